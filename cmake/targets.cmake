@@ -1,0 +1,68 @@
+# Each function takes every .cpp file in and below the calling folder, and these arguments:
+#   USES      folders of src/, or tools/<name> and tests/<name>, whose headers it includes
+#   PACKAGES  pkg-config names of the libraries that its sources call
+#   LINKS     other libraries that its sources call
+#   EXCEPT    source files to leave out
+
+# Sets `name` to the target of the calling folder: src/platform/ui is platform_ui.
+macro(brinko_folder_name)
+  file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "^src/" "" name ${name})
+  string(REPLACE "/" "_" name ${name})
+endmacro()
+
+function(brinko_folder_sources result)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+  file(GLOB_RECURSE nested RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CMakeLists.txt)
+  list(REMOVE_ITEM nested CMakeLists.txt)
+  foreach(list IN LISTS nested)
+    cmake_path(GET list PARENT_PATH folder)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/")
+  endforeach()
+  list(REMOVE_ITEM sources "" ${arg_EXCEPT})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(brinko_link target)
+  list(TRANSFORM arg_USES REPLACE "/" "_")
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_LINKS})
+  foreach(package IN LISTS arg_PACKAGES)
+    if(NOT TARGET PkgConfig::${package})
+      pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+    endif()
+    target_link_libraries(${target} PRIVATE PkgConfig::${package})
+  endforeach()
+endfunction()
+
+# The folder's static library.
+function(brinko_library)
+  cmake_parse_arguments(arg "" "" "USES;PACKAGES;LINKS;EXCEPT" ${ARGN})
+  brinko_folder_name()
+  brinko_folder_sources(sources)
+  add_library(${name} STATIC ${sources})
+  brinko_link(${name})
+endfunction()
+
+# A program in bin/ made of the files named by SOURCES.
+function(brinko_program name)
+  cmake_parse_arguments(arg "" "" "SOURCES;USES;PACKAGES;LINKS" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  brinko_link(${name})
+endfunction()
+
+# The folder's test program: tests/platform/ui is tests_platform_ui. Each test runs in a process of
+# its own, so static state never passes from one to the next. NEEDS names targets to build first.
+function(brinko_tests)
+  cmake_parse_arguments(arg "" "" "USES;PACKAGES;LINKS;EXCEPT;NEEDS" ${ARGN})
+  brinko_folder_name()
+  brinko_folder_sources(sources)
+  add_executable(${name} ${sources})
+  list(APPEND arg_LINKS tests_support GTest::gmock GTest::gtest)
+  brinko_link(${name})
+  if(arg_NEEDS)
+    add_dependencies(${name} ${arg_NEEDS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${name})
+endfunction()

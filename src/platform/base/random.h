@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+#include "platform/base/errors.h"
+#include "platform/base/math.h"
+
+/// The one source of chance: the same seed gives the same run. Main thread only.
+namespace brinko::Random {
+
+void Seed(uint64_t seed);
+
+/// Excludes `top`; gives `bottom` when the range is empty.
+int Range(int bottom, int top);
+float Range(float bottom, float top);
+/// In 0..1.
+float Value();
+Vec2 InsideUnitCircle();
+Vec3 InsideUnitSphere();
+
+/// Throws when the container is empty.
+template <class Container>
+decltype(auto) Pick(Container& container) {
+  return At(container, Range(0, Count(container)));
+}
+
+template <class Container>
+void Shuffle(Container& container) {
+  for (int last = Count(container) - 1; last > 0; --last) {
+    std::iter_swap(std::begin(container) + last, std::begin(container) + Range(0, last + 1));
+  }
+}
+
+}  // namespace brinko::Random
