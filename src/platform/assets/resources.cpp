@@ -1,0 +1,39 @@
+#include "platform/assets/resources.h"
+
+#include "platform/base/log.h"
+
+namespace brinko {
+namespace {
+
+Asset<Bundle> current;
+
+const Bundle& Current() {
+  if (current) return *current;
+  const auto file = Resources::ContentFolder() / "resources.zip";
+  current = Bundle::Open(file);
+  if (!current) {
+    LogWarning("No built-in resources at {}: build the target \"content\"", file.string());
+    current = Bundle::Of({});
+  }
+  return *current;
+}
+
+}  // namespace
+
+std::vector<AssetEntry> Resources::Find(std::string_view path) {
+  return Current().Find(path);
+}
+
+std::vector<AssetEntry> Resources::FindUnder(std::string_view folder) {
+  return Current().FindUnder(folder);
+}
+
+std::filesystem::path Resources::ContentFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
+void Resources::Use(Asset<Bundle> bundle) {
+  current = std::move(bundle);
+}
+
+}  // namespace brinko
