@@ -1,0 +1,138 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+
+#include "platform/base/log.h"
+#include "platform/base/unicode.h"
+
+namespace brinko {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kLittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kBigEndianMark = "\xFE\xFF";
+
+class Descriptor final {
+ public:
+  Descriptor(const fs::path& path, int flags) : id(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  ~Descriptor() {
+    if (id >= 0) close(id);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  const int id;
+};
+
+bool WriteAndSync(const fs::path& path, std::string_view bytes) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (file.id < 0) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.id, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return fsync(file.id) == 0;
+}
+
+fs::path DraftOf(const fs::path& path) {
+  static std::atomic<unsigned> drafts = 0;
+  return path.parent_path() / fmt::format(".draft-{}-{}", getpid(), drafts++);
+}
+
+std::string DecodeUtf16(std::string_view bytes, bool littleEndian) {
+  std::u16string units;
+  for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    units += static_cast<char16_t>(littleEndian ? second << 8 | first : first << 8 | second);
+  }
+  return Utf16ToUtf8(units);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  const Descriptor file(path, O_RDONLY);
+  if (file.id < 0) return std::nullopt;
+  std::string bytes;
+  std::array<char, 65536> block;
+  while (const ssize_t got = read(file.id, block.data(), block.size())) {
+    if (got < 0 && errno != EINTR) return std::nullopt;
+    if (got > 0) bytes.append(block.data(), got);
+  }
+  return bytes;
+}
+
+std::optional<std::string> ReadTextFile(const fs::path& path) {
+  std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) return std::nullopt;
+  const bool littleEndian = bytes->starts_with(kLittleEndianMark);
+  if (littleEndian || bytes->starts_with(kBigEndianMark)) {
+    return DecodeUtf16(std::string_view(*bytes).substr(kLittleEndianMark.size()), littleEndian);
+  }
+  if (bytes->starts_with(kUtf8Mark)) bytes->erase(0, kUtf8Mark.size());
+  return bytes;
+}
+
+bool WriteFile(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const fs::path draft = DraftOf(path);
+  if (!WriteAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
+    LogFailure("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
+    unlink(draft.c_str());
+    return false;
+  }
+  // The new name lasts through a power cut only once the folder is on the disk too.
+  fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).id);
+  return true;
+}
+
+bool WriteUtf16File(const fs::path& path, std::string_view utf8) {
+  std::string bytes(kLittleEndianMark);
+  for (const char16_t unit : Utf8ToUtf16(utf8)) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return WriteFile(path, bytes);
+}
+
+bool FileExists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+bool RemovePath(const fs::path& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  if (error) LogFailure("Cannot remove {}: {}", path.string(), error.message());
+  return !error;
+}
+
+void SetAside(const fs::path& path) {
+  std::string aside = path.string() + ".damaged";
+  for (int number = 2; FileExists(aside); ++number) {
+    aside = fmt::format("{}.damaged{}", path.string(), number);
+  }
+  std::error_code error;
+  fs::rename(path, aside, error);
+  LogFailure("{} is unreadable: {}", path.string(), error ? error.message() : "set aside");
+}
+
+bool IsSafeFileName(std::string_view name) {
+  const auto unsafe = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
+  return !name.empty() && name.size() <= NAME_MAX && name != "." && name != ".." &&
+         std::ranges::none_of(name, unsafe);
+}
+
+}  // namespace brinko

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files. Nothing here throws, and all of it may be called from any thread.
+namespace brinko {
+
+/// Absent when the file cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// As UTF-8, without a byte-order mark. The file is UTF-16 when its mark says so, else UTF-8.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+
+/// Replaces the file in one step: whenever the program or the machine stops, the file is wholly
+/// old or wholly new. Makes missing folders. On failure it logs, keeps the old file and gives
+/// false.
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
+/// The same, as little-endian UTF-16 with a byte-order mark.
+bool WriteUtf16File(const std::filesystem::path& path, std::string_view utf8);
+
+bool FileExists(const std::filesystem::path& path);
+/// Removes a file, or a folder with all it holds. An absent one counts as removed.
+bool RemovePath(const std::filesystem::path& path);
+/// Renames a damaged file to "<name>.damaged" (numbered if taken), out of the next write's way.
+void SetAside(const std::filesystem::path& path);
+
+/// Whether a name from outside is fit to be one step of a path: it is not empty, "." or "..", and
+/// has no slash, backslash or control character.
+bool IsSafeFileName(std::string_view name);
+
+}  // namespace brinko

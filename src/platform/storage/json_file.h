@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/storage/files.h"
+#include "platform/storage/json_record.h"
+
+namespace brinko {
+
+/// Reads a file of the data folder. Absent when there is no file, or when it holds no JSON object:
+/// then the file is set aside, so that the next save does not destroy what is left of it.
+std::optional<Json> LoadJsonObject(const std::filesystem::path& path);
+
+template <JsonRecord T>
+std::optional<T> LoadRecord(const std::filesystem::path& path) {
+  const std::optional<Json> json = LoadJsonObject(path);
+  if (!json) return std::nullopt;
+  return FromJson<T>(*json);
+}
+
+}  // namespace brinko

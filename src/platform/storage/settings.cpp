@@ -1,0 +1,72 @@
+#include "platform/storage/settings.h"
+
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json_file.h"
+
+namespace brinko::Settings {
+namespace {
+
+std::filesystem::path File() {
+  return DataFolder::Path() / "settings.json";
+}
+
+Json& Values() {
+  static std::filesystem::path loadedFrom;
+  static Json values;
+  if (loadedFrom.native() != DataFolder::Path().native()) {
+    loadedFrom = DataFolder::Path();
+    values = LoadJsonObject(File()).value_or(Json::Object());
+  }
+  return values;
+}
+
+void Save() {
+  WriteFile(File(), Values().Dump(true));
+}
+
+void Set(std::string_view key, Json value) {
+  if (Values()[key] == value) return;
+  Values().Set(key, std::move(value));
+  Save();
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) {
+  return Values().Has(key);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  return HasKey(key) ? Values()[key].AsString() : std::string(fallback);
+}
+
+int GetInt(std::string_view key, int fallback) {
+  return Values()[key].AsInt(fallback);
+}
+float GetFloat(std::string_view key, float fallback) {
+  return Values()[key].AsFloat(fallback);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+  Set(key, value);
+}
+void SetInt(std::string_view key, int value) {
+  Set(key, value);
+}
+void SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
+
+void DeleteKey(std::string_view key) {
+  if (!HasKey(key)) return;
+  Values().Remove(key);
+  Save();
+}
+
+void DeleteAll() {
+  Values() = Json::Object();
+  Save();
+}
+
+}  // namespace brinko::Settings

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small values kept between runs, in "settings.json" of the data folder. Every change is saved at
+/// once. They are stored in the clear, so secrets go to the credential store. Main thread only.
+namespace brinko::Settings {
+
+bool HasKey(std::string_view key);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+
+void SetString(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+}  // namespace brinko::Settings

@@ -1,0 +1,133 @@
+#include "platform/storage/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/storage/data_folder.h"
+#include "platform/storage/json_file.h"
+#include "platform/storage/settings.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+constexpr int kCutOffStatus = 42;
+
+/// The system call that goes wrong, counted from 1; 0 leaves all calls alone.
+int faultyStep = 0;
+bool faultKills = false;
+std::vector<std::string> steps;
+
+bool Fails(const char* call) {
+  if (faultyStep == 0) return false;
+  steps.emplace_back(call);
+  if (std::ssize(steps) != faultyStep) return false;
+  if (faultKills) _exit(kCutOffStatus);
+  errno = ENOSPC;
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+ssize_t __real_write(int file, const void* bytes, size_t size);
+int __real_fsync(int file);
+int __real_rename(const char* from, const char* to);
+
+ssize_t __wrap_write(int file, const void* bytes, size_t size) {
+  if (Fails("write")) return -1;
+  return __real_write(file, bytes, faultyStep > 0 ? std::min<size_t>(size, 4) : size);
+}
+int __wrap_fsync(int file) {
+  return Fails("fsync") ? -1 : __real_fsync(file);
+}
+int __wrap_rename(const char* from, const char* to) {
+  return Fails("rename") ? -1 : __real_rename(from, to);
+}
+}
+
+namespace brinko {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kStepsOfAWrite = 6;
+constexpr int kRenameStep = 5;
+
+TEST(Files, AWriteKilledAtAnyStepLeavesTheOldFileOrTheNew) {
+  const TempFolder folder;
+  for (int step = 1; step <= kStepsOfAWrite; ++step) {
+    WriteFile(folder / "file", "old");
+    const pid_t writer = fork();
+    if (writer == 0) {
+      faultyStep = step;
+      faultKills = true;
+      WriteFile(folder / "file", "all of new");
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), kCutOffStatus) << step;
+    EXPECT_EQ(ReadFile(folder / "file"), step > kRenameStep ? "all of new" : "old") << step;
+  }
+}
+
+TEST(Files, AWriteThatFailsSaysSoAndLeavesNothingBehind) {
+  const TempFolder folder;
+  WriteFile(folder / "file", "old");
+  for (int step = 1; step <= kStepsOfAWrite; ++step) {
+    steps.clear();
+    faultyStep = step;
+    const bool written = WriteFile(folder / "file", "all of new");
+    faultyStep = 0;
+    EXPECT_EQ(written, step > kRenameStep) << step;
+    EXPECT_EQ(ReadFile(folder / "file"), written ? "all of new" : "old") << step;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << step;
+  }
+  EXPECT_THAT(steps, ElementsAre("write", "write", "write", "fsync", "rename", "fsync"));
+}
+
+TEST(Files, TextIsReadByItsMark) {
+  using namespace std::string_literals;
+  const TempFolder folder;
+  const auto file = folder / "new/folders/file";
+  ASSERT_TRUE(WriteUtf16File(file, "ñ🐸"));
+  EXPECT_EQ(ReadFile(file), "\xFF\xFE\xF1\x00\x3D\xD8\x38\xDC"s);
+  EXPECT_EQ(ReadTextFile(file), "ñ🐸");
+  for (const std::string& bytes : {"\xFE\xFF\x00\xF1"s, "\xEF\xBB\xBFñ"s, "ñ"s}) {
+    WriteFile(file, bytes);
+    EXPECT_EQ(ReadTextFile(file), "ñ");
+  }
+  EXPECT_FALSE(ReadTextFile(folder / "absent"));
+}
+
+TEST(Files, NamesThatLeaveTheirFolderAreUnsafe) {
+  for (const char* name : {"", ".", "..", "../x", "/x", "a\\b", "a\nb"}) {
+    EXPECT_FALSE(IsSafeFileName(name)) << name;
+  }
+  EXPECT_TRUE(IsSafeFileName("5f3a-b.c"));
+}
+
+TEST(Settings, LastBetweenRunsAndADamagedFileIsSetAside) {
+  const TempFolder first;
+  const TempFolder second;
+  DataFolder::Set(first.Path());
+  Settings::SetString("NAME", "Iñaki");
+  Settings::SetFloat("PROGRESS", 0.3f);
+  Settings::SetInt("GONE", 1);
+  Settings::DeleteKey("GONE");
+
+  WriteFile(second / "settings.json", "{\"NAME\": ");
+  DataFolder::Set(second.Path());
+  EXPECT_EQ(Settings::GetString("NAME", "nobody"), "nobody");
+  Settings::SetInt("AGE", 5);
+  EXPECT_EQ(ReadFile(second / "settings.json.damaged"), "{\"NAME\": ");
+
+  DataFolder::Set(first.Path());
+  EXPECT_EQ(Settings::GetString("NAME"), "Iñaki");
+  EXPECT_EQ(Settings::GetFloat("PROGRESS"), 0.3f);
+  EXPECT_FALSE(Settings::HasKey("GONE"));
+}
+
+}  // namespace
+}  // namespace brinko
