@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/scene/guarded.h"
+#include "platform/scene/ref.h"
+
+namespace brinko {
+
+/// Calls its listeners in the order they connected; what one throws is logged. A lower layer
+/// declares one to reach a higher layer. In a copied object it starts with no listeners.
+template <class... Args>
+class Signal {
+ public:
+  using Listener = std::function<void(Args...)>;
+
+  /// Listens until `owner` is destroyed, so the listener may capture it.
+  void Connect(Referable& owner, Listener listener) {
+    connections->push_back(std::make_shared<Connection>(owner, true, std::move(listener)));
+  }
+  /// Listens for as long as the signal lives.
+  void Connect(Listener listener) {
+    connections->push_back(std::make_shared<Connection>(nullptr, false, std::move(listener)));
+  }
+
+  void Disconnect(Referable& owner) {
+    for (const auto& connection : *connections) {
+      if (connection->owner.Get() == &owner) connection->owner = nullptr;
+    }
+  }
+  void DisconnectAll() { connections->clear(); }
+
+  bool HasListeners() const {
+    for (const auto& connection : *connections) {
+      if (connection->IsOpen()) return true;
+    }
+    return false;
+  }
+
+  void Emit(Args... args) {
+    std::erase_if(*connections, [](const auto& connection) { return !connection->IsOpen(); });
+    // A snapshot: listeners may connect and disconnect while they are called.
+    const auto snapshot = *connections;
+    for (const auto& connection : snapshot) {
+      if (!connection->IsOpen()) continue;
+      Guarded(connection->listener.target_type(), [&] { connection->listener(args...); });
+    }
+  }
+
+ private:
+  struct Connection {
+    Ref<Referable> owner;
+    bool owned;
+    Listener listener;
+
+    bool IsOpen() const { return !owned || owner; }
+  };
+
+  Uncopied<std::vector<std::shared_ptr<Connection>>> connections;
+};
+
+}  // namespace brinko
