@@ -6,6 +6,8 @@ import sys
 from pathlib import Path
 
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
+# The app runs the local server inside its own process.
+MAIN = Path("app/main.cpp")
 
 
 def read_layers(source):
@@ -35,6 +37,8 @@ def problems_in(source, path, layers):
         if not match:
             continue
         header = Path(match[1])
+        if path == MAIN and header.parts[0] == "tools":
+            continue
         other = None if ".." in header.parts else layer_of(header, layers)
         if other is None:
             yield f'src/{path}:{number}: "{header}" is not a path from src/ into a layer'
