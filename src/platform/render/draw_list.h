@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/render/material.h"
+#include "platform/render/sprite.h"
+
+namespace brinko {
+
+inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
+enum class PaintMode {
+  Normal,
+  /// The texture without its colours, then tinted.
+  Grey,
+  /// The texture's shape, filled with the tint.
+  Silhouette,
+};
+
+/// What fills a shape. It is multiplied by the shape's colour.
+struct Paint {
+  /// Absent is plain white. One of the Alpha format (glyphs) is white with that coverage.
+  Asset<Texture> texture;
+  PaintMode mode = PaintMode::Normal;
+  bool additive = false;
+  /// Only its `surface` and named properties are used, for a special effect.
+  Asset<Material> effect;
+
+  bool operator==(const Paint&) const = default;
+};
+
+struct DrawVertex {
+  Vec3 position{0};
+  Vec2 uv{0};
+  Color color = kWhite;
+};
+
+/// Each is limited to half of the rectangle's shorter side, so a large one makes a pill or a disc.
+struct CornerRadii {
+  float topLeft = 0;
+  float topRight = 0;
+  float bottomRight = 0;
+  float bottomLeft = 0;
+
+  static constexpr CornerRadii All(float radius) { return {radius, radius, radius, radius}; }
+  bool operator==(const CornerRadii&) const = default;
+};
+
+struct RoundedShape {
+  CornerRadii radii;
+  /// Above zero, only a band of this width inside the edge is filled.
+  float border = 0;
+  /// The width over which the edge fades, half inside and half outside: a soft shadow is a shape
+  /// with some softness, drawn a little lower. At zero the edge is crisp and anti-aliased.
+  float softness = 0;
+};
+
+/// Flat things to draw, in order. Positions are local (y up) and go through the current transform;
+/// both faces show. Neighbours with the same paint are drawn together.
+class DrawList final {
+ public:
+  /// `pixelSize` is roughly how many world units a pixel covers where the list is drawn.
+  explicit DrawList(float pixelSize = 1) : pixelSize(pixelSize) {}
+
+  /// From local units to the world, which for an overlay is screen pixels from the bottom left.
+  void SetTransform(const Mat4& localToWorld);
+  const Mat4& Transform() const { return transform; }
+  /// Multiplies the alpha of all that follows, except the shapes of masks.
+  void SetAlpha(float value) { alpha = value; }
+  float Alpha() const { return alpha; }
+
+  void AddQuad(const Rect& rect, Color color, const Paint& paint = {},
+               const Rect& uv = kWholeTexture);
+  /// Four vertices for each quad, in order around it.
+  void AddQuads(std::span<const DrawVertex> corners, const Paint& paint = {});
+  void AddTriangles(std::span<const DrawVertex> points, std::span<const uint32_t> triangles,
+                    const Paint& paint = {});
+  void AddRounded(const Rect& rect, const RoundedShape& shape, Color color, const Paint& paint = {},
+                  const Rect& uv = kWholeTexture);
+  /// Stretches the sprite between its borders, which are `unitsPerPixel` local units to a pixel and
+  /// shrink where they do not fit. The texture of `paint` is ignored.
+  void AddSliced(const Rect& rect, const Sprite& sprite, float unitsPerPixel, Color color,
+                 Paint paint = {}, bool fillCenter = true);
+
+  /// Until the matching `PopClip`, only what lies inside shows. Clips nest. An upright rectangle
+  /// with square corners costs nothing.
+  void PushClip(const Rect& rect, const CornerRadii& radii = {});
+  /// A clip of any shape: what is added between these two is not shown, but its alpha becomes the
+  /// clip. End it with `PopClip` too.
+  void BeginMask();
+  void EndMask();
+  void PopClip();
+
+  bool IsEmpty() const { return indices.empty(); }
+
+  // What was recorded, for the code that draws it.
+
+  struct Vertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+    /// Of a rounded shape: the offset from its centre, and its half size.
+    Vec4 box;
+    Vec4 radii;
+    /// Of a rounded shape: border and softness.
+    Vec2 edge;
+  };
+  struct Command {
+    enum class Kind { Plain, Rounded, ClipRect, BeginMask, EndMask, PopClip };
+
+    Kind kind = Kind::Plain;
+    Paint paint;
+    int firstIndex = 0;
+    int indexCount = 0;
+  };
+
+  const std::vector<Vertex>& Vertices() const { return vertices; }
+  const std::vector<uint32_t>& Indices() const { return indices; }
+  const std::vector<Command>& Commands() const { return commands; }
+
+ private:
+  Vertex& AddVertex(Vec3 position, Vec2 uv, Color color);
+  void AddCorners(const Rect& rect, Color color, const Rect& uv);
+  /// Joins the last four vertices.
+  void CloseQuad(Command::Kind kind, const Paint& paint);
+  void Extend(Command::Kind kind, const Paint& paint, int indexCount);
+  void Mark(Command::Kind kind);
+  bool Hides(Color color) const;
+  bool IsUpright() const;
+
+  float pixelSize;
+  Mat4 transform{1};
+  float alpha = 1;
+  int openMasks = 0;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Command> commands;
+};
+
+}  // namespace brinko

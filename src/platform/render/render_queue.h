@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/mesh.h"
+
+namespace brinko {
+
+class Camera;
+
+/// Opaque things (queues up to 2500) draw first. The rest go by sorting order, then by queue, then
+/// from far to near, then in the order in which they were added.
+struct DrawOrder {
+  int sortingOrder = 0;
+  int queue = kTransparentQueue;
+  /// The world point whose distance counts. An overlay ignores it.
+  Vec3 position{0};
+  /// Whether opaque things in front hide it.
+  bool depthTest = true;
+};
+
+/// What one camera, or the overlay, is about to draw.
+class RenderQueue final {
+ public:
+  struct MeshItem {
+    const Mesh* mesh = nullptr;
+    int submesh = 0;
+    const Material* material = nullptr;
+    Mat4 localToWorld{1};
+    int sortingOrder = 0;
+    /// In 0..1.
+    float blendWeight = 0;
+  };
+  struct ListItem {
+    DrawOrder order;
+    DrawList list;
+  };
+
+  explicit RenderQueue(const Camera* camera) : camera(camera) {}
+
+  /// Null for the overlay.
+  const Camera* GetCamera() const { return camera; }
+
+  /// A new list to fill. It stays valid while more are added.
+  DrawList& AddList(const DrawOrder& order);
+  /// The mesh and the material must last until the frame is drawn. An overlay draws no meshes.
+  void AddMesh(const MeshItem& item) { meshes.push_back(item); }
+
+  const std::deque<ListItem>& Lists() const { return lists; }
+  const std::vector<MeshItem>& Meshes() const { return meshes; }
+
+ private:
+  const Camera* camera;
+  std::deque<ListItem> lists;
+  std::vector<MeshItem> meshes;
+};
+
+}  // namespace brinko

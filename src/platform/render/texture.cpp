@@ -1,0 +1,176 @@
+#include "platform/render/texture.h"
+
+#include <stb/stb_image_resize.h>
+
+#include "platform/assets/asset_entry.h"
+#include "platform/base/log.h"
+#include "platform/render/image_codec.h"
+
+namespace brinko {
+
+Pixel Pixel::From(Color color) {
+  const auto byte = [](float value) {
+    return static_cast<uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+  const int left = std::max(x, other.x);
+  const int bottom = std::max(y, other.y);
+  return {left, bottom, std::max(0, std::min(x + width, other.x + other.width) - left),
+          std::max(0, std::min(y + height, other.y + other.height) - bottom)};
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+  if (IsEmpty()) return other;
+  if (other.IsEmpty()) return *this;
+  const int left = std::min(x, other.x);
+  const int bottom = std::min(y, other.y);
+  return {left, bottom, std::max(x + width, other.x + other.width) - left,
+          std::max(y + height, other.y + other.height) - bottom};
+}
+
+Texture::Texture(int width, int height, Format format)
+    : width(std::clamp(width, 1, kMaxSide)),
+      height(std::clamp(height, 1, kMaxSide)),
+      format(format) {
+  if (format == Format::Alpha) coverage.resize(static_cast<size_t>(Width()) * Height());
+}
+
+Texture::Texture(int width, int height, Color fill) : Texture(width, height) {
+  Fill(fill);
+}
+
+Texture::Texture(int width, int height, std::vector<Pixel> source) : Texture(width, height) {
+  if (Count(source) != Width() * Height()) ThrowOutOfRange(Count(source), Width() * Height());
+  pixels = std::move(source);
+}
+
+Asset<Texture> Texture::Decode(std::string_view bytes, std::string name) {
+  Asset<Texture> texture;
+  if (const auto size = ImageCodec::ProbePng(bytes)) {
+    texture = MakeAsset<Texture>(size->width, size->height);
+    texture->encoded = bytes;
+  } else if (auto picture = ImageCodec::Decode(bytes)) {
+    texture = MakeAsset<Texture>(picture->width, picture->height, std::move(picture->pixels));
+  } else {
+    LogFailure("The picture \"{}\" is damaged", name);
+    return nullptr;
+  }
+  texture->name = std::move(name);
+  texture->mipmaps = true;
+  return texture;
+}
+
+Asset<Texture> Texture::Decode(const AssetEntry& entry) {
+  if (entry.Kind() != AssetKind::Picture) return nullptr;
+  try {
+    return Decode(entry.Read(), entry.Name());
+  } catch (const std::runtime_error& error) {
+    LogFailure("The picture \"{}\" cannot be read: {}", entry.Path(), error.what());
+    return nullptr;
+  }
+}
+
+void Texture::Realize() const {
+  if (!pixels.empty() || format == Format::Alpha) return;
+  if (!encoded.empty()) {
+    if (auto picture = ImageCodec::Decode(std::exchange(encoded, {}))) {
+      pixels = std::move(picture->pixels);
+    } else {
+      LogFailure("The picture \"{}\" is damaged", name);
+    }
+  }
+  pixels.resize(static_cast<size_t>(width) * height);
+}
+
+void Texture::Touch(PixelRect area) {
+  changed = changed.Union(area.Intersection(Area()));
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  const auto fit = [this](int at, int size) {
+    return wrap == Wrap::Repeat ? (at % size + size) % size : std::clamp(at, 0, size - 1);
+  };
+  const int index = fit(x, width) + fit(y, height) * width;
+  if (format == Format::Alpha) return kWhite.WithAlpha(coverage[index] / 255.0f);
+  return Pixels()[index].ToColor();
+}
+
+Color Texture::Sample(Vec2 uv) const {
+  const Vec2 at = uv * Size() - 0.5f;
+  const int x = FloorToInt(at.x);
+  const int y = FloorToInt(at.y);
+  const auto row = [&](int v) { return Lerp(GetPixel(x, v), GetPixel(x + 1, v), at.x - x); };
+  return Lerp(row(y), row(y + 1), at.y - y);
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  if (format == Format::Alpha) {
+    EditCoverage({x, y, 1, 1})[x + y * width] = Pixel::From(color).a;
+  } else {
+    EditPixels({x, y, 1, 1})[x + y * width] = Pixel::From(color);
+  }
+}
+
+void Texture::Fill(Color color) {
+  std::ranges::fill(EditPixels(), Pixel::From(color));
+  std::ranges::fill(coverage, Pixel::From(color).a);
+}
+
+std::span<const Pixel> Texture::Pixels() const {
+  Realize();
+  return pixels;
+}
+
+std::span<Pixel> Texture::EditPixels(PixelRect area) {
+  Realize();
+  Touch(area);
+  return pixels;
+}
+
+void Texture::SetPixels(std::span<const Pixel> source) {
+  const auto target = EditPixels();
+  if (source.size() != target.size()) ThrowOutOfRange(Count(source), Count(target));
+  if (source.data() != target.data()) std::ranges::copy(source, target.begin());
+}
+
+std::span<uint8_t> Texture::EditCoverage(PixelRect area) {
+  Touch(area);
+  return coverage;
+}
+
+Asset<Texture> Texture::Crop(PixelRect area) const {
+  area = area.Intersection(Area());
+  auto result = MakeAsset<Texture>(area.width, area.height);
+  const auto target = result->EditPixels();
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) {
+      target[x + y * area.width] = Pixel::From(GetPixel(area.x + x, area.y + y));
+    }
+  }
+  return result;
+}
+
+Asset<Texture> Texture::Resized(int newWidth, int newHeight) const {
+  if (format == Format::Alpha) return Crop(Area())->Resized(newWidth, newHeight);
+  auto result = MakeAsset<Texture>(newWidth, newHeight);
+  stbir_resize_uint8_srgb(reinterpret_cast<const uint8_t*>(Pixels().data()), width, height, 0,
+                          reinterpret_cast<uint8_t*>(result->EditPixels().data()), result->width,
+                          result->height, 0, 4, 3, 0);
+  return result;
+}
+
+std::string Texture::EncodePng() const {
+  if (format == Format::Alpha) return Crop(Area())->EncodePng();
+  return ImageCodec::EncodePng(width, height, Pixels());
+}
+
+std::string Texture::EncodeJpeg(int quality) const {
+  if (format == Format::Alpha) return Crop(Area())->EncodeJpeg(quality);
+  return ImageCodec::EncodeJpeg(width, height, Pixels(), quality);
+}
+
+}  // namespace brinko

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/asset.h"
+#include "platform/base/color.h"
+#include "platform/base/math.h"
+
+namespace brinko {
+
+class AssetEntry;
+namespace gl {
+class TextureStore;
+}
+
+/// A colour as four bytes, with straight alpha.
+struct Pixel {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  uint8_t a = 0;
+
+  static Pixel From(Color color);
+  Color ToColor() const { return Color::Bytes(r, g, b, a); }
+  bool operator==(const Pixel&) const = default;
+};
+
+/// Whole pixels; (x, y) is the bottom left one.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
+  PixelRect Intersection(const PixelRect& other) const;
+  PixelRect Union(const PixelRect& other) const;
+  bool operator==(const PixelRect&) const = default;
+};
+
+/// A picture whose pixels live in memory, row 0 at the bottom. Changes show in the next frame that
+/// is drawn, and only the changed area is sent to the GPU. Nothing here needs a GL context.
+class Texture final {
+ public:
+  enum class Format {
+    Rgba,
+    /// One byte of coverage for each pixel, drawn as white: glyph atlases.
+    Alpha,
+    /// Drawn into by a camera (`Camera::target`). Its pixels are read with `ReadBack`.
+    RenderTarget,
+  };
+  enum class Wrap { Clamp, Repeat };
+  enum class Filter { Smooth, Nearest };
+
+  static constexpr int kMaxSide = 8192;
+
+  /// Transparent black. Sides are clamped to 1..kMaxSide.
+  Texture(int width, int height, Format format = Format::Rgba);
+  Texture(int width, int height, Color fill);
+  /// Throws unless there are width * height pixels.
+  Texture(int width, int height, std::vector<Pixel> pixels);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  /// From a PNG or JPEG file's bytes, with mipmaps. A PNG is checked now and decoded on first use.
+  /// Damaged input logs a failure and gives an absent asset.
+  static Asset<Texture> Decode(std::string_view bytes, std::string name = {});
+  static Asset<Texture> Decode(const AssetEntry& entry);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  Vec2 Size() const { return Vec2(width, height); }
+  PixelRect Area() const { return {0, 0, width, height}; }
+  Format GetFormat() const { return format; }
+
+  /// Outside the picture, gives the nearest pixel (or wraps, when `wrap` repeats).
+  Color GetPixel(int x, int y) const;
+  /// Bilinear; (0, 0) is the bottom left corner and (1, 1) the top right one.
+  Color Sample(Vec2 uv) const;
+  /// Outside the picture, does nothing.
+  void SetPixel(int x, int y, Color color);
+  void Fill(Color color);
+
+  /// Pixel (x, y) is at x + y * width. Empty for the Alpha format.
+  std::span<const Pixel> Pixels() const;
+  /// All the pixels, for writing within `area` before the next frame is drawn.
+  std::span<Pixel> EditPixels(PixelRect area);
+  std::span<Pixel> EditPixels() { return EditPixels(Area()); }
+  /// Throws unless there are width * height pixels.
+  void SetPixels(std::span<const Pixel> source);
+
+  /// The same for the Alpha format; empty for the others.
+  std::span<const uint8_t> Coverage() const { return coverage; }
+  std::span<uint8_t> EditCoverage(PixelRect area);
+
+  /// The part of `area` that lies within the picture, as a new picture.
+  Asset<Texture> Crop(PixelRect area) const;
+  Asset<Texture> Resized(int newWidth, int newHeight) const;
+
+  /// The bytes of a file.
+  std::string EncodePng() const;
+  std::string EncodeJpeg(int quality = 90) const;
+
+  std::string name;
+  Wrap wrap = Wrap::Clamp;
+  Filter filter = Filter::Smooth;
+  /// Keeps a picture smooth when it is drawn small. Leave it off for one that changes often.
+  bool mipmaps = false;
+
+ private:
+  friend class gl::TextureStore;
+
+  void Touch(PixelRect area);
+  /// Gives `pixels` their size and content on first use.
+  void Realize() const;
+
+  int width = 1;
+  int height = 1;
+  Format format = Format::Rgba;
+  mutable std::string encoded;
+  mutable std::vector<Pixel> pixels;
+  std::vector<uint8_t> coverage;
+  mutable PixelRect changed;
+  mutable std::shared_ptr<gl::TextureStore> store;
+};
+
+/// A texture for a camera to draw into. It is transparent until then.
+inline Asset<Texture> MakeRenderTexture(int width, int height) {
+  return MakeAsset<Texture>(width, height, Texture::Format::RenderTarget);
+}
+
+}  // namespace brinko
