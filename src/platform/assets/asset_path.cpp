@@ -6,22 +6,16 @@ namespace brinko {
 
 AssetKind KindOfPath(std::string_view path) {
   using enum AssetKind;
-  static constexpr std::pair<std::string_view, AssetKind> kKinds[] = {{".png", Picture},
-                                                                      {".jpg", Picture},
-                                                                      {".ogg", Sound},
-                                                                      {".speech", Speech},
-                                                                      {".glb", Model},
-                                                                      {".gltf", Model},
-                                                                      {".controller", Controller},
-                                                                      {".material", Material},
-                                                                      {".template", Template},
-                                                                      {".ttf", Font},
-                                                                      {".otf", Font},
-                                                                      {".woff", Font},
-                                                                      {".txt", Text},
-                                                                      {".json", Text},
-                                                                      {".xml", Text},
-                                                                      {".csv", Text}};
+  static constexpr std::pair<std::string_view, AssetKind> kKinds[] = {
+      {".png", Picture},       {".jpg", Picture},
+      {".ogg", Sound},         {".wav", Sound},
+      {".speech", Speech},     {".glb", Model},
+      {".gltf", Model},        {".controller", Controller},
+      {".material", Material}, {".template", Template},
+      {".ttf", Font},          {".otf", Font},
+      {".woff", Font},         {".txt", Text},
+      {".json", Text},         {".xml", Text},
+      {".csv", Text}};
   for (const auto& [extension, kind] : kKinds) {
     if (path.ends_with(extension)) return kind;
   }

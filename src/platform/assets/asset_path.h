@@ -8,7 +8,7 @@ namespace brinko {
 /// What an asset is, as its extension tells.
 enum class AssetKind {
   Picture,     ///< .png, .jpg
-  Sound,       ///< .ogg
+  Sound,       ///< .ogg, .wav
   Speech,      ///< .speech: a line stored as its text and voice
   Model,       ///< .glb, .gltf
   Controller,  ///< .controller: an animator's state machine

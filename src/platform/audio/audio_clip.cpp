@@ -1,0 +1,78 @@
+#include "platform/audio/audio_clip.h"
+
+#include "platform/assets/asset_entry.h"
+#include "platform/audio/sound_file.h"
+#include "platform/audio/speech.h"
+#include "platform/base/log.h"
+
+namespace brinko {
+
+Asset<AudioClip> AudioClip::Decode(const AssetEntry& entry) {
+  if (entry.Kind() != AssetKind::Sound && entry.Kind() != AssetKind::Speech) return nullptr;
+  return FromBytes(entry.Name(), entry.Read());
+}
+
+Asset<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
+  if (auto line = SpokenLine::Parse(bytes)) return FromSpeech(std::move(name), std::move(*line));
+  const auto info = ProbeSoundFile(bytes);
+  if (!info) {
+    LogError("The sound {} is damaged", name);
+    return nullptr;
+  }
+  auto clip =
+      Deferred(std::move(name), [bytes = std::move(bytes)] { return DecodeSoundFile(bytes); });
+  clip->rate = info->rate;
+  clip->sampleCount = info->sampleCount;
+  return clip;
+}
+
+Asset<AudioClip> AudioClip::FromSpeech(std::string name, SpokenLine line) {
+  return Deferred(std::move(name), [line = std::move(line)] { return Synthesize(line); });
+}
+
+Asset<AudioClip> AudioClip::Deferred(std::string name, Maker maker) {
+  auto clip = MakeAsset<AudioClip>(std::move(name), Samples{.rate = 0});
+  clip->maker = std::move(maker);
+  return clip;
+}
+
+AudioClip::AudioClip(std::string name, Samples samples) : name(std::move(name)) {
+  SetSamples(std::move(samples));
+}
+
+float AudioClip::Length() const {
+  return static_cast<float>(static_cast<double>(SampleCount()) / Frequency());
+}
+
+int AudioClip::Frequency() const {
+  if (rate == 0) GetSamples();
+  return rate;
+}
+
+int AudioClip::SampleCount() const {
+  if (rate == 0) GetSamples();
+  return sampleCount;
+}
+
+const std::shared_ptr<const Samples>& AudioClip::GetSamples() const {
+  if (!maker) return samples;
+  std::optional<Samples> made = std::exchange(maker, nullptr)();
+  if (!made) {
+    LogError("The sound {} cannot be decoded", name);
+    made.emplace().values.resize(sampleCount);
+    if (rate != 0) made->rate = rate;
+  }
+  rate = made->rate;
+  sampleCount = Count(made->values);
+  samples = std::make_shared<const Samples>(std::move(*made));
+  return samples;
+}
+
+void AudioClip::SetSamples(Samples replacement) {
+  maker = nullptr;
+  rate = replacement.rate;
+  sampleCount = Count(replacement.values);
+  samples = std::make_shared<const Samples>(std::move(replacement));
+}
+
+}  // namespace brinko

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/audio/samples.h"
+#include "platform/base/asset.h"
+
+namespace brinko {
+
+class AssetEntry;
+struct SpokenLine;
+
+/// A sound of one channel. A recording is decoded only when its samples are wanted, and a spoken
+/// line is synthesised when anything but its name is. For the game's thread only.
+class AudioClip final {
+ public:
+  /// From an Ogg, WAV or ".speech" entry. A damaged one is logged as an error, and absent.
+  static Asset<AudioClip> Decode(const AssetEntry& entry);
+  /// The same from the bytes of such a file.
+  static Asset<AudioClip> FromBytes(std::string name, std::string bytes);
+  static Asset<AudioClip> FromSpeech(std::string name, SpokenLine line);
+
+  AudioClip(std::string name, Samples samples);
+
+  /// The file's name without folder or extension.
+  const std::string& Name() const { return name; }
+  /// In seconds.
+  float Length() const;
+  /// Samples a second.
+  int Frequency() const;
+  int SampleCount() const;
+
+  /// Never null. What it points to does not change, so it may go to another thread.
+  const std::shared_ptr<const Samples>& GetSamples() const;
+  void SetSamples(Samples replacement);
+
+ private:
+  using Maker = std::function<std::optional<Samples>()>;
+  static Asset<AudioClip> Deferred(std::string name, Maker maker);
+
+  std::string name;
+  mutable Maker maker;
+  mutable std::shared_ptr<const Samples> samples;
+  /// Zero for a line that is not synthesised yet.
+  mutable int rate = 0;
+  mutable int sampleCount = 0;
+};
+
+}  // namespace brinko

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "platform/audio/samples.h"
+
+namespace brinko {
+
+/// Turns what the game is playing into samples for a device. The game's thread says once a frame
+/// what sounds; the device's thread pulls. Nothing that a game can ask depends on the mixer.
+class Mixer final {
+ public:
+  /// The device's format: this many floats a second, on one channel.
+  static constexpr int kRate = 44100;
+
+  struct Voice {
+    /// The same in every frame for as long as the sound runs unbroken.
+    uint64_t id = 0;
+    std::shared_ptr<const Samples> samples;
+    /// Where a new voice starts. After that it keeps the device's pace, so late frames do not
+    /// click.
+    double seconds = 0;
+    float gain = 1;
+    float pitch = 1;
+    bool loop = false;
+    /// It has reached its end by the game's clock; the device may still have the tail to play.
+    bool finished = false;
+  };
+
+  /// Voices that are no longer listed fade out in a few milliseconds, unless they had finished.
+  void SetVoices(std::vector<Voice> voices);
+
+  /// Overwrites the buffer with the next samples. Callable from any thread.
+  void Pull(std::span<float> buffer);
+
+ private:
+  struct Channel {
+    Voice voice;
+    double index = 0;
+    float gain = 0;
+    bool listed = true;
+
+    bool IsSpent() const;
+    void AddTo(std::span<float> buffer);
+  };
+
+  std::mutex mutex;
+  std::vector<Channel> channels;
+};
+
+}  // namespace brinko

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace brinko {
+
+/// Decoded sound: one channel, values from -1 to 1.
+struct Samples {
+  std::vector<float> values;
+  int rate = 22050;
+
+  float Seconds() const { return static_cast<float>(static_cast<double>(values.size()) / rate); }
+};
+
+/// The loudness of speech and effects, as Loudness measures it: about -20 dB.
+inline constexpr float kStandardLoudness = 0.1f;
+
+/// The root mean square of the parts that are not pauses.
+float Loudness(const Samples& samples);
+
+/// Scales to that loudness, or as near as it gets without clipping.
+void Level(Samples& samples, float loudness = kStandardLoudness);
+
+/// Cuts the silence before and after the sound.
+void TrimSilence(Samples& samples);
+
+/// The value between two samples; silence outside them.
+float ValueAt(std::span<const float> values, double index);
+
+Samples Resample(const Samples& samples, int rate);
+
+}  // namespace brinko

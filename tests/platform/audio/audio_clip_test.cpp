@@ -1,0 +1,61 @@
+#include "platform/audio/audio_clip.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/bundle.h"
+#include "platform/audio/speech.h"
+#include "tests/support/expected_errors.h"
+
+namespace brinko {
+namespace {
+
+using namespace std::string_literals;
+
+/// Two frames of 16-bit stereo at 8,000 Hz: (0.5, 0) and (-0.5, -0.5).
+const std::string kWave =
+    "RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\1\0\2\0\x40\x1f\0\0\0\x7d\0\0\4\0\x10\0"
+    "data\x08\0\0\0\0\x40\0\0\0\xc0\0\xc0"s;
+
+Asset<AudioClip> Spoken(std::string voice, std::string text) {
+  const SpokenLine line{.voice = std::move(voice), .text = std::move(text)};
+  return Bundle::Of({{"Sounds/Line.speech", line.Encode()}})->Load<AudioClip>("sounds/line");
+}
+
+TEST(AudioClip, LoadsAWaveAsOneChannel) {
+  const auto clip = Bundle::Of({{"Sounds/Tap.wav", kWave}})->Load<AudioClip>("sounds/tap");
+  EXPECT_EQ(clip->Name(), "Tap");
+  EXPECT_FLOAT_EQ(clip->Length(), 2.0f / 8000);
+  EXPECT_EQ(clip->GetSamples()->values, (std::vector{0.25f, -0.5f}));
+}
+
+TEST(AudioClip, DamagedInputIsAnErrorAndAbsent) {
+  std::vector<std::string> damaged = {"OggS and no more", "speech es-419 fast\nhola",
+                                      "speech ../../voice 135 50 50\nhola"};
+  for (size_t size = 0; size < kWave.size(); ++size)
+    damaged.push_back(kWave.substr(0, size));
+  damaged.push_back(std::string(kWave).replace(22, 1, 1, '\0'));
+  for (const std::string& bytes : damaged) {
+    const ExpectedErrors errors;
+    EXPECT_FALSE(AudioClip::FromBytes("broken", bytes));
+    EXPECT_EQ(errors.messages.size(), 1);
+  }
+}
+
+TEST(AudioClip, SpeaksEachLanguageAtOneLevelAndWithASteadyLength) {
+  for (const char* voice : {"es-419+f3", "en-us+m3", "pt-br+f2"}) {
+    const auto clip = Spoken(voice, "1, 2, 3, banana");
+    EXPECT_GT(clip->Length(), 1.5f);
+    EXPECT_NEAR(Loudness(*clip->GetSamples()), kStandardLoudness, 0.02f);
+    EXPECT_EQ(Spoken(voice, "1, 2, 3, <color=\"#ff7272\">ba</color>nana")->Length(),
+              clip->Length());
+  }
+}
+
+TEST(AudioClip, AnUnknownVoiceIsAnErrorAndSilent) {
+  const ExpectedErrors errors;
+  EXPECT_EQ(Spoken("nobody", "hola")->Length(), 0);
+  EXPECT_EQ(errors.messages.size(), 1);
+}
+
+}  // namespace
+}  // namespace brinko
