@@ -1,0 +1,189 @@
+#include "tools/server/api.h"
+
+namespace brinko::server {
+namespace {
+
+constexpr size_t kShortestPassword = 8;
+
+Json FindUser(Database& database, const std::string& email) {
+  return database.Find("SELECT * FROM users WHERE email = ?", {email});
+}
+
+void CheckEmailIsFree(Database& database, const std::string& email, const Json& ownId = {}) {
+  const bool printable = std::ranges::none_of(email, [](unsigned char c) { return c <= ' '; });
+  if (!printable || email.find('@') == email.npos) throw Refusal::Invalid("email_invalid");
+  const Json holder = FindUser(database, email);
+  if (!holder.is_null() && holder["id"] != ownId) throw Refusal::Invalid("email_taken");
+}
+
+std::string CheckedHash(const Store& store, const std::string& password) {
+  if (password.size() < kShortestPassword) throw Refusal::Invalid("password_too_short");
+  return store.secrets.HashPassword(password);
+}
+
+std::string PreferencesText(const Json& given) {
+  return Json{{"locale", given.value("locale", "")},
+              {"locale2", given.value("locale2", "")},
+              {"receive_marketing_emails", given.value("receive_marketing_emails", false)},
+              {"receive_weekly_reports", given.value("receive_weekly_reports", false)}}
+      .dump();
+}
+
+Json Describe(Database& database, const Json& id) {
+  Json user = database.Find(
+      "SELECT CAST(id AS TEXT) AS id, trim(first_name || ' ' || last_name) AS name, first_name,"
+      " last_name, email, account_type, role, '' AS logo_url, app_role, app_country, preferences,"
+      " confirmed_at, created_at, updated_at,"
+      " (SELECT count(*) FROM children WHERE user_id = users.id) AS children_count"
+      " FROM users WHERE users.id = ?",
+      {id});
+  user["confirmed"] = user["confirmed_at"] != "";
+  user["preferences"] = Json::parse(user["preferences"].get<std::string>());
+  Json visited = Json::array();
+  for (const Json& visit :
+       database.Query("SELECT experience FROM visits WHERE user_id = ? ORDER BY rowid", {id})) {
+    visited.push_back(visit["experience"]);
+  }
+  user["visited_experiences"] = visited;
+  return user;
+}
+
+Json OpenSession(Call& call, const Json& id) {
+  const auto session = call.database.Insert("INSERT INTO sessions (user_id) VALUES (?)", {id});
+  return {{"jwt", call.store.secrets.MakeToken(session)}, {"user", Describe(call.database, id)}};
+}
+
+void MailConfirmation(const Store& store, const std::string& email) {
+  store.Mail(email, "Confirm your Brinko account",
+             "Whoever runs this server confirms your address with: brinko-server confirm");
+}
+
+Json Login(Call& call) {
+  const Json& auth = call.body.at("auth");
+  const Json user = UserByEmail(call.database, auth.at("email"));
+  if (!Secrets::PasswordMatches(user["password_hash"], auth.at("password"))) {
+    throw Refusal::NotFound();
+  }
+  return OpenSession(call, user["id"]);
+}
+
+Json SignUp(Call& call) {
+  const Json& form = call.body.at("user");
+  if (form.at("password") != form.at("password_confirmation")) {
+    throw Refusal::Invalid("password_mismatch");
+  }
+  const NewAccount account{form.at("first_name"), form.at("email"), form.at("password")};
+  const Json id = AddUser(call.store, account, "Parent");
+  call.database.Query("UPDATE users SET last_name = ?, preferences = ? WHERE id = ?",
+                      {form.value("last_name", ""), PreferencesText(form.at("preferences")), id});
+  MailConfirmation(call.store, account.email);
+  return OpenSession(call, id);
+}
+
+Json Details(Call& call) {
+  return Describe(call.database, call.UserId());
+}
+
+Json Logout(Call& call) {
+  call.database.Query("DELETE FROM sessions WHERE id = ?", {call.user["session_id"]});
+  return Json::object();
+}
+
+Json ResetPassword(Call& call) {
+  const Json user = UserByEmail(call.database, call.body.at("user").at("email"));
+  call.store.Mail(user["email"], "A new password for Brinko",
+                  "Whoever runs this server sets your password with: brinko-server set-password");
+  return Json::object();
+}
+
+Json ResendConfirmation(Call& call) {
+  MailConfirmation(call.store, call.user["email"]);
+  return Json::object();
+}
+
+Json CheckEmail(Call& call) {
+  return {{"exists", !FindUser(call.database, call.query["email"]).is_null()}};
+}
+
+Json SetPushToken(Call& call) {
+  call.database.Query("UPDATE users SET push_token = ? WHERE id = ?",
+                      {call.body.at("id").get<std::string>(), call.UserId()});
+  return Json::object();
+}
+
+Json UpdateParent(Call& call) {
+  const Json& parent = call.body.at("parent");
+  const std::string email = parent.at("email");
+  CheckEmailIsFree(call.database, email, call.UserId());
+  call.database.Query(
+      "UPDATE users SET confirmed_at = iif(email = ?1, confirmed_at, ''), email = ?1,"
+      " first_name = ?2, last_name = ?3, app_role = ?4, app_country = ?5, preferences = ?6,"
+      " updated_at = strftime('%Y-%m-%dT%H:%M:%fZ') WHERE id = ?7",
+      {email, parent.value("first_name", ""), parent.value("last_name", ""),
+       parent.value("app_role", ""), parent.value("app_country", ""),
+       PreferencesText(parent.at("user_attributes").at("preferences")), call.UserId()});
+  return Details(call);
+}
+
+// Visits only add up, so that a second device of the family cannot erase those of the first.
+Json AddVisits(Call& call) {
+  for (const Json& experience : call.body.at("visited_experiences")) {
+    call.database.Query("INSERT OR IGNORE INTO visits VALUES (?, ?)",
+                        {call.UserId(), experience.get<std::string>()});
+  }
+  return Details(call);
+}
+
+Json MailTemplate(Call& call) {
+  call.store.Mail(call.user["email"], "Your Brinko template",
+                  "The printable template that you asked for: " + call.body.at("slug").dump());
+  return Json::object();
+}
+
+constexpr Route kRoutes[] = {
+    {"POST", "users/login", Access::Open, Login},
+    {"POST", "users/signup", Access::Open, SignUp},
+    {"POST", "users/reset_password", Access::Open, ResetPassword},
+    {"GET", "users/check", Access::Open, CheckEmail},
+    {"GET", "users/details", Access::SignedIn, Details},
+    {"DELETE", "users/logout", Access::SignedIn, Logout},
+    {"POST", "users/resend_confirmation_email", Access::SignedIn, ResendConfirmation},
+    {"POST", "users/fcm/set", Access::SignedIn, SetPushToken},
+    {"PUT", "parents", Access::SignedIn, UpdateParent},
+    {"PUT", "parents/visited_experiences", Access::SignedIn, AddVisits},
+    {"POST", "morvi/template2d", Access::SignedIn, MailTemplate},
+    {"POST", "morvi/template3d", Access::SignedIn, MailTemplate},
+};
+
+}  // namespace
+
+std::span<const Route> AccountRoutes() {
+  return kRoutes;
+}
+
+std::int64_t AddUser(Store& store, const NewAccount& account, const std::string& type) {
+  CheckEmailIsFree(store.database, account.email);
+  return store.database.Insert(
+      "INSERT INTO users (email, password_hash, account_type, first_name) VALUES (?, ?, ?, ?)",
+      {account.email, CheckedHash(store, account.password), type, account.name});
+}
+
+Json UserByEmail(Database& database, const std::string& email) {
+  Json user = FindUser(database, email);
+  if (user.is_null()) throw Refusal::NotFound();
+  return user;
+}
+
+void ConfirmEmail(Database& database, const std::string& email) {
+  database.Query("UPDATE users SET confirmed_at = strftime('%Y-%m-%dT%H:%M:%fZ') WHERE id = ?",
+                 {UserByEmail(database, email)["id"]});
+}
+
+void SetPassword(Store& store, const std::string& email, const std::string& password) {
+  const Json id = UserByEmail(store.database, email)["id"];
+  store.database.Query("UPDATE users SET password_hash = ? WHERE id = ?",
+                       {CheckedHash(store, password), id});
+  store.database.Query("DELETE FROM sessions WHERE user_id = ?", {id});
+}
+
+}  // namespace brinko::server

@@ -1,0 +1,210 @@
+#include "tools/server/local_server.h"
+
+#include <httplib.h>
+
+#include <sstream>
+#include <thread>
+
+#include "platform/base/log.h"
+#include "tools/server/api.h"
+
+namespace brinko {
+namespace {
+
+using server::Access;
+using server::Call;
+using server::Json;
+using server::Refusal;
+using server::Route;
+using server::Store;
+using Segments = std::vector<std::string>;
+
+constexpr size_t kWorkerThreads = 4;
+constexpr size_t kMaxRequestBytes = 4 << 20;
+
+/// Empty segments fall away, which accepts the doubled slash that the app sends.
+Segments Split(std::string_view path) {
+  Segments segments;
+  std::istringstream stream{std::string(path)};
+  for (std::string segment; std::getline(stream, segment, '/');) {
+    if (!segment.empty()) segments.push_back(segment);
+  }
+  return segments;
+}
+
+Json Probe(Call&) {
+  return Json::object();
+}
+
+Json Version(Call&) {
+  return {{"android", BRINKO_VERSION}, {"ios", BRINKO_VERSION}};
+}
+
+constexpr Route kServiceRoutes[] = {
+    {"GET", "probe", Access::Open, Probe},
+    {"GET", "Assets/Resources/appversion_brinko.json", Access::Open, Version},
+};
+
+const Route* FindRoute(const std::string& method, const Segments& path, std::string& id) {
+  const auto matches = [&id](const std::string& wanted, const std::string& given) {
+    if (wanted == "*") id = given;
+    return wanted == "*" || wanted == given;
+  };
+  for (const auto routes : {server::AccountRoutes(), server::ChildRoutes(), server::ScoreRoutes(),
+                            server::SchoolRoutes(), std::span<const Route>(kServiceRoutes)}) {
+    for (const Route& route : routes) {
+      if (route.method == method && std::ranges::equal(Split(route.path), path, matches)) {
+        return &route;
+      }
+    }
+  }
+  return nullptr;
+}
+
+Json Authenticate(Store& store, const std::string& header, Access access) {
+  constexpr std::string_view kScheme = "JWT ";
+  const auto session = header.starts_with(kScheme)
+                           ? store.secrets.ReadToken(header.substr(kScheme.size()))
+                           : std::nullopt;
+  Json user = store.database.Find(
+      "SELECT users.*, sessions.id AS session_id FROM sessions JOIN users ON users.id = user_id"
+      " WHERE sessions.id = ?",
+      {session.value_or(-1)});
+  if (user.is_null()) throw Refusal(401, "api", "session_expired");
+  const Access own = user["account_type"] == "School" ? Access::School : Access::Parent;
+  if (access != Access::SignedIn && access != own) throw Refusal(403, "api", "forbidden");
+  return user;
+}
+
+void Reply(httplib::Response& response, int status, const Json& body) {
+  response.status = status;
+  response.set_content(body.dump(), "application/json");
+}
+
+void Refuse(httplib::Response& response, const Refusal& refusal) {
+  Json body;
+  body["errors"][refusal.list].push_back(refusal.what());
+  Reply(response, refusal.status, body);
+}
+
+void SendContent(const std::filesystem::path& folder, const Segments& path,
+                 httplib::Response& response) {
+  if (folder.empty()) throw Refusal::NotFound();
+  std::filesystem::path file = folder;
+  for (const std::string& segment : path) {
+    if (segment.starts_with('.') || segment.find('\0') != segment.npos) throw Refusal::NotFound();
+    file /= segment;
+  }
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) throw Refusal::NotFound();
+  response.body.resize(size);
+  if (!std::ifstream(file, std::ios::binary)
+           .read(response.body.data(), std::ssize(response.body))) {
+    throw std::runtime_error("cannot read " + file.string());
+  }
+  response.set_header("Content-Type", "application/octet-stream");
+}
+
+void Dispatch(Store& store, const httplib::Request& request, httplib::Response& response) {
+  const Segments path = Split(request.path);
+  Call call{.store = store, .database = store.database};
+  const Route* route = FindRoute(request.method, path, call.id);
+  if (!route) {
+    if (request.method != "GET") throw Refusal::NotFound();
+    SendContent(store.options.contentFolder, path, response);
+    return;
+  }
+  call.query.insert(request.params.begin(), request.params.end());
+  store.Use([&] {
+    if (route->access != Access::Open) {
+      call.user = Authenticate(store, request.get_header_value("Authorization"), route->access);
+    }
+    if (!request.body.empty()) call.body = Json::parse(request.body);
+    Reply(response, 200, route->handle(call));
+  });
+}
+
+void Answer(Store& store, const httplib::Request& request, httplib::Response& response) {
+  try {
+    Dispatch(store, request, response);
+  } catch (const Refusal& refusal) {
+    Refuse(response, refusal);
+  } catch (const Json::exception&) {
+    Refuse(response, Refusal::Invalid("body_invalid"));
+  } catch (const std::exception& error) {
+    LogFailure("<server> - {} {}: {}", request.method, request.path, error.what());
+    Refuse(response, Refusal(500, "api", "internal_error"));
+  }
+}
+
+}  // namespace
+
+struct LocalServer::Parts {
+  explicit Parts(ServerOptions options) : store(std::move(options)) {}
+
+  Store store;
+  httplib::Server http;
+  int port = 0;
+  std::thread listener;
+};
+
+LocalServer::LocalServer(ServerOptions options)
+    : parts(std::make_unique<Parts>(std::move(options))) {
+  Store& store = parts->store;
+  httplib::Server& http = parts->http;
+  const auto answer = [&store](const httplib::Request& request, httplib::Response& response) {
+    Answer(store, request, response);
+  };
+  http.Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
+  http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  http.set_payload_max_length(kMaxRequestBytes).set_tcp_nodelay(true);
+  // An idle connection would hold a worker, and would delay the app's exit until it timed out.
+  http.set_keep_alive_max_count(1);
+  // The default also shares the port, which would let two servers answer on it by turns.
+  http.set_socket_options([](int socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+
+  const std::string& host = store.options.host;
+  const int port = store.options.port;
+  if (port == 0) {
+    parts->port = http.bind_to_any_port(host);
+  } else if (http.bind_to_port(host, port)) {
+    parts->port = port;
+  }
+  if (parts->port <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+  parts->listener = std::thread([&http] { http.listen_after_bind(); });
+  // Stopping a server that has not begun to run would be lost.
+  while (!http.is_running())
+    std::this_thread::yield();
+}
+
+LocalServer::~LocalServer() {
+  parts->http.stop();
+  parts->listener.join();
+}
+
+std::string LocalServer::Url() const {
+  return fmt::format("http://{}:{}/", parts->store.options.host, parts->port);
+}
+
+void LocalServer::CreateSchool(const NewAccount& account, const std::vector<NewCourse>& courses,
+                               const std::string& role) {
+  parts->store.Use([&] { server::AddSchool(parts->store, account, courses, role); });
+}
+
+void LocalServer::ConfirmEmail(const std::string& email) {
+  parts->store.Use([&] { server::ConfirmEmail(parts->store.database, email); });
+}
+
+void LocalServer::SetPassword(const std::string& email, const std::string& password) {
+  parts->store.Use([&] { server::SetPassword(parts->store, email, password); });
+}
+
+void LocalServer::EndAllSessions() {
+  parts->store.Use([&] { parts->store.database.Query("DELETE FROM sessions"); });
+}
+
+}  // namespace brinko

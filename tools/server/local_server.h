@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brinko {
+
+struct ServerOptions {
+  /// Holds the database, the signing key and the outbox. Made when missing.
+  std::filesystem::path dataFolder;
+  /// The tree that brinko-pack writes. Without one, no content is served.
+  std::filesystem::path contentFolder;
+  std::string host = "127.0.0.1";
+  /// 0 takes a free port.
+  int port = 0;
+  /// Hashes passwords at the lowest cost. For tests and the driver only.
+  bool cheapHashing = false;
+  int maxChildren = 6;
+};
+
+struct NewAccount {
+  std::string name;
+  std::string email;
+  std::string password;
+};
+
+struct NewCourse {
+  std::string level;
+  std::string name;
+  std::vector<std::string> students;
+};
+
+/// The backend and the content server, answering on threads of their own while this lives.
+/// The constructor and the operations throw `std::runtime_error` with a message for the user.
+class LocalServer final {
+ public:
+  explicit LocalServer(ServerOptions options);
+  ~LocalServer();
+
+  /// Ends in "/". The base address of both the API and the content.
+  std::string Url() const;
+  /// The address that answers the connectivity test.
+  std::string ProbeUrl() const { return Url() + "probe"; }
+
+  /// `role` is "user", "unique_account", "observer" or "coordinator".
+  void CreateSchool(const NewAccount& account, const std::vector<NewCourse>& courses,
+                    const std::string& role = "unique_account");
+  void ConfirmEmail(const std::string& email);
+  /// Also ends the account's sessions.
+  void SetPassword(const std::string& email, const std::string& password);
+  void EndAllSessions();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts;
+};
+
+}  // namespace brinko
