@@ -1,0 +1,218 @@
+#include <algorithm>
+
+#include "platform/assets/asset_path.h"
+#include "tools/pack/frame/plan.h"
+
+namespace brinko::pack {
+namespace {
+
+const std::map<std::string_view, std::string_view> kSections = {
+    {"ui", "textUI"}, {"companion", "textCompanion"}, {"activities", "textActivities"}, {"words", "textWords"},
+    {"characters", "textNameCharacters"}, {"sight_words", "textSightWords"}, {"countries", "textUCountriesName"},
+    {"syllables", "textSyllables"}};
+
+bool IsLanguage(std::string_view code) { return std::ranges::count(kLanguages, code) > 0; }
+
+std::vector<std::string> ReadLanguages(const Source& list, std::vector<std::string> fallback) {
+  if (!list) return fallback;
+  std::vector<std::string> languages;
+  for (const Source& code : list.OneOrMany()) {
+    if (!IsLanguage(code.Text())) code.Fail("the languages are es, en and pt");
+    languages.push_back(code.Text());
+  }
+  return languages;
+}
+
+/// Puts one language's value in the place of each map of languages.
+Source InLanguage(const Source& source, const std::string& language) {
+  return source.Rewritten([&](const Source& value) -> std::optional<Source> {
+    if (!value.IsMap() || value.Fields().empty() || !IsLanguage(value.Fields()[0].first)) return {};
+    value.AllowKeys({"es", "en", "pt"});
+    if (language.empty()) value.Fail("this differs by language, so its path needs $LANG");
+    if (!value[language]) value.Fail("\"" + language + "\" is missing; add it, or give \"languages\"");
+    return value[language];
+  });
+}
+
+/// A list of values or of rows, in which "3..7" stands for those numbers.
+std::vector<Source> LoopValues(const Source& values) {
+  std::vector<Source> all;
+  for (const Source& value : values.OneOrMany()) {
+    const size_t dots = value.IsText() ? value.Text().find("..") : std::string::npos;
+    if (dots == std::string::npos || !std::isdigit(static_cast<unsigned char>(value.Text()[0]))) {
+      all.push_back(value);
+      continue;
+    }
+    const int last = value.MakeText(value.Text().substr(dots + 2)).Integer();
+    for (int i = value.MakeText(value.Text().substr(0, dots)).Integer(); i <= last; ++i) {
+      all.push_back(value.MakeText(std::to_string(i)));
+    }
+  }
+  return all;
+}
+
+/// An asset's line in a manifest, while its variables are filled in.
+struct Line {
+  Placement placement;
+  Source description;
+
+  Line With(const std::string& variable, const Source& value) const {
+    Line line = *this;
+    if (value.IsMap() && !value.Fields().empty() && !IsLanguage(value.Fields()[0].first)) {
+      for (const auto& [column, cell] : value.Fields()) line = line.With(variable + "." + column, cell);
+      return line;
+    }
+    if (value.IsText()) {
+      line.placement.path = Replaced(placement.path, variable, value.Text());
+      line.placement.destination.bundle = Replaced(placement.destination.bundle, variable, value.Text());
+    }
+    line.description = description.Rewritten([&](const Source& part) -> std::optional<Source> {
+      if (!part.IsText() || part.Text().find(variable) == std::string::npos) return {};
+      if (part.Text() == variable) return value;
+      return part.MakeText(Replaced(part.Text(), variable, value.Text()));
+    });
+    return line;
+  }
+};
+
+class ManifestReader final {
+ public:
+  ManifestReader(const Source& manifest, const Project& project, Plan& plan, Mistakes& mistakes)
+      : manifest(manifest), project(project), plan(plan), mistakes(mistakes),
+        languages(ReadLanguages(manifest["languages"], {std::begin(kLanguages), std::end(kLanguages)})) {}
+
+  void Read() {
+    manifest.AllowKeys({"languages", "resources", "bundles", "server", "files", "texts", "activity", "assets", "uses", "words", "models", "ignore"});
+    ReadTree(manifest["resources"], {{Destination::Resources}});
+    ReadTree(manifest["server"], {{Destination::Server}});
+    ReadTree(manifest["files"], {{Destination::Files}});
+    for (const auto& [key, tree] : manifest["bundles"].Fields()) ReadTree(tree, {{Destination::Bundle, key}});
+    ReadActivity();
+    for (const auto& [table, entries] : manifest["texts"].Fields()) {
+      if (!kSections.contains(table)) entries.Fail("there is no text table \"" + table + "\"");
+      for (const auto& [key, entry] : entries.Fields()) {
+        mistakes.Guard(entry, [&] { ReadText(kSections.at(table), key, entry); });
+      }
+    }
+  }
+
+ private:
+  void ReadTree(const Source& tree, const Placement& folder) {
+    for (const auto& [name, value] : tree.Fields()) {
+      const Placement placement{folder.destination, folder.path + name};
+      if (name.ends_with('/')) {
+        ReadTree(value, placement);
+      } else {
+        mistakes.Guard(value, [&] { ReadLine({placement, value}); });
+      }
+    }
+  }
+
+  void ReadLine(const Line& line) {
+    if (!line.description.IsMap()) line.description.Fail("expected a description, such as {picture: cow}");
+    const Source loops = line.description["for"];
+    if (loops && !loops.Fields().empty()) {
+      const auto& [variable, values] = loops.Fields().front();
+      std::vector<Source::Field> fields = line.description.Without("for").Fields();
+      fields.emplace_back("for", loops.Without(variable));
+      const Line rest{line.placement, line.description.MakeMap(std::move(fields))};
+      for (const Source& value : LoopValues(values)) ReadLine(rest.With("$" + variable, value));
+      return;
+    }
+
+    const Line bare{line.placement, line.description.Without("for").Without("languages")};
+    const bool perLanguage = FoldPath(bare.placement.path).find("$lang") != std::string::npos ||
+                             bare.placement.destination.bundle.find('*') != std::string::npos;
+    if (!perLanguage) return AddOrder(bare, "");
+    for (const std::string& language : ReadLanguages(line.description["languages"], languages)) {
+      const Source code = bare.description.MakeText(language);
+      AddOrder(bare.With("$lang", code).With("$LANG", code.MakeText(LanguageFolder(language))), language);
+    }
+  }
+
+  void AddOrder(Line line, const std::string& language) {
+    std::string& bundle = line.placement.destination.bundle;
+    if (!bundle.empty() && bundle == ownBundles) bundle += language.empty() ? "all" : language;
+    bundle = FoldPath(Replaced(bundle, "*", language));
+    plan.orders.push_back({InLanguage(line.description, language), language, {line.placement}});
+  }
+
+  void ReadActivity() {
+    const std::vector<Source> slugs = manifest["activity"].OneOrMany();
+    if (slugs.empty()) {
+      for (const char* key : {"assets", "uses", "words", "models", "ignore"}) {
+        if (manifest[key]) manifest[key].Fail("this needs an \"activity\"");
+      }
+      return;
+    }
+    ownBundles = "challenges/" + slugs[0].Text() + "/";
+    home = {{Destination::Bundle, ownBundles}, "AssetBundle/Challenges/" + slugs[0].Text() + "/"};
+    ReadTree(manifest["assets"], home);
+
+    const std::vector<BundleUse> uses = ReadUses();
+    for (const Source& slug : slugs) {
+      ActivityPlan& activity = plan.activities[slug.Text()];
+      activity.ignore = manifest["ignore"].Flag(activity.ignore);
+      activity.uses.insert(activity.uses.end(), uses.begin(), uses.end());
+    }
+  }
+
+  /// The activity's own bundles come first, so that its assets win over shared ones of that name.
+  std::vector<BundleUse> ReadUses() const {
+    std::vector<BundleUse> uses{{manifest, ownBundles + "*", "", true}, {manifest, ownBundles + "all", "", true}};
+    for (const Source& use : manifest["uses"].OneOrMany()) {
+      if (use.IsMap()) use.AllowKeys({"bundle", "filter"});
+      uses.push_back({use, (use.IsMap() ? use["bundle"] : use).Text(), use["filter"].Text("")});
+    }
+    const Source words = manifest["words"];
+    if (words) uses.push_back({words, "words/names/*", "", true});
+    if (words.IsText() && words.Text() == "all") {
+      for (const auto& [id, entry] : project.Words()) uses.push_back({words, CardBundleOf(id), "", true});
+    } else {
+      for (const Source& id : words.Items()) {
+        if (!project.Word(id.Text())) id.Fail("\"" + id.Text() + "\" is not in the word book");
+        uses.push_back({id, CardBundleOf(id.Text()), "", true});
+      }
+    }
+    for (const Source& id : manifest["models"].Items()) uses.push_back({id, "obj/prefabs/" + id.Text()});
+    return uses;
+  }
+
+  void ReadText(std::string_view section, const std::string& key, const Source& entry) {
+    if (entry.IsMap()) entry.AllowKeys({"es", "en", "pt", "languages", "spoken", "say", "voice", "bundle"});
+    std::vector<Source::Field> spokenTexts;
+    for (const std::string& language : ReadLanguages(entry["languages"], languages)) {
+      const Source text = entry.IsMap() ? entry[language] : entry;
+      plan.AddText(language, section, key, text);
+      spokenTexts.emplace_back(language, entry["say"][language] ? entry["say"][language] : text);
+    }
+    if (!entry["spoken"]) return;
+
+    Placement placement = entry["bundle"] ? Placement{{Destination::Bundle, entry["bundle"].Text()}} : home;
+    placement.path += entry["spoken"].Text();
+    if (placement.path.ends_with('/')) placement.path += key;
+    std::vector<Source::Field> line{{"say", entry.MakeMap(std::move(spokenTexts))}};
+    for (const char* option : {"voice", "languages"}) {
+      if (entry[option]) line.emplace_back(option, entry[option]);
+    }
+    ReadLine({placement, entry.MakeMap(std::move(line))});
+  }
+
+  const Source& manifest;
+  const Project& project;
+  Plan& plan;
+  Mistakes& mistakes;
+  const std::vector<std::string> languages;
+  /// What the keys of the activity's own bundles begin with.
+  std::string ownBundles;
+  /// Where spoken texts go: the activity's folder, or else the built-in resources.
+  Placement home;
+};
+
+}  // namespace
+
+void PlanManifest(const Source& manifest, const Project& project, Plan& plan, Mistakes& mistakes) {
+  mistakes.Guard(manifest, [&] { ManifestReader(manifest, project, plan, mistakes).Read(); });
+}
+
+}  // namespace brinko::pack

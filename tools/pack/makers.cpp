@@ -1,0 +1,14 @@
+#include "tools/pack/makers.h"
+
+#include "tools/pack/pictures/picture_makers.h"
+
+namespace brinko::pack {
+
+Makers AllMakers() {
+  Makers makers;
+  AddPlainMakers(makers);
+  AddPictureMakers(makers);
+  return makers;
+}
+
+}  // namespace brinko::pack

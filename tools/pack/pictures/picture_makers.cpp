@@ -1,0 +1,45 @@
+#include "tools/pack/pictures/picture_makers.h"
+
+#include <fmt/format.h>
+
+#include "tools/pack/pictures/colouring.h"
+#include "tools/pack/pictures/picture.h"
+
+namespace brinko::pack {
+namespace {
+
+std::pair<int, int> ReadSize(const Source& size, int fallback) {
+  if (!size) return {fallback, fallback};
+  const std::vector<Source> sides = size.OneOrMany();
+  if (sides.empty() || sides.size() > 2) size.Fail("expected a size, or [width, height]");
+  for (const Source& side : sides) {
+    if (side.Integer() < 1 || side.Integer() > 4096) side.Fail("a size runs from 1 to 4096 pixels");
+  }
+  return {sides.front().Integer(), sides.back().Integer()};
+}
+
+Outputs MakePicture(Job& job) {
+  const auto [width, height] = ReadSize(job.source["size"], 320);
+  return {{".png", EncodePng(DrawPicture(job, job.source.Without("size"), width, height))}};
+}
+
+Outputs MakeColouring(Job& job) {
+  job.source.AllowKeys({"colouring", "size", "regions"});
+  const auto [width, height] = ReadSize(job.source["size"], 512);
+  const Source picture = job.source["colouring"];
+  const ColouringPage page = MakeColouringPage(DrawPicture(job, picture, 2 * width, 2 * height), job.source["regions"].Integer(8));
+
+  Outputs outputs{{".png", EncodePng(DrawPicture(job, picture, width, height))}, {"_line.png", EncodePng(page.lines)}, {"_mask.png", EncodePng(page.mask)}};
+  int number = 0;
+  for (const Raster& region : page.regions) outputs.push_back({fmt::format("_mask_{}.png", ++number), EncodePng(region)});
+  return outputs;
+}
+
+}  // namespace
+
+void AddPictureMakers(Makers& makers) {
+  makers["picture"] = {MakePicture, 1};
+  makers["colouring"] = {MakeColouring, 1};
+}
+
+}  // namespace brinko::pack

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tools/pack/frame/maker.h"
+
+namespace brinko::pack {
+
+/// "picture" and "colouring".
+void AddPictureMakers(Makers& makers);
+
+}  // namespace brinko::pack
