@@ -18,10 +18,12 @@ void RunPack(const PackSettings& settings) {
   const PackSummary summary = Pack(settings, AllMakers());
   if (summary.upToDate) return;
   const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
-  fmt::print("Packed {} assets in {:.1f} s: {} made, {} bundles written\n", summary.jobs, time.count(), summary.made, summary.bundlesWritten);
+  fmt::print("Packed {} assets in {:.1f} s: {} made, {} bundles written\n", summary.jobs,
+             time.count(), summary.made, summary.bundlesWritten);
 }
 
-void RunMake(const Project& project, const std::string& description, const std::filesystem::path& path, const std::string& language) {
+void RunMake(const Project& project, const std::string& description,
+             const std::filesystem::path& path, const std::string& language) {
   Job job(project, Source::Parse(description, "description"), path.filename(), language);
   for (const Output& output : job.Make(job.source)) {
     ReplaceFile(path.string() + output.suffix, output.bytes);
@@ -32,7 +34,8 @@ void RunMake(const Project& project, const std::string& description, const std::
 int Run(int argc, char** argv) {
   PackSettings settings{.output = Resources::ContentFolder()};
   CLI::App app("Turns Brinko's sources into its built-in resources and its content server's tree.");
-  app.set_config("--config", settings.output.parent_path() / "pack.ini", "Defaults for these options");
+  app.set_config("--config", settings.output.parent_path() / "pack.ini",
+                 "Defaults for these options");
   app.add_option("--root", settings.root, "The project's folder")->required();
   app.add_option("--cache", settings.cache, "Where finished work is kept")->required();
   app.add_option("--output", settings.output, "The content folder");
@@ -50,7 +53,10 @@ int Run(int argc, char** argv) {
   SheetLayout layout;
   CLI::App* sheet = app.add_subcommand("sheet", "Draws a labelled contact sheet");
   sheet->add_option("file", path, "The PNG to write")->required();
-  sheet->add_option("pictures", pictures, "Names, patterns such as 'word:c*' or 'fluent:*cat*', or PNG and SVG files")->required();
+  sheet
+      ->add_option("pictures", pictures,
+                   "Names, patterns such as 'word:c*' or 'fluent:*cat*', or PNG and SVG files")
+      ->required();
   sheet->add_option("--cell", layout.cell, "Pixels for each picture")->check(CLI::Range(16, 2048));
   sheet->add_option("--columns", layout.columns)->check(CLI::PositiveNumber);
 
@@ -62,7 +68,8 @@ int Run(int argc, char** argv) {
   if (*make) {
     RunMake(Project(settings.root, AllMakers()), description, path, language);
   } else if (*sheet) {
-    ReplaceFile(path, EncodePng(DrawContactSheet(Project(settings.root, AllMakers()), pictures, layout)));
+    ReplaceFile(path,
+                EncodePng(DrawContactSheet(Project(settings.root, AllMakers()), pictures, layout)));
   } else {
     RunPack(settings);
   }

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "platform/storage/files.h"
 #include "tools/pack/frame/files.h"
 
 // A job's description leads to the list of inputs that it asked for; those inputs' fingerprints
@@ -12,11 +13,13 @@ namespace brinko::pack {
 namespace {
 
 std::string DescriptionKey(const Project& project, const Job& job) {
-  return Hash(fmt::format("{}\n{}\n{}\n{}\n{}", project.MakerOf(job.source).second.version, job.name, job.language,
-                          job.source.File().parent_path().string(), job.source.Canonical()));
+  return Hash(fmt::format("{}\n{}\n{}\n{}\n{}", project.MakerOf(job.source).second.version,
+                          job.name, job.language, job.source.File().parent_path().string(),
+                          job.source.Canonical()));
 }
 
-std::string ResultKey(const Project& project, std::string descriptionKey, const std::string& inputs) {
+std::string ResultKey(const Project& project, std::string descriptionKey,
+                      const std::string& inputs) {
   std::istringstream lines(inputs);
   for (std::string input; std::getline(lines, input);) {
     descriptionKey += input + "=" + project.Fingerprint(input) + "\n";
@@ -32,9 +35,9 @@ Blob Blob::Of(std::string bytes) {
 
 std::optional<std::vector<Product>> Cache::Find(const Project& project, const Job& job) const {
   const std::string key = DescriptionKey(project, job);
-  const auto inputs = ReadWholeFile(PathOf("inputs", key));
+  const auto inputs = ReadFile(PathOf("inputs", key));
   if (!inputs) return {};
-  const auto result = ReadWholeFile(PathOf("results", ResultKey(project, key, *inputs)));
+  const auto result = ReadFile(PathOf("results", ResultKey(project, key, *inputs)));
   if (!result) return {};
 
   std::vector<Product> products;
@@ -46,7 +49,8 @@ std::optional<std::vector<Product>> Cache::Find(const Project& project, const Jo
   return products;
 }
 
-std::vector<Product> Cache::Store(const Project& project, const Job& job, const Outputs& outputs) const {
+std::vector<Product> Cache::Store(const Project& project, const Job& job,
+                                  const Outputs& outputs) const {
   std::vector<Product> products;
   std::string result;
   for (const Output& output : outputs) {
@@ -65,7 +69,7 @@ std::vector<Product> Cache::Store(const Project& project, const Job& job, const 
 std::string Cache::Read(const Blob& blob) const {
   if (blob.bytes) return *blob.bytes;
   const auto file = PathOf("blobs", blob.hash);
-  auto bytes = ReadWholeFile(file);
+  auto bytes = ReadFile(file);
   if (bytes && Hash(*bytes) == blob.hash) return std::move(*bytes);
   std::filesystem::remove(file);
   throw std::runtime_error(file.string() + " was damaged and has been removed: pack again");

@@ -30,7 +30,9 @@ class Cache final {
   std::vector<Product> Store(const Project& project, const Job& job, const Outputs& outputs) const;
 
   std::string Read(const Blob& blob) const;
-  std::filesystem::path BundleFile(const std::string& hash) const { return PathOf("bundles", hash); }
+  std::filesystem::path BundleFile(const std::string& hash) const {
+    return PathOf("bundles", hash);
+  }
 
  private:
   std::filesystem::path PathOf(std::string_view shelf, const std::string& hash) const;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/archive.h"
+#include "platform/storage/files.h"
 #include "tools/pack/frame/files.h"
 
 namespace brinko::pack {
@@ -17,20 +18,23 @@ const fs::path kCatalogueName = "assetBundleInfo.json";
 
 std::string HashOf(const std::string& key, const Shelf& shelf) {
   std::string listing = key;
-  for (const auto& [path, blob] : shelf) listing += "\n" + blob.hash + path;
+  for (const auto& [path, blob] : shelf)
+    listing += "\n" + blob.hash + path;
   return Hash(listing);
 }
 
 std::string Zip(const Shelf& shelf, const Cache& cache) {
   std::vector<ArchiveFile> files;
-  for (const auto& [path, blob] : shelf) files.push_back({path, cache.Read(blob)});
+  for (const auto& [path, blob] : shelf)
+    files.push_back({path, cache.Read(blob)});
   return Archive::Write(files);
 }
 
 /// Checkouts share one copy of a bundle on the disk, where the file system lets them.
-Json WriteBundle(const std::string& key, const std::string& hash, const Shelf& shelf, const Cache& cache, const fs::path& folder) {
+Json WriteBundle(const std::string& key, const std::string& hash, const Shelf& shelf,
+                 const Cache& cache, const fs::path& folder) {
   const fs::path shared = cache.BundleFile(hash);
-  std::string bytes = ReadWholeFile(shared).value_or("");
+  std::string bytes = ReadFile(shared).value_or("");
   if (!Archive::FromBytes(bytes)) {
     bytes = Zip(shelf, cache);
     ReplaceFile(shared, bytes);
@@ -39,19 +43,26 @@ Json WriteBundle(const std::string& key, const std::string& hash, const Shelf& s
   std::error_code cannotLink;
   fs::create_hard_link(shared, folder / name, cannotLink);
   if (cannotLink) UpdateFile(folder / name, bytes);
-  return {{"assetBundle", key}, {"versionHashStr", hash}, {"crc", Crc32(bytes)}, {"size", bytes.size()}, {"fileName", name}};
+  return {{"assetBundle", key},
+          {"versionHashStr", hash},
+          {"crc", Crc32(bytes)},
+          {"size", bytes.size()},
+          {"fileName", name}};
 }
 
 /// The items of the last pack's catalogue, by hash.
 std::map<std::string, Json> EarlierItems(const fs::path& folder) {
   std::map<std::string, Json> items;
-  const Json catalogue = Json::parse(ReadWholeFile(folder / kCatalogueName).value_or(""), nullptr, false);
+  const Json catalogue =
+      Json::parse(ReadFile(folder / kCatalogueName).value_or(""), nullptr, false);
   if (!catalogue.contains("items")) return items;
-  for (const Json& item : catalogue["items"]) items[item["versionHashStr"]] = item;
+  for (const Json& item : catalogue["items"])
+    items[item["versionHashStr"]] = item;
   return items;
 }
 
-void WriteLooseFiles(const Shelf& shelf, const Cache& cache, const fs::path& folder, std::set<fs::path> kept) {
+void WriteLooseFiles(const Shelf& shelf, const Cache& cache, const fs::path& folder,
+                     std::set<fs::path> kept) {
   for (const auto& [path, blob] : shelf) {
     UpdateFile(folder / path, cache.Read(blob));
     kept.insert(path);
@@ -63,7 +74,7 @@ void WriteLooseFiles(const Shelf& shelf, const Cache& cache, const fs::path& fol
 
 void WriteResources(const Shelf& shelf, const Cache& cache, const fs::path& folder) {
   const std::string hash = HashOf("", shelf);
-  if (ReadWholeFile(folder / "resources.hash") == hash && fs::exists(folder / "resources.zip")) return;
+  if (ReadFile(folder / "resources.hash") == hash && fs::exists(folder / "resources.zip")) return;
   fs::remove(folder / "resources.hash");
   ReplaceFile(folder / "resources.zip", Zip(shelf, cache));
   ReplaceFile(folder / "resources.hash", hash);
@@ -86,7 +97,8 @@ int WriteContent(Shelves shelves, const Cache& cache, const fs::path& folder) {
     const auto& [destination, shelf] = *bundles[i];
     const std::string hash = HashOf(destination.bundle, shelf);
     const auto found = earlier.find(hash);
-    if (found != earlier.end() && fs::exists(bundleFolder / found->second["fileName"].get<std::string>())) {
+    if (found != earlier.end() &&
+        fs::exists(bundleFolder / found->second["fileName"].get<std::string>())) {
       items[i] = found->second;
     } else {
       items[i] = WriteBundle(destination.bundle, hash, shelf, cache, bundleFolder);
@@ -101,7 +113,8 @@ int WriteContent(Shelves shelves, const Cache& cache, const fs::path& folder) {
   server[kBundleFolder / kCatalogueName] = catalogue;
 
   std::set<fs::path> bundleFiles;
-  for (const Json& item : items) bundleFiles.insert(kBundleFolder / item["fileName"].get<std::string>());
+  for (const Json& item : items)
+    bundleFiles.insert(kBundleFolder / item["fileName"].get<std::string>());
   WriteResources(resources, cache, folder);
   WriteLooseFiles(server, cache, folder / "server", std::move(bundleFiles));
   WriteLooseFiles(shelves[{Destination::Files}], cache, folder / "files", {});

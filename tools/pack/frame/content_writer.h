@@ -9,7 +9,8 @@ namespace brinko::pack {
 using Shelf = std::map<std::string, Blob>;
 using Shelves = std::map<Destination, Shelf>;
 
-/// Brings a content folder up to date, touching only what differs. Gives the number of bundles written.
+/// Brings a content folder up to date, touching only what differs. Gives the number of bundles
+/// written.
 int WriteContent(Shelves shelves, const Cache& cache, const std::filesystem::path& folder);
 
 }  // namespace brinko::pack

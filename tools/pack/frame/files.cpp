@@ -11,18 +11,11 @@
 #include <future>
 #include <thread>
 
+#include "platform/storage/files.h"
+
 namespace brinko::pack {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadWholeFile(const fs::path& file) {
-  std::error_code error;
-  const auto size = fs::file_size(file, error);
-  if (error) return {};
-  std::string bytes(size, 0);
-  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return {};
-  return bytes;
-}
 
 void ReplaceFile(const fs::path& file, std::string_view bytes) {
   fs::create_directories(fs::absolute(file).parent_path());
@@ -35,7 +28,7 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
 }
 
 void UpdateFile(const fs::path& file, std::string_view bytes) {
-  if (ReadWholeFile(file) != bytes) ReplaceFile(file, bytes);
+  if (ReadFile(file) != bytes) ReplaceFile(file, bytes);
 }
 
 std::vector<fs::path> FilesUnder(const fs::path& folder) {
@@ -51,7 +44,8 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 std::string Hash(std::string_view bytes) {
   [[maybe_unused]] static const int kInitialised = sodium_init();
   std::array<unsigned char, 16> hash{};
-  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nullptr, 0);
+  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                     bytes.size(), nullptr, 0);
   return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
@@ -60,10 +54,12 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
   std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
   for (auto& worker : workers) {
     worker = std::async(std::launch::async, [&] {
-      for (size_t i = next++; i < count; i = next++) work(i);
+      for (size_t i = next++; i < count; i = next++)
+        work(i);
     });
   }
-  for (auto& worker : workers) worker.get();
+  for (auto& worker : workers)
+    worker.get();
 }
 
 }  // namespace brinko::pack

@@ -2,16 +2,14 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace brinko::pack {
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
-
-/// Makes the folders on the way. Other processes see the old file or the new one, never a part.
+/// Other processes see the old file or the new one, never a part. Unlike WriteFile it throws, and
+/// does not wait for the disk: whatever the pack writes can be made again.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 /// Leaves a file that already has these bytes alone.
 void UpdateFile(const std::filesystem::path& file, std::string_view bytes);

@@ -1,14 +1,19 @@
 #include "tools/pack/frame/job.h"
 
+#include "platform/storage/files.h"
 #include "tools/pack/frame/files.h"
 
 namespace brinko::pack {
 
 Job::Job(const Project& project, Source source, std::string name, std::string language)
-    : source(std::move(source)), name(std::move(name)), language(std::move(language)), project(project) {}
+    : source(std::move(source)),
+      name(std::move(name)),
+      language(std::move(language)),
+      project(project) {}
 
 std::string Job::ReadFile(const Source& fileName) {
-  for (const auto& file : {fileName.File().parent_path() / fileName.Text(), std::filesystem::path(fileName.Text())}) {
+  for (const auto& file :
+       {fileName.File().parent_path() / fileName.Text(), std::filesystem::path(fileName.Text())}) {
     if (Exists(file)) return ReadFile(file);
   }
   fileName.Fail("there is no file \"" + fileName.Text() + "\"");
@@ -16,7 +21,7 @@ std::string Job::ReadFile(const Source& fileName) {
 
 std::string Job::ReadFile(const std::filesystem::path& file) {
   inputs.insert("file " + file.string());
-  auto bytes = ReadWholeFile(project.root / file);
+  auto bytes = brinko::ReadFile(project.root / file);
   if (!bytes) source.Fail("cannot read " + file.string());
   return std::move(*bytes);
 }

@@ -1,17 +1,25 @@
 #include <algorithm>
 
 #include "platform/assets/asset_path.h"
+#include "platform/base/strings.h"
 #include "tools/pack/frame/plan.h"
 
 namespace brinko::pack {
 namespace {
 
 const std::map<std::string_view, std::string_view> kSections = {
-    {"ui", "textUI"}, {"companion", "textCompanion"}, {"activities", "textActivities"}, {"words", "textWords"},
-    {"characters", "textNameCharacters"}, {"sight_words", "textSightWords"}, {"countries", "textUCountriesName"},
+    {"ui", "textUI"},
+    {"companion", "textCompanion"},
+    {"activities", "textActivities"},
+    {"words", "textWords"},
+    {"characters", "textNameCharacters"},
+    {"sight_words", "textSightWords"},
+    {"countries", "textUCountriesName"},
     {"syllables", "textSyllables"}};
 
-bool IsLanguage(std::string_view code) { return std::ranges::count(kLanguages, code) > 0; }
+bool IsLanguage(std::string_view code) {
+  return std::ranges::count(kLanguages, code) > 0;
+}
 
 std::vector<std::string> ReadLanguages(const Source& list, std::vector<std::string> fallback) {
   if (!list) return fallback;
@@ -29,7 +37,8 @@ Source InLanguage(const Source& source, const std::string& language) {
     if (!value.IsMap() || value.Fields().empty() || !IsLanguage(value.Fields()[0].first)) return {};
     value.AllowKeys({"es", "en", "pt"});
     if (language.empty()) value.Fail("this differs by language, so its path needs $LANG");
-    if (!value[language]) value.Fail("\"" + language + "\" is missing; add it, or give \"languages\"");
+    if (!value[language])
+      value.Fail("\"" + language + "\" is missing; add it, or give \"languages\"");
     return value[language];
   });
 }
@@ -59,17 +68,19 @@ struct Line {
   Line With(const std::string& variable, const Source& value) const {
     Line line = *this;
     if (value.IsMap() && !value.Fields().empty() && !IsLanguage(value.Fields()[0].first)) {
-      for (const auto& [column, cell] : value.Fields()) line = line.With(variable + "." + column, cell);
+      for (const auto& [column, cell] : value.Fields())
+        line = line.With(variable + "." + column, cell);
       return line;
     }
     if (value.IsText()) {
-      line.placement.path = Replaced(placement.path, variable, value.Text());
-      line.placement.destination.bundle = Replaced(placement.destination.bundle, variable, value.Text());
+      line.placement.path = ReplaceAll(placement.path, variable, value.Text());
+      line.placement.destination.bundle =
+          ReplaceAll(placement.destination.bundle, variable, value.Text());
     }
     line.description = description.Rewritten([&](const Source& part) -> std::optional<Source> {
       if (!part.IsText() || part.Text().find(variable) == std::string::npos) return {};
       if (part.Text() == variable) return value;
-      return part.MakeText(Replaced(part.Text(), variable, value.Text()));
+      return part.MakeText(ReplaceAll(part.Text(), variable, value.Text()));
     });
     return line;
   }
@@ -78,15 +89,21 @@ struct Line {
 class ManifestReader final {
  public:
   ManifestReader(const Source& manifest, const Project& project, Plan& plan, Mistakes& mistakes)
-      : manifest(manifest), project(project), plan(plan), mistakes(mistakes),
-        languages(ReadLanguages(manifest["languages"], {std::begin(kLanguages), std::end(kLanguages)})) {}
+      : manifest(manifest),
+        project(project),
+        plan(plan),
+        mistakes(mistakes),
+        languages(
+            ReadLanguages(manifest["languages"], {std::begin(kLanguages), std::end(kLanguages)})) {}
 
   void Read() {
-    manifest.AllowKeys({"languages", "resources", "bundles", "server", "files", "texts", "activity", "assets", "uses", "words", "models", "ignore"});
+    manifest.AllowKeys({"languages", "resources", "bundles", "server", "files", "texts", "activity",
+                        "assets", "uses", "words", "models", "ignore"});
     ReadTree(manifest["resources"], {{Destination::Resources}});
     ReadTree(manifest["server"], {{Destination::Server}});
     ReadTree(manifest["files"], {{Destination::Files}});
-    for (const auto& [key, tree] : manifest["bundles"].Fields()) ReadTree(tree, {{Destination::Bundle, key}});
+    for (const auto& [key, tree] : manifest["bundles"].Fields())
+      ReadTree(tree, {{Destination::Bundle, key}});
     ReadActivity();
     for (const auto& [table, entries] : manifest["texts"].Fields()) {
       if (!kSections.contains(table)) entries.Fail("there is no text table \"" + table + "\"");
@@ -109,14 +126,16 @@ class ManifestReader final {
   }
 
   void ReadLine(const Line& line) {
-    if (!line.description.IsMap()) line.description.Fail("expected a description, such as {picture: cow}");
+    if (!line.description.IsMap())
+      line.description.Fail("expected a description, such as {picture: cow}");
     const Source loops = line.description["for"];
     if (loops && !loops.Fields().empty()) {
       const auto& [variable, values] = loops.Fields().front();
       std::vector<Source::Field> fields = line.description.Without("for").Fields();
       fields.emplace_back("for", loops.Without(variable));
       const Line rest{line.placement, line.description.MakeMap(std::move(fields))};
-      for (const Source& value : LoopValues(values)) ReadLine(rest.With("$" + variable, value));
+      for (const Source& value : LoopValues(values))
+        ReadLine(rest.With("$" + variable, value));
       return;
     }
 
@@ -126,14 +145,15 @@ class ManifestReader final {
     if (!perLanguage) return AddOrder(bare, "");
     for (const std::string& language : ReadLanguages(line.description["languages"], languages)) {
       const Source code = bare.description.MakeText(language);
-      AddOrder(bare.With("$lang", code).With("$LANG", code.MakeText(LanguageFolder(language))), language);
+      AddOrder(bare.With("$lang", code).With("$LANG", code.MakeText(AsciiUpper(language))),
+               language);
     }
   }
 
   void AddOrder(Line line, const std::string& language) {
     std::string& bundle = line.placement.destination.bundle;
     if (!bundle.empty() && bundle == ownBundles) bundle += language.empty() ? "all" : language;
-    bundle = FoldPath(Replaced(bundle, "*", language));
+    bundle = FoldPath(ReplaceAll(bundle, "*", language));
     plan.orders.push_back({InLanguage(line.description, language), language, {line.placement}});
   }
 
@@ -159,7 +179,8 @@ class ManifestReader final {
 
   /// The activity's own bundles come first, so that its assets win over shared ones of that name.
   std::vector<BundleUse> ReadUses() const {
-    std::vector<BundleUse> uses{{manifest, ownBundles + "*", "", true}, {manifest, ownBundles + "all", "", true}};
+    std::vector<BundleUse> uses{{manifest, ownBundles + "*", "", true},
+                                {manifest, ownBundles + "all", "", true}};
     for (const Source& use : manifest["uses"].OneOrMany()) {
       if (use.IsMap()) use.AllowKeys({"bundle", "filter"});
       uses.push_back({use, (use.IsMap() ? use["bundle"] : use).Text(), use["filter"].Text("")});
@@ -167,19 +188,22 @@ class ManifestReader final {
     const Source words = manifest["words"];
     if (words) uses.push_back({words, "words/names/*", "", true});
     if (words.IsText() && words.Text() == "all") {
-      for (const auto& [id, entry] : project.Words()) uses.push_back({words, CardBundleOf(id), "", true});
+      for (const auto& [id, entry] : project.Words())
+        uses.push_back({words, CardBundleOf(id), "", true});
     } else {
       for (const Source& id : words.Items()) {
         if (!project.Word(id.Text())) id.Fail("\"" + id.Text() + "\" is not in the word book");
         uses.push_back({id, CardBundleOf(id.Text()), "", true});
       }
     }
-    for (const Source& id : manifest["models"].Items()) uses.push_back({id, "obj/prefabs/" + id.Text()});
+    for (const Source& id : manifest["models"].Items())
+      uses.push_back({id, "obj/prefabs/" + id.Text()});
     return uses;
   }
 
   void ReadText(std::string_view section, const std::string& key, const Source& entry) {
-    if (entry.IsMap()) entry.AllowKeys({"es", "en", "pt", "languages", "spoken", "say", "voice", "bundle"});
+    if (entry.IsMap())
+      entry.AllowKeys({"es", "en", "pt", "languages", "spoken", "say", "voice", "bundle"});
     std::vector<Source::Field> spokenTexts;
     for (const std::string& language : ReadLanguages(entry["languages"], languages)) {
       const Source text = entry.IsMap() ? entry[language] : entry;
@@ -188,7 +212,8 @@ class ManifestReader final {
     }
     if (!entry["spoken"]) return;
 
-    Placement placement = entry["bundle"] ? Placement{{Destination::Bundle, entry["bundle"].Text()}} : home;
+    Placement placement =
+        entry["bundle"] ? Placement{{Destination::Bundle, entry["bundle"].Text()}} : home;
     placement.path += entry["spoken"].Text();
     if (placement.path.ends_with('/')) placement.path += key;
     std::vector<Source::Field> line{{"say", entry.MakeMap(std::move(spokenTexts))}};

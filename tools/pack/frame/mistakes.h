@@ -29,7 +29,8 @@ class Mistakes final {
   /// Throws one SourceError with a line for each.
   void ThrowIfAny() const {
     std::string all;
-    for (const std::string& message : messages) all += (all.empty() ? "" : "\n") + message;
+    for (const std::string& message : messages)
+      all += (all.empty() ? "" : "\n") + message;
     if (!all.empty()) throw SourceError(all);
   }
 

@@ -26,9 +26,11 @@ Json ToJson(const Source& source) {
   }
   Json json = source.IsList() ? Json::array() : Json::object();
   if (source.IsList()) {
-    for (const Source& item : source.Items()) json.push_back(ToJson(item));
+    for (const Source& item : source.Items())
+      json.push_back(ToJson(item));
   } else {
-    for (const auto& [key, value] : source.Fields()) json[key] = ToJson(value);
+    for (const auto& [key, value] : source.Fields())
+      json[key] = ToJson(value);
   }
   return json;
 }

@@ -50,7 +50,8 @@ struct Plan {
   /// By language, section and key.
   std::map<std::string, std::map<std::string, Project::Named>> texts;
 
-  void AddText(std::string_view language, std::string_view section, const std::string& key, const Source& text);
+  void AddText(std::string_view language, std::string_view section, const std::string& key,
+               const Source& text);
 };
 
 void PlanManifest(const Source& manifest, const Project& project, Plan& plan, Mistakes& mistakes);
@@ -60,8 +61,5 @@ void PlanTextTables(Plan& plan);
 
 /// The shared bundle with a word's cards.
 std::string CardBundleOf(std::string_view wordId);
-/// "ES" for "es".
-std::string LanguageFolder(std::string_view language);
-std::string Replaced(std::string text, std::string_view from, std::string_view to);
 
 }  // namespace brinko::pack

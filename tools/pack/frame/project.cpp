@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/storage/files.h"
 #include "tools/pack/frame/files.h"
 
 namespace brinko::pack {
@@ -33,10 +34,12 @@ auto Memoised(std::mutex& mutex, Map& known, const typename Map::key_type& key, 
 
 }  // namespace
 
-Project::Project(fs::path projectRoot, Makers allMakers) : root(std::move(projectRoot)), makers(std::move(allMakers)) {
+Project::Project(fs::path projectRoot, Makers allMakers)
+    : root(std::move(projectRoot)), makers(std::move(allMakers)) {
   std::vector<std::pair<fs::path, fs::path>> files;
   for (const fs::path& folder : AssetFolders(root)) {
-    for (const fs::path& name : FilesUnder(root / folder)) files.emplace_back(folder, name);
+    for (const fs::path& name : FilesUnder(root / folder))
+      files.emplace_back(folder, name);
   }
 
   Mistakes mistakes;
@@ -48,7 +51,8 @@ Project::Project(fs::path projectRoot, Makers allMakers) : root(std::move(projec
     mistakes.Guard({}, [&] { ReadFolderFile(folder, name); });
   }
   mistakes.ThrowIfAny();
-  for (const auto& [name, picture] : drawnPictures) pictures[name] = picture;
+  for (const auto& [name, picture] : drawnPictures)
+    pictures[name] = picture;
 }
 
 std::vector<fs::path> Project::AssetFolders(const fs::path& root) {
@@ -57,7 +61,8 @@ std::vector<fs::path> Project::AssetFolders(const fs::path& root) {
   for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
     const fs::path folder = entry.path().lexically_relative(root);
     // A folder of code may have that name too.
-    if (folder.filename() == "assets" && !fs::exists(entry.path() / "CMakeLists.txt")) folders.push_back(folder);
+    if (folder.filename() == "assets" && !fs::exists(entry.path() / "CMakeLists.txt"))
+      folders.push_back(folder);
   }
   std::ranges::sort(folders);
   return folders;
@@ -73,16 +78,22 @@ void Project::ReadFolderFile(const fs::path& folder, const fs::path& name) {
     manifests.push_back(Yaml(file));
   } else if (isYaml && (top == "words" || top == "pictures")) {
     const Source entries = Yaml(file);
-    for (const auto& [id, entry] : entries.Fields()) Define(top == "words" ? words : pictures, id, entry);
+    for (const auto& [id, entry] : entries.Fields())
+      Define(top == "words" ? words : pictures, id, entry);
   } else if (top == "pictures" && (name.extension() == ".svg" || name.extension() == ".png")) {
     const Source fileName = Source::Parse("file", file).MakeText(name.filename());
-    Define(name.extension() == ".png" ? drawnPictures : pictures, name.stem(), fileName.MakeMap({{"file", fileName}}));
+    Define(name.extension() == ".png" ? drawnPictures : pictures, name.stem(),
+           fileName.MakeMap({{"file", fileName}}));
   }
 }
 
-Source Project::Word(std::string_view id) const { return Lookup(words, id); }
+Source Project::Word(std::string_view id) const {
+  return Lookup(words, id);
+}
 
-Source Project::OwnPicture(std::string_view name) const { return Lookup(pictures, name); }
+Source Project::OwnPicture(std::string_view name) const {
+  return Lookup(pictures, name);
+}
 
 const Makers::value_type& Project::MakerOf(const Source& description) const {
   if (!description.IsMap() || description.Fields().empty()) {
@@ -92,12 +103,15 @@ const Makers::value_type& Project::MakerOf(const Source& description) const {
   const auto found = makers.find(kind);
   if (found != makers.end()) return *found;
   std::string known;
-  for (const auto& [name, maker] : makers) known += " " + name;
-  description.Fail("nothing makes \"" + kind + "\" (a folder's name ends in /); the kinds are" + known);
+  for (const auto& [name, maker] : makers)
+    known += " " + name;
+  description.Fail("nothing makes \"" + kind + "\" (a folder's name ends in /); the kinds are" +
+                   known);
 }
 
 Source Project::Yaml(const fs::path& file) const {
-  return Memoised(mutex, parsed, file, [&] { return Source::Parse(ReadWholeFile(root / file).value_or(""), file); });
+  return Memoised(mutex, parsed, file,
+                  [&] { return Source::Parse(ReadFile(root / file).value_or(""), file); });
 }
 
 std::string Project::Fingerprint(const std::string& input) const {
@@ -116,7 +130,7 @@ std::string Project::MeasureFingerprint(std::string_view input) const {
     if (!fs::is_regular_file(file)) return "";
     // Installed files can be huge, and change only with their package.
     if (name.starts_with("/usr/")) return std::to_string(fs::file_size(file));
-    return Hash(ReadWholeFile(file).value_or(""));
+    return Hash(ReadFile(file).value_or(""));
   }
   const Source value = sort == "word" ? Word(name) : OwnPicture(name);
   return value ? Hash(value.File().parent_path().string() + value.Canonical()) : "";

@@ -30,7 +30,8 @@ struct SourceReader {
       node.text = yaml.Scalar();
     } else if (yaml.IsSequence()) {
       node.type = Source::Node::List;
-      for (const YAML::Node& item : yaml) node.items.push_back(Read(item));
+      for (const YAML::Node& item : yaml)
+        node.items.push_back(Read(item));
     } else if (yaml.IsMap()) {
       node.type = Source::Node::Map;
       std::set<std::string> seen;
@@ -71,13 +72,21 @@ Source Source::Parse(const std::string& yaml, const std::filesystem::path& file)
   }
 }
 
-Source::operator bool() const { return node->type != Node::Absent; }
+Source::operator bool() const {
+  return node->type != Node::Absent;
+}
 
-bool Source::IsText() const { return node->type == Node::Text; }
+bool Source::IsText() const {
+  return node->type == Node::Text;
+}
 
-bool Source::IsList() const { return node->type == Node::List; }
+bool Source::IsList() const {
+  return node->type == Node::List;
+}
 
-bool Source::IsMap() const { return node->type == Node::Map; }
+bool Source::IsMap() const {
+  return node->type == Node::Map;
+}
 
 Source Source::operator[](std::string_view key) const {
   const auto found = std::ranges::find(node->fields, key, &Field::first);
@@ -107,17 +116,25 @@ const std::string& Source::Text() const {
   return node->text;
 }
 
-float Source::Number() const { return ParseNumber<float>(*this, "a number"); }
+float Source::Number() const {
+  return ParseNumber<float>(*this, "a number");
+}
 
-int Source::Integer() const { return ParseNumber<int>(*this, "a whole number"); }
+int Source::Integer() const {
+  return ParseNumber<int>(*this, "a whole number");
+}
 
 std::string Source::Text(std::string_view fallback) const {
   return *this ? Text() : std::string(fallback);
 }
 
-float Source::Number(float fallback) const { return *this ? Number() : fallback; }
+float Source::Number(float fallback) const {
+  return *this ? Number() : fallback;
+}
 
-int Source::Integer(int fallback) const { return *this ? Integer() : fallback; }
+int Source::Integer(int fallback) const {
+  return *this ? Integer() : fallback;
+}
 
 bool Source::Flag(bool fallback) const {
   if (!*this) return fallback;
@@ -129,7 +146,8 @@ void Source::AllowKeys(std::initializer_list<std::string_view> keys) const {
   for (const auto& [key, value] : Fields()) {
     if (std::ranges::find(keys, key) != keys.end()) continue;
     // A null value carries the position of whatever follows it.
-    (value ? value : *this).Fail(fmt::format("unknown key \"{}\"; known are {}", key, fmt::join(keys, ", ")));
+    (value ? value : *this)
+        .Fail(fmt::format("unknown key \"{}\"; known are {}", key, fmt::join(keys, ", ")));
   }
 }
 
@@ -137,20 +155,28 @@ void Source::Fail(std::string_view message) const {
   throw SourceError(fmt::format("{}: {}", Where(), message));
 }
 
-const std::filesystem::path& Source::File() const { return *node->file; }
+const std::filesystem::path& Source::File() const {
+  return *node->file;
+}
 
-std::string Source::Where() const { return fmt::format("{}:{}", File().string(), node->line); }
+std::string Source::Where() const {
+  return fmt::format("{}:{}", File().string(), node->line);
+}
 
 std::string Source::Canonical() const {
   if (!*this) return "~";
   if (IsText()) return fmt::format("{}'{}", node->text.size(), node->text);
   std::string text = IsList() ? "[" : "{";
-  for (const Source& item : node->items) text += item.Canonical();
-  for (const auto& [key, value] : node->fields) text += key + ":" + value.Canonical();
+  for (const Source& item : node->items)
+    text += item.Canonical();
+  for (const auto& [key, value] : node->fields)
+    text += key + ":" + value.Canonical();
   return text + ";";
 }
 
-Source::Node Source::Blank() const { return {node->file, node->line}; }
+Source::Node Source::Blank() const {
+  return {node->file, node->line};
+}
 
 Source Source::MakeText(std::string text) const {
   return Source(Node{node->file, node->line, Node::Text, std::move(text)});
@@ -170,8 +196,10 @@ Source Source::Rewritten(const std::function<std::optional<Source>(const Source&
   if (auto changed = change(*this)) return *changed;
   if (!IsList() && !IsMap()) return *this;
   Node copy = *node;
-  for (Source& item : copy.items) item = item.Rewritten(change);
-  for (Field& field : copy.fields) field.second = field.second.Rewritten(change);
+  for (Source& item : copy.items)
+    item = item.Rewritten(change);
+  for (Field& field : copy.fields)
+    field.second = field.second.Rewritten(change);
   return Source(std::move(copy));
 }
 

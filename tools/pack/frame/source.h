@@ -66,7 +66,8 @@ class Source final {
   Source MakeMap(std::vector<Field> fields) const;
   /// A copy of a map without a key.
   Source Without(std::string_view key) const;
-  /// A copy in which `change` has replaced values. Where it gives nothing, it is asked of their parts.
+  /// A copy in which `change` has replaced values. Where it gives nothing, it is asked of their
+  /// parts.
   Source Rewritten(const std::function<std::optional<Source>(const Source&)>& change) const;
 
  private:

@@ -1,12 +1,17 @@
 #include "platform/assets/asset_path.h"
+#include "platform/base/strings.h"
 #include "tools/pack/frame/plan.h"
 
 namespace brinko::pack {
 namespace {
 
-Destination InBundle(std::string_view key) { return {Destination::Bundle, FoldPath(key)}; }
+Destination InBundle(std::string_view key) {
+  return {Destination::Bundle, FoldPath(key)};
+}
 
-bool IsNone(const Source& value) { return value.IsText() && value.Text() == "none"; }
+bool IsNone(const Source& value) {
+  return value.IsText() && value.Text() == "none";
+}
 
 void PlanNames(const std::string& id, const Source& entry, const Project& project, Plan& plan) {
   for (const std::string_view code : kLanguages) {
@@ -21,22 +26,28 @@ void PlanNames(const std::string& id, const Source& entry, const Project& projec
 
     if (!project.makers.contains("say")) continue;
     const Source spoken = entry["say"][language] ? entry["say"][language] : name;
-    const std::string path = "AssetBundle/Objects Names/" + LanguageFolder(language) + "/" + id;
-    plan.orders.push_back({entry.MakeMap({{"say", spoken}, {"voice", entry.MakeText("teacher")}}), language,
-                           {{InBundle("words/names/" + language), path}, {InBundle("obj/names/" + language + "/" + id), path}}});
+    const std::string path = "AssetBundle/Objects Names/" + AsciiUpper(language) + "/" + id;
+    plan.orders.push_back({entry.MakeMap({{"say", spoken}, {"voice", entry.MakeText("teacher")}}),
+                           language,
+                           {{InBundle("words/names/" + language), path},
+                            {InBundle("obj/names/" + language + "/" + id), path}}});
   }
 }
 
 void PlanCards(const std::string& id, const Source& entry, Plan& plan) {
   std::vector<std::string> paths;
-  for (const char* variant : {"_1", "_2", "_3"}) paths.push_back("AssetBundle/Objects Cards/" + id + variant);
-  for (const char* variant : {"_1", "_2"}) paths.push_back("AssetBundle/Cards/Letters/" + id + variant);
+  for (const char* variant : {"_1", "_2", "_3"})
+    paths.push_back("AssetBundle/Objects Cards/" + id + variant);
+  for (const char* variant : {"_1", "_2"})
+    paths.push_back("AssetBundle/Cards/Letters/" + id + variant);
   // The bare name of "key_2" is taken by the second card of "key".
-  if (!id.ends_with("_1") && !id.ends_with("_2") && !id.ends_with("_3")) paths.push_back("AssetBundle/Objects Cards/" + id);
+  if (!id.ends_with("_1") && !id.ends_with("_2") && !id.ends_with("_3"))
+    paths.push_back("AssetBundle/Objects Cards/" + id);
 
   Order order{entry.MakeMap({{"picture", entry.MakeText("word:" + id)}})};
   for (const std::string& bundle : {CardBundleOf(id), "obj/cards/" + id}) {
-    for (const std::string& path : paths) order.placements.push_back({InBundle(bundle), path});
+    for (const std::string& path : paths)
+      order.placements.push_back({InBundle(bundle), path});
   }
   plan.orders.push_back(std::move(order));
 }
@@ -53,7 +64,8 @@ void PlanWord(const std::string& id, const Source& entry, const Project& project
   entry["say"].AllowKeys({"es", "en", "pt"});
   PlanNames(id, entry, project, plan);
 
-  const bool hasPicture = entry["picture"] ? !IsNone(entry["picture"]) : bool(project.OwnPicture(id));
+  const bool hasPicture =
+      entry["picture"] ? !IsNone(entry["picture"]) : bool(project.OwnPicture(id));
   if (hasPicture && project.makers.contains("picture")) PlanCards(id, entry, plan);
 
   const Destination prefab = InBundle("obj/prefabs/" + id);
@@ -66,7 +78,8 @@ void PlanWord(const std::string& id, const Source& entry, const Project& project
   }
   if (entry["sound"] && project.makers.contains("sound")) {
     const std::string path = "AssetBundle/Objects/_Sounds/" + id;
-    plan.orders.push_back({describe("sound"), "", {{InBundle("words/sounds"), path}, {prefab, path}}});
+    plan.orders.push_back(
+        {describe("sound"), "", {{InBundle("words/sounds"), path}, {prefab, path}}});
   }
 }
 

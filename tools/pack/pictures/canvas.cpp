@@ -11,23 +11,29 @@ namespace {
 /// Premultiplied ARGB, the top row first.
 std::span<uint32_t> Words(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
-  const size_t count = size_t(cairo_image_surface_get_width(surface)) * cairo_image_surface_get_height(surface);
+  const size_t count =
+      size_t(cairo_image_surface_get_width(surface)) * cairo_image_surface_get_height(surface);
   return {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)), count};
 }
 
 Pixel ToPixel(uint32_t word) {
   const uint32_t alpha = word >> 24;
   if (alpha == 0) return {};
-  const auto channel = [&](int shift) { return uint8_t(((word >> shift & 255) * 255 + alpha / 2) / alpha); };
+  const auto channel = [&](int shift) {
+    return uint8_t(((word >> shift & 255) * 255 + alpha / 2) / alpha);
+  };
   return {channel(16), channel(8), channel(0), uint8_t(alpha)};
 }
 
 uint32_t ToWord(Pixel pixel) {
   const auto channel = [&](uint32_t value) { return (value * pixel.a + 127) / 255; };
-  return uint32_t(pixel.a) << 24 | channel(pixel.r) << 16 | channel(pixel.g) << 8 | channel(pixel.b);
+  return uint32_t(pixel.a) << 24 | channel(pixel.r) << 16 | channel(pixel.g) << 8 |
+         channel(pixel.b);
 }
 
-uint8_t ToByte(float channel) { return RoundToInt(Clamp01(channel) * 255); }
+uint8_t ToByte(float channel) {
+  return RoundToInt(Clamp01(channel) * 255);
+}
 
 }  // namespace
 
@@ -38,7 +44,9 @@ Canvas::Canvas(int width, int height) {
   cairo_set_line_join(Pen(), CAIRO_LINE_JOIN_ROUND);
 }
 
-void Canvas::SetColor(Color color) { cairo_set_source_rgba(Pen(), color.r, color.g, color.b, color.a); }
+void Canvas::SetColor(Color color) {
+  cairo_set_source_rgba(Pen(), color.r, color.g, color.b, color.a);
+}
 
 void Canvas::DrawSvg(const std::string& svg, Vec2 box) {
   GError* error = nullptr;
@@ -80,7 +88,8 @@ void Canvas::Recolor(const std::function<Color(Color)>& change) {
 }
 
 Raster Canvas::Pixels() const {
-  if (const cairo_status_t status = cairo_status(Pen())) throw std::runtime_error(cairo_status_to_string(status));
+  if (const cairo_status_t status = cairo_status(Pen()))
+    throw std::runtime_error(cairo_status_to_string(status));
   cairo_surface_t* surface = cairo_get_target(Pen());
   Raster raster(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
   std::ranges::transform(Words(surface), raster.pixels.begin(), ToPixel);

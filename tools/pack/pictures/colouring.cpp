@@ -15,13 +15,16 @@ constexpr int kUndecided = -2;
 /// Colours nearer than this are shades of one region.
 constexpr int kLeastDistance = 24;
 
-int Distance(Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int Distance(Pixel a, Pixel b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 /// Not in the blend along an edge.
 bool IsFlat(const Raster& picture, int x, int y) {
   const Pixel pixel = picture.At(x, y);
   const auto matches = [&](int dx, int dy) {
-    const Pixel near = picture.At(std::clamp(x + dx, 0, picture.width - 1), std::clamp(y + dy, 0, picture.height - 1));
+    const Pixel near = picture.At(std::clamp(x + dx, 0, picture.width - 1),
+                                  std::clamp(y + dy, 0, picture.height - 1));
     return near.a >= 128 && Distance(pixel, near) < 6;
   };
   return pixel.a >= 128 && matches(1, 0) && matches(-1, 0) && matches(0, 1) && matches(0, -1);
@@ -36,7 +39,8 @@ std::vector<Pixel> MainColours(const Raster& picture, int most) {
     }
   }
   std::multimap<int, Pixel, std::greater<>> byArea;
-  for (const auto& [rgb, area] : areas) byArea.emplace(area, Pixel{get<0>(rgb), get<1>(rgb), get<2>(rgb)});
+  for (const auto& [rgb, area] : areas)
+    byArea.emplace(area, Pixel{get<0>(rgb), get<1>(rgb), get<2>(rgb)});
 
   std::vector<Pixel> colours;
   for (const auto& [area, colour] : byArea) {
@@ -55,7 +59,8 @@ std::vector<int> Label(const Raster& picture, const std::vector<Pixel>& colours)
     const Pixel pixel = picture.pixels[i];
     if (pixel.a < 128) labels[i] = kGround;
     if (colours.empty() || !IsFlat(picture, i % picture.width, i / picture.width)) continue;
-    const auto nearest = std::ranges::min_element(colours, {}, [&](Pixel colour) { return Distance(colour, pixel); });
+    const auto nearest = std::ranges::min_element(
+        colours, {}, [&](Pixel colour) { return Distance(colour, pixel); });
     labels[i] = static_cast<int>(nearest - colours.begin());
     front.push_back(i);
   }
@@ -97,7 +102,9 @@ Raster Halved(const Raster& size, Pixel colour, const std::function<bool(int)>& 
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
       const int i = 2 * (y * size.width + x);
-      colour.a = 255 * (covers(i) + covers(i + 1) + covers(i + size.width) + covers(i + size.width + 1)) / 4;
+      colour.a = 255 *
+                 (covers(i) + covers(i + 1) + covers(i + size.width) + covers(i + size.width + 1)) /
+                 4;
       half.At(x, y) = colour;
     }
   }

@@ -46,9 +46,11 @@ std::vector<Cell> CellsOf(const Project& project, const std::string& pattern) {
   const bool hasWildcards = wanted.find_first_of("*?[") != wanted.npos;
 
   std::vector<Cell> cells;
-  for (const std::string& name : hasWildcards ? NamesOfSet(project, job, set) : std::vector{wanted}) {
+  for (const std::string& name :
+       hasWildcards ? NamesOfSet(project, job, set) : std::vector{wanted}) {
     if (fnmatch(wanted.c_str(), name.c_str(), 0) != 0) continue;
-    cells.push_back({source.MakeText(prefix + name), name, set == "word" ? project.Word(name)["es"].Text("") : ""});
+    cells.push_back({source.MakeText(prefix + name), name,
+                     set == "word" ? project.Word(name)["es"].Text("") : ""});
   }
   return cells;
 }
@@ -63,7 +65,8 @@ Raster DrawCell(const Project& project, const Cell& cell, int size) {
   };
   const auto write = [&](const std::string& text, int top) {
     const Source& at = cell.picture;
-    draw(at.MakeMap({{"text", at.MakeText(text)}, {"fit", at.MakeText("line")}}), top, kLabelHeight);
+    draw(at.MakeMap({{"text", at.MakeText(text)}, {"fit", at.MakeText("line")}}), top,
+         kLabelHeight);
   };
 
   canvas.SetColor(Color::Hex(0xe3e9f0));
@@ -83,9 +86,11 @@ Raster DrawCell(const Project& project, const Cell& cell, int size) {
 
 }  // namespace
 
-Raster DrawContactSheet(const Project& project, const std::vector<std::string>& patterns, SheetLayout layout) {
+Raster DrawContactSheet(const Project& project, const std::vector<std::string>& patterns,
+                        SheetLayout layout) {
   std::vector<Cell> cells;
-  for (const std::string& pattern : patterns) std::ranges::move(CellsOf(project, pattern), std::back_inserter(cells));
+  for (const std::string& pattern : patterns)
+    std::ranges::move(CellsOf(project, pattern), std::back_inserter(cells));
   if (cells.empty()) throw std::runtime_error("no picture has such a name");
 
   std::vector<Raster> drawn(cells.size(), Raster(0, 0));

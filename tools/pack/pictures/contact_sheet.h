@@ -12,6 +12,7 @@ struct SheetLayout {
 
 /// Each pattern is a picture's name, which may hold wildcards, or a PNG or SVG file. A picture that
 /// cannot be drawn is reported on standard error and shown as a red cell.
-Raster DrawContactSheet(const Project& project, const std::vector<std::string>& patterns, SheetLayout layout);
+Raster DrawContactSheet(const Project& project, const std::vector<std::string>& patterns,
+                        SheetLayout layout);
 
 }  // namespace brinko::pack

@@ -12,9 +12,12 @@ namespace {
 const std::map<std::string, std::filesystem::path> kFonts = {
     {"print", "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"},
     {"bold", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"},
-    {"handwriting", "node_modules/@fontsource/playwrite-cl/files/playwrite-cl-latin-400-normal.woff"}};
+    {"handwriting",
+     "node_modules/@fontsource/playwrite-cl/files/playwrite-cl-latin-400-normal.woff"}};
 
-cairo_t* PenOf(void* user) { return static_cast<cairo_t*>(user); }
+cairo_t* PenOf(void* user) {
+  return static_cast<cairo_t*>(user);
+}
 
 int MoveTo(const FT_Vector* to, void* user) {
   cairo_close_path(PenOf(user));
@@ -31,7 +34,8 @@ int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
   double x = 0;
   double y = 0;
   cairo_get_current_point(PenOf(user), &x, &y);
-  cairo_curve_to(PenOf(user), (x + 2 * control->x) / 3, (y + 2 * control->y) / 3, (to->x + 2.0 * control->x) / 3, (to->y + 2.0 * control->y) / 3, to->x, to->y);
+  cairo_curve_to(PenOf(user), (x + 2 * control->x) / 3, (y + 2 * control->y) / 3,
+                 (to->x + 2.0 * control->x) / 3, (to->y + 2.0 * control->y) / 3, to->x, to->y);
   return 0;
 }
 
@@ -71,7 +75,8 @@ void TraceText(Job& job, const Source& layer, Vec2 box, Canvas& canvas) {
   FT_Init_FreeType(&library);
   const std::shared_ptr<FT_LibraryRec_> owner(library, FT_Done_FreeType);
   FT_Face face = nullptr;
-  if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &face)) {
+  if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes),
+                         0, &face)) {
     layer.Fail("cannot read " + font->second.string());
   }
 

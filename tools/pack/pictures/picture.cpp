@@ -2,8 +2,7 @@
 
 #include <cairo.h>
 
-#include "platform/assets/asset_path.h"
-#include "tools/pack/frame/plan.h"
+#include "platform/base/strings.h"
 #include "tools/pack/pictures/canvas.h"
 #include "tools/pack/pictures/lettering.h"
 #include "tools/pack/pictures/picture_sets.h"
@@ -31,7 +30,8 @@ Vec2 ReadPair(const Source& source, Vec2 fallback = {}) {
 /// Mid tones take the colour; highlights stay light and the darkest details dark.
 Color WithHue(Color from, Color hue) {
   const float light = (std::max({from.r, from.g, from.b}) + std::min({from.r, from.g, from.b})) / 2;
-  const Color shade = light < 0.6f ? hue * (light / 0.6f) : Lerp(hue, kWhite, (light - 0.6f) / 0.4f);
+  const Color shade =
+      light < 0.6f ? hue * (light / 0.6f) : Lerp(hue, kWhite, (light - 0.6f) / 0.4f);
   return shade.WithAlpha(from.a);
 }
 
@@ -47,7 +47,8 @@ class Painter final {
     } else if (picture.IsList()) {
       // In a group of their own, so that "erase" reaches no further than these layers.
       cairo_push_group(pen);
-      for (const Source& layer : picture.Items()) Draw(layer, box);
+      for (const Source& layer : picture.Items())
+        Draw(layer, box);
       cairo_pop_group_to_source(pen);
       cairo_paint(pen);
     } else {
@@ -77,14 +78,15 @@ class Painter final {
     const Source own = job.OwnPicture(id);
     const bool droppedIn = own["file"].Text("") == id + ".png";
     const Source picture = word["picture"] && !droppedIn ? word["picture"] : own;
-    if (!picture || (picture.IsText() && picture.Text() == "none")) source.Fail("the word \"" + id + "\" has no picture");
+    if (!picture || (picture.IsText() && picture.Text() == "none"))
+      source.Fail("the word \"" + id + "\" has no picture");
     Draw(picture, box);
   }
 
   void DrawSvg(const Source& source, std::string svg, Vec2 box) {
     for (auto swap = swaps.rbegin(); swap != swaps.rend(); ++swap) {
       for (const auto& [from, to] : swap->Fields()) {
-        svg = Replaced(Replaced(std::move(svg), from, to.Text()), FoldPath(from), to.Text());
+        svg = ReplaceAll(ReplaceAll(svg, from, to.Text()), AsciiLower(from), to.Text());
       }
     }
     try {
@@ -95,8 +97,12 @@ class Painter final {
   }
 
   void DrawLayer(const Source& layer, Vec2 box) {
-    layer.AllowKeys({"picture", "file", "svg", "text", "shape", "color", "font", "fit", "outline", "thickness", "radius", "at", "scale", "rotate", "flip", "crop", "tint", "recolor", "fill", "colors", "opacity", "erase", "repeat", "columns", "step", "turn"});
-    const bool grouped = layer["tint"] || layer["recolor"] || layer["fill"] || layer["opacity"] || layer["erase"];
+    layer.AllowKeys({"picture", "file",    "svg",       "text",    "shape", "color",  "font",
+                     "fit",     "outline", "thickness", "radius",  "at",    "scale",  "rotate",
+                     "flip",    "crop",    "tint",      "recolor", "fill",  "colors", "opacity",
+                     "erase",   "repeat",  "columns",   "step",    "turn"});
+    const bool grouped =
+        layer["tint"] || layer["recolor"] || layer["fill"] || layer["opacity"] || layer["erase"];
     if (grouped) cairo_push_group(pen);
     swaps.push_back(layer["colors"]);
     for (int copy = 0; copy < layer["repeat"].Integer(1); ++copy) {
@@ -139,14 +145,16 @@ class Painter final {
     const int row = copy / columns;
     const int inRow = std::min(columns, count - row * columns);
     const float cell = std::min(box.x / columns, box.y / rows);
-    cairo_translate(pen, (copy % columns - (inRow - 1) / 2.0) * cell, (row - (rows - 1) / 2.0) * cell);
+    cairo_translate(pen, (copy % columns - (inRow - 1) / 2.0) * cell,
+                    (row - (rows - 1) / 2.0) * cell);
     return Vec2(cell * 0.94f);
   }
 
   void Crop(const Source& crop, Vec2 box) {
     const auto& numbers = crop.Items();
     if (numbers.size() != 4) crop.Fail("expected [x, y, width, height]");
-    const Rect part{(Vec2(numbers[0].Number(), numbers[1].Number()) - 0.5f) * box, Vec2(numbers[2].Number(), numbers[3].Number()) * box};
+    const Rect part{(Vec2(numbers[0].Number(), numbers[1].Number()) - 0.5f) * box,
+                    Vec2(numbers[2].Number(), numbers[3].Number()) * box};
     const float zoom = std::min(box.x / part.size.x, box.y / part.size.y);
     cairo_scale(pen, zoom, zoom);
     cairo_translate(pen, -part.Center().x, -part.Center().y);
@@ -158,11 +166,13 @@ class Painter final {
     if (const Source picture = layer["picture"]) return Draw(picture, box);
     if (const Source svg = layer["svg"]) return DrawSvg(svg, svg.Text(), box);
     if (const Source file = layer["file"]) {
-      if (file.Text().ends_with(".png")) return canvas.DrawRaster(DecodePng(job.ReadFile(file)), box);
+      if (file.Text().ends_with(".png"))
+        return canvas.DrawRaster(DecodePng(job.ReadFile(file)), box);
       return DrawSvg(file, job.ReadFile(file), box);
     }
 
-    const float border = layer["outline"] ? layer["thickness"].Number(0.04f) * std::min(box.x, box.y) : 0;
+    const float border =
+        layer["outline"] ? layer["thickness"].Number(0.04f) * std::min(box.x, box.y) : 0;
     if (layer["text"]) {
       TraceText(job, layer, box - 2 * border, canvas);
     } else if (layer["shape"]) {
@@ -205,7 +215,7 @@ class Painter final {
     } else if (shape.Text() == "box") {
       const float radius = std::min(layer["radius"].Number(0), 0.5f) * std::min(box.x, box.y);
       float angle = 0;
-      for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+      for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         const Vec2 centre = corner * (box / 2.0f - radius);
         cairo_arc(pen, centre.x, centre.y, radius, angle, angle + kPi / 2);
         angle += kPi / 2;
@@ -218,13 +228,16 @@ class Painter final {
 
   void Blend(const Source& layer) {
     if (layer["recolor"]) {
-      canvas.Recolor([hue = ReadColor(layer["recolor"])](Color from) { return WithHue(from, hue); });
+      canvas.Recolor(
+          [hue = ReadColor(layer["recolor"])](Color from) { return WithHue(from, hue); });
     }
     if (layer["tint"]) {
       canvas.Recolor([tint = ReadColor(layer["tint"])](Color from) { return from * tint; });
     }
     if (layer["fill"]) {
-      canvas.Recolor([fill = ReadColor(layer["fill"])](Color from) { return fill.WithAlpha(fill.a * from.a); });
+      canvas.Recolor([fill = ReadColor(layer["fill"])](Color from) {
+        return fill.WithAlpha(fill.a * from.a);
+      });
     }
     cairo_pop_group_to_source(pen);
     if (layer["erase"].Flag()) cairo_set_operator(pen, CAIRO_OPERATOR_DEST_OUT);

@@ -27,11 +27,15 @@ Outputs MakeColouring(Job& job) {
   job.source.AllowKeys({"colouring", "size", "regions"});
   const auto [width, height] = ReadSize(job.source["size"], 512);
   const Source picture = job.source["colouring"];
-  const ColouringPage page = MakeColouringPage(DrawPicture(job, picture, 2 * width, 2 * height), job.source["regions"].Integer(8));
+  const ColouringPage page = MakeColouringPage(DrawPicture(job, picture, 2 * width, 2 * height),
+                                               job.source["regions"].Integer(8));
 
-  Outputs outputs{{".png", EncodePng(DrawPicture(job, picture, width, height))}, {"_line.png", EncodePng(page.lines)}, {"_mask.png", EncodePng(page.mask)}};
+  Outputs outputs{{".png", EncodePng(DrawPicture(job, picture, width, height))},
+                  {"_line.png", EncodePng(page.lines)},
+                  {"_mask.png", EncodePng(page.mask)}};
   int number = 0;
-  for (const Raster& region : page.regions) outputs.push_back({fmt::format("_mask_{}.png", ++number), EncodePng(region)});
+  for (const Raster& region : page.regions)
+    outputs.push_back({fmt::format("_mask_{}.png", ++number), EncodePng(region)});
   return outputs;
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/files.h"
 #include "tools/pack/frame/files.h"
 
 namespace brinko::pack {
@@ -14,7 +15,9 @@ using Json = nlohmann::json;
 /// By name: a whole document, or for a set of loose files the name of one.
 using Catalogue = std::map<std::string, std::string>;
 
-Json ReadJson(const fs::path& file) { return Json::parse(ReadWholeFile(file).value_or("")); }
+Json ReadJson(const fs::path& file) {
+  return Json::parse(ReadFile(file).value_or(""));
+}
 
 Catalogue ReadIconSet(const fs::path& package) {
   const Json set = ReadJson(package / "icons.json");
@@ -27,7 +30,8 @@ Catalogue ReadIconSet(const fs::path& package) {
         width, height, flipped ? -1 : 1, flipped ? width : 0, icon.at("body").get<std::string>());
   };
   const Json& icons = set.at("icons");
-  for (const auto& [name, icon] : icons.items()) add(name, icon, false);
+  for (const auto& [name, icon] : icons.items())
+    add(name, icon, false);
   for (const auto& [name, alias] : set.at("aliases").items()) {
     const auto parent = icons.find(alias.at("parent"));
     if (parent != icons.end()) add(name, *parent, alias.value("hFlip", false));
@@ -84,7 +88,8 @@ std::optional<std::string> InstalledSvg(Job& job, std::string_view set, const st
   const auto found = catalogue.find(name);
   if (set == "openmoji" || set == "line") {
     const std::string code = found == catalogue.end() ? name : found->second;
-    return ReadWholeFile(job.Package("openmoji") / (set == "line" ? "black" : "color") / "svg" / (code + ".svg"));
+    return ReadFile(job.Package("openmoji") / (set == "line" ? "black" : "color") / "svg" /
+                    (code + ".svg"));
   }
   if (found == catalogue.end()) return {};
   return found->second;
@@ -92,7 +97,8 @@ std::optional<std::string> InstalledSvg(Job& job, std::string_view set, const st
 
 std::vector<std::string> InstalledNames(Job& job, std::string_view set) {
   std::vector<std::string> names;
-  for (const auto& [name, value] : CatalogueOf(job, set)) names.push_back(name);
+  for (const auto& [name, value] : CatalogueOf(job, set))
+    names.push_back(name);
   return names;
 }
 

@@ -7,10 +7,14 @@
 namespace brinko::pack {
 
 std::string EncodePng(const Raster& raster) {
-  png_image image{.version = PNG_IMAGE_VERSION, .width = png_uint_32(raster.width), .height = png_uint_32(raster.height), .format = PNG_FORMAT_RGBA};
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = png_uint_32(raster.width),
+                  .height = png_uint_32(raster.height),
+                  .format = PNG_FORMAT_RGBA};
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string bytes(size, 0);
-  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, raster.pixels.data(), 0, nullptr)) {
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, raster.pixels.data(), 0,
+                                 nullptr)) {
     throw std::runtime_error(image.message);
   }
   return bytes.substr(0, size);
