@@ -1,6 +1,7 @@
 #include "tools/pack/makers.h"
 
 #include "tools/pack/pictures/picture_makers.h"
+#include "tools/pack/sounds/sound_makers.h"
 
 namespace brinko::pack {
 
@@ -8,6 +9,7 @@ Makers AllMakers() {
   Makers makers;
   AddPlainMakers(makers);
   AddPictureMakers(makers);
+  AddSoundMakers(makers);
   return makers;
 }
 

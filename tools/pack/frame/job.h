@@ -29,6 +29,8 @@ class Job final {
 
   /// A word's entry in the word book, or absent.
   Source Word(std::string_view id);
+  /// Not recorded as an input, so only for a maker that is not cached.
+  const Project::Named& AllWords() const { return project.Words(); }
   /// One of our own pictures: a composition, `{file: ...}` for an SVG or PNG, or absent.
   Source OwnPicture(std::string_view pictureName);
   /// The folder of an npm package. Its files count as changed when the pinned version does.

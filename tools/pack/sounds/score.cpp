@@ -2,9 +2,9 @@
 
 #include <fluidsynth.h>
 
-#include <charconv>
 #include <mutex>
-#include <ranges>
+
+#include "platform/base/strings.h"
 
 namespace brinko::pack {
 namespace {
@@ -43,29 +43,13 @@ constexpr Instrument kInstruments[] = {
   throw std::invalid_argument(fmt::format("'{}' is not {}", token, what));
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (const auto part : std::views::split(text, separator)) {
-    if (!part.empty()) parts.emplace_back(part.begin(), part.end());
-  }
-  return parts;
-}
-
-template <class Number>
-std::optional<Number> ToNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end()) return std::nullopt;
-  return number;
-}
-
 /// "F#4", "Bb3", or a MIDI key, which is how drums are named.
 int ParseKey(std::string_view token) {
-  if (const auto key = ToNumber<int>(token)) return *key;
+  if (const auto key = ParseInt(token)) return *key;
   const size_t step = std::string_view("C D EF G A B").find(token.front());
   if (step == token.npos || token.size() < 2) Reject("a pitch", token);
   const int accidental = token[1] == '#' ? 1 : (token[1] == 'b' ? -1 : 0);
-  const auto octave = ToNumber<int>(token.substr(accidental == 0 ? 1 : 2));
+  const auto octave = ParseInt(token.substr(accidental == 0 ? 1 : 2));
   if (!octave) Reject("a pitch", token);
   return 12 * (*octave + 1) + static_cast<int>(step) + accidental;
 }
@@ -81,13 +65,13 @@ int ChordKey(std::string_view chord, std::string_view token) {
 }
 
 void Append(Score& score, std::string_view notes, std::string_view chord, float beatSeconds) {
-  for (const std::string_view token : Split(notes, ' ')) {
+  for (const std::string_view token : SplitNonEmpty(notes, ' ')) {
     if (token == "|") continue;
     const size_t colon = token.find(':');
-    const auto beats = colon == token.npos ? 1 : ToNumber<float>(token.substr(colon + 1));
+    const auto beats = colon == token.npos ? 1 : ParseFloat(token.substr(colon + 1));
     if (!beats || !(*beats > 0)) Reject("a note with its beats", token);
     const float seconds = *beats * beatSeconds;
-    for (const std::string_view pitch : Split(token.substr(0, colon), '+')) {
+    for (const std::string_view pitch : SplitNonEmpty(token.substr(0, colon), '+')) {
       if (pitch == "r") continue;
       const int key = chord.empty() ? ParseKey(pitch) : ChordKey(chord, pitch);
       if (key < 0 || key > 127) Reject("a playable pitch", pitch);
@@ -126,7 +110,7 @@ Score ParseScore(std::string_view instrument, std::string_view notes, std::strin
   if (found == std::end(kInstruments)) Reject("an instrument", instrument);
   Score score{.bank = found->bank, .program = found->program};
   if (chords.empty()) Append(score, notes, {}, beatSeconds);
-  for (const std::string_view chord : Split(chords, ' ')) {
+  for (const std::string_view chord : SplitNonEmpty(chords, ' ')) {
     if (chord != "|") Append(score, notes, chord, beatSeconds);
   }
   return score;
@@ -166,6 +150,10 @@ Samples RenderScore(const Score& score, int rate) {
   }
   playUntil(total);
   std::ranges::transform(left, right, left.begin(), std::plus());
+
+  const float floor = std::ranges::max(left) / 300;
+  while (!left.empty() && std::abs(left.back()) <= floor)
+    left.pop_back();
   return {std::move(left), rate};
 }
 

@@ -78,7 +78,7 @@ std::vector<std::string> CommonSpanishSyllables() {
   return syllables;
 }
 
-std::vector<std::string> SyllableClipNames(std::string_view syllable) {
+std::vector<std::string> ClipNames(std::string_view syllable) {
   const std::string unaccented = Respell(syllable, kAccents);
   std::vector<std::string> names = {std::string(syllable), unaccented,
                                     Respell(unaccented, kPlainNames)};

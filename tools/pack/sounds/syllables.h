@@ -14,8 +14,8 @@ std::string SpanishSyllablePhonemes(std::string_view syllable);
 /// Each consonant and consonant pair with each vowel, and the usual closed syllables.
 std::vector<std::string> CommonSpanishSyllables();
 
-/// The names that games ask for a syllable's clip by: itself, and its spellings without ñ, ü or
-/// an accent.
-std::vector<std::string> SyllableClipNames(std::string_view syllable);
+/// The names that games ask for the clip of a letter or syllable by: itself, and its spellings
+/// without ñ, ü or an accent.
+std::vector<std::string> ClipNames(std::string_view syllable);
 
 }  // namespace brinko::pack

@@ -8,7 +8,7 @@ struct Language {
   std::string_view voice;
 };
 
-constexpr Language kLanguages[] = {{"ES", "es-419"}, {"EN", "en-us"}, {"PT", "pt-br"}};
+constexpr Language kLanguages[] = {{"es", "es-419"}, {"en", "en-us"}, {"pt", "pt-br"}};
 
 struct Character {
   std::string_view name;
@@ -20,7 +20,7 @@ struct Character {
 
 constexpr Character kCharacters[] = {
     {"teacher", "f3", 125, 50, 60},     {"narrator", "f4", 130, 45, 65},
-    {"brinko", "f2", 138, 68, 75},      {"tovi", "f4", 140, 85, 80},
+    {"companion", "f2", 138, 68, 75},   {"tovi", "f4", 140, 85, 80},
     {"quelu", "f3", 135, 72, 75},       {"lirra", "f5", 135, 65, 70},
     {"dobo", "m3", 135, 85, 80},        {"grum", "m1", 125, 40, 65},
     {"pumbi", "klatt4", 130, 75, 15},   {"girl", "f2", 138, 88, 70},
@@ -31,6 +31,7 @@ constexpr Character kCharacters[] = {
 }  // namespace
 
 SpokenLine Say(std::string_view character, std::string_view language, std::string_view text) {
+  if (character == "brinko") character = "companion";
   const auto* who = std::ranges::find(kCharacters, character, &Character::name);
   if (who == std::end(kCharacters))
     throw std::invalid_argument(fmt::format("there is no voice '{}'", character));

@@ -1,0 +1,119 @@
+#include "tools/pack/sounds/sound_makers.h"
+
+#include "platform/assets/asset_path.h"
+#include "platform/base/strings.h"
+#include "tools/pack/frame/job.h"
+#include "tools/pack/sounds/ogg_encoder.h"
+#include "tools/pack/sounds/recipe.h"
+#include "tools/pack/sounds/syllables.h"
+#include "tools/pack/sounds/voices.h"
+
+namespace brinko::pack {
+namespace {
+
+constexpr int kSoundVersion = 1;
+/// Letters and syllables are said more slowly than sentences.
+constexpr int kSpellingWordsPerMinute = 105;
+
+SpokenLine LineOf(const Job& job, std::string_view text, std::string_view defaultVoice) {
+  const std::string language = job.source["language"].Text(job.language);
+  if (language.empty()) job.source.Fail("a spoken line needs $LANG in its path, or a \"language\"");
+  return Say(job.source["voice"].Text(defaultVoice), language, text);
+}
+
+Output Spelt(const Job& job, std::string_view name, std::string_view text) {
+  SpokenLine line = LineOf(job, text, "teacher");
+  line.wordsPerMinute = kSpellingWordsPerMinute;
+  return {fmt::format("/{}.speech", name), line.Encode()};
+}
+
+Outputs MakeLine(Job& job) {
+  job.source.AllowKeys({"say", "voice", "language", "pace"});
+  SpokenLine line = LineOf(job, job.source["say"].Text(), "companion");
+  const float pace = job.source["pace"].Number(1);
+  if (!(pace >= 0.7f && pace <= 2)) job.source["pace"].Fail("expected 0.7 to 2");
+  line.wordsPerMinute = static_cast<int>(static_cast<float>(line.wordsPerMinute) * pace);
+  return {{".speech", line.Encode()}};
+}
+
+Outputs MakeSound(Job& job) {
+  return {{".ogg", EncodeOgg(RenderRecipe(job, job.source.Without("word")))}};
+}
+
+Outputs MakeAlphabet(Job& job) {
+  job.source.AllowKeys({"alphabet", "voice", "language"});
+  const std::string& what = job.source["alphabet"].Text();
+  if (what != "names" && what != "sounds") job.source.Fail("expected names or sounds");
+
+  Outputs outputs;
+  const Source alphabet = job.ReadYaml("assets/sounds/alphabet.yaml");
+  for (const auto& [letter, languages] : alphabet.Fields()) {
+    const Source entry = languages[job.source["language"].Text(job.language)];
+    const auto& row = entry.Items();
+    if (row.size() < 2)
+      job.source.Fail("there is no name and sound of " + letter + " in this language");
+    for (const std::string& name : ClipNames(letter)) {
+      if (what == "names") {
+        outputs.push_back(Spelt(job, name, row[0].Text()));
+        continue;
+      }
+      outputs.push_back(Spelt(job, name, "[[" + row[1].Text() + "]]"));
+      outputs.push_back(Spelt(job, name + "_1", "[[" + row[1].Text() + "]]"));
+      outputs.push_back(Spelt(job, name + "_2", "[[" + row.back().Text() + "]]"));
+    }
+  }
+  return outputs;
+}
+
+Outputs MakeSyllables(Job& job) {
+  job.source.AllowKeys({"syllables", "voice", "language"});
+  const std::string language = job.source["language"].Text(job.language);
+  const bool spanish = language == "es";
+
+  std::map<std::string, Output> clips;
+  const auto add = [&](const std::string& syllable, const Source& origin) {
+    try {
+      const std::string text = spanish ? SpanishSyllablePhonemes(syllable) : syllable;
+      for (const std::string& name : ClipNames(syllable))
+        clips.emplace(name, Spelt(job, name, text));
+    } catch (const std::invalid_argument& mistake) {
+      origin.Fail(mistake.what());
+    }
+  };
+  const auto addEach = [&](const Source& text) {
+    const std::string parts = ReplaceAll(FoldPath(text.Text("")), " ", "-");
+    for (const std::string& part : SplitNonEmpty(parts, '-'))
+      add(part, text);
+  };
+
+  const Source wanted = job.source["syllables"];
+  if (wanted.IsText() && wanted.Text() == "all") {
+    addEach(wanted.MakeText("a e i o u"));
+    for (const std::string& syllable : CommonSpanishSyllables()) {
+      if (spanish) add(syllable, wanted);
+    }
+    for (const auto& [id, word] : job.AllWords()) {
+      const Source syllables = word["syllables"];
+      addEach(spanish && !syllables.IsMap() ? syllables : syllables[language]);
+    }
+  } else {
+    for (const Source& text : wanted.OneOrMany())
+      addEach(text);
+  }
+
+  Outputs outputs;
+  for (auto& [name, clip] : clips)
+    outputs.push_back(std::move(clip));
+  return outputs;
+}
+
+}  // namespace
+
+void AddSoundMakers(Makers& makers) {
+  makers["say"] = {MakeLine, Maker::kUncached};
+  makers["sound"] = {MakeSound, kSoundVersion};
+  makers["alphabet"] = {MakeAlphabet, Maker::kUncached};
+  makers["syllables"] = {MakeSyllables, Maker::kUncached};
+}
+
+}  // namespace brinko::pack
