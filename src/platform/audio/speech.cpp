@@ -87,7 +87,7 @@ std::optional<Samples> Synthesize(const SpokenLine& line) {
   Level(samples);
 
   // The synthesiser's pitch wavers from one line into the next, which moves the end by a few
-  // samples. Rounding up keeps that out of the games' timing.
+  // samples. Rounding up hides that, except for a line that ends right on a tenth.
   const size_t tenth = rate / 10;
   samples.values.resize((samples.values.size() / tenth + 1) * tenth);
   return samples;

@@ -102,6 +102,15 @@ std::vector<KeyEvent> KeyEvents(const Score& score, int rate) {
   return events;
 }
 
+/// Some of the soundfont's instruments sit off zero, which would count as loudness.
+void RemoveOffset(std::vector<float>& values) {
+  float offset = 0;
+  for (float& value : values) {
+    offset += (value - offset) / 256;
+    value -= offset;
+  }
+}
+
 }  // namespace
 
 Score ParseScore(std::string_view instrument, std::string_view notes, std::string_view chords,
@@ -150,6 +159,7 @@ Samples RenderScore(const Score& score, int rate) {
   }
   playUntil(total);
   std::ranges::transform(left, right, left.begin(), std::plus());
+  RemoveOffset(left);
 
   const float floor = std::ranges::max(left) / 300;
   while (!left.empty() && std::abs(left.back()) <= floor)

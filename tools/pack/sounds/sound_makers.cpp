@@ -11,7 +11,7 @@
 namespace brinko::pack {
 namespace {
 
-constexpr int kSoundVersion = 1;
+constexpr int kSoundVersion = 2;
 /// Letters and syllables are said more slowly than sentences.
 constexpr int kSpellingWordsPerMinute = 105;
 
