@@ -8,7 +8,7 @@ namespace brinko::Settings {
 namespace {
 
 std::filesystem::path File() {
-  return DataFolder::Path() / "settings.json";
+  return DataFolder::Path() / "settings.conf";
 }
 
 Json& Values() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// Small values kept between runs, in "settings.json" of the data folder. Every change is saved at
+/// Small values kept between runs, in "settings.conf" of the data folder. Every change is saved at
 /// once. They are stored in the clear, so secrets go to the credential store. Main thread only.
 namespace brinko::Settings {
 

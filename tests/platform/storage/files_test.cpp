@@ -117,11 +117,11 @@ TEST(Settings, LastBetweenRunsAndADamagedFileIsSetAside) {
   Settings::SetInt("GONE", 1);
   Settings::DeleteKey("GONE");
 
-  WriteFile(second / "settings.json", "{\"NAME\": ");
+  WriteFile(second / "settings.conf", "{\"NAME\": ");
   DataFolder::Set(second.Path());
   EXPECT_EQ(Settings::GetString("NAME", "nobody"), "nobody");
   Settings::SetInt("AGE", 5);
-  EXPECT_EQ(ReadFile(second / "settings.json.damaged"), "{\"NAME\": ");
+  EXPECT_EQ(ReadFile(second / "settings.conf.damaged"), "{\"NAME\": ");
 
   DataFolder::Set(first.Path());
   EXPECT_EQ(Settings::GetString("NAME"), "Iñaki");

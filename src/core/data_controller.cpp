@@ -1,0 +1,183 @@
+#include "core/data_controller.h"
+
+#include <regex>
+
+#include "core/app_modes.h"
+#include "core/brinko_info.h"
+#include "core/language.h"
+#include "core/local_files.h"
+#include "core/log_queue.h"
+#include "core/setting_keys.h"
+#include "core/tracker_databases.h"
+#include "core/tracker_dataset_info.h"
+#include "platform/base/text.h"
+#include "platform/device/credentials.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/settings.h"
+
+namespace brinko {
+namespace {
+
+constexpr char kParentFile[] = "user_info.json";
+constexpr char kSchoolAccountFile[] = "school_user_info_unique_acount.json";
+constexpr char kSchoolTreeFile[] = "school_info.json";
+constexpr char kIntelligencesFile[] = "base_intelligences.json";
+constexpr char kBooksFile[] = "base_books_tq.json";
+
+constexpr int kLongestEmail = 254;
+
+template <class Record>
+void Save(const char* file, const Record& record) {
+  LocalFiles::SaveRecord(LocalFiles::Path(file), record);
+}
+
+template <class Record>
+bool Load(const char* file, Record& record) {
+  return LocalFiles::LoadInto(LocalFiles::Path(file), record);
+}
+
+bool HasSchoolRole(std::string_view role) {
+  return DataController::IsASchool() && DataController::Account().role == role;
+}
+
+}  // namespace
+
+void DataController::LoadData() {
+  LoadUserData();
+  LogQueue::LoadUserLogs();
+  LoadIntelligencesBaseData();
+  LoadBooksTQBaseData();
+  Instance().dataLoaded.Emit();
+  if (Scenes::Current() != "Intro") return;
+  TrackerDatabases::VDataCheck(IsSignedIn() ? TrackerDatasetInfo::GetAccountDatasets()
+                                            : TrackerDatasetInfo::GetDatasetsBase(),
+                               {});
+}
+
+bool DataController::IsAParent() {
+  return BrinkoInfo::Instance().USER_TYPE_APP == "PARENT";
+}
+bool DataController::IsASchool() {
+  return BrinkoInfo::Instance().USER_TYPE_APP == "SCHOOL";
+}
+bool DataController::IsAUniqueAccount() {
+  return IsASchool() && !HasSchoolRole("user");
+}
+bool DataController::IsAObserver() {
+  return HasSchoolRole("observer");
+}
+bool DataController::IsACoordinator() {
+  return HasSchoolRole("coordinator");
+}
+bool DataController::IsSignedIn() {
+  return Settings::GetInt(SettingKeys::LOGGED_USER) == 1;
+}
+bool DataController::HaveSecondaryLanguage() {
+  return IsAParent() && !Instance().parent.locale2.empty();
+}
+
+User& DataController::Account() {
+  if (IsASchool()) return Instance().schoolUniqueAccount;
+  return Instance().parent;
+}
+
+bool DataController::InMainARScene() {
+  return Scenes::Current().find("Main") != std::string::npos;
+}
+
+bool DataController::ReviewEmailExpression(std::string_view email) {
+  static const std::regex pattern(R"(\w+([-+.']\w+)*@\w+([-.]\w+)*\.\w+([-.]\w+)*)");
+  // The pattern's \w knows only ASCII, and addresses such as "muñoz@..." are valid.
+  std::string plain;
+  for (const Text& character : Text(email).Characters())
+    plain += character.IsLetter() ? "a" : character.Utf8();
+  return Count(plain) <= kLongestEmail && std::regex_match(plain, pattern);
+}
+
+void DataController::SaveUserData() {
+  if (IsAParent()) Save(kParentFile, Instance().parent);
+  if (IsASchool()) Save(kSchoolAccountFile, Instance().schoolUniqueAccount);
+}
+
+void DataController::LoadUserData() {
+  DataController& data = Instance();
+  data.existUserData = false;
+  if (IsAParent() && Load(kParentFile, data.parent)) {
+    data.existUserData = !data.parent.childrens.empty();
+  } else if (IsASchool() && Load(kSchoolAccountFile, data.schoolUniqueAccount)) {
+    LoadSchoolData();
+    data.existUserData = !data.school.levels.empty();
+  }
+  // Also without the file: with the token, a synchronisation can bring a damaged account back.
+  if (IsAParent() || IsASchool()) Account().jwt = Credentials::LoadToken();
+}
+
+void DataController::SaveSchoolData() {
+  Save(kSchoolTreeFile, Instance().school);
+}
+void DataController::LoadSchoolData() {
+  Load(kSchoolTreeFile, Instance().school);
+}
+
+void DataController::SaveChildren() {
+  if (IsASchool()) {
+    SaveSchoolData();
+  } else {
+    SaveUserData();
+  }
+}
+
+void DataController::SaveIntelligencesBaseData() {
+  Save(kIntelligencesFile, Instance().intelligencesInformation);
+}
+
+void DataController::LoadIntelligencesBaseData() {
+  Intelligences& list = Instance().intelligencesInformation;
+  if (list.intelligences.empty()) Load(kIntelligencesFile, list);
+}
+
+bool DataController::ExistInfoIntelligencesFile() {
+  return FileExists(LocalFiles::Path(kIntelligencesFile));
+}
+
+void DataController::SaveBooksTQBaseData() {
+  Save(kBooksFile, Instance().booksTQInformation);
+}
+
+void DataController::LoadBooksTQBaseData() {
+  BooksTQ& list = Instance().booksTQInformation;
+  if (list.books.empty()) Load(kBooksFile, list);
+}
+
+void DataController::CleanPlayerPrefsLogout() {
+  using namespace SettingKeys;
+  for (const char* key :
+       {LOGGED_USER, PRE_LOGIN_USER, FIRSTTIME_CONTENT_VIEW_1, NOTIFICATION_FIRST_TIME}) {
+    Settings::SetInt(key, 0);
+  }
+  for (const char* key : {TYPE_APP, MODE_AR, MODE_DW, MODE_TQ, MODE_MORVI, SELECTED_MODE_APP}) {
+    Settings::SetString(key, "");
+  }
+
+  DataController& data = Instance();
+  data.user.jwt.clear();
+  data.parent = {};
+  data.school = {};
+  data.schoolUniqueAccount = {};
+  data.existUserData = false;
+  data.DONE_INTELLIGENCES_OBTAINED = false;
+  SaveUserData();
+  SaveSchoolData();
+  Credentials::RemoveToken();
+
+  AppModes::Instance().tqMode = TQMODE::None;
+  Language::DetectLanguage(true);
+  data.loggedOut.Emit();
+}
+
+void DataController::LogoutAfterExpiredSession() {
+  CleanPlayerPrefsLogout();
+  Instance().loginNeeded.Emit();
+}
+
+}  // namespace brinko

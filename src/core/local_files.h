@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/json_file.h"
+
+/// The one way into the data folder. A write that the disk has no room for shows the need-space
+/// window, leaves the old file and gives false.
+namespace brinko::LocalFiles {
+
+/// A file directly in the data folder.
+std::filesystem::path Path(std::string_view name);
+/// Where downloaded pictures, catalogues and target databases are kept.
+std::filesystem::path ResourcesFolder();
+
+/// As UTF-16 with a byte-order mark.
+bool SaveToDisk(const std::filesystem::path& path, std::string_view text);
+bool SaveBytesToDisk(const std::filesystem::path& path, std::string_view bytes);
+bool StorageCheckAvailableSpace(float mbNeeded, bool showWindow);
+
+template <JsonRecord Record>
+bool SaveRecord(const std::filesystem::path& path, const Record& record) {
+  return SaveToDisk(path, ToJson(record).Dump(true));
+}
+
+/// False, with the record untouched, when the file is missing or was set aside as unreadable.
+template <JsonRecord Record>
+bool LoadInto(const std::filesystem::path& path, Record& record) {
+  std::optional<Record> loaded = LoadRecord<Record>(path);
+  if (loaded) record = *std::move(loaded);
+  return loaded.has_value();
+}
+
+/// The catalogue of printable resources, kept as the content server sent it.
+bool SaveJsonFileResources(std::string_view text);
+std::optional<Json> LoadJsonFileResources();
+
+/// The JSON files directly in a folder.
+std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& folder);
+/// Deletes the JSON files directly in the data folder; the children's folders stay.
+void DeleteAllFiles();
+
+}  // namespace brinko::LocalFiles
