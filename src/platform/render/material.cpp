@@ -82,6 +82,10 @@ Vec4 Material::GetVector(std::string_view property) const {
   return Read<Vec4>(*this, property);
 }
 
+Mat4 Material::GetMatrix(std::string_view property) const {
+  return Read<Mat4>(*this, property);
+}
+
 Asset<Texture> Material::GetTexture(std::string_view property) const {
   return property == kMainTexture ? texture : Read<Asset<Texture>>(*this, property);
 }

@@ -38,7 +38,7 @@ class Material final {
   int Queue() const;
 
   /// Named properties reach the uniforms of `surface`. "_Color" and "_TintColor" are `color`,
-  /// "_EmissionColor" is `emission` and "_MainTex" is `texture`. One that is not set reads as zero.
+  /// "_EmissionColor" is `emission` and "_MainTex" is `texture`. One that is not set reads as zero (a matrix as the identity).
   void SetFloat(std::string_view property, float value);
   void SetColor(std::string_view property, Color value);
   void SetVector(std::string_view property, Vec4 value);
@@ -47,6 +47,7 @@ class Material final {
   float GetFloat(std::string_view property) const;
   Color GetColor(std::string_view property) const;
   Vec4 GetVector(std::string_view property) const;
+  Mat4 GetMatrix(std::string_view property) const;
   Asset<Texture> GetTexture(std::string_view property) const;
   const std::map<std::string, Property, std::less<>>& Properties() const { return properties; }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/render/texture.h"
+
+/// Draws the world: every enabled camera, then the overlay. Nothing else in the platform needs a GL
+/// context. These use the window's, or make one without a display on first use; they throw when the
+/// system has no OpenGL ES 3.
+namespace brinko::Frame {
+
+/// Draws at the size of `Screen`, off screen, and waits until it is done.
+void Draw();
+
+/// Draws, and copies the picture into `area` of the window's framebuffer, with black around it.
+void DrawToWindow(PixelRect area);
+
+/// Draws, and gives the picture. Call it at the end of a frame, when the layout is up to date.
+Asset<Texture> Grab();
+
+/// The pixels that a camera last drew into a render texture, as a new picture.
+Asset<Texture> ReadBack(const Texture& target);
+
+struct Stats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+/// Of the last frame drawn.
+Stats LastStats();
+
+/// Frees all that is held in the current GL context. Call it before destroying that context.
+void ReleaseContext();
+
+}  // namespace brinko::Frame

@@ -1,0 +1,100 @@
+#include "platform/render/gl/device.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+namespace brinko::gl {
+namespace {
+
+/// Short, because resizing the window leaves a target of each size behind.
+constexpr int kIdleFramesKept = 3;
+
+std::unique_ptr<Device> current;
+
+void MakeContextWithoutDisplay() {
+  const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+  constexpr std::array<EGLint, 3> kVersion{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+  if (eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
+    const EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion.data());
+    if (context && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return;
+  }
+  throw std::runtime_error(fmt::format("OpenGL ES 3 is not available (EGL error {:#x})", eglGetError()));
+}
+
+void SetEnabled(GLenum capability, bool enabled) {
+  (enabled ? glEnable : glDisable)(capability);
+}
+
+}  // namespace
+
+Device& Device::Get() {
+  if (!current) {
+    if (!glGetString(GL_VERSION)) MakeContextWithoutDisplay();
+    current = std::make_unique<Device>();
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  return *current;
+}
+
+void Device::Release() {
+  if (!current) return;
+  current.reset();
+  Handle::DeleteDiscarded();
+  Handle::ForgetAll();
+}
+
+void Device::BeginFrame() {
+  stats = {};
+  for (auto& [key, pooled] : targets) ++pooled.idleFrames;
+  std::erase_if(targets, [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; });
+  Handle::DeleteDiscarded();
+}
+
+const Program& Device::UseProgram(const ShaderSource& source, std::initializer_list<ShaderOption> options,
+                                  std::string_view surface) {
+  uint64_t variant = 0;
+  for (const ShaderOption& option : options) variant = variant << 4 | option.value;
+  const std::tuple key(&source, variant, surface.empty() ? nullptr : surface.data());
+  const Program& program = programs.try_emplace(key, source, options, surface).first->second;
+  program.Use();
+  return program;
+}
+
+const Target& Device::GetTarget(Scratch use, PixelRect size, int level) {
+  const std::tuple key(use, size.width, size.height, level);
+  auto found = targets.find(key);
+  if (found == targets.end()) {
+    Target::Kind kind = Target::Kind::Color;
+    if (use == Scratch::Screen) kind = Target::Kind::ColorAndDepth;
+    if (use == Scratch::Mask) kind = Target::Kind::Coverage;
+    found = targets.emplace(key, Target(size.width, size.height, kind)).first;
+  }
+  found->second.idleFrames = 0;
+  return found->second.target;
+}
+
+void Device::SetState(Blend blend, Depth depth) {
+  SetEnabled(GL_BLEND, blend == Blend::Over);
+  SetEnabled(GL_DEPTH_TEST, depth != Depth::Off);
+  glDepthMask(depth == Depth::TestAndWrite);
+  glDisable(GL_CULL_FACE);
+}
+
+void Device::DrawIndexed(int firstIndex, int indexCount, int instanceCount) {
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)), instanceCount);
+  ++stats.drawCalls;
+  stats.triangles += indexCount / 3 * instanceCount;
+}
+
+void Device::Cover() {
+  glBindVertexArray(emptyArray.Id());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  ++stats.drawCalls;
+}
+
+}  // namespace brinko::gl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "platform/render/frame.h"
+#include "platform/render/gl/program.h"
+#include "platform/render/gl/target.h"
+
+namespace brinko::gl {
+
+/// Sources are premultiplied by alpha, so one that adds light simply has an alpha of zero.
+enum class Blend { Off, Over };
+enum class Depth { Off, Test, TestAndWrite };
+
+/// What the passes of a frame share in the current GL context.
+class Device final {
+ public:
+  enum class Scratch { Screen, Copy, GlowA, GlowB, Mask };
+
+  /// Makes a context without a display when none is current.
+  static Device& Get();
+  static void Release();
+
+  /// Frees what is no longer used.
+  void BeginFrame();
+
+  const Program& UseProgram(const ShaderSource& source, std::initializer_list<ShaderOption> options = {},
+                            std::string_view surface = {});
+  /// Keeps its content while it is asked for in every frame.
+  const Target& GetTarget(Scratch use, PixelRect size, int level = 0);
+
+  /// Also turns off the culling of faces.
+  void SetState(Blend blend, Depth depth);
+  void DrawIndexed(int firstIndex, int indexCount, int instanceCount = 1);
+  /// Covers the viewport with four corners that the vertex shader makes from their index.
+  void Cover();
+
+  Handle listArray{Handle::Kind::VertexArray};
+  Handle listVertices{Handle::Kind::Buffer};
+  Handle listIndices{Handle::Kind::Buffer};
+  Handle instances{Handle::Kind::Buffer};
+  Frame::Stats stats;
+
+ private:
+  struct PooledTarget {
+    Target target;
+    int idleFrames = 0;
+  };
+
+  Handle emptyArray{Handle::Kind::VertexArray};
+  std::map<std::tuple<const ShaderSource*, uint64_t, const char*>, Program> programs;
+  std::map<std::tuple<Scratch, int, int, int>, PooledTarget> targets;
+};
+
+}  // namespace brinko::gl

@@ -1,0 +1,222 @@
+#include "platform/render/gl/mesh_painter.h"
+
+#include "platform/render/gl/attributes.h"
+#include "platform/render/gl/mesh_store.h"
+#include "platform/render/gl/texture_store.h"
+
+namespace brinko::gl {
+namespace {
+
+using Item = RenderQueue::MeshItem;
+
+constexpr ShaderSource kShader{R"(
+uniform mat4 worldToClip;
+uniform vec4 uvTransform;
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec3 inNormal;
+layout(location = 2) in vec2 inUv;
+layout(location = 3) in vec4 inColor;
+layout(location = 4) in vec3 inBlendOffset;
+layout(location = 5) in mat4x3 localToWorld;
+layout(location = 9) in vec4 instanceColor;
+layout(location = 10) in vec4 emissionAndWeight;
+out vec2 uv;
+out vec4 tint;
+out vec3 normal;
+out vec3 localPosition;
+out vec3 worldPosition;
+flat out vec3 emission;
+
+void main() {
+  localPosition = inPosition;
+#if BLEND_SHAPE
+  localPosition += inBlendOffset * emissionAndWeight.w;
+#endif
+  worldPosition = localToWorld * vec4(localPosition, 1.0);
+  gl_Position = worldToClip * vec4(worldPosition, 1.0);
+
+  // The cofactors turn normals rightly under any scale, zero included.
+  vec3 x = localToWorld[0], y = localToWorld[1], z = localToWorld[2];
+  vec3 turned = mat3(cross(y, z), cross(z, x), cross(x, y)) * inNormal;
+  normal = normalize(dot(cross(x, y), z) < 0.0 ? -turned : turned);
+
+  uv = inUv * uvTransform.xy + uvTransform.zw;
+  tint = instanceColor;
+#if VERTEX_COLORS
+  tint *= inColor;
+#endif
+  emission = emissionAndWeight.rgb;
+})",
+                               R"(
+uniform sampler2D picture;
+uniform float cutoff, gloss;
+uniform vec4 ambientAbove, ambientBelow, halfway, fogPlane, fogColor;
+uniform vec4 sunDirections[2], sunColors[2], lampPlaces[2], lampColors[2];
+in vec2 uv;
+in vec4 tint;
+in vec3 normal;
+in vec3 localPosition;
+in vec3 worldPosition;
+flat in vec3 emission;
+out vec4 result;
+
+vec4 Surface(vec4 paint);
+
+// Light wraps a little way round the form, so that no side of a toy is harshly dark.
+float Wrapped(float facing) {
+  return max(facing * 0.8 + 0.2, 0.0);
+}
+
+vec3 LightOn(vec3 n) {
+  vec3 light = mix(ambientBelow.rgb, ambientAbove.rgb, n.y * 0.5 + 0.5);
+  for (int i = 0; i < SUNS; ++i) light += sunColors[i].rgb * Wrapped(dot(n, sunDirections[i].xyz));
+  for (int i = 0; i < LAMPS; ++i) {
+    vec3 way = lampPlaces[i].xyz - worldPosition;
+    float reach = max(1.0 - length(way) / lampPlaces[i].w, 0.0);
+    light += lampColors[i].rgb * reach * reach * Wrapped(dot(n, normalize(way)));
+  }
+  return light;
+}
+
+vec3 ShineOn(vec3 n) {
+  float shine = max(dot(n, halfway.xyz), 0.0);
+  for (int i = 0; i < 5; ++i) shine *= shine;
+  return sunColors[0].rgb * shine * gloss;
+}
+
+void main() {
+  vec4 paint = tint;
+#if TEXTURED
+  vec4 texel = texture(picture, uv);
+#if BLENDED || CUTOUT
+  texel.rgb /= max(texel.a, 1e-4);
+#endif
+  paint *= texel;
+#endif
+#if SURFACE
+  paint = Surface(paint);
+#endif
+#if CUTOUT
+  if (paint.a < cutoff) discard;
+#endif
+
+  vec3 shine = vec3(0.0);
+#if SUNS
+  vec3 n = normalize(normal);
+#if DOUBLE_SIDED
+  if (!gl_FrontFacing) n = -n;
+#endif
+  paint.rgb *= LightOn(n);
+  shine = ShineOn(n);
+#endif
+#if !GLASS
+  paint.rgb += shine;
+#endif
+#if EMISSIVE
+  paint.rgb += emission;
+#endif
+#if FOG
+  float fog = clamp(dot(fogPlane, vec4(worldPosition, 1.0)), 0.0, 1.0);
+  paint.rgb = mix(paint.rgb, ADDITIVE == 1 ? vec3(0.0) : fogColor.rgb, fog);
+#endif
+
+#if BLENDED
+  float alpha = clamp(paint.a, 0.0, 1.0);
+  result = vec4(min(paint.rgb, 1.0) * alpha + shine * float(GLASS), ADDITIVE == 1 ? 0.0 : alpha);
+#else
+  result = vec4(paint.rgb, 1.0);
+#endif
+})"};
+
+struct Instance {
+  glm::mat4x3 localToWorld;
+  Color color;
+  Vec4 emissionAndWeight;
+};
+
+bool IsMirrored(const Item& item) {
+  return glm::determinant(glm::mat3(item.localToWorld)) < 0;
+}
+
+bool CanShareCall(const Item& a, const Item& b) {
+  const auto state = [](const Material& m) {
+    return std::tie(m.texture, m.textureOffset, m.textureScale, m.lit, m.gloss, m.blend, m.cutoff, m.doubleSided,
+                    m.depthTest, m.depthOnly);
+  };
+  if (a.mesh != b.mesh || a.submesh != b.submesh || IsMirrored(a) != IsMirrored(b)) return false;
+  return a.material == b.material ||
+         (a.material->surface.empty() && b.material->surface.empty() && state(*a.material) == state(*b.material));
+}
+
+bool IsBlended(const Material& material) {
+  return material.blend != BlendMode::Opaque && material.blend != BlendMode::Cutout;
+}
+
+void UseMaterial(const View& view, const Lighting& lighting, const Item& item, bool emissive) {
+  const Material& material = *item.material;
+  const MeshData& data = item.mesh->Data();
+  if (material.texture) {
+    const bool moved = material.textureOffset != Vec2(0) || material.textureScale != Vec2(1);
+    const Alpha alpha = material.blend == BlendMode::Opaque ? Alpha::Straight : Alpha::Premultiplied;
+    TextureStore::Bind(*material.texture, 0, alpha, moved);
+  }
+  const Program& program = view.device.UseProgram(kShader,
+                                                  {{"TEXTURED", static_cast<bool>(material.texture)},
+                                                   {"VERTEX_COLORS", !data.colors.empty()},
+                                                   {"BLEND_SHAPE", !data.blendShape.empty()},
+                                                   {"SUNS", material.lit ? lighting.SunCount() : 0},
+                                                   {"LAMPS", material.lit ? lighting.LampCount() : 0},
+                                                   {"DOUBLE_SIDED", material.doubleSided},
+                                                   {"EMISSIVE", emissive},
+                                                   {"FOG", lighting.HasFog()},
+                                                   {"CUTOUT", material.blend == BlendMode::Cutout},
+                                                   {"BLENDED", IsBlended(material)},
+                                                   {"GLASS", material.blend == BlendMode::Transparent},
+                                                   {"ADDITIVE", material.blend == BlendMode::Additive}},
+                                                  material.surface);
+  program.Set("worldToClip", view.worldToClip);
+  program.Set("uvTransform", Vec4(material.textureScale, material.textureOffset));
+  program.Set("cutoff", material.cutoff);
+  program.Set("gloss", material.gloss);
+  lighting.Apply(program);
+  if (!material.surface.empty()) program.SetProperties(material);
+
+  const Depth depth = IsBlended(material) && !material.depthOnly ? Depth::Test : Depth::TestAndWrite;
+  view.device.SetState(IsBlended(material) ? Blend::Over : Blend::Off, material.depthTest ? depth : Depth::Off);
+  if (!material.doubleSided) glEnable(GL_CULL_FACE);
+  const bool viewMirrored = glm::determinant(view.worldToClip) < 0;
+  glFrontFace(IsMirrored(item) == viewMirrored ? GL_CW : GL_CCW);
+}
+
+void PaintRun(const View& view, const Lighting& lighting, std::span<const Item* const> run) {
+  const Item& first = *run.front();
+  if (!MeshStore::Bind(*first.mesh)) return;
+  std::vector<Instance> instances;
+  bool emissive = false;
+  for (const Item* item : run) {
+    const Color glow = item->material->emission;
+    emissive |= glow.WithAlpha(1) != kBlack;
+    instances.push_back({glm::mat4x3(item->localToWorld), item->material->color, {glow.r, glow.g, glow.b, item->blendWeight}});
+  }
+  FillBuffer(GL_ARRAY_BUFFER, view.device.instances, instances, GL_STREAM_DRAW);
+  SetAttributes(5, {3, 3, 3, 3, 4, 4}, 1);
+  UseMaterial(view, lighting, first, emissive);
+
+  const Submesh submesh = first.mesh->GetSubmesh(first.submesh);
+  if (first.material->depthOnly) glColorMask(false, false, false, false);
+  view.device.DrawIndexed(submesh.firstIndex, submesh.indexCount, Count(instances));
+  glColorMask(true, true, true, true);
+}
+
+}  // namespace
+
+void PaintMeshes(const View& view, const Lighting& lighting, std::span<const Item* const> items) {
+  while (!items.empty()) {
+    size_t count = 1;
+    while (count < items.size() && CanShareCall(*items[0], *items[count])) ++count;
+    PaintRun(view, lighting, items.first(count));
+    items = items.subspan(count);
+  }
+}
+
+}  // namespace brinko::gl

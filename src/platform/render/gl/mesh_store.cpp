@@ -1,0 +1,64 @@
+#include "platform/render/gl/mesh_store.h"
+
+#include "platform/base/log.h"
+#include "platform/render/gl/attributes.h"
+
+namespace brinko::gl {
+namespace {
+
+struct Vertex {
+  Vec3 position;
+  Vec3 normal;
+  Vec2 uv;
+  Color color;
+  Vec3 blendOffset;
+};
+
+bool IsSound(const MeshData& data) {
+  const auto isVertex = [&](uint32_t index) { return index < data.vertices.size(); };
+  const auto isRun = [&](Submesh run) {
+    return run.firstIndex >= 0 && run.indexCount >= 0 && run.indexCount <= Count(data.triangles) - run.firstIndex;
+  };
+  return std::ranges::all_of(data.triangles, isVertex) && std::ranges::all_of(data.submeshes, isRun);
+}
+
+template <class T>
+T ValueOr(const std::vector<T>& channel, size_t index, T fallback) {
+  return index < channel.size() ? channel[index] : fallback;
+}
+
+}  // namespace
+
+bool MeshStore::Bind(const Mesh& mesh) {
+  if (!mesh.store || !mesh.store->vertexArray) {
+    mesh.store = std::make_shared<MeshStore>();
+    mesh.store->vertexArray = Handle(Handle::Kind::VertexArray);
+    mesh.store->vertices = Handle(Handle::Kind::Buffer);
+    mesh.store->indices = Handle(Handle::Kind::Buffer);
+  }
+  MeshStore& store = *mesh.store;
+  glBindVertexArray(store.vertexArray.Id());
+  if (std::exchange(store.version, mesh.Version()) != mesh.Version()) {
+    store.sound = IsSound(mesh.Data());
+    if (store.sound) {
+      store.Upload(mesh.Data());
+    } else {
+      LogError("The mesh \"{}\" has an index out of range", mesh.name);
+    }
+  }
+  return store.sound;
+}
+
+void MeshStore::Upload(const MeshData& data) {
+  std::vector<Vertex> packed;
+  packed.reserve(data.vertices.size());
+  for (size_t index = 0; index < data.vertices.size(); ++index) {
+    packed.push_back({data.vertices[index], ValueOr(data.normals, index, kUp), ValueOr(data.uvs, index, Vec2(0)),
+                      ValueOr(data.colors, index, kWhite), ValueOr(data.blendShape, index, Vec3(0))});
+  }
+  FillBuffer(GL_ARRAY_BUFFER, vertices, packed, GL_STATIC_DRAW);
+  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, data.triangles, GL_STATIC_DRAW);
+  SetAttributes(0, {3, 3, 2, 4, 3});
+}
+
+}  // namespace brinko::gl

@@ -1,0 +1,214 @@
+#include "platform/render/gl/passes.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/drawable.h"
+#include "platform/render/gl/list_painter.h"
+#include "platform/render/gl/mesh_painter.h"
+#include "platform/render/gl/screen_effects.h"
+#include "platform/render/gl/texture_store.h"
+#include "platform/scene/find.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/world.h"
+
+namespace brinko::gl {
+namespace {
+
+using MeshItem = RenderQueue::MeshItem;
+
+constexpr int kLastOpaqueQueue = 2500;
+
+/// The live components that drawing asks for, in the order of the tree.
+class Cast final : public Service {
+ public:
+  static const Cast& Get() {
+    Cast& cast = World::Get<Cast>();
+    if (std::exchange(cast.revision, Object::StructureRevision()) != Object::StructureRevision()) cast.Gather();
+    return cast;
+  }
+
+  const Environment& GetEnvironment() const { return environment ? *environment : defaults; }
+
+  std::vector<Ref<Drawable>> drawables;
+  std::vector<const Light*> lights;
+
+ private:
+  void Gather() {
+    drawables.clear();
+    lights.clear();
+    environment = nullptr;
+    for (const Object* object : AllObjects()) {
+      for (const auto& component : object->ComponentSpan()) {
+        if (!component->IsLive()) continue;
+        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) drawables.emplace_back(drawable);
+        if (auto* light = dynamic_cast<Light*>(component.get())) lights.push_back(light);
+        if (!environment) environment = dynamic_cast<Environment*>(component.get());
+      }
+    }
+  }
+
+  std::optional<uint64_t> revision;
+  const Environment* environment = nullptr;
+  Environment defaults;
+};
+
+/// A mesh or a list, with what decides its turn.
+struct Turn {
+  int sortingOrder = 0;
+  int queue = 0;
+  float distance = 0;
+  const MeshItem* mesh = nullptr;
+  const RenderQueue::ListItem* list = nullptr;
+};
+
+struct Turns {
+  std::vector<Turn> opaque;
+  std::vector<Turn> blended;
+  /// Where the opaque meshes are on the target.
+  PixelRect opaqueArea;
+};
+
+std::array<Vec3, 8> WorldCorners(const MeshItem& item) {
+  const Bounds& bounds = item.mesh->GetBounds();
+  std::array<Vec3, 8> corners;
+  for (int index = 0; index < 8; ++index) {
+    const Vec3 side(index & 1, index >> 1 & 1, index >> 2);
+    corners[index] = item.localToWorld * Vec4(bounds.min + bounds.Size() * side, 1);
+  }
+  return corners;
+}
+
+bool IsOutOfSight(const View& view, std::span<const Vec3> corners) {
+  glm::bvec3 allBelow(true);
+  glm::bvec3 allAbove(true);
+  for (Vec3 corner : corners) {
+    const Vec4 clip = view.worldToClip * Vec4(corner, 1);
+    allBelow = allBelow && glm::lessThan(Vec3(clip), Vec3(-clip.w));
+    allAbove = allAbove && glm::greaterThan(Vec3(clip), Vec3(clip.w));
+  }
+  return glm::any(allBelow || allAbove);
+}
+
+void SortBlended(std::vector<Turn>& turns) {
+  std::ranges::stable_sort(turns, {}, [](const Turn& turn) {
+    return std::tuple(turn.sortingOrder, turn.queue, -turn.distance);
+  });
+}
+
+/// Brings the copies of each mesh together, the nearest first so that they hide the others early.
+void SortOpaque(std::vector<Turn>& turns) {
+  std::unordered_map<const Mesh*, size_t> ranks;
+  for (const Turn& turn : turns) ranks.try_emplace(turn.mesh->mesh, ranks.size());
+  std::ranges::stable_sort(turns, {}, [&](const Turn& turn) {
+    const MeshItem& item = *turn.mesh;
+    return std::tuple(turn.queue, !item.material->depthOnly, ranks[item.mesh], item.submesh, turn.distance);
+  });
+}
+
+Turns TakeTurns(const View& view, const RenderQueue& queue) {
+  const Object& eye = *queue.GetCamera()->object;
+  const auto distanceOf = [origin = eye.Position(), forward = eye.Forward()](Vec3 point) {
+    const float distance = glm::dot(point - origin, forward);
+    return std::isnan(distance) ? 0 : distance;
+  };
+  Turns turns;
+  for (const MeshItem& item : queue.Meshes()) {
+    const auto corners = WorldCorners(item);
+    if (IsOutOfSight(view, corners)) continue;
+    const Turn turn{item.sortingOrder, item.material->Queue(), distanceOf((corners.front() + corners.back()) * 0.5f), &item};
+    if (turn.queue > kLastOpaqueQueue) {
+      turns.blended.push_back(turn);
+      continue;
+    }
+    turns.opaque.push_back(turn);
+    turns.opaqueArea = turns.opaqueArea.Union(view.Touched(view.BoxAround(corners), 1));
+  }
+  for (const auto& item : queue.Lists()) {
+    turns.blended.push_back({item.order.sortingOrder, item.order.queue, distanceOf(item.order.position), nullptr, &item});
+  }
+  SortOpaque(turns.opaque);
+  SortBlended(turns.blended);
+  return turns;
+}
+
+void PaintTurns(const View& view, const Lighting& lighting, std::span<const Turn> turns) {
+  std::vector<const MeshItem*> meshes;
+  for (const Turn& turn : turns) {
+    if (turn.mesh) {
+      meshes.push_back(turn.mesh);
+      continue;
+    }
+    PaintMeshes(view, lighting, std::exchange(meshes, {}));
+    PaintList(view, turn.list->list, turn.list->order.depthTest ? Depth::Test : Depth::Off);
+  }
+  PaintMeshes(view, lighting, meshes);
+}
+
+void Clear(const View& view, const Camera& camera, const Environment& environment) {
+  if (camera.clear != Camera::Clear::Nothing) {
+    glDepthMask(true);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  if (camera.background) {
+    PaintBackground(view, *camera.background);
+  } else if (camera.clear == Camera::Clear::Sky && environment.sky) {
+    PaintSky(view, glm::inverse(camera.Projection() * Mat4(glm::mat3(camera.WorldToView()))), *environment.sky);
+  } else if (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color) {
+    // The screen has nothing behind it to show through.
+    ClearColor(camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
+  }
+}
+
+void Collect(RenderQueue& queue, void (Drawable::*draw)(RenderQueue&)) {
+  const Camera* camera = queue.GetCamera();
+  for (const Ref<Drawable>& drawable : Cast::Get().drawables) {
+    if (camera && !camera->Sees(drawable->object->layer)) continue;
+    Drawable& each = *drawable;
+    Guarded(typeid(each), [&] { (each.*draw)(queue); });
+  }
+}
+
+}  // namespace
+
+const Target& ScreenTarget(Device& device) {
+  return device.GetTarget(Device::Scratch::Screen, {0, 0, Screen::Width(), Screen::Height()});
+}
+
+void DrawCamera(Device& device, Camera& camera) {
+  Camera::beforeRender.Emit(camera);
+  const PixelRect viewport = Snapped(camera.PixelArea());
+  if (viewport.IsEmpty()) return;
+  RenderQueue queue(&camera);
+  Collect(queue, &Drawable::Draw);
+
+  const Target& target = camera.target ? TextureStore::TargetOf(*camera.target) : ScreenTarget(device);
+  const View view{device, target, viewport, camera.Projection() * camera.WorldToView()};
+  const Cast& cast = Cast::Get();
+  const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
+  const Turns turns = TakeTurns(view, queue);
+  view.Bind();
+  Clear(view, camera, cast.GetEnvironment());
+  PaintTurns(view, lighting, turns.opaque);
+  // Before the lists, whose edges are smooth already and whose text must stay crisp.
+  SmoothEdges(view, turns.opaqueArea.Intersection(target.Area()));
+  PaintTurns(view, lighting, turns.blended);
+
+  if (const auto bloom = camera.object->Get<Bloom>(); bloom && bloom->IsEnabled()) ApplyBloom(view, *bloom);
+  if (const auto grade = camera.object->Get<ColorGrade>(); grade && grade->IsEnabled()) ApplyColorGrade(view, *grade);
+}
+
+void DrawOverlay(Device& device) {
+  RenderQueue queue(nullptr);
+  Collect(queue, &Drawable::DrawOverlay);
+  std::vector<Turn> turns;
+  for (const auto& item : queue.Lists()) turns.push_back({item.order.sortingOrder, item.order.queue, 0, nullptr, &item});
+  SortBlended(turns);
+
+  const Target& target = ScreenTarget(device);
+  const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
+  const View view{device, target, target.Area(), pixelsToClip};
+  view.Bind();
+  for (const Turn& turn : turns) PaintList(view, turn.list->list, Depth::Off);
+}
+
+}  // namespace brinko::gl

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/render/camera.h"
+#include "platform/render/gl/device.h"
+
+namespace brinko::gl {
+
+/// Draws what the camera sees into its own target, or else into that of the screen.
+void DrawCamera(Device& device, Camera& camera);
+void DrawOverlay(Device& device);
+
+/// What stands for the screen, at the size of `Screen`.
+const Target& ScreenTarget(Device& device);
+
+}  // namespace brinko::gl

@@ -1,0 +1,201 @@
+#include "platform/render/gl/screen_effects.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/gl/texture_store.h"
+
+namespace brinko::gl {
+namespace {
+
+constexpr std::string_view kCoverVertex = R"(
+uniform vec4 uvRect;
+out vec2 uv;
+
+void main() {
+  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+  uv = uvRect.xy + corner * uvRect.zw;
+})";
+
+constexpr ShaderSource kSky{kCoverVertex, R"(
+uniform mat4 clipToDirection;
+uniform vec4 top, horizon, bottom;
+in vec2 uv;
+out vec4 result;
+
+void main() {
+  float height = normalize((clipToDirection * vec4(uv, 0.0, 1.0)).xyz).y;
+  float level = 1.0 - abs(height);
+  result = vec4(mix(height > 0.0 ? top.rgb : bottom.rgb, horizon.rgb, level * level), 1.0);
+})"};
+
+constexpr ShaderSource kPicture{kCoverVertex, R"(
+uniform sampler2D picture;
+uniform vec4 scale, bias;
+in vec2 uv;
+out vec4 result;
+
+void main() {
+  result = texture(picture, uv) * scale + bias;
+})"};
+
+/// Blurs along the edge that the four corners of a pixel reveal.
+constexpr ShaderSource kSmooth{kCoverVertex, R"(
+uniform sampler2D picture;
+uniform vec4 texel;
+in vec2 uv;
+out vec4 result;
+
+// Not luminance alone: toys of different colours are often equally bright.
+float Level(vec4 color) {
+  return dot(color, vec4(0.45, 0.4, 0.15, 0.5));
+}
+
+vec4 Tap(vec2 offset) {
+  return textureLod(picture, uv + offset * texel.xy, 0.0);
+}
+
+void main() {
+  // Two plain reads and their derivatives see enough of the neighbours to leave flat areas early.
+  ivec2 here = ivec2(gl_FragCoord.xy);
+  float before = Level(texelFetch(picture, max(here - 1, 0), 0));
+  float after = Level(texelFetch(picture, min(here + 1, ivec2(texel.zw) - 1), 0));
+  if (max(abs(before - after), max(fwidth(before), fwidth(after))) < 0.05) discard;
+
+  vec4 corners = vec4(Level(Tap(vec2(-0.5, -0.5))), Level(Tap(vec2(0.5, -0.5))),
+                      Level(Tap(vec2(-0.5, 0.5))), Level(Tap(vec2(0.5, 0.5))));
+  vec2 along = vec2(corners.z + corners.w - corners.x - corners.y,
+                    corners.x + corners.z - corners.y - corners.w);
+  vec2 size = abs(along);
+  vec2 reach = clamp(along / (min(size.x, size.y) + 0.01), -6.0, 6.0);
+  vec4 narrow = (Tap(reach / 6.0) + Tap(reach / -6.0)) * 0.5;
+  vec4 wide = narrow * 0.5 + (Tap(reach * 0.5) + Tap(reach * -0.5)) * 0.25;
+
+  vec2 low = min(corners.xy, corners.zw), high = max(corners.xy, corners.zw);
+  float level = Level(wide);
+  result = level < min(low.x, low.y) || level > max(high.x, high.y) ? narrow : wide;
+})"};
+
+constexpr ShaderSource kBlur{kCoverVertex, R"(
+uniform sampler2D picture;
+uniform vec4 stride;
+in vec2 uv;
+out vec4 result;
+
+vec4 Pair(float distance) {
+  return texture(picture, uv + stride.xy * distance) + texture(picture, uv - stride.xy * distance);
+}
+
+void main() {
+  result = texture(picture, uv) * 0.18 + Pair(1.5) * 0.25 + Pair(3.5) * 0.12 + Pair(5.5) * 0.04;
+})"};
+
+constexpr ShaderSource kGrade{kCoverVertex, R"(
+uniform sampler2D picture;
+uniform vec4 overlay;
+uniform float saturation;
+out vec4 result;
+
+void main() {
+  vec4 color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+  vec3 grey = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+  result = vec4(mix(grey, color.rgb, saturation) * overlay.rgb, color.a);
+})"};
+
+constexpr Vec4 kWholeUv{0, 0, 1, 1};
+constexpr int kGlowShrink = 6;
+
+/// `part` of a target, in its texture coordinates.
+Vec4 UvOf(PixelRect part, const Target& target) {
+  const Vec2 size(target.Area().width, target.Area().height);
+  return Vec4(part.x, part.y, part.width, part.height) / Vec4(size, size);
+}
+
+const Program& Begin(Device& device, const ShaderSource& shader, Vec4 uvRect, Blend blend = Blend::Off) {
+  device.SetState(blend, Depth::Off);
+  const Program& program = device.UseProgram(shader);
+  program.Set("uvRect", uvRect);
+  return program;
+}
+
+/// Draws the bound texture, times `scale` plus `bias`.
+void CoverWithPicture(Device& device, Vec4 uvRect, Vec4 scale, Vec4 bias, Blend blend = Blend::Off) {
+  const Program& program = Begin(device, kPicture, uvRect, blend);
+  program.Set("scale", scale);
+  program.Set("bias", bias);
+  device.Cover();
+}
+
+/// Binds a copy of `area` as the texture, since a target cannot be read while it is drawn into.
+void ReadFromCopy(const View& view, PixelRect area) {
+  const Target& copy = view.device.GetTarget(Device::Scratch::Copy, view.target.Area());
+  view.target.CopyTo(copy, area.Intersection(copy.Area()));
+  glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
+}
+
+void Blur(Device& device, const Target& from, const Target& to, Vec2 direction) {
+  to.Bind(to.Area());
+  glBindTexture(GL_TEXTURE_2D, from.ColorTexture());
+  const Vec2 stride = direction / Vec2(to.Area().width, to.Area().height);
+  Begin(device, kBlur, kWholeUv).Set("stride", Vec4(stride, 0, 0));
+  device.Cover();
+}
+
+}  // namespace
+
+void PaintSky(const View& view, const Mat4& clipToDirection, const SkyGradient& sky) {
+  const Program& program = Begin(view.device, kSky, {-1, -1, 2, 2});
+  program.Set("clipToDirection", clipToDirection);
+  program.Set("top", sky.top);
+  program.Set("horizon", sky.horizon);
+  program.Set("bottom", sky.bottom);
+  view.device.Cover();
+}
+
+void PaintBackground(const View& view, const Texture& picture) {
+  const Vec2 ratio = Vec2(view.viewport.width, view.viewport.height) / picture.Size();
+  const Vec2 shown = ratio / std::max(ratio.x, ratio.y);
+  TextureStore::Bind(picture, 0, Alpha::Straight);
+  CoverWithPicture(view.device, Vec4(0.5f - shown * 0.5f, shown), {1, 1, 1, 0}, {0, 0, 0, 1});
+}
+
+void SmoothEdges(const View& view, PixelRect area) {
+  constexpr int kReach = 4;
+  if (area.IsEmpty()) return;
+  ReadFromCopy(view, {area.x - kReach, area.y - kReach, area.width + 2 * kReach, area.height + 2 * kReach});
+  view.target.Bind(area);
+  const Vec2 size(view.target.Area().width, view.target.Area().height);
+  Begin(view.device, kSmooth, UvOf(area, view.target)).Set("texel", Vec4(1.0f / size, size));
+  view.device.Cover();
+  view.Bind();
+}
+
+void ApplyBloom(const View& view, const Bloom& bloom) {
+  if (bloom.threshold >= 1 || bloom.intensity <= 0) return;
+  Device& device = view.device;
+  const PixelRect small{0, 0, view.viewport.width / kGlowShrink + 1, view.viewport.height / kGlowShrink + 1};
+  const Target& glow = device.GetTarget(Device::Scratch::GlowA, small);
+  const Target& spare = device.GetTarget(Device::Scratch::GlowB, small);
+
+  glow.Bind(small);
+  glBindTexture(GL_TEXTURE_2D, view.target.ColorTexture());
+  CoverWithPicture(device, UvOf(view.viewport, view.target), Vec4(1), Vec4(-bloom.threshold));
+  Blur(device, glow, spare, {1, 0});
+  Blur(device, spare, glow, {0, 1});
+
+  view.Bind();
+  glBindTexture(GL_TEXTURE_2D, glow.ColorTexture());
+  CoverWithPicture(device, kWholeUv, Vec4(Vec3(bloom.intensity), 0), Vec4(0), Blend::Over);
+}
+
+void ApplyColorGrade(const View& view, const ColorGrade& grade) {
+  if (grade.overlayIntensity <= 0 && grade.saturation == 1) return;
+  ReadFromCopy(view, view.viewport);
+  view.Bind();
+  const Program& program = Begin(view.device, kGrade, kWholeUv);
+  program.Set("overlay", Lerp(kWhite, grade.overlayColor, grade.overlayIntensity));
+  program.Set("saturation", grade.saturation);
+  view.device.Cover();
+}
+
+}  // namespace brinko::gl

@@ -1,0 +1,69 @@
+#include "platform/render/gl/target.h"
+
+#include <GLES3/gl3.h>
+
+namespace brinko::gl {
+
+Target::Target(int width, int height, Kind kind)
+    : area{0, 0, width, height}, color(Handle::Kind::Texture), framebuffer(Handle::Kind::Framebuffer) {
+  // A target may be made in the middle of a pass, when a list first shows a render texture.
+  GLint boundFramebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFramebuffer);
+
+  glBindTexture(GL_TEXTURE_2D, color.Id());
+  glTexStorage2D(GL_TEXTURE_2D, 1, kind == Kind::Coverage ? GL_R8 : GL_RGBA8, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
+  if (kind == Kind::ColorAndDepth) {
+    depth = Handle(Handle::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
+  }
+  glDisable(GL_SCISSOR_TEST);
+  ClearColor(kClear);
+  glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, boundFramebuffer);
+}
+
+void Target::Bind(PixelRect viewport) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  SetScissor(viewport);
+}
+
+void Target::CopyTo(const Target& other, PixelRect part) const {
+  other.Bind(other.area);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+  const int right = part.x + part.width;
+  const int top = part.y + part.height;
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(part.x, part.y, right, top, part.x, part.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+Asset<Texture> Target::Read() const {
+  auto picture = MakeAsset<Texture>(area.width, area.height);
+  const auto pixels = picture->EditPixels();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+  glReadPixels(0, 0, picture->Width(), picture->Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (Pixel& pixel : pixels) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(255, *channel * 255 / pixel.a);
+  }
+  return picture;
+}
+
+void SetScissor(PixelRect area) {
+  glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
+}
+
+void ClearColor(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace brinko::gl

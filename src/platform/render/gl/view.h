@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/gl/device.h"
+
+namespace brinko::gl {
+
+/// Where a pass draws, and from what point of view.
+struct View {
+  Device& device;
+  const Target& target;
+  PixelRect viewport;
+  Mat4 worldToClip;
+
+  void Bind() const { target.Bind(viewport); }
+  /// The box, in pixels, around points of the world; the whole viewport if one is behind the eye.
+  Rect BoxAround(std::span<const Vec3> points) const;
+  /// The pixels of the viewport that the box touches, with a margin.
+  PixelRect Touched(const Rect& box, int margin) const;
+};
+
+/// The pixels whose centres lie within the box.
+PixelRect Snapped(const Rect& box);
+
+}  // namespace brinko::gl
