@@ -1,8 +1,14 @@
 // Precompiled for every source file. Only system headers belong here.
+
+// std::stable_sort in libstdc++ 12 calls a function that the same library marks as deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#pragma clang diagnostic pop
+
 #include <fmt/core.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>

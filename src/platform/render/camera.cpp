@@ -99,7 +99,8 @@ void Camera::OnDisable() {
 
 std::vector<Ref<Camera>> Camera::All() {
   auto cameras = World::Get<LiveCameras>().cameras;
-  std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
+  std::ranges::stable_sort(
+      cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
   return {cameras.begin(), cameras.end()};
 }
 

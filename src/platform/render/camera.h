@@ -43,8 +43,8 @@ struct CameraSettings {
 };
 
 /// Looks along its object's forward axis; the object's scale plays no part. Screen points are in
-/// pixels from the bottom left (of `target`, if there is one), viewport points run from 0 to 1 across
-/// the camera's own rectangle, and the z of both is the distance in front of the camera.
+/// pixels from the bottom left (of `target`, if there is one), viewport points run from 0 to 1
+/// across the camera's own rectangle, and the z of both is the distance in front of the camera.
 class Camera final : public Component, public CameraSettings {
  public:
   static constexpr std::string_view kMainTag = "MainCamera";

@@ -16,7 +16,8 @@ const gl::Target& DrawAll() {
   gl::ClearColor(kBlack);
   glDepthMask(true);
   glClear(GL_DEPTH_BUFFER_BIT);
-  for (const Ref<Camera>& camera : Camera::All()) gl::DrawCamera(device, *camera);
+  for (const Ref<Camera>& camera : Camera::All())
+    gl::DrawCamera(device, *camera);
   gl::DrawOverlay(device);
   return screen;
 }
@@ -34,8 +35,8 @@ void DrawToWindow(PixelRect area) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.Framebuffer());
   glDisable(GL_SCISSOR_TEST);
   gl::ClearColor(kBlack);
-  glBlitFramebuffer(0, 0, screen.Area().width, screen.Area().height, area.x, area.y, area.x + area.width,
-                    area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, screen.Area().width, screen.Area().height, area.x, area.y,
+                    area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
 }
 

@@ -24,7 +24,8 @@ Vec3 Sideways(const std::vector<Vec3>& path, int index, bool closed, Vec3 sight)
 
 std::vector<Vec3> LineRenderer::WorldPoints() const {
   std::vector<Vec3> path;
-  for (Vec3 point : points) path.push_back(useWorldSpace ? point : object->ToWorld(point));
+  for (Vec3 point : points)
+    path.push_back(useWorldSpace ? point : object->ToWorld(point));
   if (loop && !path.empty()) path.push_back(path.front());
   path.erase(std::ranges::unique(path).begin(), path.end());
   return path;
@@ -34,7 +35,8 @@ Bounds LineRenderer::WorldBounds() const {
   const auto path = WorldPoints();
   const Vec3 first = path.empty() ? object->Position() : path.front();
   Bounds bounds{first, first};
-  for (Vec3 point : path) bounds.Include(point);
+  for (Vec3 point : path)
+    bounds.Include(point);
   const float reach = std::max(startWidth, endWidth) / 2;
   return {bounds.min - reach, bounds.max + reach};
 }
@@ -56,11 +58,13 @@ void LineRenderer::Draw(RenderQueue& queue) {
   for (int index = 0; index < Count(path); ++index) {
     const Vec3 point = path[index];
     const float along = travelled[index] / travelled.back();
-    const Vec3 side = Sideways(path, index, loop, camera.orthographic ? forward : Normalized(point - eye));
+    const Vec3 side =
+        Sideways(path, index, loop, camera.orthographic ? forward : Normalized(point - eye));
     const Color color = Lerp(startColor, endColor, along) * material->color;
     const float reach = Lerp(startWidth, endWidth, along) / 2;
     // Each edge fades over one pixel.
-    const float fringe = camera.ViewSizeAt(glm::dot(point - eye, forward)).y / camera.PixelArea().size.y / 2;
+    const float fringe =
+        camera.ViewSizeAt(glm::dot(point - eye, forward)).y / camera.PixelArea().size.y / 2;
     const auto add = [&](float offset, float across, float alpha) {
       const Vec2 uv = Vec2(along, across) * material->textureScale + material->textureOffset;
       vertices.push_back({point + side * offset, uv, color.WithAlpha(alpha)});

@@ -38,7 +38,8 @@ class Material final {
   int Queue() const;
 
   /// Named properties reach the uniforms of `surface`. "_Color" and "_TintColor" are `color`,
-  /// "_EmissionColor" is `emission` and "_MainTex" is `texture`. One that is not set reads as zero (a matrix as the identity).
+  /// "_EmissionColor" is `emission` and "_MainTex" is `texture`. One that is not set reads as zero
+  /// (a matrix as the identity).
   void SetFloat(std::string_view property, float value);
   void SetColor(std::string_view property, Color value);
   void SetVector(std::string_view property, Vec4 value);

@@ -16,7 +16,8 @@ void MeshRenderer::Draw(RenderQueue& queue) {
   if (!mesh) return;
   for (int submesh = 0; submesh < mesh->SubmeshCount(); ++submesh) {
     const auto material = SharedMaterial(std::min(submesh, MaterialCount() - 1));
-    queue.AddMesh({mesh.Get(), submesh, material.Get(), object->WorldMatrix(), sortingOrder, blendShapeWeight / 100});
+    queue.AddMesh({mesh.Get(), submesh, material.Get(), object->WorldMatrix(), sortingOrder,
+                   blendShapeWeight / 100});
   }
 }
 

@@ -28,19 +28,23 @@ Asset<Texture> MakeSoftDot() {
 }  // namespace
 
 void ParticleSystem::Play() {
-  for (const auto& system : object->GetAllInChildren<ParticleSystem>()) system->Begin();
+  for (const auto& system : object->GetAllInChildren<ParticleSystem>())
+    system->Begin();
 }
 
 void ParticleSystem::Stop() {
-  for (const auto& system : object->GetAllInChildren<ParticleSystem>()) *system->emitting = false;
+  for (const auto& system : object->GetAllInChildren<ParticleSystem>())
+    *system->emitting = false;
 }
 
 void ParticleSystem::Clear() {
-  for (const auto& system : object->GetAllInChildren<ParticleSystem>()) system->particles->clear();
+  for (const auto& system : object->GetAllInChildren<ParticleSystem>())
+    system->particles->clear();
 }
 
 void ParticleSystem::Emit(int count) {
-  for (; count > 0 && Count(*particles) < maxParticles; --count) particles->push_back(MakeParticle());
+  for (; count > 0 && Count(*particles) < maxParticles; --count)
+    particles->push_back(MakeParticle());
 }
 
 void ParticleSystem::OnEnable() {
@@ -81,7 +85,8 @@ void ParticleSystem::Move(float seconds) {
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
   }
-  std::erase_if(*particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
+  std::erase_if(*particles,
+                [](const Particle& particle) { return particle.remainingLifetime <= 0; });
 }
 
 void ParticleSystem::RunEmitter(float seconds) {

@@ -19,8 +19,8 @@ struct Particle {
   float spin = 0;
 };
 
-/// Emits small pictures that face the camera: its material's texture, or else a soft dot. Speeds and
-/// sizes are in the object's units, so scaling the object scales the whole effect.
+/// Emits small pictures that face the camera: its material's texture, or else a soft dot. Speeds
+/// and sizes are in the object's units, so scaling the object scales the whole effect.
 class ParticleSystem final : public Renderer {
  public:
   /// Each particle takes a random value between the two.

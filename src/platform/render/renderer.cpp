@@ -3,7 +3,8 @@
 namespace brinko {
 
 Renderer::Slot::Slot(const Slot& other)
-    : material(other.owned ? MakeAsset<Material>(*other.material) : other.material), owned(other.owned) {}
+    : material(other.owned ? MakeAsset<Material>(*other.material) : other.material),
+      owned(other.owned) {}
 
 Asset<Material> Renderer::GetMaterial(int index) {
   if (slots.empty()) slots.emplace_back();
@@ -14,7 +15,8 @@ Asset<Material> Renderer::GetMaterial(int index) {
 
 std::vector<Asset<Material>> Renderer::GetMaterials() {
   std::vector<Asset<Material>> materials;
-  for (int index = 0; index < MaterialCount(); ++index) materials.push_back(GetMaterial(index));
+  for (int index = 0; index < MaterialCount(); ++index)
+    materials.push_back(GetMaterial(index));
   return materials;
 }
 
@@ -38,7 +40,8 @@ void Renderer::SetMaterial(Asset<Material> material, int index) {
 
 void Renderer::SetMaterials(const std::vector<Asset<Material>>& materials) {
   slots.resize(materials.size());
-  for (int index = 0; index < Count(materials); ++index) SetMaterial(materials[index], index);
+  for (int index = 0; index < Count(materials); ++index)
+    SetMaterial(materials[index], index);
 }
 
 Asset<Material> Renderer::DefaultMaterial() const {

@@ -5,7 +5,8 @@
 namespace brinko {
 
 Mat4 SpriteRenderer::SpriteToWorld() const {
-  return object->WorldMatrix() * ComposeMatrix(Vec3(0), kNoRotation, {flipX ? -1 : 1, flipY ? -1 : 1, 1});
+  return object->WorldMatrix() *
+         ComposeMatrix(Vec3(0), kNoRotation, {flipX ? -1 : 1, flipY ? -1 : 1, 1});
 }
 
 Bounds SpriteRenderer::WorldBounds() const {

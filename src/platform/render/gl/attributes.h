@@ -23,7 +23,8 @@ inline void SetAttributes(GLuint location, std::initializer_list<int> sizes, GLu
   size_t offset = 0;
   for (int size : sizes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset));
     glVertexAttribDivisor(location++, divisor);
     offset += size * sizeof(float);
   }

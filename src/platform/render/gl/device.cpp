@@ -16,10 +16,12 @@ void MakeContextWithoutDisplay() {
   const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
   constexpr std::array<EGLint, 3> kVersion{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
   if (eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
-    const EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion.data());
+    const EGLContext context =
+        eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion.data());
     if (context && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return;
   }
-  throw std::runtime_error(fmt::format("OpenGL ES 3 is not available (EGL error {:#x})", eglGetError()));
+  throw std::runtime_error(
+      fmt::format("OpenGL ES 3 is not available (EGL error {:#x})", eglGetError()));
 }
 
 void SetEnabled(GLenum capability, bool enabled) {
@@ -49,15 +51,19 @@ void Device::Release() {
 
 void Device::BeginFrame() {
   stats = {};
-  for (auto& [key, pooled] : targets) ++pooled.idleFrames;
-  std::erase_if(targets, [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; });
+  for (auto& [key, pooled] : targets)
+    ++pooled.idleFrames;
+  std::erase_if(targets,
+                [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; });
   Handle::DeleteDiscarded();
 }
 
-const Program& Device::UseProgram(const ShaderSource& source, std::initializer_list<ShaderOption> options,
+const Program& Device::UseProgram(const ShaderSource& source,
+                                  std::initializer_list<ShaderOption> options,
                                   std::string_view surface) {
   uint64_t variant = 0;
-  for (const ShaderOption& option : options) variant = variant << 4 | option.value;
+  for (const ShaderOption& option : options)
+    variant = variant << 4 | option.value;
   const std::tuple key(&source, variant, surface.empty() ? nullptr : surface.data());
   const Program& program = programs.try_emplace(key, source, options, surface).first->second;
   program.Use();

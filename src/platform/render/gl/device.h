@@ -25,7 +25,8 @@ class Device final {
   /// Frees what is no longer used.
   void BeginFrame();
 
-  const Program& UseProgram(const ShaderSource& source, std::initializer_list<ShaderOption> options = {},
+  const Program& UseProgram(const ShaderSource& source,
+                            std::initializer_list<ShaderOption> options = {},
                             std::string_view surface = {});
   /// Keeps its content while it is asked for in every frame.
   const Target& GetTarget(Scratch use, PixelRect size, int level = 0);

@@ -67,7 +67,8 @@ Handle::operator bool() const {
 
 void Handle::DeleteDiscarded() {
   const std::lock_guard lock(GetDiscarded().mutex);
-  for (const auto& [kind, id] : GetDiscarded().objects) CallsOf(kind).destroy(1, &id);
+  for (const auto& [kind, id] : GetDiscarded().objects)
+    CallsOf(kind).destroy(1, &id);
   GetDiscarded().objects.clear();
 }
 

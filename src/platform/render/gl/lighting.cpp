@@ -17,14 +17,19 @@ constexpr Vec4 kWarmWhite{1, 0.97f, 0.9f, 0};
 
 }  // namespace
 
-Lighting::Lighting(const Camera& camera, std::span<const Light* const> lights, const Environment& environment)
-    : environment(environment), eye(camera.object->Position()), towardsEye(-camera.object->Forward()) {
+Lighting::Lighting(const Camera& camera, std::span<const Light* const> lights,
+                   const Environment& environment)
+    : environment(environment),
+      eye(camera.object->Position()),
+      towardsEye(-camera.object->Forward()) {
   for (const Light* light : lights) {
-    const Vec4 color = Vec4(light->color.r, light->color.g, light->color.b, 0) * std::max(light->intensity, 0.0f);
+    const Vec4 color =
+        Vec4(light->color.r, light->color.g, light->color.b, 0) * std::max(light->intensity, 0.0f);
     if (light->kind == Light::Kind::Directional && SunCount() < kLightsOfEachKind) {
       sunDirections.emplace_back(-light->object->Forward(), 0);
       sunColors.push_back(color * kSunStrength);
-    } else if (light->kind == Light::Kind::Point && light->range > 0 && LampCount() < kLightsOfEachKind) {
+    } else if (light->kind == Light::Kind::Point && light->range > 0 &&
+               LampCount() < kLightsOfEachKind) {
       lampPlaces.emplace_back(light->object->Position(), light->range);
       lampColors.push_back(color);
     }
@@ -46,7 +51,8 @@ void Lighting::Apply(const Program& program) const {
   if (!HasFog()) return;
   // A plane whose value is 0 where the fog starts and 1 where it is complete.
   const float thickness = std::max(environment.fogEnd - environment.fogStart, 1e-3f);
-  program.Set("fogPlane", Vec4(-towardsEye, glm::dot(towardsEye, eye) - environment.fogStart) / thickness);
+  program.Set("fogPlane",
+              Vec4(-towardsEye, glm::dot(towardsEye, eye) - environment.fogStart) / thickness);
   program.Set("fogColor", environment.fogColor);
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/math.h"
 #include "platform/render/environment.h"
 #include "platform/render/light.h"
 
@@ -17,7 +18,8 @@ class Program;
 /// The lights and fog of one camera's pass, as the mesh shader takes them.
 class Lighting final {
  public:
-  Lighting(const Camera& camera, std::span<const Light* const> lights, const Environment& environment);
+  Lighting(const Camera& camera, std::span<const Light* const> lights,
+           const Environment& environment);
 
   int SunCount() const { return Count(sunDirections); }
   int LampCount() const { return Count(lampPlaces); }

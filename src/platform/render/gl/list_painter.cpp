@@ -92,7 +92,10 @@ void main() {
 class ListPainter final {
  public:
   ListPainter(const View& view, const DrawList& list, Depth depth)
-      : view(view), list(list), depth(depth), clips{{.scissor = view.viewport, .target = &view.target}} {}
+      : view(view),
+        list(list),
+        depth(depth),
+        clips{{.scissor = view.viewport, .target = &view.target}} {}
 
   void Paint() {
     Device& device = view.device;
@@ -100,7 +103,8 @@ class ListPainter final {
     FillBuffer(GL_ARRAY_BUFFER, device.listVertices, list.Vertices(), GL_STREAM_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, device.listIndices, list.Indices(), GL_STREAM_DRAW);
     SetAttributes(0, {3, 2, 4, 4, 4, 2});
-    for (std::span rest = list.Commands(); !rest.empty(); rest = rest.subspan(1)) Run(rest);
+    for (std::span rest = list.Commands(); !rest.empty(); rest = rest.subspan(1))
+      Run(rest);
     view.Bind();
   }
 
@@ -151,7 +155,8 @@ class ListPainter final {
     });
     const int endIndex = end == rest.end() ? Count(list.Indices()) : end->firstIndex;
     Clip& clip = Narrow(view.Touched(BoxAround(rest.front().firstIndex, endIndex), 0));
-    clip.target = &view.device.GetTarget(Device::Scratch::Mask, view.target.Area(), clip.masksInUse++);
+    clip.target =
+        &view.device.GetTarget(Device::Scratch::Mask, view.target.Area(), clip.masksInUse++);
     if (Enter(clip)) ClearColor(kClear);
   }
 
@@ -177,15 +182,16 @@ class ListPainter final {
     const auto& [texture, mode, additive, effect] = command.paint;
     const bool intoMask = clip.target != &view.target;
     if (texture) TextureStore::Bind(*texture, 0, Alpha::Premultiplied);
-    const Program& program = view.device.UseProgram(kShader,
-                                                    {{"TEXTURED", static_cast<bool>(texture)},
-                                                     {"GREY", mode == PaintMode::Grey},
-                                                     {"SILHOUETTE", mode == PaintMode::Silhouette},
-                                                     {"ROUNDED", command.kind == Command::Kind::Rounded},
-                                                     {"MASKED", clip.mask != nullptr},
-                                                     {"INTO_MASK", intoMask},
-                                                     {"ADDITIVE", additive}},
-                                                    effect ? effect->surface : "");
+    const Program& program =
+        view.device.UseProgram(kShader,
+                               {{"TEXTURED", static_cast<bool>(texture)},
+                                {"GREY", mode == PaintMode::Grey},
+                                {"SILHOUETTE", mode == PaintMode::Silhouette},
+                                {"ROUNDED", command.kind == Command::Kind::Rounded},
+                                {"MASKED", clip.mask != nullptr},
+                                {"INTO_MASK", intoMask},
+                                {"ADDITIVE", additive}},
+                               effect ? effect->surface : "");
     program.Set("worldToClip", view.worldToClip);
     if (effect) program.SetProperties(*effect);
     if (clip.mask) {

@@ -140,12 +140,12 @@ bool IsMirrored(const Item& item) {
 
 bool CanShareCall(const Item& a, const Item& b) {
   const auto state = [](const Material& m) {
-    return std::tie(m.texture, m.textureOffset, m.textureScale, m.lit, m.gloss, m.blend, m.cutoff, m.doubleSided,
-                    m.depthTest, m.depthOnly);
+    return std::tie(m.texture, m.textureOffset, m.textureScale, m.lit, m.gloss, m.blend, m.cutoff,
+                    m.doubleSided, m.depthTest, m.depthOnly);
   };
   if (a.mesh != b.mesh || a.submesh != b.submesh || IsMirrored(a) != IsMirrored(b)) return false;
-  return a.material == b.material ||
-         (a.material->surface.empty() && b.material->surface.empty() && state(*a.material) == state(*b.material));
+  return a.material == b.material || (a.material->surface.empty() && b.material->surface.empty() &&
+                                      state(*a.material) == state(*b.material));
 }
 
 bool IsBlended(const Material& material) {
@@ -157,23 +157,25 @@ void UseMaterial(const View& view, const Lighting& lighting, const Item& item, b
   const MeshData& data = item.mesh->Data();
   if (material.texture) {
     const bool moved = material.textureOffset != Vec2(0) || material.textureScale != Vec2(1);
-    const Alpha alpha = material.blend == BlendMode::Opaque ? Alpha::Straight : Alpha::Premultiplied;
+    const Alpha alpha =
+        material.blend == BlendMode::Opaque ? Alpha::Straight : Alpha::Premultiplied;
     TextureStore::Bind(*material.texture, 0, alpha, moved);
   }
-  const Program& program = view.device.UseProgram(kShader,
-                                                  {{"TEXTURED", static_cast<bool>(material.texture)},
-                                                   {"VERTEX_COLORS", !data.colors.empty()},
-                                                   {"BLEND_SHAPE", !data.blendShape.empty()},
-                                                   {"SUNS", material.lit ? lighting.SunCount() : 0},
-                                                   {"LAMPS", material.lit ? lighting.LampCount() : 0},
-                                                   {"DOUBLE_SIDED", material.doubleSided},
-                                                   {"EMISSIVE", emissive},
-                                                   {"FOG", lighting.HasFog()},
-                                                   {"CUTOUT", material.blend == BlendMode::Cutout},
-                                                   {"BLENDED", IsBlended(material)},
-                                                   {"GLASS", material.blend == BlendMode::Transparent},
-                                                   {"ADDITIVE", material.blend == BlendMode::Additive}},
-                                                  material.surface);
+  const Program& program =
+      view.device.UseProgram(kShader,
+                             {{"TEXTURED", static_cast<bool>(material.texture)},
+                              {"VERTEX_COLORS", !data.colors.empty()},
+                              {"BLEND_SHAPE", !data.blendShape.empty()},
+                              {"SUNS", material.lit ? lighting.SunCount() : 0},
+                              {"LAMPS", material.lit ? lighting.LampCount() : 0},
+                              {"DOUBLE_SIDED", material.doubleSided},
+                              {"EMISSIVE", emissive},
+                              {"FOG", lighting.HasFog()},
+                              {"CUTOUT", material.blend == BlendMode::Cutout},
+                              {"BLENDED", IsBlended(material)},
+                              {"GLASS", material.blend == BlendMode::Transparent},
+                              {"ADDITIVE", material.blend == BlendMode::Additive}},
+                             material.surface);
   program.Set("worldToClip", view.worldToClip);
   program.Set("uvTransform", Vec4(material.textureScale, material.textureOffset));
   program.Set("cutoff", material.cutoff);
@@ -181,8 +183,10 @@ void UseMaterial(const View& view, const Lighting& lighting, const Item& item, b
   lighting.Apply(program);
   if (!material.surface.empty()) program.SetProperties(material);
 
-  const Depth depth = IsBlended(material) && !material.depthOnly ? Depth::Test : Depth::TestAndWrite;
-  view.device.SetState(IsBlended(material) ? Blend::Over : Blend::Off, material.depthTest ? depth : Depth::Off);
+  const Depth depth =
+      IsBlended(material) && !material.depthOnly ? Depth::Test : Depth::TestAndWrite;
+  view.device.SetState(IsBlended(material) ? Blend::Over : Blend::Off,
+                       material.depthTest ? depth : Depth::Off);
   if (!material.doubleSided) glEnable(GL_CULL_FACE);
   const bool viewMirrored = glm::determinant(view.worldToClip) < 0;
   glFrontFace(IsMirrored(item) == viewMirrored ? GL_CW : GL_CCW);
@@ -196,7 +200,9 @@ void PaintRun(const View& view, const Lighting& lighting, std::span<const Item* 
   for (const Item* item : run) {
     const Color glow = item->material->emission;
     emissive |= glow.WithAlpha(1) != kBlack;
-    instances.push_back({glm::mat4x3(item->localToWorld), item->material->color, {glow.r, glow.g, glow.b, item->blendWeight}});
+    instances.push_back({glm::mat4x3(item->localToWorld),
+                         item->material->color,
+                         {glow.r, glow.g, glow.b, item->blendWeight}});
   }
   FillBuffer(GL_ARRAY_BUFFER, view.device.instances, instances, GL_STREAM_DRAW);
   SetAttributes(5, {3, 3, 3, 3, 4, 4}, 1);
@@ -213,7 +219,8 @@ void PaintRun(const View& view, const Lighting& lighting, std::span<const Item* 
 void PaintMeshes(const View& view, const Lighting& lighting, std::span<const Item* const> items) {
   while (!items.empty()) {
     size_t count = 1;
-    while (count < items.size() && CanShareCall(*items[0], *items[count])) ++count;
+    while (count < items.size() && CanShareCall(*items[0], *items[count]))
+      ++count;
     PaintRun(view, lighting, items.first(count));
     items = items.subspan(count);
   }

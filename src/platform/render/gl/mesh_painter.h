@@ -10,6 +10,7 @@ namespace brinko::gl {
 
 /// Draws the items in order into the bound view; each run of neighbours that differ only in place,
 /// colour and blend weight is one call.
-void PaintMeshes(const View& view, const Lighting& lighting, std::span<const RenderQueue::MeshItem* const> items);
+void PaintMeshes(const View& view, const Lighting& lighting,
+                 std::span<const RenderQueue::MeshItem* const> items);
 
 }  // namespace brinko::gl

@@ -17,9 +17,11 @@ struct Vertex {
 bool IsSound(const MeshData& data) {
   const auto isVertex = [&](uint32_t index) { return index < data.vertices.size(); };
   const auto isRun = [&](Submesh run) {
-    return run.firstIndex >= 0 && run.indexCount >= 0 && run.indexCount <= Count(data.triangles) - run.firstIndex;
+    return run.firstIndex >= 0 && run.indexCount >= 0 &&
+           run.indexCount <= Count(data.triangles) - run.firstIndex;
   };
-  return std::ranges::all_of(data.triangles, isVertex) && std::ranges::all_of(data.submeshes, isRun);
+  return std::ranges::all_of(data.triangles, isVertex) &&
+         std::ranges::all_of(data.submeshes, isRun);
 }
 
 template <class T>
@@ -53,8 +55,9 @@ void MeshStore::Upload(const MeshData& data) {
   std::vector<Vertex> packed;
   packed.reserve(data.vertices.size());
   for (size_t index = 0; index < data.vertices.size(); ++index) {
-    packed.push_back({data.vertices[index], ValueOr(data.normals, index, kUp), ValueOr(data.uvs, index, Vec2(0)),
-                      ValueOr(data.colors, index, kWhite), ValueOr(data.blendShape, index, Vec3(0))});
+    packed.push_back({data.vertices[index], ValueOr(data.normals, index, kUp),
+                      ValueOr(data.uvs, index, Vec2(0)), ValueOr(data.colors, index, kWhite),
+                      ValueOr(data.blendShape, index, Vec3(0))});
   }
   FillBuffer(GL_ARRAY_BUFFER, vertices, packed, GL_STATIC_DRAW);
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, data.triangles, GL_STATIC_DRAW);

@@ -23,7 +23,8 @@ class Cast final : public Service {
  public:
   static const Cast& Get() {
     Cast& cast = World::Get<Cast>();
-    if (std::exchange(cast.revision, Object::StructureRevision()) != Object::StructureRevision()) cast.Gather();
+    if (std::exchange(cast.revision, Object::StructureRevision()) != Object::StructureRevision())
+      cast.Gather();
     return cast;
   }
 
@@ -40,7 +41,8 @@ class Cast final : public Service {
     for (const Object* object : AllObjects()) {
       for (const auto& component : object->ComponentSpan()) {
         if (!component->IsLive()) continue;
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) drawables.emplace_back(drawable);
+        if (auto* drawable = dynamic_cast<Drawable*>(component.get()))
+          drawables.emplace_back(drawable);
         if (auto* light = dynamic_cast<Light*>(component.get())) lights.push_back(light);
         if (!environment) environment = dynamic_cast<Environment*>(component.get());
       }
@@ -98,10 +100,12 @@ void SortBlended(std::vector<Turn>& turns) {
 /// Brings the copies of each mesh together, the nearest first so that they hide the others early.
 void SortOpaque(std::vector<Turn>& turns) {
   std::unordered_map<const Mesh*, size_t> ranks;
-  for (const Turn& turn : turns) ranks.try_emplace(turn.mesh->mesh, ranks.size());
+  for (const Turn& turn : turns)
+    ranks.try_emplace(turn.mesh->mesh, ranks.size());
   std::ranges::stable_sort(turns, {}, [&](const Turn& turn) {
     const MeshItem& item = *turn.mesh;
-    return std::tuple(turn.queue, !item.material->depthOnly, ranks[item.mesh], item.submesh, turn.distance);
+    return std::tuple(turn.queue, !item.material->depthOnly, ranks[item.mesh], item.submesh,
+                      turn.distance);
   });
 }
 
@@ -115,7 +119,8 @@ Turns TakeTurns(const View& view, const RenderQueue& queue) {
   for (const MeshItem& item : queue.Meshes()) {
     const auto corners = WorldCorners(item);
     if (IsOutOfSight(view, corners)) continue;
-    const Turn turn{item.sortingOrder, item.material->Queue(), distanceOf((corners.front() + corners.back()) * 0.5f), &item};
+    const Turn turn{item.sortingOrder, item.material->Queue(),
+                    distanceOf((corners.front() + corners.back()) * 0.5f), &item};
     if (turn.queue > kLastOpaqueQueue) {
       turns.blended.push_back(turn);
       continue;
@@ -124,7 +129,8 @@ Turns TakeTurns(const View& view, const RenderQueue& queue) {
     turns.opaqueArea = turns.opaqueArea.Union(view.Touched(view.BoxAround(corners), 1));
   }
   for (const auto& item : queue.Lists()) {
-    turns.blended.push_back({item.order.sortingOrder, item.order.queue, distanceOf(item.order.position), nullptr, &item});
+    turns.blended.push_back({item.order.sortingOrder, item.order.queue,
+                             distanceOf(item.order.position), nullptr, &item});
   }
   SortOpaque(turns.opaque);
   SortBlended(turns.blended);
@@ -152,7 +158,8 @@ void Clear(const View& view, const Camera& camera, const Environment& environmen
   if (camera.background) {
     PaintBackground(view, *camera.background);
   } else if (camera.clear == Camera::Clear::Sky && environment.sky) {
-    PaintSky(view, glm::inverse(camera.Projection() * Mat4(glm::mat3(camera.WorldToView()))), *environment.sky);
+    PaintSky(view, glm::inverse(camera.Projection() * Mat4(glm::mat3(camera.WorldToView()))),
+             *environment.sky);
   } else if (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color) {
     // The screen has nothing behind it to show through.
     ClearColor(camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
@@ -181,7 +188,8 @@ void DrawCamera(Device& device, Camera& camera) {
   RenderQueue queue(&camera);
   Collect(queue, &Drawable::Draw);
 
-  const Target& target = camera.target ? TextureStore::TargetOf(*camera.target) : ScreenTarget(device);
+  const Target& target =
+      camera.target ? TextureStore::TargetOf(*camera.target) : ScreenTarget(device);
   const View view{device, target, viewport, camera.Projection() * camera.WorldToView()};
   const Cast& cast = Cast::Get();
   const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
@@ -193,22 +201,26 @@ void DrawCamera(Device& device, Camera& camera) {
   SmoothEdges(view, turns.opaqueArea.Intersection(target.Area()));
   PaintTurns(view, lighting, turns.blended);
 
-  if (const auto bloom = camera.object->Get<Bloom>(); bloom && bloom->IsEnabled()) ApplyBloom(view, *bloom);
-  if (const auto grade = camera.object->Get<ColorGrade>(); grade && grade->IsEnabled()) ApplyColorGrade(view, *grade);
+  if (const auto bloom = camera.object->Get<Bloom>(); bloom && bloom->IsEnabled())
+    ApplyBloom(view, *bloom);
+  if (const auto grade = camera.object->Get<ColorGrade>(); grade && grade->IsEnabled())
+    ApplyColorGrade(view, *grade);
 }
 
 void DrawOverlay(Device& device) {
   RenderQueue queue(nullptr);
   Collect(queue, &Drawable::DrawOverlay);
   std::vector<Turn> turns;
-  for (const auto& item : queue.Lists()) turns.push_back({item.order.sortingOrder, item.order.queue, 0, nullptr, &item});
+  for (const auto& item : queue.Lists())
+    turns.push_back({item.order.sortingOrder, item.order.queue, 0, nullptr, &item});
   SortBlended(turns);
 
   const Target& target = ScreenTarget(device);
   const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
   const View view{device, target, target.Area(), pixelsToClip};
   view.Bind();
-  for (const Turn& turn : turns) PaintList(view, turn.list->list, Depth::Off);
+  for (const Turn& turn : turns)
+    PaintList(view, turn.list->list, Depth::Off);
 }
 
 }  // namespace brinko::gl

@@ -32,10 +32,13 @@ bool Declares(std::string_view surface, const std::string& uniform) {
 
 }  // namespace
 
-Program::Program(const ShaderSource& source, std::initializer_list<ShaderOption> options, std::string_view surface)
+Program::Program(const ShaderSource& source, std::initializer_list<ShaderOption> options,
+                 std::string_view surface)
     : handle(Handle::Kind::Program) {
-  std::string head = fmt::format("#version 300 es\nprecision highp float;\n#define SURFACE {:d}\n", !surface.empty());
-  for (const auto& [name, value] : options) head += fmt::format("#define {} {}\n", name, value);
+  std::string head = fmt::format("#version 300 es\nprecision highp float;\n#define SURFACE {:d}\n",
+                                 !surface.empty());
+  for (const auto& [name, value] : options)
+    head += fmt::format("#define {} {}\n", name, value);
   Attach(handle.Id(), GL_VERTEX_SHADER, fmt::format("{}{}", head, source.vertex));
   Attach(handle.Id(), GL_FRAGMENT_SHADER, fmt::format("{}{}{}", head, source.fragment, surface));
   glLinkProgram(handle.Id());
@@ -56,7 +59,8 @@ Program::Program(const ShaderSource& source, std::initializer_list<ShaderOption>
     glGetActiveUniform(handle.Id(), index, text.size(), nullptr, &size, &type, text.data());
     const std::string_view fullName = text.data();
     const std::string name(fullName.substr(0, fullName.find('[')));
-    uniforms[name] = {glGetUniformLocation(handle.Id(), text.data()), type, Declares(surface, name)};
+    uniforms[name] = {glGetUniformLocation(handle.Id(), text.data()), type,
+                      Declares(surface, name)};
   }
 }
 

@@ -28,14 +28,17 @@ class Program final {
   static constexpr int kFirstPropertyUnit = 2;
 
   /// A source that does not compile logs an error, and the program then draws nothing.
-  Program(const ShaderSource& source, std::initializer_list<ShaderOption> options, std::string_view surface);
+  Program(const ShaderSource& source, std::initializer_list<ShaderOption> options,
+          std::string_view surface);
 
   void Use() const;
 
   /// These set a uniform of the program in use, if it has one of that name.
   void Set(std::string_view name, float value) const;
   void Set(std::string_view name, Vec4 value) const { Set(name, std::span(&value, 1)); }
-  void Set(std::string_view name, Color value) const { Set(name, Vec4(value.r, value.g, value.b, value.a)); }
+  void Set(std::string_view name, Color value) const {
+    Set(name, Vec4(value.r, value.g, value.b, value.a));
+  }
   void Set(std::string_view name, std::span<const Vec4> values) const;
   void Set(std::string_view name, const Mat4& value) const;
   void SetUnit(std::string_view name, int unit) const;

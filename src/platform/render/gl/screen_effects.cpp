@@ -111,7 +111,8 @@ Vec4 UvOf(PixelRect part, const Target& target) {
   return Vec4(part.x, part.y, part.width, part.height) / Vec4(size, size);
 }
 
-const Program& Begin(Device& device, const ShaderSource& shader, Vec4 uvRect, Blend blend = Blend::Off) {
+const Program& Begin(Device& device, const ShaderSource& shader, Vec4 uvRect,
+                     Blend blend = Blend::Off) {
   device.SetState(blend, Depth::Off);
   const Program& program = device.UseProgram(shader);
   program.Set("uvRect", uvRect);
@@ -119,7 +120,8 @@ const Program& Begin(Device& device, const ShaderSource& shader, Vec4 uvRect, Bl
 }
 
 /// Draws the bound texture, times `scale` plus `bias`.
-void CoverWithPicture(Device& device, Vec4 uvRect, Vec4 scale, Vec4 bias, Blend blend = Blend::Off) {
+void CoverWithPicture(Device& device, Vec4 uvRect, Vec4 scale, Vec4 bias,
+                      Blend blend = Blend::Off) {
   const Program& program = Begin(device, kPicture, uvRect, blend);
   program.Set("scale", scale);
   program.Set("bias", bias);
@@ -162,7 +164,8 @@ void PaintBackground(const View& view, const Texture& picture) {
 void SmoothEdges(const View& view, PixelRect area) {
   constexpr int kReach = 4;
   if (area.IsEmpty()) return;
-  ReadFromCopy(view, {area.x - kReach, area.y - kReach, area.width + 2 * kReach, area.height + 2 * kReach});
+  ReadFromCopy(
+      view, {area.x - kReach, area.y - kReach, area.width + 2 * kReach, area.height + 2 * kReach});
   view.target.Bind(area);
   const Vec2 size(view.target.Area().width, view.target.Area().height);
   Begin(view.device, kSmooth, UvOf(area, view.target)).Set("texel", Vec4(1.0f / size, size));
@@ -173,7 +176,8 @@ void SmoothEdges(const View& view, PixelRect area) {
 void ApplyBloom(const View& view, const Bloom& bloom) {
   if (bloom.threshold >= 1 || bloom.intensity <= 0) return;
   Device& device = view.device;
-  const PixelRect small{0, 0, view.viewport.width / kGlowShrink + 1, view.viewport.height / kGlowShrink + 1};
+  const PixelRect small{0, 0, view.viewport.width / kGlowShrink + 1,
+                        view.viewport.height / kGlowShrink + 1};
   const Target& glow = device.GetTarget(Device::Scratch::GlowA, small);
   const Target& spare = device.GetTarget(Device::Scratch::GlowB, small);
 

@@ -5,7 +5,9 @@
 namespace brinko::gl {
 
 Target::Target(int width, int height, Kind kind)
-    : area{0, 0, width, height}, color(Handle::Kind::Texture), framebuffer(Handle::Kind::Framebuffer) {
+    : area{0, 0, width, height},
+      color(Handle::Kind::Texture),
+      framebuffer(Handle::Kind::Framebuffer) {
   // A target may be made in the middle of a pass, when a list first shows a render texture.
   GLint boundFramebuffer = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFramebuffer);
@@ -41,7 +43,8 @@ void Target::CopyTo(const Target& other, PixelRect part) const {
   const int right = part.x + part.width;
   const int top = part.y + part.height;
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(part.x, part.y, right, top, part.x, part.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(part.x, part.y, right, top, part.x, part.y, right, top, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
 }
 
@@ -52,7 +55,8 @@ Asset<Texture> Target::Read() const {
   glReadPixels(0, 0, picture->Width(), picture->Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (Pixel& pixel : pixels) {
     if (pixel.a == 0 || pixel.a == 255) continue;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(255, *channel * 255 / pixel.a);
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+      *channel = std::min(255, *channel * 255 / pixel.a);
   }
   return picture;
 }

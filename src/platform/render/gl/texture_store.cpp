@@ -20,7 +20,8 @@ std::vector<Pixel> Premultiplied(const Texture& texture, PixelRect area) {
 void Send(PixelRect area, GLenum format, int rowLength, const void* first) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, format, GL_UNSIGNED_BYTE, first);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, format,
+                  GL_UNSIGNED_BYTE, first);
 }
 
 void Allocate(const Texture& texture, Alpha alpha) {
@@ -43,7 +44,8 @@ TextureStore& TextureStore::Of(const Texture& texture) {
 
 const Target& TextureStore::TargetOf(const Texture& texture) {
   auto& target = Of(texture).target;
-  if (!target || !*target) target.emplace(texture.Width(), texture.Height(), Target::Kind::ColorAndDepth);
+  if (!target || !*target)
+    target.emplace(texture.Width(), texture.Height(), Target::Kind::ColorAndDepth);
   return *target;
 }
 
@@ -54,7 +56,8 @@ void TextureStore::Bind(const Texture& texture, int unit, Alpha alpha, bool forc
     glBindTexture(GL_TEXTURE_2D, TargetOf(texture).ColorTexture());
   } else {
     auto& copies = Of(texture).copies;
-    for (Copy& copy : copies) copy.stale = copy.stale.Union(texture.changed);
+    for (Copy& copy : copies)
+      copy.stale = copy.stale.Union(texture.changed);
     texture.changed = {};
     Refresh(texture, copies[static_cast<int>(alpha)], alpha);
     mipmapped = texture.mipmaps;
@@ -62,9 +65,11 @@ void TextureStore::Bind(const Texture& texture, int unit, Alpha alpha, bool forc
 
   const bool smooth = texture.filter == Texture::Filter::Smooth;
   const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-  const GLint wrap = forceRepeat || texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  const GLint wrap =
+      forceRepeat || texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   // The nearest level alone is sharper than a blend of two, and half the work in software.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth && mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  smooth && mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -13,7 +13,8 @@ Rect View::BoxAround(std::span<const Vec3> points) const {
     low = glm::min(low, flat);
     high = glm::max(high, flat);
   }
-  return {whole.min + (low + 1.0f) * 0.5f * whole.size, glm::max(high - low, 0.0f) * 0.5f * whole.size};
+  return {whole.min + (low + 1.0f) * 0.5f * whole.size,
+          glm::max(high - low, 0.0f) * 0.5f * whole.size};
 }
 
 PixelRect View::Touched(const Rect& box, int margin) const {
