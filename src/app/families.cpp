@@ -1,0 +1,15 @@
+#include <utility>
+
+#include "app/app.h"
+#include "screens/sampler/sampler.h"
+
+namespace brinko {
+
+void RegisterFamilies() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+
+  RegisterSampler();
+}
+
+}  // namespace brinko

@@ -1,0 +1,59 @@
+#include "theme/art.h"
+
+#include <array>
+
+#include "platform/assets/resources.h"
+#include "platform/base/log.h"
+#include "platform/ui/fitters.h"
+#include "theme/place.h"
+
+namespace brinko::theme {
+namespace {
+
+constexpr std::array kBackdropNames{"beach",   "classroom", "farm",  "forest", "home",
+                                    "library", "meadow",    "night", "ocean",  "paper",
+                                    "party",   "sky",       "space", "town"};
+
+template <class T>
+Asset<T> LoadOrReport(std::string_view path) {
+  Asset<T> asset = Resources::Load<T>(path);
+  if (!asset) LogMissing(path);
+  return asset;
+}
+
+}  // namespace
+
+Asset<Texture> BackdropTexture(Backdrop backdrop) {
+  return LoadOrReport<Texture>(
+      fmt::format("Theme/Backdrops/{}", At(kBackdropNames, static_cast<int>(backdrop))));
+}
+
+Camera& AddBackdrop(Scene& scene, Backdrop backdrop) {
+  Object& object = scene.AddRoot("Main Camera");
+  object.tag = Camera::kMainTag;
+  object.SetPosition({0, 0, -10});
+  Camera& camera = object.Add<Camera>();
+  camera.depth = -1;
+  camera.background = BackdropTexture(backdrop);
+  return camera;
+}
+
+Image& AddBackdrop(Object& parent, Backdrop backdrop) {
+  Image& image = AddBox(parent, "Backdrop").Add<Image>();
+  image.texture = BackdropTexture(backdrop);
+  if (image.texture) {
+    const Vec2 size = image.texture->Size();
+    image.object->Add<AspectFitter>(AspectMode::CoverParent, size.x / size.y);
+  }
+  return image;
+}
+
+Asset<Sprite> Icon(std::string_view name) {
+  return Picture(fmt::format("Theme/Icons/{}", name));
+}
+
+Asset<Sprite> Picture(std::string_view path) {
+  return LoadOrReport<Sprite>(path);
+}
+
+}  // namespace brinko::theme

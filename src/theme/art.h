@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
+
+namespace brinko::theme {
+
+/// Calm in the middle, with their scenery in the lowest fifth. Night and Space are dark.
+enum class Backdrop {
+  Beach,
+  Classroom,
+  Farm,
+  Forest,
+  Home,
+  Library,
+  Meadow,
+  Night,
+  Ocean,
+  Paper,
+  Party,
+  Sky,
+  Space,
+  Town
+};
+
+/// The scene's main camera, at (0, 0, -10), with the backdrop behind all that it draws.
+Camera& AddBackdrop(Scene& scene, Backdrop backdrop);
+/// The backdrop as a UI image that covers its parent and stops touches.
+Image& AddBackdrop(Object& parent, Backdrop backdrop);
+Asset<Texture> BackdropTexture(Backdrop backdrop);
+
+/// A white sign to tint, by the name of its file in assets/icons: "back", "check", "speaker"...
+Asset<Sprite> Icon(std::string_view name);
+/// A built-in picture; reports it as missing when there is none.
+Asset<Sprite> Picture(std::string_view path);
+
+}  // namespace brinko::theme

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "theme/surfaces.h"
+
+namespace brinko::theme {
+
+struct TextButton {
+  Object& object;
+  Button& button;
+  Image& face;
+  Label& label;
+};
+TextButton AddButton(Object& parent, std::string name, Text text, const Place& place,
+                     Color color = kGreen);
+
+/// Round; its child 0 is "Icon".
+Button& AddIconButton(Object& parent, std::string name, std::string_view icon, const Place& place,
+                      Color color = kBlue);
+/// Astride the top right corner of a window's panel.
+Button& AddCloseButton(Object& panel, std::string name = "ButtonClose");
+/// Text alone, for a lesser choice.
+TextButton AddLink(Object& parent, std::string name, Text text, const Place& place);
+
+/// Has the children "Border", "Text" and "Placeholder".
+InputField& AddField(Object& parent, std::string name, Text placeholder, const Place& place);
+/// About 30 by 17 looks right.
+Toggle& AddSwitch(Object& parent, std::string name, const Place& place);
+Toggle& AddCheckbox(Object& parent, std::string name, const Place& place);
+Slider& AddSlider(Object& parent, std::string name, const Place& place);
+Dropdown& AddDropdown(Object& parent, std::string name, std::vector<std::string> options,
+                      const Place& place);
+
+}  // namespace brinko::theme

@@ -1,0 +1,116 @@
+#include "theme/view_3d.h"
+
+#include "platform/render/particle_system.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/world.h"
+#include "platform/ui/queries.h"
+
+namespace brinko::theme {
+namespace {
+
+constexpr float kStageSpacing = 200;
+constexpr float kFieldOfView = 25;
+constexpr float kLookDown = 10;
+
+/// Hands out the lowest free spot, so that coordinates stay small enough to be precise.
+class StageSpots final : public Service {
+ public:
+  Vec3 Take(Object& root) {
+    auto spot = std::ranges::find_if(roots, [](const Ref<Object>& taken) { return !taken; });
+    if (spot == roots.end()) spot = roots.emplace(spot);
+    *spot = root;
+    const int index = spot - roots.begin();
+    return {kStageSpacing * (index % 8), -kStageSpacing * (index / 8), -1500};
+  }
+
+ private:
+  std::vector<Ref<Object>> roots;
+};
+
+}  // namespace
+
+Object& View3D::Stage() {
+  MakeStage();
+  return *set->stage;
+}
+
+Camera& View3D::GetCamera() {
+  MakeStage();
+  return *set->camera;
+}
+
+void View3D::MakeStage() {
+  if (set->root) return;
+  Object& root = Object::Create(object->name + " Set");
+  root.SetPosition(World::Get<StageSpots>().Take(root));
+  root.SetActive(object->IsActive());
+  Camera& camera = root.AddChild("Camera").Add<Camera>();
+  camera.fieldOfView = kFieldOfView;
+  camera.farClip = kStageSpacing / 2;
+  camera.clear = Camera::Clear::Color;
+  camera.backgroundColor = kClear;
+  camera.object->SetLocalEuler({kLookDown, 0, 0});
+  camera.object->Translate({0, 0, -5});
+  *set = {root, root.AddChild("Stage"), camera};
+  FitTarget();
+}
+
+void View3D::FrameStage(float share) {
+  const std::optional<Bounds> bounds = DrawnBounds(Stage());
+  if (!bounds) return;
+  FitTarget();
+  Camera& camera = *set->camera;
+  const Vec3 size = bounds->Size();
+  const float height = std::max(size.y, size.x / camera.Aspect()) / share;
+  const float distance = height / camera.ViewSizeAt(1).y + size.z / 2;
+  camera.object->SetPosition(bounds->Center() - camera.object->Forward() * distance);
+  camera.nearClip = distance / 10;
+  camera.farClip = distance * 3;
+}
+
+void View3D::FitTarget() {
+  // From the rectangle's own size: a pulse of its scale must not make a new texture every frame.
+  const glm::ivec2 pixels =
+      glm::clamp(object->Rect().Size() * Screen::PixelsPerUnit(), 8.0f, 2048.0f);
+  Asset<Texture>& target = set->camera->target;
+  if (target && glm::ivec2(target->Size()) == pixels) return;
+  target = MakeRenderTexture(pixels.x, pixels.y);
+  object->Get<Image>()->texture = target;
+}
+
+void View3D::OnEnable() {
+  MakeStage();
+  set->root->SetActive(true);
+}
+
+void View3D::LateUpdate() {
+  MakeStage();
+  FitTarget();
+  set->camera->SetEnabled(Ui::IsDrawn(*object));
+}
+
+void View3D::OnDisable() {
+  if (set->root) set->root->SetActive(false);
+}
+
+void View3D::OnDestroy() {
+  if (set->root) set->root->Destroy();
+}
+
+View3D& AddView3D(Object& parent, std::string name, const Place& place) {
+  Object& view = AddBox(parent, std::move(name), place);
+  view.Add<Image>().takesTouches = false;
+  return view.Add<View3D>();
+}
+
+std::optional<Bounds> DrawnBounds(Object& object) {
+  std::optional<Bounds> all;
+  for (const Ref<Renderer>& renderer : object.GetAllInChildren<Renderer>()) {
+    if (!renderer->IsEnabled() || renderer.As<ParticleSystem>()) continue;
+    if (!all) all = renderer->WorldBounds();
+    all->Include(renderer->WorldBounds());
+  }
+  return all;
+}
+
+}  // namespace brinko::theme

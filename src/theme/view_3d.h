@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/camera.h"
+#include "platform/ui/image.h"
+#include "theme/place.h"
+
+namespace brinko::theme {
+
+/// Shows 3D objects in its object's image. They stand on a stage of their own, far from the scene
+/// and from other stages, which is active while the view is and is destroyed with it.
+class View3D final : public Component {
+ public:
+  /// The parent for what is shown. The camera looks at its origin from the -z side.
+  Object& Stage();
+  Camera& GetCamera();
+  /// Moves the camera so that what is on the stage now takes up that share of the view.
+  void FrameStage(float share = 0.8f);
+
+  void OnEnable() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void MakeStage();
+  void FitTarget();
+
+  struct Set {
+    Ref<Object> root;
+    Ref<Object> stage;
+    Ref<Camera> camera;
+  };
+  Uncopied<Set> set;
+};
+
+View3D& AddView3D(Object& parent, std::string name, const Place& place = {});
+
+/// The box around all that the active renderers on and below an object draw; empty when none do.
+std::optional<Bounds> DrawnBounds(Object& object);
+
+}  // namespace brinko::theme

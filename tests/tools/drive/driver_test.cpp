@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/find.h"
+#include "theme/theme.h"
+#include "tools/drive/script.h"
+
+namespace brinko::drive {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Driver, RefusesWhatAChildCouldNotTouch) {
+  struct Case {
+    const char* reason;
+    std::function<void(Object& button)> spoil;
+  };
+  const Case cases[] = {
+      {"invisible", [](Object& button) { button.SetActive(false); }},
+      {"invisible", [](Object& button) { button.Add<CanvasGroup>().alpha = 0; }},
+      {"off the screen", [](Object& button) { button.SetPosition({-500, 0, 0}); }},
+      {"Cover", [](Object& button) { theme::AddPanel(*button.Parent(), "Cover"); }},
+      {"takes no touches", [](Object& button) { button.Add<CanvasGroup>().blocksTouches = false; }},
+  };
+  for (const Case& each : cases) {
+    Driver driver;
+    int clicks = 0;
+    const theme::TextButton go =
+        theme::AddButton(*Canvas::CreateOverlay("Canvas").object, "Go", "Ir", {.w = 60, .h = 24});
+    go.button.onClick.Connect([&] { ++clicks; });
+    driver.Tap("Ir");
+    each.spoil(go.object);
+    driver.Step();
+    EXPECT_THAT([&] { driver.Tap(go.object); }, ThrowsMessage<DriveError>(HasSubstr(each.reason)));
+    EXPECT_EQ(clicks, 1);
+  }
+}
+
+TEST(Driver, FindsTheUncoveredSideOfA3DObject) {
+  Driver driver;
+  Scene scene("Test");
+  theme::AddBackdrop(scene, theme::Backdrop::Sky);
+  const auto addCube = [](Vec3 position) -> Object& {
+    Object& cube = Object::Create("Cube");
+    cube.SetPosition(position);
+    cube.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), Material::Lit());
+    cube.Add<BoxCollider>();
+    return cube;
+  };
+  Object& back = addCube({0, 0, 0});
+  Object& front = addCube({-0.3f, 0, -3});
+  driver.Step();
+  EXPECT_GT(Driver::PointOn(back).x, SeenRect(front)->Max().x - 1);
+  front.SetPosition({0, 0, -3});
+  EXPECT_FALSE(TouchPoint(back));
+}
+
+TEST(Script, WorksTheSamplerAndNamesTheLineThatFails) {
+  AppDriver driver({.driver = {.screen = kPhoneScreen}, .fresh = true, .firstScene = "Sampler"});
+  std::istringstream script("tap Name\ntype ñandú\ntap Help\ntree\nscene\ntap Play\n");
+  std::ostringstream output;
+  EXPECT_THAT([&] { RunScript(driver, script, output); },
+              ThrowsMessage<DriveError>(testing::AllOf(HasSubstr("line 6"), HasSubstr("Window"))));
+  EXPECT_THAT(output.str(), HasSubstr(R"("text":"ñandú")"));
+  EXPECT_THAT(output.str(), HasSubstr(R"({"scene":"Sampler"})"));
+
+  driver.Tap("ButtonClose");
+  driver.ScrollTo(FindObject("Row5"));
+  EXPECT_FALSE(SeenRect(*FindObject("Row0")));
+}
+
+}  // namespace
+}  // namespace brinko::drive

@@ -1,0 +1,55 @@
+#include "tools/drive/bench/bench.h"
+
+#include <chrono>
+#include <ostream>
+
+#include "platform/storage/json.h"
+
+namespace brinko::drive {
+namespace {
+
+struct Benchmark {
+  std::string_view name;
+  Figures (*run)();
+};
+
+constexpr Benchmark kBenchmarks[] = {
+    {"objects", BenchObjects},
+    {"board", BenchBoard},
+    {"letters", BenchLetters},
+};
+
+}  // namespace
+
+double MedianMilliseconds(int calls, const std::function<void()>& call) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kWarmUp = 5;
+  std::vector<double> times;
+  for (int index = -kWarmUp; index < calls; ++index) {
+    const Clock::time_point start = Clock::now();
+    call();
+    if (index >= 0)
+      times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+bool RunBenchmarks(std::string_view filter, std::ostream& output) {
+  bool withinBudget = true;
+  for (const Benchmark& benchmark : kBenchmarks) {
+    if (benchmark.name.find(filter) == std::string_view::npos) continue;
+    for (const Figure& figure : benchmark.run()) {
+      withinBudget = withinBudget && figure.value <= figure.budget;
+      output << Json::Object({{"name", figure.name},
+                              {"value", std::round(figure.value * 1000) / 1000},
+                              {"unit", figure.unit},
+                              {"budget", figure.budget}})
+                    .Dump()
+             << std::endl;
+    }
+  }
+  return withinBudget;
+}
+
+}  // namespace brinko::drive

@@ -1,0 +1,184 @@
+#include "tools/drive/driver/sight.h"
+
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/find.h"
+#include "platform/scene/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/queries.h"
+#include "platform/ui/selectable.h"
+
+namespace brinko::drive {
+namespace {
+
+constexpr int kSamplesFromMiddle = 4;
+
+bool IsElement(const Object& object) {
+  return object.HasRect() && Canvas::RootOf(object);
+}
+
+std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
+  if (!a.Overlaps(b)) return std::nullopt;
+  const Vec2 min = glm::max(a.min, b.min);
+  return Rect{min, glm::min(a.Max(), b.Max()) - min};
+}
+
+/// Where the camera's picture is on the screen: its own area, or the image that shows its target.
+std::optional<Rect> PictureArea(const Camera& camera) {
+  if (!camera.target) return camera.PixelArea();
+  for (const Ref<Image>& image : FindComponents<Image>()) {
+    if (image->texture == camera.target && Ui::IsDrawn(*image->object))
+      return Ui::ScreenRect(*image->object);
+  }
+  return std::nullopt;
+}
+
+std::optional<Rect> Project(const Camera& camera, const Bounds& bounds) {
+  std::optional<Bounds> box;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 share(corner & 1, corner >> 1 & 1, corner >> 2);
+    const Vec3 point = camera.WorldToViewport(bounds.min + bounds.Size() * share);
+    if (point.z <= 0) continue;
+    if (!box) box = Bounds{point, point};
+    box->Include(point);
+  }
+  if (!box || box->min.z > camera.farClip) return std::nullopt;
+  const Rect inView{Vec2(box->min), Vec2(box->Size())};
+  const std::optional<Rect> shown = Intersection(inView, {Vec2(0), Vec2(1)});
+  const std::optional<Rect> area = shown ? PictureArea(camera) : std::nullopt;
+  if (!area) return std::nullopt;
+  return Rect{area->min + shown->min * area->size, shown->size * area->size};
+}
+
+/// A touch area is often an object with a collider and nothing to draw, on a model that is drawn.
+std::optional<Rect> SeenRect3D(Object& object) {
+  std::optional<Bounds> bounds;
+  int layer = object.layer;
+  for (const Ref<Renderer>& renderer : object.GetAllInChildren<Renderer>()) {
+    if (!renderer->IsLive()) continue;
+    if (!bounds) layer = renderer->object->layer;
+    if (!bounds) bounds = renderer->WorldBounds();
+    bounds->Include(renderer->WorldBounds());
+  }
+  const Ref<Collider> collider = object.Get<Collider>();
+  if (!bounds && collider && collider->IsLive()) bounds = collider->WorldBounds();
+  if (!bounds) return std::nullopt;
+
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (!camera->Sees(layer)) continue;
+    if (const std::optional<Rect> rect = Project(*camera, *bounds)) return rect;
+  }
+  return std::nullopt;
+}
+
+bool ShowsSomething(Object& element) {
+  if (std::ranges::any_of(element.Subtree(Search::Active), [](Object* each) {
+        return each->HasRect() ? Ui::IsDrawn(*each) : each->As<Renderer>() != nullptr;
+      })) {
+    return true;
+  }
+  // A clear touch area is as visible as the widget that it lies on.
+  const Ref<Graphic> area = element.Get<Graphic>();
+  const Ref<Object> parent = element.Parent();
+  return area && area->IsLive() && area->takesTouches && parent &&
+         std::ranges::any_of(parent->Subtree(Search::Active),
+                             [](Object* each) { return each->HasRect() && Ui::IsDrawn(*each); });
+}
+
+bool Related(const Object& a, const Object& b) {
+  return a.IsWithin(b) || b.IsWithin(a);
+}
+
+/// Whether the touch falls on the image that shows a 3D view.
+bool IsView(const Object& element) {
+  const Ref<Image> image = element.Get<Image>();
+  return image && image->texture && image->texture->GetFormat() == Texture::Format::RenderTarget;
+}
+
+bool Reaches(Object& object, Vec2 pixel) {
+  const Ref<Object> element = Ui::Raycast(pixel);
+  if (IsElement(object)) {
+    if (!element) return object.GetInChildren<Graphic>() && !object.GetInChildren<Selectable>();
+    return Related(*element, object) && (element->IsWithin(object) || !object.Get<Selectable>());
+  }
+  if (element && IsView(*element)) return true;
+  // Drawn UI hides what is behind it, unless it is a backdrop that the 3D object stands before.
+  if (element && Ui::IsDrawn(*element) && Canvas::RootOf(*element)->IsOverlay()) return false;
+  if (!object.GetInChildren<Collider>() && !object.GetInParents<Collider>()) return true;
+  const Ref<Object> pressed = Physics::PressTargetAt(pixel);
+  return pressed && Related(*pressed, object);
+}
+
+bool Matches(const Object& object, std::string_view wanted) {
+  if (object.name == wanted || TextOf(object) == wanted) return true;
+  return wanted.find('/') != wanted.npos &&
+         ("/" + object.Path()).ends_with(fmt::format("/{}", wanted));
+}
+
+}  // namespace
+
+std::optional<Rect> SeenRect(Object& object) {
+  if (!object.IsActive()) return std::nullopt;
+  if (!IsElement(object)) return SeenRect3D(object);
+  const std::optional<Rect> rect = Ui::VisibleRect(object);
+  return rect && ShowsSomething(object) ? rect : std::nullopt;
+}
+
+std::optional<Vec2> TouchPoint(Object& object) {
+  const std::optional<Rect> rect = SeenRect(object);
+  if (!rect) return std::nullopt;
+  const Vec2 step = rect->size / (2.0f * kSamplesFromMiddle + 1);
+  for (int ring = 0; ring <= kSamplesFromMiddle; ++ring) {
+    for (int y = -ring; y <= ring; ++y) {
+      for (int x = -ring; x <= ring; ++x) {
+        const Vec2 pixel = rect->Center() + step * Vec2(x, y);
+        if (std::max(std::abs(x), std::abs(y)) == ring && Reaches(object, pixel)) return pixel;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string WhyUntouchable(Object& object) {
+  const std::optional<Rect> rect = SeenRect(object);
+  if (!rect) return "it is invisible or off the screen";
+  Ref<Object> cover = Ui::Raycast(rect->Center());
+  if (!cover) cover = Physics::PressTargetAt(rect->Center());
+  return cover ? "the touch would reach " + cover->Path() : "it takes no touches";
+}
+
+bool IsReady(Ref<Object> object) {
+  if (!object || object->IsDoomed() || !object->IsActive()) return false;
+  const Ref<Selectable> control = object->GetInParents<Selectable>();
+  if (control ? !control->IsInteractable() : !CanvasGroup::EffectOn(*object).interactable)
+    return false;
+  return TouchPoint(*object).has_value();
+}
+
+std::string TextOf(const Object& object) {
+  const Ref<Label> label = object.Get<Label>();
+  return label ? std::string(label->PlainText()) : std::string();
+}
+
+std::vector<Ref<Object>> SeenObjects() {
+  std::vector<Ref<Object>> seen;
+  for (Object* object : AllObjects()) {
+    if (SeenRect(*object)) seen.emplace_back(object);
+  }
+  return seen;
+}
+
+std::vector<Ref<Object>> FindSeen(std::string_view nameOrText) {
+  std::vector<Ref<Object>> found;
+  for (Object* object : AllObjects()) {
+    if (Matches(*object, nameOrText) && SeenRect(*object)) found.emplace_back(object);
+  }
+  return found;
+}
+
+}  // namespace brinko::drive

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/object.h"
+
+// What a child could see and touch. Pixels count from the screen's bottom left corner.
+namespace brinko::drive {
+
+/// Where a UI element or a 3D object lies on the screen, when anything of it is drawn there. A 3D
+/// object in a view inside the UI is found too.
+std::optional<Rect> SeenRect(Object& object);
+
+/// The pixel nearest its middle at which a touch reaches the object, or a control that holds it.
+/// Empty when it is off the screen, invisible or covered.
+std::optional<Vec2> TouchPoint(Object& object);
+/// Why `TouchPoint` is empty.
+std::string WhyUntouchable(Object& object);
+
+/// Touchable, and not locked by its own switch or a canvas group.
+bool IsReady(Ref<Object> object);
+
+/// The text of the object's label, without tags; empty when it has none.
+std::string TextOf(const Object& object);
+
+/// In tree order.
+std::vector<Ref<Object>> SeenObjects();
+/// The seen objects of that name, that text, or that end of a path such as "Window/ButtonClose".
+std::vector<Ref<Object>> FindSeen(std::string_view nameOrText);
+
+}  // namespace brinko::drive

@@ -1,0 +1,77 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "tools/drive/bench/bench.h"
+#include "tools/drive/script.h"
+
+namespace brinko::drive {
+namespace {
+
+/// What the command line can set. Each command reads its own part.
+struct Arguments {
+  AppOptions app;
+  std::string subject;
+  bool succeeded = false;
+};
+
+/// A command that takes the options of the app.
+CLI::App& AddAppCommand(CLI::App& parser, std::string name, std::string help, AppOptions& options) {
+  CLI::App& command = *parser.add_subcommand(std::move(name), std::move(help));
+  command.add_option("--data-dir", options.dataFolder, "Use and keep this data folder");
+  command.add_flag("--fresh", options.fresh, "Start with no account, as on a new device");
+  command.add_option("--language", options.language)->check(CLI::IsMember({"ES", "EN", "PT"}));
+  command
+      .add_option_function<std::string>("--screen",
+                                        [&](const std::string& screen) {
+                                          options.driver.screen =
+                                              screen == "phone" ? kPhoneScreen : kTabletScreen;
+                                        })
+      ->check(CLI::IsMember({"phone", "tablet"}));
+  command.add_option("--seed", options.driver.seed);
+  command.add_option("--shots", options.driver.shots, "Save pictures of the moments that matter");
+  command.add_option("--scene", options.firstScene, "Start in this scene");
+  return command;
+}
+
+void AddScript(CLI::App& parser, Arguments& arguments) {
+  CLI::App& command = AddAppCommand(parser, "script", "Run one command a line", arguments.app);
+  command.add_option("file", arguments.subject, "- for standard input")->required();
+  command.callback([&] {
+    std::ifstream file(arguments.subject);
+    if (arguments.subject != "-" && !file) throw DriveError("cannot read " + arguments.subject);
+    AppDriver driver(arguments.app);
+    RunScript(driver, arguments.subject == "-" ? std::cin : file, std::cout);
+    arguments.succeeded = driver.Errors().empty() && driver.Missing().empty();
+  });
+}
+
+void AddBench(CLI::App& parser, Arguments& arguments) {
+  CLI::App& command = AddAppCommand(parser, "bench", "Run the benchmarks", arguments.app);
+  command.add_option("filter", arguments.subject, "Only those whose name holds this");
+  command.callback([&] { arguments.succeeded = RunBenchmarks(arguments.subject, std::cout); });
+}
+
+int Main(int argc, char** argv) {
+  SetPrintedLogLevel(LogLevel::Missing);
+  Arguments arguments;
+  CLI::App parser("Drives Brinko without a display, on a simulated clock.");
+  parser.require_subcommand(1);
+  AddScript(parser, arguments);
+  AddBench(parser, arguments);
+  try {
+    parser.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return parser.exit(error);
+  } catch (const std::exception& error) {
+    std::cerr << "brinko-drive: " << error.what() << '\n';
+  }
+  return arguments.succeeded ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace brinko::drive
+
+int main(int argc, char** argv) {
+  return brinko::drive::Main(argc, argv);
+}

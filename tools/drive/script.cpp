@@ -1,0 +1,127 @@
+#include "tools/drive/script.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/base/strings.h"
+#include "platform/net/http.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/json.h"
+
+namespace brinko::drive {
+namespace {
+
+struct Call {
+  AppDriver& driver;
+  /// What follows the command's name.
+  std::string text;
+  std::ostream& output;
+};
+
+/// Empty unless the text is exactly that many numbers.
+std::vector<float> NumbersIn(const std::string& text, size_t count) {
+  std::istringstream stream(text);
+  std::vector<float> numbers(count);
+  for (float& number : numbers) {
+    stream >> number;
+  }
+  return stream && stream.eof() ? numbers : std::vector<float>();
+}
+
+std::vector<float> Numbers(const std::string& text, size_t count) {
+  std::vector<float> numbers = NumbersIn(text, count);
+  if (numbers.empty()) throw DriveError(fmt::format("expected {} number(s)", count));
+  return numbers;
+}
+
+/// A script counts pixels from the top, as a picture viewer does.
+Vec2 FromTop(float x, float y) {
+  return {x, Screen::Height() - y};
+}
+
+void Tap(const Call& call) {
+  const std::vector<float> at = NumbersIn(call.text, 2);
+  if (at.empty()) {
+    call.driver.Tap(call.text);
+  } else {
+    call.driver.TapAt(FromTop(at[0], at[1]));
+  }
+}
+
+void Drag(const Call& call) {
+  const std::vector<float> at = Numbers(call.text, 4);
+  call.driver.DragAt(FromTop(at[0], at[1]), FromTop(at[2], at[3]));
+}
+
+void Hold(const Call& call) {
+  const size_t blank = call.text.rfind(' ');
+  const float seconds = Numbers(call.text.substr(blank + 1), 1)[0];
+  call.driver.Hold(call.driver.UntilReady(call.text.substr(0, blank)), seconds);
+}
+
+void Network(const Call& call) {
+  if (call.text != "on" && call.text != "off") throw DriveError("expected on or off");
+  Http::SetOnline(call.text == "on");
+}
+
+void PrintTree(const Call& call) {
+  for (const Ref<Object>& object : SeenObjects()) {
+    const Rect rect = *SeenRect(*object);
+    const Vec2 corner = FromTop(rect.min.x, rect.Max().y);
+    const Json box = Json::Array({RoundToInt(corner.x), RoundToInt(corner.y),
+                                  RoundToInt(rect.size.x), RoundToInt(rect.size.y)});
+    call.output
+        << Json::Object({{"name", object->name}, {"text", TextOf(*object)}, {"rect", box}}).Dump()
+        << '\n';
+  }
+}
+
+void PrintScene(const Call& call) {
+  call.output << Json::Object({{"scene", Scenes::Current()}}).Dump() << '\n';
+}
+
+struct Command {
+  std::string_view name;
+  void (*run)(const Call&);
+};
+
+constexpr Command kCommands[] = {
+    {"wait", [](const Call& call) { call.driver.Wait(Numbers(call.text, 1)[0]); }},
+    {"until", [](const Call& call) { call.driver.UntilScene(call.text); }},
+    {"load", [](const Call& call) { call.driver.LoadScene(call.text); }},
+    {"relaunch", [](const Call& call) { call.driver.Relaunch(); }},
+    {"tap", Tap},
+    {"drag", Drag},
+    {"hold", Hold},
+    {"type", [](const Call& call) { call.driver.Type(call.text); }},
+    {"network", Network},
+    {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
+    {"tree", PrintTree},
+    {"scene", PrintScene},
+};
+
+void RunLine(AppDriver& driver, const std::string& line, std::ostream& output) {
+  const std::string name = line.substr(0, line.find(' '));
+  const auto command = std::ranges::find(kCommands, name, &Command::name);
+  if (command == std::end(kCommands)) throw DriveError("there is no such command");
+  command->run({driver, Trim(line.substr(name.size())), output});
+}
+
+}  // namespace
+
+void RunScript(AppDriver& driver, std::istream& script, std::ostream& output) {
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    line = Trim(line);
+    if (line.empty() || line.starts_with('#')) continue;
+    try {
+      RunLine(driver, line, output);
+    } catch (const std::exception& error) {
+      throw DriveError(fmt::format("line {}, \"{}\": {}", number, line, error.what()));
+    }
+    output.flush();
+  }
+}
+
+}  // namespace brinko::drive
