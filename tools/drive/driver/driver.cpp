@@ -172,7 +172,7 @@ void Driver::DragAt(Vec2 from, Vec2 to, float seconds) {
 
 void Driver::Trace(std::span<const Vec2> points) {
   Press(At(points, 0));
-  for (const Vec2 point : points.subspan(1)) {
+  for (const Vec2& point : points.subspan(1)) {
     MoveTo(point, 0);
   }
   Release();
