@@ -1,6 +1,7 @@
 #include "platform/assets/resources.h"
 
 #include "platform/base/log.h"
+#include "platform/scene/object_template.h"
 
 namespace brinko {
 namespace {
@@ -19,6 +20,12 @@ const Bundle& Current() {
 }
 
 }  // namespace
+
+template <>
+Asset<ObjectTemplate> Resources::Load<ObjectTemplate>(std::string_view path) {
+  const Asset<ObjectTemplate> registered = Templates::Find(path);
+  return registered ? registered : LoadFirst<ObjectTemplate>(Find(path));
+}
 
 std::vector<AssetEntry> Resources::Find(std::string_view path) {
   return Current().Find(path);

@@ -37,4 +37,8 @@ class Resources final {
   static void Use(Asset<Bundle> bundle);
 };
 
+/// A template that is registered under the path counts as built in.
+template <>
+Asset<ObjectTemplate> Resources::Load<ObjectTemplate>(std::string_view path);
+
 }  // namespace brinko

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "content/bundle_catalogue.h"
+#include "platform/assets/bundle.h"
+#include "platform/scene/task.h"
+
+/// Downloaded bundles in the data folder: one copy for each key and version.
+namespace brinko::BundleCache {
+
+bool IsVersionCached(const AbItem& item);
+
+/// From the cache, or else downloaded, verified and cached. A damaged copy is downloaded again, once.
+/// Absent, with the reason logged, when the download fails.
+Async<Asset<Bundle>> Fetch(AbItem item, std::function<void(float)> onProgress = {});
+
+/// Removes the bundles and versions that the catalogue does not name.
+void CleanUnusedAssetBundles(const BundleCatalogue& catalogue);
+
+}  // namespace brinko::BundleCache
