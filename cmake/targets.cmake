@@ -4,10 +4,13 @@
 #   LINKS     other libraries that its sources call
 #   EXCEPT    source files to leave out
 
-# Sets `name` to the target of the calling folder: src/platform/ui is platform_ui.
+# Sets `name` to the target of the calling folder: src/platform/ui is platform_ui. The library of
+# src/content is src_content, because the target `content` packs the content.
 macro(brinko_folder_name)
   file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  string(REGEX REPLACE "^src/" "" name ${name})
+  if(NOT name STREQUAL "src/content")
+    string(REGEX REPLACE "^src/" "" name ${name})
+  endif()
   string(REPLACE "/" "_" name ${name})
 endmacro()
 
@@ -24,6 +27,7 @@ function(brinko_folder_sources result)
 endfunction()
 
 function(brinko_link target)
+  list(TRANSFORM arg_USES REPLACE "^content$" "src/content")
   list(TRANSFORM arg_USES REPLACE "/" "_")
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_LINKS})

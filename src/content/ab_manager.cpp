@@ -16,7 +16,8 @@ bool ABManager::LoadBundle(std::string_view activityId) {
   LogWarning("<assetbundles> - Loading bundles for: {}", activityId);
   Free();
 
-  const auto record = activityId == "Story" ? BundleObject::OfStory(idStory) : BundleObject::OfActivity(activityId);
+  const auto record =
+      activityId == "Story" ? BundleObject::OfStory(idStory) : BundleObject::OfActivity(activityId);
   if (!record) {
     LogWarning("<assetbundles> - bundleToLoad not found: {}", activityId);
   }
@@ -31,7 +32,9 @@ bool ABManager::LoadBundle(std::string_view activityId) {
 Task ABManager::DownloadAndCache(std::vector<std::string> keys) {
   index.clear();
   for (int done = 0; done < Count(keys); ++done) {
-    const auto report = [&](float share) { downloadProgress = (100 * done + RoundToInt(100 * share)) / Count(keys); };
+    const auto report = [&](float share) {
+      downloadProgress = (100 * done + RoundToInt(100 * share)) / Count(keys);
+    };
     const Fetched fetched = co_await LoadAssetBundle(keys[done], report);
     if (fetched.failed) {
       downloadFailed.Emit();
@@ -49,7 +52,9 @@ Task ABManager::DownloadAndCache(std::vector<std::string> keys) {
   processComplete = true;
 }
 
-int ABManager::GetDownloadProgress() const { return processComplete ? 100 : std::min(downloadProgress, 99); }
+int ABManager::GetDownloadProgress() const {
+  return processComplete ? 100 : std::min(downloadProgress, 99);
+}
 
 void ABManager::CancelDownload() {
   if (download.IsRunning()) Free();
@@ -63,7 +68,8 @@ void ABManager::Free() {
   processComplete = false;
 }
 
-Async<ABManager::Fetched> ABManager::LoadAssetBundle(std::string key, std::function<void(float)> onProgress) {
+Async<ABManager::Fetched> ABManager::LoadAssetBundle(std::string key,
+                                                     std::function<void(float)> onProgress) {
   key = BundleCatalogue::ResolveKey(key);
   LogInfo("<assetbundles> LoadAssetBundle () - assetBundleKey: {}", key);
   const AbItem* item = Catalogue().Find(key);
@@ -91,11 +97,13 @@ std::vector<AssetEntry> ABManager::FindByName(std::string_view name) const {
 
 std::vector<AssetEntry> ABManager::FindByPath(std::string_view path) const {
   std::vector<AssetEntry> found = FindEnding(index, path);
-  std::erase_if(found, [key = FoldPath(path)](const AssetEntry& entry) { return entry.Key() != key; });
+  std::erase_if(found,
+                [key = FoldPath(path)](const AssetEntry& entry) { return entry.Key() != key; });
   return found;
 }
 
-std::vector<AssetEntry> ABManager::FindInBundle(std::string_view bundleName, std::string_view assetName) const {
+std::vector<AssetEntry> ABManager::FindInBundle(std::string_view bundleName,
+                                                std::string_view assetName) const {
   std::vector<AssetEntry> found = GetAssets(bundleName);
   std::erase_if(found, [&](const AssetEntry& entry) { return entry.Name() != assetName; });
   if (found.empty()) LogMissing(fmt::format("{} : {}", bundleName, assetName));
@@ -106,7 +114,8 @@ std::vector<AssetEntry> ABManager::GetAssets(std::string_view bundleName) const 
   const auto found = readyAssets.find(FoldPath(bundleName));
   if (found != readyAssets.end()) return found->second->Entries();
   LogWarning("Bundle {} doesn't exists.", bundleName);
-  for (const auto& [key, bundle] : readyAssets) LogWarning("- {}", key);
+  for (const auto& [key, bundle] : readyAssets)
+    LogWarning("- {}", key);
   return {};
 }
 
@@ -115,7 +124,8 @@ void ABManager::PrintBundles() const {
   for (const auto& [key, bundle] : readyAssets) {
     LogInfo("<assetbundles> ----------------------");
     LogInfo("<assetbundles> - bundle name:{}", key);
-    for (const AssetEntry& entry : bundle->Entries()) LogInfo("<assetbundles> - asset:{}", entry.Name());
+    for (const AssetEntry& entry : bundle->Entries())
+      LogInfo("<assetbundles> - asset:{}", entry.Name());
   }
 }
 

@@ -75,7 +75,8 @@ class ABManager final : public Service {
   Task DownloadAndCache(std::vector<std::string> keys);
   std::vector<AssetEntry> FindByName(std::string_view name) const;
   std::vector<AssetEntry> FindByPath(std::string_view path) const;
-  std::vector<AssetEntry> FindInBundle(std::string_view bundleName, std::string_view assetName) const;
+  std::vector<AssetEntry> FindInBundle(std::string_view bundleName,
+                                       std::string_view assetName) const;
 
   std::optional<BundleCatalogue> catalogue;
   std::map<std::string, Asset<Bundle>> readyAssets;

@@ -28,7 +28,8 @@ void AssetBundleBank::StartLoad(const std::vector<std::string>& assetBundleNames
 }
 
 bool AssetBundleBank::Loaded() const {
-  return std::ranges::count(assetBundles, State::Loaded, &AssetBundleRef::state) == Count(assetBundles);
+  return std::ranges::count(assetBundles, State::Loaded, &AssetBundleRef::state) ==
+         Count(assetBundles);
 }
 
 bool AssetBundleBank::Error() const {
@@ -37,7 +38,8 @@ bool AssetBundleBank::Error() const {
 
 float AssetBundleBank::Progress() const {
   float sum = 0;
-  for (const auto& reference : assetBundles) sum += reference->progress;
+  for (const auto& reference : assetBundles)
+    sum += reference->progress;
   return assetBundles.empty() ? 0 : sum / Count(assetBundles);
 }
 
@@ -47,10 +49,13 @@ void AssetBundleBank::Retry() {
   }
 }
 
-void AssetBundleBank::PreloadAssets() { preloaded = LoadedBundles(); }
+void AssetBundleBank::PreloadAssets() {
+  preloaded = LoadedBundles();
+}
 
 void AssetBundleBank::Free() {
-  for (const auto& reference : assetBundles) reference->Release();
+  for (const auto& reference : assetBundles)
+    reference->Release();
   assetBundles.clear();
 }
 

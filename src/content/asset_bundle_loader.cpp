@@ -11,7 +11,8 @@ using enum AssetBundleRef::State;
 Task Fetch(std::shared_ptr<AssetBundleRef> reference) {
   LogInfo("<abl> loading assetbundle {}", reference->name);
   reference->state = Loading;
-  const auto fetched = co_await ABManager::Instance().LoadAssetBundle(reference->name, [&](float share) { reference->progress = share; });
+  const auto fetched = co_await ABManager::Instance().LoadAssetBundle(
+      reference->name, [&](float share) { reference->progress = share; });
   reference->assetBundle = fetched.bundle;
   reference->state = fetched.failed ? Error : Loaded;
   reference->progress = fetched.failed ? 0 : 1;
@@ -45,7 +46,9 @@ std::shared_ptr<AssetBundleRef> AssetBundleLoader::GetAssetBundle(const std::str
   return reference;
 }
 
-void AssetBundleLoader::Retry(const std::shared_ptr<AssetBundleRef>& reference) { RunDetached(Fetch(reference)); }
+void AssetBundleLoader::Retry(const std::shared_ptr<AssetBundleRef>& reference) {
+  RunDetached(Fetch(reference));
+}
 
 void AssetBundleLoader::ClearCache() {
   for (const auto& [name, reference] : loadedAssetBundles) {
@@ -54,7 +57,8 @@ void AssetBundleLoader::ClearCache() {
 }
 
 void AssetBundleLoader::ForceUnload() {
-  for (const auto& [name, reference] : loadedAssetBundles) reference->Free();
+  for (const auto& [name, reference] : loadedAssetBundles)
+    reference->Free();
   loadedAssetBundles.clear();
 }
 

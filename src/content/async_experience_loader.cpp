@@ -6,8 +6,11 @@
 
 namespace brinko {
 
-TaskHandle AsyncExperienceLoader::BeginLoadExperienceAssets(const std::string& slug, const std::string& slugEnv, std::vector<std::string> dependencies) {
-  return Run(LoadExperienceAssets(slug, slugEnv.empty() ? NameWithoutAR(slug) : slugEnv, std::move(dependencies)));
+TaskHandle AsyncExperienceLoader::BeginLoadExperienceAssets(const std::string& slug,
+                                                            const std::string& slugEnv,
+                                                            std::vector<std::string> dependencies) {
+  return Run(LoadExperienceAssets(slug, slugEnv.empty() ? NameWithoutAR(slug) : slugEnv,
+                                  std::move(dependencies)));
 }
 
 std::string AsyncExperienceLoader::NameWithoutAR(std::string_view slug) {
@@ -16,7 +19,8 @@ std::string AsyncExperienceLoader::NameWithoutAR(std::string_view slug) {
   return std::string(slug);
 }
 
-Task AsyncExperienceLoader::LoadExperienceAssets(std::string slug, std::string slugEnv, std::vector<std::string> dependencies) {
+Task AsyncExperienceLoader::LoadExperienceAssets(std::string slug, std::string slugEnv,
+                                                 std::vector<std::string> dependencies) {
   if (!co_await LoadBank(slug, std::move(dependencies))) co_return;
 
   ExperienceWishes& wishes = ExperienceWishes::Instance();
@@ -24,14 +28,18 @@ Task AsyncExperienceLoader::LoadExperienceAssets(std::string slug, std::string s
   prefab = bank.GetAsset<ObjectTemplate>((realistic ? "/Realistic/" : "/Objects/") + slug);
 
   const std::string special = std::exchange(wishes.wordIdSpecialNameAudio, "");
-  clip = bank.GetAsset<AudioClip>("/Objects Names/" + Language::Code() + "/" + (special.empty() ? NameWithoutAR(slug) : special));
+  clip = bank.GetAsset<AudioClip>("/Objects Names/" + Language::Code() + "/" +
+                                  (special.empty() ? NameWithoutAR(slug) : special));
 
   environment = nullptr;
-  if (slugEnv != "none") environment = bank.GetAsset<ObjectTemplate>("/Objects Environments/" + slugEnv + "_environment");
+  if (slugEnv != "none")
+    environment =
+        bank.GetAsset<ObjectTemplate>("/Objects Environments/" + slugEnv + "_environment");
 }
 
 Async<Asset<Bundle>> AsyncExperienceLoader::FetchOne(std::string bundleKey) {
-  const ABManager::Fetched fetched = co_await ABManager::Instance().LoadAssetBundle(std::move(bundleKey));
+  const ABManager::Fetched fetched =
+      co_await ABManager::Instance().LoadAssetBundle(std::move(bundleKey));
   if (fetched.failed) error = true;
   co_return fetched.bundle;
 }

@@ -24,14 +24,17 @@ class AsyncExperienceLoader final : public ObjectLoader {
   Asset<AudioClip> clip;
   Asset<ObjectTemplate> environment;
 
-  /// An empty `slugEnv` means the word's own, and "none" no environment. Wait for it, then ask `Error`.
-  TaskHandle BeginLoadExperienceAssets(const std::string& slug, const std::string& slugEnv, std::vector<std::string> dependencies);
+  /// An empty `slugEnv` means the word's own, and "none" no environment. Wait for it, then ask
+  /// `Error`.
+  TaskHandle BeginLoadExperienceAssets(const std::string& slug, const std::string& slugEnv,
+                                       std::vector<std::string> dependencies);
 
   static std::string NameWithoutAR(std::string_view slug);
 
   /// Fetches one bundle and hands over each T named `id`; or, without a bundle, an absent one.
   template <class T>
-  Task LoadAssetAsync(std::string bundleKey, std::string id, std::function<void(Asset<T>)> callback) {
+  Task LoadAssetAsync(std::string bundleKey, std::string id,
+                      std::function<void(Asset<T>)> callback) {
     const Asset<Bundle> bundle = co_await FetchOne(std::move(bundleKey));
     if (!bundle) co_return callback(nullptr);
     for (const AssetEntry& entry : bundle->Entries()) {
@@ -41,7 +44,8 @@ class AsyncExperienceLoader final : public ObjectLoader {
   }
 
  private:
-  Task LoadExperienceAssets(std::string slug, std::string slugEnv, std::vector<std::string> dependencies);
+  Task LoadExperienceAssets(std::string slug, std::string slugEnv,
+                            std::vector<std::string> dependencies);
   Async<Asset<Bundle>> FetchOne(std::string bundleKey);
 };
 

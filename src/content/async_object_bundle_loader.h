@@ -14,7 +14,8 @@ class AsyncObjectBundleLoader final : public ObjectLoader {
 
  private:
   Task Load(std::string slug, std::vector<std::string> dependencies) {
-    if (co_await LoadBank(slug, std::move(dependencies))) prefab = bank.GetAsset<ObjectTemplate>("/Objects/" + slug);
+    if (co_await LoadBank(slug, std::move(dependencies)))
+      prefab = bank.GetAsset<ObjectTemplate>("/Objects/" + slug);
   }
 };
 

@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Folder() { return DataFolder::Path() / "Bundles"; }
+fs::path Folder() {
+  return DataFolder::Path() / "Bundles";
+}
 
 std::string NameOf(const AbItem& item) {
   return ReplaceAll(item.assetBundle, "/", "-") + "." + item.versionHashStr;
@@ -21,7 +23,9 @@ std::string NameOf(const AbItem& item) {
 
 }  // namespace
 
-bool IsVersionCached(const AbItem& item) { return FileExists(Folder() / NameOf(item)); }
+bool IsVersionCached(const AbItem& item) {
+  return FileExists(Folder() / NameOf(item));
+}
 
 Async<Asset<Bundle>> Fetch(AbItem item, std::function<void(float)> onProgress) {
   const fs::path file = Folder() / NameOf(item);
@@ -34,13 +38,15 @@ Async<Asset<Bundle>> Fetch(AbItem item, std::function<void(float)> onProgress) {
   }
 
   LogInfo("<assetbundles> = Conection to: {}", item.Url());
-  const HttpResponse response = co_await Http::Send({.url = item.Url(), .onProgress = std::move(onProgress)});
+  const HttpResponse response =
+      co_await Http::Send({.url = item.Url(), .onProgress = std::move(onProgress)});
   const Asset<Bundle> bundle = response.Ok() ? Bundle::FromBytes(response.body, item.crc) : nullptr;
   if (bundle) {
     // On a full disk the bundle still serves this once.
     WriteFile(file, response.body);
   } else {
-    LogFailure("<assetbundles> - WWW download had an error:{}", response.Ok() ? "CRC mismatch" : response.Describe());
+    LogFailure("<assetbundles> - WWW download had an error:{}",
+               response.Ok() ? "CRC mismatch" : response.Describe());
     LogFailure("On: {}", item.assetBundle);
   }
   co_return bundle;
@@ -51,9 +57,12 @@ void CleanUnusedAssetBundles(const BundleCatalogue& catalogue) {
   if (catalogue.Items().empty()) return;
   std::set<std::string> unused;
   std::error_code noFolder;
-  for (const auto& entry : fs::directory_iterator(Folder(), noFolder)) unused.insert(entry.path().filename());
-  for (const auto& [key, item] : catalogue.Items()) unused.erase(NameOf(item));
-  for (const std::string& name : unused) RemovePath(Folder() / name);
+  for (const auto& entry : fs::directory_iterator(Folder(), noFolder))
+    unused.insert(entry.path().filename());
+  for (const auto& [key, item] : catalogue.Items())
+    unused.erase(NameOf(item));
+  for (const std::string& name : unused)
+    RemovePath(Folder() / name);
   LogInfo("<asset bundles> Cleaning Complete");
 }
 

@@ -11,8 +11,8 @@ namespace brinko::BundleCache {
 
 bool IsVersionCached(const AbItem& item);
 
-/// From the cache, or else downloaded, verified and cached. A damaged copy is downloaded again, once.
-/// Absent, with the reason logged, when the download fails.
+/// From the cache, or else downloaded, verified and cached. A damaged copy is downloaded again,
+/// once. Absent, with the reason logged, when the download fails.
 Async<Asset<Bundle>> Fetch(AbItem item, std::function<void(float)> onProgress = {});
 
 /// Removes the bundles and versions that the catalogue does not name.

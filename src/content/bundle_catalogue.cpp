@@ -40,7 +40,8 @@ BundleCatalogue BundleCatalogue::Load() {
     LogMissing(path);
     return catalogue;
   }
-  for (const AbItem& item : info->items) catalogue.items[item.assetBundle] = item;
+  for (const AbItem& item : info->items)
+    catalogue.items[item.assetBundle] = item;
   return catalogue;
 }
 

@@ -5,9 +5,11 @@
 
 namespace brinko {
 
-std::vector<AssetEntry> FindEnding(std::span<const Asset<Bundle>> bundles, std::string_view ending) {
+std::vector<AssetEntry> FindEnding(std::span<const Asset<Bundle>> bundles,
+                                   std::string_view ending) {
   std::vector<AssetEntry> found;
-  for (const Asset<Bundle>& bundle : bundles) std::ranges::move(bundle->FindEnding(ending), std::back_inserter(found));
+  for (const Asset<Bundle>& bundle : bundles)
+    std::ranges::move(bundle->FindEnding(ending), std::back_inserter(found));
   return found;
 }
 

@@ -20,7 +20,8 @@ std::string_view Objection(std::string_view word) {
   const bool isTq = AppModes::Instance().appType == APPTYPE::TQ;
   if (word == "tq" && !isTq) return "not in mode tq";
   if (word == "nontq" && isTq) return "in mode tq";
-  if (word.starts_with(kCountry) && (!Country::HaveCountry() || Country::Code() != AsciiUpper(word.substr(kCountry.size())))) {
+  if (word.starts_with(kCountry) &&
+      (!Country::HaveCountry() || Country::Code() != AsciiUpper(word.substr(kCountry.size())))) {
     return "not in country_";
   }
   return {};
@@ -55,7 +56,8 @@ bool FilterBundle(const AB& entry) {
 }
 
 std::optional<BundleObject> BundleObject::OfActivity(std::string_view activityId) {
-  for (const AssetEntry& record : Resources::Find("_AssetsBundlesIndex/" + std::string(activityId))) {
+  for (const AssetEntry& record :
+       Resources::Find("_AssetsBundlesIndex/" + std::string(activityId))) {
     if (record.Name() == activityId) return ParseRecord<BundleObject>(record.Read());
   }
   return {};
@@ -64,8 +66,12 @@ std::optional<BundleObject> BundleObject::OfActivity(std::string_view activityId
 BundleObject BundleObject::OfStory(std::string_view storyId) {
   const std::string story = fmt::format("stories/{}/", storyId);
   const std::string language = Language::Code();
-  return {.assetBundleData = {{"stories/common/" + language}, {"stories/common/all"}, {story + language}, {story + "all"},
-                              {"sounds/teacher/letters/" + language}, {"sounds/teacher/numbers/" + language}}};
+  return {.assetBundleData = {{"stories/common/" + language},
+                              {"stories/common/all"},
+                              {story + language},
+                              {story + "all"},
+                              {"sounds/teacher/letters/" + language},
+                              {"sounds/teacher/numbers/" + language}}};
 }
 
 bool BundleObject::AddData(std::string bundle, std::string variant) {

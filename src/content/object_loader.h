@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/asset_bundle_bank.h"
-#include "platform/scene/component.h"
+#include "platform/scene/object_template.h"
 
 namespace brinko {
 

@@ -16,10 +16,13 @@ void VFS::ReportMissing(std::string_view name) const {
 
 std::vector<std::string> VFS::PathsOf(std::string_view name) const {
   std::vector<std::string> paths = locations;
-  for (std::string& path : paths) path += name;
+  for (std::string& path : paths)
+    path += name;
   return paths;
 }
 
-void VFS::WarnNotFound(std::string_view name) { LogWarning("Not Found! {}", name); }
+void VFS::WarnNotFound(std::string_view name) {
+  LogWarning("Not Found! {}", name);
+}
 
 }  // namespace brinko

@@ -60,6 +60,16 @@ std::vector<Source> LoopValues(const Source& values) {
   return all;
 }
 
+/// A variable ends where its letters do: "$n" is in "$n_1", but not in "$name".
+std::string Filled(std::string text, const std::string& variable, const Source& value) {
+  for (size_t at = text.rfind(variable); at != text.npos;
+       at = at ? text.rfind(variable, at - 1) : text.npos) {
+    if (std::isalpha(static_cast<unsigned char>(text[at + variable.size()]))) continue;
+    text.replace(at, variable.size(), value.Text());
+  }
+  return text;
+}
+
 /// An asset's line in a manifest, while its variables are filled in.
 struct Line {
   Placement placement;
@@ -68,19 +78,21 @@ struct Line {
   Line With(const std::string& variable, const Source& value) const {
     Line line = *this;
     if (value.IsMap() && !value.Fields().empty() && !IsLanguage(value.Fields()[0].first)) {
-      for (const auto& [column, cell] : value.Fields())
+      // Longest first, so that "$row.name" leaves "$row.name_2" alone.
+      std::vector<Source::Field> cells = value.Fields();
+      std::ranges::sort(cells, std::greater(), [](const auto& cell) { return cell.first.size(); });
+      for (const auto& [column, cell] : cells)
         line = line.With(variable + "." + column, cell);
       return line;
     }
     if (value.IsText()) {
-      line.placement.path = ReplaceAll(placement.path, variable, value.Text());
-      line.placement.destination.bundle =
-          ReplaceAll(placement.destination.bundle, variable, value.Text());
+      line.placement.path = Filled(placement.path, variable, value);
+      line.placement.destination.bundle = Filled(placement.destination.bundle, variable, value);
     }
     line.description = description.Rewritten([&](const Source& part) -> std::optional<Source> {
       if (!part.IsText() || part.Text().find(variable) == std::string::npos) return {};
       if (part.Text() == variable) return value;
-      return part.MakeText(ReplaceAll(part.Text(), variable, value.Text()));
+      return part.MakeText(Filled(part.Text(), variable, value));
     });
     return line;
   }
