@@ -1,5 +1,6 @@
 #include "platform/physics/collider.h"
 
+#include "platform/physics/drawn_bounds.h"
 #include "platform/physics/presses.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/solid.h"
@@ -47,8 +48,7 @@ Solid& Collider::Placed() const {
 }
 
 Bounds Collider::NaturalBounds() const {
-  const auto* renderer = object->As<Renderer>();
-  const Bounds bounds = renderer ? renderer->LocalBounds() : Bounds{Vec3(-0.5f), Vec3(0.5f)};
+  const Bounds bounds = DrawnBounds(*object);
   return {bounds.min + center, bounds.max + center};
 }
 

@@ -2,9 +2,9 @@
 
 #include <box2d/b2_distance.h>
 
+#include "platform/physics/drawn_bounds.h"
 #include "platform/physics/presses.h"
 #include "platform/physics/space_2d.h"
-#include "platform/render/renderer.h"
 
 namespace brinko {
 namespace {
@@ -66,11 +66,11 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
 }
 
 Rect Collider2D::NaturalRect() const {
-  Rect rect{Vec2(-0.5f), Vec2(1)};
+  Rect rect;
   if (object->HasRect()) {
     rect = object->Rect().LocalRect();
-  } else if (const auto* renderer = object->As<Renderer>()) {
-    const Bounds bounds = renderer->LocalBounds();
+  } else {
+    const Bounds bounds = DrawnBounds(*object);
     rect = {Vec2(bounds.min), Vec2(bounds.Size())};
   }
   rect.min += offset;
