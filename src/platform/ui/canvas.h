@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/drawable.h"
 #include "platform/scene/object.h"
 
 namespace brinko {
@@ -20,7 +21,7 @@ enum class CanvasMode {
 /// Draws the graphics on and below its object, in tree order, and lets them take touches. While it
 /// is disabled they do neither, though their scripts go on. A canvas below another one is nested:
 /// it follows the mode and camera of the root.
-class Canvas final : public Component {
+class Canvas final : public Drawable {
  public:
   /// A new root object with an overlay canvas that already has its size.
   static Canvas& CreateOverlay(std::string name, int sortingOrder = 0);
@@ -44,7 +45,10 @@ class Canvas final : public Component {
 
   /// The topmost canvas on or above the object.
   static Ref<Canvas> RootOf(const Object& object);
-  /// The rest is for a root canvas.
+  bool IsRoot() const { return RootOf(*object).Get() == this; }
+
+  // These four are for a root canvas.
+
   bool IsOverlay() const;
   /// The camera through which it is seen and touched; absent for an overlay.
   Ref<Camera> ViewCamera() const;
@@ -53,6 +57,9 @@ class Canvas final : public Component {
   void Fit();
 
   void Wake() override;
+  void Start() override { Fit(); }
+  void Draw(RenderQueue& queue) override;
+  void DrawOverlay(RenderQueue& queue) override;
 
  private:
   Vec2 ViewSize() const;

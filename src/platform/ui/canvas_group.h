@@ -24,6 +24,7 @@ class CanvasGroup final : public Component {
     bool interactable = true;
     bool blocksTouches = true;
   };
+  Effect AppliedTo(Effect above) const;
   static Effect EffectOn(const Object& object);
 };
 

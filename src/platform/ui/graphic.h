@@ -11,8 +11,10 @@ class DrawList;
 class Graphic : public Component {
  public:
   Color color = kWhite;
-  /// Multiplies `color`; for whoever dims a graphic without losing its colour, as a button does.
+  /// Multiplies `color`; for whoever dims a graphic without losing its colour.
   Color tint = kWhite;
+  /// The same, set by the control whose target this is.
+  Color controlTint = kWhite;
   /// Whether it stops a touch, which then goes to the nearest handler on or above its object.
   bool takesTouches = true;
 
@@ -20,7 +22,7 @@ class Graphic : public Component {
   void Wake() override;
 
   /// Called only for frames that are drawn. The list has the object's transform and its groups'
-  /// alpha; `rect` is the object's own, and `shade` is `color` times `tint`.
+  /// alpha; `rect` is the object's own, and `shade` is `color` with its tints.
   virtual void Draw(DrawList& list, const Rect& rect, Color shade) = 0;
   /// The shape alone in one colour, for shadows and outlines.
   virtual void DrawShape(DrawList& list, const Rect& rect, Color shade, float softness);

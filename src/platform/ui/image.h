@@ -27,7 +27,8 @@ class Image final : public Graphic {
   Asset<Texture> texture;
   /// The part of `texture` that shows.
   Rect uv = kWholeTexture;
-  /// Fits the picture inside the rectangle, around the pivot, in place of stretching it.
+  /// Fits the picture inside the rectangle, around the pivot, in place of stretching it. Such an
+  /// image is a slot for a picture, and shows nothing while it has none.
   bool preserveAspect = false;
   /// The size of a pixel of a sliced sprite's border, in canvas units.
   float sliceScale = 1.0f / 3;
@@ -67,6 +68,8 @@ class Image final : public Graphic {
   Rect PictureRect(const Rect& rect) const;
   void DrawFilled(DrawList& list, const Rect& rect, Color shade, const Paint& paint,
                   float blur) const;
+  void DrawWhole(DrawList& list, const Rect& area, Color shade, const Paint& paint,
+                 float blur) const;
   void PushFillClip(DrawList& list, const Rect& area) const;
 };
 

@@ -41,7 +41,6 @@ class ScrollView final : public Component, public DragHandler, public ScrollHand
   /// Scrolls just far enough to show an element of the content.
   void Reveal(const Object& element);
   bool IsDragging() const { return drag->active; }
-  /// Stops it gliding, as a touch on it does.
   void StopMovement() { velocity = Vec2(0); }
 
   void LateUpdate() override;
