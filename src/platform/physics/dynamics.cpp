@@ -1,5 +1,7 @@
 #include "platform/physics/dynamics.h"
 
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
@@ -55,6 +57,8 @@ struct DeepestPoint final : btCollisionWorld::ContactResultCallback {
 
 struct Dynamics::Engine {
   btDefaultCollisionConfiguration configuration{SmallPools()};
+  btGjkEpaPenetrationDepthSolver depthSolver;
+  btConvexConvexAlgorithm::CreateFunc singlePoint{&depthSolver};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -159,6 +163,14 @@ Dynamics::Dynamics() : engine(std::make_unique<Engine>()) {
   };
   // Contacts are found afresh in each step, so one pass must find enough of them to stand on.
   engine->configuration.setConvexConvexMultipointIterations();
+  // A ball stands on one; the others would set it rolling.
+  for (const int other :
+       {BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
+    engine->dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, other,
+                                                   &engine->singlePoint);
+    engine->dispatcher.registerCollisionCreateFunc(other, SPHERE_SHAPE_PROXYTYPE,
+                                                   &engine->singlePoint);
+  }
   engine->world.setGravity({0, 0, 0});
   btContactSolverInfo& solver = engine->world.getSolverInfo();
   solver.m_numIterations = kSolverIterations;

@@ -14,6 +14,7 @@ using Kind = ColliderShape::Kind;
 constexpr float kThinnest = 1e-4f;
 /// Turning an object changes its measured scale by rounding; that must not rebuild the shape.
 constexpr float kScaleTolerance = 1e-4f;
+constexpr float kRaycastHalfSize = 10;
 
 float Largest(Vec3 vector) {
   return std::max({vector.x, vector.y, vector.z});
@@ -161,8 +162,6 @@ std::optional<RayHit> Solid::Raycast(const Ray& ray, float maxDistance) {
   const std::optional<Crossing> crossing = CrossBox(local, halfSize);
   if (!crossing || crossing->enter > maxDistance) return std::nullopt;
 
-  // Bullet closes in on a surface to a fixed tolerance, too coarse for our smallest objects, so
-  // the two common shapes are solved exactly.
   std::optional<RayHit> hit;
   if (form.kind == Kind::Box) {
     hit = RayHit{.normal = crossing->normal, .distance = crossing->enter};
@@ -179,13 +178,18 @@ std::optional<RayHit> Solid::Raycast(const Ray& ray, float maxDistance) {
 }
 
 std::optional<RayHit> Solid::RaycastShape(const Ray& localRay, float from, float to) {
-  const btTransform start = ToBullet(localRay.At(from), kNoRotation);
-  const btTransform end = ToBullet(localRay.At(to), kNoRotation);
+  // Bullet closes in on a convex surface to a fixed tolerance, so it is given one of a fixed size.
+  const float zoom = IsConvex() ? kRaycastHalfSize / Largest(halfSize) : 1;
+  std::optional<btUniformScalingShape> zoomed;
+  btCollisionShape* tested = &Shape();
+  if (IsConvex()) tested = &zoomed.emplace(static_cast<btConvexShape*>(tested), zoom);
+
+  const btTransform start = ToBullet(localRay.At(from) * zoom, kNoRotation);
+  const btTransform end = ToBullet(localRay.At(to) * zoom, kNoRotation);
   btCollisionObject target;
-  target.setCollisionShape(&Shape());
+  target.setCollisionShape(tested);
   btCollisionWorld::ClosestRayResultCallback result(start.getOrigin(), end.getOrigin());
-  btCollisionWorld::rayTestSingle(start, end, &target, &Shape(), btTransform::getIdentity(),
-                                  result);
+  btCollisionWorld::rayTestSingle(start, end, &target, tested, btTransform::getIdentity(), result);
   if (!result.hasHit()) return std::nullopt;
   return RayHit{.normal = Normalized(FromBullet(result.m_hitNormalWorld)),
                 .distance = Lerp(from, to, result.m_closestHitFraction)};

@@ -2,6 +2,7 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb-ft.h>
 #include <hb.h>
@@ -30,7 +31,7 @@ struct Design {
 constexpr std::array<Design, 3> kDesigns{{
     {"Fonts/Print", 1, 0.94f, 0.31f, 0},
     {"Fonts/PrintBold", 1, 0.94f, 0.31f, 0},
-    {"Fonts/Handwriting", 0.8f, 0.98f, 0.52f, 0.008f},
+    {"Fonts/Handwriting", 0.8f, 0.98f, 0.52f, 0.005f},
 }};
 
 const Design& DesignOf(Typeface typeface) {
@@ -165,7 +166,13 @@ GlyphBitmap Font::Rasterize(uint32_t glyph, float pixelsPerEm, float spread) con
   if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
 
   std::vector<Handle<FT_GlyphRec, FT_Done_Glyph>> layers;
-  if (const FT_F26Dot6 radius = ToFixed(spread + design.weight * pixelsPerEm); radius > 0) {
+  // A band thinner than a pixel would count the glyph's soft edge twice, and a glyph that is
+  // emboldened by much grows spikes.
+  const FT_F26Dot6 radius = ToFixed(spread + design.weight * pixelsPerEm);
+  if (radius < ToFixed(1)) {
+    FT_Outline_Embolden(&face->glyph->outline, 2 * radius);
+    FT_Outline_Translate(&face->glyph->outline, -radius, -radius);
+  } else {
     FT_Stroker stroker = handles->stroker.get();
     FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     layers.push_back(Render(face->glyph, stroker));
