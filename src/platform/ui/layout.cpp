@@ -32,6 +32,8 @@ void Ui::MarkLayoutDirty() {
 }
 
 void Ui::LayOutNow() {
+  // A label whose text has just changed has not said so yet.
+  MarkLayoutDirty();
   World::Get<LayoutSystem>().Layout();
 }
 
