@@ -23,7 +23,8 @@ constexpr char kWorkbookProgressPrefix[] = "tq_progress_result";
 constexpr size_t kLongestId = 128;
 
 // The app's own folders sit beside those of a parent's children.
-constexpr std::array kOwnFolders = {kSchoolFolder, "Resources"};
+constexpr std::array kOwnFolders = {kSchoolFolder, "Resources", "Analytics",
+                                    "Inbox",       "Pictures",  "Server"};
 
 MaybePath Below(fs::path folder, std::initializer_list<std::string_view> ids) {
   for (const std::string_view id : ids) {
@@ -147,6 +148,14 @@ void DeleteFolderLevel(std::string_view levelId) {
 }
 void DeleteFolderSchool() {
   Delete(InSchool({}));
+}
+
+bool MoveFolderChild(const SchoolChildLocation& from, const SchoolChildLocation& to) {
+  const MaybePath source = InSchool({from.level_id, from.course_id, from.child_id});
+  const MaybePath target = InSchool({to.level_id, to.course_id, to.child_id});
+  if (!source || !FileExists(*source)) return true;
+  if (!target) return false;
+  return FileExists(*target) ? RemovePath(*source) : Move(*source, *target);
 }
 
 void ChangeNameFilesChild(std::string_view oldId, std::string_view newId) {

@@ -41,6 +41,10 @@ void DeleteFolderCourse(std::string_view levelId, std::string_view courseId);
 void DeleteFolderLevel(std::string_view levelId);
 void DeleteFolderSchool();
 
+/// Moves a student's folder to another course, whose own folder must exist. A folder that the
+/// student already has there wins. False when the old one is still in place.
+bool MoveFolderChild(const SchoolChildLocation& from, const SchoolChildLocation& to);
+
 /// Moves the folder of a parent's child, and the files named for the child, to a new id.
 void ChangeNameFilesChild(std::string_view oldId, std::string_view newId);
 

@@ -41,8 +41,8 @@ Json Version(Call&) {
 }
 
 constexpr Route kServiceRoutes[] = {
-    {"GET", "probe", Access::Open, Probe},
-    {"GET", "Assets/Resources/appversion_brinko.json", Access::Open, Version},
+    {"GET", "ping", Access::Open, Probe},
+    {"GET", "content/Assets/Resources/appversion_brinko.json", Access::Open, Version},
 };
 
 const Route* FindRoute(const std::string& method, const Segments& path, std::string& id) {
@@ -87,7 +87,7 @@ void Refuse(httplib::Response& response, const Refusal& refusal) {
   Reply(response, refusal.status, body);
 }
 
-void SendContent(const std::filesystem::path& folder, const Segments& path,
+void SendContent(const std::filesystem::path& folder, std::span<const std::string> path,
                  httplib::Response& response) {
   if (folder.empty()) throw Refusal::NotFound();
   std::filesystem::path file = folder;
@@ -111,8 +111,9 @@ void Dispatch(Store& store, const httplib::Request& request, httplib::Response& 
   Call call{.store = store, .database = store.database};
   const Route* route = FindRoute(request.method, path, call.id);
   if (!route) {
-    if (request.method != "GET") throw Refusal::NotFound();
-    SendContent(store.options.contentFolder, path, response);
+    if (request.method != "GET" || path.empty() || path.front() != "content")
+      throw Refusal::NotFound();
+    SendContent(store.options.contentFolder, std::span(path).subspan(1), response);
     return;
   }
   call.query.insert(request.params.begin(), request.params.end());

@@ -39,10 +39,8 @@ class LocalServer final {
   explicit LocalServer(ServerOptions options);
   ~LocalServer();
 
-  /// Ends in "/". The base address of both the API and the content.
+  /// Ends in "/". The API is right below it, the content under "content/", the probe at "ping".
   std::string Url() const;
-  /// The address that answers the connectivity test.
-  std::string ProbeUrl() const { return Url() + "probe"; }
 
   /// `role` is "user", "unique_account", "observer" or "coordinator".
   void CreateSchool(const NewAccount& account, const std::vector<NewCourse>& courses,

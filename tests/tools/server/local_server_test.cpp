@@ -156,12 +156,14 @@ TEST_F(LocalServerTest, ScoresComeFromTheBestAttemptsOfAnySlug) {
 
 TEST_F(LocalServerTest, ServesTheContentTreeAndNothingAboveIt) {
   WriteFile(folder / "content/Dataset/Cube one.xml", "targets");
-  EXPECT_EQ(Send("", "GET", "/Dataset//Cube%20one.xml").body, "targets");
-  EXPECT_NE(Ask("", "GET", "/Assets/Resources/appversion_brinko.json")["android"].AsString(), "");
-  EXPECT_TRUE(Await(Http::Send({.url = server->ProbeUrl()})).Ok());
+  EXPECT_EQ(Send("", "GET", "/content/Dataset//Cube%20one.xml").body, "targets");
+  EXPECT_NE(
+      Ask("", "GET", "/content//Assets/Resources/appversion_brinko.json")["android"].AsString(),
+      "");
+  EXPECT_TRUE(Send("", "GET", "ping").Ok());
   for (const char* path : {"../data/signing.key", "%2e%2e/data/signing.key",
                            "Dataset/..%2f..%2fdata/signing.key", "Dataset"}) {
-    EXPECT_EQ(Send("", "GET", path).status, 404) << path;
+    EXPECT_EQ(Send("", "GET", std::string("content/") + path).status, 404) << path;
   }
 }
 

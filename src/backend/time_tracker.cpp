@@ -1,0 +1,126 @@
+#include "backend/time_tracker.h"
+
+#include "core/brinko_info.h"
+#include "core/childrens_controller.h"
+#include "core/data_controller.h"
+#include "core/local_files.h"
+#include "core/records/find_by.h"
+
+namespace brinko {
+namespace {
+
+using enum Endpoint::Trait;
+
+constexpr char kFile[] = "user_timer_tracker.json";
+constexpr Endpoint kTime{"PUT", "/children/{}/time", kJson | kAuth | kAscii};
+
+std::string ChildToCount() {
+  const bool counts = ChildrensController::HasChildPlaying() && !DataController::IsAObserver() &&
+                      !DataController::Account().id.empty();
+  return counts ? ChildrensController::ChildPlaying().id : "";
+}
+
+}  // namespace
+
+void TimeTracker::TimeTrack::Fields(JsonFields& field) {
+  field("childId", childId);
+  field("time", time);
+}
+
+TimeTracker::TimeTracker() {
+  World::Current().quitting.Connect([this] { RegisterTime(); });
+  World::Current().paused.Connect([this](bool paused) {
+    if (paused) RegisterTime();
+  });
+  RunDetached(GeneralCounter());
+}
+
+void TimeTracker::LoadTimes() {
+  childrenTimes.clear();
+  if (const auto file = LoadJsonObject(LocalFiles::Path(kFile))) {
+    ReadJson((*file)["childrenTimes"], childrenTimes);
+  }
+  ReportTime();
+}
+
+void TimeTracker::ReportTime() {
+  if (lockReport || reporting.IsRunning() || !DataController::IsSignedIn()) return;
+  reporting = RunDetached(Report());
+}
+
+void TimeTracker::RegisterTime() {
+  const int seconds = std::exchange(timeAccumulated, 0);
+  if (!lastChild.empty() && seconds > 0) AddTime(lastChild, seconds);
+}
+
+Task TimeTracker::LockReport() {
+  lockReport = true;
+  co_await reporting;
+  if (DataController::IsSignedIn()) {
+    reporting = RunDetached(Report());
+    co_await reporting;
+  }
+  co_await NextFrame();
+}
+
+int TimeTracker::GetCurrentChildTime(std::string_view childId) const {
+  const TimeTrack* track = FindBy(childrenTimes, &TimeTrack::childId, childId);
+  return track ? track->time : 0;
+}
+
+void TimeTracker::ChangeChildId(std::string_view oldId, std::string_view newId) {
+  if (lastChild == oldId) lastChild = newId;
+  if (TimeTrack* track = FindBy(childrenTimes, &TimeTrack::childId, oldId)) {
+    track->childId = newId;
+    SaveTime();
+  }
+}
+
+void TimeTracker::BeginFrame() {
+  if (lockReport) return;
+  std::string child = ChildToCount();
+  if (child == lastChild) return;
+  RegisterTime();
+  lastChild = std::move(child);
+}
+
+Task TimeTracker::GeneralCounter() {
+  while (true) {
+    co_await Seconds(1);
+    ++timeAccumulated;
+    if (++timeInterval >= kReportInterval) ReportTime();
+  }
+}
+
+Task TimeTracker::Report() {
+  RegisterTime();
+  for (const TimeTrack& track : std::vector(childrenTimes)) {
+    if (!DataController::IsSignedIn()) break;
+    bool settled = !ChildrensController::GetChildById(track.childId);
+    if (!settled && Children::ChildInPlataform(track.childId) &&
+        BrinkoInfo::CheckInternetFast(false, true)) {
+      const RestResult result = co_await Send(
+          kTime, {.argument = track.childId, .body = Json::Object({{"time", track.time}})});
+      settled = result.Ok() || result.outcome == Outcome::Refused;
+    }
+    if (settled) AddTime(track.childId, -track.time);
+  }
+  timeInterval = 0;
+}
+
+void TimeTracker::AddTime(const std::string& childId, int seconds) {
+  if (TimeTrack* track = FindBy(childrenTimes, &TimeTrack::childId, childId)) {
+    track->time += seconds;
+  } else {
+    childrenTimes.push_back({childId, seconds});
+  }
+  std::erase_if(childrenTimes, [](const TimeTrack& track) { return track.time <= 0; });
+  SaveTime();
+}
+
+void TimeTracker::SaveTime() const {
+  LocalFiles::SaveToDisk(LocalFiles::Path(kFile),
+                         Json::Object({{"childrenTimes", ToJson(childrenTimes)}}).Dump());
+}
+
+}  // namespace brinko
