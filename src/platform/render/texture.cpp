@@ -74,9 +74,10 @@ Asset<Texture> Texture::Decode(const AssetEntry& entry) {
 }
 
 void Texture::Realize() const {
-  if (!pixels.empty() || format == Format::Alpha) return;
+  if (format == Format::Alpha) return;
   if (!encoded.empty()) {
-    if (auto picture = ImageCodec::Decode(std::exchange(encoded, {}))) {
+    auto picture = ImageCodec::Decode(std::exchange(encoded, {}));
+    if (picture && picture->width == width && picture->height == height) {
       pixels = std::move(picture->pixels);
     } else {
       LogFailure("The picture \"{}\" is damaged", name);
@@ -135,6 +136,11 @@ void Texture::SetPixels(std::span<const Pixel> source) {
   const auto target = EditPixels();
   if (source.size() != target.size()) ThrowOutOfRange(Count(source), Count(target));
   if (source.data() != target.data()) std::ranges::copy(source, target.begin());
+}
+
+void Texture::SetEncoded(std::string file) {
+  encoded = std::move(file);
+  Touch(Area());
 }
 
 std::span<uint8_t> Texture::EditCoverage(PixelRect area) {

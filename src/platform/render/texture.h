@@ -93,6 +93,9 @@ class Texture final {
   std::span<Pixel> EditPixels() { return EditPixels(Area()); }
   /// Throws unless there are width * height pixels.
   void SetPixels(std::span<const Pixel> source);
+  /// Takes the pixels of a PNG or JPEG file of the same size, decoding it only if they are used.
+  /// A damaged one then logs a failure and changes nothing.
+  void SetEncoded(std::string file);
 
   /// The same for the Alpha format; empty for the others.
   std::span<const uint8_t> Coverage() const { return coverage; }
