@@ -31,8 +31,10 @@ std::unique_ptr<Capture> OpenCapture(const std::string& path) {
     LogFailure("The camera module does not load: {}", dlerror());
     return nullptr;
   }
-  const int device = path.starts_with(kDevicePrefix) ? NumberIn(path.substr(kDevicePrefix.size())) : -1;
-  return std::unique_ptr<Capture>(reinterpret_cast<decltype(&BrinkoOpenCapture)>(function)(device, path.c_str()));
+  const int device =
+      path.starts_with(kDevicePrefix) ? NumberIn(path.substr(kDevicePrefix.size())) : -1;
+  return std::unique_ptr<Capture>(
+      reinterpret_cast<decltype(&BrinkoOpenCapture)>(function)(device, path.c_str()));
 }
 
 }  // namespace
@@ -55,10 +57,13 @@ bool CameraFeed::SetSource(const std::string& source) {
 void CameraFeed::SetPicture(const Asset<Texture>& picture) {
   if (!picture) return Change(nullptr, {});
   const auto pixels = picture->Pixels();
-  Change(std::make_shared<CameraFrame>(picture->Width(), picture->Height(), std::vector(pixels.begin(), pixels.end()), ++lastNumber), {});
+  Change(std::make_shared<CameraFrame>(picture->Width(), picture->Height(),
+                                       std::vector(pixels.begin(), pixels.end()), ++lastNumber),
+         {});
 }
 
-void CameraFeed::Change(std::shared_ptr<const CameraFrame> newStill, std::filesystem::path newStream) {
+void CameraFeed::Change(std::shared_ptr<const CameraFrame> newStill,
+                        std::filesystem::path newStream) {
   reader = {};
   still = std::move(newStill);
   stream = std::move(newStream);
@@ -68,7 +73,8 @@ void CameraFeed::Change(std::shared_ptr<const CameraFrame> newStill, std::filesy
 void CameraFeed::Start() {
   if (std::exchange(started, true)) return;
   Publish(still);
-  if (!stream.empty()) reader = std::jthread([this](const std::stop_token& stop) { ReadStream(stop); });
+  if (!stream.empty())
+    reader = std::jthread([this](const std::stop_token& stop) { ReadStream(stop); });
 }
 
 void CameraFeed::Stop() {
@@ -102,12 +108,15 @@ void CameraFeed::Publish(std::shared_ptr<const CameraFrame> frame) {
 void CameraFeed::ReadStream(const std::stop_token& stop) {
   const auto capture = OpenCapture(stream);
   for (Capture::Image image; !stop.stop_requested();) {
-    if (!capture || !capture->Read(image) || std::max(image.width, image.height) > Texture::kMaxSide) {
+    if (!capture || !capture->Read(image) ||
+        std::max(image.width, image.height) > Texture::kMaxSide) {
       LogFailure("The camera {} gives no picture", stream.string());
       return Publish(nullptr);
     }
     const auto* first = reinterpret_cast<const Pixel*>(image.pixels);
-    Publish(std::make_shared<CameraFrame>(image.width, image.height, std::vector(first, first + image.width * image.height), ++lastNumber));
+    Publish(std::make_shared<CameraFrame>(image.width, image.height,
+                                          std::vector(first, first + image.width * image.height),
+                                          ++lastNumber));
   }
 }
 

@@ -13,14 +13,16 @@ constexpr uint32_t kKeyFrame = 0x10;
 
 uint32_t WordAt(std::string_view bytes, size_t offset) {
   uint32_t word = 0;
-  for (int byte = 3; byte >= 0; --byte) word = word << 8 | static_cast<uint8_t>(bytes[offset + byte]);
+  for (int byte = 3; byte >= 0; --byte)
+    word = word << 8 | static_cast<uint8_t>(bytes[offset + byte]);
   return word;
 }
 
 std::string Words(std::initializer_list<uint32_t> words) {
   std::string bytes;
   for (uint32_t word : words) {
-    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(word >> shift);
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes += static_cast<char>(word >> shift);
   }
   return bytes;
 }
@@ -52,7 +54,8 @@ bool ReadChunks(std::string_view bytes, VideoClip& clip) {
 
 Asset<VideoClip> VideoClip::Decode(std::string_view bytes, std::string name) {
   auto clip = MakeAsset<VideoClip>();
-  const auto first = ReadChunks(bytes, *clip) ? ImageCodec::Decode(clip->frames.front()) : std::nullopt;
+  const auto first =
+      ReadChunks(bytes, *clip) ? ImageCodec::Decode(clip->frames.front()) : std::nullopt;
   if (!first) {
     LogFailure("The video \"{}\" is damaged, or is not Motion-JPEG", name);
     return nullptr;
@@ -73,11 +76,13 @@ Asset<VideoClip> VideoClip::Decode(const AssetEntry& entry) {
   }
 }
 
-std::string VideoClip::Encode(int width, int height, int framesPerSecond, std::span<const std::string> frames) {
+std::string VideoClip::Encode(int width, int height, int framesPerSecond,
+                              std::span<const std::string> frames) {
   std::string movie = "movi";
   std::string index;
   for (const std::string& frame : frames) {
-    index += "00dc" + Words({kKeyFrame, static_cast<uint32_t>(movie.size()), static_cast<uint32_t>(frame.size())});
+    index += "00dc" + Words({kKeyFrame, static_cast<uint32_t>(movie.size()),
+                             static_cast<uint32_t>(frame.size())});
     movie += Chunk("00dc", frame);
   }
 
@@ -85,10 +90,14 @@ std::string VideoClip::Encode(int width, int height, int framesPerSecond, std::s
   const uint32_t h = height;
   const uint32_t rate = framesPerSecond;
   const uint32_t count = frames.size();
-  const std::string mainHeader = Words({kMicroseconds / rate, 0, 0, kHasIndex, count, 0, 1, 0, w, h, 0, 0, 0, 0});
-  const std::string streamHeader = "vidsMJPG" + Words({0, 0, 0, 1, rate, 0, count, 0, 0, 0, 0, w | h << 16});
-  const std::string bitmapHeader = Words({40, w, h, 1 | 24 << 16}) + "MJPG" + Words({w * h * 3, 0, 0, 0, 0});
-  const std::string stream = Chunk("LIST", "strl" + Chunk("strh", streamHeader) + Chunk("strf", bitmapHeader));
+  const std::string mainHeader =
+      Words({kMicroseconds / rate, 0, 0, kHasIndex, count, 0, 1, 0, w, h, 0, 0, 0, 0});
+  const std::string streamHeader =
+      "vidsMJPG" + Words({0, 0, 0, 1, rate, 0, count, 0, 0, 0, 0, w | h << 16});
+  const std::string bitmapHeader =
+      Words({40, w, h, 1 | 24 << 16}) + "MJPG" + Words({w * h * 3, 0, 0, 0, 0});
+  const std::string stream =
+      Chunk("LIST", "strl" + Chunk("strh", streamHeader) + Chunk("strf", bitmapHeader));
   const std::string headers = Chunk("LIST", "hdrl" + Chunk("avih", mainHeader) + stream);
   return Chunk("RIFF", "AVI " + headers + Chunk("LIST", movie) + Chunk("idx1", index));
 }

@@ -18,7 +18,8 @@ class VideoClip final {
   static Asset<VideoClip> Decode(const AssetEntry& entry);
 
   /// The bytes of a file, from frames of that size made by `Texture::EncodeJpeg`.
-  static std::string Encode(int width, int height, int framesPerSecond, std::span<const std::string> frames);
+  static std::string Encode(int width, int height, int framesPerSecond,
+                            std::span<const std::string> frames);
 
   /// In seconds.
   float Length() const { return frames.size() / framesPerSecond; }

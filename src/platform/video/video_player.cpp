@@ -24,12 +24,14 @@ void VideoPlayer::Update() {
   if (!*playing) return;
   seconds += Time::Delta();
   *playing = clip && seconds < clip->Length();
-  if (clip) Show(std::min(static_cast<int>(seconds * clip->framesPerSecond), Count(clip->frames) - 1));
+  if (clip)
+    Show(std::min(static_cast<int>(seconds * clip->framesPerSecond), Count(clip->frames) - 1));
 }
 
 void VideoPlayer::Show(int frame) {
   if (std::exchange(shown, frame) == frame) return;
-  if (const std::string& file = At(clip->frames, frame); !file.empty()) GetTexture()->SetEncoded(file);
+  if (const std::string& file = At(clip->frames, frame); !file.empty())
+    GetTexture()->SetEncoded(file);
 }
 
 }  // namespace brinko

@@ -8,12 +8,26 @@ namespace brinko {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
-    {SDLK_TAB, Key::Tab}, {SDLK_SPACE, Key::Space}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
-    {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift}, {SDLK_LCTRL, Key::Control},
-    {SDLK_RCTRL, Key::Control}, {SDLK_LALT, Key::Alt}, {SDLK_RALT, Key::Alt},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_LSHIFT, Key::Shift},
+    {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},
+    {SDLK_RCTRL, Key::Control},
+    {SDLK_LALT, Key::Alt},
+    {SDLK_RALT, Key::Alt},
 };
 
 constexpr std::pair<int, MouseButton> kButtons[] = {
@@ -32,7 +46,8 @@ Key KeyOf(const SDL_KeyboardEvent& event) {
 void FeedButton(const SDL_MouseButtonEvent& event, const WindowLayout& layout) {
   InputFeed::MouseMove(layout.ToScreen(Vec2(event.x, event.y) + 0.5f));
   for (const auto& [code, button] : kButtons) {
-    if (code == event.button) (event.state == SDL_PRESSED ? InputFeed::MouseDown : InputFeed::MouseUp)(button);
+    if (code == event.button)
+      (event.state == SDL_PRESSED ? InputFeed::MouseDown : InputFeed::MouseUp)(button);
   }
 }
 
@@ -81,7 +96,8 @@ void InputEvents::FeedFinger(const SDL_Event& event, const WindowLayout& layout)
   const std::pair<int64_t, int64_t> id(touch.touchId, touch.fingerId);
   if (event.type == SDL_FINGERDOWN) {
     int number = 0;
-    while (std::ranges::any_of(fingers, [&](const auto& held) { return held.second == number; })) ++number;
+    while (std::ranges::any_of(fingers, [&](const auto& held) { return held.second == number; }))
+      ++number;
     InputFeed::TouchDown(fingers[id] = number, pixel);
   } else if (const auto held = fingers.find(id); held != fingers.end()) {
     InputFeed::TouchMove(held->second, pixel);

@@ -23,7 +23,8 @@ Sensor OpenSensor(SDL_SensorType type) {
 
 std::optional<Vec3> Read(const Sensor& sensor) {
   std::array<float, 3> values{};
-  if (!sensor || SDL_SensorGetData(sensor.get(), values.data(), Count(values)) != 0) return std::nullopt;
+  if (!sensor || SDL_SensorGetData(sensor.get(), values.data(), Count(values)) != 0)
+    return std::nullopt;
   return Vec3(values[0], values[1], values[2]);
 }
 

@@ -48,7 +48,8 @@ class DeviceMicrophone final : public MicrophoneInput {
 }  // namespace
 
 SoundDevices::SoundDevices() : mixer(std::make_shared<Mixer>()) {
-  // Without a sound card ALSA fills the terminal with complaints, but a sound server may still work.
+  // Without a sound card ALSA fills the terminal with complaints, but a sound server may still
+  // work.
   if (std::error_code error; !std::filesystem::exists("/dev/snd", error)) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio");
   }

@@ -28,7 +28,8 @@ bool IsSet(const char* variable) {
 /// The largest tablet that fits, centred.
 PixelRect FitTablet(Vec2 room) {
   const Vec2 tablet = kTabletScreen.pixels;
-  const glm::ivec2 size = glm::max(glm::round(tablet * std::min(room.x / tablet.x, room.y / tablet.y)), 1.0f);
+  const glm::ivec2 size =
+      glm::max(glm::round(tablet * std::min(room.x / tablet.x, room.y / tablet.y)), 1.0f);
   const glm::ivec2 corner = (glm::ivec2(room) - size) / 2;
   return {corner.x, corner.y, size.x, size.y};
 }
@@ -47,14 +48,17 @@ bool StartVideo() {
 
 SDL_Window* MakeWindow(const std::string& title) {
   Vec2 room = kTabletScreen.pixels;
-  if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) room = Vec2(desktop.w, desktop.h) * kLargestShare;
+  if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+    room = Vec2(desktop.w, desktop.h) * kLargestShare;
   const PixelRect size = FitTablet(room);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                          size.height,
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
@@ -126,7 +130,8 @@ void Window::SetIcon(const Texture& icon) {
   for (int y = icon.Height() - 1; y >= 0; --y) {
     std::ranges::copy(icon.Pixels().subspan(y * width, width), std::back_inserter(rows));
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), width, icon.Height(), 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), width, icon.Height(), 32,
+                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(native->window, surface);
   SDL_FreeSurface(surface);
 }
@@ -139,7 +144,8 @@ void Window::Run(World& world) {
   const auto draw = [this] { Frame::DrawToWindow(native->layout.screen); };
 
   while (!world.IsQuitRequested()) {
-    for (SDL_Event event; SDL_PollEvent(&event);) native->Handle(event, world);
+    for (SDL_Event event; SDL_PollEvent(&event);)
+      native->Handle(event, world);
     if (paused != native->IsOutOfSight()) {
       paused = !paused;
       sound.SetPaused(paused);
@@ -151,7 +157,8 @@ void Window::Run(World& world) {
       continue;
     }
 
-    for (int due = pacer.TakeDueFrames(FramePacer::Clock::now()); due > 0 && !world.IsQuitRequested(); --due) {
+    for (int due = pacer.TakeDueFrames(FramePacer::Clock::now());
+         due > 0 && !world.IsQuitRequested(); --due) {
       sensors.Feed();
       if (due > 1) {
         world.Step();

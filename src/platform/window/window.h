@@ -13,8 +13,8 @@ class World;
 /// and sound devices that the machine has. Open it before anything is drawn.
 class Window final {
  public:
-  /// Sets the shape of `Screen`. Null, after one line on standard error, when there is no display or
-  /// no OpenGL ES 3.
+  /// Sets the shape of `Screen`. Null, after one line on standard error, when there is no display
+  /// or no OpenGL ES 3.
   static std::unique_ptr<Window> Open(const std::string& title);
   ~Window();
 

@@ -16,7 +16,8 @@ class Capture {
 
   virtual ~Capture() = default;
 
-  /// Waits for the next frame; a file plays at its own rate, over and over. False when it has failed.
+  /// Waits for the next frame; a file plays at its own rate, over and over. False when it has
+  /// failed.
   virtual bool Read(Image& image) = 0;
 };
 
