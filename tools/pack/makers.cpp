@@ -1,5 +1,6 @@
 #include "tools/pack/makers.h"
 
+#include "tools/pack/models/model_makers.h"
 #include "tools/pack/pictures/picture_makers.h"
 #include "tools/pack/sounds/sound_makers.h"
 
@@ -10,6 +11,7 @@ Makers AllMakers() {
   AddPlainMakers(makers);
   AddPictureMakers(makers);
   AddSoundMakers(makers);
+  AddModelMakers(makers);
   return makers;
 }
 

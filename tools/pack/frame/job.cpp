@@ -47,6 +47,11 @@ Source Job::OwnPicture(std::string_view pictureName) {
   return project.OwnPicture(pictureName);
 }
 
+Source Job::OwnModel(std::string_view modelName) {
+  inputs.insert("model " + std::string(modelName));
+  return project.OwnModel(modelName);
+}
+
 std::filesystem::path Job::Package(std::string_view package) {
   const auto folder = std::filesystem::path("node_modules") / package;
   if (!Exists(folder / "package.json")) source.Fail(folder.string() + " is not installed");

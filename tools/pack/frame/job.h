@@ -33,6 +33,8 @@ class Job final {
   const Project::Named& AllWords() const { return project.Words(); }
   /// One of our own pictures: a composition, `{file: ...}` for an SVG or PNG, or absent.
   Source OwnPicture(std::string_view pictureName);
+  /// A model's description by its name, or absent.
+  Source OwnModel(std::string_view modelName);
   /// The folder of an npm package. Its files count as changed when the pinned version does.
   std::filesystem::path Package(std::string_view package);
 

@@ -80,6 +80,9 @@ void Project::ReadFolderFile(const fs::path& folder, const fs::path& name) {
     const Source entries = Yaml(file);
     for (const auto& [id, entry] : entries.Fields())
       Define(top == "words" ? words : pictures, id, entry);
+  } else if (isYaml && top == "models") {
+    const Source entries = Yaml(file);
+    for (const auto& [id, entry] : entries.Fields()) Define(models, id, entry);
   } else if (top == "pictures" && (name.extension() == ".svg" || name.extension() == ".png")) {
     const Source fileName = Source::Parse("file", file).MakeText(name.filename());
     Define(name.extension() == ".png" ? drawnPictures : pictures, name.stem(),
@@ -94,6 +97,8 @@ Source Project::Word(std::string_view id) const {
 Source Project::OwnPicture(std::string_view name) const {
   return Lookup(pictures, name);
 }
+
+Source Project::OwnModel(std::string_view name) const { return Lookup(models, name); }
 
 const Makers::value_type& Project::MakerOf(const Source& description) const {
   if (!description.IsMap() || description.Fields().empty()) {
@@ -132,7 +137,7 @@ std::string Project::MeasureFingerprint(std::string_view input) const {
     if (name.starts_with("/usr/")) return std::to_string(fs::file_size(file));
     return Hash(ReadFile(file).value_or(""));
   }
-  const Source value = sort == "word" ? Word(name) : OwnPicture(name);
+  const Source value = sort == "word" ? Word(name) : sort == "model" ? OwnModel(name) : OwnPicture(name);
   return value ? Hash(value.File().parent_path().string() + value.Canonical()) : "";
 }
 

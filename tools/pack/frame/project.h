@@ -35,14 +35,16 @@ class Project final {
   const std::vector<Replacement>& Replacements() const { return replacements; }
   const Named& Words() const { return words; }
   const Named& OwnPictures() const { return pictures; }
+  const Named& OwnModels() const { return models; }
   Source Word(std::string_view id) const;
   Source OwnPicture(std::string_view name) const;
+  Source OwnModel(std::string_view name) const;
 
   const Makers::value_type& MakerOf(const Source& description) const;
   /// Parsed once.
   Source Yaml(const std::filesystem::path& file) const;
   /// Changes when the input does; empty when it is absent. An input is "file PATH", "word ID",
-  /// "picture NAME" or "maker KIND".
+  /// "picture NAME", "model NAME" or "maker KIND".
   std::string Fingerprint(const std::string& input) const;
 
  private:
@@ -54,6 +56,7 @@ class Project final {
   Named words;
   Named pictures;
   Named drawnPictures;
+  Named models;
 
   mutable std::mutex mutex;
   mutable std::map<std::filesystem::path, Source> parsed;

@@ -182,6 +182,10 @@ Source Source::MakeText(std::string text) const {
   return Source(Node{node->file, node->line, Node::Text, std::move(text)});
 }
 
+Source Source::MakeList(std::vector<Source> items) const {
+  return Source(Node{node->file, node->line, Node::List, {}, std::move(items)});
+}
+
 Source Source::MakeMap(std::vector<Field> fields) const {
   return Source(Node{node->file, node->line, Node::Map, {}, {}, std::move(fields)});
 }

@@ -63,6 +63,7 @@ class Source final {
 
   /// New values that report this one's file and line.
   Source MakeText(std::string text) const;
+  Source MakeList(std::vector<Source> items) const;
   Source MakeMap(std::vector<Field> fields) const;
   /// A copy of a map without a key.
   Source Without(std::string_view key) const;

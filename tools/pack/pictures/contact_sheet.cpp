@@ -55,36 +55,50 @@ std::vector<Cell> CellsOf(const Project& project, const std::string& pattern) {
   return cells;
 }
 
-Raster DrawCell(const Project& project, const Cell& cell, int size) {
+SheetCell DrawCell(const Project& project, const Cell& cell, int size) {
   Job job(project, cell.picture, cell.label, "");
-  Canvas canvas(size, size + 2 * kLabelHeight);
-  const auto draw = [&](const Source& picture, int top, int height) {
-    cairo_identity_matrix(canvas.Pen());
-    cairo_translate(canvas.Pen(), size / 2.0, top + height / 2.0);
-    canvas.DrawRaster(DrawPicture(job, picture, size, height), {size, height});
-  };
-  const auto write = [&](const std::string& text, int top) {
-    const Source& at = cell.picture;
-    draw(at.MakeMap({{"text", at.MakeText(text)}, {"fit", at.MakeText("line")}}), top,
-         kLabelHeight);
-  };
-
+  Canvas canvas(size, size);
   canvas.SetColor(Color::Hex(0xe3e9f0));
-  cairo_rectangle(canvas.Pen(), 0, 0, size, size);
-  cairo_fill(canvas.Pen());
+  cairo_paint(canvas.Pen());
   try {
-    write(cell.label, size);
-    write(cell.note, size + kLabelHeight);
-    draw(cell.picture, 0, size);
+    cairo_translate(canvas.Pen(), size / 2.0, size / 2.0);
+    canvas.DrawRaster(DrawPicture(job, cell.picture, size, size), {size, size});
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     canvas.SetColor(Color::Hex(0xff0000, 0.5f));
     cairo_paint(canvas.Pen());
   }
-  return canvas.Pixels();
+  return {canvas.Pixels(), cell.label, cell.note};
+}
+
+Raster DrawLabel(const Project& project, const std::string& text, int width) {
+  const Source at = Source::Parse("sheet", "sheet");
+  Job job(project, at, text, "");
+  const Source layer = at.MakeMap({{"text", at.MakeText(text)}, {"fit", at.MakeText("line")}});
+  return DrawPicture(job, layer, width, kLabelHeight);
 }
 
 }  // namespace
+
+Raster LayOutSheet(const Project& project, const std::vector<SheetCell>& cells, SheetLayout layout) {
+  const int columns = std::clamp(Count(cells), 1, layout.columns);
+  const int rows = (Count(cells) + columns - 1) / columns;
+  const glm::ivec2 pitch = glm::ivec2(layout.cell, layout.cell + 2 * kLabelHeight) + kGap;
+  Canvas sheet(columns * pitch.x + kGap, rows * pitch.y + kGap);
+  sheet.SetColor(kWhite);
+  cairo_paint(sheet.Pen());
+  for (int i = 0; i < Count(cells); ++i) {
+    glm::ivec2 corner = glm::ivec2(i % columns, i / columns) * pitch + kGap;
+    for (const Raster& piece : {cells[i].picture, DrawLabel(project, cells[i].label, layout.cell),
+                                DrawLabel(project, cells[i].note, layout.cell)}) {
+      cairo_identity_matrix(sheet.Pen());
+      cairo_translate(sheet.Pen(), corner.x + piece.width / 2.0, corner.y + piece.height / 2.0);
+      sheet.DrawRaster(piece, {piece.width, piece.height});
+      corner.y += piece.height;
+    }
+  }
+  return sheet.Pixels();
+}
 
 Raster DrawContactSheet(const Project& project, const std::vector<std::string>& patterns,
                         SheetLayout layout) {
@@ -93,23 +107,9 @@ Raster DrawContactSheet(const Project& project, const std::vector<std::string>& 
     std::ranges::move(CellsOf(project, pattern), std::back_inserter(cells));
   if (cells.empty()) throw std::runtime_error("no picture has such a name");
 
-  std::vector<Raster> drawn(cells.size(), Raster(0, 0));
+  std::vector<SheetCell> drawn(cells.size());
   InParallel(cells.size(), [&](size_t i) { drawn[i] = DrawCell(project, cells[i], layout.cell); });
-
-  const int columns = std::min(layout.columns, Count(cells));
-  const int rows = (Count(cells) + columns - 1) / columns;
-  const glm::ivec2 size(drawn[0].width, drawn[0].height);
-  const glm::ivec2 pitch = size + kGap;
-  Canvas sheet(columns * pitch.x + kGap, rows * pitch.y + kGap);
-  sheet.SetColor(kWhite);
-  cairo_paint(sheet.Pen());
-  for (int i = 0; i < Count(drawn); ++i) {
-    const glm::ivec2 corner = glm::ivec2(i % columns, i / columns) * pitch + kGap;
-    cairo_identity_matrix(sheet.Pen());
-    cairo_translate(sheet.Pen(), corner.x + size.x / 2.0, corner.y + size.y / 2.0);
-    sheet.DrawRaster(drawn[i], size);
-  }
-  return sheet.Pixels();
+  return LayOutSheet(project, drawn, layout);
 }
 
 }  // namespace brinko::pack

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tools/pack/frame/job.h"
+#include "tools/pack/models/figure.h"
+
+namespace brinko::pack {
+
+/// Builds a list of parts into a node of the figure.
+void AddParts(Job& job, const Source& parts, int node, Figure& figure);
+
+}  // namespace brinko::pack

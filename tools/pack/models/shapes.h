@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/pack/frame/job.h"
+#include "tools/pack/models/figure.h"
+
+namespace brinko::pack {
+
+/// The shape that a part's first key names, bent and tapered but not yet moved, turned or scaled.
+/// `measured` is the part whose size decides the number of facets.
+Figure::Piece MakeShape(Job& job, const Source& part, const Source& measured, Finish finish);
+
+}  // namespace brinko::pack
