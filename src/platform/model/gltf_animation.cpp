@@ -20,7 +20,8 @@ std::optional<AnimationTrack> ReadTrack(const tinygltf::Model& file, const std::
   if (!kProperties.contains(target) || times.empty()) return {};
 
   AnimationTrack track{.property = kProperties.at(target)};
-  track.interpolation = sampler.interpolation == "STEP" ? Interpolation::Step : Interpolation::Linear;
+  track.interpolation =
+      sampler.interpolation == "STEP" ? Interpolation::Step : Interpolation::Linear;
   track.quaternions = track.property == AnimatedProperty::Rotation;
   if (track.property == AnimatedProperty::Custom) track.custom = BlendShapeWeight();
   // A key may hold a weight for each blend shape, and a tangent on both sides of its value.
@@ -68,7 +69,8 @@ Asset<AnimationClip> ReadClip(const tinygltf::Model& file, const tinygltf::Anima
 }  // namespace
 
 Asset<AnimatorController> ReadController(const tinygltf::Model& file,
-                                         const tinygltf::Value& description, const NodePaths& paths) {
+                                         const tinygltf::Value& description,
+                                         const NodePaths& paths) {
   std::map<std::string, Asset<AnimationClip>> clips;
   for (const tinygltf::Animation& animation : file.animations) {
     clips[animation.name] = ReadClip(file, animation, paths);
@@ -120,7 +122,8 @@ Asset<AnimatorController> GuessController(const tinygltf::Model& file, const std
   for (int index = Count(layer.states) - 1; index > 0; --index) {
     // The first action also answers every id that has none of its own.
     const std::string& action = layer.states[index].name;
-    layer.When(index == 1 ? "go" : fmt::format("id == {}, go", index - 1), idle.name, action, kGuessedFade);
+    layer.When(index == 1 ? "go" : fmt::format("id == {}, go", index - 1), idle.name, action,
+               kGuessedFade);
     layer.After(action, idle.name, kGuessedFade);
   }
   return controller;

@@ -12,7 +12,8 @@ using NodePaths = std::map<int, std::string>;
 
 /// The state machines that the pack wrote in a node's extras.
 Asset<AnimatorController> ReadController(const tinygltf::Model& file,
-                                         const tinygltf::Value& description, const NodePaths& paths);
+                                         const tinygltf::Value& description,
+                                         const NodePaths& paths);
 
 /// For a file that has clips and no state machine: it rests in the clip with "idle" in its name, or
 /// else the first, and plays the others by "id" and "go".

@@ -37,13 +37,20 @@ float ReadAs(const char* bytes, bool normalized) {
 
 float ReadComponent(const char* bytes, const tinygltf::Accessor& accessor) {
   switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadAs<int8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadAs<uint8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadAs<int16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<uint16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<uint32_t>(bytes, false);
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>(bytes, false);
-    default: throw std::runtime_error("an accessor has an unknown type");
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+      return ReadAs<int8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return ReadAs<uint8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      return ReadAs<int16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return ReadAs<uint16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      return ReadAs<uint32_t>(bytes, false);
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+      return ReadAs<float>(bytes, false);
+    default:
+      throw std::runtime_error("an accessor has an unknown type");
   }
 }
 
@@ -103,13 +110,16 @@ const std::vector<tinygltf::Value>& Items(const tinygltf::Value& object, const s
   return Member(object, key).Get<tinygltf::Value::Array>();
 }
 
-
-std::string Text(const tinygltf::Value& value) { return value.Get<std::string>(); }
+std::string Text(const tinygltf::Value& value) {
+  return value.Get<std::string>();
+}
 
 float Number(const tinygltf::Value& value, float fallback) {
   return value.IsNumber() ? value.GetNumberAsDouble() : fallback;
 }
 
-bool Flag(const tinygltf::Value& value) { return value.IsBool() && value.Get<bool>(); }
+bool Flag(const tinygltf::Value& value) {
+  return value.IsBool() && value.Get<bool>();
+}
 
 }  // namespace brinko::gltf

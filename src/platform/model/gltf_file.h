@@ -29,7 +29,11 @@ float Number(const tinygltf::Value& value, float fallback = 0);
 bool Flag(const tinygltf::Value& value);
 
 /// glTF is right-handed. Negating x keeps both up and the front.
-inline Vec3 Mirrored(Vec3 point) { return {-point.x, point.y, point.z}; }
-inline Quat Mirrored(Quat turn) { return glm::normalize(Quat(turn.w, turn.x, -turn.y, -turn.z)); }
+inline Vec3 Mirrored(Vec3 point) {
+  return {-point.x, point.y, point.z};
+}
+inline Quat Mirrored(Quat turn) {
+  return glm::normalize(Quat(turn.w, turn.x, -turn.y, -turn.z));
+}
 
 }  // namespace brinko::gltf

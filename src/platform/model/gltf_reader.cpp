@@ -18,7 +18,8 @@ using namespace gltf;
 constexpr int kDeepestNode = 200;
 
 Vec4 ToVec4(const std::vector<double>& numbers, Vec4 fallback) {
-  for (int axis = 0; axis < std::min(Count(numbers), 4); ++axis) fallback[axis] = numbers[axis];
+  for (int axis = 0; axis < std::min(Count(numbers), 4); ++axis)
+    fallback[axis] = numbers[axis];
   return fallback;
 }
 
@@ -59,10 +60,12 @@ class Reader final {
   /// A file from elsewhere gets the usual shape of a word: a root, and an animator on its child.
   void AddForeignScene(const tinygltf::Scene& scene) {
     model.nodes = {{.name = model.name}, {.name = "model", .parent = 0}};
-    for (int index : scene.nodes) AddNode(index, 1, 0);
+    for (int index : scene.nodes)
+      AddNode(index, 1, 0);
     if (file.animations.empty()) return;
     NodePaths paths;
-    for (int index : scene.nodes) CollectPaths(index, NodeName(index), paths);
+    for (int index : scene.nodes)
+      CollectPaths(index, NodeName(index), paths);
     model.nodes[1].controller = GuessController(file, model.name, paths);
   }
 
@@ -90,7 +93,8 @@ class Reader final {
     if (source.mesh >= 0) AddMesh(source.mesh, node);
     const int place = Count(model.nodes);
     model.nodes.push_back(std::move(node));
-    for (int child : source.children) AddNode(child, place, depth + 1);
+    for (int child : source.children)
+      AddNode(child, place, depth + 1);
 
     if (source.extras.Has("animator")) {
       NodePaths paths;
@@ -128,11 +132,15 @@ class Reader final {
       return values;
     };
     const auto& own = primitive.attributes;
-    for (Vec3 point : attribute(own, "POSITION")) data.vertices.push_back(Mirrored(point));
+    for (Vec3 point : attribute(own, "POSITION"))
+      data.vertices.push_back(Mirrored(point));
     if (data.vertices.empty()) return data;
-    for (Vec3 normal : attribute(own, "NORMAL")) data.normals.push_back(Mirrored(normal));
-    for (Vec4 uv : attribute(own, "TEXCOORD_0")) data.uvs.emplace_back(uv.x, 1 - uv.y);
-    for (Vec4 color : attribute(own, "COLOR_0")) data.colors.push_back(FromLinear(color));
+    for (Vec3 normal : attribute(own, "NORMAL"))
+      data.normals.push_back(Mirrored(normal));
+    for (Vec4 uv : attribute(own, "TEXCOORD_0"))
+      data.uvs.emplace_back(uv.x, 1 - uv.y);
+    for (Vec4 color : attribute(own, "COLOR_0"))
+      data.colors.push_back(FromLinear(color));
     if (!primitive.targets.empty()) {
       for (Vec3 move : attribute(primitive.targets[0], "POSITION")) {
         data.blendShape.push_back(Mirrored(move));
@@ -175,7 +183,8 @@ class Reader final {
     material->cutoff = source.alphaCutoff;
     if (source.alphaMode == "MASK") material->blend = BlendMode::Cutout;
     if (source.alphaMode == "BLEND") material->blend = BlendMode::Fade;
-    if (paint.baseColorTexture.index >= 0) material->texture = TextureAt(paint.baseColorTexture.index);
+    if (paint.baseColorTexture.index >= 0)
+      material->texture = TextureAt(paint.baseColorTexture.index);
     return material;
   }
 
@@ -201,6 +210,8 @@ class Reader final {
 
 }  // namespace
 
-void ReadGltf(std::string_view bytes, Model& model) { Reader(bytes, model).Read(); }
+void ReadGltf(std::string_view bytes, Model& model) {
+  Reader(bytes, model).Read();
+}
 
 }  // namespace brinko

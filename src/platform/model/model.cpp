@@ -43,7 +43,9 @@ Asset<Model> Model::Decode(const AssetEntry& entry) {
   return model;
 }
 
-void Model::EnableTemplates() { SetModelTemplateDecoder(DecodeTemplate); }
+void Model::EnableTemplates() {
+  SetModelTemplateDecoder(DecodeTemplate);
+}
 
 Signal<Object&, const Model&>& Model::Built() {
   static Signal<Object&, const Model&> built;
@@ -100,13 +102,15 @@ std::vector<AssetEntry> Model::Sounds() const {
 }
 
 AnimatedValue BlendShapeWeight() {
-  return {.get = [](Object& object) {
-            const auto* renderer = object.As<MeshRenderer>();
-            return renderer ? renderer->blendShapeWeight : 0;
-          },
-          .set = [](Object& object, float weight) {
-            if (auto* renderer = object.As<MeshRenderer>()) renderer->blendShapeWeight = weight;
-          }};
+  return {.get =
+              [](Object& object) {
+                const auto* renderer = object.As<MeshRenderer>();
+                return renderer ? renderer->blendShapeWeight : 0;
+              },
+          .set =
+              [](Object& object, float weight) {
+                if (auto* renderer = object.As<MeshRenderer>()) renderer->blendShapeWeight = weight;
+              }};
 }
 
 }  // namespace brinko

@@ -82,7 +82,8 @@ void Project::ReadFolderFile(const fs::path& folder, const fs::path& name) {
       Define(top == "words" ? words : pictures, id, entry);
   } else if (isYaml && top == "models") {
     const Source entries = Yaml(file);
-    for (const auto& [id, entry] : entries.Fields()) Define(models, id, entry);
+    for (const auto& [id, entry] : entries.Fields())
+      Define(models, id, entry);
   } else if (top == "pictures" && (name.extension() == ".svg" || name.extension() == ".png")) {
     const Source fileName = Source::Parse("file", file).MakeText(name.filename());
     Define(name.extension() == ".png" ? drawnPictures : pictures, name.stem(),
@@ -98,7 +99,9 @@ Source Project::OwnPicture(std::string_view name) const {
   return Lookup(pictures, name);
 }
 
-Source Project::OwnModel(std::string_view name) const { return Lookup(models, name); }
+Source Project::OwnModel(std::string_view name) const {
+  return Lookup(models, name);
+}
 
 const Makers::value_type& Project::MakerOf(const Source& description) const {
   if (!description.IsMap() || description.Fields().empty()) {
@@ -137,7 +140,9 @@ std::string Project::MeasureFingerprint(std::string_view input) const {
     if (name.starts_with("/usr/")) return std::to_string(fs::file_size(file));
     return Hash(ReadFile(file).value_or(""));
   }
-  const Source value = sort == "word" ? Word(name) : sort == "model" ? OwnModel(name) : OwnPicture(name);
+  const Source value = sort == "word"    ? Word(name)
+                       : sort == "model" ? OwnModel(name)
+                                         : OwnPicture(name);
   return value ? Hash(value.File().parent_path().string() + value.Canonical()) : "";
 }
 

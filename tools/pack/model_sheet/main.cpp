@@ -9,8 +9,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/object.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
+#include "platform/storage/files.h"
 #include "tools/pack/frame/files.h"
 #include "tools/pack/frame/job.h"
 #include "tools/pack/makers.h"
@@ -48,7 +50,7 @@ Asset<Model> Make(const Project& project, const Source& description, const std::
 
 std::vector<Asset<Model>> ModelsOf(const Project& project, const std::string& pattern) {
   if (KindOfPath(pattern) == AssetKind::Model) {
-    return {Model::Decode(ReadWholeFile(pattern).value_or(""), std::string(LastPathPart(pattern)))};
+    return {Model::Decode(ReadFile(pattern).value_or(""), std::string(LastPathPart(pattern)))};
   }
   if (pattern.starts_with('{')) {
     return {Make(project, Source::Parse("model: " + pattern, "sheet"), "model")};
@@ -57,10 +59,12 @@ std::vector<Asset<Model>> ModelsOf(const Project& project, const std::string& pa
   for (const auto& [id, entry] : project.Words()) {
     const Source own = entry["model"] ? entry["model"] : entry["picture"];
     if (!Matches(pattern, "word:" + id) || (own.IsText() && own.Text() == "none")) continue;
-    models.push_back(Make(project, entry.MakeMap({{"model", entry["model"]}, {"word", entry.MakeText(id)}}), id));
+    models.push_back(Make(
+        project, entry.MakeMap({{"model", entry["model"]}, {"word", entry.MakeText(id)}}), id));
   }
   for (const auto& [name, entry] : project.OwnModels()) {
-    if (Matches(pattern, name)) models.push_back(Make(project, entry.MakeMap({{"model", entry.MakeText(name)}}), name));
+    if (Matches(pattern, name))
+      models.push_back(Make(project, entry.MakeMap({{"model", entry.MakeText(name)}}), name));
   }
   if (models.empty()) throw std::runtime_error("no model is called " + pattern);
   return models;
@@ -76,15 +80,18 @@ std::vector<View> ViewsOf(const Model& model, const Settings& settings) {
     }
     return views;
   }
-  for (const std::string& shown : settings.shown.empty() ? std::vector<std::string>(1) : settings.shown) {
-    for (float turn : settings.turns) views.push_back({turn, shown});
+  for (const std::string& shown :
+       settings.shown.empty() ? std::vector<std::string>(1) : settings.shown) {
+    for (float turn : settings.turns)
+      views.push_back({turn, shown});
   }
   return views;
 }
 
 Bounds BoundsOf(Object& object) {
   Bounds bounds;
-  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>()) bounds.Include(renderer->WorldBounds());
+  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>())
+    bounds.Include(renderer->WorldBounds());
   return bounds;
 }
 
@@ -116,8 +123,10 @@ SheetCell Photograph(const Model& model, const View& view, int side) {
   eye.LookAt(centre);
 
   const Raster picture = DecodePng(Frame::Grab()->Resized(side, side)->EncodePng());
-  const std::string measures = fmt::format("{:.3g} x {:.3g} x {:.3g}, {} triangles", size.x, size.y, size.z, Frame::LastStats().triangles);
-  return {picture, model.name + " " + view.shown, view.state.empty() ? measures : fmt::format("{} {:.2f}", view.state, view.moment)};
+  const std::string measures = fmt::format("{:.3g} x {:.3g} x {:.3g}, {} triangles", size.x, size.y,
+                                           size.z, Frame::LastStats().triangles);
+  return {picture, model.name + " " + view.shown,
+          view.state.empty() ? measures : fmt::format("{} {:.2f}", view.state, view.moment)};
 }
 
 int Run(int argc, char** argv) {
@@ -126,12 +135,19 @@ int Run(int argc, char** argv) {
   app.set_config("--config", Resources::ContentFolder().parent_path() / "pack.ini");
   app.add_option("--root", settings.root, "The project's folder")->required();
   app.add_option("file", settings.file, "The PNG to write")->required();
-  app.add_option("models", settings.models, "Names, patterns such as 'word:c*', glTF files or {descriptions}")->required();
-  app.add_option("--turns", settings.turns, "The sides to show, in degrees from the front")->delimiter(',');
-  app.add_option("--show", settings.shown, "For each, shows the hidden nodes whose names begin so")->delimiter(',');
-  app.add_option("--states", settings.states, "Shows moments of the states that match, such as '*'");
-  app.add_option("--moments", settings.moments, "How many of each state")->check(CLI::PositiveNumber);
-  app.add_option("--cell", settings.layout.cell, "Pixels for each view")->check(CLI::Range(16, 2048));
+  app.add_option("models", settings.models,
+                 "Names, patterns such as 'word:c*', glTF files or {descriptions}")
+      ->required();
+  app.add_option("--turns", settings.turns, "The sides to show, in degrees from the front")
+      ->delimiter(',');
+  app.add_option("--show", settings.shown, "For each, shows the hidden nodes whose names begin so")
+      ->delimiter(',');
+  app.add_option("--states", settings.states,
+                 "Shows moments of the states that match, such as '*'");
+  app.add_option("--moments", settings.moments, "How many of each state")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--cell", settings.layout.cell, "Pixels for each view")
+      ->check(CLI::Range(16, 2048));
   app.add_option("--columns", settings.layout.columns)->check(CLI::PositiveNumber);
   try {
     app.parse(argc, argv);
@@ -144,7 +160,8 @@ int Run(int argc, char** argv) {
   for (const std::string& pattern : settings.models) {
     for (const Asset<Model>& model : ModelsOf(project, pattern)) {
       if (!model) throw std::runtime_error("cannot read " + pattern);
-      for (const View& view : ViewsOf(*model, settings)) cells.push_back(Photograph(*model, view, settings.layout.cell));
+      for (const View& view : ViewsOf(*model, settings))
+        cells.push_back(Photograph(*model, view, settings.layout.cell));
     }
   }
   ReplaceFile(settings.file, EncodePng(LayOutSheet(project, cells, settings.layout)));

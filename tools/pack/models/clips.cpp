@@ -18,13 +18,16 @@ const std::map<std::string, AnimatedProperty> kProperties = {
 /// "arm.turn.z".
 struct TrackName {
   TrackName(std::string text, const Source& where) {
-    if (text.size() > 2 && text[text.size() - 2] == '.' && text.back() >= 'x' && text.back() <= 'z') {
+    if (text.size() > 2 && text[text.size() - 2] == '.' && text.back() >= 'x' &&
+        text.back() <= 'z') {
       axis = text.back() - 'x';
       text.resize(text.size() - 2);
     }
     const size_t dot = text.rfind('.');
     if (dot == std::string::npos || !kProperties.contains(text.substr(dot + 1))) {
-      where.Fail("expected length, loop, ease, events, or a node with .move, .turn, .scale, .show or .blend");
+      where.Fail(
+          "expected length, loop, ease, events, or a node with .move, .turn, .scale, .show or "
+          ".blend");
     }
     node = text.substr(0, dot);
     property = kProperties.at(text.substr(dot + 1));
@@ -50,7 +53,8 @@ Keys ReadKeys(const Source& source, const TrackName& name, float length) {
     for (const auto& [time, value] : source.Fields()) {
       keys.push_back({value.MakeText(time).Number(), ReadValue(value, name)});
     }
-    if (!std::ranges::is_sorted(keys, {}, &Keyframe<Vec4>::time)) source.Fail("these times are out of order");
+    if (!std::ranges::is_sorted(keys, {}, &Keyframe<Vec4>::time))
+      source.Fail("these times are out of order");
     return keys;
   }
   if (source.IsMap()) source.AllowKeys({"cycle", "times"});
@@ -61,7 +65,8 @@ Keys ReadKeys(const Source& source, const TrackName& name, float length) {
   }
   if (keys.empty()) source.Fail("expected some keys");
   if (source.IsMap()) keys.push_back(keys.front());
-  for (int index = 1; index < Count(keys); ++index) keys[index].time = length * index / (Count(keys) - 1);
+  for (int index = 1; index < Count(keys); ++index)
+    keys[index].time = length * index / (Count(keys) - 1);
   return keys;
 }
 
@@ -70,8 +75,10 @@ void Thin(std::span<const Keyframe<Vec4>> samples, bool turns, Keys& kept) {
   const Keyframe<Vec4>& first = samples.front();
   const Keyframe<Vec4>& last = samples.back();
   const auto error = [&](const Keyframe<Vec4>& sample) {
-    const Vec4 straight = Lerp(first.value, last.value, InverseLerp(first.time, last.time, sample.time));
-    return glm::distance(turns ? straight / std::max(glm::length(straight), 0.9f) : straight, sample.value);
+    const Vec4 straight =
+        Lerp(first.value, last.value, InverseLerp(first.time, last.time, sample.time));
+    return glm::distance(turns ? straight / std::max(glm::length(straight), 0.9f) : straight,
+                         sample.value);
   };
   const size_t worst = std::ranges::max_element(samples, {}, error) - samples.begin();
   if (error(samples[worst]) <= kTolerance || worst == 0 || worst + 1 == samples.size()) {

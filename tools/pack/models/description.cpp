@@ -12,7 +12,8 @@ Source Inherit(const Source& base, const Source& own) {
   }
   if (base["parts"] && own["parts"]) {
     std::vector<Source> parts = base["parts"].OneOrMany();
-    for (const Source& part : own["parts"].OneOrMany()) parts.push_back(part);
+    for (const Source& part : own["parts"].OneOrMany())
+      parts.push_back(part);
     joined.emplace_back("parts", own.MakeList(std::move(parts)));
   }
   return Overlaid(Overlaid(base, own), own.MakeMap(std::move(joined)));

@@ -8,7 +8,9 @@ namespace brinko::pack {
 namespace {
 
 /// The tessellator carries a pointer for each vertex, and takes null for "none".
-void* Tag(size_t index) { return reinterpret_cast<void*>(index + 1); }
+void* Tag(size_t index) {
+  return reinterpret_cast<void*>(index + 1);
+}
 
 void OnVertex(void* tag, MeshData* face) {
   face->triangles.push_back(reinterpret_cast<size_t>(tag) - 1);
@@ -71,7 +73,7 @@ MeshData Extrude(const std::vector<Contour>& contours, float depth, float bevel)
   // Four rings: the front face, the two edges of the rim, and the back face.
   MeshData mesh;
   const float rim = std::max(depth / 2 - bevel, depth / 8);
-  for (const Vec2 step : {Vec2(0, depth / 2), Vec2(1, rim), Vec2(1, -rim), Vec2(0, -depth / 2)}) {
+  for (const Vec2& step : {Vec2(0, depth / 2), Vec2(1, rim), Vec2(1, -rim), Vec2(0, -depth / 2)}) {
     const float facing = step.y > 0 ? 1 : -1;
     for (uint32_t index = 0; index < ring; ++index) {
       const Vec2 point = Vec2(face.vertices[index]) + outwards[index] * (step.x * bevel);

@@ -3,7 +3,8 @@
 namespace brinko::pack {
 
 int Figure::Find(std::string_view name) const {
-  const auto found = std::ranges::find_if(nodes, [&](const Node& node) { return node.name == name || node.role == name; });
+  const auto found = std::ranges::find_if(
+      nodes, [&](const Node& node) { return node.name == name || node.role == name; });
   return found == nodes.end() ? -1 : static_cast<int>(found - nodes.begin());
 }
 
@@ -14,7 +15,8 @@ void Figure::Place(Vec3 pivot, Quat turn, float size) {
   for (Node& node : nodes) {
     const Mat4 matrix = node.parent < 0 ? ComposeMatrix(turn * pivot * -size, turn, Vec3(size))
                                         : ComposeMatrix(Vec3(0), kNoRotation, Vec3(size));
-    for (Piece& piece : node.pieces) piece.mesh.Append(std::exchange(piece.mesh, {}), matrix);
+    for (Piece& piece : node.pieces)
+      piece.mesh.Append(std::exchange(piece.mesh, {}), matrix);
     node.position = placed(node, node.position);
     if (node.parent == 0) node.rotation = turn * node.rotation;
   }

@@ -69,6 +69,8 @@ struct Figure {
   int animatorNode = 0;
 };
 
-inline Vec4 AsKey(Quat turn) { return {turn.x, turn.y, turn.z, turn.w}; }
+inline Vec4 AsKey(Quat turn) {
+  return {turn.x, turn.y, turn.z, turn.w};
+}
 
 }  // namespace brinko::pack

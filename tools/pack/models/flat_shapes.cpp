@@ -40,25 +40,30 @@ Bounds BoundsOf(const std::vector<Contour>& contours, const Source& part) {
   if (contours.empty()) part.Fail("this draws nothing, or is too thin for its rounding");
   Bounds bounds{Vec3(contours[0][0], 0), Vec3(contours[0][0], 0)};
   for (const Contour& contour : contours) {
-    for (Vec2 point : contour) bounds.Include(Vec3(point, 0));
+    for (Vec2 point : contour)
+      bounds.Include(Vec3(point, 0));
   }
   return bounds;
 }
 
 /// `depth` is in model units; the rest is in pixels.
-MeshData Slab(const std::vector<Contour>& contours, Vec3 origin, float unitsPerPixel, float depth, float bevel) {
+MeshData Slab(const std::vector<Contour>& contours, Vec3 origin, float unitsPerPixel, float depth,
+              float bevel) {
   MeshData slab;
   slab.Append(Extrude(contours, depth / unitsPerPixel, bevel),
               ComposeMatrix(-origin * unitsPerPixel, kNoRotation, Vec3(unitsPerPixel)));
   return slab;
 }
 
-float LongerSide(const Bounds& bounds) { return std::max(bounds.Size().x, bounds.Size().y); }
+float LongerSide(const Bounds& bounds) {
+  return std::max(bounds.Size().x, bounds.Size().y);
+}
 
 /// Draws the corners into a square, and gives that square in the part's own units.
 Bounds DrawCorners(const Source& corners, Source& picture) {
   Contour points;
-  for (const Source& corner : corners.Items()) points.push_back(ReadVec2(corner));
+  for (const Source& corner : corners.Items())
+    points.push_back(ReadVec2(corner));
   const Bounds bounds = BoundsOf({points}, corners);
   const Vec3 half(LongerSide(bounds) / 2);
   const Bounds square{bounds.Center() - half, bounds.Center() + half};
@@ -68,7 +73,8 @@ Bounds DrawCorners(const Source& corners, Source& picture) {
     list += fmt::format("{},{} ", share.x * 100, 100 - share.y * 100);
   }
   const std::string svg = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><polygon points="{}"/></svg>)", list);
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><polygon points="{}"/></svg>)",
+      list);
   picture = corners.MakeMap({{"svg", corners.MakeText(svg)}});
   return square;
 }
@@ -87,7 +93,8 @@ void MakeCutOut(Job& job, const Source& part, Figure::Piece& piece) {
   const float size = part["size"].Number(1);
   piece.mesh = Slab(contours, bounds.Center(), size / (LongerSide(bounds) + 2 * kBevel),
                     part["depth"].Number(0.13f * size), kBevel);
-  for (Vec2& uv : piece.mesh.uvs) uv /= kSide;
+  for (Vec2& uv : piece.mesh.uvs)
+    uv /= kSide;
 
   const Color board = part["edge"] ? ReadColor(job, part["edge"]) : kWood;
   for (Pixel& pixel : raster.pixels) {
@@ -101,7 +108,8 @@ void MakeCutOut(Job& job, const Source& part, Figure::Piece& piece) {
 
 void MakeOutline(Job& job, const Source& part, Figure::Piece& piece) {
   Source picture = part["outline"];
-  const bool hasCorners = picture.IsList() && !picture.Items().empty() && picture.Items()[0].IsList();
+  const bool hasCorners =
+      picture.IsList() && !picture.Items().empty() && picture.Items()[0].IsList();
   const Bounds square = hasCorners ? DrawCorners(part["outline"], picture) : Bounds();
   Silhouette silhouette = SilhouetteOf(DrawWithMargin(job, picture, kSide));
 
@@ -125,13 +133,14 @@ void MakeOutline(Job& job, const Source& part, Figure::Piece& piece) {
 }
 
 void MakeText(Job& job, const Source& part, Figure::Piece& piece) {
-  constexpr float kBevel = 5;
+  constexpr float kBevel = 8;
   const Source text = part["text"];
   const Source layer = text.MakeMap({{"text", text},
                                      {"font", text.MakeText(part["font"].Text("bold"))},
                                      {"fit", text.MakeText("line")}});
   Silhouette silhouette = SilhouetteOf(DrawWithMargin(job, layer, kSide * Count(text.Text())));
-  silhouette.Grow(-1);
+  silhouette.Grow(-5);
+  silhouette.Grow(3);
   const std::vector<Contour> contours = silhouette.Trace(0.9f);
   const float size = part["size"].Number(1);
   const float unitsPerPixel = size * kLineHeight / (kSide - 2 * kMargin);
@@ -144,7 +153,8 @@ void MakeDecal(Job& job, const Source& part, Figure::Piece& piece) {
   const Vec2 size = part["size"] ? ReadVec2(part["size"]) : Vec2(1);
   const Vec2 pixels = size * (256 / std::max(size.x, size.y));
   piece.mesh = Sheet(size, part["stick"].Flag() ? 8 : 1);
-  piece.finish.texture = EncodePng(DrawPicture(job, part["decal"], CeilToInt(pixels.x), CeilToInt(pixels.y)));
+  piece.finish.texture =
+      EncodePng(DrawPicture(job, part["decal"], CeilToInt(pixels.x), CeilToInt(pixels.y)));
   piece.finish.sheer = true;
 }
 
@@ -154,7 +164,8 @@ void MakeShadow(Job&, const Source& part, Figure::Piece& piece) {
   for (int y = 0; y < kPixels; ++y) {
     for (int x = 0; x < kPixels; ++x) {
       const float distance = glm::length(Vec2(x, y) * (2.0f / (kPixels - 1)) - 1.0f);
-      raster.At(x, y) = {30, 25, 60, static_cast<uint8_t>(90 * (1 - glm::smoothstep(0.3f, 1.0f, distance)))};
+      raster.At(x, y) = {30, 25, 60,
+                         static_cast<uint8_t>(90 * (1 - glm::smoothstep(0.3f, 1.0f, distance)))};
     }
   }
   piece.mesh.Append(Sheet(ReadVec2(part["shadow"]), 1), glm::mat4_cast(AngleAxis(-90, kRight)));

@@ -9,7 +9,8 @@ namespace brinko::pack {
 namespace {
 
 /// With floats, not doubles, numbers are written short.
-using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, int64_t, uint64_t, float>;
+using Json =
+    nlohmann::basic_json<std::map, std::vector, std::string, bool, int64_t, uint64_t, float>;
 
 constexpr int kUnsignedShort = 5123;
 constexpr int kUnsignedInt = 5125;
@@ -52,7 +53,8 @@ Json ControllerJson(const AnimatorController& controller) {
       if (!state.speedParameter.empty()) entry["speedParameter"] = state.speedParameter;
     }
     for (const AnimatorTransition& way : layer.transitions) {
-      Json& entry = written["transitions"].emplace_back(Json{{"from", way.from}, {"to", way.to}, {"fade", way.duration}});
+      Json& entry = written["transitions"].emplace_back(
+          Json{{"from", way.from}, {"to", way.to}, {"fade", way.duration}});
       if (!way.conditions.empty()) entry["when"] = ConditionsText(way.conditions);
       if (way.exitTime) entry["after"] = *way.exitTime;
     }
@@ -66,8 +68,10 @@ class Writer final {
     file["asset"] = {{"version", "2.0"}};
     file["scene"] = 0;
     file["scenes"][0]["nodes"][0] = 0;
-    for (const Figure::Node& node : figure.nodes) AddNode(node);
-    for (const Figure::Clip& clip : figure.clips) AddClip(clip);
+    for (const Figure::Node& node : figure.nodes)
+      AddNode(node);
+    for (const Figure::Clip& clip : figure.clips)
+      AddClip(clip);
     if (!figure.controller.layers.empty()) {
       file["nodes"][figure.animatorNode]["extras"]["animator"] = ControllerJson(figure.controller);
     }
@@ -89,16 +93,20 @@ class Writer final {
     buffer.resize((buffer.size() + 3) / 4 * 4);
     const size_t offset = buffer.size();
     buffer += bytes;
-    return Push("bufferViews", {{"buffer", 0}, {"byteOffset", offset}, {"byteLength", bytes.size()}});
+    return Push("bufferViews",
+                {{"buffer", 0}, {"byteOffset", offset}, {"byteLength", bytes.size()}});
   }
 
   /// Equal lists, such as the times of two tracks, are stored once.
   template <class T>
   int AddAccessor(const std::vector<T>& values, const char* type, int componentType = kFloat) {
-    const auto [known, added] = accessors.try_emplace(fmt::format("{}{}{}", type, componentType, BytesOf(values)));
+    const auto [known, added] =
+        accessors.try_emplace(fmt::format("{}{}{}", type, componentType, BytesOf(values)));
     if (added) {
-      known->second = Push("accessors", {{"bufferView", AddView(BytesOf(values))}, {"componentType", componentType},
-                                         {"count", values.size()}, {"type", type}});
+      known->second = Push("accessors", {{"bufferView", AddView(BytesOf(values))},
+                                         {"componentType", componentType},
+                                         {"count", values.size()},
+                                         {"type", type}});
     }
     return known->second;
   }
@@ -117,16 +125,20 @@ class Writer final {
 
     const Color color = finish.color;
     const Vec4 linear = glm::convertSRGBToLinear(Vec4(color.r, color.g, color.b, color.a));
-    Json paint = {{"baseColorFactor", ToJson(linear)}, {"metallicFactor", 0}, {"roughnessFactor", 1 - finish.gloss}};
+    Json paint = {{"baseColorFactor", ToJson(linear)},
+                  {"metallicFactor", 0},
+                  {"roughnessFactor", 1 - finish.gloss}};
     if (!finish.texture.empty()) {
       file["samplers"][0] = {{"wrapS", kClampToEdge}, {"wrapT", kClampToEdge}};
-      const int image = Push("images", {{"bufferView", AddView(finish.texture)}, {"mimeType", "image/png"}});
+      const int image =
+          Push("images", {{"bufferView", AddView(finish.texture)}, {"mimeType", "image/png"}});
       paint["baseColorTexture"]["index"] = Push("textures", {{"source", image}, {"sampler", 0}});
     }
     Json material = {{"pbrMetallicRoughness", paint}};
     if (finish.sheer || color.a < 1) material["alphaMode"] = "BLEND";
     if (finish.glow > 0) {
-      material["emissiveFactor"] = ToJson(glm::convertSRGBToLinear(Vec3(color.r, color.g, color.b) * finish.glow));
+      material["emissiveFactor"] =
+          ToJson(glm::convertSRGBToLinear(Vec3(color.r, color.g, color.b) * finish.glow));
     }
     if (!finish.lit) {
       file["extensionsUsed"][0] = "KHR_materials_unlit";
@@ -138,18 +150,22 @@ class Writer final {
   Json Primitive(const Figure::Piece& piece, bool blends) {
     MeshData mesh = piece.mesh;
     Json primitive = {{"material", AddMaterial(piece.finish)}};
-    primitive["attributes"] = {{"POSITION", AddPoints(mesh.vertices)}, {"NORMAL", AddAccessor(mesh.normals, "VEC3")}};
+    primitive["attributes"] = {{"POSITION", AddPoints(mesh.vertices)},
+                               {"NORMAL", AddAccessor(mesh.normals, "VEC3")}};
     if (!mesh.uvs.empty()) {
-      for (Vec2& uv : mesh.uvs) uv.y = 1 - uv.y;
+      for (Vec2& uv : mesh.uvs)
+        uv.y = 1 - uv.y;
       primitive["attributes"]["TEXCOORD_0"] = AddAccessor(mesh.uvs, "VEC2");
     }
     if (blends) {
       mesh.blendShape.resize(mesh.vertices.size());
       primitive["targets"][0]["POSITION"] = AddPoints(mesh.blendShape);
     }
-    primitive["indices"] = mesh.vertices.size() < UINT16_MAX
-        ? AddAccessor(std::vector<uint16_t>(mesh.triangles.begin(), mesh.triangles.end()), "SCALAR", kUnsignedShort)
-        : AddAccessor(mesh.triangles, "SCALAR", kUnsignedInt);
+    primitive["indices"] =
+        mesh.vertices.size() < UINT16_MAX
+            ? AddAccessor(std::vector<uint16_t>(mesh.triangles.begin(), mesh.triangles.end()),
+                          "SCALAR", kUnsignedShort)
+            : AddAccessor(mesh.triangles, "SCALAR", kUnsignedInt);
     return primitive;
   }
 
@@ -160,9 +176,11 @@ class Writer final {
     if (node.scale != Vec3(1)) json["scale"] = ToJson(node.scale);
     if (node.hidden) json["extras"]["hidden"] = true;
     if (node.parent < 0) json["extras"]["root"] = true;
-    const bool blends = std::ranges::any_of(node.pieces, [](const Figure::Piece& piece) { return !piece.mesh.blendShape.empty(); });
+    const bool blends = std::ranges::any_of(
+        node.pieces, [](const Figure::Piece& piece) { return !piece.mesh.blendShape.empty(); });
     Json mesh = {{"name", node.name}};
-    for (const Figure::Piece& piece : node.pieces) mesh["primitives"].push_back(Primitive(piece, blends));
+    for (const Figure::Piece& piece : node.pieces)
+      mesh["primitives"].push_back(Primitive(piece, blends));
     if (!node.pieces.empty()) json["mesh"] = Push("meshes", std::move(mesh));
     const int index = Push("nodes", std::move(json));
     if (node.parent >= 0) file["nodes"][node.parent]["children"].push_back(index);
@@ -181,11 +199,14 @@ class Writer final {
     file["accessors"][input]["min"][0] = times.front();
     file["accessors"][input]["max"][0] = times.back();
     const auto add = [&](const char* path, int output) {
-      animation["channels"].push_back({{"sampler", animation["samplers"].size()}, {"target", {{"node", channel.node}, {"path", path}}}});
+      animation["channels"].push_back({{"sampler", animation["samplers"].size()},
+                                       {"target", {{"node", channel.node}, {"path", path}}}});
       animation["samplers"].push_back({{"input", input}, {"output", output}});
     };
-    if (channel.property == AnimatedProperty::Rotation) return add("rotation", AddAccessor(values, "VEC4"));
-    if (channel.property == AnimatedProperty::Custom) return add("weights", AddAccessor(weights, "SCALAR"));
+    if (channel.property == AnimatedProperty::Rotation)
+      return add("rotation", AddAccessor(values, "VEC4"));
+    if (channel.property == AnimatedProperty::Custom)
+      return add("weights", AddAccessor(weights, "SCALAR"));
     add(channel.property == AnimatedProperty::Scale ? "scale" : "translation",
         AddAccessor(std::vector<Vec3>(values.begin(), values.end()), "VEC3"));
   }
@@ -199,9 +220,11 @@ class Writer final {
         continue;
       }
       Json& shown = extras["shown"].emplace_back(Json{{"node", channel.node}});
-      for (const auto& [time, value] : channel.keys) shown["keys"].push_back({{"time", time}, {"value", value.x != 0}});
+      for (const auto& [time, value] : channel.keys)
+        shown["keys"].push_back({{"time", time}, {"value", value.x != 0}});
     }
-    for (const auto& [time, name] : clip.events) extras["events"].push_back({{"time", time}, {"name", name}});
+    for (const auto& [time, name] : clip.events)
+      extras["events"].push_back({{"time", time}, {"name", name}});
     animation["extras"] = std::move(extras);
     Push("animations", std::move(animation));
   }
@@ -214,6 +237,8 @@ class Writer final {
 
 }  // namespace
 
-std::string WriteGlb(const Figure& figure) { return Writer().Write(figure); }
+std::string WriteGlb(const Figure& figure) {
+  return Writer().Write(figure);
+}
 
 }  // namespace brinko::pack

@@ -53,7 +53,8 @@ Figure BuildFigure(Job& job, const Source& description) {
     if (figure.animatorNode < 0) holder.Fail("there is no node \"" + holder.Text() + "\"");
   }
   if (!description["states"].Fields().empty()) AddStates(job, description, figure);
-  figure.Place(ReadUpright(description["pivot"]), FromEuler(ReadUpright(description["turn"])), description["size"].Number(1));
+  figure.Place(ReadUpright(description["pivot"]), FromEuler(ReadUpright(description["turn"])),
+               description["size"].Number(1));
   return figure;
 }
 
@@ -61,7 +62,8 @@ Figure BuildFigure(Job& job, const Source& description) {
 void AddSounds(Job& job, const Source& sounds, Outputs& outputs) {
   std::string list;
   for (const auto& [name, sound] : sounds.Fields()) {
-    for (Output& output : job.Make(sound)) outputs.push_back({"/" + name + output.suffix, std::move(output.bytes)});
+    for (Output& output : job.Make(sound))
+      outputs.push_back({"/" + name + output.suffix, std::move(output.bytes)});
     list += fmt::format("{}/{}\n", job.name, name);
   }
   const Source word = job.source["word"];
@@ -79,6 +81,8 @@ Outputs MakeModel(Job& job) {
 
 }  // namespace
 
-void AddModelMakers(Makers& makers) { makers["model"] = {MakeModel, 1}; }
+void AddModelMakers(Makers& makers) {
+  makers["model"] = {MakeModel, 1};
+}
 
 }  // namespace brinko::pack

@@ -1,6 +1,7 @@
 #include "tools/pack/models/parts.h"
 
 #include <glm/gtx/matrix_decompose.hpp>
+#include <span>
 
 #include "tools/pack/models/description.h"
 #include "tools/pack/models/shapes.h"
@@ -49,7 +50,8 @@ SurfacePoint FrontOf(const MeshData& mesh, Vec2 point, const Source& part) {
 }
 
 Mat4 MatrixOf(const Source& part) {
-  return ComposeMatrix(ReadUpright(part["at"]), FromEuler(ReadUpright(part["turn"])), ReadVec3(part["scale"], Vec3(1)));
+  return ComposeMatrix(ReadUpright(part["at"]), FromEuler(ReadUpright(part["turn"])),
+                       ReadVec3(part["scale"], Vec3(1)));
 }
 
 MeshData Moved(const MeshData& mesh, const Mat4& matrix) {
@@ -58,22 +60,47 @@ MeshData Moved(const MeshData& mesh, const Mat4& matrix) {
   return moved;
 }
 
+/// The back of a stuck shape is never seen. `facing` holds its normals from before it was placed.
+void DropBack(MeshData& mesh, const std::vector<Vec3>& facing) {
+  constexpr uint32_t kUnused = UINT32_MAX;
+  const MeshData whole = std::exchange(mesh, {});
+  std::vector<uint32_t> places(whole.vertices.size(), kUnused);
+  for (size_t first = 0; first < whole.triangles.size(); first += 3) {
+    const std::span corners(&whole.triangles[first], 3);
+    if (std::ranges::all_of(corners, [&](uint32_t index) { return facing[index].z < 0.01f; }))
+      continue;
+    for (uint32_t index : corners) {
+      if (places[index] == kUnused) {
+        places[index] = mesh.vertices.size();
+        mesh.vertices.push_back(whole.vertices[index]);
+        mesh.normals.push_back(whole.normals[index]);
+        if (!whole.uvs.empty()) mesh.uvs.push_back(whole.uvs[index]);
+        if (!whole.blendShape.empty()) mesh.blendShape.push_back(whole.blendShape[index]);
+      }
+      mesh.triangles.push_back(places[index]);
+    }
+  }
+}
+
 class Builder final {
  public:
   Builder(Job& job, Figure& figure) : job(job), figure(figure) {}
 
   void AddList(const Source& parts, Context context) {
     if (++context.depth > kDeepestPart) parts.Fail("this model uses itself");
-    for (const Source& part : parts.OneOrMany()) AddCopies(part, context);
+    for (const Source& part : parts.OneOrMany())
+      AddCopies(part, context);
   }
 
  private:
   void AddCopies(const Source& part, Context context) {
     if (part.Fields().empty()) part.Fail("expected a part, such as {sphere: 0.5}");
-    part.AllowKeys({"sphere", "box", "capsule", "cylinder", "cone", "torus", "lathe", "tube", "cutout",
-                    "outline", "text", "decal", "shadow", "node", "as", "flip", "into", "use", "with", "parts", "at", "turn",
-                    "scale", "color", "gloss", "glow", "mirror", "repeat", "step", "spin", "hidden", "stick",
-                    "stand", "bend", "taper", "blend", "round", "top", "thick", "sides", "size", "depth", "edge", "font"});
+    part.AllowKeys(
+        {"sphere",  "box",   "capsule", "cylinder", "cone",  "torus", "lathe", "tube",  "cutout",
+         "outline", "text",  "decal",   "shadow",   "node",  "as",    "flip",  "into",  "use",
+         "with",    "parts", "at",      "turn",     "scale", "color", "gloss", "glow",  "mirror",
+         "repeat",  "step",  "spin",    "hidden",   "stick", "stand", "bend",  "taper", "blend",
+         "round",   "top",   "thick",   "sides",    "size",  "depth", "edge",  "font"});
     if (part["color"]) context.finish.color = ReadColor(job, part["color"]);
     context.finish.gloss = part["gloss"].Number(context.finish.gloss);
     context.finish.glow = part["glow"].Number(context.finish.glow);
@@ -86,7 +113,8 @@ class Builder final {
         if (side == 1) copy.matrix *= kMirror;
         if (part["repeat"]) copy.suffix += "_" + std::to_string(index + 1);
         const float steps = index;
-        copy.matrix *= ComposeMatrix(ReadUpright(part["step"]) * steps, FromEuler(ReadUpright(part["spin"]) * steps), Vec3(1));
+        copy.matrix *= ComposeMatrix(ReadUpright(part["step"]) * steps,
+                                     FromEuler(ReadUpright(part["spin"]) * steps), Vec3(1));
         Add(part, std::move(copy));
       }
     }
@@ -94,7 +122,8 @@ class Builder final {
 
   void Add(const Source& part, Context context) {
     const std::string& kind = part.Fields().front().first;
-    if (kind != "node" && kind != "into" && kind != "use" && kind != "parts") return AddShape(part, context);
+    if (kind != "node" && kind != "into" && kind != "use" && kind != "parts")
+      return AddShape(part, context);
 
     if (kind == "into") {
       context.node = figure.Find(part["into"].Text());
@@ -111,11 +140,14 @@ class Builder final {
   /// A node is never mirrored itself, so that it turns like any other; its contents are.
   void AddNode(const Source& part, Context& context) {
     const Mat4 contents = glm::determinant(context.matrix) < 0 ? kMirror : Mat4(1);
-    Figure::Node node{.name = part["node"].Text() + context.suffix, .parent = context.node, .hidden = part["hidden"].Flag()};
+    Figure::Node node{.name = part["node"].Text() + context.suffix,
+                      .parent = context.node,
+                      .hidden = part["hidden"].Flag()};
     if (part["as"]) node.role = part["as"].Text() + context.suffix;
     Vec3 skew;
     Vec4 perspective;
-    if (!glm::decompose(context.matrix * contents, node.scale, node.rotation, node.position, skew, perspective)) {
+    if (!glm::decompose(context.matrix * contents, node.scale, node.rotation, node.position, skew,
+                        perspective)) {
       part.Fail("a node's scale cannot be 0; hide it");
     }
     context.node = Count(figure.nodes);
@@ -128,14 +160,19 @@ class Builder final {
     Figure::Piece piece = Placed(part, part, context);
     if (part["blend"]) {
       const MeshData target = Placed(Overlaid(part, part["blend"]), part, context).mesh;
-      if (target.vertices.size() != piece.mesh.vertices.size()) part.Fail("this cannot blend into that shape");
+      if (target.vertices.size() != piece.mesh.vertices.size())
+        part.Fail("this cannot blend into that shape");
       for (size_t index = 0; index < target.vertices.size(); ++index) {
         piece.mesh.blendShape.push_back(target.vertices[index] - piece.mesh.vertices[index]);
       }
     }
 
     Figure::Node& node = figure.nodes[context.node];
-    if (!part["stick"].Flag()) node.surface.Append(piece.mesh);
+    if (part["stick"].Flag()) {
+      DropBack(piece.mesh, MakeShape(job, part, part, {}).mesh.normals);
+    } else {
+      node.surface.Append(piece.mesh);
+    }
     const auto alike = std::ranges::find(node.pieces, piece.finish, &Figure::Piece::finish);
     if (alike == node.pieces.end()) {
       node.pieces.push_back(std::move(piece));
@@ -169,7 +206,8 @@ class Builder final {
     const SurfacePoint front = FrontOf(*surface, place, part);
     matrix[3] = {0, 0, 0, 1};
     const Vec3 origin = Vec3(place, front.z) + front.normal * ReadUpright(part["at"]).z;
-    return glm::inverse(toSurface) * ComposeMatrix(origin, LookRotation(front.normal), Vec3(1)) * matrix;
+    return glm::inverse(toSurface) * ComposeMatrix(origin, LookRotation(front.normal), Vec3(1)) *
+           matrix;
   }
 
   /// That of the nearest node that has one, and the way into its space.

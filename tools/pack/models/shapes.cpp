@@ -45,37 +45,46 @@ MeshData MakeTorus(const Source& value, const Source&, int sides) {
 
 MeshData MakeLathe(const Source& value, const Source& part, int sides) {
   std::vector<Vec2> profile;
-  for (const Source& point : value.Items()) profile.push_back(ReadVec2(point));
+  for (const Source& point : value.Items())
+    profile.push_back(ReadVec2(point));
   if (profile.size() < 2) value.Fail("a lathe needs two points or more");
   return Lathe(RoundCorners(profile, part["round"].Number(0.05f)), sides);
 }
 
 MeshData MakeTube(const Source& value, const Source& part, int) {
   std::vector<Vec3> points;
-  for (const Source& point : value.Items()) points.push_back(ReadVec3(point, {}));
+  for (const Source& point : value.Items())
+    points.push_back(ReadVec3(point, {}));
   if (points.size() < 2) value.Fail("a tube needs two points or more");
   std::vector<float> thickness;
-  for (const Source& width : part["thick"].OneOrMany()) thickness.push_back(width.Number());
+  for (const Source& width : part["thick"].OneOrMany())
+    thickness.push_back(width.Number());
   if (thickness.empty()) thickness = {0.05f};
-  return Tube(points, thickness, part["sides"].Integer(std::ranges::max(thickness) > 0.08f ? 14 : 8));
+  return Tube(points, thickness,
+              part["sides"].Integer(std::ranges::max(thickness) > 0.08f ? 14 : 8));
 }
 
 const std::map<std::string, SolidMaker> kSolids = {
-    {"sphere", MakeSphere}, {"box", MakeBox}, {"capsule", MakeCapsule}, {"cylinder", MakeCylinder},
-    {"cone", MakeCone}, {"torus", MakeTorus}, {"lathe", MakeLathe}, {"tube", MakeTube}};
-const std::map<std::string, FlatMaker> kFlats = {{"cutout", MakeCutOut}, {"outline", MakeOutline},
-    {"text", MakeText}, {"decal", MakeDecal}, {"shadow", MakeShadow}};
+    {"sphere", MakeSphere},     {"box", MakeBox},   {"capsule", MakeCapsule},
+    {"cylinder", MakeCylinder}, {"cone", MakeCone}, {"torus", MakeTorus},
+    {"lathe", MakeLathe},       {"tube", MakeTube}};
+const std::map<std::string, FlatMaker> kFlats = {{"cutout", MakeCutOut},
+                                                 {"outline", MakeOutline},
+                                                 {"text", MakeText},
+                                                 {"decal", MakeDecal},
+                                                 {"shadow", MakeShadow}};
 
 float LargestNumber(const Source& value) {
   if (!value.IsList()) return value.Number();
   float largest = 0;
-  for (const Source& item : value.Items()) largest = std::max(largest, LargestNumber(item));
+  for (const Source& item : value.Items())
+    largest = std::max(largest, LargestNumber(item));
   return largest;
 }
 
 /// Larger things get more facets, in fours so that the outline is the same on every side.
 int SidesFor(const Source& part) {
-  const int quarter = 3 + CeilToInt(LargestNumber(part.Fields().front().second) * 6);
+  const int quarter = 2 + CeilToInt(LargestNumber(part.Fields().front().second) * 6);
   return std::max(3, part["sides"].Integer(4 * std::clamp(quarter, 3, 10)));
 }
 
@@ -103,7 +112,8 @@ Figure::Piece MakeShape(Job& job, const Source& part, const Source& measured, Fi
     kFlats.at(kind)(job, part, piece);
     if (part["stick"].Flag() && kind != "decal") Subdivide(piece.mesh);
   } else {
-    part.Fail("a part begins with a shape, \"node\", \"into\", \"use\" or \"parts\", not \"" + kind + "\"");
+    part.Fail("a part begins with a shape, \"node\", \"into\", \"use\" or \"parts\", not \"" +
+              kind + "\"");
   }
   if (piece.mesh.triangles.empty()) part.Fail("this shape has no size");
   Shape(piece.mesh, part);

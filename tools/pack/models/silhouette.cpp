@@ -34,13 +34,16 @@ void LowerEnvelope(float* values, int count, int stride) {
     hull.push_back({place, height, start});
   }
   for (int place = 0, lowest = 0; place < count && !hull.empty(); ++place) {
-    while (lowest + 1 < Count(hull) && hull[lowest + 1].start < place) ++lowest;
+    while (lowest + 1 < Count(hull) && hull[lowest + 1].start < place)
+      ++lowest;
     const int offset = place - hull[lowest].place;
     values[place * stride] = hull[lowest].height + offset * offset;
   }
 }
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 float Area(const Contour& contour) {
   float twice = 0;
@@ -84,8 +87,10 @@ std::vector<float> Silhouette::SquaredDistancesTo(bool wanted) const {
   for (size_t index = 0; index < inside.size(); ++index) {
     distances[index] = inside[index] == wanted ? 0 : kFar;
   }
-  for (int x = 0; x < width; ++x) LowerEnvelope(&distances[x], height, width);
-  for (int y = 0; y < height; ++y) LowerEnvelope(&distances[y * width], width, 1);
+  for (int x = 0; x < width; ++x)
+    LowerEnvelope(&distances[x], height, width);
+  for (int y = 0; y < height; ++y)
+    LowerEnvelope(&distances[y * width], width, 1);
   return distances;
 }
 

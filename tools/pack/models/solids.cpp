@@ -27,7 +27,9 @@ void Weave(MeshData& mesh, int rows, int columns, bool closed) {
   }
 }
 
-Vec2 OnCircle(float turns) { return {std::cos(turns * 2 * kPi), std::sin(turns * 2 * kPi)}; }
+Vec2 OnCircle(float turns) {
+  return {std::cos(turns * 2 * kPi), std::sin(turns * 2 * kPi)};
+}
 
 void AddArc(std::vector<Vec2>& profile, Vec2 centre, float radius, float from, float to,
             int steps) {
@@ -121,7 +123,8 @@ MeshData RoundedBox(Vec3 size, float radius) {
   MeshData mesh;
   const auto addRing = [&](float latitude, float up, float width) {
     for (int quarter = 0; quarter < 4; ++quarter) {
-      const Vec3 corner = core * Vec3(quarter < 2 ? width : -width, up, quarter % 3 ? -width : width);
+      const Vec3 corner =
+          core * Vec3(quarter < 2 ? width : -width, up, quarter % 3 ? -width : width);
       for (int step = 0; step <= steps; ++step) {
         const Vec2 around = OnCircle((quarter + 1.0f * step / steps) / 4);
         const Vec2 lift = OnCircle(latitude);
@@ -132,8 +135,10 @@ MeshData RoundedBox(Vec3 size, float radius) {
     }
   };
   addRing(-0.25f, -1, 0);
-  for (int step = -steps; step <= 0; ++step) addRing(0.25f * step / steps, -1, 1);
-  for (int step = 0; step <= steps; ++step) addRing(0.25f * step / steps, 1, 1);
+  for (int step = -steps; step <= 0; ++step)
+    addRing(0.25f * step / steps, -1, 1);
+  for (int step = 0; step <= steps; ++step)
+    addRing(0.25f * step / steps, 1, 1);
   addRing(0.25f, 1, 0);
   Weave(mesh, 2 * steps + 4, 4 * (steps + 1), true);
   return mesh;

@@ -5,7 +5,8 @@
 
 #include "platform/render/mesh.h"
 
-// Rounded solids, centred on the origin and upright along y. `sides` is the number of facets around.
+// Rounded solids, centred on the origin and upright along y. `sides` is the number of facets
+// around.
 namespace brinko::pack {
 
 /// Turns a profile of (radius, y) points, from the bottom up, about the y axis.

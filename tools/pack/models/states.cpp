@@ -19,10 +19,13 @@ class StateReader final {
     name[0] = std::toupper(static_cast<unsigned char>(name[0]));
     AnimatorLayer& layer = figure.controller.AddLayer(description["layer"].Text(name));
     const std::vector<Source::Field>& states = description["states"].Fields();
-    for (const auto& [stateName, state] : states) AddState(layer, stateName, state);
-    for (const Source& transition : description["transitions"].Items()) AddTransition(layer, transition);
+    for (const auto& [stateName, state] : states)
+      AddState(layer, stateName, state);
+    for (const Source& transition : description["transitions"].Items())
+      AddTransition(layer, transition);
     AddWaysIn(layer, states);
-    for (const auto& [stateName, state] : states) AddWayOut(layer, stateName, state);
+    for (const auto& [stateName, state] : states)
+      AddWayOut(layer, stateName, state);
 
     for (const Source& clip : description["always"].OneOrMany()) {
       figure.controller.AddLayer(clip.Text()).State(clip.Text(), Clip(clip, clip.Text()));
@@ -39,7 +42,8 @@ class StateReader final {
     if (!name || name.Text() == "none") return nullptr;
     const Source own = description["clips"][name.Text()];
     const Source source = own ? own : job.OwnModel("motions")["clips"][name.Text()];
-    if (!source) name.Fail("\"" + name.Text() + "\" is neither one of its clips nor a stock motion");
+    if (!source)
+      name.Fail("\"" + name.Text() + "\" is neither one of its clips nor a stock motion");
     const std::string& clipName = own ? name.Text() : stateName;
     if (std::ranges::count(figure.clips, clipName, &Figure::Clip::name) == 0) {
       figure.clips.push_back(BakeClip(clipName, source, figure));
@@ -48,7 +52,9 @@ class StateReader final {
   }
 
   void AddState(AnimatorLayer& layer, const std::string& name, const Source& state) {
-    if (state.IsMap()) state.AllowKeys({"clip", "id", "when", "from", "next", "until", "times", "fade", "speed", "speed_by"});
+    if (state.IsMap())
+      state.AllowKeys(
+          {"clip", "id", "when", "from", "next", "until", "times", "fade", "speed", "speed_by"});
     layer.State(name, Clip(state.IsMap() ? state["clip"] : state, name), state["speed"].Number(1));
     layer.states.back().speedParameter = state["speed_by"].Text("");
   }
@@ -61,7 +67,8 @@ class StateReader final {
     return name.Text();
   }
 
-  static void When(AnimatorLayer& layer, const Source& conditions, std::string from, std::string to, float fade) {
+  static void When(AnimatorLayer& layer, const Source& conditions, std::string from, std::string to,
+                   float fade) {
     try {
       layer.When(conditions.Text(""), std::move(from), std::move(to), fade);
     } catch (const ScriptError& error) {
@@ -71,9 +78,10 @@ class StateReader final {
 
   static void AddTransition(AnimatorLayer& layer, const Source& transition) {
     transition.AllowKeys({"from", "to", "when", "after", "fade"});
-    if (!transition["when"] && !transition["after"]) transition.Fail("this needs \"when\" or \"after\"");
-    When(layer, transition["when"], StateName(layer, transition["from"]), StateName(layer, transition["to"]),
-         transition["fade"].Number(kFade));
+    if (!transition["when"] && !transition["after"])
+      transition.Fail("this needs \"when\" or \"after\"");
+    When(layer, transition["when"], StateName(layer, transition["from"]),
+         StateName(layer, transition["to"]), transition["fade"].Number(kFade));
     if (transition["after"]) layer.transitions.back().exitTime = transition["after"].Number();
   }
 
@@ -99,7 +107,8 @@ class StateReader final {
     const std::string next = StateName(layer, state["next"]);
     if (next == name && !state["next"]) return;
     When(layer, state["until"], name, next, state["fade"].Number(kFade));
-    if (!state["until"] || state["times"]) layer.transitions.back().exitTime = state["times"].Number(1);
+    if (!state["until"] || state["times"])
+      layer.transitions.back().exitTime = state["times"].Number(1);
   }
 
   Job& job;

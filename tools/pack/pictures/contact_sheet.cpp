@@ -80,7 +80,8 @@ Raster DrawLabel(const Project& project, const std::string& text, int width) {
 
 }  // namespace
 
-Raster LayOutSheet(const Project& project, const std::vector<SheetCell>& cells, SheetLayout layout) {
+Raster LayOutSheet(const Project& project, const std::vector<SheetCell>& cells,
+                   SheetLayout layout) {
   const int columns = std::clamp(Count(cells), 1, layout.columns);
   const int rows = (Count(cells) + columns - 1) / columns;
   const glm::ivec2 pitch = glm::ivec2(layout.cell, layout.cell + 2 * kLabelHeight) + kGap;
