@@ -143,6 +143,10 @@ void ScrollView::OnDisable() {
   StopMovement();
 }
 
+void ScrollView::OnPointerEnter(const PointerEvent&) {
+  if (!drag->active) StopMovement();
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!content || drag->active) return;
   const Vec2 travel = glm::abs(event.position - event.pressPosition);

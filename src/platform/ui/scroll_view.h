@@ -15,7 +15,10 @@ enum class ScrollEnds { Elastic, Clamped, None };
 /// Moves `content` within the content's parent, the viewport, which usually has a `Mask`. It needs
 /// a graphic on or below its object to be touched; a clear image will do. A drag along an axis on
 /// which it does not scroll goes to the scroll view around it.
-class ScrollView final : public Component, public DragHandler, public ScrollHandler {
+class ScrollView final : public Component,
+                         public HoverHandler,
+                         public DragHandler,
+                         public ScrollHandler {
  public:
   /// Makes `view` a masked scroll view, with a child "Content" that starts at its top or left edge
   /// and is stretched along the other axis.
@@ -45,6 +48,8 @@ class ScrollView final : public Component, public DragHandler, public ScrollHand
 
   void LateUpdate() override;
   void OnDisable() override;
+  /// A touch catches it while it glides.
+  void OnPointerEnter(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
