@@ -1,0 +1,234 @@
+#include "platform/render/camera.h"
+#include "platform/render/camera_effects.h"
+#include "platform/render/environment.h"
+#include "platform/render/frame.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/object.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/world.h"
+#include "tests/platform/render/pixels.h"
+#include "tests/support/expected_errors.h"
+
+namespace brinko {
+namespace {
+
+constexpr Rect kAll{{0, 0}, {200, 200}};
+
+struct Sketch final : Drawable {
+  void Draw(RenderQueue& queue) override {
+    if (inWorld) draw(queue.AddList(order));
+  }
+  void DrawOverlay(RenderQueue& queue) override {
+    if (!inWorld) draw(queue.AddList(order));
+  }
+
+  std::function<void(DrawList&)> draw;
+  DrawOrder order;
+  bool inWorld = false;
+};
+
+/// A white screen of 200 pixels square, whose camera sees one world unit as one pixel.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    Screen::SetShape({{200, 200}, 200});
+    camera.object->SetPosition({100, 100, -100});
+    camera.orthographic = true;
+    camera.orthographicSize = 100;
+    camera.backgroundColor = kWhite;
+  }
+
+  ~Drawing() override { Screen::SetShape(kTabletScreen); }
+
+  Sketch& AddSketch(std::function<void(DrawList&)> draw) {
+    auto& sketch = Object::Create("Sketch").Add<Sketch>();
+    sketch.draw = std::move(draw);
+    return sketch;
+  }
+
+  MeshRenderer& AddSquare(Vec3 position, float side, Asset<Material> material) {
+    Object& object = Object::Create("Square");
+    object.SetPosition(position);
+    object.SetLocalScale(side);
+    return object.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad), std::move(material));
+  }
+
+  static Color At(int x, int y) { return Frame::Grab()->GetPixel(x, y); }
+
+  World world;
+  Camera& camera = Object::Create("Camera").Add<Camera>();
+};
+
+TEST_F(Drawing, BlendModes) {
+  camera.backgroundColor = kBlue;
+  const auto material = Material::Unlit(kRed.WithAlpha(0.25f));
+  AddSquare({100, 100, 0}, 50, material);
+  const std::pair<BlendMode, Color> cases[] = {{BlendMode::Opaque, kRed},
+                                               {BlendMode::Cutout, kBlue},
+                                               {BlendMode::Fade, {0.25f, 0, 0.75f}},
+                                               {BlendMode::Transparent, {0.25f, 0, 0.75f}},
+                                               {BlendMode::Additive, {0.25f, 0, 1}}};
+  for (const auto& [blend, expected] : cases) {
+    material->blend = blend;
+    EXPECT_THAT(At(100, 100), Shows(expected)) << static_cast<int>(blend);
+  }
+}
+
+TEST_F(Drawing, PaintModesAndGlyphs) {
+  const auto picture = TwoTone(kClear, kGreen);
+  const auto atlas = MakeAsset<Texture>(3, 3, Texture::Format::Alpha);
+  atlas->Fill(kWhite.WithAlpha(0.5f));
+  AddSketch([&](DrawList& list) {
+    list.AddQuad({{0, 0}, {50, 200}}, kWhite, {picture, PaintMode::Grey});
+    list.AddQuad({{50, 0}, {50, 200}}, kRed, {picture, PaintMode::Silhouette});
+    list.AddQuad({{100, 0}, {50, 200}}, kBlue, {atlas});
+    list.AddQuad({{150, 0}, {50, 200}}, kWhite, {picture});
+  });
+  EXPECT_THAT(At(25, 150), Shows({0.59f, 0.59f, 0.59f}));
+  EXPECT_THAT(At(75, 150), Shows(kRed));
+  EXPECT_THAT(At(75, 50), Shows(kWhite));
+  EXPECT_THAT(At(125, 50), Shows({0.5f, 0.5f, 1}));
+  EXPECT_NEAR(At(175, 100).g, 1, 0.02f) << "transparent black must not darken an edge";
+
+  picture->SetPixel(8, 2, kBlue);
+  picture->filter = Texture::Filter::Nearest;
+  EXPECT_THAT(At(176, 31), Shows(kBlue));
+}
+
+TEST_F(Drawing, RoundedShapesHaveSmoothEdgesAndNoSeams) {
+  RoundedShape shape{{.topLeft = 80}};
+  AddSketch([&](DrawList& list) {
+    list.AddRounded({{10.5f, 10}, {179.5f, 180}}, shape, kBlack.WithAlpha(0.5f));
+  });
+  const auto picture = Frame::Grab();
+  EXPECT_THAT(picture->GetPixel(20, 180), Shows(kWhite));
+  EXPECT_THAT(picture->GetPixel(10, 50), Shows({0.75f, 0.75f, 0.75f}));
+  for (int at = 12; at < 188; ++at)
+    ASSERT_THAT(picture->GetPixel(at, at), Shows({0.5f, 0.5f, 0.5f})) << at;
+
+  shape.border = 5;
+  EXPECT_THAT(At(100, 14), Shows({0.5f, 0.5f, 0.5f}));
+  EXPECT_THAT(At(100, 15), Shows(kWhite));
+}
+
+TEST_F(Drawing, ClipsAndMasksNestAndEnd) {
+  const auto topHalf = TwoTone(kClear, kBlack);
+  AddSketch([&](DrawList& list) {
+    list.PushClip({{0, 0}, {150, 200}});
+    list.PushClip(kAll, CornerRadii::All(100));
+    list.BeginMask();
+    list.AddQuad(kAll, kWhite, {topHalf});
+    list.EndMask();
+    list.AddQuad(kAll, kRed);
+    list.PopClip();
+    list.AddQuad({{0, 0}, {200, 30}}, kGreen);
+    list.PopClip();
+    list.PopClip();
+    list.AddQuad({{190, 0}, {10, 10}}, kBlue);
+  });
+  EXPECT_THAT(At(149, 150), Shows(kRed));
+  EXPECT_THAT(At(150, 150), Shows(kWhite));
+  EXPECT_THAT(At(10, 190), Shows(kWhite));
+  EXPECT_THAT(At(100, 60), Shows(kWhite));
+  EXPECT_THAT(At(100, 20), Shows(kGreen));
+  EXPECT_THAT(At(10, 20), Shows(kWhite));
+  EXPECT_THAT(At(195, 5), Shows(kBlue));
+}
+
+TEST_F(Drawing, OrderGoesByDepthThenSortingOrderQueueAndDistance) {
+  auto& near = AddSquare({100, 100, 0}, 80, Material::Unlit(kRed, {}, BlendMode::Fade));
+  auto& far = AddSquare({100, 100, 10}, 80, Material::Unlit(kGreen, {}, BlendMode::Fade));
+  EXPECT_THAT(At(100, 100), Shows(kRed));
+  far.GetMaterial()->renderQueue = kTransparentQueue + 1;
+  EXPECT_THAT(At(100, 100), Shows(kGreen));
+  near.sortingOrder = 1;
+  EXPECT_THAT(At(100, 100), Shows(kRed));
+
+  auto& canvas = AddSketch([](DrawList& list) { list.AddQuad(kAll, kBlue); });
+  canvas.inWorld = true;
+  canvas.order.sortingOrder = 2;
+  AddSquare({100, 100, -10}, 20, Material::Unlit(kBlack));
+  EXPECT_THAT(At(100, 100), Shows(kBlack));
+  EXPECT_THAT(At(130, 100), Shows(kBlue));
+
+  canvas.inWorld = false;
+  AddSketch([](DrawList& list) { list.AddQuad(kAll, kGreen); });
+  EXPECT_THAT(At(100, 100), Shows(kBlue));
+}
+
+TEST_F(Drawing, OnlyFrontFacesShowEvenWhenMirrored) {
+  Object& square = *AddSquare({100, 100, 0}, 50, Material::Unlit(kRed)).object;
+  square.SetLocalScale({-50, 50, 50});
+  EXPECT_THAT(At(100, 100), Shows(kRed));
+  square.SetEuler({0, 180, 0});
+  EXPECT_THAT(At(100, 100), Shows(kWhite));
+}
+
+TEST_F(Drawing, ACameraDrawsItsLayersIntoATextureForTheOverlay) {
+  auto& second = camera.object->AddChild("Second").Add<Camera>();
+  second.CopyFrom(camera);
+  second.depth = 5;
+  second.target = MakeRenderTexture(64, 64);
+  second.backgroundColor = kClear;
+  second.cullingMask = 1 << 8;
+  camera.cullingMask = 1;
+  camera.background = TwoTone(kGreen, kBlue);
+  AddSquare({150, 150, 0}, 80, Material::Unlit(kRed)).object->layer = 8;
+  AddSketch([&](DrawList& list) { list.AddQuad({{0, 0}, {100, 100}}, kWhite, {second.target}); });
+
+  EXPECT_THAT(At(75, 75), Shows(kRed));
+  EXPECT_THAT(At(25, 25), Shows(kGreen));
+  EXPECT_THAT(At(150, 150), Shows(kBlue));
+}
+
+TEST_F(Drawing, CopiesOfAMeshAreOneCallWithTheirOwnColors) {
+  for (int index = 0; index < 10; ++index) {
+    AddSquare({10 + index * 20, 100, 0}, 16, Material::Unlit(index % 2 ? kRed : kBlue));
+  }
+  EXPECT_THAT(At(10, 100), Shows(kBlue));
+  EXPECT_THAT(At(190, 100), Shows(kRed));
+  EXPECT_EQ(Frame::LastStats().drawCalls, 2) << "the meshes, and the smoothing of their edges";
+}
+
+TEST_F(Drawing, MeshesFollowEditsAndBlendShapesAndRefuseBadIndices) {
+  auto& square = AddSquare({50, 50, 0}, 50, Material::Unlit(kRed));
+  square.mesh = MakeAsset<Mesh>(*square.mesh);
+  EXPECT_THAT(At(50, 50), Shows(kRed));
+  square.mesh->Edit().blendShape.assign(4, {4, 0, 0});
+  square.blendShapeWeight = 50;
+  EXPECT_THAT(At(150, 50), Shows(kRed));
+
+  ExpectedErrors errors;
+  square.mesh->Edit().triangles[0] = 4;
+  EXPECT_THAT(At(150, 50), Shows(kWhite));
+  EXPECT_EQ(errors.messages.size(), 1u);
+}
+
+TEST_F(Drawing, SurfacesFogAndCameraEffects) {
+  camera.backgroundColor = kBlack;
+  const auto material = Material::Unlit();
+  material->surface =
+      "uniform vec4 _A; uniform float _Cut; vec4 Surface(vec4 paint) { return uv.y < _Cut ? _A : "
+      "paint; }";
+  material->SetColor("_A", kRed);
+  material->SetFloat("_Cut", 0.5f);
+  AddSquare({100, 100, 0}, 100, material);
+  EXPECT_THAT(At(100, 70), Shows(kRed));
+  EXPECT_THAT(At(100, 130), Shows(kWhite));
+
+  camera.object->Add<Bloom>().threshold = 0;
+  EXPECT_GT(At(45, 70).r, 0.1f);
+  camera.object->Get<Bloom>()->threshold = 1.5f;
+
+  Environment& environment = Environment::Current();
+  environment.fog = true;
+  environment.fogColor = kBlue;
+  environment.fogStart = 50;
+  environment.fogEnd = 150;
+  EXPECT_THAT(At(100, 70), Shows({0.5f, 0, 0.5f}));
+  camera.object->Add<ColorGrade>().saturation = 0;
+  EXPECT_THAT(At(100, 70), Shows({0.21f, 0.21f, 0.21f}));
+}
+
+}  // namespace
+}  // namespace brinko

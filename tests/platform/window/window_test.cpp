@@ -1,0 +1,129 @@
+#include "platform/window/window.h"
+
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <future>
+
+#include "platform/input/input.h"
+#include "platform/scene/object.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/time.h"
+#include "platform/scene/world.h"
+#include "platform/window/frame_pacer.h"
+#include "platform/window/input_events.h"
+
+namespace brinko {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// An X server of its own, on a free display, for as long as it lives.
+class VirtualDisplay final {
+ public:
+  VirtualDisplay() {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
+    const std::string descriptor = std::to_string(ends[1]);
+    const char* arguments[] = {"Xvfb", "-displayfd", descriptor.c_str(), "-screen",
+                               "0",    "900x700x24", "-noreset",         nullptr};
+    if (posix_spawnp(&server, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) !=
+        0) {
+      throw std::runtime_error("cannot start Xvfb");
+    }
+    close(ends[1]);
+    std::string name = ":";
+    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
+      name += digit;
+    close(ends[0]);
+    setenv("DISPLAY", name.c_str(), true);
+    unsetenv("WAYLAND_DISPLAY");
+  }
+
+  ~VirtualDisplay() {
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+  }
+
+ private:
+  pid_t server = 0;
+};
+
+/// Notes the input until Enter is pressed.
+struct Recorder final : Component {
+  void Update() override {
+    Input::SetTextEntryArea(Rect{{10, 10}, {100, 20}});
+    if (Input::PointerPressed() || Input::PointerReleased())
+      touches.push_back(Input::PointerPosition());
+    for (const Keystroke& keystroke : Input::Keystrokes())
+      typed += keystroke.text;
+    if (Input::WasPressed(Key::Enter) || Time::Now() > 60) World::Current().RequestQuit();
+    if (Time::Frame() == 10) onReady();
+  }
+
+  std::function<void()> onReady;
+  std::vector<Vec2> touches;
+  std::string typed;
+};
+
+TEST(Window, TakesARealResizeClickDragAndAccents) {
+  const VirtualDisplay display;
+  // A layout with the key of its own for one letter, and a dead key for the other.
+  ASSERT_EQ(std::system("setxkbmap es"), 0);
+  const auto window = Window::Open("Brinko");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(Screen::Size(), Vec2(403, 644));
+
+  World world;
+  auto& recorder = Object::Create("Recorder").Add<Recorder>();
+  std::future<int> user;
+  recorder.onReady = [&] {
+    user = std::async(
+        std::launch::async, std::system,
+        "xdotool search --name Brinko windowsize --sync %1 500 480 windowmove --sync %1 0 0 "
+        "windowfocus --sync %1 sleep 0.3 mousemove 150 80 click 1 mousemove 200 200 mousedown 1 "
+        "mousemove 300 400 mouseup 1 && xdotool key ntilde a n d dead_acute u Return");
+  };
+  window->Run(world);
+
+  EXPECT_EQ(user.get(), 0);
+  EXPECT_EQ(Screen::Size(), Vec2(300, 480));
+  EXPECT_THAT(recorder.touches, testing::ElementsAre(Vec2(50.5f, 399.5f), Vec2(50.5f, 399.5f),
+                                                     Vec2(100.5f, 279.5f), Vec2(200.5f, 79.5f)));
+  EXPECT_EQ(recorder.typed, "ñandú");
+}
+
+TEST(Window, SaysInOneLineThatThereIsNoDisplay) {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    unsetenv(variable);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Window::Open("Brinko"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Brinko needs a display, and none could be opened.\n");
+}
+
+TEST(WindowLayout, CountsInPixelsOnADenseDisplay) {
+  const WindowLayout layout{{500, 640}, {1000, 1280}, {100, 0, 800, 1280}};
+  EXPECT_EQ(layout.ToScreen({60, 40}), Vec2(20, 1200));
+  EXPECT_EQ(layout.ToPoint({20, 1200}), Vec2(60, 40));
+}
+
+TEST(FramePacer, KeepsSixtyFramesASecondOnAnyDisplayAndDropsAStall) {
+  for (int refreshRate : {24, 60, 144}) {
+    const FramePacer::Clock::time_point start;
+    FramePacer pacer(start);
+    int frames = 0;
+    for (int refresh = 0; refresh <= refreshRate * 10; ++refresh) {
+      frames += pacer.TakeDueFrames(start + 1'000'000'000ns * refresh / refreshRate);
+    }
+    EXPECT_NEAR(frames, 600, 1);
+    EXPECT_EQ(pacer.TakeDueFrames(start + 60s), FramePacer::kMostFramesAtOnce);
+    EXPECT_EQ(pacer.TakeDueFrames(start + 60s), 0);
+  }
+}
+
+}  // namespace
+}  // namespace brinko
