@@ -1,5 +1,8 @@
 #include "platform/render/material.h"
 
+#include "platform/assets/asset_entry.h"
+#include "platform/storage/json.h"
+
 namespace brinko {
 namespace {
 
@@ -31,6 +34,18 @@ Asset<Material> Material::Unlit(Color color, Asset<Texture> texture, BlendMode b
   auto material = Lit(color, std::move(texture));
   material->lit = false;
   material->blend = blend;
+  return material;
+}
+
+Asset<Material> Material::Decode(const AssetEntry& entry) {
+  const auto json = entry.Kind() == AssetKind::Material ? Json::Parse(entry.Read()) : std::nullopt;
+  if (!json) return nullptr;
+  const Color paint = Color::Parse((*json)["color"].AsString()).value_or(kWhite);
+  const Asset<Material> material = Lit(paint, LoadFirst<Texture>(entry.Siblings(entry.Key())));
+  material->name = entry.Name();
+  material->lit = (*json)["lit"].AsBool(true);
+  material->doubleSided = (*json)["doubleSided"].AsBool();
+  if ((*json)["fade"].AsBool()) material->blend = BlendMode::Fade;
   return material;
 }
 

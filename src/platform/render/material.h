@@ -9,6 +9,8 @@
 
 namespace brinko {
 
+class AssetEntry;
+
 enum class BlendMode {
   Opaque,
   /// Opaque, with holes where alpha is below `Material::cutoff`.
@@ -33,6 +35,10 @@ class Material final {
   static Asset<Material> Lit(Color color = kWhite, Asset<Texture> texture = {});
   static Asset<Material> Unlit(Color color = kWhite, Asset<Texture> texture = {},
                                BlendMode blend = BlendMode::Opaque);
+
+  /// From a ".material" entry: JSON with "color", "lit", "fade" and "doubleSided". Its texture is
+  /// the picture at the same path.
+  static Asset<Material> Decode(const AssetEntry& entry);
 
   /// `renderQueue`, or that of the blend mode.
   int Queue() const;

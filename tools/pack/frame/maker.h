@@ -30,7 +30,7 @@ struct Maker {
 /// By kind, which is the first key of a description: `{picture: cow, size: 128}`.
 using Makers = std::map<std::string, Maker, std::less<>>;
 
-/// "file", "text", "json" and "template".
+/// "file", "text", "json", "material" and "template".
 void AddPlainMakers(Makers& makers);
 
 }  // namespace brinko::pack

@@ -40,6 +40,14 @@ Outputs WriteJson(Job& job) {
   return {{job.source["extension"].Text(".json"), ToJson(job.source["json"]).dump()}};
 }
 
+Outputs MakeMaterial(Job& job) {
+  job.source.AllowKeys({"material", "texture"});
+  job.source["material"].AllowKeys({"color", "lit", "fade", "doubleSided"});
+  Outputs outputs = job.source["texture"] ? job.Make(job.source["texture"]) : Outputs();
+  outputs.push_back({".material", ToJson(job.source["material"]).dump()});
+  return outputs;
+}
+
 Outputs NameBuilder(Job& job) {
   job.source.AllowKeys({"template"});
   return {{".template", job.source["template"].Text()}};
@@ -51,6 +59,7 @@ void AddPlainMakers(Makers& makers) {
   makers["file"] = {CopyFile, Maker::kUncached};
   makers["text"] = {WriteText, Maker::kUncached};
   makers["json"] = {WriteJson, Maker::kUncached};
+  makers["material"] = {MakeMaterial, 1};
   makers["template"] = {NameBuilder, Maker::kUncached};
 }
 

@@ -1,0 +1,149 @@
+#include "tools/pack/check/content_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/assets/bundle.h"
+#include "platform/base/strings.h"
+#include "platform/scene/object_template.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json_record.h"
+
+namespace brinko::pack {
+namespace {
+
+constexpr std::string_view kLanguageCodes[] = {"es", "en", "pt"};
+
+class ContentChecker final {
+ public:
+  explicit ContentChecker(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+  ContentReport Run() {
+    resources = Bundle::Open(folder / "resources.zip");
+    const auto inventory = Json::Parse(ReadFile(folder / "inventory.json").value_or(""));
+    if (!resources || !inventory)
+      return {.problems = {"there is no packed content in " + folder.string()}};
+
+    CheckAssets("the resources", *resources);
+    CheckBundles();
+    for (const AssetEntry& list : resources->FindUnder("_AssetsBundlesIndex"))
+      CheckBundleList(list);
+    for (const std::string_view language : kLanguageCodes) {
+      ReadJson(Table("brinko_", language, "textWords"), names[language]);
+      ReadJson(Table("syllable_", language, "textSyllables"), syllables[language]);
+    }
+    for (const Json& word : (*inventory)["words"].Items())
+      CheckWord(word);
+    return {(*inventory)["words"].Count(), Count(distinct[AssetKind::Picture]),
+            Count(distinct[AssetKind::Model]), problems};
+  }
+
+ private:
+  using Texts = std::map<std::string, std::string>;
+
+  Json Resource(const std::string& path) {
+    const std::vector<AssetEntry> found = resources->Find(path);
+    const auto json = found.empty() ? std::nullopt : Json::Parse(found[0].Read());
+    if (!json) problems.push_back(path + " is missing or is not JSON");
+    return json.value_or(Json());
+  }
+
+  Json Table(std::string_view file, std::string_view language, std::string_view section) {
+    return Resource(fmt::format("I18N/{}{}", file, language))[section][0];
+  }
+
+  void CheckBundles() {
+    const Json catalogue = Resource("AssetBundleInfo/Linux/assetBundleInfo");
+    for (const Json& item : catalogue["items"].Items()) {
+      const std::string& key = item["assetBundle"].AsString();
+      const auto file = folder / "server/v2.63/Linux" / item["fileName"].AsString();
+      const Asset<Bundle> bundle = Bundle::Open(file, static_cast<uint32_t>(item["crc"].AsInt64()));
+      if (!bundle) {
+        problems.push_back("the bundle " + key + " is missing or damaged");
+        continue;
+      }
+      CheckAssets(key, *bundle);
+      auto& held = assetsByBundle[key];
+      for (const AssetEntry& entry : bundle->Entries())
+        held.insert(entry.Key());
+    }
+  }
+
+  void CheckAssets(const std::string& owner, const Bundle& bundle) {
+    for (const AssetEntry& entry : bundle.Entries()) {
+      const std::string bytes = entry.Read();
+      distinct[entry.Kind()].insert(std::hash<std::string>()(bytes));
+      if (bytes.empty()) {
+        problems.push_back(fmt::format("{} in {} is empty", entry.Path(), owner));
+      } else if (entry.Kind() == AssetKind::Template && !Templates::Find(bytes)) {
+        problems.push_back(
+            fmt::format("{} in {} names the unknown builder {}", entry.Path(), owner, bytes));
+      }
+    }
+  }
+
+  void CheckBundleList(const AssetEntry& list) {
+    const Json record = Resource(list.Key());
+    for (const Json& entry : record["assetBundleData"].Items()) {
+      const std::string& key = entry["bundle"].AsString();
+      const auto exists = [&](std::string_view language) {
+        return assetsByBundle.contains(ReplaceAll(key, "*", language));
+      };
+      if (!Contains(key, "$country") && std::ranges::none_of(kLanguageCodes, exists)) {
+        problems.push_back(fmt::format("{} lists {}, which is not there", list.Name(), key));
+      }
+    }
+  }
+
+  bool Holds(const std::string& key, const std::string& path) const {
+    const auto found = assetsByBundle.find(FoldPath(key));
+    return found != assetsByBundle.end() && found->second.contains(FoldPath("AssetBundle/" + path));
+  }
+
+  void CheckWord(const Json& word) {
+    const std::string& id = word["id"].AsString();
+    const auto expect = [&](bool holds, std::string_view otherwise) {
+      if (!holds)
+        problems.push_back(fmt::format("{}: {} {}", word["where"].AsString(), id, otherwise));
+    };
+    const auto letters = [](const std::string& text) {
+      return FoldPath(ReplaceAll(text, "-", ""));
+    };
+
+    for (const std::string_view language : kLanguageCodes) {
+      const std::string& name = names[language][id];
+      const std::string& pieces = syllables[language][id];
+      expect(!name.empty(), fmt::format("has no name in {}", language));
+      expect(language != "es" || !pieces.empty(), "has no syllables");
+      if (name.empty()) continue;
+      expect(pieces.empty() || letters(pieces) == letters(name),
+             fmt::format("has syllables that do not spell \"{}\"", name));
+      expect(Holds(fmt::format("obj/names/{}/{}", language, id),
+                   fmt::format("Objects Names/{}/{}", language, id)),
+             fmt::format("is not spoken in {}", language));
+    }
+    const bool lacksPicture =
+        word["picture"].AsBool() && !Holds("obj/cards/" + id, "Objects Cards/" + id + "_1");
+    expect(!lacksPicture, "has no picture");
+    expect(lacksPicture || !word["model"].AsBool() || Holds("obj/prefabs/" + id, "Objects/" + id),
+           "has no model");
+  }
+
+  const std::filesystem::path folder;
+  Asset<Bundle> resources;
+  std::map<std::string, std::set<std::string>> assetsByBundle;
+  std::map<AssetKind, std::set<size_t>> distinct;
+  std::map<std::string_view, Texts> names;
+  std::map<std::string_view, Texts> syllables;
+  std::vector<std::string> problems;
+};
+
+}  // namespace
+
+ContentReport CheckContent(const std::filesystem::path& folder) {
+  return ContentChecker(folder).Run();
+}
+
+}  // namespace brinko::pack
