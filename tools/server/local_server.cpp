@@ -146,6 +146,7 @@ struct LocalServer::Parts {
 
   Store store;
   httplib::Server http;
+  int socket = -1;
   int port = 0;
   std::thread listener;
 };
@@ -163,7 +164,8 @@ LocalServer::LocalServer(ServerOptions options)
   // An idle connection would hold a worker, and would delay the app's exit until it timed out.
   http.set_keep_alive_max_count(1);
   // The default also shares the port, which would let two servers answer on it by turns.
-  http.set_socket_options([](int socket) {
+  http.set_socket_options([&bound = parts->socket](int socket) {
+    bound = socket;
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
@@ -176,6 +178,9 @@ LocalServer::LocalServer(ServerOptions options)
     parts->port = port;
   }
   if (parts->port <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+  // The library queues five connections; a screen of covers asks for more, and each would wait a
+  // second.
+  listen(parts->socket, SOMAXCONN);
   parts->listener = std::thread([&http] { http.listen_after_bind(); });
   // Stopping a server that has not begun to run would be lost.
   while (!http.is_running())
