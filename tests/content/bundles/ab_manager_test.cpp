@@ -23,10 +23,13 @@ class ABManagerTest : public BundlesFixture {
     List("Farm", {{"farm"}, {"unknown"}, {"names/*"}, {"farm"}});
   }
 
-  static std::string Lookup(std::string_view name) { return TextOf(ABManager::Instance().GetAsset<TextAsset>(name)); }
+  static std::string Lookup(std::string_view name) {
+    return TextOf(ABManager::Instance().GetAsset<TextAsset>(name));
+  }
 
   std::vector<std::filesystem::path> CachedFiles() const {
-    std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(folder / "Bundles"), {});
+    std::vector<std::filesystem::path> files(
+        std::filesystem::directory_iterator(folder / "Bundles"), {});
     std::ranges::sort(files);
     return files;
   }
@@ -94,7 +97,8 @@ TEST_F(ABManagerTest, ACorruptCopyIsFetchedAgainOnceAndThenTheProblemIsSignalled
 
 TEST_F(ABManagerTest, EachSetsProgressRisesFromZeroAndAThousandAssetsTakeAFewFrames) {
   std::vector<ArchiveFile> files;
-  for (int i = 0; i < 1000; ++i) files.push_back({fmt::format("many/{}.txt", i), "text"});
+  for (int i = 0; i < 1000; ++i)
+    files.push_back({fmt::format("many/{}.txt", i), "text"});
   Publish("many", files);
   List("Many", {{"many"}, {"names/en"}});
   Load("Farm");
@@ -123,9 +127,14 @@ TEST_F(ABManagerTest, ACancelledSetNeverCompletes) {
 
 TEST_F(ABManagerTest, AListDependsOnEditionCountryAndStory) {
   Publish("flag/mx", {});
-  const BundleObject record{.assetBundleData = {{"book", "", 0, "tq  country_cl"}, {"cubes", "", 0, "nontq other"}, {"flag/$country"}}};
+  const BundleObject record{.assetBundleData = {{"book", "", 0, "tq  country_cl"},
+                                                {"cubes", "", 0, "nontq other"},
+                                                {"flag/$country"}}};
   const std::tuple<APPTYPE, std::string, std::vector<std::string>> cases[] = {
-      {APPTYPE::TQ, "", {}}, {APPTYPE::TQ, "CL", {"book"}}, {APPTYPE::TQ, "MX", {"flag/mx"}}, {APPTYPE::BRINKO, "CL", {"cubes"}}};
+      {APPTYPE::TQ, "", {}},
+      {APPTYPE::TQ, "CL", {"book"}},
+      {APPTYPE::TQ, "MX", {"flag/mx"}},
+      {APPTYPE::BRINKO, "CL", {"cubes"}}};
   for (const auto& [edition, country, keys] : cases) {
     AppModes::Instance().appType = edition;
     Country::Set(country);

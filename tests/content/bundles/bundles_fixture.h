@@ -36,14 +36,17 @@ class BundlesFixture : public testing::Test {
 
   void Publish(const std::string& key, const std::vector<ArchiveFile>& files) {
     const std::string& bytes = served[key] = Archive::Write(files);
-    items[key] = {key, fmt::format("{:032x}", std::hash<std::string>()(bytes)), Crc32(bytes), std::ssize(bytes), key};
+    items[key] = {key, fmt::format("{:032x}", std::hash<std::string>()(bytes)), Crc32(bytes),
+                  std::ssize(bytes), key};
     Json catalogue = Json::Object();
-    for (const auto& [name, item] : items) catalogue.Edit("items").Add(ToJson(item));
+    for (const auto& [name, item] : items)
+      catalogue.Edit("items").Add(ToJson(item));
     BuildIn("AssetBundleInfo/Linux/assetBundleInfo.json", catalogue.Dump());
   }
 
   void List(const std::string& activity, std::vector<AB> entries) {
-    BuildIn("_AssetsBundlesIndex/" + activity + ".json", ToJson(BundleObject{false, std::move(entries)}).Dump());
+    BuildIn("_AssetsBundlesIndex/" + activity + ".json",
+            ToJson(BundleObject{false, std::move(entries)}).Dump());
   }
 
   void BuildIn(const std::string& path, const std::string& bytes) {
@@ -59,7 +62,9 @@ class BundlesFixture : public testing::Test {
     return ABManager::Instance().IsDone();
   }
 
-  static std::string TextOf(const Asset<TextAsset>& asset) { return asset ? asset->text : "absent"; }
+  static std::string TextOf(const Asset<TextAsset>& asset) {
+    return asset ? asset->text : "absent";
+  }
 
   TempFolder folder;
   std::map<std::string, std::string> served;

@@ -5,6 +5,7 @@
 #include "content/async_object_bundle_loader.h"
 #include "content/move_object_ab.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/speech.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/image.h"
 #include "tests/content/bundles/bundles_fixture.h"
@@ -20,9 +21,13 @@ class LoadersTest : public BundlesFixture {
   LoadersTest() {
     Templates::Register("Toy", [](Object&) {});
     const std::string line = SpokenLine{.voice = "es-419", .text = "hola"}.Encode();
-    Publish("cow", {{"A/Objects/cow_ar.template", "Toy"}, {"A/Realistic/cow_ar.template", "Toy"},
-                    {"A/Objects Environments/cow_environment.template", "Toy"}, {"A/bigcat.txt", "big"}});
-    Publish("names/es", {{"A/Objects Names/ES/cow.speech", line}, {"A/Objects Names/ES/calf.speech", line}, {"ES/name.txt", "vaca"}});
+    Publish("cow", {{"A/Objects/cow_ar.template", "Toy"},
+                    {"A/Realistic/cow_ar.template", "Toy"},
+                    {"A/Objects Environments/cow_environment.template", "Toy"},
+                    {"A/bigcat.txt", "big"}});
+    Publish("names/es", {{"A/Objects Names/ES/cow.speech", line},
+                         {"A/Objects Names/ES/calf.speech", line},
+                         {"ES/name.txt", "vaca"}});
     Publish("names/en", {{"EN/name.txt", "cow"}});
   }
 };
@@ -86,7 +91,8 @@ TEST_F(LoadersTest, AnExperienceGetsItsObjectNameAndEnvironment) {
   EXPECT_FALSE(loader.environment);
 
   std::string name;
-  Await(loader.LoadAssetAsync<TextAsset>("names/*", "name", [&](Asset<TextAsset> found) { name = TextOf(found); }));
+  Await(loader.LoadAssetAsync<TextAsset>("names/*", "name",
+                                         [&](Asset<TextAsset> found) { name = TextOf(found); }));
   EXPECT_EQ(name, "vaca");
 
   served.erase("names/en");
@@ -100,8 +106,10 @@ TEST_F(LoadersTest, AnExperienceGetsItsObjectNameAndEnvironment) {
 }
 
 TEST_F(LoadersTest, ComponentsFillTheirScene) {
-  Publish("scene", {{"A/sign.png", Texture(1, 1, kWhite).EncodePng()}, {"A/ES/sign.png", Texture(2, 1, kWhite).EncodePng()},
-                    {"A/wall.material", R"({"color": "#ff0000"})"}, {"A/wall.png", Texture(3, 1, kWhite).EncodePng()}});
+  Publish("scene", {{"A/sign.png", Texture(1, 1, kWhite).EncodePng()},
+                    {"A/ES/sign.png", Texture(2, 1, kWhite).EncodePng()},
+                    {"A/wall.material", R"({"color": "#ff0000"})"},
+                    {"A/wall.png", Texture(3, 1, kWhite).EncodePng()}});
   List("Scene", {{"scene"}, {"names/*"}});
   Load("Scene");
   Object& plain = Object::Create("Plain");
@@ -111,7 +119,8 @@ TEST_F(LoadersTest, ComponentsFillTheirScene) {
   plain.Add<ABSprite>().path = "sign";
   auto& sign = Object::Create("Sign").Add<Image>();
   auto& wall = Object::Create("Wall").Add<MeshRenderer>();
-  plain.Add<AssetUpdaterFromVFS>().files = {{.assetName = "sign", .image = sign, .renderer = wall}, {.assetName = "wall", .renderer = wall}};
+  plain.Add<AssetUpdaterFromVFS>().files = {{.assetName = "sign", .image = sign, .renderer = wall},
+                                            {.assetName = "wall", .renderer = wall}};
   world->Step();
 
   EXPECT_EQ(plain.Get<AudioSource>()->clip->Name(), "cow");
