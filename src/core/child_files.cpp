@@ -23,8 +23,8 @@ constexpr char kWorkbookProgressPrefix[] = "tq_progress_result";
 constexpr size_t kLongestId = 128;
 
 // The app's own folders sit beside those of a parent's children.
-constexpr std::array kOwnFolders = {kSchoolFolder, "Resources", "Analytics",
-                                    "Inbox",       "Pictures",  "Server"};
+constexpr std::array kOwnFolders = {kSchoolFolder, "Resources", "Analytics", "Inbox",
+                                    "Pictures",    "Bundles",   "Server"};
 
 MaybePath Below(fs::path folder, std::initializer_list<std::string_view> ids) {
   for (const std::string_view id : ids) {

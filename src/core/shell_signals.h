@@ -6,6 +6,8 @@
 
 namespace brinko {
 
+class Object;
+
 /// What the lower layers ask the app's windows to show. With nobody connected, nothing is shown.
 class ShellSignals final : public Service {
  public:
@@ -20,6 +22,8 @@ class ShellSignals final : public Service {
   /// Target databases must be downloaded and there is no network: the companion says so, and the
   /// message bar shows "ui_msg_need_resources_dataset".
   Signal<> needDatasetInternet;
+  /// Shift this UI element out of the unsafe part of the screen.
+  Signal<Object&> safeArea;
 };
 
 }  // namespace brinko
