@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/task.h"
+#include "platform/scene/world.h"
+
+namespace brinko {
+
+/// Counts the seconds that the playing child spends in the app, and at the limit opens the break
+/// window, in the main scene only. Every scene load starts or stops it. Until a child is known,
+/// nothing is counted.
+class BrinkoScreenTimer final : public Service {
+ public:
+  static constexpr int kDefaultLimit = 45 * 60;
+
+  BrinkoScreenTimer();
+  static BrinkoScreenTimer& Instance() { return World::Get<BrinkoScreenTimer>(); }
+
+  /// Has the playing child chosen anew, and counts for that child from now on.
+  static void LoadChildTimes();
+  /// Does nothing when the parent has switched breaks off.
+  static void Play();
+  static void Stop();
+  /// Reads the limit again.
+  static void Reset() { Instance().screenTimeLimit = StoredLimit(); }
+  /// Also starts the child's count from zero.
+  static void ChangeScreenTimeLimit(int minutes);
+
+  /// In seconds.
+  static int StoredLimit();
+  static int CountedSeconds() { return Instance().savedTime; }
+  static bool IsCounting() { return Instance().countdown.IsRunning(); }
+
+ private:
+  void FollowChildPlaying();
+  void OnSceneLoaded(const std::string& scene);
+  Task Countdown();
+  std::string PlayerPrefChildId() const;
+  void Store() const;
+
+  /// Empty until a child is known.
+  std::string childId;
+  int screenTimeLimit = kDefaultLimit;
+  int savedTime = 0;
+  TaskHandle countdown;
+};
+
+}  // namespace brinko
