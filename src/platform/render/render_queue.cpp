@@ -4,6 +4,16 @@
 
 namespace brinko {
 
+std::array<Vec3, 8> RenderQueue::MeshItem::WorldCorners() const {
+  const Bounds& bounds = mesh->GetBounds();
+  std::array<Vec3, 8> corners;
+  for (int index = 0; index < 8; ++index) {
+    const Vec3 side(index & 1, index >> 1 & 1, index >> 2);
+    corners[index] = localToWorld * Vec4(bounds.min + bounds.Size() * side, 1);
+  }
+  return corners;
+}
+
 DrawList& RenderQueue::AddList(const DrawOrder& order) {
   float pixelSize = 1;
   if (camera) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -32,6 +33,9 @@ class RenderQueue final {
     int sortingOrder = 0;
     /// In 0..1.
     float blendWeight = 0;
+
+    /// Of the mesh's box.
+    std::array<Vec3, 8> WorldCorners() const;
   };
   struct ListItem {
     DrawOrder order;

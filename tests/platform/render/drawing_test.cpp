@@ -2,7 +2,11 @@
 #include "platform/render/camera_effects.h"
 #include "platform/render/environment.h"
 #include "platform/render/frame.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
@@ -109,6 +113,54 @@ TEST_F(Drawing, RoundedShapesHaveSmoothEdgesAndNoSeams) {
   shape.border = 5;
   EXPECT_THAT(At(100, 14), Shows({0.5f, 0.5f, 0.5f}));
   EXPECT_THAT(At(100, 15), Shows(kWhite));
+}
+
+TEST_F(Drawing, SlicedBordersKeepTheirSize) {
+  Sprite sprite(TwoTone(kRed, kGreen));
+  sprite.border.bottom = 10;
+  AddSketch([&](DrawList& list) { list.AddSliced(kAll, sprite, 2, kWhite); });
+  EXPECT_THAT(At(100, 13), Shows(kRed));
+  EXPECT_THAT(At(100, 18), Shows(kGreen));
+}
+
+TEST_F(Drawing, SpritesLinesAndParticlesShowWhereTheyAre) {
+  auto& sprite =
+      Object::Create("Sprite").Add<SpriteRenderer>(MakeAsset<Sprite>(TwoTone(kRed, kGreen)));
+  sprite.object->SetPosition({50, 50, 0});
+  sprite.sprite->pixelsPerUnit = 0.25f;
+  sprite.flipY = true;
+  auto& line = Object::Create("Line").Add<LineRenderer>();
+  line.points = {{20, 150, 0}, {180, 150, 0}, {180, 190, 0}};
+  line.SetWidth(10);
+  line.SetColor(kBlue);
+  auto& sparks = Object::Create("Sparks").Add<ParticleSystem>();
+  sparks.object->SetPosition({150, 50, 0});
+  sparks.startSize = 30;
+  sparks.startColor = kBlack;
+  sparks.Emit(1);
+
+  EXPECT_THAT(At(50, 75), Shows(kRed));
+  EXPECT_THAT(At(183, 146), Shows(kBlue));
+  EXPECT_THAT(At(100, 156), Shows(kWhite));
+  EXPECT_THAT(At(150, 50), Shows(kBlack));
+}
+
+TEST_F(Drawing, ASceneWithoutLightsIsLitAndALightTakesOver) {
+  auto& ball = AddSquare({100, 100, 0}, 0, Material::Lit({0.8f, 0.8f, 0.8f}));
+  ball.mesh = PrimitiveMesh(Primitive::Sphere);
+  // Small enough to be lit at its corners, and large enough to be lit in each pixel.
+  for (float diameter : {60.0f, 190.0f}) {
+    ball.object->SetLocalScale(diameter);
+    const int reach = RoundToInt(diameter * 0.4f);
+    EXPECT_NEAR(At(100, 100).g, 0.8f, 0.1f);
+    EXPECT_GT(At(100 - reach, 100).g, At(100 + reach, 100).g + 0.1f);
+
+    Object& sun = Object::Create("Sun");
+    sun.Add<Light>();
+    sun.LookAt(-kRight);
+    EXPECT_GT(At(100 + reach, 100).g, At(100 - reach, 100).g + 0.1f);
+    sun.SetActive(false);
+  }
 }
 
 TEST_F(Drawing, ClipsAndMasksNestAndEnd) {

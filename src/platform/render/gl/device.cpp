@@ -10,6 +10,9 @@ namespace {
 /// Short, because resizing the window leaves a target of each size behind.
 constexpr int kIdleFramesKept = 3;
 
+/// A software renderer sets triangles up on this thread, and its others shade none until a flush.
+constexpr int kTrianglesPerFlush = 25'000;
+
 std::unique_ptr<Device> current;
 
 void MakeContextWithoutDisplay() {
@@ -94,7 +97,9 @@ void Device::DrawIndexed(int firstIndex, int indexCount, int instanceCount) {
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)), instanceCount);
   ++stats.drawCalls;
+  const int before = stats.triangles;
   stats.triangles += indexCount / 3 * instanceCount;
+  if (before / kTrianglesPerFlush != stats.triangles / kTrianglesPerFlush) glFlush();
 }
 
 void Device::Cover() {

@@ -9,6 +9,38 @@ namespace {
 
 using Item = RenderQueue::MeshItem;
 
+constexpr std::string_view kLighting = R"(
+uniform float gloss;
+uniform vec4 ambientAbove, ambientBelow, halfway;
+uniform vec4 sunDirections[2], sunColors[2], lampPlaces[2], lampColors[2];
+
+// Light wraps a little way round the form, so that no side of a toy is harshly dark.
+float Wrapped(float facing) {
+  return max(facing * 0.8 + 0.2, 0.0);
+}
+
+vec3 LightOn(vec3 n, vec3 place) {
+  vec3 light = mix(ambientBelow.rgb, ambientAbove.rgb, n.y * 0.5 + 0.5);
+  for (int i = 0; i < SUNS; ++i) light += sunColors[i].rgb * Wrapped(dot(n, sunDirections[i].xyz));
+  for (int i = 0; i < LAMPS; ++i) {
+    vec3 way = lampPlaces[i].xyz - place;
+    float reach = max(1.0 - length(way) / lampPlaces[i].w, 0.0);
+    light += lampColors[i].rgb * reach * reach * Wrapped(dot(n, normalize(way)));
+  }
+  return light;
+}
+
+vec3 ShineOn(vec3 n) {
+  float shine = max(dot(n, halfway.xyz), 0.0);
+  for (int i = 0; i < 5; ++i) shine *= shine;
+  return sunColors[0].rgb * shine * gloss;
+}
+)";
+
+/// A software renderer shades a block of 16 pixels for even the smallest triangle. Where triangles
+/// have fewer pixels than this, lighting their corners looks the same and costs far less.
+constexpr float kSmallTriangleArea = 24;
+
 constexpr ShaderSource kShader{R"(
 uniform mat4 worldToClip;
 uniform vec4 uvTransform;
@@ -45,13 +77,15 @@ void main() {
 #if VERTEX_COLORS
   tint *= inColor;
 #endif
+#if LIT_AT_CORNERS
+  tint.rgb = tint.rgb * LightOn(normal, worldPosition) + ShineOn(normal);
+#endif
   emission = emissionAndWeight.rgb;
 })",
                                R"(
 uniform sampler2D picture;
-uniform float cutoff, gloss;
-uniform vec4 ambientAbove, ambientBelow, halfway, fogPlane, fogColor;
-uniform vec4 sunDirections[2], sunColors[2], lampPlaces[2], lampColors[2];
+uniform float cutoff;
+uniform vec4 fogPlane, fogColor;
 in vec2 uv;
 in vec4 tint;
 in vec3 normal;
@@ -61,28 +95,6 @@ flat in vec3 emission;
 out vec4 result;
 
 vec4 Surface(vec4 paint);
-
-// Light wraps a little way round the form, so that no side of a toy is harshly dark.
-float Wrapped(float facing) {
-  return max(facing * 0.8 + 0.2, 0.0);
-}
-
-vec3 LightOn(vec3 n) {
-  vec3 light = mix(ambientBelow.rgb, ambientAbove.rgb, n.y * 0.5 + 0.5);
-  for (int i = 0; i < SUNS; ++i) light += sunColors[i].rgb * Wrapped(dot(n, sunDirections[i].xyz));
-  for (int i = 0; i < LAMPS; ++i) {
-    vec3 way = lampPlaces[i].xyz - worldPosition;
-    float reach = max(1.0 - length(way) / lampPlaces[i].w, 0.0);
-    light += lampColors[i].rgb * reach * reach * Wrapped(dot(n, normalize(way)));
-  }
-  return light;
-}
-
-vec3 ShineOn(vec3 n) {
-  float shine = max(dot(n, halfway.xyz), 0.0);
-  for (int i = 0; i < 5; ++i) shine *= shine;
-  return sunColors[0].rgb * shine * gloss;
-}
 
 void main() {
   vec4 paint = tint;
@@ -101,12 +113,12 @@ void main() {
 #endif
 
   vec3 shine = vec3(0.0);
-#if SUNS
+#if SUNS && !LIT_AT_CORNERS
   vec3 n = normalize(normal);
 #if DOUBLE_SIDED
   if (!gl_FrontFacing) n = -n;
 #endif
-  paint.rgb *= LightOn(n);
+  paint.rgb *= LightOn(n, worldPosition);
   shine = ShineOn(n);
 #endif
 #if !GLASS
@@ -126,7 +138,8 @@ void main() {
 #else
   result = vec4(paint.rgb, 1.0);
 #endif
-})"};
+})",
+                               kLighting};
 
 struct Instance {
   glm::mat4x3 localToWorld;
@@ -152,6 +165,14 @@ bool IsBlended(const Material& material) {
   return material.blend != BlendMode::Opaque && material.blend != BlendMode::Cutout;
 }
 
+bool CanLightAtCorners(const View& view, const Item& item) {
+  const Material& material = *item.material;
+  if (!material.lit || material.doubleSided || IsBlended(material) || !material.surface.empty())
+    return false;
+  const Vec2 size = view.BoxAround(item.WorldCorners()).size;
+  return size.x * size.y < kSmallTriangleArea * (item.mesh->Data().triangles.size() / 3);
+}
+
 void UseMaterial(const View& view, const Lighting& lighting, const Item& item, bool emissive) {
   const Material& material = *item.material;
   const MeshData& data = item.mesh->Data();
@@ -168,6 +189,7 @@ void UseMaterial(const View& view, const Lighting& lighting, const Item& item, b
                               {"BLEND_SHAPE", !data.blendShape.empty()},
                               {"SUNS", material.lit ? lighting.SunCount() : 0},
                               {"LAMPS", material.lit ? lighting.LampCount() : 0},
+                              {"LIT_AT_CORNERS", CanLightAtCorners(view, item)},
                               {"DOUBLE_SIDED", material.doubleSided},
                               {"EMISSIVE", emissive},
                               {"FOG", lighting.HasFog()},

@@ -70,16 +70,6 @@ struct Turns {
   PixelRect opaqueArea;
 };
 
-std::array<Vec3, 8> WorldCorners(const MeshItem& item) {
-  const Bounds& bounds = item.mesh->GetBounds();
-  std::array<Vec3, 8> corners;
-  for (int index = 0; index < 8; ++index) {
-    const Vec3 side(index & 1, index >> 1 & 1, index >> 2);
-    corners[index] = item.localToWorld * Vec4(bounds.min + bounds.Size() * side, 1);
-  }
-  return corners;
-}
-
 bool IsOutOfSight(const View& view, std::span<const Vec3> corners) {
   glm::bvec3 allBelow(true);
   glm::bvec3 allAbove(true);
@@ -117,7 +107,7 @@ Turns TakeTurns(const View& view, const RenderQueue& queue) {
   };
   Turns turns;
   for (const MeshItem& item : queue.Meshes()) {
-    const auto corners = WorldCorners(item);
+    const auto corners = item.WorldCorners();
     if (IsOutOfSight(view, corners)) continue;
     const Turn turn{item.sortingOrder, item.material->Queue(),
                     distanceOf((corners.front() + corners.back()) * 0.5f), &item};

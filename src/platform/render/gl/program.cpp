@@ -39,6 +39,7 @@ Program::Program(const ShaderSource& source, std::initializer_list<ShaderOption>
                                  !surface.empty());
   for (const auto& [name, value] : options)
     head += fmt::format("#define {} {}\n", name, value);
+  head += source.shared;
   Attach(handle.Id(), GL_VERTEX_SHADER, fmt::format("{}{}", head, source.vertex));
   Attach(handle.Id(), GL_FRAGMENT_SHADER, fmt::format("{}{}{}", head, source.fragment, surface));
   glLinkProgram(handle.Id());

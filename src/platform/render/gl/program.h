@@ -13,6 +13,8 @@ namespace brinko::gl {
 struct ShaderSource {
   std::string_view vertex;
   std::string_view fragment;
+  /// Goes before both.
+  std::string_view shared;
 };
 
 /// A name for a shader's `#if`, and its value. A software renderer runs both sides of every branch,
