@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "platform/model/model.h"
 #include "screens/sampler/sampler.h"
 
 namespace brinko {
@@ -9,6 +10,7 @@ void RegisterFamilies() {
   static bool registered = false;
   if (std::exchange(registered, true)) return;
 
+  Model::EnableTemplates();
   RegisterSampler();
 }
 

@@ -2,8 +2,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/assets/resources.h"
+#include "platform/storage/json.h"
 #include "tools/drive/bench/bench.h"
 #include "tools/drive/script.h"
+#include "tools/pack/check/content_check.h"
 
 namespace brinko::drive {
 namespace {
@@ -52,6 +55,21 @@ void AddBench(CLI::App& parser, Arguments& arguments) {
   command.callback([&] { arguments.succeeded = RunBenchmarks(arguments.subject, std::cout); });
 }
 
+void AddContent(CLI::App& parser, Arguments& arguments) {
+  AddAppCommand(parser, "content", "Check all the packed content", arguments.app).callback([&] {
+    RegisterFamilies();
+    const pack::ContentReport report = pack::CheckContent(Resources::ContentFolder());
+    const Json problems = Json::Array({report.problems.begin(), report.problems.end()});
+    std::cout << Json::Object({{"words", report.words},
+                               {"pictures", report.pictures},
+                               {"models", report.models},
+                               {"problems", problems}})
+                     .Dump()
+              << '\n';
+    arguments.succeeded = report.problems.empty();
+  });
+}
+
 int Main(int argc, char** argv) {
   SetPrintedLogLevel(LogLevel::Missing);
   Arguments arguments;
@@ -59,6 +77,7 @@ int Main(int argc, char** argv) {
   parser.require_subcommand(1);
   AddScript(parser, arguments);
   AddBench(parser, arguments);
+  AddContent(parser, arguments);
   try {
     parser.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/base/errors.h"
-#include "platform/text/utf8.h"
+#include "platform/base/unicode.h"
 
 namespace brinko {
 namespace {

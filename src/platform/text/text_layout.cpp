@@ -6,8 +6,8 @@
 
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
+#include "platform/base/unicode.h"
 #include "platform/text/font.h"
-#include "platform/text/utf8.h"
 
 namespace brinko {
 namespace {

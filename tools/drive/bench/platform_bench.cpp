@@ -1,6 +1,6 @@
 #include "platform/assets/resources.h"
+#include "platform/model/model.h"
 #include "platform/render/frame.h"
-#include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "theme/theme.h"
 #include "tools/drive/bench/bench.h"
@@ -63,9 +63,8 @@ Figures BenchLetters() {
   theme::AddBackdrop(scene, theme::Backdrop::Space).object->SetPosition({0, 0, -32});
   for (int index = 0; index < kColumns * kRows; ++index) {
     const char letter = static_cast<char>('a' + index % 26);
-    Object& model =
-        Resources::Load<ObjectTemplate>(fmt::format("Prefabs/Letters Numbers/{}", letter))
-            ->Instantiate();
+    Object& model = Resources::Load<Model>(fmt::format("Prefabs/Letters Numbers/letter_{}", letter))
+                        ->Instantiate();
     const Bounds bounds = theme::DrawnBounds(model).value();
     model.SetLocalScale(model.LocalScale() / bounds.Size().y);
     model.SetPosition(Vec3(index % kColumns - kColumns / 2, index / kColumns - kRows / 2, 0) *

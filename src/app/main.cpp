@@ -1,0 +1,80 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <optional>
+
+#include "app/app.h"
+#include "core/hosts.h"
+#include "platform/assets/resources.h"
+#include "platform/device/device.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
+#include "platform/storage/data_folder.h"
+#include "platform/video/camera_feed.h"
+#include "platform/window/window.h"
+#include "tools/server/local_server.h"
+
+namespace brinko {
+namespace {
+
+struct Options {
+  std::string dataFolder;
+  std::string server;
+  std::string camera;
+  std::string scene{kFirstScene};
+  std::string link;
+};
+
+void OpenCamera(const std::string& named) {
+  // A machine with no camera is ordinary; a camera that was asked for and is not there is a
+  // mistake.
+  const bool opened = World::Get<CameraFeed>().SetSource(named.empty() ? "0" : named);
+  if (!opened && !named.empty()) throw std::runtime_error("cannot open the camera " + named);
+}
+
+int Run(const Options& options) {
+  RegisterFamilies();
+  if (!Scenes::Exists(options.scene))
+    throw std::runtime_error("there is no scene " + options.scene);
+  if (!options.dataFolder.empty()) DataFolder::Set(options.dataFolder);
+  Device::UseDesktop();
+  Device::Current().launchLink = options.link;
+
+  const std::unique_ptr<Window> window = Window::Open("Brinko");
+  if (!window) return 1;
+
+  if (!options.server.empty()) Hosts::UseServer(options.server);
+  std::optional<LocalServer> localServer;
+  if (Hosts::Server().empty()) {
+    localServer.emplace(ServerOptions{.dataFolder = DataFolder::Path() / "server",
+                                      .contentFolder = Resources::ContentFolder() / "server"});
+    Hosts::UseServer(localServer->Url());
+  }
+
+  World world;
+  OpenCamera(options.camera);
+  StartApp(options.scene);
+  window->Run(world);
+  return 0;
+}
+
+}  // namespace
+}  // namespace brinko
+
+int main(int argc, char** argv) {
+  brinko::Options options;
+  CLI::App parser("Brinko: games, stories and AR for early learning.");
+  parser.add_option("--data-dir", options.dataFolder,
+                    "Where accounts, progress and downloads are kept");
+  parser.add_option("--server", options.server,
+                    "The backend's address, in place of the built-in server");
+  parser.add_option("--camera", options.camera, "A device, a picture, a video, or none");
+  parser.add_option("--scene", options.scene, "Start in this scene (for developers)");
+  parser.add_option("link", options.link, "A deep link to follow");
+  CLI11_PARSE(parser, argc, argv);
+  try {
+    return brinko::Run(options);
+  } catch (const std::exception& error) {
+    std::cerr << "brinko: " << error.what() << '\n';
+    return 1;
+  }
+}
