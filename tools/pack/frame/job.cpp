@@ -60,7 +60,7 @@ std::filesystem::path Job::Package(std::string_view package) {
 
 Outputs Job::Make(const Source& description) {
   const auto& [kind, maker] = project.MakerOf(description);
-  inputs.insert("maker " + kind);
+  UseMaker(kind);
   Job inner(project, description, name, language);
   Outputs outputs = maker.make(inner);
   inputs.merge(inner.inputs);

@@ -41,6 +41,9 @@ class Job final {
   /// Runs the maker of another description, such as a sound inside a model.
   Outputs Make(const Source& description);
 
+  /// Makes the result depend on another maker's version, when that maker's code is called directly.
+  void UseMaker(const std::string& kind) { inputs.insert("maker " + kind); }
+
   /// What was asked so far, in the form that Project::Fingerprint takes.
   const std::set<std::string>& Inputs() const { return inputs; }
 

@@ -8,6 +8,8 @@
 namespace brinko::pack {
 namespace {
 
+constexpr float kLargestSide = 4096;
+
 /// Premultiplied ARGB, the top row first.
 std::span<uint32_t> Words(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
@@ -35,6 +37,23 @@ uint8_t ToByte(float channel) {
   return RoundToInt(Clamp01(channel) * 255);
 }
 
+void RenderSvg(const std::string& svg, Vec2 box, cairo_t* pen) {
+  GError* error = nullptr;
+  const auto* bytes = reinterpret_cast<const guint8*>(svg.data());
+  if (RsvgHandle* document = rsvg_handle_new_from_data(bytes, svg.size(), &error)) {
+    const RsvgRectangle viewport{0, 0, box.x, box.y};
+    cairo_save(pen);
+    cairo_translate(pen, -box.x / 2, -box.y / 2);
+    rsvg_handle_render_document(document, pen, &viewport, &error);
+    cairo_restore(pen);
+    g_object_unref(document);
+  }
+  if (!error) return;
+  const std::string message = error->message;
+  g_error_free(error);
+  throw std::runtime_error(message);
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height) {
@@ -49,17 +68,17 @@ void Canvas::SetColor(Color color) {
 }
 
 void Canvas::DrawSvg(const std::string& svg, Vec2 box) {
-  GError* error = nullptr;
-  const auto* bytes = reinterpret_cast<const guint8*>(svg.data());
-  if (RsvgHandle* document = rsvg_handle_new_from_data(bytes, svg.size(), &error)) {
-    const RsvgRectangle viewport{-box.x / 2, -box.y / 2, box.x, box.y};
-    rsvg_handle_render_document(document, Pen(), &viewport, &error);
-    g_object_unref(document);
-  }
-  if (!error) return;
-  const std::string message = error->message;
-  g_error_free(error);
-  throw std::runtime_error(message);
+  cairo_matrix_t matrix;
+  cairo_get_matrix(Pen(), &matrix);
+  if (matrix.xx > 0 && matrix.yy > 0 && matrix.xy == 0 && matrix.yx == 0) return RenderSvg(svg, box, Pen());
+
+  // librsvg cannot make its see-through groups when mirrored or turned, so draw it upright first.
+  const float zoom = std::max(std::hypot(matrix.xx, matrix.yx), std::hypot(matrix.xy, matrix.yy));
+  const Vec2 size = glm::ceil(box * std::min(2 * zoom, kLargestSide / std::max(box.x, box.y)));
+  const Canvas upright(size.x, size.y);
+  cairo_translate(upright.Pen(), size.x / 2, size.y / 2);
+  RenderSvg(svg, size, upright.Pen());
+  DrawRaster(upright.Pixels(), box);
 }
 
 void Canvas::DrawRaster(const Raster& raster, Vec2 box) {

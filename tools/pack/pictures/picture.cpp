@@ -180,22 +180,22 @@ class Painter final {
     } else {
       layer.Fail("a layer needs one of picture, file, svg, text and shape");
     }
-    if (border > 0) StrokeOutside(ReadColor(layer["outline"]), border);
-    canvas.SetColor(ReadColor(layer["color"]));
+    const Color color = ReadColor(layer["color"]);
+    if (border > 0) StrokeOutline(ReadColor(layer["outline"]), border, color.a < 1);
+    canvas.SetColor(color);
     cairo_fill(pen);
   }
 
-  /// Leaves the inside of the path clear, so that a see-through colour gives a hollow shape.
-  void StrokeOutside(Color color, float width) {
+  /// Half of a stroke lies inside the path, where a see-through fill would not cover it.
+  void StrokeOutline(Color color, float width, bool clearInside) {
     cairo_push_group(pen);
     canvas.SetColor(color);
     cairo_set_line_width(pen, 2 * width);
     cairo_stroke_preserve(pen);
-    cairo_set_operator(pen, CAIRO_OPERATOR_CLEAR);
-    cairo_fill_preserve(pen);
-    cairo_set_operator(pen, CAIRO_OPERATOR_OVER);
-    cairo_set_line_width(pen, width / 4);
-    cairo_stroke_preserve(pen);
+    if (clearInside) {
+      cairo_set_operator(pen, CAIRO_OPERATOR_CLEAR);
+      cairo_fill_preserve(pen);
+    }
     cairo_pop_group_to_source(pen);
     cairo_paint(pen);
   }
@@ -256,6 +256,7 @@ class Painter final {
 }  // namespace
 
 Raster DrawPicture(Job& job, const Source& picture, int width, int height) {
+  job.UseMaker("picture");
   Canvas canvas(width, height);
   cairo_translate(canvas.Pen(), width / 2.0, height / 2.0);
   Painter(job, canvas).Draw(picture, {width, height});

@@ -42,7 +42,7 @@ Outputs MakeColouring(Job& job) {
 }  // namespace
 
 void AddPictureMakers(Makers& makers) {
-  makers["picture"] = {MakePicture, 1};
+  makers["picture"] = {MakePicture, 3};
   makers["colouring"] = {MakeColouring, 1};
 }
 

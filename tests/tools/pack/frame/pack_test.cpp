@@ -208,10 +208,14 @@ dune: {es: duna, en: dune, pt: duna, syllables: du-nas, picture: cow})");
 
 TEST_F(PackTest, LayersAreDrawnWhereAndHowTheySay) {
   Write("assets/pictures/half.yaml", "half: {picture: cow, scale: [0.5, 1], at: [0.25, 0.5]}");
+  Write("assets/pictures/veiled.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1">
+      <g opacity="0.9999" fill="blue"><path d="M0 0h1v1H0z"/><path d="M0 0h1v1z"/></g></svg>)");
   const Project project(folder.Path(), makers);
   // The four quarters, in reading order: red, blue or clear.
   const std::pair<std::string, std::string> cases[] = {
       {"half", "r.r."},
+      {"veiled", "bbbb"},
+      {"{picture: veiled, flip: x}", "bbbb"},
       {"{picture: half, flip: x}", ".r.r"},
       {"{picture: half, rotate: 90}", "rr.."},
       {"{picture: half, fill: '#0000ff'}", "b.b."},
