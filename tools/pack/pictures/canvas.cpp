@@ -70,7 +70,8 @@ void Canvas::SetColor(Color color) {
 void Canvas::DrawSvg(const std::string& svg, Vec2 box) {
   cairo_matrix_t matrix;
   cairo_get_matrix(Pen(), &matrix);
-  if (matrix.xx > 0 && matrix.yy > 0 && matrix.xy == 0 && matrix.yx == 0) return RenderSvg(svg, box, Pen());
+  if (matrix.xx > 0 && matrix.yy > 0 && matrix.xy == 0 && matrix.yx == 0)
+    return RenderSvg(svg, box, Pen());
 
   // librsvg cannot make its see-through groups when mirrored or turned, so draw it upright first.
   const float zoom = std::max(std::hypot(matrix.xx, matrix.yx), std::hypot(matrix.xy, matrix.yy));
