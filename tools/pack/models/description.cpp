@@ -82,7 +82,7 @@ Vec3 ReadUpright(const Source& source) {
 }
 
 Color ReadColor(Job& job, const Source& source) {
-  const Source named = job.OwnModel("palette")[source.Text()];
+  const Source named = job.OwnModel("stock/palette")[source.Text()];
   const std::optional<Color> color = Color::Parse((named ? named : source).Text());
   if (!color) source.Fail("\"" + source.Text() + "\" is neither hex digits nor in the palette");
   return *color;

@@ -18,7 +18,7 @@ Vec2 ReadVec2(const Source& source);
 Vec3 ReadVec3(const Source& source, Vec3 fallback);
 /// One number is a height, or a turn about the upright axis.
 Vec3 ReadUpright(const Source& source);
-/// A name from the description "palette", or hex digits.
+/// A name from the description "stock/palette", or hex digits.
 Color ReadColor(Job& job, const Source& source);
 
 }  // namespace brinko::pack

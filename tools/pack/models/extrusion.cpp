@@ -64,32 +64,36 @@ std::vector<Vec2> Outwards(const std::vector<Contour>& contours) {
 
 }  // namespace
 
-MeshData Extrude(const std::vector<Contour>& contours, float depth, float bevel) {
+MeshData Extrude(const std::vector<Contour>& contours, float depth, float bevel, Rim rim) {
   const MeshData face = Triangulate(contours);
   std::vector<Vec2> outwards = Outwards(contours);
   outwards.resize(face.vertices.size(), kRight);
   const uint32_t ring = face.vertices.size();
 
-  // Four rings: the front face, the two edges of the rim, and the back face.
+  // For each ring of vertices from the front to the back: how far out it is, and its z.
+  const float wall = std::max(depth / 2 - bevel, depth / 8);
+  const std::vector<Vec2> rings =
+      rim == Rim::Flat ? std::vector<Vec2>{{0, depth / 2}, {1, wall}, {1, -wall}, {0, -depth / 2}}
+                       : std::vector<Vec2>{{0, depth / 2}, {1, 0}, {0, -depth / 2}};
+  const uint32_t bands = rings.size() - 1;
   MeshData mesh;
-  const float rim = std::max(depth / 2 - bevel, depth / 8);
-  for (const Vec2& step : {Vec2(0, depth / 2), Vec2(1, rim), Vec2(1, -rim), Vec2(0, -depth / 2)}) {
-    const float facing = step.y > 0 ? 1 : -1;
+  for (const Vec2& step : rings) {
     for (uint32_t index = 0; index < ring; ++index) {
       const Vec2 point = Vec2(face.vertices[index]) + outwards[index] * (step.x * bevel);
       mesh.vertices.emplace_back(point, step.y);
-      mesh.normals.push_back(glm::normalize(Vec3(outwards[index] * step.x, facing * 0.3f)));
+      mesh.normals.push_back(
+          glm::normalize(Vec3(outwards[index] * step.x, glm::sign(step.y) * 0.3f)));
       mesh.uvs.push_back(point);
     }
   }
 
   mesh.triangles = face.triangles;
   for (auto index = face.triangles.rbegin(); index != face.triangles.rend(); ++index) {
-    mesh.triangles.push_back(*index + 3 * ring);
+    mesh.triangles.push_back(*index + bands * ring);
   }
   uint32_t first = 0;
   for (const Contour& contour : contours) {
-    for (uint32_t band = 0; band < 3; ++band) {
+    for (uint32_t band = 0; band < bands; ++band) {
       for (uint32_t index = 0; index < contour.size(); ++index) {
         const uint32_t a = band * ring + first + index;
         const uint32_t b = band * ring + first + (index + 1) % contour.size();

@@ -48,9 +48,9 @@ Bounds BoundsOf(const std::vector<Contour>& contours, const Source& part) {
 
 /// `depth` is in model units; the rest is in pixels.
 MeshData Slab(const std::vector<Contour>& contours, Vec3 origin, float unitsPerPixel, float depth,
-              float bevel) {
+              float bevel, Rim rim = Rim::Flat) {
   MeshData slab;
-  slab.Append(Extrude(contours, depth / unitsPerPixel, bevel),
+  slab.Append(Extrude(contours, depth / unitsPerPixel, bevel, rim),
               ComposeMatrix(-origin * unitsPerPixel, kNoRotation, Vec3(unitsPerPixel)));
   return slab;
 }
@@ -133,19 +133,18 @@ void MakeOutline(Job& job, const Source& part, Figure::Piece& piece) {
 }
 
 void MakeText(Job& job, const Source& part, Figure::Piece& piece) {
-  constexpr float kBevel = 8;
+  constexpr float kBevel = 7;
   const Source text = part["text"];
   const Source layer = text.MakeMap({{"text", text},
                                      {"font", text.MakeText(part["font"].Text("bold"))},
                                      {"fit", text.MakeText("line")}});
   Silhouette silhouette = SilhouetteOf(DrawWithMargin(job, layer, kSide * Count(text.Text())));
-  silhouette.Grow(-5);
-  silhouette.Grow(3);
-  const std::vector<Contour> contours = silhouette.Trace(0.9f);
+  const std::vector<Contour> contours = silhouette.Trace(0.8f);
   const float size = part["size"].Number(1);
   const float unitsPerPixel = size * kLineHeight / (kSide - 2 * kMargin);
   const Vec3 origin(BoundsOf(contours, part).Center().x, kSide / 2, 0);
-  piece.mesh = Slab(contours, origin, unitsPerPixel, part["depth"].Number(0.22f * size), kBevel);
+  piece.mesh =
+      Slab(contours, origin, unitsPerPixel, part["depth"].Number(0.22f * size), kBevel, Rim::Plump);
   piece.mesh.uvs.clear();
 }
 

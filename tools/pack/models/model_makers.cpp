@@ -82,7 +82,7 @@ Outputs MakeModel(Job& job) {
 }  // namespace
 
 void AddModelMakers(Makers& makers) {
-  makers["model"] = {MakeModel, 1};
+  makers["model"] = {MakeModel, 4};
 }
 
 }  // namespace brinko::pack

@@ -41,7 +41,7 @@ class StateReader final {
   Asset<AnimationClip> Clip(const Source& name, const std::string& stateName) {
     if (!name || name.Text() == "none") return nullptr;
     const Source own = description["clips"][name.Text()];
-    const Source source = own ? own : job.OwnModel("motions")["clips"][name.Text()];
+    const Source source = own ? own : job.OwnModel("stock/motions")["clips"][name.Text()];
     if (!source)
       name.Fail("\"" + name.Text() + "\" is neither one of its clips nor a stock motion");
     const std::string& clipName = own ? name.Text() : stateName;

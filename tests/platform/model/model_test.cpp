@@ -1,0 +1,101 @@
+#include "platform/model/model.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/animation/animator.h"
+#include "platform/assets/bundle.h"
+#include "platform/base/log.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/object_template.h"
+#include "platform/scene/world.h"
+
+namespace brinko {
+namespace {
+
+/// As another program would write it: a triangle without normals or indices, and two clips. The
+/// buffer holds the corners (0, 0, 0), (1, 0, 0) and (0, 1, 0), and the times 0 and 1.
+const std::string kForeign = R"({
+  "asset": {"version": "2.0"},
+  "scenes": [{"nodes": [0]}],
+  "nodes": [{"name": "Armature", "children": [1], "translation": [2, 0, 0]}, {"mesh": 0}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
+  "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 1, 1]}}],
+  "animations": [
+    {"name": "Slide", "samplers": [{"input": 1, "output": 2}],
+     "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}}]},
+    {"name": "Idle", "samplers": [], "channels": []}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "count": 2, "type": "SCALAR"},
+                {"bufferView": 0, "componentType": 5126, "count": 2, "type": "VEC3"}],
+  "bufferViews": [{"buffer": 0, "byteLength": 44}],
+  "buffers": [{"byteLength": 44, "uri": "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAAAAAAAAAAgD8="}]
+})";
+
+std::string Changed(std::string_view from, std::string_view to) {
+  std::string text = kForeign;
+  return text.replace(text.find(from), from.size(), to);
+}
+
+TEST(ModelTest, AForeignFileBecomesAWordThatKeepsItsSounds) {
+  World world;
+  Model::EnableTemplates();
+  const auto bundle = Bundle::Of({{"Objects/cow.gltf", kForeign},
+                                  {"Objects/cow.sounds", "cow/moo\n_Sounds/cow\n"},
+                                  {"Objects/_Sounds/cow.ogg", ""},
+                                  {"Objects/cow/moo.ogg", ""}});
+  std::vector<std::string> sounds;
+  Model::Built().Connect(Object::Create("listener"), [&](Object&, const Model& model) {
+    for (const AssetEntry& sound : model.Sounds())
+      sounds.push_back(sound.Name());
+  });
+  const auto cowTemplate = bundle->Load<ObjectTemplate>("objects/cow");
+  Object& cow = cowTemplate->Instantiate();
+  EXPECT_EQ(cow.name, "cow(Clone)");
+  EXPECT_EQ(sounds, (std::vector<std::string>{"moo", "cow"}));
+
+  const Ref<MeshRenderer> renderer = cow.GetInChildren<MeshRenderer>();
+  EXPECT_EQ(renderer->WorldBounds().min, Vec3(-3, 0, 0));
+  EXPECT_EQ(renderer->mesh->Data().normals[0], kForward);
+  EXPECT_NEAR(renderer->SharedMaterial()->color.r, 0.5f, 0.01f);
+  EXPECT_EQ(cowTemplate->Instantiate().GetInChildren<MeshRenderer>()->mesh, renderer->mesh);
+
+  const Ref<Animator> animator = cow.Child(0).Get<Animator>();
+  EXPECT_TRUE(animator->IsInState("Cow State.Idle"));
+  animator->SetTrigger("go");
+  world.StepFrames(30);
+  EXPECT_NEAR(renderer->object->LocalPosition().x, -0.5f, 1e-3f);
+}
+
+TEST(ModelTest, ADamagedFileIsReportedAndAbsent) {
+  int failures = 0;
+  const LogListener listener([&](LogLevel level, std::string_view) {
+    failures += level == LogLevel::Failure;
+    return false;
+  });
+  const std::string damaged[] = {
+      "",
+      "glTF",
+      kForeign.substr(0, 300),
+      Changed(R"("nodes": [0])", R"("nodes": [7])"),
+      Changed(R"({"mesh": 0})", R"({"children": [0]})"),
+      Changed(R"({"mesh": 0})", R"({"mesh": 5})"),
+      Changed(R"("POSITION": 0)", R"("POSITION": 90000)"),
+      Changed(R"("material": 0)", R"("material": 3)"),
+      Changed(R"("material": 0)", R"("indices": 90000)"),
+      Changed(R"("count": 3)", R"("count": 4)"),
+      Changed(R"("count": 3)", R"("count": 4000000000000)"),
+      Changed(R"({"bufferView": 0,)", R"({"bufferView": 90000,)"),
+      Changed(R"("byteOffset": 36)", R"("byteOffset": 400)"),
+      Changed(R"("buffer": 0, "byteLength": 44)", R"("buffer": 0, "byteLength": 4400)"),
+      Changed(R"("sampler": 0)", R"("sampler": 2)"),
+      Changed("data:application/octet-stream;base64,", "/dev/zero\", \"name\": \""),
+  };
+  for (const std::string& bytes : damaged) {
+    failures = 0;
+    EXPECT_FALSE(Model::Decode(bytes, "cow")) << bytes;
+    EXPECT_EQ(failures, 1) << bytes;
+  }
+}
+
+}  // namespace
+}  // namespace brinko
