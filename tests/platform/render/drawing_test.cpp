@@ -242,6 +242,18 @@ TEST_F(Drawing, CopiesOfAMeshAreOneCallWithTheirOwnColors) {
   EXPECT_EQ(Frame::LastStats().drawCalls, 2) << "the meshes, and the smoothing of their edges";
 }
 
+TEST_F(Drawing, ASmallCrowdLosesTrianglesButNotItsShape) {
+  const auto sphere = PrimitiveMesh(Primitive::Sphere);
+  for (int index = 0; index < 8; ++index) {
+    AddSquare({12 + index * 24, 100, 0}, 20, Material::Unlit(kRed)).mesh = sphere;
+  }
+  for (Vec2 way : {Vec2(0), {1, 0}, {-1, 0}, {0, 1}, {0.7f, -0.7f}}) {
+    const glm::ivec2 inside = Vec2(108, 100) + way * 7.0f;
+    EXPECT_THAT(At(inside.x, inside.y), Shows(kRed, 0.1f));
+  }
+  EXPECT_LT(Frame::LastStats().triangles, 8 * Count(sphere->Data().triangles) / 3 / 2);
+}
+
 TEST_F(Drawing, MeshesFollowEditsAndBlendShapesAndRefuseBadIndices) {
   auto& square = AddSquare({50, 50, 0}, 50, Material::Unlit(kRed));
   square.mesh = MakeAsset<Mesh>(*square.mesh);

@@ -41,6 +41,9 @@ vec3 ShineOn(vec3 n) {
 /// have fewer pixels than this, lighting their corners looks the same and costs far less.
 constexpr float kSmallTriangleArea = 24;
 
+/// From this many copies on, a mesh that is small on the screen is worth simplifying.
+constexpr int kCrowd = 8;
+
 constexpr ShaderSource kShader{R"(
 uniform mat4 worldToClip;
 uniform vec4 uvTransform;
@@ -214,6 +217,20 @@ void UseMaterial(const View& view, const Lighting& lighting, const Item& item, b
   glFrontFace(IsMirrored(item) == viewMirrored ? GL_CW : GL_CCW);
 }
 
+/// The diagonal of the largest copy, in pixels.
+float LargestOnScreen(const View& view, std::span<const Item* const> run) {
+  const float pixelsPerUnit =
+      glm::length(Vec3(glm::transpose(view.worldToClip)[1])) * view.viewport.height / 2;
+  float largest = 0;
+  for (const Item* item : run) {
+    const Bounds& bounds = item->mesh->GetBounds();
+    const float distance = (view.worldToClip * (item->localToWorld * Vec4(bounds.Center(), 1))).w;
+    const float size = glm::length(item->localToWorld * Vec4(bounds.Size(), 0));
+    largest = std::max(largest, size * pixelsPerUnit / std::max(distance, 1e-6f));
+  }
+  return largest;
+}
+
 void PaintRun(const View& view, const Lighting& lighting, std::span<const Item* const> run) {
   const Item& first = *run.front();
   if (!MeshStore::Bind(*first.mesh)) return;
@@ -230,7 +247,10 @@ void PaintRun(const View& view, const Lighting& lighting, std::span<const Item* 
   SetAttributes(5, {3, 3, 3, 3, 4, 4}, 1);
   UseMaterial(view, lighting, first, emissive);
 
-  const Submesh submesh = first.mesh->GetSubmesh(first.submesh);
+  const Submesh submesh =
+      Count(run) < kCrowd
+          ? first.mesh->GetSubmesh(first.submesh)
+          : MeshStore::BindSimplified(*first.mesh, first.submesh, LargestOnScreen(view, run));
   if (first.material->depthOnly) glColorMask(false, false, false, false);
   view.device.DrawIndexed(submesh.firstIndex, submesh.indexCount, Count(instances));
   glColorMask(true, true, true, true);

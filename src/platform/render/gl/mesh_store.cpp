@@ -2,9 +2,13 @@
 
 #include "platform/base/log.h"
 #include "platform/render/gl/attributes.h"
+#include "platform/render/mesh_simplifier.h"
 
 namespace brinko::gl {
 namespace {
+
+constexpr std::array kSimplifiedSizes{24, 40, 64, 100};
+constexpr float kTolerancePixels = 1;
 
 struct Vertex {
   Vec3 position;
@@ -48,10 +52,27 @@ bool MeshStore::Bind(const Mesh& mesh) {
       LogError("The mesh \"{}\" has an index out of range", mesh.name);
     }
   }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, store.indices.Id());
   return store.sound;
 }
 
+Submesh MeshStore::BindSimplified(const Mesh& mesh, int submesh, float pixels) {
+  const auto size = std::ranges::lower_bound(kSimplifiedSizes, pixels);
+  if (size == kSimplifiedSizes.end() || !mesh.Data().blendShape.empty())
+    return mesh.GetSubmesh(submesh);
+  Simplified& level = mesh.store->simplified[{submesh, *size}];
+  if (!level.indices) {
+    const float tolerance = glm::length(mesh.GetBounds().Size()) * kTolerancePixels / *size;
+    const auto triangles = SimplifiedTriangles(mesh.Data(), mesh.GetSubmesh(submesh), tolerance);
+    level = {Handle(Handle::Kind::Buffer), Count(triangles)};
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices, triangles, GL_STATIC_DRAW);
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices.Id());
+  return {0, level.count};
+}
+
 void MeshStore::Upload(const MeshData& data) {
+  simplified.clear();
   std::vector<Vertex> packed;
   packed.reserve(data.vertices.size());
   for (size_t index = 0; index < data.vertices.size(); ++index) {
