@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "challenges/cards/card_rows.h"
+#include "core/records/access_info.h"
+#include "platform/scene/scenes.h"
+
+namespace brinko {
+
+/// The place of an activity in a hub of a workbook or an art product.
+///
+///     {&AccessInfo::hubsVKT45, "HUB_VKT45_1", 3}
+struct ActivityHub {
+  std::variant<AccessInfo::Hubs AccessInfo::*, std::vector<ActivityMorviInfo> AccessInfo::*> list;
+  std::string type;
+  /// These two are set by the hub's first activity.
+  int orderInBook = 0;
+  DIMENTION_TQ dimention = DIMENTION_TQ::SSI;
+  /// Another icon in this hub, for a game that chooses its variant by the icon.
+  std::string icon;
+};
+
+/// All that the app knows of an activity. Only `slug` is needed, and for a challenge a scene.
+///
+///     Activities::Register({.slug = "LIN_VIS_Riddle_1",
+///                           .languages = {LANGUAGE::ES},
+///                           .build = BuildRiddleScene,
+///                           .cards = OneCard("RIDD1", 9)});
+struct Activity {
+  std::string slug;
+  /// By default the first piece of the slug that is an intelligence's key.
+  std::string intelligence;
+  std::vector<LANGUAGE> languages{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
+  /// Under the built-in "Images/Logos Activities/"; by default the slug.
+  std::string icon;
+  /// A key of the UI texts; by default the slug.
+  std::string title;
+
+  /// By default "Challenge_" + slug. Activities may share one, and tell themselves apart by
+  /// `Challenge::Slug()`.
+  std::string scene;
+  /// Registered under that name. Of those that share a scene, one is enough to give it.
+  Scenes::Builder build;
+  /// For a first scene that depends on the mode of the app.
+  std::function<std::string()> chooseScene;
+
+  /// Opens with the explanation: the pictures "SE_" + slug + "_Step_01" to "_03", and the voice
+  /// "CE_" + slug.
+  bool haveTutorial = false;
+  /// Called at each opening, before the child's records are read. It may give the explanation
+  /// other names, with `ChallengeController::SetNameFiles`.
+  std::function<void()> prepare;
+
+  CardRows cards;
+
+  /// Every activity is in its intelligence's list. The camera's hub has room for the first ten of
+  /// it, and the featured ones come first.
+  bool featured = false;
+  /// Keeps it out of the activities window, for one that is reached from another activity.
+  bool hideAccess = false;
+  std::vector<ActivityHub> hubs;
+  std::vector<BOOK_TQ> books;
+  TYPE_ACTIVITY type = TYPE_ACTIVITY::CHALLENGE;
+  CATEGORY_ACTIVITY category = CATEGORY_ACTIVITY::None;
+  /// When false, its hub button shows an experience instead.
+  bool haveChallenge = true;
+  bool isAnNumberExp = false;
+
+  ActivityInfo Info() const;
+  std::string FirstScene() const { return chooseScene ? chooseScene() : scene; }
+};
+
+/// The registry from which the catalogue `AccessInfo`, the scene table and the card tables are
+/// assembled. Registrations outlive the world.
+namespace Activities {
+
+/// Fills in the defaults. A slug that is taken logs an error.
+void Register(Activity activity);
+/// Null for an unknown slug. Entries never move.
+const Activity* Find(std::string_view slug);
+/// In the order in which they were registered.
+std::vector<const Activity*> All();
+
+/// Among those offered in the current language: in the app's own lists, and in those of the
+/// reading-and-writing workbooks.
+std::optional<ActivityInfo> GetActivityInfo(std::string_view slug);
+std::optional<ActivityInfo> GetActivityInfoPlumario(std::string_view slug);
+
+/// How many activities an intelligence has in a language, as in "ES"; at least 1.
+int GetNumberChallenges(std::string_view intelligence, std::string_view language);
+int GetChallengesInIntelligence(std::string_view intelligence);
+
+}  // namespace Activities
+}  // namespace brinko

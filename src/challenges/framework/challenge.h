@@ -1,0 +1,85 @@
+#pragma once
+
+#include "challenges/framework/answers.h"
+#include "challenges/framework/attempt.h"
+#include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/congratulations.h"
+#include "content/experience.h"
+#include "core/coins_controller.h"
+#include "platform/ui/canvas.h"
+
+namespace brinko {
+
+class Camera;
+class Speak;
+
+/// The base of every game. Its scene needs nothing else: the exit button, the level bar, the level
+/// overlay with its companion and the results screen come with the framework.
+///
+///     BeginPlay(levels);
+///     ...
+///     Answers::SetOptionInCard(word, true, "UAC_RIDD1");
+///     LevelBar().IncreaseLevelBar();
+///     if (level.CheckIfWin()) {
+///       level.ReviewDoneChallenge();
+///       co_await LevelCompletedAnimation(canvas, level.numLevel);
+///     }
+class Challenge : public Experience {
+ public:
+  static constexpr float timeShowLevelCompleted = 4.75f;
+  /// Rounds to a level, for the games that have no number of their own.
+  static constexpr int OPTIONS_BY_TIME = 3;
+  static constexpr int OPTIONS_BY_TIME_SCHOOL_BRINKO = 5;
+  /// Decides the coins. Each game sets it as it starts.
+  static inline Complexity complexity = Complexity::Low;
+
+  /// The activity being played, and the name of the icon by which it was opened.
+  static const std::string& Slug() { return Controller().currentAccessInfo.slugActivity; }
+  static const std::string& ImageChallenge() { return Controller().currentAccessInfo.imgActivity; }
+  static ChallengeController& Controller() { return ChallengeController::Instance(); }
+  static LevelBarChallenge& LevelBar() { return *Controller().leverBar; }
+
+  /// Starts the timer and shows the interface; with levels, also sets the level bar up for them.
+  static void BeginPlay();
+  static void BeginPlay(const Levels& levels, bool repeatOptions = false);
+
+  // These may be absent.
+  Ref<Object> companion;
+  Ref<Speak> speaker;
+  /// Its child "Lights" is off while the level overlay shows, and so is the other light.
+  Ref<Object> camera3D;
+  Ref<Object> lightObjectOutsideCamera;
+
+  float widthCanvas = 0;
+  float heightCanvas = 0;
+  void GetSizesCanvas(const Object& canvas);
+
+  /// The three steps below, with `timeShowLevelCompleted` before the last. The game shows the
+  /// interface again when its next level starts.
+  Task LevelCompletedAnimation(Ref<Canvas> canvas, int level);
+  /// Covers the game with the level overlay. `level` counts the completed levels; `canvas`, which
+  /// may be absent, is disabled meanwhile. Set `finishChallenge` first when it is the last level.
+  void SetCameraElements3DInLevelCompleted(int level, Ref<Canvas> canvas);
+  /// Removes the overlay, unless that was the last level: then it turns into the results screen.
+  void FinishLevelCompleted(Ref<Canvas> canvas, int level);
+  void ActiveCameraLightsSecundary(bool on);
+
+  /// Calls an idle child back to the game, through the companion's mouth when one is given.
+  static void AddBrinkoReminderChallenge(Ref<Object> speakingCompanion = {});
+  /// Makes a button of the game's own close the challenge.
+  static void AddEventOnClickButtonExit(Object& button);
+  /// A level bar of four marks, "Checkmark_Level_1" to "_4", that the game lights itself.
+  static Object& AddLevelsBar(Object& parent, float heightCanvas);
+  /// For a child of the camera: far away, and just above the level bar.
+  static void SetPositionCompanionUpBarLevel(Object& character, const Camera& camera);
+
+  /// A cursor that wraps to 0 at `length`.
+  static int CheckStatusOptionsUsed(int length, int iter) { return iter == length ? 0 : iter; }
+  /// "turtle_ar" gives "turtle".
+  static std::string ReviewARSlug(std::string_view slug);
+
+ private:
+  Ref<Object> canvasLevelCompleted;
+};
+
+}  // namespace brinko

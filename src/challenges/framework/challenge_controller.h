@@ -1,0 +1,144 @@
+#pragma once
+
+#include <string>
+
+#include "challenges/framework/level_bar_challenge.h"
+#include "core/records/activity_info.h"
+#include "core/records/intelligence.h"
+#include "core/records/logs.h"
+#include "platform/scene/world.h"
+
+namespace brinko {
+
+class ChallengeInterface;
+class LevelBarChallengeByScenes;
+class LevelBarRainbow;
+
+/// Minutes and seconds of play.
+struct PlayTime {
+  int minutes = 0;
+  float seconds = 0;
+
+  /// What passes the minute is dropped.
+  void Add(float elapsed);
+  int WholeSeconds() const { return static_cast<int>(seconds); }
+  int Duration() const { return minutes * 60 + WholeSeconds(); }
+};
+
+/// Carries an activity from its opening until the child is back in the main scene. Beside it are
+/// `Answers`, `Congratulations`, `Attempt` and `Activities`; other scenes are asked of `SceneFlow`.
+class ChallengeController final : public Service {
+ public:
+  /// Builds the exit button and the bars, which outlive the scenes.
+  ChallengeController();
+  static ChallengeController& Instance() { return World::Get<ChallengeController>(); }
+
+  // The activity
+
+  ActivityInfo currentAccessInfo;
+  /// These three are those of `SceneFlow`.
+  std::string& challengePlayed;
+  bool& challengeInitiated;
+  bool& challengeFinished;
+  std::string challengeIntelligence;
+  /// The costume of the companion that the camera showed last; empty when it showed none.
+  std::string companionIntelligence;
+  /// The card that the open story records on; empty when it has none.
+  std::string storyCard;
+  IntelligenceData intelligenceData;
+  BrinkoLog_CHALLENGE_PLAYED challengeInfoPlayed;
+  /// The activity's record in `intelligenceData`, which is added when missing. Do not keep it.
+  static ChallengeData& GetChallengeData();
+
+  // Opening. `HubAccessActivities` is the door.
+
+  /// Prepares `currentAccessInfo`, and opens its explanation or else its scene.
+  static void LoadChallengeExplanation();
+  /// Reads the playing child's records for `currentAccessInfo`, and begins a new attempt.
+  static void SetDataChallenge();
+  /// The same for the account's first child, with no activity record.
+  static void LoadIntelligenceDataFromChallenge(std::string intelligence, std::string slug);
+  /// Without `modeNew` the loaded bundles stay.
+  static void LoadChallengeScene(bool modeNew);
+  static void LoadStory(std::string storyId);
+
+  /// The explanation's pictures, less their "_01", and its voice.
+  std::string finalNameImg;
+  std::string finalNameAudio;
+  bool needCaseBalloon = false;
+  bool needCaseXylo = false;
+  static void SetNameFiles(std::string nameImg, std::string nameAudio);
+  /// The preparation of the tracing activities that share the scene "Challenge_C2".
+  static void SetChallengTwoType();
+
+  // The timer
+
+  PlayTime playTime;
+  static void PlayTimer() { Instance().stopTimer = false; }
+  static void StopTimer() { Instance().stopTimer = true; }
+
+  // The interface
+
+  Ref<LevelBarChallenge> leverBar;
+  Ref<LevelBarChallengeByScenes> progressBar;
+  Ref<LevelBarRainbow> levelBarRainbow;
+
+  /// Both bars.
+  static void ShowUICanvas();
+  static void HideUICanvas();
+  /// The progress bar of a challenge of several scenes.
+  static void ShowUIElements();
+  static void HideUIElements();
+  static void ShowProgressBar();
+  static void HideProgressBar();
+  /// Switches the bars and the exit button off altogether, and on again.
+  static void EnableElements(bool enabled);
+  static void ShowButtonsExit(bool shown);
+  /// The exit button calls this in place of closing, for as long as `owner` lives: for a game with
+  /// views to go back through. An empty action gives the button back.
+  static void InterceptExit(Component& owner, std::function<void()> action);
+  static Task DisplayBarInStart(float seconds);
+  /// The bar belongs to the scene.
+  static LevelBarRainbow& SetLevelBarRainbow(int amount, int startAt = 0, bool interactable = false,
+                                             std::function<void()> onChange = {});
+
+  // Levels
+
+  /// The level bar's, from 0.
+  int currentLevel = 0;
+  /// The last level has been won, so the next level overlay leads to the results.
+  bool finishChallenge = false;
+  bool levelBarUsed = false;
+
+  // A challenge of several scenes
+
+  int currentChallengeLevel = 0;
+  int levelActions = 0;
+  int currentAction = 0;
+  int scenesInLevel = 0;
+  int tasksInstance = 0;
+  int tasksCompleted = 0;
+  /// A task was completed, which the next `UpgradeProgressBar` shows.
+  bool fromInteraction = false;
+  /// The first scene has set the level bar up.
+  bool usedLevelManager = false;
+  /// What follows the scene "Challenge_Level_Completed".
+  std::string newChallengeScene;
+
+  static void SetCurrentLevel(int number, int actions);
+  static void SetTasksCurrentScene(int level, int tasks);
+  static void UpgradeProgressBar();
+  static void CleanActions() { UpdateCurrentAction(0); }
+  static void UpdateCurrentAction(int action) { Instance().currentAction = action; }
+
+  /// Empties the bars and forgets the levels, for a replay or the next activity.
+  static void ResetLevels();
+
+  void Animate() override;
+
+ private:
+  Ref<ChallengeInterface> ui;
+  bool stopTimer = true;
+};
+
+}  // namespace brinko
