@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "content/sounds_handler.h"
 #include "platform/model/model.h"
 #include "screens/sampler/sampler.h"
 
@@ -11,6 +12,7 @@ void RegisterFamilies() {
   if (std::exchange(registered, true)) return;
 
   Model::EnableTemplates();
+  SoundsHandler::AttachToModels();
   RegisterSampler();
 }
 

@@ -1,0 +1,149 @@
+#include "content/clips.h"
+
+#include <array>
+
+#include "content/vfs.h"
+#include "content/word_assets.h"
+#include "core/language.h"
+#include "platform/base/random.h"
+#include "platform/base/strings.h"
+
+namespace brinko::Clips {
+namespace {
+
+using Clip = Asset<AudioClip>;
+
+Clip Voice(std::string_view folder, std::string_view name, Need need) {
+  return LoadContent<AudioClip>(fmt::format("{}/{}/{}", folder, Language::Code(), name), need);
+}
+
+bool IsOneOf(const Text& letter, const Text& letters) {
+  return letter.Length() == 1 && letters.Contains(letter);
+}
+
+Text AsPronounced(const Text& written, bool first, std::string_view wordId) {
+  const Text syllable = written.ToLower();
+  const bool trilled = first && syllable.StartsWith("r") && IsOneOf(syllable.Substring(1), "aeiou");
+  if (trilled) return "r" + syllable;
+  if (syllable == "güi") return "guui";
+  if (syllable == "ja" && wordId == "pajama") return "ya";
+  if (syllable == "zza") return "za";
+  return syllable.Replace("?", "nn");
+}
+
+Text AsFileName(const Text& text) {
+  Text name;
+  for (const Text& character : text.Characters()) {
+    const bool plain =
+        character.Utf8().size() == 1 && (character.IsLetter() || character.IsDigit());
+    name += plain ? character : "_";
+  }
+  return name;
+}
+
+}  // namespace
+
+Clip GetAudioClip(std::string_view name, ClipKind kind, Need need) {
+  // In the order of ClipKind; * is the language.
+  constexpr std::array kFolders = {"Sounds/*/",
+                                   "Sounds/*/Text 3D/",
+                                   "Sounds/*/Teacher/",
+                                   "Sounds/",
+                                   "Sounds/Alphabet Phonetics/*/",
+                                   "Sounds/*/Teacher/Sight Words/"};
+  const std::string folder =
+      ReplaceAll(At(kFolders, static_cast<int>(kind)), "*", Language::Code());
+  return LoadBuiltIn<AudioClip>(folder + std::string(name), need);
+}
+
+Clip GetAudioClipTeacherLetter(std::string_view letter, Need need) {
+  return Voice("Sounds Teacher/Letters", letter, need);
+}
+Clip GetAudioClipTeacherNumber(std::string_view number, Need need) {
+  return Voice("Sounds Teacher/Numbers", number, need);
+}
+Clip GetAudioClipTeacherShape(std::string_view shape, Need need) {
+  return Voice("Sounds Teacher/Shapes", shape, need);
+}
+Clip GetAudioClipTeacherMusicalNote(std::string_view note, Need need) {
+  return Voice("Sounds Teacher/Musical Notes", note, need);
+}
+
+Clip GetAudioClipTeacherExperience(std::string_view word, Need need) {
+  const Clip clip = Voice("Sounds Teacher/Experiences", word, Need::Optional);
+  return clip ? clip : GetExperienceNameAudio(word, need);
+}
+
+Clip GetAudioClipCongratulations(std::string_view name, Need need) {
+  return Voice("Sounds Companion/Congratulations", name, need);
+}
+
+Clip GetAudioClipCompanionInstruction(std::string_view slug, std::string_view name, Need need) {
+  if (Clip clip = Voice("Sounds Companion/Instructions", name, Need::Optional)) return clip;
+  return LoadContent<AudioClip>(
+      fmt::format("Challenges/{}/{}/Sounds/Instructions/{}", slug, Language::Code(), name), need);
+}
+
+Clip GetExperienceNameAudio(std::string_view word, Need need) {
+  return Voice("Objects Names", word, need);
+}
+
+Clip GetExperienceNameAudio(std::string_view word, std::string_view language, Need need) {
+  return LoadContent<AudioClip>(fmt::format("Objects Names/{}/{}", language, word), need);
+}
+
+Clip GetSyllableAudioClip(std::string_view syllable, Need need) {
+  return Voice("Sounds Teacher/Syllables", syllable, need);
+}
+
+Clip GetAudioClipAlphabetPhonetic(std::string_view letter, Need need) {
+  constexpr char kFolder[] = "Sounds Companion/Alphabet Phonetics";
+  const int variant = Random::Range(0, 4);
+  for (const int recording : {variant, 0, 1}) {
+    const std::string name =
+        recording == 0 ? std::string(letter) : fmt::format("{}_{}", letter, recording);
+    if (Clip clip = Voice(kFolder, name, Need::Optional)) return clip;
+  }
+  return Voice(kFolder, letter, need);
+}
+
+bool IsAConsonant(const Text& letter) {
+  return !Language::Is(LANGUAGE::PT) && !IsOneOf(letter.ToLower(), "aeiou") && !ParseInt(letter);
+}
+
+Text ReviewConsonantString(const Text& letter) {
+  const Text withTwoSounds = Language::Is(LANGUAGE::EN)   ? "abcdegov"
+                             : Language::Is(LANGUAGE::ES) ? "gyz"
+                                                          : "";
+  const Text lower = letter.ToLower();
+  return IsOneOf(lower, withTwoSounds) ? lower + fmt::format("_{}", Random::Range(1, 3)) : lower;
+}
+
+Clip GetLetterClip(const Text& letter) {
+  return IsAConsonant(letter) ? GetAudioClipAlphabetPhonetic(ReviewConsonantString(letter))
+                              : GetAudioClipTeacherLetter(letter.ToUpper());
+}
+
+Clip GetAudioClipTeacherSyllable(const VFS& vfs, const Text& syllable, bool first,
+                                 std::string_view wordId, Need need) {
+  const Text spoken = AsPronounced(syllable, first, wordId);
+  // The diaeresis changes the sound, so it is only given up last.
+  const Text unstressed = spoken.Replace("ü", "?").StripAccents().Replace("?", "ü");
+  for (const Text& name : {spoken, unstressed, unstressed.Replace("ñ", "nn"),
+                           AsFileName(unstressed), spoken.StripAccents()}) {
+    if (Clip clip = vfs.Get<AudioClip>(name)) return clip;
+  }
+  if (need == Need::Required) vfs.ReportMissing(spoken);
+  return nullptr;
+}
+
+Clip GetSoundEffectExperience(std::string_view word, std::string_view preferred, const VFS* vfs) {
+  for (const std::string_view name : {preferred, word}) {
+    if (!vfs || name.empty()) continue;
+    if (Clip clip = vfs->Get<AudioClip>(fmt::format("_Sounds/{}", name))) return clip;
+  }
+  if (preferred.empty()) return nullptr;
+  return WordAssets::FindInCubes<AudioClip>("Sounds", fmt::format("{}/{}", word, preferred));
+}
+
+}  // namespace brinko::Clips

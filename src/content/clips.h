@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/content_lookup.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/base/text.h"
+
+namespace brinko {
+
+class VFS;
+
+/// The folders of the built-in clips.
+enum class ClipKind {
+  /// "Sounds/<language>/": the companion's phrases.
+  ALL,
+  /// "Sounds/<language>/Text 3D/": letters, numbers and signs.
+  ST,
+  /// "Sounds/<language>/Teacher/".
+  T,
+  /// "Sounds/", for every language: effects, such as "Touch/card_success".
+  EN,
+  /// "Sounds/Alphabet Phonetics/<language>/".
+  FN,
+  /// "Sounds/<language>/Teacher/Sight Words/".
+  SW,
+};
+
+/// Where each kind of voice and sound is found, in the language of the app.
+namespace Clips {
+
+Asset<AudioClip> GetAudioClip(std::string_view name, ClipKind kind, Need need = Need::Required);
+
+/// A letter's name.
+Asset<AudioClip> GetAudioClipTeacherLetter(std::string_view letter, Need need = Need::Required);
+Asset<AudioClip> GetAudioClipTeacherNumber(std::string_view number, Need need = Need::Required);
+Asset<AudioClip> GetAudioClipTeacherShape(std::string_view shape, Need need = Need::Required);
+Asset<AudioClip> GetAudioClipTeacherMusicalNote(std::string_view note, Need need = Need::Required);
+/// The teacher's recording of a word, or else the word's own spoken name.
+Asset<AudioClip> GetAudioClipTeacherExperience(std::string_view word, Need need = Need::Required);
+Asset<AudioClip> GetAudioClipCongratulations(std::string_view name, Need need = Need::Required);
+Asset<AudioClip> GetAudioClipCompanionInstruction(std::string_view slug, std::string_view name,
+                                                  Need need = Need::Required);
+
+Asset<AudioClip> GetExperienceNameAudio(std::string_view word, Need need = Need::Required);
+Asset<AudioClip> GetExperienceNameAudio(std::string_view word, std::string_view language,
+                                        Need need = Need::Required);
+Asset<AudioClip> GetSyllableAudioClip(std::string_view syllable, Need need = Need::Required);
+
+/// A letter's sound, in one of its recordings at random.
+Asset<AudioClip> GetAudioClipAlphabetPhonetic(std::string_view letter, Need need = Need::Required);
+/// Whether the games say the letter by its sound. In Portuguese they say every letter's name.
+bool IsAConsonant(const Text& letter);
+/// In lower case; a letter with two recorded sounds gets "_1" or "_2" at random.
+Text ReviewConsonantString(const Text& letter);
+/// What the letter games play: a consonant's sound, or else the letter's name.
+Asset<AudioClip> GetLetterClip(const Text& letter);
+
+/// Tries ever plainer spellings. `first` says that the syllable begins its word, and `wordId`
+/// names that word; both can change how it sounds.
+Asset<AudioClip> GetAudioClipTeacherSyllable(const VFS& vfs, const Text& syllable,
+                                             bool first = false, std::string_view wordId = "",
+                                             Need need = Need::Required);
+
+/// The noise that a word's thing makes; absent for the many that make none.
+Asset<AudioClip> GetSoundEffectExperience(std::string_view word, std::string_view preferred = "",
+                                          const VFS* vfs = nullptr);
+
+}  // namespace Clips
+}  // namespace brinko

@@ -1,0 +1,88 @@
+#include "content/clips.h"
+#include "content/vfs.h"
+#include "content/word_assets.h"
+#include "core/app_modes.h"
+#include "core/country.h"
+#include "core/glyphs.h"
+#include "core/intelligence_facts.h"
+#include "core/language.h"
+#include "tests/core/core_fixture.h"
+#include "tests/support/expected_errors.h"
+
+namespace brinko {
+namespace {
+
+class Lookups : public CoreFixture {
+ protected:
+  ~Lookups() override { Resources::Use(nullptr); }
+};
+
+TEST_F(Lookups, EveryLetterCanBeSaidAndEveryIntelligenceShownInEveryLanguage) {
+  for (const LANGUAGE language : {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT}) {
+    Language::SetLanguage(language);
+    for (const Text& letter : Glyphs::GetAllLetters()) {
+      for (int draw = 0; draw < 6; ++draw)
+        EXPECT_TRUE(Clips::GetLetterClip(letter));
+    }
+    for (int cube = 1; cube <= 8; ++cube)
+      EXPECT_FALSE(IntelligenceFacts::GetNameCubeIntelligenceByNumber(cube).IsEmpty());
+  }
+  for (const auto key : IntelligenceFacts::keysIntelligences)
+    EXPECT_TRUE(WordAssets::GetIconIntelligenceBySlug(key));
+  EXPECT_EQ(WordAssets::GetNumberTextureColor(99)->name, "red_number");
+}
+
+TEST_F(Lookups, ConsonantsAreSaidByTheirSoundExceptInPortuguese) {
+  EXPECT_TRUE(Clips::IsAConsonant("Ñ"));
+  EXPECT_FALSE(Clips::IsAConsonant("E"));
+  EXPECT_FALSE(Clips::IsAConsonant("7"));
+  EXPECT_EQ(Clips::ReviewConsonantString("C"), "c");
+  Language::SetLanguage(LANGUAGE::EN);
+  EXPECT_THAT(Clips::ReviewConsonantString("C").Utf8(), testing::AnyOf("c_1", "c_2"));
+  Language::SetLanguage(LANGUAGE::PT);
+  EXPECT_FALSE(Clips::IsAConsonant("m"));
+}
+
+TEST_F(Lookups, ASyllableIsFoundAsItSounds) {
+  const VFS vfs({"AssetBundle/Sounds Teacher/Syllables/ES/"});
+  struct Case {
+    const char* written;
+    bool first;
+    const char* word;
+    const char* recording;
+  };
+  for (const Case& each : {Case{"RE", true, "", "rre"},
+                           {"re", false, "", "re"},
+                           {"güi", false, "", "guui"},
+                           {"ja", false, "pajama", "ya"},
+                           {"ja", false, "box", "ja"},
+                           {"zza", false, "", "za"},
+                           {"?a", false, "", "nna"},
+                           {"fú", false, "", "fu"}}) {
+    const Asset<AudioClip> clip =
+        Clips::GetAudioClipTeacherSyllable(vfs, each.written, each.first, each.word);
+    EXPECT_EQ(Text(clip->Name()).StripAccents(), each.recording) << each.written;
+  }
+  const ExpectedErrors missing;
+  EXPECT_FALSE(Clips::GetAudioClipTeacherSyllable(vfs, "xqz", false, "", Need::Optional));
+  EXPECT_FALSE(Clips::GetAudioClipTeacherSyllable(vfs, "xqz"));
+  EXPECT_EQ(missing.messages.size(), 1);
+}
+
+TEST_F(Lookups, APatternIsTheMostSpecificVariant) {
+  Resources::Use(Bundle::Of({{"p/a.txt", "plain"},
+                             {"p/a_es.txt", "language"},
+                             {"p/a_mx.txt", "country"},
+                             {"p/a_tq_mx.txt", "workbook"}}));
+  const auto pattern = [] { return WordAssets::GetLetterPatternVariant("p/a")->text; };
+  EXPECT_EQ(pattern(), "language");
+  Language::SetLanguage(LANGUAGE::EN);
+  EXPECT_EQ(pattern(), "plain");
+  Country::Set("MX");
+  EXPECT_EQ(pattern(), "country");
+  AppModes::SetByTouchActivities(ARDISPLAY::BOOKS);
+  EXPECT_EQ(pattern(), "workbook");
+}
+
+}  // namespace
+}  // namespace brinko
