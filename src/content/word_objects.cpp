@@ -101,18 +101,15 @@ void StartAnimation(Object& object, Animator& animator, int animationId) {
       {"hippopotamus", {"id", 1}}, {"horse", {"type", 0}}, {"monkey", {"type"}},
       {"rabbit", {"type"}}};
 
-  // These two also take the ordinary trigger, for a model of them that has no such parts.
+  // Those with moves of their own also get the ordinary trigger, for a model that lacks them.
   if (object.name == "robot") MoveRobot(object);
   if (object.name == "planet") OpenPlanet(object);
   const auto found = choices.find(object.name);
   const Choice choice = found == choices.end() ? Choice{"id"} : found->second;
   if (object.name != "home")
     animator.SetInteger(choice.parameter, choice.value.value_or(animationId));
-  if (object.name == "dolphin") {
-    animator.SetBool("jump", true);
-  } else {
-    animator.SetTrigger("go");
-  }
+  if (object.name == "dolphin") animator.SetBool("jump", true);
+  animator.SetTrigger("go");
 }
 
 }  // namespace
