@@ -26,6 +26,11 @@ class BundlesFixture : public testing::Test {
     Restart();
   }
 
+  ~BundlesFixture() override {
+    Resources::Use(nullptr);
+    Http::SetLockstep(false);
+  }
+
   void Restart() {
     world.reset();
     world.emplace();

@@ -1,9 +1,11 @@
 #include "content/ab_components.h"
+#include "content/ab_object_instancer.h"
 #include "content/asset_bundle_loader.h"
 #include "content/asset_updater_from_vfs.h"
 #include "content/async_experience_loader.h"
 #include "content/async_object_bundle_loader.h"
 #include "content/move_object_ab.h"
+#include "content/sounds_handler.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/speech.h"
 #include "platform/render/mesh_renderer.h"
@@ -128,6 +130,22 @@ TEST_F(LoadersTest, ComponentsFillTheirScene) {
   EXPECT_EQ(sign.sprite->texture->Width(), 2);
   EXPECT_EQ(wall.SharedMaterial()->color, Color::Hex(0xff0000));
   EXPECT_EQ(wall.SharedMaterial()->texture->Width(), 3);
+}
+
+TEST_F(LoadersTest, AnInstancerBuildsAWordsObjectAndPlaysItsClips) {
+  const auto moo = AudioClip::FromSpeech("moo", {.voice = "es-419", .text = "mu"});
+  Templates::Register("Toy",
+                      [moo](Object& root) { root.Add<SoundsHandler>().sounds = {nullptr, moo}; });
+  List("Farm", {{"cow"}});
+  Load("Farm");
+  Object& stand = Object::Create("Stand");
+  auto& instancer = stand.Add<ABObjectInstancer>();
+  instancer.experienceId = "cow_ar";
+  world->Step();
+  instancer.PlayAudio(1);
+  EXPECT_EQ(stand.Child(0).name, "cow_ar(Clone)");
+  EXPECT_EQ(stand.Get<AudioSource>()->clip, moo);
+  EXPECT_TRUE(stand.Get<AudioSource>()->IsPlaying());
 }
 
 TEST_F(LoadersTest, AMovedObjectGrowsOnItsWayAndGoesOnArrival) {
