@@ -48,7 +48,9 @@ void DataController::LoadData() {
   LoadIntelligencesBaseData();
   LoadBooksTQBaseData();
   Instance().dataLoaded.Emit();
-  if (Scenes::Current() != "Intro") return;
+}
+
+void DataController::CheckDatasets() {
   TrackerDatabases::VDataCheck(IsSignedIn() ? TrackerDatasetInfo::GetAccountDatasets()
                                             : TrackerDatasetInfo::GetDatasetsBase(),
                                {});

@@ -42,8 +42,10 @@ class DataController final : public Service {
   /// The session has expired and was cleared, so the login scene is due.
   Signal<> loginNeeded;
 
-  /// Reads the local files. In "Intro" it also starts checking the target databases.
+  /// Reads the local files.
   static void LoadData();
+  /// Starts checking the account's target databases, or the basic ones when nobody is signed in.
+  static void CheckDatasets();
 
   static bool IsAParent();
   static bool IsASchool();

@@ -3,6 +3,7 @@
 #include "tools/pack/models/model_makers.h"
 #include "tools/pack/pictures/picture_makers.h"
 #include "tools/pack/sounds/sound_makers.h"
+#include "tools/pack/videos/video_maker.h"
 
 namespace brinko::pack {
 
@@ -10,6 +11,7 @@ Makers AllMakers() {
   Makers makers;
   AddPlainMakers(makers);
   AddPictureMakers(makers);
+  AddVideoMaker(makers);
   AddSoundMakers(makers);
   AddModelMakers(makers);
   return makers;

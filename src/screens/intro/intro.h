@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brinko {
+
+/// The scene "Intro".
+void RegisterIntro();
+
+}  // namespace brinko

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace brinko {
+
+class UIProgressBarSynchronization;
+
+/// Carries out the request in `SceneFlow`: the bundles first, and then the scene.
+class UISceneLoader final : public Component {
+ public:
+  Ref<UIProgressBarSynchronization> progressBar;
+
+  void Start() override;
+
+ private:
+  Task LoadNewScene(std::string scene);
+  Task LoadNewAssetBundles();
+};
+
+}  // namespace brinko
