@@ -1,0 +1,100 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/scene/world.h"
+#include "platform/tracking/image_target.h"
+#include "platform/tracking/vision/target_database.h"
+
+namespace brinko {
+
+class Recognizer;
+struct CameraFrame;
+struct Sighting;
+
+/// Finds the targets of its active databases in the `CameraFeed`, and places their objects in front
+/// of the `TrackingCamera`. The pictures are searched on another thread; everything here is called,
+/// and reports, on the main one. Without a new picture it does no work.
+class Tracker final : public Service {
+ public:
+  using Database = std::shared_ptr<const TargetDatabase>;
+
+  static Tracker& Instance() { return World::Get<Tracker>(); }
+  Tracker();
+  ~Tracker() override;
+
+  /// The scale of new target objects: a target's width in world units.
+  float worldScale = 1;
+  /// Makes each frame wait for the search that the last one began, so that a run repeats exactly.
+  bool lockstep = false;
+
+  /// Lets the camera open, and starts. In the next frame it emits `initialized` and then `started`,
+  /// with or without a camera. Further calls do nothing.
+  void Initialize();
+  bool IsInitialized() const { return readiness == Readiness::Ready; }
+  Signal<> initialized;
+  /// Also whenever a `TrackingCamera` is enabled after that.
+  Signal<> started;
+
+  /// Both are cheap, and leave the camera's picture on. Stopping reports every target lost.
+  void Start();
+  void Stop();
+  bool IsRunning() const { return running; }
+
+  /// Takes the ".xml"; the ".dat" lies beside it. Logs a failure and gives null for a database that
+  /// is absent or damaged.
+  Database Load(const std::filesystem::path& description);
+  /// Makes a root object for each of its targets that has none. False for one that is not loaded.
+  bool Activate(const Database& database);
+  /// Reports its targets lost. Their objects stay, and serve again when it is next activated.
+  void Deactivate(const Database& database);
+  /// Deactivates and unloads.
+  void Destroy(const Database& database);
+  /// In the order of loading, and of activation.
+  const std::vector<Database>& Databases() const { return loaded; }
+  const std::vector<Database>& ActiveDatabases() const { return active; }
+
+  /// Every target that has an object, active or not, by name.
+  std::vector<Ref<ImageTarget>> Targets() const;
+  Ref<ImageTarget> FindTarget(std::string_view name) const;
+
+  /// Whether it has nothing more to find in, or to report of, the camera's present picture.
+  bool IsSettled() const;
+
+  void BeginFrame() override;
+
+ private:
+  friend class TrackingCamera;
+  enum class Readiness { Off, Requested, Ready };
+
+  void SetEye(Ref<Object> camera);
+  std::shared_ptr<const CameraFrame> FrameToSearch() const;
+  void Search(std::shared_ptr<const CameraFrame> frame);
+  void Publish(const std::vector<Sighting>& sightings);
+  void LoseAll();
+  bool IsActive(std::string_view name) const;
+
+  Readiness readiness = Readiness::Off;
+  bool running = false;
+  bool announceStart = false;
+  Ref<Object> eye;
+  std::vector<Database> loaded;
+  std::vector<Database> active;
+  std::map<std::string, Ref<ImageTarget>, std::less<>> targets;
+
+  /// The number of the frame that was searched last; 0 when nothing is known of any.
+  int64_t searched = 0;
+  Vec2 frameSize{0};
+  bool databasesChanged = false;
+  /// The recognizer's sightings date from before a stop.
+  bool outdated = false;
+  /// Belongs to the other thread while `search` is valid.
+  std::unique_ptr<Recognizer> recognizer;
+  std::future<std::vector<Sighting>> search;
+};
+
+}  // namespace brinko
