@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/object.h"
+#include "platform/ui/image.h"
+#include "theme/place.h"
+
+namespace brinko {
+
+/// The reward for a right answer: a ring of pictures that flies outwards and fades.
+class UIParticleSystemFX final : public Component {
+ public:
+  Asset<Sprite> particleSprite;
+  bool startOnAwake = false;
+  bool destroyOnComplete = true;
+  int amount = 20;
+  /// The particles take them in turn.
+  std::vector<Color> colors{kWhite};
+
+  void Play();
+
+  void Start() override;
+
+ private:
+  void MakeParticles(float size);
+
+  std::vector<Ref<Image>> particles;
+  TaskHandle flight;
+};
+
+/// Stars in the theme's colours, which can be played again and again.
+UIParticleSystemFX& AddStarBurst(Object& parent, std::string name = "Burst",
+                                 const theme::Place& place = {.w = 1, .h = 1});
+
+}  // namespace brinko
