@@ -34,15 +34,16 @@ class BrinkoScreenTimer final : public Service {
 
  private:
   void FollowChildPlaying();
-  void OnSceneLoaded(const std::string& scene);
   Task Countdown();
   std::string PlayerPrefChildId() const;
-  void Store() const;
+  void SetCount(int seconds);
+  void Store();
 
   /// Empty until a child is known.
   std::string childId;
   int screenTimeLimit = kDefaultLimit;
   int savedTime = 0;
+  bool unstored = false;
   TaskHandle countdown;
 };
 

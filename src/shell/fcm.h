@@ -20,8 +20,8 @@ class FCM final : public Service {
 
   static bool NotificationsEnabled();
   static void EnableNotifications();
-  /// `onEnd` is called at once when there is no token, and otherwise in the next frame, just before
-  /// the backend is told.
+  /// `onEnd` is called at once when there is no token, and otherwise in the next frame, while the
+  /// backend is being told.
   static void DisableNotifications(std::function<void(bool)> onEnd = {});
 
   static void ReviewNotificationClicked();

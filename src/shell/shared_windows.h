@@ -8,10 +8,13 @@
 
 namespace brinko {
 
+enum class SyncOrigin;
+
 /// From the back to the front.
 enum class SharedWindow {
   BreakTime,
   Support,
+  Invitation,
   TimerToPlay,
   Notifications,
   Role,
@@ -77,11 +80,13 @@ void HideWindowsTimerToPlay();
 /// Where a parent sets the limit.
 void ShowWindowsSetTimerToPlay();
 
-/// Asks to sign in again, and then resumes the synchronisation.
-void DisplayWindowsLogin();
+/// Asks to sign in again, and then resumes the synchronisation that was cut short.
+void DisplayWindowsLogin(SyncOrigin actionFrom);
 void DisplayWindowsForget();
 
 void ShowWindowsSupport();
+/// For an activity that the account does not hold.
+void ShowWindowsInvitation();
 void ShowWindowsTerms();
 void ShowWindowsCountrySelector();
 void ShowWindowsRoleSelector();
