@@ -20,7 +20,7 @@ bool IsCounted(const std::string& scene) {
 }  // namespace
 
 BrinkoScreenTimer::BrinkoScreenTimer() {
-  Scenes::Loaded().Connect([this](const std::string&) {
+  Scenes::Loaded().Connect(*this, [this](const std::string&) {
     FollowChildPlaying();
     Play();
   });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/scene/ref.h"
 #include "platform/scene/task.h"
 #include "platform/scene/world.h"
 
@@ -10,7 +11,7 @@ namespace brinko {
 /// Counts the seconds that the playing child spends in the app, and at the limit opens the break
 /// window, in the main scene only. Every scene load starts or stops it. Until a child is known,
 /// nothing is counted.
-class BrinkoScreenTimer final : public Service {
+class BrinkoScreenTimer final : public Service, public Referable {
  public:
   static constexpr int kDefaultLimit = 45 * 60;
 

@@ -33,7 +33,7 @@ Task SaveLanguages(LANGUAGE primary, LANGUAGE secondary) {
   if (!inMain) co_return;
   if (saved) {
     // Before the loader, which fetches the bundles of the app's language.
-    Language::SetInfo(primary);
+    if (!Language::Is(secondary)) Language::SetInfo(primary);
     SceneFlow::LoadContentDownloaderScene();
   } else {
     // Otherwise a second try would pass for no change, and never be sent.
