@@ -97,12 +97,17 @@ Source Source::operator[](std::string_view key) const {
 }
 
 const std::vector<Source::Field>& Source::Fields() const {
-  if (*this && !IsMap()) Fail("expected a map");
+  // An absent value is a temporary, which a loop over its fields outlives.
+  static const std::vector<Field> none;
+  if (!*this) return none;
+  if (!IsMap()) Fail("expected a map");
   return node->fields;
 }
 
 const std::vector<Source>& Source::Items() const {
-  if (*this && !IsList()) Fail("expected a list");
+  static const std::vector<Source> none;
+  if (!*this) return none;
+  if (!IsList()) Fail("expected a list");
   return node->items;
 }
 
