@@ -46,6 +46,7 @@ void BrinkoScreenTimer::Play() {
   BrinkoScreenTimer& timer = Instance();
   const bool switchedOff = Settings::GetInt(SettingKeys::BREAK_TIME_ACTIVED) == 2;
   if (timer.childId.empty() || switchedOff || !IsCounted(Scenes::Current())) return;
+  if (UIViewsController::IsShown(SharedWindow::BreakTime)) return;
   timer.FollowChildPlaying();
   timer.countdown = RunDetached(timer.Countdown());
 }

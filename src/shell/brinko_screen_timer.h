@@ -20,7 +20,7 @@ class BrinkoScreenTimer final : public Service, public Referable {
 
   /// Has the playing child chosen anew, and counts for that child from now on.
   static void LoadChildTimes();
-  /// Does nothing when the parent has switched breaks off.
+  /// Does nothing during a break, or when the parent has switched breaks off.
   static void Play();
   static void Stop();
   /// Reads the limit again.

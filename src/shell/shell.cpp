@@ -22,6 +22,7 @@ using namespace UIViewsController;
 void ConnectCore() {
   ShellSignals& signals = ShellSignals::Instance();
   signals.needSpace.Connect(ShowWindowsNeedSpace);
+  signals.safeArea.Connect(SafeAreaY);
   signals.loadingWindow.Connect(
       [](bool show) { show ? DisplayWindowsLoading() : HideWindowsLoading(); });
   signals.progressMessage.Connect(

@@ -102,7 +102,7 @@ void ShowWindowsPermission() {
   if (IsShown(SharedWindow::Permission)) return;
   WindowFrame frame = WindowFrame::Open(SharedWindow::Permission);
   frame.AddPicture("Images/Companions/brinko", 64);
-  frame.AddText("ui_permission_text", 5);
+  frame.AddText("ui_permission_text", 4);
   frame.AddButton("ButtonContinue", "ui_window_continue", [] {
     Hide(SharedWindow::Permission);
     WindowEvents::Instance().permissionGranted = true;

@@ -28,7 +28,7 @@ void CloseTermsConditions() {
 void ShowWindowsTerms() {
   if (IsShown(SharedWindow::Terms)) return;
   WindowFrame frame = WindowFrame::Open(SharedWindow::Terms);
-  Object& content = *AddList(frame.Panel(), "Paragraphs", frame.NextRow(220)).content;
+  Object& content = *AddList(frame.Panel(), "Paragraphs", frame.NextRow(204)).content;
   content.Get<ColumnLayout>()->controlChildHeight = true;
   const Json paragraphs = LoadParagraphs();
   for (const Json& paragraph : paragraphs.Items()) {
