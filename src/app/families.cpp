@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "content/sounds_handler.h"
 #include "platform/model/model.h"
+#include "screens/intro/intro.h"
+#include "screens/loader/loader.h"
 #include "screens/sampler/sampler.h"
 
 namespace brinko {
@@ -13,6 +15,8 @@ void RegisterFamilies() {
 
   Model::EnableTemplates();
   SoundsHandler::AttachToModels();
+  RegisterIntro();
+  RegisterLoader();
   RegisterSampler();
 }
 

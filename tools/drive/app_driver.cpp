@@ -1,12 +1,14 @@
 #include "tools/drive/app_driver.h"
 
 #include "core/hosts.h"
+#include "core/setting_keys.h"
 #include "platform/assets/resources.h"
 #include "platform/base/strings.h"
 #include "platform/device/credentials.h"
 #include "platform/device/device.h"
 #include "platform/storage/data_folder.h"
-#include "tools/server/local_server.h"
+#include "platform/storage/settings.h"
+#include "tools/accounts/sample_accounts.h"
 
 namespace brinko::drive {
 
@@ -17,12 +19,15 @@ AppDriver::AppDriver(AppOptions given) : Driver(given.driver), options(std::move
     // A folder that is kept needs its token in the next run too.
     Credentials::AddVault(MakeKeyringVault());
   }
+  const bool empty =
+      !std::filesystem::exists(options.dataFolder) || std::filesystem::is_empty(options.dataFolder);
   DataFolder::Set(options.dataFolder);
   Device::Current().language = AsciiLower(options.language);
   server = std::make_unique<LocalServer>(
       ServerOptions{.dataFolder = DataFolder::Path() / "server",
                     .contentFolder = Resources::ContentFolder() / "server",
                     .cheapHashing = true});
+  if (empty && !options.fresh) SeedAccount();
   Launch();
 }
 
@@ -34,6 +39,16 @@ void AppDriver::Relaunch() {
   Stop();
   Restart();
   Launch();
+}
+
+void AppDriver::SeedAccount() {
+  Hosts::UseServer(server->Url());
+  account = SampleAccounts::SeedParent(*server);
+  for (const char* seen : {SettingKeys::FIRST_OPEN, SettingKeys::FIRST_TIME})
+    Settings::SetInt(seen, 1);
+  // The app then finds the account in its files, as on any later start.
+  Stop();
+  Restart();
 }
 
 void AppDriver::Launch() {

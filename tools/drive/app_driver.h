@@ -8,10 +8,7 @@
 #include "app/app.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/driver/driver.h"
-
-namespace brinko {
-class LocalServer;
-}
+#include "tools/server/local_server.h"
 
 namespace brinko::drive {
 
@@ -35,14 +32,18 @@ class AppDriver final : public Driver {
   void Relaunch();
 
   LocalServer& Server() { return *server; }
+  /// The parent that this driver signed up; empty when it signed up nobody.
+  const NewAccount& Account() const { return account; }
   const AppOptions& Options() const { return options; }
 
  private:
+  void SeedAccount();
   void Launch();
 
   AppOptions options;
   std::optional<TempFolder> temporary;
   std::unique_ptr<LocalServer> server;
+  NewAccount account;
 };
 
 }  // namespace brinko::drive
