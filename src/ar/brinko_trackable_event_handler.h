@@ -6,6 +6,7 @@
 
 #include "ar/target_scene.h"
 #include "ar/target_tables.h"
+#include "challenges/widgets/helpers/target_presence.h"
 #include "platform/scene/world.h"
 
 namespace brinko {
@@ -20,7 +21,7 @@ class BrinkoTrackableEventHandler final : public Component {
   /// What all targets share. It outlives the scene.
   struct State final : Service {
     /// Some target shows content.
-    bool isTracking = false;
+    bool& isTracking = World::Get<TargetPresence>().isTracking;
     /// The content launched last stands up from a wall or a screen, not from a table.
     bool rotate90 = false;
     /// While set, found targets show nothing and go to `TrackingSignals::foundForOperations`.

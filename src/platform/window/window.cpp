@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/input/input_feed.h"
+#include "platform/input/system_cursor.h"
 #include "platform/render/frame.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
@@ -168,6 +169,7 @@ void Window::Run(World& world) {
       }
     }
     native->input.FollowTextEntry(native->layout);
+    SDL_ShowCursor(SystemCursor::visible ? SDL_ENABLE : SDL_DISABLE);
     std::this_thread::sleep_until(pacer.NextDue());
   }
 }

@@ -84,16 +84,6 @@ Bounds ComputeBounds(Object& object) {
   return bounds;
 }
 
-void FixObjectIntoSphere(Object& object, float radius) {
-  object.SetLocalPosition(Vec3(0));
-  const Bounds bounds = ComputeBounds(object);
-  const float reach = glm::length(bounds.Size()) / 2;
-  if (reach == 0) return;
-  const float factor = radius / reach;
-  object.SetLocalScale(object.LocalScale() * factor);
-  object.Translate((object.Position() - bounds.Center()) * factor, Space::World);
-}
-
 Task AnimateTo(Ref<Object> moved, Ref<Object> target) {
   const Vec3 position = moved->Position();
   const Vec2 size = moved->Rect().SizeDelta();

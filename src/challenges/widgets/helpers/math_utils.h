@@ -1,5 +1,6 @@
 #pragma once
 
+#include "behaviours/scene_utils.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "platform/scene/object.h"
@@ -81,9 +82,7 @@ bool MouseOverRT(const Object& element);
 void AlignAxis(Object& object, Vec3 source, Vec3 target, float maxDegrees);
 /// Around the renderers on and below the object, inactive ones too; zero when there are none.
 Bounds ComputeBounds(Object& object);
-/// Scales the object to fit a sphere of that radius, and centres it on its parent. One that draws
-/// nothing keeps its scale.
-void FixObjectIntoSphere(Object& object, float radius);
+using SceneUtils::FixObjectIntoSphere;
 /// Takes a rectangle to another's place, size and anchors in one second.
 Task AnimateTo(Ref<Object> moved, Ref<Object> target);
 

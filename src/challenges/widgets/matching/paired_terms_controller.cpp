@@ -1,0 +1,156 @@
+#include "challenges/widgets/matching/paired_terms_controller.h"
+
+#include "challenges/widgets/helpers/math_utils.h"
+#include "platform/ui/queries.h"
+#include "platform/ui/tweens.h"
+#include "theme/theme.h"
+
+namespace brinko::PairedTerms {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kLineWidth = 3.5f;
+
+}  // namespace
+
+void PairedTermsController::Initialize(float widthCanvas, VFS pictures) {
+  blockSize = widthCanvas / 5 / Units(1);
+  vfs = std::move(pictures);
+}
+
+void PairedTermsController::Show(int level, int amount, int fromGroup) {
+  currentOptions.clear();
+  PairedTermsDataset& items = At(datasets, level);
+  MathUtils::Shuffle(items);
+
+  std::set<std::string> shown;
+  for (const PairedTermsItem& item : items) {
+    if (item.column != PairedColumn::LEFT || (fromGroup >= 0 && item.group != fromGroup)) continue;
+    shown.insert(item.id);
+    ShowItem(item, *containerL);
+    if (Count(currentOptions) == amount) break;
+  }
+  for (const PairedTermsItem& item : items) {
+    if (item.column == PairedColumn::RIGHT && shown.contains(item.id)) ShowItem(item, *containerR);
+  }
+}
+
+void PairedTermsController::ShowItem(const PairedTermsItem& item, Object& container) {
+  const Place size{.w = 1.5f * blockSize, .h = 1.1f * blockSize};
+  Object& card = *AddPanel(container, "Option", size).object;
+  // The content leans away from the dot.
+  const Place content{.w = -10, .h = -6, .dx = item.column == PairedColumn::LEFT ? -2.0f : 2.0f};
+  const PanelStyle flat{.radius = 7, .shadow = false};
+  Image& picture = AddPicture(card, "Image", {}, content);
+  Image& panel = AddPanel(card, "Text", content, flat);
+  Image& button = AddPanel(card, "Button_Image", content, flat);
+  for (Object* child : card.Children()) {
+    child->SetActive(child->SiblingIndex() == static_cast<int>(item.type));
+  }
+
+  switch (item.type) {
+    case PairedType::IMAGE:
+      picture.sprite = item.GetSprite(vfs);
+      break;
+    case PairedType::TEXT:
+      panel.color = item.GetColorBG();
+      AddLabel(*panel.object, "Text", item.GetText(), {.w = -8, .h = -2},
+               {.size = blockSize / 3, .color = item.colorText, .font = Typeface::PrintBold});
+      break;
+    case PairedType::BUTTON_IMAGE:
+      button.color = item.GetColorBG();
+      button.object->name = item.id;
+      button.object->Add<Button>().onClick.Bind(*this, &PairedTermsController::OnButtonImage,
+                                                button.object);
+      AddPicture(*button.object, "Icon", item.GetIcon(vfs), {.spanX = 0.7f, .spanY = 0.7f});
+      break;
+  }
+  AddConnector(card, item);
+
+  CanvasGroup& group = card.Add<CanvasGroup>();
+  group.alpha = 0;
+  Ui::FadeGroup(group, 1, 0.5f).Delay(0.1f * Count(currentOptions));
+  currentOptions.emplace_back(card);
+}
+
+void PairedTermsController::AddConnector(Object& card, const PairedTermsItem& item) {
+  const float side = 0.35f * blockSize;
+  const Place edge{.x = item.column == PairedColumn::LEFT ? 1.0f : 0.0f, .w = side, .h = side};
+  Object& dot = *AddPanel(card, item.id, edge, {.radius = kRound}).object;
+  AddPanel(dot, "Marker", {}, {.color = kGreen, .radius = kRound, .shadow = false})
+      .object->SetActive(false);
+  AddBorder(dot, kBlue, kRound, 2);
+  AddBox(dot, "Reach", {.w = 2.2f * side, .h = 3 * side}).Add<Image>(kClear);
+  dot.Add<PairedTermsConnector>().controller = this;
+}
+
+void PairedTermsController::Clear() {
+  for (const Ref<Object>& card : std::exchange(currentOptions, {})) {
+    if (card) card->Destroy();
+  }
+  lines->DestroyChildren();
+  start = nullptr;
+}
+
+void PairedTermsController::OnButtonImage(Ref<Object> button) {
+  currentPressedOption = button;
+  OnButtonImageEvent.Emit();
+}
+
+void PairedTermsController::BeginLine(PairedTermsConnector& from) {
+  if (start) return;
+  start = from;
+  touchedConector = nullptr;
+  Image& stroke = AddPanel(*lines, "Line", {.w = kLineWidth, .h = kLineWidth},
+                           {.color = kBlue, .radius = kRound, .shadow = false});
+  stroke.takesTouches = false;
+  line = stroke.object;
+  StretchLine(from.object->Position());
+}
+
+void PairedTermsController::PullLine(const PairedTermsConnector& from, Vec2 pixel) {
+  if (start.Get() != &from) return;
+  if (const std::optional<Vec3> end = Ui::ScreenToWorld(*lines, pixel)) StretchLine(*end);
+}
+
+void PairedTermsController::Enter(PairedTermsConnector& connector) {
+  if (start && start.Get() != &connector) touchedConector = connector;
+}
+
+void PairedTermsController::EndLine(PairedTermsConnector& from) {
+  if (start.Get() != &from) return;
+  const bool matches = touchedConector && touchedConector->object->name == from.object->name;
+  if (matches) {
+    StretchLine(touchedConector->object->Position());
+    line->Get<Image>()->color = kGreen;
+    from.Complete();
+    touchedConector->Complete();
+  } else {
+    line->Destroy();
+  }
+  start = nullptr;
+  (matches ? OnCorrectPair : OnFailedPair).Emit();
+}
+
+void PairedTermsController::StretchLine(Vec3 end) {
+  const Vec2 from = lines->ToLocal(start->object->Position());
+  const Vec2 span = Vec2(lines->ToLocal(end)) - from;
+  line->Rect().SetSize(Vec2(glm::length(span), 0) + Units(kLineWidth));
+  line->SetLocalPosition(Vec3(from + span / 2.0f, 0));
+  line->SetLocalEuler({0, 0, std::atan2(span.y, span.x) * kRadToDeg});
+}
+
+PairedTermsController& AddPairedTerms(Object& parent, std::vector<PairedTermsDataset> datasets,
+                                      const Place& place) {
+  Object& board = AddBox(parent, "PairedTerms", place);
+  PairedTermsController& controller = board.Add<PairedTermsController>();
+  controller.datasets = std::move(datasets);
+  controller.lines = AddBox(board, "Lines");
+  controller.containerL = AddColumn(board, "L", {.x = 0.21f, .spanX = 0.4f}, 16).object;
+  controller.containerR = AddColumn(board, "R", {.x = 0.79f, .spanX = 0.4f}, 16).object;
+  return controller;
+}
+
+}  // namespace brinko::PairedTerms
