@@ -70,3 +70,21 @@ function(brinko_tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${name})
 endfunction()
+
+# A shared object in bin/ that a program loads when it first needs it (platform/base/module.h), to
+# keep OpenCV out of every start. It may use the project's headers, but none of its libraries.
+function(brinko_module name)
+  cmake_parse_arguments(arg "" "" "LINKS" ${ARGN})
+  brinko_folder_sources(sources)
+  add_library(${name} MODULE ${sources})
+  find_path(OPENCV_HEADERS opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name} SYSTEM PRIVATE ${OPENCV_HEADERS})
+  target_link_libraries(${name} PRIVATE ${arg_LINKS})
+
+  # The precompiled header is made for programs, not for a shared object.
+  get_target_property(options ${name} COMPILE_OPTIONS)
+  list(FILTER options EXCLUDE REGEX "include-pch|fPIE")
+  set_target_properties(${name} PROPERTIES COMPILE_OPTIONS "${options}" PREFIX ""
+                        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+endfunction()

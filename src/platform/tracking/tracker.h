@@ -88,7 +88,6 @@ class Tracker final : public Service {
 
   /// The number of the frame that was searched last; 0 when nothing is known of any.
   int64_t searched = 0;
-  Vec2 frameSize{0};
   bool databasesChanged = false;
   /// The recognizer's sightings date from before a stop.
   bool outdated = false;

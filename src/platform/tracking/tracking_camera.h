@@ -6,7 +6,8 @@
 namespace brinko {
 
 /// Makes its object's `Camera` the tracker's eye: the device's picture is the background, and the
-/// field of view is the one that matches it. Disabling it closes the device and loses every target.
+/// field of view is the one that matches it. Disabling it closes the device, and every target
+/// is lost in the next frame.
 class TrackingCamera final : public Component {
  public:
   /// The background while there is no picture. The camera then has its own field of view again.

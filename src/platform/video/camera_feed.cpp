@@ -1,11 +1,10 @@
 #include "platform/video/camera_feed.h"
 
-#include <dlfcn.h>
-
 #include <charconv>
 
 #include "platform/assets/asset_path.h"
 #include "platform/base/log.h"
+#include "platform/base/module.h"
 #include "platform/storage/files.h"
 #include "platform/video/capture/capture.h"
 
@@ -22,15 +21,8 @@ int NumberIn(std::string_view text) {
 }
 
 std::unique_ptr<Capture> OpenCapture(const std::string& path) {
-  std::error_code error;
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-  // Never unloaded: the libraries that it brings leave threads and exit handlers behind.
-  void* module = dlopen((folder / "brinko-capture.so").c_str(), RTLD_LAZY | RTLD_NODELETE);
-  void* function = module ? dlsym(module, "BrinkoOpenCapture") : nullptr;
-  if (!function) {
-    LogFailure("The camera module does not load: {}", dlerror());
-    return nullptr;
-  }
+  void* function = LoadModuleFunction("brinko-capture", "BrinkoOpenCapture");
+  if (!function) return nullptr;
   const int device =
       path.starts_with(kDevicePrefix) ? NumberIn(path.substr(kDevicePrefix.size())) : -1;
   return std::unique_ptr<Capture>(

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/tracking/vision/opencv/feature_index.h"
+#include "platform/tracking/vision/opencv/frame.h"
+
+namespace brinko::vision {
+
+/// ORB features from `levels` sizes, each a sixth smaller than the last. The mask may be empty.
+std::vector<Feature> FindFeatures(const cv::Mat& picture, const cv::Mat& mask, int count, int levels);
+
+/// Guesses where targets lie in a frame, from their features alone. It guesses generously: the
+/// `Aligner` has the last word.
+class Detector final {
+ public:
+  /// Features bear only a slight tilt. So after the plain frame come views of it that are stretched
+  /// in four directions, each of which undoes a steep tilt and enlarges small targets as well.
+  static constexpr int kViews = 5;
+
+  struct Guess {
+    int target;
+    Placement placement;
+  };
+
+  Detector() = default;
+  /// The targets must outlive it.
+  explicit Detector(std::vector<const TargetModel*> targets);
+
+  /// The likeliest first. It does not look where `known` targets lie.
+  std::vector<Guess> Detect(const Frame& frame, int view, std::span<const Placement> known) const;
+
+ private:
+  std::vector<const TargetModel*> targets;
+  FeatureIndex index;
+};
+
+}  // namespace brinko::vision

@@ -1,0 +1,41 @@
+#include "platform/tracking/vision/opencv/frame.h"
+
+#include <opencv2/calib3d.hpp>
+#include <opencv2/video/tracking.hpp>
+
+namespace brinko::vision {
+namespace {
+
+const cv::Size kWindow(15, 15);
+constexpr int kHalvings = 4;
+constexpr int kGrid = 5;
+constexpr int kLeastPoints = 6;
+
+}  // namespace
+
+Frame::Frame(const GrayImage& image) {
+  cv::buildOpticalFlowPyramid(AsMat(image), pyramid, kWindow, kHalvings);
+}
+
+std::optional<Placement> Frame::Flow(const Placement& here, const Frame& next) const {
+  std::vector<cv::Point2f> from;
+  for (int index = 0; index < kGrid * kGrid; ++index) {
+    const cv::Point2f cell(index % kGrid + 1, (index / kGrid + 1) * here.height);
+    const cv::Point2f pixel = here.ToFrame(cell / (kGrid + 1));
+    if (Contains(pixel)) from.push_back(pixel);
+  }
+  if (from.size() < kLeastPoints || next.Size() != Size()) return {};
+
+  std::vector<cv::Point2f> to;
+  std::vector<uint8_t> flowed;
+  cv::calcOpticalFlowPyrLK(pyramid, next.pyramid, from, to, flowed, cv::noArray(), kWindow,
+                           kHalvings, {cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 12, 0.05});
+  // Between two frames the change is close to affine, and that is hard to fit wrongly.
+  std::vector<uint8_t> agrees;
+  cv::Mat motion = cv::estimateAffine2D(from, to, agrees, cv::RANSAC, 3, 100);
+  if (motion.empty() || cv::countNonZero(agrees) < kLeastPoints) return {};
+  motion.push_back(cv::Mat(cv::Matx13d(0, 0, 1)));
+  return Placement{cv::Matx33d(motion) * here.homography, here.height};
+}
+
+}  // namespace brinko::vision

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/tracking/vision/opencv/placement.h"
+
+namespace brinko::vision {
+
+/// Shares the image's pixels.
+inline cv::Mat AsMat(const GrayImage& image) {
+  return cv::Mat(image.pixels).reshape(1, image.height);
+}
+
+/// A camera frame at its own size and at each half of it.
+class Frame final {
+ public:
+  explicit Frame(const GrayImage& image);
+
+  cv::Size Size() const { return pyramid[0].size(); }
+  int LevelCount() const { return int(pyramid.size()) / 2; }
+  const cv::Mat& Level(int halvings) const { return pyramid[2 * halvings]; }
+  bool Contains(cv::Point2f pixel) const { return cv::Rect2f({}, cv::Size2f(Size())).contains(pixel); }
+
+  /// Where optical flow takes a target from this frame into the next; nothing when it is unclear.
+  std::optional<Placement> Flow(const Placement& here, const Frame& next) const;
+
+ private:
+  /// Each level is followed by its gradients.
+  std::vector<cv::Mat> pyramid;
+};
+
+}  // namespace brinko::vision
