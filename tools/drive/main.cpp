@@ -6,6 +6,7 @@
 #include "platform/storage/json.h"
 #include "tools/drive/bench/bench.h"
 #include "tools/drive/script.h"
+#include "tools/drive/tracking/track.h"
 #include "tools/pack/check/content_check.h"
 
 namespace brinko::drive {
@@ -14,6 +15,7 @@ namespace {
 /// What the command line can set. Each command reads its own part.
 struct Arguments {
   AppOptions app;
+  TrackOptions track;
   std::string subject;
   bool succeeded = false;
 };
@@ -55,6 +57,17 @@ void AddBench(CLI::App& parser, Arguments& arguments) {
   command.callback([&] { arguments.succeeded = RunBenchmarks(arguments.subject, std::cout); });
 }
 
+void AddTrack(CLI::App& parser, Arguments& arguments) {
+  CLI::App& command = AddAppCommand(parser, "track", "Run the tracker over frames", arguments.app);
+  command.add_option("--target", arguments.track.targets, "PNG or JPEG pictures")->required();
+  command.add_option("--frames", arguments.track.frames, "In order")->required();
+  command.add_flag("--still", arguments.track.still, "Search each frame alone, and thoroughly");
+  command.callback([&] {
+    Track(arguments.track, std::cout);
+    arguments.succeeded = true;
+  });
+}
+
 void AddContent(CLI::App& parser, Arguments& arguments) {
   AddAppCommand(parser, "content", "Check all the packed content", arguments.app).callback([&] {
     RegisterFamilies();
@@ -77,6 +90,7 @@ int Main(int argc, char** argv) {
   parser.require_subcommand(1);
   AddScript(parser, arguments);
   AddBench(parser, arguments);
+  AddTrack(parser, arguments);
   AddContent(parser, arguments);
   try {
     parser.parse(argc, argv);

@@ -8,6 +8,8 @@
 #include "platform/net/http.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
+#include "tools/drive/tracking/camera_stage.h"
+#include "tools/drive/tracking/staging.h"
 
 namespace brinko::drive {
 namespace {
@@ -65,6 +67,15 @@ void Network(const Call& call) {
   Http::SetOnline(call.text == "on");
 }
 
+void UseCamera(const Call& call) {
+  SetCameraPicture(call.driver, call.text == "none" ? nullptr : ReadPicture(call.text));
+}
+
+void Show(const Call& call) {
+  std::istringstream names(call.text == "none" ? "" : call.text);
+  ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
+}
+
 void PrintTree(const Call& call) {
   for (const Ref<Object>& object : SeenObjects()) {
     const Rect rect = *SeenRect(*object);
@@ -96,6 +107,8 @@ constexpr Command kCommands[] = {
     {"hold", Hold},
     {"type", [](const Call& call) { call.driver.Type(call.text); }},
     {"network", Network},
+    {"camera", UseCamera},
+    {"show", Show},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},
     {"scene", PrintScene},

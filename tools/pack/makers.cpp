@@ -3,6 +3,7 @@
 #include "tools/pack/models/model_makers.h"
 #include "tools/pack/pictures/picture_makers.h"
 #include "tools/pack/sounds/sound_makers.h"
+#include "tools/pack/targets/target_makers.h"
 #include "tools/pack/videos/video_maker.h"
 
 namespace brinko::pack {
@@ -14,6 +15,7 @@ Makers AllMakers() {
   AddVideoMaker(makers);
   AddSoundMakers(makers);
   AddModelMakers(makers);
+  AddTargetMakers(makers);
   return makers;
 }
 

@@ -164,7 +164,8 @@ void Tracker::Publish(const std::vector<Sighting>& sightings) {
 
 void Tracker::LoseAll() {
   if (std::exchange(searched, 0) != 0) outdated = true;
-  for (const Ref<ImageTarget>& target : Targets()) target->Report(false);
+  for (const Ref<ImageTarget>& target : Targets())
+    target->Report(false);
 }
 
 bool Tracker::IsActive(std::string_view name) const {

@@ -17,6 +17,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"objects", BenchObjects},
     {"board", BenchBoard},
     {"letters", BenchLetters},
+    {"tracking", BenchTracking},
 };
 
 }  // namespace

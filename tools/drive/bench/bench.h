@@ -23,6 +23,7 @@ double MedianMilliseconds(int calls, const std::function<void()>& call);
 Figures BenchObjects();
 Figures BenchBoard();
 Figures BenchLetters();
+Figures BenchTracking();
 
 /// Runs the benchmarks whose names hold `filter`, and tells whether all kept to their budgets.
 bool RunBenchmarks(std::string_view filter, std::ostream& output);

@@ -48,7 +48,8 @@ class Recognizer {
   /// Gives a frame all the time that it needs.
   std::vector<Sighting> ProcessFully(const GrayImage& frame) {
     std::vector<Sighting> sightings = Process(frame);
-    while (!IsSettled()) sightings = LookAgain();
+    while (!IsSettled())
+      sightings = LookAgain();
     return sightings;
   }
 };

@@ -31,10 +31,9 @@ uint16_t InSteps(float value, float steps) {
 }
 
 void Append(const Feature& feature, std::string& data) {
-  const StoredFeature stored{InSteps(feature.position.x, kLengthSteps),
-                             InSteps(feature.position.y, kLengthSteps),
-                             InSteps(feature.size, kLengthSteps),
-                             InSteps(feature.angle, kAngleSteps), feature.descriptor};
+  const StoredFeature stored{
+      InSteps(feature.position.x, kLengthSteps), InSteps(feature.position.y, kLengthSteps),
+      InSteps(feature.size, kLengthSteps), InSteps(feature.angle, kAngleSteps), feature.descriptor};
   data.append(reinterpret_cast<const char*>(&stored), sizeof stored);
 }
 
@@ -100,7 +99,8 @@ TargetDatabase::Files TargetDatabase::Encode() const {
     node.append_attribute("height") = target.height;
     node.append_attribute("features") = target.features.size();
     node.append_attribute("thumbnail") = target.thumbnail.size();
-    for (const Feature& feature : target.features) Append(feature, data);
+    for (const Feature& feature : target.features)
+      Append(feature, data);
     data += target.thumbnail;
   }
   root.append_attribute("name") = name.c_str();

@@ -87,9 +87,8 @@ Aligner::Aligner(const GrayImage& thumbnail) {
 std::optional<Aligner::Fit> Aligner::Align(const Frame& frame, const Placement& guess) const {
   if (levels.empty() || !guess.IsPlausible()) return {};
   const float scale = guess.Scale();
-  const Level& level = *std::find_if(levels.begin(), levels.end() - 1, [&](const Level& each) {
-    return each.picture.cols <= scale;
-  });
+  const Level& level = *std::find_if(levels.begin(), levels.end() - 1,
+                                     [&](const Level& each) { return each.picture.cols <= scale; });
   const cv::Size size = level.picture.size();
   const cv::Point2d step(1.0 / size.width, double(guess.height) / size.height);
   const cv::Matx33d toPicture(step.x, 0, step.x / 2, 0, step.y, step.y / 2, 0, 0, 1);

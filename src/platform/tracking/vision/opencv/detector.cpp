@@ -56,7 +56,8 @@ cv::Mat MaskOut(std::span<const Placement> known, const View& view) {
   if (known.empty()) return {};
   cv::Mat mask(view.picture.size(), CV_8U, 255);
   for (const Placement& placement : known) {
-    const auto corners = Placement{view.fromFrame * placement.homography, placement.height}.Corners();
+    const auto corners =
+        Placement{view.fromFrame * placement.homography, placement.height}.Corners();
     cv::fillConvexPoly(mask, std::vector<cv::Point>(corners.begin(), corners.end()), 0);
   }
   return mask;
@@ -162,7 +163,7 @@ std::vector<Detector::Guess> Detector::Detect(const Frame& frame, int number,
     agreements.emplace_back(agreements.size(), LargestAgreement(std::move(matches)));
   }
   std::ranges::sort(agreements, std::greater(),
-                           [](const auto& agreement) { return agreement.second.size(); });
+                    [](const auto& agreement) { return agreement.second.size(); });
 
   std::vector<Guess> guesses;
   for (const auto& [target, matches] : agreements) {

@@ -6,7 +6,8 @@
 namespace brinko::vision {
 
 /// ORB features from `levels` sizes, each a sixth smaller than the last. The mask may be empty.
-std::vector<Feature> FindFeatures(const cv::Mat& picture, const cv::Mat& mask, int count, int levels);
+std::vector<Feature> FindFeatures(const cv::Mat& picture, const cv::Mat& mask, int count,
+                                  int levels);
 
 /// Guesses where targets lie in a frame, from their features alone. It guesses generously: the
 /// `Aligner` has the last word.

@@ -22,7 +22,8 @@ uint32_t Bucket(const Descriptor& descriptor, int table) {
 
 int Distance(const Descriptor& a, const Descriptor& b) {
   int bits = 0;
-  for (size_t word = 0; word < a.size(); ++word) bits += std::popcount(a[word] ^ b[word]);
+  for (size_t word = 0; word < a.size(); ++word)
+    bits += std::popcount(a[word] ^ b[word]);
   return bits;
 }
 
@@ -49,7 +50,8 @@ FeatureIndex::FeatureIndex(std::span<const TargetModel* const> targets)
     for (const Feature& feature : targets[target]->features) {
       descriptors.push_back(feature.descriptor);
       origins.push_back({&feature, target});
-      for (int table = 0; table < kTables; ++table) ++starts[Bucket(feature.descriptor, table)];
+      for (int table = 0; table < kTables; ++table)
+        ++starts[Bucket(feature.descriptor, table)];
     }
   }
   std::partial_sum(starts.begin(), starts.end(), starts.begin());

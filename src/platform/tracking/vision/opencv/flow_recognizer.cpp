@@ -22,7 +22,8 @@ void FlowRecognizer::Track::MoveTo(const Placement& found) {
   const auto measured = found.Corners();
   const float movement = cv::norm(measured, corners) / 2;
   const float share = std::clamp(movement / kRealMovement, 0.15f, 1.0f);
-  for (int index = 0; index < 4; ++index) corners[index] += (measured[index] - corners[index]) * share;
+  for (int index = 0; index < 4; ++index)
+    corners[index] += (measured[index] - corners[index]) * share;
 }
 
 void FlowRecognizer::SetDatabases(std::vector<std::shared_ptr<const TargetDatabase>> given) {
@@ -33,7 +34,8 @@ void FlowRecognizer::SetDatabases(std::vector<std::shared_ptr<const TargetDataba
       if (byName.emplace(target.name, &target).second) targets.push_back(&target);
     }
   }
-  for (Track& track : tracks) track.target = byName[track.target->name];
+  for (Track& track : tracks)
+    track.target = byName[track.target->name];
   std::erase_if(tracks, [](const Track& track) { return !track.target; });
   aligners.clear();
   detector = Detector(targets);
@@ -50,7 +52,8 @@ void FlowRecognizer::Forget() {
 
 std::vector<Sighting> FlowRecognizer::Process(const GrayImage& image) {
   Frame next(image);
-  for (Track& track : tracks) Follow(track, next);
+  for (Track& track : tracks)
+    Follow(track, next);
   frame = std::move(next);
   viewsLeft = Detector::kViews;
   ++quietFrames;
@@ -97,7 +100,8 @@ void FlowRecognizer::Search() {
     const auto track = std::ranges::find(tracks, target, &Track::target);
     const cv::Point2f centre = guess.ToFrame({0.5f, guess.height / 2});
     const auto isThere = [&](const Placement& other) { return other.Covers(centre); };
-    if ((track != tracks.end() && track->misses == 0) || std::ranges::any_of(known, isThere)) continue;
+    if ((track != tracks.end() && track->misses == 0) || std::ranges::any_of(known, isThere))
+      continue;
 
     const auto found = Confirm(*target, *frame, guess, kAgreementToFind);
     if (!found) continue;
@@ -116,7 +120,8 @@ void FlowRecognizer::Search() {
 std::optional<Placement> FlowRecognizer::Confirm(const TargetModel& target, const Frame& in,
                                                  Placement guess, float leastAgreement) {
   auto aligner = aligners.find(&target);
-  if (aligner == aligners.end()) aligner = aligners.emplace(&target, decode(target.thumbnail)).first;
+  if (aligner == aligners.end())
+    aligner = aligners.emplace(&target, decode(target.thumbnail)).first;
   std::optional<Aligner::Fit> fit;
   for (int round = 0; round < kMostAlignments; ++round) {
     fit = aligner->second.Align(in, guess);

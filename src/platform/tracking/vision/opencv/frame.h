@@ -19,7 +19,9 @@ class Frame final {
   cv::Size Size() const { return pyramid[0].size(); }
   int LevelCount() const { return int(pyramid.size()) / 2; }
   const cv::Mat& Level(int halvings) const { return pyramid[2 * halvings]; }
-  bool Contains(cv::Point2f pixel) const { return cv::Rect2f({}, cv::Size2f(Size())).contains(pixel); }
+  bool Contains(cv::Point2f pixel) const {
+    return cv::Rect2f({}, cv::Size2f(Size())).contains(pixel);
+  }
 
   /// Where optical flow takes a target from this frame into the next; nothing when it is unclear.
   std::optional<Placement> Flow(const Placement& here, const Frame& next) const;

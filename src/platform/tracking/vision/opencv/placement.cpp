@@ -62,7 +62,8 @@ Sighting SightingAt(const TargetModel& target, const std::array<cv::Point2f, 4>&
   std::vector<cv::Mat> turns;
   std::vector<cv::Mat> shifts;
   cv::solvePnPGeneric(printed, seen, lens, {}, turns, shifts, false, cv::SOLVEPNP_IPPE);
-  turns.push_back(cv::Mat(cv::Vec3d(0, 0, std::atan2(seen[1].y - seen[0].y, seen[1].x - seen[0].x))));
+  turns.push_back(
+      cv::Mat(cv::Vec3d(0, 0, std::atan2(seen[1].y - seen[0].y, seen[1].x - seen[0].x))));
   shifts.push_back(cv::Mat(cv::Vec3d(0, 0, focal / cv::norm(seen[1] - seen[0]))));
   double leastError = INFINITY;
   for (size_t index = 0; index < turns.size(); ++index) {

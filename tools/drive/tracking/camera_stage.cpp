@@ -1,0 +1,81 @@
+#include "tools/drive/tracking/camera_stage.h"
+
+#include "platform/tracking/tracker.h"
+#include "platform/video/camera_feed.h"
+#include "tools/drive/tracking/staging.h"
+
+namespace brinko::drive {
+namespace {
+
+constexpr Color kTable = Color::Hex(0xD9B68C);
+constexpr float kTilt = 35;
+
+struct Place {
+  /// From the frame's centre. A phone shows only 220 pixels of the frame's width.
+  Vec2 offset;
+  float width;
+};
+const std::vector<Place> kLayouts[] = {
+    {{{0, 40}, 150}},
+    {{{0, 100}, 140}, {{0, -70}, 140}},
+    {{{-70, 100}, 120}, {{70, -50}, 120}, {{70, 100}, 120}, {{-70, -50}, 120}},
+};
+
+struct Stage final : Service {
+  Asset<Texture> backdrop;
+  /// The target in each place of the layout; empty for a free place.
+  std::vector<std::string> places;
+  const std::vector<Place>* layout = kLayouts;
+
+  void Arrange(const std::vector<std::string>& names) {
+    for (std::string& place : places) {
+      if (!std::ranges::count(names, place)) place.clear();
+    }
+    const bool someStay = std::ranges::count(places, "") < std::ssize(places);
+    if (!someStay || names.size() > layout->size()) {
+      const auto roomy = std::ranges::find_if(
+          kLayouts, [&](const auto& each) { return each.size() >= names.size(); });
+      if (roomy == std::end(kLayouts)) throw DriveError("the table has room for four targets");
+      layout = roomy;
+      places.resize(layout->size());
+    }
+    for (const std::string& name : names) {
+      if (!std::ranges::count(places, name)) *std::ranges::find(places, "") = name;
+    }
+  }
+};
+
+void Present(Driver& driver, const Asset<Texture>& frame) {
+  World::Get<CameraFeed>().SetPicture(frame);
+  Tracker::Instance().lockstep = true;
+  driver.Step();
+  driver.Until([] { return Tracker::Instance().IsSettled(); }, "the tracker to settle");
+}
+
+}  // namespace
+
+void SetCameraPicture(Driver& driver, const Asset<Texture>& picture) {
+  Stage& stage = World::Get<Stage>();
+  stage.backdrop = picture;
+  stage.Arrange({});
+  Present(driver, picture);
+}
+
+void ShowTargets(Driver& driver, const std::vector<std::string>& names) {
+  Stage& stage = World::Get<Stage>();
+  stage.Arrange(names);
+  std::vector<Print> prints;
+  for (size_t index = 0; index < stage.places.size(); ++index) {
+    if (stage.places[index].empty()) continue;
+    const Place& place = (*stage.layout)[index];
+    Print print = Print::Held(PackedArtwork(stage.places[index]), kFrameSize / 2.0f + place.offset,
+                              place.width);
+    // All lie at one slant, as on a table.
+    print.rotation = AngleAxis(kTilt - 90, kRight);
+    prints.push_back(std::move(print));
+  }
+  const Texture table(kFrameSize.x, kFrameSize.y, kTable);
+  Present(driver, Photograph(stage.backdrop ? *stage.backdrop : table, prints));
+}
+
+}  // namespace brinko::drive

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/texture.h"
+#include "tools/drive/driver/driver.h"
+
+// Each of these runs frames until the tracker has reported all that it makes of the new picture.
+// That takes the same number of frames in every run.
+namespace brinko::drive {
+
+/// Absent takes the camera away.
+void SetCameraPicture(Driver& driver, const Asset<Texture>& picture);
+
+/// Lays our printed targets before the camera, in perspective, where the screen shows them: over
+/// the camera's picture if it was given one, or else on a table. A target that stays keeps its
+/// place if there is room. With no names, the table is empty.
+void ShowTargets(Driver& driver, const std::vector<std::string>& names);
+
+}  // namespace brinko::drive

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/pack/frame/job.h"
+
+namespace brinko::pack {
+
+/// A sheet to cut out, fold and glue into a cube.
+Outputs MakeCubeNet(Job& job);
+/// One target to a page.
+Outputs MakeTargetPages(Job& job);
+
+}  // namespace brinko::pack
