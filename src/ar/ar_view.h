@@ -4,12 +4,15 @@
 
 namespace brinko {
 
-/// Registers the templates of this folder.
+/// How wide a printed target is in the world. Under its object, that is one local unit.
+inline constexpr float kTargetWorldWidth = 60;
+
+/// Registers the camera's part of the main scene, and the link between cubes.
 void RegisterAr();
 
-/// Builds the camera's view into the scene: the main camera "ARCamera", whose children are
-/// "SpaceBackground" and "Lights", and the controller with its container of targets. The camera
-/// stays off until `BrinkoInfo::ActiveCamera(true)`.
-BrinkoARController& AddArView();
+/// Makes that camera, which is renamed "ARCamera", show what the device sees; its own background
+/// stays for when there is no picture. It is off until `BrinkoInfo::ActiveCamera(true)`, and looks
+/// for nothing until `needSetTrackables`.
+BrinkoARController& AddArView(Object& camera);
 
 }  // namespace brinko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,14 +11,17 @@
 
 namespace brinko {
 
-class BrinkoReminderPlayTracking;
 class Light;
+struct LiveSet;
+struct TargetDatabase;
 
 /// Decides which targets the camera looks for. `AddArView` puts one in a scene.
 class BrinkoARController final : public Component {
  public:
   /// What any script may set without holding the controller. It outlives the scene.
   struct Switches final : Service {
+    Switches();
+
     Ref<BrinkoARController> instance;
     /// A request: rebuild the live targets for the current mode, once the tracker is ready.
     bool needSetTrackables = false;
@@ -25,9 +29,11 @@ class BrinkoARController final : public Component {
     bool arInChallenge = false;
     /// The art product of the next rebuild alone, in place of the current one.
     MORVIMODE specificModeMorvi = MORVIMODE::None;
-    /// Asks the child to scan the product, in a scene with no `reminderTracking`.
+    /// Asks the child to scan the product, outside the main scene.
     Ref<Object> maskTargetAux;
   };
+
+  static constexpr float kLightIntensity = 0.8f;
 
   static Switches& Shared() { return World::Get<Switches>(); }
   /// Absent in a scene without the camera's view.
@@ -36,14 +42,11 @@ class BrinkoARController final : public Component {
   /// The parent of the targets' objects.
   Ref<Object> contTrackables;
   Ref<Light> lightAR;
-  Ref<BrinkoReminderPlayTracking> reminderTracking;
   /// A canvas that content put up beside itself.
   Ref<Object> objectCreated;
 
   /// The live targets; a name may be there twice.
   std::vector<std::string> currentTrackablesNames;
-  /// The ids of the active databases, in the order in which they were loaded.
-  std::vector<std::string> currentDataSets;
 
   // Questions about the target found last.
 
@@ -56,14 +59,21 @@ class BrinkoARController final : public Component {
   /// Whether that cube face is in view. Always true with workbooks and art products.
   static bool AlreadyExistsInTrackablesList(std::string_view name);
 
+  /// Whether the view belongs to the modelling-clay activity.
+  static bool IsModelingClay();
+
   void Wake() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
-  void Rebuild();
-  void LoadAndActivateDataset(const std::string& id);
+  void Rebuild(const LiveSet& set);
+  /// False when the database is not stored, or is damaged.
+  bool LoadAndActivateDataset(const std::string& id);
   void CleanCurrentTrackables();
   void CreateTrackables(const std::vector<std::string>& names);
+
+  std::vector<std::shared_ptr<const TargetDatabase>> currentDataSets;
 };
 
 }  // namespace brinko

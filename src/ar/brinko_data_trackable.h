@@ -35,22 +35,12 @@ class BrinkoDataTrackable final : public Service {
 
   // The content launched last
 
-  Ref<TargetScene> generation;
-  Ref<Object> currentObj;
+  /// Empty unless it is a word or a scene.
   std::string slugObjectTracking;
   Ref<Object> canvasConverDXQ1;
   Ref<Object> canvasMorviPetAR;
-
-  // The faces that have two contents
-
-  bool displayButtonNN = false;
-  bool displayExpNN = false;
   /// The face of cube 7 shows the interpersonal companion next.
   bool displayExpInter = false;
-  /// Which of the two is on show, and on what.
-  bool interSet = false;
-  bool intraSet = false;
-  Ref<Object> companionHubInterIntra;
 
   // What the next hub reads
 
@@ -79,22 +69,27 @@ class BrinkoDataTrackable final : public Service {
   /// Adds a new word scene to a target's object.
   static TargetScene& AddGeneration(Object& target);
 
+  /// Destroys the content of a target's object, and gives the word scene for what replaces it.
+  static TargetScene& StartAfresh(Object& target);
+
   static void AddExpFromBundle(TargetScene& gen, ExperienceRequest request);
   static void AddCompanion(TargetScene& gen, const CompanionRequest& request);
   /// The companion of a page that has no activity.
   static void AddCompanionNotContent(TargetScene& gen, INTELLIGENCE intelligence);
   static void AddBlackboard(TargetScene& gen, const std::string& slug);
   static void AddExpKite(TargetScene& gen, const std::string& slug) { AddBlackboard(gen, slug); }
+  static void AddBroadcast(TargetScene& gen);
+  static void AddButtonChallenge(TargetScene& gen, Vec3 position, const std::string& slug);
   static void DisplayNumber(TargetScene& gen, int number);
   static void LaunchEnergyExperience(TargetScene& gen);
   static void DisplayARModelingClay(TargetScene& gen);
   static void AddInfoHubWYJ(INTELLIGENCE intelligence, std::string type);
   static void AddInfoHubMirandel(INTELLIGENCE intelligence, std::string type);
 
-  /// For the buttons of a hub, after `DestroyExperience`: these start afresh on the target in view.
-  static void PutEnergyExperience();
-  static void PutNumberExperience();
-  static void PutHubNumberDouble();
+  /// For the buttons of a hub: these replace the content of the hub's target.
+  static void PutEnergyExperience(Object& target);
+  static void PutNumberExperience(Object& target);
+  static void PutHubNumberDouble(Object& target);
 
   /// A word for the capital letter, never the same twice in a row; empty when the language has
   /// none.

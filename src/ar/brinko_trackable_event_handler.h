@@ -1,17 +1,13 @@
 #pragma once
 
-#include <array>
 #include <string>
-#include <vector>
 
+#include "ar/paused_content.h"
 #include "ar/target_scene.h"
-#include "ar/target_tables.h"
 #include "challenges/widgets/helpers/target_presence.h"
 #include "platform/scene/world.h"
 
 namespace brinko {
-
-class AudioSource;
 
 /// On each target's object, which bears the target's name. It shows content when the target is
 /// found, hides and pauses it when the target is lost, and destroys it unless the target soon
@@ -31,8 +27,6 @@ class BrinkoTrackableEventHandler final : public Component {
     /// Those of the target shown last.
     Ref<Object> experience;
     Ref<TargetScene> generation;
-    /// From cube 1 on, the face that shows content, or empty.
-    std::array<std::string, TargetTables::kCubeCount> currentExpInCube;
   };
 
   static State& Shared() { return World::Get<State>(); }
@@ -45,23 +39,34 @@ class BrinkoTrackableEventHandler final : public Component {
   /// Destroys the content of every target that shows some, and takes those targets as lost.
   static void DropAll();
 
+  /// The object of a target that shows content and whose name matches, or absent.
+  static Ref<Object> FindShown(bool (*matches)(std::string_view target));
+  /// Whether that target can show its word with Ñ instead.
+  static bool HasSwitchNN(std::string_view target);
+
   bool IsKiteExp() const;
   static void ShowCoverDXQ1(bool shown);
 
   void Start() override;
-  void OnDestroy() override;
+  void Update() override;
+  void LateUpdate() override;
 
  private:
-  bool AlreadyExitExperienceInCube();
-  void EnableCube();
-  void Show();
+  void OnTrackableStateChanged(bool found);
+  bool AlreadyExitExperienceInCube() const;
   void TrackingTheTrackable();
-  void ShowInterface(bool found);
+  void EnterView();
+  void LeaveView();
+  void ShowInterface(bool found) const;
   Task CountWaitTime();
+  Ref<TargetScene> OwnGeneration() const;
 
   /// Content has been shown since the last loss.
   bool wasTracked = false;
+  /// In sight, while another face of its cube shows content.
+  bool waitsForCube = false;
   std::string slugObjectInTrackable;
+  PausedContent paused;
   TaskHandle waitTime;
 };
 

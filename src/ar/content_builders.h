@@ -23,7 +23,7 @@ struct ExperienceRequest {
   /// Read only when the dependencies are worked out from the slug.
   bool addEnv = true;
   bool addWord = true;
-  /// The keys of its bundles. Left empty, they are those of the word `slug`.
+  /// The keys of its bundles, with "*" for the language. Left empty, they are those of the word.
   std::vector<std::string> dependencies;
   /// What the slug "number" counts to.
   int number = 0;

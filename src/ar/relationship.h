@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +34,7 @@ class CubeLinks final : public Service {
   /// The newest on show, or null.
   static const Relationship* CurrentRelation();
 
-  /// Links the pairs in view that are not linked yet.
+  /// Links the first pair in view that is not linked yet.
   static void NewReviewRelationship();
   /// Removes the links of that face.
   static void EliminateConnections(std::string_view nameTrackable);
@@ -45,6 +44,9 @@ class CubeLinks final : public Service {
     const Relationship* relation;
     Ref<Object> beam;
   };
+
+  /// Forgets the links whose beams are gone.
+  std::vector<Link>& OnShow();
 
   std::vector<Link> connectionsActived;
 };

@@ -5,16 +5,9 @@
 
 namespace brinko {
 
-/// What the coming and going of targets asks of the layers above.
+/// What the coming and going of targets asks of the activities that live on them.
 struct TrackingSignals final : Service {
   static TrackingSignals& Instance() { return World::Get<TrackingSignals>(); }
-
-  // The main scene shows (true) or hides these.
-
-  Signal<bool> switchNNShown;
-  Signal<bool> buttonsInterIntraShown;
-  Signal<bool> buttonsBottomShown;
-  Signal<bool> interfaceShown;
 
   /// A target was found while the canvas of number operations is open, and is that canvas's to use.
   Signal<> foundForOperations;

@@ -35,7 +35,7 @@ const std::vector<BookRow>& BookRows() {
        {"CatalogMX", "Brinko_VORA_Cube", "Brinko", "Brinko_TQ", "Brinko_TQ_Others",
         "Brinko_TQ_ZUQ2", "Brinko_TQ_ZUQ3", "Brinko_TQ_WYJ11", "Brinko_TQ_JQV1"}},
       {{QFMX},
-       {"CatalogMX", "Brinko_VORA_Cube", "Brinko", "Brinko_TQ", "Brinko_TQ_Others",
+       {"CatalogMX", "Brinko_VORA_Cube", "Brinko", "Brinko_TQ_Others", "Brinko_TQ",
         "Brinko_TQ_ZUQ1", "Brinko_TQ_ZUQ2", "Brinko_TQ_ZUQ3", "Brinko_TQ_JQV1"}},
       {{QFCO},
        {"CatalogMX", "Brinko", "Brinko_TQ_Others", "Brinko_TQ", "Brinko_TQ_ZUQ1", "Brinko_TQ_ZUQ2",

@@ -21,6 +21,8 @@ class OpenCvCapture final : public Capture {
       source.set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
       source.set(cv::CAP_PROP_FRAME_WIDTH, 1280);
       source.set(cv::CAP_PROP_FRAME_HEIGHT, 720);
+      // Prints are held close. A camera that refuses keeps the focus that it has.
+      source.set(cv::CAP_PROP_AUTOFOCUS, 1);
       return true;
     }
     if (!source.open(file, cv::CAP_FFMPEG)) return false;
