@@ -18,6 +18,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"board", BenchBoard},
     {"letters", BenchLetters},
     {"tracking", BenchTracking},
+    {"targets", BenchTargets},
 };
 
 }  // namespace

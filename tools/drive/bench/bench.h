@@ -24,6 +24,7 @@ Figures BenchObjects();
 Figures BenchBoard();
 Figures BenchLetters();
 Figures BenchTracking();
+Figures BenchTargets();
 
 /// Runs the benchmarks whose names hold `filter`, and tells whether all kept to their budgets.
 bool RunBenchmarks(std::string_view filter, std::ostream& output);

@@ -2,12 +2,11 @@
 #include "tools/drive/bench/bench.h"
 #include "tools/drive/driver/driver.h"
 #include "tools/drive/tracking/staging.h"
+#include "tools/drive/tracking/survey.h"
 
 namespace brinko::drive {
 namespace {
 
-/// The most that any mode of the app looks for.
-constexpr int kLiveTargets = 82;
 constexpr int kFrames = 40;
 
 std::unique_ptr<Recognizer> Knowing(TargetDatabase database, int count) {
@@ -75,6 +74,12 @@ double Jitter(const TargetDatabase& database, const std::vector<GrayImage>& fram
 }
 
 }  // namespace
+
+Figures BenchTargets() {
+  const Survey survey = SurveyOurTargets(1);
+  return {{"targets_missed", 100.0 * survey.missed.size() / survey.shown, "%", 2},
+          {"targets_mistaken", double(survey.mistaken.size()), "targets", 0}};
+}
 
 Figures BenchTracking() {
   const TargetDatabase database = PackedTargets();

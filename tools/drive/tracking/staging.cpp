@@ -98,6 +98,13 @@ std::array<Vec2, 4> Print::Corners() const {
   return corners;
 }
 
+float Print::CornerError(const std::array<Vec2, 4>& seen) const {
+  const std::array<Vec2, 4> corners = Corners();
+  float sum = 0;
+  for (int index = 0; index < 4; ++index) sum += glm::distance(corners[index], seen[index]);
+  return sum / 4;
+}
+
 Asset<Texture> Photograph(const Texture& backdrop, std::span<const Print> prints,
                           const Flaws& flaws) {
   Asset<Texture> frame = backdrop.Size() == kFrameSize ? backdrop.Crop(backdrop.Area())

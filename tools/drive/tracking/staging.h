@@ -24,6 +24,8 @@ struct Print {
 
   /// As in a `Sighting`.
   std::array<Vec2, 4> Corners() const;
+  /// The mean distance of these from its own, in pixels.
+  float CornerError(const std::array<Vec2, 4>& seen) const;
 };
 
 /// What a poor camera in a poor light does to a frame.

@@ -9,7 +9,7 @@
 namespace brinko::pack {
 namespace {
 
-/// Of all these makers, since all draw the artwork. A change of it outdates what has been printed.
+/// Raise it also when the tracker learns targets differently. New artwork outdates every print.
 constexpr int kVersion = 1;
 constexpr int kPictureWidth = 360;
 

@@ -110,6 +110,10 @@ void FlowRecognizer::Search() {
     } else {
       track->MoveTo(*found);
     }
+    // A page that was turned needs no grace: another lies in its place.
+    std::erase_if(tracks, [&](const Track& other) {
+      return other.misses > 0 && other.placement.Covers(centre);
+    });
     known.push_back(*found);
     // Masking it frees features for others that each view has missed so far.
     viewsLeft = Detector::kViews;
