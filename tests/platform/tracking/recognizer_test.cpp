@@ -56,8 +56,9 @@ TEST(Recognizer, FindsEachRealPictureInItsOwnSceneAlone) {
 }
 
 TEST(Recognizer, FindsPhotographsThatAreZoomedBlurredDimOrSteep) {
-  const std::vector<std::string> names{"starry_night.jpg", "messi5.jpg", "home.jpg", "baboon.jpg",
-                                       "fruits.jpg", "building.jpg", "aero1.jpg", "butterfly.jpg"};
+  const std::vector<std::string> names{"starry_night.jpg", "messi5.jpg",   "home.jpg",
+                                       "baboon.jpg",       "fruits.jpg",   "building.jpg",
+                                       "aero1.jpg",        "butterfly.jpg"};
   const struct {
     const char* what;
     float width;
@@ -78,7 +79,8 @@ TEST(Recognizer, FindsPhotographsThatAreZoomedBlurredDimOrSteep) {
       angle += 47;
       const Print print = Print::Held(picture, {320, 240}, each.width, each.tilt, 2 * angle, angle);
       GrayImage frame = FrameOf({print}, each.flaws);
-      for (uint8_t& pixel : frame.pixels) pixel *= each.dimming;
+      for (uint8_t& pixel : frame.pixels)
+        pixel *= each.dimming;
       recognizer->Forget();
       const auto found = recognizer->ProcessFully(frame);
       EXPECT_THAT(found, IsOnly(name));
@@ -123,7 +125,8 @@ TEST(Recognizer, FollowsFourMovingTargetsWithTwoFacesOfACubeAmongThem) {
 TEST(Recognizer, ASightingSurvivesAFingerAndAShortGapButNotALongOne) {
   const auto recognizer = Knowing({"box.png"});
   const Print box = Print::Held(SamplePhotograph("box.png"), {320, 240}, 300, 20);
-  const Print finger = Print::Held(MakeAsset<Texture>(10, 40, Color::Hex(0xE0AC90)), {260, 260}, 80);
+  const Print finger =
+      Print::Held(MakeAsset<Texture>(10, 40, Color::Hex(0xE0AC90)), {260, 260}, 80);
   ASSERT_THAT(recognizer->ProcessFully(FrameOf({box})), IsOnly("box.png"));
   const auto lasts = [&](const GrayImage& frame, int count) {
     for (int index = 0; index < count; ++index) {
@@ -155,7 +158,8 @@ TEST(Recognizer, NeitherFindsNorFollowsAnUnknownTargetWithTheSameSubject) {
       twin->SetPixel(x, y, picture->GetPixel(x, y));
     }
     const auto show = [&](const Asset<Texture>& print) {
-      return recognizer->ProcessFully(FrameOf({Print::Held(print, {320, 240}, 120 + 25 * index, 20)}));
+      return recognizer->ProcessFully(
+          FrameOf({Print::Held(print, {320, 240}, 120 + 25 * index, 20)}));
     };
     EXPECT_THAT(show(picture), IsOnly(known.name));
     EXPECT_THAT(show(twin), IsEmpty()) << known.name;
@@ -163,10 +167,14 @@ TEST(Recognizer, NeitherFindsNorFollowsAnUnknownTargetWithTheSameSubject) {
 }
 
 TEST(Recognizer, CopesWithBlankPicturesAndFramesOfAnySize) {
-  const auto blank = [](int width, int height) { return GrayImage::From(Texture(width, height, kWhite)); };
-  EXPECT_THAT(TargetModel::Learn("blank", blank(3, 2), TargetModel::Detail::Full).features, IsEmpty());
+  const auto blank = [](int width, int height) {
+    return GrayImage::From(Texture(width, height, kWhite));
+  };
+  EXPECT_THAT(TargetModel::Learn("blank", blank(3, 2), TargetModel::Detail::Full).features,
+              IsEmpty());
   const auto recognizer = Knowing({"box.png"});
-  ASSERT_THAT(recognizer->ProcessFully(GrayImage::From(*SamplePhotograph("box.png"))), IsOnly("box.png"));
+  ASSERT_THAT(recognizer->ProcessFully(GrayImage::From(*SamplePhotograph("box.png"))),
+              IsOnly("box.png"));
   for (const GrayImage& frame : {blank(1, 1), blank(900, 2), blank(30, 30), blank(1920, 1080)}) {
     EXPECT_THAT(recognizer->ProcessFully(frame), IsEmpty());
   }

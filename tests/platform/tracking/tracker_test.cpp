@@ -40,16 +40,20 @@ class TrackerTest : public testing::Test {
   Tracker::Database Activate(const TargetDatabase& database) {
     const Tracker::Database loaded = Load(database.Encode());
     EXPECT_TRUE(tracker.Activate(loaded));
-    for (const TargetModel& target : database.targets) Listen(target.name);
+    for (const TargetModel& target : database.targets)
+      Listen(target.name);
     return loaded;
   }
 
   void Listen(const std::string& name) {
-    tracker.FindTarget(name)->Listen(eye, [this, name](bool found) { reports.push_back((found ? "+" : "-") + name); });
+    tracker.FindTarget(name)->Listen(
+        eye, [this, name](bool found) { reports.push_back((found ? "+" : "-") + name); });
   }
 
   TargetDatabase Box() const {
-    return {"Boxes", {TargetModel::Learn("box", GrayImage::From(*box.picture), TargetModel::Detail::Compact)}};
+    return {
+        "Boxes",
+        {TargetModel::Learn("box", GrayImage::From(*box.picture), TargetModel::Detail::Compact)}};
   }
   void ShowBox() {
     drive::SetCameraPicture(driver, drive::Photograph(Texture(640, 480, kWhite), {&box, 1}));
@@ -79,7 +83,8 @@ TEST_F(TrackerTest, PlacesTheObjectWhereTheBackgroundShowsThePrint) {
   const Vec2 inFrame = (box.Corners()[0] - drive::kFrameSize / 2.0f) * Vec2(1, -1);
   const Vec2 screen(Screen::Width(), Screen::Height());
   EXPECT_LT(glm::distance(Vec2(eye.Get<Camera>()->WorldToScreen(topLeft)),
-                          screen / 2.0f + inFrame * screen.y / drive::kFrameSize.y), 4);
+                          screen / 2.0f + inFrame * screen.y / drive::kFrameSize.y),
+            4);
   EXPECT_GT(glm::dot(target.object->Up(), eye.Position() - topLeft), 0);
   EXPECT_EQ(target.object->LocalScale(), Vec3(50));
 
@@ -141,7 +146,8 @@ TEST_F(TrackerTest, RefusesADamagedDatabase) {
       {ReplaceAll(xml, "features=\"", "features=\"9999999"), data},
       {ReplaceAll(xml, "height=\"", "height=\"-"), data},
       {ReplaceAll(xml, "format=\"", "format=\"9"), data}};
-  for (const TargetDatabase::Files& files : damaged) EXPECT_FALSE(Load(files)) << files.description;
+  for (const TargetDatabase::Files& files : damaged)
+    EXPECT_FALSE(Load(files)) << files.description;
   EXPECT_FALSE(tracker.Load(folder.Path() / "absent.xml"));
   EXPECT_THAT(tracker.Databases(), IsEmpty());
 }

@@ -14,11 +14,8 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"objects", BenchObjects},
-    {"board", BenchBoard},
-    {"letters", BenchLetters},
-    {"tracking", BenchTracking},
-    {"targets", BenchTargets},
+    {"objects", BenchObjects},   {"board", BenchBoard},     {"letters", BenchLetters},
+    {"tracking", BenchTracking}, {"targets", BenchTargets},
 };
 
 }  // namespace

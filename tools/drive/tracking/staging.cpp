@@ -101,7 +101,8 @@ std::array<Vec2, 4> Print::Corners() const {
 float Print::CornerError(const std::array<Vec2, 4>& seen) const {
   const std::array<Vec2, 4> corners = Corners();
   float sum = 0;
-  for (int index = 0; index < 4; ++index) sum += glm::distance(corners[index], seen[index]);
+  for (int index = 0; index < 4; ++index)
+    sum += glm::distance(corners[index], seen[index]);
   return sum / 4;
 }
 

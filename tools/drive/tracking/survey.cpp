@@ -8,8 +8,9 @@ namespace brinko::drive {
 namespace {
 
 constexpr int kPatience = 5;
-constexpr std::string_view kBackdrops[] = {"building.jpg", "baboon.jpg", "board.jpg", "fruits.jpg",
-                                           "leuvenA.jpg", "starry_night.jpg", "graf1.png"};
+constexpr std::string_view kBackdrops[] = {"building.jpg", "baboon.jpg",  "board.jpg",
+                                           "fruits.jpg",   "leuvenA.jpg", "starry_night.jpg",
+                                           "graf1.png"};
 
 /// Half are at the least width, and half at the greatest tilt.
 Print HoldAnyhow(const std::string& target) {
@@ -17,18 +18,22 @@ Print HoldAnyhow(const std::string& target) {
   const float tilt = std::min(50.0f, Random::Range(0.0f, 100.0f));
   const Vec2 centre = kFrameSize / 2.0f + Random::InsideUnitCircle() * (250 - 0.8f * width);
   const float tiltAxis = Random::Range(0.0f, 360.0f);
-  return Print::Held(PackedArtwork(target), centre, width, tilt, tiltAxis, Random::Range(0.0f, 360.0f));
+  return Print::Held(PackedArtwork(target), centre, width, tilt, tiltAxis,
+                     Random::Range(0.0f, 360.0f));
 }
 
-void Show(const std::string& target, const Texture& backdrop, Recognizer& recognizer, Survey& survey) {
+void Show(const std::string& target, const Texture& backdrop, Recognizer& recognizer,
+          Survey& survey) {
   const Print print = HoldAnyhow(target);
   Flaws flaws{Random::Range(0.35f, 0.8f), Random::Range(1, 4), Random::Range(3.0f, 8.0f)};
   recognizer.Forget();
   ++survey.shown;
   for (int frame = 0; frame < kPatience; ++frame, ++flaws.seed) {
-    const auto sightings = recognizer.Process(GrayImage::From(*Photograph(backdrop, {&print, 1}, flaws)));
+    const auto sightings =
+        recognizer.Process(GrayImage::From(*Photograph(backdrop, {&print, 1}, flaws)));
     if (sightings.empty()) continue;
-    if (sightings.size() > 1 || sightings[0].name != target) return survey.mistaken.push_back(target);
+    if (sightings.size() > 1 || sightings[0].name != target)
+      return survey.mistaken.push_back(target);
     if (print.CornerError(sightings[0].corners) < 3) return;
   }
   survey.missed.push_back(target);
