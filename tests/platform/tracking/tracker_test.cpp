@@ -8,6 +8,8 @@
 #include "platform/storage/files.h"
 #include "platform/tracking/tracking_camera.h"
 #include "platform/tracking/vision/gray_image.h"
+#include "platform/video/camera_feed.h"
+#include "platform/video/video_clip.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/tracking/camera_stage.h"
 #include "tools/drive/tracking/staging.h"
@@ -132,6 +134,30 @@ TEST_F(TrackerTest, ReportsEachOfSeveralTargetsOnceAndLossesFirst) {
   EXPECT_THAT(NewReports(), UnorderedElementsAre("-" + name(1), "-" + name(2)));
   drive::ShowTargets(driver, {name(0), name(2), name(3), name(4)});
   EXPECT_EQ(NewReports().size(), 4);
+}
+
+TEST_F(TrackerTest, FollowsAPrintThroughARunningVideo) {
+  constexpr int kFrames = 24;
+  std::vector<std::string> frames;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const float swing = std::sin(2 * kPi * frame / kFrames);
+    const Print print = Print::Held(box.picture, {320 + 100 * swing, 240}, 220, 20, 0, 15 * swing);
+    frames.push_back(drive::Photograph(Texture(640, 480, kWhite), {&print, 1})->EncodeJpeg());
+  }
+  WriteFile(folder.Path() / "swing.avi", VideoClip::Encode(640, 480, 30, frames));
+  Activate(Box());
+  ASSERT_TRUE(World::Get<CameraFeed>().SetSource(folder.Path() / "swing.avi"));
+
+  // The video runs on the wall clock, and no frame waits for the tracker.
+  const auto comesTo = [&](float side) {
+    const auto isThere = [&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      return tracker.FindTarget("box")->object->Position().x * side > 15;
+    };
+    return driver.WaitFor(isThere, 60);
+  };
+  EXPECT_TRUE(comesTo(1));
+  EXPECT_TRUE(comesTo(-1));
 }
 
 TEST_F(TrackerTest, RefusesADamagedDatabase) {
