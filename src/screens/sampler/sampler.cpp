@@ -5,6 +5,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/pointer_handlers.h"
+#include "screens/sampler/widget_sampler.h"
 #include "theme/theme.h"
 
 namespace brinko {
@@ -130,6 +131,7 @@ void BuildSampler(Scene& scene) {
 
 void RegisterSampler() {
   Scenes::Register("Sampler", BuildSampler);
+  RegisterWidgetSamplers();
 }
 
 }  // namespace brinko

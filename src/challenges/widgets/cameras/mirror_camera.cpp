@@ -11,6 +11,8 @@ void MirrorCamera::OnEnable() {
   cam->CopyFrom(*main);
   cam->target = renderTexture;
   cam->depth = 99;
+  // A backdrop is not in the world, and would show upside down.
+  cam->background = nullptr;
   cam->cullingMask = 0;
   for (const int layer : layers) {
     cam->cullingMask |= 1u << (layer & 31);

@@ -18,7 +18,7 @@ bool TurnForward(Object& object, Vec3 point, float maxRadians) {
   return Angle(forward, wanted) > 0.1f;
 }
 
-float RotateTowards::LimitAngle(float degrees, Vec2 limits) {
+float RotateTowardsTarget::LimitAngle(float degrees, Vec2 limits) {
   const float min = limits.x;
   const float max = limits.y;
   if (min <= max) return std::clamp(degrees, min, max);
@@ -26,11 +26,11 @@ float RotateTowards::LimitAngle(float degrees, Vec2 limits) {
   return degrees - max < min - degrees ? max : min;
 }
 
-void RotateTowards::OnEnable() {
+void RotateTowardsTarget::OnEnable() {
   if (const auto manager = object->Get<OrientationMan>()) manager->SetEnabled(false);
 }
 
-void RotateTowards::LateUpdate() {
+void RotateTowardsTarget::LateUpdate() {
   if (!target) return;
   Vec3 direction = target->Position() - object->Position();
   if (lockXEuler) direction.y = 0;
@@ -42,7 +42,7 @@ void RotateTowards::LateUpdate() {
       {LimitAngle(local.x, xLimits), LimitAngle(local.y, yLimits), LimitAngle(local.z, zLimits)});
 }
 
-void RotateTowards::OnDisable() {
+void RotateTowardsTarget::OnDisable() {
   if (object->IsDoomed()) return;
   if (const auto manager = object->Get<OrientationMan>()) manager->SetEnabled(true);
   if (advanced && resetToInitialOnDisable && initialLocalRotation)

@@ -9,7 +9,7 @@ namespace brinko {
 bool TurnForward(Object& object, Vec3 point, float maxRadians);
 
 /// Eases its object round to face a target. While it is live, the device does not turn the object.
-class RotateTowards final : public Component {
+class RotateTowardsTarget final : public Component {
  public:
   Ref<Object> target;
   /// The share of the remaining angle turned in a second.
