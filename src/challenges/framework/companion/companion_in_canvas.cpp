@@ -1,0 +1,93 @@
+#include "challenges/framework/companion/companion_in_canvas.h"
+
+#include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/companion/companion_accesories_switcher.h"
+#include "challenges/framework/companion/companion_model.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/event_trigger.h"
+#include "shell/companion_lines.h"
+#include "theme/view_3d.h"
+
+namespace brinko {
+namespace {
+
+/// Leaves room for its hats and its jumps.
+constexpr float kViewHeight = 2.7f;
+constexpr Vec3 kViewCenter{0, 1.12f, 0};
+
+}  // namespace
+
+Companion_In_Canvas& Companion_In_Canvas::AddTo(Object& parent, Status status) {
+  const BuildScope scope;
+  Object& root = parent.AddChild("Companion");
+  BuildCompanion(root);
+  root.SetLocalEuler({0, 180, 0});
+
+  auto& companion = root.Add<Companion_In_Canvas>();
+  companion.status = status;
+  companion.anim = root.Get<Animator>();
+  companion.companionAccesoriesType = root.Get<CompanionAccesoriesSwitcher>();
+  companion.speakCompanion = root.Get<Speak>();
+  companion.sounds = root.GetAll<AudioSource>();
+  if (status == Status::Challenge) {
+    auto& capsule = root.Add<CapsuleCollider>();
+    capsule.center = {0, 0.9f, -0.1f};
+    capsule.radius = 0.7f;
+    capsule.height = 1.6f;
+  }
+  return companion;
+}
+
+Companion_In_Canvas& Companion_In_Canvas::AddView(Object& parent, const theme::Place& place,
+                                                  Status status) {
+  theme::View3D& view = theme::AddView3D(parent, "CompanionView", place);
+  Companion_In_Canvas& companion = AddTo(view.Stage(), status);
+  Camera& camera = view.GetCamera();
+  const float distance = kViewHeight / camera.ViewSizeAt(1).y;
+  camera.object->SetLocalPosition(kViewCenter - camera.object->Forward() * distance);
+
+  if (status == Status::Challenge) {
+    Object& body = theme::AddBox(*view.object, "Body", {.y = 0.45f, .spanX = 0.5f, .spanY = 0.7f});
+    body.Add<Image>(kClear);
+    body.Add<EventTrigger>().On(PointerEventType::Down).Bind(companion, &Companion_In_Canvas::OnPress);
+  }
+  return companion;
+}
+
+void Companion_In_Canvas::Start() {
+  const std::string& costume = ChallengeController::Instance().companionIntelligence;
+  if (needIntelligenceAccesories && !companionNormal && !costume.empty()) {
+    companionAccesoriesType->SetCompanionType(costume);
+  }
+}
+
+void Companion_In_Canvas::OnPress() {
+  if (status != Status::Challenge || !anim->IsInState("Companion State.companion_idle")) return;
+  SetHello();
+  speakCompanion->PlayVoiceSeq(LoadSpokenLine("Companion/companion_hello"));
+}
+
+void Companion_In_Canvas::SetCompanionIntelligence(std::string_view costume, bool passFirst) {
+  needIntelligenceAccesories = false;
+  companionAccesoriesType->SetCompanionType(costume);
+  companionAccesoriesType->passFirst = passFirst;
+}
+
+void Companion_In_Canvas::SetHello() {
+  anim->SetTrigger("hello");
+}
+
+void Companion_In_Canvas::SetCelebration() {
+  anim->SetTrigger("celebration");
+}
+
+void Companion_In_Canvas::SetSad() {
+  anim->SetTrigger("sad");
+}
+
+void Companion_In_Canvas::SetIdle() {
+  anim->SetTrigger("idle");
+}
+
+}  // namespace brinko

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/experience.h"
+#include "platform/physics/handlers.h"
+#include "shell/speak.h"
+#include "theme/place.h"
+
+namespace brinko {
+
+class CompanionAccesoriesSwitcher;
+
+/// The companion beside a game, on its explanation or on the level overlay. It wears the costume
+/// of the companion that the camera showed last.
+class Companion_In_Canvas final : public Experience, public PressHandler {
+ public:
+  /// Only beside a game does it answer a tap.
+  enum class Status { Challenge, Explanation, LevelCompleted };
+
+  /// The model "Companion" as a child of a 3D object: 1.9 tall, on the origin, and facing -z.
+  static Companion_In_Canvas& AddTo(Object& parent, Status status = Status::Challenge);
+  /// The same, filling a box of the interface, which looks best square.
+  static Companion_In_Canvas& AddView(Object& parent, const theme::Place& place,
+                                      Status status = Status::Challenge);
+
+  Status status = Status::Challenge;
+  /// Either of these keeps the costume of the camera's companion off.
+  bool companionNormal = false;
+  bool needIntelligenceAccesories = true;
+  Ref<CompanionAccesoriesSwitcher> companionAccesoriesType;
+  Ref<Speak> speakCompanion;
+
+  /// `costume` is the name of an accessory set, as in "Visual".
+  void SetCompanionIntelligence(std::string_view costume, bool passFirst = false);
+  void SetHello();
+  void SetCelebration();
+  void SetSad();
+  void SetIdle();
+
+  void Start() override;
+  void OnPress() override;
+};
+
+}  // namespace brinko

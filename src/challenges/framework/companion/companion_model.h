@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/object.h"
+
+namespace brinko {
+
+/// Builds a built-in model of the companion into `root`, with its `Speak` and its
+/// `CompanionAccesoriesSwitcher`. It faces +z.
+void BuildCompanion(Object& root, std::string_view model = "Prefabs/Companions/companion");
+
+}  // namespace brinko

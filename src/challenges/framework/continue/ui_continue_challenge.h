@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "core/records/activity_info.h"
+#include "platform/scene/world.h"
+#include "theme/surfaces.h"
+
+namespace brinko {
+
+/// The card of the results screen that proposes what to play next, and goes there when it is
+/// touched or its bar is full.
+class UIContinueChallenge final : public Component {
+ public:
+  /// What outlives the results screen.
+  struct State final : Service {
+    /// The last proposal, which closing towards the next activity opens.
+    std::optional<ActivityInfo> activityInfoSelected;
+  };
+  static State& Shared() { return World::Get<State>(); }
+
+  /// Whether the product in use has the module, and the parents have left it on.
+  static bool DisplayModuleChallenge();
+  /// The object "ContinueModule", which fills its parent: about 150 by 56 design units.
+  static UIContinueChallenge& AddTo(Object& parent);
+
+  /// Proposes the same challenge when under 55 percent of the answers were right, or else another
+  /// activity. With nothing to propose, it deactivates its object and gives false.
+  bool ReviewPeformance();
+  /// Starts the bar, if the object is active. Until then a touch does nothing.
+  void RunTime();
+  void TouchModule();
+
+ private:
+  void Process(const ActivityInfo& activity);
+  Task IncreaseWidth(float timeToLoad);
+  void GoToNextScene();
+
+  Ref<Image> imgIcon;
+  Ref<Label> textTitle;
+  Ref<Label> textName;
+  Ref<theme::ProgressBar> barProgress;
+  bool reforce = false;
+  TaskHandle filling;
+};
+
+}  // namespace brinko

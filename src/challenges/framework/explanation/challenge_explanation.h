@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "challenges/framework/companion/companion_in_canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace brinko {
+
+/// Runs the scene that comes before an activity with a tutorial: the companion says the
+/// instruction while three pictures show its steps, and then the activity's own scene is loaded.
+class ChallengeExplanation final : public Component {
+ public:
+  static constexpr int NUM_STEPS = 3;
+  static constexpr float TIME_FADE = 0.3f;
+
+  /// Fades the picture together with its word.
+  Ref<CanvasGroup> step;
+  Ref<Image> imageStep;
+  Ref<Label> textBalloon;
+  Ref<Label> textXylo;
+  /// One for each step.
+  std::vector<Ref<Image>> stepMarks;
+  Ref<Companion_In_Canvas> companion;
+
+  /// Goes on to the activity at once.
+  void FinishExplanation();
+
+  void Start() override;
+
+ private:
+  Task SayLines(std::vector<Asset<AudioClip>> lines);
+  Task ShowSteps(float interval);
+  void SetStep(int index);
+
+  bool finish = false;
+};
+
+/// The scene "Challenge_Explanation".
+void RegisterExplanationScene();
+
+}  // namespace brinko
