@@ -36,7 +36,7 @@ float Loudness(const Samples& samples) {
   return static_cast<float>(std::sqrt(total / static_cast<double>(powers.size())));
 }
 
-void Level(Samples& samples, float loudness) {
+void SetLoudness(Samples& samples, float loudness) {
   const float measured = Loudness(samples);
   if (measured <= 0) return;
   const float gain = std::min(loudness / measured, kHighestPeak / Peak(samples));

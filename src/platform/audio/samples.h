@@ -20,7 +20,7 @@ inline constexpr float kStandardLoudness = 0.1f;
 float Loudness(const Samples& samples);
 
 /// Scales to that loudness, or as near as it gets without clipping.
-void Level(Samples& samples, float loudness = kStandardLoudness);
+void SetLoudness(Samples& samples, float loudness = kStandardLoudness);
 
 /// Cuts the silence before and after the sound.
 void TrimSilence(Samples& samples);

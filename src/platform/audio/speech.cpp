@@ -84,7 +84,7 @@ std::optional<Samples> Synthesize(const SpokenLine& line) {
                    espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &samples.values) != EE_OK) {
     return std::nullopt;
   }
-  Level(samples);
+  SetLoudness(samples);
 
   // The synthesiser's pitch wavers from one line into the next, which moves the end by a few
   // samples. Rounding up hides that, except for a line that ends right on a tenth.

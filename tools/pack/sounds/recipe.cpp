@@ -126,7 +126,7 @@ Track Named(Job& job, const Source& name, Context context) {
   }
   Track track{Recording(job, name)};
   FadeOutAt(track.samples, kLongestRecording);
-  Level(track.samples);
+  SetLoudness(track.samples);
   return track;
 }
 
@@ -137,7 +137,7 @@ Track Mixed(Job& job, const Source& layers, Context context) {
     AddAt(mix.samples, track.samples, 0);
     mix.scoreSeconds = std::max(mix.scoreSeconds, track.scoreSeconds);
   }
-  Level(mix.samples);
+  SetLoudness(mix.samples);
   return mix;
 }
 
@@ -189,7 +189,7 @@ Track Render(Job& job, const Source& recipe, Context context) {
   // A sound made of another is as loud as that one: a tune stays under the voices.
   const float loudness = recipe["sound"] ? Loudness(track.samples) : kStandardLoudness;
   Arrange(track, recipe);
-  Level(track.samples, loudness * NumberIn(recipe["volume"], 0.01f, 2, 1));
+  SetLoudness(track.samples, loudness * NumberIn(recipe["volume"], 0.01f, 2, 1));
   return track;
 }
 

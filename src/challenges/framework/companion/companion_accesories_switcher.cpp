@@ -13,9 +13,23 @@ struct Costume {
 
 /// The first twelve are in the order of `CompanionType`.
 constexpr Costume kCostumes[] = {
-    {"Normal", true}, {"Naturalistic", true}, {"Linguistic", true}, {"Kinesthetic", true},
-    {"Musical"}, {"Visual"}, {"Logical", true}, {"Oldman"}, {"Beach", true}, {"Sleepy"}, {"Skate"},
-    {"Girl", true}, {"Guaso"}, {"Gardener"}, {"Sister"}, {"Dad"}, {"Mom"},
+    {"Normal", true},
+    {"Naturalistic", true},
+    {"Linguistic", true},
+    {"Kinesthetic", true},
+    {"Musical"},
+    {"Visual"},
+    {"Logical", true},
+    {"Oldman"},
+    {"Beach", true},
+    {"Sleepy"},
+    {"Skate"},
+    {"Girl", true},
+    {"Guaso"},
+    {"Gardener"},
+    {"Sister"},
+    {"Dad"},
+    {"Mom"},
 };
 
 }  // namespace

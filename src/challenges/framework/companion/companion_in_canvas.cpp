@@ -50,7 +50,9 @@ Companion_In_Canvas& Companion_In_Canvas::AddView(Object& parent, const theme::P
   if (status == Status::Challenge) {
     Object& body = theme::AddBox(*view.object, "Body", {.y = 0.45f, .spanX = 0.5f, .spanY = 0.7f});
     body.Add<Image>(kClear);
-    body.Add<EventTrigger>().On(PointerEventType::Down).Bind(companion, &Companion_In_Canvas::OnPress);
+    body.Add<EventTrigger>()
+        .On(PointerEventType::Down)
+        .Bind(companion, &Companion_In_Canvas::OnPress);
   }
   return companion;
 }

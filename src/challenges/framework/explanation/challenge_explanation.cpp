@@ -46,7 +46,8 @@ void BuildExplanationScene(Scene& scene) {
   AddLabel(canvas, "Title", Texts::GetTextUI(title), {.y = 1, .w = 160, .h = 36, .dy = -48}, kTitle)
       .lineSpacing = 0.9f;
 
-  Object& board = *AddPanel(canvas, "Board", {.y = 0.57f, .w = 156, .h = 166}, {.radius = 14}).object;
+  Object& board =
+      *AddPanel(canvas, "Board", {.y = 0.57f, .w = 156, .h = 166}, {.radius = 14}).object;
   Object& step = AddBox(board, "Step", {.w = 144, .h = 144, .dy = 5});
   explanation.step = step.Add<CanvasGroup>();
   explanation.imageStep = AddPicture(step, "ImageStep");
