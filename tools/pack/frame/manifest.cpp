@@ -110,7 +110,7 @@ class ManifestReader final {
 
   void Read() {
     manifest.AllowKeys({"languages", "resources", "bundles", "server", "files", "texts", "activity",
-                        "assets", "uses", "words", "models", "ignore"});
+                        "assets", "explanation", "uses", "words", "models", "ignore"});
     ReadTree(manifest["resources"], {{Destination::Resources}});
     ReadTree(manifest["server"], {{Destination::Server}});
     ReadTree(manifest["files"], {{Destination::Files}});
@@ -172,7 +172,7 @@ class ManifestReader final {
   void ReadActivity() {
     const std::vector<Source> slugs = manifest["activity"].OneOrMany();
     if (slugs.empty()) {
-      for (const char* key : {"assets", "uses", "words", "models", "ignore"}) {
+      for (const char* key : {"assets", "explanation", "uses", "words", "models", "ignore"}) {
         if (manifest[key]) manifest[key].Fail("this needs an \"activity\"");
       }
       return;
@@ -180,12 +180,33 @@ class ManifestReader final {
     ownBundles = "challenges/" + slugs[0].Text() + "/";
     home = {{Destination::Bundle, ownBundles}, "AssetBundle/Challenges/" + slugs[0].Text() + "/"};
     ReadTree(manifest["assets"], home);
+    for (const Source& explanation : manifest["explanation"].OneOrMany())
+      mistakes.Guard(explanation, [&] { ReadExplanation(explanation); });
 
     const std::vector<BundleUse> uses = ReadUses();
     for (const Source& slug : slugs) {
       ActivityPlan& activity = plan.activities[slug.Text()];
       activity.ignore = manifest["ignore"].Flag(activity.ignore);
       activity.uses.insert(activity.uses.end(), uses.begin(), uses.end());
+    }
+  }
+
+  void ReadExplanation(const Source& explanation) {
+    explanation.AllowKeys({"of", "say", "steps"});
+    const std::vector<Source>& steps = explanation["steps"].Items();
+    if (!explanation["say"] || steps.size() != 3)
+      explanation.Fail("an explanation needs \"say\" and three \"steps\"");
+    const Source slugs = explanation["of"] ? explanation["of"] : manifest["activity"];
+    for (const Source& slug : slugs.OneOrMany()) {
+      const auto add = [&](const std::string& name, std::vector<Source::Field> description) {
+        ReadLine({{home.destination, home.path + "$LANG/tutorial/" + name},
+                  explanation.MakeMap(std::move(description))});
+      };
+      add("CE_" + slug.Text(), {{"say", explanation["say"]}});
+      for (size_t step = 0; step < steps.size(); ++step) {
+        add("SE_" + slug.Text() + "_Step_0" + std::to_string(step + 1),
+            {{"picture", steps[step]}, {"size", explanation.MakeText("512")}});
+      }
     }
   }
 
