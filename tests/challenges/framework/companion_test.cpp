@@ -1,0 +1,108 @@
+#include "challenges/framework/companion/companion_accesories_switcher.h"
+#include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/framework/continue/next_activity.h"
+#include "challenges/framework/continue/ui_continue_challenge.h"
+#include "challenges/framework/explanation/challenge_explanation.h"
+#include "challenges/framework/explanation/load_debug.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "core/app_modes.h"
+#include "core/setting_keys.h"
+#include "core/texts.h"
+#include "platform/storage/settings.h"
+#include "tests/challenges/framework/challenge_fixture.h"
+#include "tests/support/expected_errors.h"
+
+namespace brinko {
+namespace {
+
+using CompanionTest = ChallengeTest;
+
+TEST_F(CompanionTest, BannerHidesOnTimeAndNeverTakesANewMessageWithIt) {
+  const Asset<AudioClip> clip = Congratulations::GetAudioClipTryAgain();
+  const float seconds = Banner().ShowMessageWithAudio("Mira", {clip, nullptr, clip}, true);
+  EXPECT_FLOAT_EQ(seconds, 1 + 2 * clip->Length());
+  EXPECT_EQ(Banner().textMessage->text, "Mira.");
+  driver.Wait(clip->Length() * 1.5f + 0.2f);
+  EXPECT_TRUE(Banner().GetAudioSeqSource()->IsPlaying());
+
+  Banner().ShowMessageWithAudio("¿Cuál es?", Asset<AudioClip>(), false);
+  EXPECT_EQ(Banner().textMessage->text, "¿Cuál es?");
+  EXPECT_FALSE(Banner().GetAudioSeqSource()->IsPlaying());
+  driver.Wait(seconds);
+  EXPECT_TRUE(Banner().IsDisplayed());
+
+  Banner().BeginHideMessage();
+  driver.Wait(0.1f);
+  Banner().ShowMessage(1);
+  driver.Wait(1.1f);
+  EXPECT_TRUE(Banner().IsDisplayed());
+  EXPECT_EQ(Banner().contRect->LocalScale().x, 1);
+  driver.Wait(0.5f);
+  EXPECT_FALSE(Banner().IsDisplayed());
+}
+
+TEST_F(CompanionTest, WearsTheCameraCompanionsCostumeAndGreetsAtATap) {
+  ChallengeController::Instance().companionIntelligence = "Interpersonal";
+  auto& companion =
+      Companion_In_Canvas::AddView(*Canvas::CreateOverlay("Canvas").object, {.w = 90, .h = 90});
+  const auto wears = [&](const std::string& set) {
+    return companion.object->FindDeep(set + "_head")->IsActiveSelf();
+  };
+  driver.Wait(0.1f);
+  EXPECT_TRUE(wears("Oldman") && !wears("Normal"));
+  companion.SetCompanionIntelligence("Beach");
+  EXPECT_TRUE(wears("Beach") && wears("Normal") && !wears("Oldman"));
+
+  driver.Tap("Body");
+  EXPECT_TRUE(companion.speakCompanion->IsSpeaking());
+}
+
+TEST_F(CompanionTest, ProposesTheSameActivityAfterManyMistakesAndGoesThere) {
+  Open(kGame);
+  driver.Tap("Wrong");
+  driver.Tap("Wrong");
+  PlayToResults();
+  EXPECT_EQ(UIContinueChallenge::Shared().activityInfoSelected->slugActivity, kGame);
+  driver.Until([] { return !Challenge::Controller().challengeFinished; }, "the replay");
+
+  driver.UntilReady("Right");
+  PlayToResults();
+  EXPECT_EQ(UIContinueChallenge::Shared().activityInfoSelected->slugActivity, kCardless);
+
+  Settings::SetInt(SettingKeys::CONTINUE_ACTIVITY_ACTIVED, 2);
+  EXPECT_FALSE(UIContinueChallenge::DisplayModuleChallenge());
+}
+
+TEST_F(CompanionTest, AWorkbookProposesItsNextActivity) {
+  const auto in = [](TQMODE book, std::string slug) {
+    return ActivityInfo{.slugActivity = std::move(slug), .books = {book}};
+  };
+  AccessInfo catalogue;
+  catalogue.hubsVKT45 = {
+      {.activities = {in(TQMODE::VKT45, "b"), in(TQMODE::VKT45, "c")}, .orderInBook = 2},
+      {.activities = {in(TQMODE::VKT45, "a"), in(TQMODE::VKT56, "x"), in(TQMODE::VKT45, "b")},
+       .orderInBook = 1}};
+  AppModes::Instance().appType = APPTYPE::TQ;
+  AppModes::Instance().tqMode = TQMODE::VKT45;
+  const std::pair<const char*, const char*> steps[] = {
+      {"a", "b"}, {"b", "c"}, {"c", "a"}, {"other", "b"}};
+  for (const auto& [played, next] : steps) {
+    EXPECT_EQ(NextActivity::Choose(catalogue, played, "LIN").value().slugActivity, next);
+  }
+  AppModes::Instance().tqMode = TQMODE::DXQ1;
+  EXPECT_FALSE(NextActivity::Choose(catalogue, "a", "LIN"));
+}
+
+TEST_F(CompanionTest, AnExplanationWithoutItsAssetsStillLeadsToTheGame) {
+  const ExpectedErrors missing;
+  auto& start = Object::Create("Start").Add<LoadDebug>();
+  start.challengePlayed = std::string("Challenge_") + kGame;
+  start.loadTutorial = true;
+  driver.UntilScene("Challenge_Explanation");
+  driver.Wait(2.5f);
+  EXPECT_EQ(Scenes::Current(), "Challenge_Explanation");
+  driver.UntilReady("Right");
+}
+
+}  // namespace
+}  // namespace brinko
