@@ -5,6 +5,7 @@
 #include "platform/model/model.h"
 #include "screens/intro/intro.h"
 #include "screens/loader/loader.h"
+#include "screens/login/login.h"
 #include "screens/sampler/sampler.h"
 
 namespace brinko {
@@ -17,6 +18,7 @@ void RegisterFamilies() {
   SoundsHandler::AttachToModels();
   RegisterIntro();
   RegisterLoader();
+  RegisterLogin();
   RegisterSampler();
 }
 

@@ -13,15 +13,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Folder() {
-  return DataFolder::Path() / "Bundles";
-}
-
 std::string NameOf(const AbItem& item) {
   return ReplaceAll(item.assetBundle, "/", "-") + "." + item.versionHashStr;
 }
 
 }  // namespace
+
+fs::path Folder() {
+  return DataFolder::Path() / "Bundles";
+}
+
+bool IsIntact(const AbItem& item) {
+  const fs::path file = Folder() / NameOf(item);
+  if (!FileExists(file)) return false;
+  if (Bundle::Open(file, item.crc)) return true;
+  RemovePath(file);
+  return false;
+}
 
 bool IsVersionCached(const AbItem& item) {
   return FileExists(Folder() / NameOf(item));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "content/bundle_catalogue.h"
@@ -11,9 +12,14 @@ namespace brinko::BundleCache {
 
 bool IsVersionCached(const AbItem& item);
 
+/// Also checks the stored copy, and removes a damaged one.
+bool IsIntact(const AbItem& item);
+
 /// From the cache, or else downloaded, verified and cached. A damaged copy is downloaded again,
 /// once. Absent, with the reason logged, when the download fails.
 Async<Asset<Bundle>> Fetch(AbItem item, std::function<void(float)> onProgress = {});
+
+std::filesystem::path Folder();
 
 /// Removes the bundles and versions that the catalogue does not name.
 void CleanUnusedAssetBundles(const BundleCatalogue& catalogue);

@@ -44,7 +44,8 @@ void AppDriver::Relaunch() {
 void AppDriver::SeedAccount() {
   Hosts::UseServer(server->Url());
   account = SampleAccounts::SeedParent(*server);
-  for (const char* seen : {SettingKeys::FIRST_OPEN, SettingKeys::FIRST_TIME})
+  for (const char* seen :
+       {SettingKeys::FIRST_OPEN, SettingKeys::FIRST_TIME, SettingKeys::FIRSTTIME_CONTENT_VIEW_1})
     Settings::SetInt(seen, 1);
   // The app then finds the account in its files, as on any later start.
   Stop();

@@ -49,7 +49,8 @@ std::string EncodeFrame(const Raster& raster) {
   for (int y = raster.height - 1; y >= 0; --y) {
     for (int x = 0; x < raster.width; ++x) {
       const Pixel& pixel = raster.At(x, y);
-      pixels.push_back({pixel.r, pixel.g, pixel.b, 255});
+      const auto onWhite = [&](int value) { return uint8_t(255 - (255 - value) * pixel.a / 255); };
+      pixels.push_back({onWhite(pixel.r), onWhite(pixel.g), onWhite(pixel.b), 255});
     }
   }
   return ImageCodec::EncodeJpeg(raster.width, raster.height, pixels, kQuality);
@@ -71,9 +72,16 @@ Outputs MakeVideo(Job& job) {
   return {{".avi", VideoClip::Encode(width, height, kFramesPerSecond, frames)}};
 }
 
+Outputs MakeJpeg(Job& job) {
+  job.source.AllowKeys({"jpeg", "width", "height"});
+  return {{".jpg", EncodeFrame(DrawPicture(job, job.source["jpeg"], job.source["width"].Integer(),
+                                           job.source["height"].Integer()))}};
+}
+
 }  // namespace
 
 void AddVideoMaker(Makers& makers) {
+  makers["jpeg"] = {MakeJpeg, 1};
   makers["video"] = {MakeVideo, 1};
 }
 

@@ -5,6 +5,7 @@
 namespace brinko::pack {
 
 /// "video": the layers of a picture, each of which may arrive from another place, size or angle.
+/// "jpeg": one such frame, on white.
 void AddVideoMaker(Makers& makers);
 
 }  // namespace brinko::pack

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brinko {
+
+/// The scene "Login".
+void RegisterLogin();
+
+}  // namespace brinko
