@@ -95,7 +95,7 @@ void BrinkoReminderPlayTracking::PlaySoundReminder() {
 }
 
 void BrinkoReminderPlayTracking::ShowVisualReminderFirstTime() {
-  if (!std::exchange(BrinkoInfo::Instance().openedCameraFistTime, false)) return;
+  if (!std::exchange(BrinkoInfo::Instance().openedCameraFistTime, false) || isTracking()) return;
   if (AppModes::InStandardARMode()) Say(*soundReady, lines.Named("Find_A_Cube_With_Camera"));
   ShowVisualReminder();
 }
