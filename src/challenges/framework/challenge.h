@@ -68,7 +68,7 @@ class Challenge : public Experience {
   static void AddBrinkoReminderChallenge(Ref<Object> speakingCompanion = {});
   /// Makes a button of the game's own close the challenge.
   static void AddEventOnClickButtonExit(Object& button);
-  /// A level bar of four marks, "Checkmark_Level_1" to "_4", that the game lights itself.
+  /// A `LevelTrack` of four stars, "Checkmark_Level_1" to "_4", that the game fills itself.
   static Object& AddLevelsBar(Object& parent, float heightCanvas);
   /// For a child of the camera: far away, and just above the level bar.
   static void SetPositionCompanionUpBarLevel(Object& character, const Camera& camera);

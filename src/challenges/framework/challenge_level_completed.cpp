@@ -1,0 +1,138 @@
+#include "challenges/framework/challenge_level_completed.h"
+
+#include "challenges/framework/celebration.h"
+#include "challenges/framework/challenge.h"
+#include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/framework/confetti.h"
+#include "challenges/framework/radial_level_bar.h"
+#include "challenges/framework/results_view.h"
+#include "content/clips.h"
+#include "core/childrens_controller.h"
+#include "core/texts.h"
+#include "shell/brinko_analytics.h"
+#include "shell/brinko_reminder_play_challenge.h"
+#include "shell/scene_flow.h"
+#include "shell/sort_orders.h"
+#include "shell/speak.h"
+#include "theme/theme.h"
+
+namespace brinko {
+
+using namespace theme;
+
+namespace {
+
+constexpr Place kCoinPlace{.x = 1, .y = 1, .w = 22, .h = 22, .dx = -55, .dy = -17};
+constexpr Place kRingPlace{.y = 0.665f, .w = 84, .h = 84};
+
+}  // namespace
+
+ChallengeLevelCompleted& ChallengeLevelCompleted::Create(int level) {
+  Canvas& canvas = Canvas::CreateOverlay("CanvasChallengeLevelCompleted", SortOrder::kLevelOverlay);
+  AddBackdrop(*canvas.object, Backdrop::Party);
+  auto& view = canvas.object->Add<ChallengeLevelCompleted>();
+  view.level = level;
+  return view;
+}
+
+bool ChallengeLevelCompleted::IsLastLevel() const {
+  return level >= Level::levelsInChallenge;
+}
+
+void ChallengeLevelCompleted::Start() {
+  BrinkoReminderPlayChallenge::Shared().reminderPlayChallengeStop = true;
+  Run(MoveOn());
+  BuildLevelView();
+  if (Challenge::Controller().challengeInitiated && ChildrensController::HasChildPlaying()) {
+    CoinsController::Instance().AddCoinsByChallenge(level, Challenge::complexity);
+    AddCoinCounter();
+  }
+
+  AudioSource& jingle = object->Add<AudioSource>();
+  Experience::SetAudioMixer(jingle, "Challenges", "Character");
+  jingle.PlayOneShot(Clips::GetAudioClip(
+      IsLastLevel() ? "Challenges/Challenge_Completed" : "Challenges/Level_Completed",
+      ClipKind::EN));
+}
+
+void ChallengeLevelCompleted::BuildLevelView() {
+  levelView = AddBox(*object, "LevelView");
+  Celebration::AddRays(*levelView, {.y = kRingPlace.y, .w = 260, .h = 260});
+  if (IsLastLevel()) {
+    Confetti::Throw(*levelView, "Stars", 26, Picture("Images/Challenges/star"));
+  } else {
+    Confetti::Throw(*levelView, "Confetti", 60);
+  }
+
+  const Text title = IsLastLevel() ? Texts::GetTextUI("ui_challenge_completed")
+                                   : Texts::GetTextCompanion("companion_level_completed");
+  Celebration::PopIn(
+      Celebration::AddRibbon(*levelView, "Title", title, {.y = 0.853f, .w = 164, .h = 29}), 0.15f);
+
+  RadialLevelBar& bar = RadialLevelBar::AddTo(*levelView, kRingPlace);
+  bar.SetValuesByLevel(level);
+  Celebration::PopIn(*bar.object);
+
+Run(Congratulate(Companion_In_Canvas::AddView(*levelView, {.y = 0.27f, .w = 170, .h = 170}, Companion_In_Canvas::Status::LevelCompleted)));
+}
+
+void ChallengeLevelCompleted::AddCoinCounter() {
+  const CoinsController& coins = CoinsController::Instance();
+  Object& counter = *AddPanel(*levelView, "Coins_Indicator",
+                              {.x = 1, .y = 1, .w = 54, .h = 18, .dx = -33, .dy = -17},
+                              {.radius = kRound})
+                         .object;
+  const Ref<Label> number = AddLabel(counter, "Text", fmt::format("{}", coins.currentAmount),
+                                     {.w = -22, .dx = 7}, {.font = Typeface::PrintBold});
+  const Asset<Sprite> picture = Picture("Images/Challenges/coin");
+  const Ref<Object> purse = AddPicture(*levelView, "Coin", picture, kCoinPlace).object;
+
+  // Each coin that was won flies from the ring into the counter.
+  for (int index = 0; index < coins.coinsNew; ++index) {
+    const Ref<Object> coin =
+        AddPicture(*levelView, "CoinWon", picture, {.y = kRingPlace.y, .w = 22, .h = 22}).object;
+    const float delay = 1.1f + index * std::min(0.25f, 2.0f / coins.coinsNew);
+    Celebration::PopIn(*coin, delay);
+    Tween::Move(coin, purse->Position(), 0.75f)
+        .Easing(Ease::InBack)
+        .Delay(delay)
+        .Then(*coin, [coin, purse, number, total = coins.currentAmount + index + 1] {
+          number->text = fmt::format("{}", total);
+          purse->SetLocalScale(1.3f);
+          Tween::Scale(purse, Vec3(1), 0.15f);
+          purse->GetOrAdd<AudioSource>().PlayOneShot(
+              Clips::GetAudioClip("Challenges/Coins", ClipKind::EN), 0.4f);
+          coin->Destroy();
+        });
+  }
+}
+
+Task ChallengeLevelCompleted::Congratulate(Ref<Companion_In_Canvas> companion) {
+ // The companion starts first.
+ co_await NextFrame();
+ companion->speakCompanion->PlayVoiceSeq(
+      IsLastLevel() ? Congratulations::GetAudioClipFinishChallenge()
+                    : Congratulations::GetAudioClipRandomLevelEndCongratulation());
+  while (companion) {
+    companion->SetCelebration();
+    co_await Seconds(Challenge::timeShowLevelCompleted / 2);
+  }
+}
+
+Task ChallengeLevelCompleted::MoveOn() {
+  co_await Seconds(Challenge::timeShowLevelCompleted);
+  ChallengeController& controller = Challenge::Controller();
+  if (controller.finishChallenge) {
+    ChallengeController::ShowButtonsExit(false);
+    ChallengeController::HideUICanvas();
+    controller.challengeInfoPlayed.SetCompleted();
+    controller.challengeFinished = true;
+    BrinkoAnalytics::LogActivityCompleted(controller.challengePlayed);
+    levelView->Destroy();
+    ResultsView::Show(*object);
+  } else if (fromScene && !controller.newChallengeScene.empty()) {
+    SceneFlow::Load(std::exchange(controller.newChallengeScene, ""));
+  }
+}
+
+}  // namespace brinko

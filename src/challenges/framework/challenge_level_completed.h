@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace brinko {
+
+class Companion_In_Canvas;
+
+/// Celebrates a completed level and pays its coins. When that finished the challenge, it gives way
+/// to the results; otherwise the game removes it or, as a scene, it leads to the next one.
+class ChallengeLevelCompleted final : public Component {
+ public:
+  /// Where a challenge of several scenes shows it.
+  static constexpr const char* kScene = "Challenge_Level_Completed";
+
+  /// A canvas that covers the scene. `level` counts the completed levels.
+  static ChallengeLevelCompleted& Create(int level);
+
+  bool fromScene = false;
+
+  void Start() override;
+
+ private:
+  bool IsLastLevel() const;
+  void BuildLevelView();
+  void AddCoinCounter();
+  Task Congratulate(Ref<Companion_In_Canvas> companion);
+  Task MoveOn();
+
+  int level = 1;
+  Ref<Object> levelView;
+};
+
+}  // namespace brinko

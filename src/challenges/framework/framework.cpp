@@ -1,0 +1,16 @@
+#include "challenges/framework/framework.h"
+
+#include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/challenge_level_completed.h"
+#include "platform/scene/scenes.h"
+
+namespace brinko {
+
+void RegisterChallengeFramework() {
+  Scenes::Register(ChallengeLevelCompleted::kScene, [](Scene&) {
+    const int level = ChallengeController::Instance().currentChallengeLevel + 1;
+    ChallengeLevelCompleted::Create(level).fromScene = true;
+  });
+}
+
+}  // namespace brinko
