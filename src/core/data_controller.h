@@ -28,8 +28,6 @@ class DataController final : public Service {
   bool existUserData = false;
   /// The window that asks to sign in again is open.
   bool sessionExpired = false;
-  /// An attempt was posted, so the child's scores are out of date.
-  bool needRefreshScore = false;
   /// A synchronisation has fetched the scores of every child.
   bool DONE_INTELLIGENCES_OBTAINED = false;
   bool haveCameraPermission = false;

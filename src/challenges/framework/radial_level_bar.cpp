@@ -16,7 +16,7 @@ Object& AddActivityBadge(Object& parent, const Place& place) {
   Object& disc = *AddPanel(parent, "Badge", place, {Lighter(color, 0.6f), kRound, false}).object;
   const std::string& icon = Challenge::ImageChallenge();
   AddPicture(disc, "Image_Challenge",
-             Picture(icon.empty() ? "Images/Challenges/star" : "Images/Logos Activities/" + icon),
+             Picture("Images/Logos Activities/" + (icon.empty() ? "default" : icon)),
              {.spanX = 0.7f, .spanY = 0.7f});
   return disc;
 }

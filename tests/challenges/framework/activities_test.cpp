@@ -1,0 +1,47 @@
+#include "challenges/framework/activities.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/expected_errors.h"
+
+namespace brinko {
+namespace {
+
+TEST(Activities, AHubHoldsTenWithTheFeaturedFirstAndProgressCountsAll) {
+  for (int number = 0; number < 11; ++number) {
+    Activities::Register({.slug = fmt::format("KIN_VIS_Game_{}", number)});
+  }
+  Activities::Register({.slug = "PK_KIN_Star", .languages = {LANGUAGE::ES}, .featured = true});
+
+  std::vector<IntelligenceInfo> lists = AccessInfo::Instance().hubsBrinko;
+  std::erase_if(lists, [](const IntelligenceInfo& list) { return list.slugIntelligence != "KIN"; });
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[0].activities.size(), 10u);
+  EXPECT_EQ(lists[0].activities[0].slugActivity, "PK_KIN_Star");
+  EXPECT_EQ(lists[1].activities.size(), 2u);
+  EXPECT_EQ(Activities::GetNumberChallenges("KIN", "ES"), 12);
+  EXPECT_EQ(Activities::GetNumberChallenges("KIN", "PT"), 11);
+  EXPECT_EQ(Activities::GetNumberChallenges("NONE", "ES"), 1);
+
+  const ExpectedErrors errors;
+  Activities::Register({.slug = "PK_KIN_Star"});
+  Activities::Register({.slug = "Nameless"});
+  EXPECT_EQ(errors.messages.size(), 2u);
+}
+
+TEST(Activities, JoinTheHubsOfOtherProducts) {
+  const ActivityHub page{&AccessInfo::hubsVKT45, "HUB_PAGE", 3};
+  Activities::Register({.slug = "VIS_First", .hubs = {page}});
+  Activities::Register(
+      {.slug = "VIS_Second",
+       .hubs = {page, {.list = &AccessInfo::hubsMorvi, .type = "MKOR1", .icon = "crayons"}}});
+
+  const AccessInfo& catalogue = AccessInfo::Instance();
+  ASSERT_EQ(catalogue.hubsVKT45.size(), 1u);
+  EXPECT_EQ(catalogue.hubsVKT45[0].orderInBook, 3);
+  EXPECT_EQ(catalogue.hubsVKT45[0].activities.at(1).imgActivity, "VIS_Second");
+  EXPECT_EQ(catalogue.hubsMorvi.at(0).activities.at(0).imgActivity, "crayons");
+}
+
+}  // namespace
+}  // namespace brinko

@@ -1,0 +1,100 @@
+#include "challenges/framework/challenge_level_completed.h"
+#include "challenges/framework/level_bar_challenge_by_scenes.h"
+#include "challenges/framework/level_bar_rainbow.h"
+#include "challenges/framework/level_manager.h"
+#include "challenges/framework/level_track.h"
+#include "tests/challenges/framework/challenge_fixture.h"
+
+namespace brinko {
+namespace {
+
+class LevelsTest : public ChallengeTest {
+ protected:
+  ChallengeController& controller = ChallengeController::Instance();
+  LevelBarChallenge& bar = *controller.leverBar;
+};
+
+TEST_F(LevelsTest, TheBarCountsWinsAndMovesOnWhenASegmentIsFull) {
+  const Levels levels{2, 2};
+  bar.SetLevelInfo(levels);
+  const auto expectAfter = [&](void (LevelBarChallenge::*change)(), float fill, int level) {
+    (bar.*change)();
+    driver.Wait(1);
+    EXPECT_FLOAT_EQ(bar.track->Fill(), fill);
+    EXPECT_EQ(controller.currentLevel, level);
+  };
+  expectAfter(&LevelBarChallenge::DecreaseLevelBar, 0, 0);
+  expectAfter(&LevelBarChallenge::IncreaseLevelBar, 0.25f, 0);
+  EXPECT_FALSE(levels[0].CheckIfWin());
+  expectAfter(&LevelBarChallenge::IncreaseLevelBar, 0.5f, 1);
+  EXPECT_TRUE(levels[0].CheckIfWin());
+  EXPECT_TRUE(bar.track->IsLit(0));
+  expectAfter(&LevelBarChallenge::IncreaseLevelBar, 0.75f, 1);
+  expectAfter(&LevelBarChallenge::ResetLevelBar, 0.5f, 1);
+  bar.IncreaseLevelBar();
+  bar.IncreaseLevelBar();
+  expectAfter(&LevelBarChallenge::IncreaseLevelBar, 1, 2);
+  EXPECT_TRUE(levels[1].CheckIfWin());
+  expectAfter(&LevelBarChallenge::IncreaseLevelBar, 1, 2);
+  expectAfter(&LevelBarChallenge::ResetLevelBarAll, 0, 0);
+  EXPECT_FALSE(bar.track->IsLit(0));
+}
+
+TEST_F(LevelsTest, ALevelCheckedWhileTheBarFillsStillCompletes) {
+  const Levels levels{1, 1, 2};
+  bar.SetLevelInfo(levels);
+  for (const int index : {0, 1}) {
+    bar.IncreaseLevelBar();
+    EXPECT_TRUE(levels[index].CheckIfWin());
+  }
+  driver.Wait(1);
+  EXPECT_EQ(controller.currentLevel, 2);
+  EXPECT_EQ(levels[2].wins, 0);
+}
+
+TEST_F(LevelsTest, TheRainbowTellsOfEveryChangeAfterItsFirstPlacement) {
+  int changes = 0;
+  LevelBarRainbow& steps = ChallengeController::SetLevelBarRainbow(4, 1, true, [&] { ++changes; });
+  driver.Wait(2);
+  EXPECT_EQ(changes, 0);
+  driver.Tap("Step4");
+  EXPECT_TRUE(steps.IsCompleted());
+  steps.IncreaseBar();
+  EXPECT_EQ(steps.number, 4);
+  steps.ResetBar(false);
+  EXPECT_EQ(steps.index, 1);
+  EXPECT_EQ(changes, 3);
+}
+
+TEST_F(LevelsTest, AChallengeOfSeveralScenesSharesOneBarAndEndsInTheResults) {
+  const auto room = [](LevelManager::Route route) {
+    return [route](Scene& scene) {
+      LevelManager& manager = scene.AddRoot("Manager").Add<LevelManager>();
+      manager.cubeRoute = route;
+      manager.challengeLevels = {2, 1};
+    };
+  };
+  Scenes::Register("Hall", room({0, 2, "Attic", false, true}));
+  Scenes::Register("Attic", room({1, 1, "", true, true}));
+  Activities::Register({.slug = "INTRA_Rooms", .scene = "Porch", .build = room({0, 2, "Hall"})});
+  ActivityInfo info = Activities::Find("INTRA_Rooms")->Info();
+  info.imgActivity.clear();
+  HubAccessActivities::OpenActivity(info);
+
+  for (const char* scene : {"Porch", "Hall", "Attic"}) {
+    driver.UntilScene(scene);
+    driver.Step();
+    controller.fromInteraction = true;
+    ChallengeController::UpgradeProgressBar();
+    bar.IncreaseLevelBar();
+    FindComponent<LevelManager>()->LoadNextLevel();
+  }
+  driver.UntilReady("ButtonExit");
+  EXPECT_EQ(Scenes::Current(), ChallengeLevelCompleted::kScene);
+  EXPECT_EQ(bar.track->Fill(), 1);
+  EXPECT_FLOAT_EQ(controller.progressBar->track->Fill(), 0.5f);
+  EXPECT_EQ(CoinsController::Instance().coinsWon, 5);
+}
+
+}  // namespace
+}  // namespace brinko
