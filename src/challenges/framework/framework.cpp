@@ -2,11 +2,13 @@
 
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
+#include "challenges/framework/explanation/challenge_explanation.h"
 #include "platform/scene/scenes.h"
 
 namespace brinko {
 
 void RegisterChallengeFramework() {
+  RegisterExplanationScene();
   Scenes::Register(ChallengeLevelCompleted::kScene, [](Scene&) {
     const int level = ChallengeController::Instance().currentChallengeLevel + 1;
     ChallengeLevelCompleted::Create(level).fromScene = true;
