@@ -2,10 +2,13 @@
 
 #include "app/app.h"
 #include "content/sounds_handler.h"
+#include "games/grammar/grammar.h"
 #include "platform/model/model.h"
 #include "screens/intro/intro.h"
 #include "screens/loader/loader.h"
 #include "screens/login/login.h"
+#include "challenges/framework/framework.h"
+#include "screens/main/main_scene.h"
 #include "screens/sampler/sampler.h"
 
 namespace brinko {
@@ -19,7 +22,10 @@ void RegisterFamilies() {
   RegisterIntro();
   RegisterLoader();
   RegisterLogin();
+  RegisterMainScene();
   RegisterSampler();
+  RegisterChallengeFramework();
+  RegisterGrammarGames();
 }
 
 }  // namespace brinko

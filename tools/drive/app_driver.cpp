@@ -2,6 +2,8 @@
 
 #include "core/hosts.h"
 #include "core/setting_keys.h"
+#include "menus/shelf/activity_grid.h"
+#include "platform/scene/find.h"
 #include "platform/assets/resources.h"
 #include "platform/base/strings.h"
 #include "platform/device/credentials.h"
@@ -41,11 +43,23 @@ void AppDriver::Relaunch() {
   Launch();
 }
 
+void AppDriver::Open(const std::string& slug) {
+  UntilScene("Main");
+  Tap("ButtonActivities");
+  Wait(0.5f);
+  // Rows that are far from the view are inactive.
+  const auto grids = FindComponents<ActivityGrid>();
+  const Ref<Object> card = grids.empty() ? nullptr : grids.front()->object->FindDeep(slug);
+  if (!card) throw DriveError("the activities window has no card for " + slug);
+  ScrollTo(card);
+  Tap(card);
+}
+
 void AppDriver::SeedAccount() {
   Hosts::UseServer(server->Url());
   account = SampleAccounts::SeedParent(*server);
   for (const char* seen :
-       {SettingKeys::FIRST_OPEN, SettingKeys::FIRST_TIME, SettingKeys::FIRSTTIME_CONTENT_VIEW_1})
+       {SettingKeys::FIRST_OPEN, SettingKeys::FIRST_TIME, SettingKeys::FIRSTTIME_CONTENT_VIEW_1, SettingKeys::NOTIFICATION_FIRST_TIME})
     Settings::SetInt(seen, 1);
   // The app then finds the account in its files, as on any later start.
   Stop();

@@ -31,6 +31,9 @@ class AppDriver final : public Driver {
   /// Quits the app and starts it again on the same data.
   void Relaunch();
 
+  /// Waits for the main scene, and taps the activities button and then the activity's card.
+  void Open(const std::string& slug);
+
   LocalServer& Server() { return *server; }
   /// The parent that this driver signed up; empty when it signed up nobody.
   const NewAccount& Account() const { return account; }

@@ -7,6 +7,8 @@
 #include "tools/drive/bench/bench.h"
 #include "tools/drive/script.h"
 #include "tools/drive/tracking/track.h"
+#include "tools/drive/play/runs.h"
+#include "challenges/framework/activities.h"
 #include "tools/pack/check/content_check.h"
 
 namespace brinko::drive {
@@ -17,6 +19,8 @@ struct Arguments {
   AppOptions app;
   TrackOptions track;
   std::string subject;
+  bool mistakes = false;
+  float seconds = 60;
   bool succeeded = false;
 };
 
@@ -48,6 +52,45 @@ void AddScript(CLI::App& parser, Arguments& arguments) {
     AppDriver driver(arguments.app);
     RunScript(driver, arguments.subject == "-" ? std::cin : file, std::cout);
     arguments.succeeded = driver.Errors().empty() && driver.Missing().empty();
+  });
+}
+
+void Print(const RunReport& report, Arguments& arguments) {
+  std::cout << report.json.Dump() << '\n';
+  arguments.succeeded = report.succeeded;
+}
+
+void AddList(CLI::App& parser, Arguments& arguments) {
+  AddAppCommand(parser, "list", "List the activities", arguments.app).callback([&] {
+    RegisterFamilies();
+    for (const Activity* activity : Activities::All()) {
+      Json languages = Json::Array();
+      for (const LANGUAGE language : activity->languages) {
+        languages.Add(NameOf(language));
+      }
+      std::cout << Json::Object({{"slug", activity->slug}, {"intelligence", activity->intelligence}, {"languages", languages}}).Dump() << '\n';
+    }
+    arguments.succeeded = true;
+  });
+}
+
+void AddPlay(CLI::App& parser, Arguments& arguments) {
+  CLI::App& command = AddAppCommand(parser, "play", "Play an activity to its end", arguments.app);
+  command.add_option("slug", arguments.subject)->required();
+  command.add_flag("--mistakes", arguments.mistakes, "Also answer wrongly on the way");
+  command.callback([&] {
+    AppDriver driver(arguments.app);
+    Print(PlayActivity(driver, arguments.subject, arguments.mistakes), arguments);
+  });
+}
+
+void AddMonkey(CLI::App& parser, Arguments& arguments) {
+  CLI::App& command = AddAppCommand(parser, "monkey", "Touch at random, then return", arguments.app);
+  command.add_option("slug", arguments.subject, "An activity, or Main")->required();
+  command.add_option("--seconds", arguments.seconds, "Of game time");
+  command.callback([&] {
+    AppDriver driver(arguments.app);
+    Print(Monkey(driver, arguments.subject, arguments.seconds), arguments);
   });
 }
 
@@ -88,6 +131,9 @@ int Main(int argc, char** argv) {
   Arguments arguments;
   CLI::App parser("Drives Brinko without a display, on a simulated clock.");
   parser.require_subcommand(1);
+  AddList(parser, arguments);
+  AddPlay(parser, arguments);
+  AddMonkey(parser, arguments);
   AddScript(parser, arguments);
   AddBench(parser, arguments);
   AddTrack(parser, arguments);

@@ -106,6 +106,7 @@ constexpr Command kCommands[] = {
     {"drag", Drag},
     {"hold", Hold},
     {"type", [](const Call& call) { call.driver.Type(call.text); }},
+    {"open", [](const Call& call) { call.driver.Open(call.text); }},
     {"network", Network},
     {"camera", UseCamera},
     {"show", Show},

@@ -46,7 +46,6 @@ ChallengeInterface& ChallengeInterface::Create() {
   ui.exitGroup = AddHiddenGroup(root, "Exit");
   Button& exit = AddIconButton(*ui.exitGroup->object, "ButtonExitChallenge", "back",
                                {.x = 0, .y = 1, .w = 24, .h = 24, .dx = 16, .dy = -16}, kRed);
-  UIViewsController::SafeAreaY(*exit.object);
   exit.onClick.Bind(ui, &ChallengeInterface::Exit);
   return ui;
 }

@@ -180,6 +180,7 @@ void Driver::Trace(std::span<const Vec2> points) {
 
 void Driver::Press(Vec2 pixel) {
   finger = OnScreen(pixel);
+  touching.Emit();
   InputFeed::TouchDown(kFinger, finger);
   Deliver();
 }

@@ -84,6 +84,9 @@ class Driver {
   /// a run is the same with and without pictures.
   void Moment(std::string_view name);
 
+  /// Just before a finger comes down.
+  Signal<> touching;
+
   const std::vector<std::string>& Errors() const { return errors; }
   const std::set<std::string>& Missing() const { return missing; }
 

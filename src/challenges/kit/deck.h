@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/base/random.h"
+
+namespace brinko::kit {
+
+/// What a deck does when every item of a level has been asked.
+enum class WhenSpent { Reshuffle, KeepLast };
+
+/// A game's items, shuffled once and asked in that order. An item has a `level`, counted from 1.
+template <class Item>
+class Deck final {
+ public:
+  Deck() = default;
+  explicit Deck(std::span<const Item> items, WhenSpent whenSpent = WhenSpent::Reshuffle)
+      : unpicked(items.begin(), items.end()), whenSpent(whenSpent) {
+    Random::Shuffle(unpicked);
+  }
+
+  /// The first item of the level that has not been asked. Throws when the level has none at all.
+  Item Take(int level) {
+    if (std::ranges::count(unpicked, level, &Item::level) == 0) {
+      if (whenSpent == WhenSpent::KeepLast) return At(picked, Count(picked) - 1);
+      unpicked.insert(unpicked.end(), picked.begin(), picked.end());
+      picked.clear();
+      Random::Shuffle(unpicked);
+    }
+    const auto next = std::ranges::find(unpicked, level, &Item::level);
+    picked.push_back(At(unpicked, next - unpicked.begin()));
+    unpicked.erase(next);
+    return picked.back();
+  }
+
+ private:
+  std::vector<Item> unpicked;
+  std::vector<Item> picked;
+  WhenSpent whenSpent = WhenSpent::Reshuffle;
+};
+
+}  // namespace brinko::kit

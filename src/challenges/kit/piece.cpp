@@ -1,0 +1,81 @@
+#include "challenges/kit/piece.h"
+
+#include "challenges/widgets/sound/sound_effects.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/scene/find.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/queries.h"
+
+namespace brinko::kit {
+namespace {
+
+constexpr float kGlideSeconds = 0.25f;
+// Above the rest of the board, wherever in the tree the piece lies.
+constexpr int kLiftedOrder = 30;
+
+Vec3 FingerAt(const Object& piece, const PointerEvent& event) {
+  return Ui::ScreenToWorld(piece, event.position).value_or(piece.Position());
+}
+
+}  // namespace
+
+void Piece::OnPointerDown(const PointerEvent& event) {
+  if (!glide.IsRunning()) home = object->LocalPosition();
+  glide.Cancel();
+  grip = object->Position() - FingerAt(*object, event);
+  dragged = false;
+  object->Get<Canvas>()->overrideSorting = true;
+  SourceOf(*object).PlayOneShot(PickSound());
+  onPress.Emit(object->name);
+}
+
+void Piece::OnDrag(const PointerEvent& event) {
+  dragged = true;
+  object->SetPosition(FingerAt(*object, event) + grip);
+}
+
+void Piece::OnPointerUp(const PointerEvent& event) {
+  // The board may have been locked since the press, by another finger's answer.
+  const bool counts = dragged && CanvasGroup::EffectOn(*object).interactable;
+  if (const Ref<Object> target = counts ? TargetAt(FingerAt(*object, event)) : nullptr) onDrop.Emit(*this, *target);
+  if (!IsLive() || object->IsDoomed()) return;
+  if (dragged) SourceOf(*object).PlayOneShot(DropSound());
+  MoveTo(home);
+}
+
+void Piece::KeepOn(const Object& target) {
+  SetEnabled(false);
+  MoveTo(object->Parent()->ToLocal(target.Position()));
+}
+
+void Piece::MoveTo(Vec3 localPosition) {
+  glide = Tween::MoveLocal(object, localPosition, kGlideSeconds).Easing(Ease::OutCubic).Then(*this, [this] {
+    object->Get<Canvas>()->overrideSorting = false;
+  });
+}
+
+Ref<Object> Piece::TargetAt(Vec3 finger) const {
+  const Outline2D own = object->Get<Collider2D>()->WorldOutline();
+  Ref<Object> best;
+  float bestDistance = 0;
+  for (const Ref<Collider2D>& collider : FindComponents<Collider2D>()) {
+    if (!collider->IsLive() || collider->object->GetInParents<Piece>()) continue;
+    const Outline2D outline = collider->WorldOutline();
+    if (!outline.Overlaps(own)) continue;
+    const float distance = collider->Contains(finger) ? 0 : glm::distance(outline.Extent().Center(), Vec2(finger));
+    if (best && distance >= bestDistance) continue;
+    best = collider->object;
+    bestDistance = distance;
+  }
+  return best;
+}
+
+Piece& MakePiece(Object& object) {
+  object.Add<BoxCollider2D>();
+  Canvas::AddSorted(object, kLiftedOrder).overrideSorting = false;
+  return object.Add<Piece>();
+}
+
+}  // namespace brinko::kit

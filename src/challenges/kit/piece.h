@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/scene/event.h"
+#include "platform/scene/object.h"
+#include "platform/scene/tween.h"
+#include "platform/ui/pointer_handlers.h"
+
+namespace brinko::kit {
+
+/// Something that a child drags onto a target: any live 2D collider that is not another piece's.
+/// Its name says what it stands for. Once let go it glides home, unless the game keeps it.
+class Piece final : public Component, public PointerDownHandler, public PointerUpHandler, public DragHandler {
+ public:
+  /// With the piece's name.
+  Event<const std::string&> onPress;
+  /// With the piece and the target under the finger, or else the nearest one that it overlaps.
+  Event<Piece&, Object&> onDrop;
+
+  /// Whether the target has the piece's name.
+  bool Fits(const Object& target) const { return target.name == object->name; }
+  /// From `onDrop`: it settles on the target, and can no longer be dragged.
+  void KeepOn(const Object& target);
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+
+ private:
+  Ref<Object> TargetAt(Vec3 finger) const;
+  void MoveTo(Vec3 localPosition);
+
+  Vec3 home{0};
+  Vec3 grip{0};
+  bool dragged = false;
+  Tween glide;
+};
+
+/// Makes a pill or card of the theme a piece.
+Piece& MakePiece(Object& object);
+
+}  // namespace brinko::kit

@@ -1,0 +1,145 @@
+#include "challenges/kit/turn_game.h"
+
+#include "challenges/framework/answers.h"
+#include "challenges/framework/congratulations.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/widgets/sound/audio_player.h"
+#include "content/clips.h"
+#include "core/language.h"
+#include "platform/ui/tweens.h"
+
+namespace brinko::kit {
+namespace {
+
+constexpr int kSequenceSource = 0;
+constexpr int kWordSource = 1;
+constexpr float kHandTilt = 25;
+
+}  // namespace
+
+VFS PictureLookup() { return VFS::InBundles({"/", fmt::format("/{}/", Language::Code())}); }
+
+VFS SoundLookup() {
+  const std::string language = fmt::format("/{}/", Language::Code());
+  return VFS::InBundles({language, language + "Sounds/", language + "Sounds/Instructions/", "/Sounds/"});
+}
+
+Clip Effect(std::string_view path) { return Clips::GetAudioClip(path, ClipKind::EN); }
+
+void TurnGame::Start() {
+  complexity = Complexity::Moderate;
+  vfs = PictureLookup();
+  soundsVfs = SoundLookup();
+  sounds = AddAudioSources(*object, 2);
+  GetSizesCanvas(*canvas->object);
+  Banner().SetBannerBlueColours();
+  board->SetShown(false);
+  Prepare();
+  BeginPlay(levels);
+  StartGame(firstDelay);
+}
+
+void TurnGame::StartGame(float delay) {
+  turn.Stop();
+  turn = Run(Turn(delay));
+}
+
+Task TurnGame::Turn(float delay) {
+  co_await Seconds(delay);
+  ClearGame();
+  if (levels[currentLevel].CheckIfWin()) {
+    Banner().HideMessageNow();
+    const bool wasLast = ++currentLevel >= levels.Count();
+    Controller().finishChallenge = wasLast;
+    co_await OnLevelWon();
+    co_await LevelCompletedAnimation(canvas, currentLevel);
+    if (wasLast) co_return;
+  }
+  ChallengeController::ShowUICanvas();
+  co_await Ask();
+}
+
+void TurnGame::ClearGame() {
+  Tween::Cancel(board->object);
+  board->SetShown(false);
+  if (hand) UIViewsController::HideHandHint(hand);
+  for (const Ref<Dealer>& dealer : board->object->GetAllInChildren<Dealer>(Search::All)) {
+    dealer->Clear();
+  }
+}
+
+Task TurnGame::OnLevelWon() { co_return; }
+
+void TurnGame::Win(float delay) {
+  Banner().HideMessageNow();
+  EndHint();
+  LevelBar().IncreaseLevelBar();
+  StartGame(delay);
+}
+
+// Things that are dragged take no notice of `interactable`, so touches are switched off too.
+void TurnGame::Lock() { board->interactable = board->blocksTouches = false; }
+
+void TurnGame::Unlock() { board->interactable = board->blocksTouches = true; }
+
+void TurnGame::ShowBoard(float fadeSeconds) {
+  if (fadeSeconds > 0) {
+    Ui::FadeGroup(board, 1, fadeSeconds);
+  } else {
+    board->alpha = 1;
+  }
+}
+
+float TurnGame::Instruct(std::string_view id, bool hideWhenDone) {
+  return Banner().ShowMessageByID(id, soundsVfs, hideWhenDone);
+}
+
+void TurnGame::Record(std::string_view question, bool correct, std::string_view card) {
+  Answers::SetOptionInCard(question, correct, card);
+}
+
+void TurnGame::PlaySound(const std::string& id) {
+  const Clip clip = Sound(id);
+  if (!clip) return;
+  sounds[kWordSource]->Stop();
+  sounds[kWordSource]->PlayOneShot(clip);
+}
+
+float TurnGame::Say(const std::vector<Clip>& clips, float gap) {
+  AudioPlayer& player = object->GetOrAdd<AudioPlayer>();
+  player.StopAllSounds();
+  return player.PlaySequence(sounds[kSequenceSource], clips, gap);
+}
+
+float TurnGame::PlayRight(std::vector<Clip> clips) {
+  clips.insert(clips.begin(), Effect("Touch/card_success"));
+  clips.push_back(Congratulations::GetAudioClipRandomCongratulation());
+  return Say(clips);
+}
+
+float TurnGame::PlayWrong(std::vector<Clip> clips) {
+  clips.insert(clips.begin(), Effect("Touch/card_wrong"));
+  clips.push_back(Congratulations::GetAudioClipTryAgain());
+  return Say(clips);
+}
+
+void TurnGame::PlayMusic(std::string_view tune, float volume) {
+  if (!aEnv) aEnv = object->Add<AudioSource>();
+  SetAudioEnvironmenByClip(*aEnv, Effect(fmt::format("Background/{}", tune)));
+  aEnv->volume = volume;
+}
+
+void TurnGame::Hint(Ref<Object> from, Ref<Object> to, HHMode mode, float seconds) {
+  if (!handHint) return;
+  if (hand) UIViewsController::HideHandHint(hand);
+  hand = UIViewsController::ShowHandHint(from, to, seconds, kHandTilt, true, mode);
+}
+
+void TurnGame::EndHint() {
+  handHint = false;
+  if (hand) UIViewsController::HideHandHint(hand);
+}
+
+}  // namespace brinko::kit

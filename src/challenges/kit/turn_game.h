@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "challenges/framework/challenge.h"
+#include "challenges/framework/level.h"
+#include "content/vfs.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "shell/hand_hint.h"
+
+namespace brinko::kit {
+
+using Clip = Asset<AudioClip>;
+
+/// The turn loop that most games share. A turn waits, clears the board, celebrates a level that has
+/// been won, and lets the game ask its next question. What the game then does with an answer is its
+/// own: the steps below are small so that it can take, leave and order them.
+///
+///     Task Ask() override { ...; ShowBoard(); co_await Seconds(Instruct("id")); Unlock(); }
+///     void OnRight() { Lock(); Record(word, true, card); Win(PlayRight({Sound(word)}) + 1); }
+///     void OnWrong() { Record(word, false, card); PlayWrong(); }
+class TurnGame : public Challenge {
+ public:
+  // Set by `Board::Add`.
+  Ref<Canvas> canvas;
+  Ref<CanvasGroup> board;
+
+  /// Whether the board takes an answer now.
+  bool IsAsking() const { return board->interactable; }
+  /// From 0.
+  int CurrentLevel() const { return currentLevel; }
+
+  /// Says a clip of the game's lookup, in place of the last one said this way.
+  void PlaySound(const std::string& id);
+
+  void Start() final;
+
+ protected:
+  /// Sets `levels`, and whatever else the first turn needs. The lookups, the canvas size, a moderate
+  /// complexity and the blue banner are there already, and may be changed.
+  virtual void Prepare() = 0;
+  /// Builds and shows the next board, and unlocks it.
+  virtual Task Ask() = 0;
+  /// Takes the last board down. This one locks and hides it, and empties its dealers.
+  virtual void ClearGame();
+  /// `currentLevel` has moved on, and the overlay is about to show.
+  virtual Task OnLevelWon();
+
+  /// Starts the next turn after a delay, in place of one that is under way.
+  void StartGame(float delay);
+  /// Counts a win on the level bar, hides the banner and the hint, and starts the next turn.
+  void Win(float delay);
+
+  void Lock();
+  void Unlock();
+  void ShowBoard(float fadeSeconds = 0);
+  /// Shows and speaks an activity text, and gives the seconds that takes.
+  float Instruct(std::string_view id, bool hideWhenDone = false);
+
+  /// An empty card id records nothing.
+  static void Record(std::string_view question, bool correct, std::string_view card);
+
+  /// These play one after another, in place of the sequence before, and give their summed length.
+  float Say(const std::vector<Clip>& clips, float gap = 0.1f);
+  /// The success sound, the clips, and a congratulation.
+  float PlayRight(std::vector<Clip> clips = {});
+  /// The wrong sound, the clips, and "try again".
+  float PlayWrong(std::vector<Clip> clips = {});
+  /// Loops a tune under "Sounds/Background/".
+  void PlayMusic(std::string_view tune, float volume = 0.15f);
+
+  /// These report what they do not find as missing.
+  Clip Sound(std::string_view id) const { return soundsVfs.Require<AudioClip>(id); }
+  Asset<Sprite> Picture(std::string_view name) const { return vfs.Require<Sprite>(name); }
+
+  /// Shows a looping hand, unless the child has already won a turn or `EndHint` was called.
+  void Hint(Ref<Object> from, Ref<Object> to, HHMode mode = HHMode::DRAG, float seconds = 2);
+  void EndHint();
+
+  Levels levels;
+  int currentLevel = 0;
+  /// Before the first turn.
+  float firstDelay = 0.5f;
+  VFS vfs;
+  VFS soundsVfs;
+
+ private:
+  Task Turn(float delay);
+
+  TaskHandle turn;
+  Ref<Object> hand;
+  bool handHint = true;
+};
+
+/// The lookups of a game's own bundles: for pictures and objects, and for sounds.
+VFS PictureLookup();
+VFS SoundLookup();
+
+/// A built-in sound under "Sounds/", such as "Touch/card_success".
+Clip Effect(std::string_view path);
+
+}  // namespace brinko::kit

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brinko {
+
+void RegisterGrammarGames();
+
+}  // namespace brinko

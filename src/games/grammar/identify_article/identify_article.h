@@ -1,0 +1,39 @@
+#pragma once
+
+#include "challenges/kit/board.h"
+#include "challenges/kit/deck.h"
+#include "games/grammar/identify_article/article_tables.h"
+
+namespace brinko {
+class UIParticleSystemFX;
+}
+
+namespace brinko::identify_article {
+
+/// The child drags the article that fits onto a word or phrase.
+class Challenge_LIN_VIS_Identify_Article_1 final : public kit::TurnGame {
+ public:
+  Ref<Object> card;
+  Ref<Label> phraseText;
+  /// Each tile is named after its article.
+  Ref<kit::Dealer> tiles;
+  Ref<UIParticleSystemFX> fx;
+  WordArticle current;
+
+  void OnDrop(kit::Piece& tile, Object& zone);
+
+ private:
+  void Prepare() override;
+  Task Ask() override;
+  void DealTiles();
+  void GiveInstruction();
+  Asset<Sprite> CurrentPicture() const;
+
+  const Variant* variant = nullptr;
+  kit::Deck<WordArticle> words;
+  int colorIndex = 0;
+};
+
+void Register();
+
+}  // namespace brinko::identify_article
