@@ -1,0 +1,37 @@
+#include "menus/shelf/activity_grid.h"
+
+#include "menus/shelf/ui_access_activity_element.h"
+
+namespace brinko {
+
+void ActivityGrid::Fill(const std::vector<ActivityInfo>& activities) {
+  object->DestroyChildren();
+  rows.clear();
+  const float share = 1.0f / numCardByRow;
+  for (int index = 0; index < Count(activities); ++index) {
+    const int column = index % numCardByRow;
+    if (column == 0) {
+      Object& row = object->AddRectChild("Row");
+      row.SetActive(false);
+      row.Rect().SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta(rowSize);
+      row.Rect().SetAnchoredPosition({0, -rowSize.y * Count(rows)});
+      rows.emplace_back(row);
+    }
+    Object& card = rows.back()->AddRectChild(activities[index].slugActivity);
+    card.Rect().SetAnchors({column * share, 0}, {(column + 1) * share, 1}).SetSizeDelta(Vec2(0));
+    card.Add<UIAccessActivityElement>(activities[index]);
+  }
+  object->Rect().SetSizeDelta({0, rowSize.y * (Count(rows) + 1)});
+  LateUpdate();
+}
+
+void ActivityGrid::LateUpdate() {
+  // A row to spare on each side: the view may still move in this frame.
+  const float top = object->Rect().AnchoredPosition().y / rowSize.y;
+  const float bottom = top + object->Parent()->Rect().Height() / rowSize.y;
+  for (int index = 0; index < Count(rows); ++index) {
+    rows[index]->SetActive(index > top - 2 && index < bottom + 1);
+  }
+}
+
+}  // namespace brinko

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/records/activity_info.h"
+#include "platform/scene/component.h"
+
+namespace brinko {
+
+/// The card that opens an activity. It gets its look when it is first active, so that a long list
+/// pays only for the cards that are seen.
+class UIAccessActivityElement final : public Component {
+ public:
+  explicit UIAccessActivityElement(ActivityInfo info) : info(std::move(info)) {}
+
+  const ActivityInfo info;
+
+  void SetCompanionIntelligence() const;
+  void PlayAccess() const;
+
+  void Wake() override;
+};
+
+}  // namespace brinko

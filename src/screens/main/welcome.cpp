@@ -1,0 +1,82 @@
+#include "screens/main/welcome.h"
+
+#include "behaviours/i18n_text.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/resources.h"
+#include "platform/model/model.h"
+#include "platform/render/mesh_renderer.h"
+#include "shell/companion_lines.h"
+#include "shell/speak.h"
+#include "theme/theme.h"
+
+namespace brinko {
+namespace {
+
+using namespace theme;
+
+struct Toy {
+  std::string_view picture;
+  Vec2 at;
+  float tilt;
+};
+
+constexpr Toy kToys[] = {{"letter", {-68, 38}, 12}, {"number", {68, 44}, -10},
+                         {"music", {-72, -8}, -8},  {"puzzle", {72, -2}, 10}};
+
+void AddToys(Object& parent) {
+  float seconds = 1.6f;
+  for (const Toy& toy : kToys) {
+    Object& object = *AddPicture(parent, "Toy", Picture(fmt::format("UI/Main/toy_{}", toy.picture)),
+                                 {.w = 24, .h = 24, .dx = toy.at.x, .dy = toy.at.y})
+                          .object;
+    object.SetLocalEuler({0, 0, toy.tilt});
+    Tween::MoveAnchored(object, Units(toy.at + Vec2(0, 5)), seconds += 0.23f)
+        .Easing(Ease::InOutSine)
+        .PingPong();
+  }
+}
+
+}  // namespace
+
+Welcome& Welcome::AddTo(Object& parent) {
+  Object& box = AddBox(parent, "Welcome", {.y = 0.45f, .w = 180, .h = 150});
+  Welcome& welcome = box.Add<Welcome>();
+  AddToys(box);
+
+  View3D& view = AddView3D(box, "Companion", {.w = 140, .h = 150});
+  Object& companion =
+      Resources::Load<Model>("Prefabs/Companions/companion")->Instantiate(view.Stage());
+  companion.SetLocalEuler({0, 180, 0});
+  welcome.animator = companion.Get<Animator>();
+  welcome.speak = box.Add<Speak>();
+  welcome.speak->rendererCompanion = companion.FindDeep("mouth")->Get<MeshRenderer>();
+  view.object->Get<Image>()->takesTouches = true;
+  view.object->Add<Button>().onClick.Bind(welcome, &Welcome::Greet);
+
+  AddPanel(box, "Tail", {.y = 1, .w = 14, .h = 14, .dy = 7}, {.radius = 2})
+      .object->SetLocalEuler({0, 0, 45});
+  Image& bubble = AddPanel(box, "Bubble", {.y = 1, .w = 144, .h = 44, .dy = 27},
+                           {.radius = 18, .shadow = false});
+  AddLabel(*bubble.object, "Text", "", {.w = -16, .h = -8}, {.size = 12, .font = Typeface::PrintBold})
+      .object->Add<I18nText>("ui_main_welcome");
+  return welcome;
+}
+
+void Welcome::Start() {
+  struct Greeted final : Service {
+    bool done = false;
+  };
+  object->GetInChildren<View3D>()->FrameStage(0.85f);
+  Every(0.6f, 9, [this] { animator->SetTrigger("hello"); });
+  // Aloud once in a run, and not after every game.
+  After(0.6f, [this] {
+    if (!std::exchange(World::Get<Greeted>().done, true)) Greet();
+  });
+}
+
+void Welcome::Greet() {
+  animator->SetTrigger("hello");
+  speak->PlayVoiceSeq(LoadSpokenLine("Companion/ui_main_welcome"));
+}
+
+}  // namespace brinko
