@@ -1,13 +1,13 @@
 #include <utility>
 
 #include "app/app.h"
+#include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
 #include "games/grammar/grammar.h"
 #include "platform/model/model.h"
 #include "screens/intro/intro.h"
 #include "screens/loader/loader.h"
 #include "screens/login/login.h"
-#include "challenges/framework/framework.h"
 #include "screens/main/main_scene.h"
 #include "screens/sampler/sampler.h"
 

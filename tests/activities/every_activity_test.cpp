@@ -13,7 +13,8 @@ struct Way {
   bool rough = false;
 
   AppOptions Options() const {
-    return {.driver = {.screen = rough ? kPhoneScreen : kTabletScreen, .seed = rough ? 2u : 1u}, .language = language};
+    return {.driver = {.screen = rough ? kPhoneScreen : kTabletScreen, .seed = rough ? 2u : 1u},
+            .language = language};
   }
 };
 
@@ -40,7 +41,8 @@ std::vector<Way> WaysToMonkey() {
 }
 
 std::string NameOfWay(const testing::TestParamInfo<Way>& info) {
-  return fmt::format("{}_{}_{}", info.param.slug, info.param.language, info.param.rough ? "phone" : "tablet");
+  return fmt::format("{}_{}_{}", info.param.slug, info.param.language,
+                     info.param.rough ? "phone" : "tablet");
 }
 
 using Finishes = testing::TestWithParam<Way>;

@@ -3,11 +3,11 @@
 #include "core/hosts.h"
 #include "core/setting_keys.h"
 #include "menus/shelf/activity_grid.h"
-#include "platform/scene/find.h"
 #include "platform/assets/resources.h"
 #include "platform/base/strings.h"
 #include "platform/device/credentials.h"
 #include "platform/device/device.h"
+#include "platform/scene/find.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/settings.h"
 #include "tools/accounts/sample_accounts.h"
@@ -59,7 +59,8 @@ void AppDriver::SeedAccount() {
   Hosts::UseServer(server->Url());
   account = SampleAccounts::SeedParent(*server);
   for (const char* seen :
-       {SettingKeys::FIRST_OPEN, SettingKeys::FIRST_TIME, SettingKeys::FIRSTTIME_CONTENT_VIEW_1, SettingKeys::NOTIFICATION_FIRST_TIME})
+       {SettingKeys::FIRST_OPEN, SettingKeys::FIRST_TIME, SettingKeys::FIRSTTIME_CONTENT_VIEW_1,
+        SettingKeys::NOTIFICATION_FIRST_TIME})
     Settings::SetInt(seen, 1);
   // The app then finds the account in its files, as on any later start.
   Stop();

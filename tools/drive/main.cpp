@@ -2,13 +2,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "challenges/framework/activities.h"
 #include "platform/assets/resources.h"
 #include "platform/storage/json.h"
 #include "tools/drive/bench/bench.h"
+#include "tools/drive/play/runs.h"
 #include "tools/drive/script.h"
 #include "tools/drive/tracking/track.h"
-#include "tools/drive/play/runs.h"
-#include "challenges/framework/activities.h"
 #include "tools/pack/check/content_check.h"
 
 namespace brinko::drive {
@@ -68,7 +68,11 @@ void AddList(CLI::App& parser, Arguments& arguments) {
       for (const LANGUAGE language : activity->languages) {
         languages.Add(NameOf(language));
       }
-      std::cout << Json::Object({{"slug", activity->slug}, {"intelligence", activity->intelligence}, {"languages", languages}}).Dump() << '\n';
+      std::cout << Json::Object({{"slug", activity->slug},
+                                 {"intelligence", activity->intelligence},
+                                 {"languages", languages}})
+                       .Dump()
+                << '\n';
     }
     arguments.succeeded = true;
   });
@@ -85,7 +89,8 @@ void AddPlay(CLI::App& parser, Arguments& arguments) {
 }
 
 void AddMonkey(CLI::App& parser, Arguments& arguments) {
-  CLI::App& command = AddAppCommand(parser, "monkey", "Touch at random, then return", arguments.app);
+  CLI::App& command =
+      AddAppCommand(parser, "monkey", "Touch at random, then return", arguments.app);
   command.add_option("slug", arguments.subject, "An activity, or Main")->required();
   command.add_option("--seconds", arguments.seconds, "Of game time");
   command.callback([&] {

@@ -4,9 +4,9 @@
 #include "challenges/framework/attempt_store.h"
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/challenge_signals.h"
+#include "challenges/framework/continue/ui_continue_challenge.h"
 #include "challenges/framework/hub_access_activities.h"
 #include "challenges/framework/ui_companion_message.h"
-#include "challenges/framework/continue/ui_continue_challenge.h"
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
 #include "core/childrens_controller.h"
@@ -81,11 +81,11 @@ void Close(std::optional<ActivityInfo> next) {
 void Replay() {
   EndAttempt();
   // The new attempt reports its own answers alone.
-for (ACUnique& card : OpenCards::Instance().cards.unique) {
-for (QuestionData& question : card.questionsCard) {
-question.atsObtained = question.scsObtained = 0;
-}
-}
+  for (ACUnique& card : OpenCards::Instance().cards.unique) {
+    for (QuestionData& question : card.questionsCard) {
+      question.atsObtained = question.scsObtained = 0;
+    }
+  }
   ChallengeController& controller = ChallengeController::Instance();
   const ActivityInfo& activity = controller.currentAccessInfo;
   controller.challengeInfoPlayed = BrinkoLog_CHALLENGE_PLAYED::Begin(

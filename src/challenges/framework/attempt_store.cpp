@@ -65,7 +65,8 @@ void AttemptStore::ProcessAttempt() {
   const bool answered = Answers::Instance().playQuestionInChallenge;
   if (answered) {
     OpenCards::SaveAchievementsCardsData(childId);
-ChallengeController::GetChallengeData().progressChallenge = OpenCards::GeneralPercentage().value_or(0);
+    ChallengeController::GetChallengeData().progressChallenge =
+        OpenCards::GeneralPercentage().value_or(0);
   }
   if (answered || ChallengeController::Instance().challengeFinished) SaveNewChallengeData(childId);
   if (const int coins = CoinsController::Instance().coinsWon; coins > 0) {

@@ -1,10 +1,10 @@
 #include "challenges/framework/challenge_controller.h"
 
+#include "challenges/cards/open_cards.h"
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_interface.h"
 #include "challenges/framework/level_bar_challenge_by_scenes.h"
 #include "challenges/framework/level_bar_rainbow.h"
-#include "challenges/cards/open_cards.h"
 #include "content/ab_manager.h"
 #include "core/app_modes.h"
 #include "core/child_files.h"

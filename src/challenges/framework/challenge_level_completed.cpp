@@ -73,15 +73,16 @@ void ChallengeLevelCompleted::BuildLevelView() {
   bar.SetValuesByLevel(level);
   Celebration::PopIn(*bar.object);
 
-Run(Congratulate(Companion_In_Canvas::AddView(*levelView, {.y = 0.27f, .w = 170, .h = 170}, Companion_In_Canvas::Status::LevelCompleted)));
+  Run(Congratulate(Companion_In_Canvas::AddView(*levelView, {.y = 0.27f, .w = 170, .h = 170},
+                                                Companion_In_Canvas::Status::LevelCompleted)));
 }
 
 void ChallengeLevelCompleted::AddCoinCounter() {
   const CoinsController& coins = CoinsController::Instance();
-  Object& counter = *AddPanel(*levelView, "Coins_Indicator",
-                              {.x = 1, .y = 1, .w = 54, .h = 18, .dx = -33, .dy = -17},
-                              {.radius = kRound})
-                         .object;
+  Object& counter =
+      *AddPanel(*levelView, "Coins_Indicator",
+                {.x = 1, .y = 1, .w = 54, .h = 18, .dx = -33, .dy = -17}, {.radius = kRound})
+           .object;
   const Ref<Label> number = AddLabel(counter, "Text", fmt::format("{}", coins.currentAmount),
                                      {.w = -22, .dx = 7}, {.font = Typeface::PrintBold});
   const Asset<Sprite> picture = Picture("Images/Challenges/coin");
@@ -108,9 +109,9 @@ void ChallengeLevelCompleted::AddCoinCounter() {
 }
 
 Task ChallengeLevelCompleted::Congratulate(Ref<Companion_In_Canvas> companion) {
- // The companion starts first.
- co_await NextFrame();
- companion->speakCompanion->PlayVoiceSeq(
+  // The companion starts first.
+  co_await NextFrame();
+  companion->speakCompanion->PlayVoiceSeq(
       IsLastLevel() ? Congratulations::GetAudioClipFinishChallenge()
                     : Congratulations::GetAudioClipRandomLevelEndCongratulation());
   while (companion) {

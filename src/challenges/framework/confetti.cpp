@@ -15,8 +15,8 @@ constexpr float kGravity = 130;
 constexpr float kSway = 14;
 constexpr float kDrag = 2.2f;
 
-constexpr std::array kPaperColors{kYellow, kMagenta, kBlue, Color::Hex(0x35C486),
-                                  Color::Hex(0xFF8A3D), kPurple};
+constexpr std::array kPaperColors{
+    kYellow, kMagenta, kBlue, Color::Hex(0x35C486), Color::Hex(0xFF8A3D), kPurple};
 
 Image& AddPiece(Object& shower, int index, const Asset<Sprite>& picture) {
   if (picture) {

@@ -31,9 +31,9 @@ Asset<AudioClip> GetAudioClipRandomCongratulation(bool showInBanner, const VFS* 
   const std::string_view id = soundsCongratulations[GetNumRandom()];
   const Asset<AudioClip> clip = GetAudioClipCongratulation(id, vfs);
   if (showInBanner && clip) {
-Banner().SetOneLine(Texts::GetTextCompanion(id));
-Banner().ShowMessage(clip->Length());
-}
+    Banner().SetOneLine(Texts::GetTextCompanion(id));
+    Banner().ShowMessage(clip->Length());
+  }
   return clip;
 }
 

@@ -45,7 +45,8 @@ void LevelBarRainbow::CreateNew(int amount, int startAt, bool interactable,
     AddLabel(*face.object, "Text", fmt::format("{}", step + 1), {},
              {.color = kWhite, .font = Typeface::PrintBold})
         .fontSize = buttonWidth * 0.8f;
-    if (interactable) face.object->Add<Button>().onClick.Bind(*this, &LevelBarRainbow::SetBarAt, step);
+    if (interactable)
+      face.object->Add<Button>().onClick.Bind(*this, &LevelBarRainbow::SetBarAt, step);
     buttons.push_back(face.object);
   }
   Run(Rise(row));

@@ -35,9 +35,9 @@ RadialLevelBar& RadialLevelBar::AddTo(Object& parent, const Place& place) {
   bar.imgLoadingBar->fillMethod = FillMethod::Clockwise;
   AddActivityBadge(disc, {.w = -25, .h = -25});
 
-  Object& tag = *AddPanel(disc, "Percentage", {.y = 0, .w = 42, .h = 17, .dy = -4},
-                          {.radius = kRound})
-                     .object;
+  Object& tag =
+      *AddPanel(disc, "Percentage", {.y = 0, .w = 42, .h = 17, .dy = -4}, {.radius = kRound})
+           .object;
   bar.textIndicator = AddLabel(tag, "Text", "", {.w = -6}, {.font = Typeface::PrintBold});
   return bar;
 }

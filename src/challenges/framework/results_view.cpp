@@ -4,8 +4,8 @@
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/challenge_level_completed_treasure.h"
 #include "challenges/framework/confetti.h"
-#include "challenges/framework/radial_level_bar.h"
 #include "challenges/framework/continue/ui_continue_challenge.h"
+#include "challenges/framework/radial_level_bar.h"
 #include "content/clips.h"
 #include "core/texts.h"
 #include "theme/theme.h"
@@ -59,15 +59,16 @@ ResultsView& ResultsView::Show(Object& canvas) {
   view.buttons = AddBox(page, "Buttons").Add<CanvasGroup>();
   view.AddButtons();
   if (UIContinueChallenge::DisplayModuleChallenge()) {
-auto& module = UIContinueChallenge::AddTo(AddBox(page, "Continue", {.y = 0.277f, .w = 164, .h = 56}));
-if (module.ReviewPeformance()) view.continueChallenge = module;
-}
+    auto& module =
+        UIContinueChallenge::AddTo(AddBox(page, "Continue", {.y = 0.277f, .w = 164, .h = 56}));
+    if (module.ReviewPeformance()) view.continueChallenge = module;
+  }
   view.AddScores(view.continueChallenge ? 0.545f : 0.46f);
 
   if (KeepBestTime()) {
     view.Run(view.CelebrateRecord());
   } else if (view.continueChallenge) {
-view.continueChallenge->RunTime();
+    view.continueChallenge->RunTime();
   }
   return view;
 }

@@ -7,7 +7,8 @@
 
 namespace brinko::kit {
 
-/// What a game's scene starts from: a backdrop, a canvas, and on it the area that is free to play in.
+/// What a game's scene starts from: a backdrop, a canvas, and on it the area that is free to play
+/// in.
 class Board final {
  public:
   Board(Scene& scene, theme::Backdrop backdrop);
@@ -33,7 +34,8 @@ class Board final {
   Label& DropText(const theme::Place& place, float size = 15) const;
   /// A grid that deals pills, or cards, which are not yet pieces or buttons: make the dealer's
   /// `model` one.
-  Dealer& Pills(const theme::Place& place, const theme::GridStyle& grid, const theme::PillStyle& style = {}) const;
+  Dealer& Pills(const theme::Place& place, const theme::GridStyle& grid,
+                const theme::PillStyle& style = {}) const;
   Dealer& Cards(const theme::Place& place, const theme::GridStyle& grid) const;
 };
 

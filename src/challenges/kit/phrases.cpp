@@ -10,9 +10,13 @@ Text WordText(std::string_view id) {
   return StringUtils::IsOwnName(id) ? name : name.ToLower();
 }
 
-Text Sentence(const std::vector<Text>& words) { return Text::Join(words, " ").Trim().Capitalized() + "."; }
+Text Sentence(const std::vector<Text>& words) {
+  return Text::Join(words, " ").Trim().Capitalized() + ".";
+}
 
-Text Gap(const Text& hidden) { return std::string(hidden.Length(), '_'); }
+Text Gap(const Text& hidden) {
+  return std::string(hidden.Length(), '_');
+}
 
 Text WithGap(const Text& text, const Text& word, const Text& gap) {
   Text result;

@@ -39,7 +39,8 @@ void Piece::OnDrag(const PointerEvent& event) {
 void Piece::OnPointerUp(const PointerEvent& event) {
   // The board may have been locked since the press, by another finger's answer.
   const bool counts = dragged && CanvasGroup::EffectOn(*object).interactable;
-  if (const Ref<Object> target = counts ? TargetAt(FingerAt(*object, event)) : nullptr) onDrop.Emit(*this, *target);
+  if (const Ref<Object> target = counts ? TargetAt(FingerAt(*object, event)) : nullptr)
+    onDrop.Emit(*this, *target);
   if (!IsLive() || object->IsDoomed()) return;
   if (dragged) SourceOf(*object).PlayOneShot(DropSound());
   MoveTo(home);
@@ -51,9 +52,9 @@ void Piece::KeepOn(const Object& target) {
 }
 
 void Piece::MoveTo(Vec3 localPosition) {
-  glide = Tween::MoveLocal(object, localPosition, kGlideSeconds).Easing(Ease::OutCubic).Then(*this, [this] {
-    object->Get<Canvas>()->overrideSorting = false;
-  });
+  glide = Tween::MoveLocal(object, localPosition, kGlideSeconds)
+              .Easing(Ease::OutCubic)
+              .Then(*this, [this] { object->Get<Canvas>()->overrideSorting = false; });
 }
 
 Ref<Object> Piece::TargetAt(Vec3 finger) const {
@@ -64,7 +65,8 @@ Ref<Object> Piece::TargetAt(Vec3 finger) const {
     if (!collider->IsLive() || collider->object->GetInParents<Piece>()) continue;
     const Outline2D outline = collider->WorldOutline();
     if (!outline.Overlaps(own)) continue;
-    const float distance = collider->Contains(finger) ? 0 : glm::distance(outline.Extent().Center(), Vec2(finger));
+    const float distance =
+        collider->Contains(finger) ? 0 : glm::distance(outline.Extent().Center(), Vec2(finger));
     if (best && distance >= bestDistance) continue;
     best = collider->object;
     bestDistance = distance;

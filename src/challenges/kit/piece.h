@@ -9,7 +9,10 @@ namespace brinko::kit {
 
 /// Something that a child drags onto a target: any live 2D collider that is not another piece's.
 /// Its name says what it stands for. Once let go it glides home, unless the game keeps it.
-class Piece final : public Component, public PointerDownHandler, public PointerUpHandler, public DragHandler {
+class Piece final : public Component,
+                    public PointerDownHandler,
+                    public PointerUpHandler,
+                    public DragHandler {
  public:
   /// With the piece's name.
   Event<const std::string&> onPress;

@@ -19,14 +19,19 @@ constexpr float kHandTilt = 25;
 
 }  // namespace
 
-VFS PictureLookup() { return VFS::InBundles({"/", fmt::format("/{}/", Language::Code())}); }
+VFS PictureLookup() {
+  return VFS::InBundles({"/", fmt::format("/{}/", Language::Code())});
+}
 
 VFS SoundLookup() {
   const std::string language = fmt::format("/{}/", Language::Code());
-  return VFS::InBundles({language, language + "Sounds/", language + "Sounds/Instructions/", "/Sounds/"});
+  return VFS::InBundles(
+      {language, language + "Sounds/", language + "Sounds/Instructions/", "/Sounds/"});
 }
 
-Clip Effect(std::string_view path) { return Clips::GetAudioClip(path, ClipKind::EN); }
+Clip Effect(std::string_view path) {
+  return Clips::GetAudioClip(path, ClipKind::EN);
+}
 
 void TurnGame::Start() {
   complexity = Complexity::Moderate;
@@ -70,7 +75,9 @@ void TurnGame::ClearGame() {
   }
 }
 
-Task TurnGame::OnLevelWon() { co_return; }
+Task TurnGame::OnLevelWon() {
+  co_return;
+}
 
 void TurnGame::Win(float delay) {
   Banner().HideMessageNow();
@@ -80,9 +87,13 @@ void TurnGame::Win(float delay) {
 }
 
 // Things that are dragged take no notice of `interactable`, so touches are switched off too.
-void TurnGame::Lock() { board->interactable = board->blocksTouches = false; }
+void TurnGame::Lock() {
+  board->interactable = board->blocksTouches = false;
+}
 
-void TurnGame::Unlock() { board->interactable = board->blocksTouches = true; }
+void TurnGame::Unlock() {
+  board->interactable = board->blocksTouches = true;
+}
 
 void TurnGame::ShowBoard(float fadeSeconds) {
   if (fadeSeconds > 0) {

@@ -38,8 +38,8 @@ class TurnGame : public Challenge {
   void Start() final;
 
  protected:
-  /// Sets `levels`, and whatever else the first turn needs. The lookups, the canvas size, a moderate
-  /// complexity and the blue banner are there already, and may be changed.
+  /// Sets `levels`, and whatever else the first turn needs. The lookups, the canvas size, a
+  /// moderate complexity and the blue banner are there already, and may be changed.
   virtual void Prepare() = 0;
   /// Builds and shows the next board, and unlocks it.
   virtual Task Ask() = 0;

@@ -6,6 +6,8 @@
 #include "core/intelligence_facts.h"
 #include "core/texts.h"
 #include "platform/assets/resources.h"
+#include "platform/base/log.h"
+#include "theme/press_effect.h"
 #include "theme/theme.h"
 
 namespace brinko {
@@ -40,9 +42,10 @@ void UIAccessActivityElement::SetCompanionIntelligence() const {
   const INTELLIGENCE intelligence =
       FromName<INTELLIGENCE>(info.slugIntelligence).value_or(INTELLIGENCE::INTRA);
   ChallengeController::Instance().companionIntelligence =
-      intelligence == INTELLIGENCE::INTRA   ? "Normal"
-      : intelligence == INTELLIGENCE::INTER ? "Oldman"
-                                            : IntelligenceFacts::GetNameSlugIntelligence(intelligence);
+      intelligence == INTELLIGENCE::INTRA ? "Normal"
+      : intelligence == INTELLIGENCE::INTER
+          ? "Oldman"
+          : IntelligenceFacts::GetNameSlugIntelligence(intelligence);
 }
 
 void UIAccessActivityElement::PlayAccess() const {

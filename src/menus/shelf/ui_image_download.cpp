@@ -4,7 +4,9 @@
 
 #include "core/brinko_info.h"
 #include "core/local_files.h"
+#include "platform/base/log.h"
 #include "platform/net/http.h"
+#include "platform/scene/world.h"
 #include "platform/storage/files.h"
 #include "theme/theme.h"
 

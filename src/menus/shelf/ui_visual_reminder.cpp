@@ -64,7 +64,8 @@ void UIVisualReminder::SetIndicatorProductMorvi(Text text, Asset<Sprite> picture
   const MORVIMODE product = AppModes::Instance().morviMode;
   if (!picture) {
     const std::string key = AsciiLower(NameOf(product));
-    link.shelf->ShowButtonShelfPetSelection(Settings::GetString(SettingKeys::MODE_MORVI) == "MDUP1");
+    link.shelf->ShowButtonShelfPetSelection(Settings::GetString(SettingKeys::MODE_MORVI) ==
+                                            "MDUP1");
     if (!petsBook && lastSpriteMorvi && product == lastProductMorvi) {
       Show(lastSpriteMorvi, lastTextIndicatorMorvi);
       return;

@@ -147,8 +147,8 @@ void Self::ShowWindowsAccessActivities() {
   for (const Tab tab : tabs) {
     if (tab == Tab::Books) BuildSection(tab, ActivityLists::OfWorkbooks(catalogue));
     if (tab != Tab::Activities) continue;
-    BuildSection(tab, art ? ActivityLists::OfArtProducts(catalogue)
-                          : ActivityLists::OfCubes(catalogue));
+    BuildSection(tab,
+                 art ? ActivityLists::OfArtProducts(catalogue) : ActivityLists::OfCubes(catalogue));
   }
   ShowTabs(tabs);
   ResetParametersViewsON();

@@ -6,7 +6,8 @@
 namespace brinko::AccountReview {
 
 void TryShowNotifications();
-/// Completes a parent's country and role from what was chosen at sign-up, or else asks for the role.
+/// Completes a parent's country and role from what was chosen at sign-up, or else asks for the
+/// role.
 Task ReviewRoleCountry();
 
 }  // namespace brinko::AccountReview

@@ -13,7 +13,8 @@ void BackgroundSound::ReviewSoundBackgroud() {
 }
 
 void BackgroundSound::SetSoundBackground(bool on) {
-  icon->sprite = theme::Picture(on ? "UI/ui_icon_sound_switcher_on" : "UI/ui_icon_sound_switcher_off");
+  icon->sprite =
+      theme::Picture(on ? "UI/ui_icon_sound_switcher_on" : "UI/ui_icon_sound_switcher_off");
   BrinkoInfo::Instance().SOUND_BACKGROUND_APP = on;
   Settings::SetInt(SettingKeys::SOUND_BACKGROUND, on ? 1 : 2);
   on ? source->Play() : source->Stop();

@@ -35,7 +35,8 @@ void TranslateTrackedContent(LANGUAGE language) {
   } else {
     link.wordOutdated.Emit();
   }
-  if (language == LANGUAGE::ES && link.trackedTarget.ends_with('n')) link.targetButtons->DisplayNN();
+  if (language == LANGUAGE::ES && link.trackedTarget.ends_with('n'))
+    link.targetButtons->DisplayNN();
 }
 
 }  // namespace
@@ -46,10 +47,11 @@ LanguageSwitch& LanguageSwitch::AddTo(Object& parent) {
   AddBadge(window.panel, "globe");
   Object& row = *AddRow(window.panel, "Flags", {.y = 0.42f, .h = 64}, 8).object;
   for (const int index : {0, 1}) {
-    const Card card = AddCaptionedCard(row, index == 0 ? "ButtonPrimaryLanguage" : "ButtonSecondaryLanguage",
-                                       {.w = 60, .h = 64});
+    const Card card = AddCaptionedCard(
+        row, index == 0 ? "ButtonPrimaryLanguage" : "ButtonSecondaryLanguage", {.w = 60, .h = 64});
     card.object.Add<Button>().onClick.Bind(self, &LanguageSwitch::SetLanguageByButton, index);
-    self.choices[index] = {card.picture, AddBorder(card.object, kGreen, 10, 2.5f).object, card.caption};
+    self.choices[index] = {card.picture, AddBorder(card.object, kGreen, 10, 2.5f).object,
+                           card.caption};
   }
   AddCloseButton(window.panel).onClick.Bind(self, &LanguageSwitch::DisplayLanguages, false);
   return self;

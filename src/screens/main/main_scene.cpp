@@ -7,6 +7,7 @@
 #include "menus/shelf/ui_visual_reminder.h"
 #include "menus/shelf/ui_windows_access_activities.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/tween.h"
 #include "screens/main/background_sound.h"
 #include "screens/main/language_switch.h"
 #include "screens/main/mode_selector.h"
@@ -153,7 +154,8 @@ void AddProductBars(UIController& ui, Object& page) {
   modes.barZazovUzad = AddBox(group, "BarProducts");
   Button& shelf = AddIconButton(*modes.barZazovUzad, "ButtonShelf", "grid", {}, kMagenta);
   shelf.onClick.Bind(modes.shelf, &ShelfFlow::TouchOpenShelf);
-  modes.iconSprite = AddPicture(*shelf.object, "Product", {}, {.x = 0.1f, .y = 0.9f, .w = 17, .h = 17});
+  modes.iconSprite =
+      AddPicture(*shelf.object, "Product", {}, {.x = 0.1f, .y = 0.9f, .w = 17, .h = 17});
   const PictureButton pets =
       AddPictureButton(*modes.barZazovUzad, "ButtonPets", Picture("UI/Modes/pets"), {.dy = kStep});
   pets.onClick.Bind(modes.shelf, &ShelfFlow::DisplayShelfPetsSelection);
@@ -167,7 +169,8 @@ void AddActivitiesButton(UIController& ui, Object& page, UIWindowsAccessActiviti
   button.onClick.Bind(window, &UIWindowsAccessActivities::ShowWindowsAccessActivities);
   AddBorder(*button.object, kWhite, kRound, 3);
   ui.focusButtonsWindowsActivities = UIFocusAnimation::AddTo(*button.object);
-  const Pill caption = AddPill(*button.object, "Caption", "", {.y = 0, .w = 70, .h = 19}, {.size = 12});
+  const Pill caption =
+      AddPill(*button.object, "Caption", "", {.y = 0, .w = 70, .h = 19}, {.size = 12});
   caption.label.object->Add<I18nText>("ui_main_play");
 }
 
@@ -215,7 +218,8 @@ void BuildMainScene(Scene& scene) {
   shelf.canvasGroupShelf = AddCover(canvas, "Shelf", MainTemplates::kShelf);
   shelf.gridShelf = shelf.canvasGroupShelf->object->GetInChildren<ProductShelf>(Search::All);
   parents.canvasGroupUIMenu = AddCover(canvas, "ParentsMenu", MainTemplates::kParentsMenu);
-  parents.canvasGroupUITestAccessMenu = AddCover(canvas, "ParentsGate", MainTemplates::kParentsGate);
+  parents.canvasGroupUITestAccessMenu =
+      AddCover(canvas, "ParentsGate", MainTemplates::kParentsGate);
   Canvas::AddSorted(*parents.canvasGroupUITestAccessMenu->object, SortOrder::kParentsGate);
 }
 

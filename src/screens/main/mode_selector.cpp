@@ -105,13 +105,15 @@ void ModeSelector::RemindOfArtProduct() {
   if (product == MORVIMODE::MDUP1) {
     const bool cover = Settings::GetInt(SettingKeys::FIRST_TIME_MDUP1) == 0 ||
                        MainSceneLink::Instance().needScanPet;
-    text = GetTextUI(cover ? "ui_morvi_scan_symbol_mdup1_cover" : "ui_morvi_scan_symbol_mdup1_inside");
+    text =
+        GetTextUI(cover ? "ui_morvi_scan_symbol_mdup1_cover" : "ui_morvi_scan_symbol_mdup1_inside");
     if (cover) product = MORVIMODE::None;
   } else if (product != MORVIMODE::None) {
     const bool block = product == MORVIMODE::MHEZ1;
     const std::string variant = block ? Settings::GetString(SettingKeys::MODE_MORVI_SECONDARY) : "";
-    text = GetTextUI(block ? "ui_morvi_scan_symbol_package_mhez1" : "ui_morvi_scan_symbol_package") +
-           " " + GetTextUI("morvi_product_" + AsciiLower(variant.empty() ? NameOf(product) : variant));
+    text =
+        GetTextUI(block ? "ui_morvi_scan_symbol_package_mhez1" : "ui_morvi_scan_symbol_package") +
+        " " + GetTextUI("morvi_product_" + AsciiLower(variant.empty() ? NameOf(product) : variant));
   }
   visualReminder->SetIndicatorProductMorvi(text, {}, product);
 }

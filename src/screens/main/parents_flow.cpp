@@ -13,7 +13,8 @@
 namespace brinko {
 
 void ParentsFlow::Wake() {
-  WindowEvents::Instance().playMoreRequested.Connect(*this, [this] { DisplayWindowsAccessPlayMore(); });
+  WindowEvents::Instance().playMoreRequested.Connect(*this,
+                                                     [this] { DisplayWindowsAccessPlayMore(); });
 }
 
 void ParentsFlow::DisplayMenu() {

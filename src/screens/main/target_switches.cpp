@@ -31,9 +31,9 @@ TargetSwitches& TargetSwitches::AddTo(Object& parent) {
 
 void TargetSwitches::DisplayNN() {
   // The button offers the letter that is not showing.
-  btSwitchNN->sprite = Picture(MainSceneLink::Instance().displayExpNN
-                                   ? "UI/switch_letter_n_button_square"
-                                   : "UI/switch_letter_nn_button_square");
+  btSwitchNN->sprite =
+      Picture(MainSceneLink::Instance().displayExpNN ? "UI/switch_letter_n_button_square"
+                                                     : "UI/switch_letter_nn_button_square");
   btSwitchNN->object->Parent()->SetActive(true);
 }
 

@@ -8,8 +8,10 @@
 #include "core/palette.h"
 #include "core/setting_keys.h"
 #include "core/texts.h"
+#include "platform/base/log.h"
 #include "platform/device/device.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/world.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -175,7 +177,8 @@ void UIController::ChangeUIDataChildren() {
   }
   const Children& child = ChildrensController::ChildPlaying();
   textNameChild->text = child.name;
-  avatarBackground->color = Palette::GetBrinkoColorAvatar(child.color).value_or(Palette::green).color;
+  avatarBackground->color =
+      Palette::GetBrinkoColorAvatar(child.color).value_or(Palette::green).color;
   const SchoolCourse* course = ChildrensController::CoursePlaying();
   textNameCourseLash->object->Parent()->SetActive(course != nullptr);
   if (course) textNameCourseLash->text = course->name;

@@ -5,6 +5,8 @@
 #include "platform/assets/resources.h"
 #include "platform/model/model.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/tween.h"
+#include "platform/scene/world.h"
 #include "shell/companion_lines.h"
 #include "shell/speak.h"
 #include "theme/theme.h"
@@ -20,8 +22,10 @@ struct Toy {
   float tilt;
 };
 
-constexpr Toy kToys[] = {{"letter", {-68, 38}, 12}, {"number", {68, 44}, -10},
-                         {"music", {-72, -8}, -8},  {"puzzle", {72, -2}, 10}};
+constexpr Toy kToys[] = {{"letter", {-68, 38}, 12},
+                         {"number", {68, 44}, -10},
+                         {"music", {-72, -8}, -8},
+                         {"puzzle", {72, -2}, 10}};
 
 void AddToys(Object& parent) {
   float seconds = 1.6f;
@@ -45,7 +49,7 @@ Welcome& Welcome::AddTo(Object& parent) {
 
   View3D& view = AddView3D(box, "Companion", {.w = 140, .h = 150});
   Object& companion =
-      Resources::Load<Model>("Prefabs/Companions/companion")->Instantiate(view.Stage());
+      Resources::Load<Model>("Prefabs/Companions/companion")->Instantiate(&view.Stage());
   companion.SetLocalEuler({0, 180, 0});
   welcome.animator = companion.Get<Animator>();
   welcome.speak = box.Add<Speak>();
@@ -57,7 +61,8 @@ Welcome& Welcome::AddTo(Object& parent) {
       .object->SetLocalEuler({0, 0, 45});
   Image& bubble = AddPanel(box, "Bubble", {.y = 1, .w = 144, .h = 44, .dy = 27},
                            {.radius = 18, .shadow = false});
-  AddLabel(*bubble.object, "Text", "", {.w = -16, .h = -8}, {.size = 12, .font = Typeface::PrintBold})
+  AddLabel(*bubble.object, "Text", "", {.w = -16, .h = -8},
+           {.size = 12, .font = Typeface::PrintBold})
       .object->Add<I18nText>("ui_main_welcome");
   return welcome;
 }

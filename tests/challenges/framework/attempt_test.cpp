@@ -17,7 +17,10 @@ class AttemptTest : public ChallengeTest {
   static BrinkoLogs& Queue() { return LogQueue::Instance().logs; }
   static IntelligenceData Saved() { return ChildFiles::ReadIntelligenceData("MUS", ChildId()); }
   static QuestionData SavedQuestion() {
-    return GetArchievementsCardsContainerChild(ChildId()).value().cards.unique.at(0).questionsCard.at(0);
+    return GetArchievementsCardsContainerChild(ChildId())
+        .value()
+        .cards.unique.at(0)
+        .questionsCard.at(0);
   }
   static std::string TextAt(std::string_view path) { return drive::TextOf(*FindObject(path)); }
 };

@@ -57,7 +57,8 @@ class TwoButtons final : public Challenge {
   Levels levels{1, 1};
 };
 
-/// A signed-in parent, a real local server, and bare scenes in place of the loader and the main one.
+/// A signed-in parent, a real local server, and bare scenes in place of the loader and the main
+/// one.
 class ChallengeTest : public testing::Test {
  protected:
   static constexpr const char* kGame = "MUS_Two_Buttons";

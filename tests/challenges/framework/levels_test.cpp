@@ -76,7 +76,11 @@ TEST_F(LevelsTest, AChallengeOfSeveralScenesSharesOneBarAndEndsInTheResults) {
   };
   Scenes::Register("Hall", room({0, 2, "Attic", false, true}));
   Scenes::Register("Attic", room({1, 1, "", true, true}));
-  Activities::Register({.slug = "INTRA_Rooms", .icon = "default", .title = "ui_results_time", .scene = "Porch", .build = room({0, 2, "Hall"})});
+  Activities::Register({.slug = "INTRA_Rooms",
+                        .icon = "default",
+                        .title = "ui_results_time",
+                        .scene = "Porch",
+                        .build = room({0, 2, "Hall"})});
   HubAccessActivities::OpenActivity(Activities::Find("INTRA_Rooms")->Info());
 
   for (const char* scene : {"Porch", "Hall", "Attic"}) {

@@ -17,7 +17,8 @@ constexpr Item kItems[] = {{1, 1}, {2, 9}, {1, 2}, {1, 3}};
 TEST(Deck, AsksEveryItemOfALevelBeforeAnyComesAgain) {
   Deck<Item> deck(kItems);
   for (int round = 0; round < 2; ++round) {
-    EXPECT_THAT((std::vector{deck.Take(1).id, deck.Take(1).id, deck.Take(1).id}), testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_THAT((std::vector{deck.Take(1).id, deck.Take(1).id, deck.Take(1).id}),
+                testing::UnorderedElementsAre(1, 2, 3));
   }
   EXPECT_THROW(deck.Take(3), ScriptError);
 
@@ -37,8 +38,10 @@ TEST(Piece, IsJudgedByTheZoneUnderTheFingerAndGoesHomeUnlessKept) {
   drive::Driver driver;
   Scene scene("Test");
   const Board board(scene, theme::Backdrop::Sky);
-  Object& left = *theme::AddDropZone(board.area, "sol", {.y = 0.8f, .w = 50, .h = 30, .dx = -26}).object;
-  Object& right = *theme::AddDropZone(board.area, "mar", {.y = 0.8f, .w = 50, .h = 30, .dx = 26}).object;
+  Object& left =
+      *theme::AddDropZone(board.area, "sol", {.y = 0.8f, .w = 50, .h = 30, .dx = -26}).object;
+  Object& right =
+      *theme::AddDropZone(board.area, "mar", {.y = 0.8f, .w = 50, .h = 30, .dx = 26}).object;
   Dealer& pills = board.Pills({.y = 0.2f, .h = 30}, {.cell = {80, 26}});
   MakePiece(*pills.model);
   Object& pill = pills.Deal("mar");

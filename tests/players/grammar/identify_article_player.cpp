@@ -8,10 +8,13 @@ void Move(drive::Play& play) {
   const auto& game = play.Find<Challenge_LIN_VIS_Identify_Article_1>();
   if (!game.IsAsking()) return;
   play.driver.Wait(0.8f);
-  play.driver.Drag(play.Choose(game.tiles->Dealt(), NameOf(game.current.article)), game.phraseText->object);
+  play.driver.Drag(play.Choose(game.tiles->Dealt(), NameOf(game.current.article)),
+                   game.phraseText->object);
 }
 
-const drive::Player kPlayer({"LIN_VIS_Identify_Article_1", "LIN_VIS_Identify_Article_2", "LIN_VIS_Identify_Article_3"}, Move);
+const drive::Player kPlayer({"LIN_VIS_Identify_Article_1", "LIN_VIS_Identify_Article_2",
+                             "LIN_VIS_Identify_Article_3"},
+                            Move);
 
 }  // namespace
 }  // namespace brinko::identify_article

@@ -39,7 +39,8 @@ Ref<Object> Play::Choose(const std::vector<Ref<Object>>& options, std::string_vi
 }
 
 std::ostream& operator<<(std::ostream& stream, const LoggedAnswer& answer) {
-  return stream << fmt::format("{} {}: {} of {}", answer.card, answer.question, answer.successes, answer.attempts);
+  return stream << fmt::format("{} {}: {} of {}", answer.card, answer.question, answer.successes,
+                               answer.attempts);
 }
 
 std::vector<LoggedAnswer> AnswerOnce(Play& play) {
@@ -52,7 +53,8 @@ std::vector<LoggedAnswer> AnswerOnce(Play& play) {
       },
       "a right answer");
   std::vector<LoggedAnswer> answers;
-  for (const auto& card : ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data) {
+  for (const auto& card :
+       ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data) {
     for (const auto& question : card.options) {
       answers.push_back({card.card_slug, question.name, question.attempts, question.success});
     }
@@ -68,7 +70,9 @@ void Play::Leave() {
 
 Player::Player(const std::vector<std::string>& slugs, Move move) {
   // A player that names its activities goes before those that serve a whole kind.
-  Entries().push_front({[slugs](const std::string& slug) { return std::ranges::count(slugs, slug) > 0; }, std::move(move)});
+  Entries().push_front(
+      {[slugs](const std::string& slug) { return std::ranges::count(slugs, slug) > 0; },
+       std::move(move)});
 }
 
 Player::Player(std::function<bool(const std::string&)> serves, Move move) {

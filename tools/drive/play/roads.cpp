@@ -6,7 +6,8 @@
 namespace brinko::drive {
 namespace {
 
-constexpr std::string_view kWaysBack[] = {"ButtonExit", "Chest", "ButtonClose", "ButtonBack", "ButtonExitChallenge"};
+constexpr std::string_view kWaysBack[] = {"ButtonExit", "Chest", "ButtonClose", "ButtonBack",
+                                          "ButtonExitChallenge"};
 
 void TapAWayBack(Driver& driver) {
   for (const std::string_view name : kWaysBack) {

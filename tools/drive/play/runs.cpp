@@ -33,7 +33,8 @@ class Spectator final : public Component {
     driver->touching.Connect(*this, [this] {
       lastTouchAt = Time::Now();
       const int now = ChallengeController::Instance().currentLevel + 1;
-      if (std::exchange(level, now) != now || boardIsNew) driver->Moment(fmt::format("level{}_board", level));
+      if (std::exchange(level, now) != now || boardIsNew)
+        driver->Moment(fmt::format("level{}_board", level));
       boardIsNew = false;
     });
   }
@@ -59,7 +60,8 @@ void PlayToTheEnd(Play& play, Spectator& spectator) {
   const float start = Time::Now();
   while (!controller.finishChallenge && !controller.challengeFinished) {
     if (Time::Now() - start > kLongestPlay) throw DriveError("the activity does not end");
-    if (Time::Now() - spectator.lastTouchAt > kLongestIdle) throw DriveError("the player found no move to make");
+    if (Time::Now() - spectator.lastTouchAt > kLongestIdle)
+      throw DriveError("the player found no move to make");
     move(play);
     if (play.HasLeft()) return;
     driver.Step(kFramesBetweenMoves);
@@ -100,7 +102,8 @@ void TouchAtRandom(Driver& driver, float seconds, uint64_t seed) {
 }
 
 /// Runs it, and gives the errors that were logged together with the one that ended it, if any.
-std::vector<std::string> ErrorsOf(Driver& driver, bool& completed, const std::function<void()>& run) {
+std::vector<std::string> ErrorsOf(Driver& driver, bool& completed,
+                                  const std::function<void()>& run) {
   std::string failure;
   try {
     run();
@@ -128,7 +131,8 @@ RunReport PlayActivity(AppDriver& driver, const std::string& slug, bool mistakes
   Spectator& spectator = seat.Add<Spectator>(driver);
   Play play(driver, slug, mistakes);
   bool finished = false;
-  const std::vector<std::string> errors = ErrorsOf(driver, finished, [&] { PlayToTheEnd(play, spectator); });
+  const std::vector<std::string> errors =
+      ErrorsOf(driver, finished, [&] { PlayToTheEnd(play, spectator); });
   seat.Destroy();
 
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
@@ -155,7 +159,10 @@ RunReport Monkey(AppDriver& driver, const std::string& slug, float seconds) {
     driver.Moment("monkey");
     ReturnToMain(driver);
   });
-  return {Json::Object({{"slug", slug}, {"returned", returned}, {"missing", ListOf(driver.Missing())}, {"errors", ListOf(errors)}}),
+  return {Json::Object({{"slug", slug},
+                        {"returned", returned},
+                        {"missing", ListOf(driver.Missing())},
+                        {"errors", ListOf(errors)}}),
           errors.empty() && driver.Missing().empty()};
 }
 

@@ -12,14 +12,16 @@ namespace {
 using Game = Challenge_LIN_VIS_Identify_Article_1;
 
 /// Words whose phrase speaks of several, though their own card shows one or too few.
-const std::map<std::string, std::string> kPluralPictures{{"sheep_s", "flock"}, {"horse", "horse_s"}, {"banana", "bananas"}};
+const std::map<std::string, std::string> kPluralPictures{
+    {"sheep_s", "flock"}, {"horse", "horse_s"}, {"banana", "bananas"}};
 
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Library);
   Game& game = board.Add<Game>();
   game.card = theme::AddCard(board.area, "Card", {.y = 0.74f, .w = 110, .h = 110}).object;
   game.phraseText = board.DropText({.y = 0.39f, .w = -24, .h = 48}, 17);
-  game.tiles = board.Pills({.y = 0.16f, .h = 30}, {.cell = {39, 28}, .columns = 4, .spacing = 4}, {.size = 13, .radius = 8});
+  game.tiles = board.Pills({.y = 0.16f, .h = 30}, {.cell = {39, 28}, .columns = 4, .spacing = 4},
+                           {.size = 13, .radius = 8});
   game.fx = AddStarBurst(*game.phraseText->object);
   kit::Piece& tile = kit::MakePiece(*game.tiles->model);
   tile.onPress.Bind(game, &Game::PlaySound);
@@ -93,7 +95,8 @@ void Game::GiveInstruction() {
     Instruct(variant->instruction);
     return;
   }
-  const char* id = currentLevel == 0 ? "companion_complete_with_article" : "companion_complete_with_articles";
+  const char* id =
+      currentLevel == 0 ? "companion_complete_with_article" : "companion_complete_with_articles";
   std::vector<kit::Clip> clips{Sound(id)};
   std::vector<Text> names;
   for (const Articles article : variant->levels[currentLevel].tiles) {

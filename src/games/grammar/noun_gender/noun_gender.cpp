@@ -29,7 +29,9 @@ const NounPhrase kPhrases[] = {
     {3, "the_la", "queen", "lives_in_a_castle", "king"},
 };
 
-constexpr std::string_view kInstructions[] = {"companion_select_noun_by_gender", "companion_select_noun_by_gender", "companion_complete_phrase_noun_by_gender"};
+constexpr std::string_view kInstructions[] = {"companion_select_noun_by_gender",
+                                              "companion_select_noun_by_gender",
+                                              "companion_complete_phrase_noun_by_gender"};
 
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
@@ -44,10 +46,13 @@ void BuildScene(Scene& scene) {
 
 }  // namespace
 
-std::span<const NounPhrase> Phrases() { return kPhrases; }
+std::span<const NounPhrase> Phrases() {
+  return kPhrases;
+}
 
 Text NounPhrase::GetPhraseToSolve() const {
-  return kit::Sentence({kit::WordText(article), kit::Gap(kit::WordText(targetWord)), kit::WordText(rest)});
+  return kit::Sentence(
+      {kit::WordText(article), kit::Gap(kit::WordText(targetWord)), kit::WordText(rest)});
 }
 
 Text NounPhrase::GetPhraseCompleted() const {
@@ -102,7 +107,8 @@ void Game::Validate(kit::Piece& pill, Object& zone) {
 }
 
 void Register() {
-  Activities::Register({.slug = "LIN_VIS_Noun_Gender", .languages = {LANGUAGE::ES}, .build = BuildScene});
+  Activities::Register(
+      {.slug = "LIN_VIS_Noun_Gender", .languages = {LANGUAGE::ES}, .build = BuildScene});
 }
 
 }  // namespace brinko::noun_gender
