@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "challenges/framework/framework.h"
+#include "ar/ar_view.h"
 #include "content/sounds_handler.h"
 #include "games/grammar/grammar.h"
 #include "platform/model/model.h"
@@ -19,6 +20,7 @@ void RegisterFamilies() {
 
   Model::EnableTemplates();
   SoundsHandler::AttachToModels();
+  RegisterAr();
   RegisterIntro();
   RegisterLoader();
   RegisterLogin();
