@@ -1,8 +1,8 @@
 #include <utility>
 
 #include "app/app.h"
-#include "challenges/framework/framework.h"
 #include "ar/ar_view.h"
+#include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
 #include "games/grammar/grammar.h"
 #include "platform/model/model.h"

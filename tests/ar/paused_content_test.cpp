@@ -22,7 +22,8 @@ TEST(PausedContent, PutsBackOnlyWhatItStopped) {
   notYetShown.SetEnabled(false);
   AudioSource& voice = word.Add<AudioSource>();
   AudioSource& silent = word.Add<AudioSource>();
-  voice.clip = silent.clip = MakeAsset<AudioClip>("tone", Samples{.values = std::vector<float>(44100)});
+  voice.clip = silent.clip =
+      MakeAsset<AudioClip>("tone", Samples{.values = std::vector<float>(44100)});
   voice.Play();
 
   PausedContent paused;

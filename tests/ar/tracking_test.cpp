@@ -193,7 +193,8 @@ TEST_F(Tracking, TheDatabasesOfEachModeHoldAllItsTargets) {
     Rebuild();
     std::erase(set.targets, "EMPTY");
     for (const Tracker::Database& database : Tracker::Instance().ActiveDatabases()) {
-      for (const TargetModel& target : database->targets) std::erase(set.targets, target.name);
+      for (const TargetModel& target : database->targets)
+        std::erase(set.targets, target.name);
     }
     EXPECT_EQ(set.targets, Names()) << fmt::format("{}", fmt::join(set.databases, " "));
   };
@@ -207,7 +208,8 @@ TEST_F(Tracking, TheDatabasesOfEachModeHoldAllItsTargets) {
     UseBook(TQMODE(book));
     const std::string name = NameOf(modes.tqMode);
     const bool script = name.starts_with("WYJ") && name.ends_with('S');
-    Settings::SetString(SettingKeys::MODE_TQ_SECONDARY, script ? "w" + name.substr(3, 2) + "s" : "");
+    Settings::SetString(SettingKeys::MODE_TQ_SECONDARY,
+                        script ? "w" + name.substr(3, 2) + "s" : "");
     expectCovered(LiveSet::OfBook(modes.tqMode));
   }
   modes.appType = APPTYPE::MORVI;
