@@ -5,7 +5,6 @@
 #include "challenges/framework/level_bar_challenge_by_scenes.h"
 #include "challenges/framework/level_track.h"
 #include "shell/sort_orders.h"
-#include "shell/view_helpers.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -55,7 +55,9 @@ void ChallengeLevelCompletedTreasure::OpenChest() {
   chest->SetLocalScale({1.2f, 0.7f, 1});
   Tween::Scale(chest, Vec3(1), 0.8f).Easing(Ease::OutElastic);
   chest->Get<Image>()->sprite = Picture("Images/Challenges/chest_open");
-  Confetti::Throw(*object, "Coins", 24, Picture("Images/Challenges/coin")).raining = false;
+  Confetti& coins = Confetti::Throw(*object, "Coins", 24, Picture("Images/Challenges/coin"));
+  coins.raining = false;
+  coins.object->SetAsFirstSibling();
 
   const Text bonus = fmt::format("+{}", CoinsController::Instance().coinsBonusTime);
   const Pill tag = AddPill(*object, "Bonus", bonus, {.y = 0.7f, .w = 64, .h = 34}, {.size = 24});

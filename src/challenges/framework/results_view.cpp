@@ -132,6 +132,7 @@ Task ResultsView::CelebrateRecord() {
                               {.y = 0, .w = 104, .h = 19}, {.size = 12});
   Celebration::PopIn(record.object);
   const Ref<Object> confetti = Confetti::Throw(*object, "Confetti", 60).object;
+  confetti->SetAsFirstSibling();
   co_await Seconds(4);
 
   confetti->Destroy();
