@@ -6,11 +6,13 @@
 #include "content/sounds_handler.h"
 #include "games/grammar/grammar.h"
 #include "platform/model/model.h"
+#include "screens/downloads/downloads.h"
 #include "screens/intro/intro.h"
 #include "screens/loader/loader.h"
 #include "screens/login/login.h"
 #include "screens/main/main_scene.h"
 #include "screens/sampler/sampler.h"
+#include "screens/tutorial/tutorial.h"
 
 namespace brinko {
 
@@ -23,8 +25,10 @@ void RegisterFamilies() {
   RegisterAr();
   RegisterIntro();
   RegisterLoader();
+  RegisterTutorial();
   RegisterLogin();
   RegisterMainScene();
+  RegisterDownloads();
   RegisterSampler();
   RegisterChallengeFramework();
   RegisterGrammarGames();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brinko {
+
+/// The scene "Tutorial".
+void RegisterTutorial();
+
+}  // namespace brinko

@@ -1,0 +1,59 @@
+#include "screens/intro/ui_intro_app.h"
+#include "shell/loading_views.h"
+#include "tests/screens/start/start_support.h"
+
+namespace brinko {
+namespace {
+
+using drive::AppDriver;
+
+TEST(Intro, ComparesVersionsNumberByNumber) {
+  EXPECT_TRUE(IsOlderVersion("1.9", "1.10"));
+  EXPECT_TRUE(IsOlderVersion("1.2.10", "1.3"));
+  EXPECT_FALSE(IsOlderVersion("1.10", "1.9"));
+  EXPECT_FALSE(IsOlderVersion("1.2", "1.2.0"));
+  EXPECT_FALSE(IsOlderVersion("1.2", "soon"));
+}
+
+TEST(Intro, OffersAnUpdateAtTwoOpeningsOnly) {
+  const auto newer = Answer("appversion", {200, R"({"android": "99.0", "ios": "99.0"})"});
+  AppDriver driver;
+  for (int opening = 0; opening < 2; ++opening) {
+    driver.Tap("ButtonLater");
+    driver.UntilScene("Synchronization");
+    driver.Relaunch();
+  }
+  driver.UntilScene("Synchronization");
+  ExpectClean(driver);
+}
+
+TEST(Synchronization, AFailedChainStillReachesTheMainScene) {
+  AppDriver driver;
+  const auto broken = Answer("/children", {500, "{}"});
+  driver.UntilScene("Main");
+  ExpectClean(driver);
+}
+
+TEST(Synchronization, AnExpiredSessionLeadsToTheLogin) {
+  AppDriver driver;
+  driver.Server().EndAllSessions();
+  driver.UntilScene("Login");
+  driver.UntilReady("ButtonStart");
+  ExpectClean(driver);
+}
+
+TEST(LoadingViews, ShowsEachPictureInTurnAndCanRepeatOne) {
+  World world;
+  LoadingViews& views = LoadingViews::Instance();
+  std::set<int> seen;
+  for (int screen = 0; screen < LoadingViews::kCount; ++screen) {
+    const int view = views.Next();
+    seen.insert(view);
+    views.keepView = true;
+    EXPECT_EQ(views.Next(), view);
+  }
+  EXPECT_EQ(Count(seen), LoadingViews::kCount);
+}
+
+}  // namespace
+}  // namespace brinko
