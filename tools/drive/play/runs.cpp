@@ -32,6 +32,7 @@ class Spectator final : public Component {
     });
     driver->touching.Connect(*this, [this] {
       lastTouchAt = Time::Now();
+      if (ChallengeController::Instance().finishChallenge) return;
       const int now = ChallengeController::Instance().currentLevel + 1;
       if (std::exchange(level, now) != now || boardIsNew)
         driver->Moment(fmt::format("level{}_board", level));

@@ -31,7 +31,7 @@ class ContentChecker final {
     for (const AssetEntry& list : resources->FindUnder("_AssetsBundlesIndex"))
       CheckBundleList(list);
     for (const std::string_view language : kLanguageCodes) {
-      ReadJson(Table("brinko_", language, "textWords"), names[language]);
+      ReadJson(Table("brinko_", language, "textNameCharacters"), names[language]);
       ReadJson(Table("syllable_", language, "textSyllables"), syllables[language]);
     }
     for (const Json& word : (*inventory)["words"].Items())

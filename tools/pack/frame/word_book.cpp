@@ -18,7 +18,7 @@ void PlanNames(const std::string& id, const Source& entry, const Project& projec
     const std::string language(code);
     const Source name = entry[language];
     if (!name) continue;
-    plan.AddText(language, "textWords", id, name);
+    plan.AddText(language, "textNameCharacters", id, name);
 
     const Source syllables = entry["syllables"];
     const Source own = syllables.IsMap() || language != "es" ? syllables[language] : syllables;
