@@ -27,7 +27,7 @@ void EnterActivity(AppDriver& driver, const std::string& slug) {
   driver.Open(slug);
   if (activity->haveTutorial) {
     driver.UntilScene("Challenge_Explanation");
-    driver.Wait(2);
+    driver.Wait(3);
     driver.Moment("explanation");
     driver.Tap("ButtonPlay");
   }
