@@ -5,6 +5,7 @@
 #include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
 #include "games/grammar/grammar.h"
+#include "menus/parents/parents.h"
 #include "platform/model/model.h"
 #include "screens/downloads/downloads.h"
 #include "screens/intro/intro.h"
@@ -28,6 +29,7 @@ void RegisterFamilies() {
   RegisterTutorial();
   RegisterLogin();
   RegisterMainScene();
+  RegisterParents();
   RegisterDownloads();
   RegisterSampler();
   RegisterChallengeFramework();
