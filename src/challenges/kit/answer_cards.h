@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "challenges/kit/dealer.h"
+#include "challenges/widgets/answers/challenge_card.h"
+#include "platform/audio/audio_source.h"
+
+namespace brinko::kit {
+
+/// The picture cards of a turn, as large as their rectangle allows: a row of two, two columns for
+/// three or four, and three columns for more.
+class AnswerCards final : public Component {
+ public:
+  /// Its `CardOwner` hears of the touches.
+  Ref<Object> owner;
+  Ref<Dealer> dealer;
+  /// Whether a card is chosen only by a second touch.
+  bool confirmation = false;
+
+  /// A card for each word, named by its id, in a shuffled order.
+  void Deal(std::vector<std::string> ids, const VFS& pictures,
+            const std::function<bool(const std::string& id)>& isRight);
+  /// Pulses each card in turn while its name is said.
+  Task NameEach(VFS names, Ref<AudioSource> source);
+
+  std::vector<Ref<ChallengeCard>> Cards() const;
+};
+
+AnswerCards& AddAnswerCards(Object& parent, const theme::Place& place, Object& owner);
+
+}  // namespace brinko::kit
