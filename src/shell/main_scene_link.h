@@ -59,6 +59,8 @@ class ARModes : public Component {
   virtual void EnableModeBook(bool fromBookSelected) = 0;
   virtual void EnableModeMorvi() = 0;
   virtual void SetARBarButtons() = 0;
+  /// Makes the reminder ask for the symbol of the art product in use.
+  virtual void RemindOfArtProduct() = 0;
 };
 
 /// Opens and closes the product shelf.
@@ -142,8 +144,6 @@ class MainSceneLink final : public Service {
   /// The selected tab of the activities window. A challenge sees the one that it was opened from.
   std::optional<Tab> tab;
   static bool ViewActivityON() { return Instance().tab == Tab::Activities; }
-  /// The pets' book waits for a pet to be scanned.
-  bool needScanPet = false;
 
   // Kept by the camera's layer.
 

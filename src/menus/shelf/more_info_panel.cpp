@@ -3,6 +3,7 @@
 #include "behaviours/i18n_text.h"
 #include "core/hosts.h"
 #include "core/language.h"
+#include "menus/shelf/shelf_items.h"
 #include "platform/base/strings.h"
 #include "platform/device/device.h"
 #include "platform/storage/settings.h"
@@ -12,8 +13,6 @@ namespace brinko {
 namespace {
 
 using namespace theme;
-
-constexpr std::string_view kBooksWithSecondCover[] = {"w11s", "w12s", "w20s", "w12h", "qztmx"};
 
 constexpr std::pair<std::string_view, std::string_view> kBookPages[] = {
     {"KVY1", "#logic-1"}, {"KVY2", "#logic-2"}, {"DXQ1", "#letters-1"}, {"DXQ2", "#letters-2"},
@@ -50,10 +49,7 @@ void MoreInfoPanel::ShowWindowsMoreInfo(bool shown) {
 }
 
 void MoreInfoPanel::ShowBook(const std::string& nameBook) {
-  const std::string code = AsciiLower(nameBook);
-  const bool second = std::ranges::any_of(
-      kBooksWithSecondCover, [&](std::string_view book) { return Contains(code, book); });
-  const std::string file = fmt::format("tq_cover_{}{}.jpg", code, second ? "_1" : "");
+  const std::string file = CoverFileName(nameBook);
   cover->CleanImage();
   cover->object->SetActive(true);
   cover->LoadImgByUrl({.url = Hosts::URL_COVERS_TQ_IMGS() + file, .nameFile = file});

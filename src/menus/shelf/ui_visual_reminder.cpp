@@ -1,5 +1,6 @@
 #include "menus/shelf/ui_visual_reminder.h"
 
+#include "content/async_experience_loader.h"
 #include "core/app_modes.h"
 #include "core/setting_keys.h"
 #include "core/texts.h"
@@ -59,7 +60,7 @@ void UIVisualReminder::SetLocationIndicator(Text text, Asset<Sprite> picture) {
 
 void UIVisualReminder::SetIndicatorProductMorvi(Text text, Asset<Sprite> picture, MORVIMODE mode) {
   MainSceneLink& link = MainSceneLink::Instance();
-  const bool petsBook = mode == MORVIMODE::MDUP1 && !link.needScanPet;
+  const bool petsBook = mode == MORVIMODE::MDUP1 && !ExperienceWishes::Instance().needScanPet;
   petsBook ? SetMorviMDUP1ImgMask() : SetNormalImgMask();
   const MORVIMODE product = AppModes::Instance().morviMode;
   if (!picture) {

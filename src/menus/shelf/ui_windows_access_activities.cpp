@@ -11,6 +11,8 @@
 #include "menus/shelf/activity_grid.h"
 #include "menus/shelf/activity_lists.h"
 #include "menus/shelf/more_info_panel.h"
+#include "menus/shelf/ui_access_experience_element.h"
+#include "menus/shelf/ui_access_resource_element.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/scrollbar.h"
 #include "shell/brinko_analytics.h"
@@ -198,25 +200,25 @@ void Self::ShowContent(Tab tab) {
     page.title->color = TextOn(page.header->color);
     page.view->object->SetActive(selected);
   }
-  if (tab == Tab::Experiences) sectionShown.Emit(tab, Content(tab));
-  if (tab == Tab::Resources) BuildResourcesSection();
+  if (tab == Tab::Experiences) BuildExperiencesSection(*this, Content(tab));
+  if (tab == Tab::Resources) RebuildResources();
 }
 
 void Self::BuildSection(Tab tab, const std::vector<ActivityInfo>& activities) {
   Content(tab).Get<ActivityGrid>()->Fill(activities);
 }
 
-void Self::BuildResourcesSection() {
+void Self::RebuildResources() {
   Object& content = Content(Tab::Resources);
   content.DestroyChildren();
-  sectionShown.Emit(Tab::Resources, content);
+  BuildResourcesSection(content);
 }
 
 Task Self::RefreshFileResources() {
   if (BrinkoInfo::CheckInternetFast(false, true)) {
     REST_User::Instance().UseLoader(false);
     const RestResult result = co_await REST_User::Instance().GetJsonFileResource();
-    if (result.Ok() && MainSceneLink::Instance().tab == Tab::Resources) BuildResourcesSection();
+    if (result.Ok() && MainSceneLink::Instance().tab == Tab::Resources) RebuildResources();
   }
   textAdviceNeedResources->SetActive(!LocalFiles::LoadJsonFileResources());
 }

@@ -28,11 +28,6 @@ class UIWindowsAccessActivities final : public Component {
   /// In canvas units.
   Vec2 windowSize{0};
 
-  /// The experiences or the resources are about to show in that content, which the listener fills
-  /// and gives its height. The resources' is emptied each time, the experiences' when the display
-  /// mode has changed.
-  Signal<Tab, Object&> sectionShown;
-
   void ShowWindowsAccessActivities();
   void HideWindowsAccessActivities();
   bool IsShown() const;
@@ -55,7 +50,7 @@ class UIWindowsAccessActivities final : public Component {
   static std::vector<Tab> OfferedTabs();
   void ShowTabs(const std::vector<Tab>& tabs);
   void BuildSection(Tab tab, const std::vector<ActivityInfo>& activities);
-  void BuildResourcesSection();
+  void RebuildResources();
   Task RefreshFileResources();
 
   Ref<CanvasGroup> canvasGroup;

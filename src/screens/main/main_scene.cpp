@@ -4,6 +4,7 @@
 #include "behaviours/i18n_text.h"
 #include "content/content_lookup.h"
 #include "core/brinko_info.h"
+#include "menus/shelf/ui_grid_shelf.h"
 #include "menus/shelf/ui_visual_reminder.h"
 #include "menus/shelf/ui_windows_access_activities.h"
 #include "platform/scene/object_template.h"
@@ -226,6 +227,7 @@ void BuildMainScene(Scene& scene) {
 }  // namespace
 
 void RegisterMainScene() {
+  Templates::Register(MainTemplates::kShelf, UIGridShelf::Build);
   Scenes::Register("Main", BuildMainScene);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/main/mode_selector.h"
 
+#include "content/async_experience_loader.h"
 #include "core/app_modes.h"
 #include "core/language.h"
 #include "core/setting_keys.h"
@@ -46,9 +47,8 @@ void ModeSelector::RestoreSelectedMode() {
 }
 
 void ModeSelector::EnableModeCube() {
-  MainSceneLink& link = MainSceneLink::Instance();
   Select(APPTYPE::BRINKO);
-  link.needScanPet = false;
+  ExperienceWishes::Instance().needScanPet = false;
   languages->ReviewLanguage();
   visualReminder->SetCube();
   Proceed(true, true);
@@ -56,7 +56,7 @@ void ModeSelector::EnableModeCube() {
 
 void ModeSelector::EnableModeBook(bool fromBookSelected) {
   Select(APPTYPE::TQ);
-  MainSceneLink::Instance().needScanPet = false;
+  ExperienceWishes::Instance().needScanPet = false;
   RequireSpanish();
   visualReminder->SetBook();
   Proceed(AppModes::Instance().tqMode != TQMODE::None, !fromBookSelected);
@@ -104,7 +104,7 @@ void ModeSelector::RemindOfArtProduct() {
   Text text;
   if (product == MORVIMODE::MDUP1) {
     const bool cover = Settings::GetInt(SettingKeys::FIRST_TIME_MDUP1) == 0 ||
-                       MainSceneLink::Instance().needScanPet;
+                       ExperienceWishes::Instance().needScanPet;
     text =
         GetTextUI(cover ? "ui_morvi_scan_symbol_mdup1_cover" : "ui_morvi_scan_symbol_mdup1_inside");
     if (cover) product = MORVIMODE::None;

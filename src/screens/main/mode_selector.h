@@ -30,12 +30,12 @@ class ModeSelector final : public ARModes {
   void EnableModeBook(bool fromBookSelected) override;
   void EnableModeMorvi() override;
   void SetARBarButtons() override;
+  void RemindOfArtProduct() override;
   void EnableSwichtMode();
 
  private:
   void Select(APPTYPE type);
   void RequireSpanish();
-  void RemindOfArtProduct();
   void Proceed(bool haveProduct, bool setTrackables);
 };
 

@@ -5,6 +5,7 @@
 #include "platform/tracking/vision/target_database.h"
 #include "tools/pack/targets/artwork.h"
 #include "tools/pack/targets/printables.h"
+#include "tools/pack/videos/video_maker.h"
 
 namespace brinko::pack {
 namespace {
@@ -23,10 +24,28 @@ GrayImage InGray(const Raster& raster) {
 }
 
 Outputs MakeTarget(Job& job) {
-  job.source.AllowKeys({"target", "list", "size"});
+  job.source.AllowKeys({"target", "list", "size", "jpeg"});
   const int width = job.source["size"].Integer(kPictureWidth);
   if (width < 16 || width > 3072) job.source["size"].Fail("a width runs from 16 to 3072 pixels");
-  return {{".png", EncodePng(Artwork(job, job.source["target"]).Pixels(width))}};
+  const Raster picture = Artwork(job, job.source["target"]).Pixels(width);
+  if (job.source["jpeg"].Flag()) return {{".jpg", EncodeJpeg(picture)}};
+  return {{".png", EncodePng(picture)}};
+}
+
+Outputs MakeAlbum(Job& job) {
+  job.source.AllowKeys({"target_album", "list"});
+  const int width = job.source["target_album"].Integer();
+  const Source list = TargetList(job);
+  std::set<std::string> drawn;
+  Outputs outputs;
+  for (const auto& [database, targets] : list.Fields()) {
+    for (const auto& [name, entry] : targets.Fields()) {
+      if (!drawn.insert(name).second) continue;
+      outputs.push_back(
+          {"/" + name + ".jpg", EncodeJpeg(Artwork(job, entry.MakeText(name)).Pixels(width))});
+    }
+  }
+  return outputs;
 }
 
 Outputs MakeDatabase(Job& job) {
@@ -63,6 +82,7 @@ Outputs MakeIndex(Job& job) {
 void AddTargetMakers(Makers& makers) {
   makers["target"] = {MakeTarget, kVersion};
   makers["target_database"] = {MakeDatabase, kVersion};
+  makers["target_album"] = {MakeAlbum, kVersion};
   makers["target_index"] = {MakeIndex, kVersion};
   makers["cube_net"] = {MakeCubeNet, kVersion};
   makers["target_pages"] = {MakeTargetPages, kVersion};

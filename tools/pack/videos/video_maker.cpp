@@ -43,19 +43,6 @@ Source LayersAt(const Source& layers, float time) {
   return layers.MakeList(std::move(shown));
 }
 
-std::string EncodeFrame(const Raster& raster) {
-  std::vector<brinko::Pixel> pixels;
-  pixels.reserve(raster.pixels.size());
-  for (int y = raster.height - 1; y >= 0; --y) {
-    for (int x = 0; x < raster.width; ++x) {
-      const Pixel& pixel = raster.At(x, y);
-      const auto onWhite = [&](int value) { return uint8_t(255 - (255 - value) * pixel.a / 255); };
-      pixels.push_back({onWhite(pixel.r), onWhite(pixel.g), onWhite(pixel.b), 255});
-    }
-  }
-  return ImageCodec::EncodeJpeg(raster.width, raster.height, pixels, kQuality);
-}
-
 Outputs MakeVideo(Job& job) {
   job.source.AllowKeys({"video", "width", "height", "seconds"});
   const int width = job.source["width"].Integer();
@@ -67,18 +54,31 @@ Outputs MakeVideo(Job& job) {
   for (int frame = 0; frame < count; ++frame) {
     const Source layers = LayersAt(job.source["video"], float(frame) / kFramesPerSecond);
     const bool still = std::exchange(last, layers.Canonical()) == layers.Canonical();
-    frames.push_back(still ? "" : EncodeFrame(DrawPicture(job, layers, width, height)));
+    frames.push_back(still ? "" : EncodeJpeg(DrawPicture(job, layers, width, height)));
   }
   return {{".avi", VideoClip::Encode(width, height, kFramesPerSecond, frames)}};
 }
 
 Outputs MakeJpeg(Job& job) {
   job.source.AllowKeys({"jpeg", "width", "height"});
-  return {{".jpg", EncodeFrame(DrawPicture(job, job.source["jpeg"], job.source["width"].Integer(),
-                                           job.source["height"].Integer()))}};
+  return {{".jpg", EncodeJpeg(DrawPicture(job, job.source["jpeg"], job.source["width"].Integer(),
+                                          job.source["height"].Integer()))}};
 }
 
 }  // namespace
+
+std::string EncodeJpeg(const Raster& raster) {
+  std::vector<brinko::Pixel> pixels;
+  pixels.reserve(raster.pixels.size());
+  for (int y = raster.height - 1; y >= 0; --y) {
+    for (int x = 0; x < raster.width; ++x) {
+      const Pixel& pixel = raster.At(x, y);
+      const auto onWhite = [&](int value) { return uint8_t(255 - (255 - value) * pixel.a / 255); };
+      pixels.push_back({onWhite(pixel.r), onWhite(pixel.g), onWhite(pixel.b), 255});
+    }
+  }
+  return ImageCodec::EncodeJpeg(raster.width, raster.height, pixels, kQuality);
+}
 
 void AddVideoMaker(Makers& makers) {
   makers["jpeg"] = {MakeJpeg, 1};
