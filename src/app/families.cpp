@@ -5,6 +5,7 @@
 #include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
 #include "games/grammar/grammar.h"
+#include "hubs/pets/pets.h"
 #include "menus/parents/parents.h"
 #include "platform/model/model.h"
 #include "screens/downloads/downloads.h"
@@ -29,6 +30,7 @@ void RegisterFamilies() {
   RegisterTutorial();
   RegisterLogin();
   RegisterMainScene();
+  RegisterPets();
   RegisterParents();
   RegisterDownloads();
   RegisterSampler();

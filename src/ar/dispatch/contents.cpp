@@ -124,7 +124,7 @@ Content Clay() {
 
 Content ChosenPet() {
   return {[](TargetScene& gen) {
-    const auto panel = Resources::Load<ObjectTemplate>("Prefabs/UI/CanvasMorviPetControllerAR");
+    const auto panel = Templates::Find("Prefabs/UI/CanvasMorviPetControllerAR");
     if (panel) Data::Instance().canvasMorviPetAR = panel->Instantiate();
     if (const auto view = MainSceneLink::Instance().view) view->ShowButtonsBottomInARView(false);
     Data::AddExpFromBundle(gen, {.slug = ContentChoices::Instance().slugPet, .withCube = false});

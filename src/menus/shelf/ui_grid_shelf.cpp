@@ -10,6 +10,7 @@
 #include "core/tracker_dataset_info.h"
 #include "menus/shelf/status_app_plumario.h"
 #include "menus/shelf/ui_grid_cover.h"
+#include "menus/shelf/ui_grid_shelf_pets_selection.h"
 #include "menus/shelf/ui_visual_reminder.h"
 #include "menus/shelf/ui_windows_access_hub_activities_deeplink.h"
 #include "menus/shelf/ui_windows_plumario_app.h"
@@ -89,6 +90,7 @@ void UIGridShelf::Build(Object& root) {
 
   shelf.pets = AddBox(root, "Pets");
   shelf.pets->Add<CanvasGroup>().SetShown(false);
+  UIGridShelfPetsSelection::AddTo(shelf);
 }
 
 void UIGridShelf::BuildGrid(Line line) {

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "content/async_experience_loader.h"
+#include "hubs/pets/pet_realistic.h"
+#include "hubs/pets/pet_realistic_bath.h"
+#include "platform/animation/animator.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/find.h"
+#include "platform/scene/object_template.h"
+#include "theme/theme.h"
+#include "tools/drive/app_driver.h"
+
+namespace brinko {
+namespace {
+
+class Pets : public testing::Test {
+ protected:
+  void SetUp() override { driver.UntilScene("Main"); }
+
+  /// In a scene of its own, at the size that it has on its marker.
+  PetRealistic& Place(const std::string& slug) {
+    Scenes::Register("Yard", [](Scene& scene) {
+      theme::AddBackdrop(scene, theme::Backdrop::Meadow).object->SetPosition({0, 20, -150});
+    });
+    driver.LoadScene("Yard");
+    ExperienceWishes::Instance().need3DPet = true;
+    AsyncExperienceLoader& loader = Object::Create("Loader").Add<AsyncExperienceLoader>();
+    const TaskHandle loading =
+        loader.BeginLoadExperienceAssets(slug, "none", {"obj/realistic/" + slug});
+    driver.Until([&] { return !loading.IsRunning(); }, "the pet");
+    Object& pet = loader.prefab->Instantiate();
+    pet.SetLocalScale(60);
+    driver.Step();
+    return *pet.Get<PetRealistic>();
+  }
+
+  drive::AppDriver driver;
+};
+
+TEST_F(Pets, WalksByTheStickAlongAnyDiagonalAndSitsByItsButton) {
+  PetRealistic& pet = Place("dog_corgi");
+  const Ref<Animator> animator = pet.object->GetInChildren<Animator>();
+  Templates::Find("Prefabs/UI/CanvasMorviPetControllerAR")->Instantiate();
+  driver.Step(2);
+  const Vec2 stick = driver.PointOn(driver.UntilReady("Joystick"));
+  driver.Press(stick);
+  driver.MoveTo(stick + Vec2(70, -70), 0.1f);
+  driver.Wait(1);
+  EXPECT_TRUE(animator->IsInState("walk"));
+  driver.Release();
+  EXPECT_GT(pet.object->Position().x, 10);
+  EXPECT_LT(pet.object->Position().z, -10);
+
+  driver.Tap("Button_sit");
+  driver.Wait(0.6f);
+  EXPECT_TRUE(animator->IsInState("sit"));
+}
+
+TEST_F(Pets, EveryFourthTapDelightsItAndItsEffectsAreReused) {
+  PetRealistic& pet = Place("cat_calico");
+  for (int tap = 1; tap <= 24; ++tap) {
+    driver.Tap(pet.object);
+    driver.Tap(pet.object);
+    if (tap <= 4)
+      EXPECT_EQ(static_cast<bool>(pet.object->GetInChildren<ParticleSystem>()), tap == 4);
+    driver.Wait(1.1f);
+  }
+  EXPECT_LE(pet.object->GetAllInChildren<ParticleSystem>().size(), 2u);
+}
+
+TEST_F(Pets, RubbingWashesADirtyPet) {
+  PetRealistic& pet = Place("dog_husky");
+  pet.PlayEffect(PetRealistic::PetEffect::Dirt);
+  PetRealisticBath& bath = pet.object->Add<PetRealisticBath>();
+  bath.active = true;
+  const Vec2 fur = driver.PointOn(pet.object);
+  for (int rub = 0; rub < 20; ++rub) {
+    driver.DragAt(fur, fur + Vec2(60, 0), 1);
+  }
+  EXPECT_EQ(bath.petDirtPercent, 0);
+  EXPECT_TRUE(pet.IsDirty());
+  pet.PlayEffect(PetRealistic::PetEffect::Happy);
+  EXPECT_FALSE(pet.IsDirty());
+}
+
+TEST_F(Pets, TheShelfShowsOneGoesBackAfterADoubleTapAndTakesItToTheCamera) {
+  for (const char* name :
+       {"ButtonSwitchMode", "ButtonModeMORVI", "MDUP1", "ButtonPets", "dog_akita", "dog_akita"}) {
+    driver.Tap(name);
+  }
+  driver.Until([] { return static_cast<bool>(FindComponent<PetRealistic>()); }, "the preview");
+  for (const char* name : {"Button_health", "Pets/ButtonBack", "dog_collie", "ButtonSeeInAR"}) {
+    driver.Tap(name);
+  }
+  driver.UntilReady("ButtonActivities");
+  EXPECT_TRUE(ExperienceWishes::Instance().needScanPet);
+  EXPECT_FALSE(FindComponent<PetRealistic>());
+}
+
+}  // namespace
+}  // namespace brinko
