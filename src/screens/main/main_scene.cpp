@@ -20,6 +20,7 @@
 #include "screens/main/welcome.h"
 #include "shell/brinko_reminder_play_tracking.h"
 #include "shell/sort_orders.h"
+#include "shell/widgets/ui_coins_indicator.h"
 #include "shell/widgets/ui_focus_animation.h"
 #include "theme/theme.h"
 
@@ -108,6 +109,8 @@ void AddTopButtons(UIController& ui, ParentsFlow& parents, Object& page) {
   Button& gate = AddIconButton(group, "ButtonParents", "lock", {}, kPurple);
   gate.onClick.Bind(parents, &ParentsFlow::DisplayWindowsAccessMenu);
   ui.focusButtonsParentsSection = UIFocusAnimation::AddTo(*gate.object);
+  ui.coinsIndicator = UICoinsIndicator::AddTo(group, {.w = 57, .h = 14, .dx = -18, .dy = -26});
+  ui.coinsIndicator->inMain = true;
 
   BackgroundSound& sound = *(ui.backgroundSound = ui.object->Add<BackgroundSound>());
   sound.source = AddSource(*ui.object, LoadBuiltIn<AudioClip>("Sounds/Background/babys_adventure"));

@@ -26,6 +26,8 @@
 #include "shell/brinko_screen_timer.h"
 #include "shell/scene_flow.h"
 #include "shell/ui_views_controller.h"
+#include "menus/parents/profiles/short_names.h"
+#include "shell/widgets/ui_coins_indicator.h"
 #include "shell/widgets/ui_focus_animation.h"
 
 namespace brinko {
@@ -176,7 +178,8 @@ void UIController::ChangeUIDataChildren() {
     return;
   }
   const Children& child = ChildrensController::ChildPlaying();
-  textNameChild->text = child.name;
+  textNameChild->text = ShortNames::InCameraView(child.name, BrinkoInfo::IsTablet());
+  coinsIndicator->ChangeDataCoinsChildren();
   avatarBackground->color =
       Palette::GetBrinkoColorAvatar(child.color).value_or(Palette::green).color;
   const SchoolCourse* course = ChildrensController::CoursePlaying();

@@ -10,6 +10,7 @@ class Image;
 class Label;
 class LanguageSwitch;
 class ModeSelector;
+class UICoinsIndicator;
 
 /// Starts the main scene, and pauses and resumes the camera's view as windows cover it.
 class UIController final : public CameraView {
@@ -24,6 +25,7 @@ class UIController final : public CameraView {
   Ref<Image> avatarBackground;
   Ref<Label> textNameChild;
   Ref<Label> textNameCourseLash;
+  Ref<UICoinsIndicator> coinsIndicator;
   /// One of these two shows: the welcome while the camera gives no picture.
   Ref<Object> welcome;
   Ref<Object> scanHints;

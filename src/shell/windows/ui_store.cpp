@@ -1,6 +1,6 @@
 #include "shell/windows/ui_store.h"
 
-#include "core/coins_controller.h"
+#include "shell/widgets/ui_coins_indicator.h"
 #include "core/texts.h"
 #include "platform/ui/canvas.h"
 #include "shell/companion_lines.h"
@@ -21,12 +21,7 @@ void UIStore::Build(Object& root) {
   AddLabel(root, "Title", Texts::GetTextUI("ui_store_title"), {.y = 0.8f, .w = -30, .h = 28},
            {.size = 20, .font = Typeface::PrintBold});
 
-  Object& purse = *AddPanel(root, "Coins", {.x = 1, .y = 1, .w = 66, .h = 26, .dx = -40, .dy = -20},
-                            {.radius = kRound})
-                       .object;
-  AddPicture(purse, "Coin", Picture("UI/Windows/coin"), {.x = 0, .w = 20, .h = 20, .dx = 14});
-  AddLabel(purse, "CoinTextCounter", std::to_string(CoinsController::Instance().coins),
-           {.w = -32, .dx = 10}, kTitle);
+  UICoinsIndicator::AddTo(root, {.x = 1, .y = 1, .w = 66, .h = 26, .dx = -40, .dy = -20});
 
   Object& shelf =
       *AddGrid(root, "Shelf", {.w = 150, .h = 150}, {.cell = {66, 66}, .columns = 2, .spacing = 10})
