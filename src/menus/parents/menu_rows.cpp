@@ -45,7 +45,8 @@ Place AtRight(float distance, float side) {
 
 Image& AddAvatar(Object& parent, std::string_view color, const Place& place) {
   const Color tint = Palette::GetBrinkoColorAvatar(color).value_or(Palette::green).color;
-  Image& disc = AddPanel(parent, "Avatar", place, {.color = tint, .radius = kRound, .shadow = false});
+  Image& disc =
+      AddPanel(parent, "Avatar", place, {.color = tint, .radius = kRound, .shadow = false});
   AddIcon(*disc.object, "person", {.spanX = 0.62f, .spanY = 0.62f});
   return disc;
 }

@@ -28,7 +28,8 @@ UIMenuBar& UIMenuBar::AddTo(UIMenuWindows& menu, const Place& place) {
   UIMenuBar& bar = strip.Add<UIMenuBar>();
   const float width = 1.0f / std::size(kTabs);
   for (const Tab& tab : kTabs) {
-    Object& box = AddBox(strip, tab.name, {.x = (Count(bar.options) + 0.5f) * width, .spanX = width});
+    Object& box =
+        AddBox(strip, tab.name, {.x = (Count(bar.options) + 0.5f) * width, .spanX = width});
     box.Add<Image>(kClear);
     box.Add<PressEffect>();
     box.Add<Button>().onClick.Bind(menu, &UIMenuWindows::Display, tab.section);

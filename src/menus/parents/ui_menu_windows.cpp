@@ -92,7 +92,8 @@ void UIMenuWindows::Display(Section section) {
       page.Add<UIMenuProgressSection>().BuildSection();
       return;
     case Section::Profiles:
-      page.Add<ProfilesSection>().BuildSection(*this, ChildrensController::StoredChoice().course_id);
+      page.Add<ProfilesSection>().BuildSection(*this,
+                                               ChildrensController::StoredChoice().course_id);
       break;
     case Section::Courses:
       page.Add<CoursesSection>().BuildSection(*this);

@@ -8,6 +8,7 @@
 #include "core/palette.h"
 #include "core/setting_keys.h"
 #include "core/texts.h"
+#include "menus/parents/profiles/short_names.h"
 #include "platform/base/log.h"
 #include "platform/device/device.h"
 #include "platform/scene/object_template.h"
@@ -26,7 +27,6 @@
 #include "shell/brinko_screen_timer.h"
 #include "shell/scene_flow.h"
 #include "shell/ui_views_controller.h"
-#include "menus/parents/profiles/short_names.h"
 #include "shell/widgets/ui_coins_indicator.h"
 #include "shell/widgets/ui_focus_animation.h"
 

@@ -1,10 +1,10 @@
 #include "shell/windows/ui_store.h"
 
-#include "shell/widgets/ui_coins_indicator.h"
 #include "core/texts.h"
 #include "platform/ui/canvas.h"
 #include "shell/companion_lines.h"
 #include "shell/sort_orders.h"
+#include "shell/widgets/ui_coins_indicator.h"
 #include "shell/windows/window_frame.h"
 
 namespace brinko {

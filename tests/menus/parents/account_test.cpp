@@ -1,4 +1,5 @@
 #include "core/app_modes.h"
+#include "core/brinko_info.h"
 #include "core/childrens_controller.h"
 #include "core/data_controller.h"
 #include "core/log_queue.h"
@@ -45,6 +46,19 @@ TEST_F(Account, SetsAndSwitchesOffTheScreenTimeLimit) {
   EXPECT_FALSE(MenuIsOpen() || BrinkoScreenTimer::IsCounting());
 }
 
+TEST_F(Account, LanguageAndSoundSurviveARestart) {
+  Touch("ButtonSound");
+  OpenMenu("TabAccount");
+  Touch("ItemLanguage");
+  Touch("Primary_PT");
+  Touch("Secondary_EN");
+  Touch("ButtonSave");
+  driver.Relaunch();
+  OpenMenu("TabProgress");
+  EXPECT_EQ(Read("Header/Title"), "Progresso de Sofía");
+  EXPECT_FALSE(BrinkoInfo::Instance().SOUND_BACKGROUND_APP);
+}
+
 TEST_F(Account, OpensAShelfOnlyAfterTheVisitThatChangedTheMode) {
   OpenMenu("TabAccount");
   Touch("ItemModeTQ");
@@ -59,6 +73,7 @@ TEST_F(Account, OpensAShelfOnlyAfterTheVisitThatChangedTheMode) {
   Touch("Header/ButtonClose");
   EXPECT_TRUE(AppModes::IsTqMode());
   EXPECT_FALSE(Sees("ButtonActivities"));
+  EXPECT_TRUE(Sees(Texts::GetTextUI("ui_tq_select_book")));
 }
 
 TEST_F(Account, SigningOutDeliversWhatIsQueued) {

@@ -1,8 +1,8 @@
+#include "backend/rest_children.h"
 #include "core/child_files.h"
 #include "core/childrens_controller.h"
 #include "core/data_controller.h"
 #include "core/log_queue.h"
-#include "backend/rest_children.h"
 #include "menus/parents/profiles/short_names.h"
 #include "tests/menus/parents/parents_fixture.h"
 #include "tests/support/await.h"
@@ -16,7 +16,8 @@ class Profiles : public ParentsTest {
  protected:
   static Names NamesOf(const std::vector<Children>& children) {
     Names names;
-    for (const Children& child : children) names.push_back(child.name);
+    for (const Children& child : children)
+      names.push_back(child.name);
     return names;
   }
   static std::vector<Children>& Family() { return DataController::Instance().parent.childrens; }
@@ -27,7 +28,8 @@ class Profiles : public ParentsTest {
 
   void TypeName(const std::string& old, std::string_view name) {
     Touch("Profile_" + old + "/Buttons/ButtonEdit");
-    for (int left = Text(old).Length(); left > 0; --left) driver.PressKey(Key::Backspace);
+    for (int left = Text(old).Length(); left > 0; --left)
+      driver.PressKey(Key::Backspace);
     driver.Type(name);
   }
   void Rename(const std::string& old, std::string_view name) {
@@ -115,8 +117,9 @@ TEST_F(Profiles, StayAsTheyWereWhenAChangeIsRefused) {
     EXPECT_EQ(Read("Profile_Mateo/Name"), "Mateo");
   }
   {
-    const auto full = Answer(
-        "children", {.status = 422, .body = R"({"errors":{"user":["profile_capacity_exceeded"]}})"});
+    const auto full =
+        Answer("children",
+               {.status = 422, .body = R"({"errors":{"user":["profile_capacity_exceeded"]}})"});
     AddChild("Ana");
     EXPECT_TRUE(Sees("ButtonAdd"));
     driver.Tap("ButtonClose");
@@ -156,7 +159,8 @@ TEST(ShortNames, FitEachPlace) {
                                            {"Luz del Mar Soto Díaz", "Luz Soto"},
                                            {"Juan de Dios Soto", "Juan de Dios"},
                                            {"", ""}};
-  for (const auto& [name, shown] : onPhone) EXPECT_EQ(InCameraView(name, false), shown);
+  for (const auto& [name, shown] : onPhone)
+    EXPECT_EQ(InCameraView(name, false), shown);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "challenges/cards/achievement_card.h"
+#include "challenges/cards/card_rows.h"
 #include "core/records/access_info.h"
+#include "menus/parents/progress/progress_scores.h"
 #include "menus/parents/progress/ui_progress_parameters.h"
 #include "tests/menus/parents/parents_fixture.h"
 #include "tools/drive/play/runs.h"
@@ -11,7 +14,7 @@ using Progress = ParentsTest;
 TEST_F(Progress, ShowsTheGamesOfTheChildWhoPlayedThemAndNotOfTheSibling) {
   float sum = 0;
   for (const auto& [slug, mistakes] :
-       {std::pair{"LIN_VIS_Identify_Article_1", true}, {"LIN_VIS_Noun_Gender", false}}) {
+       {std::pair{"LIN_VIS_Identify_Article_1", true}, {"LIN_VIS_Identify_Article_2", false}}) {
     const drive::RunReport run = drive::PlayActivity(driver, slug, mistakes);
     ASSERT_TRUE(run.succeeded) << run.json.Dump();
     const float right = run.json["right"].AsInt();
@@ -93,6 +96,25 @@ TEST_F(Progress, NeverLeavesTheLoadingWindowUp) {
                               {.status = 401, .body = R"({"errors":{"api":["session_expired"]}})"});
   Touch("TabProgress");
   driver.UntilScene("Login");
+}
+
+TEST(SuperCard, IsTheMeanOfItsUniqueCardsWithTheUnplayedAtZero) {
+  const std::string slug = "MAT_VIS_1_Rings";
+  const CardRows* registered = FindCardRows(slug);
+  const CardRows original = registered ? *registered : CardRows();
+  RegisterCardRows(slug, {.general = "CAC_T", .unique = {{"UAC_A"}, {"UAC_B"}, {"UAC_C"}}});
+  AchievementeCardTypes cards;
+  for (const auto& [id, attempts] : {std::pair{"UAC_A", 1}, {"UAC_B", 2}}) {
+    ACUnique card{{id}, 1};
+    QuestionData& question = card.FindOrAddQuestion("q");
+    question.attempts = attempts;
+    question.success = 1;
+    cards.Put(card);
+  }
+  using namespace ProgressScores;
+  EXPECT_FLOAT_EQ(GetValueBarZUQ(GetSACByActivity(slug), cards), 50);
+  EXPECT_EQ(GetValueBarZUQ(GetSACByActivity("Unknown"), cards), 0);
+  RegisterCardRows(slug, original);
 }
 
 TEST(ProgressTime, IsShownInItsLargestUnit) {

@@ -13,8 +13,9 @@ struct Setting {
 /// With BRINKO_SHOTS naming a folder, it leaves a picture of every tab and window there.
 class Tour : public testing::WithParamInterface<Setting>, public ParentsTest {
  protected:
-  Tour() : ParentsTest({.driver = {.screen = GetParam().screen, .shots = Folder()},
-                        .language = GetParam().language}) {}
+  Tour()
+      : ParentsTest({.driver = {.screen = GetParam().screen, .shots = Folder()},
+                     .language = GetParam().language}) {}
 
   static std::filesystem::path Folder() {
     const char* folder = std::getenv("BRINKO_SHOTS");
@@ -35,6 +36,9 @@ class Tour : public testing::WithParamInterface<Setting>, public ParentsTest {
 };
 
 TEST_P(Tour, FindsEveryTextAndPicture) {
+  const auto scores = Answer("intelligence_scores", {.status = 200, .body = R"([
+      {"intelligence_id": "1", "score": 100}, {"intelligence_id": "2", "score": 45},
+      {"intelligence_id": "3", "score": 2}])"});
   Look("main");
   driver.Tap("ButtonParents");
   Look("gate");

@@ -14,7 +14,8 @@ using namespace theme;
 constexpr std::string_view kRoles[] = {"coordinator", "representative", "teacher", "observer"};
 
 Text RoleText(const std::string& role) {
-  return Texts::GetTextUI(std::ranges::count(kRoles, role) > 0 ? "ui_" + role : "ui_unique_account");
+  return Texts::GetTextUI(std::ranges::count(kRoles, role) > 0 ? "ui_" + role
+                                                               : "ui_unique_account");
 }
 
 /// The address is the server's word, so nothing of it may steer where the file goes.
@@ -40,7 +41,8 @@ void AddAccountHeader(Object& list) {
   const float height = 33 + kLine * Count(details);
   Object& header = MenuRows::AddCard(list, "AccountHeader", height);
   const auto addLine = [&](const char* name, const Text& text, float dy, const LabelStyle& style) {
-    Label& label = AddLabel(header, name, text, MenuRows::Between(46, 6, style.size * 1.4f, dy), style);
+    Label& label =
+        AddLabel(header, name, text, MenuRows::Between(46, 6, style.size * 1.4f, dy), style);
     label.wrap = label.richText = false;
   };
   float dy = height / 2 - 16;

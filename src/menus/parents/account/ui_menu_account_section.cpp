@@ -73,7 +73,8 @@ Object& AddExtendedItem(Object& list, const std::string& name, const std::string
   LabelStyle title = MenuRows::kName;
   title.size = 9.5f;
   AddLabel(item, "Text", GetTextUI(key), Between(31, 38, 14, 10.5f), title).wrap = false;
-  AddLabel(item, "Description", GetTextUI(key + "_desc"), Between(31, 38, 21, -7), MenuRows::kDetail);
+  AddLabel(item, "Description", GetTextUI(key + "_desc"), Between(31, 38, 21, -7),
+           MenuRows::kDetail);
   return item;
 }
 
@@ -125,7 +126,8 @@ void UIMenuAccountSection::AddSettings(Object& list) {
   textSynchronization =
       AddItem(list, "Synchro", "replay", "ui_data_synchro_done", AccountActions::SynchronizeData);
 
-  Object& breaks = AddExtendedItem(list, "BreakTime", "ui_account_break", ShowWindowsSetTimerToPlay);
+  Object& breaks =
+      AddExtendedItem(list, "BreakTime", "ui_account_break", ShowWindowsSetTimerToPlay);
   AddSettingSwitch(breaks, "clock", SettingKeys::BREAK_TIME_ACTIVED)
       .onValueChanged.Connect(
           [](bool on) { on ? BrinkoScreenTimer::Play() : BrinkoScreenTimer::Stop(); });

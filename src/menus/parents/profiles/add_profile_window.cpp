@@ -43,7 +43,9 @@ int AddProfileWindow::Age() const {
 bool AddProfileWindow::CheckDataChildren() {
   using namespace UIViewsController;
   const auto review = [this](InputField& field, bool good) {
-    (good ? SetGreenInputfield : touchContinue ? SetRedInputfield : SetGreyInputfield)(*field.object);
+    (good            ? SetGreenInputfield
+     : touchContinue ? SetRedInputfield
+                     : SetGreyInputfield)(*field.object);
     return good;
   };
   const bool name =

@@ -47,8 +47,9 @@ Row& Row::AddChild(Object& list, const Children& child, UIMenuWindows& menu) {
   remove.onClick.Bind(row, &Row::EliminateChildren);
   row.removeButton = remove.object;
 
-  InputField& input = *(row.inputNameChildren = AddField(
-                            *row.object, "InputName", Texts::GetTextUI("mw_tip_0"), Between(41, 8, 26)));
+  InputField& input =
+      *(row.inputNameChildren =
+            AddField(*row.object, "InputName", Texts::GetTextUI("mw_tip_0"), Between(41, 8, 26)));
   input.contentType = ContentType::Name;
   input.onEndEdit.Bind(row, &Row::DisableInputField);
   input.object->SetActive(false);

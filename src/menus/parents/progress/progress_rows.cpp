@@ -71,7 +71,8 @@ void CreateBarsZUQ(Object& list, int book, Bars& bars) {
     for (const std::string_view skill : group.skills) {
       const std::string card = fmt::format("SAC_{}{}", skill, book);
       if (!AchievementCardInfo::GetIndexSAC(card)) continue;
-      bars.emplace_back(UIProgressChild::AddTo(list, card, GetTextUI("ui_skill_" + AsciiLower(skill)),
+      bars.emplace_back(UIProgressChild::AddTo(list, card,
+                                               GetTextUI("ui_skill_" + AsciiLower(skill)),
                                                theme::Picture(group.icon), NextColor(bars)));
     }
   }
@@ -105,8 +106,8 @@ Bars CreateTQProgressBars(Object& list) {
   Bars bars;
   for (const TQMODE book : kBooks) {
     const std::string code = AsciiLower(NameOf(book));
-    UIProgressChild& bar = UIProgressChild::AddTo(list, code, GetTextUI("ui_tq_" + code),
-                                                  theme::Picture("UI/Modes/books"), NextColor(bars));
+    UIProgressChild& bar = UIProgressChild::AddTo(
+        list, code, GetTextUI("ui_tq_" + code), theme::Picture("UI/Modes/books"), NextColor(bars));
     const std::string file = fmt::format("tq_cover_{}.jpg", code);
     UIImageDownload::AddTo(*bar.imgIntelligence)
         .LoadImgByUrl({.url = Hosts::URL_COVERS_TQ_IMGS() + file, .nameFile = file});

@@ -24,8 +24,8 @@ UIProgressChild& UIProgressChild::AddTo(Object& list, std::string key, Text name
   style.size = 9;
   theme::AddLabel(row, "Name", std::move(name), Between(32, 32, 13, 6), style).wrap = false;
   style.align = TextAlign::Right;
-  bar.textProgress =
-      theme::AddLabel(row, "Percent", "0%", {.x = 1, .w = 25, .h = 13, .dx = -19.5f, .dy = 6}, style);
+  bar.textProgress = theme::AddLabel(row, "Percent", "0%",
+                                     {.x = 1, .w = 25, .h = 13, .dx = -19.5f, .dy = 6}, style);
   bar.barProgress = theme::AddProgressBar(row, "Bar", Between(32, 7, 7, -6), color);
   return bar;
 }
