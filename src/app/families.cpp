@@ -4,6 +4,7 @@
 #include "ar/ar_view.h"
 #include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
+#include "experiences/experiences.h"
 #include "games/grammar/grammar.h"
 #include "hubs/pets/pets.h"
 #include "menus/parents/parents.h"
@@ -25,6 +26,7 @@ void RegisterFamilies() {
   Model::EnableTemplates();
   SoundsHandler::AttachToModels();
   RegisterAr();
+  RegisterExperiences();
   RegisterIntro();
   RegisterLoader();
   RegisterTutorial();

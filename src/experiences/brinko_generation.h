@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+
+#include "ar/target_records.h"
+#include "ar/target_scene.h"
+#include "experiences/letter.h"
+
+namespace brinko {
+
+class AsyncExperienceLoader;
+class WordSpeller;
+
+struct TextOptions {
+  /// The scene stands on a cube, which on a page lifts it.
+  bool withCube = true;
+  /// The initial, or the highlighted syllable, stands over the word.
+  bool firstLetter = true;
+  /// The word is spoken and not spelt.
+  bool onlySound = false;
+  std::optional<InfoTypeLetters> highlight;
+  /// A text of more than twelve characters may take two lines.
+  bool forceTwoLines = false;
+  bool addWord = true;
+};
+
+/// Builds the scene over one target, as the nodes "Text", "Character" and "Environment" of its own
+/// object.
+class BrinkoGeneration final : public TargetScene {
+ public:
+  /// The one on that target, which is always of this class.
+  static BrinkoGeneration& Of(TargetScene& scene) { return dynamic_cast<BrinkoGeneration&>(scene); }
+
+  /// The source of the spoken name.
+  Ref<AsyncExperienceLoader> asynExpLoader;
+  Ref<Letter> letterScript;
+  /// The newest node of each kind.
+  Ref<Object> text;
+  Ref<Object> word;
+  Ref<Object> character;
+  Ref<Object> environment;
+
+  /// Each call makes a new node; the object keeps its local values.
+  void AddCharacterExp(Object& content, bool withCube);
+  void AddEnvironment(Object& content, bool withCube);
+
+  /// Writes and speaks the experience's word, under its initial.
+  void AddText3D(Letter& experience, const TextOptions& options);
+  /// Places "Text" again, after the experience's offsets have changed.
+  void MoveText3D(bool withCube);
+  /// Replaces the word of an earlier `AddText3D`, and plays the clip.
+  void CreateWord3D(const Text& wordText, Asset<AudioClip> clip);
+  /// Writes and speaks the word again in the app's language.
+  void RewriteWord();
+  void ContinueWord() override;
+
+ private:
+  Object& AddNode(std::string name, Object& content, bool withCube);
+  WordSpeller& CreateWord(const Text& wordText, bool mayTakeTwoLines, bool withCube);
+  void Spell(float delay);
+  void AddCharacter(const Text& initial);
+  void CreateSyllables(const Text& letters);
+  Asset<AudioClip> SpokenWord() const;
+  Task FetchNameAndRewrite();
+
+  TextOptions lastOptions;
+  float wordLength = 0;
+  /// Absent for a word that is only spoken.
+  Ref<WordSpeller> speller;
+  TaskHandle rewriting;
+};
+
+}  // namespace brinko

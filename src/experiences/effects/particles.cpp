@@ -1,0 +1,125 @@
+#include "experiences/effects/particles.h"
+
+#include <algorithm>
+
+#include "content/word_assets.h"
+#include "theme/palette.h"
+
+namespace brinko {
+namespace {
+
+constexpr Vec3 kUpwards{-90, 0, 0};
+
+ParticleSystem& AddSystem(Object& object, std::string_view picture) {
+  ParticleSystem& system = object.Add<ParticleSystem>();
+  system.SetMaterial(Material::Unlit(
+      kWhite, LoadContent<Texture>(fmt::format("Images/Particles/{}", picture)), BlendMode::Fade));
+  return system;
+}
+
+/// In the units of the snowy environment, which is shown at a twelfth of its size.
+void BuildSnow(Object& root) {
+  ParticleSystem& snow = AddSystem(root.AddChild("Flakes"), "snowflake");
+  snow.object->SetLocalEuler(-kUpwards);
+  snow.shape = ParticleSystem::Shape::Box;
+  snow.boxSize = {18, 18, 1};
+  snow.rate = 14;
+  snow.lifetime = 4;
+  snow.speed = {3, 4.5f};
+  snow.startSize = {0.7f, 1.4f};
+  snow.spin = {-60, 60};
+  snow.fadeIn = 0.15f;
+}
+
+void BuildMusicNotes(Object& root) {
+  ParticleSystem& notes = AddSystem(root, "note");
+  notes.playOnEnable = false;
+  notes.rate = 5;
+  notes.lifetime = 1.6f;
+  notes.speed = {0.5f, 0.8f};
+  notes.startRotation = {-20, 20};
+}
+
+void BuildTelevisionSparkles(Object& root) {
+  ParticleSystemTV& show = root.Add<ParticleSystemTV>();
+  show.expPS = AddSparkleBurst(root);
+  show.glowPS = AddSparkleBurst(root);
+  show.glowPS->burst = 0;
+  show.glowPS->rate = 40;
+  show.glowPS->duration = 1.5f;
+}
+
+}  // namespace
+
+void RegisterParticleTemplates() {
+  Templates::Register("Prefabs/Elements/Snow", BuildSnow);
+  Templates::Register("Prefabs/Elements/Music_Particle_System", BuildMusicNotes);
+  Templates::Register("Prefabs/TQ/ParticleSystemTV", BuildTelevisionSparkles);
+}
+
+ParticleSystem& AddSparkleBurst(Object& parent) {
+  const BuildScope scope;
+  ParticleSystem& burst = AddSystem(parent.AddChild("Sparkles"), "sparkle");
+  burst.object->SetLocalPosition({0, 0.4f, 0});
+  burst.shape = ParticleSystem::Shape::Sphere;
+  burst.loop = false;
+  burst.rate = 0;
+  burst.burst = 28;
+  burst.lifetime = {0.5f, 0.9f};
+  burst.speed = {1.2f, 2.4f};
+  burst.drag = 2;
+  burst.startSize = {0.1f, 0.22f};
+  burst.spin = {-200, 200};
+  burst.palette.assign(theme::kLightColors.begin(), theme::kLightColors.end());
+  return burst;
+}
+
+ParticleSystem& AddBubbles(Object& parent) {
+  const BuildScope scope;
+  ParticleSystem& bubbles = AddSystem(parent.AddChild("particles"), "bubble");
+  bubbles.object->SetLocalEuler(kUpwards);
+  bubbles.playOnEnable = false;
+  bubbles.lifetime = 1.5f;
+  bubbles.speed = {0.2f, 0.45f};
+  bubbles.startSize = {0.04f, 0.09f};
+  return bubbles;
+}
+
+void ParticlesHandler::Play(float sizeRatio) {
+  for (const Ref<ParticleSystem>& system : particles) {
+    system->object->SetLocalScale(system->object->LocalScale() * sizeRatio);
+    system->Play();
+  }
+}
+
+void ParticlesHandler::Stop() {
+  for (const Ref<ParticleSystem>& system : particles)
+    system->Stop();
+}
+
+void ParticleSystemTV::BeginShow() {
+  expPS->Play();
+  glowPS->Play();
+}
+
+MusicNotes& MusicNotes::AddMusicNotes(Object& instrument, std::vector<Ref<AudioSource>> sources,
+                                      Vec3 position, Vec3 rotation) {
+  Object& root = WordAssets::GetPrefab("Elements/Music_Particle_System")->Instantiate(instrument);
+  root.SetLocalPosition(position);
+  root.SetLocalEuler(rotation);
+  MusicNotes& notes = root.Add<MusicNotes>();
+  notes.audioSources = std::move(sources);
+  return notes;
+}
+
+void MusicNotes::Update() {
+  ParticleSystem& notes = *object->Get<ParticleSystem>();
+  const auto plays = [](const Ref<AudioSource>& source) { return source && source->IsPlaying(); };
+  if (std::ranges::any_of(audioSources, plays)) {
+    notes.Play();
+  } else {
+    notes.Stop();
+  }
+}
+
+}  // namespace brinko

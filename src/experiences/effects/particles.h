@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/audio/audio_source.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/object.h"
+
+namespace brinko {
+
+/// The snow, the music notes and the television's sparkles.
+void RegisterParticleTemplates();
+/// A child that bursts whenever it is activated.
+ParticleSystem& AddSparkleBurst(Object& parent);
+/// A child named "particles".
+ParticleSystem& AddBubbles(Object& parent);
+
+/// Several systems that play as one.
+class ParticlesHandler final : public Component {
+ public:
+  std::vector<Ref<ParticleSystem>> particles;
+
+  /// Each call multiplies their scale.
+  void Play(float sizeRatio = 1);
+  void Stop();
+};
+
+class ParticleSystemTV final : public Component {
+ public:
+  Ref<ParticleSystem> glowPS;
+  Ref<ParticleSystem> expPS;
+
+  void BeginShow();
+  void Start() override { BeginShow(); }
+};
+
+/// Notes that rise from an instrument for as long as any of its sources plays.
+class MusicNotes final : public Component {
+ public:
+  static MusicNotes& AddMusicNotes(Object& instrument, std::vector<Ref<AudioSource>> sources,
+                                   Vec3 position, Vec3 rotation);
+
+  std::vector<Ref<AudioSource>> audioSources;
+
+  void Update() override;
+};
+
+}  // namespace brinko
