@@ -7,6 +7,7 @@
 #include "experiences/experiences.h"
 #include "games/grammar/grammar.h"
 #include "hubs/pets/pets.h"
+#include "games/syllables/syllables.h"
 #include "menus/parents/parents.h"
 #include "platform/model/model.h"
 #include "screens/downloads/downloads.h"
@@ -38,6 +39,7 @@ void RegisterFamilies() {
   RegisterSampler();
   RegisterChallengeFramework();
   RegisterGrammarGames();
+  RegisterSyllableGames();
 }
 
 }  // namespace brinko

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brinko {
+
+void RegisterSyllableGames();
+
+}  // namespace brinko

@@ -1,0 +1,18 @@
+#include "games/syllables/word_showcase.h"
+
+#include "content/word_objects.h"
+
+namespace brinko::syllable_games {
+
+Object& ShowWordObject(theme::View3D& view, const std::string& id, const VFS& vfs, float share) {
+  // A regional word may be another thing altogether: chicken is a hen, chicken_cl is not.
+  Object& object = WordObjects::CreateExperience(
+      id, {.vfs = &vfs,
+           .container = view.Stage(),
+           .normalizeId = false,
+           .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 165, 0}}});
+  view.FrameStage(share);
+  return object;
+}
+
+}  // namespace brinko::syllable_games
