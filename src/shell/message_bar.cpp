@@ -37,7 +37,7 @@ struct MessageBar final : Service {
 
     // The lasting advice keeps clear of the main scene's buttons.
     const float height = oneLine ? 28 : 40;
-    const float bottom = adviceBarAR ? 66 : 8;
+    const float bottom = adviceBarAR ? 90 : 8;
     Image& bar = AddPanel(*canvas, "MessageBar",
                           {.y = 0, .h = height, .dy = bottom + height / 2, .spanX = 0.92f},
                           {.color = color});

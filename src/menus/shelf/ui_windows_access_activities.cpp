@@ -60,12 +60,15 @@ const Measures& MeasuresOfScreen() {
 
 /// A list of hundreds of cards is too long to cross by swipes alone.
 Scrollbar& AddScrollbar(Object& page) {
-  Object& track = AddBox(page, "Scrollbar", {.x = 1, .w = 9, .h = -14, .dx = -5});
+  Object& track = AddBox(page, "Scrollbar", {.x = 1, .w = 9, .h = -22, .dx = -5});
   track.Add<Image>(kClear);
   AddPanel(track, "Track", {.w = 3}, {.color = kMist, .radius = kRound, .shadow = false});
   Scrollbar& bar = track.Add<Scrollbar>();
   bar.handle = AddBox(track, "Handle");
-  AddPanel(*bar.handle, "Knob", {.w = 5}, {.color = kPurple, .radius = kRound, .shadow = false});
+  // Longer than the handle, which a long list shrinks to a speck.
+  Image& knob = AddPanel(*bar.handle, "Knob", {.w = 5},
+                         {.color = Lighter(kPurple, 0.4f), .radius = kRound, .shadow = false});
+  knob.object->Rect().SetSizeDelta(Units({5, 14}));
   return bar;
 }
 

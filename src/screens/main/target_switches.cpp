@@ -12,7 +12,7 @@ using namespace theme;
 TargetSwitches& TargetSwitches::AddTo(Object& parent) {
   Object& box = AddBox(parent, "TargetButtons", {.x = 1, .w = 30, .h = 66, .dx = -22});
   TargetSwitches& self = box.Add<TargetSwitches>();
-  const Card letter = AddCard(box, "ButtonSwitchNN", {.h = 30});
+  const Card letter = AddCard(box, "ButtonSwitchNN", {.h = 30, .dy = 54});
   letter.object.Add<Button>().onClick.Bind(self, &TargetSwitches::ChangeExperience);
   self.btSwitchNN = letter.picture;
 

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "core/app_modes.h"
+#include "core/data_controller.h"
+#include "core/language.h"
+#include "core/setting_keys.h"
+#include "menus/shelf/activity_grid.h"
+#include "menus/shelf/activity_lists.h"
+#include "menus/shelf/ui_access_activity_element.h"
+#include "platform/device/device.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/queries.h"
+#include "shell/brinko_screen_timer.h"
+#include "shell/main_scene_link.h"
+#include "shell/shared_windows.h"
+#include "tools/accounts/sample_accounts.h"
+#include "tools/drive/app_driver.h"
+#include "tools/drive/driver/sight.h"
+
+namespace brinko {
+namespace {
+
+constexpr char kGame[] = "LIN_VIS_Noun_Gender";
+
+class MainScene : public testing::Test {
+ protected:
+  explicit MainScene(drive::AppOptions options = {}) : driver(std::move(options)) {
+    driver.UntilReady("ButtonActivities");
+  }
+  ~MainScene() override { Device::Current().refused.clear(); }
+
+  static bool Sees(std::string_view name) { return !drive::FindSeen(name).empty(); }
+  void UntilReloaded() {
+    driver.Until([old = MainSceneLink::Instance().view] { return !old; }, "the scene to end");
+    driver.UntilScene("Main");
+    driver.Wait(0.5f);
+  }
+  void ChooseMode(std::string_view button) {
+    driver.Tap("ButtonSwitchMode");
+    driver.Tap(button);
+  }
+
+  drive::AppDriver driver;
+};
+
+class MainSceneInEnglish : public MainScene {
+ protected:
+  MainSceneInEnglish() : MainScene({.language = "EN"}) { DataController::Account().locale2 = "pt"; }
+};
+
+TEST_F(MainScene, TheActivitiesWindowPausesTheScreenTime) {
+  driver.Tap("ButtonActivities");
+  EXPECT_FALSE(BrinkoScreenTimer::IsCounting());
+  EXPECT_TRUE(MainSceneLink::ViewActivityON());
+  EXPECT_FALSE(Sees("TabBooks"));
+  driver.Tap("TabResources");
+  EXPECT_FALSE(Sees("PageActivities"));
+  driver.Tap("ButtonClose");
+  EXPECT_TRUE(BrinkoScreenTimer::IsCounting());
+  driver.Tap("ButtonActivities");
+  EXPECT_TRUE(Sees("PageActivities"));
+}
+
+TEST_F(MainScene, ALongListKeepsFewCardsActiveAndItsLastOneOpens) {
+  driver.Tap("ButtonActivities");
+  ActivityGrid& grid = *FindComponent<ActivityGrid>();
+  grid.Fill(std::vector(300, ActivityLists::OfCubes(AccessInfo::Instance()).front()));
+  driver.Step();
+  const Rect bar = Ui::ScreenRect(driver.UntilReady("Scrollbar"));
+  driver.DragAt(bar.Center(), {bar.Center().x, bar.min.y - 20});
+  EXPECT_LT(grid.object->GetAllInChildren<UIAccessActivityElement>().size(), 30u);
+  driver.Tap(grid.object->GetAllInChildren<UIAccessActivityElement>(Search::All).back()->object);
+  driver.Until([] { return Scenes::Current() != "Main"; }, "the activity");
+}
+
+TEST_F(MainScene, AGameOfTheModeInUseLeavesTheModeAlone) {
+  driver.Open(kGame);
+  EXPECT_TRUE(AppModes::IsCubeMode());
+  EXPECT_FALSE(AppModes::Instance().returnLastARDisplay);
+}
+
+TEST_F(MainScene, RefusingTheCameraLeavesTheGamesWithinReach) {
+  Device::Current().refused.insert(Permission::Camera);
+  driver.Relaunch();
+  driver.UntilScene("Main");
+  driver.Wait(1);
+  ASSERT_TRUE(UIViewsController::IsShown(SharedWindow::Permission));
+  driver.Tap("ButtonContinue");
+  World::Current().paused.Emit(false);
+  driver.Wait(1);
+  EXPECT_EQ(Scenes::Current(), "Main");
+  driver.Open(kGame);
+  driver.Until([] { return Scenes::Current().starts_with("Challenge_"); }, "the game");
+}
+
+TEST_F(MainScene, TheMusicStaysOffAfterARestart) {
+  driver.Tap("ButtonSound");
+  driver.Relaunch();
+  driver.Tap("ButtonSound");
+  EXPECT_EQ(Settings::GetInt(SettingKeys::SOUND_BACKGROUND), 1);
+}
+
+TEST_F(MainScene, ASchoolSwitchesStraightToTheWorkbooks) {
+  SampleAccounts::SignIn(SampleAccounts::MakeSchool(driver.Server()));
+  driver.Relaunch();
+  driver.Tap("ButtonActivities");
+  EXPECT_TRUE(Sees("TabBooks"));
+  EXPECT_FALSE(Sees("TabExperiences"));
+  driver.Tap("ButtonClose");
+  driver.Tap("ButtonSwitchMode");
+  EXPECT_TRUE(AppModes::IsTqMode());
+  EXPECT_TRUE(Sees("Shelf"));
+}
+
+TEST_F(MainSceneInEnglish, TheSecondFlagChangesTheLanguageForGood) {
+  driver.LoadScene("Main");
+  driver.Tap("ButtonLanguages");
+  driver.Tap("ButtonSecondaryLanguage");
+  UntilReloaded();
+  EXPECT_TRUE(Sees("Jogar!"));
+  EXPECT_EQ(Settings::GetString(SettingKeys::LANGUAGE), "PT");
+}
+
+TEST_F(MainSceneInEnglish, TheArtProductsKeepSpanishUntilTheCubesReturn) {
+  ChooseMode("ButtonModeMORVI");
+  UntilReloaded();
+  EXPECT_TRUE(Language::Is(LANGUAGE::ES));
+  EXPECT_TRUE(Sees("Shelf"));
+  MainSceneLink::Instance().shelf->HideShelf();
+  driver.Wait(4);
+  ChooseMode("ButtonModeBRINKO");
+  EXPECT_TRUE(Language::Is(LANGUAGE::EN));
+}
+
+TEST_F(MainScene, EachProductListsItsOwnActivities) {
+  const auto entry = [](std::string slug, std::string icon, std::string intelligence = "LIN") {
+    return ActivityInfo{.slugActivity = slug,
+                        .imgActivity = icon,
+                        .slugIntelligence = intelligence,
+                        .languages = {slug == "english" ? LANGUAGE::EN : LANGUAGE::ES},
+                        .hideAccess = slug == "hidden"};
+  };
+  const auto slugs = [](const std::vector<ActivityInfo>& list) {
+    std::string joined;
+    for (const ActivityInfo& info : list) {
+      joined += info.slugActivity + " ";
+    }
+    return joined;
+  };
+  const std::vector all{entry("sums", "a", "mat"), entry("rhymes", "b"), entry("twin", "b"),
+                        entry("hidden", "c"), entry("english", "d")};
+  const AccessInfo catalogue{
+      .hubsBrinko = {{"LIN", all}}, .hubsTQ = {{"hub", all}}, .hubsMorviPets = {{"pets", all}}};
+  EXPECT_EQ(slugs(ActivityLists::OfCubes(catalogue)), "sums rhymes twin ");
+  EXPECT_EQ(slugs(ActivityLists::OfArtProducts(catalogue)), "sums rhymes ");
+  EXPECT_EQ(slugs(ActivityLists::OfWorkbooks(catalogue)), "rhymes hidden sums ");
+}
+
+}  // namespace
+}  // namespace brinko
