@@ -39,8 +39,11 @@ void Piece::OnDrag(const PointerEvent& event) {
 void Piece::OnPointerUp(const PointerEvent& event) {
   // The board may have been locked since the press, by another finger's answer.
   const bool counts = dragged && CanvasGroup::EffectOn(*object).interactable;
-  if (const Ref<Object> target = counts ? TargetAt(FingerAt(*object, event)) : nullptr)
+  if (const Ref<Object> target = counts ? TargetAt(FingerAt(*object, event)) : nullptr) {
     onDrop.Emit(*this, *target);
+  } else if (counts) {
+    onMiss.Emit();
+  }
   if (!IsLive() || object->IsDoomed()) return;
   if (dragged) SourceOf(*object).PlayOneShot(DropSound());
   MoveTo(home);

@@ -18,6 +18,8 @@ class Piece final : public Component,
   Event<const std::string&> onPress;
   /// With the piece and the target under the finger, or else the nearest one that it overlaps.
   Event<Piece&, Object&> onDrop;
+  /// It was dragged, and let go over no target.
+  Event<> onMiss;
 
   /// Whether the target has the piece's name.
   bool Fits(const Object& target) const { return target.name == object->name; }

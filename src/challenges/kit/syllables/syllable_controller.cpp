@@ -147,7 +147,7 @@ void SyllableController::AnimateTextWords(const Text& text, Label& output, float
     const Clip clip = FirstOf(soundVfs, {words[index]});
     steps.push_back({JoinMarking(words, index, hexColor, " "), clip, LengthOf(clip) + pauseTime});
   }
-  Run(Reveal(std::move(steps), output, std::nullopt, {}));
+  if (!animationInProgress) reveal = Run(Reveal(std::move(steps), output, std::nullopt, {}));
 }
 
 void SyllableController::AnimateTextSyllables(const std::vector<SylWord>& words, Label& output,
@@ -175,7 +175,7 @@ void SyllableController::AnimateTextSyllables(const std::vector<SylWord>& words,
     if (clip) pause = clip->Length() + pauseTime;
     steps.push_back({JoinMarking(shown, index, hexColor), clip, pause});
   }
-  Run(Reveal(std::move(steps), output, std::nullopt, {}));
+  if (!animationInProgress) reveal = Run(Reveal(std::move(steps), output, std::nullopt, {}));
 }
 
 void SyllableController::AnimateTextLetters(const Text& text, Label& output, float pauseTime,
@@ -194,12 +194,17 @@ void SyllableController::AnimateTextLetters(const Text& text, Label& output, flo
                      clip, LengthOf(clip) + pauseTime});
     index += letter.Length();
   }
-  Run(Reveal(std::move(steps), output, text, std::move(onComplete)));
+  if (!animationInProgress) reveal = Run(Reveal(std::move(steps), output, text, std::move(onComplete)));
+}
+
+void SyllableController::StopReveal() {
+  reveal.Stop();
+  animationInProgress = false;
 }
 
 Task SyllableController::Reveal(std::vector<RevealStep> steps, Ref<Label> output,
                                 std::optional<Text> lastText, std::function<void()> onComplete) {
-  if (std::exchange(animationInProgress, true)) co_return;
+  animationInProgress = true;
   for (const RevealStep& step : steps) {
     if (!output) break;
     output->text = step.shown;

@@ -55,6 +55,8 @@ class SyllableController final : public Experience {
   void AnimateTextLetters(const Text& text, Label& output, float pauseTime, Color color,
                           const VFS* soundVfs = nullptr, std::function<void()> onComplete = {},
                           std::string_view forceVariant = "");
+  /// Ends a reveal where it is, before its label gets another text.
+  void StopReveal();
 
  private:
   struct RevealStep {
@@ -72,6 +74,7 @@ class SyllableController final : public Experience {
 
   int lastColorIndex = -1;
   TaskHandle allSyllables;
+  TaskHandle reveal;
 };
 
 }  // namespace brinko

@@ -1,0 +1,155 @@
+#include "games/grammar/body/body_parts.h"
+
+#include "challenges/framework/activities.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "core/texts.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/scene/screen.h"
+
+namespace brinko::body {
+namespace {
+
+using Game = Challenge_LIN_VIS_Body_Parts_1;
+
+struct BodyPart {
+  int level;
+  std::string id;
+  /// Its label's side of the boy (-1 or 1), and its height as a share of his.
+  float side;
+  float height;
+};
+
+const BodyPart kParts[] = {
+    {1, "leg", 1, 0.24f},    {1, "foot", -1, 0.08f}, {2, "knee", -1, 0.24f}, {2, "elbow", 1, 0.68f},
+    {3, "wrist", -1, 0.52f}, {3, "ankle", 1, 0.08f}, {3, "thumb", 1, 0.51f}, {3, "chest", -1, 0.7f},
+};
+constexpr Color kDefault = theme::kBlue;
+constexpr Color kCompleted = theme::kGreen;
+constexpr float kFigureHeight = 190;
+
+void AddPair(Game& game, const BodyPart& part) {
+  Image& line = theme::AddPanel(*game.lines, part.id, {.w = 1, .h = 1.2f},
+                                {.color = kDefault, .radius = theme::kRound, .shadow = false});
+  theme::AddPanel(*line.object, "Dot", {.x = 0, .w = 4, .h = 4},
+                  {.color = kDefault, .radius = theme::kRound, .shadow = false});
+  line.object->SetActive(false);
+
+  Image& label = theme::AddDropZone(*game.bodyPartsUI, part.id,
+                                    {.y = part.height, .w = 48, .h = 24, .dx = 63 * part.side}, kDefault);
+  label.color = kWhite;
+  theme::AddPill(*label.object, "Done", Texts::GetTextSightWord(part.id), {},
+                 {.color = kCompleted, .size = 12, .radius = 8}).object.SetActive(false);
+  label.object->SetActive(false);
+}
+
+void BuildScene(Scene& scene) {
+  const kit::Board board(scene, theme::Backdrop::Beach);
+  Game& game = board.Add<Game>();
+  game.boy = AddBoyView(board.area, "Boy", {.w = 180, .h = kFigureHeight, .dy = 32});
+  game.lines = theme::AddBox(*game.boy->object, "Lines");
+  game.bodyPartsUI = theme::AddBox(*game.boy->object, "Labels");
+  for (const BodyPart& part : kParts) {
+    AddPair(game, part);
+  }
+
+  game.pills = board.Pills({.h = 58, .dy = -97}, {.cell = {76, 26}, .columns = 2, .spacing = 5});
+  kit::Piece& pill = kit::MakePiece(*game.pills->model);
+  pill.onPress.Bind(game, &Game::PlayBodyPartAudio);
+  pill.onDrop.Bind(game, &Game::OnDrop);
+
+  // Over his head, where it hides no label.
+  game.zoomParent = theme::AddPanel(*game.boy->object, "Zoom", {.y = 0.82f, .w = 76, .h = 76}).object;
+  game.zoom = AddBoyView(*game.zoomParent, "CloseUp", {.w = -6, .h = -6});
+  theme::AddBorder(*game.zoomParent, kCompleted, 10, 3);
+}
+
+}  // namespace
+
+void Game::Prepare() {
+  levels = {2, 2, 4};
+  boy->Load(vfs);
+  boy->Focus({0, 1.06f}, 2.2f);
+  zoom->Load(vfs);
+  PlayMusic("Insert-Quarter");
+}
+
+void Game::ClearGame() {
+  TurnGame::ClearGame();
+  zoomParent->SetActive(false);
+}
+
+Task Game::Ask() {
+  for (const BodyPart& part : kParts) {
+    if (part.level != currentLevel + 1) continue;
+    ShowPair(part.id);
+    kit::SetText(pills->Deal(part.id), Texts::GetTextSightWord(part.id));
+  }
+  co_await Seconds(0.1f);
+  pills->Freeze();
+  ShowBoard();
+  Unlock();
+  Instruct("companion_drag_body_parts");
+}
+
+void Game::ShowPair(const std::string& id) {
+  Object& label = *bodyPartsUI->Find(id);
+  Object& line = *lines->Find(id);
+  label.SetActive(true);
+  line.SetActive(true);
+  const Vec3 from = lines->ToLocal(boy->PlaceOf(boy->Part(id)));
+  const Vec3 reach = lines->ToLocal(label.Position()) - from;
+  line.Rect().SetSizeDelta({glm::length(reach), line.Rect().Size().y});
+  line.SetLocalPosition(from + reach / 2.0f);
+  line.SetLocalEuler({0, 0, glm::degrees(std::atan2(reach.y, reach.x))});
+}
+
+void Game::CompletePair(Object& label) {
+  label.Get<Collider2D>()->SetEnabled(false);
+  label.Find("Done")->SetActive(true);
+  for (const Ref<Image>& image : lines->Find(label.name)->GetAllInChildren<Image>()) {
+    image->color = kCompleted;
+  }
+}
+
+void Game::PlayBodyPartAudio(const std::string& id) {
+  PlaySound(id == "chest" ? "chest_body" : id);
+}
+
+void Game::OnDrop(kit::Piece& pill, Object& label) {
+  Record(pill.object->name, pill.Fits(label), "UAC_BOPAR1");
+  if (!pill.Fits(label)) {
+    Say({kit::Effect("Touch/card_wrong")});
+    return;
+  }
+  pill.object->Destroy();
+  CompletePair(label);
+  LevelBar().IncreaseLevelBar();
+  closeUp.Stop();
+  closeUp = Run(OnDropCorrectCR(label.name));
+}
+
+Task Game::OnDropCorrectCR(std::string id) {
+  const Vec3 part = zoom->Part(id).Position() - zoom->Body().Position();
+  zoom->Focus(Vec2(part), id == "chest" ? 0.7f : 0.35f);
+  const bool wasLast = pills->Dealt().empty();
+  if (wasLast) {
+    Lock();
+    Banner().HideMessageNow();
+    PlayRight();
+  } else {
+    Say({kit::Effect("Touch/card_success")});
+  }
+  co_await Seconds(0.5f);
+  zoomParent->SetActive(true);
+  PlayBodyPartAudio(id);
+  co_await Seconds(2);
+  zoomParent->SetActive(false);
+  if (wasLast) StartGame(2);
+}
+
+void RegisterBodyParts() {
+  Activities::Register({.slug = "LIN_VIS_Body_Parts_1", .build = BuildScene, .cards = OneCard("BOPAR1", Count(kParts))});
+}
+
+}  // namespace brinko::body

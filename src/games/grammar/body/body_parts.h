@@ -1,0 +1,36 @@
+#pragma once
+
+#include "challenges/kit/board.h"
+#include "games/grammar/body/boy_view.h"
+
+namespace brinko::body {
+
+/// The child drags the names of body parts onto the labels that point at them.
+class Challenge_LIN_VIS_Body_Parts_1 final : public kit::TurnGame {
+ public:
+  Ref<BoyView> boy;
+  /// These two have a child for each part, named by its id.
+  Ref<Object> lines;
+  Ref<Object> bodyPartsUI;
+  Ref<kit::Dealer> pills;
+  Ref<Object> zoomParent;
+  Ref<BoyView> zoom;
+
+  void PlayBodyPartAudio(const std::string& id);
+  void OnDrop(kit::Piece& pill, Object& label);
+
+ private:
+  void Prepare() override;
+  Task Ask() override;
+  void ClearGame() override;
+
+  void ShowPair(const std::string& id);
+  void CompletePair(Object& label);
+  Task OnDropCorrectCR(std::string id);
+
+  TaskHandle closeUp;
+};
+
+void RegisterBodyParts();
+
+}  // namespace brinko::body

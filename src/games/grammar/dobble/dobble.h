@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "challenges/kit/board.h"
+
+namespace brinko::dobble {
+
+/// The child finds, among nine stickers, the one under the magnifying glass.
+class Challenge_LIN_VIS_Dobble_1 final : public kit::TurnGame {
+ public:
+  Ref<Object> circle;
+  Ref<Image> target;
+  Ref<Image> magnifier;
+  /// Each tile is named by its sticker's word.
+  Ref<kit::Dealer> tiles;
+  std::string current;
+
+ private:
+  void Prepare() override;
+  Task Ask() override;
+
+  void DealTile();
+  void OnClick(const std::string& word);
+  Asset<Sprite> Sticker(std::string_view word) const;
+
+  std::vector<std::string> stickers;
+  int stickerIndex = 0;
+};
+
+void Register();
+
+}  // namespace brinko::dobble

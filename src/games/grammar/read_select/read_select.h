@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "challenges/kit/board.h"
+
+namespace brinko::read_select {
+
+struct WordObject {
+  WordObject(int level, std::string id, std::string distractor);
+
+  int level;
+  std::string id;
+  /// The id and its distractor, in an order that is drawn once.
+  std::vector<std::string> options;
+  bool picked = false;
+};
+
+std::vector<WordObject> Words();
+
+/// The child reads two words and taps the one that names the picture. A miss brings another word.
+class Challenge_LIN_KIN_Read_Understand_Select_1 final : public kit::TurnGame {
+ public:
+  Ref<Object> uiImageCard;
+  Ref<Object> checkMark;
+  Ref<kit::Dealer> buttons;
+  /// The id of the pictured word.
+  std::string current;
+
+ private:
+  void Prepare() override;
+  Task Ask() override;
+  void ClearGame() override;
+
+  Task CreateOptionCR(float delay, std::string restore);
+  void PlayInstruction();
+  void OnPressButton(const std::string& id);
+
+  std::vector<WordObject> words;
+  float timeInstruction = 0;
+};
+
+void Register();
+
+}  // namespace brinko::read_select

@@ -1,0 +1,37 @@
+#include "games/grammar/integration_cards/integration_cards.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "tools/drive/play/player.h"
+
+namespace brinko::integration_cards {
+namespace {
+
+TEST(IntegrationCards, EveryPhraseHasItsTrueSyllableCountAmongFiveDifferentCards) {
+  const drive::AppDriver driver;
+  std::vector<int> counts;
+  for (const auto& phrases : {EverydayPhrases(), SeaPhrases()}) {
+    for (const SylWordGroup& phrase : phrases) {
+      counts.push_back(phrase.GetSyllablesTotal());
+      const std::vector<int> pool = DrawPool(counts.back());
+      EXPECT_THAT(pool, testing::Contains(counts.back()));
+      EXPECT_EQ(std::set(pool.begin(), pool.end()).size(), 5u);
+    }
+  }
+  EXPECT_THAT(counts, testing::ElementsAre(4, 4, 4, 6, 6, 6, 9, 7, 8, 4, 2, 4, 6, 9, 5, 9, 9, 7));
+  EXPECT_EQ(EverydayPhrases()[7].CreatePhrase(), "Tovi juega con cubos ");
+}
+
+TEST(IntegrationCards, AMissedWordCountIsRecordedButOnlyTheSyllablesWin) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_Information_Integration_Cards_1", true);
+  const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+  const auto& game = play.Find<Challenge_LIN_VIS_Information_Integration_Cards_1>();
+  EXPECT_EQ(game.mode, Mode::Syl);
+  EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{"UAC_IICF1", game.currentGroup.CreatePhrase(), 2, 1}));
+}
+
+}  // namespace
+}  // namespace brinko::integration_cards
