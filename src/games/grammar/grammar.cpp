@@ -4,10 +4,10 @@
 #include "games/grammar/body/face_parts.h"
 #include "games/grammar/cognates/cognates.h"
 #include "games/grammar/dobble/dobble.h"
-#include "games/grammar/integration_cards/integration_cards.h"
-#include "games/grammar/read_select/read_select.h"
 #include "games/grammar/identify_article/identify_article.h"
+#include "games/grammar/integration_cards/integration_cards.h"
 #include "games/grammar/noun_gender/noun_gender.h"
+#include "games/grammar/read_select/read_select.h"
 
 namespace brinko {
 

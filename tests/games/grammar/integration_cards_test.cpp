@@ -30,7 +30,8 @@ TEST(IntegrationCards, AMissedWordCountIsRecordedButOnlyTheSyllablesWin) {
   const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
   const auto& game = play.Find<Challenge_LIN_VIS_Information_Integration_Cards_1>();
   EXPECT_EQ(game.mode, Mode::Syl);
-  EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{"UAC_IICF1", game.currentGroup.CreatePhrase(), 2, 1}));
+  EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{
+                           "UAC_IICF1", game.currentGroup.CreatePhrase(), 2, 1}));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ using testing::ElementsAre;
 TEST(ReadSelect, EveryRowOffersTwoDifferentWords) {
   const drive::AppDriver driver;
   for (const read_select::WordObject& word : read_select::Words()) {
-    EXPECT_NE(Texts::GetTextNameCharacter(word.options[0]), Texts::GetTextNameCharacter(word.options[1]));
+    EXPECT_NE(Texts::GetTextNameCharacter(word.options[0]),
+              Texts::GetTextNameCharacter(word.options[1]));
   }
 }
 
@@ -38,7 +39,8 @@ TEST(ReadSelect, AMissIsRecordedUnderTheTappedWordAndBringsAnotherPicture) {
 TEST(Dobble, AllAnswersShareOneQuestion) {
   drive::AppDriver driver;
   drive::Play play(driver, "LIN_VIS_Dobble_1", true);
-  EXPECT_THAT(drive::AnswerOnce(play), ElementsAre(LoggedAnswer{"UAC_DOBB1", "UNIQUE_OPTION", 2, 1}));
+  EXPECT_THAT(drive::AnswerOnce(play),
+              ElementsAre(LoggedAnswer{"UAC_DOBB1", "UNIQUE_OPTION", 2, 1}));
 }
 
 TEST(BodyParts, AWrongDropGoesAgainstThePillAndNotTheLabel) {
@@ -53,8 +55,11 @@ TEST(FaceParts, TouchesCountOnlyOnceAPartHasBeenAsked) {
   driver.Open(play.slug);
   const auto& game = play.Find<body::Challenge_LIN_VIS_Face_Parts_1>();
   std::vector<bool> verdicts;
-  World::Get<ChallengeSignals>().answered.Connect(*game.object, [&](bool correct) { verdicts.push_back(correct); });
-  const auto touch = [&](std::string_view id) { driver.TapAt(game.boy->PlaceOf(game.FacePart(id))); };
+  World::Get<ChallengeSignals>().answered.Connect(
+      *game.object, [&](bool correct) { verdicts.push_back(correct); });
+  const auto touch = [&](std::string_view id) {
+    driver.TapAt(game.boy->PlaceOf(game.FacePart(id)));
+  };
   driver.Wait(2);
   touch("chin");
   driver.Until([&] { return game.IsAsking(); }, "the request");
@@ -69,15 +74,19 @@ TEST(FaceParts, AMissIsRecordedUnderTheTouchedPart) {
   drive::Play play(driver, "LIN_VIS_Face_Parts_1", true);
   const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
   const std::string& asked = play.Find<body::Challenge_LIN_VIS_Face_Parts_1>().currentWord;
-  EXPECT_THAT(answers, ElementsAre(LoggedAnswer{"UAC_FAPA1", asked == "nose" ? "chin" : "nose", 1, 0}, LoggedAnswer{"UAC_FAPA1", asked, 1, 1}));
+  EXPECT_THAT(answers,
+              ElementsAre(LoggedAnswer{"UAC_FAPA1", asked == "nose" ? "chin" : "nose", 1, 0},
+                          LoggedAnswer{"UAC_FAPA1", asked, 1, 1}));
 }
 
 TEST(Cognates, OnlyTheSecondTapAnswersAndUnderTheBoxsWord) {
   drive::AppDriver driver;
   drive::Play play(driver, "LIN_VIS_Apply_Cognates_1", true);
   const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
-  const cognates::WordCognate& word = play.Find<cognates::Challenge_LIN_VIS_Apply_Cognates_1>().current;
-  EXPECT_THAT(answers, ElementsAre(LoggedAnswer{"UAC_APCOG1", word.distractor, 1, 0}, LoggedAnswer{"UAC_APCOG1", word.id, 1, 1}));
+  const cognates::WordCognate& word =
+      play.Find<cognates::Challenge_LIN_VIS_Apply_Cognates_1>().current;
+  EXPECT_THAT(answers, ElementsAre(LoggedAnswer{"UAC_APCOG1", word.distractor, 1, 0},
+                                   LoggedAnswer{"UAC_APCOG1", word.id, 1, 1}));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ const drive::Player kFacePlayer({"LIN_VIS_Face_Parts_1"}, [](drive::Play& play) 
   const auto& game = play.Find<Challenge_LIN_VIS_Face_Parts_1>();
   if (!game.IsAsking()) return;
   const std::string other = game.currentWord == "nose" ? "chin" : "nose";
-  play.driver.TapAt(game.boy->PlaceOf(game.FacePart(play.WantsMistake() ? other : game.currentWord)));
+  play.driver.TapAt(
+      game.boy->PlaceOf(game.FacePart(play.WantsMistake() ? other : game.currentWord)));
 });
 
 }  // namespace

@@ -194,7 +194,8 @@ void SyllableController::AnimateTextLetters(const Text& text, Label& output, flo
                      clip, LengthOf(clip) + pauseTime});
     index += letter.Length();
   }
-  if (!animationInProgress) reveal = Run(Reveal(std::move(steps), output, text, std::move(onComplete)));
+  if (!animationInProgress)
+    reveal = Run(Reveal(std::move(steps), output, text, std::move(onComplete)));
 }
 
 void SyllableController::StopReveal() {

@@ -35,11 +35,13 @@ void AddPair(Game& game, const BodyPart& part) {
                   {.color = kDefault, .radius = theme::kRound, .shadow = false});
   line.object->SetActive(false);
 
-  Image& label = theme::AddDropZone(*game.bodyPartsUI, part.id,
-                                    {.y = part.height, .w = 48, .h = 24, .dx = 63 * part.side}, kDefault);
+  Image& label =
+      theme::AddDropZone(*game.bodyPartsUI, part.id,
+                         {.y = part.height, .w = 48, .h = 24, .dx = 63 * part.side}, kDefault);
   label.color = kWhite;
   theme::AddPill(*label.object, "Done", Texts::GetTextSightWord(part.id), {},
-                 {.color = kCompleted, .size = 12, .radius = 8}).object.SetActive(false);
+                 {.color = kCompleted, .size = 12, .radius = 8})
+      .object.SetActive(false);
   label.object->SetActive(false);
 }
 
@@ -59,7 +61,8 @@ void BuildScene(Scene& scene) {
   pill.onDrop.Bind(game, &Game::OnDrop);
 
   // Over his head, where it hides no label.
-  game.zoomParent = theme::AddPanel(*game.boy->object, "Zoom", {.y = 0.82f, .w = 76, .h = 76}).object;
+  game.zoomParent =
+      theme::AddPanel(*game.boy->object, "Zoom", {.y = 0.82f, .w = 76, .h = 76}).object;
   game.zoom = AddBoyView(*game.zoomParent, "CloseUp", {.w = -6, .h = -6});
   theme::AddBorder(*game.zoomParent, kCompleted, 10, 3);
 }
@@ -149,7 +152,9 @@ Task Game::OnDropCorrectCR(std::string id) {
 }
 
 void RegisterBodyParts() {
-  Activities::Register({.slug = "LIN_VIS_Body_Parts_1", .build = BuildScene, .cards = OneCard("BOPAR1", Count(kParts))});
+  Activities::Register({.slug = "LIN_VIS_Body_Parts_1",
+                        .build = BuildScene,
+                        .cards = OneCard("BOPAR1", Count(kParts))});
 }
 
 }  // namespace brinko::body

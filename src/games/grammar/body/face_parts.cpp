@@ -18,9 +18,9 @@ struct FaceWord {
 };
 
 const FaceWord kWords[] = {
-    {1, "eye", {0.1f, 0.1f}},      {1, "eyebrow", {0.11f, 0.06f}}, {1, "nose", {0.09f, 0.09f}},
-    {2, "ear", {0.1f, 0.13f}},     {2, "mouth", {0.14f, 0.08f}},   {2, "eyelash", {0.11f, 0.06f}},
-    {3, "cheek", {0.11f, 0.11f}},  {3, "chin", {0.14f, 0.08f}},    {3, "forehead", {0.24f, 0.08f}},
+    {1, "eye", {0.1f, 0.1f}},     {1, "eyebrow", {0.11f, 0.06f}}, {1, "nose", {0.09f, 0.09f}},
+    {2, "ear", {0.1f, 0.13f}},    {2, "mouth", {0.14f, 0.08f}},   {2, "eyelash", {0.11f, 0.06f}},
+    {3, "cheek", {0.11f, 0.11f}}, {3, "chin", {0.14f, 0.08f}},    {3, "forehead", {0.24f, 0.08f}},
     {3, "hair", {0.45f, 0.18f}},
 };
 
@@ -33,12 +33,14 @@ void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Home);
   Game& game = board.Add<Game>();
   Object& frame = *theme::AddPanel(board.area, "Frame", {.w = 172, .h = 206, .dy = 22},
-                                   {.color = theme::Lighter(theme::kSky, 0.4f)}).object;
+                                   {.color = theme::Lighter(theme::kSky, 0.4f)})
+                       .object;
   game.boy = AddBoyView(frame, "Boy", {});
   Object& marker = theme::AddBox(frame, "Indicator", {.w = 30, .h = 30});
   game.partIndicator = theme::AddBorder(marker, kWhite, theme::kRound, 3);
   game.uiParticleSystemFX = AddStarBurst(marker);
-  game.plate = theme::AddPill(board.area, "Name", {}, {.w = 130, .h = 34, .dy = -105}, {.size = 19}).object;
+  game.plate =
+      theme::AddPill(board.area, "Name", {}, {.w = 130, .h = 34, .dy = -105}, {.size = 19}).object;
 }
 
 }  // namespace
@@ -136,7 +138,9 @@ void Game::Update() {
 }
 
 void RegisterFaceParts() {
-  Activities::Register({.slug = "LIN_VIS_Face_Parts_1", .build = BuildScene, .cards = OneCard("FAPA1", Count(kWords))});
+  Activities::Register({.slug = "LIN_VIS_Face_Parts_1",
+                        .build = BuildScene,
+                        .cards = OneCard("FAPA1", Count(kWords))});
 }
 
 }  // namespace brinko::body

@@ -16,8 +16,8 @@ using Game = Challenge_LIN_VIS_Apply_Cognates_1;
 
 const WordCognate kWords[] = {
     {1, "crocodile", "coconut"}, {1, "banana_2", "bathroom"}, {2, "gorilla", "gorgeous"},
-    {2, "rock", "rocket"}, {2, "sun", "salt"}, {3, "lake", "late"},
-    {3, "plant", "plan"}, {3, "flower", "flock"},
+    {2, "rock", "rocket"},       {2, "sun", "salt"},          {3, "lake", "late"},
+    {3, "plant", "plan"},        {3, "flower", "flock"},
 };
 constexpr std::string_view kInstruction = "companion_select_cognate_that_corresponds_to_word";
 constexpr float kWordSize = 3.6f;
@@ -60,7 +60,8 @@ Task Game::Ask() {
   WordObjects::ColorizeExperience(*experience3d, kBlack, true);
   CreateBoxes();
   ShowBoard();
-  Banner().SetLinesByLeght(Texts::GetTextActivities(kInstruction) + " " + kit::WordText(current.id) + ".");
+  Banner().SetLinesByLeght(Texts::GetTextActivities(kInstruction) + " " +
+                           kit::WordText(current.id) + ".");
   Banner().ShowMessage(0);
   co_await Seconds(Say({Sound(kInstruction), Sound(current.id)}) + 1);
   for (const Ref<LVAC_Box>& box : boxes) {
@@ -73,7 +74,8 @@ Task Game::Ask() {
 /// Gives a holder, in whose middle the word's object is child 0.
 Object& Game::CreateWord() {
   Object& holder = containerExperience->AddChild("Holder");
-  Object& word = WordObjects::CreateExperience(FirstName(current.id), {.vfs = &vfs, .container = holder});
+  Object& word =
+      WordObjects::CreateExperience(FirstName(current.id), {.vfs = &vfs, .container = holder});
   if (const std::optional<Bounds> bounds = theme::DrawnBounds(word)) {
     const float scale = kWordSize / std::max(bounds->Size().x, bounds->Size().y);
     word.SetLocalScale(word.LocalScale() * scale);

@@ -8,7 +8,18 @@ namespace {
 
 using Game = Challenge_LIN_VIS_Dobble_1;
 
-constexpr std::string_view kStickers[] = {"airplane", "alien", "ant", "ball", "bee", "blackboard", "boat", "bone", "bottle", "bread", "brush", "camel", "canoe", "car", "cat", "caterpillar", "chair", "clover", "cookie", "crab", "cube", "dinosaur", "dolphin", "dove", "drop", "fish", "fist", "fly", "ghost", "giraffe", "grapefruit", "hat", "heart", "hose", "ice_cream", "library", "lifesaver", "magnifier", "motorcycle", "nail_clavo", "nose", "octopus", "palace", "palm", "penguin", "rabbit", "rainbow", "rhino", "rocket", "rose", "shark", "sheep", "skull", "sled", "spider", "submarine", "sun", "sunflower", "sunscreen", "telescope", "thread", "tree", "twins", "unicorn", "wave", "whale", "witch", "yeti", "zebra", "paw", };
+constexpr std::string_view kStickers[] = {
+    "airplane", "alien",       "ant",        "ball",       "bee",        "blackboard", "boat",
+    "bone",     "bottle",      "bread",      "brush",      "camel",      "canoe",      "car",
+    "cat",      "caterpillar", "chair",      "clover",     "cookie",     "crab",       "cube",
+    "dinosaur", "dolphin",     "dove",       "drop",       "fish",       "fist",       "fly",
+    "ghost",    "giraffe",     "grapefruit", "hat",        "heart",      "hose",       "ice_cream",
+    "library",  "lifesaver",   "magnifier",  "motorcycle", "nail_clavo", "nose",       "octopus",
+    "palace",   "palm",        "penguin",    "rabbit",     "rainbow",    "rhino",      "rocket",
+    "rose",     "shark",       "sheep",      "skull",      "sled",       "spider",     "submarine",
+    "sun",      "sunflower",   "sunscreen",  "telescope",  "thread",     "tree",       "twins",
+    "unicorn",  "wave",        "whale",      "witch",      "yeti",       "zebra",      "paw",
+};
 constexpr int kSide = 3;
 constexpr std::array kScaleAmplifiers{0.8f, 1.0f, 1.2f};
 
@@ -16,16 +27,21 @@ void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Party);
   Game& game = board.Add<Game>();
   game.circle = theme::AddPanel(board.area, "Circle", {.w = 174, .h = 174, .dy = -41},
-                                {.radius = theme::kRound}).object;
+                                {.radius = theme::kRound})
+                    .object;
   theme::AddBorder(*game.circle, theme::kLilac, theme::kRound, 3);
-  Object& grid = *theme::AddGrid(*game.circle, "Tiles", {}, {.cell = {38, 38}, .columns = kSide, .spacing = 3}).object;
+  Object& grid =
+      *theme::AddGrid(*game.circle, "Tiles", {}, {.cell = {38, 38}, .columns = kSide, .spacing = 3})
+           .object;
   Image& tile = theme::AddPicture(grid, "Tile");
   tile.takesTouches = true;
   tile.object->Add<Button>();
   game.tiles = kit::AddDealer(*tile.object);
 
-  game.magnifier = theme::AddPicture(board.area, "Magnifier", {}, {.w = 92, .h = 92, .dx = 9, .dy = 84});
-  game.target = theme::AddPicture(*game.magnifier->object, "Target", {}, {.x = 0.4f, .y = 0.6f, .w = 44, .h = 44});
+  game.magnifier =
+      theme::AddPicture(board.area, "Magnifier", {}, {.w = 92, .h = 92, .dx = 9, .dy = 84});
+  game.target = theme::AddPicture(*game.magnifier->object, "Target", {},
+                                  {.x = 0.4f, .y = 0.6f, .w = 44, .h = 44});
 }
 
 /// Pushes the middle of each side outwards, so that the outer eight lie on a ring.
@@ -65,7 +81,9 @@ Task Game::Ask() {
   Unlock();
   for (int index = 0; index < Count(images); ++index) {
     Tween::Scale(images[index], images[index]->LocalScale() * 1.05f, 1)
-        .Easing(Ease::InOutSine).Delay(0.2f * index).PingPong();
+        .Easing(Ease::InOutSine)
+        .Delay(0.2f * index)
+        .PingPong();
   }
 }
 
@@ -95,7 +113,8 @@ Asset<Sprite> Game::Sticker(std::string_view word) const {
 }
 
 void Register() {
-  Activities::Register({.slug = "LIN_VIS_Dobble_1", .build = BuildScene, .cards = OneCard("DOBB1", 1)});
+  Activities::Register(
+      {.slug = "LIN_VIS_Dobble_1", .build = BuildScene, .cards = OneCard("DOBB1", 1)});
 }
 
 }  // namespace brinko::dobble

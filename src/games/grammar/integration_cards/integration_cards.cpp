@@ -31,12 +31,15 @@ CountBox AddCountBox(Object& row, const std::string& name, std::string_view sign
                                 {.color = color, .radius = theme::kRound, .shadow = false});
   glow.object->Add<CanvasGroup>().SetShown(false);
   return {*zone.object,
-          theme::AddPill(*zone.object, "Result", {}, {.w = 29, .h = 38}, {.color = color, .size = 22, .radius = 6}).object,
+          theme::AddPill(*zone.object, "Result", {}, {.w = 29, .h = 38},
+                         {.color = color, .size = 22, .radius = 6})
+              .object,
           glow.object->Get<CanvasGroup>()};
 }
 
 void BuildScene(Scene& scene) {
-  const kit::Board board(scene, Challenge::Slug() == kSeaSlug ? theme::Backdrop::Ocean : theme::Backdrop::Town);
+  const kit::Board board(
+      scene, Challenge::Slug() == kSeaSlug ? theme::Backdrop::Ocean : theme::Backdrop::Town);
   Game& game = board.Add<Game>();
 
   Object& phrase = theme::AddBox(board.area, "Phrase");
@@ -156,7 +159,8 @@ void Game::ShowWords() {
 void Game::ShowSyls() {
   if (mode != Mode::Syl) return;
   aEnv->Stop();
-  syllableController->AnimateTextSyllables(currentGroup.words, *uiTextPhrase, 0.2f, kSyllableHex, &syllables, true);
+  syllableController->AnimateTextSyllables(currentGroup.words, *uiTextPhrase, 0.2f, kSyllableHex,
+                                           &syllables, true);
 }
 
 void Game::PlayNumberSound(const std::string& number) {
@@ -167,7 +171,8 @@ void Game::PlayNumberSound(const std::string& number) {
 }
 
 void Game::OnDrop(kit::Piece& dropped, Object& zone) {
-  if (zone.name != CurrentBox().zone->name || dropped.object->name != std::to_string(CurrentCount())) {
+  if (zone.name != CurrentBox().zone->name ||
+      dropped.object->name != std::to_string(CurrentCount())) {
     OptionWrong();
     return;
   }

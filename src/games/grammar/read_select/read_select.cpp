@@ -29,8 +29,8 @@ void BuildScene(Scene& scene) {
   game.uiImageCard = theme::AddCard(board.area, "Card", {.y = 0.71f, .w = 125, .h = 125}).object;
   game.checkMark = AddMark(*game.uiImageCard, "CheckMark", "check", theme::kGreen,
                            {.x = 0.95f, .y = 0.95f, .w = 30, .h = 30});
-  game.buttons = board.Pills({.y = 0.23f, .h = 84}, {.cell = {130, 36}, .columns = 1, .spacing = 10},
-                             {.size = 19});
+  game.buttons = board.Pills({.y = 0.23f, .h = 84},
+                             {.cell = {130, 36}, .columns = 1, .spacing = 10}, {.size = 19});
   game.buttons->model->Add<Button>();
   AddMark(*game.buttons->model, "WrongMark", "close", theme::kRed, {.x = 1, .w = 24, .h = 24});
 }
@@ -44,13 +44,14 @@ WordObject::WordObject(int level, std::string id, std::string distractor)
 
 std::vector<WordObject> Words() {
   return {
-      {1, "mom", "map"}, {1, "sun", "salt"}, {1, "monkey", "hand"}, {1, "nest", "boy"},
-      {1, "car", "classroom"}, {1, "table", "dough"}, {1, "bear", "donkey_f"},
-      {1, "shovel", "wood_stick"}, {2, "banana", "ironer"}, {2, "rabbit", "conch_2"},
-      {2, "sheep", "bee"}, {2, "coin", "mountain"}, {2, "tomato", "towel"}, {2, "paint", "penguin"},
-      {2, "ball_pelota", "fuzzy"}, {2, "shirt", "chicken_cl"}, {3, "shoe", "carrot"},
-      {3, "giraffe", "rider"}, {3, "island", "islander"}, {3, "fox", "thrush"},
-      {3, "fiddle", "violet"}, {3, "egg", "bone"}, {3, "star", "stadium"}, {3, "ghost", "fantasy"},
+      {1, "mom", "map"},          {1, "sun", "salt"},          {1, "monkey", "hand"},
+      {1, "nest", "boy"},         {1, "car", "classroom"},     {1, "table", "dough"},
+      {1, "bear", "donkey_f"},    {1, "shovel", "wood_stick"}, {2, "banana", "ironer"},
+      {2, "rabbit", "conch_2"},   {2, "sheep", "bee"},         {2, "coin", "mountain"},
+      {2, "tomato", "towel"},     {2, "paint", "penguin"},     {2, "ball_pelota", "fuzzy"},
+      {2, "shirt", "chicken_cl"}, {3, "shoe", "carrot"},       {3, "giraffe", "rider"},
+      {3, "island", "islander"},  {3, "fox", "thrush"},        {3, "fiddle", "violet"},
+      {3, "egg", "bone"},         {3, "star", "stadium"},      {3, "ghost", "fantasy"},
   };
 }
 
