@@ -1,0 +1,155 @@
+#include "games/grammar/interrog_phrases/interrog_phrases.h"
+
+#include "challenges/framework/activities.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "core/texts.h"
+
+namespace brinko::interrog_phrases {
+namespace {
+
+using Game = Challenge_LIN_VIS_Interrog_Phrases_1;
+
+struct ModeButton {
+  std::string_view text;
+  Color color;
+};
+
+constexpr ModeButton kModes[] = {{"question_who", Color::Hex(0xFFB81F)},
+                                 {"question_where", Color::Hex(0x35CF87)},
+                                 {"question_when", Color::Hex(0xFF8AB0)}};
+constexpr std::string_view kCard = "UAC_KWD1";
+/// In characters, at each end of a selection.
+constexpr int kMaxError = 2;
+constexpr int kMistakesBeforeHint = 3;
+constexpr float kHandSeconds = 4;
+
+int CountWords(const LevelDef& level) {
+  int words = 0;
+  for (const Paragraph& paragraph : level.paragraphs) {
+    words += Count(paragraph.words);
+  }
+  return words;
+}
+
+void BuildScene(Scene& scene) {
+  const kit::Board board(scene, theme::Backdrop::Farm);
+  Game& game = board.Add<Game>();
+  game.card = theme::AddCard(board.area, "Card", {.y = 0.84f, .w = 74, .h = 74}).object;
+  Object& row = *theme::AddRow(board.area, "Modes", {.y = 0.59f, .h = 34}, 0).object;
+  for (const ModeButton& mode : kModes) {
+    Object& button = *theme::AddPanel(row, std::string(mode.text), {.w = 58, .h = 34},
+                                      {.color = kClear, .shadow = false})
+                          .object;
+    theme::AddPill(button, "Color", Texts::GetTextActivities(mode.text), {.w = -5, .h = -5},
+                   {.color = mode.color, .size = 11, .radius = 8});
+    button.Add<Button>().onClick.Bind(game, &Game::SelectMode, Count(game.buttons));
+    game.buttons.emplace_back(button);
+  }
+  Object& page = *theme::AddPanel(board.area, "Page", {.y = 0.26f, .w = -12, .h = 118}).object;
+  game.selector = AddSelectableText(page, {.w = -14, .h = -10}, 18);
+}
+
+}  // namespace
+
+void Game::Prepare() {
+  std::vector<int> wins;
+  std::ranges::transform(LevelDefs(), std::back_inserter(wins), CountWords);
+  levels = Levels(wins);
+  firstDelay = 0;
+  selector->onSelectionEnd = [this](int first, int last) { TestRange(first, last); };
+}
+
+Task Game::Ask() {
+  paragraphIndex = 0;
+  NextParagraph();
+  ShowBoard();
+  Unlock();
+  Instruct(LevelDefs()[currentLevel].instruction);
+  const Ref<Object> hand =
+      UIViewsController::ShowHandHint(buttons[0], buttons[0], 2, 25, true, HHMode::CLICK);
+  Tween::Timer(object, kHandSeconds).Then(*this, [hand] {
+    if (hand) UIViewsController::HideHandHint(hand);
+  });
+  co_return;
+}
+
+const Paragraph& Game::CurrentPattern() const {
+  return LevelDefs()[currentLevel].paragraphs[paragraphIndex];
+}
+
+TMP_Selector::Stretch Game::StretchOf(const Word& word) const {
+  const int first = CurrentPattern().text.IndexOf(word.text);
+  return {first, first + word.text.Length() - 1};
+}
+
+void Game::NextParagraph() {
+  SelectMode(kNoKind);
+  selector->SetText(CurrentPattern().text);
+  kit::SetPicture(*card, Picture(CurrentPattern().picture + "_1"));
+}
+
+void Game::SelectMode(int index) {
+  currentMode = index;
+  selector->selectionColor = index == kNoKind ? kClear : kModes[index].color.WithAlpha(0.5f);
+  for (int each = 0; each < Count(buttons); ++each) {
+    buttons[each]->Get<Image>()->color = each == index ? theme::kInk : kClear;
+  }
+}
+
+void Game::TestRange(int first, int last) {
+  if (!IsAsking()) return;
+  for (const Word& word : CurrentPattern().words) {
+    const TMP_Selector::Stretch stretch = StretchOf(word);
+    if (word.kind != currentMode || std::abs(stretch.first - first) > kMaxError ||
+        std::abs(stretch.last - last) > kMaxError)
+      continue;
+    if (!IsFound(word)) OnRight(word);
+    return;
+  }
+  OnWrong();
+}
+
+void Game::OnRight(const Word& word) {
+  Record(word.audioId, true, kCard);
+  lastWord = &word;
+  mistakes = 0;
+  selector->MarkText(StretchOf(word).first, StretchOf(word).last);
+  Say({kit::Effect("Touch/card_success")});
+  sounds[1]->clip = Sound(word.audioId);
+  sounds[1]->PlayDelayed(0.5f);
+  LevelBar().IncreaseLevelBar();
+  if (!std::ranges::all_of(CurrentPattern().words,
+                           [this](const Word& each) { return IsFound(each); }))
+    return;
+  if (paragraphIndex + 1 < Count(LevelDefs()[currentLevel].paragraphs)) {
+    ++paragraphIndex;
+    NextParagraph();
+  } else {
+    Lock();
+    StartGame(1);
+  }
+}
+
+void Game::OnWrong() {
+  Say({kit::Effect("Touch/card_wrong")});
+  ++mistakes;
+  for (const Word& word : CurrentPattern().words) {
+    if (mistakes >= kMistakesBeforeHint && word.kind == currentMode && !IsFound(word))
+      selector->SetHL({StretchOf(word)});
+  }
+  // A miss has no word of its own, so it goes against the last one found.
+  Record(lastWord ? lastWord->audioId : "", false, lastWord ? kCard : "");
+}
+
+void Register() {
+  int questions = 0;
+  for (const LevelDef& level : LevelDefs()) {
+    questions += CountWords(level);
+  }
+  Activities::Register({.slug = "LIN_VIS_Interrog_Phrases_1",
+                        .languages = {LANGUAGE::ES},
+                        .build = BuildScene,
+                        .cards = OneCard("KWD1", questions)});
+}
+
+}  // namespace brinko::interrog_phrases

@@ -1,0 +1,44 @@
+#include "games/grammar/interrog_phrases/interrog_phrases.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/framework/answers.h"
+#include "challenges/widgets/helpers/math_utils.h"
+#include "tools/drive/play/player.h"
+
+namespace brinko::interrog_phrases {
+namespace {
+
+TEST(InterrogPhrases, EveryAnswerOccursOnceInItsParagraph) {
+  for (const LevelDef& level : LevelDefs()) {
+    for (const Paragraph& paragraph : level.paragraphs) {
+      for (const Word& word : paragraph.words) {
+        EXPECT_THAT(MathUtils::FindAllWords(paragraph.text, word.text),
+                    testing::ElementsAre(paragraph.text.IndexOf(word.text)));
+      }
+    }
+  }
+}
+
+TEST(InterrogPhrases, AnEarlyMissIsNotKeptAndAMarkedAnswerDoesNotCountAgain) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_Interrog_Phrases_1", true);
+  EXPECT_THAT(drive::AnswerOnce(play),
+              testing::ElementsAre(drive::LoggedAnswer{"UAC_KWD1", "el_gato", 1, 1}));
+
+  const auto& game = play.Find<Challenge_LIN_VIS_Interrog_Phrases_1>();
+  const Label& text = *game.selector->object->Get<Label>();
+  const auto mark = [&](int first, int last) {
+    driver.Tap(game.buttons[kWho]);
+    driver.DragAt(text.ScreenCenterOf({first, 1}), text.ScreenCenterOf({last, 1}));
+    return Answers::Instance().moduleSuccess;
+  };
+  EXPECT_EQ(mark(16, 24), 2);
+  driver.Until([&] { return game.CurrentLevel() == 1 && game.IsAsking(); }, "the second level");
+  EXPECT_EQ(mark(0, 9), 2) << "three characters too far";
+  EXPECT_EQ(mark(0, 8), 3);
+  EXPECT_EQ(mark(0, 6), 3);
+}
+
+}  // namespace
+}  // namespace brinko::interrog_phrases
