@@ -5,7 +5,9 @@
 #include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
 #include "experiences/experiences.h"
+#include "games/capture/capture.h"
 #include "games/grammar/grammar.h"
+#include "games/relation/relation.h"
 #include "hubs/pets/pets.h"
 #include "games/syllables/syllables.h"
 #include "menus/parents/parents.h"
@@ -38,7 +40,9 @@ void RegisterFamilies() {
   RegisterDownloads();
   RegisterSampler();
   RegisterChallengeFramework();
+  RegisterCaptureGames();
   RegisterGrammarGames();
+  RegisterRelationGames();
   RegisterSyllableGames();
 }
 

@@ -168,19 +168,24 @@ ChallengeCard& AddAnswerCard(Object& parent, std::string name, const theme::Plac
   return MakeAnswerCard(card.object, card.picture);
 }
 
-ChallengeCard& MakeAnswerCard(Object& card, Ref<Image> picture) {
+Object& AddCheckmark(Object& card) {
   using namespace theme;
   Image& badge = AddPanel(card, "Checkmark", {.x = 1, .y = 1, .w = 18, .h = 18, .dx = -6, .dy = -6},
                           {.color = kGreen, .radius = kRound});
   badge.takesTouches = false;
   AddBorder(*badge.object, kWhite, kRound);
   AddIcon(*badge.object, "check", {.spanX = 0.6f, .spanY = 0.6f});
+  badge.object->SetActive(false);
+  return *badge.object;
+}
+
+ChallengeCard& MakeAnswerCard(Object& card, Ref<Image> picture) {
+  Object& checkmark = AddCheckmark(card);
   card.Add<Animator>(CardAnimations());
 
   ChallengeCard& answer = card.Add<ChallengeCard>();
   answer.icon = picture;
-  answer.checkmark = badge.object;
-  answer.Reset();
+  answer.checkmark = checkmark;
   return answer;
 }
 

@@ -85,6 +85,8 @@ class ChallengeCard final : public Component, public PointerDownHandler {
 /// A white card whose child 0 is "Picture" and child 1 "Checkmark".
 ChallengeCard& AddAnswerCard(Object& parent, std::string name = "Card",
                              const theme::Place& place = {.w = 60, .h = 60});
+/// A green tick for the top right corner of a card, inactive at first.
+Object& AddCheckmark(Object& card);
 /// Makes an answer of a card of any other look, by giving it the check mark and the animations.
 ChallengeCard& MakeAnswerCard(Object& card, Ref<Image> picture);
 

@@ -1,0 +1,219 @@
+#include "challenges/templates/capture/capture_game.h"
+
+#include "challenges/templates/capture/bubble_sphere.h"
+#include "challenges/widgets/cameras/sensor_cameras.h"
+#include "challenges/widgets/helpers/math_utils.h"
+#include "content/word_assets.h"
+#include "core/language.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/time.h"
+
+namespace brinko::capture {
+namespace {
+
+constexpr float kDistance = 3;
+/// Small enough that neighbours never overlap.
+constexpr float kRandomPull = 0.2f;
+/// Half of the aim's cone, as a share of the field of view.
+constexpr float kCircleAngle = 0.212f;
+constexpr float kThinkTime = 2;
+constexpr float kDragVelocity = 4;
+constexpr Vec3 kTargetPoint{0, 0, 2.2f};
+constexpr int kStars = 260;
+
+// The backdrop stands still, so these are what shows that the view turns.
+void AddStars() {
+  Object& sky = Object::Create("Stars");
+  const Asset<Material> light = Material::Unlit(theme::Lighter(theme::kYellow));
+  for (int count = 0; count < kStars; ++count) {
+    Object& star = sky.AddChild("Star");
+    star.Add<MeshRenderer>(PrimitiveMesh(Primitive::Sphere), light);
+    star.SetLocalPosition(Normalized(Random::InsideUnitSphere()) * 30.0f);
+    star.SetLocalScale(Random::Range(0.15f, 0.4f));
+  }
+}
+
+}  // namespace
+
+void CaptureGame::Build(const kit::Board& scene) {
+  cam = scene.camera;
+  cam->fieldOfView = kFieldOfView;
+  cam->object->SetPosition(Vec3(0));
+  cam->object->Add<OrientationMan>();
+  AddStars();
+  gun = AddGun(*cam->object);
+  for (const Ref<GunButton>& button : gun->buttons) button->onClick.Bind(*this, &CaptureGame::ShootGun);
+  canvasElements = AddCanvasElements(*object);
+  indicator = AddSpaceGuide(*canvasElements->object);
+}
+
+Task CaptureGame::Ask() {
+  if (!aEnv) soundsVfs.AddLocation(fmt::format("Sounds/Capture/{}/", Language::Code()));
+  PlayMusic("POL-magical-sun-short");
+  ShowBoard();
+  Unlock();
+  optionIndex = 0;
+  AddObjects();
+  const std::vector<Vec3> slots = MathUtils::Mess(SphereSlots(Count(addedObjects)));
+  for (size_t index = 0; index < addedObjects.size(); ++index) {
+    addedObjects[index]->object->SetPosition(slots[index] * kDistance + Random::InsideUnitSphere() * kRandomPull);
+  }
+  Run(NewGame());
+  co_return;
+}
+
+void CaptureGame::ClearGame() {
+  TurnGame::ClearGame();
+  if (aEnv) aEnv->Stop();
+  for (const Ref<ObjectBubble>& bubble : std::exchange(addedObjects, {})) bubble->object->Destroy();
+}
+
+ObjectBubble& CaptureGame::AddObject(const std::string& id, kit::Clip clip) {
+  ObjectBubble& bubble = AddBubble(*cam->object, id, theme::Lighter(theme::kLightColors[(currentLevel + 2) % theme::kLightColors.size()], 0.4f));
+  bubble.clip = std::move(clip);
+  addedObjects.emplace_back(bubble);
+  return bubble;
+}
+
+ObjectBubble& CaptureGame::AddModel(const std::string& word) {
+  ObjectBubble& bubble = AddObject(word, Sound(word));
+  if (const Asset<ObjectTemplate> prefab = WordAssets::GetExperiencePrefab(word)) {
+    Object& model = prefab->Instantiate();
+    model.SetLocalEuler({0, 180, 0});
+    bubble.SetObject(model);
+  }
+  return bubble;
+}
+
+void CaptureGame::SetTarget(std::string_view id) {
+  for (const Ref<ObjectBubble>& bubble : addedObjects) bubble->rightAnswer = bubble->id == id;
+}
+
+Task CaptureGame::PlayInstruction(std::string id) {
+  ++instructionsPlaying;
+  co_await Seconds(Instruct(id, true) - 1);
+  --instructionsPlaying;
+}
+
+Task CaptureGame::PlayInstructionAndSign(std::string id) {
+  co_await PlayInstruction(std::move(id));
+  canvasElements->syllableTouch->OnTouch();
+}
+
+Task CaptureGame::PlayIncorrectInstruction() {
+  co_await PlayInstruction(Slug() + "_incorrect");
+}
+
+void CaptureGame::OptionCompleted() {
+  LevelBar().IncreaseLevelBar();
+}
+
+Ref<ObjectBubble> CaptureGame::Nearest(bool rightOnly) const {
+  Ref<ObjectBubble> nearest;
+  float least = 360;
+  for (const Ref<ObjectBubble>& bubble : addedObjects) {
+    const float angle = Angle(cam->object->Forward(), bubble->object->Position());
+    if (angle >= least || (rightOnly && !bubble->rightAnswer)) continue;
+    least = angle;
+    nearest = bubble;
+  }
+  return nearest;
+}
+
+Ref<ObjectBubble> CaptureGame::FindBubbleInFocus() const {
+  const Ref<ObjectBubble> bubble = Nearest(false);
+  const bool inAim = bubble && Angle(cam->object->Forward(), bubble->object->Position()) < kCircleAngle * cam->fieldOfView;
+  return inAim ? bubble : Ref<ObjectBubble>();
+}
+
+void CaptureGame::Update() {
+  const Ref<ObjectBubble> wanted = Nearest(true);
+  const bool guides = canShoot && wanted && (currentLevel == 0 || neverHideIndicator);
+  indicator->PointAt(*cam, guides ? std::optional(wanted->object->Position()) : std::nullopt);
+  if (!canShoot) return;
+
+  if (const Ref<ObjectBubble> bubble = FindBubbleInFocus(); bubble != current) Focus(bubble);
+  if (!current || thinkingTime <= 0) return;
+  thinkingTime -= Time::Delta();
+  if (thinkingTime > 0) return;
+  Reveal();
+  if (current->rightAnswer && instructionsPlaying == 0) Run(PlayInstruction("companion_capture_syllabes_ok"));
+}
+
+void CaptureGame::Focus(Ref<ObjectBubble> bubble) {
+  current = bubble;
+  thinkingTime = kThinkTime;
+  if (bubble && instructionsPlaying == 0) Say({bubble->clip});
+  canvasElements->SetTargetState(bubble ? TargetState::Thinking : TargetState::Nothing);
+  if (canvasElements->syllableTouch->audioSource->clip) canvasElements->syllableTouch->Show();
+}
+
+void CaptureGame::Reveal() {
+  canvasElements->SetTargetState(current->rightAnswer ? TargetState::Right : TargetState::Wrong);
+  if (current->rightAnswer && shouldHideTarget) canvasElements->syllableTouch->Hide();
+}
+
+void CaptureGame::RecordOn(const ObjectBubble& bubble, bool correct) const {
+  Record(OptionOf(bubble), correct, bubble.ac.empty() ? acSlug : bubble.ac);
+}
+
+Task CaptureGame::ShootGun() {
+  if (!std::exchange(canShoot, false)) co_return;
+  const bool valid = current && current->rightAnswer;
+  gun->HoldButtons(true);
+  if (current) Reveal();
+  co_await gun->Shot(valid);
+  co_await (valid ? Capture(current) : Miss(current));
+  gun->HoldButtons(false);
+  Focus({});
+
+  if (!valid) {
+    canShoot = true;
+  } else if (++optionIndex < OptionsPerLevel()) {
+    co_await NewGame();
+  } else {
+    StartGame(0);
+  }
+}
+
+Task CaptureGame::Capture(Ref<ObjectBubble> bubble) {
+  RecordOn(*bubble, true);
+  Object& captured = *bubble->object;
+  gun->target = captured;
+  // In the camera's space, so that turning away cannot keep it from arriving.
+  captured.SetParent(cam->object, Keep::World);
+  while (glm::distance(captured.LocalPosition(), kTargetPoint) > 0.01f) {
+    captured.SetLocalPosition(MoveTowards(captured.LocalPosition(), kTargetPoint, kDragVelocity * Time::Delta()));
+    co_await NextFrame();
+  }
+  gun->target = {};
+  gun->StopShot();
+  canvasElements->ShowMark(captured, true);
+  co_await Seconds(Say({kit::Effect("Touch/card_success")}) + 1);
+
+  canvasElements->HideMark();
+  canvasElements->HideWord();
+  OptionCompleted();
+  co_await Seconds(Say({Congratulations::GetAudioClipRandomCongratulation()}) + 0.5f);
+
+  std::erase_if(addedObjects, [&](const Ref<ObjectBubble>& other) {
+    const bool goes = other == bubble || (eliminateSimilar && other->id == bubble->id);
+    if (goes) other->Eliminate();
+    return goes;
+  });
+  co_await Seconds(1);
+}
+
+Task CaptureGame::Miss(Ref<ObjectBubble> bubble) {
+  if (bubble) {
+    canvasElements->ShowMark(*bubble->object, false);
+    if (const Ref<ObjectBubble> wanted = Nearest(true)) RecordOn(*wanted, false);
+  }
+  co_await Seconds(Say({kit::Effect("Touch/card_wrong")}) + 1);
+  canvasElements->HideMark();
+  gun->StopShot();
+  co_await PlayIncorrectInstruction();
+}
+
+}  // namespace brinko::capture

@@ -1,0 +1,85 @@
+#include "games/capture/capital_letter_game.h"
+
+#include "challenges/widgets/cameras/sensor_cameras.h"
+#include "challenges/widgets/helpers/math_utils.h"
+#include "core/texts.h"
+#include "platform/render/camera.h"
+
+namespace brinko::capture {
+namespace {
+
+struct Paragraph {
+  Text text;
+  Words words;
+
+  WordFinder Finder() const {
+    return {text, MathUtils::MapArray(words, [](const std::string& id, int) { return Texts::GetTextNameCharacter(id); })};
+  }
+};
+
+const Paragraph& ParagraphOf(int level) {
+  static const Paragraph kParagraphs[] = {
+      {"Sofía vive en Chile con su perro Toby y le gusta pasear con él.", {"name_sofia", "name_chile", "name_toby"}},
+      {"Pedro y su amiga Marta viajan en avión a México. Mañana verán el mar.", {"name_pedro", "name_marta", "name_mexico", "name_tomorrow"}},
+  };
+  return At(kParagraphs, level - 1);
+}
+
+}  // namespace
+
+CapitalLetterGame::CapitalLetterGame() {
+  acSlug = "UAC_IWCL1";
+  levelDefs = {{{"name_sofia", "name_chile", "name_toby", "name_pedro", "name_marta", "name_mexico"}, {"dog", "table", "flower", "house", "book", "cloud"}, 5, 4}};
+}
+
+void CapitalLetterGame::Build(const kit::Board& scene) {
+  CaptureGame::Build(scene);
+  textCanvas = theme::AddPanel(scene.area, "Page", {.w = -14, .h = -14}, {.color = theme::kPaper}).object;
+  textImage = theme::AddPicture(*textCanvas, "Picture", {}, {.y = 1, .w = 64, .h = 64, .dy = -40});
+  textSelector = AddSelectableText(*textCanvas, {.w = -20, .h = -84, .dy = -34});
+  textCanvas->SetActive(false);
+}
+
+void CapitalLetterGame::Prepare() {
+  levels = {levelDefs[0].correctWordsCount, Count(ParagraphOf(1).Finder().Left()), Count(ParagraphOf(2).Finder().Left())};
+  textSelector->onSelectionEnd = [this](int first, int last) { OnTextSelect(first, last); };
+}
+
+Task CapitalLetterGame::Ask() {
+  if (currentLevel == 0) {
+    co_await CaptureGame::Ask();
+    co_return;
+  }
+  gun->object->SetActive(false);
+  canvasElements->object->SetActive(false);
+  cam->object->Get<OrientationMan>()->SetEnabled(false);
+  textCanvas->SetActive(true);
+  textImage->sprite = Picture(fmt::format("image{}", currentLevel));
+  textSelector->SetText(ParagraphOf(currentLevel).text);
+  finder = ParagraphOf(currentLevel).Finder();
+  ShowBoard();
+  Unlock();
+  Instruct(Slug() + "_intro_2");
+}
+
+void CapitalLetterGame::OnTextSelect(int first, int last) {
+  const WordFinder::Result result = finder.Judge(*textSelector, first, last);
+  if (result == WordFinder::Result::AlreadyFound) return;
+  if (result == WordFinder::Result::Missed) {
+    // A miss counts against the word found last, so one before the first find counts nowhere.
+    if (!lastWord.empty()) Record(lastWord, false, acSlug);
+    Say({kit::Effect("Touch/card_wrong")});
+    return;
+  }
+  lastWord = At(ParagraphOf(currentLevel).words, finder.LastWord());
+  Record(lastWord, true, acSlug);
+  if (finder.Left().empty()) {
+    Lock();
+    Win(PlayRight({Sound(lastWord)}) + 1);
+    return;
+  }
+  Say({kit::Effect("Touch/card_success"), Sound(lastWord)});
+  LevelBar().IncreaseLevelBar();
+}
+
+}  // namespace brinko::capture

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "challenges/templates/parts/word_finder.h"
+#include "games/capture/word_games.h"
+
+namespace brinko::capture {
+
+/// The child captures the words that begin with a capital, and then marks them in paragraphs.
+class CapitalLetterGame final : public Challenge_Capture_Words_Generic {
+ public:
+  CapitalLetterGame();
+
+  Ref<TMP_Selector> textSelector;
+  WordFinder finder;
+
+  void Build(const kit::Board& scene) override;
+
+ private:
+  void Prepare() override;
+  Task Ask() override;
+  Task PlayIncorrectInstruction() override { return PlayInstruction(Slug() + "_intro"); }
+  void OnTextSelect(int first, int last);
+
+  Ref<Object> textCanvas;
+  Ref<Image> textImage;
+  std::string lastWord;
+};
+
+}  // namespace brinko::capture

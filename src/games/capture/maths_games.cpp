@@ -1,0 +1,98 @@
+#include "games/capture/maths_games.h"
+
+#include "challenges/widgets/helpers/math_utils.h"
+#include "challenges/widgets/sound/sound_effects.h"
+
+namespace brinko::capture {
+
+void PatternsGame::Build(const kit::Board& scene) {
+  CaptureGame::Build(scene);
+  cards = scene.Cards({.y = 1, .h = 30, .dy = -17}, {.cell = {27, 27}, .columns = 6, .spacing = 2});
+  theme::PlaceAt(*cards->model->Find("Picture"), {.w = -4, .h = -4});
+  auto& spring = cards->model->Add<InteractiveElement>();
+  spring.stiffness = 0.5f;
+  spring.audioSource = SourceOf(*cards->model);
+  cards->model->Add<Button>().onClick.Bind(spring, &InteractiveElement::OnTouch);
+}
+
+void PatternsGame::Prepare() {
+  acSlug = "UAC_CPELE1";
+  levels = {3, 3, 3};
+  neverHideIndicator = true;
+}
+
+void PatternsGame::AddObjects() {
+  static const std::vector<Sequence> kLevels[] = {
+      {{"sun", "moon", "sun", "moon", "sun", "moon"}, {"apple", "pear", "apple", "pear", "apple", "pear"}, {"cat", "dog", "cat", "dog", "cat", "dog"}},
+      {{"bee", "bee", "flower", "bee", "bee", "flower"}, {"car", "train", "train", "car", "train", "train"}, {"star", "cloud", "star", "star", "cloud", "star"}},
+      {{"grape", "lemon", "apple", "grape", "lemon", "apple"}, {"cow", "pig", "duck", "cow", "pig", "duck"}, {"drum", "bell", "guitar", "drum", "bell", "guitar"}},
+  };
+  questions = MathUtils::Mess(kLevels[currentLevel]);
+  for (const Sequence& sequence : questions) {
+    for (const std::string& word : sequence) AddModel(word);
+  }
+  for (const char* distractor : {"book", "key", "hat"}) AddModel(distractor);
+}
+
+Task PatternsGame::NewGame() {
+  cards->Clear();
+  co_await PlayInstruction(Slug() + "_intro_1");
+  const Sequence& sequence = questions[optionIndex];
+  for (const std::string& word : std::span(sequence).first(sequence.size() - 1)) {
+    Object& card = cards->Deal(word);
+    kit::SetPicture(card, Picture(word + "_1"));
+    SourceOf(card).clip = Sound(word);
+  }
+  kit::SetPicture(cards->Deal("Question"), Picture("question_mark"));
+  SetTarget(sequence.back());
+  canShoot = true;
+}
+
+void PatternsGame::OptionCompleted() {
+  CaptureGame::OptionCompleted();
+  kit::SetPicture(*cards->Find("Question"), Picture(questions[optionIndex].back() + "_1"));
+}
+
+std::string PatternsGame::OptionOf(const ObjectBubble&) const {
+  const Sequence& sequence = questions[optionIndex];
+  return sequence.front() + "_" + sequence.back();
+}
+
+void BeforeAfterGame::Prepare() {
+  levels = {3, 3, 3};
+  neverHideIndicator = eliminateSimilar = true;
+}
+
+Task BeforeAfterGame::Ask() {
+  co_await PlayInstruction(fmt::format("{}_intro_{}", Slug(), currentLevel + 1));
+  co_await CaptureGame::Ask();
+}
+
+void BeforeAfterGame::AddObjects() {
+  static const std::vector<Question> kLevels[] = {
+      {{"egg", true}, {"caterpillar", true}, {"baby", true}},
+      {{"frog", false}, {"rainbow", false}, {"towel", false}},
+      {{"helmet", true}, {"toothbrush", false}, {"bed", false}},
+  };
+  questions = MathUtils::Mess(kLevels[currentLevel]);
+  for (int copy = 0; copy < 2; ++copy) {
+    for (const Question& question : questions) {
+      AddModel(question.answer).ac = question.before ? "UAC_OBEAF3B" : "UAC_OBEAF3A";
+    }
+  }
+  for (const char* distractor : {"butterfly", "chicken", "drum", "key", "train"}) AddModel(distractor);
+}
+
+Task BeforeAfterGame::NewGame() {
+  SetTarget(questions[optionIndex].answer);
+  canvasElements->SetWord({}, Sound(QuestionId()));
+  canShoot = true;
+  co_await PlayInstructionAndSign(QuestionId());
+}
+
+Task BeforeAfterGame::PlayIncorrectInstruction() {
+  co_await CaptureGame::PlayIncorrectInstruction();
+  Run(PlayInstructionAndSign(QuestionId()));
+}
+
+}  // namespace brinko::capture

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "challenges/templates/capture/capture_game.h"
+
+namespace brinko::capture {
+
+/// The child captures the object that completes a row of pictures.
+class PatternsGame final : public CaptureGame {
+ public:
+  void Build(const kit::Board& scene) override;
+
+ private:
+  /// Its last word is the answer.
+  using Sequence = std::vector<std::string>;
+
+  void Prepare() override;
+  void AddObjects() override;
+  Task NewGame() override;
+  void OptionCompleted() override;
+  std::string OptionOf(const ObjectBubble&) const override;
+
+  Ref<kit::Dealer> cards;
+  std::vector<Sequence> questions;
+};
+
+/// The child captures what comes before or after something.
+class BeforeAfterGame final : public CaptureGame {
+ private:
+  /// Its text and voice are "<slug>_" + the answer.
+  struct Question {
+    std::string answer;
+    bool before = false;
+  };
+
+  void Prepare() override;
+  Task Ask() override;
+  void AddObjects() override;
+  Task NewGame() override;
+  Task PlayIncorrectInstruction() override;
+  std::string QuestionId() const { return Slug() + "_" + questions[optionIndex].answer; }
+
+  std::vector<Question> questions;
+};
+
+}  // namespace brinko::capture

@@ -1,0 +1,130 @@
+#include "games/capture/syllable_games.h"
+
+#include "challenges/widgets/helpers/lerp_utils.h"
+#include "challenges/widgets/helpers/math_utils.h"
+#include "content/clips.h"
+#include "platform/assets/text_asset.h"
+#include "platform/scene/time.h"
+#include "platform/storage/json_record.h"
+
+namespace brinko::capture {
+namespace {
+
+constexpr int kBubblesCount[] = {10, 14, 18};
+constexpr float kLevelSeconds = 120;
+constexpr int kTickingSeconds = 10;
+
+struct Definition {
+  std::map<std::string, std::string> objectSyllables;
+  std::vector<std::string> objectsToUse;
+
+  void Fields(JsonFields& field) {
+    field("objectSyllables", objectSyllables);
+    field("objectsToUse", objectsToUse);
+  }
+};
+
+}  // namespace
+
+void FinalSyllableGame::Prepare() {
+  acSlug = "UAC_RSFJTS";
+  levels = {kOptionsPerLevel, kOptionsPerLevel, kOptionsPerLevel};
+  const auto definition = FromJson<Definition>(Json::Parse(vfs.Require<TextAsset>(Slug())->text).value());
+  objectMatchings = definition.objectSyllables;
+  objectsToUse = MathUtils::Mess(definition.objectsToUse);
+}
+
+std::vector<std::string> FinalSyllableGame::ChooseTargets() {
+  const auto first = objectsToUse.begin() + currentLevel * kOptionsPerLevel;
+  return {first, first + kOptionsPerLevel};
+}
+
+void FinalSyllableGame::AddObjects() {
+  syllables.clear();
+  for (const std::string& id : ChooseTargets()) {
+    syllables.push_back(objectMatchings.at(id));
+    AddModel(id).Spin();
+  }
+  for (const std::string& id : MathUtils::Mess(objectsToUse)) {
+    if (Count(addedObjects) == kBubblesCount[currentLevel]) break;
+    if (std::ranges::count(syllables, objectMatchings.at(id)) == 0) AddModel(id).Spin();
+  }
+}
+
+Task FinalSyllableGame::NewGame() {
+  // A syllable is not asked twice in a row while the level has another one left.
+  const auto next = syllables.begin() + optionIndex;
+  const auto other = std::find_if(next, syllables.end(), [this](const std::string& each) { return each != lastSyllable; });
+  if (other != syllables.end()) std::iter_swap(next, other);
+  lastSyllable = *next;
+
+  for (const Ref<ObjectBubble>& bubble : addedObjects) bubble->rightAnswer = objectMatchings.at(bubble->id) == lastSyllable;
+  const Text shown = Text(lastSyllable).ToUpper();
+  canvasElements->SetWord(shown, shown.Length() == 1 ? Clips::GetAudioClipTeacherLetter(lastSyllable) : Clips::GetSyllableAudioClip(lastSyllable));
+  canShoot = true;
+  co_await PlayInstructionAndSign(instructionName);
+}
+
+Task FinalSyllableGame::PlayIncorrectInstruction() {
+  co_await PlayInstruction("companion_capture_syllabes_wrong");
+}
+
+void TimedVowelGame::Build(const kit::Board& scene) {
+  using namespace theme;
+  CaptureGame::Build(scene);
+  timerText = AddPill(scene.area, "Timer", {}, {.x = 0, .y = 1, .w = 42, .h = 24, .dx = 28, .dy = -19}, {.color = kWhite}).label;
+  Object& battery = *AddPanel(scene.area, "Battery", {.x = 1, .y = 1, .w = 38, .h = 20, .dx = -30, .dy = -19}, {.radius = 5}).object;
+  AddPanel(battery, "Pole", {.x = 1, .w = 6, .h = 8}, {.radius = 2, .shadow = false});
+  bateryBar = AddProgressBar(battery, "Charge", {.w = -7, .h = -7});
+  darkImage = AddPanel(*object, "Dark", {}, {.color = kClear, .radius = 0, .shadow = false});
+  darkImage->takesTouches = false;
+}
+
+void TimedVowelGame::Prepare() {
+  FinalSyllableGame::Prepare();
+  acSlug = "UAC_RCSFP2";
+  instructionName = "companion_capture_syllabes_2_level_intro";
+  levels = {1, 1, 1};
+  Random::Shuffle(vowels);
+}
+
+std::vector<std::string> TimedVowelGame::ChooseTargets() {
+  time = kLevelSeconds;
+  bateryBar->SetShare(0);
+  std::vector<std::string> targets = objectsToUse;
+  std::erase_if(targets, [this](const std::string& id) { return objectMatchings.at(id) != vowels[currentLevel]; });
+  targets.resize(kOptionsPerLevel);
+  return targets;
+}
+
+void TimedVowelGame::OptionCompleted() {
+  bateryBar->SetShare(static_cast<float>(optionIndex + 1) / kOptionsPerLevel);
+  if (optionIndex + 1 == kOptionsPerLevel) LevelBar().IncreaseLevelBar();
+}
+
+void TimedVowelGame::Update() {
+  CaptureGame::Update();
+  if (!canShoot) return;
+  const int shown = FloorToInt(time);
+  timerText->text = std::to_string(shown);
+  time -= Time::Delta();
+  if (time < 0) {
+    Run(Reset());
+  } else if (time < kTickingSeconds && FloorToInt(time) != shown) {
+    sounds[1]->PlayOneShot(kit::Effect("tic_tac_clock"));
+  }
+}
+
+Task TimedVowelGame::Reset() {
+  canShoot = false;
+  sounds[1]->Stop();
+  for (const Ref<ObjectBubble>& bubble : std::exchange(addedObjects, {})) bubble->Eliminate();
+  Say({kit::Effect("shutdown")});
+  co_await OverTime(1, [this](float t) { darkImage->color = kBlack.WithAlpha(0.85f * t); });
+  Say({kit::Effect("Touch/card_wrong")});
+  co_await Seconds(1);
+  co_await OverTime(0.5f, [this](float t) { darkImage->color = kBlack.WithAlpha(0.85f * (1 - t)); });
+  StartGame(0.5f);
+}
+
+}  // namespace brinko::capture

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "challenges/kit/phrases.h"
+#include "games/relation/bank_game.h"
+#include "games/relation/table_game.h"
+#include "tools/drive/play/player.h"
+
+namespace brinko::relation {
+namespace {
+
+TEST(Relation, EveryPictureHasItsKeyWhereTheGameAsksForItInBothRegions) {
+  const drive::AppDriver driver;
+  for (const TableRules& rules : TableGames()) {
+    const Text slug = rules.settings.slug;
+    for (const bool inChile : {true, false}) {
+      for (const auto& [picture, key] : rules.Matchings(inChile)) {
+        const Text name = kit::WordText(rules.WordOf(picture)).StripAccents();
+        SCOPED_TRACE(name.Utf8());
+        if (slug.Contains("Final")) {
+          EXPECT_TRUE(name.EndsWith(key));
+        } else if (slug.Contains("Medial")) {
+          EXPECT_TRUE(name.Substring(1, name.Length() - 2).Contains(key));
+        } else {
+          EXPECT_TRUE(name.StartsWith(key));
+        }
+      }
+    }
+  }
+}
+
+TEST(Relation, AWordRhymesWithItsPartnerAndWithNoOther) {
+  const drive::AppDriver driver;
+  const auto ending = [](const std::string& id) {
+    const Text name = kit::WordText(id);
+    const int length = name.Last().IsVowel() ? 3 : 2;
+    return name.Substring(name.Length() - length);
+  };
+  const std::vector<QuestionPair>& rhymes = BankGames()[2].banks[0].pairs;
+  for (const QuestionPair& left : rhymes) {
+    for (const QuestionPair& right : rhymes) {
+      EXPECT_EQ(ending(left.a) == ending(right.b), &left == &right) << left.a << " " << right.b;
+    }
+  }
+}
+
+TEST(Relation, AWrongAndARightLineCountOnTheTruePair) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_KIN_Read_Relation_Words_1", true);
+  const auto answers = drive::AnswerOnce(play);
+  const auto& handles = play.Find<BankGame>().handles;
+  const auto joined = std::ranges::find_if(handles, [](const auto& handle) { return handle->completed; });
+  ASSERT_NE(joined, handles.end());
+  EXPECT_EQ(answers, (std::vector<drive::LoggedAnswer>{{"UAC_RRWCH1", fmt::format("{0}_w_{0}", (*joined)->id), 2, 1}}));
+}
+
+}  // namespace
+}  // namespace brinko::relation
