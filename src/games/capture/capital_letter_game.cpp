@@ -13,14 +13,18 @@ struct Paragraph {
   Words words;
 
   WordFinder Finder() const {
-    return {text, MathUtils::MapArray(words, [](const std::string& id, int) { return Texts::GetTextNameCharacter(id); })};
+    return {text, MathUtils::MapArray(words, [](const std::string& id, int) {
+              return Texts::GetTextNameCharacter(id);
+            })};
   }
 };
 
 const Paragraph& ParagraphOf(int level) {
   static const Paragraph kParagraphs[] = {
-      {"Sofía vive en Chile con su perro Toby y le gusta pasear con él.", {"name_sofia", "name_chile", "name_toby"}},
-      {"Pedro y su amiga Marta viajan en avión a México. Mañana verán el mar.", {"name_pedro", "name_marta", "name_mexico", "name_tomorrow"}},
+      {"Sofía vive en Chile con su perro Toby y le gusta pasear con él.",
+       {"name_sofia", "name_chile", "name_toby"}},
+      {"Pedro y su amiga Marta viajan en avión a México. Mañana verán el mar.",
+       {"name_pedro", "name_marta", "name_mexico", "name_tomorrow"}},
   };
   return At(kParagraphs, level - 1);
 }
@@ -29,19 +33,25 @@ const Paragraph& ParagraphOf(int level) {
 
 CapitalLetterGame::CapitalLetterGame() {
   acSlug = "UAC_IWCL1";
-  levelDefs = {{{"name_sofia", "name_chile", "name_toby", "name_pedro", "name_marta", "name_mexico"}, {"dog", "table", "flower", "house", "book", "cloud"}, 5, 4}};
+  levelDefs = {
+      {{"name_sofia", "name_chile", "name_toby", "name_pedro", "name_marta", "name_mexico"},
+       {"dog", "table", "flower", "house", "book", "cloud"},
+       5,
+       4}};
 }
 
 void CapitalLetterGame::Build(const kit::Board& scene) {
   CaptureGame::Build(scene);
-  textCanvas = theme::AddPanel(scene.area, "Page", {.w = -14, .h = -14}, {.color = theme::kPaper}).object;
+  textCanvas =
+      theme::AddPanel(scene.area, "Page", {.w = -14, .h = -14}, {.color = theme::kPaper}).object;
   textImage = theme::AddPicture(*textCanvas, "Picture", {}, {.y = 1, .w = 64, .h = 64, .dy = -40});
   textSelector = AddSelectableText(*textCanvas, {.w = -20, .h = -84, .dy = -34});
   textCanvas->SetActive(false);
 }
 
 void CapitalLetterGame::Prepare() {
-  levels = {levelDefs[0].correctWordsCount, Count(ParagraphOf(1).Finder().Left()), Count(ParagraphOf(2).Finder().Left())};
+  levels = {levelDefs[0].correctWordsCount, Count(ParagraphOf(1).Finder().Left()),
+            Count(ParagraphOf(2).Finder().Left())};
   textSelector->onSelectionEnd = [this](int first, int last) { OnTextSelect(first, last); };
 }
 

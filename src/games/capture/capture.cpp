@@ -12,13 +12,17 @@ namespace {
 
 template <class Game>
 void Register(std::string slug, CardRows cards, std::vector<LANGUAGE> languages = {LANGUAGE::ES}) {
-  Activities::Register({.slug = std::move(slug), .languages = std::move(languages), .build = capture::BuildScene<Game>, .cards = std::move(cards)});
+  Activities::Register({.slug = std::move(slug),
+                        .languages = std::move(languages),
+                        .build = capture::BuildScene<Game>,
+                        .cards = std::move(cards)});
 }
 
 /// A card for each suffix.
 CardRows Cards(const std::string& code, const std::vector<std::string>& suffixes, int questions) {
   CardRows rows{.general = "CAC_" + code};
-  for (const std::string& suffix : suffixes) rows.unique.push_back({"UAC_" + code + suffix, questions});
+  for (const std::string& suffix : suffixes)
+    rows.unique.push_back({"UAC_" + code + suffix, questions});
   return rows;
 }
 
@@ -33,10 +37,13 @@ void RegisterCaptureGames() {
   Register<QueQuiGame>("LIN_VIS_Found_Words_Qui_1", Cards("FOUWQUI1", {"QUE", "QUI"}, 4));
   Register<DiphthongGame>("LIN_VIS_Recognize_Diphthong_Words", OneCard("RDIPW", 12));
   Register<FindFrFlGame>("LIN_VIS_Consonantal_Groups_Find_Fr_Fl", Cards("CONGRO", {"FR", "FL"}, 1));
-  Register<SpaceLettersGame>("LIN_VIS_Space_Letters_Handwritten_1", Cards("SLH1", {"XU", "XL", "YU", "YL", "ZU", "ZL"}, 1));
-  Register<CapitalLetterGame>("LIN_VIS_Identify_Words_Start_Capital_Letter_1", OneCard("IWCL1", 12));
+  Register<SpaceLettersGame>("LIN_VIS_Space_Letters_Handwritten_1",
+                             Cards("SLH1", {"XU", "XL", "YU", "YL", "ZU", "ZL"}, 1));
+  Register<CapitalLetterGame>("LIN_VIS_Identify_Words_Start_Capital_Letter_1",
+                              OneCard("IWCL1", 12));
   Register<PatternsGame>("MAT_VIS_Create_Patterns_Elements_1", OneCard("CPELE1", 9), all);
-  Register<BeforeAfterGame>("MAT_VIS_Orientation_Before_After_3", Cards("OBEAF3", {"B", "A"}, 4), all);
+  Register<BeforeAfterGame>("MAT_VIS_Orientation_Before_After_3", Cards("OBEAF3", {"B", "A"}, 4),
+                            all);
 }
 
 }  // namespace brinko

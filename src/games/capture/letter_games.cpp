@@ -16,8 +16,20 @@ kit::Clip LetterSound(const Text& letter) {
 const std::vector<std::vector<FindFrFlGame::OptionInfo>>& FindFrFlGame::Options() {
   static const std::vector<std::vector<OptionInfo>> kLevels{
       {{"fruit_s", "fr"}, {"jar", "fr"}, {"flower", "fl"}, {"flute", "fl"}},
-      {{"raspberry", "fr"}, {"costume", "fr"}, {"fruit_s", "fr"}, {"flan", "fl"}, {"flamingo", "fl"}, {"flower", "fl"}},
-      {{"fridge", "fr"}, {"forehead", "fr"}, {"raspberry", "fr"}, {"jar", "fr"}, {"flute", "fl"}, {"flan", "fl"}, {"flamingo", "fl"}, {"flower_s", "fl"}},
+      {{"raspberry", "fr"},
+       {"costume", "fr"},
+       {"fruit_s", "fr"},
+       {"flan", "fl"},
+       {"flamingo", "fl"},
+       {"flower", "fl"}},
+      {{"fridge", "fr"},
+       {"forehead", "fr"},
+       {"raspberry", "fr"},
+       {"jar", "fr"},
+       {"flute", "fl"},
+       {"flan", "fl"},
+       {"flamingo", "fl"},
+       {"flower_s", "fl"}},
   };
   return kLevels;
 }
@@ -62,7 +74,8 @@ void SpaceLettersGame::AddObjects() {
     bubble.SetText(letter, Typeface::Handwriting);
     bubble.ac = fmt::format("UAC_SLH1{}{}", letter.ToUpper(), letter.IsUpper() ? "U" : "L");
   }
-  for (const Text& letter : Text("xXyYzZ").Characters()) AddObject("wrong", LetterSound(letter)).SetText(letter);
+  for (const Text& letter : Text("xXyYzZ").Characters())
+    AddObject("wrong", LetterSound(letter)).SetText(letter);
 }
 
 Task SpaceLettersGame::NewGame() {
@@ -75,8 +88,12 @@ Task SpaceLettersGame::AskForLetter() {
   const Text letter = letters[optionIndex];
   const bool upper = letter.IsUpper();
   co_await Seconds(Banner().ShowMessageWithAudio(
-      fmt::format("Ayúdame a encontrar la letra  {} {} ligada a tu alrededor", letter, upper ? "mayúscula" : "minúscula"),
-      {Sound(Slug() + "_intro_0"), Sound(fmt::format("{}_{}", letter.ToLower(), upper ? "upper" : "lower")), Sound(Slug() + "_intro_1")}, true));
+      fmt::format("Ayúdame a encontrar la letra  {} {} ligada a tu alrededor", letter,
+                  upper ? "mayúscula" : "minúscula"),
+      {Sound(Slug() + "_intro_0"),
+       Sound(fmt::format("{}_{}", letter.ToLower(), upper ? "upper" : "lower")),
+       Sound(Slug() + "_intro_1")},
+      true));
   canvasElements->SetWord(letter, LetterSound(letter));
 }
 

@@ -23,15 +23,23 @@ void PatternsGame::Prepare() {
 
 void PatternsGame::AddObjects() {
   static const std::vector<Sequence> kLevels[] = {
-      {{"sun", "moon", "sun", "moon", "sun", "moon"}, {"apple", "pear", "apple", "pear", "apple", "pear"}, {"cat", "dog", "cat", "dog", "cat", "dog"}},
-      {{"bee", "bee", "flower", "bee", "bee", "flower"}, {"car", "train", "train", "car", "train", "train"}, {"star", "cloud", "star", "star", "cloud", "star"}},
-      {{"grape", "lemon", "apple", "grape", "lemon", "apple"}, {"cow", "pig", "duck", "cow", "pig", "duck"}, {"drum", "bell", "guitar", "drum", "bell", "guitar"}},
+      {{"sun", "moon", "sun", "moon", "sun", "moon"},
+       {"apple", "pear", "apple", "pear", "apple", "pear"},
+       {"cat", "dog", "cat", "dog", "cat", "dog"}},
+      {{"bee", "bee", "flower", "bee", "bee", "flower"},
+       {"car", "train", "train", "car", "train", "train"},
+       {"star", "cloud", "star", "star", "cloud", "star"}},
+      {{"grape", "lemon", "apple", "grape", "lemon", "apple"},
+       {"cow", "pig", "duck", "cow", "pig", "duck"},
+       {"drum", "bell", "guitar", "drum", "bell", "guitar"}},
   };
   questions = MathUtils::Mess(kLevels[currentLevel]);
   for (const Sequence& sequence : questions) {
-    for (const std::string& word : sequence) AddModel(word);
+    for (const std::string& word : sequence)
+      AddModel(word);
   }
-  for (const char* distractor : {"book", "key", "hat"}) AddModel(distractor);
+  for (const char* distractor : {"book", "key", "hat"})
+    AddModel(distractor);
 }
 
 Task PatternsGame::NewGame() {
@@ -80,7 +88,8 @@ void BeforeAfterGame::AddObjects() {
       AddModel(question.answer).ac = question.before ? "UAC_OBEAF3B" : "UAC_OBEAF3A";
     }
   }
-  for (const char* distractor : {"butterfly", "chicken", "drum", "key", "train"}) AddModel(distractor);
+  for (const char* distractor : {"butterfly", "chicken", "drum", "key", "train"})
+    AddModel(distractor);
 }
 
 Task BeforeAfterGame::NewGame() {

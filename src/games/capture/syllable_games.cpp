@@ -29,7 +29,8 @@ struct Definition {
 void FinalSyllableGame::Prepare() {
   acSlug = "UAC_RSFJTS";
   levels = {kOptionsPerLevel, kOptionsPerLevel, kOptionsPerLevel};
-  const auto definition = FromJson<Definition>(Json::Parse(vfs.Require<TextAsset>(Slug())->text).value());
+  const auto definition =
+      FromJson<Definition>(Json::Parse(vfs.Require<TextAsset>(Slug())->text).value());
   objectMatchings = definition.objectSyllables;
   objectsToUse = MathUtils::Mess(definition.objectsToUse);
 }
@@ -54,13 +55,17 @@ void FinalSyllableGame::AddObjects() {
 Task FinalSyllableGame::NewGame() {
   // A syllable is not asked twice in a row while the level has another one left.
   const auto next = syllables.begin() + optionIndex;
-  const auto other = std::find_if(next, syllables.end(), [this](const std::string& each) { return each != lastSyllable; });
+  const auto other = std::find_if(next, syllables.end(),
+                                  [this](const std::string& each) { return each != lastSyllable; });
   if (other != syllables.end()) std::iter_swap(next, other);
   lastSyllable = *next;
 
-  for (const Ref<ObjectBubble>& bubble : addedObjects) bubble->rightAnswer = objectMatchings.at(bubble->id) == lastSyllable;
+  for (const Ref<ObjectBubble>& bubble : addedObjects)
+    bubble->rightAnswer = objectMatchings.at(bubble->id) == lastSyllable;
   const Text shown = Text(lastSyllable).ToUpper();
-  canvasElements->SetWord(shown, shown.Length() == 1 ? Clips::GetAudioClipTeacherLetter(lastSyllable) : Clips::GetSyllableAudioClip(lastSyllable));
+  canvasElements->SetWord(shown, shown.Length() == 1
+                                     ? Clips::GetAudioClipTeacherLetter(lastSyllable)
+                                     : Clips::GetSyllableAudioClip(lastSyllable));
   canShoot = true;
   co_await PlayInstructionAndSign(instructionName);
 }
@@ -72,8 +77,13 @@ Task FinalSyllableGame::PlayIncorrectInstruction() {
 void TimedVowelGame::Build(const kit::Board& scene) {
   using namespace theme;
   CaptureGame::Build(scene);
-  timerText = AddPill(scene.area, "Timer", {}, {.x = 0, .y = 1, .w = 42, .h = 24, .dx = 28, .dy = -19}, {.color = kWhite}).label;
-  Object& battery = *AddPanel(scene.area, "Battery", {.x = 1, .y = 1, .w = 38, .h = 20, .dx = -30, .dy = -19}, {.radius = 5}).object;
+  timerText = AddPill(scene.area, "Timer", {},
+                      {.x = 0, .y = 1, .w = 42, .h = 24, .dx = 28, .dy = -19}, {.color = kWhite})
+                  .label;
+  Object& battery =
+      *AddPanel(scene.area, "Battery", {.x = 1, .y = 1, .w = 38, .h = 20, .dx = -30, .dy = -19},
+                {.radius = 5})
+           .object;
   AddPanel(battery, "Pole", {.x = 1, .w = 6, .h = 8}, {.radius = 2, .shadow = false});
   bateryBar = AddProgressBar(battery, "Charge", {.w = -7, .h = -7});
   darkImage = AddPanel(*object, "Dark", {}, {.color = kClear, .radius = 0, .shadow = false});
@@ -92,7 +102,9 @@ std::vector<std::string> TimedVowelGame::ChooseTargets() {
   time = kLevelSeconds;
   bateryBar->SetShare(0);
   std::vector<std::string> targets = objectsToUse;
-  std::erase_if(targets, [this](const std::string& id) { return objectMatchings.at(id) != vowels[currentLevel]; });
+  std::erase_if(targets, [this](const std::string& id) {
+    return objectMatchings.at(id) != vowels[currentLevel];
+  });
   targets.resize(kOptionsPerLevel);
   return targets;
 }
@@ -118,12 +130,14 @@ void TimedVowelGame::Update() {
 Task TimedVowelGame::Reset() {
   canShoot = false;
   sounds[1]->Stop();
-  for (const Ref<ObjectBubble>& bubble : std::exchange(addedObjects, {})) bubble->Eliminate();
+  for (const Ref<ObjectBubble>& bubble : std::exchange(addedObjects, {}))
+    bubble->Eliminate();
   Say({kit::Effect("shutdown")});
   co_await OverTime(1, [this](float t) { darkImage->color = kBlack.WithAlpha(0.85f * t); });
   Say({kit::Effect("Touch/card_wrong")});
   co_await Seconds(1);
-  co_await OverTime(0.5f, [this](float t) { darkImage->color = kBlack.WithAlpha(0.85f * (1 - t)); });
+  co_await OverTime(0.5f,
+                    [this](float t) { darkImage->color = kBlack.WithAlpha(0.85f * (1 - t)); });
   StartGame(0.5f);
 }
 

@@ -16,7 +16,8 @@ Words Draw(const Words& pool, int count) {
 }  // namespace
 
 void Challenge_Capture_Words_Generic::Prepare() {
-  levels = Levels(MathUtils::MapArray(levelDefs, [](const WordLevel& level, int) { return level.correctWordsCount; }));
+  levels = Levels(MathUtils::MapArray(
+      levelDefs, [](const WordLevel& level, int) { return level.correctWordsCount; }));
 }
 
 void Challenge_Capture_Words_Generic::AddObjects() {
@@ -40,9 +41,18 @@ Task Challenge_Capture_Words_Generic::NewGame() {
 DiphthongGame::DiphthongGame() {
   acSlug = "UAC_RDIPW";
   levelDefs = {
-      {{"egg", "fire", "snow", "honey", "foot"}, {"house", "moon", "cat", "table", "sun", "hand"}, 3, 5},
-      {{"car", "queen", "comb", "radio", "door", "wheel"}, {"rabbit", "tomato", "book", "shoe", "flower", "tree"}, 4, 6},
-      {{"airplane", "piano", "city", "violin", "bridge", "truck"}, {"lion", "river", "corn", "root", "canoe", "towel", "owl"}, 5, 6},
+      {{"egg", "fire", "snow", "honey", "foot"},
+       {"house", "moon", "cat", "table", "sun", "hand"},
+       3,
+       5},
+      {{"car", "queen", "comb", "radio", "door", "wheel"},
+       {"rabbit", "tomato", "book", "shoe", "flower", "tree"},
+       4,
+       6},
+      {{"airplane", "piano", "city", "violin", "bridge", "truck"},
+       {"lion", "river", "corn", "root", "canoe", "towel", "owl"},
+       5,
+       6},
   };
 }
 
@@ -63,7 +73,8 @@ void ReadGrGame::AddObjects() {
                                   {"barn", "farmer", "crab", "gr_hail", "gr_tear", "gr_joy"}};
   words = MathUtils::Mess(kLevels[currentLevel]);
   for (int copy = 0; copy < 2; ++copy) {
-    for (const std::string& word : words) AddObject(word, Sound(word)).Spell(Texts::GetTextNameCharacter(word));
+    for (const std::string& word : words)
+      AddObject(word, Sound(word)).Spell(Texts::GetTextNameCharacter(word));
   }
 }
 
@@ -76,7 +87,8 @@ Task ReadGrGame::NewGame() {
 
 Task ReadGrGame::SayWord() {
   const std::string word = words[optionIndex];
-  co_await Seconds(Banner().ShowMessageWithAudio(Texts::GetTextNameCharacter(word), Sound(word), true));
+  co_await Seconds(
+      Banner().ShowMessageWithAudio(Texts::GetTextNameCharacter(word), Sound(word), true));
   canvasElements->syllableTouch->OnTouch();
 }
 
@@ -91,7 +103,8 @@ const Words& QueQuiGame::Que() {
 }
 
 const Words& QueQuiGame::Qui() {
-  static const Words kWords{"mosquito", "sunshade", "qu_team", "qu_corner", "qu_fifteen", "qu_machine"};
+  static const Words kWords{"mosquito",  "sunshade",   "qu_team",
+                            "qu_corner", "qu_fifteen", "qu_machine"};
   return kWords;
 }
 

@@ -12,20 +12,48 @@ std::span<const BankRules> BankGames() {
       {{"LIN_KIN_Listening_Relation_Words_1", "LREWO1", {3, 4, 5}, Backdrop::Party},
        {{Speaker, Picture, {{"sun"}, {"cat"}, {"moon"}, {"apple"}, {"train"}, {"flower"}}},
         {Speaker, Word, {{"table"}, {"duck"}, {"hand"}, {"soup"}, {"dice"}, {"cloud"}}},
-        {Speaker, Word, {{"tomato"}, {"rabbit"}, {"shoe"}, {"window"}, {"camel"}, {"coin"}, {"guitar"}}}}},
+        {Speaker,
+         Word,
+         {{"tomato"}, {"rabbit"}, {"shoe"}, {"window"}, {"camel"}, {"coin"}, {"guitar"}}}}},
       {{"LIN_KIN_Read_Relation_Words_1", "RRWCH1", {3, 3, 3}, Backdrop::Library},
        {{Picture, Word, {{"milk"}, {"axe"}, {"shower"}, {"night"}, {"roof"}}},
         {Picture, Word, {{"spoon"}, {"backpack"}, {"lettuce"}, {"plug"}, {"teddy"}}},
         {Picture, Word, {{"chocolate"}, {"chimney"}, {"knife"}, {"raccoon"}, {"iron"}}}}},
       {{"LIN_KIN_Words_Rhyme_Relation_1", "WORR1", {3, 4, 5}, Backdrop::Meadow},
-       {{Word, Word,
-         {{"cat", "duck"}, {"moon", "cradle"}, {"mouse", "button"}, {"bee", "sheep"}, {"star", "bottle"},
-          {"rabbit", "mirror"}, {"sun", "snail"}, {"bell", "window"}, {"rose", "butterfly"}, {"flower", "drum"},
-          {"castle", "hammer"}, {"cheese", "bone"}, {"spider", "mountain"}, {"bridge", "tooth"}}}}},
+       {{Word,
+         Word,
+         {{"cat", "duck"},
+          {"moon", "cradle"},
+          {"mouse", "button"},
+          {"bee", "sheep"},
+          {"star", "bottle"},
+          {"rabbit", "mirror"},
+          {"sun", "snail"},
+          {"bell", "window"},
+          {"rose", "butterfly"},
+          {"flower", "drum"},
+          {"castle", "hammer"},
+          {"cheese", "bone"},
+          {"spider", "mountain"},
+          {"bridge", "tooth"}}}}},
       {{"LIN_KIN_Read_Relation_1", "RERE1", {2, 3, 4}, Backdrop::Farm},
-       {{Captioned, Captioned, {{"duck", "duck_s"}, {"house", "house_s"}, {"egg", "egg_s"}, {"rose", "rose_s"}}},
-        {Captioned, Captioned, {{"flower", "flower_s"}, {"lemon", "lemon_s"}, {"train", "trains"}, {"tree", "trees"}, {"clock", "clocks"}}},
-        {Captioned, Captioned, {{"fish", "fishes"}, {"nut", "nuts"}, {"cross", "crosses"}, {"nose", "noses"}, {"dolphin", "dolphins"}}}}},
+       {{Captioned,
+         Captioned,
+         {{"duck", "duck_s"}, {"house", "house_s"}, {"egg", "egg_s"}, {"rose", "rose_s"}}},
+        {Captioned,
+         Captioned,
+         {{"flower", "flower_s"},
+          {"lemon", "lemon_s"},
+          {"train", "trains"},
+          {"tree", "trees"},
+          {"clock", "clocks"}}},
+        {Captioned,
+         Captioned,
+         {{"fish", "fishes"},
+          {"nut", "nuts"},
+          {"cross", "crosses"},
+          {"nose", "noses"},
+          {"dolphin", "dolphins"}}}}},
   };
   return kGames;
 }
@@ -33,7 +61,8 @@ std::span<const BankRules> BankGames() {
 void BankGame::Prepare() {
   RelationActivityChallengeBase::Prepare();
   banks = rules->banks;
-  for (BankLevel& bank : banks) Random::Shuffle(bank.pairs);
+  for (BankLevel& bank : banks)
+    Random::Shuffle(bank.pairs);
   hasIntro = true;
   // A child who is reading starts from the word.
   hintFromRight = banks[0].left == Look::Picture;
@@ -42,7 +71,8 @@ void BankGame::Prepare() {
 BankGame::Side BankGame::Present(const std::string& word, Look look) const {
   Side side{.optionId = word, .clip = Sound(word)};
   if (look == Look::Word || look == Look::Captioned) side.text = kit::WordText(word);
-  if (look != Look::Word) side.picture = Picture(look == Look::Speaker ? "speaker_icon" : word + "_1");
+  if (look != Look::Word)
+    side.picture = Picture(look == Look::Speaker ? "speaker_icon" : word + "_1");
   return side;
 }
 

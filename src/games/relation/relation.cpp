@@ -19,15 +19,21 @@ void Register(const Rules& rules) {
     game.Build(board);
   };
   int questions = 0;
-  for (const int pairs : settings.optionsPerLevel) questions += pairs;
-  Activities::Register({.slug = settings.slug, .languages = {LANGUAGE::ES}, .build = build, .cards = OneCard(settings.cardCode, questions)});
+  for (const int pairs : settings.optionsPerLevel)
+    questions += pairs;
+  Activities::Register({.slug = settings.slug,
+                        .languages = {LANGUAGE::ES},
+                        .build = build,
+                        .cards = OneCard(settings.cardCode, questions)});
 }
 
 }  // namespace
 
 void RegisterRelationGames() {
-  for (const relation::BankRules& rules : relation::BankGames()) Register<relation::BankGame>(rules);
-  for (const relation::TableRules& rules : relation::TableGames()) Register<relation::TableGame>(rules);
+  for (const relation::BankRules& rules : relation::BankGames())
+    Register<relation::BankGame>(rules);
+  for (const relation::TableRules& rules : relation::TableGames())
+    Register<relation::TableGame>(rules);
 }
 
 }  // namespace brinko

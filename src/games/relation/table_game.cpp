@@ -10,25 +10,54 @@ std::span<const TableRules> TableGames() {
   using enum Region;
   using theme::Backdrop;
   static const TableRules kGames[] = {
-      {{"LIN_VIS_Vowel_Final_Relation_1", "RVFP1", {2, 3, 4}, Backdrop::Forest}, Partner::Vowel,
-       {{"a", {"zebra", "ant", "butterfly", "sheep"}}, {"e", {"chocolate", "tiger", "rhino"}}, {"i", {"broccoli"}},
-        {"i", {"peanut"}, Chile}, {"i", {"yeti"}, Elsewhere}, {"o", {"horse"}}, {"o", {"worm"}, Chile},
-        {"o", {"ring"}, Elsewhere}, {"u", {"igloo", "bamboo"}}}},
-      {{"LIN_VIS_Vowel_Initial_Relation_1", "RIVP1", {2, 3, 4}, Backdrop::Beach}, Partner::Picture,
-       {{"a", {"airplane", "spider", "bee"}}, {"e", {"elephant", "star", "school"}}, {"i", {"island", "magnet", "iguana"}},
-        {"o", {"sheep", "bear", "oyster"}}, {"u", {"unicorn", "grape", "one"}}}},
-      {{"LIN_VIS_Vowel_Initial_Relation_2", "RIVP2", {2, 3, 4}, Backdrop::Sky}, Partner::Vowel,
-       {{"a", {"airplane", "bee"}}, {"a", {"car"}, Chile}, {"a", {"tree"}, Elsewhere}, {"e", {"star", "elephant", "school"}},
-        {"i", {"island", "igloo", "iguana"}}, {"o", {"bear", "sheep", "oyster"}}, {"u", {"unicorn", "grape", "one"}}}},
-      {{"LIN_VIS_Syllable_Medial_Relation_1", "RSMP", {3, 3, 3}, Backdrop::Town}, Partner::Picture,
-       {{"lo", {"dove", "ball"}, Chile}, {"lo", {"dove", "beach_ball"}, Elsewhere}, {"pa", {"raccoon", "shoes"}},
-        {"ne", {"rabbit", "planet"}}, {"ta", {"banana", "guitar"}, Chile}, {"ma", {"hammock", "camera"}, Elsewhere},
-        {"tu", {"turtle", "paint"}}, {"me", {"camel", "palm"}}, {"da", {"padlock", "medal"}}, {"te", {"bottle", "panther"}},
+      {{"LIN_VIS_Vowel_Final_Relation_1", "RVFP1", {2, 3, 4}, Backdrop::Forest},
+       Partner::Vowel,
+       {{"a", {"zebra", "ant", "butterfly", "sheep"}},
+        {"e", {"chocolate", "tiger", "rhino"}},
+        {"i", {"broccoli"}},
+        {"i", {"peanut"}, Chile},
+        {"i", {"yeti"}, Elsewhere},
+        {"o", {"horse"}},
+        {"o", {"worm"}, Chile},
+        {"o", {"ring"}, Elsewhere},
+        {"u", {"igloo", "bamboo"}}}},
+      {{"LIN_VIS_Vowel_Initial_Relation_1", "RIVP1", {2, 3, 4}, Backdrop::Beach},
+       Partner::Picture,
+       {{"a", {"airplane", "spider", "bee"}},
+        {"e", {"elephant", "star", "school"}},
+        {"i", {"island", "magnet", "iguana"}},
+        {"o", {"sheep", "bear", "oyster"}},
+        {"u", {"unicorn", "grape", "one"}}}},
+      {{"LIN_VIS_Vowel_Initial_Relation_2", "RIVP2", {2, 3, 4}, Backdrop::Sky},
+       Partner::Vowel,
+       {{"a", {"airplane", "bee"}},
+        {"a", {"car"}, Chile},
+        {"a", {"tree"}, Elsewhere},
+        {"e", {"star", "elephant", "school"}},
+        {"i", {"island", "igloo", "iguana"}},
+        {"o", {"bear", "sheep", "oyster"}},
+        {"u", {"unicorn", "grape", "one"}}}},
+      {{"LIN_VIS_Syllable_Medial_Relation_1", "RSMP", {3, 3, 3}, Backdrop::Town},
+       Partner::Picture,
+       {{"lo", {"dove", "ball"}, Chile},
+        {"lo", {"dove", "beach_ball"}, Elsewhere},
+        {"pa", {"raccoon", "shoes"}},
+        {"ne", {"rabbit", "planet"}},
+        {"ta", {"banana", "guitar"}, Chile},
+        {"ma", {"hammock", "camera"}, Elsewhere},
+        {"tu", {"turtle", "paint"}},
+        {"me", {"camel", "palm"}},
+        {"da", {"padlock", "medal"}},
+        {"te", {"bottle", "panther"}},
         {"ra", {"snail", "umbrella"}}},
        {{"ball", "ball_pelota"}, {"beach_ball", "ball_pelota"}}},
-      {{"LIN_VIS_Identify_Syllable_Word_1", "RISW1", {2, 3, 4}, Backdrop::Classroom}, Partner::Syllable,
-       {{"ma", {"map", "puppet", "butterfly", "hand"}}, {"me", {"melon", "table", "jellyfish"}},
-        {"mi", {"microscope", "microphone", "mime", "bus"}}, {"mo", {"backpack", "coin", "motorcycle"}}, {"mu", {"doll", "music"}}},
+      {{"LIN_VIS_Identify_Syllable_Word_1", "RISW1", {2, 3, 4}, Backdrop::Classroom},
+       Partner::Syllable,
+       {{"ma", {"map", "puppet", "butterfly", "hand"}},
+        {"me", {"melon", "table", "jellyfish"}},
+        {"mi", {"microscope", "microphone", "mime", "bus"}},
+        {"mo", {"backpack", "coin", "motorcycle"}},
+        {"mu", {"doll", "music"}}},
        {{"puppet", "puppet_marioneta"}, {"bus", "bus_cl"}}},
   };
   return kGames;
@@ -38,7 +67,8 @@ std::map<std::string, std::string> TableRules::Matchings(bool inChile) const {
   std::map<std::string, std::string> keys;
   for (const Matching& row : table) {
     if (row.region == (inChile ? Region::Elsewhere : Region::Chile)) continue;
-    for (const std::string& picture : row.pictures) keys[picture] = row.key;
+    for (const std::string& picture : row.pictures)
+      keys[picture] = row.key;
   }
   return keys;
 }
@@ -51,7 +81,8 @@ const std::string& TableRules::WordOf(const std::string& picture) const {
 void TableGame::Prepare() {
   RelationActivityChallengeBase::Prepare();
   matchings = rules->Matchings(Country::FromChile());
-  for (const auto& [picture, key] : matchings) imageIds.push_back(picture);
+  for (const auto& [picture, key] : matchings)
+    imageIds.push_back(picture);
   Random::Shuffle(imageIds);
 }
 
@@ -59,14 +90,17 @@ std::vector<TableGame::Pair> TableGame::GenerateObjects(int numOptions) {
   std::vector<Pair> pairs;
   std::vector<std::string> candidates = imageIds;
   while (Count(pairs) < numOptions) {
-    pairs.push_back(rules->partner == Partner::Picture ? TakeTwoPictures(candidates) : TakeWithKey(candidates));
-    std::erase_if(candidates, [&](const std::string& id) { return matchings.at(id) == pairs.back().id; });
+    pairs.push_back(rules->partner == Partner::Picture ? TakeTwoPictures(candidates)
+                                                       : TakeWithKey(candidates));
+    std::erase_if(candidates,
+                  [&](const std::string& id) { return matchings.at(id) == pairs.back().id; });
   }
   return pairs;
 }
 
 TableGame::Pair TableGame::TakeWithKey(const std::vector<std::string>& candidates) {
-  const auto fresh = std::ranges::find_if(candidates, [&](const std::string& id) { return !used.contains({id}); });
+  const auto fresh =
+      std::ranges::find_if(candidates, [&](const std::string& id) { return !used.contains({id}); });
   const std::string& picture = fresh == candidates.end() ? At(candidates, 0) : *fresh;
   used.insert(std::set{picture});
   const std::string& key = matchings.at(picture);
@@ -78,21 +112,29 @@ TableGame::Pair TableGame::TakeTwoPictures(const std::vector<std::string>& candi
     const std::string& key = matchings.at(first);
     for (const std::string& partner : candidates) {
       if (partner == first || matchings.at(partner) != key) continue;
-      if (used.insert(std::set{first, partner}).second) return {key, PictureSide(first), PictureSide(partner)};
+      if (used.insert(std::set{first, partner}).second)
+        return {key, PictureSide(first), PictureSide(partner)};
     }
   }
   throw std::logic_error("the table has fewer pairs than its boards ask for");
 }
 
 TableGame::Side TableGame::PictureSide(const std::string& picture) const {
-  return {.optionId = picture, .picture = Picture(picture + "_1"), .clip = Sound(rules->WordOf(picture))};
+  return {.optionId = picture,
+          .picture = Picture(picture + "_1"),
+          .clip = Sound(rules->WordOf(picture))};
 }
 
 TableGame::Side TableGame::KeySide(const std::string& key) const {
   if (rules->partner == Partner::Vowel) {
-    return {.optionId = key, .picture = Picture("letter_challenge_03_fill_" + key), .clip = Clips::GetAudioClipTeacherLetter(key)};
+    return {.optionId = key,
+            .picture = Picture("letter_challenge_03_fill_" + key),
+            .clip = Clips::GetAudioClipTeacherLetter(key)};
   }
-  return {.optionId = key, .text = key, .clip = Clips::GetSyllableAudioClip(key), .color = Random::Pick(theme::kLightColors)};
+  return {.optionId = key,
+          .text = key,
+          .clip = Clips::GetSyllableAudioClip(key),
+          .color = Random::Pick(theme::kLightColors)};
 }
 
 }  // namespace brinko::relation

@@ -11,7 +11,8 @@ namespace brinko::capture {
 namespace {
 
 TEST(Capture, TheSphereGrowsOnlyWhenItIsFull) {
-  for (const auto& [bubbles, slots] : {std::pair{1, 6}, {6, 6}, {7, 24}, {24, 24}, {25, 54}, {55, 96}}) {
+  for (const auto& [bubbles, slots] :
+       {std::pair{1, 6}, {6, 6}, {7, 24}, {24, 24}, {25, 54}, {55, 96}}) {
     EXPECT_EQ(Count(SphereSlots(bubbles)), slots);
   }
 }
@@ -36,7 +37,8 @@ TEST(Capture, EachWordHasItsOwnLettersAndNotThoseOfTheOtherGroup) {
 }
 
 TEST(Capture, ObjectsEndAsTheirDefinitionSaysAndAMissCountsOnARightBubble) {
-  for (const auto& [slug, card] : {std::pair{"LIN_VIS_Capture_Final_Syllable_1", "UAC_RSFJTS"}, {"LIN_VIS_Capture_Final_Syllable_2", "UAC_RCSFP2"}}) {
+  for (const auto& [slug, card] : {std::pair{"LIN_VIS_Capture_Final_Syllable_1", "UAC_RSFJTS"},
+                                   {"LIN_VIS_Capture_Final_Syllable_2", "UAC_RCSFP2"}}) {
     drive::AppDriver driver;
     drive::Play play(driver, slug, true);
     const auto answers = drive::AnswerOnce(play);
@@ -47,7 +49,8 @@ TEST(Capture, ObjectsEndAsTheirDefinitionSaysAndAMissCountsOnARightBubble) {
     int attempts = 0;
     for (const drive::LoggedAnswer& answer : answers) {
       EXPECT_EQ(answer.card, card);
-      EXPECT_EQ(game.objectMatchings.at(answer.question), game.objectMatchings.at(game.current->id));
+      EXPECT_EQ(game.objectMatchings.at(answer.question),
+                game.objectMatchings.at(game.current->id));
       attempts += answer.attempts;
     }
     EXPECT_EQ(attempts, 2);
@@ -62,7 +65,9 @@ TEST(Capture, WhenTimeRunsOutTheLevelStartsOverWithAFullSphere) {
   driver.Until([&] { return game.addedObjects.empty(); }, "the time to run out", 140);
   driver.Until([&] { return game.canShoot; }, "the level");
   EXPECT_EQ(game.CurrentLevel(), 0);
-  EXPECT_EQ(std::ranges::count_if(game.addedObjects, [](const auto& bubble) { return bubble->rightAnswer; }), 3);
+  EXPECT_EQ(std::ranges::count_if(game.addedObjects,
+                                  [](const auto& bubble) { return bubble->rightAnswer; }),
+            3);
 }
 
 }  // namespace

@@ -48,9 +48,11 @@ TEST(Relation, AWrongAndARightLineCountOnTheTruePair) {
   drive::Play play(driver, "LIN_KIN_Read_Relation_Words_1", true);
   const auto answers = drive::AnswerOnce(play);
   const auto& handles = play.Find<BankGame>().handles;
-  const auto joined = std::ranges::find_if(handles, [](const auto& handle) { return handle->completed; });
+  const auto joined =
+      std::ranges::find_if(handles, [](const auto& handle) { return handle->completed; });
   ASSERT_NE(joined, handles.end());
-  EXPECT_EQ(answers, (std::vector<drive::LoggedAnswer>{{"UAC_RRWCH1", fmt::format("{0}_w_{0}", (*joined)->id), 2, 1}}));
+  EXPECT_EQ(answers, (std::vector<drive::LoggedAnswer>{
+                         {"UAC_RRWCH1", fmt::format("{0}_w_{0}", (*joined)->id), 2, 1}}));
 }
 
 }  // namespace

@@ -16,13 +16,16 @@ void TurnTowards(drive::Driver& driver, const Camera& camera, const ObjectBubble
   const Vec2 degrees{-MathUtils::FixAngle(yaw * kRadToDeg), pitch * kRadToDeg};
   const Vec2 middle = camera.ViewportToScreen({0.5f, 0.5f, 0});
   const float reach = middle.x * 0.8f;
-  driver.DragAt(middle, middle + glm::clamp(degrees / eye.Get<NoGyro>()->speed_multiplier, -reach, reach));
+  driver.DragAt(middle,
+                middle + glm::clamp(degrees / eye.Get<NoGyro>()->speed_multiplier, -reach, reach));
 }
 
 void Shoot(drive::Play& play, const CaptureGame& game) {
   const bool right = !play.WantsMistake();
-  const Ref<ObjectBubble> bubble = *std::ranges::find_if(game.addedObjects, [&](const auto& each) { return each->rightAnswer == right; });
-  for (int drag = 0; drag < 12 && game.current != bubble; ++drag) TurnTowards(play.driver, *game.cam, *bubble);
+  const Ref<ObjectBubble> bubble = *std::ranges::find_if(
+      game.addedObjects, [&](const auto& each) { return each->rightAnswer == right; });
+  for (int drag = 0; drag < 12 && game.current != bubble; ++drag)
+    TurnTowards(play.driver, *game.cam, *bubble);
   if (game.current != bubble) throw drive::DriveError("the bubble cannot be aimed at");
   play.driver.Moment(fmt::format("aim{}", game.CurrentLevel() + 1));
   play.driver.Tap(game.gun->buttons[game.CurrentLevel() % 2]->object);
@@ -31,14 +34,18 @@ void Shoot(drive::Play& play, const CaptureGame& game) {
 void MarkWord(drive::Play& play, const CapitalLetterGame& game) {
   const Label& label = *game.textSelector->object->Get<Label>();
   const int end = label.PlainText().Length() - 1;
-  const TMP_Selector::Stretch stretch = play.WantsMistake() ? TMP_Selector::Stretch{end - 3, end} : game.finder.Left()[0].place;
-  play.driver.DragAt(label.ScreenCenterOf({stretch.first, 1}), label.ScreenCenterOf({stretch.last, 1}));
+  const TMP_Selector::Stretch stretch =
+      play.WantsMistake() ? TMP_Selector::Stretch{end - 3, end} : game.finder.Left()[0].place;
+  play.driver.DragAt(label.ScreenCenterOf({stretch.first, 1}),
+                     label.ScreenCenterOf({stretch.last, 1}));
 }
 
 const drive::Player kPlayer(
-    {"LIN_VIS_Capture_Final_Syllable_1", "LIN_VIS_Capture_Final_Syllable_2", "LIN_VIS_Consonantal_Groups_Read_Gr", "LIN_VIS_Found_Words_Qui_1",
-     "LIN_VIS_Recognize_Diphthong_Words", "LIN_VIS_Consonantal_Groups_Find_Fr_Fl", "LIN_VIS_Space_Letters_Handwritten_1",
-     "LIN_VIS_Identify_Words_Start_Capital_Letter_1", "MAT_VIS_Create_Patterns_Elements_1", "MAT_VIS_Orientation_Before_After_3"},
+    {"LIN_VIS_Capture_Final_Syllable_1", "LIN_VIS_Capture_Final_Syllable_2",
+     "LIN_VIS_Consonantal_Groups_Read_Gr", "LIN_VIS_Found_Words_Qui_1",
+     "LIN_VIS_Recognize_Diphthong_Words", "LIN_VIS_Consonantal_Groups_Find_Fr_Fl",
+     "LIN_VIS_Space_Letters_Handwritten_1", "LIN_VIS_Identify_Words_Start_Capital_Letter_1",
+     "MAT_VIS_Create_Patterns_Elements_1", "MAT_VIS_Orientation_Before_After_3"},
     [](drive::Play& play) {
       const auto& game = play.Find<CaptureGame>();
       if (game.canShoot) return Shoot(play, game);

@@ -7,7 +7,8 @@
 namespace brinko::capture {
 namespace {
 
-constexpr Color kSightColors[] = {kWhite, theme::kYellow, Color::Hex(0x3DDC84), Color::Hex(0xFF5A4D)};
+constexpr Color kSightColors[] = {kWhite, theme::kYellow, Color::Hex(0x3DDC84),
+                                  Color::Hex(0xFF5A4D)};
 constexpr float kThinkingTurn = 90;
 constexpr float kMarkOffset = 26;
 
@@ -42,7 +43,8 @@ void CanvasElements::HideMark() {
 }
 
 void CanvasElements::LateUpdate() {
-  if (status == TargetState::Thinking) sight->object->Rotate({0, 0, -kThinkingTurn * Time::Delta()});
+  if (status == TargetState::Thinking)
+    sight->object->Rotate({0, 0, -kThinkingTurn * Time::Delta()});
   if (!currentCheckmarkTarget) return;
   const Vec2 centre = Camera::Main()->WorldToScreen(currentCheckmarkTarget->Position());
   mark->object->SetPosition(Vec3(centre + theme::Units(kMarkOffset) * object->WorldScale().x, 0));
@@ -52,7 +54,8 @@ CanvasElements& AddCanvasElements(Object& canvas) {
   using namespace theme;
   Object& layer = AddBox(canvas, "CanvasElements");
   auto& elements = layer.Add<CanvasElements>();
-  elements.sight = AddPicture(layer, "Sight", Picture("Images/Capture/sight"), {.w = 134, .h = 134});
+  elements.sight =
+      AddPicture(layer, "Sight", Picture("Images/Capture/sight"), {.w = 134, .h = 134});
   elements.mark = AddPicture(layer, "Mark", {}, {.w = 34, .h = 34});
 
   const Pill sign = AddPill(layer, "Sign", {}, {.y = 1, .w = 64, .h = 34, .dy = -91}, {.size = 22});

@@ -43,7 +43,8 @@ void CaptureGame::Build(const kit::Board& scene) {
   cam->object->Add<OrientationMan>();
   AddStars();
   gun = AddGun(*cam->object);
-  for (const Ref<GunButton>& button : gun->buttons) button->onClick.Bind(*this, &CaptureGame::ShootGun);
+  for (const Ref<GunButton>& button : gun->buttons)
+    button->onClick.Bind(*this, &CaptureGame::ShootGun);
   canvasElements = AddCanvasElements(*object);
   indicator = AddSpaceGuide(*canvasElements->object);
 }
@@ -57,7 +58,8 @@ Task CaptureGame::Ask() {
   AddObjects();
   const std::vector<Vec3> slots = MathUtils::Mess(SphereSlots(Count(addedObjects)));
   for (size_t index = 0; index < addedObjects.size(); ++index) {
-    addedObjects[index]->object->SetPosition(slots[index] * kDistance + Random::InsideUnitSphere() * kRandomPull);
+    addedObjects[index]->object->SetPosition(slots[index] * kDistance +
+                                             Random::InsideUnitSphere() * kRandomPull);
   }
   Run(NewGame());
   co_return;
@@ -66,11 +68,14 @@ Task CaptureGame::Ask() {
 void CaptureGame::ClearGame() {
   TurnGame::ClearGame();
   if (aEnv) aEnv->Stop();
-  for (const Ref<ObjectBubble>& bubble : std::exchange(addedObjects, {})) bubble->object->Destroy();
+  for (const Ref<ObjectBubble>& bubble : std::exchange(addedObjects, {}))
+    bubble->object->Destroy();
 }
 
 ObjectBubble& CaptureGame::AddObject(const std::string& id, kit::Clip clip) {
-  ObjectBubble& bubble = AddBubble(*cam->object, id, theme::Lighter(theme::kLightColors[(currentLevel + 2) % theme::kLightColors.size()], 0.4f));
+  ObjectBubble& bubble = AddBubble(
+      *cam->object, id,
+      theme::Lighter(theme::kLightColors[(currentLevel + 2) % theme::kLightColors.size()], 0.4f));
   bubble.clip = std::move(clip);
   addedObjects.emplace_back(bubble);
   return bubble;
@@ -87,7 +92,8 @@ ObjectBubble& CaptureGame::AddModel(const std::string& word) {
 }
 
 void CaptureGame::SetTarget(std::string_view id) {
-  for (const Ref<ObjectBubble>& bubble : addedObjects) bubble->rightAnswer = bubble->id == id;
+  for (const Ref<ObjectBubble>& bubble : addedObjects)
+    bubble->rightAnswer = bubble->id == id;
 }
 
 Task CaptureGame::PlayInstruction(std::string id) {
@@ -123,7 +129,8 @@ Ref<ObjectBubble> CaptureGame::Nearest(bool rightOnly) const {
 
 Ref<ObjectBubble> CaptureGame::FindBubbleInFocus() const {
   const Ref<ObjectBubble> bubble = Nearest(false);
-  const bool inAim = bubble && Angle(cam->object->Forward(), bubble->object->Position()) < kCircleAngle * cam->fieldOfView;
+  const bool inAim = bubble && Angle(cam->object->Forward(), bubble->object->Position()) <
+                                   kCircleAngle * cam->fieldOfView;
   return inAim ? bubble : Ref<ObjectBubble>();
 }
 
@@ -138,7 +145,8 @@ void CaptureGame::Update() {
   thinkingTime -= Time::Delta();
   if (thinkingTime > 0) return;
   Reveal();
-  if (current->rightAnswer && instructionsPlaying == 0) Run(PlayInstruction("companion_capture_syllabes_ok"));
+  if (current->rightAnswer && instructionsPlaying == 0)
+    Run(PlayInstruction("companion_capture_syllabes_ok"));
 }
 
 void CaptureGame::Focus(Ref<ObjectBubble> bubble) {
@@ -184,7 +192,8 @@ Task CaptureGame::Capture(Ref<ObjectBubble> bubble) {
   // In the camera's space, so that turning away cannot keep it from arriving.
   captured.SetParent(cam->object, Keep::World);
   while (glm::distance(captured.LocalPosition(), kTargetPoint) > 0.01f) {
-    captured.SetLocalPosition(MoveTowards(captured.LocalPosition(), kTargetPoint, kDragVelocity * Time::Delta()));
+    captured.SetLocalPosition(
+        MoveTowards(captured.LocalPosition(), kTargetPoint, kDragVelocity * Time::Delta()));
     co_await NextFrame();
   }
   gun->target = {};

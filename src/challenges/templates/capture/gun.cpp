@@ -21,7 +21,8 @@ constexpr int kRelaxations = 4;
 constexpr float kRecoilSeconds = 0.35f;
 constexpr float kButtonTravel = 0.03f;
 
-Object& AddSolid(Object& parent, std::string name, Primitive shape, Color color, Vec3 at, Vec3 size) {
+Object& AddSolid(Object& parent, std::string name, Primitive shape, Color color, Vec3 at,
+                 Vec3 size) {
   Object& solid = parent.AddChild(std::move(name));
   solid.Add<MeshRenderer>(PrimitiveMesh(shape), Material::Lit(color));
   solid.SetLocalPosition(at);
@@ -41,7 +42,8 @@ void GunButton::OnPress() {
 }
 
 void GunButton::FixedUpdate() {
-  object->SetLocalPosition(Lerp(object->LocalPosition(), initPos - kUp * (pressed ? kButtonTravel : 0), 0.2f));
+  object->SetLocalPosition(
+      Lerp(object->LocalPosition(), initPos - kUp * (pressed ? kButtonTravel : 0), 0.2f));
 }
 
 void Gun::Start() {
@@ -72,7 +74,9 @@ void Gun::LateUpdate() {
 
 Task Gun::Shot(bool valid) {
   Play(*object, "shot");
-  co_await OverTime(kRecoilSeconds, [this](float t) { headTransform->SetLocalScale({1, 1, 1 - 0.3f * std::sin(t * kPi)}); });
+  co_await OverTime(kRecoilSeconds, [this](float t) {
+    headTransform->SetLocalScale({1, 1, 1 - 0.3f * std::sin(t * kPi)});
+  });
   ray->SetActive(valid);
   Play(*object, valid ? "laser" : "break");
   if (!valid) tip += Random::InsideUnitSphere() * kKick;
@@ -84,7 +88,8 @@ void Gun::StopShot() {
 }
 
 void Gun::HoldButtons(bool held) {
-  for (const Ref<GunButton>& button : buttons) button->pressed = held;
+  for (const Ref<GunButton>& button : buttons)
+    button->pressed = held;
 }
 
 Gun& AddGun(Object& camera) {
@@ -93,22 +98,26 @@ Gun& AddGun(Object& camera) {
   Object& root = camera.AddChild("GunContainer");
   root.SetLocalPosition({0, -0.54f, 1});
   Gun& gun = root.Add<Gun>();
-  AddSolid(root, "Body", Capsule, theme::kPurple, {0, -0.04f, 0.06f}, {0.2f, 0.31f, 0.16f}).SetLocalEuler({0, 0, 90});
+  AddSolid(root, "Body", Capsule, theme::kPurple, {0, -0.04f, 0.06f}, {0.2f, 0.31f, 0.16f})
+      .SetLocalEuler({0, 0, 90});
 
   Object& head = root.AddChild("Head");
   head.SetLocalEuler({-25, 0, 0});
   gun.headTransform = head;
   AddSolid(head, "Dome", Sphere, theme::kSky, Vec3(0), Vec3(0.2f));
-  AddSolid(head, "Barrel", Cylinder, theme::kMist, {0, 0, 0.18f}, {0.09f, 0.16f, 0.09f}).SetLocalEuler({90, 0, 0});
+  AddSolid(head, "Barrel", Cylinder, theme::kMist, {0, 0, 0.18f}, {0.09f, 0.16f, 0.09f})
+      .SetLocalEuler({90, 0, 0});
   AddSolid(head, "Muzzle", Sphere, theme::kYellow, {0, 0, 0.34f}, {0.15f, 0.15f, 0.08f});
   gun.tipTransform = head.AddChild("Tip");
   gun.tipTransform->SetLocalPosition({0, 0, 0.38f});
   gun.ray = gun.tipTransform->AddChild("Ray");
-  AddSolid(*gun.ray, "Beam", Cylinder, theme::kMint, {0, 0, 1}, {0.05f, 1, 0.05f}).SetLocalEuler({90, 0, 0});
+  AddSolid(*gun.ray, "Beam", Cylinder, theme::kMint, {0, 0, 1}, {0.05f, 1, 0.05f})
+      .SetLocalEuler({90, 0, 0});
   gun.ray->SetActive(false);
 
   for (const int side : {0, 1}) {
-    Object& button = AddSolid(root, side == 0 ? "ButtonLeft" : "ButtonRight", Sphere, theme::kRed, {side == 0 ? -0.2f : 0.2f, 0.03f, -0.02f}, {0.16f, 0.14f, 0.1f});
+    Object& button = AddSolid(root, side == 0 ? "ButtonLeft" : "ButtonRight", Sphere, theme::kRed,
+                              {side == 0 ? -0.2f : 0.2f, 0.03f, -0.02f}, {0.16f, 0.14f, 0.1f});
     button.Add<SphereCollider>();
     gun.buttons[side] = button.Add<GunButton>();
   }

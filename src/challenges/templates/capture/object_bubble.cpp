@@ -19,7 +19,9 @@ constexpr float kLetterOffset = 0.06f;
 
 SpriteRenderer& AddFlat(Object& parent, std::string name, Asset<Sprite> sprite, float side) {
   Object& flat = parent.AddChild(std::move(name));
-  if (sprite) flat.SetLocalScale(side * sprite->pixelsPerUnit / static_cast<float>(sprite->texture->Size().x));
+  if (sprite)
+    flat.SetLocalScale(side * sprite->pixelsPerUnit /
+                       static_cast<float>(sprite->texture->Size().x));
   return flat.Add<SpriteRenderer>(std::move(sprite));
 }
 
@@ -78,7 +80,8 @@ void ObjectBubble::LateUpdate() {
 ObjectBubble& AddBubble(Object& camera, std::string id, Color color) {
   Object& root = Object::Create("Bubble " + id);
   // Behind what it holds, so that it never veils a word.
-  SpriteRenderer& shell = AddFlat(root, "Shell", theme::Picture("Images/Capture/bubble"), kShellSide);
+  SpriteRenderer& shell =
+      AddFlat(root, "Shell", theme::Picture("Images/Capture/bubble"), kShellSide);
   shell.color = color;
   shell.object->SetLocalPosition({0, 0, kObjectSize});
   auto& bubble = root.Add<ObjectBubble>();

@@ -5,7 +5,8 @@
 
 namespace brinko {
 
-void CircleHandle::SetParameters(std::string pairId, std::string card, Text caption, Asset<Sprite> picture, Asset<AudioClip> clip) {
+void CircleHandle::SetParameters(std::string pairId, std::string card, Text caption,
+                                 Asset<Sprite> picture, Asset<AudioClip> clip) {
   id = optionId = std::move(pairId);
   ac = std::move(card);
   text->text = picture ? Text() : std::move(caption);
@@ -19,10 +20,14 @@ CircleHandle& AddCircleHandle(Object& parent, bool isLeft) {
   auto& handle = card.object.Add<CircleHandle>();
   handle.isLeft = isLeft;
   handle.image = card.picture;
-  handle.text = AddLabel(card.object, "Text", {}, {.w = -11, .h = -4}, {.size = 13, .font = Typeface::PrintBold});
+  handle.text = AddLabel(card.object, "Text", {}, {.w = -11, .h = -4},
+                         {.size = 13, .font = Typeface::PrintBold});
   handle.audioSource = SourceOf(card.object);
-  Object& dot = *AddPanel(card.object, "Dot", {.x = isLeft ? 1.0f : 0.0f, .w = 10, .h = 10}, {.color = kSky, .radius = kRound}).object;
-  handle.mark = AddPanel(dot, "Mark", {}, {.color = kBlue, .radius = kRound, .shadow = false}).object;
+  Object& dot = *AddPanel(card.object, "Dot", {.x = isLeft ? 1.0f : 0.0f, .w = 10, .h = 10},
+                          {.color = kSky, .radius = kRound})
+                     .object;
+  handle.mark =
+      AddPanel(dot, "Mark", {}, {.color = kBlue, .radius = kRound, .shadow = false}).object;
   handle.checkMark = AddCheckmark(card.object);
   PlaceAt(*handle.checkMark, {.x = isLeft ? 0.0f : 1.0f, .y = 1, .w = 13, .h = 13, .dy = -3});
   handle.SetChecked(false);
@@ -30,7 +35,8 @@ CircleHandle& AddCircleHandle(Object& parent, bool isLeft) {
 }
 
 Image& AddJoinLine(Object& parent, Color color, float thickness) {
-  Image& line = theme::AddPanel(parent, "Line", {.w = thickness, .h = thickness}, {.color = color, .radius = theme::kRound, .shadow = false});
+  Image& line = theme::AddPanel(parent, "Line", {.w = thickness, .h = thickness},
+                                {.color = color, .radius = theme::kRound, .shadow = false});
   line.takesTouches = false;
   line.object->Rect().SetPivot({0, 0.5f});
   return line;

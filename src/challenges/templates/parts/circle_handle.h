@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "platform/audio/audio_source.h"
 #include "platform/ui/pointer_handlers.h"
 #include "theme/theme.h"
@@ -8,7 +9,10 @@
 namespace brinko {
 
 /// One end of a pair to join: a picture or a word, with a dot where its line attaches.
-class CircleHandle final : public Component, public PointerDownHandler, public PointerUpHandler, public HoverHandler {
+class CircleHandle final : public Component,
+                           public PointerDownHandler,
+                           public PointerUpHandler,
+                           public HoverHandler {
  public:
   /// Handles of different columns pair when these are equal.
   std::string id;
@@ -29,7 +33,8 @@ class CircleHandle final : public Component, public PointerDownHandler, public P
   std::function<void(CircleHandle&)> onMouseExit;
 
   /// The caption shows only when there is no picture.
-  void SetParameters(std::string pairId, std::string card, Text caption, Asset<Sprite> picture, Asset<AudioClip> clip);
+  void SetParameters(std::string pairId, std::string card, Text caption, Asset<Sprite> picture,
+                     Asset<AudioClip> clip);
   void SetChecked(bool check) { mark->SetActive(check); }
 
   void OnPointerDown(const PointerEvent&) override { Relay(onMouseDown); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "challenges/widgets/helpers/physics_stepped.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/handlers.h"

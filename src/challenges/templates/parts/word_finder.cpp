@@ -15,7 +15,8 @@ WordFinder::WordFinder(const Text& text, const std::vector<Text>& words) {
 WordFinder::Result WordFinder::Judge(TMP_Selector& selector, int first, int last) {
   constexpr int kMissesBeforeHint = 3;
   const auto matches = [&](const Occurrence& occurrence) {
-    return std::abs(first - occurrence.place.first) <= selectionThreshold && std::abs(last - occurrence.place.last) <= selectionThreshold;
+    return std::abs(first - occurrence.place.first) <= selectionThreshold &&
+           std::abs(last - occurrence.place.last) <= selectionThreshold;
   };
   if (const auto match = std::ranges::find_if(left, matches); match != left.end()) {
     selector.MarkText(match->place.first, match->place.last);
@@ -26,7 +27,8 @@ WordFinder::Result WordFinder::Judge(TMP_Selector& selector, int first, int last
   }
   if (std::ranges::any_of(found, matches)) return Result::AlreadyFound;
   if (++mistakes >= kMissesBeforeHint) {
-    selector.SetHL(MathUtils::MapArray(left, [](const Occurrence& occurrence, int) { return occurrence.place; }));
+    selector.SetHL(MathUtils::MapArray(
+        left, [](const Occurrence& occurrence, int) { return occurrence.place; }));
   }
   return Result::Missed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "challenges/templates/parts/tmp_selector.h"
 
 namespace brinko {

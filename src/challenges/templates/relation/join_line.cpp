@@ -49,7 +49,8 @@ void JoinLine::Update() {
 
 void JoinLine::Lay() const {
   const Vec2 end = endHandle ? Vec2(endHandle->mark->Position()) : Input::PointerPosition();
-  CanvasUtils::UpdateLineTransform(*line, startHandle->mark->Position(), end, object->WorldScale().x);
+  CanvasUtils::UpdateLineTransform(*line, startHandle->mark->Position(), end,
+                                   object->WorldScale().x);
 }
 
 void JoinLine::Keep() {

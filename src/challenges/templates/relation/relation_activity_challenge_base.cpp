@@ -20,7 +20,8 @@ void RelationActivityChallengeBase::Build(const kit::Board& scene) {
   joinLine->onRelease.Bind(*this, &RelationActivityChallengeBase::Evaluate);
 }
 
-std::string RelationActivityChallengeBase::BuildOptionId(const std::string& a, const std::string& b) {
+std::string RelationActivityChallengeBase::BuildOptionId(const std::string& a,
+                                                         const std::string& b) {
   return b.size() >= a.size() && Text::Collate(b, a) <= 0 ? a + "_" + b : b + "_" + a;
 }
 
@@ -31,11 +32,13 @@ CircleHandle& RelationActivityChallengeBase::PartnerOf(const CircleHandle& handl
 }
 
 void RelationActivityChallengeBase::Prepare() {
-  levels = Levels(MathUtils::MapArray(optionsPerLevel, [this](int pairs, int) { return pairs * levelDivider; }));
+  levels = Levels(MathUtils::MapArray(optionsPerLevel,
+                                      [this](int pairs, int) { return pairs * levelDivider; }));
 }
 
 float RelationActivityChallengeBase::Announce(std::string_view textSuffix, std::string_view clip) {
-  return Banner().ShowMessageWithAudio(Texts::GetTextActivities(fmt::format("{}_{}", Slug(), textSuffix)), Sound(clip), false);
+  return Banner().ShowMessageWithAudio(
+      Texts::GetTextActivities(fmt::format("{}_{}", Slug(), textSuffix)), Sound(clip), false);
 }
 
 Task RelationActivityChallengeBase::Ask() {
@@ -68,8 +71,12 @@ void RelationActivityChallengeBase::AddHandle(const Pair& pair, bool right, int 
   const Side& side = right ? pair.right : pair.left;
   CircleHandle& handle = AddCircleHandle(*columns, !right);
   const float share = 1 / static_cast<float>(rows);
-  const float height = std::min(side.picture ? kHandleSide : kWordHeight, kColumnHeight * share - 7);
-  theme::PlaceAt(*handle.object, {.x = right ? 0.77f : 0.23f, .y = 1 - (static_cast<float>(row) + 0.5f) * share, .w = kHandleSide, .h = height});
+  const float height =
+      std::min(side.picture ? kHandleSide : kWordHeight, kColumnHeight * share - 7);
+  theme::PlaceAt(*handle.object, {.x = right ? 0.77f : 0.23f,
+                                  .y = 1 - (static_cast<float>(row) + 0.5f) * share,
+                                  .w = kHandleSide,
+                                  .h = height});
   handle.SetParameters(pair.id, acSlug, side.text, side.picture, side.clip);
   handle.optionId = handle.object->name = side.optionId;
   handle.object->Get<Image>()->color = side.color;
@@ -86,7 +93,9 @@ Task RelationActivityChallengeBase::Evaluate(Ref<CircleHandle> start, Ref<Circle
   Lock();
   const bool correct = end && end->id == start->id;
   if (end) {
-    Record(saveMachRelation ? BuildOptionId(start->optionId, PartnerOf(*start).optionId) : start->optionId, correct, acSlug);
+    Record(saveMachRelation ? BuildOptionId(start->optionId, PartnerOf(*start).optionId)
+                            : start->optionId,
+           correct, acSlug);
   }
   if (!correct) {
     co_await Seconds(PlayWrong());
@@ -98,7 +107,8 @@ Task RelationActivityChallengeBase::Evaluate(Ref<CircleHandle> start, Ref<Circle
   joinLine->Keep();
   // The handle that was reached says its word again before the congratulation.
   end->audioSource->Stop();
-  const float praise = PlayRight({joinLine->playSoundOnDrag ? end->audioSource->clip : kit::Clip()});
+  const float praise =
+      PlayRight({joinLine->playSoundOnDrag ? end->audioSource->clip : kit::Clip()});
   if (--optionsLeft == 0) {
     Win(praise + 0.25f);
     co_return;
