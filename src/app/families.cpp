@@ -9,6 +9,8 @@
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
 #include "games/syllables/syllables.h"
+#include "games/syllables/syllables.h"
+#include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
 #include "menus/parents/parents.h"
 #include "platform/model/model.h"
@@ -35,6 +37,7 @@ void RegisterFamilies() {
   RegisterTutorial();
   RegisterLogin();
   RegisterMainScene();
+  RegisterHubs();
   RegisterPets();
   RegisterParents();
   RegisterDownloads();

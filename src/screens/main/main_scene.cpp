@@ -4,6 +4,7 @@
 #include "behaviours/i18n_text.h"
 #include "content/content_lookup.h"
 #include "core/brinko_info.h"
+#include "hubs/ring/white_circle_intro.h"
 #include "menus/shelf/ui_grid_shelf.h"
 #include "menus/shelf/ui_visual_reminder.h"
 #include "menus/shelf/ui_windows_access_activities.h"
@@ -74,6 +75,7 @@ void AddCamera(Scene& scene) {
   camera.AddChild("Background");
   camera.AddChild("Lights");
   BuildIfRegistered(MainTemplates::kCamera, camera);
+  WhiteCircleIntro::AddTo(camera);
 }
 
 UIVisualReminder& AddReminder(UIController& ui, Object& page) {

@@ -78,7 +78,7 @@ Task UIController::Begin() {
 void UIController::Update() {
   const bool camera = MainSceneLink::Instance().hasCameraPicture;
   welcome->SetActive(!camera && canvasGroupUIInterface->blocksTouches);
-  scanHints->SetActive(camera);
+  scanHints->SetActive(camera && MainSceneLink::Instance().trackedTarget.empty());
   reminderTracking->SetEnabled(camera);
   if (camera && std::exchange(firstReminderDue, false)) {
     reminderTracking->ShowVisualReminderFirstTime();

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/experience.h"
+#include "core/modes.h"
+#include "platform/physics/handlers.h"
+
+namespace brinko {
+
+class CharacterLook;
+class Speak;
+
+/// The companion as it stands on a target: it dresses up, follows the camera and answers taps.
+class Companion_In_Cube final : public Experience, public PressHandler {
+ public:
+  /// The cover whose phrases it says in turn, in place of its greeting.
+  enum class Cover { None, Mdup1, Wyj, StandMX, JQV, VKT45T1, VKT56T1 };
+
+  /// A new companion, with its collider, that will wear the costume of that name. It faces +z.
+  static Companion_In_Cube& Create(std::string typeCompanion, Ref<Object> parent = {});
+
+  bool showTransformation = true;
+  std::string typeCompanion;
+  /// Unless empty, what the transformation dresses it in.
+  std::string specialCompanion;
+  Cover cover = Cover::None;
+  /// Only for the companion of a hub.
+  std::optional<INTELLIGENCE> intelligenceInCube;
+  /// It looks into this, when there is one.
+  Ref<Object> mirror;
+  Ref<Speak> speakCompanion;
+
+  void SetOnlyEyes(Ref<Object> target);
+  void AddCompanionLook(Ref<Object> camera);
+  void MoveCompanionViewToCamera(Ref<Object> camera) { AddCompanionLook(camera); }
+  void MoveCompanionViewToMirror(Object& glass);
+
+  /// An absent clip is ignored.
+  void PlayAudioByClip(Asset<AudioClip> clip);
+  void PlayAudioOut(Asset<AudioClip> clip, float delay);
+  void StopAudio();
+  void PlayGreat();
+  void PlayHello();
+  /// Does nothing while the cover's object is not there.
+  void TouchPlayCover();
+
+  void SetCongratsStuck();
+  void RunCongrats();
+  void RunHello();
+
+  void Wake() override;
+  void Start() override;
+  void Update() override;
+  void OnPress() override;
+
+ private:
+  void Dress(const std::string& costume);
+  void PlayHubPhrase();
+
+  Ref<CharacterLook> look;
+  /// What a tap repeats: the hub's name or phrase, or else the greeting.
+  Asset<AudioClip> tapClip;
+  float time = 0;
+  bool companionInHi = false;
+  bool companionInTrans = false;
+  Ref<SoundsHandler> coverSounds;
+  int coverIndex = 0;
+};
+
+}  // namespace brinko
