@@ -9,12 +9,16 @@ namespace {
 
 constexpr float kLargestCard = 86;
 
-void FitCells(GridLayout& grid, int cards) {
-  const int columns = cards <= 2 ? std::max(cards, 1) : cards <= 4 ? 2 : 3;
+float CellSide(const GridLayout& grid, int cards, int columns) {
   const Vec2 cells(columns, std::max((cards + columns - 1) / columns, 1));
   const Vec2 room = (grid.object->Rect().Size() - grid.spacing * (cells - 1.0f)) / cells;
-  grid.constraintCount = columns;
-  grid.cellSize = Vec2(std::min({room.x, room.y, theme::Units(kLargestCard)}));
+  return std::min({room.x, room.y, theme::Units(kLargestCard)});
+}
+
+void FitCells(GridLayout& grid, int cards) {
+  const bool three = cards > 4 && CellSide(grid, cards, 3) * 1.1f >= CellSide(grid, cards, 2);
+  grid.constraintCount = three ? 3 : 2;
+  grid.cellSize = Vec2(CellSide(grid, cards, grid.constraintCount));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 namespace brinko::kit {
 
-/// The picture cards of a turn, as large as their rectangle allows: a row of two, two columns for
-/// three or four, and three columns for more.
+/// The picture cards of a turn, as large as their rectangle allows. They stand in two columns; more
+/// than four take three, unless that makes them much smaller.
 class AnswerCards final : public Component {
  public:
   /// Its `CardOwner` hears of the touches.

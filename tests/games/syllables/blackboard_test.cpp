@@ -2,7 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "ar/brinko_ar_controller.h"
+#include "ar/live_set.h"
 #include "core/country.h"
+#include "core/tracker_databases.h"
+#include "platform/scene/find.h"
+#include "tests/ar/recorded_content.h"
+#include "tools/drive/tracking/camera_stage.h"
 #include "core/hosts.h"
 #include "platform/scene/object_template.h"
 #include "tools/drive/app_driver.h"
@@ -28,7 +34,7 @@ class Blackboard : public testing::Test {
     driver.Until([&] { return board->stand->IsActive(); }, "the board");
   }
 
-  drive::AppDriver driver;
+  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
   Ref<LIN_VIS_Blackboard_Sound_1> board;
   std::vector<Loading> states;
 };
@@ -47,9 +53,28 @@ TEST_F(Blackboard, FillsACircleForEachSyllableAndTakesNoOtherWordMeanwhile) {
   board->buttons[0]->OnPress();
   std::vector<std::string> shown;
   for (; board->wordInProgress; driver.Step()) {
-    if (shown.empty() || board->bbText->text != shown.back()) shown.push_back(board->bbText->text);
+    std::string row;
+    for (Object* circle : board->circles->Children()) row += circle->Child(0).IsActive() ? "○" : "●";
+    if (shown.empty() || row != shown.back()) shown.push_back(row);
   }
   EXPECT_THAT(shown, ElementsAre("○○○○○", "●○○○○", "●●○○○", "●●●○○"));
+}
+
+TEST_F(Blackboard, StandsOnItsPageWithinReachOfAFinger) {
+  UseBook(TQMODE::ZUQ1);
+  bool downloaded = false;
+  TrackerDatabases::VDataCheck(LiveSet::OfBook(TQMODE::ZUQ1).databases, [&](bool) { downloaded = true; });
+  driver.Until([&] { return downloaded; }, "the databases");
+  BrinkoARController::Shared().needSetTrackables = true;
+  driver.Step(2);
+  for (const char* page : {"marker_zuq1_17_blackboard_sounds_1", "marker_zuq1_81_blackboard_sounds_2"}) {
+    drive::ShowTargets(driver, {page});
+    driver.Wait(3);
+    board = FindComponent<LIN_VIS_Blackboard_Sound_1>();
+    UntilShown();
+    driver.Tap(board->buttons.back()->object);
+    EXPECT_TRUE(board->wordInProgress);
+  }
 }
 
 TEST_F(Blackboard, EveryBoardHasItsPicturesAndVoicesInBothCountries) {

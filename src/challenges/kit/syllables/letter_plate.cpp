@@ -31,7 +31,7 @@ LetterTiles LetterPlate::Tiles() const {
 LetterPlate& AddLetterPlate(Object& parent, const theme::Place& place) {
   Object& holder = theme::AddBox(parent, "Letters", place);
   Object& panel = *theme::AddPanel(holder, "Plate", {.w = kPadding, .h = 46},
-                                   {.color = theme::Darker(theme::kInk, 0.45f), .radius = 14})
+                                   {.color = Color::Hex(0x14152E), .radius = 14})
                        .object;
   panel.Add<RowLayout>();
   LetterPlate& plate = holder.Add<LetterPlate>();

@@ -11,15 +11,7 @@ namespace {
 
 using Board = LIN_VIS_Blackboard_Sound_1;
 
-constexpr int kCircles = 5;
 constexpr float kPause = 0.5f;
-
-Text Circles(int filled) {
-  Text row;
-  for (int circle = 0; circle < kCircles; ++circle)
-    row += circle < filled ? "●" : "○";
-  return row;
-}
 
 }  // namespace
 
@@ -65,12 +57,17 @@ Task Board::Load() {
   stand->SetActive(true);
 }
 
+void Board::FillCircles(int count) {
+  circles->SetActive(true);
+  for (Object* circle : circles->Children()) {
+    circle->Find("Hole")->SetActive(circle->SiblingIndex() >= count);
+  }
+}
+
 void Board::Write(const SylWord& word) {
-  const bool circles = activityMode == AMODE::Circles;
-  bbText->text = circles                             ? Circles(0)
-                 : activityMode == AMODE::OnlyVocals ? VowelsOf(word.word)
-                                                     : word.word;
-  const float scale = 0.7f / (circles ? kCircles : word.word.Length());
+  if (activityMode == AMODE::Circles) return FillCircles(0);
+  bbText->text = activityMode == AMODE::OnlyVocals ? VowelsOf(word.word) : word.word;
+  const float scale = 0.7f / word.word.Length();
   bbText->object->SetLocalScale({scale, scale, 1});
 }
 
@@ -83,7 +80,7 @@ Task Board::PlayWordSound(SylWord word) {
   }
   const int syllables = activityMode == AMODE::Word ? 0 : word.GetSyllablesCount();
   for (int index = 0; index < syllables; ++index) {
-    if (activityMode == AMODE::Circles) bbText->text = Circles(index + 1);
+    if (activityMode == AMODE::Circles) FillCircles(index + 1);
     // Only Spanish has all its syllables recorded.
     co_await Seconds(Say(Clips::GetAudioClipTeacherSyllable(soundsVfs, word.syllables[index],
                                                             index == 0, word.id, Need::Optional)) +

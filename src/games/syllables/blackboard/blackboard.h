@@ -20,6 +20,8 @@ class LIN_VIS_Blackboard_Sound_1 final : public PageGame {
   /// All that is drawn; hidden until the bundles are there.
   Ref<Object> stand;
   Ref<Text3D> bbText;
+  /// Chalk discs, each with a child "Hole" that shows while it is empty. Our fonts have no circles.
+  Ref<Object> circles;
   /// The buttons rest meanwhile.
   bool wordInProgress = false;
 
@@ -30,6 +32,7 @@ class LIN_VIS_Blackboard_Sound_1 final : public PageGame {
  private:
   Task Load();
   Task PlayWordSound(SylWord word);
+  void FillCircles(int count);
   void Write(const SylWord& word);
   /// Gives the clip's length.
   float Say(const Asset<AudioClip>& clip);

@@ -71,6 +71,17 @@ Blackboard_Button& AddButton(Object& stand, const ButtonWord& word, float x) {
   return button;
 }
 
+Object& AddCircles(Object& stand) {
+  Object& row = stand.AddChild("Circles");
+  row.SetLocalPosition({0, 1.5f, -0.06f});
+  for (int place = -2; place <= 2; ++place) {
+    Object& disc = AddSolid(row, "Circle", Primitive::Sphere, kWhite, {place * 0.48f, 0, 0}, {0.4f, 0.4f, 0.02f});
+    AddSolid(disc, "Hole", Primitive::Sphere, kSlate, {0, 0, -1}, {0.8f, 0.8f, 1});
+  }
+  row.SetActive(false);
+  return row;
+}
+
 void Build(Object& root, const Page& page) {
   Board& board = root.Add<Board>();
   board.activityMode = page.mode;
@@ -88,6 +99,7 @@ void Build(Object& root, const Page& page) {
   board.bbText = stand.AddChild("Text").Add<Text3D>("", 38);
   board.bbText->font = Typeface::PrintBold;
   board.bbText->object->SetLocalPosition({0, 1.5f, -0.06f});
+  board.circles = AddCircles(stand);
 
   float x = -kButtonSpacing * (Count(page.words) - 1) / 2;
   for (const ButtonWord& word : page.words) {
