@@ -5,13 +5,13 @@
 #include "ar/brinko_ar_controller.h"
 #include "ar/live_set.h"
 #include "core/country.h"
+#include "core/hosts.h"
 #include "core/tracker_databases.h"
 #include "platform/scene/find.h"
-#include "tests/ar/recorded_content.h"
-#include "tools/drive/tracking/camera_stage.h"
-#include "core/hosts.h"
 #include "platform/scene/object_template.h"
+#include "tests/ar/recorded_content.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko::blackboard {
 namespace {
@@ -54,7 +54,8 @@ TEST_F(Blackboard, FillsACircleForEachSyllableAndTakesNoOtherWordMeanwhile) {
   std::vector<std::string> shown;
   for (; board->wordInProgress; driver.Step()) {
     std::string row;
-    for (Object* circle : board->circles->Children()) row += circle->Child(0).IsActive() ? "○" : "●";
+    for (Object* circle : board->circles->Children())
+      row += circle->Child(0).IsActive() ? "○" : "●";
     if (shown.empty() || row != shown.back()) shown.push_back(row);
   }
   EXPECT_THAT(shown, ElementsAre("○○○○○", "●○○○○", "●●○○○", "●●●○○"));
@@ -63,11 +64,13 @@ TEST_F(Blackboard, FillsACircleForEachSyllableAndTakesNoOtherWordMeanwhile) {
 TEST_F(Blackboard, StandsOnItsPageWithinReachOfAFinger) {
   UseBook(TQMODE::ZUQ1);
   bool downloaded = false;
-  TrackerDatabases::VDataCheck(LiveSet::OfBook(TQMODE::ZUQ1).databases, [&](bool) { downloaded = true; });
+  TrackerDatabases::VDataCheck(LiveSet::OfBook(TQMODE::ZUQ1).databases,
+                               [&](bool) { downloaded = true; });
   driver.Until([&] { return downloaded; }, "the databases");
   BrinkoARController::Shared().needSetTrackables = true;
   driver.Step(2);
-  for (const char* page : {"marker_zuq1_17_blackboard_sounds_1", "marker_zuq1_81_blackboard_sounds_2"}) {
+  for (const char* page :
+       {"marker_zuq1_17_blackboard_sounds_1", "marker_zuq1_81_blackboard_sounds_2"}) {
     drive::ShowTargets(driver, {page});
     driver.Wait(3);
     board = FindComponent<LIN_VIS_Blackboard_Sound_1>();

@@ -75,7 +75,8 @@ Object& AddCircles(Object& stand) {
   Object& row = stand.AddChild("Circles");
   row.SetLocalPosition({0, 1.5f, -0.06f});
   for (int place = -2; place <= 2; ++place) {
-    Object& disc = AddSolid(row, "Circle", Primitive::Sphere, kWhite, {place * 0.48f, 0, 0}, {0.4f, 0.4f, 0.02f});
+    Object& disc = AddSolid(row, "Circle", Primitive::Sphere, kWhite, {place * 0.48f, 0, 0},
+                            {0.4f, 0.4f, 0.02f});
     AddSolid(disc, "Hole", Primitive::Sphere, kSlate, {0, 0, -1}, {0.8f, 0.8f, 1});
   }
   row.SetActive(false);
