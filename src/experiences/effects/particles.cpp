@@ -13,7 +13,7 @@ constexpr Vec3 kUpwards{-90, 0, 0};
 ParticleSystem& AddSystem(Object& object, std::string_view picture) {
   ParticleSystem& system = object.Add<ParticleSystem>();
   system.SetMaterial(Material::Unlit(
-      kWhite, LoadBuiltIn<Texture>(fmt::format("Images/Particles/{}", picture)), BlendMode::Fade));
+      kWhite, LoadContent<Texture>(fmt::format("Images/Particles/{}", picture)), BlendMode::Fade));
   return system;
 }
 

@@ -87,7 +87,7 @@ void Companion_In_Cube::Wake() {
 void Companion_In_Cube::Start() {
   if (mirror) {
     MoveCompanionViewToMirror(*mirror);
-  } else if (const Ref<Object> camera = FindObject("ARCamera")) {
+  } else if (const Ref<Object> camera = FindObject("ARCamera"); camera && turnsToCamera) {
     AddCompanionLook(camera);
   }
   ChallengeController::Instance().companionIntelligence =

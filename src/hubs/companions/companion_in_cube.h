@@ -22,6 +22,7 @@ class Companion_In_Cube final : public Experience, public PressHandler {
   static Companion_In_Cube& Create(std::string typeCompanion, Ref<Object> parent = {});
 
   bool showTransformation = true;
+  bool turnsToCamera = true;
   std::string typeCompanion;
   /// Unless empty, what the transformation dresses it in.
   std::string specialCompanion;

@@ -4,6 +4,7 @@
 #include "behaviours/i18n_text.h"
 #include "content/content_lookup.h"
 #include "core/brinko_info.h"
+#include "hubs/menu/hubs_controller.h"
 #include "hubs/ring/white_circle_intro.h"
 #include "menus/shelf/ui_grid_shelf.h"
 #include "menus/shelf/ui_visual_reminder.h"
@@ -206,6 +207,7 @@ void BuildMainScene(Scene& scene) {
   modes.languages = ui.languages = LanguageSwitch::AddTo(canvas);
   UIWindowsAccessActivities& window = UIWindowsAccessActivities::AddTo(canvas);
   window.visualReminder = modes.visualReminder;
+  if (HubsController::hubMode) ui.hubsController = HubsController::AddTo(page);
   AddChildBadge(ui, page);
   AddTopButtons(ui, parents, page);
   AddModeSwitch(ui, page);

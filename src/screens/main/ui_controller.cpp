@@ -8,6 +8,7 @@
 #include "core/palette.h"
 #include "core/setting_keys.h"
 #include "core/texts.h"
+#include "hubs/menu/hubs_controller.h"
 #include "menus/parents/profiles/short_names.h"
 #include "platform/base/log.h"
 #include "platform/device/device.h"
@@ -62,6 +63,8 @@ Task UIController::Begin() {
   Ref<Object> contentWindow;
   if (firstVisit && content) {
     contentWindow = content->Instantiate();
+  } else if (hubsController) {
+    hubsController->EnabledHubUI(true);
   } else {
     MainSceneLink::Instance().shelf->DisplayShelf();
   }

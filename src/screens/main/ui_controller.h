@@ -6,6 +6,7 @@ namespace brinko {
 
 class BackgroundSound;
 class CanvasGroup;
+class HubsController;
 class Image;
 class Label;
 class LanguageSwitch;
@@ -29,6 +30,8 @@ class UIController final : public CameraView {
   /// One of these two shows: the welcome while the camera gives no picture.
   Ref<Object> welcome;
   Ref<Object> scanHints;
+  /// Absent unless the home is the browser of hubs.
+  Ref<HubsController> hubsController;
   Ref<ModeSelector> modes;
   Ref<LanguageSwitch> languages;
   Ref<BackgroundSound> backgroundSound;
