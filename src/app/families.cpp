@@ -5,6 +5,7 @@
 #include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
 #include "experiences/experiences.h"
+#include "games/banks/lessons.h"
 #include "games/capture/capture.h"
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
@@ -44,6 +45,7 @@ void RegisterFamilies() {
   RegisterSampler();
   RegisterChallengeFramework();
   RegisterCaptureGames();
+  RegisterLessons();
   RegisterGrammarGames();
   RegisterRelationGames();
   RegisterSyllableGames();

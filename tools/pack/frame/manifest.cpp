@@ -2,6 +2,7 @@
 
 #include "platform/assets/asset_path.h"
 #include "platform/base/strings.h"
+#include "tools/pack/frame/lesson.h"
 #include "tools/pack/frame/plan.h"
 
 namespace brinko::pack {
@@ -110,7 +111,7 @@ class ManifestReader final {
 
   void Read() {
     manifest.AllowKeys({"languages", "resources", "bundles", "server", "files", "texts", "activity",
-                        "assets", "explanation", "uses", "words", "models", "ignore"});
+                        "assets", "explanation", "uses", "words", "models", "ignore", "lesson"});
     ReadTree(manifest["resources"], {{Destination::Resources}});
     ReadTree(manifest["server"], {{Destination::Server}});
     ReadTree(manifest["files"], {{Destination::Files}});
@@ -172,7 +173,8 @@ class ManifestReader final {
   void ReadActivity() {
     const std::vector<Source> slugs = manifest["activity"].OneOrMany();
     if (slugs.empty()) {
-      for (const char* key : {"assets", "explanation", "uses", "words", "models", "ignore"}) {
+      for (const char* key :
+           {"assets", "explanation", "uses", "words", "models", "ignore", "lesson"}) {
         if (manifest[key]) manifest[key].Fail("this needs an \"activity\"");
       }
       return;
@@ -183,12 +185,46 @@ class ManifestReader final {
     for (const Source& explanation : manifest["explanation"].OneOrMany())
       mistakes.Guard(explanation, [&] { ReadExplanation(explanation); });
 
+    if (manifest["lesson"]) PlanLesson(manifest["lesson"], slugs[0].Text());
+
     const std::vector<BundleUse> uses = ReadUses();
     for (const Source& slug : slugs) {
       ActivityPlan& activity = plan.activities[slug.Text()];
       activity.ignore = manifest["ignore"].Flag(activity.ignore);
       activity.uses.insert(activity.uses.end(), uses.begin(), uses.end());
     }
+  }
+
+  void PlanLesson(const Source& source, const std::string& slug) {
+    const auto addJson = [&](const std::string& path, const Json& json) {
+      AddOrder({{{Destination::Resources}, "Lessons/" + path},
+                source.MakeMap({{"text", source.MakeText(json.Dump())}})},
+               "");
+    };
+    Json entry = Json::Object({{"slug", slug}, {"card", source["card"].Text()}});
+    std::map<std::string, Source> pictures;
+    for (const std::string& language : languages) {
+      const Source translated = InLanguage(source, language);
+      Lesson lesson = ReadLesson(translated, project);
+      const std::string folder = AsciiUpper(language) + "/";
+      for (const auto& [id, line] : lesson.sounds) {
+        AddOrder({{{Destination::Bundle, ownBundles + language}, home.path + folder + id},
+                  line.description},
+                 line.language.empty() ? language : line.language);
+      }
+      pictures.merge(lesson.pictures);
+      addJson(folder + slug, lesson.script);
+      plan.AddText(language, kSections.at("ui"), slug, translated["title"]);
+      entry.Edit("languages").Add(language);
+      entry.Set("questions", lesson.questions);
+    }
+    for (const auto& [id, picture] : pictures) {
+      AddOrder({{home.destination, home.path + "Sprites/" + id}, picture}, "");
+    }
+    addJson("Index/" + slug, entry);
+    AddOrder({{{Destination::Resources}, "Images/Logos Activities/" + slug},
+              source.MakeMap({{"picture", source["icon"]}, {"size", source.MakeText("256")}})},
+             "");
   }
 
   void ReadExplanation(const Source& explanation) {

@@ -12,7 +12,9 @@
 namespace brinko::capture {
 namespace {
 
-constexpr float kObjectSize = 0.6f;
+constexpr float kObjectSize = 0.56f;
+/// Degrees to each side: a cut-out that turned all the way could not be named from its edge.
+constexpr float kSway = 40;
 constexpr float kShellSide = 1.6f;
 constexpr float kPictureSide = 0.85f;
 constexpr float kLetterOffset = 0.06f;
@@ -74,7 +76,8 @@ Task ObjectBubble::Shrink() {
 
 void ObjectBubble::LateUpdate() {
   object->SetRotation(LookRotation(object->Position(), lookAt->Up()));
-  holder->Rotate({0, rotSpeed * Time::Delta(), 0});
+  turned += rotSpeed * Time::Delta();
+  holder->SetLocalEuler({0, kSway * std::sin(turned / kSway), 0});
 }
 
 ObjectBubble& AddBubble(Object& camera, std::string id, Color color) {

@@ -32,7 +32,7 @@ class ObjectBubble final : public Component {
   /// In toy capitals.
   void Spell(const Text& word);
 
-  /// At a random speed, one way or the other.
+  /// Turns what it holds to and fro, at a random speed.
   void Spin();
   /// Shrinks away in a second.
   void Eliminate();
@@ -41,6 +41,8 @@ class ObjectBubble final : public Component {
 
  private:
   Task Shrink();
+
+  float turned = 0;
 };
 
 ObjectBubble& AddBubble(Object& camera, std::string id, Color color);

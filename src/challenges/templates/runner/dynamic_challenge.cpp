@@ -1,0 +1,76 @@
+#include "challenges/templates/runner/dynamic_challenge.h"
+
+#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/turn_game.h"
+#include "core/language.h"
+
+namespace brinko {
+
+void DynamicChallenge::Start() {
+  complexity = Complexity::Moderate;
+  VFS vfs = kit::PictureLookup();
+  vfs.AddLocation(fmt::format("Sounds/{}/Templates/", Language::Code()));
+
+  dynamics = object->GetAllInChildren<ChallengeDynamic>();
+  std::vector<int> timesToWin;
+  int sum = 0;
+  for (const Ref<ChallengeDynamic>& dynamic : dynamics) {
+    dynamic->vfs = vfs;
+    sum += dynamic->GetTotalOptions();
+    levelEnd.push_back(dynamic->levelEnd);
+    if (dynamic->levelEnd) timesToWin.push_back(std::exchange(sum, 0));
+    dynamic->object->SetActive(false);
+  }
+
+  Banner().SetBannerBlueColours();
+  if (companionType == CompanionType::QUELU) Banner().SetQueluBanner();
+  if (companionType == CompanionType::PUMBI) Banner().SetPumbiBanner();
+  BeginPlay(Levels(timesToWin));
+  NewDynamic();
+}
+
+void DynamicChallenge::NewDynamic() {
+  addedBars = 0;
+  if (currentDynamic) {
+    currentDynamic->Cleanup();
+    currentDynamic->object->SetActive(false);
+  }
+  currentDynamic = At(dynamics, dynamicIndex);
+  currentDynamic->object->SetActive(true);
+  currentDynamic->onFinish = [this] { Run(GoNextDynamic()); };
+  currentDynamic->onRightOption = [this](const OptionData& option) {
+    LevelBar().IncreaseLevelBar();
+    ++addedBars;
+    Answers::SetOptionInCard(option.optionId, true, option.achievementCardId);
+  };
+  currentDynamic->onWrongOption = [](const OptionData& option) {
+    Answers::SetOptionInCard(option.optionId, false, option.achievementCardId);
+  };
+  currentDynamic->Init();
+}
+
+Task DynamicChallenge::GoNextDynamic() {
+  const bool endsLevel = levelEnd[dynamicIndex++];
+  const bool wasLast = dynamicIndex == Count(dynamics);
+  if (endsLevel) {
+    currentDynamic->object->SetActive(false);
+    ChallengeController::HideProgressBar();
+    Banner().HideMessageNow();
+    Controller().finishChallenge = wasLast;
+    co_await LevelCompletedAnimation(object->Get<Canvas>(), ++currentLevel);
+    if (!wasLast) ChallengeController::ShowUICanvas();
+  }
+  if (!wasLast) NewDynamic();
+}
+
+void DynamicChallenge::SendToBack() {
+  for (int step = 0; step < addedBars; ++step) {
+    LevelBar().DecreaseLevelBar();
+  }
+  for (int place = dynamicIndex; place + 1 < Count(dynamics) && !levelEnd[place]; ++place) {
+    std::swap(dynamics[place], dynamics[place + 1]);
+  }
+  NewDynamic();
+}
+
+}  // namespace brinko

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "challenges/framework/challenge.h"
+#include "challenges/templates/runner/challenge_dynamic.h"
+
+namespace brinko {
+
+/// A challenge made of the templates below its object, which has the canvas. It plays them in the
+/// order of the tree; the last must end a level.
+class DynamicChallenge final : public Challenge {
+ public:
+  enum class CompanionType { BRINKO, QUELU, PUMBI };
+
+  CompanionType companionType = CompanionType::BRINKO;
+
+  /// Absent before the start.
+  Ref<ChallengeDynamic> Current() const { return currentDynamic; }
+  /// Takes back the current template's progress, and makes it the last of its level.
+  void SendToBack();
+
+  void Start() override;
+
+ private:
+  void NewDynamic();
+  Task GoNextDynamic();
+
+  std::vector<Ref<ChallengeDynamic>> dynamics;
+  /// By place in the order, whichever template stands there.
+  std::vector<bool> levelEnd;
+  int dynamicIndex = 0;
+  Ref<ChallengeDynamic> currentDynamic;
+  int addedBars = 0;
+  int currentLevel = 0;
+};
+
+}  // namespace brinko

@@ -1,0 +1,60 @@
+#include "games/banks/lessons.h"
+
+#include <map>
+
+#include "challenges/framework/activities.h"
+#include "challenges/kit/board.h"
+#include "challenges/templates/runner/dynamic_challenge.h"
+#include "core/language.h"
+#include "games/banks/lesson_builder.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/text_asset.h"
+
+namespace brinko {
+namespace {
+
+constexpr std::string_view kScene = "Challenge_Lesson";
+
+const std::map<std::string, theme::Backdrop> kBackdrops = {
+    {"beach", theme::Backdrop::Beach},   {"classroom", theme::Backdrop::Classroom},
+    {"farm", theme::Backdrop::Farm},     {"forest", theme::Backdrop::Forest},
+    {"home", theme::Backdrop::Home},     {"library", theme::Backdrop::Library},
+    {"meadow", theme::Backdrop::Meadow}, {"party", theme::Backdrop::Party},
+    {"sky", theme::Backdrop::Sky},       {"town", theme::Backdrop::Town}};
+
+const std::map<std::string, DynamicChallenge::CompanionType> kCompanions = {
+    {"brinko", DynamicChallenge::CompanionType::BRINKO},
+    {"quelu", DynamicChallenge::CompanionType::QUELU},
+    {"pumbi", DynamicChallenge::CompanionType::PUMBI}};
+
+void BuildScene(Scene& scene) {
+  const std::string path = fmt::format("Lessons/{}/{}", Language::Code(), Challenge::Slug());
+  const Json lesson = Json::Parse(Resources::Load<TextAsset>(path)->text).value();
+  const kit::Board board(scene, kBackdrops.at(lesson["backdrop"].AsString()));
+  board.Add<DynamicChallenge>().companionType = kCompanions.at(lesson["companion"].AsString());
+  BuildLesson(lesson, board.area);
+}
+
+}  // namespace
+
+void RegisterLessons() {
+  Scenes::Register(std::string(kScene), BuildScene);
+  for (const Asset<TextAsset>& file : Resources::LoadAll<TextAsset>("Lessons/Index")) {
+    const Json entry = Json::Parse(file->text).value();
+    Activity activity{.slug = entry["slug"].AsString(),
+                      .languages = {},
+                      .scene = std::string(kScene),
+                      .cards = OneCard(entry["card"].AsString(), entry["questions"].AsInt())};
+    for (const Json& code : entry["languages"].Items()) {
+      activity.languages.push_back(Language::GetLanguageEnumByIsocode(code.AsString()));
+    }
+    Activities::Register(std::move(activity));
+  }
+}
+
+bool IsLesson(std::string_view slug) {
+  const Activity* activity = Activities::Find(slug);
+  return activity && activity->scene == kScene;
+}
+
+}  // namespace brinko
