@@ -174,7 +174,7 @@ TEST_F(PackTest, MistakesNameTheirFileAndLine) {
       {"resources:\n  a/b: {text: x}\n  a/:\n    b: {text: y}",
        "assets/bad.yaml:4: another asset is already at"},
       {"texts:\n  ui:\n    yes: {es: sí, en: yes}", "assets/bad.yaml:3: \"pt\" is missing"},
-      {"texts:\n  words:\n    cow: toro",
+      {"texts:\n  characters:\n    cow: toro",
        "assets/bad.yaml:3: \"cow\" has another text at assets/words/c.yaml:1"},
       {"activity: A\nuses: [no/such/*]", "assets/bad.yaml:2: there is no bundle"},
       {"resources:\n  a: {text: [}", "assets/bad.yaml:2: "},
