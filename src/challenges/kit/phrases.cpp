@@ -37,4 +37,13 @@ Text WithGap(const Text& text, const Text& word, const Text& gap) {
   return result;
 }
 
+Text WithMarkedGap(const Text& marked) {
+  const Text part = StringUtils::GetBetween(marked, "(", ")");
+  return marked.Replace("(" + part + ")", Gap(part));
+}
+
+Text WithoutMarks(const Text& marked) {
+  return marked.Replace("(", "").Replace(")", "");
+}
+
 }  // namespace brinko::kit

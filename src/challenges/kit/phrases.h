@@ -19,4 +19,8 @@ Text Gap(const Text& hidden);
 /// out of "blanca".
 Text WithGap(const Text& text, const Text& word, const Text& gap);
 
+/// For a text that marks a part, as in "pan (y) queso": with a gap for the part, or with the part.
+Text WithMarkedGap(const Text& marked);
+Text WithoutMarks(const Text& marked);
+
 }  // namespace brinko::kit

@@ -54,6 +54,13 @@ void Piece::KeepOn(const Object& target) {
   MoveTo(object->Parent()->ToLocal(target.Position()));
 }
 
+void Piece::Retire() {
+  glide.Cancel();
+  SetEnabled(false);
+  object->Get<Collider2D>()->SetEnabled(false);
+  object->Get<Canvas>()->overrideSorting = false;
+}
+
 void Piece::MoveTo(Vec3 localPosition) {
   glide = Tween::MoveLocal(object, localPosition, kGlideSeconds)
               .Easing(Ease::OutCubic)
@@ -65,7 +72,8 @@ Ref<Object> Piece::TargetAt(Vec3 finger) const {
   Ref<Object> best;
   float bestDistance = 0;
   for (const Ref<Collider2D>& collider : FindComponents<Collider2D>()) {
-    if (!collider->IsLive() || collider->object->GetInParents<Piece>()) continue;
+    const Ref<Piece> piece = collider->object->GetInParents<Piece>();
+    if (!collider->IsLive() || (piece && (!meetsPieces || piece.Get() == this))) continue;
     const Outline2D outline = collider->WorldOutline();
     if (!outline.Overlaps(own)) continue;
     const float distance =

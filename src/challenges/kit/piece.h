@@ -21,10 +21,15 @@ class Piece final : public Component,
   /// It was dragged, and let go over no target.
   Event<> onMiss;
 
+  /// Whether other pieces are targets too.
+  bool meetsPieces = false;
+
   /// Whether the target has the piece's name.
   bool Fits(const Object& target) const { return target.name == object->name; }
   /// From `onDrop`: it settles on the target, and can no longer be dragged.
   void KeepOn(const Object& target);
+  /// It stays where the game puts it, and is neither dragged nor dropped on again.
+  void Retire();
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "challenges/kit/board.h"
+#include "challenges/kit/deck.h"
+
+namespace brinko::articles {
+
+struct ArticleWord {
+  int level = 0;
+  std::string id;
+  std::string correct;
+};
+
+/// The child drags "el" or "la" into the box beside the name of a 3D object.
+class Challenge_LIN_VIS_Associate_Articles_1 final : public kit::TurnGame {
+ public:
+  Ref<theme::View3D> container3D;
+  Ref<Label> uiArticleTopText;
+  Ref<Label> uiWordTopText;
+  Ref<kit::Dealer> options;
+  ArticleWord current;
+
+  void PlayOptionSound(const std::string& article);
+  void Evaluate(kit::Piece& option, Object& box);
+
+ private:
+  void Prepare() override;
+  Task Ask() override;
+  void ClearGame() override;
+
+  kit::Deck<ArticleWord> words;
+  Ref<Object> experience;
+};
+
+void RegisterAssociateArticles();
+
+}  // namespace brinko::articles

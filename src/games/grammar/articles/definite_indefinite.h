@@ -1,0 +1,44 @@
+#pragma once
+
+#include "challenges/kit/board.h"
+#include "challenges/kit/deck.h"
+
+namespace brinko::articles {
+
+struct ArticleDefInf {
+  int level = 0;
+  std::string id;
+  std::string correct;
+  std::string distractor;
+  /// These two stand in for the id, where they are given.
+  std::string audioReplace;
+  std::string spriteReplace;
+
+  Text GetPhrase() const;
+  Text GetPhraseIncomplete() const;
+  std::string GetAudioString() const;
+  Asset<Sprite> GetSprite(const VFS& vfs) const;
+};
+
+std::span<const ArticleDefInf> DefiniteItems();
+
+/// The child drags a definite or an indefinite article onto a picture or its phrase.
+class Challenge_LIN_VIS_Article_Definite_Indefinite final : public kit::TurnGame {
+ public:
+  Ref<Object> card;
+  Ref<Label> uiPhraseText;
+  Ref<kit::Dealer> options;
+  ArticleDefInf current;
+
+  void OnOptionUp(kit::Piece& option, Object& target);
+
+ private:
+  void Prepare() override;
+  Task Ask() override;
+
+  kit::Deck<ArticleDefInf> words;
+};
+
+void RegisterDefiniteIndefinite();
+
+}  // namespace brinko::articles

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "challenges/kit/board.h"
+#include "challenges/kit/deck.h"
+
+namespace brinko::conjunctions {
+
+struct WordConjunction {
+  int level = 0;
+  /// Its text is "conj_" and this.
+  std::string picture;
+  std::string correct;
+  std::array<std::string_view, 5> options;
+
+  /// With the conjunction between brackets.
+  Text MarkedPhrase() const;
+};
+
+std::span<const WordConjunction> Sentences();
+
+/// The child drags the conjunction that completes a sentence onto it or its picture.
+class Challenge_LIN_VIS_Identify_Conjunctions final : public kit::TurnGame {
+ public:
+  Ref<Object> card;
+  Ref<Label> uiTextMain;
+  Ref<kit::Dealer> options;
+  WordConjunction current;
+
+  void OnUp(kit::Piece& option, Object& target);
+
+ private:
+  void Prepare() override;
+  Task Ask() override;
+  void OnDropWrong(const std::string& id);
+
+  kit::Deck<WordConjunction> words;
+  int wrongCount = 0;
+};
+
+void Register();
+
+}  // namespace brinko::conjunctions

@@ -1,0 +1,81 @@
+#include "games/grammar/diminutives/diminutives.h"
+
+#include "challenges/framework/activities.h"
+#include "challenges/kit/phrases.h"
+#include "platform/base/random.h"
+#include "platform/physics/collider_2d.h"
+
+namespace brinko::diminutives {
+namespace {
+
+using Game = Challenge_LIN_VIS_Identify_Diminutive_Words_1;
+
+constexpr std::array kObjects{"candle",  "ball_pelota", "star",   "cradle", "rose",
+                              "balloon", "airplane",    "tomato", "flower"};
+
+void SetPaint(Object& card, PaintMode mode) {
+  card.Find("Picture")->Get<Image>()->mode = mode;
+}
+
+void BuildScene(Scene& scene) {
+  const kit::Board board(scene, theme::Backdrop::Home);
+  Game& game = board.Add<Game>();
+  game.cards = board.Cards({.y = 0.66f, .h = 84}, {.cell = {80, 80}, .columns = 2, .spacing = 8});
+  game.cards->model->Add<BoxCollider2D>();
+  SetPaint(*game.cards->model, PaintMode::Grey);
+  game.options =
+      board.Pills({.y = 0.27f, .h = 32}, {.cell = {78, 30}, .columns = 2, .spacing = 10});
+  kit::Piece& option = kit::MakePiece(*game.options->model);
+  option.onPress.Bind(game, &Game::PlaySound);
+  option.onDrop.Bind(game, &Game::OnDrop);
+}
+
+}  // namespace
+
+void Game::Prepare() {
+  levels = {2, 3, 4};
+  words.assign(kObjects.begin(), kObjects.end());
+  Random::Shuffle(words);
+}
+
+Task Game::Ask() {
+  Instruct("companion_drag_word_to_object");
+  std::array pair{words[currentIndex], Diminutive()};
+  Random::Shuffle(pair);
+  for (const std::string& id : pair) {
+    kit::SetPicture(cards->Deal(id), Picture(id + "_1"));
+  }
+  Random::Shuffle(pair);
+  for (const std::string& id : pair) {
+    kit::SetText(options->Deal(id), kit::WordText(id));
+  }
+  co_await Seconds(0.1f);
+  options->Freeze();
+  ShowBoard();
+  Unlock();
+  Hint(options->Find(Diminutive()), cards->Find(Diminutive()));
+}
+
+void Game::OnDrop(kit::Piece& option, Object& card) {
+  const bool correct = option.Fits(card) && card.name == Diminutive();
+  Record(option.object->name, correct, "UAC_IDW1");
+  if (!correct) {
+    PlayWrong();
+    return;
+  }
+  Lock();
+  SetPaint(card, PaintMode::Normal);
+  option.object->SetActive(false);
+  ++currentIndex;
+  PlayRight();
+  Win(3);
+}
+
+void Register() {
+  Activities::Register({.slug = "LIN_VIS_Identify_Diminutive_Words_1",
+                        .languages = {LANGUAGE::ES},
+                        .build = BuildScene,
+                        .cards = OneCard("IDW1", Count(kObjects))});
+}
+
+}  // namespace brinko::diminutives

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "challenges/kit/board.h"
+#include "challenges/kit/deck.h"
+
+namespace brinko {
+class UIParticleSystemFX;
+}
+
+namespace brinko::synonyms {
+
+struct SynonymWord {
+  int level = 0;
+  std::string word;
+  std::string correct;
+  /// With the right one.
+  std::vector<std::string> synonyms;
+};
+
+/// The child drags the word that means the same onto the empty piece beside a word.
+class Challenge_LIN_VIS_Identifies_Synonyms_1 final : public kit::TurnGame {
+ public:
+  Ref<Label> baseWord;
+  /// Its parent is the drop zone, and is named after the right word.
+  Ref<Label> synonymWord;
+  Ref<kit::Dealer> options;
+  Ref<UIParticleSystemFX> uiPsfx;
+
+  void OnRelease(kit::Piece& option, Object& zone);
+
+ private:
+  void Prepare() override;
+  Task Ask() override;
+  void JoinPieces();
+
+  kit::Deck<SynonymWord> words;
+};
+
+void Register();
+
+}  // namespace brinko::synonyms
