@@ -1,9 +1,7 @@
 #include "challenges/templates/pairs/relation_dynamic.h"
 
-#include "platform/input/input.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/tween.h"
-#include "platform/ui/queries.h"
 
 namespace brinko {
 
@@ -14,17 +12,13 @@ void RelationDynamic::Build(int pairs) {
   board->Add<CanvasGroup>();
   leftLayout = AddStaticGrid(*board, "Left", {.x = 0.225f, .w = 78}, pairs, 1);
   rightLayout = AddStaticGrid(*board, "Right", {.x = 0.775f, .w = 78}, pairs, 1);
-  lines = theme::AddBox(*board, "Lines");
+  joinLine = theme::AddBox(*board, "Lines").Add<JoinLine>();
+  joinLine->onRelease.Bind(*this, &RelationDynamic::EvaluateMatching);
 }
 
 CircleHandle& RelationDynamic::AddHandle(bool isLeft) {
   CircleHandle& handle = AddCircleHandle(*(isLeft ? leftLayout : rightLayout)->object, isLeft);
-  handle.onMouseDown = [this](CircleHandle& pressed) { StartDrag(pressed); };
-  handle.onMouseEnter = [this](CircleHandle& reached) { EnterDrag(reached); };
-  handle.onMouseExit = [this](CircleHandle& passed) { ExitDrag(passed); };
-  handle.onMouseUp = [this](CircleHandle& pressed) {
-    if (asking && startHandle.Get() == &pressed) Run(EvaluateMatching());
-  };
+  joinLine->Listen(handle);
   handles.emplace_back(handle);
   return handle;
 }
@@ -56,76 +50,31 @@ void RelationDynamic::Cleanup() {
   for (const Ref<CircleHandle>& handle : std::exchange(handles, {})) {
     handle->object->Destroy();
   }
-  lines->DestroyChildren();
+  joinLine->object->DestroyChildren();
 }
 
-void RelationDynamic::StartDrag(CircleHandle& handle) {
-  if (!asking || startHandle || handle.completed) return;
-  startHandle = handle;
-  line = AddJoinLine(*lines, theme::kBlue).object;
-  if (playSoundOnDrag) handle.audioSource->Play();
-  handle.SetChecked(true);
-  LayLine();
-}
-
-void RelationDynamic::EnterDrag(CircleHandle& handle) {
-  if (!asking || !startHandle || handle.isLeft == startHandle->isLeft) return;
-  endHandle = handle;
-  handle.SetChecked(true);
-  if (!playSoundOnDrag) return;
-  for (const Ref<CircleHandle>& other : handles) {
-    other->audioSource->Stop();
-  }
-  handle.audioSource->Play();
-}
-
-void RelationDynamic::ExitDrag(CircleHandle& handle) {
-  if (!asking || endHandle.Get() != &handle) return;
-  handle.SetChecked(handle.completed);
-  endHandle = {};
-}
-
-void RelationDynamic::Update() {
-  if (asking && startHandle) LayLine();
-}
-
-void RelationDynamic::LayLine() {
-  const std::optional<Vec3> end = endHandle ? endHandle->mark->Position()
-                                            : Ui::ScreenToWorld(*object, Input::PointerPosition());
-  if (end)
-    CanvasUtils::UpdateLineTransform(*line, startHandle->mark->Position(), *end,
-                                     object->WorldScale().x);
-}
-
-Task RelationDynamic::EvaluateMatching() {
-  LayLine();
+Task RelationDynamic::EvaluateMatching(Ref<CircleHandle> start, Ref<CircleHandle> end) {
   asking = false;
-  const bool answered = endHandle && !endHandle->completed;
-  const bool right = answered && endHandle->id == startHandle->id;
-  if (answered) Report(right, {startHandle->ac, startHandle->optionId});
+  const bool right = end && end->id == start->id;
+  if (end) Report(right, {start->ac, start->optionId});
+  CanvasGroup& group = *board->Get<CanvasGroup>();
+  group.blocksTouches = false;
   if (right) {
-    for (const Ref<CircleHandle>& handle : {startHandle, endHandle}) {
-      handle->completed = true;
-      handle->checkMark->SetActive(true);
-    }
-    line->Get<Image>()->color = theme::kGreen;
+    joinLine->Keep();
     --optionsLeft;
-    co_await RightOptionAnim();
+    co_await RightOptionAnim(end);
   } else {
     co_await Seconds(PlayVerdict(false) + 0.25f);
     co_await PlayTryAgain();
-    startHandle->SetChecked(false);
-    if (answered) endHandle->SetChecked(false);
-    line->Destroy();
+    joinLine->Discard();
   }
-  startHandle = endHandle = {};
-  asking = true;
+  asking = group.blocksTouches = true;
   if (optionsLeft == 0) Finish();
 }
 
-Task RelationDynamic::RightOptionAnim() {
+Task RelationDynamic::RightOptionAnim(Ref<CircleHandle> end) {
   co_await Seconds(PlayVerdict(true) +
-                   (playSoundOnDrag ? LengthOf(endHandle->audioSource->clip) : 0));
+                   (joinLine->playSoundOnDrag ? LengthOf(end->audioSource->clip) : 0));
   co_await PlayCongrat();
 }
 
@@ -144,19 +93,19 @@ void PairRelationDynamic::Init() {
   NewGame();
 }
 
-Task RelationDynamicJoinObject3D::RightOptionAnim() {
+Task RelationDynamicJoinObject3D::RightOptionAnim(Ref<CircleHandle> end) {
   board->Get<CanvasGroup>()->alpha = 0;
   theme::View3D& objectSpot = theme::AddView3D(*object, "ObjectSpot", {.w = 176, .h = 176});
-  if (const Asset<ObjectTemplate> shape = GetModel(startHandle->id)) {
+  if (const Asset<ObjectTemplate> shape = GetModel(end->id)) {
     Object& model = shape->Instantiate(objectSpot.Stage());
     for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
-      renderer->GetMaterial()->color = startHandle->image->color;
+      renderer->GetMaterial()->color = end->image->color;
     }
     model.SetLocalRotation(glm::angleAxis(-0.35f, Vec3(1, 0, 0)));
     objectSpot.FrameStage(0.7f);
     Tween::Spin(model, Vec3(0, 1, 0), 360, 5).Loop();
   }
-  co_await RelationDynamic::RightOptionAnim();
+  co_await RelationDynamic::RightOptionAnim(end);
   co_await Seconds(showObjectDuration);
   objectSpot.object->Destroy();
   board->Get<CanvasGroup>()->alpha = 1;

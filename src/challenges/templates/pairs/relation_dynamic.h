@@ -1,7 +1,7 @@
 #pragma once
 
-#include "challenges/templates/parts/circle_handle.h"
 #include "challenges/templates/parts/static_grid_layout.h"
+#include "challenges/templates/relation/join_line.h"
 #include "challenges/templates/runner/challenge_dynamic.h"
 
 namespace brinko {
@@ -10,37 +10,27 @@ namespace brinko {
 class RelationDynamic : public ChallengeDynamic {
  public:
   int optionCount = 0;
-  /// A handle says its word when a line starts on it or reaches it.
-  bool playSoundOnDrag = true;
   std::vector<Ref<CircleHandle>> handles;
 
   void Build(int pairs);
   int GetTotalOptions() override { return optionCount; }
   void Cleanup() override;
-  void Update() override;
 
  protected:
   CircleHandle& AddHandle(bool isLeft);
   /// With the handles that have been added.
   void NewGame();
-  virtual Task RightOptionAnim();
+  virtual Task RightOptionAnim(Ref<CircleHandle> end);
 
   Ref<Object> board;
-  Ref<CircleHandle> startHandle;
 
  private:
-  void StartDrag(CircleHandle& handle);
-  void EnterDrag(CircleHandle& handle);
-  void ExitDrag(CircleHandle& handle);
-  void LayLine();
-  Task EvaluateMatching();
+  Task EvaluateMatching(Ref<CircleHandle> start, Ref<CircleHandle> end);
   void FixTexts();
 
   Ref<StaticGridLayout> leftLayout;
   Ref<StaticGridLayout> rightLayout;
-  Ref<Object> lines;
-  Ref<Object> line;
-  Ref<CircleHandle> endHandle;
+  Ref<JoinLine> joinLine;
   int optionsLeft = 0;
 };
 
@@ -63,7 +53,7 @@ class RelationDynamicJoinObject3D final : public PairRelationDynamic {
   float showObjectDuration = 2;
 
  private:
-  Task RightOptionAnim() override;
+  Task RightOptionAnim(Ref<CircleHandle> end) override;
 };
 
 }  // namespace brinko

@@ -22,6 +22,7 @@ void JoinLine::StartDrag(CircleHandle& handle) {
 void JoinLine::EnterDrag(CircleHandle& handle) {
   if (!IsDragging() || handle.isLeft == startHandle->isLeft || handle.completed) return;
   endHandle = handle;
+  startHandle->audioSource->Stop();
   Touch(handle);
 }
 

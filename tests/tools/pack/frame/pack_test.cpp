@@ -177,6 +177,9 @@ TEST_F(PackTest, MistakesNameTheirFileAndLine) {
       {"texts:\n  characters:\n    cow: toro",
        "assets/bad.yaml:3: \"cow\" has another text at assets/words/c.yaml:1"},
       {"activity: A\nuses: [no/such/*]", "assets/bad.yaml:2: there is no bundle"},
+      {"activity: A\nlesson:\n  card: A\n  levels: [{play: gaps, bank: b, say: Lee}]\n  banks:\n   "
+       " b:\n      - Sin hueco | uno | dos",
+       "assets/bad.yaml:7: the sentence needs one gap"},
       {"resources:\n  a: {text: [}", "assets/bad.yaml:2: "},
   };
   for (const auto& [yaml, message] : cases) {
