@@ -10,7 +10,6 @@
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
 #include "games/syllables/syllables.h"
-#include "games/syllables/syllables.h"
 #include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
 #include "menus/parents/parents.h"

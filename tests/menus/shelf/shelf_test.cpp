@@ -157,6 +157,7 @@ TEST_F(Shelf, APrintableOpensAndIsStillListedOffline) {
   Http::SetOnline(false);
   OpenTab("TabResources");
   EXPECT_FALSE(FindSeen("Resource0").empty());
+  Http::SetOnline(true);
 }
 
 TEST_F(Shelf, TheCatalogueCannotOpenAnythingButTheWeb) {
