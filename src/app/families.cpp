@@ -4,6 +4,7 @@
 #include "ar/ar_view.h"
 #include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
+#include "experiences/catalogue/catalogue.h"
 #include "experiences/experiences.h"
 #include "games/banks/lessons.h"
 #include "games/capture/capture.h"
@@ -32,6 +33,7 @@ void RegisterFamilies() {
   SoundsHandler::AttachToModels();
   RegisterAr();
   RegisterExperiences();
+  RegisterCatalogue();
   RegisterIntro();
   RegisterLoader();
   RegisterTutorial();

@@ -5,6 +5,8 @@
 #include "experiences/button_experience_play.h"
 #include "experiences/effects/particles.h"
 #include "experiences/experience_tv.h"
+#include "experiences/sight_words/sight_word_controller.h"
+#include "experiences/tools/experience_viewers.h"
 #include "experiences/visual_loader_experience.h"
 #include "platform/physics/collider.h"
 #include "shell/main_scene_link.h"
@@ -29,6 +31,8 @@ void BuildPlayButton(Object& root) {
 void RegisterExperiences() {
   Letters3D::RegisterAnimations();
   RegisterParticleTemplates();
+  RegisterExperienceViewers();
+  SightWordController::AttachToModels();
   Templates::Register(ButtonExperiencePlay::kTemplate, BuildPlayButton);
 
   ContentBuilders& builders = ContentBuilders::Registered();

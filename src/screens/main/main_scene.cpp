@@ -9,6 +9,7 @@
 #include "menus/shelf/ui_grid_shelf.h"
 #include "menus/shelf/ui_visual_reminder.h"
 #include "menus/shelf/ui_windows_access_activities.h"
+#include "experiences/sight_words/sight_word_switcher.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
 #include "screens/main/background_sound.h"
@@ -122,6 +123,10 @@ void AddTopButtons(UIController& ui, ParentsFlow& parents, Object& page) {
   Button& music = AddIconButton(group, "ButtonSound", "speaker", {.dx = -kStep});
   music.onClick.Bind(sound, &BackgroundSound::ChangeSoundBackground);
   sound.icon = music.object->Child(0).Get<Image>();
+
+  const PictureButton labels = AddPictureButton(group, "ButtonSightWords", {}, {.dy = -kStep});
+  labels.onClick.Bind(labels.object.Add<SightWordSwitcher>(),
+                      &SightWordSwitcher::SightWordSwitcherController);
 }
 
 void AddModeSwitch(UIController& ui, Object& page) {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brinko {
+
+/// Whole numbers, both ends included.
+struct Draw {
+  int first = 0;
+  int last = 0;
+};
+
+/// One sound of the object's list.
+struct Cue {
+  std::string clip;
+  /// Appended to the name.
+  std::optional<Draw> variants;
+  int source = 0;
+  /// In seconds.
+  Draw delay;
+  /// Left out while its source is still playing.
+  bool yields = false;
+  bool loop = false;
+  float volume = 1;
+};
+
+/// A state whose entry sounds once, and not again until it has been re-armed.
+struct StateRule {
+  std::string name;
+  std::vector<Cue> cues;
+  /// The only states that it re-arms, where the behaviour's rule does not hold.
+  std::vector<std::string> rearms;
+  bool armed = true;
+};
+
+struct TapRule {
+  /// The only state in which a tap counts; empty for any.
+  std::string idle;
+  bool disarmsIdle = false;
+  /// The animations to draw from; without any, none is started.
+  std::optional<Draw> animations;
+  bool mayRepeat = false;
+  std::string parameter = "id";
+  std::vector<Cue> cues;
+  /// A state that sounds only after a tap.
+  std::string arms;
+};
+
+struct BehaviourRules {
+  enum class Rearm {
+    /// Only a state that sounds re-arms the others.
+    BySounding,
+    ByEvery,
+  };
+
+  std::vector<Cue> firstCues;
+  std::vector<StateRule> states;
+  Rearm rearm = Rearm::BySounding;
+  TapRule tap;
+};
+
+}  // namespace brinko

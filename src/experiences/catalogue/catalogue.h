@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "experiences/catalogue/word_row.h"
+
+namespace brinko {
+
+/// Registers every word's row under its slug.
+void RegisterCatalogue();
+
+std::vector<WordRow> AnimalRows();
+
+}  // namespace brinko

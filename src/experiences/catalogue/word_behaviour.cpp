@@ -1,0 +1,83 @@
+#include "experiences/catalogue/word_behaviour.h"
+
+#include <algorithm>
+
+#include "content/sounds_handler.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+
+namespace brinko {
+namespace {
+
+int Roll(Draw draw) {
+  return Random::Range(draw.first, draw.last + 1);
+}
+
+}  // namespace
+
+void WordBehaviour::Start() {
+  if (!anim) anim = object->GetInChildren<Animator>();
+  if (!anim) anim = object->GetInParents<Animator>();
+  soundsHandler = object->GetInParents<SoundsHandler>();
+  PlayCues(rules.firstCues);
+}
+
+void WordBehaviour::Update() {
+  if (!anim) return;
+  for (StateRule& state : rules.states) {
+    if (state.armed && anim->IsInState(state.name)) return Enter(state);
+  }
+}
+
+void WordBehaviour::Enter(StateRule& entered) {
+  if (entered.cues.empty() && rules.rearm == BehaviourRules::Rearm::BySounding) return;
+  for (StateRule& other : rules.states) {
+    const bool reached =
+        entered.rearms.empty() || std::ranges::count(entered.rearms, other.name) > 0;
+    if (reached && other.name != rules.tap.arms) other.armed = true;
+  }
+  entered.armed = false;
+  PlayCues(entered.cues);
+}
+
+void WordBehaviour::Touch() {
+  const TapRule& tap = rules.tap;
+  // While it fades out of its idle state it has already answered a tap.
+  if (!tap.idle.empty() && (!anim || !anim->IsInState(tap.idle) || anim->IsInTransition())) return;
+  for (StateRule& state : rules.states) {
+    if (tap.disarmsIdle && state.name == tap.idle) state.armed = false;
+    if (state.name == tap.arms) state.armed = true;
+  }
+  if (const std::optional<Draw> ids = tap.animations) {
+    Animate(tap.mayRepeat ? Roll(*ids)
+                          : ids->first + GetRandomAnimation(ids->last - ids->first + 1));
+  }
+  PlayCues(tap.cues);
+}
+
+void WordBehaviour::Animate(int id) {
+  if (!anim) return;
+  anim->SetInteger(rules.tap.parameter, id);
+  anim->SetTrigger("go");
+}
+
+void WordBehaviour::PlayCues(const std::vector<Cue>& cues) {
+  for (const Cue& cue : cues) {
+    while (Count(sounds) <= cue.source) {
+      sounds.push_back(AddAudioSources(*object, 1).back());
+      SetAudioMixer(*sounds.back(), "Experience", "Character");
+    }
+    AudioSource& source = *sounds[cue.source];
+    if (cue.yields && source.IsPlaying()) continue;
+    const std::string name = cue.clip + (cue.variants ? std::to_string(Roll(*cue.variants)) : "");
+    source.Stop();
+    source.clip = soundsHandler ? soundsHandler->GetSound(name) : nullptr;
+    if (!source.clip) LogMissing(fmt::format("the sound {} of {}", name, object->name));
+    source.loop = cue.loop;
+    source.volume = cue.volume;
+    source.PlayDelayed(static_cast<float>(Roll(cue.delay)));
+  }
+}
+
+}  // namespace brinko

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "content/experience.h"
+#include "experiences/catalogue/behaviour_rules.h"
+#include "platform/physics/handlers.h"
+
+namespace brinko {
+
+/// Brings a word's character to life by its rules: sounds as its animation enters a state, and an
+/// answer to a tap. Its animator and sound list are the nearest on, below or above its object.
+class WordBehaviour : public Experience, public PressHandler {
+ public:
+  explicit WordBehaviour(BehaviourRules rules) : rules(std::move(rules)) {}
+
+  /// What a tap does.
+  void Touch();
+
+  void Start() override;
+  void Update() override;
+  void OnPress() override { Touch(); }
+
+ protected:
+  void Animate(int id);
+
+ private:
+  void Enter(StateRule& entered);
+  void PlayCues(const std::vector<Cue>& cues);
+
+  /// Its own copy, in which the states keep whether they are armed.
+  BehaviourRules rules;
+};
+
+}  // namespace brinko

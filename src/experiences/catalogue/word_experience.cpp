@@ -1,0 +1,61 @@
+#include "experiences/catalogue/word_experience.h"
+
+#include "ar/brinko_ar_controller.h"
+#include "content/sounds_handler.h"
+#include "content/word_assets.h"
+#include "core/app_modes.h"
+#include "experiences/catalogue/word_behaviour.h"
+#include "experiences/effects/water_background_display.h"
+#include "platform/physics/collider.h"
+
+namespace brinko {
+namespace {
+
+/// The node of an environment's props that would sink into a page.
+constexpr char kCubeProps[] = "cube_props";
+
+Object& Stand(const ObjectTemplate& model, const Stance& stance, Ref<Object> parent = {}) {
+  Object& object = model.Instantiate(parent);
+  object.SetLocalScale(stance.scale);
+  object.SetLocalPosition(stance.position);
+  object.SetLocalEuler(stance.rotation);
+  return object;
+}
+
+}  // namespace
+
+void WordExperience::Wake() {
+  if (row.onCreated) row.onCreated(row);
+  SetNamedWord(row.wordId.empty() ? row.slug : row.wordId);
+  tPY = row.raise;
+}
+
+Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
+  if (!Checked(model, "the model of " + row.slug, Need::Required)) return {};
+  const bool inChallenge = BrinkoARController::Shared().arInChallenge;
+  Object& character =
+      Stand(*model, inChallenge ? row.stanceInChallenge.value_or(row.stance) : row.stance);
+  if (!row.underwaterOn.empty()) {
+    character.Add<WaterBackgroundDisplay>().SetNameTrackable(
+        row.underwaterOn, WaterBackgroundDisplay::Kind::Underwater);
+  }
+  Object& tapped = row.addBehaviour ? row.addBehaviour(character, row.behaviour)
+                                    : *character.Add<WordBehaviour>(row.behaviour).object;
+  tapped.Add<SphereCollider>(row.sphere.radius).center = row.sphere.center;
+  return character;
+}
+
+Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
+  if (!model) return {};
+  const Setting& setting = row.setting;
+  Object& environment = Stand(*model, setting.stance);
+  if (!setting.extra.empty())
+    Stand(*WordAssets::GetPrefab(setting.extra), setting.extraStance, environment);
+  const Ref<Object> props = environment.FindDeep(kCubeProps);
+  if (props && !AppModes::InStandardARMode()) props->Destroy();
+  if (const Ref<SoundsHandler> clips = environment.Get<SoundsHandler>())
+    SetAudioEnvironmenByClip(environment, clips->GetSound(setting.ambience));
+  return environment;
+}
+
+}  // namespace brinko

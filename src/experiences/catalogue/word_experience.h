@@ -1,0 +1,21 @@
+#pragma once
+
+#include "experiences/catalogue/word_row.h"
+#include "experiences/letter.h"
+
+namespace brinko {
+
+/// Any word of the catalogue, as its row describes it.
+class WordExperience final : public Letter {
+ public:
+  explicit WordExperience(WordRow row) : row(std::move(row)) {}
+
+  void Wake() override;
+  Ref<Object> GetCharacter(const Asset<ObjectTemplate>& model) override;
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+
+ private:
+  WordRow row;
+};
+
+}  // namespace brinko

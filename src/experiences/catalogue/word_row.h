@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "experiences/catalogue/behaviour_rules.h"
+#include "platform/scene/object.h"
+
+namespace brinko {
+
+/// Local values, in widths of the target.
+struct Stance {
+  float scale = 1;
+  Vec3 position{0};
+  Vec3 rotation{0, 180, 0};
+};
+
+struct TapSphere {
+  float radius = 0.7f;
+  Vec3 center{0, 0.5f, 0};
+};
+
+/// How an environment is set round the cube. Many words share one.
+struct Setting {
+  Stance stance;
+  /// A clip of the environment's own list.
+  std::string ambience;
+  /// A built-in template under "Prefabs/" that joins it.
+  std::string extra;
+  Stance extraStance{.rotation = Vec3(0)};
+};
+
+/// All that sets one word of the catalogue apart.
+struct WordRow {
+  std::string slug;
+  /// Empty for the slug.
+  std::string wordId;
+  /// Raises the 3D text.
+  std::optional<float> raise;
+  Stance stance;
+  /// Where it differs inside an activity.
+  std::optional<Stance> stanceInChallenge;
+  TapSphere sphere;
+  /// The cube face for which the sea replaces the camera's picture.
+  std::string underwaterOn;
+  Setting setting;
+  BehaviourRules behaviour;
+  /// For a character with a behaviour of its own: adds that, and gives the object to be tapped.
+  std::function<Object&(Object& character, const BehaviourRules& rules)> addBehaviour;
+  /// Runs first, and may change the row for this one showing.
+  std::function<void(WordRow& row)> onCreated;
+};
+
+}  // namespace brinko

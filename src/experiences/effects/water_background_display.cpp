@@ -1,0 +1,61 @@
+#include "experiences/effects/water_background_display.h"
+
+#include "ar/brinko_ar_controller.h"
+#include "ar/brinko_trackable_event_handler.h"
+#include "core/brinko_info.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/find.h"
+#include "shell/scene_flow.h"
+#include "theme/art.h"
+
+namespace brinko {
+
+void WaterBackgroundDisplay::SetNameTrackable(std::string target, Kind backdropKind) {
+  nameTrackable = std::move(target);
+  kind = backdropKind;
+}
+
+void WaterBackgroundDisplay::Start() {
+  const Ref<Object> camera = FindObject("ARCamera");
+  const bool inOtherGame =
+      SceneFlow::Instance().challengeInitiated && !BrinkoARController::Shared().arInChallenge;
+  if (!camera || inOtherGame) return DestroyComponent();
+  backdrop = BrinkoInfo::Instance().spaceBackground = camera->Child(0);
+}
+
+void WaterBackgroundDisplay::Update() {
+  if (!backdrop) return;
+  const bool inView = BrinkoTrackableEventHandler::Shared().isTracking &&
+                      BrinkoARController::AlreadyExistsInTrackablesList(nameTrackable);
+  if (inView && !show) Show();
+  if (!inView && show) Hide();
+}
+
+void WaterBackgroundDisplay::OnDestroy() {
+  if (show && backdrop) Hide();
+}
+
+void WaterBackgroundDisplay::Show() {
+  show = true;
+  const Asset<Texture> picture =
+      BackdropTexture(kind == Kind::Space ? theme::Backdrop::Space : theme::Backdrop::Ocean);
+  MeshRenderer& renderer = backdrop->GetOrAdd<MeshRenderer>();
+  renderer.mesh = PrimitiveMesh(Primitive::Quad);
+  renderer.SetMaterial(Material::Unlit(kWhite, picture));
+
+  const Camera& camera = *backdrop->GetInParents<Camera>();
+  const float distance = camera.farClip * 0.95f;
+  const float viewHeight = 2 * distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+  const float aspect = static_cast<float>(picture->Size().x) / picture->Size().y;
+  const float height = viewHeight * std::max(1.0f, camera.Aspect() / aspect);
+  backdrop->SetLocalPosition({0, 0, distance});
+  backdrop->SetLocalScale({height * aspect, height, 1});
+  backdrop->SetActive(true);
+}
+
+void WaterBackgroundDisplay::Hide() {
+  show = false;
+  backdrop->SetActive(false);
+}
+
+}  // namespace brinko

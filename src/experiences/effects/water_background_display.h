@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/object.h"
+
+namespace brinko {
+
+/// Replaces the camera's picture with the sea or with space while its target is in view.
+class WaterBackgroundDisplay final : public Component {
+ public:
+  enum class Kind { Underwater, Space };
+
+  void SetNameTrackable(std::string target, Kind backdropKind);
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Show();
+  void Hide();
+
+  std::string nameTrackable;
+  Kind kind = Kind::Underwater;
+  bool show = false;
+  Ref<Object> backdrop;
+};
+
+}  // namespace brinko

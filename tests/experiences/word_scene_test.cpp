@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "ar/brinko_data_trackable.h"
+#include "ar/brinko_trackable_event_handler.h"
+#include "challenges/kit/words/character_look.h"
+#include "core/language.h"
+#include "core/setting_keys.h"
+#include "experiences/brinko_generation.h"
+#include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/word_behaviour.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/find.h"
+#include "platform/storage/settings.h"
+#include "platform/tracking/tracker.h"
+#include "shell/main_scene_link.h"
+#include "tools/drive/app_driver.h"
+#include "tools/drive/tracking/camera_stage.h"
+
+namespace brinko {
+namespace {
+
+constexpr char kTurtleFace[] = "cube_04_letter_t";
+
+class WordScene : public testing::Test {
+ protected:
+  WordScene() {
+    Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+    app.UntilScene("Main");
+    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+    drive::ShowTargets(app, {kTurtleFace});
+    UntilSpelt();
+  }
+  ~WordScene() override {
+    EXPECT_EQ(app.Errors(), std::vector<std::string>());
+    EXPECT_EQ(app.Missing(), std::set<std::string>());
+  }
+
+  static BrinkoGeneration& Gen() {
+    return BrinkoGeneration::Of(*BrinkoTrackableEventHandler::Shared().generation);
+  }
+  static std::string Spelt() {
+    std::string letters;
+    for (const Object* letter : Gen().word->Children()) letters += letter->name;
+    return letters;
+  }
+  void UntilSpelt() {
+    app.Until([] { return Gen().wordFinish; }, "the whole word", 10);
+  }
+
+  drive::AppDriver app;
+};
+
+TEST_F(WordScene, ATapAnimatesTheCharacterAndTheWordFollowsTheLanguage) {
+  EXPECT_EQ(Spelt(), "tortuga");
+  EXPECT_TRUE(Gen().text->Find("T"));
+  const WordBehaviour& turtle = *Gen().character->GetInChildren<WordBehaviour>();
+  app.Tap(turtle.object);
+  app.Wait(0.5f);
+  EXPECT_FALSE(turtle.anim->IsInState("turtle_idle"));
+
+  Language::SetInfo(LANGUAGE::EN);
+  MainSceneLink::Instance().wordOutdated.Emit();
+  app.Until([] { return !Gen().wordFinish; }, "the new word");
+  UntilSpelt();
+  EXPECT_EQ(Spelt(), "turtle");
+}
+
+TEST_F(WordScene, SpellingPausesWithTheTargetAndEndsDespiteAHyphenAndATrailingBlank) {
+  Gen().CreateWord3D("arco-iris ", nullptr);
+  app.Until([] { return Spelt().size() == 2; }, "two letters");
+  BrinkoTrackableEventHandler& handler = *Gen().object->Get<BrinkoTrackableEventHandler>();
+  handler.OnTrackingLost();
+  app.Wait(1);
+  EXPECT_EQ(Spelt(), "ar");
+  handler.OnTrackingFound();
+  UntilSpelt();
+  ASSERT_EQ(Spelt(), "arco-iris");
+  EXPECT_GT(Gen().word->Child(5).LocalPosition().x, Gen().word->Child(3).LocalPosition().x + 1);
+}
+
+TEST_F(WordScene, TheSwitchShowsAndRemovesSightWords) {
+  constexpr char kBubble[] = "SightWordBubbleContainer";
+  EXPECT_FALSE(FindObject(kBubble));
+  app.Tap("ButtonSightWords");
+  app.Wait(0.5f);
+  ASSERT_TRUE(FindObject(kBubble));
+  app.Tap("ButtonSightWords");
+  app.Wait(0.5f);
+  EXPECT_FALSE(FindObject(kBubble));
+  EXPECT_EQ(Settings::GetInt(SettingKeys::SIGHT_WORD), 2);
+}
+
+TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
+  for (const WordRow& row : AnimalRows()) {
+    SCOPED_TRACE(row.slug);
+    const std::string& ambience = row.setting.ambience;
+    BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
+                                          {.slug = row.slug,
+                                           .slugEnv = ambience.substr(0, ambience.find('_')),
+                                           .addLetter = true,
+                                           .addEnv = !ambience.empty()});
+    UntilSpelt();
+    EXPECT_EQ(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying(), !ambience.empty());
+    WordBehaviour& animal = *Gen().character->GetInChildren<WordBehaviour>();
+    for (const StateRule& state : row.behaviour.states) {
+      ASSERT_TRUE(animal.anim->HasState(state.name)) << state.name;
+      animal.anim->Play(state.name);
+      app.Step(2);
+    }
+    app.Wait(4);
+    const std::string resting = animal.anim->CurrentState().FullName();
+    animal.Touch();
+    app.Wait(0.3f);
+    EXPECT_EQ(animal.anim->IsInState(resting), !row.behaviour.tap.animations);
+  }
+}
+
+TEST(CharacterLookTest, TurnsUprightToATargetStraightBehind) {
+  World world;
+  Object::Create("ARCamera").SetLocalPosition({0, 3, -5});
+  Object& character = Object::Create("Character");
+  CharacterLook::AddTo(character);
+  world.StepSeconds(0.4f);
+  EXPECT_NEAR(character.Forward().z, 1, 0.01f);
+  world.StepSeconds(1);
+  EXPECT_NEAR(character.Forward().z, -1, 0.01f);
+  EXPECT_NEAR(character.Up().y, 1, 0.01f);
+}
+
+}  // namespace
+}  // namespace brinko
