@@ -40,7 +40,8 @@ class WordScene : public testing::Test {
   }
   static std::string Spelt() {
     std::string letters;
-    for (const Object* letter : Gen().word->Children()) letters += letter->name;
+    for (const Object* letter : Gen().word->Children())
+      letters += letter->name;
     return letters;
   }
   void UntilSpelt() {

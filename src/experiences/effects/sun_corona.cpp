@@ -12,7 +12,8 @@ Quat RandomRotation() {
 
 void SunCoronaReplicator::Wake() {
   constexpr int kFlares = 20;
-  for (int flare = 0; flare < kFlares; ++flare) objectToBeCloned->Copy(object->Parent());
+  for (int flare = 0; flare < kFlares; ++flare)
+    objectToBeCloned->Copy(object->Parent());
 }
 
 void SunCoronaController::Update() {

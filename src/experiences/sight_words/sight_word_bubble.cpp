@@ -24,8 +24,8 @@ MeshData Capsule(Vec2 size) {
   for (const float side : {1.0f, -1.0f}) {
     for (uint32_t step = 0; step < kPerEnd; ++step) {
       const float angle = glm::radians(180.0f * step / (kPerEnd - 1));
-      mesh.vertices.push_back(
-          side * Vec3(reach + radius * std::sin(angle), radius * std::cos(angle), 0));
+      mesh.vertices.push_back(side *
+                              Vec3(reach + radius * std::sin(angle), radius * std::cos(angle), 0));
     }
   }
   for (uint32_t rim = 1; rim <= 2 * kPerEnd; ++rim)
@@ -70,8 +70,8 @@ void SightWordBubble::OnPress() {
     bounce = Tween::Scale(object, Vec3(bubbleAnimScale), 0.1f).Easing(Ease::OutCirc).PingPong(1);
   const std::vector<Ref<AudioSource>> sources = object->GetAll<AudioSource>();
   sources[0]->PlayOneShot(Clips::GetAudioClip("Effects/sight_word", ClipKind::EN));
-  sources[1]->clip = Clips::GetAudioClip(
-      idWord == "pink" && Country::FromMX() ? "pink_mx" : idWord, ClipKind::SW);
+  sources[1]->clip =
+      Clips::GetAudioClip(idWord == "pink" && Country::FromMX() ? "pink_mx" : idWord, ClipKind::SW);
   sources[1]->PlayDelayed(0.4f);
 }
 

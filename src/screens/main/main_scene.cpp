@@ -4,12 +4,12 @@
 #include "behaviours/i18n_text.h"
 #include "content/content_lookup.h"
 #include "core/brinko_info.h"
+#include "experiences/sight_words/sight_word_switcher.h"
 #include "hubs/menu/hubs_controller.h"
 #include "hubs/ring/white_circle_intro.h"
 #include "menus/shelf/ui_grid_shelf.h"
 #include "menus/shelf/ui_visual_reminder.h"
 #include "menus/shelf/ui_windows_access_activities.h"
-#include "experiences/sight_words/sight_word_switcher.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
 #include "screens/main/background_sound.h"
@@ -124,7 +124,7 @@ void AddTopButtons(UIController& ui, ParentsFlow& parents, Object& page) {
   music.onClick.Bind(sound, &BackgroundSound::ChangeSoundBackground);
   sound.icon = music.object->Child(0).Get<Image>();
 
-  const PictureButton labels = AddPictureButton(group, "ButtonSightWords", {}, {.dy = -kStep});
+  const PictureButton labels = AddPictureButton(group, "ButtonSightWords", {}, {.dy = -kStep - 18});
   labels.onClick.Bind(labels.object.Add<SightWordSwitcher>(),
                       &SightWordSwitcher::SightWordSwitcherController);
 }
