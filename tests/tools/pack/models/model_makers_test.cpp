@@ -74,24 +74,25 @@ TEST_F(ModelMakersTest, EveryShapeIsClosedAndFacesOutwards) {
 }
 
 TEST_F(ModelMakersTest, AWordStandsAtItsNativeSizeAndActsByIdOrType) {
-  const std::string cow = "{model: {size: 4, pivot: 0.25, sounds: {moo: {sound: pop}}}, word: cow}";
-  EXPECT_EQ(Make(cow).back().bytes, "toy/moo\n_Sounds/cow\n");
-  Object& toy = Build(cow);
+  const std::string donkey =
+      "{model: {size: 4, pivot: 0.25, sounds: {moo: {sound: pop}}}, word: donkey}";
+  EXPECT_EQ(Make(donkey).back().bytes, "toy/moo\n_Sounds/donkey\n");
+  Object& toy = Build(donkey);
   const Bounds rest = BoundsOf(toy);
   EXPECT_NEAR(std::max(rest.Size().x, rest.Size().y), 4, 0.05f);
   EXPECT_NEAR(rest.min.y, -1, 0.01f);
   EXPECT_EQ(toy.LocalScale(), Vec3(1));
 
   Animator& animator = *toy.Child(0).Get<Animator>();
-  EXPECT_EQ(StateAfter(animator, "go", 9), "Cow State.cow_hop");
+  EXPECT_EQ(StateAfter(animator, "go", 9), "Donkey State.donkey_hop");
   world.StepSeconds(0.2f);
   EXPECT_GT(BoundsOf(toy).min.y, rest.min.y + 1);
   world.StepSeconds(2);
-  EXPECT_TRUE(animator.IsInState("Cow State.cow_idle"));
+  EXPECT_TRUE(animator.IsInState("Donkey State.donkey_idle"));
   animator.SetInteger("type", 2);
   animator.SetTrigger("go");
   world.StepSeconds(0.3f);
-  EXPECT_TRUE(animator.IsInState("cow_wiggle"));
+  EXPECT_TRUE(animator.IsInState("donkey_wiggle"));
 }
 
 TEST_F(ModelMakersTest, MirroredNodesMoveAsMirrorImages) {
