@@ -37,11 +37,13 @@ void AssetBundleDownloaderUser::BuildInto(Object& root) {
   const TextButton review =
       AddButton(root, "ButtonReview", GetTextUI("ui_download_review"), kMainButton, kBlue);
   review.button.onClick.Bind(screen, &Screen::ButtonTouchReview);
+  review.label.wrap = false;
   screen.reviewButton = review.object;
   screen.textReview = review.label;
 
   const TextButton download = AddButton(root, "ButtonDownload", "", kMainButton);
   download.button.onClick.Bind(screen, &Screen::ButtonTouchDownload);
+  download.label.wrap = false;
   download.object.SetActive(false);
   screen.downloadButton = download.object;
   screen.textDownloadAll = download.label;
