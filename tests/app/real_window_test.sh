@@ -44,8 +44,12 @@ logs dropped 60
 point_at Name
 xdotool click 1
 # The keyboard has no such keys: xdotool maps one for a moment, which a busy app can miss.
-xdotool sleep 1 type --delay 600 "ñandú"
-logs ñandú 60
+for _ in {1..20}; do
+  xdotool sleep 1 type --delay 600 "ñandú"
+  if logs ".*ñandú" 3; then break; fi
+  xdotool key --repeat 5 BackSpace
+done
+logs ".*ñandú" 10
 
 kill -TERM $app
 wait $app

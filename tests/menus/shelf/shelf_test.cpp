@@ -168,9 +168,10 @@ TEST_F(Shelf, TheCatalogueCannotOpenAnythingButTheWeb) {
         .body =
             R"({"resources": [{"urls": {"es": "file:///etc/passwd"}, "nameImg": "../x.jpg"}]})"};
   });
+  const size_t openedBefore = Device::Current().Opened().size();
   OpenTab("TabResources");
   driver.Tap("Resource0/Texts/ButtonSee");
-  EXPECT_TRUE(Device::Current().Opened().empty());
+  EXPECT_EQ(Device::Current().Opened().size(), openedBefore);
 }
 
 TEST_F(Shelf, AListOfThreeHundredActivitiesKeepsOnlyAFewRowsAlive) {
