@@ -3,6 +3,7 @@
 #include "challenges/kit/words/letters_3d.h"
 #include "content/word_assets.h"
 #include "experiences/button_experience_play.h"
+#include "experiences/counting/number.h"
 #include "experiences/effects/particles.h"
 #include "experiences/experience_tv.h"
 #include "experiences/sight_words/sight_word_controller.h"
@@ -32,6 +33,7 @@ void RegisterExperiences() {
   Letters3D::RegisterAnimations();
   RegisterParticleTemplates();
   RegisterExperienceViewers();
+  RegisterCounting();
   SightWordController::AttachToModels();
   Templates::Register(ButtonExperiencePlay::kTemplate, BuildPlayButton);
 
