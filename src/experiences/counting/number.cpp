@@ -30,6 +30,7 @@ constexpr std::array<Number::Face, Number::kLargest + 1> kFaces{{
     {14, 4, 4}, {15, 4, 4}, {16, 4, 4}, {17, 5, 4}, {18, 5, 4}, {19, 5, 4}, {20, 5, 4},
 }};
 
+constexpr float kGridScale = 0.6f;
 constexpr char kZeroDust[] = "number_zero_dust_experience";
 
 /// How the boxes of a count are spaced.
@@ -314,7 +315,7 @@ Task Number::AddObjectInBox(float secondObj, int i, int iter) {
     LogInfo("<box><experience> - {} != {}", iteration, iter);
     co_return;
   }
-  if (i >= std::ssize(boxes) || !boxes[i]) co_return;
+  if (i >= std::ssize(boxes) || !boxes[i] || boxes[i]->ChildCount() > 0) co_return;
   Object& box = *boxes[i];
   box.Get<NumberBox>()->numberScript = *this;
   SetObjectInBox(nameObjects[itemSelected], box);
@@ -394,9 +395,12 @@ void Number::CheckStatusCounting() {
           data.lastTrackable, data.trackableFound, remaingboxes ? "True" : "False");
   // Once seen again, the target counts as found until its next loss.
   previouslyTracked = false;
-  if (!remaingboxes) return;
+  // The boxes that are still empty, even the first when the target was lost before any came.
+  const auto empty = std::ranges::find_if(
+      boxes, [](const Ref<Object>& box) { return box && box->ChildCount() == 0; });
+  if (empty == boxes.end()) return;
   second = 1;
-  FillMatrix(lastObject + 1);
+  FillMatrix(static_cast<int>(empty - boxes.begin()));
 }
 
 void Number::Update() {
@@ -508,7 +512,10 @@ void RegisterCounting() {
     Number& number = loader.object->Add<Number>(face);
     number._ready = true;
     gen.AddText3D(number, {.withCube = false, .firstLetter = loader.request.addLetter});
-    gen.AddCharacterExp(number.GetBoxes(face), false);
+    Object& grid = number.GetBoxes(face);
+    // Boxes a unit wide make a grid wider than the cube, and this brings it back over the cube.
+    grid.SetLocalScale(kGridScale);
+    gen.AddCharacterExp(grid, false);
   });
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace brinko {
+
+/// On a word's "Text" node: when the target is so close that the word and its initial would rise
+/// past the top of the screen, it shrinks them towards the cube until they fit, and lets them grow
+/// back as the target moves away.
+class WordInView final : public Component {
+ public:
+  /// The highest part of the screen, from 0 at the bottom to 1 at the top, that the word may take;
+  /// above it lie the screen's buttons.
+  static constexpr float kTop = 0.84f;
+  static constexpr float kSmallest = 0.55f;
+
+  /// Where the node rests at full size, on its parent.
+  void Rest(Vec3 position, float scale);
+  float Fit() const { return fit; }
+
+  void LateUpdate() override;
+
+ private:
+  void Apply();
+
+  Vec3 restPosition{0};
+  float restScale = 1;
+  float fit = 1;
+};
+
+}  // namespace brinko
