@@ -5,6 +5,7 @@
 #include "core/app_modes.h"
 #include "core/language.h"
 #include "core/setting_keys.h"
+#include "experiences/catalogue/symbols.h"
 #include "experiences/counting/number.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
@@ -184,6 +185,34 @@ TEST_F(Counting, AHubNumberButtonOpensTheGridWhoseBackButtonReturnsToTheHub) {
   app.Wait(4);
   EXPECT_FALSE(FindComponent<Number>());
   EXPECT_TRUE(FindObject("HubButton_"));
+}
+
+TEST_F(Counting, TwoSignsTappedWithinASecondOpenOneMathsActivity) {
+  int opened = 0;
+  Templates::Register(Symbol::kOperationsCanvas, [&opened](Object&) { ++opened; });
+  const auto showSign = [&](const char* face, char code) {
+    drive::ShowTargets(app, {face});
+    const auto sign = [code] {
+      for (const Ref<Symbol>& each : FindComponents<Symbol>()) {
+        if (each->code == code) return each;
+      }
+      return Ref<Symbol>();
+    };
+    app.Until([&] { return sign() && sign()->showed; }, "the sign", 10);
+    return sign();
+  };
+  const Ref<Symbol> plus = showSign("cube_08_special_1", '+');
+  app.Tap(plus->object);
+  EXPECT_TRUE(plus->done);
+  // The cube is turned to its next sign, which is tapped before the first second is out.
+  const Ref<Symbol> minus = showSign("cube_08_special_2", '-');
+  app.Tap(minus->object);
+  EXPECT_EQ(opened, 0);
+  app.Wait(1.5f);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(BrinkoTrackableEventHandler::Shared().canvasOperationsActived);
+  EXPECT_EQ(BrinkoTrackableEventHandler::Shared().operationSymbol, '+');
+  EXPECT_FALSE(minus->done);
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ Ref<Object> SymbolExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   sign.SetLocalPosition({0, 0.5f, 0});
   sign.SetLocalEuler(Vec3(0));
   SetAnimator(sign, kRotation);
-  sign.Add<BoxCollider>();
+  // The size of our signs, whose root holds no mesh of its own to fit.
+  sign.Add<BoxCollider>(Vec3(0.8f, 0.8f, 0.4f));
   sign.Add<Symbol>(code);
   return sign;
 }
