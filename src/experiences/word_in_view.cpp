@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 
 namespace brinko {
@@ -10,12 +11,15 @@ namespace {
 
 /// The step of each frame: about a third of a second from full size to the smallest.
 constexpr float kStep = 0.03f;
+/// After everything else of the scene.
+constexpr int kOverlayQueue = kTransparentQueue + 100;
 /// The word grows back only once it clears the top by this much, so that it does not tremble.
 constexpr float kSlack = 0.06f;
 
-/// The highest point of what is drawn, in the camera's viewport; absent when nothing is drawn.
-std::optional<float> TopInView(Object& root, const Camera& camera) {
-  std::optional<float> top;
+/// How far what is drawn reaches past the screen's top and sides, in the camera's viewport: above
+/// 0 once it passes them. Absent when nothing is drawn.
+std::optional<float> Overflow(Object& root, const Camera& camera) {
+  std::optional<float> overflow;
   for (const Ref<Renderer>& drawn : root.GetAllInChildren<Renderer>()) {
     if (!drawn->IsEnabled()) continue;
     const Bounds bounds = drawn->WorldBounds();
@@ -25,10 +29,12 @@ std::optional<float> TopInView(Object& root, const Camera& camera) {
                        corner & 4 ? bounds.max.z : bounds.min.z);
       const Vec3 seen = camera.WorldToViewport(point);
       if (seen.z <= 0) continue;
-      top = std::max(top.value_or(seen.y), seen.y);
+      const float past = std::max({seen.y - WordInView::kTop, WordInView::kSide - seen.x,
+                                   seen.x - (1 - WordInView::kSide)});
+      overflow = std::max(overflow.value_or(past), past);
     }
   }
-  return top;
+  return overflow;
 }
 
 }  // namespace
@@ -42,17 +48,32 @@ void WordInView::Rest(Vec3 position, float scale) {
 void WordInView::LateUpdate() {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
-  const std::optional<float> top = TopInView(*object, *camera);
-  if (!top) return;
+  const std::optional<float> overflow = Overflow(*object, *camera);
+  if (!overflow) return;
   const float before = fit;
-  if (*top > kTop) fit = std::max(kSmallest, fit - kStep);
-  if (*top < kTop - kSlack) fit = std::min(1.0f, fit + kStep);
+  if (*overflow > 0) fit = std::max(kSmallest, fit - kStep);
+  if (*overflow < -kSlack) fit = std::min(1.0f, fit + kStep);
   if (fit != before) Apply();
+  // Its letters come one by one.
+  if (fit < 1) DrawOnTop();
 }
 
 void WordInView::Apply() {
   object->SetLocalPosition({restPosition.x * fit, restPosition.y * fit, restPosition.z});
   object->SetLocalScale(restScale * fit);
+  DrawOnTop();
+}
+
+void WordInView::DrawOnTop() {
+  // Brought down, it may pass behind a tall character, which must not hide it.
+  const bool onTop = fit < 1;
+  for (const Ref<Renderer>& drawn : object->GetAllInChildren<Renderer>(Search::All)) {
+    for (const Asset<Material>& material : drawn->GetMaterials()) {
+      if (material->depthTest != onTop) continue;
+      material->depthTest = !onTop;
+      material->renderQueue = onTop ? kOverlayQueue : -1;
+    }
+  }
 }
 
 }  // namespace brinko

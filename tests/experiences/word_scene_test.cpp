@@ -8,7 +8,11 @@
 #include "experiences/brinko_generation.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/catalogue/word_behaviour.h"
+#include "experiences/word_in_view.h"
 #include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
@@ -77,6 +81,25 @@ TEST_F(WordScene, SpellingPausesWithTheTargetAndEndsDespiteAHyphenAndATrailingBl
   UntilSpelt();
   ASSERT_EQ(Spelt(), "arco-iris");
   EXPECT_GT(Gen().word->Child(5).LocalPosition().x, Gen().word->Child(3).LocalPosition().x + 1);
+}
+
+TEST_F(WordScene, ACloseTargetsWordAndInitialStayOnTheScreenOverItsCharacter) {
+  app.Wait(1);
+  const Camera& camera = *Camera::Main();
+  int letters = 0;
+  for (const Ref<Renderer>& drawn : Gen().text->GetAllInChildren<Renderer>()) {
+    ++letters;
+    const Bounds bounds = drawn->WorldBounds();
+    for (const Vec3& corner : {bounds.min, bounds.max}) {
+      const Vec3 seen = camera.WorldToViewport(corner);
+      EXPECT_GE(seen.x, 0) << drawn->object->name;
+      EXPECT_LE(seen.x, 1) << drawn->object->name;
+      EXPECT_LE(seen.y, WordInView::kTop + 0.02f) << drawn->object->name;
+    }
+    EXPECT_FALSE(drawn->GetMaterial()->depthTest) << drawn->object->name;
+  }
+  EXPECT_EQ(letters, 8);
+  EXPECT_LT(Gen().text->Get<WordInView>()->Fit(), 1);
 }
 
 TEST_F(WordScene, TheSwitchShowsAndRemovesSightWords) {

@@ -30,7 +30,7 @@ constexpr std::array<Number::Face, Number::kLargest + 1> kFaces{{
     {14, 4, 4}, {15, 4, 4}, {16, 4, 4}, {17, 5, 4}, {18, 5, 4}, {19, 5, 4}, {20, 5, 4},
 }};
 
-constexpr float kGridScale = 0.6f;
+constexpr float kGridScale = 0.7f;
 constexpr char kZeroDust[] = "number_zero_dust_experience";
 
 /// How the boxes of a count are spaced.
@@ -78,68 +78,30 @@ struct Kind {
 };
 
 const std::vector<Kind>& Kinds() {
+  using enum TapShape::Kind;
+  const std::pair<float, Vec3> underFeet{0.8f, Vec3(0, 0.01f, 0)};
+  // clang-format off
   static const std::vector<Kind> kinds = {
-      {"Flower",
-       "/Objects/flower",
-       0.15f,
-       {0, 0.02f, 0},
-       false,
-       {TapShape::Capsule, {0, 0.44f, -0.1f}, 0.2f}},
-      {"Turtle",
-       "/Objects/turtle_ar",
-       0.6f,
-       {0, 0, 0},
-       true,
-       {TapShape::Sphere, {0, 0.5f, 0}, 0.5f},
-       std::pair{0.8f, Vec3(0, 0.01f, 0)}},
-      {"Yeti", "/Objects/yeti", 0.55f, {0, 0, 0}, true, {TapShape::Sphere, {0, 0.5f, 0}, 0.6f}},
-      {"Airplane",
-       "/Objects/airplane",
-       0.55f,
-       {0, 0.3f, 0},
-       false,
-       {TapShape::Sphere, {0, 0.5f, 0}, 0.35f},
-       std::pair{0.6f, Vec3(0, -0.3f, 0)}},
-      {"Home",
-       "/Objects/home",
-       0.5f,
-       {0, 0, 0},
-       false,
-       {TapShape::Box, {0, 0.3f, 0}, 0, 0, {0.6f, 0.6f, 0.5f}}},
-      {"Elephant",
-       "/Objects/elephant",
-       3.2f,
-       {0, 0, 0},
-       false,
-       {TapShape::Sphere, {0, 0.3f, 0}, 0.4f}},
-      {"Dolphin",
-       "/Objects/dolphin",
-       3.6f,
-       {0, 0.1f, 0},
-       false,
-       {TapShape::Capsule, {0, 0.4f, 0}, 0.2f},
-       std::pair{0.5f, Vec3(0, -0.03f, 0)}},
-      {"Jaguar",
-       "/Objects/jaguar",
-       0.5f,
-       {0, 0, 0},
-       false,
-       {TapShape::Capsule, {0, 0.4f, 0}, 0.3f},
-       std::pair{0.8f, Vec3(0, 0.01f, 0)}},
-      {"Guitar",
-       "/Objects/guitar_ar",
-       0.5f,
-       {0, 0, 0},
-       false,
-       {TapShape::Sphere, {0, 0.3f, 0}, 0.3f}},
+      {"Flower",   "/Objects/flower",     0.19f, {0, 0.02f, 0}, false, {Capsule, {0, 0.44f, -0.1f}, 0.2f}},
+      {"Turtle",   "/Objects/turtle_ar",  0.7f,  {0, 0, 0},     true,  {Sphere, {0, 0.5f, 0}, 0.5f}, underFeet},
+      {"Yeti",     "/Objects/yeti",       0.65f, {0, 0, 0},     true,  {Sphere, {0, 0.5f, 0}, 0.6f}},
+      {"Airplane", "/Objects/airplane",   0.7f,  {0, 0.3f, 0},  false, {Sphere, {0, 0.5f, 0}, 0.35f},
+       std::pair{0.6f, Vec3(0, 0.01f, 0)}},
+      {"Home",     "/Objects/home",       0.8f, {0, 0, 0},     false, {Box, {0, 0.3f, 0}, 0, 0, {0.6f, 0.6f, 0.5f}}},
+      {"Elephant", "/Objects/elephant",   4.0f,  {0, 0, 0},     false, {Sphere, {0, 0.3f, 0}, 0.4f}},
+      {"Dolphin",  "/Objects/dolphin",    4.5f,  {0, 0.1f, 0},  false, {Capsule, {0, 0.4f, 0}, 0.2f},
+       std::pair{0.5f, Vec3(0, 0.01f, 0)}},
+      {"Jaguar",   "/Objects/jaguar",     0.65f, {0, 0, 0},     false, {Capsule, {0, 0.4f, 0}, 0.3f}, underFeet},
+      {"Guitar",   "/Objects/guitar_ar",  0.6f,  {0, 0, 0},     false, {Sphere, {0, 0.3f, 0}, 0.3f}},
   };
+  // clang-format on
   return kinds;
 }
 
 constexpr std::array<std::pair<std::string_view, float>, 3> kBalls{{
-    {"/Objects/ball_basketball", 0.4f},
-    {"/Objects/ball_football", 0.4f},
-    {"/Objects/ball_american", 0.36f},
+    {"/Objects/ball_basketball", 0.5f},
+    {"/Objects/ball_football", 0.5f},
+    {"/Objects/ball_american", 0.45f},
 }};
 
 void AddTapShape(Object& box, const TapShape& tap) {
