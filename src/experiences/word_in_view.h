@@ -14,7 +14,7 @@ class WordInView final : public Component {
   static constexpr float kTop = 0.84f;
   /// The margin left at each side.
   static constexpr float kSide = 0.03f;
-  static constexpr float kSmallest = 0.4f;
+  static constexpr float kSmallest = 0.3f;
 
   /// Where the node rests at full size, on its parent.
   void Rest(Vec3 position, float scale);
