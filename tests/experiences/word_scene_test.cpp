@@ -102,6 +102,21 @@ TEST_F(WordScene, ACloseTargetsWordAndInitialStayOnTheScreenOverItsCharacter) {
   EXPECT_LT(Gen().text->Get<WordInView>()->Fit(), 1);
 }
 
+TEST_F(WordScene, ThroughTheCameraTheSceneWaitsWhileTheCubeIsAwayAndGoesOnWhenItIsBack) {
+  Language::SetInfo(LANGUAGE::EN);
+  MainSceneLink::Instance().wordOutdated.Emit();
+  app.Until([] { return Spelt().size() == 2; }, "two letters");
+  const Ref<Animator> turtle = Gen().character->GetInChildren<WordBehaviour>()->anim;
+  drive::ShowTargets(app, {});
+  app.Wait(1);
+  EXPECT_EQ(Spelt(), "tu");
+  EXPECT_EQ(turtle->speed, 0);
+  drive::ShowTargets(app, {kTurtleFace});
+  UntilSpelt();
+  EXPECT_EQ(Spelt(), "turtle");
+  EXPECT_GT(turtle->speed, 0);
+}
+
 TEST_F(WordScene, TheSwitchShowsAndRemovesSightWords) {
   constexpr char kBubble[] = "SightWordBubbleContainer";
   EXPECT_FALSE(FindObject(kBubble));
@@ -136,6 +151,7 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     animal.Touch();
     app.Wait(0.3f);
     EXPECT_EQ(animal.anim->IsInState(resting), !row.behaviour.tap.animations);
+    if (!row.behaviour.tap.cues.empty()) EXPECT_TRUE(animal.sounds.at(0)->IsPlaying());
   }
 }
 
