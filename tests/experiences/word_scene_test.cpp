@@ -3,6 +3,7 @@
 #include "ar/brinko_data_trackable.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "challenges/kit/words/character_look.h"
+#include "core/app_modes.h"
 #include "core/language.h"
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
@@ -115,6 +116,32 @@ TEST_F(WordScene, ThroughTheCameraTheSceneWaitsWhileTheCubeIsAwayAndGoesOnWhenIt
   UntilSpelt();
   EXPECT_EQ(Spelt(), "turtle");
   EXPECT_GT(turtle->speed, 0);
+}
+
+TEST_F(WordScene, WorkbookFacesBringTheAnimalsOfTheirBooks) {
+  struct Face {
+    TQMODE book;
+    const char* target;
+    const char* word;
+  };
+  AppModes::Instance().appType = APPTYPE::TQ;
+  AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
+  for (const Face& face : std::vector<Face>{{TQMODE::WYJ11, "cube_03_letter_n", "otter"},
+                                            {TQMODE::WYJ11, "cube_02_letter_i", "iguana"},
+                                            {TQMODE::WYJ11, "cube_04_letter_p", "octopus"},
+                                            {TQMODE::WYJ12, "cube_03_letter_k", "koala"},
+                                            {TQMODE::WYJ12, "cube_05_letter_v", "cow"},
+                                            {TQMODE::JQV1, "cube_01_letter_d", "dinosaur"}}) {
+    SCOPED_TRACE(face.target);
+    AppModes::Instance().tqMode = face.book;
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+    drive::ShowTargets(app, {face.target});
+    app.Until([&] { return Gen().object->name == face.target && Gen().wordFinish; }, "the word",
+              10);
+    EXPECT_EQ(Gen().letterScript->wordId, face.word);
+    EXPECT_TRUE(Gen().character->GetInChildren<WordBehaviour>());
+  }
 }
 
 TEST_F(WordScene, TheSwitchShowsAndRemovesSightWords) {
