@@ -7,6 +7,7 @@
 #include "core/setting_keys.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/counting/number.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
@@ -91,6 +92,10 @@ TEST_F(Counting, EachTappedBoxSaysTheNextCountAndAFullPassStartsAfresh) {
   const std::string kind = number.boxes[0]->Child(0).name;
   for (const Ref<Object>& box : number.boxes)
     EXPECT_EQ(box->Child(0).name, kind);
+  // Once all have come, their name is said, in the plural.
+  const Ref<AudioSource> name = number.matrix->Get<AudioSource>();
+  ASSERT_TRUE(name && name->clip);
+  EXPECT_TRUE(name->clip->Name().ends_with("_s")) << name->clip->Name();
 
   for (int index = 4; index >= 0; --index) {
     app.Tap(number.boxes[index]);
