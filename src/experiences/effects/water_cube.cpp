@@ -16,11 +16,12 @@
 namespace brinko {
 namespace {
 
-constexpr Color kWater = Color::Hex(0x3FA9F5CC);
+constexpr Color kWater = Color::Hex(0x2F8FE0A8);
 
 void BuildWater(Object& root) {
-  root.Add<MeshRenderer>(nullptr, Material::Lit(kWater)).GetMaterial()->blend =
-      BlendMode::Transparent;
+  Material& paint = *root.Add<MeshRenderer>(nullptr, Material::Lit(kWater)).GetMaterial();
+  paint.blend = BlendMode::Transparent;
+  paint.gloss = 0.9f;
   root.Add<BoxCollider>(Vec3(2.4f));
   WaterCube& water = root.Add<WaterCube>();
   water.splash = Templates::Find(WaterCube::kSplash);
