@@ -127,7 +127,7 @@ TEST_F(Counting, TapsDuringAPulseLeaveTheBoxItsSize) {
     app.Step(2);
   }
   app.Wait(1);
-  EXPECT_FALSE(box.clicked);
+  EXPECT_FALSE(box.pulse.clicked);
   EXPECT_NEAR(number.boxes[2]->LocalScale().x, rest, 1e-4f);
 }
 

@@ -62,23 +62,12 @@ void Symbol::Update() {
       showed = true;
     }
   }
-  if (!clicked || !showed) return;
-  lifetime -= 0.3f;
-  if (lifetime < 0) inTop = true;
-  if (!inTop) {
-    object->SetLocalScale(object->LocalScale() + 0.05f * originalScale);
-    return;
-  }
-  object->SetLocalScale(object->LocalScale() - 0.05f * originalScale);
-  if (object->LocalScale().x <= originalScale.x) {
-    clicked = false;
-    inTop = false;
-    lifetime = 1;
-  }
+  // The last step of the growth may pass the rest size, from which the pulse starts.
+  if (showed) pulse.Step(*object, originalScale);
 }
 
 void Symbol::OnPress() {
-  clicked = true;
+  pulse.clicked = true;
   OperationsRequest& request = World::Get<OperationsRequest>();
   if (BrinkoTrackableEventHandler::Shared().canvasOperationsActived || done || request.pending)
     return;

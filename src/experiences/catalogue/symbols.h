@@ -2,6 +2,7 @@
 
 #include "content/experience.h"
 #include "experiences/letter.h"
+#include "experiences/tap_pulse.h"
 #include "platform/physics/handlers.h"
 
 namespace brinko {
@@ -19,10 +20,8 @@ class Symbol final : public Experience, public PressHandler {
   char code;
   /// This sign has asked for the activity.
   bool done = false;
-  bool clicked = false;
-  bool inTop = false;
   bool showed = false;
-  float lifetime = 1;
+  TapPulse pulse;
   Vec3 originalScale{1};
 
   void Start() override;

@@ -429,7 +429,6 @@ void Number::ChangeLanguageSoundsNumber() {
 void NumberBox::Start() {
   oScale = object->LocalScale().x;
   object->SetLocalScale(0);
-  lifetime = 1;
 }
 
 void NumberBox::Update() {
@@ -439,20 +438,7 @@ void NumberBox::Update() {
     showed = grown >= oScale;
     object->SetLocalScale(std::min(grown, oScale));
   }
-  if (!clicked || !showed) return;
-  lifetime -= 0.3f;
-  if (lifetime < 0) inTop = true;
-  if (!inTop) {
-    object->SetLocalScale(object->LocalScale() + Vec3(0.05f * oScale));
-    return;
-  }
-  object->SetLocalScale(object->LocalScale() - Vec3(0.05f * oScale));
-  if (object->LocalScale().x <= oScale) {
-    clicked = false;
-    inTop = false;
-    lifetime = 1;
-    object->SetLocalScale(oScale);
-  }
+  if (showed) pulse.Step(*object, Vec3(oScale));
 }
 
 void NumberBox::OnPress() {
@@ -462,7 +448,7 @@ void NumberBox::OnPress() {
 }
 
 void NumberBox::TouchNumberBoxTQ() {
-  clicked = true;
+  pulse.clicked = true;
   if (numberScript && audioNumber) numberScript->Count(*this);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "experiences/letter.h"
+#include "experiences/tap_pulse.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/handlers.h"
 
@@ -106,11 +107,9 @@ class Number final : public Letter {
 /// One box of a counting grid. It grows in once its object has come, and pulses when tapped.
 class NumberBox final : public Component, public PressHandler {
  public:
-  bool inTop = false;
   bool showed = false;
   bool boxFilled = false;
-  bool clicked = false;
-  float lifetime = 1;
+  TapPulse pulse;
   /// Its size at rest.
   float oScale = 1;
   Ref<Number> numberScript;
