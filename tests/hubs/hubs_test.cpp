@@ -75,6 +75,19 @@ TEST_F(Hubs, ACompanionDressesUpAndItsButtonOpensAnActivityAndComesBack) {
   EXPECT_TRUE(FindComponent<HubGeneration>());
 }
 
+TEST_F(Hubs, AnActivityButtonBesideAWordOpensItsActivity) {
+  Show("cube_04_letter_t");
+  const std::string slug = HubLists::Choose("", INTELLIGENCE::LIN).activities.front().slugActivity;
+  BrinkoDataTrackable::AddButtonChallenge(*BrinkoTrackableEventHandler::Shared().generation,
+                                          {1.1f, 0, 0}, slug);
+  app.Wait(0.5f);
+  EXPECT_TRUE(FindObject("Hint"));
+  app.Tap("HubButton_" + slug);
+  if (Activities::Find(slug)->haveTutorial) app.Tap("ButtonPlay");
+  app.UntilScene(Activities::Find(slug)->FirstScene());
+  EXPECT_EQ(ChallengeController::Instance().currentAccessInfo.slugActivity, slug);
+}
+
 TEST_F(Hubs, ButtonsOnOfferShareAnArcCentredOnTheFront) {
   const ActivityInfo shown = HubLists::GetInfoBlockedHub().activities.front();
   ActivityInfo hidden = shown;
