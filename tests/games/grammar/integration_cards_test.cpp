@@ -4,12 +4,8 @@
 
 #include <set>
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/answers.h"
-#include "challenges/framework/challenge_controller.h"
-#include "core/app_modes.h"
 #include "tools/drive/play/player.h"
-#include "tools/drive/tracking/camera_stage.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko::integration_cards {
 namespace {
@@ -41,35 +37,16 @@ TEST(IntegrationCards, AMissedWordCountIsRecordedButOnlyTheSyllablesWin) {
 
 TEST(IntegrationCards, ThePartnerBookOpensFromItsPageAndCountsOnlySyllables) {
   drive::AppDriver driver;
-  driver.UntilScene("Main");
-  AppModes& modes = AppModes::Instance();
-  modes.appType = APPTYPE::TQ;
-  modes.ARDisplay = ARDISPLAY::BOOKS;
-  modes.tqMode = TQMODE::VKT56;
-  driver.Wait(2);
-  drive::ShowTargets(driver, {"marker_zuq3_111_information_integration_cards_1"});
-  driver.Wait(4);
-
   const std::string slug = "LIN_VIS_Information_Integration_Cards_VKT_MX";
-  driver.Tap("HubButton_" + slug);
-  driver.UntilScene(Activities::Find(slug)->FirstScene());
+  drive::EnterActivityFromPage(driver, TQMODE::VKT56,
+                               "marker_zuq3_111_information_integration_cards_1", slug);
   drive::Play play(driver, slug, true);
   const auto& game = play.Find<Challenge_LIN_VIS_Information_Integration_Cards_1>();
-  const drive::Move& move = drive::Player::For(slug);
   driver.Until([&] { return game.IsAsking(); }, "the first phrase");
   EXPECT_EQ(game.mode, Mode::Syl);
   EXPECT_FALSE(game.wordsDrop->IsActive());
-  driver.Until(
-      [&] {
-        move(play);
-        return Answers::Instance().moduleSuccess > 0;
-      },
-      "a right count");
-  const auto& cards =
-      ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data;
-  ASSERT_EQ(cards.size(), 1u);
-  EXPECT_EQ(cards[0].card_slug, "UAC_IICF2");
-  EXPECT_EQ(cards[0].options.at(0).name, game.currentGroup.CreatePhrase().Utf8());
+  EXPECT_THAT(drive::AnswerOnce(play), testing::ElementsAre(drive::LoggedAnswer{
+                                           "UAC_IICF2", game.currentGroup.CreatePhrase(), 2, 1}));
 }
 
 }  // namespace
