@@ -61,7 +61,17 @@ class GrammarTables : public testing::TestWithParam<const char*> {
  protected:
   GrammarTables() { Country::Set(GetParam()); }
 
+  /// Opens the activity, and waits until its model has come.
+  template <class Game>
+  const Game& Open(std::string slug) {
+    driver.Open(slug);
+    const Game& game = play.emplace(driver, std::move(slug), false).Find<Game>();
+    driver.Wait(1);
+    return game;
+  }
+
   drive::AppDriver driver;
+  std::optional<drive::Play> play;
 };
 
 INSTANTIATE_TEST_SUITE_P(Countries, GrammarTables, testing::Values("CL", "MX"));
@@ -203,11 +213,8 @@ TEST_P(GrammarTables, TheStickersHaveDifferentNames) {
 }
 
 TEST_P(GrammarTables, EveryBodyPartIsOnTheBoyAndHasItsOwnName) {
-  drive::Play play(driver, "LIN_VIS_Body_Parts_1", false);
-  driver.Open(play.slug);
-  const auto& game = play.Find<body::Challenge_LIN_VIS_Body_Parts_1>();
-  driver.Wait(1);
-  const Object& model = game.boy->Body();
+  const Object& model =
+      Open<body::Challenge_LIN_VIS_Body_Parts_1>("LIN_VIS_Body_Parts_1").boy->Body();
   std::vector<Text> names;
   for (const body::BodyPart& part : body::Parts()) {
     EXPECT_TRUE(model.FindDeep(part.id)) << part.id;
@@ -217,10 +224,7 @@ TEST_P(GrammarTables, EveryBodyPartIsOnTheBoyAndHasItsOwnName) {
 }
 
 TEST_P(GrammarTables, ATouchOnTheMiddleOfAFacePartIsTakenForThatPart) {
-  drive::Play play(driver, "LIN_VIS_Face_Parts_1", false);
-  driver.Open(play.slug);
-  const auto& game = play.Find<body::Challenge_LIN_VIS_Face_Parts_1>();
-  driver.Wait(1);
+  const auto& game = Open<body::Challenge_LIN_VIS_Face_Parts_1>("LIN_VIS_Face_Parts_1");
   std::vector<Text> names;
   for (const body::FaceWord& word : body::FaceWords()) {
     const Object& part = game.FacePart(word.id);
