@@ -35,18 +35,35 @@ TEST(IntegrationCards, AMissedWordCountIsRecordedButOnlyTheSyllablesWin) {
                            "UAC_IICF1", game.currentGroup.CreatePhrase(), 2, 1}));
 }
 
-TEST(IntegrationCards, ThePartnerBookOpensFromItsPageAndCountsOnlySyllables) {
+struct Edition {
+  TQMODE book;
+  std::string slug;
+  std::string card;
+  /// The partner book counts syllables only.
+  bool countsWords;
+};
+
+class FromThePage : public testing::TestWithParam<Edition> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    IntegrationCards, FromThePage,
+    testing::Values(
+        Edition{TQMODE::VKT56, "LIN_VIS_Information_Integration_Cards_VKT_MX", "UAC_IICF2", false},
+        Edition{TQMODE::ZUQ3, "LIN_VIS_Information_Integration_Cards_1", "UAC_IICF1", true}),
+    [](const testing::TestParamInfo<Edition>& info) { return info.param.slug; });
+
+TEST_P(FromThePage, EachBookOpensItsPhrasesThroughItsHub) {
+  const Edition& edition = GetParam();
   drive::AppDriver driver;
-  const std::string slug = "LIN_VIS_Information_Integration_Cards_VKT_MX";
-  drive::EnterActivityFromPage(driver, TQMODE::VKT56,
-                               "marker_zuq3_111_information_integration_cards_1", slug);
-  drive::Play play(driver, slug, true);
+  drive::EnterActivityFromPage(driver, edition.book,
+                               "marker_zuq3_111_information_integration_cards_1", edition.slug);
+  drive::Play play(driver, edition.slug, true);
   const auto& game = play.Find<Challenge_LIN_VIS_Information_Integration_Cards_1>();
   driver.Until([&] { return game.IsAsking(); }, "the first phrase");
-  EXPECT_EQ(game.mode, Mode::Syl);
-  EXPECT_FALSE(game.wordsDrop->IsActive());
+  EXPECT_EQ(game.mode, edition.countsWords ? Mode::Words : Mode::Syl);
+  EXPECT_EQ(game.wordsDrop->IsActive(), edition.countsWords);
   EXPECT_THAT(drive::AnswerOnce(play), testing::ElementsAre(drive::LoggedAnswer{
-                                           "UAC_IICF2", game.currentGroup.CreatePhrase(), 2, 1}));
+                                           edition.card, game.currentGroup.CreatePhrase(), 2, 1}));
 }
 
 }  // namespace
