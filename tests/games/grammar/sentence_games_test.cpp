@@ -10,6 +10,7 @@
 #include "games/grammar/subject_predicate/subject_predicate.h"
 #include "games/grammar/synonyms/synonyms.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 #include "tools/drive/play/runs.h"
 
 namespace brinko {
@@ -103,6 +104,34 @@ TEST(SentenceGames, ADiminutiveIsRecordedUnderTheDraggedWord) {
   EXPECT_EQ(answers[0].successes, 0);
   EXPECT_THAT(diminutives::Objects(), testing::Contains(answers[0].question));
   EXPECT_EQ(answers[1], (LoggedAnswer{"UAC_IDW1", answers[0].question + "_tiny", 1, 1}));
+}
+
+TEST(SentenceGames, ATypedPluralIsClearedForTheNextPhraseAndAWrongOneAtOnce) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "LIN_VIS_Apply_Plural_Words_3");
+  drive::Play play(driver, "LIN_VIS_Apply_Plural_Words_3", false);
+  const auto& game = play.Find<plurals::Challenge_LIN_VIS_Apply_Plural_Words_3>();
+  const drive::Move& move = drive::Player::For(play.slug);
+  driver.Until(
+      [&] {
+        if (game.CurrentLevel() < 2) {
+          move(play);
+          driver.Step(6);
+        }
+        return game.CurrentLevel() == 2 && game.IsAsking();
+      },
+      "the phrases");
+  const Text first = game.current.GetPluralWord();
+  driver.Tap(game.pluralCard);
+  driver.Type(first.Reversed());
+  EXPECT_EQ(game.uiInput->GetText(), "");
+  EXPECT_TRUE(game.IsAsking());
+  driver.Type(first);
+  driver.Until([&] { return game.IsAsking() && game.current.GetPluralWord() != first; },
+               "the next phrase");
+  EXPECT_EQ(game.uiInput->GetText(), "");
+  EXPECT_EQ(game.pluralCard->FindDeep("Text")->Get<Label>()->text,
+            game.current.GetTextToComplete());
 }
 
 class RecordingNothing : public testing::TestWithParam<const char*> {};
