@@ -203,10 +203,16 @@ TEST_P(GrammarTables, EachCognateIsTheEnglishWordThatOnlyItsDistractorResembles)
   }
 }
 
-TEST_P(GrammarTables, TheStickersHaveDifferentNames) {
+TEST_P(GrammarTables, EveryStickerHasItsPictureItsVoiceAndAName) {
+  Open<dobble::Challenge_LIN_VIS_Dobble_1>("LIN_VIS_Dobble_1");
+  const VFS pictures = kit::PictureLookup();
+  const VFS sounds = kit::SoundLookup();
   std::vector<Text> names;
-  for (const std::string_view sticker : dobble::Stickers())
+  for (const std::string_view sticker : dobble::Stickers()) {
+    EXPECT_TRUE(pictures.Require<Sprite>(fmt::format("sticker_{}_1", sticker))) << sticker;
+    EXPECT_TRUE(sounds.Require<AudioClip>(sticker)) << sticker;
     names.push_back(Name(sticker));
+  }
   // A round of three levels deals nine new stickers each time.
   EXPECT_GE(names.size(), 27u);
   EXPECT_TRUE(Distinct(names));
