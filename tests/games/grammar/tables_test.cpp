@@ -203,6 +203,29 @@ TEST_P(GrammarTables, EachCognateIsTheEnglishWordThatOnlyItsDistractorResembles)
   }
 }
 
+TEST_P(GrammarTables, EveryDiminutiveAndItsWordHaveAPictureAndAVoice) {
+  Open<diminutives::Challenge_LIN_VIS_Identify_Diminutive_Words_1>(
+      "LIN_VIS_Identify_Diminutive_Words_1");
+  const VFS pictures = kit::PictureLookup();
+  const VFS sounds = kit::SoundLookup();
+  for (const std::string object : diminutives::Objects()) {
+    for (const std::string& id : {object, object + "_tiny"}) {
+      EXPECT_TRUE(pictures.Require<Sprite>(id + "_1")) << id;
+      EXPECT_TRUE(sounds.Require<AudioClip>(id)) << id;
+    }
+  }
+}
+
+TEST_P(GrammarTables, EveryCognateBoxSaysItsEnglishWord) {
+  Open<cognates::Challenge_LIN_VIS_Apply_Cognates_1>("LIN_VIS_Apply_Cognates_1");
+  const VFS english = VFS::InBundles({"/EN/"});
+  for (const cognates::WordCognate& word : cognates::Words()) {
+    // A word's second name speaks as its first.
+    for (const std::string& id : {word.id.substr(0, word.id.find("_2")), word.distractor})
+      EXPECT_TRUE(english.Require<AudioClip>(id)) << id;
+  }
+}
+
 TEST_P(GrammarTables, EveryStickerHasItsPictureItsVoiceAndAName) {
   Open<dobble::Challenge_LIN_VIS_Dobble_1>("LIN_VIS_Dobble_1");
   const VFS pictures = kit::PictureLookup();
