@@ -1,0 +1,7 @@
+#include "games/shapes/shapes.h"
+
+namespace brinko {
+
+void RegisterShapeGames() {}
+
+}  // namespace brinko
