@@ -10,6 +10,7 @@
 #include "games/capture/capture.h"
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
+#include "games/shapes/shapes.h"
 #include "games/syllables/syllables.h"
 #include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
@@ -50,6 +51,7 @@ void RegisterFamilies() {
   RegisterGrammarGames();
   RegisterRelationGames();
   RegisterSyllableGames();
+  RegisterShapeGames();
 }
 
 }  // namespace brinko

@@ -1,7 +1,11 @@
 #include "games/shapes/shapes.h"
 
+#include "games/shapes/shape_drawing.h"
+
 namespace brinko {
 
-void RegisterShapeGames() {}
+void RegisterShapeGames() {
+  shapes::RegisterShapeDrawing();
+}
 
 }  // namespace brinko
