@@ -11,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/fitters.h"
 #include "theme/theme.h"
 
 namespace brinko::shapes {
@@ -289,9 +290,9 @@ void BuildScene(Scene& scene) {
   ShapeDrawLB& shell = board.Add<ShapeDrawLB>();
   shell.canvasObject = board.canvas.object;
 
-  const Vec2 room = board.area.Rect().Size();
-  const float side = std::min(room.x - theme::Units(16), room.y - theme::Units(24));
-  Image& paper = theme::AddPanel(board.area, "Paper", {.w = side, .h = side}, {.radius = 14});
+  Object& room = theme::AddBox(board.area, "Room", {.w = -16, .h = -24});
+  Image& paper = theme::AddPanel(room, "Paper", {}, {.radius = 14});
+  paper.object->Add<AspectFitter>(AspectMode::FitInParent, 1.0f);
   // The numbers stand beside their points, so the drawing keeps clear of the paper's edge.
   Object& sheet = theme::AddBox(*paper.object, "Sheet", {.w = -30, .h = -30});
   const auto layer = [&](std::string name) -> Image& {

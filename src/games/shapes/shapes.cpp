@@ -1,11 +1,13 @@
 #include "games/shapes/shapes.h"
 
 #include "games/shapes/shape_drawing.h"
+#include "games/shapes/shape_filling.h"
 
 namespace brinko {
 
 void RegisterShapeGames() {
   shapes::RegisterShapeDrawing();
+  shapes::RegisterShapeFilling();
 }
 
 }  // namespace brinko
