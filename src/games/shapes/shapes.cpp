@@ -1,5 +1,6 @@
 #include "games/shapes/shapes.h"
 
+#include "games/shapes/colour_by_region.h"
 #include "games/shapes/shape_drawing.h"
 #include "games/shapes/shape_filling.h"
 
@@ -8,6 +9,7 @@ namespace brinko {
 void RegisterShapeGames() {
   shapes::RegisterShapeDrawing();
   shapes::RegisterShapeFilling();
+  shapes::RegisterColourByRegion();
 }
 
 }  // namespace brinko
