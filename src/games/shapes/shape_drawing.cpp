@@ -276,8 +276,8 @@ void ShapeDrawLB::FCompleted() {
   ++finished;
   const int count = Count(drawer->patterns);
   // Any drawing may follow, the last one of the list too.
-  const int next = Random::Range(0, count);
-  drawer->StartPattern(drawer->patterns[next], [this] { FCompleted(); });
+  current = Random::Range(0, count);
+  drawer->StartPattern(drawer->patterns[current], [this] { FCompleted(); });
 }
 
 namespace {
