@@ -76,6 +76,8 @@ TEST_F(FreeTracing, AcceptsAChildsHandOnEveryKindOfStroke) {
 TEST_F(FreeTracing, RefusesAReversalAScribbleAndAShortCut) {
   const std::vector<std::vector<Vec2>> wrongs = {
       tracing_test::ReversedTrace(kArc[0], 1),
+      // The finger comes down far from where the pointer last was: that jump is no movement along
+      // the stroke, and must not dull the count of swings that follows.
       tracing_test::ScribbleTrace(kArc[0], 1),
       tracing_test::StraightDrag(kArc[0]),
   };
