@@ -20,6 +20,20 @@ float GuardedDistance(Vec2 p, Vec2 a, Vec2 b) {
 
 }  // namespace
 
+bool IsBetterSegment(float d2, Vec2 along, float best2, Vec2 bestAlong, Vec2 motion) {
+  // Farther apart than this, segments are told apart by distance alone.
+  constexpr float kAsNear = 0.001f;
+  if (!std::isfinite(best2) || std::abs(std::sqrt(d2) - std::sqrt(best2)) > kAsNear)
+    return d2 < best2;
+  const float moved = glm::length(motion);
+  if (moved == 0) return false;
+  const auto share = [&](Vec2 direction) {
+    const float length = glm::length(direction);
+    return length > 0 ? glm::dot(direction, motion) / (length * moved) : -1.0f;
+  };
+  return share(along) > share(bestAlong);
+}
+
 float SquaredDistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 ab = b - a;
   const float length2 = glm::dot(ab, ab);
@@ -165,6 +179,7 @@ bool DStrokeTester::TraceStroke2(Vec2 p) {
 
   int nearest = -1;
   float nearest2 = std::numeric_limits<float>::infinity();
+  Vec2 nearestAlong{0};
   for (int k = s; k <= e; ++k) {
     const Vec2 a = points[static_cast<size_t>(k)];
     const Vec2 b = points[static_cast<size_t>(k + 1)];
@@ -172,9 +187,10 @@ bool DStrokeTester::TraceStroke2(Vec2 p) {
     if (a == b) continue;
     const float d2 = SquaredDistanceToSegment(p, a, b);
     if (d2 > kFarAway) LogInfo("error goes here");
-    if (d2 < nearest2) {
+    if (IsBetterSegment(d2, b - a, nearest2, nearestAlong, v)) {
       nearest2 = d2;
       nearest = k;
+      nearestAlong = b - a;
     }
   }
   limitedCurvatureCalculator.AddValue(std::sqrt(nearest2) / r, glm::length(v));

@@ -68,6 +68,13 @@ class DStrokeTester final {
   bool Fail();
 };
 
+/// Whether a segment at a squared distance d2 from the finger, running along `along`, is a better
+/// match than the best so far: it is nearer, or, where the two lie as near as each other (a stroke
+/// that doubles back over itself, or the point where two segments meet), it runs more the way the
+/// finger moves. Without that, a finger that turns back along a stroke would be held to the part
+/// it came down.
+bool IsBetterSegment(float d2, Vec2 along, float best2, Vec2 bestAlong, Vec2 motion);
+
 /// The distance from p to the segment from a to b.
 float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b);
 float SquaredDistanceToSegment(Vec2 p, Vec2 a, Vec2 b);

@@ -455,14 +455,16 @@ bool DynamicFreeTracing::DrawingState::Move(Vec2 c) {
   int nearest = -1;
   float nearest2 = std::numeric_limits<float>::infinity();
   Vec2 nearestPoint = c;
+  Vec2 nearestAlong{0};
   for (int k = j; k <= bound; ++k) {
     const Vec2 a = stroke[static_cast<size_t>(k)];
     const Vec2 b = stroke[static_cast<size_t>(k + 1)];
     const float d2 = SquaredDistanceToSegment(c, a, b);
     if (d2 > kFarAway) LogInfo("error goes here");
-    if (d2 < nearest2) {
+    if (IsBetterSegment(d2, b - a, nearest2, nearestAlong, d)) {
       nearest2 = d2;
       nearest = k;
+      nearestAlong = b - a;
       const Vec2 ab = b - a;
       const float length2 = glm::dot(ab, ab);
       nearestPoint =
