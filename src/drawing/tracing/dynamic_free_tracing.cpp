@@ -208,18 +208,7 @@ void DynamicFreeTracing::ClearUnder() {
 }
 
 void DynamicFreeTracing::PasteDrawing() {
-  for (size_t index = 0; index < pixelsUnder.size(); ++index) {
-    const Pixel over = drawingCanvas.pixels[index];
-    if (over.a == 0) continue;
-    const float share = static_cast<float>(over.a) / 255;
-    Pixel& under = pixelsUnder[index];
-    const auto blend = [share](uint8_t from, uint8_t to) {
-      return static_cast<uint8_t>(
-          std::lerp(static_cast<float>(from), static_cast<float>(to), share));
-    };
-    under = {blend(under.r, over.r), blend(under.g, over.g), blend(under.b, over.b),
-             blend(under.a, over.a)};
-  }
+  ComposeOver(pixelsUnder, drawingCanvas.pixels);
   UpdateTextureUnder();
   ClearOver();
 }
