@@ -279,6 +279,18 @@ float DCanvas::rand(Vec2 p) {
   return Fract(std::sin(q) * 43758.547f) * 0.5f + 0.5f;
 }
 
+void ComposeOver(std::span<Pixel> base, std::span<const Pixel> drawing) {
+  const size_t count = std::min(base.size(), drawing.size());
+  for (size_t index = 0; index < count; ++index) {
+    const Pixel over = drawing[index];
+    if (over.a == 0) continue;
+    const float share = static_cast<float>(over.a) / 255;
+    Pixel& under = base[index];
+    under = {Blend(under.r, over.r, share), Blend(under.g, over.g, share),
+             Blend(under.b, over.b, share), Blend(under.a, over.a, share)};
+  }
+}
+
 void DCanvas::CopyTo(Texture& texture) {
   const PixelRect area = changed.Intersection(texture.Area()).Intersection({0, 0, w, h});
   changed = {};

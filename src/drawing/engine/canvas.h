@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "drawing/engine/pen.h"
@@ -115,5 +116,9 @@ class DCanvas final {
 
   PixelRect changed;
 };
+
+/// Lays a drawing over a base picture of the same size, each pixel by the drawing's alpha: all four
+/// channels blend towards the drawing's, and are truncated to bytes.
+void ComposeOver(std::span<Pixel> base, std::span<const Pixel> drawing);
 
 }  // namespace brinko

@@ -26,6 +26,7 @@ Figures BenchLetters();
 Figures BenchTracking();
 Figures BenchTargets();
 Figures BenchPainting();
+Figures BenchDrawing();
 
 /// Runs the benchmarks whose names hold `filter`, and tells whether all kept to their budgets.
 bool RunBenchmarks(std::string_view filter, std::ostream& output);
