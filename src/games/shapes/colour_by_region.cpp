@@ -4,10 +4,10 @@
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "core/texts.h"
+#include "games/shapes/paper.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/fitters.h"
 #include "theme/theme.h"
 
 namespace brinko::shapes {
@@ -100,18 +100,12 @@ void BuildScene(Scene& scene) {
       theme::AddPanel(area, "Name", {.y = 0.955f, .w = 150, .h = 30}, {.radius = theme::kRound});
   game.name = theme::AddLabel(*tag.object, "Text", {}, {.w = -12, .h = -4}, theme::kTitle);
   Object& room = theme::AddBox(area, "Room", {.y = 0.59f, .spanY = 0.62f});
-  Image& paper = theme::AddPanel(room, "Paper", {}, {.radius = 14});
-  paper.object->Add<AspectFitter>(AspectMode::FitInParent, 1.0f);
-  Object& sheet = theme::AddBox(*paper.object, "Sheet", {.w = -16, .h = -16});
-  const auto layer = [&](std::string name) -> Image& {
-    Image& image = theme::AddPicture(sheet, std::move(name));
-    image.preserveAspect = false;
-    return image;
-  };
-  Image& highlight = layer("Region");
-  Image& under = layer("Drawing Under");
-  Image& over = layer("Drawing Over");
-  Image& lines = layer("Lines");
+  const Paper paper = AddPaper(room, 16);
+  Object& sheet = paper.sheet;
+  Image& highlight = paper.AddLayer("Region");
+  Image& under = paper.AddLayer("Drawing Under");
+  Image& over = paper.AddLayer("Drawing Over");
+  Image& lines = paper.AddLayer("Lines");
   game.lines = lines;
 
   Object& drawerObject = theme::AddBox(sheet, "Fill View");

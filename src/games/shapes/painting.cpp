@@ -2,10 +2,10 @@
 
 #include "challenges/kit/turn_game.h"
 #include "content/content_lookup.h"
+#include "games/shapes/paper.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/fitters.h"
 #include "theme/press_effect.h"
 #include "theme/theme.h"
 
@@ -28,24 +28,22 @@ void PaintingView::UseColor(Color color) {
 }
 
 void PaintingView::UseBrush() {
-  drawer->SetPenSize(0.03f);
-  drawer->drawingCanvas.eraserMode = false;
-  drawer->drawingCanvas.brushNoise = 0;
-  drawer->drawingCanvas.brushFade = 0.0001f;
+  UseTool(0.03f, 0, 0.0001f, false);
 }
 
 void PaintingView::UsePencil() {
-  drawer->SetPenSize(0.005f);
-  drawer->drawingCanvas.eraserMode = false;
-  drawer->drawingCanvas.brushNoise = 1;
-  drawer->drawingCanvas.brushFade = 0;
+  UseTool(0.005f, 1, 0, false);
 }
 
 void PaintingView::UseEraser() {
-  drawer->SetPenSize(0.05f);
-  drawer->drawingCanvas.eraserMode = true;
-  drawer->drawingCanvas.brushNoise = 0;
-  drawer->drawingCanvas.brushFade = 0;
+  UseTool(0.05f, 0, 0, true);
+}
+
+void PaintingView::UseTool(float size, float noise, float fade, bool erases) {
+  drawer->SetPenSize(size);
+  drawer->drawingCanvas.brushNoise = noise;
+  drawer->drawingCanvas.brushFade = fade;
+  drawer->drawingCanvas.eraserMode = erases;
 }
 
 void PaintingView::Undo() {
@@ -151,9 +149,7 @@ Frame AddFrame(Scene& scene, theme::Backdrop backdrop, float paperShare) {
   Object& area =
       theme::AddBox(*Canvas::CreateOverlay("Canvas").object, "Board", {.w = -16, .h = -40});
   Object& room = theme::AddBox(area, "Room", {.y = 1 - paperShare / 2, .spanY = paperShare});
-  Image& paper = theme::AddPanel(room, "Paper", {}, {.radius = 14});
-  paper.object->Add<AspectFitter>(AspectMode::FitInParent, 1.0f);
-  return {area, theme::AddBox(*paper.object, "Sheet", {.w = -16, .h = -16})};
+  return {area, AddPaper(room, 16).sheet};
 }
 
 constexpr Color kPaints[] = {Color::Hex(0xE63946), Color::Hex(0xFFC83D), Color::Hex(0x2F80ED),

@@ -22,6 +22,9 @@ class PaintingView final : public Component {
   void Undo();
   void Redo();
   void ClearAll();
+
+ private:
+  void UseTool(float size, float noise, float fade, bool erases);
 };
 
 /// Colours a shape in until enough of it is covered; it then fills the rest and takes the next.

@@ -119,7 +119,6 @@ class ShapeFillC final : public DDrawer {
 
  private:
   void SetColors(const std::vector<Color>& colors);
-  Task Flash();
 };
 
 /// The shell: four levels of four shapes each, in random order.
