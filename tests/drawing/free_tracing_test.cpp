@@ -123,7 +123,8 @@ TEST_F(FreeTracing, JudgesTheTouchAndTheLift) {
 }
 
 TEST_F(FreeTracing, ADotIsCompletedByTouchingIt) {
-  Start({{{0.5f, 0.5f}}});
+  // A stroke text may give strokes of no points; they are passed over.
+  Start({{}, {{0.5f, 0.5f}}, {}});
   Trace({{0.52f, 0.5f}, {0.52f, 0.5f}});
   EXPECT_EQ(heard.finished, 1);
   EXPECT_EQ(heard.immediateWrong, 0);

@@ -181,6 +181,7 @@ void DCanvas::SaveState() {
 
 void DCanvas::Undo() {
   if (!canUndo || hundo.empty()) return;
+  if (hundo.back().size() != pixels.size()) return InitHistory();
   Pixels copy = TakeBuffer();
   std::ranges::copy(pixels, copy.begin());
   hredo.push_back(std::move(copy));
@@ -194,6 +195,7 @@ void DCanvas::Undo() {
 
 void DCanvas::Redo() {
   if (!canRedo || hredo.empty()) return;
+  if (hredo.back().size() != pixels.size()) return InitHistory();
   Pixels copy = TakeBuffer();
   std::ranges::copy(pixels, copy.begin());
   hundo.push_back(std::move(copy));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "drawing/engine/drawer.h"
@@ -146,15 +147,18 @@ void DynamicFreeTracing::ComputeRects() {
 }
 
 void DynamicFreeTracing::StartDrawing(const Pattern& newPattern, Asset<Texture> templateTexture) {
-  if (newPattern.empty() || newPattern.front().empty())
-    throw ScriptError("a pattern to trace needs a stroke with a point");
+  // A stroke text may hold a stroke of no points, which leaves nothing to trace.
+  Pattern strokes;
+  std::ranges::copy_if(newPattern, std::back_inserter(strokes),
+                       [](const Stroke& stroke) { return !stroke.empty(); });
+  if (strokes.empty()) throw ScriptError("a pattern to trace needs a stroke with a point");
   if (!started) SetUp();
   stateMachine->Clear();
   StartPointRecording();
   if (imageBase) imageBase->texture = std::move(templateTexture);
   TintOver(colorStroke);
   if (imageUnder) imageUnder->color = colorStroke;
-  pattern = newPattern;
+  pattern = std::move(strokes);
   ClearOver();
   ClearUnder();
   lastStrokePoint = pattern.front().front();
