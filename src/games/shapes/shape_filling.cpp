@@ -143,6 +143,10 @@ void ShapeFillC::showNextB() {
     if (const Ref<NextButton> next = next_button->Get<NextButton>()) next->Show();
   }
   if (check_mark) ShowImage(check_mark);
+  // The first time, the companion says what the arrow is for.
+  if (!std::exchange(toldNext, true)) {
+    Banner().ShowMessageByID("companion_touch_next", kit::SoundLookup(), true);
+  }
 }
 
 bool ShapeFillC::IsNextShown() const {
