@@ -4,12 +4,14 @@
 #include "ar/ar_view.h"
 #include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
+#include "drawing/drawing.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/experiences.h"
 #include "games/banks/lessons.h"
 #include "games/capture/capture.h"
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
+#include "games/shapes/shapes.h"
 #include "games/syllables/syllables.h"
 #include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
@@ -45,11 +47,13 @@ void RegisterFamilies() {
   RegisterDownloads();
   RegisterSampler();
   RegisterChallengeFramework();
+  RegisterDrawing();
   RegisterCaptureGames();
   RegisterLessons();
   RegisterGrammarGames();
   RegisterRelationGames();
   RegisterSyllableGames();
+  RegisterShapeGames();
 }
 
 }  // namespace brinko
