@@ -46,6 +46,8 @@ void WordInView::Rest(Vec3 position, float scale) {
 }
 
 void WordInView::LateUpdate() {
+  // Its letters come one by one.
+  DrawOnTop();
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
   const std::optional<float> overflow = Overflow(*object, *camera);
@@ -54,24 +56,20 @@ void WordInView::LateUpdate() {
   if (*overflow > 0) fit = std::max(kSmallest, fit - kStep);
   if (*overflow < -kSlack) fit = std::min(1.0f, fit + kStep);
   if (fit != before) Apply();
-  // Its letters come one by one.
-  if (fit < 1) DrawOnTop();
 }
 
 void WordInView::Apply() {
   object->SetLocalPosition({restPosition.x * fit, restPosition.y * fit, restPosition.z});
   object->SetLocalScale(restScale * fit);
-  DrawOnTop();
 }
 
 void WordInView::DrawOnTop() {
-  // Brought down, it may pass behind a tall character, which must not hide it.
-  const bool onTop = fit < 1;
+  // A tall character, or one that the word stands behind, must not hide it.
   for (const Ref<Renderer>& drawn : object->GetAllInChildren<Renderer>(Search::All)) {
     for (const Asset<Material>& material : drawn->GetMaterials()) {
-      if (material->depthTest != onTop) continue;
-      material->depthTest = !onTop;
-      material->renderQueue = onTop ? kOverlayQueue : -1;
+      if (!material->depthTest) continue;
+      material->depthTest = false;
+      material->renderQueue = kOverlayQueue;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ar/brinko_data_trackable.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
@@ -173,6 +174,16 @@ TEST_F(Counting, ObjectsThatCouldNotComeWhileTheTargetWasAwayComeWhenItReturns) 
   app.Wait(1);
   EXPECT_EQ(FindComponent<Number>(), Ref<Number>(number));
   EXPECT_TRUE(Filled(number));
+}
+
+TEST_F(Counting, ObjectsComeAlsoWhenAnotherCubeIsFoundBeforeThem) {
+  drive::ShowTargets(app, {kFive, "cube_04_letter_t"});
+  app.Until([] { return bool(FindComponent<Number>()); }, "the counting grid", 10);
+  Number& number = *FindComponent<Number>();
+  // The turtle's face is the one found last, before the first object comes.
+  FindObject("cube_04_letter_t")->Get<BrinkoTrackableEventHandler>()->OnTrackingFound();
+  EXPECT_EQ(BrinkoDataTrackable::Instance().trackableFound, "cube_04_letter_t");
+  UntilFilled(number);
 }
 
 TEST_F(Counting, AHubNumberButtonOpensTheGridWhoseBackButtonReturnsToTheHub) {

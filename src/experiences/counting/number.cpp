@@ -130,10 +130,15 @@ Ref<Object> Shadow(Object& parent, float scale, Vec3 position) {
   return copy;
 }
 
-bool ShowsThisNumber(int objects) {
-  const std::string& found = BrinkoDataTrackable::Instance().trackableFound;
-  if (found.empty() || !BrinkoTrackableEventHandler::Shared().isTracking) return false;
-  return Contains(found, "number_0") || Contains(found, fmt::format("number_{}", objects));
+/// Its own target is in view, and is a face of that number. Another target found since does not
+/// stop the grid from filling.
+bool ShowsThisNumber(const Object& target, int objects) {
+  const BrinkoDataTrackable& data = BrinkoDataTrackable::Instance();
+  const std::string& name = target.name;
+  const bool inView =
+      data.trackableFound == name || std::ranges::count(data.trackableInTracking, name);
+  if (!inView || !BrinkoTrackableEventHandler::Shared().isTracking) return false;
+  return Contains(name, "number_0") || Contains(name, fmt::format("number_{}", objects));
 }
 
 }  // namespace
@@ -272,7 +277,7 @@ Task Number::AddObjectInBox(float secondObj, int i, int iter) {
   } else {
     co_await NextFrame();
   }
-  if (!ShowsThisNumber(numObjects)) co_return;
+  if (!ShowsThisNumber(*object, numObjects)) co_return;
   if (iteration != iter) {
     LogInfo("<box><experience> - {} != {}", iteration, iter);
     co_return;
