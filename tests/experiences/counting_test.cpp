@@ -14,6 +14,7 @@
 #include "platform/tracking/tracker.h"
 #include "shell/main_scene_link.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko {
@@ -123,9 +124,13 @@ TEST_F(Counting, TapsDuringAPulseLeaveTheBoxItsSize) {
   UntilFilled(number);
   NumberBox& box = Box(number, 2);
   const float rest = number.boxes[2]->LocalScale().x;
+  // Quick taps, each while the pulse of the one before is still rising.
+  const Vec2 point = *drive::TouchPoint(*number.boxes[2]);
   for (int tap = 0; tap < 3; ++tap) {
-    app.Tap(number.boxes[2]);
-    app.Step(2);
+    app.Press(point);
+    app.Step();
+    app.Release();
+    app.Step();
   }
   app.Wait(1);
   EXPECT_FALSE(box.pulse.clicked);
