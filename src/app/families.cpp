@@ -11,6 +11,7 @@
 #include "games/capture/capture.h"
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
+#include "games/shapes/shapes.h"
 #include "games/syllables/syllables.h"
 #include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
@@ -52,6 +53,7 @@ void RegisterFamilies() {
   RegisterGrammarGames();
   RegisterRelationGames();
   RegisterSyllableGames();
+  RegisterShapeGames();
 }
 
 }  // namespace brinko
