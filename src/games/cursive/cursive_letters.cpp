@@ -18,8 +18,12 @@ using Self = Challenge_KIN_LIN_Cursive_Letters_Lower;
 constexpr char kUpperPage[] = "marker_activity_kin_tracing_letters_up_cur_2";
 constexpr char kLowerPage[] = "marker_activity_kin_tracing_letters_low_cur_2";
 
-std::string Upper(std::string_view text) { return Text(text).ToUpper().Utf8(); }
-std::string Lower(std::string_view text) { return Text(text).ToLower().Utf8(); }
+std::string Upper(std::string_view text) {
+  return Text(text).ToUpper().Utf8();
+}
+std::string Lower(std::string_view text) {
+  return Text(text).ToLower().Utf8();
+}
 
 }  // namespace
 
@@ -48,10 +52,11 @@ void Self::Wake() {
 
 void Self::PrepareInstructions() {
   const bool model = !AppModes::IsNormalMode() && AppModes::IsMXTQ() && Language::Is(LANGUAGE::ES);
-  instructionsCompanion = {soundsVfs.Require<AudioClip>("choose_cursive_letter_to_draw"),
-                           soundsVfs.Require<AudioClip>("draw_the_letter"),
-                           soundsVfs.Require<AudioClip>(model ? "you_must_follow_the_model_letter"
-                                                              : "you_must_follow_the_pattern_letter")};
+  instructionsCompanion = {
+      soundsVfs.Require<AudioClip>("choose_cursive_letter_to_draw"),
+      soundsVfs.Require<AudioClip>("draw_the_letter"),
+      soundsVfs.Require<AudioClip>(model ? "you_must_follow_the_model_letter"
+                                         : "you_must_follow_the_pattern_letter")};
 }
 
 void Self::ChangeSizeByLetter(std::string_view option) {
@@ -61,13 +66,14 @@ void Self::ChangeSizeByLetter(std::string_view option) {
 }
 
 Asset<Sprite> Self::GetLetterSprite(std::string_view letter) const {
-  return WordAssets::GetLetterImageVariantSprite(
-      "activity_trace_letter_cursive_fill_" + patternType + "case_" + Lower(letter));
+  return WordAssets::GetLetterImageVariantSprite("activity_trace_letter_cursive_fill_" +
+                                                 patternType + "case_" + Lower(letter));
 }
 
 std::vector<Asset<Sprite>> Self::GetImageLetters(const std::vector<std::string>& list) const {
   std::vector<Asset<Sprite>> pictures;
-  for (const std::string& letter : list) pictures.push_back(GetLetterSprite(letter));
+  for (const std::string& letter : list)
+    pictures.push_back(GetLetterSprite(letter));
   return pictures;
 }
 
@@ -161,8 +167,8 @@ void Self::SetLetter(const std::string& letter) {
   numView = 1;
   ClearDots();
   const Text shown = ShownLetter(letter);
-  letterWord = currentConcept = typeCursiveLetter == CURSIVE_LETTER::UPPER ? shown.ToUpper().Utf8()
-                                                                           : shown.Utf8();
+  letterWord = currentConcept =
+      typeCursiveLetter == CURSIVE_LETTER::UPPER ? shown.ToUpper().Utf8() : shown.Utf8();
   letterUpper = Upper(letter);
   currentLetter = letter;
   uIGridCursivesLetters->Show(false);

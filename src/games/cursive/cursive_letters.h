@@ -10,7 +10,7 @@ namespace brinko::cursive {
 class Challenge_KIN_LIN_Cursive_Letters_Lower final : public CursiveTracing {
  public:
   static inline const std::vector<std::string> lettersES{
-      "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
+      "a",  "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
       "nn", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
   static inline const std::vector<std::string> lettersEN{
       "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",

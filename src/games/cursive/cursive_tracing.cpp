@@ -3,13 +3,15 @@
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/widgets/motion/animate_scale_up_down.h"
+#include "content/experience.h"
+#include "content/word_assets.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"
-#include "drawing/formats/letter_path.h"
+#include "drawing/formats/letter_paths.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "drawing/widgets/progress/linear_progress_bar.h"
-#include "content/word_assets.h"
+#include "games/cursive/tracing_surface.h"
 #include "platform/assets/resources.h"
 #include "platform/base/random.h"
 #include "platform/scene/tween.h"
@@ -19,7 +21,6 @@ namespace brinko::cursive {
 namespace {
 
 constexpr float kDotFlight = 0.4f;
-constexpr int kResolution = 10;
 
 }  // namespace
 
@@ -40,7 +41,8 @@ VFS CursiveSounds() {
 }
 
 bool CursiveTracing::IsWaitingForTrace() const {
-  return IsTracing() && dynamic && dynamic->IsDrawing();
+  return IsTracing() && dynamic &&
+         dynamic_cast<DynamicFreeTracing::DrawingState*>(dynamic->CurrentState());
 }
 
 // The check mark and the next button
@@ -61,8 +63,12 @@ void CursiveTracing::ShowButtonAndCheckmark(bool show) {
   }
 }
 
-void CursiveTracing::ShowNextButton() { ActiveCanvasGroup(*canvasGroupButtonNext, true); }
-void CursiveTracing::ShowCheckmarkCorrect() { ActiveCanvasGroup(*canvasGroupCheckmark, true); }
+void CursiveTracing::ShowNextButton() {
+  ActiveCanvasGroup(*canvasGroupButtonNext, true);
+}
+void CursiveTracing::ShowCheckmarkCorrect() {
+  ActiveCanvasGroup(*canvasGroupCheckmark, true);
+}
 void CursiveTracing::ShowCheckmarkCircle(bool show) {
   ActiveCanvasGroup(*canvasGroupCheckmarkCircle, show);
 }
@@ -94,24 +100,21 @@ void CursiveTracing::SetTracingSide(float factor) {
 }
 
 void CursiveTracing::StartTracing(const std::string& path, Asset<Sprite> picture) {
-  const Asset<TextAsset> text = WordAssets::GetLetterPatternVariant(path);
-  if (!text || !picture) return;
-  const std::optional<Pattern> pattern = LetterPaths::LoadCurveWithFallback(text->text, kResolution);
-  if (!pattern) return;
+  const std::optional<Pattern> pattern = LetterPaths::LoadPattern(path);
+  if (!pattern || pattern->empty() || !picture) return;
   dynamic->onPathFinishCallback = [this] { OnCorrect(); };
   dynamic->onStrokeWrongCallback = [this] { OnError(); };
   dynamic->onStrokeRightCallback = [this] { addedDots.clear(); };
   dynamic->onStrokeImmediateWrongCallback = [this] { OnImmediateWrong(); };
   dynamic->onTracePoint = [this](Vec2 point) { OnTracePoint(point); };
   dynamic->StartDrawing(*pattern, picture->texture);
-  const Vec2 size = object->Rect().Size();
   const std::array<Vec3, 4> corners = object->Rect().WorldCorners();
-  cradius = Length(Vec2(corners[2] - corners[0]));
-  (void)size;
+  cradius = glm::length(Vec2(corners[2] - corners[0]));
 }
 
 void CursiveTracing::OnTracePoint(Vec2 point) {
-  if (Length2(point - lastDotPoint) <= minDotDistance * minDotDistance) return;
+  if (glm::dot(point - lastDotPoint, point - lastDotPoint) <= minDotDistance * minDotDistance)
+    return;
   lastDotPoint = point;
   const Vec3 direction = glm::normalize(Random::InsideUnitSphere() + Vec3(1e-4f, 0, 0));
   Object& holder = dotsContainer->AddRectChild("Dot");
@@ -163,7 +166,7 @@ Task CursiveTracing::PlayTraceTheLetter(Asset<AudioClip> letterClip, bool banner
   }
   audioSource->clip = letterClip;
   audioSource->Play();
-  const std::string& name = letterClip->name;
+  const std::string& name = letterClip->Name();
   if (banner && name.size() > 2 && name[1] != '_') {
     Banner().SetLinesByLeght(Texts::GetTextActivities(name));
     Banner().ShowMessage(letterClip->Length() + 1);
@@ -185,6 +188,54 @@ void CursiveTracing::StopTracing() {
   audioSource->Stop();
   ShowButtonAndCheckmark(false);
   ClearDots();
+}
+
+void BuildTracingView(CursiveTracing& game, const kit::Board& board) {
+  using namespace theme;
+  game.sounds = Experience::AddAudioSources(*game.object, 1);
+  game.audioSource = game.object->Add<AudioSource>();
+  game.dotScreamClip = Resources::Load<AudioClip>("Sounds/Effects/water_drop");
+  game.cameraChallenge = board.camera.object;
+
+  Object& view = AddBox(board.area, "TracingView");
+  Image& paper = AddPanel(view, "TracingArea", {.w = 180, .h = 180});
+  game.dynamicTracingRect = paper.object;
+  DynamicFreeTracing& judge = AddTracingSurface(*paper.object);
+  judge.colorStroke = kBlue;
+  judge.colorRight = kGreen;
+  judge.colorWrong = kRed;
+  judge.reactionDuration = 0.3f;
+  game.dynamic = judge;
+
+  Object& dots = AddBox(*board.canvas.object, "Dots");
+  game.dotsContainer = dots;
+  Object& models = AddBox(view, "Models");
+  models.SetActive(false);
+  Image& dot = AddPanel(models, "FunnyDot", {.w = 7, .h = 7},
+                        {.color = kYellow, .radius = kRound, .shadow = false});
+  dot.takesTouches = false;
+  game.funnyDotPrefab = dot.object;
+
+  const auto group = [](Object& object) -> CanvasGroup& { return object.Add<CanvasGroup>(); };
+  Image& circle = AddPanel(view, "CheckmarkCircle", {.y = 0.5f, .w = 120, .h = 120},
+                           {.color = kGreen.WithAlpha(0.25f), .radius = kRound, .shadow = false});
+  circle.takesTouches = false;
+  game.canvasGroupCheckmarkCircle = group(*circle.object);
+  game.animCheckmarkCircle = circle.object->Add<AnimateScaleUpDown>();
+  Image& check = AddIcon(view, "check", {.w = 90, .h = 90}, kGreen);
+  check.object->name = "Checkmark";
+  game.canvasGroupCheckmark = group(*check.object);
+  game.animCheckmark = check.object->Add<AnimateScaleUpDown>();
+  for (const Ref<AnimateScaleUpDown>& anim : {game.animCheckmark, game.animCheckmarkCircle}) {
+    anim->fromZero = true;
+    anim->SetSecondsToTarget(0.25f);
+    anim->secondsToOrigin = 0.2f;
+  }
+  Button& next = AddIconButton(view, "ButtonNext", "next",
+                               {.x = 1, .y = 0, .w = 34, .h = 34, .dx = -26, .dy = 22}, kGreen);
+  game.canvasGroupButtonNext = group(*next.object);
+
+  game.gridGeneric = AddGridGeneric(*board.canvas.object);
 }
 
 }  // namespace brinko::cursive

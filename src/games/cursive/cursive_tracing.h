@@ -57,7 +57,8 @@ class CursiveTracing : public Challenge {
   Levels levels;
   std::string letterWord;
   std::string currentLetter;
-  /// The diagonal of the challenge's rectangle, from which the dots fly in and to which they fly off.
+  /// The diagonal of the challenge's rectangle, from which the dots fly in and to which they fly
+  /// off.
   float cradius = 0;
   Vec2 lastDotPoint{0};
   /// The dots of the stroke being traced.

@@ -80,8 +80,8 @@ UIGridCursivesLetters& AddGridCursivesLetters(Object& parent, float topRoom) {
   using namespace theme;
   Object& root = AddBox(parent, "GridCursiveLetters");
   UIGridCursivesLetters& grid = root.Add<UIGridCursivesLetters>();
-  ScrollView& view = ScrollView::AddTo(AddBox(root, "Scroll", {.h = -topRoom, .dy = -topRoom / 2}),
-                                       kVertical);
+  ScrollView& view =
+      ScrollView::AddTo(AddBox(root, "Scroll", {.h = -topRoom, .dy = -topRoom / 2}), kVertical);
   view.object->Add<Image>(kClear);
   view.horizontal = false;
   grid.contenScrollView = view.content;
