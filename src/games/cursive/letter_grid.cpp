@@ -80,6 +80,7 @@ UIGridCursivesLetters& AddGridCursivesLetters(Object& parent, float topRoom) {
   using namespace theme;
   Object& root = AddBox(parent, "GridCursiveLetters");
   UIGridCursivesLetters& grid = root.Add<UIGridCursivesLetters>();
+  AddBackdrop(root, Backdrop::Classroom);
   ScrollView& view =
       ScrollView::AddTo(AddBox(root, "Scroll", {.h = -topRoom, .dy = -topRoom / 2}), kVertical);
   view.object->Add<Image>(kClear);

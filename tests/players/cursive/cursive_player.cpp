@@ -37,13 +37,14 @@ void TraceDue(drive::Play& play, const CursiveTracing& game) {
       ToScreen(judge, play.WantsMistake() ? ReversedTrace(chain, seed) : ChildTrace(chain, seed)));
 }
 
-/// Chooses the cards in turn, scrolling to them as a child would.
-void ChooseCard(drive::Play& play, const std::vector<Ref<Object>>& cards) {
+/// Chooses the cards in turn, scrolling to them as a child would, and waits for the letter.
+void ChooseCard(drive::Play& play, const CursiveTracing& game,
+                const std::vector<Ref<Object>>& cards) {
   Round& round = play.Remember<Round>();
   const Ref<Object> card = cards.at(round.chosen++ % cards.size());
   play.driver.ScrollTo(card);
   play.driver.Tap(card);
-  play.driver.Wait(0.5f);
+  play.driver.Until([&] { return game.IsTracing(); }, "the letter to trace");
 }
 
 const drive::Player kCursiveLetters(
@@ -55,33 +56,37 @@ const drive::Player kCursiveLetters(
         std::vector<Ref<Object>> cards;
         for (const auto& card : game.uIGridCursivesLetters->templates)
           cards.push_back(card->object);
-        ChooseCard(play, cards);
+        ChooseCard(play, game, cards);
       } else if (game.gridGeneric->object->IsActive()) {
         std::vector<Ref<Object>> cards;
         for (const auto& card : game.gridGeneric->templates)
           cards.push_back(card->object);
-        ChooseCard(play, cards);
+        ChooseCard(play, game, cards);
       }
     });
 
+/// A capital and then a small letter, each traced until the next button, and then the child
+/// leaves: the game has no end of its own.
 const drive::Player kLetterPairs(
     [](const std::string& slug) { return slug.find("_Letters_Pair_") != std::string::npos; },
     [](drive::Play& play) {
       const auto& game = play.Find<Challenge_KIN_LIN_Cursive_Letters_Pair>();
-      if (game.canvasGroupButtonNext->alpha > 0.5f) {
-        play.driver.Tap(game.canvasGroupButtonNext->object);
-        return;
-      }
-      if (game.IsTracing()) return TraceDue(play, game);
-      if (!game.gridGeneric->object->IsActive()) return;
-      // A capital and then a small letter, and then the child leaves.
-      if (play.Remember<Round>().chosen == 2) return play.Leave();
+      if (!game.gridGeneric->object->IsActive() || game.gridGeneric->templates.empty()) return;
       std::vector<Ref<Object>> cards;
-      for (const auto& card : game.gridGeneric->templates)
-        cards.push_back(card->object);
+      for (const auto& card : game.gridGeneric->templates) cards.push_back(card->object);
       // The last letter of the set, in its two forms.
-      const size_t last = cards.size() - 2;
-      ChooseCard(play, {cards[last], cards[last + 1]});
+      const std::vector<Ref<Object>> pair{cards[cards.size() - 2], cards.back()};
+      for (int letter = 0; letter < 2; ++letter) {
+        play.driver.Until([&] { return game.gridGeneric->object->IsActive(); }, "the grid");
+        ChooseCard(play, game, pair);
+        while (game.canvasGroupButtonNext->alpha < 0.5f) {
+          TraceDue(play, game);
+          play.driver.Step(5);
+        }
+        play.driver.Tap(game.canvasGroupButtonNext->object);
+      }
+      play.driver.Until([&] { return game.gridGeneric->object->IsActive(); }, "the grid");
+      play.Leave();
     });
 
 }  // namespace

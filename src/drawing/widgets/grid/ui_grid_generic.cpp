@@ -429,7 +429,8 @@ UIGridGeneric& AddGridGeneric(Object& parent, float topRoom) {
   using namespace theme;
   Object& root = AddBox(parent, "GridGeneric");
   UIGridGeneric& grid = root.Add<UIGridGeneric>();
-  grid.background = root.Add<Image>(grid.blue);
+  grid.background = AddBackdrop(root, Backdrop::Paper);
+  grid.background->color = grid.blue;
   grid.audio = root.Add<AudioSource>();
 
   ScrollView& view =
