@@ -146,13 +146,17 @@ void CursiveTracing::ClearDots() {
   dotsContainer->DestroyChildren();
 }
 
+bool CountWrongStroke(int& timesWrong) {
+  const int before = timesWrong++;
+  if (before != 1 && before != 3) return false;
+  if (timesWrong == 4) timesWrong = 1;
+  return true;
+}
+
 void CursiveTracing::HintAfterWrongStroke() {
-  const int before = timesWrong;
-  ++timesWrong;
-  if (before != 1 && before != 3) return;
+  if (!CountWrongStroke(timesWrong)) return;
   audioSource->clip = instructionsCompanion[2];
   audioSource->Play();
-  if (timesWrong == 4) timesWrong = 1;
 }
 
 Task CursiveTracing::PlayTraceTheLetter(Asset<AudioClip> letterClip, bool banner) {

@@ -21,6 +21,10 @@ Text ShownLetter(std::string_view letter);
 /// "upper" when the first character is a capital from A to Z, else "lower".
 std::string GetTypeUpperLower(std::string_view letter);
 
+/// Counts a wrong stroke, and tells whether the follow-the-model line is due: at the 2nd and 4th
+/// wrong strokes, and then at two of every three. The count never starts again.
+bool CountWrongStroke(int& timesWrong);
+
 /// What the cursive letters and the letter pairs share: the tracing view with its flying dots, the
 /// check mark after a letter, the hint after wrong strokes, and the pause before the same letter
 /// again.
@@ -84,8 +88,7 @@ class CursiveTracing : public Challenge {
   void StartTracing(const std::string& path, Asset<Sprite> picture);
   /// Plays the instruction to draw, and then the letter.
   Task PlayTraceTheLetter(Asset<AudioClip> letterClip, bool banner);
-  /// The hint rule: the follow-the-model line at the 2nd and 4th wrong strokes, then at two of
-  /// every three.
+  /// Plays the follow-the-model line when `CountWrongStroke` says so.
   void HintAfterWrongStroke();
   Task DisplayButtonAndCheckmark(bool showButton);
   /// The same letter again after a pause, as long as the child stays in the tracing view.

@@ -73,7 +73,8 @@ const drive::Player kLetterPairs(
       const auto& game = play.Find<Challenge_KIN_LIN_Cursive_Letters_Pair>();
       if (!game.gridGeneric->object->IsActive() || game.gridGeneric->templates.empty()) return;
       std::vector<Ref<Object>> cards;
-      for (const auto& card : game.gridGeneric->templates) cards.push_back(card->object);
+      for (const auto& card : game.gridGeneric->templates)
+        cards.push_back(card->object);
       // The last letter of the set, in its two forms.
       const std::vector<Ref<Object>> pair{cards[cards.size() - 2], cards.back()};
       for (int letter = 0; letter < 2; ++letter) {
