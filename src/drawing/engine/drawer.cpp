@@ -90,7 +90,7 @@ void DDrawer::Update() {
 void DDrawer::Init() {
   rtra = object;
   ComputeRE();
-  canvas = Canvas::RootOf(*object);
+  canvas = object->GetInParents<Canvas>();
   if (canvas) canvas_rt = canvas->object;
   w = static_cast<int>(screen_rec.size.x);
   h = static_cast<int>(screen_rec.size.y);
