@@ -28,10 +28,6 @@ namespace {
 constexpr const char* kInstructions[] = {"choose_cursive_letter_to_draw", "draw_the_letter",
                                          "you_must_follow_the_pattern_letter"};
 
-UICompanionMessage& Banner() {
-  return UICompanionMessage::Instance();
-}
-
 float LengthOf(const Asset<AudioClip>& clip) {
   return clip ? clip->Length() : 0;
 }
@@ -207,7 +203,7 @@ Task LetterTracingChallengeGeneric::Prompt(std::string letter) {
   if (AppModes::IsNormalMode() || !Clips::IsAConsonant(upper)) {
     name = Clips::GetAudioClipTeacherLetter(AsciiLower(letter));
   } else {
-    name = Clips::GetAudioClipAlphabetPhonetic(Clips::ReviewConsonantString(Text(letter)).ToString());
+    name = Clips::GetAudioClipAlphabetPhonetic(Clips::ReviewConsonantString(Text(letter)).Utf8());
   }
   if (audioSource) {
     audioSource->clip = name;
