@@ -2,20 +2,11 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/tracing/letter_tracing/letter_tracing_challenge_generic.h"
 #include "tests/drawing/support/child_trace.h"
+#include "tests/players/tracing/stroke_due.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::letter_tracing {
 namespace {
-
-/// The stroke due and those that a finger joins to it without lifting.
-Stroke StrokeDue(const DynamicFreeTracing& judge, int first) {
-  Stroke chain = judge.pattern[first];
-  for (size_t next = first + 1; judge.isCursive && next < judge.pattern.size(); ++next) {
-    if (glm::distance(judge.pattern[next].front(), judge.pattern[next - 1].back()) > 0.01f) break;
-    chain.insert(chain.end(), judge.pattern[next].begin() + 1, judge.pattern[next].end());
-  }
-  return chain;
-}
 
 struct Memory {
   uint64_t traces = 0;
@@ -28,7 +19,8 @@ const drive::Player kPlayer(
     [](drive::Play& play) {
       const auto& game = play.Find<LetterTracingChallengeGeneric>();
       Memory& memory = play.Remember<Memory>();
-      if (game.numView == 0 && game.gridGeneric->gridCreated && !game.gridGeneric->templates.empty()) {
+      if (game.numView == 0 && game.gridGeneric->gridCreated &&
+          !game.gridGeneric->templates.empty()) {
         // A letter of its own for each seed's run, so that every one gets played somewhere.
         const auto& cards = game.gridGeneric->templates;
         const Ref<UIGridGenericCard> card = cards[memory.traces % cards.size()];
@@ -39,9 +31,8 @@ const drive::Player kPlayer(
       }
       if (!game.IsTracing()) return;
       auto& judge = const_cast<DynamicFreeTracing&>(*game.dynamic);
-      const auto* state = dynamic_cast<const DynamicFreeTracing::DrawingState*>(judge.CurrentState());
-      if (!state || state->drawing) return;
-      const Stroke stroke = StrokeDue(judge, state->strokeIndex);
+      const Stroke stroke = StrokeDue(judge);
+      if (stroke.empty()) return;
       const uint64_t seed = ++memory.traces;
       if (play.WantsMistake()) {
         // The stroke from its wrong end, or for a dot a touch well away from it.

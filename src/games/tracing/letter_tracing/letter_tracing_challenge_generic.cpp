@@ -66,7 +66,8 @@ Task LetterTracingChallengeGeneric::StartUp() {
                            soundsVfs.Require<AudioClip>(kInstructions[1])};
   if (AppModes::IsMXTQ() && Language::Code() == "ES") {
     LogInfo("<mx> ENTER");
-    instructionsCompanion.push_back(soundsVfs.Require<AudioClip>("you_must_follow_the_model_letter"));
+    instructionsCompanion.push_back(
+        soundsVfs.Require<AudioClip>("you_must_follow_the_model_letter"));
   } else {
     instructionsCompanion.push_back(soundsVfs.Require<AudioClip>(kInstructions[2]));
   }
@@ -94,9 +95,10 @@ void LetterTracingChallengeGeneric::FillGrid() {
     for (const std::string& letter : letters)
       gridGeneric->specificACs.push_back(definition->CardOf(letter));
   }
-  const TYPE_GRID type = definition->type == LetterTracingType::CURSIVE ? TYPE_GRID::TracingCursiveUpLow
-                         : definition->type == LetterTracingType::SCRIPT ? TYPE_GRID::TracingScriptUpLow
-                                                                         : TYPE_GRID::TracingLow;
+  const TYPE_GRID type =
+      definition->type == LetterTracingType::CURSIVE  ? TYPE_GRID::TracingCursiveUpLow
+      : definition->type == LetterTracingType::SCRIPT ? TYPE_GRID::TracingScriptUpLow
+                                                      : TYPE_GRID::TracingLow;
   gridGeneric->BuildGrid(
       letters, [this](const std::string& letter) { HandleActionTQ(letter); }, type,
       definition->achievementCardIsPrefix ? "" : definition->achievementCard, true, false, false,
@@ -120,7 +122,8 @@ float LetterTracingChallengeGeneric::SizeFactor(const std::string& letter, bool 
 
 void LetterTracingChallengeGeneric::ChangeSizeByLetter(const std::string& letter) {
   if (!dynamicTracingRect) return;
-  const float side = SizeFactor(letter, BrinkoInfo::IsTablet()) * BrinkoInfo::Instance().screenWidth;
+  const float side =
+      SizeFactor(letter, BrinkoInfo::IsTablet()) * BrinkoInfo::Instance().screenWidth;
   dynamicTracingRect->Rect().SetSizeDelta({side, side});
 }
 

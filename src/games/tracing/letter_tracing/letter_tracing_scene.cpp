@@ -20,32 +20,9 @@ constexpr Color kInkStroke = Color::Hex(0x3D348B);
 constexpr Color kInkRight = Color::Hex(0x12A86B);
 constexpr Color kInkWrong = Color::Hex(0xE0452E);
 
-/// A mark of the check that appears over the letter, grown by its animation.
-AnimateScaleUpDown& AddCheck(Object& parent, std::string name, const theme::Place& place,
-                             CanvasGroup*& group) {
-  Object& holder = theme::AddBox(parent, std::move(name), place);
-  group = &holder.Add<CanvasGroup>();
-  Image& disc = theme::AddPanel(holder, "Disc", {}, {.color = theme::kGreen, .radius = theme::kRound});
-  theme::AddIcon(*disc.object, "check", {.spanX = 0.62f, .spanY = 0.62f});
-  AnimateScaleUpDown& scale = holder.Add<AnimateScaleUpDown>();
-  scale.scaleSizeOrigin = 1;
-  scale.scaleSizeTarget = 1.25f;
-  scale.secondsToTarget = 0.6f;
-  scale.secondsToOrigin = 0.6f;
-  return scale;
-}
+}  // namespace
 
-void BuildScene(Scene& scene) {
-  const kit::Board board(scene, theme::Backdrop::Classroom);
-  LetterTracingChallengeGeneric& game = board.canvas.object->Add<LetterTracingChallengeGeneric>();
-  game.canvas = board.canvas;
-  game.audioSource = board.canvas.object->Add<AudioSource>();
-  game.audioSource->playOnWake = false;
-
-  // The square on which the letter is traced; the game sizes it for each letter.
-  Object& area = theme::AddBox(board.area, "TracingArea", {.y = 0.54f, .w = 180, .h = 180});
-  game.dynamicTracingRect = area;
-  theme::AddPanel(area, "Sheet", {}, {.color = theme::kPaper, .radius = 14});
+DynamicFreeTracing& AddTracingSurface(Object& area) {
   Object& surface = theme::AddBox(area, "Surface");
   DynamicFreeTracing& judge = surface.Add<DynamicFreeTracing>();
   judge.imageBase = theme::AddPicture(surface, "Base");
@@ -83,6 +60,39 @@ void BuildScene(Scene& scene) {
   hand.object->Rect().SetPivot({0.41f, 0.84f});
   hand.object->SetActive(false);
   judge.exampleHand = hand.object;
+  return judge;
+}
+
+namespace {
+
+/// A mark of the check that appears over the letter, grown by its animation.
+AnimateScaleUpDown& AddCheck(Object& parent, std::string name, const theme::Place& place,
+                             CanvasGroup*& group) {
+  Object& holder = theme::AddBox(parent, std::move(name), place);
+  group = &holder.Add<CanvasGroup>();
+  Image& disc =
+      theme::AddPanel(holder, "Disc", {}, {.color = theme::kGreen, .radius = theme::kRound});
+  theme::AddIcon(*disc.object, "check", {.spanX = 0.62f, .spanY = 0.62f});
+  AnimateScaleUpDown& scale = holder.Add<AnimateScaleUpDown>();
+  scale.scaleSizeOrigin = 1;
+  scale.scaleSizeTarget = 1.25f;
+  scale.secondsToTarget = 0.6f;
+  scale.secondsToOrigin = 0.6f;
+  return scale;
+}
+
+void BuildScene(Scene& scene) {
+  const kit::Board board(scene, theme::Backdrop::Classroom);
+  LetterTracingChallengeGeneric& game = board.canvas.object->Add<LetterTracingChallengeGeneric>();
+  game.canvas = board.canvas;
+  game.audioSource = board.canvas.object->Add<AudioSource>();
+  game.audioSource->playOnWake = false;
+
+  // The square on which the letter is traced; the game sizes it for each letter.
+  Object& area = theme::AddBox(board.area, "TracingArea", {.y = 0.54f, .w = 180, .h = 180});
+  game.dynamicTracingRect = area;
+  theme::AddPanel(area, "Sheet", {}, {.color = theme::kPaper, .radius = 14});
+  DynamicFreeTracing& judge = AddTracingSurface(area);
   game.dynamic = judge;
 
   // Dots fly in after the finger.
@@ -98,7 +108,8 @@ void BuildScene(Scene& scene) {
 
   CanvasGroup* check = nullptr;
   CanvasGroup* checkCircle = nullptr;
-  game.animCheckmark = AddCheck(area, "Checkmark", {.x = 1, .y = 1, .w = 34, .h = 34, .dx = -20, .dy = -20}, check);
+  game.animCheckmark =
+      AddCheck(area, "Checkmark", {.x = 1, .y = 1, .w = 34, .h = 34, .dx = -20, .dy = -20}, check);
   game.animCheckmarkCircle = AddCheck(area, "CheckmarkCircle", {.w = 70, .h = 70}, checkCircle);
   game.canvasGroupCheckmark = *check;
   game.canvasGroupCheckmarkCircle = *checkCircle;
@@ -136,9 +147,9 @@ void Register() {
     std::vector<LANGUAGE> languages{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
   };
   const std::vector<const char*> vowels{"A", "E", "I", "O", "U"};
-  const std::vector<const char*> alphabet{"A", "B", "C", "CH", "D", "E", "F", "G", "H", "I",
+  const std::vector<const char*> alphabet{"A", "B", "C", "CH", "D", "E", "F",  "G", "H", "I",
                                           "J", "K", "L", "LL", "M", "N", "NN", "O", "P", "Q",
-                                          "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+                                          "R", "S", "T", "U",  "V", "W", "X",  "Y", "Z"};
   const std::vector<const char*> workbook{"A", "E", "I", "O", "U", "M", "S", "L", "T"};
   const Entry entries[] = {
       {"LIN_VIS_Vocals_Script_Upper", "SVOU", vowels},
