@@ -1,6 +1,7 @@
 #include "drawing/tracing/dynamic_free_tracing.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/tracing/letter_tracing/letter_tracing_challenge_generic.h"
+#include "platform/base/random.h"
 #include "tests/drawing/support/child_trace.h"
 #include "tests/players/tracing/stroke_due.h"
 #include "tools/drive/play/player.h"
@@ -10,6 +11,7 @@ namespace {
 
 struct Memory {
   uint64_t traces = 0;
+  std::optional<int> pick;
 };
 
 const drive::Player kPlayer(
@@ -21,9 +23,10 @@ const drive::Player kPlayer(
       Memory& memory = play.Remember<Memory>();
       if (game.numView == 0 && game.gridGeneric->gridCreated &&
           !game.gridGeneric->templates.empty()) {
-        // A letter of its own for each seed's run, so that every one gets played somewhere.
+        // Each seed's run picks its own letter, so that runs together play them all.
         const auto& cards = game.gridGeneric->templates;
-        const Ref<UIGridGenericCard> card = cards[memory.traces % cards.size()];
+        if (!memory.pick) memory.pick = Random::Range(0, Count(cards));
+        const Ref<UIGridGenericCard> card = cards[*memory.pick];
         if (card->used) return;
         play.driver.ScrollTo(card->object);
         play.driver.Tap(card->object);
