@@ -23,7 +23,8 @@ constexpr Color kInkWrong = Color::Hex(0xE0452E);
 }  // namespace
 
 DynamicFreeTracing& AddTracingSurface(Object& area) {
-  Object& surface = theme::AddBox(area, "Surface");
+  // A margin keeps the round ends of the strokes on the sheet.
+  Object& surface = theme::AddBox(area, "Surface", {.w = -12, .h = -12});
   DynamicFreeTracing& judge = surface.Add<DynamicFreeTracing>();
   judge.imageBase = theme::AddPicture(surface, "Base");
   judge.imageBase->takesTouches = false;
