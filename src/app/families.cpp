@@ -11,6 +11,7 @@
 #include "games/capture/capture.h"
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
+#include "games/shapes/shapes.h"
 #include "games/syllables/syllables.h"
 #include "games/tracing/tracing.h"
 #include "hubs/hubs.h"
@@ -54,6 +55,7 @@ void RegisterFamilies() {
   RegisterRelationGames();
   RegisterSyllableGames();
   RegisterTracingGames();
+  RegisterShapeGames();
 }
 
 }  // namespace brinko
