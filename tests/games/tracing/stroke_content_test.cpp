@@ -3,7 +3,7 @@
 #include "drawing/engine/stroke_tester.h"
 #include "drawing/formats/letter_paths.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
-#include "games/tracing/letter_tracing/letter_tracing_scene.h"
+#include "drawing/tracing/tracing_surface.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/strings.h"
@@ -208,15 +208,14 @@ TEST(StrokeContent, RoundLettersAndShapesGoCounterClockwiseFromTheTop) {
   }
 }
 
-/// A judge set as the game sets it, on a square as large as the phone's.
+/// A judge set as the games set it, on a square about as large as the phone's.
 class TracingTest : public testing::Test {
  protected:
   TracingTest() : driver({.screen = kPhoneScreen}) {
     Scenes::Register("Tracing", [](Scene& scene) {
       theme::AddBackdrop(scene, theme::Backdrop::Paper);
       Canvas& canvas = Canvas::CreateOverlay("Canvas");
-      Object& area = theme::AddBox(*canvas.object, "Area", {.w = 170, .h = 170});
-      letter_tracing::AddTracingSurface(area);
+      AddTracingSurface(*canvas.object, "Surface", {.w = 170, .h = 170});
     });
     driver.LoadScene("Tracing");
     judge = FindComponent<DynamicFreeTracing>(Search::All);
