@@ -12,7 +12,9 @@
 #include "games/cursive/cursive.h"
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
+#include "games/shapes/shapes.h"
 #include "games/syllables/syllables.h"
+#include "games/tracing/tracing.h"
 #include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
 #include "menus/parents/parents.h"
@@ -54,6 +56,8 @@ void RegisterFamilies() {
   RegisterGrammarGames();
   RegisterRelationGames();
   RegisterSyllableGames();
+  RegisterTracingGames();
+  RegisterShapeGames();
 }
 
 }  // namespace brinko
