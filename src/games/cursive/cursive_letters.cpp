@@ -165,7 +165,7 @@ void Self::SetLevel() {
 
 void Self::SetLetter(const std::string& letter) {
   numView = 1;
-  ClearDots();
+  dots->Clear();
   const Text shown = ShownLetter(letter);
   letterWord = currentConcept =
       typeCursiveLetter == CURSIVE_LETTER::UPPER ? shown.ToUpper().Utf8() : shown.Utf8();
@@ -184,7 +184,7 @@ void Self::SetLetter(const std::string& letter) {
 void Self::OnCorrect() {
   const std::string question = Upper(currentLetter);
   Answers::SetOptionInCard(question, true, cardAC + question);
-  addedDots.clear();
+  dots->Keep();
   LevelBar().IncreaseLevelBar();
   if (levels[numLv].CheckIfWin()) {
     Controller().finishChallenge = true;

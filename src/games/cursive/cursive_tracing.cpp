@@ -1,28 +1,17 @@
 #include "games/cursive/cursive_tracing.h"
 
-#include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
-#include "challenges/widgets/motion/animate_scale_up_down.h"
 #include "content/experience.h"
-#include "content/word_assets.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "drawing/formats/letter_paths.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
-#include "drawing/widgets/progress/linear_progress_bar.h"
-#include "games/cursive/tracing_surface.h"
 #include "platform/assets/resources.h"
-#include "platform/base/random.h"
-#include "platform/scene/tween.h"
+#include "platform/base/log.h"
 #include "theme/theme.h"
 
 namespace brinko::cursive {
-namespace {
-
-constexpr float kDotFlight = 0.4f;
-
-}  // namespace
 
 Text ShownLetter(std::string_view letter) {
   const Text text(letter);
@@ -45,54 +34,19 @@ bool CursiveTracing::IsWaitingForTrace() const {
          dynamic_cast<DynamicFreeTracing::DrawingState*>(dynamic->CurrentState());
 }
 
-// The check mark and the next button
-
-void CursiveTracing::ActiveCanvasGroup(CanvasGroup& group, bool on) {
-  group.alpha = on ? 1 : 0;
-  group.blocksTouches = on;
-  group.interactable = on;
-}
-
 void CursiveTracing::ShowButtonAndCheckmark(bool show) {
-  ActiveCanvasGroup(*canvasGroupButtonNext, show);
-  ActiveCanvasGroup(*canvasGroupCheckmark, show);
-  ActiveCanvasGroup(*canvasGroupCheckmarkCircle, show);
-  if (!show) {
-    animCheckmark->SetAnimToOrigin();
-    animCheckmarkCircle->SetAnimToOrigin();
+  Checkmarks::ShowGroup(*canvasGroupButtonNext, show);
+  if (show) {
+    Checkmarks::ShowGroup(*checkmarks->canvasGroupCheckmark, true);
+    Checkmarks::ShowGroup(*checkmarks->canvasGroupCheckmarkCircle, true);
+  } else {
+    checkmarks->Hide();
   }
 }
 
-void CursiveTracing::ShowNextButton() {
-  ActiveCanvasGroup(*canvasGroupButtonNext, true);
-}
-void CursiveTracing::ShowCheckmarkCorrect() {
-  ActiveCanvasGroup(*canvasGroupCheckmark, true);
-}
-void CursiveTracing::ShowCheckmarkCircle(bool show) {
-  ActiveCanvasGroup(*canvasGroupCheckmarkCircle, show);
-}
-
-void CursiveTracing::PlayCongratsSound() {
-  if (sounds.empty()) return;
-  sounds[0]->clip = Congratulations::GetAudioClipRandomCongratulation();
-  sounds[0]->Play();
-}
-
 Task CursiveTracing::DisplayButtonAndCheckmark(bool showButton) {
-  animCheckmark->SetAnimToTarget();
-  ShowCheckmarkCorrect();
-  co_await Seconds(0.5f);
-  PlayCongratsSound();
-  animCheckmark->SetAnimToOrigin();
-  animCheckmarkCircle->SetAnimToTarget();
-  ShowCheckmarkCircle(true);
-  if (!showButton) co_return;
-  co_await Seconds(1.5f);
-  ShowNextButton();
+  co_await checkmarks->Show(showButton ? canvasGroupButtonNext : Ref<CanvasGroup>());
 }
-
-// Tracing
 
 void CursiveTracing::SetTracingSide(float factor) {
   const float side = factor * BrinkoInfo::Instance().screenWidth;
@@ -104,57 +58,18 @@ void CursiveTracing::StartTracing(const std::string& path, Asset<Sprite> picture
   if (!pattern || pattern->empty() || !picture) return;
   dynamic->onPathFinishCallback = [this] { OnCorrect(); };
   dynamic->onStrokeWrongCallback = [this] { OnError(); };
-  dynamic->onStrokeRightCallback = [this] { addedDots.clear(); };
-  dynamic->onStrokeImmediateWrongCallback = [this] { OnImmediateWrong(); };
-  dynamic->onTracePoint = [this](Vec2 point) { OnTracePoint(point); };
+  dynamic->onStrokeRightCallback = [this] { dots->Keep(); };
+  dynamic->onStrokeImmediateWrongCallback = [this] { dots->Scatter(); };
+  dynamic->onTracePoint = [this](Vec2 point) { dots->OnTracePoint(point); };
+  dots->Restart();
   dynamic->StartDrawing(*pattern, picture->texture);
+  // The dots come from, and go to, beyond the corners of the screen.
   const std::array<Vec3, 4> corners = object->Rect().WorldCorners();
-  cradius = glm::length(Vec2(corners[2] - corners[0]));
-}
-
-void CursiveTracing::OnTracePoint(Vec2 point) {
-  if (glm::dot(point - lastDotPoint, point - lastDotPoint) <= minDotDistance * minDotDistance)
-    return;
-  lastDotPoint = point;
-  const Vec3 direction = glm::normalize(Random::InsideUnitSphere() + Vec3(1e-4f, 0, 0));
-  Object& holder = dotsContainer->AddRectChild("Dot");
-  holder.SetPosition(object->Position() + direction * cradius);
-  Object& dot = funnyDotPrefab->Copy(holder);
-  dot.SetLocalPosition(Vec3(0));
-  dot.SetActive(true);
-  dot.Add<FunnyDot>();
-  Tween::Move(holder, dynamic->Canvas2World(point, 0), kDotFlight);
-  AudioSource& scream = holder.Add<AudioSource>();
-  scream.clip = dotScreamClip;
-  scream.pitch = Random::Range(1.0f, 1.6f);
-  scream.volume = Random::Range(0.2f, 0.4f);
-  scream.Play();
-  addedDots.emplace_back(holder);
-}
-
-void CursiveTracing::OnImmediateWrong() {
-  for (const Ref<Object>& dot : std::exchange(addedDots, {})) {
-    if (!dot) continue;
-    const Vec3 direction = glm::normalize(Random::InsideUnitSphere() + Vec3(1e-4f, 0, 0));
-    Tween::Move(dot, dot->Position() + direction * cradius, kDotFlight);
-    dot->DestroyAfter(kDotFlight);
-  }
-}
-
-void CursiveTracing::ClearDots() {
-  addedDots.clear();
-  dotsContainer->DestroyChildren();
-}
-
-bool CountWrongStroke(int& timesWrong) {
-  const int before = timesWrong++;
-  if (before != 1 && before != 3) return false;
-  if (timesWrong == 4) timesWrong = 1;
-  return true;
+  dots->cradius = glm::length(Vec2(corners[2] - corners[0]));
 }
 
 void CursiveTracing::HintAfterWrongStroke() {
-  if (!CountWrongStroke(timesWrong)) return;
+  if (!errors.OnError()) return;
   audioSource->clip = instructionsCompanion[2];
   audioSource->Play();
 }
@@ -186,58 +101,38 @@ Task CursiveTracing::RunNext() {
 
 void CursiveTracing::StopTracing() {
   letterCR.Stop();
+  // What a right trace set going would otherwise bring the letter back behind the grid.
   following.Stop();
   checkmark.Stop();
   dynamic->Cancel();
   audioSource->Stop();
   ShowButtonAndCheckmark(false);
-  ClearDots();
+  dots->Clear();
 }
 
 void BuildTracingView(CursiveTracing& game, const kit::Board& board) {
   using namespace theme;
   game.sounds = Experience::AddAudioSources(*game.object, 1);
   game.audioSource = game.object->Add<AudioSource>();
-  game.dotScreamClip = Resources::Load<AudioClip>("Sounds/Effects/water_drop");
   game.cameraChallenge = board.camera.object;
 
   Object& view = AddBox(board.area, "TracingView");
   Image& paper = AddPanel(view, "TracingArea", {.w = 180, .h = 180});
   game.dynamicTracingRect = paper.object;
-  DynamicFreeTracing& judge = AddTracingSurface(*paper.object);
-  judge.colorStroke = kBlue;
-  judge.colorRight = kGreen;
-  judge.colorWrong = kRed;
-  judge.reactionDuration = 0.3f;
-  game.dynamic = judge;
+  game.dynamic =
+      AddTracingSurface(*paper.object, "Surface", {.w = -12, .h = -12}, {.penThickness = 0.02f});
 
-  Object& dots = AddBox(*board.canvas.object, "Dots");
-  game.dotsContainer = dots;
-  Object& models = AddBox(view, "Models");
-  models.SetActive(false);
-  Image& dot = AddPanel(models, "FunnyDot", {.w = 7, .h = 7},
-                        {.color = kYellow, .radius = kRound, .shadow = false});
-  dot.takesTouches = false;
-  game.funnyDotPrefab = dot.object;
+  FunnyDots& dots = board.canvas.object->Add<FunnyDots>();
+  dots.dotsContainer = AddBox(*board.canvas.object, "Dots");
+  dots.dynamic = game.dynamic;
+  dots.dotScreamClip = Resources::Load<AudioClip>("Sounds/Effects/water_drop");
+  game.dots = dots;
 
-  const auto group = [](Object& object) -> CanvasGroup& { return object.Add<CanvasGroup>(); };
-  Image& circle = AddPanel(view, "CheckmarkCircle", {.y = 0.5f, .w = 120, .h = 120},
-                           {.color = kGreen.WithAlpha(0.25f), .radius = kRound, .shadow = false});
-  circle.takesTouches = false;
-  game.canvasGroupCheckmarkCircle = group(*circle.object);
-  game.animCheckmarkCircle = circle.object->Add<AnimateScaleUpDown>();
-  Image& check = AddIcon(view, "check", {.w = 90, .h = 90}, kGreen);
-  check.object->name = "Checkmark";
-  game.canvasGroupCheckmark = group(*check.object);
-  game.animCheckmark = check.object->Add<AnimateScaleUpDown>();
-  for (const Ref<AnimateScaleUpDown>& anim : {game.animCheckmark, game.animCheckmarkCircle}) {
-    anim->fromZero = true;
-    anim->SetSecondsToTarget(0.25f);
-    anim->secondsToOrigin = 0.2f;
-  }
+  game.checkmarks = AddCheckmarks(view, {});
+  game.checkmarks->voice = game.sounds[0];
   Button& next = AddIconButton(view, "ButtonNext", "next",
                                {.x = 1, .y = 0, .w = 34, .h = 34, .dx = -26, .dy = 22}, kGreen);
-  game.canvasGroupButtonNext = group(*next.object);
+  game.canvasGroupButtonNext = next.object->Add<CanvasGroup>();
 
   game.gridGeneric = AddGridGeneric(*board.canvas.object);
 }

@@ -6,12 +6,14 @@
 #include "challenges/framework/challenge.h"
 #include "challenges/kit/board.h"
 #include "content/vfs.h"
+#include "drawing/tracing/checkmarks.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
+#include "drawing/tracing/funny_dots.h"
+#include "drawing/tracing/tracing_surface.h"
 #include "platform/ui/canvas_group.h"
 
 namespace brinko {
 
-class AnimateScaleUpDown;
 class UIGridGeneric;
 
 namespace cursive {
@@ -21,31 +23,22 @@ Text ShownLetter(std::string_view letter);
 /// "upper" when the first character is a capital from A to Z, else "lower".
 std::string GetTypeUpperLower(std::string_view letter);
 
-/// Counts a wrong stroke, and tells whether the follow-the-model line is due: at the 2nd and 4th
-/// wrong strokes, and then at two of every three. The count never starts again.
-bool CountWrongStroke(int& timesWrong);
-
 /// What the cursive letters and the letter pairs share: the tracing view with its flying dots, the
 /// check mark after a letter, the hint after wrong strokes, and the pause before the same letter
 /// again.
 class CursiveTracing : public Challenge {
  public:
-  static constexpr float minDotDistance = 0.05f;
   static constexpr float kPauseBeforeAgain = 2;
 
   // The scene's parts
 
   Ref<DynamicFreeTracing> dynamic;
   Ref<Object> dynamicTracingRect;
-  Ref<Object> dotsContainer;
-  Ref<Object> funnyDotPrefab;
-  Asset<AudioClip> dotScreamClip;
+  /// The dots that gather along the trace.
+  Ref<FunnyDots> dots;
   Ref<AudioSource> audioSource;
   Ref<CanvasGroup> canvasGroupButtonNext;
-  Ref<CanvasGroup> canvasGroupCheckmark;
-  Ref<CanvasGroup> canvasGroupCheckmarkCircle;
-  Ref<AnimateScaleUpDown> animCheckmark;
-  Ref<AnimateScaleUpDown> animCheckmarkCircle;
+  Ref<Checkmarks> checkmarks;
   Ref<Object> cameraChallenge;
   Ref<UIGridGeneric> gridGeneric;
 
@@ -61,13 +54,8 @@ class CursiveTracing : public Challenge {
   Levels levels;
   std::string letterWord;
   std::string currentLetter;
-  /// The diagonal of the challenge's rectangle, from which the dots fly in and to which they fly
-  /// off.
-  float cradius = 0;
-  Vec2 lastDotPoint{0};
-  /// The dots of the stroke being traced.
-  std::vector<Ref<Object>> addedDots;
-  int timesWrong = 0;
+  /// Counts the wrong strokes of the whole play, for the follow-the-model line.
+  TracingErrorReminder errors;
 
   /// Whether it is tracing, or between two traces of a letter.
   bool IsTracing() const { return numView == 1; }
@@ -75,11 +63,6 @@ class CursiveTracing : public Challenge {
   bool IsWaitingForTrace() const;
 
   void ShowButtonAndCheckmark(bool show);
-  void ShowNextButton();
-  void ShowCheckmarkCorrect();
-  void ShowCheckmarkCircle(bool show);
-  static void ActiveCanvasGroup(CanvasGroup& group, bool on);
-  void PlayCongratsSound();
 
  protected:
   /// The square in which the letter is traced, as a share of the screen's width.
@@ -88,14 +71,13 @@ class CursiveTracing : public Challenge {
   void StartTracing(const std::string& path, Asset<Sprite> picture);
   /// Plays the instruction to draw, and then the letter.
   Task PlayTraceTheLetter(Asset<AudioClip> letterClip, bool banner);
-  /// Plays the follow-the-model line when `CountWrongStroke` says so.
+  /// Plays the follow-the-model line at the 2nd wrong stroke and then at two in every three.
   void HintAfterWrongStroke();
   Task DisplayButtonAndCheckmark(bool showButton);
   /// The same letter again after a pause, as long as the child stays in the tracing view.
   Task RunNext();
   /// Leaves the tracing view: stops the voice, the judge and whatever was to follow.
   void StopTracing();
-  void ClearDots();
 
   virtual void OnCorrect() = 0;
   virtual void OnError() = 0;
@@ -105,10 +87,6 @@ class CursiveTracing : public Challenge {
   /// What follows a correct trace or a choice; leaving the tracing view stops them.
   TaskHandle following;
   TaskHandle checkmark;
-
- private:
-  void OnTracePoint(Vec2 point);
-  void OnImmediateWrong();
 };
 
 /// The instruction clips, by name, from the cursive games' shared folder in the app's language.

@@ -196,7 +196,7 @@ void Self::SetLevel() {
 
 void Self::SetLetter(const std::string& letter) {
   numView = 1;
-  ClearDots();
+  dots->Clear();
   letterWord = ShownLetter(letter).Utf8();
   currentLetter = letter;
   std::string folder;
@@ -222,7 +222,7 @@ void Self::OnCorrect() {
   cardAC = GetTypeCardAC(currentLetter);
   const std::string question = Upper(currentLetter);
   Answers::SetOptionInCard(question, true, cardAC + question);
-  addedDots.clear();
+  dots->Keep();
   LevelBar().IncreaseLevelBar();
   if (levels[0].CheckIfWin()) {
     Controller().finishChallenge = true;

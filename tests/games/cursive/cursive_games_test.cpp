@@ -14,15 +14,6 @@ namespace {
 using testing::ElementsAre;
 using Pairs = Challenge_KIN_LIN_Cursive_Letters_Pair;
 
-TEST(CursiveTracing, TheFollowTheModelLineComesAtWrongStrokes2And4ThenTwoInThree) {
-  int timesWrong = 0;
-  std::vector<int> hinted;
-  for (int stroke = 1; stroke <= 11; ++stroke) {
-    if (CountWrongStroke(timesWrong)) hinted.push_back(stroke);
-  }
-  EXPECT_THAT(hinted, ElementsAre(2, 4, 5, 7, 8, 10, 11));
-}
-
 TEST(LetterPairs, EachSetOffersBothFormsOfItsLettersOnCardsThatItsRowsName) {
   const drive::AppDriver driver;
   const struct {
@@ -111,7 +102,7 @@ TEST_F(CursiveLetters, LeavingDuringThePauseAfterARightTraceStaysOnTheGrid) {
   EXPECT_FALSE(game.IsTracing());
   EXPECT_FALSE(game.dynamic->IsRunning());
   EXPECT_TRUE(game.uIGridCursivesLetters->object->IsActive());
-  EXPECT_LT(game.canvasGroupCheckmark->alpha, 0.5f);
+  EXPECT_LT(game.checkmarks->canvasGroupCheckmark->alpha, 0.5f);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drawing/formats/letter_paths.h"
-#include "games/cursive/tracing_surface.h"
+#include "drawing/tracing/tracing_surface.h"
 #include "platform/scene/find.h"
 #include "platform/ui/canvas.h"
 #include "tests/drawing/support/child_trace.h"
@@ -34,7 +34,8 @@ class CursivePaths : public testing::Test {
     Scenes::Register("Bench", [](Scene& scene) {
       theme::AddBackdrop(scene, theme::Backdrop::Paper);
       Object& canvas = *Canvas::CreateOverlay("Canvas").object;
-      AddTracingSurface(*theme::AddPanel(canvas, "TracingArea", {.w = 180, .h = 180}).object);
+      AddTracingSurface(*theme::AddPanel(canvas, "TracingArea", {.w = 180, .h = 180}).object,
+                        "Surface", {.w = -12, .h = -12}, {.penThickness = 0.02f});
     });
     driver.LoadScene("Bench");
     judge = FindComponent<DynamicFreeTracing>();
@@ -66,7 +67,7 @@ class CursivePaths : public testing::Test {
 
 TEST_F(CursivePaths, AChildsTraceOfEveryLetterIsAccepted) {
   for (const std::string& path : AllPaths()) {
-    for (uint64_t seed = 1; seed <= 3; ++seed) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
       Start(path);
       const int lifts = TracePattern(driver, *judge, seed * 101);
       driver.Step(2);
