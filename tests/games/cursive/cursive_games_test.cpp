@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "challenges/framework/activities.h"
+#include "challenges/framework/hub_access_activities.h"
+#include "core/app_modes.h"
 #include "drawing/formats/letter_paths.h"
 #include "games/cursive/cursive_letters.h"
 #include "games/cursive/letter_pairs.h"
@@ -103,6 +105,39 @@ TEST_F(CursiveLetters, LeavingDuringThePauseAfterARightTraceStaysOnTheGrid) {
   EXPECT_FALSE(game.dynamic->IsRunning());
   EXPECT_TRUE(game.uIGridCursivesLetters->object->IsActive());
   EXPECT_LT(game.checkmarks->canvasGroupCheckmark->alpha, 0.5f);
+}
+
+}  // namespace
+}  // namespace brinko::cursive
+
+namespace brinko::cursive {
+namespace {
+
+TEST(CursiveLettersInAWorkbook, TheSecondWorkbookOffersTenCapitalsOnTheOptionGrid) {
+  drive::AppDriver driver({.driver = {.screen = kTabletScreen}});
+  driver.UntilScene("Main");
+  AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
+  AppModes::Instance().tqMode = TQMODE::DXQ2;
+  drive::Play play(driver, "KIN_LIN_Cursive_Letters_Uppercase", false);
+  // Opened as a workbook's page opens it, without the menu of the cubes.
+  HubAccessActivities::OpenActivity(Activities::Find(play.slug)->Info());
+  driver.UntilScene("Challenge_Explanation");
+  driver.Tap("ButtonPlay");
+  const auto& game = play.Find<Challenge_KIN_LIN_Cursive_Letters_Lower>();
+  driver.Until([&] { return game.gridGeneric->gridCreated; }, "the option grid");
+  std::vector<std::string> ids;
+  for (const auto& card : game.gridGeneric->templates)
+    ids.push_back(card->idAC);
+  EXPECT_THAT(ids, ElementsAre("UAC_RLCUA", "UAC_RLCUE", "UAC_RLCUI", "UAC_RLCUO", "UAC_RLCUU",
+                               "UAC_RLCUM", "UAC_RLCUP", "UAC_RLCUS", "UAC_RLCUL", "UAC_RLCUT"));
+  EXPECT_FALSE(game.uIGridCursivesLetters->object->IsActive());
+
+  const Ref<Object> m = game.gridGeneric->templates[5]->object;
+  driver.ScrollTo(m);
+  driver.Tap(m);
+  driver.Until([&] { return game.IsWaitingForTrace(); }, "the judge");
+  EXPECT_FALSE(game.gridGeneric->object->IsActive());
+  driver.Shot("/tmp/cursive/workbook_trace.png");
 }
 
 }  // namespace
