@@ -70,16 +70,16 @@ std::string GridCardId(std::string_view prefix, std::string_view option) {
 
 GridRule GridRule::For(int count, float width, bool tablet) {
   GridRule rule;
-  rule.rows = count / 2 + 1;
+  rule.numRows = count / 2 + 1;
   if (tablet) {
-    rule.perRow = 3;
+    rule.LETTERS_BY_ROWS = 3;
     rule.wRow = 0.85f * width;
     rule.hRow = 0.35f * rule.wRow;
     rule.wTemp = 0.25f * rule.wRow;
     rule.space = 0.18f * rule.hRow;
     rule.initialSpace = 0.4f * rule.hRow;
   } else {
-    rule.perRow = 2;
+    rule.LETTERS_BY_ROWS = 2;
     rule.wRow = width;
     rule.hRow = 0.5f * width;
     rule.wTemp = 0.35f * width;
@@ -91,14 +91,7 @@ GridRule GridRule::For(int count, float width, bool tablet) {
 }
 
 void GridLayoutFields::TakeRule(const GridRule& rule) {
-  LETTERS_BY_ROWS = rule.perRow;
-  numRows = rule.rows;
-  wRow = rule.wRow;
-  hRow = rule.hRow;
-  wTemp = rule.wTemp;
-  hTemp = rule.hTemp;
-  space = rule.space;
-  initialSpace = rule.initialSpace;
+  static_cast<GridRule&>(*this) = rule;
   initialPosRowY = -initialSpace - numRows * (hRow + space);
 }
 
@@ -112,7 +105,7 @@ void LayOutGrid(const GridRule& rule, float width, const Object& rowModel, const
                 Object& content, int count,
                 const std::function<void(Object& card, int index)>& fill) {
   int index = 0;
-  for (int r = 0; r < rule.rows; ++r) {
+  for (int r = 0; r < rule.numRows; ++r) {
     Object& row = rowModel.Copy(content);
     row.name = rowModel.name;
     // Centred across the content, so that the tablet's narrower rows do not hug its left edge.
@@ -121,7 +114,7 @@ void LayOutGrid(const GridRule& rule, float width, const Object& rowModel, const
         .SetAnchoredPosition({0, -(rule.initialSpace + r * (rule.hRow + rule.space))})
         .SetSize({rule.wRow, rule.hRow});
     row.SetActive(true);
-    for (int c = 0; c < rule.perRow && index < count; ++c, ++index) {
+    for (int c = 0; c < rule.LETTERS_BY_ROWS && index < count; ++c, ++index) {
       Object& card = cardModel.Copy(row);
       card.name = fmt::format("Template_{}", c + 1);
       card.Rect().SetAnchor({0, 0.5f}).SetPivot({0.5f, 0.5f});

@@ -34,8 +34,9 @@ enum class TYPE_GRID {
 /// The sizes of a grid of `count` cards on a rectangle `width` wide, as the option grid and the
 /// letter grids lay them out.
 struct GridRule {
-  int perRow = 2;
-  int rows = 1;
+  /// Cards in a row, and rows.
+  int LETTERS_BY_ROWS = 2;
+  int numRows = 1;
   float wRow = 0;
   float hRow = 0;
   float wTemp = 0;
@@ -46,19 +47,11 @@ struct GridRule {
   static GridRule For(int count, float width, bool tablet);
   /// The centre of column `c` from the row's left edge.
   float ColumnX(int c) const { return (c + 1) * space + (c + 0.5f) * wTemp; }
-  float ContentHeight() const { return initialSpace + rows * (hRow + space); }
+  float ContentHeight() const { return initialSpace + numRows * (hRow + space); }
 };
 
 /// Where the cards of a build went: the sizes of the rule taken, and the card and row placed last.
-struct GridLayoutFields {
-  int LETTERS_BY_ROWS = 2;
-  int numRows = 0;
-  float wRow = 0;
-  float hRow = 0;
-  float wTemp = 0;
-  float hTemp = 0;
-  float space = 0;
-  float initialSpace = 0;
+struct GridLayoutFields : GridRule {
   float initialPosRowY = 0;
   float initialPosTemplateX = 0;
   Ref<Object> rect;
