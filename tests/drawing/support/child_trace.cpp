@@ -27,6 +27,16 @@ class Walk final {
   float Length() const { return lengths.back(); }
 
   Vec2 At(float distance) const { return Point(distance).first; }
+  /// The unit normal there, to the left of the way the stroke runs.
+  Vec2 NormalAt(float distance) const {
+    // Averaged over a little of the stroke, so that a corner turns the hand smoothly.
+    constexpr float kSpan = 0.03f;
+    const Vec2 along =
+        At(std::min(distance + kSpan, Length())) - At(std::max(distance - kSpan, 0.f));
+    if (glm::dot(along, along) < 1e-12f) return {0, 1};
+    const Vec2 unit = glm::normalize(along);
+    return {-unit.y, unit.x};
+  }
 
  private:
   std::pair<Vec2, size_t> Point(float distance) const {
@@ -44,14 +54,14 @@ class Walk final {
   std::vector<float> lengths;
 };
 
-/// Follows a stroke at a changing speed, off it by `offset`(travelled).
+/// Follows a stroke at a changing speed, offset sideways by `offset`(travelled, frame).
 template <class Offset, class Speed>
 std::vector<Vec2> Follow(const Stroke& stroke, Offset offset, Speed speedAt) {
   const Walk walk(stroke);
   std::vector<Vec2> trace;
   float travelled = 0;
   for (;;) {
-    trace.push_back(walk.At(travelled) + offset(travelled, walk));
+    trace.push_back(walk.At(travelled) + walk.NormalAt(travelled) * offset(travelled));
     if (travelled >= walk.Length()) break;
     travelled = std::min(travelled + speedAt(travelled) * kFrame, walk.Length());
   }
@@ -78,14 +88,7 @@ std::vector<Vec2> ChildTrace(const Stroke& stroke, uint64_t seed, const Hand& ha
   std::mt19937_64 random(seed);
   std::uniform_real_distribution<float> unit(0, 1);
   std::normal_distribution<float> shake(0, hand.shake);
-  // The hand keeps off the line the same way whichever way the stroke turns, so that it follows
-  // corners and strokes that double back on themselves as a finger does.
-  const auto direction = [&] {
-    const float angle = unit(random) * 2 * std::numbers::pi_v<float>;
-    return Vec2(std::cos(angle), std::sin(angle));
-  };
-  const Vec2 driftWay = direction();
-  const Vec2 swayWay = direction();
+  const float side = unit(random) < 0.5f ? -1.0f : 1.0f;
   const float swayPhase = unit(random) * 2 * std::numbers::pi_v<float>;
   const float speedPhase = unit(random) * 2 * std::numbers::pi_v<float>;
   // The speed rises and falls about twice over a letter's stroke.
@@ -93,11 +96,11 @@ std::vector<Vec2> ChildTrace(const Stroke& stroke, uint64_t seed, const Hand& ha
   const float landingAngle = unit(random) * 2 * std::numbers::pi_v<float>;
   const Vec2 landing = Vec2(std::cos(landingAngle), std::sin(landingAngle)) * hand.landing;
 
-  const auto offset = [&](float travelled, const Walk&) {
-    const float sway =
-        std::sin(swayPhase + 2 * std::numbers::pi_v<float> * travelled / hand.swayLength);
-    return driftWay * hand.drift + swayWay * (hand.sway * sway) +
-           Vec2(shake(random), shake(random));
+  const auto offset = [&](float travelled) {
+    return side * hand.drift +
+           hand.sway *
+               std::sin(swayPhase + 2 * std::numbers::pi_v<float> * travelled / hand.swayLength) +
+           shake(random);
   };
   const auto speedAt = [&](float travelled) {
     return hand.speed * (1 + hand.speedSwing * std::sin(speedPhase + 2 * std::numbers::pi_v<float> *
@@ -118,20 +121,15 @@ std::vector<Vec2> ScribbleTrace(const Stroke& stroke, uint64_t seed, float reach
   std::mt19937_64 random(seed);
   std::uniform_real_distribution<float> unit(0, 1);
   const float phase = unit(random) * 2 * std::numbers::pi_v<float>;
-  // Across the stroke, whichever way it runs there.
-  const auto offset = [&](float travelled, const Walk& walk) {
-    constexpr float kSpan = 0.01f;
-    const Vec2 along = walk.At(travelled + kSpan) - walk.At(travelled - kSpan);
-    const Vec2 across =
-        glm::dot(along, along) > 0 ? Vec2(-along.y, along.x) / glm::length(along) : Vec2(0, 1);
-    return across * (reach * std::sin(phase + 2 * std::numbers::pi_v<float> * travelled / period));
+  const auto offset = [&](float travelled) {
+    return reach * std::sin(phase + 2 * std::numbers::pi_v<float> * travelled / period);
   };
   return Follow(stroke, offset, [](float) { return 0.3f; });
 }
 
 std::vector<Vec2> StraightDrag(const Stroke& stroke, float speed) {
   const Stroke line{stroke.front(), stroke.back()};
-  return Follow(line, [](float, const Walk&) { return Vec2(0); }, [speed](float) { return speed; });
+  return Follow(line, [](float) { return 0.0f; }, [speed](float) { return speed; });
 }
 
 Verdict JudgeFirstRule(const Stroke& stroke, const std::vector<Vec2>& trace) {

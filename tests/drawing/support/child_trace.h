@@ -18,14 +18,14 @@ class Driver;
 namespace brinko::tracing_test {
 
 /// How unsteady the hand is. The defaults are a five-year-old's: the finger comes down a little
-/// off the start, keeps a little off the line and sways slowly about that, shakes a little from
+/// off the start, drifts to one side of the line and sways slowly about it, shakes a little from
 /// frame to frame, and speeds up and slows down along the way.
 struct Hand {
   /// Canvas units a second, on average.
   float speed = 0.45f;
   /// The speed swings between (1 - share) and (1 + share) of the average.
   float speedSwing = 0.5f;
-  /// How far off the line the finger keeps.
+  /// How far to one side of the line the finger keeps.
   float drift = 0.018f;
   /// The slow sway about that, and the distance along the stroke over which it repeats.
   float sway = 0.014f;
