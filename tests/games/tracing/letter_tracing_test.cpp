@@ -6,6 +6,7 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/tracing/letter_tracing/letter_tracing_challenge_generic.h"
 #include "platform/assets/resources.h"
+#include "platform/base/log.h"
 #include "platform/render/texture.h"
 #include "tests/drawing/support/child_trace.h"
 #include "tests/players/tracing/stroke_due.h"
@@ -80,6 +81,26 @@ TEST(LetterTracing, LeavingWhileARightLetterIsCheeredStaysOnTheGrid) {
   driver.Tap(game.gridGeneric->templates[1]->object);
   driver.Until([&] { return game.IsTracing(); }, "the next letter's example");
   EXPECT_EQ(game.currentLetter, "e");
+}
+
+TEST(LetterTracing, ALetterPickedWhileTheFirstIsSaidTakesItsPlace) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_Vocals_Script_Upper", false);
+  driver.Open(play.slug);
+  const auto& game = play.Find<LetterTracingChallengeGeneric>();
+  std::vector<std::string> started;
+  const LogListener listener([&](LogLevel, std::string_view message) {
+    if (message.starts_with("<challenge> - LETTER: ")) started.emplace_back(message.substr(22));
+    return false;
+  });
+  driver.Until([&] { return game.gridGeneric->gridCreated; }, "the grid");
+  driver.Tap(game.gridGeneric->templates[0]->object);
+  driver.Wait(0.3f);
+  driver.Tap(game.gridGeneric->templates[2]->object);
+  driver.Until([&] { return game.IsTracing(); }, "the letter's example");
+  driver.Wait(5);
+  EXPECT_THAT(started, ElementsAre("I"));
+  EXPECT_TRUE(game.IsTracing());
 }
 
 }  // namespace

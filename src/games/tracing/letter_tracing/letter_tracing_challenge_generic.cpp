@@ -127,7 +127,10 @@ void LetterTracingChallengeGeneric::ChangeSizeByLetter(const std::string& letter
 
 void LetterTracingChallengeGeneric::HandleActionTQ(const std::string& letter) {
   LogInfo("<grid><challenge> - HandleActionTQ() {}", letter);
-  Run(PickLetter(letter));
+  // A second letter picked before the grid has gone takes the first one's place: two would both
+  // start, one over the other.
+  pickCR.Stop();
+  pickCR = Run(PickLetter(letter));
 }
 
 Task LetterTracingChallengeGeneric::PickLetter(std::string letter) {

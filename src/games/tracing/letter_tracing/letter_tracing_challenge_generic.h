@@ -90,6 +90,7 @@ class LetterTracingChallengeGeneric final : public Challenge {
   void ShowGroup(const Ref<CanvasGroup>& group, bool shown);
   void HideCheckmarks();
 
+  TaskHandle pickCR;
   TaskHandle letterCR;
   /// The pause after a right letter, before it is traced again; leaving stops it.
   TaskHandle repeatCR;
