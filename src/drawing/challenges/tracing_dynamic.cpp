@@ -6,6 +6,7 @@
 #include "content/content_lookup.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "drawing/challenges/dots_on_judge.h"
 #include "drawing/formats/letter_paths.h"
 #include "drawing/tracing/checkmarks.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
@@ -59,15 +60,7 @@ void TracingDynamic::HandleAction(const std::string& id) {
   RestartDrawing();
   dynamic->onPathFinishCallback = [this] { Run(Success()); };
   dynamic->onStrokeWrongCallback = [this] { OnStrokeWrong(); };
-  dynamic->onStrokeRightCallback = [this] {
-    if (funnyDots) funnyDots->Keep();
-  };
-  dynamic->onStrokeImmediateWrongCallback = [this] {
-    if (funnyDots) funnyDots->Scatter();
-  };
-  dynamic->onTracePoint = [this](Vec2 point) {
-    if (funnyDots) funnyDots->OnTracePoint(point);
-  };
+  FollowWithDots(*dynamic, funnyDots);
 }
 
 void TracingDynamic::RestartDrawing() {

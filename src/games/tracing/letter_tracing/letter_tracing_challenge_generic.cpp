@@ -11,6 +11,7 @@
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "drawing/challenges/dots_on_judge.h"
 #include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/formats/letter_paths.h"
 #include "drawing/tracing/checkmarks.h"
@@ -182,15 +183,7 @@ void LetterTracingChallengeGeneric::StartLetter() {
 
   dynamic->onPathFinishCallback = [this] { OnPathFinish(); };
   dynamic->onStrokeWrongCallback = [this] { OnStrokeWrong(); };
-  dynamic->onStrokeRightCallback = [this] {
-    if (funnyDots) funnyDots->Keep();
-  };
-  dynamic->onStrokeImmediateWrongCallback = [this] {
-    if (funnyDots) funnyDots->Scatter();
-  };
-  dynamic->onTracePoint = [this](Vec2 point) {
-    if (funnyDots) funnyDots->OnTracePoint(point);
-  };
+  FollowWithDots(*dynamic, funnyDots);
   // The dots come from beyond the corners of the activity's own rectangle.
   if (funnyDots)
     funnyDots->cradius = glm::length(Vec2(object->Rect().Size()) * Vec2(object->WorldScale()));
