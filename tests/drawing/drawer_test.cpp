@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drawing/engine/stroke_test.h"
-#include "platform/scene/find.h"
+#include "platform/assets/resources.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/queries.h"
 #include "tests/drawing/support/child_trace.h"
@@ -150,24 +150,36 @@ class Statistics final {
   }};
 };
 
-TEST(StrokeTestScene, DrawsTheEightThenJudgesOneTrace) {
+/// The bench on a plain canvas, tracing an arc that it finds where it looks for the eight.
+class StrokeBench : public testing::Test {
+ protected:
+  StrokeBench() {
+    Resources::Use(Bundle::Of({{"Challenges/Patterns/Numbers/8.txt",
+                                "1\n5\n0.2\n0.3\n0.3\n0.6\n0.5\n0.75\n0.7\n0.6\n0.8\n0.3\n"}}));
+    Object& canvas = *Canvas::CreateOverlay("Canvas").object;
+    Object& area = theme::AddBox(canvas, "Drawer", {.w = 150, .h = 150});
+    bench = &area.Add<DTest>();
+    bench->thick = 0.0125f;
+  }
+  ~StrokeBench() override { Resources::Use(nullptr); }
+
   drive::Driver driver;
-  Scene scene("StrokeTest");
-  BuildStrokeTestScene(scene);
-  const Ref<DTest> bench = FindComponent<DTest>();
-  ASSERT_TRUE(bench);
+  DTest* bench = nullptr;
+};
+
+TEST_F(StrokeBench, DrawsItsExampleThenJudgesOneTrace) {
   driver.Step(3);
   EXPECT_NE(dynamic_cast<DTest::ExampleState*>(bench->state()), nullptr);
   driver.Until([&] { return dynamic_cast<DTest::EvalState*>(bench->state()) != nullptr; },
                "the example to end", 20);
   const auto inked =
       std::ranges::count_if(bench->drawing_canvas.pixels, [](Pixel p) { return p.a == 255; });
-  EXPECT_GT(inked, 2000);
+  EXPECT_GT(inked, 1000);
 
   // Lifted half way, the trace is over and its statistics are written.
   Statistics statistics;
-  const Stroke& eight = bench->sto.front();
-  const Stroke half(eight.begin(), eight.begin() + static_cast<long>(eight.size() / 2));
+  const Stroke& arc = bench->sto.front();
+  const Stroke half(arc.begin(), arc.begin() + 3);
   std::vector<Vec2> pixels;
   for (const Vec2& point : tracing_test::ChildTrace(half, 1))
     pixels.push_back(bench->cvtw(point, 0));

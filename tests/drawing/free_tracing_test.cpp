@@ -20,6 +20,9 @@ const Pattern kTee = {{{0.2f, 0.8f}, {0.8f, 0.8f}}, {{0.5f, 0.8f}, {0.5f, 0.2f}}
 const Pattern kJoined = {{{0.2f, 0.5f}, {0.4f, 0.7f}, {0.5f, 0.5f}},
                          {{0.5f, 0.5f}, {0.6f, 0.3f}, {0.8f, 0.5f}}};
 const Pattern kDot = {{{0.2f, 0.2f}, {0.8f, 0.8f}}, {{0.5f, 0.5f}}};
+/// Down the stem and back up it into the hump, as an n is written.
+const Pattern kHump = {
+    {{0.3f, 0.7f}, {0.3f, 0.2f}, {0.3f, 0.55f}, {0.5f, 0.7f}, {0.7f, 0.55f}, {0.7f, 0.2f}}};
 
 /// What the judge told its owner.
 struct Heard {
@@ -59,7 +62,7 @@ class FreeTracing : public testing::Test {
 };
 
 TEST_F(FreeTracing, AcceptsAChildsHandOnEveryKindOfStroke) {
-  for (const Pattern* pattern : {&kArc, &kTee, &kJoined, &kDot}) {
+  for (const Pattern* pattern : {&kArc, &kTee, &kJoined, &kDot, &kHump}) {
     for (uint64_t seed = 1; seed <= 3; ++seed) {
       heard = {};
       Start(*pattern);

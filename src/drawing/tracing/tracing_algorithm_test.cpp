@@ -44,7 +44,7 @@ void Tracing_Algorithm_Test::Update() {
   if (!dynamic) return;
   if (linearErrorLine)
     linearErrorLine->text =
-        fmt::format("linear error: {}", dynamic->linearErrorCalculator.maxError);
+        fmt::format("linear error: {:.4f}", dynamic->linearErrorCalculator.maxError);
   if (dirChangesLine)
     dirChangesLine->text =
         fmt::format("dir changes: {}", dynamic->limitedCurvatureCalculator.dirChanges);
