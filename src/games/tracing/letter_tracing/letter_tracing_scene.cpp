@@ -44,15 +44,9 @@ void BuildScene(Scene& scene) {
   game.checkmarks = checks;
 
   // The letter's sound, under the square.
-  Object& sound = theme::AddBox(board.area, "ButtonPhoneticSound",
-                                {.x = 1, .y = 0, .w = 32, .h = 32, .dx = -22, .dy = 20});
-  Button& speaker = theme::AddIconButton(sound, "Speaker", "speaker", {}, theme::kBlue);
-  UIButtonPhoneticSound& phonetic = sound.Add<UIButtonPhoneticSound>();
-  phonetic.containerButton = sound;
-  phonetic.audioSource = sound.Add<AudioSource>();
-  phonetic.audioSource->playOnWake = false;
-  speaker.onClick.Bind(phonetic, &UIButtonPhoneticSound::PlayFoneticSoundLetter);
-  game.containerButtonFoneticSound = sound;
+  UIButtonPhoneticSound& phonetic =
+      AddPhoneticSoundButton(board.area, {.x = 1, .y = 0, .w = 32, .h = 32, .dx = -22, .dy = 20});
+  game.containerButtonFoneticSound = phonetic.containerButton;
   game.uIButtonFoneticSound = phonetic;
 
   Button& next = theme::AddIconButton(board.area, "ButtonNext", "next",
