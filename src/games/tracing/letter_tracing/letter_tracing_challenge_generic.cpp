@@ -256,7 +256,7 @@ void LetterTracingChallengeGeneric::TouchButtonExit() {
     if (audioSource) audioSource->Stop();
     ShowGroup(canvasGroupButtonNext, false);
     HideCheckmarks();
-    if (funnyDots) funnyDots->Clear();
+    // The dots stay behind the grid until the next letter clears them.
     gridGeneric->ShowGrid(true);
     LevelBar().ResetLevelBar();
     LevelBar().HideLevelBar();
