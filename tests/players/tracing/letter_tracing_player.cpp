@@ -12,6 +12,8 @@ namespace {
 struct Memory {
   uint64_t traces = 0;
   std::optional<int> pick;
+  /// The letter has been touched, and the grid has not yet gone.
+  bool picked = false;
 };
 
 const drive::Player kPlayer(
@@ -21,7 +23,8 @@ const drive::Player kPlayer(
     [](drive::Play& play) {
       const auto& game = play.Find<LetterTracingChallengeGeneric>();
       Memory& memory = play.Remember<Memory>();
-      if (game.numView == 0 && game.gridGeneric->gridCreated &&
+      if (game.numView == 1) memory.picked = false;
+      if (game.numView == 0 && !memory.picked && game.gridGeneric->gridCreated &&
           !game.gridGeneric->templates.empty()) {
         // Each seed's run picks its own letter, so that runs together play them all.
         const auto& cards = game.gridGeneric->templates;
@@ -30,6 +33,7 @@ const drive::Player kPlayer(
         if (card->used) return;
         play.driver.ScrollTo(card->object);
         play.driver.Tap(card->object);
+        memory.picked = true;
         return;
       }
       if (!game.IsTracing()) return;

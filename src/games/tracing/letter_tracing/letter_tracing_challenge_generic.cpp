@@ -11,6 +11,7 @@
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "drawing/challenges/dots_on_judge.h"
 #include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/formats/letter_paths.h"
 #include "drawing/tracing/checkmarks.h"
@@ -40,15 +41,11 @@ Text Shown(const std::string& letter) {
 }  // namespace
 
 void LetterTracingChallengeGeneric::Start() {
-  Run(StartUp());
-}
-
-Task LetterTracingChallengeGeneric::StartUp() {
   if (challengeSlug.empty()) challengeSlug = Controller().challengePlayed;
   definition = LetterTracingGenericDefinition::Load(Language::Code(), challengeSlug);
   if (!definition) {
     LogError("<challenge> - no definition for {}", challengeSlug);
-    co_return;
+    return;
   }
   letters = definition->letters;
   optionsGrid = letters;
@@ -79,7 +76,6 @@ Task LetterTracingChallengeGeneric::StartUp() {
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstructions[0]));
   Banner().ShowMessage(LengthOf(instructionsCompanion[0]) + 2);
   ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
-  co_return;
 }
 
 void LetterTracingChallengeGeneric::FillGrid() {
@@ -127,7 +123,10 @@ void LetterTracingChallengeGeneric::ChangeSizeByLetter(const std::string& letter
 
 void LetterTracingChallengeGeneric::HandleActionTQ(const std::string& letter) {
   LogInfo("<grid><challenge> - HandleActionTQ() {}", letter);
-  Run(PickLetter(letter));
+  // A second letter picked before the grid has gone takes the first one's place: two would both
+  // start, one over the other.
+  pickCR.Stop();
+  pickCR = Run(PickLetter(letter));
 }
 
 Task LetterTracingChallengeGeneric::PickLetter(std::string letter) {
@@ -179,15 +178,7 @@ void LetterTracingChallengeGeneric::StartLetter() {
 
   dynamic->onPathFinishCallback = [this] { OnPathFinish(); };
   dynamic->onStrokeWrongCallback = [this] { OnStrokeWrong(); };
-  dynamic->onStrokeRightCallback = [this] {
-    if (funnyDots) funnyDots->Keep();
-  };
-  dynamic->onStrokeImmediateWrongCallback = [this] {
-    if (funnyDots) funnyDots->Scatter();
-  };
-  dynamic->onTracePoint = [this](Vec2 point) {
-    if (funnyDots) funnyDots->OnTracePoint(point);
-  };
+  FollowWithDots(*dynamic, funnyDots);
   // The dots come from beyond the corners of the activity's own rectangle.
   if (funnyDots)
     funnyDots->cradius = glm::length(Vec2(object->Rect().Size()) * Vec2(object->WorldScale()));
@@ -265,7 +256,7 @@ void LetterTracingChallengeGeneric::TouchButtonExit() {
     if (audioSource) audioSource->Stop();
     ShowGroup(canvasGroupButtonNext, false);
     HideCheckmarks();
-    if (funnyDots) funnyDots->Clear();
+    // The dots stay behind the grid until the next letter clears them.
     gridGeneric->ShowGrid(true);
     LevelBar().ResetLevelBar();
     LevelBar().HideLevelBar();

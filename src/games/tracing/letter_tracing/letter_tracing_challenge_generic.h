@@ -72,7 +72,6 @@ class LetterTracingChallengeGeneric final : public Challenge {
   static float SizeFactor(const std::string& letter, bool tablet);
 
  private:
-  Task StartUp();
   Task PickLetter(std::string letter);
   void SetLevel();
   void StartLetter();
@@ -90,6 +89,7 @@ class LetterTracingChallengeGeneric final : public Challenge {
   void ShowGroup(const Ref<CanvasGroup>& group, bool shown);
   void HideCheckmarks();
 
+  TaskHandle pickCR;
   TaskHandle letterCR;
   /// The pause after a right letter, before it is traced again; leaving stops it.
   TaskHandle repeatCR;
