@@ -4,6 +4,16 @@
 
 namespace brinko::Challenge_VIS_NAT_1 {
 
+Task FlashColors(Ref<Image> image, Color first, Color second, bool& flashing) {
+  flashing = true;
+  for (const Color color : {first, second, first, second}) {
+    if (image) image->color = color;
+    co_await Seconds(0.2f);
+  }
+  if (image) image->color = Color(0, 0, 0, 0);
+  flashing = false;
+}
+
 void FillView::Init() {
   DDrawer::Init();
   if (start_callb) start_callb();
@@ -60,17 +70,7 @@ void FillView::ErrorC() {
   if (invalidRegionAudio && !invalidRegionAudio->IsPlaying()) {
     invalidRegionAudio->PlayDelayed(invalidRegionAudio_delay);
   }
-  Run(Flash());
-}
-
-Task FillView::Flash() {
-  on_error = true;
-  for (const Color color : {h_color2, h_color1, h_color2, h_color1}) {
-    if (fill_hl) fill_hl->color = color;
-    co_await Seconds(0.2f);
-  }
-  if (fill_hl) fill_hl->color = Color(0, 0, 0, 0);
-  on_error = false;
+  Run(FlashColors(fill_hl, h_color2, h_color1, on_error));
 }
 
 void FillView::OnPattenComplete() {

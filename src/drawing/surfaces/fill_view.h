@@ -9,6 +9,10 @@
 
 namespace brinko::Challenge_VIS_NAT_1 {
 
+/// Flashes an image in two colours in turn, 0.2 s each, four times in 0.8 s, then makes it clear.
+/// `flashing` is set meanwhile.
+Task FlashColors(Ref<Image> image, Color first, Color second, bool& flashing);
+
 /// One picture of a colour-by-region game.
 struct FillPattern {
   /// The word on the card, and the picture's name when `nameFileTexture` is empty.
@@ -86,7 +90,6 @@ class FillView final : public DDrawer, public PointerDownHandler {
  private:
   void ErrorC();
   void OnPattenComplete();
-  Task Flash();
   void Silence();
 };
 

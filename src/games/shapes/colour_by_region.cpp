@@ -4,10 +4,10 @@
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "core/texts.h"
+#include "games/shapes/paper.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/fitters.h"
 #include "theme/theme.h"
 
 namespace brinko::shapes {
@@ -82,13 +82,6 @@ constexpr Crayon kCrayons[] = {
     {"Black", Color::Hex(0x2B2D3A)},
 };
 
-AudioSource& Voice(Object& object, Asset<AudioClip> clip) {
-  AudioSource& source = object.Add<AudioSource>();
-  source.playOnWake = false;
-  source.clip = std::move(clip);
-  return source;
-}
-
 void BuildScene(Scene& scene) {
   theme::AddBackdrop(scene, theme::Backdrop::Paper);
   Canvas& canvas = Canvas::CreateOverlay("Canvas");
@@ -100,18 +93,12 @@ void BuildScene(Scene& scene) {
       theme::AddPanel(area, "Name", {.y = 0.955f, .w = 150, .h = 30}, {.radius = theme::kRound});
   game.name = theme::AddLabel(*tag.object, "Text", {}, {.w = -12, .h = -4}, theme::kTitle);
   Object& room = theme::AddBox(area, "Room", {.y = 0.59f, .spanY = 0.62f});
-  Image& paper = theme::AddPanel(room, "Paper", {}, {.radius = 14});
-  paper.object->Add<AspectFitter>(AspectMode::FitInParent, 1.0f);
-  Object& sheet = theme::AddBox(*paper.object, "Sheet", {.w = -16, .h = -16});
-  const auto layer = [&](std::string name) -> Image& {
-    Image& image = theme::AddPicture(sheet, std::move(name));
-    image.preserveAspect = false;
-    return image;
-  };
-  Image& highlight = layer("Region");
-  Image& under = layer("Drawing Under");
-  Image& over = layer("Drawing Over");
-  Image& lines = layer("Lines");
+  const Paper paper = AddPaper(room, 16);
+  Object& sheet = paper.sheet;
+  Image& highlight = paper.AddLayer("Region");
+  Image& under = paper.AddLayer("Drawing Under");
+  Image& over = paper.AddLayer("Drawing Over");
+  Image& lines = paper.AddLayer("Lines");
   game.lines = lines;
 
   Object& drawerObject = theme::AddBox(sheet, "Fill View");
@@ -124,10 +111,10 @@ void BuildScene(Scene& scene) {
   view.fill_hl = highlight;
   view.h_color1 = theme::kYellow.WithAlpha(0.7f);
   view.h_color2 = theme::kRed.WithAlpha(0.7f);
-  view.errs = Voice(drawerObject, kit::Effect("Touch/card_wrong"));
-  view.invalidRegionAudio = Voice(drawerObject, Line("should_be_paint_inside_figure"));
-  view.colorUnselectedAudio = Voice(drawerObject, Line("choose_right_color"));
-  view.paintWhitColor = Voice(drawerObject, Line("paint_with_color"));
+  view.errs = AddSound(drawerObject, kit::Effect("Touch/card_wrong"));
+  view.invalidRegionAudio = AddSound(drawerObject, Line("should_be_paint_inside_figure"));
+  view.colorUnselectedAudio = AddSound(drawerObject, Line("choose_right_color"));
+  view.paintWhitColor = AddSound(drawerObject, Line("paint_with_color"));
   game.view = view;
 
   game.bar = AddLinearProgressBar(area, "Progress", {.y = 0.2f, .w = -40, .h = 18});
@@ -140,8 +127,8 @@ void BuildScene(Scene& scene) {
   palette.button_size = 0.17f;
   for (const Crayon& crayon : kCrayons)
     palette.colors.push_back({crayon.name, crayon.color, {}});
-  palette.good_audio = Voice(row, kit::Effect("Touch/card_success"));
-  palette.bad_audio = Voice(row, kit::Effect("Touch/card_wrong"));
+  palette.good_audio = AddSound(row, kit::Effect("Touch/card_success"));
+  palette.bad_audio = AddSound(row, kit::Effect("Touch/card_wrong"));
   game.palette = palette;
 
   game.patterns = {

@@ -6,12 +6,12 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
 #include "content/content_lookup.h"
+#include "games/shapes/paper.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/fitters.h"
 #include "theme/theme.h"
 
 namespace brinko::shapes {
@@ -276,8 +276,8 @@ void ShapeDrawLB::FCompleted() {
   ++finished;
   const int count = Count(drawer->patterns);
   // Any drawing may follow, the last one of the list too.
-  const int next = Random::Range(0, count);
-  drawer->StartPattern(drawer->patterns[next], [this] { FCompleted(); });
+  current = Random::Range(0, count);
+  drawer->StartPattern(drawer->patterns[current], [this] { FCompleted(); });
 }
 
 namespace {
@@ -291,21 +291,15 @@ void BuildScene(Scene& scene) {
   shell.canvasObject = board.canvas.object;
 
   Object& room = theme::AddBox(board.area, "Room", {.w = -16, .h = -24});
-  Image& paper = theme::AddPanel(room, "Paper", {}, {.radius = 14});
-  paper.object->Add<AspectFitter>(AspectMode::FitInParent, 1.0f);
   // The numbers stand beside their points, so the drawing keeps clear of the paper's edge.
-  Object& sheet = theme::AddBox(*paper.object, "Sheet", {.w = -30, .h = -30});
-  const auto layer = [&](std::string name) -> Image& {
-    Image& image = theme::AddPicture(sheet, std::move(name));
-    image.preserveAspect = false;
-    return image;
-  };
-  Image& picture = layer("Picture");
-  Image& guide = layer("Guide");
+  const Paper paper = AddPaper(room, 30);
+  Object& sheet = paper.sheet;
+  Image& picture = paper.AddLayer("Picture");
+  Image& guide = paper.AddLayer("Guide");
   guide.color = theme::kSoftInk;
-  Image& under = layer("Drawing Under");
+  Image& under = paper.AddLayer("Drawing Under");
   under.color = kInk;
-  Image& over = layer("Drawing Over");
+  Image& over = paper.AddLayer("Drawing Over");
   over.color = kInk;
 
   Object& drawerObject = theme::AddBox(sheet, "Drawer");
@@ -328,22 +322,13 @@ void BuildScene(Scene& scene) {
   drawer.sdl = shell;
   shell.drawer = drawer;
 
-  AudioSource& numbers = drawerObject.Add<AudioSource>();
-  numbers.playOnWake = false;
-  drawer.aso = numbers;
-  AudioSource& wrong = drawerObject.Add<AudioSource>();
-  wrong.playOnWake = false;
-  wrong.clip = kit::Effect("Touch/card_wrong");
-  drawer.bad_sound = wrong;
+  drawer.aso = AddSound(drawerObject);
+  drawer.bad_sound = AddSound(drawerObject, kit::Effect("Touch/card_wrong"));
 
-  Image& badge = theme::AddPanel(*paper.object, "Well Done",
-                                 {.x = 1, .y = 1, .w = 44, .h = 44, .dx = -20, .dy = -20},
-                                 {.color = theme::kGreen, .radius = theme::kRound});
-  theme::AddIcon(*badge.object, "check", {.w = -14, .h = -14});
-  AudioSource& cheer = badge.object->Add<AudioSource>();
-  cheer.clip = kit::Effect("Touch/card_success");
+  Image& badge = AddCheckBadge(paper.paper, "Well Done",
+                               {.x = 1, .y = 1, .w = 44, .h = 44, .dx = -20, .dy = -20});
   // It plays each time the badge shows.
-  badge.object->SetActive(false);
+  badge.object->Add<AudioSource>().clip = kit::Effect("Touch/card_success");
   drawer.good_object = badge.object;
 }
 

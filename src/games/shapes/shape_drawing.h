@@ -113,6 +113,8 @@ class ShapeDrawLB final : public Challenge {
   int currentLevel = 0;
   /// How many drawings were finished.
   int finished = 0;
+  /// The index of the drawing on show.
+  int current = 0;
 
   void Start() override;
   void dStart();

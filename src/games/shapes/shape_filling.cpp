@@ -7,13 +7,14 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
 #include "content/content_lookup.h"
+#include "drawing/surfaces/fill_view.h"
+#include "games/shapes/paper.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/fitters.h"
 #include "platform/ui/linear_layout.h"
 #include "theme/press_effect.h"
 #include "theme/theme.h"
@@ -142,6 +143,10 @@ void ShapeFillC::showNextB() {
     if (const Ref<NextButton> next = next_button->Get<NextButton>()) next->Show();
   }
   if (check_mark) ShowImage(check_mark);
+  // The first time, the companion says what the arrow is for.
+  if (!std::exchange(toldNext, true)) {
+    Banner().ShowMessageByID("companion_touch_next", kit::SoundLookup(), true);
+  }
 }
 
 bool ShapeFillC::IsNextShown() const {
@@ -153,17 +158,7 @@ bool ShapeFillC::IsNextShown() const {
 void ShapeFillC::ErrorC() {
   if (on_error) return;
   if (errs) errs->Play();
-  Run(Flash());
-}
-
-Task ShapeFillC::Flash() {
-  on_error = true;
-  for (const Color color : {h_color2, h_color1, h_color2, h_color1}) {
-    if (fill_hl_flash) fill_hl_flash->color = color;
-    co_await Seconds(0.2f);
-  }
-  if (fill_hl_flash) fill_hl_flash->color = Color(0, 0, 0, 0);
-  on_error = false;
+  Run(Challenge_VIS_NAT_1::FlashColors(fill_hl_flash, h_color2, h_color1, on_error));
 }
 
 void ShapeFillC::EvalState::Start() {
@@ -299,20 +294,14 @@ void BuildScene(Scene& scene) {
   constexpr float kRowHeight = 48;
   Object& room = theme::AddBox(board.area, "Room",
                                {.w = -16, .h = -kRowHeight - 20, .dy = (kRowHeight + 8) / 2});
-  Image& paper = theme::AddPanel(room, "Paper", {}, {.radius = 14});
-  paper.object->Add<AspectFitter>(AspectMode::FitInParent, 1.0f);
-  Object& sheet = theme::AddBox(*paper.object, "Sheet", {.w = -20, .h = -20});
-  const auto layer = [&](std::string name) -> Image& {
-    Image& image = theme::AddPicture(sheet, std::move(name));
-    image.preserveAspect = false;
-    return image;
-  };
-  Image& tint = layer("Fill Highlight");
-  Image& under = layer("Drawing Under");
-  Image& over = layer("Drawing Over");
-  Image& flash = layer("Error Highlight");
+  const Paper paper = AddPaper(room, 20);
+  Object& sheet = paper.sheet;
+  Image& tint = paper.AddLayer("Fill Highlight");
+  Image& under = paper.AddLayer("Drawing Under");
+  Image& over = paper.AddLayer("Drawing Over");
+  Image& flash = paper.AddLayer("Error Highlight");
   flash.color = Color(0, 0, 0, 0);
-  Image& outline = layer("Outline");
+  Image& outline = paper.AddLayer("Outline");
 
   Object& drawerObject = theme::AddBox(sheet, "Drawer");
   ShapeFillC& filler = drawerObject.Add<ShapeFillC>();
@@ -326,17 +315,9 @@ void BuildScene(Scene& scene) {
   filler.colorb = ColorItemTemplate();
   filler.sfl = shell;
   shell.filler = filler;
-  AudioSource& wrong = drawerObject.Add<AudioSource>();
-  wrong.playOnWake = false;
-  wrong.clip = kit::Effect("Touch/card_wrong");
-  filler.errs = wrong;
-
-  Image& check = theme::AddPanel(*paper.object, "Check Mark",
-                                 {.x = 1, .y = 1, .w = 40, .h = 40, .dx = -22, .dy = -22},
-                                 {.color = theme::kGreen, .radius = theme::kRound});
-  theme::AddIcon(*check.object, "check", {.w = -12, .h = -12});
-  check.object->SetActive(false);
-  filler.check_mark = check;
+  filler.errs = AddSound(drawerObject, kit::Effect("Touch/card_wrong"));
+  filler.check_mark = AddCheckBadge(paper.paper, "Check Mark",
+                                    {.x = 1, .y = 1, .w = 40, .h = 40, .dx = -22, .dy = -22});
 
   RowLayout& row = theme::AddRow(board.area, "Colors",
                                  {.y = 0, .w = -4, .h = kRowHeight, .dy = kRowHeight / 2 + 2}, 4);
@@ -344,8 +325,8 @@ void BuildScene(Scene& scene) {
   filler.buttons = row.object;
 
   // The shape's card sits on the paper's corner, like a sticker.
-  theme::Card card = theme::AddCard(*paper.object, "Card",
-                                    {.x = 0, .y = 1, .w = 42, .h = 42, .dx = 12, .dy = -12});
+  theme::Card card =
+      theme::AddCard(paper.paper, "Card", {.x = 0, .y = 1, .w = 42, .h = 42, .dx = 12, .dy = -12});
   card.object.SetLocalEuler({0, 0, 8});
   filler.card_image = card.picture;
 

@@ -1,6 +1,7 @@
 #include "games/shapes/shapes.h"
 
 #include "games/shapes/colour_by_region.h"
+#include "games/shapes/painting.h"
 #include "games/shapes/shape_drawing.h"
 #include "games/shapes/shape_filling.h"
 
@@ -10,6 +11,7 @@ void RegisterShapeGames() {
   shapes::RegisterShapeDrawing();
   shapes::RegisterShapeFilling();
   shapes::RegisterColourByRegion();
+  shapes::RegisterPaintingScenes();
 }
 
 }  // namespace brinko
