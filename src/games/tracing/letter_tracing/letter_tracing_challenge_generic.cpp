@@ -48,7 +48,6 @@ void LetterTracingChallengeGeneric::Start() {
     return;
   }
   letters = definition->letters;
-  optionsGrid = letters;
 
   if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
   complexity = Complexity::Moderate;
