@@ -9,10 +9,12 @@
 #include "experiences/experiences.h"
 #include "games/banks/lessons.h"
 #include "games/capture/capture.h"
+#include "games/cursive/cursive.h"
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
 #include "games/shapes/shapes.h"
 #include "games/syllables/syllables.h"
+#include "games/tracing/tracing.h"
 #include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
 #include "menus/parents/parents.h"
@@ -49,10 +51,12 @@ void RegisterFamilies() {
   RegisterChallengeFramework();
   RegisterDrawing();
   RegisterCaptureGames();
+  RegisterCursiveGames();
   RegisterLessons();
   RegisterGrammarGames();
   RegisterRelationGames();
   RegisterSyllableGames();
+  RegisterTracingGames();
   RegisterShapeGames();
 }
 

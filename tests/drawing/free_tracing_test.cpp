@@ -205,6 +205,20 @@ TEST_F(FreeTracing, MapsTheTemplatesCornersAndSquaresIt) {
   EXPECT_NEAR(high.y, 1, 1e-4f);
 }
 
+TEST(FreeTracingSurface, SquaresAWideTemplateAndItsCanvas) {
+  drive::Driver driver;
+  Object& canvas = *Canvas::CreateOverlay("Canvas").object;
+  DynamicFreeTracing& judge = AddTracingSurface(canvas, "Wide", {.w = 150, .h = 100});
+  const Rect before = Ui::ScreenRect(*judge.imageBase->object);
+  judge.StartDrawing(kArc, MakeAsset<Texture>(8, 8, kWhite));
+  const Rect after = Ui::ScreenRect(*judge.imageBase->object);
+  EXPECT_NEAR(after.size.x, before.size.y, 1);
+  EXPECT_NEAR(after.size.y, before.size.y, 1);
+  EXPECT_EQ(judge.canvasWidth, judge.canvasHeight);
+  EXPECT_EQ(judge.canvasHeight, static_cast<int>(after.size.y));
+  EXPECT_EQ(judge.textureOver->Width(), judge.canvasWidth);
+}
+
 TEST_F(FreeTracing, RecordsAtMostItsCapacitySpreadOverTheTrace) {
   DynamicFreeTracing& judge = *this->judge;
   judge.pointCache.assign(50, Vec2(0));
