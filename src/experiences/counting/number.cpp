@@ -85,7 +85,7 @@ const std::vector<Kind>& Kinds() {
       {"Flower",   "/Objects/flower",     0.19f, {0, 0.02f, 0}, false, {Capsule, {0, 0.44f, -0.1f}, 0.2f}},
       {"Turtle",   "/Objects/turtle_ar",  0.7f,  {0, 0, 0},     true,  {Sphere, {0, 0.5f, 0}, 0.5f}, underFeet},
       {"Yeti",     "/Objects/yeti",       0.65f, {0, 0, 0},     true,  {Sphere, {0, 0.5f, 0}, 0.6f}},
-      {"Airplane", "/Objects/airplane",   0.7f,  {0, 0.3f, 0},  false, {Sphere, {0, 0.5f, 0}, 0.35f},
+      {"Airplane", "/Objects/airplane",   0.5f,  {0, 0.3f, 0},  false, {Sphere, {0, 0.5f, 0}, 0.35f},
        std::pair{0.6f, Vec3(0, 0.01f, 0)}},
       {"Home",     "/Objects/home",       0.8f, {0, 0, 0},     false, {Box, {0, 0.3f, 0}, 0, 0, {0.6f, 0.6f, 0.5f}}},
       {"Elephant", "/Objects/elephant",   4.0f,  {0, 0, 0},     false, {Sphere, {0, 0.3f, 0}, 0.4f}},
