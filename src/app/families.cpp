@@ -11,6 +11,7 @@
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
 #include "games/syllables/syllables.h"
+#include "games/writing/writing.h"
 #include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
 #include "menus/parents/parents.h"
@@ -50,6 +51,7 @@ void RegisterFamilies() {
   RegisterGrammarGames();
   RegisterRelationGames();
   RegisterSyllableGames();
+  RegisterWritingGames();
 }
 
 }  // namespace brinko

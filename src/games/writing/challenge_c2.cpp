@@ -13,6 +13,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/strings.h"
 #include "platform/scene/find.h"
+#include "platform/scene/object_template.h"
 #include "shell/brinko_reminder_play_challenge.h"
 
 namespace brinko {
@@ -24,7 +25,8 @@ bool Has(std::string_view text, std::string_view part) {
 
 std::vector<std::string> Range(int from, int to) {
   std::vector<std::string> numbers;
-  for (int n = from; n <= to; ++n) numbers.push_back(std::to_string(n));
+  for (int n = from; n <= to; ++n)
+    numbers.push_back(std::to_string(n));
   return numbers;
 }
 
@@ -84,7 +86,7 @@ Challenge_C2::CardAnswer Challenge_C2::AnswerFor(const std::string& item) {
     const std::optional<ShapeInfo> shape = GetShapeInfo(std::atoi(item.c_str()));
     return {shape ? shape->ac : item, ID_S + item};
   }
-  const std::string letter = ReviewNN(Text(item).ToUpper().ToString());
+  const std::string letter = ReviewNN(Text(item).ToUpper().Utf8());
   return {letter, (WritesUppercase(slug) ? ID_UL : ID_LL) + letter};
 }
 
@@ -96,7 +98,7 @@ std::optional<ShapeInfo> Challenge_C2::GetShapeInfo(int n) {
 }
 
 void Challenge_C2::SetDiccionaryShapesNames() {
-  Log("<challenge> SetDiccionaryShapesNames()");
+  LogInfo("<challenge> SetDiccionaryShapesNames()");
   nameQuestionsShapes.clear();
   const std::string ellipse = Language::Is(LANGUAGE::EN) ? "oval" : "ellipse";
   const std::pair<const char*, std::string> rows[] = {
@@ -122,7 +124,8 @@ void Challenge_C2::SetDiccionaryShapesNames() {
       {"Star Four Points", "star"},
   };
   int id = 1;
-  for (const auto& [ac, audio] : rows) nameQuestionsShapes.emplace(id++, ShapeInfo(ac, audio));
+  for (const auto& [ac, audio] : rows)
+    nameQuestionsShapes.emplace(id++, ShapeInfo(ac, audio));
 }
 
 void Challenge_C2::AddAudioChallenge() {
@@ -153,7 +156,7 @@ void Challenge_C2::Start() {
   const std::string& slug = Slug();
 
   if (AppModes::Instance().appType == APPTYPE::BRINKO) {
-    Log("<grid><challenge><letter> BRINKO MODE");
+    LogInfo("<grid><challenge><letter> BRINKO MODE");
     if (!DataController::IsASchool()) {
       BeginPlay();
       LevelBar().SetLevelInfo(challengeLevels, 0, false);
@@ -173,7 +176,7 @@ void Challenge_C2::Start() {
     }
     PrepareGrid();
   } else {
-    Log("<grid><challenge><letter> TQ MODE");
+    LogInfo("<grid><challenge><letter> TQ MODE");
     if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
     PrepareGrid();
     LogWarning("<challenge> - Trackable: {} {}", BrinkoDataTrackable::Instance().trackableFound,
@@ -234,9 +237,9 @@ Challenge_C2::GridOptions Challenge_C2::ChooseOptions() {
       return letters(options);
     }
     if (IsBook(TQMODE::JQV1)) {
-      return letters(Concat(kVowels, {"M", "P", "S", "T", "L", "D",  "N", "B", "R", "F", "V", "J",
-                                      "C", "G", "H", "Y", "Z", "K", "LL", "W", "X", "CH", "NN",
-                                      "Q"}));
+      return letters(
+          Concat(kVowels, {"M", "P", "S", "T", "L", "D", "N",  "B", "R", "F",  "V",  "J",
+                           "C", "G", "H", "Y", "Z", "K", "LL", "W", "X", "CH", "NN", "Q"}));
     }
     return letters(kVowels);
   }
@@ -294,19 +297,18 @@ void Challenge_C2::BuildGrid(const GridOptions& chosen) {
 }
 
 void Challenge_C2::HandleAction(const std::string& option) {
-  Log("<grid><challenge> - OptionSelected() {}", option);
+  LogInfo("<grid><challenge> - OptionSelected() {}", option);
   const std::string& slug = Slug();
   Asset<AudioClip> clip;
   if (WritesShapes(slug)) {
     const std::optional<ShapeInfo> shape = GetShapeInfo(std::atoi(option.c_str()));
-    clip = UIGridGeneric::GetOptionSelect(std::nullopt, shape ? shape->nameAudio : option,
-                                          "SHAPE");
+    clip = UIGridGeneric::GetOptionSelect(std::nullopt, shape ? shape->nameAudio : option, "SHAPE");
   } else if (AppModes::IsCubeMode() || !Clips::IsAConsonant(Text(option))) {
     clip = WritesNumbers(slug) ? Clips::GetAudioClipTeacherNumber(option)
                                : Clips::GetAudioClipTeacherLetter(option);
   } else {
     clip = Clips::GetAudioClipAlphabetPhonetic(
-        Clips::ReviewConsonantString(Text(option).ToLower()).ToString());
+        Clips::ReviewConsonantString(Text(option).ToLower()).Utf8());
   }
   gridGeneric->PlayOption(clip);
   gridGeneric->SetOptions(option);
@@ -314,7 +316,7 @@ void Challenge_C2::HandleAction(const std::string& option) {
 }
 
 Task Challenge_C2::EnableChallenge() {
-  Log("<grid><challenge><letter> - EnableChallenge()");
+  LogInfo("<grid><challenge><letter> - EnableChallenge()");
   const Asset<AudioClip>& clip = gridGeneric->audioOpt;
   co_await Seconds(clip ? clip->Length() + 1 : 1);
   gridGeneric->ShowGrid(false);
@@ -334,7 +336,7 @@ Task Challenge_C2::EnableChallenge() {
 
 void Challenge_C2::SetLevel(Level& lv) {
   numLv = Controller().currentLevel;
-  Log("<grid><challenge> - SetLevel() numLv {}", numLv);
+  LogInfo("<grid><challenge> - SetLevel() numLv {}", numLv);
   level = &LevelBar().infoLevels[std::min(numLv, LevelBar().infoLevels.Count() - 1)];
   if (lv.numLevel <= 4) NextLevel();
 }
@@ -345,8 +347,8 @@ void Challenge_C2::NextLevel() {
 }
 
 void Challenge_C2::CreateLevel() {
-  Log("<grid><challenge><letter>  - CreateLevel(): {} numLevel: {} levels: {}",
-      UIGridGenericCard::cardTwoObjects, level->numLevel, levels.size());
+  LogInfo("<grid><challenge><letter>  - CreateLevel(): {} numLevel: {} levels: {}",
+          UIGridGenericCard::cardTwoObjects, level->numLevel, levels.size());
   std::string path = "Prefabs/Challenges/C2/";
   if (!InCubePlay()) {
     path += UIGridGenericCard::cardTwoObjects
@@ -354,7 +356,7 @@ void Challenge_C2::CreateLevel() {
                 : "Level1";
   } else {
     path += levels.at(static_cast<size_t>(level->numLevel - 1));
-    Log("<grid><challenge><letter> - pathPrefab{}", path);
+    LogInfo("<grid><challenge><letter> - pathPrefab{}", path);
   }
   const Asset<ObjectTemplate> prefab = Templates::Find(path);
   if (!prefab) throw std::runtime_error("no level template " + path);

@@ -1,6 +1,5 @@
 #include "games/writing/level_widgets.h"
 
-#include "content/ab_manager.h"
 #include "content/clips.h"
 #include "core/glyphs.h"
 #include "core/palette.h"
@@ -19,10 +18,10 @@ bool Has(std::string_view slug, std::string_view part) {
 
 Color CubeColour(const Text& c) {
   const std::string& slug = Challenge::Slug();
-  if (Has(slug, "Numbers")) return Palette::GetNumberColorInCube(std::atoi(c.ToString().c_str()));
+  if (Has(slug, "Numbers")) return Palette::GetNumberColorInCube(std::atoi(c.Utf8().c_str()));
   if (Has(slug, "Shape")) {
     return Palette::GetNumberColorInCube(
-        Glyphs::GetNumberSegmentShape(std::atoi(c.ToString().c_str())).value_or(0));
+        Glyphs::GetNumberSegmentShape(std::atoi(c.Utf8().c_str())).value_or(0));
   }
   return Palette::GetLetterColorInCube(c.ToUpper());
 }
@@ -119,8 +118,7 @@ void Chall2Word::SetWord(const std::string& s) {
                         Has(slug, "Lowercase") || Has(slug, "Upper") || Has(slug, "Lower");
   for (int i = 0; i < n; ++i) {
     const Text c = word[i];
-    const std::string name =
-        c.ToLower() == "ñ" ? "NN" : Glyphs::ReviewLetterAcent(c).ToString();
+    const std::string name = c.ToLower() == "ñ" ? "NN" : Glyphs::ReviewLetterAcent(c).Utf8();
     Object& tile = tmpl->Instantiate(object);
     tile.name = name;
     tile.Rect().SetAnchor({0, 0.5f});
@@ -130,11 +128,7 @@ void Chall2Word::SetWord(const std::string& s) {
     x += side;
     tile.SetActive(true);
     Image& image = *tile.Get<Image>();
-    if (pictures) {
-      const bool upper = Challenge_C2::WritesUppercase(slug);
-      image.texture = ABManager::Instance().GetAsset<Texture>(
-          upper ? Text(name).ToUpper().ToString() : name);
-    }
+    if (pictures) image.texture = Challenge_C2_Draw::ModelPicture(slug, name);
     image.color = kUnwritten;
     imgs.push_back(image);
   }

@@ -23,13 +23,10 @@
 namespace brinko {
 namespace {
 
-bool Has(std::string_view slug, std::string_view part) {
-  return slug.find(part) != std::string_view::npos;
-}
-
 std::vector<std::string> Range(int from, int to) {
   std::vector<std::string> numbers;
-  for (int n = from; n <= to; ++n) numbers.push_back(std::to_string(n));
+  for (int n = from; n <= to; ++n)
+    numbers.push_back(std::to_string(n));
   return numbers;
 }
 
@@ -75,7 +72,8 @@ std::vector<Ref<Challenge_C2_Draw>> Challenge_C2_Level::Surfaces() const {
 
 void Challenge_C2_Level::Record(const std::string& item, bool correct, int times) const {
   const Challenge_C2::CardAnswer answer = Challenge_C2::AnswerFor(item);
-  for (int i = 0; i < times; ++i) Answers::SetOptionInCard(answer.question, correct, answer.card);
+  for (int i = 0; i < times; ++i)
+    Answers::SetOptionInCard(answer.question, correct, answer.card);
 }
 
 void Challenge_C2_Level::ShowNumberCard(bool number) {
@@ -99,12 +97,12 @@ void Challenge_C2_Level::SetImageCard(const std::string& str) {
     picture = WordAssets::GetNumberTexture(str, Need::Optional);
   } else {
     if (Text(str).Length() > 1) {
-      currentSlugExp = str;
+      currentSlugExp = ReviewARSlug(str);
     } else if (AppModes::IsTqMode() && Text(str).ToUpper() == "L") {
       currentSlugExp = "lion";
     } else {
       currentSlugExp = ReviewARSlug(
-          LetterExperiences::GetFirstExperiencesEnabledForLetter(Text(str).ToUpper().ToString()));
+          LetterExperiences::GetFirstExperiencesEnabledForLetter(Text(str).ToUpper().Utf8()));
     }
     picture = currentSlugExp.empty() ? nullptr : WordAssets::GetLetterTexture(str, currentSlugExp);
   }
@@ -115,7 +113,7 @@ void Challenge_C2_Level::SetImageCard(const std::string& str) {
 }
 
 void Challenge_C2_Level::AddInfoToNumberCard(Object& card, std::string n) {
-  Log("<> AddInfoToNumberCard() {} {}", card.name, n);
+  LogInfo("<> AddInfoToNumberCard() {} {}", card.name, n);
   const std::vector<Asset<Texture>> colours = WordAssets::GetListColorTextureNumbers();
   if (Challenge_C2::WritesShapes(Slug())) {
     n = std::to_string(Glyphs::GetNumberSegmentShape(std::atoi(n.c_str())).value_or(0));
@@ -129,7 +127,7 @@ void Challenge_C2_Level::AddInfoToNumberCard(Object& card, std::string n) {
     label = Glyphs::GetStringNumber(label);
   }
   colourCard.Child(0).Get<Label>()->text = label;
-  Log("<> AddInfoToNumberCard() textNumber: {}", label.ToString());
+  LogInfo("<> AddInfoToNumberCard() textNumber: {}", label.Utf8());
 }
 
 Ref<Speak> Challenge_C2_Level::CompanionVoice() {
@@ -142,17 +140,18 @@ Ref<Speak> Challenge_C2_Level::CompanionVoice() {
 }
 
 Task Challenge_C2_Level::PlaySoundCompanion(std::string opt) {
-  Log("<sound><companion> - PlaySoundCompanion() {}", opt);
+  LogInfo("<sound><companion> - PlaySoundCompanion() {}", opt);
   if (Challenge_C2::WritesShapes(Slug()) && !opt.empty() && !challengeC2->sounds.empty()) {
     AudioSource& voice = *challengeC2->sounds[0];
     const Asset<AudioClip> name = voice.clip;
-    const bool an = Language::Is(LANGUAGE::EN) &&
-                    (opt == "7" || opt == "10" || opt == "13" || opt == "18");
+    const bool an =
+        Language::Is(LANGUAGE::EN) && (opt == "7" || opt == "10" || opt == "13" || opt == "18");
     voice.clip = Clips::GetAudioClip(an ? "Is_An" : "Is_A", ClipKind::ST);
     voice.Play();
     const float sentence = voice.clip ? voice.clip->Length() : 0;
     const float spoken = name ? name->Length() : 0;
-    for (const Ref<Challenge_C2_Draw>& surface : Surfaces()) surface->acc_time += sentence + spoken;
+    for (const Ref<Challenge_C2_Draw>& surface : Surfaces())
+      surface->acc_time += sentence + spoken;
     co_await Seconds(sentence);
     voice.clip = name;
     voice.Play();
@@ -171,10 +170,9 @@ void Challenge_C2_Level::PlayMustFollowPattern() {
   if (category != CATEGORY_ACTIVITY::UPPER && category != CATEGORY_ACTIVITY::LOWER) return;
   const Ref<Speak> speak = CompanionVoice();
   if (countMustFollow == 1) {
-    const Asset<AudioClip> clip =
-        Resources::Load<AudioClip>("Sounds/" + Language::Code() +
-                                   "/Companion/KIN_LIN_Cursive_Letters/"
-                                   "you_must_follow_the_pattern_letter");
+    const Asset<AudioClip> clip = Resources::Load<AudioClip>("Sounds/" + Language::Code() +
+                                                             "/Companion/KIN_LIN_Cursive_Letters/"
+                                                             "you_must_follow_the_pattern_letter");
     if (speak && clip) speak->PlayVoiceSeq(VoiceSeq(clip), false);
     countMustFollow = 0;
   } else {
@@ -196,10 +194,14 @@ std::vector<std::string> Challenge_C2_SingleLevel::OwnList(Kind kind, std::strin
   const bool spanish = Language::Is(LANGUAGE::ES);
   if (Challenge_C2::WritesShapes(slug)) {
     switch (kind) {
-      case Kind::One: return {"7", "10", "13", "18"};
-      case Kind::Two: return {"5", "7", "9", "18", "19"};
-      case Kind::Three: return {"6", "8", "10", "12", "13", "15"};
-      case Kind::FourShapes: return {"13", "14", "16", "17", "20"};
+      case Kind::One:
+        return {"7", "10", "13", "18"};
+      case Kind::Two:
+        return {"5", "7", "9", "18", "19"};
+      case Kind::Three:
+        return {"6", "8", "10", "12", "13", "15"};
+      case Kind::FourShapes:
+        return {"13", "14", "16", "17", "20"};
     }
   }
   if (Challenge_C2::WritesNumbers(slug)) {
@@ -208,10 +210,14 @@ std::vector<std::string> Challenge_C2_SingleLevel::OwnList(Kind kind, std::strin
     return {};
   }
   switch (kind) {
-    case Kind::One: return {"A", "E", "I", "O", "U"};
-    case Kind::Two: return Alphabet(spanish, true);
-    case Kind::Three: return Alphabet(spanish, false);
-    case Kind::FourShapes: return {};
+    case Kind::One:
+      return {"A", "E", "I", "O", "U"};
+    case Kind::Two:
+      return Alphabet(spanish, true);
+    case Kind::Three:
+      return Alphabet(spanish, false);
+    case Kind::FourShapes:
+      return {};
   }
   return {};
 }
@@ -247,7 +253,7 @@ void Challenge_C2_SingleLevel::Start() {
 
 void Challenge_C2_SingleLevel::PreWinIntent() {
   const bool shapes = Challenge_C2::WritesShapes(Slug());
-  if (kind == Kind::Three) Log("<challenge> {}", currentLetter);
+  if (kind == Kind::Three) LogInfo("<challenge> {}", currentLetter);
   currentLetter = Challenge_C2::ReviewNN(currentLetter);
   Record(currentLetter, true, Challenge_C2::successCount);
   l = (l + 1) % static_cast<int>(items.size());
@@ -318,7 +324,7 @@ void Challenge_C2_Level_3_4N::Start() {
 
 void Challenge_C2_Level_3_4N::SetNumber(int num) {
   currentLetter = numbers.at(static_cast<size_t>(num));
-  Log("<challenge> - SetNumber() {}", currentLetter);
+  LogInfo("<challenge> - SetNumber() {}", currentLetter);
   AddInfoToNumberCard(*cardImage, currentLetter);
   const int value = std::atoi(currentLetter.c_str());
   if (const Ref<Object> tile = object->FindDeep("Background Letter")) {
@@ -332,11 +338,11 @@ void Challenge_C2_Level_3_4N::SetNumber(int num) {
     digitCanvasTwo->letter = second;
     digitCanvasOne->SetPreFailCallback([this] { FailIntent(); });
     digitCanvasOne->SetPreWinCallback([this] {
-      Log("<challenge> - PreWinIntentOne ()");
+      LogInfo("<challenge> - PreWinIntentOne ()");
       digitCanvasOne->DisableDraw();
       digitCanvasTwo->EnableDraw(false);
     });
-    digitCanvasOne->SetWinCallback([] { Log("<challenge> - WinIntentOne ()"); });
+    digitCanvasOne->SetWinCallback([] { LogInfo("<challenge> - WinIntentOne ()"); });
     digitCanvasTwo->SetPreFailCallback([this] { FailIntent(); });
     digitCanvasTwo->SetPreWinCallback([this] { PreWinIntentTwo(); });
     digitCanvasTwo->SetWinCallback([this] { Run(WinIntentRoutineTwo()); });
@@ -359,7 +365,7 @@ void Challenge_C2_Level_3_4N::FailIntent() {
 }
 
 void Challenge_C2_Level_3_4N::PreWinIntentTwo() {
-  Log("<challenge> - PreWinIntentTwo ()");
+  LogInfo("<challenge> - PreWinIntentTwo ()");
   Record(currentLetter, true, Challenge_C2::successCount);
   Challenge_C2::successCount = 0;
   l = Challenge_C2::InCubePlay() ? (l + 1) % static_cast<int>(numbers.size()) : 0;
@@ -368,10 +374,10 @@ void Challenge_C2_Level_3_4N::PreWinIntentTwo() {
 }
 
 Task Challenge_C2_Level_3_4N::WinIntentRoutineTwo() {
-  Log("<challenge> - WinIntentRoutineTwo ()");
+  LogInfo("<challenge> - WinIntentRoutineTwo ()");
   Level& lv = CurrentLevel();
   if (lv.CheckIfWin()) {
-    Log("<challenge> - WinIntentRoutineTwo WIN = {} {}", lv.numLevel, lv.timesToWin);
+    LogInfo("<challenge> - WinIntentRoutineTwo WIN = {} {}", lv.numLevel, lv.timesToWin);
     co_await LevelWon(0);
     if (!Controller().finishChallenge) {
       challengeC2->SetLevel(*Challenge_C2::level);
@@ -379,7 +385,7 @@ Task Challenge_C2_Level_3_4N::WinIntentRoutineTwo() {
     }
     co_return;
   }
-  Log("<challenge> - WinIntentRoutineTwo NOT WIN = {} {}", lv.numLevel, lv.timesToWin);
+  LogInfo("<challenge> - WinIntentRoutineTwo NOT WIN = {} {}", lv.numLevel, lv.timesToWin);
   SetNumber(l);
 }
 
@@ -394,10 +400,10 @@ bool IsWritable(const Text& name) {
   const bool lower = Challenge_C2::WritesLowercase(slug);
   for (int i = 0; i < name.Length(); ++i) {
     Text letter = Glyphs::ReviewLetterAcent(name[i]);
-    const std::string id = letter == "ñ" ? "nn" : letter.ToString();
+    const std::string id = letter == "ñ" ? "nn" : letter.Utf8();
     const std::string path =
         lower ? Glyphs::kLettersPatternsLowercasePath + id
-              : Glyphs::kLettersPatternsUppercasePath + Text(id).ToUpper().ToString();
+              : Glyphs::kLettersPatternsUppercasePath + Text(id).ToUpper().Utf8();
     if (!WordAssets::GetLetterPatternVariant(path, Need::Optional)) return false;
   }
   return name.Length() > 0;
@@ -407,7 +413,7 @@ bool IsWritable(const Text& name) {
 
 std::string Challenge_C2_Level_4::LetterAt(int index) const {
   const Text letter = Glyphs::ReviewLetterAcent(Text(currentWord)[index]).ToUpper();
-  return letter.ToString();
+  return letter.Utf8();
 }
 
 void Challenge_C2_Level_4::DisorderWords() {
@@ -422,13 +428,13 @@ void Challenge_C2_Level_4::Start() {
   words = Language::Is(LANGUAGE::PT) ? LetterExperiences::GetSlugsExperiencesForPT()
                                      : LetterExperiences::GetAllSlugsExperiences();
   std::erase_if(words, [](const std::string& slug) {
-    return !IsWritable(Texts::GetTextNameCharacter(slug));
+    return !IsWritable(Texts::GetTextNameCharacter(ReviewARSlug(slug)));
   });
   DisorderWords();
   currentSlugExp = words.at(0);
-  currentWord = Texts::GetTextNameCharacter(currentSlugExp).ToString();
+  currentWord = Texts::GetTextNameCharacter(ReviewARSlug(currentSlugExp)).Utf8();
   letterCanvas->letter = LetterAt(0);
-  Log("<challenge>  currentWord: {} {} {}", currentWord, currentSlugExp, letterCanvas->letter);
+  LogInfo("<challenge>  currentWord: {} {} {}", currentWord, currentSlugExp, letterCanvas->letter);
   SetImageCard(currentSlugExp);
   letterCanvas->SetPreFailCallback([this] { FailIntent(); });
   letterCanvas->SetWinCallback([this] { WinIntent(); });
@@ -460,7 +466,7 @@ void Challenge_C2_Level_4::NextWord() {
   for (int tries = 1; tries <= 51; ++tries) {
     ++nw;
     currentSlugExp = words.at(static_cast<size_t>(nw) % words.size());
-    currentWord = Texts::GetTextNameCharacter(currentSlugExp).ToString();
+    currentWord = Texts::GetTextNameCharacter(ReviewARSlug(currentSlugExp)).Utf8();
     const Text upper = Text(currentWord).ToUpper();
     if (tries == 51 || !(upper.Contains("M") || upper.Contains("N") || upper.Contains("W"))) return;
   }

@@ -12,7 +12,8 @@ namespace {
 
 constexpr char kFolder[] = "Prefabs/Challenges/C2/";
 /// The pen's half-width, as a share of the surface: a child's finger line.
-constexpr float kPenThickness = 0.028f;
+constexpr float kPenThickness = 0.032f;
+constexpr float kTopRow = 78;
 constexpr Color kGuide = Color::Hex(0xFF7A2F);
 
 Object& AddCanvasLayer(Object& parent, std::string name) {
@@ -28,7 +29,7 @@ void BuildSurface(Object& root) {
   Image& tile = theme::AddPanel(root, "Background Letter", {}, {.radius = 14, .shadow = true});
   tile.takesTouches = false;
   Object& picture = AddCanvasLayer(root, "LetterImage");
-  picture.Get<Image>()->color = theme::kInk.WithAlpha(0.22f);
+  picture.Get<Image>()->color = kWhite.WithAlpha(0.6f);
   Object& base = AddCanvasLayer(root, "BaseCanvas");
   base.Add<RTCanvas>().thick = kPenThickness;
   Object& live = AddCanvasLayer(root, "DrawCanvas");
@@ -71,8 +72,13 @@ void BuildSurface(Object& root) {
   sizer.rectBaseCanvas = base;
 }
 
-Object& AddSurfaceContainer(Object& level, std::string name, const theme::Place& place) {
-  Object& container = theme::AddBox(level, std::move(name), place);
+/// Below the top row, where the child writes.
+Object& WritingRoom(Object& level) {
+  return theme::AddBox(level, "WritingRoom", {.h = -kTopRow, .dy = -kTopRow / 2});
+}
+
+Object& AddSurfaceContainer(Object& room, std::string name, const theme::Place& place) {
+  Object& container = theme::AddBox(room, std::move(name), place);
   container.Add<Instancer>().tmpl = Templates::Find(std::string(kFolder) + "LetterCanvas");
   return container;
 }
@@ -107,31 +113,33 @@ void BuildSingleLevel(Object& root) {
   root.MakeRect();
   root.Add<LevelClass>();
   AddTopRow(root);
-  AddSurfaceContainer(root, "LetterCanvasContainer", {.y = 0, .w = 176, .h = 176, .dy = 90});
+  AddSurfaceContainer(WritingRoom(root), "LetterCanvasContainer", {.w = 176, .h = 176});
 }
 
 void BuildTwoDigitLevel(Object& root, float side) {
   root.MakeRect();
   root.Add<Challenge_C2_Level_3_4N>();
   AddTopRow(root);
-  Image& tile = theme::AddPanel(root, "Background Letter",
-                                {.y = 0, .w = 2 * side + 14, .h = side + 14, .dy = 90},
+  Object& room = WritingRoom(root);
+  Image& tile = theme::AddPanel(room, "Background Letter", {.w = 2 * side + 14, .h = side + 14},
                                 {.radius = 16});
   tile.takesTouches = false;
   const float offset = side / 2 + 2;
-  AddSurfaceContainer(root, "LetterCanvasContainer1",
-                      {.y = 0, .w = side, .h = side, .dx = -offset, .dy = 90});
-  AddSurfaceContainer(root, "LetterCanvasContainer2",
-                      {.y = 0, .w = side, .h = side, .dx = offset, .dy = 90});
+  AddSurfaceContainer(room, "LetterCanvasContainer1", {.w = side, .h = side, .dx = -offset});
+  AddSurfaceContainer(room, "LetterCanvasContainer2", {.w = side, .h = side, .dx = offset});
 }
 
 void BuildWordLevel(Object& root) {
   root.MakeRect();
   root.Add<Challenge_C2_Level_4>();
   AddTopRow(root);
-  Object& strip = theme::AddBox(root, "Word", {.y = 0, .w = 176, .h = 30, .dy = 166});
+  Object& room = WritingRoom(root);
+  Object& strip = theme::AddBox(room, "Word", {.y = 1, .w = 176, .h = 32, .dy = -16});
+  theme::AddPanel(strip, "Shelf", {},
+                  {.color = kWhite.WithAlpha(0.7f), .radius = 10, .shadow = false})
+      .takesTouches = false;
   strip.Add<Chall2Word>().tmpl = Templates::Find(std::string(kFolder) + "LetterTile");
-  AddSurfaceContainer(root, "LetterCanvasContainer", {.y = 0, .w = 146, .h = 146, .dy = 75});
+  AddSurfaceContainer(room, "LetterCanvasContainer", {.y = 0, .w = 140, .h = 140, .dy = 71});
 }
 
 void BuildLetterTile(Object& root) {

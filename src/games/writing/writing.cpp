@@ -9,13 +9,15 @@ namespace {
 
 std::vector<UniqueCardRow> Rows(std::string_view prefix, const std::vector<std::string>& items) {
   std::vector<UniqueCardRow> rows;
-  for (const std::string& item : items) rows.push_back({std::string(prefix) + item, 1});
+  for (const std::string& item : items)
+    rows.push_back({std::string(prefix) + item, 1});
   return rows;
 }
 
 std::vector<std::string> Numbers(int from, int to) {
   std::vector<std::string> numbers;
-  for (int n = from; n <= to; ++n) numbers.push_back(std::to_string(n));
+  for (int n = from; n <= to; ++n)
+    numbers.push_back(std::to_string(n));
   return numbers;
 }
 
@@ -34,10 +36,10 @@ CardRows LetterCards(std::string_view prefix) {
 
 CardRows NumberCards() {
   std::vector<UniqueCardRow> rows = Rows(Challenge_C2::ID_N, Numbers(0, 20));
-  for (const UniqueCardRow& row :
-       Rows(Challenge_C2::ID_L3, [] {
+  for (const UniqueCardRow& row : Rows(Challenge_C2::ID_L3, [] {
          std::vector<std::string> kvy3 = Numbers(0, 9);
-         for (const std::string& n : Numbers(90, 99)) kvy3.push_back(n);
+         for (const std::string& n : Numbers(90, 99))
+           kvy3.push_back(n);
          return kvy3;
        }())) {
     rows.push_back(row);
@@ -66,12 +68,12 @@ void RegisterWritingGames() {
   };
   bool first = true;
   for (const Entry& entry : entries) {
-    CardRows cards = entry.category == CATEGORY_ACTIVITY::UPPER   ? LetterCards(Challenge_C2::ID_UL)
-                     : entry.category == CATEGORY_ACTIVITY::LOWER ? LetterCards(Challenge_C2::ID_LL)
-                     : entry.category == CATEGORY_ACTIVITY::NUMBER
-                         ? NumberCards()
-                         : CardRows{.general = "CAC_DFG",
-                                    .unique = Rows(Challenge_C2::ID_S, Numbers(1, 20))};
+    CardRows cards =
+        entry.category == CATEGORY_ACTIVITY::UPPER   ? LetterCards(Challenge_C2::ID_UL)
+        : entry.category == CATEGORY_ACTIVITY::LOWER ? LetterCards(Challenge_C2::ID_LL)
+        : entry.category == CATEGORY_ACTIVITY::NUMBER
+            ? NumberCards()
+            : CardRows{.general = "CAC_DFG", .unique = Rows(Challenge_C2::ID_S, Numbers(1, 20))};
     Activities::Register({.slug = entry.slug,
                           .intelligence = "KIN",
                           .languages = entry.languages,

@@ -22,50 +22,77 @@
 namespace brinko {
 namespace {
 
+constexpr char kUppercasePictures[] = "AssetBundle/Letters/Normal/Uppercase/";
+constexpr char kLowercasePictures[] = "AssetBundle/Letters/Normal/Lowercase/";
+
 bool Has(std::string_view slug, std::string_view part) {
   return slug.find(part) != std::string_view::npos;
 }
 
-Rect Bounds(const std::array<Vec3, 4>& corners) {
+Rect CornerBox(const std::array<Vec3, 4>& corners) {
   Vec2 low(corners[0]);
   Vec2 high(corners[0]);
   for (const Vec3& corner : corners) {
     low = glm::min(low, Vec2(corner));
     high = glm::max(high, Vec2(corner));
   }
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
+  return {low, high - low};
 }
 
 }  // namespace
 
+Asset<Texture> Challenge_C2_Draw::ModelPicture(std::string_view slug, const std::string& name) {
+  if (Has(slug, "Numbers")) return LoadContent<Texture>("Numbers/Tracing/" + name, Need::Optional);
+  if (Has(slug, "Shapes")) return LoadContent<Texture>("Shapes/" + name, Need::Optional);
+  // "Lower" alone marks a lower-case activity too: those of the script workbooks say only that.
+  if (Challenge_C2::WritesLowercase(slug)) {
+    return WordAssets::GetLetterImageVariant(Text(name).ToLower().Utf8(), kLowercasePictures,
+                                             Need::Optional);
+  }
+  return WordAssets::GetLetterImageVariant(Text(name).ToUpper().Utf8(), kUppercasePictures,
+                                           Need::Optional);
+}
+
+Asset<TextAsset> Challenge_C2_Draw::StrokeText(std::string_view slug, const std::string& name) {
+  if (Has(slug, "Numbers")) return Resources::Load<TextAsset>(Glyphs::kNumbersPatternsPath + name);
+  if (Has(slug, "Shapes")) return Resources::Load<TextAsset>(Glyphs::kShapesPatternsPath + name);
+  if (Challenge_C2::WritesLowercase(slug)) {
+    return WordAssets::GetLetterPatternVariant(
+        Glyphs::kLettersPatternsLowercasePath + Text(name).ToLower().Utf8(), Need::Optional);
+  }
+  return WordAssets::GetLetterPatternVariant(
+      Glyphs::kLettersPatternsUppercasePath + Text(name).ToUpper().Utf8(), Need::Optional);
+}
+
 void Challenge_C2_Draw::ComputeRE() {
   // The surface lies on an overlay canvas, where world positions are screen pixels.
-  world_rec = Bounds(object->Rect().WorldCorners());
+  world_rec = CornerBox(object->Rect().WorldCorners());
   screen_rec = world_rec;
-  const float sw = std::trunc(screen_rec.width);
-  const float sh = std::trunc(screen_rec.height);
+  const float sw = std::trunc(screen_rec.size.x);
+  const float sh = std::trunc(screen_rec.size.y);
   const float m = std::max(std::min(sw, sh), 1.0f);
   ww = m;
   ax = sw / m;
   ay = sh / m;
-  if (letter_image) letter_image->uv = {0, 0, 1, 1};
+  if (letter_image) letter_image->uv = {{0, 0}, {1, 1}};
 }
 
 Vec2 Challenge_C2_Draw::cvt(Vec2 s) {
   ComputeRE();
-  return {(s.x - screen_rec.x) / screen_rec.width * ax,
-          (s.y - screen_rec.y) / screen_rec.height * ay};
+  return {(s.x - screen_rec.min.x) / screen_rec.size.x * ax,
+          (s.y - screen_rec.min.y) / screen_rec.size.y * ay};
 }
 
 Vec3 Challenge_C2_Draw::cvtw(Vec2 p, float z) {
   ComputeRE();
-  return {p.x * world_rec.width / ax + world_rec.x, p.y * world_rec.height / ay + world_rec.y, z};
+  return {p.x * world_rec.size.x / ax + world_rec.min.x,
+          p.y * world_rec.size.y / ay + world_rec.min.y, z};
 }
 
 Vec2 Challenge_C2_Draw::ScreenPoint(Vec2 p) const {
-  const Rect rect = Bounds(object->Rect().WorldCorners());
-  const float m = std::max(std::min(std::trunc(rect.width), std::trunc(rect.height)), 1.0f);
-  return {rect.x + p.x * m, rect.y + p.y * m};
+  const Rect rect = CornerBox(object->Rect().WorldCorners());
+  const float m = std::max(std::min(std::trunc(rect.size.x), std::trunc(rect.size.y)), 1.0f);
+  return {rect.min.x + p.x * m, rect.min.y + p.y * m};
 }
 
 bool Challenge_C2_Draw::inGuide(Vec2 p) {
@@ -87,8 +114,8 @@ void Challenge_C2_Draw::Init() {
   if (started) throw std::logic_error("why are you starting this again?");
   started = true;
   ComputeRE();
-  const int sw = static_cast<int>(screen_rec.width);
-  const int sh = static_cast<int>(screen_rec.height);
+  const int sw = static_cast<int>(screen_rec.size.x);
+  const int sh = static_cast<int>(screen_rec.size.y);
   const int m = std::max(std::min(sw, sh), 1);
   ax = static_cast<float>(sw) / static_cast<float>(m);
   ay = static_cast<float>(sh) / static_cast<float>(m);
@@ -96,10 +123,11 @@ void Challenge_C2_Draw::Init() {
   w = static_cast<int>(ww * ax);
   h = static_cast<int>(ww * ay);
   tester = DStrokeTester();
-  if (letter_image) letter_image->uv = {0, 0, 1, 1};
+  if (letter_image) letter_image->uv = {{0, 0}, {1, 1}};
   challengeC2 = FindComponent<Challenge_C2>();
   if (displayBackgroundColor) {
-    if (const Ref<Object> tile = object->Root().FindDeep("Background Letter")) {
+    // The surface's own tile: another level may still be on its way out.
+    if (const Ref<Object> tile = object->Parent()->FindDeep("Background Letter")) {
       backgroundLetter = tile->Get<Image>();
     }
   }
@@ -120,26 +148,8 @@ void Challenge_C2_Draw::SetLetter(std::string name) {
   SetSoundLetter(name);
   PlaySoundElement();
 
-  Asset<Texture> picture;
-  Asset<TextAsset> text;
-  if (Has(slug, "Numbers")) {
-    picture = ABManager::Instance().GetAsset<Texture>(name);
-    text = Resources::Load<TextAsset>(Glyphs::kNumbersPatternsPath + name);
-  } else if (Has(slug, "Shapes")) {
-    picture = ABManager::Instance().GetAsset<Texture>(name);
-    text = Resources::Load<TextAsset>(Glyphs::kShapesPatternsPath + name);
-  } else if (Challenge_C2::WritesLowercase(slug)) {
-    // "Lower" alone marks a lower-case activity too: those of the script workbooks say only that.
-    const std::string lower = Text(name).ToLower().ToString();
-    picture = WordAssets::GetLetterImageVariant(lower, "", Need::Optional);
-    text = WordAssets::GetLetterPatternVariant(Glyphs::kLettersPatternsLowercasePath + lower,
-                                               Need::Optional);
-  } else {
-    const std::string upper = Text(name).ToUpper().ToString();
-    picture = WordAssets::GetLetterImageVariant(upper, "", Need::Optional);
-    text = WordAssets::GetLetterPatternVariant(Glyphs::kLettersPatternsUppercasePath + upper,
-                                               Need::Optional);
-  }
+  const Asset<Texture> picture = ModelPicture(slug, name);
+  const Asset<TextAsset> text = StrokeText(slug, name);
   if (letter_image) letter_image->texture = picture;
   if (!picture) LogError("<challenge><draw> - SetLetter letter_image.texture is null");
   if (!text) {
@@ -182,10 +192,10 @@ void Challenge_C2_Draw::SetSoundLetter(const std::string& l) {
     const Text letterText(l == "NN" ? "Ñ" : l);
     if ((AppModes::IsNormalMode() && !DataController::IsASchool()) || AppModes::IsCubeMode() ||
         !Clips::IsAConsonant(letterText)) {
-      voice.clip = Clips::GetAudioClipTeacherLetter(Text(l).ToUpper().ToString());
+      voice.clip = Clips::GetAudioClipTeacherLetter(Text(l).ToUpper().Utf8());
     } else {
       voice.clip = Clips::GetAudioClipAlphabetPhonetic(
-          Clips::ReviewConsonantString(letterText.ToLower()).ToString());
+          Clips::ReviewConsonantString(letterText.ToLower()).Utf8());
     }
   }
 }
@@ -353,7 +363,7 @@ void Challenge_C2_Draw::Update() {
         showObject(good_job);
         Invoke(pre_win_callback);
         completedDraw = true;
-        Log("<number> - completedDraw");
+        LogInfo("<number> - completedDraw");
       }
       if (fail) {
         fail = false;
@@ -421,7 +431,7 @@ void Challenge_C2_Draw::Judge(Vec2 p) {
     Invoke(segment_completed_callback);
     return;
   }
-  Log("BAD SEGMENT");
+  LogInfo("BAD SEGMENT");
   if (difficulty < 2) {
     StartSample();
   } else {

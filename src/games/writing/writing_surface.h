@@ -7,6 +7,7 @@
 #include "drawing/engine/stroke_tester.h"
 #include "drawing/engine/strokes.h"
 #include "drawing/surfaces/render_texture_canvas.h"
+#include "platform/assets/text_asset.h"
 #include "platform/ui/image.h"
 
 namespace brinko {
@@ -93,6 +94,9 @@ class Challenge_C2_Draw final : public Experience {
   /// Once; a second call throws.
   void Init();
   void SetLetter(std::string name);
+  /// The model picture and the strokes of an item of the activity; absent when there are none.
+  static Asset<Texture> ModelPicture(std::string_view slug, const std::string& name);
+  static Asset<TextAsset> StrokeText(std::string_view slug, const std::string& name);
   /// Throws `StrokeFormatError`.
   static Pattern readStroke(std::string_view text);
   void SetStroke(Pattern pattern);
