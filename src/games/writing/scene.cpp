@@ -14,7 +14,7 @@ constexpr char kFolder[] = "Prefabs/Challenges/C2/";
 /// The pen's half-width, as a share of the surface: a child's finger line.
 constexpr float kPenThickness = 0.032f;
 constexpr float kTopRow = 78;
-constexpr Color kGuide = Color::Hex(0xFF7A2F);
+constexpr Color kGuide = theme::kBlue;
 
 Object& AddCanvasLayer(Object& parent, std::string name) {
   Object& layer = parent.AddRectChild(std::move(name));
@@ -162,7 +162,7 @@ void RegisterTemplates() {
   add("Level3", BuildSingleLevel<Challenge_C2_Level_3>);
   add("Level4S", BuildSingleLevel<Challenge_C2_Level_4S>);
   add("Level4", BuildWordLevel);
-  add("Level3_4N", [](Object& root) { BuildTwoDigitLevel(root, 86); });
+  add("Level3_4N", [](Object& root) { BuildTwoDigitLevel(root, 80); });
   add("Level3_4NT", [](Object& root) { BuildTwoDigitLevel(root, 104); });
 }
 

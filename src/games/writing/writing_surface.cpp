@@ -403,11 +403,14 @@ void Challenge_C2_Draw::Judge(Vec2 p) {
     tester.BeginStroke(p);
   }
   draw_canvas->End();
-  if (!drag || (!Input::PointerReleased() && !tester.ended)) return;
+  // A stroke of one point is a dot, which the judge of lines would refuse whatever the finger did:
+  // touching it down at the guide writes it.
+  const bool dot = stroke.size() == 1;
+  if (!drag || (!dot && !Input::PointerReleased() && !tester.ended)) return;
 
   drag = false;
   tester.Evaluate();
-  if (tester.valid && tester.ended) {
+  if (dot || (tester.valid && tester.ended)) {
     draw_canvas->Begin();
     draw_canvas->DrawLineF(Vec3(p, 0), Vec3(stroke.back(), 0));
     draw_canvas->End();
