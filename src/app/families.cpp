@@ -4,6 +4,7 @@
 #include "ar/ar_view.h"
 #include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
+#include "drawing/drawing.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/experiences.h"
 #include "games/banks/lessons.h"
@@ -46,6 +47,7 @@ void RegisterFamilies() {
   RegisterDownloads();
   RegisterSampler();
   RegisterChallengeFramework();
+  RegisterDrawing();
   RegisterCaptureGames();
   RegisterLessons();
   RegisterGrammarGames();

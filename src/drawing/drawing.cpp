@@ -1,0 +1,12 @@
+#include "drawing/drawing.h"
+
+#include "drawing/engine/stroke_test.h"
+#include "platform/scene/scenes.h"
+
+namespace brinko {
+
+void RegisterDrawing() {
+  Scenes::Register("StrokeTest", BuildStrokeTestScene);
+}
+
+}  // namespace brinko
