@@ -12,6 +12,7 @@
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
 #include "games/syllables/syllables.h"
+#include "games/tracing/tracing.h"
 #include "games/writing/writing.h"
 #include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
@@ -53,6 +54,7 @@ void RegisterFamilies() {
   RegisterGrammarGames();
   RegisterRelationGames();
   RegisterSyllableGames();
+  RegisterTracingGames();
   RegisterWritingGames();
 }
 
