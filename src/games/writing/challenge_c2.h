@@ -8,6 +8,7 @@
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/level.h"
 #include "content/vfs.h"
+#include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/surfaces/shape_info.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 
@@ -37,6 +38,7 @@ class Challenge_C2 : public Challenge {
   std::vector<std::string> levels;
   Ref<Canvas> canvas;
   Ref<Object> containerButtonFoneticSound;
+  Ref<UIButtonPhoneticSound> uIButtonFoneticSound;
   Levels challengeLevels{3, 3, 3, 3};
   Ref<UIGridGeneric> gridGeneric;
   std::vector<std::string> optionsGrid;

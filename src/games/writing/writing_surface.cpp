@@ -189,6 +189,7 @@ void Challenge_C2_Draw::SetSoundLetter(const std::string& l) {
       voice.clip = Clips::GetAudioClipTeacherNumber(l);
     }
   } else {
+    if (challengeC2->uIButtonFoneticSound) challengeC2->uIButtonFoneticSound->SetLetterSound(l);
     const Text letterText(l == "NN" ? "Ñ" : l);
     if ((AppModes::IsNormalMode() && !DataController::IsASchool()) || AppModes::IsCubeMode() ||
         !Clips::IsAConsonant(letterText)) {
