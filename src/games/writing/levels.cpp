@@ -391,11 +391,7 @@ Task Challenge_C2_Level_3_4N::WinIntentRoutineTwo() {
 
 // The word level
 
-namespace {
-
-/// Whether every letter of a name has strokes to write: a blank, a hyphen or a ç has none, and a
-/// word that holds one would stop the level at that letter.
-bool IsWritable(const Text& name) {
+bool Challenge_C2_Level_4::IsWritable(const Text& name) {
   const std::string& slug = Challenge::Slug();
   const bool lower = Challenge_C2::WritesLowercase(slug);
   for (int i = 0; i < name.Length(); ++i) {
@@ -408,8 +404,6 @@ bool IsWritable(const Text& name) {
   }
   return name.Length() > 0;
 }
-
-}  // namespace
 
 std::string Challenge_C2_Level_4::LetterAt(int index) const {
   const Text letter = Glyphs::ReviewLetterAcent(Text(currentWord)[index]).ToUpper();
@@ -428,7 +422,7 @@ void Challenge_C2_Level_4::Start() {
   words = Language::Is(LANGUAGE::PT) ? LetterExperiences::GetSlugsExperiencesForPT()
                                      : LetterExperiences::GetAllSlugsExperiences();
   std::erase_if(words, [](const std::string& slug) {
-    return !IsWritable(Texts::GetTextNameCharacter(ReviewARSlug(slug)));
+    return !IsWritable(Texts::GetTextNameCharacter(Challenge::ReviewARSlug(slug)));
   });
   DisorderWords();
   currentSlugExp = words.at(0);

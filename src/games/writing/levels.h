@@ -6,6 +6,7 @@
 #include "challenges/framework/challenge.h"
 #include "games/writing/level_widgets.h"
 #include "games/writing/writing_surface.h"
+#include "platform/base/text.h"
 
 namespace brinko {
 
@@ -117,6 +118,9 @@ class Challenge_C2_Level_4 final : public Challenge_C2_Level {
   int nl = 0;
   int nw = 0;
 
+  /// Whether every letter of a name has strokes to write. A blank, a hyphen or a ç has none, and a
+  /// word that held one would stop the level at that letter, so such names are never offered.
+  static bool IsWritable(const Text& name);
   /// The letter at `nl`, as the surface writes it: in capitals and without its accent.
   std::string LetterAt(int index) const;
   void DisorderWords();
