@@ -3,6 +3,7 @@
 #include "ar/brinko_data_trackable.h"
 #include "ar/target_tables.h"
 #include "challenges/framework/level_bar_challenge.h"
+#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/turn_game.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
@@ -10,6 +11,7 @@
 #include "core/data_controller.h"
 #include "core/glyphs.h"
 #include "core/language.h"
+#include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/strings.h"
 #include "platform/scene/find.h"
@@ -182,8 +184,8 @@ void Challenge_C2::Start() {
     LogWarning("<challenge> - Trackable: {} {}", BrinkoDataTrackable::Instance().trackableFound,
                NameOf(AppModes::Instance().tqMode));
   }
+  // The shared exit button stays: it leads back from a level to the grid, and from the grid out.
   BuildGrid(ChooseOptions());
-  ChallengeController::ShowButtonsExit(false);
 }
 
 void Challenge_C2::PrepareGrid() {
@@ -284,7 +286,11 @@ void Challenge_C2::SetShape() {
 void Challenge_C2::BuildGrid(const GridOptions& chosen) {
   if (!gridGeneric) return;
   if (!chosen.instruction.empty()) {
-    gridGeneric->PlayInstruction(soundsVfs.Require<AudioClip>(chosen.instruction));
+    const Asset<AudioClip> clip = soundsVfs.Require<AudioClip>(chosen.instruction);
+    gridGeneric->PlayInstruction(clip);
+    // The banner shows what is said, over the grid.
+    Banner().SetLinesByLeght(Texts::GetTextActivities(chosen.instruction));
+    Banner().ShowMessage(clip ? clip->Length() + 1 : 3);
   }
   optionsGrid = chosen.options;
   if (Controller().currentAccessInfo.categoryActivity != chosen.category) {
@@ -297,6 +303,8 @@ void Challenge_C2::BuildGrid(const GridOptions& chosen) {
 }
 
 void Challenge_C2::HandleAction(const std::string& option) {
+  if (choosing) return;
+  choosing = true;
   LogInfo("<grid><challenge> - OptionSelected() {}", option);
   const std::string& slug = Slug();
   Asset<AudioClip> clip;
@@ -331,6 +339,7 @@ Task Challenge_C2::EnableChallenge() {
   LevelBar().SetLevelInfo(Levels{items}, 0, true);
   if (sounds.empty()) AddAudioChallenge();
   numView = 1;
+  choosing = false;
   SetLevel(LevelBar().infoLevels[0]);
 }
 

@@ -34,6 +34,8 @@ class Challenge_C2 : public Challenge {
 
   /// 0 while the grid shows, 1 while a level plays.
   int numView = 0;
+  /// An option was chosen and its level is about to start; further choices wait for it.
+  bool choosing = false;
   Ref<Object> gameObjectLevel;
   std::vector<std::string> levels;
   Ref<Canvas> canvas;

@@ -50,8 +50,11 @@ const drive::Player kPlayer(
     [](drive::Play& play) {
       const auto& game = play.Find<Challenge_C2>();
       if (game.numView == 0 && game.gridGeneric && game.gridGeneric->object->IsActive()) {
+        if (game.choosing) return;
         const auto& cards = game.gridGeneric->templates;
-        if (!cards.empty()) play.driver.Tap(cards.front()->object);
+        if (cards.empty()) return;
+        play.driver.Moment("grid");
+        play.driver.Tap(cards.front()->object);
         return;
       }
       const Ref<Challenge_C2_Level> level = FindComponent<Challenge_C2_Level>();

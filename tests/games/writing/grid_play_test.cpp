@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "challenges/framework/activities.h"
+#include "challenges/framework/hub_access_activities.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "core/app_modes.h"
+#include "core/brinko_info.h"
+#include "games/writing/challenge_c2.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/runs.h"
+
+namespace brinko {
+namespace {
+
+drive::AppOptions WithShots(const char* name) {
+  drive::AppOptions options;
+  if (const char* folder = std::getenv("BRINKO_WRITING_SHOTS")) {
+    options.driver.shots = std::filesystem::path(folder) / name;
+  }
+  return options;
+}
+
+TEST(WritingGrid, ASchoolChoosesALetterAndWritesItFiveTimes) {
+  drive::AppDriver driver(WithShots("school"));
+  driver.UntilScene("Main");
+  BrinkoInfo::Instance().USER_TYPE_APP = "SCHOOL";
+  const drive::RunReport report = drive::PlayActivity(driver, "KIN_LIN_2_Lowercase", true);
+  EXPECT_TRUE(report.succeeded) << report.json.Dump();
+  EXPECT_EQ(report.json["wrong"].AsInt(), 1);
+}
+
+TEST(WritingGrid, AWorkbookChoosesANumberAndWritesItThreeTimes) {
+  drive::AppDriver driver(WithShots("workbook"));
+  driver.UntilScene("Main");
+  AppModes::Instance().appType = APPTYPE::TQ;
+  AppModes::SetByTouchActivities(ARDISPLAY::BOOKS);
+  AppModes::Instance().tqMode = TQMODE::KVY2;
+  // A workbook's page opens its activity from the camera's hub.
+  HubAccessActivities::OpenActivity(Activities::Find("KIN_MAT_1_Numbers")->Info());
+  drive::Play play(driver, "KIN_MAT_1_Numbers", false);
+  const drive::Move& move = drive::Player::For(play.slug);
+  const ChallengeController& controller = ChallengeController::Instance();
+  driver.Until(
+      [&] {
+        move(play);
+        driver.Step(10);
+        return controller.finishChallenge;
+      },
+      "the end of the level");
+  driver.Moment("completed");
+  const auto& shell = play.Find<Challenge_C2>();
+  // No page was seen: the grid offers the numbers to ten.
+  EXPECT_EQ(shell.optionsGrid.size(), 11u);
+  EXPECT_EQ(shell.LevelBar().infoLevels[0].timesToWin, 3);
+  EXPECT_TRUE(driver.Errors().empty());
+  EXPECT_TRUE(driver.Missing().empty());
+}
+
+}  // namespace
+}  // namespace brinko
