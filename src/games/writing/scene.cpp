@@ -164,7 +164,7 @@ void RegisterTemplates() {
   add("Level4S", BuildSingleLevel<Challenge_C2_Level_4S>);
   add("Level4", BuildWordLevel);
   add("Level3_4N", [](Object& root) { BuildTwoDigitLevel(root, 80); });
-  add("Level3_4NT", [](Object& root) { BuildTwoDigitLevel(root, 104); });
+  add("Level3_4NT", [](Object& root) { BuildTwoDigitLevel(root, 96); });
 }
 
 void BuildWritingScene(Scene& scene) {

@@ -6,7 +6,10 @@
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
 #include "games/writing/challenge_c2.h"
+#include "games/writing/levels.h"
+#include "platform/scene/find.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 #include "tools/drive/play/runs.h"
 
 namespace brinko {
@@ -27,6 +30,29 @@ TEST(WritingGrid, ASchoolChoosesALetterAndWritesItFiveTimes) {
   const drive::RunReport report = drive::PlayActivity(driver, "KIN_LIN_2_Lowercase", true);
   EXPECT_TRUE(report.succeeded) << report.json.Dump();
   EXPECT_EQ(report.json["wrong"].AsInt(), 1);
+}
+
+TEST(WritingGrid, TheExitLeadsFromALevelBackToTheGridAndFromTheGridOut) {
+  drive::AppDriver driver;
+  driver.UntilScene("Main");
+  BrinkoInfo::Instance().USER_TYPE_APP = "SCHOOL";
+  drive::EnterActivity(driver, "KIN_MAT_2_Shapes");
+  drive::Play play(driver, "KIN_MAT_2_Shapes", false);
+  const auto& shell = play.Find<Challenge_C2>();
+  driver.Until([&] { return !shell.gridGeneric->templates.empty(); }, "the grid");
+  driver.Tap(shell.gridGeneric->templates.at(3)->object);
+  driver.Until([&] { return static_cast<bool>(shell.gameObjectLevel); }, "the level");
+  EXPECT_EQ(shell.LevelBar().infoLevels[0].timesToWin, 5);
+  EXPECT_EQ(FindComponent<Challenge_C2_Level>()->currentLetter, "4");
+
+  driver.Tap("ButtonExitChallenge");
+  driver.Step(2);
+  EXPECT_EQ(shell.numView, 0);
+  EXPECT_FALSE(shell.gameObjectLevel);
+  EXPECT_TRUE(shell.gridGeneric->object->IsActive());
+
+  driver.Tap("ButtonExitChallenge");
+  driver.UntilScene("Main");
 }
 
 TEST(WritingGrid, AWorkbookChoosesANumberAndWritesItThreeTimes) {

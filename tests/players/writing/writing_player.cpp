@@ -34,6 +34,9 @@ std::vector<Vec2> Astray(const Stroke& stroke) {
 }
 
 void Write(drive::Play& play, const Challenge_C2_Draw& surface) {
+  // A picture of a letter half written, now and then.
+  int& halfWritten = play.Remember<int>();
+  if (surface.s_i > 0 && halfWritten++ % 8 == 0) play.driver.Moment("writing");
   const Stroke& stroke = surface.points.at(static_cast<size_t>(surface.s_i));
   std::vector<Vec2> pixels;
   for (const Vec2& point : play.WantsMistake() ? Astray(stroke) : Along(stroke)) {
