@@ -11,6 +11,7 @@
 #include "core/glyphs.h"
 #include "core/language.h"
 #include "core/palette.h"
+#include "drawing/engine/drawer.h"
 #include "games/writing/challenge_c2.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
@@ -27,16 +28,6 @@ constexpr char kLowercasePictures[] = "AssetBundle/Letters/Normal/Lowercase/";
 
 bool Has(std::string_view slug, std::string_view part) {
   return slug.find(part) != std::string_view::npos;
-}
-
-Rect CornerBox(const std::array<Vec3, 4>& corners) {
-  Vec2 low(corners[0]);
-  Vec2 high(corners[0]);
-  for (const Vec3& corner : corners) {
-    low = glm::min(low, Vec2(corner));
-    high = glm::max(high, Vec2(corner));
-  }
-  return {low, high - low};
 }
 
 }  // namespace
@@ -65,9 +56,9 @@ Asset<TextAsset> Challenge_C2_Draw::StrokeText(std::string_view slug, const std:
 }
 
 void Challenge_C2_Draw::ComputeRE() {
-  // The surface lies on an overlay canvas, where world positions are screen pixels.
-  world_rec = CornerBox(object->Rect().WorldCorners());
-  screen_rec = world_rec;
+  const ElementBounds bounds = MeasureElement(*object);
+  world_rec = bounds.world;
+  screen_rec = bounds.screen;
   const float sw = std::trunc(screen_rec.size.x);
   const float sh = std::trunc(screen_rec.size.y);
   const float m = std::max(std::min(sw, sh), 1.0f);
@@ -90,7 +81,7 @@ Vec3 Challenge_C2_Draw::cvtw(Vec2 p, float z) {
 }
 
 Vec2 Challenge_C2_Draw::ScreenPoint(Vec2 p) const {
-  const Rect rect = CornerBox(object->Rect().WorldCorners());
+  const Rect rect = MeasureElement(*object).screen;
   const float m = std::max(std::min(std::trunc(rect.size.x), std::trunc(rect.size.y)), 1.0f);
   return {rect.min.x + p.x * m, rect.min.y + p.y * m};
 }
