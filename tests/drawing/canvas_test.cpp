@@ -157,6 +157,20 @@ TEST(CanvasHistory, KeepsTheNewestStatesAndReusesBuffers) {
   EXPECT_FALSE(canvas.hpool.empty());
 }
 
+TEST(CanvasHistory, ForgetsWhatCameBeforeAResize) {
+  DCanvas canvas = MakeCanvas(10, 2);
+  canvas.InitHistory();
+  canvas.createTester(Texture(10, 10, kWhite));
+  canvas.SaveState();
+  canvas.Resize(30, 30);
+  // The old mask is smaller than the picture: it is not in force, and nothing is written past it.
+  canvas.DrawLine(25, 25, 25, 25);
+  EXPECT_GT(Painted(canvas), 0);
+  canvas.Undo();
+  EXPECT_FALSE(canvas.canUndo);
+  EXPECT_EQ(canvas.pixels.size(), 900u);
+}
+
 TEST(CanvasCopy, SendsOnlyWhatChanged) {
   DCanvas canvas = MakeCanvas(64, 4);
   Texture texture(64, 64);

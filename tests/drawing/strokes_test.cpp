@@ -5,6 +5,9 @@
 #include <clocale>
 
 #include "drawing/formats/letter_paths.h"
+#include "platform/assets/resources.h"
+#include "tests/support/expected_errors.h"
+#include "tools/drive/driver/driver.h"
 
 namespace brinko {
 namespace {
@@ -97,6 +100,18 @@ TEST(LetterPath, NamesTheFilesOfEachStyle) {
   EXPECT_EQ(LetterPaths::ScriptLetterPath("NN"),
             "Challenges/Patterns/Letters/Letters Script/nn_upper_script");
   EXPECT_EQ(LetterPaths::ShapePath("3"), "Challenges/Patterns/Shapes/3");
+}
+
+TEST(LetterPath, IsFoundAmongTheBuiltInTextsOrReportedAbsent) {
+  const drive::Driver driver;
+  Resources::Use(Bundle::Of({{"Challenges/Patterns/Shapes/1.txt", "1\n2\n0\n0\n1\n1"},
+                             {"Challenges/Patterns/Shapes/2.txt", "BRINKOB3PATH00 1 1 0 0"}}));
+  EXPECT_EQ(LetterPaths::LoadPattern(LetterPaths::ShapePath("1")), (Pattern{{{0, 0}, {1, 1}}}));
+  const ExpectedErrors expected;
+  EXPECT_EQ(LetterPaths::LoadPattern(LetterPaths::ShapePath("2")), std::nullopt);
+  EXPECT_EQ(LetterPaths::LoadPattern(LetterPaths::ShapePath("3")), std::nullopt);
+  EXPECT_EQ(expected.messages.size(), 2u);
+  Resources::Use(nullptr);
 }
 
 }  // namespace

@@ -181,6 +181,7 @@ void DCanvas::SaveState() {
 
 void DCanvas::Undo() {
   if (!canUndo || hundo.empty()) return;
+  if (hundo.back().size() != pixels.size()) return InitHistory();
   Pixels copy = TakeBuffer();
   std::ranges::copy(pixels, copy.begin());
   hredo.push_back(std::move(copy));
@@ -194,6 +195,7 @@ void DCanvas::Undo() {
 
 void DCanvas::Redo() {
   if (!canRedo || hredo.empty()) return;
+  if (hredo.back().size() != pixels.size()) return InitHistory();
   Pixels copy = TakeBuffer();
   std::ranges::copy(pixels, copy.begin());
   hundo.push_back(std::move(copy));
@@ -277,6 +279,18 @@ void DCanvas::DrawBrushLine(float x0, float y0, float x1, float y1) {
 float DCanvas::rand(Vec2 p) {
   const float q = glm::dot(p, Vec2(12.9898f * 3, 78.233f * 3));
   return Fract(std::sin(q) * 43758.547f) * 0.5f + 0.5f;
+}
+
+void ComposeOver(std::span<Pixel> base, std::span<const Pixel> drawing) {
+  const size_t count = std::min(base.size(), drawing.size());
+  for (size_t index = 0; index < count; ++index) {
+    const Pixel over = drawing[index];
+    if (over.a == 0) continue;
+    const float share = static_cast<float>(over.a) / 255;
+    Pixel& under = base[index];
+    under = {Blend(under.r, over.r, share), Blend(under.g, over.g, share),
+             Blend(under.b, over.b, share), Blend(under.a, over.a, share)};
+  }
 }
 
 void DCanvas::CopyTo(Texture& texture) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "drawing/engine/pen.h"
@@ -43,12 +44,14 @@ class DCanvas final {
   void createTester(const Texture& image);
   /// From 0 to 1. An empty mask, or none, has nothing covered: 0.
   float getEval() const;
-  bool HasMask() const { return !vali.empty(); }
+  /// A mask set before the canvas was resized is not in force until it is set again.
+  bool HasMask() const { return !vali.empty() && vali.size() == pixels.size(); }
   bool IsMaskPixel(int index) const { return vali_color[static_cast<size_t>(index)].a >= 3; }
   /// Over the bytes, from 0 to 510.
   static float dis32(Pixel a, Pixel b);
 
   /// Call `InitHistory` when setting up, and `SaveState` as each stroke begins, before painting.
+  /// States saved before the canvas was resized are let go rather than restored.
   void InitHistory();
   void SaveState();
   void Undo();
@@ -115,5 +118,9 @@ class DCanvas final {
 
   PixelRect changed;
 };
+
+/// Lays a drawing over a base picture of the same size, each pixel by the drawing's alpha: all four
+/// channels blend towards the drawing's, and are truncated to bytes.
+void ComposeOver(std::span<Pixel> base, std::span<const Pixel> drawing);
 
 }  // namespace brinko

@@ -20,11 +20,6 @@ Rect BoundingBox(const std::array<Vec2, 4>& corners) {
   return {low, high - low};
 }
 
-uint8_t Compose(uint8_t base, uint8_t drawing, float share) {
-  return static_cast<uint8_t>(static_cast<float>(base) +
-                              (static_cast<float>(drawing) - static_cast<float>(base)) * share);
-}
-
 }  // namespace
 
 ElementBounds MeasureElement(const Object& element) {
@@ -90,7 +85,7 @@ void DDrawer::Update() {
 void DDrawer::Init() {
   rtra = object;
   ComputeRE();
-  canvas = Canvas::RootOf(*object);
+  canvas = object->GetInParents<Canvas>();
   if (canvas) canvas_rt = canvas->object;
   w = static_cast<int>(screen_rec.size.x);
   h = static_cast<int>(screen_rec.size.y);
@@ -166,14 +161,7 @@ void DDrawer::UpdateBaseTexture() {
 }
 
 void DDrawer::pasteDrawing() {
-  for (size_t index = 0; index < f_pixels.size(); ++index) {
-    const Pixel drawing = drawing_canvas.pixels[index];
-    if (drawing.a == 0) continue;
-    const float share = static_cast<float>(drawing.a) / 255;
-    Pixel& base = f_pixels[index];
-    base = {Compose(base.r, drawing.r, share), Compose(base.g, drawing.g, share),
-            Compose(base.b, drawing.b, share), Compose(base.a, drawing.a, share)};
-  }
+  ComposeOver(f_pixels, drawing_canvas.pixels);
   UpdateBaseTexture();
 }
 

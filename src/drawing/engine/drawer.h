@@ -61,6 +61,7 @@ class DDrawer : public Experience {
     VoidCallback c;
   };
 
+  /// Overrides call these first: they run the physics steps and the frame of the states.
   void Start() override;
   void Update() override;
 

@@ -20,6 +20,59 @@ float GuardedDistance(Vec2 p, Vec2 a, Vec2 b) {
 
 }  // namespace
 
+bool IsBetterSegment(float d2, Vec2 along, float best2, Vec2 bestAlong, Vec2 motion) {
+  // Farther apart than this, segments are told apart by distance alone.
+  constexpr float kAsNear = 0.001f;
+  if (!std::isfinite(best2) || std::abs(std::sqrt(d2) - std::sqrt(best2)) > kAsNear)
+    return d2 < best2;
+  const float moved = glm::length(motion);
+  if (moved == 0) return false;
+  const auto share = [&](Vec2 direction) {
+    const float length = glm::length(direction);
+    return length > 0 ? glm::dot(direction, motion) / (length * moved) : -1.0f;
+  };
+  return share(along) > share(bestAlong);
+}
+
+StrokeFollow FollowStroke(const Stroke& stroke, int from, Vec2 last, Vec2 now, float reach) {
+  const int count = static_cast<int>(stroke.size());
+  const auto point = [&](int index) { return stroke[static_cast<size_t>(index)]; };
+  const Vec2 motion = now - last;
+  const bool still = glm::dot(motion, motion) == 0;
+
+  int reached = from;
+  while (reached < count - 1 &&
+         (still || SquaredDistanceToSegment(point(reached + 1), last, now) <= reach * reach))
+    ++reached;
+  int furthest = -1;
+  float best = -std::numeric_limits<float>::infinity();
+  for (int k = from + 1; k <= reached - 1; ++k) {
+    const float along = glm::dot(point(k) - last, motion);
+    if (along > best) {
+      best = along;
+      furthest = k;
+    }
+  }
+  int bound = furthest >= 0 ? furthest : reached;
+  if (bound >= count - 1) bound -= 1;
+
+  StrokeFollow follow;
+  Vec2 followAlong{0};
+  for (int k = from; k <= bound; ++k) {
+    const Vec2 a = point(k);
+    const Vec2 b = point(k + 1);
+    // Two equal points make no segment to follow.
+    if (a == b) continue;
+    const float d2 = SquaredDistanceToSegment(now, a, b);
+    if (d2 > kFarAway) LogInfo("error goes here");
+    if (!IsBetterSegment(d2, b - a, follow.distance2, followAlong, motion)) continue;
+    const Vec2 ab = b - a;
+    follow = {k, d2, a + ab * std::clamp(glm::dot(now - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f)};
+    followAlong = ab;
+  }
+  return follow;
+}
+
 float SquaredDistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 ab = b - a;
   const float length2 = glm::dot(ab, ab);
@@ -144,39 +197,9 @@ bool DStrokeTester::TraceStroke2(Vec2 p) {
   const int count = static_cast<int>(points.size());
   const Vec2 v = p - last_p;
   const int s = segmentIndex;
-  const bool still = glm::dot(v, v) == 0;
-
-  int j = s;
-  while (j < count - 1 && (still || SquaredDistanceToSegment(points[static_cast<size_t>(j + 1)],
-                                                             last_p, p) <= r * r))
-    ++j;
-
-  int furthest = -1;
-  float best = -std::numeric_limits<float>::infinity();
-  for (int k = s + 1; k <= j - 1; ++k) {
-    const float along = glm::dot(points[static_cast<size_t>(k)] - last_p, v);
-    if (along > best) {
-      best = along;
-      furthest = k;
-    }
-  }
-  int e = furthest >= 0 ? furthest : j;
-  if (e >= count - 1) e -= 1;
-
-  int nearest = -1;
-  float nearest2 = std::numeric_limits<float>::infinity();
-  for (int k = s; k <= e; ++k) {
-    const Vec2 a = points[static_cast<size_t>(k)];
-    const Vec2 b = points[static_cast<size_t>(k + 1)];
-    // Two equal points make no segment to follow.
-    if (a == b) continue;
-    const float d2 = SquaredDistanceToSegment(p, a, b);
-    if (d2 > kFarAway) LogInfo("error goes here");
-    if (d2 < nearest2) {
-      nearest2 = d2;
-      nearest = k;
-    }
-  }
+  const StrokeFollow follow = FollowStroke(points, s, last_p, p, r);
+  const int nearest = follow.segment;
+  const float nearest2 = follow.distance2;
   limitedCurvatureCalculator.AddValue(std::sqrt(nearest2) / r, glm::length(v));
   if (nearest2 > kFarAway) LogInfo("error goes here");
   if (nearest2 > r * r || limitedCurvatureCalculator.dirChanges > maxCurvatureChanges) {

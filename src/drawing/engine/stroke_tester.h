@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "drawing/engine/strokes.h"
 
 namespace brinko {
@@ -67,6 +69,28 @@ class DStrokeTester final {
   void ResetProgress();
   bool Fail();
 };
+
+/// Where a finger has got to along a stroke.
+struct StrokeFollow {
+  /// -1 when no segment was in reach.
+  int segment = -1;
+  float distance2 = std::numeric_limits<float>::infinity();
+  /// The point of that segment nearest to the finger.
+  Vec2 closest{0};
+};
+
+/// The segment nearest to the finger, now at `now`, among those from `from` on up to the points
+/// that its movement from `last` passed within `reach` of, and not beyond the one of them that lies
+/// furthest along the movement. A finger at rest reaches every point. So the finger advances only
+/// over what it passed near, and never jumps to a far part of the stroke that happens to lie close.
+StrokeFollow FollowStroke(const Stroke& stroke, int from, Vec2 last, Vec2 now, float reach);
+
+/// Whether a segment at a squared distance d2 from the finger, running along `along`, is a better
+/// match than the best so far: it is nearer, or, where the two lie as near as each other (a stroke
+/// that doubles back over itself, or the point where two segments meet), it runs more the way the
+/// finger moves. Without that, a finger that turns back along a stroke would be held to the part
+/// it came down.
+bool IsBetterSegment(float d2, Vec2 along, float best2, Vec2 bestAlong, Vec2 motion);
 
 /// The distance from p to the segment from a to b.
 float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "drawing/engine/drawer.h"
@@ -15,7 +16,6 @@ namespace brinko {
 namespace {
 
 constexpr float kCursiveJoint = 0.01f;
-constexpr float kFarAway = 1e7f;
 constexpr float kNoMotion = 1e-8f;
 
 float SegmentLength(const Stroke& stroke, int segment) {
@@ -147,15 +147,18 @@ void DynamicFreeTracing::ComputeRects() {
 }
 
 void DynamicFreeTracing::StartDrawing(const Pattern& newPattern, Asset<Texture> templateTexture) {
-  if (newPattern.empty() || newPattern.front().empty())
-    throw ScriptError("a pattern to trace needs a stroke with a point");
+  // A stroke text may hold a stroke of no points, which leaves nothing to trace.
+  Pattern strokes;
+  std::ranges::copy_if(newPattern, std::back_inserter(strokes),
+                       [](const Stroke& stroke) { return !stroke.empty(); });
+  if (strokes.empty()) throw ScriptError("a pattern to trace needs a stroke with a point");
   if (!started) SetUp();
   stateMachine->Clear();
   StartPointRecording();
   if (imageBase) imageBase->texture = std::move(templateTexture);
   TintOver(colorStroke);
   if (imageUnder) imageUnder->color = colorStroke;
-  pattern = newPattern;
+  pattern = std::move(strokes);
   ClearOver();
   ClearUnder();
   lastStrokePoint = pattern.front().front();
@@ -209,18 +212,7 @@ void DynamicFreeTracing::ClearUnder() {
 }
 
 void DynamicFreeTracing::PasteDrawing() {
-  for (size_t index = 0; index < pixelsUnder.size(); ++index) {
-    const Pixel over = drawingCanvas.pixels[index];
-    if (over.a == 0) continue;
-    const float share = static_cast<float>(over.a) / 255;
-    Pixel& under = pixelsUnder[index];
-    const auto blend = [share](uint8_t from, uint8_t to) {
-      return static_cast<uint8_t>(
-          std::lerp(static_cast<float>(from), static_cast<float>(to), share));
-    };
-    under = {blend(under.r, over.r), blend(under.g, over.g), blend(under.b, over.b),
-             blend(under.a, over.a)};
-  }
+  ComposeOver(pixelsUnder, drawingCanvas.pixels);
   UpdateTextureUnder();
   ClearOver();
 }
@@ -429,46 +421,15 @@ bool DynamicFreeTracing::DrawingState::Move(Vec2 c) {
   if (glm::length(d) <= kNoMotion) return false;
   const Stroke& stroke = judge.pattern[static_cast<size_t>(strokeIndex)];
   const int lastPoint = static_cast<int>(stroke.size()) - 1;
-  const int j = segmentIndex;
   const float reach2 = judge.maxError * judge.maxError;
 
   judge.drawingCanvas.NextStrokeF(c);
   if (judge.onTracePoint) judge.onTracePoint(c);
   judge.RecordPoint(c);
 
-  // How far along the stroke this movement passed near its points.
-  int i = j;
-  while (i + 1 <= lastPoint &&
-         SquaredDistanceToSegment(stroke[static_cast<size_t>(i + 1)], p, c) <= reach2)
-    ++i;
-  int bound = i;
-  float best = -std::numeric_limits<float>::infinity();
-  for (int k = j + 1; k <= i - 1; ++k) {
-    const float along = glm::dot(stroke[static_cast<size_t>(k)] - p, d);
-    if (along > best) {
-      best = along;
-      bound = k;
-    }
-  }
-  if (bound >= lastPoint) bound -= 1;
-
-  int nearest = -1;
-  float nearest2 = std::numeric_limits<float>::infinity();
-  Vec2 nearestPoint = c;
-  for (int k = j; k <= bound; ++k) {
-    const Vec2 a = stroke[static_cast<size_t>(k)];
-    const Vec2 b = stroke[static_cast<size_t>(k + 1)];
-    const float d2 = SquaredDistanceToSegment(c, a, b);
-    if (d2 > kFarAway) LogInfo("error goes here");
-    if (d2 < nearest2) {
-      nearest2 = d2;
-      nearest = k;
-      const Vec2 ab = b - a;
-      const float length2 = glm::dot(ab, ab);
-      nearestPoint =
-          a + ab * (length2 > 0 ? std::clamp(glm::dot(c - a, ab) / length2, 0.0f, 1.0f) : 0.0f);
-    }
-  }
+  const StrokeFollow follow = FollowStroke(stroke, segmentIndex, p, c, judge.maxError);
+  const int nearest = follow.segment;
+  const float nearest2 = follow.distance2;
   const float m = std::sqrt(nearest2);
   judge.linearErrorCalculator.AddValue(nearest2);
   judge.limitedCurvatureCalculator.AddValue(m / judge.maxError, glm::length(d));
@@ -491,7 +452,7 @@ bool DynamicFreeTracing::DrawingState::Move(Vec2 c) {
       return true;
     }
   }
-  if (judge.debugPoint) judge.PlaceMarker(judge.debugPoint, nearestPoint);
+  if (judge.debugPoint) judge.PlaceMarker(judge.debugPoint, follow.closest);
   return false;
 }
 

@@ -141,8 +141,8 @@ class DynamicFreeTracing : public Component {
   void Start() override;
   void Update() override;
 
-  /// Ends whatever tracing runs and starts on this pattern (at least one stroke of at least one
-  /// point) over the template.
+  /// Ends whatever tracing runs and starts on this pattern over the template. Strokes of no
+  /// points are left out; at least one stroke must have a point.
   void StartDrawing(const Pattern& pattern, Asset<Texture> templateTexture);
   /// Ends every state; nothing happens until the next `StartDrawing`.
   void Cancel();

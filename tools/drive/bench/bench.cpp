@@ -15,7 +15,7 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[] = {
     {"objects", BenchObjects},   {"board", BenchBoard},     {"letters", BenchLetters},
-    {"tracking", BenchTracking}, {"targets", BenchTargets},
+    {"tracking", BenchTracking}, {"targets", BenchTargets}, {"drawing", BenchDrawing},
 };
 
 }  // namespace
