@@ -11,6 +11,7 @@
 #include "games/capture/capture.h"
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
+#include "games/shapes/shapes.h"
 #include "games/syllables/syllables.h"
 #include "games/tracing/tracing.h"
 #include "games/writing/writing.h"
@@ -54,6 +55,7 @@ void RegisterFamilies() {
   RegisterGrammarGames();
   RegisterRelationGames();
   RegisterSyllableGames();
+  RegisterShapeGames();
   RegisterTracingGames();
   RegisterWritingGames();
 }

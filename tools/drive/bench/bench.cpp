@@ -16,6 +16,7 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {
     {"objects", BenchObjects},   {"board", BenchBoard},     {"letters", BenchLetters},
     {"tracking", BenchTracking}, {"targets", BenchTargets}, {"drawing", BenchDrawing},
+    {"painting", BenchPainting},
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/random.h"
 #include "platform/scene/time.h"
 #include "theme/surfaces.h"
 
@@ -78,29 +77,6 @@ LinearProgressBar& AddLinearProgressBar(Object& parent, std::string name,
   bar.loadingBar = fill.object;
   bar.textIndicator = label.object;
   return bar;
-}
-
-namespace {
-
-/// A uniformly random direction.
-Vec3 RandomDirection() {
-  while (true) {
-    const Vec3 point = Random::InsideUnitSphere();
-    const float length = glm::length(point);
-    if (length > 1e-3f) return point / length;
-  }
-}
-
-}  // namespace
-
-void FunnyDot::Update() {
-  movt -= Time::Delta() * Random::Range(3.0f, 5.0f);
-  if (movt >= 0) {
-    object->SetLocalPosition(movd + (object->LocalPosition() - movd) * movt);
-  } else {
-    movd = rpos + RandomDirection() * shakeA;
-    movt = 1;
-  }
 }
 
 }  // namespace brinko

@@ -10,6 +10,8 @@
 
 namespace brinko {
 
+// The wandering dot that goes with it is `FunnyDot`, of drawing/tracing/funny_dots.h.
+
 /// A horizontal bar that shows a percentage, with its whole number beside it, and glides to each
 /// new amount at a steady speed.
 class LinearProgressBar final : public Component {
@@ -49,18 +51,5 @@ class LinearProgressBar final : public Component {
 /// A rounded track with its fill and a label in the middle.
 LinearProgressBar& AddLinearProgressBar(Object& parent, std::string name,
                                         const theme::Place& place);
-
-/// Keeps an object wandering around its rest position, easing it towards random points on a sphere.
-class FunnyDot final : public Component {
- public:
-  /// In the parent's space.
-  Vec3 rpos{0};
-  float shakeA = 1;
-  /// The share of the easing still to run, from 1 down to 0.
-  float movt = 0;
-  Vec3 movd{0};
-
-  void Update() override;
-};
 
 }  // namespace brinko

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/tracing/funny_dots.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace brinko {
