@@ -55,8 +55,8 @@ void RegisterFamilies() {
   RegisterGrammarGames();
   RegisterRelationGames();
   RegisterSyllableGames();
-  RegisterShapeGames();
   RegisterTracingGames();
+  RegisterShapeGames();
   RegisterWritingGames();
 }
 

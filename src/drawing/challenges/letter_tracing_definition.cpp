@@ -29,14 +29,16 @@ std::optional<LetterTracingGenericDefinition> LetterTracingGenericDefinition::Lo
 
 LetterPaths::CursiveEdition CursiveEditionOfApp() {
   switch (AppModes::Instance().appType) {
-    case APPTYPE::BRINKO: return LetterPaths::CursiveEdition::OwnProduct;
-    case APPTYPE::TQ: return LetterPaths::CursiveEdition::PartnerWorkbook;
-    default: return LetterPaths::CursiveEdition::Other;
+    case APPTYPE::BRINKO:
+      return LetterPaths::CursiveEdition::OwnProduct;
+    case APPTYPE::TQ:
+      return LetterPaths::CursiveEdition::PartnerWorkbook;
+    default:
+      return LetterPaths::CursiveEdition::Other;
   }
 }
 
-std::pair<std::string, std::string> LetterPicture(LetterTracingType type,
-                                                  std::string_view letter) {
+std::pair<std::string, std::string> LetterPicture(LetterTracingType type, std::string_view letter) {
   const bool upper = LetterPaths::IsUpperCase(letter);
   const std::string kind = upper ? "upper" : "lower";
   const std::string folder = upper ? "Uppercase/" : "Lowercase/";
@@ -48,7 +50,8 @@ std::pair<std::string, std::string> LetterPicture(LetterTracingType type,
     case LetterTracingType::SCRIPT:
       return {"AssetBundle/Letters/Script/" + folder,
               fmt::format("activity_trace_letter_script_fill_{}case_{}", kind, name)};
-    default: return {"AssetBundle/Letters/Normal/" + folder, std::string(letter)};
+    default:
+      return {"AssetBundle/Letters/Normal/" + folder, std::string(letter)};
   }
 }
 

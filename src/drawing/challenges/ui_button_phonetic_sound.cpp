@@ -3,6 +3,8 @@
 #include "content/clips.h"
 #include "core/brinko_info.h"
 #include "platform/base/strings.h"
+#include "platform/ui/button.h"
+#include "theme/theme.h"
 
 namespace brinko {
 
@@ -27,6 +29,17 @@ float UIButtonPhoneticSound::ScaleFor(float screenWidth) {
   if (screenWidth <= 145) return 0.7f;
   if (screenWidth <= 200) return 0.8f;
   return 1;
+}
+
+UIButtonPhoneticSound& AddPhoneticSoundButton(Object& parent, const theme::Place& place) {
+  Object& container = theme::AddBox(parent, "ButtonPhoneticSound", place);
+  Button& speaker = theme::AddIconButton(container, "Speaker", "speaker", {}, theme::kBlue);
+  UIButtonPhoneticSound& phonetic = container.Add<UIButtonPhoneticSound>();
+  phonetic.containerButton = container;
+  phonetic.audioSource = container.Add<AudioSource>();
+  phonetic.audioSource->playOnWake = false;
+  speaker.onClick.Bind(phonetic, &UIButtonPhoneticSound::PlayFoneticSoundLetter);
+  return phonetic;
 }
 
 }  // namespace brinko

@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object.h"
+#include "theme/place.h"
 
 namespace brinko {
 
@@ -25,5 +26,10 @@ class UIButtonPhoneticSound final : public Component {
   /// 0.7 on the narrowest screens, 0.8 up to 200 canvas units, 1 on wider ones.
   static float ScaleFor(float screenWidth);
 };
+
+/// A round speaker button that says the letter's sound, in a container of its own
+/// ("ButtonPhoneticSound") that the screen's width scales. It starts shown; the games hide it
+/// where the letter's sound is not wanted.
+UIButtonPhoneticSound& AddPhoneticSoundButton(Object& parent, const theme::Place& place);
 
 }  // namespace brinko

@@ -1,24 +1,19 @@
 #include "drawing/tracing/dynamic_free_tracing.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/tracing/letter_tracing/letter_tracing_challenge_generic.h"
+#include "platform/base/random.h"
 #include "tests/drawing/support/child_trace.h"
+#include "tests/players/tracing/stroke_due.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::letter_tracing {
 namespace {
 
-/// The stroke due and those that a finger joins to it without lifting.
-Stroke StrokeDue(const DynamicFreeTracing& judge, int first) {
-  Stroke chain = judge.pattern[first];
-  for (size_t next = first + 1; judge.isCursive && next < judge.pattern.size(); ++next) {
-    if (glm::distance(judge.pattern[next].front(), judge.pattern[next - 1].back()) > 0.01f) break;
-    chain.insert(chain.end(), judge.pattern[next].begin() + 1, judge.pattern[next].end());
-  }
-  return chain;
-}
-
 struct Memory {
   uint64_t traces = 0;
+  std::optional<int> pick;
+  /// The letter has been touched, and the grid has not yet gone.
+  bool picked = false;
 };
 
 const drive::Player kPlayer(
@@ -28,20 +23,23 @@ const drive::Player kPlayer(
     [](drive::Play& play) {
       const auto& game = play.Find<LetterTracingChallengeGeneric>();
       Memory& memory = play.Remember<Memory>();
-      if (game.numView == 0 && game.gridGeneric->gridCreated && !game.gridGeneric->templates.empty()) {
-        // A letter of its own for each seed's run, so that every one gets played somewhere.
+      if (game.numView == 1) memory.picked = false;
+      if (game.numView == 0 && !memory.picked && game.gridGeneric->gridCreated &&
+          !game.gridGeneric->templates.empty()) {
+        // Each seed's run picks its own letter, so that runs together play them all.
         const auto& cards = game.gridGeneric->templates;
-        const Ref<UIGridGenericCard> card = cards[memory.traces % cards.size()];
+        if (!memory.pick) memory.pick = Random::Range(0, Count(cards));
+        const Ref<UIGridGenericCard> card = cards[*memory.pick];
         if (card->used) return;
         play.driver.ScrollTo(card->object);
         play.driver.Tap(card->object);
+        memory.picked = true;
         return;
       }
       if (!game.IsTracing()) return;
       auto& judge = const_cast<DynamicFreeTracing&>(*game.dynamic);
-      const auto* state = dynamic_cast<const DynamicFreeTracing::DrawingState*>(judge.CurrentState());
-      if (!state || state->drawing) return;
-      const Stroke stroke = StrokeDue(judge, state->strokeIndex);
+      const Stroke stroke = StrokeDue(judge);
+      if (stroke.empty()) return;
       const uint64_t seed = ++memory.traces;
       if (play.WantsMistake()) {
         // The stroke from its wrong end, or for a dot a touch well away from it.

@@ -127,11 +127,13 @@ std::vector<Vec2> RegularCorners(const Source& entry) {
   return points;
 }
 
+/// One stroke round the corners and back to the first: a finger goes on round a corner far more
+/// surely than it ends one stroke at it and begins the next.
 Glyph Sides(const std::vector<Vec2>& corners) {
-  Glyph glyph;
+  StrokePath outline;
   for (size_t k = 0; k < corners.size(); ++k)
-    glyph.push_back({Line(corners[k], corners[(k + 1) % corners.size()])});
-  return glyph;
+    outline.push_back(Line(corners[k], corners[(k + 1) % corners.size()]));
+  return {outline};
 }
 
 Glyph ReadEntry(const Source& book, const Source& entry, int depth) {

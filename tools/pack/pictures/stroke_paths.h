@@ -18,7 +18,7 @@ using Glyph = std::vector<StrokePath>;
 
 /// One glyph of a glyph book. An entry is a list of strokes, each a path in hundredths of the
 /// picture ("M x y", then "L x y", "C x1 y1 x2 y2 x y" and "A cx cy rx ry from to" in degrees,
-/// counter-clockwise), or `{polygon: [[x, y], ...]}` with a stroke for each side, or
+/// counter-clockwise), or `{polygon: [[x, y], ...]}` as one stroke round its corners, or
 /// `{regular: sides, radius: r, inner: r}` from the top vertex counter-clockwise (with `inner`, a
 /// star). A stroke may also be `{glyph: name, at: x, scale: s}`: the strokes of another entry,
 /// narrowed by `s` about the middle and moved to `at`.

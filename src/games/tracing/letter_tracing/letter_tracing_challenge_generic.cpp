@@ -2,24 +2,23 @@
 
 #include <fmt/format.h>
 
-#include "behaviours/scene_utils.h"
 #include "challenges/framework/answers.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
-#include "challenges/widgets/motion/animate_scale_up_down.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "drawing/challenges/dots_on_judge.h"
 #include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/formats/letter_paths.h"
+#include "drawing/tracing/checkmarks.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
+#include "drawing/tracing/funny_dots.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
-#include "drawing/widgets/progress/linear_progress_bar.h"
 #include "platform/base/log.h"
-#include "platform/base/random.h"
 #include "platform/base/strings.h"
 
 namespace brinko {
@@ -66,7 +65,8 @@ Task LetterTracingChallengeGeneric::StartUp() {
                            soundsVfs.Require<AudioClip>(kInstructions[1])};
   if (AppModes::IsMXTQ() && Language::Code() == "ES") {
     LogInfo("<mx> ENTER");
-    instructionsCompanion.push_back(soundsVfs.Require<AudioClip>("you_must_follow_the_model_letter"));
+    instructionsCompanion.push_back(
+        soundsVfs.Require<AudioClip>("you_must_follow_the_model_letter"));
   } else {
     instructionsCompanion.push_back(soundsVfs.Require<AudioClip>(kInstructions[2]));
   }
@@ -94,9 +94,10 @@ void LetterTracingChallengeGeneric::FillGrid() {
     for (const std::string& letter : letters)
       gridGeneric->specificACs.push_back(definition->CardOf(letter));
   }
-  const TYPE_GRID type = definition->type == LetterTracingType::CURSIVE ? TYPE_GRID::TracingCursiveUpLow
-                         : definition->type == LetterTracingType::SCRIPT ? TYPE_GRID::TracingScriptUpLow
-                                                                         : TYPE_GRID::TracingLow;
+  const TYPE_GRID type =
+      definition->type == LetterTracingType::CURSIVE  ? TYPE_GRID::TracingCursiveUpLow
+      : definition->type == LetterTracingType::SCRIPT ? TYPE_GRID::TracingScriptUpLow
+                                                      : TYPE_GRID::TracingLow;
   gridGeneric->BuildGrid(
       letters, [this](const std::string& letter) { HandleActionTQ(letter); }, type,
       definition->achievementCardIsPrefix ? "" : definition->achievementCard, true, false, false,
@@ -120,13 +121,17 @@ float LetterTracingChallengeGeneric::SizeFactor(const std::string& letter, bool 
 
 void LetterTracingChallengeGeneric::ChangeSizeByLetter(const std::string& letter) {
   if (!dynamicTracingRect) return;
-  const float side = SizeFactor(letter, BrinkoInfo::IsTablet()) * BrinkoInfo::Instance().screenWidth;
+  const float side =
+      SizeFactor(letter, BrinkoInfo::IsTablet()) * BrinkoInfo::Instance().screenWidth;
   dynamicTracingRect->Rect().SetSizeDelta({side, side});
 }
 
 void LetterTracingChallengeGeneric::HandleActionTQ(const std::string& letter) {
   LogInfo("<grid><challenge> - HandleActionTQ() {}", letter);
-  Run(PickLetter(letter));
+  // A second letter picked before the grid has gone takes the first one's place: two would both
+  // start, one over the other.
+  pickCR.Stop();
+  pickCR = Run(PickLetter(letter));
 }
 
 Task LetterTracingChallengeGeneric::PickLetter(std::string letter) {
@@ -162,7 +167,7 @@ void LetterTracingChallengeGeneric::StartLetter() {
   cardAC = definition->CardOf(currentLetter);
   if (uIButtonFoneticSound) uIButtonFoneticSound->SetLetterSound(currentLetter);
   numView = 1;
-  ClearDots();
+  if (funnyDots) funnyDots->Clear();
 
   const std::string path =
       definition->type == LetterTracingType::SCRIPT ? LetterPaths::ScriptLetterPath(currentLetter)
@@ -178,12 +183,10 @@ void LetterTracingChallengeGeneric::StartLetter() {
 
   dynamic->onPathFinishCallback = [this] { OnPathFinish(); };
   dynamic->onStrokeWrongCallback = [this] { OnStrokeWrong(); };
-  dynamic->onStrokeRightCallback = [this] { addedDots.clear(); };
-  dynamic->onStrokeImmediateWrongCallback = [this] { OnImmediateWrong(); };
-  dynamic->onTracePoint = [this](Vec2 point) { OnTracePoint(point); };
-
-  const Vec2 size = object->Rect().Size();
-  cradius = glm::length(size);
+  FollowWithDots(*dynamic, funnyDots);
+  // The dots come from beyond the corners of the activity's own rectangle.
+  if (funnyDots)
+    funnyDots->cradius = glm::length(Vec2(object->Rect().Size()) * Vec2(object->WorldScale()));
   letterCR.Stop();
   letterCR = Run(Prompt(currentLetter));
 }
@@ -213,7 +216,7 @@ Task LetterTracingChallengeGeneric::Prompt(std::string letter) {
 
 void LetterTracingChallengeGeneric::OnPathFinish() {
   Answers::SetOptionInCard(AsciiUpper(currentLetter), true, cardAC);
-  addedDots.clear();
+  if (funnyDots) funnyDots->Keep();
   LevelBar().IncreaseLevelBar();
   if (levels[numLv].CheckIfWin()) {
     Controller().finishChallenge = true;
@@ -229,88 +232,18 @@ Task LetterTracingChallengeGeneric::Completion() {
 }
 
 Task LetterTracingChallengeGeneric::Repeat() {
-  co_await CheckmarkDisplay(false);
+  if (checkmarks) co_await checkmarks->Show();
   co_await Seconds(2);
   SetLevel();
   ChallengeController::ShowUICanvas();
 }
 
-Task LetterTracingChallengeGeneric::CheckmarkDisplay(bool withButton) {
-  ShowGroup(canvasGroupCheckmark, true);
-  if (animCheckmark) animCheckmark->SetAnimToTarget();
-  co_await Seconds(0.5f);
-  if (audioSource) audioSource->PlayOneShot(Congratulations::GetAudioClipRandomCongratulation());
-  if (animCheckmark) animCheckmark->SetAnimToOrigin();
-  ShowGroup(canvasGroupCheckmarkCircle, true);
-  if (animCheckmarkCircle) animCheckmarkCircle->SetAnimToTarget();
-  if (!withButton) co_return;
-  co_await Seconds(1.5f);
-  ShowGroup(canvasGroupButtonNext, true);
-}
-
-bool LetterTracingChallengeGeneric::RemindsOnError(int timesWrongBefore) {
-  return timesWrongBefore == 1 || timesWrongBefore == 3;
-}
-
 void LetterTracingChallengeGeneric::OnStrokeWrong() {
-  const int before = timesWrong;
-  timesWrong = before + 1;
-  if (RemindsOnError(before) && audioSource) {
+  if (errors.OnError() && audioSource) {
     audioSource->clip = instructionsCompanion[2];
     audioSource->Play();
   }
-  if (timesWrong == 4) timesWrong = 1;
   Answers::SetOptionInCard(AsciiUpper(currentLetter), false, cardAC);
-}
-
-Vec3 LetterTracingChallengeGeneric::RandomOffPoint() const {
-  const Vec2 direction = glm::normalize(Random::InsideUnitCircle() + Vec2(1e-4f, 0));
-  return dotsContainer->Position() + Vec3(direction * cradius, 0);
-}
-
-void LetterTracingChallengeGeneric::OnTracePoint(Vec2 point) {
-  const Vec2 gap = point - lastDotPoint;
-  if (glm::dot(gap, gap) <= minDotDistance * minDotDistance) return;
-  lastDotPoint = point;
-  if (!dynamic) {
-    LogInfo("<challenge> - Dynamic NULL");
-    return;
-  }
-  Object& holder = Object::Create("FunnyDotHolder", dotsContainer);
-  holder.SetPosition(RandomOffPoint());
-  if (!funnyDotPrefab) {
-    LogInfo("<challenge> - pf NULL");
-    return;
-  }
-  Object& dot = funnyDotPrefab->Copy(holder);
-  dot.SetActive(true);
-  dot.SetLocalPosition(Vec3(0));
-  if (!dot.Get<FunnyDot>()) dot.Add<FunnyDot>();
-  Run(SceneUtils::MoveObject(holder, dynamic->Canvas2World(point), 0.4f));
-  AudioSource& scream = holder.Add<AudioSource>();
-  scream.playOnWake = false;
-  scream.pitch = Random::Range(1.0f, 1.6f);
-  scream.volume = Random::Range(0.2f, 0.4f);
-  scream.clip = dotScreamClip;
-  scream.Play();
-  addedDots.push_back(holder);
-}
-
-void LetterTracingChallengeGeneric::OnImmediateWrong() {
-  for (const Ref<Object>& dot : addedDots) {
-    if (!dot) continue;
-    Run([](Ref<Object> moving, Vec3 to) -> Task {
-      co_await SceneUtils::MoveObject(moving, to, 0.4f);
-      if (moving) moving->Destroy();
-    }(dot, RandomOffPoint()));
-  }
-  addedDots.clear();
-}
-
-void LetterTracingChallengeGeneric::ClearDots() {
-  addedDots.clear();
-  if (!dotsContainer) return;
-  dotsContainer->DestroyChildren();
 }
 
 bool LetterTracingChallengeGeneric::IsTracing() const {
@@ -328,7 +261,7 @@ void LetterTracingChallengeGeneric::TouchButtonExit() {
     if (audioSource) audioSource->Stop();
     ShowGroup(canvasGroupButtonNext, false);
     HideCheckmarks();
-    ClearDots();
+    if (funnyDots) funnyDots->Clear();
     gridGeneric->ShowGrid(true);
     LevelBar().ResetLevelBar();
     LevelBar().HideLevelBar();
@@ -354,10 +287,7 @@ void LetterTracingChallengeGeneric::ShowGroup(const Ref<CanvasGroup>& group, boo
 }
 
 void LetterTracingChallengeGeneric::HideCheckmarks() {
-  ShowGroup(canvasGroupCheckmark, false);
-  ShowGroup(canvasGroupCheckmarkCircle, false);
-  if (animCheckmark) animCheckmark->SetNormalScale();
-  if (animCheckmarkCircle) animCheckmarkCircle->SetNormalScale();
+  if (checkmarks) checkmarks->Hide();
 }
 
 }  // namespace brinko

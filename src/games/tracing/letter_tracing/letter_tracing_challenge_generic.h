@@ -8,13 +8,15 @@
 #include "challenges/framework/level.h"
 #include "content/vfs.h"
 #include "drawing/challenges/letter_tracing_definition.h"
+#include "drawing/tracing/tracing_surface.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/canvas_group.h"
 
 namespace brinko {
 
-class AnimateScaleUpDown;
+class Checkmarks;
 class DynamicFreeTracing;
+class FunnyDots;
 class UIButtonPhoneticSound;
 class UIGridGeneric;
 
@@ -29,18 +31,12 @@ class LetterTracingChallengeGeneric final : public Challenge {
   Ref<UIGridGeneric> gridGeneric;
   Ref<Object> dynamicTracingRect;
   Ref<CanvasGroup> canvasGroupButtonNext;
-  Ref<CanvasGroup> canvasGroupCheckmark;
-  Ref<CanvasGroup> canvasGroupCheckmarkCircle;
-  Ref<AnimateScaleUpDown> animCheckmark;
-  Ref<AnimateScaleUpDown> animCheckmarkCircle;
+  Ref<Checkmarks> checkmarks;
   Ref<Object> containerButtonFoneticSound;
   Ref<UIButtonPhoneticSound> uIButtonFoneticSound;
   Ref<AudioSource> audioSource;
-  /// An inactive dot, copied for each one that flies in.
-  Ref<Object> funnyDotPrefab;
-  Ref<Object> dotsContainer;
-  float minDotDistance = 0.05f;
-  Asset<AudioClip> dotScreamClip;
+  /// They follow the finger.
+  Ref<FunnyDots> funnyDots;
 
   // While it runs.
   std::optional<LetterTracingGenericDefinition> definition;
@@ -55,11 +51,8 @@ class LetterTracingChallengeGeneric final : public Challenge {
   /// The letter being traced, as the definition writes it.
   std::string currentLetter;
   std::string cardAC;
-  int timesWrong = 0;
-  /// The dots of the stroke being traced, which scatter when it goes wrong.
-  std::vector<Ref<Object>> addedDots;
-  Vec2 lastDotPoint{0};
-  float cradius = 0;
+  /// Never reset while the activity runs.
+  TracingErrorReminder errors;
 
   void Start() override;
 
@@ -77,8 +70,6 @@ class LetterTracingChallengeGeneric final : public Challenge {
 
   /// The side of the tracing square, as a share of the screen's width.
   static float SizeFactor(const std::string& letter, bool tablet);
-  /// Whether the wrong stroke that makes `timesWrong` this is one that the reminder follows.
-  static bool RemindsOnError(int timesWrongBefore);
 
  private:
   Task StartUp();
@@ -91,20 +82,15 @@ class LetterTracingChallengeGeneric final : public Challenge {
 
   void OnPathFinish();
   void OnStrokeWrong();
-  void OnImmediateWrong();
-  void OnTracePoint(Vec2 point);
 
   Task Prompt(std::string letter);
   Task Completion();
   Task Repeat();
-  Task CheckmarkDisplay(bool withButton);
 
   void ShowGroup(const Ref<CanvasGroup>& group, bool shown);
   void HideCheckmarks();
-  /// Destroys every dot.
-  void ClearDots();
-  Vec3 RandomOffPoint() const;
 
+  TaskHandle pickCR;
   TaskHandle letterCR;
   /// The pause after a right letter, before it is traced again; leaving stops it.
   TaskHandle repeatCR;
