@@ -5,12 +5,15 @@
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
 #include "core/country.h"
+#include "core/glyphs.h"
 #include "core/language.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
 #include "platform/ui/canvas.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko {
 namespace {
@@ -195,6 +198,54 @@ TEST(Writing, TheSurfaceKeepsItsCanvasesSmallAndInTheRectanglesShape) {
     EXPECT_EQ(surface.draw_canvas->w, row.w);
     EXPECT_THROW(surface.Init(), std::logic_error);
     canvas.object->Destroy();
+  }
+}
+
+}  // namespace
+}  // namespace brinko
+
+namespace brinko {
+namespace {
+
+TEST(Writing, TheWordStripsTilesFitTheWord) {
+  EXPECT_FLOAT_EQ(Chall2Word::TileSide({300, 100}, 4), 75);
+  EXPECT_FLOAT_EQ(Chall2Word::TileSide({300, 100}, 10), 30);
+  EXPECT_FLOAT_EQ(Chall2Word::TileSide({300, 100}, 2), 80);
+}
+
+TEST(Writing, TheShapeCardSaysHowManySidesItsShapeHas) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "KIN_MAT_2_Shapes");
+  driver.Until([] { return static_cast<bool>(FindComponent<Challenge_C2_Level>()); }, "a level");
+  const auto& level = *FindComponent<Challenge_C2_Level>();
+  const Ref<Object> card = level.cardImage;
+  const Challenge_C2_Card& model = *card->Get<Challenge_C2_Card>();
+  for (int touch = 0; touch < 3; ++touch) {
+    driver.Until([&] { return level.Surfaces().at(0)->IsWaitingForStroke(); }, "the guide");
+    const std::string shape = level.currentLetter;
+    SCOPED_TRACE(shape);
+    const int sides = *Glyphs::GetNumberSegmentShape(std::stoi(shape));
+    driver.Tap(card);
+    ASSERT_TRUE(model.sounds.at(0)->clip);
+    EXPECT_EQ(model.sounds[0]->clip->Name(), std::to_string(sides));
+    driver.Wait(model.sounds[0]->clip->Length() + 0.1f);
+    // Neither the circle nor the ellipse has sides to count.
+    EXPECT_EQ(model.sounds[0]->clip->Name(),
+              shape == "1" || shape == "7" ? std::to_string(sides) : "Sides");
+    if (touch == 2) break;
+    // Write the shape, to meet the next one.
+    for (size_t k = 0; k < level.Surfaces()[0]->points.size(); ++k) {
+      const Ref<Challenge_C2_Draw> surface = level.Surfaces()[0];
+      driver.Until([&] { return surface->IsWaitingForStroke(); }, "the next stroke");
+      std::vector<Vec2> pixels;
+      for (const Vec2& p : surface->points[static_cast<size_t>(surface->s_i)]) {
+        pixels.push_back(surface->ScreenPoint(p));
+      }
+      driver.Trace(pixels);
+    }
+    driver.Until(
+        [&] { return level.Surfaces()[0]->new_letter == 0 && !level.Surfaces()[0]->completedDraw; },
+        "the next shape", 20);
   }
 }
 
