@@ -135,7 +135,7 @@ void BuildWordLevel(Object& root) {
   root.Add<Challenge_C2_Level_4>();
   AddTopRow(root);
   Object& room = WritingRoom(root);
-  Object& strip = theme::AddBox(room, "Word", {.y = 1, .w = 176, .h = 32, .dy = -16});
+  Object& strip = theme::AddBox(room, "Word", {.y = 0, .w = 176, .h = 32, .dy = 161});
   theme::AddPanel(strip, "Shelf", {},
                   {.color = kWhite.WithAlpha(0.7f), .radius = 10, .shadow = false})
       .takesTouches = false;
