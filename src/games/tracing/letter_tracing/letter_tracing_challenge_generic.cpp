@@ -41,15 +41,11 @@ Text Shown(const std::string& letter) {
 }  // namespace
 
 void LetterTracingChallengeGeneric::Start() {
-  Run(StartUp());
-}
-
-Task LetterTracingChallengeGeneric::StartUp() {
   if (challengeSlug.empty()) challengeSlug = Controller().challengePlayed;
   definition = LetterTracingGenericDefinition::Load(Language::Code(), challengeSlug);
   if (!definition) {
     LogError("<challenge> - no definition for {}", challengeSlug);
-    co_return;
+    return;
   }
   letters = definition->letters;
   optionsGrid = letters;
@@ -80,7 +76,6 @@ Task LetterTracingChallengeGeneric::StartUp() {
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstructions[0]));
   Banner().ShowMessage(LengthOf(instructionsCompanion[0]) + 2);
   ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
-  co_return;
 }
 
 void LetterTracingChallengeGeneric::FillGrid() {

@@ -72,7 +72,6 @@ class LetterTracingChallengeGeneric final : public Challenge {
   static float SizeFactor(const std::string& letter, bool tablet);
 
  private:
-  Task StartUp();
   Task PickLetter(std::string letter);
   void SetLevel();
   void StartLetter();
