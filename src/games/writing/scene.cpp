@@ -4,7 +4,6 @@
 #include "challenges/kit/board.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
-#include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 
@@ -174,16 +173,10 @@ void BuildWritingScene(Scene& scene) {
   game.gridGeneric = AddGridGeneric(*board.canvas.object);
 
   // The letter's sound, between the model card and the companion.
-  Object& sound = theme::AddBox(board.area, "ButtonPhoneticSound",
-                                {.x = 0.5f, .y = 1, .w = 34, .h = 34, .dy = -37});
-  Button& speaker = theme::AddIconButton(sound, "Speaker", "speaker", {}, theme::kBlue);
-  UIButtonPhoneticSound& phonetic = sound.Add<UIButtonPhoneticSound>();
-  phonetic.containerButton = sound;
-  phonetic.audioSource = sound.Add<AudioSource>();
-  phonetic.audioSource->playOnWake = false;
-  speaker.onClick.Bind(phonetic, &UIButtonPhoneticSound::PlayFoneticSoundLetter);
-  sound.SetActive(false);
-  game.containerButtonFoneticSound = sound;
+  UIButtonPhoneticSound& phonetic =
+      AddPhoneticSoundButton(board.area, {.x = 0.5f, .y = 1, .w = 34, .h = 34, .dy = -37});
+  phonetic.containerButton->SetActive(false);
+  game.containerButtonFoneticSound = phonetic.containerButton;
   game.uIButtonFoneticSound = phonetic;
 }
 
