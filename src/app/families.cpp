@@ -9,6 +9,7 @@
 #include "experiences/experiences.h"
 #include "games/banks/lessons.h"
 #include "games/capture/capture.h"
+#include "games/cursive/cursive.h"
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
 #include "games/shapes/shapes.h"
@@ -51,6 +52,7 @@ void RegisterFamilies() {
   RegisterChallengeFramework();
   RegisterDrawing();
   RegisterCaptureGames();
+  RegisterCursiveGames();
   RegisterLessons();
   RegisterGrammarGames();
   RegisterRelationGames();

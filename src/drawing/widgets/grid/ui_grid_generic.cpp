@@ -387,9 +387,13 @@ std::vector<Ref<UIStarCursiveLetter>> AddGridStars(Object& card) {
   return stars;
 }
 
+Animator& AddGridCardAnimation(Object& card) {
+  RegisterCardAnimation();
+  return Experience::SetAnimator(card, kCardAnimation);
+}
+
 UIGridGenericCard& AddGridCard(Object& parent, std::string name) {
   using namespace theme;
-  RegisterCardAnimation();
   const Card face = AddCard(parent, std::move(name));
   Object& card = face.object;
   UIGridGenericCard& self = card.Add<UIGridGenericCard>();
@@ -416,7 +420,7 @@ UIGridGenericCard& AddGridCard(Object& parent, std::string name) {
   self.padlock = veil.object;
   veil.object->SetActive(false);
 
-  self.anim = Experience::SetAnimator(card, kCardAnimation);
+  self.anim = AddGridCardAnimation(card);
   card.Add<Button>().onClick.Bind(self, &UIGridGenericCard::Touch);
   return self;
 }
@@ -425,7 +429,8 @@ UIGridGeneric& AddGridGeneric(Object& parent, float topRoom) {
   using namespace theme;
   Object& root = AddBox(parent, "GridGeneric");
   UIGridGeneric& grid = root.Add<UIGridGeneric>();
-  grid.background = root.Add<Image>(grid.blue);
+  grid.background = AddBackdrop(root, Backdrop::Paper);
+  grid.background->color = grid.blue;
   grid.audio = root.Add<AudioSource>();
 
   ScrollView& view =

@@ -220,6 +220,9 @@ UIGridGeneric& AddGridGeneric(Object& parent, float topRoom = 72);
 /// padlock; it sizes itself to the rectangle that it is given.
 UIGridGenericCard& AddGridCard(Object& parent, std::string name);
 
+/// The bounce of a card when it is touched, on the trigger "play".
+Animator& AddGridCardAnimation(Object& card);
+
 /// Three stars in a row along the foot of a card.
 std::vector<Ref<UIStarCursiveLetter>> AddGridStars(Object& card);
 
