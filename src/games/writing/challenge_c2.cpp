@@ -21,17 +21,6 @@
 namespace brinko {
 namespace {
 
-bool Has(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
-std::vector<std::string> Range(int from, int to) {
-  std::vector<std::string> numbers;
-  for (int n = from; n <= to; ++n)
-    numbers.push_back(std::to_string(n));
-  return numbers;
-}
-
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -50,16 +39,33 @@ bool IsBook(TQMODE book) {
 
 }  // namespace
 
+std::vector<std::string> Challenge_C2::Numbers(int from, int to) {
+  std::vector<std::string> numbers;
+  for (int n = from; n <= to; ++n)
+    numbers.push_back(std::to_string(n));
+  return numbers;
+}
+
+std::vector<std::string> Challenge_C2::Alphabet(std::string_view nn, bool consonantsOnly) {
+  std::vector<std::string> letters;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    const bool vowel = std::string_view("AEIOU").find(c) != std::string_view::npos;
+    if (!(consonantsOnly && vowel)) letters.emplace_back(1, c);
+    if (c == 'N' && !nn.empty()) letters.emplace_back(nn);
+  }
+  return letters;
+}
+
 bool Challenge_C2::WritesNumbers(std::string_view slug) {
-  return Has(slug, "Numbers");
+  return Contains(slug, "Numbers");
 }
 
 bool Challenge_C2::WritesShapes(std::string_view slug) {
-  return Has(slug, "Shapes");
+  return Contains(slug, "Shapes");
 }
 
 bool Challenge_C2::WritesLowercase(std::string_view slug) {
-  return !WritesNumbers(slug) && !WritesShapes(slug) && Has(slug, "Lower");
+  return !WritesNumbers(slug) && !WritesShapes(slug) && Contains(slug, "Lower");
 }
 
 bool Challenge_C2::WritesUppercase(std::string_view slug) {
@@ -216,16 +222,11 @@ Challenge_C2::GridOptions Challenge_C2::ChooseOptions() {
   };
 
   if (InSchoolPlay()) {
-    if (WritesNumbers(slug)) return numbers(Range(0, 20));
+    if (WritesNumbers(slug)) return numbers(Numbers(0, 20));
     if (WritesShapes(slug)) {
-      return shapes(Concat(Range(1, 13), {"15", "13", "14", "16", "17", "18", "19", "20"}));
+      return shapes(Concat(Numbers(1, 13), {"15", "13", "14", "16", "17", "18", "19", "20"}));
     }
-    std::vector<std::string> alphabet;
-    for (char c = 'A'; c <= 'Z'; ++c) {
-      alphabet.emplace_back(1, c);
-      if (c == 'N' && !Language::Is(LANGUAGE::EN)) alphabet.emplace_back("NN");
-    }
-    return letters(alphabet);
+    return letters(Alphabet(Language::Is(LANGUAGE::EN) ? "" : "NN"));
   }
 
   const std::string& target = BrinkoDataTrackable::Instance().trackableFound;
@@ -246,14 +247,14 @@ Challenge_C2::GridOptions Challenge_C2::ChooseOptions() {
     return letters(kVowels);
   }
   if (TargetIs("KVY1", 6)) {
-    if (IsBook(TQMODE::KVY3)) return numbers(Concat(Range(0, 9), Range(90, 99)), ID_L3);
-    if (IsBook(TQMODE::YWP3)) return numbers(Range(1, 5));
-    return numbers(Range(0, 10));
+    if (IsBook(TQMODE::KVY3)) return numbers(Concat(Numbers(0, 9), Numbers(90, 99)), ID_L3);
+    if (IsBook(TQMODE::YWP3)) return numbers(Numbers(1, 5));
+    return numbers(Numbers(0, 10));
   }
-  if (Has(target, "number")) {
-    if (IsBook(TQMODE::KVY2)) return numbers(Range(0, 20));
-    if (IsBook(TQMODE::YWP3)) return numbers(Range(1, 5));
-    return numbers(Range(0, 5));
+  if (Contains(target, "number")) {
+    if (IsBook(TQMODE::KVY2)) return numbers(Numbers(0, 20));
+    if (IsBook(TQMODE::YWP3)) return numbers(Numbers(1, 5));
+    return numbers(Numbers(0, 5));
   }
   if (TargetIs("KVY1", 3)) {
     SetCompanionInCenter();
@@ -274,8 +275,8 @@ Challenge_C2::GridOptions Challenge_C2::ChooseOptions() {
     return letters(kVowels);
   }
   if (!WritesNumbers(slug)) return letters(kVowels);
-  if (IsBook(TQMODE::YWP3)) return numbers(Range(1, 5));
-  return numbers(Range(0, 10));
+  if (IsBook(TQMODE::YWP3)) return numbers(Numbers(1, 5));
+  return numbers(Numbers(0, 10));
 }
 
 void Challenge_C2::SetShape() {

@@ -55,6 +55,11 @@ class Challenge_C2 : public Challenge {
   static bool WritesLowercase(std::string_view slug);
   static bool WritesUppercase(std::string_view slug);
 
+  /// "from" to "to".
+  static std::vector<std::string> Numbers(int from, int to);
+  /// The capitals in order, with ñ after N (under the name given) where it is wanted.
+  static std::vector<std::string> Alphabet(std::string_view nn, bool consonantsOnly = false);
+
   /// The cube play, the school play or the workbook play.
   static bool InCubePlay();
   static bool InSchoolPlay();

@@ -7,19 +7,16 @@
 #include "games/writing/levels.h"
 #include "games/writing/writing_surface.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/strings.h"
 #include "platform/scene/tween.h"
 
 namespace brinko {
 namespace {
 
-bool Has(std::string_view slug, std::string_view part) {
-  return slug.find(part) != std::string_view::npos;
-}
-
 Color CubeColour(const Text& c) {
   const std::string& slug = Challenge::Slug();
-  if (Has(slug, "Numbers")) return Palette::GetNumberColorInCube(std::atoi(c.Utf8().c_str()));
-  if (Has(slug, "Shape")) {
+  if (Contains(slug, "Numbers")) return Palette::GetNumberColorInCube(std::atoi(c.Utf8().c_str()));
+  if (Contains(slug, "Shape")) {
     return Palette::GetNumberColorInCube(
         Glyphs::GetNumberSegmentShape(std::atoi(c.Utf8().c_str())).value_or(0));
   }
@@ -74,12 +71,13 @@ void Challenge_C2_Card::PlaySoundNameCard() {
   if (!level) return;
   const std::string& slug = Challenge::Slug();
   AudioSource& voice = *sounds[0];
-  if (Has(slug, "Shapes")) {
+  if (Contains(slug, "Shapes")) {
     Run(PlayNumSides(level));
     return;
   }
-  voice.clip = Has(slug, "Numbers") ? Clips::GetAudioClipTeacherNumber(level->currentLetter)
-                                    : Clips::GetAudioClipTeacherExperience(level->currentSlugExp);
+  voice.clip = Contains(slug, "Numbers")
+                   ? Clips::GetAudioClipTeacherNumber(level->currentLetter)
+                   : Clips::GetAudioClipTeacherExperience(level->currentSlugExp);
   SetAudioMixer(voice, "Challenges", "Voice");
   voice.Play();
 }
@@ -114,8 +112,9 @@ void Chall2Word::SetWord(const std::string& s) {
   const float side = TileSide(strip, n);
   float x = (strip.x - side * static_cast<float>(n)) / 2;
   const std::string& slug = Challenge::Slug();
-  const bool pictures = Has(slug, "Numbers") || Has(slug, "Shapes") || Has(slug, "Uppercase") ||
-                        Has(slug, "Lowercase") || Has(slug, "Upper") || Has(slug, "Lower");
+  const bool pictures = Contains(slug, "Numbers") || Contains(slug, "Shapes") ||
+                        Contains(slug, "Uppercase") || Contains(slug, "Lowercase") ||
+                        Contains(slug, "Upper") || Contains(slug, "Lower");
   for (int i = 0; i < n; ++i) {
     const Text c = word[i];
     const std::string name = c.ToLower() == "ñ" ? "NN" : Glyphs::ReviewLetterAcent(c).Utf8();

@@ -23,23 +23,6 @@
 namespace brinko {
 namespace {
 
-std::vector<std::string> Range(int from, int to) {
-  std::vector<std::string> numbers;
-  for (int n = from; n <= to; ++n)
-    numbers.push_back(std::to_string(n));
-  return numbers;
-}
-
-std::vector<std::string> Alphabet(bool withNN, bool consonantsOnly) {
-  std::vector<std::string> letters;
-  for (char c = 'A'; c <= 'Z'; ++c) {
-    const bool vowel = std::string_view("AEIOU").find(c) != std::string_view::npos;
-    if (!(consonantsOnly && vowel)) letters.emplace_back(1, c);
-    if (c == 'N' && withNN) letters.emplace_back("Ñ");
-  }
-  return letters;
-}
-
 Level& CurrentLevel() {
   return *Challenge_C2::level;
 }
@@ -205,17 +188,17 @@ std::vector<std::string> Challenge_C2_SingleLevel::OwnList(Kind kind, std::strin
     }
   }
   if (Challenge_C2::WritesNumbers(slug)) {
-    if (kind == Kind::One) return Range(0, 4);
-    if (kind == Kind::Two) return Range(5, 9);
+    if (kind == Kind::One) return Challenge_C2::Numbers(0, 4);
+    if (kind == Kind::Two) return Challenge_C2::Numbers(5, 9);
     return {};
   }
   switch (kind) {
     case Kind::One:
       return {"A", "E", "I", "O", "U"};
     case Kind::Two:
-      return Alphabet(spanish, true);
+      return Challenge_C2::Alphabet(spanish ? "Ñ" : "", true);
     case Kind::Three:
-      return Alphabet(spanish, false);
+      return Challenge_C2::Alphabet(spanish ? "Ñ" : "");
     case Kind::FourShapes:
       return {};
   }
@@ -305,7 +288,8 @@ void Challenge_C2_Level_3_4N::Start() {
   if (!Challenge_C2::InCubePlay()) {
     numbers = {challengeC2->gridGeneric->options.at(0)};
   } else {
-    numbers = Challenge_C2::numLv == 2 ? Range(10, 14) : Range(15, 20);
+    numbers =
+        Challenge_C2::numLv == 2 ? Challenge_C2::Numbers(10, 14) : Challenge_C2::Numbers(15, 20);
   }
   ShowNumberCard(true);
   digitCanvasOne = LoadSurface("LetterCanvasContainer1");

@@ -14,31 +14,16 @@ std::vector<UniqueCardRow> Rows(std::string_view prefix, const std::vector<std::
   return rows;
 }
 
-std::vector<std::string> Numbers(int from, int to) {
-  std::vector<std::string> numbers;
-  for (int n = from; n <= to; ++n)
-    numbers.push_back(std::to_string(n));
-  return numbers;
-}
-
-std::vector<std::string> Letters() {
-  std::vector<std::string> letters;
-  for (char c = 'A'; c <= 'Z'; ++c) {
-    letters.emplace_back(1, c);
-    if (c == 'N') letters.emplace_back("NN");
-  }
-  return letters;
-}
-
 CardRows LetterCards(std::string_view prefix) {
-  return {.general = "CAC_" + std::string(prefix.substr(4)), .unique = Rows(prefix, Letters())};
+  return {.general = "CAC_" + std::string(prefix.substr(4)),
+          .unique = Rows(prefix, Challenge_C2::Alphabet("NN"))};
 }
 
 CardRows NumberCards() {
-  std::vector<UniqueCardRow> rows = Rows(Challenge_C2::ID_N, Numbers(0, 20));
+  std::vector<UniqueCardRow> rows = Rows(Challenge_C2::ID_N, Challenge_C2::Numbers(0, 20));
   for (const UniqueCardRow& row : Rows(Challenge_C2::ID_L3, [] {
-         std::vector<std::string> kvy3 = Numbers(0, 9);
-         for (const std::string& n : Numbers(90, 99))
+         std::vector<std::string> kvy3 = Challenge_C2::Numbers(0, 9);
+         for (const std::string& n : Challenge_C2::Numbers(90, 99))
            kvy3.push_back(n);
          return kvy3;
        }())) {
@@ -73,7 +58,8 @@ void RegisterWritingGames() {
         : entry.category == CATEGORY_ACTIVITY::LOWER ? LetterCards(Challenge_C2::ID_LL)
         : entry.category == CATEGORY_ACTIVITY::NUMBER
             ? NumberCards()
-            : CardRows{.general = "CAC_DFG", .unique = Rows(Challenge_C2::ID_S, Numbers(1, 20))};
+            : CardRows{.general = "CAC_DFG",
+                       .unique = Rows(Challenge_C2::ID_S, Challenge_C2::Numbers(1, 20))};
     Activities::Register({.slug = entry.slug,
                           .intelligence = "KIN",
                           .languages = entry.languages,

@@ -14,6 +14,7 @@
 #include "drawing/engine/drawer.h"
 #include "games/writing/challenge_c2.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/strings.h"
 #include "platform/input/input.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
@@ -26,15 +27,12 @@ namespace {
 constexpr char kUppercasePictures[] = "AssetBundle/Letters/Normal/Uppercase/";
 constexpr char kLowercasePictures[] = "AssetBundle/Letters/Normal/Lowercase/";
 
-bool Has(std::string_view slug, std::string_view part) {
-  return slug.find(part) != std::string_view::npos;
-}
-
 }  // namespace
 
 Asset<Texture> Challenge_C2_Draw::ModelPicture(std::string_view slug, const std::string& name) {
-  if (Has(slug, "Numbers")) return LoadContent<Texture>("Numbers/Tracing/" + name, Need::Optional);
-  if (Has(slug, "Shapes")) return LoadContent<Texture>("Shapes/" + name, Need::Optional);
+  if (Contains(slug, "Numbers"))
+    return LoadContent<Texture>("Numbers/Tracing/" + name, Need::Optional);
+  if (Contains(slug, "Shapes")) return LoadContent<Texture>("Shapes/" + name, Need::Optional);
   // "Lower" alone marks a lower-case activity too: those of the script workbooks say only that.
   if (Challenge_C2::WritesLowercase(slug)) {
     return WordAssets::GetLetterImageVariant(Text(name).ToLower().Utf8(), kLowercasePictures,
@@ -45,8 +43,10 @@ Asset<Texture> Challenge_C2_Draw::ModelPicture(std::string_view slug, const std:
 }
 
 Asset<TextAsset> Challenge_C2_Draw::StrokeText(std::string_view slug, const std::string& name) {
-  if (Has(slug, "Numbers")) return Resources::Load<TextAsset>(Glyphs::kNumbersPatternsPath + name);
-  if (Has(slug, "Shapes")) return Resources::Load<TextAsset>(Glyphs::kShapesPatternsPath + name);
+  if (Contains(slug, "Numbers"))
+    return Resources::Load<TextAsset>(Glyphs::kNumbersPatternsPath + name);
+  if (Contains(slug, "Shapes"))
+    return Resources::Load<TextAsset>(Glyphs::kShapesPatternsPath + name);
   if (Challenge_C2::WritesLowercase(slug)) {
     return WordAssets::GetLetterPatternVariant(
         Glyphs::kLettersPatternsLowercasePath + Text(name).ToLower().Utf8(), Need::Optional);
@@ -151,11 +151,11 @@ void Challenge_C2_Draw::SetLetter(std::string name) {
   SetStroke(readStroke(text->text));
 
   if (!backgroundLetter) return;
-  if (Has(slug, "Numbers")) {
+  if (Contains(slug, "Numbers")) {
     if (displayBackgroundColor) {
       backgroundLetter->color = Palette::GetNumberColorInCube(name.empty() ? 0 : name[0] - '0');
     }
-  } else if (Has(slug, "Shape")) {
+  } else if (Contains(slug, "Shape")) {
     const int sides = Glyphs::GetNumberSegmentShape(std::atoi(name.c_str())).value_or(0);
     backgroundLetter->color = Palette::GetNumberColorInCube(sides);
   } else {
@@ -167,10 +167,10 @@ void Challenge_C2_Draw::SetSoundLetter(const std::string& l) {
   if (!challengeC2 || challengeC2->sounds.empty()) return;
   AudioSource& voice = *challengeC2->sounds[0];
   const std::string& slug = Challenge_C2::Slug();
-  if (Has(slug, "Shapes")) {
+  if (Contains(slug, "Shapes")) {
     const std::optional<ShapeInfo> shape = Challenge_C2::GetShapeInfo(std::atoi(l.c_str()));
     voice.clip = shape ? Clips::GetAudioClipTeacherShape(shape->nameAudio) : nullptr;
-  } else if (Has(slug, "Numbers")) {
+  } else if (Contains(slug, "Numbers")) {
     const bool twoDigits = !AppModes::IsNormalMode() || DataController::IsASchool()
                                ? UIGridGenericCard::cardTwoObjects
                                : Challenge_C2::numLv > 1;
