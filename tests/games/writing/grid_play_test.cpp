@@ -55,6 +55,44 @@ TEST(WritingGrid, TheExitLeadsFromALevelBackToTheGridAndFromTheGridOut) {
   driver.UntilScene("Main");
 }
 
+TEST(WritingGrid, ATwoDigitNumberIsWrittenDigitByDigitOnTwoSurfaces) {
+  drive::AppDriver driver(WithShots("two_digits"));
+  driver.UntilScene("Main");
+  BrinkoInfo::Instance().USER_TYPE_APP = "SCHOOL";
+  drive::EnterActivity(driver, "KIN_MAT_1_Numbers");
+  drive::Play play(driver, "KIN_MAT_1_Numbers", true);
+  const auto& shell = play.Find<Challenge_C2>();
+  driver.Until([&] { return !shell.gridGeneric->templates.empty(); }, "the grid");
+  driver.ScrollTo(shell.gridGeneric->templates.at(12)->object);
+  driver.Tap(shell.gridGeneric->templates.at(12)->object);
+  driver.Until([&] { return static_cast<bool>(FindComponent<Challenge_C2_Level_3_4N>()); },
+               "the two-digit level");
+  const auto& level = *FindComponent<Challenge_C2_Level_3_4N>();
+  EXPECT_EQ(level.numbers, std::vector<std::string>{"12"});
+  EXPECT_EQ(level.digitCanvasOne->letter, "1");
+  EXPECT_EQ(level.digitCanvasTwo->letter, "2");
+  // The first surface shows how both digits go, the second one's after its own.
+  driver.Until(
+      [&] {
+        return level.digitCanvasTwo->play_all_sample && !level.digitCanvasOne->playing_sample;
+      },
+      "the second digit's example", 10);
+  driver.Wait(0.3f);
+  driver.Moment("examples");
+
+  const drive::Move& move = drive::Player::For(play.slug);
+  const ChallengeController& controller = ChallengeController::Instance();
+  driver.Until(
+      [&] {
+        move(play);
+        driver.Step(10);
+        return controller.finishChallenge;
+      },
+      "the end of the level");
+  EXPECT_TRUE(driver.Errors().empty());
+  EXPECT_TRUE(driver.Missing().empty());
+}
+
 TEST(WritingGrid, AWorkbookChoosesANumberAndWritesItThreeTimes) {
   drive::AppDriver driver(WithShots("workbook"));
   driver.UntilScene("Main");
