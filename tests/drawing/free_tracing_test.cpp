@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drawing/formats/letter_paths.h"
+#include "drawing/tracing/funny_dots.h"
 #include "drawing/tracing/tracing_surface.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/queries.h"
@@ -122,6 +123,50 @@ TEST_F(FreeTracing, JudgesTheTouchAndTheLift) {
   EXPECT_FALSE(judge->IsRunning());
 }
 
+TEST_F(FreeTracing, EndsAFinelySampledStrokeWithinTheEndRadius) {
+  // A hundred points: the last segment is far shorter than the end radius.
+  Stroke fine;
+  for (int k = 0; k <= 100; ++k)
+    fine.push_back({0.2f + 0.006f * static_cast<float>(k), 0.5f});
+  Start({fine});
+  Trace(ChildTrace({fine.front(), fine.back() - Vec2(0.04f, 0)}, 2));
+  EXPECT_EQ(heard.finished, 1);
+  EXPECT_EQ(heard.immediateWrong, 0);
+
+  DStrokeTester tester;
+  tester.SetStroke(fine);
+  tester.BeginStroke(fine.front());
+  for (float x = 0.21f; x < 0.75f && !tester.ended; x += 0.01f)
+    tester.TraceStroke2({x, 0.5f});
+  EXPECT_TRUE(tester.ended && tester.valid);
+}
+
+TEST_F(FreeTracing, BringsDotsToTheFingerAndSendsThemOff) {
+  FunnyDots& dots = judge->object->Add<FunnyDots>();
+  dots.dynamic = *judge;
+  dots.dotsContainer = judge->object->AddRectChild("Dots");
+  dots.OnTracePoint({0.2f, 0.2f});
+  dots.OnTracePoint({0.22f, 0.2f});
+  dots.OnTracePoint({0.4f, 0.2f});
+  ASSERT_EQ(dots.addedDots.size(), 2u);
+  driver.Wait(0.5f);
+  const Vec3 arrived = dots.addedDots[1]->Position();
+  EXPECT_NEAR(arrived.x, judge->Canvas2World({0.4f, 0.2f}).x, 0.5f);
+
+  // Cleared in mid-flight, the dots go without a fuss.
+  dots.OnTracePoint({0.6f, 0.2f});
+  driver.Step(5);
+  dots.Clear();
+  driver.Wait(0.5f);
+  EXPECT_EQ(dots.dotsContainer->ChildCount(), 0);
+
+  dots.OnTracePoint({0.2f, 0.6f});
+  dots.Scatter();
+  EXPECT_TRUE(dots.addedDots.empty());
+  driver.Wait(0.5f);
+  EXPECT_EQ(dots.dotsContainer->ChildCount(), 0);
+}
+
 TEST_F(FreeTracing, ADotIsCompletedByTouchingIt) {
   // A stroke text may give strokes of no points; they are passed over.
   Start({{}, {{0.5f, 0.5f}}, {}});
@@ -158,6 +203,20 @@ TEST_F(FreeTracing, MapsTheTemplatesCornersAndSquaresIt) {
   EXPECT_NEAR(low.y, 0, 1e-4f);
   EXPECT_NEAR(high.x, 1, 1e-4f);
   EXPECT_NEAR(high.y, 1, 1e-4f);
+}
+
+TEST(FreeTracingSurface, SquaresAWideTemplateAndItsCanvas) {
+  drive::Driver driver;
+  Object& canvas = *Canvas::CreateOverlay("Canvas").object;
+  DynamicFreeTracing& judge = AddTracingSurface(canvas, "Wide", {.w = 150, .h = 100});
+  const Rect before = Ui::ScreenRect(*judge.imageBase->object);
+  judge.StartDrawing(kArc, MakeAsset<Texture>(8, 8, kWhite));
+  const Rect after = Ui::ScreenRect(*judge.imageBase->object);
+  EXPECT_NEAR(after.size.x, before.size.y, 1);
+  EXPECT_NEAR(after.size.y, before.size.y, 1);
+  EXPECT_EQ(judge.canvasWidth, judge.canvasHeight);
+  EXPECT_EQ(judge.canvasHeight, static_cast<int>(after.size.y));
+  EXPECT_EQ(judge.textureOver->Width(), judge.canvasWidth);
 }
 
 TEST_F(FreeTracing, RecordsAtMostItsCapacitySpreadOverTheTrace) {

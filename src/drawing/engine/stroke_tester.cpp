@@ -70,6 +70,11 @@ StrokeFollow FollowStroke(const Stroke& stroke, int from, Vec2 last, Vec2 now, f
     follow = {k, d2, a + ab * std::clamp(glm::dot(now - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f)};
     followAlong = ab;
   }
+  if (follow.segment >= 0) {
+    follow.remaining = glm::distance(follow.closest, point(follow.segment + 1));
+    for (int k = follow.segment + 1; k + 1 < count; ++k)
+      follow.remaining += glm::distance(point(k), point(k + 1));
+  }
   return follow;
 }
 
@@ -208,7 +213,10 @@ bool DStrokeTester::TraceStroke2(Vec2 p) {
     return true;
   }
   segmentIndex = nearest;
-  if (nearest == count - 2 && glm::distance(p, points[static_cast<size_t>(count - 1)]) < r) {
+  // On the last segment, or as near the end along the stroke as the end radius: a stroke sampled
+  // finely has a last segment too short to find the finger on.
+  if ((nearest == count - 2 || follow.remaining < r) &&
+      glm::distance(p, points[static_cast<size_t>(count - 1)]) < r) {
     valid = true;
     ended = true;
     return true;

@@ -77,6 +77,8 @@ struct StrokeFollow {
   float distance2 = std::numeric_limits<float>::infinity();
   /// The point of that segment nearest to the finger.
   Vec2 closest{0};
+  /// How much of the stroke is left from there to its last point.
+  float remaining = std::numeric_limits<float>::infinity();
 };
 
 /// The segment nearest to the finger, now at `now`, among those from `from` on up to the points

@@ -43,7 +43,8 @@ Checkmarks& AddCheckmarks(Object& parent, const theme::Place& place) {
   const auto add = [&](std::string name, float side) -> Object& {
     Object& mark = theme::AddBox(root, std::move(name), {.w = side, .h = side});
     AnimateScaleUpDown& anim = mark.Add<AnimateScaleUpDown>();
-    anim.fromZero = true;
+    // It has woken already: rest it at no size now.
+    anim.SetZeroScale();
     anim.secondsToTarget = 0.3f;
     anim.secondsToOrigin = 0.3f;
     mark.Add<CanvasGroup>();

@@ -439,18 +439,19 @@ bool DynamicFreeTracing::DrawingState::Move(Vec2 c) {
     return true;
   }
   segmentIndex = nearest;
-  if (nearest == lastPoint - 1) {
-    const bool last = strokeIndex + 1 >= static_cast<int>(judge.pattern.size());
-    const bool cursive = !last && judge.isCursive &&
-                         glm::distance(judge.pattern[static_cast<size_t>(strokeIndex + 1)].front(),
-                                       stroke.back()) < kCursiveJoint;
-    const float radius = cursive ? judge.maxError : judge.endingDistance;
-    if (glm::distance(c, stroke.back()) < radius) {
-      if (!cursive) judge.drawingCanvas.NextStrokeF(stroke.back());
-      judge.lastStrokePoint = c;
-      StrokeFinished();
-      return true;
-    }
+  const bool last = strokeIndex + 1 >= static_cast<int>(judge.pattern.size());
+  const bool cursive = !last && judge.isCursive &&
+                       glm::distance(judge.pattern[static_cast<size_t>(strokeIndex + 1)].front(),
+                                     stroke.back()) < kCursiveJoint;
+  const float radius = cursive ? judge.maxError : judge.endingDistance;
+  // On the last segment, or as near the end along the stroke as the end radius: a stroke sampled
+  // finely has a last segment too short to find the finger on.
+  if ((nearest == lastPoint - 1 || follow.remaining < radius) &&
+      glm::distance(c, stroke.back()) < radius) {
+    if (!cursive) judge.drawingCanvas.NextStrokeF(stroke.back());
+    judge.lastStrokePoint = c;
+    StrokeFinished();
+    return true;
   }
   if (judge.debugPoint) judge.PlaceMarker(judge.debugPoint, follow.closest);
   return false;

@@ -2,7 +2,6 @@
 
 #include <numbers>
 
-#include "behaviours/scene_utils.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
@@ -74,7 +73,7 @@ void FunnyDots::OnTracePoint(Vec2 p) {
   Object& dot = (funnyDotPrefab ? funnyDotPrefab : FunnyDotTemplate())->Instantiate(holder);
   dot.SetLocalPosition({0, 0, 0});
   dot.Add<FunnyDot>();
-  Run(SceneUtils::MoveObject(holder, dynamic->Canvas2World(p), 0.4f));
+  Run(Fly(holder, dynamic->Canvas2World(p), false));
   if (dotScreamClip) {
     AudioSource& voice = holder.Add<AudioSource>();
     voice.pitch = Random::Range(1.0f, 1.6f);
@@ -85,17 +84,26 @@ void FunnyDots::OnTracePoint(Vec2 p) {
 
 void FunnyDots::Scatter() {
   for (const Ref<Object>& dot : addedDots) {
-    if (dot) Run(FlyOff(dot, dot->Position() + RandomDirection() * cradius));
+    if (dot) Run(Fly(dot, dot->Position() + RandomDirection() * cradius, true));
   }
   addedDots.clear();
 }
 
-Task FunnyDots::FlyOff(Ref<Object> dot, Vec3 to) {
-  co_await SceneUtils::MoveObject(dot, to, 0.4f);
-  if (dot) dot->Destroy();
+Task FunnyDots::Fly(Ref<Object> dot, Vec3 to, bool thenGo) {
+  constexpr float kFlight = 0.4f;
+  const Vec3 from = dot->Position();
+  for (float flown = 0; flown < kFlight;) {
+    co_await NextFrame();
+    // A game may clear its dots in mid-flight.
+    if (!dot || dot->IsDoomed()) co_return;
+    flown += Time::Delta();
+    dot->SetPosition(glm::mix(from, to, std::min(flown / kFlight, 1.0f)));
+  }
+  if (thenGo) dot->Destroy();
 }
 
 void FunnyDots::Clear() {
+  StopAllTasks();
   addedDots.clear();
   if (dotsContainer) dotsContainer->DestroyChildren();
   Restart();

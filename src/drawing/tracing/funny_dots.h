@@ -45,7 +45,8 @@ class FunnyDots final : public Component {
   Vec2 lastDotPoint{-10};
 
  private:
-  Task FlyOff(Ref<Object> dot, Vec3 to);
+  /// Moves a dot there in 0.4 s, and then lets it go if asked.
+  Task Fly(Ref<Object> dot, Vec3 to, bool thenGo);
 };
 
 /// A small round dot with eyes, the default of `FunnyDots::funnyDotPrefab`.

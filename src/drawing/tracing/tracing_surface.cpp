@@ -5,6 +5,7 @@
 
 #include "behaviours/scene_utils.h"
 #include "content/clips.h"
+#include "platform/animation/animator.h"
 #include "platform/scene/time.h"
 #include "theme/theme.h"
 
@@ -36,6 +37,19 @@ Object& AddMarker(Object& parent, std::string name, float side, Color fill, Colo
   look.Add<PulseMarker>();
   marker.SetActive(false);
   return marker;
+}
+
+/// The end circle pops when the finger comes down and when the stroke is done.
+Asset<AnimatorController> CircleAnimations() {
+  const auto pop = MakeAsset<AnimationClip>("end");
+  pop->Scale("Look", {{0, Vec3(1)}, {0.15f, Vec3(1.35f)}, {0.35f, Vec3(1)}});
+  const auto controller = MakeAsset<AnimatorController>();
+  controller->AddLayer()
+      .State("idle")
+      .State("end", pop)
+      .When("end", "idle", "end")
+      .After("end", "idle");
+  return controller;
 }
 
 void BuildSparkle(Object& root) {
@@ -74,6 +88,7 @@ DynamicFreeTracing& AddTracingSurface(Object& parent, std::string name, const th
 
   judge.helperCircle = AddMarker(root, "HelperCircle", 22, Color::Hex(0xFFD34E).WithAlpha(0.35f),
                                  Color::Hex(0xFFB066));
+  judge.helperCircle->Add<Animator>(CircleAnimations());
   judge.drawIndicator = AddMarker(root, "StartDot", 20, Color::Hex(0x12855B), kWhite);
   judge.helperCircleEffect = Templates::Find(kSparkle);
 
