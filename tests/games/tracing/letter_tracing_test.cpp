@@ -83,6 +83,27 @@ TEST(LetterTracing, LeavingWhileARightLetterIsCheeredStaysOnTheGrid) {
   EXPECT_EQ(game.currentLetter, "e");
 }
 
+TEST(LetterTracing, LeavingMidTraceAndPickingAgainGoesSmoothly) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_Letters_Script_Upper", false);
+  driver.Open(play.slug);
+  const auto& game = play.Find<LetterTracingChallengeGeneric>();
+  driver.Until([&] { return game.gridGeneric->gridCreated; }, "the grid");
+  driver.Tap(game.gridGeneric->templates[1]->object);
+  driver.Until([&] { return game.IsTracing(); }, "the letter's example");
+  auto& judge = const_cast<DynamicFreeTracing&>(*game.dynamic);
+  // Half the first stroke, with dots flying in, and straight out by the exit button.
+  const Stroke due = letter_tracing::StrokeDue(judge);
+  const std::vector<Vec2> trace = tracing_test::ChildTrace(due, 5);
+  const std::vector<Vec2> half(trace.begin(), trace.begin() + trace.size() / 2);
+  driver.Trace(tracing_test::ToScreen(judge, half));
+  driver.Tap("ButtonExitChallenge");
+  driver.Tap(game.gridGeneric->templates[0]->object);
+  driver.Until([&] { return game.IsTracing(); }, "the next letter's example");
+  EXPECT_EQ(game.currentLetter, "A");
+  EXPECT_TRUE(driver.Errors().empty());
+}
+
 TEST(LetterTracing, ALetterPickedWhileTheFirstIsSaidTakesItsPlace) {
   drive::AppDriver driver;
   drive::Play play(driver, "LIN_VIS_Vocals_Script_Upper", false);

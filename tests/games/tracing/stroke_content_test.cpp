@@ -129,7 +129,7 @@ TEST(StrokeContent, EveryPointLiesWellInsideThePicture) {
   }
 }
 
-TEST(StrokeContent, ThePictureCoversItsPathAndLittleElse) {
+TEST(StrokeContent, ThePictureIsDrawnFromItsPath) {
   const drive::Driver driver;
   for (const auto& glyphs : {PrintGlyphs(), ScriptGlyphs(), DigitAndShapeGlyphs()}) {
     for (const Glyph& glyph : glyphs) {

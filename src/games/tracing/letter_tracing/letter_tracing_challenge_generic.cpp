@@ -48,7 +48,6 @@ void LetterTracingChallengeGeneric::Start() {
     return;
   }
   letters = definition->letters;
-  optionsGrid = letters;
 
   if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
   complexity = Complexity::Moderate;
@@ -256,7 +255,7 @@ void LetterTracingChallengeGeneric::TouchButtonExit() {
     if (audioSource) audioSource->Stop();
     ShowGroup(canvasGroupButtonNext, false);
     HideCheckmarks();
-    if (funnyDots) funnyDots->Clear();
+    // The dots stay behind the grid until the next letter clears them.
     gridGeneric->ShowGrid(true);
     LevelBar().ResetLevelBar();
     LevelBar().HideLevelBar();

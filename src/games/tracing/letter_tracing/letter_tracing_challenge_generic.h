@@ -37,11 +37,13 @@ class LetterTracingChallengeGeneric final : public Challenge {
   Ref<AudioSource> audioSource;
   /// They follow the finger.
   Ref<FunnyDots> funnyDots;
+  Ref<Canvas> canvas;
 
   // While it runs.
   std::optional<LetterTracingGenericDefinition> definition;
   std::vector<std::string> letters;
-  std::vector<std::string> optionsGrid;
+  /// 0 while the grid shows, 1 while a letter is traced.
+  int numView = 0;
   VFS soundsVfs;
   /// Choose a letter, trace the letter, follow the model.
   std::vector<Asset<AudioClip>> instructionsCompanion;
@@ -64,9 +66,6 @@ class LetterTracingChallengeGeneric final : public Challenge {
 
   /// Whether the child may trace now: the letter's example is over and no reaction runs.
   bool IsTracing() const;
-  /// 0 while the grid shows, 1 while a letter is traced.
-  int numView = 0;
-  Ref<Canvas> canvas;
 
   /// The side of the tracing square, as a share of the screen's width.
   static float SizeFactor(const std::string& letter, bool tablet);

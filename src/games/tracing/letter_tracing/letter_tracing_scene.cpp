@@ -68,6 +68,9 @@ void Register() {
     const char* code;
     std::vector<const char*> letters;
     std::vector<LANGUAGE> languages{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
+    /// The partner workbook whose page opens it, and its hub there.
+    std::vector<TQMODE> books;
+    std::vector<ActivityHub> hubs;
   };
   const std::vector<const char*> vowels{"A", "E", "I", "O", "U"};
   const std::vector<const char*> alphabet{"A", "B", "C", "CH", "D", "E", "F",  "G", "H", "I",
@@ -75,13 +78,18 @@ void Register() {
                                           "R", "S", "T", "U",  "V", "W", "X",  "Y", "Z"};
   const std::vector<const char*> workbook{"A", "E", "I", "O", "U", "M", "S", "L", "T"};
   const Entry entries[] = {
-      {"LIN_VIS_Vocals_Script_Upper", "SVOU", vowels},
+      {"LIN_VIS_Vocals_Script_Upper",
+       "SVOU",
+       vowels,
+       {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT},
+       {},
+       {{&AccessInfo::hubsDXQ1S, "LIN_VIS_Vocals_Script_Upper"}}},
       {"LIN_VIS_Vocals_Script_Lower", "SVOL", vowels},
       {"LIN_VIS_Letters_Script_Upper", "SLEU", alphabet},
       {"LIN_VIS_Letters_Script_Lower", "SLEL", alphabet},
       // The partner workbook is a Spanish one.
-      {"KIN_LIN_Letters_Script_Upper_DXQ2S", "SVUU", workbook, {LANGUAGE::ES}},
-      {"KIN_LIN_Letters_Script_Lower_DXQ2S", "SVUL", workbook, {LANGUAGE::ES}},
+      {"KIN_LIN_Letters_Script_Upper_DXQ2S", "SVUU", workbook, {LANGUAGE::ES}, {TQMODE::DXQ2S}},
+      {"KIN_LIN_Letters_Script_Lower_DXQ2S", "SVUL", workbook, {LANGUAGE::ES}, {TQMODE::DXQ2S}},
   };
   for (const Entry& entry : entries) {
     CardRows cards{.general = fmt::format("CAC_{}", entry.code)};
@@ -91,7 +99,9 @@ void Register() {
                           .languages = entry.languages,
                           .scene = "Challenge_LIN_KIN_Tracing_Practice",
                           .build = BuildScene,
-                          .cards = std::move(cards)});
+                          .cards = std::move(cards),
+                          .hubs = entry.hubs,
+                          .books = entry.books});
   }
 }
 
