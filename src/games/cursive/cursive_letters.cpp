@@ -86,11 +86,7 @@ void Self::SetInfoGrid(TYPE_GRID typeGrid) {
 }
 
 void Self::Start() {
-  camera3D = cameraChallenge;
-  complexity = Complexity::Moderate;
-  soundsVfs = CursiveSounds();
-  ChallengeController::PlayTimer();
-  GetSizesCanvas(*object);
+  StartPlay();
   const bool upper = typeCursiveLetter == CURSIVE_LETTER::UPPER;
   patternType = upper ? "upper" : "lower";
   cardAC = upper ? "UAC_RLCU" : "UAC_RLCL";
@@ -137,30 +133,11 @@ void Self::HandleActionStandard(const std::string& option) {
   audioSource->clip = Clips::GetAudioClipTeacherLetter(option);
   audioSource->Play();
   const float wait = audioSource->clip ? audioSource->clip->Length() : 0;
-  following = Run(EnableChallengeStandard(wait + 1));
+  following = Run(EnableChallenge(wait + 1, OPTIONS_BY_TIME));
 }
 
-void Self::HandleActionTQ(const std::string& option) {
-  gridGeneric->PlayOption(Clips::GetLetterClip(option));
-  ChangeSizeByLetter(option);
-  gridGeneric->SetOptions(option);
-  const float wait = gridGeneric->audioOpt ? gridGeneric->audioOpt->Length() : 0;
-  following = Run(EnableChallengeStandard(wait + 1));
-}
-
-Task Self::EnableChallengeStandard(float wait) {
-  co_await Seconds(wait);
-  if (!cubeMode) gridGeneric->ShowGrid(false);
-  ChallengeController::ShowUICanvas();
-  levels = Levels{OPTIONS_BY_TIME};
-  LevelBar().SetLevelInfo(levels, 0, true);
-  SetLevel();
-}
-
-void Self::SetLevel() {
-  numLv = Controller().currentLevel;
-  ShowButtonAndCheckmark(false);
-  SetLetter(cubeMode ? currentLetter : gridGeneric->options.at(0));
+std::string Self::LetterToTrace() const {
+  return cubeMode ? currentLetter : gridGeneric->options.at(0);
 }
 
 void Self::SetLetter(const std::string& letter) {

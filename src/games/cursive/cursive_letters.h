@@ -33,13 +33,12 @@ class Challenge_KIN_LIN_Cursive_Letters_Lower final : public CursiveTracing {
   static std::string PatternFolder();
 
   void PrepareInstructions();
-  void ChangeSizeByLetter(std::string_view option);
+  void ChangeSizeByLetter(std::string_view option) override;
   std::vector<Asset<Sprite>> GetImageLetters(const std::vector<std::string>& list) const;
   Asset<Sprite> GetLetterSprite(std::string_view letter) const;
   void SetInfoGrid(TYPE_GRID typeGrid);
   void HandleActionStandard(const std::string& option);
-  void HandleActionTQ(const std::string& option);
-  void SetLetter(const std::string& letter);
+  void SetLetter(const std::string& letter) override;
   void PlaySelectCursiveLetter();
   void TouchButtonExit();
   void TouchNextOption();
@@ -50,8 +49,8 @@ class Challenge_KIN_LIN_Cursive_Letters_Lower final : public CursiveTracing {
  private:
   void OnCorrect() override;
   void OnError() override;
-  void SetLevel() override;
-  Task EnableChallengeStandard(float wait);
+  int TracesPerLetter() const override { return OPTIONS_BY_TIME; }
+  std::string LetterToTrace() const override;
   Task RunCompleted();
   bool cubeMode = true;
 };

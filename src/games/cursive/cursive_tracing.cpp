@@ -1,6 +1,7 @@
 #include "games/cursive/cursive_tracing.h"
 
 #include "challenges/framework/ui_companion_message.h"
+#include "content/clips.h"
 #include "content/experience.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
@@ -44,8 +45,45 @@ void CursiveTracing::ShowButtonAndCheckmark(bool show) {
   }
 }
 
+void CursiveTracing::HandleActionTQ(const std::string& option) {
+  gridGeneric->PlayOption(Clips::GetLetterClip(option));
+  ChangeSizeByLetter(option);
+  gridGeneric->SetOptions(option);
+  const float wait = gridGeneric->audioOpt ? gridGeneric->audioOpt->Length() : 0;
+  following = Run(EnableChallenge(wait + 1, TracesPerLetter()));
+}
+
+Task CursiveTracing::EnableChallenge(float wait, int traces) {
+  co_await Seconds(wait);
+  gridGeneric->ShowGrid(false);
+  ChallengeController::ShowUICanvas();
+  levels = Levels{traces};
+  LevelBar().SetLevelInfo(levels, 0, true);
+  // Each choice counts afresh.
+  Controller().finishChallenge = false;
+  SetLevel();
+}
+
+std::string CursiveTracing::LetterToTrace() const {
+  return gridGeneric->options.at(0);
+}
+
+void CursiveTracing::SetLevel() {
+  numLv = Controller().currentLevel;
+  ShowButtonAndCheckmark(false);
+  SetLetter(LetterToTrace());
+}
+
 Task CursiveTracing::DisplayButtonAndCheckmark(bool showButton) {
   co_await checkmarks->Show(showButton ? canvasGroupButtonNext : Ref<CanvasGroup>());
+}
+
+void CursiveTracing::StartPlay() {
+  camera3D = cameraChallenge;
+  complexity = Complexity::Moderate;
+  soundsVfs = CursiveSounds();
+  ChallengeController::PlayTimer();
+  GetSizesCanvas(*object);
 }
 
 void CursiveTracing::SetTracingSide(float factor) {

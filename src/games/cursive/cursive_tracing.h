@@ -63,8 +63,12 @@ class CursiveTracing : public Challenge {
   bool IsWaitingForTrace() const;
 
   void ShowButtonAndCheckmark(bool show);
+  /// The option grid's choice: says the letter, sizes the square to it, and starts on it.
+  void HandleActionTQ(const std::string& option);
 
  protected:
+  /// What both games do first as they start: the camera, the sounds, the timer, the canvas.
+  void StartPlay();
   /// The square in which the letter is traced, as a share of the screen's width.
   void SetTracingSide(float factor);
   /// Traces the pattern at `path` over the picture, or logs why it cannot.
@@ -79,9 +83,18 @@ class CursiveTracing : public Challenge {
   /// Leaves the tracing view: stops the voice, the judge and whatever was to follow.
   void StopTracing();
 
+  /// After the wait, hides the option grid and starts a fresh level of `traces` on the letter.
+  Task EnableChallenge(float wait, int traces);
+  /// The same letter again.
+  void SetLevel();
+
   virtual void OnCorrect() = 0;
   virtual void OnError() = 0;
-  virtual void SetLevel() = 0;
+  virtual void SetLetter(const std::string& letter) = 0;
+  virtual void ChangeSizeByLetter(std::string_view option) = 0;
+  /// What a choice on the option grid starts.
+  virtual int TracesPerLetter() const = 0;
+  virtual std::string LetterToTrace() const;
 
   TaskHandle letterCR;
   /// What follows a correct trace or a choice; leaving the tracing view stops them.

@@ -4,7 +4,6 @@
 #include "core/brinko_info.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
-#include "platform/ui/scroll_view.h"
 #include "theme/theme.h"
 
 namespace brinko::cursive {
@@ -30,37 +29,21 @@ void UIGridCursivesLetters::BuildGridLetters(const std::vector<std::string>& let
   const float w = object->Rect().Width();
   BrinkoInfo::SetWidthDevice(w);
   const GridRule rule = GridRule::For(Count(letters), w, BrinkoInfo::IsTablet());
-  LETTERS_BY_ROWS = rule.perRow;
-  numRows = rule.rows;
-  wRow = rule.wRow;
-  hRow = rule.hRow;
-  wTemp = rule.wTemp;
-  hTemp = rule.hTemp;
-  space = rule.space;
-  initialSpace = rule.initialSpace;
-  initialPosRowY = -initialSpace;
+  TakeRule(rule);
   const std::string prefix = type == CURSIVE_LETTER::UPPER ? "UAC_RLCU" : "UAC_RLCL";
 
-  int index = 0;
-  for (int r = 0; r < numRows; ++r) {
-    Object& row = PlaceGridRow(*rowLineContainer, *contenScrollView, -initialPosRowY, rule);
-    rectRow = row;
-    for (int c = 0; c < LETTERS_BY_ROWS && index < Count(letters); ++c, ++index) {
-      initialPosTemplateX = rule.ColumnX(c);
-      Object& placed = PlaceGridCard(*letterPrefab, row, c, rule);
-      rect = placed;
-      UITemplateCursiveLetter& card = *placed.Get<UITemplateCursiveLetter>();
-      card.imgLetter->sprite = index < Count(imgsletters) ? imgsletters[index] : nullptr;
-      card.letter = letters[index];
-      card.onTouch = onLetterSelect;
-      const std::string id = GridCardId(prefix, letters[index]);
-      card.SetStars(Answers::GetPercentageAchievementeCard(id));
-      card.idAC = id;
-      templates.emplace_back(card);
-    }
-    initialPosRowY -= hRow + space;
-  }
-  contenScrollView->Rect().SetSize({w, rule.ContentHeight()});
+  LayOutGrid(rule, w, *rowLineContainer, *letterPrefab, *contenScrollView, Count(letters),
+             [&](Object& placed, int index) {
+               Placed(placed);
+               UITemplateCursiveLetter& card = *placed.Get<UITemplateCursiveLetter>();
+               card.imgLetter->sprite = index < Count(imgsletters) ? imgsletters[index] : nullptr;
+               card.letter = letters[index];
+               card.onTouch = onLetterSelect;
+               const std::string id = GridCardId(prefix, letters[index]);
+               card.SetStars(Answers::GetPercentageAchievementeCard(id));
+               card.idAC = id;
+               templates.emplace_back(card);
+             });
   gridCreated = true;
 }
 
@@ -78,19 +61,12 @@ void UIGridCursivesLetters::RefreshGridValues() {
 
 UIGridCursivesLetters& AddGridCursivesLetters(Object& parent, float topRoom) {
   using namespace theme;
-  Object& root = AddBox(parent, "GridCursiveLetters");
-  UIGridCursivesLetters& grid = root.Add<UIGridCursivesLetters>();
-  AddBackdrop(root, Backdrop::Classroom);
-  ScrollView& view =
-      ScrollView::AddTo(AddBox(root, "Scroll", {.h = -topRoom, .dy = -topRoom / 2}), kVertical);
-  view.object->Add<Image>(kClear);
-  view.horizontal = false;
-  grid.contenScrollView = view.content;
-
-  Object& models = AddBox(root, "Models");
-  models.SetActive(false);
-  grid.rowLineContainer = AddBox(models, "Row");
-  const Card face = AddCard(models, "Card");
+  const GridFrame frame = AddGridFrame(parent, "GridCursiveLetters", topRoom);
+  UIGridCursivesLetters& grid = frame.root.Add<UIGridCursivesLetters>();
+  AddBackdrop(frame.root, Backdrop::Classroom).object->SetAsFirstSibling();
+  grid.contenScrollView = frame.content;
+  grid.rowLineContainer = frame.row;
+  const Card face = AddCard(frame.models, "Card");
   PlaceAt(*face.picture.object, {.y = 0.6f, .spanX = 0.8f, .spanY = 0.66f});
   UITemplateCursiveLetter& card = face.object.Add<UITemplateCursiveLetter>();
   card.imgLetter = face.picture;

@@ -27,25 +27,12 @@ class UITemplateCursiveLetter final : public Component {
 
 /// The letter chooser of the cursive letters on the app's own cubes: the whole alphabet, each
 /// letter with the stars of its own card.
-class UIGridCursivesLetters final : public Component {
+class UIGridCursivesLetters final : public Component, public GridLayoutFields {
  public:
   Ref<Object> letterPrefab;
   Ref<Object> rowLineContainer;
   Ref<Object> contenScrollView;
   std::vector<Ref<UITemplateCursiveLetter>> templates;
-  int LETTERS_BY_ROWS = 2;
-  int numRows = 0;
-  float initialSpace = 0;
-  float initialPosRowY = 0;
-  float hRow = 0;
-  float wRow = 0;
-  float initialPosTemplateX = 0;
-  float hTemp = 0;
-  float wTemp = 0;
-  float space = 0;
-  Ref<Object> rect;
-  Ref<Object> rectRow;
-  bool gridCreated = false;
 
   /// One picture per letter; the cards take the ids "UAC_RLCU" or "UAC_RLCL" and the letter.
   void BuildGridLetters(const std::vector<std::string>& letters,

@@ -139,11 +139,7 @@ void Self::SetInfoGrid(TYPE_GRID typeGrid) {
 }
 
 void Self::Start() {
-  camera3D = cameraChallenge;
-  complexity = Complexity::Moderate;
-  soundsVfs = CursiveSounds();
-  ChallengeController::PlayTimer();
-  GetSizesCanvas(*object);
+  StartPlay();
   instructionsCompanion = {soundsVfs.Require<AudioClip>("choose_cursive_letter_to_draw"),
                            soundsVfs.Require<AudioClip>("draw_the_letter"),
                            soundsVfs.Require<AudioClip>("you_must_follow_the_pattern_letter")};
@@ -168,30 +164,6 @@ void Self::ChangeSizeByLetter(std::string_view option) {
     factor = 0.8f;
   }
   SetTracingSide(factor);
-}
-
-void Self::HandleActionTQ(const std::string& option) {
-  gridGeneric->PlayOption(Clips::GetLetterClip(option));
-  ChangeSizeByLetter(option);
-  gridGeneric->SetOptions(option);
-  const float wait = gridGeneric->audioOpt ? gridGeneric->audioOpt->Length() : 0;
-  following = Run(EnableChallenge(wait + 1));
-}
-
-Task Self::EnableChallenge(float wait) {
-  co_await Seconds(wait);
-  gridGeneric->ShowGrid(false);
-  ChallengeController::ShowUICanvas();
-  levels = Levels{timerToDoLetter};
-  LevelBar().SetLevelInfo(levels, 0, true);
-  Controller().finishChallenge = false;
-  SetLevel();
-}
-
-void Self::SetLevel() {
-  numLv = Controller().currentLevel;
-  ShowButtonAndCheckmark(false);
-  SetLetter(gridGeneric->options.at(0));
 }
 
 void Self::SetLetter(const std::string& letter) {

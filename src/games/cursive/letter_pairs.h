@@ -43,8 +43,7 @@ class Challenge_KIN_LIN_Cursive_Letters_Pair final : public CursiveTracing {
   void PrepareSpecificACs();
   void RefreshStarsAndLocks();
   void SetInfoGrid(TYPE_GRID typeGrid);
-  void HandleActionTQ(const std::string& option);
-  void SetLetter(const std::string& letter);
+  void SetLetter(const std::string& letter) override;
   void TouchNextOption();
   void TouchButtonExit();
   void PlaySelectCursiveLetter();
@@ -55,9 +54,8 @@ class Challenge_KIN_LIN_Cursive_Letters_Pair final : public CursiveTracing {
  private:
   void OnCorrect() override;
   void OnError() override;
-  void SetLevel() override;
-  void ChangeSizeByLetter(std::string_view option);
-  Task EnableChallenge(float wait);
+  void ChangeSizeByLetter(std::string_view option) override;
+  int TracesPerLetter() const override { return timerToDoLetter; }
 };
 
 void BuildLetterPairsScene(Scene& scene);

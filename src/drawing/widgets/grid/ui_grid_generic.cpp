@@ -70,16 +70,16 @@ std::string GridCardId(std::string_view prefix, std::string_view option) {
 
 GridRule GridRule::For(int count, float width, bool tablet) {
   GridRule rule;
-  rule.rows = count / 2 + 1;
+  rule.numRows = count / 2 + 1;
   if (tablet) {
-    rule.perRow = 3;
+    rule.LETTERS_BY_ROWS = 3;
     rule.wRow = 0.85f * width;
     rule.hRow = 0.35f * rule.wRow;
     rule.wTemp = 0.25f * rule.wRow;
     rule.space = 0.18f * rule.hRow;
     rule.initialSpace = 0.4f * rule.hRow;
   } else {
-    rule.perRow = 2;
+    rule.LETTERS_BY_ROWS = 2;
     rule.wRow = width;
     rule.hRow = 0.5f * width;
     rule.wTemp = 0.35f * width;
@@ -90,23 +90,40 @@ GridRule GridRule::For(int count, float width, bool tablet) {
   return rule;
 }
 
-Object& PlaceGridRow(const Object& model, Object& content, float top, const GridRule& rule) {
-  Object& row = model.Copy(content);
-  row.name = model.name;
-  // Centred across the content, so that the tablet's narrower rows do not hug its left edge.
-  row.Rect().SetAnchor({0.5f, 1}).SetPivot({0.5f, 1});
-  row.Rect().SetAnchoredPosition({0, -top}).SetSize({rule.wRow, rule.hRow});
-  row.SetActive(true);
-  return row;
+void GridLayoutFields::TakeRule(const GridRule& rule) {
+  static_cast<GridRule&>(*this) = rule;
+  initialPosRowY = -initialSpace - numRows * (hRow + space);
 }
 
-Object& PlaceGridCard(const Object& model, Object& row, int c, const GridRule& rule) {
-  Object& card = model.Copy(row);
-  card.name = fmt::format("Template_{}", c + 1);
-  card.Rect().SetAnchor({0, 0.5f}).SetPivot({0.5f, 0.5f});
-  card.Rect().SetAnchoredPosition({rule.ColumnX(c), 0}).SetSize({rule.wTemp, rule.hTemp});
-  card.SetActive(true);
-  return card;
+void GridLayoutFields::Placed(Object& card) {
+  rect = card;
+  rectRow = card.Parent();
+  initialPosTemplateX = card.Rect().AnchoredPosition().x;
+}
+
+void LayOutGrid(const GridRule& rule, float width, const Object& rowModel, const Object& cardModel,
+                Object& content, int count,
+                const std::function<void(Object& card, int index)>& fill) {
+  int index = 0;
+  for (int r = 0; r < rule.numRows; ++r) {
+    Object& row = rowModel.Copy(content);
+    row.name = rowModel.name;
+    // Centred across the content, so that the tablet's narrower rows do not hug its left edge.
+    row.Rect().SetAnchor({0.5f, 1}).SetPivot({0.5f, 1});
+    row.Rect()
+        .SetAnchoredPosition({0, -(rule.initialSpace + r * (rule.hRow + rule.space))})
+        .SetSize({rule.wRow, rule.hRow});
+    row.SetActive(true);
+    for (int c = 0; c < rule.LETTERS_BY_ROWS && index < count; ++c, ++index) {
+      Object& card = cardModel.Copy(row);
+      card.name = fmt::format("Template_{}", c + 1);
+      card.Rect().SetAnchor({0, 0.5f}).SetPivot({0.5f, 0.5f});
+      card.Rect().SetAnchoredPosition({rule.ColumnX(c), 0}).SetSize({rule.wTemp, rule.hTemp});
+      card.SetActive(true);
+      fill(card, index);
+    }
+  }
+  content.Rect().SetSize({width, rule.ContentHeight()});
 }
 
 // The card
@@ -195,32 +212,19 @@ void UIGridGeneric::BuildGrid(std::vector<std::string> optionList,
   const int n = Count(optionList);
   GridRule rule = GridRule::For(n, w, BrinkoInfo::IsTablet());
   if (addSpaceBar) rule.initialSpace *= 2.7f;
-  numRows = rule.rows;
-  LETTERS_BY_ROWS = rule.perRow;
-  wRow = rule.wRow;
-  hRow = rule.hRow;
-  wTemp = rule.wTemp;
-  hTemp = rule.hTemp;
-  space = rule.space;
-  initialSpace = rule.initialSpace;
-  initialPosRowY = -initialSpace;
+  TakeRule(rule);
 
-  int index = 0;
-  for (int r = 0; r < numRows; ++r) {
-    Object& row = PlaceGridRow(*rowLineContainer, *contenScrollView, -initialPosRowY, rule);
-    rectRow = row;
-    for (int c = 0; c < LETTERS_BY_ROWS && index < n; ++c, ++index) {
-      initialPosTemplateX = rule.ColumnX(c);
-      Object& card = PlaceGridCard(*cardPrefab, row, c, rule);
-      rect = card;
-      UIGridGenericCard& template_ = *card.Get<UIGridGenericCard>();
-      template_.onTouch = onLetterSelect;
-      FillCard(template_, index, optionList[index], type, slugAC, useSprite, starsFromOption);
-      templates.emplace_back(template_);
-    }
-    initialPosRowY -= hRow + space;
-  }
-  contenScrollView->Rect().SetSize({w, rule.ContentHeight()});
+  LayOutGrid(
+      rule, w, *rowLineContainer, *cardPrefab, *contenScrollView, n, [&](Object& card, int index) {
+        rect = card;
+        rectRow = card.Parent();
+        initialPosTemplateX = card.Rect().AnchoredPosition().x;
+        UIGridGenericCard& template_ = *card.Get<UIGridGenericCard>();
+        template_.onTouch = onLetterSelect;
+        FillCard(template_, index, optionList[index], type, slugAC, useSprite, starsFromOption);
+        templates.emplace_back(template_);
+      });
+  initialPosRowY = -initialSpace - numRows * (hRow + space);
   gridCreated = true;
 }
 
@@ -425,26 +429,32 @@ UIGridGenericCard& AddGridCard(Object& parent, std::string name) {
   return self;
 }
 
-UIGridGeneric& AddGridGeneric(Object& parent, float topRoom) {
+GridFrame AddGridFrame(Object& parent, std::string name, float topRoom) {
   using namespace theme;
-  Object& root = AddBox(parent, "GridGeneric");
-  UIGridGeneric& grid = root.Add<UIGridGeneric>();
-  grid.background = AddBackdrop(root, Backdrop::Paper);
-  grid.background->color = grid.blue;
-  grid.audio = root.Add<AudioSource>();
-
+  Object& root = AddBox(parent, std::move(name));
   ScrollView& view =
       ScrollView::AddTo(AddBox(root, "Scroll", {.h = -topRoom, .dy = -topRoom / 2}), kVertical);
   view.object->Add<Image>(kClear);
   view.horizontal = false;
-  grid.contenScrollView = view.content;
-
   Object& models = AddBox(root, "Models");
   models.SetActive(false);
-  grid.rowLineContainer = AddBox(models, "Row");
-  grid.cardPrefab = AddGridCard(models, "Card").object;
+  return {root, *view.content, models, AddBox(models, "Row")};
+}
+
+UIGridGeneric& AddGridGeneric(Object& parent, float topRoom) {
+  using namespace theme;
+  const GridFrame frame = AddGridFrame(parent, "GridGeneric", topRoom);
+  Object& root = frame.root;
+  UIGridGeneric& grid = root.Add<UIGridGeneric>();
+  grid.background = AddBackdrop(root, Backdrop::Paper);
+  grid.background->color = grid.blue;
+  // Behind the list.
+  grid.background->object->SetAsFirstSibling();
+  grid.audio = root.Add<AudioSource>();
+  grid.contenScrollView = frame.content;
+  grid.rowLineContainer = frame.row;
+  grid.cardPrefab = AddGridCard(frame.models, "Card").object;
   root.SetActive(false);
   return grid;
 }
-
 }  // namespace brinko

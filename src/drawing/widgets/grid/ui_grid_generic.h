@@ -31,6 +31,38 @@ enum class TYPE_GRID {
   TracingScriptUpLow = 9,
 };
 
+/// The sizes of a grid of `count` cards on a rectangle `width` wide, as the option grid and the
+/// letter grids lay them out.
+struct GridRule {
+  /// Cards in a row, and rows.
+  int LETTERS_BY_ROWS = 2;
+  int numRows = 1;
+  float wRow = 0;
+  float hRow = 0;
+  float wTemp = 0;
+  float hTemp = 0;
+  float space = 0;
+  float initialSpace = 0;
+
+  static GridRule For(int count, float width, bool tablet);
+  /// The centre of column `c` from the row's left edge.
+  float ColumnX(int c) const { return (c + 1) * space + (c + 0.5f) * wTemp; }
+  float ContentHeight() const { return initialSpace + numRows * (hRow + space); }
+};
+
+/// Where the cards of a build went: the sizes of the rule taken, and the card and row placed last.
+struct GridLayoutFields : GridRule {
+  float initialPosRowY = 0;
+  float initialPosTemplateX = 0;
+  Ref<Object> rect;
+  Ref<Object> rectRow;
+  bool gridCreated = false;
+
+  void TakeRule(const GridRule& rule);
+  /// After the card placed last.
+  void Placed(Object& card);
+};
+
 /// One star of a card.
 class UIStarCursiveLetter final : public Component {
  public:
@@ -94,7 +126,7 @@ class UIGridGenericCard final : public Component {
 ///     grid.BuildGrid(options, [this](const std::string& o) { Choose(o); }, TYPE_GRID::Other,
 ///                    "UAC_RLCL", true, false, false, false);
 ///     grid.ShowGrid(true);
-class UIGridGeneric final : public Component {
+class UIGridGeneric final : public Component, public GridLayoutFields {
  public:
   static constexpr float kLockSeconds = 1.5f;
 
@@ -119,19 +151,6 @@ class UIGridGeneric final : public Component {
 
   /// The cards of the last build, in option order.
   std::vector<Ref<UIGridGenericCard>> templates;
-  int LETTERS_BY_ROWS = 2;
-  int numRows = 0;
-  float wRow = 0;
-  float hRow = 0;
-  float wTemp = 0;
-  float hTemp = 0;
-  float space = 0;
-  float initialSpace = 0;
-  float initialPosRowY = 0;
-  float initialPosTemplateX = 0;
-  Ref<Object> rect;
-  Ref<Object> rectRow;
-  bool gridCreated = false;
 
   /// One per option, in option order.
   std::vector<Asset<Sprite>> imgs;
@@ -189,28 +208,21 @@ class UIGridGeneric final : public Component {
 /// The card id of an option: the prefix and the option in upper case, where "nn" gives "NN".
 std::string GridCardId(std::string_view prefix, std::string_view option);
 
-/// The sizes of a grid of `count` cards on a rectangle `width` wide, as the option grid and the
-/// letter grids lay them out.
-struct GridRule {
-  int perRow = 2;
-  int rows = 1;
-  float wRow = 0;
-  float hRow = 0;
-  float wTemp = 0;
-  float hTemp = 0;
-  float space = 0;
-  float initialSpace = 0;
+/// Lays `count` cards out in rows under `content`, copies of the models, and makes the content as
+/// tall as the rows, `width` wide. `fill` gives card `index` its option.
+void LayOutGrid(const GridRule& rule, float width, const Object& rowModel, const Object& cardModel,
+                Object& content, int count,
+                const std::function<void(Object& card, int index)>& fill);
 
-  static GridRule For(int count, float width, bool tablet);
-  /// The centre of column `c` from the row's left edge.
-  float ColumnX(int c) const { return (c + 1) * space + (c + 0.5f) * wTemp; }
-  float ContentHeight() const { return initialSpace + rows * (hRow + space); }
+/// What a grid of cards stands on over the whole of `parent`: below `topRoom` a list that scrolls,
+/// and an inactive holder for the models, with the model of a row.
+struct GridFrame {
+  Object& root;
+  Object& content;
+  Object& models;
+  Object& row;
 };
-
-/// Places a row made from its model under the content, `top` below its upper edge.
-Object& PlaceGridRow(const Object& model, Object& content, float top, const GridRule& rule);
-/// Places a card made from its model in the row, at column `c`.
-Object& PlaceGridCard(const Object& model, Object& row, int c, const GridRule& rule);
+GridFrame AddGridFrame(Object& parent, std::string name, float topRoom);
 
 /// The option grid over the whole of `parent`: a background, and below `topRoom` a list that
 /// scrolls. It starts hidden.
