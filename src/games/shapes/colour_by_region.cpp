@@ -82,13 +82,6 @@ constexpr Crayon kCrayons[] = {
     {"Black", Color::Hex(0x2B2D3A)},
 };
 
-AudioSource& Voice(Object& object, Asset<AudioClip> clip) {
-  AudioSource& source = object.Add<AudioSource>();
-  source.playOnWake = false;
-  source.clip = std::move(clip);
-  return source;
-}
-
 void BuildScene(Scene& scene) {
   theme::AddBackdrop(scene, theme::Backdrop::Paper);
   Canvas& canvas = Canvas::CreateOverlay("Canvas");
@@ -118,10 +111,10 @@ void BuildScene(Scene& scene) {
   view.fill_hl = highlight;
   view.h_color1 = theme::kYellow.WithAlpha(0.7f);
   view.h_color2 = theme::kRed.WithAlpha(0.7f);
-  view.errs = Voice(drawerObject, kit::Effect("Touch/card_wrong"));
-  view.invalidRegionAudio = Voice(drawerObject, Line("should_be_paint_inside_figure"));
-  view.colorUnselectedAudio = Voice(drawerObject, Line("choose_right_color"));
-  view.paintWhitColor = Voice(drawerObject, Line("paint_with_color"));
+  view.errs = AddSound(drawerObject, kit::Effect("Touch/card_wrong"));
+  view.invalidRegionAudio = AddSound(drawerObject, Line("should_be_paint_inside_figure"));
+  view.colorUnselectedAudio = AddSound(drawerObject, Line("choose_right_color"));
+  view.paintWhitColor = AddSound(drawerObject, Line("paint_with_color"));
   game.view = view;
 
   game.bar = AddLinearProgressBar(area, "Progress", {.y = 0.2f, .w = -40, .h = 18});
@@ -134,8 +127,8 @@ void BuildScene(Scene& scene) {
   palette.button_size = 0.17f;
   for (const Crayon& crayon : kCrayons)
     palette.colors.push_back({crayon.name, crayon.color, {}});
-  palette.good_audio = Voice(row, kit::Effect("Touch/card_success"));
-  palette.bad_audio = Voice(row, kit::Effect("Touch/card_wrong"));
+  palette.good_audio = AddSound(row, kit::Effect("Touch/card_success"));
+  palette.bad_audio = AddSound(row, kit::Effect("Touch/card_wrong"));
   game.palette = palette;
 
   game.patterns = {

@@ -140,7 +140,7 @@ Button& AddTool(Object& row, std::string name, std::string_view picture, Color c
 
 struct Frame {
   Object& area;
-  Object& sheet;
+  Paper paper;
 };
 
 /// A backdrop, a canvas, and a square sheet of paper at the top of it.
@@ -149,7 +149,7 @@ Frame AddFrame(Scene& scene, theme::Backdrop backdrop, float paperShare) {
   Object& area =
       theme::AddBox(*Canvas::CreateOverlay("Canvas").object, "Board", {.w = -16, .h = -40});
   Object& room = theme::AddBox(area, "Room", {.y = 1 - paperShare / 2, .spanY = paperShare});
-  return {area, AddPaper(room, 16).sheet};
+  return {area, AddPaper(room, 16)};
 }
 
 constexpr Color kPaints[] = {Color::Hex(0xE63946), Color::Hex(0xFFC83D), Color::Hex(0x2F80ED),
@@ -159,11 +159,10 @@ void BuildPainting(Scene& scene) {
   const Frame frame = AddFrame(scene, theme::Backdrop::Paper, 0.7f);
   PaintingView& view = frame.area.Add<PaintingView>();
 
-  Image& painting = theme::AddPicture(frame.sheet, "Painting");
-  painting.preserveAspect = false;
+  Image& painting = frame.paper.AddLayer("Painting");
   painting.takesTouches = true;
-  Image& lines = theme::AddPicture(frame.sheet, "Lines",
-                                   LoadBuiltIn<Sprite>("Images/Challenges/Colouring/frog_line"));
+  Image& lines = frame.paper.AddLayer("Lines");
+  lines.texture = LoadBuiltIn<Texture>("Images/Challenges/Colouring/frog_line");
   BrushDrawer& drawer = painting.object->Add<BrushDrawer>();
   drawer.image = painting;
   drawer.imageOutline = lines;
@@ -194,14 +193,12 @@ void BuildPainting(Scene& scene) {
 void BuildColourIn(Scene& scene) {
   const Frame frame = AddFrame(scene, theme::Backdrop::Classroom, 0.74f);
   ColourInView& view = frame.area.Add<ColourInView>();
-  Image& surface = theme::AddPicture(frame.sheet, "Colouring");
-  surface.preserveAspect = false;
+  Image& surface = frame.paper.AddLayer("Colouring");
   DrawingCanvas& colouring = surface.object->Add<DrawingCanvas>();
   colouring.imageView = surface;
   colouring.penThickness = 0.04f;
   view.colouring = colouring;
-  Image& outline = theme::AddPicture(frame.sheet, "Outline");
-  outline.preserveAspect = false;
+  Image& outline = frame.paper.AddLayer("Outline");
   view.outline = outline;
   view.bar = AddLinearProgressBar(frame.area, "Progress", {.y = 0.12f, .w = -40, .h = 18});
   view.shapes = {
@@ -211,11 +208,10 @@ void BuildColourIn(Scene& scene) {
 void BuildScratch(Scene& scene) {
   const Frame frame = AddFrame(scene, theme::Backdrop::Night, 0.74f);
   ScratchView& view = frame.area.Add<ScratchView>();
-  Image& picture = theme::AddPicture(frame.sheet, "Picture");
-  picture.preserveAspect = false;
+  Image& picture = frame.paper.AddLayer("Picture");
   view.picture = picture;
 
-  Image& cover = theme::AddPicture(frame.sheet, "Cover", {}, {.w = 160, .h = 160});
+  Image& cover = theme::AddPicture(frame.paper.sheet, "Cover", {}, {.w = 160, .h = 160});
   cover.preserveAspect = false;
   cover.takesTouches = true;
   cover.texture = LoadBuiltIn<Texture>("Images/Painting/scratch_cover");
@@ -225,7 +221,7 @@ void BuildScratch(Scene& scene) {
   scratch.filterMode = Texture::Filter::Smooth;
   scratch.callbackGameObject = frame.area;
   view.cover = scratch;
-  view.sheet = frame.sheet;
+  view.sheet = frame.paper.sheet;
 
   view.bar = AddLinearProgressBar(frame.area, "Progress", {.y = 0.12f, .w = -40, .h = 18});
   view.pictures = {"whale", "apple", "frog", "sun"};

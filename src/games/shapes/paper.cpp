@@ -17,4 +17,19 @@ Paper AddPaper(Object& room, float margin) {
   return {*paper.object, theme::AddBox(*paper.object, "Sheet", {.w = -margin, .h = -margin})};
 }
 
+AudioSource& AddSound(Object& object, Asset<AudioClip> clip) {
+  AudioSource& source = object.Add<AudioSource>();
+  source.playOnWake = false;
+  source.clip = std::move(clip);
+  return source;
+}
+
+Image& AddCheckBadge(Object& parent, std::string name, const theme::Place& place) {
+  Image& badge = theme::AddPanel(parent, std::move(name), place,
+                                 {.color = theme::kGreen, .radius = theme::kRound});
+  theme::AddIcon(*badge.object, "check", {.w = -place.w * 0.32f, .h = -place.h * 0.32f});
+  badge.object->SetActive(false);
+  return badge;
+}
+
 }  // namespace brinko::shapes

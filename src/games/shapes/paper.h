@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "theme/place.h"
 
@@ -17,5 +18,10 @@ struct Paper {
   Image& AddLayer(std::string name) const;
 };
 Paper AddPaper(Object& room, float margin);
+
+/// A source that plays its clip only when told to.
+AudioSource& AddSound(Object& object, Asset<AudioClip> clip = {});
+/// A round green sign with a check, hidden until the game shows it.
+Image& AddCheckBadge(Object& parent, std::string name, const theme::Place& place);
 
 }  // namespace brinko::shapes

@@ -322,22 +322,13 @@ void BuildScene(Scene& scene) {
   drawer.sdl = shell;
   shell.drawer = drawer;
 
-  AudioSource& numbers = drawerObject.Add<AudioSource>();
-  numbers.playOnWake = false;
-  drawer.aso = numbers;
-  AudioSource& wrong = drawerObject.Add<AudioSource>();
-  wrong.playOnWake = false;
-  wrong.clip = kit::Effect("Touch/card_wrong");
-  drawer.bad_sound = wrong;
+  drawer.aso = AddSound(drawerObject);
+  drawer.bad_sound = AddSound(drawerObject, kit::Effect("Touch/card_wrong"));
 
-  Image& badge = theme::AddPanel(paper.paper, "Well Done",
-                                 {.x = 1, .y = 1, .w = 44, .h = 44, .dx = -20, .dy = -20},
-                                 {.color = theme::kGreen, .radius = theme::kRound});
-  theme::AddIcon(*badge.object, "check", {.w = -14, .h = -14});
-  AudioSource& cheer = badge.object->Add<AudioSource>();
-  cheer.clip = kit::Effect("Touch/card_success");
+  Image& badge = AddCheckBadge(paper.paper, "Well Done",
+                               {.x = 1, .y = 1, .w = 44, .h = 44, .dx = -20, .dy = -20});
   // It plays each time the badge shows.
-  badge.object->SetActive(false);
+  badge.object->Add<AudioSource>().clip = kit::Effect("Touch/card_success");
   drawer.good_object = badge.object;
 }
 

@@ -143,6 +143,10 @@ void ShapeFillC::showNextB() {
     if (const Ref<NextButton> next = next_button->Get<NextButton>()) next->Show();
   }
   if (check_mark) ShowImage(check_mark);
+  // The first time, the companion says what the arrow is for.
+  if (!std::exchange(toldNext, true)) {
+    Banner().ShowMessageByID("companion_touch_next", kit::SoundLookup(), true);
+  }
 }
 
 bool ShapeFillC::IsNextShown() const {
@@ -311,17 +315,9 @@ void BuildScene(Scene& scene) {
   filler.colorb = ColorItemTemplate();
   filler.sfl = shell;
   shell.filler = filler;
-  AudioSource& wrong = drawerObject.Add<AudioSource>();
-  wrong.playOnWake = false;
-  wrong.clip = kit::Effect("Touch/card_wrong");
-  filler.errs = wrong;
-
-  Image& check = theme::AddPanel(paper.paper, "Check Mark",
-                                 {.x = 1, .y = 1, .w = 40, .h = 40, .dx = -22, .dy = -22},
-                                 {.color = theme::kGreen, .radius = theme::kRound});
-  theme::AddIcon(*check.object, "check", {.w = -12, .h = -12});
-  check.object->SetActive(false);
-  filler.check_mark = check;
+  filler.errs = AddSound(drawerObject, kit::Effect("Touch/card_wrong"));
+  filler.check_mark = AddCheckBadge(paper.paper, "Check Mark",
+                                    {.x = 1, .y = 1, .w = 40, .h = 40, .dx = -22, .dy = -22});
 
   RowLayout& row = theme::AddRow(board.area, "Colors",
                                  {.y = 0, .w = -4, .h = kRowHeight, .dy = kRowHeight / 2 + 2}, 4);

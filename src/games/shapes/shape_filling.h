@@ -119,6 +119,8 @@ class ShapeFillC final : public DDrawer {
 
  private:
   void SetColors(const std::vector<Color>& colors);
+
+  bool toldNext = false;
 };
 
 /// The shell: four levels of four shapes each, in random order.

@@ -34,7 +34,9 @@ void ColorButton::SetColor(Color c) {
 }
 
 void ColorButton::SetAudio(Asset<AudioClip> a) {
-  object->GetOrAdd<AudioSource>().clip = std::move(a);
+  AudioSource& voice = object->GetOrAdd<AudioSource>();
+  voice.playOnWake = false;
+  voice.clip = std::move(a);
 }
 
 void ColorButton::MoveTo(Vec3 p) {
