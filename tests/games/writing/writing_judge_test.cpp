@@ -59,6 +59,13 @@ class WritingJudge
         if (k == 0 && pattern[0].size() > 1) {
           Trace(Astray(pattern[0]));
           EXPECT_EQ(counts.refused, before.refused + 1) << "a stroke astray was taken";
+          if (PolylineLength(pattern[0]) > 0.5f) {
+            // Lifted half way: a closed shape is not over where it began either.
+            std::vector<Vec2> half = tracing_test::ChildTrace(pattern[0], seed++);
+            half.resize(half.size() / 2);
+            Trace(half);
+            EXPECT_EQ(counts.refused, before.refused + 2) << "half a stroke was taken";
+          }
         }
         Trace(pattern[k].size() > 1 ? tracing_test::ChildTrace(pattern[k], seed++)
                                     : std::vector<Vec2>{pattern[k][0]});
