@@ -23,6 +23,20 @@ drive::AppOptions WithShots(const char* name) {
   return options;
 }
 
+/// Lets the player write until the level is won, with nothing missing and no error.
+void PlayToTheEnd(drive::AppDriver& driver, drive::Play& play) {
+  const drive::Move& move = drive::Player::For(play.slug);
+  driver.Until(
+      [&] {
+        move(play);
+        driver.Step(10);
+        return ChallengeController::Instance().finishChallenge;
+      },
+      "the end of the level");
+  EXPECT_TRUE(driver.Errors().empty());
+  EXPECT_TRUE(driver.Missing().empty());
+}
+
 TEST(WritingGrid, ASchoolChoosesALetterAndWritesItFiveTimes) {
   drive::AppDriver driver(WithShots("school"));
   driver.UntilScene("Main");
@@ -80,17 +94,7 @@ TEST(WritingGrid, ATwoDigitNumberIsWrittenDigitByDigitOnTwoSurfaces) {
   driver.Wait(0.3f);
   driver.Moment("examples");
 
-  const drive::Move& move = drive::Player::For(play.slug);
-  const ChallengeController& controller = ChallengeController::Instance();
-  driver.Until(
-      [&] {
-        move(play);
-        driver.Step(10);
-        return controller.finishChallenge;
-      },
-      "the end of the level");
-  EXPECT_TRUE(driver.Errors().empty());
-  EXPECT_TRUE(driver.Missing().empty());
+  PlayToTheEnd(driver, play);
 }
 
 TEST(WritingGrid, AWorkbookChoosesANumberAndWritesItThreeTimes) {
@@ -102,22 +106,12 @@ TEST(WritingGrid, AWorkbookChoosesANumberAndWritesItThreeTimes) {
   // A workbook's page opens its activity from the camera's hub.
   HubAccessActivities::OpenActivity(Activities::Find("KIN_MAT_1_Numbers")->Info());
   drive::Play play(driver, "KIN_MAT_1_Numbers", false);
-  const drive::Move& move = drive::Player::For(play.slug);
-  const ChallengeController& controller = ChallengeController::Instance();
-  driver.Until(
-      [&] {
-        move(play);
-        driver.Step(10);
-        return controller.finishChallenge;
-      },
-      "the end of the level");
+  PlayToTheEnd(driver, play);
   driver.Moment("completed");
   const auto& shell = play.Find<Challenge_C2>();
   // No page was seen: the grid offers the numbers to ten.
   EXPECT_EQ(shell.optionsGrid.size(), 11u);
   EXPECT_EQ(shell.LevelBar().infoLevels[0].timesToWin, 3);
-  EXPECT_TRUE(driver.Errors().empty());
-  EXPECT_TRUE(driver.Missing().empty());
 }
 
 }  // namespace
