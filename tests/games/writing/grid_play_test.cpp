@@ -69,6 +69,22 @@ TEST(WritingGrid, TheExitLeadsFromALevelBackToTheGridAndFromTheGridOut) {
   driver.UntilScene("Main");
 }
 
+TEST(WritingGrid, ASecondChoiceBeforeTheLevelStartsIsIgnored) {
+  drive::AppDriver driver;
+  driver.UntilScene("Main");
+  BrinkoInfo::Instance().USER_TYPE_APP = "SCHOOL";
+  drive::EnterActivity(driver, "KIN_LIN_1_Uppercase");
+  drive::Play play(driver, "KIN_LIN_1_Uppercase", false);
+  auto& shell = const_cast<Challenge_C2&>(play.Find<Challenge_C2>());
+  driver.Until([&] { return !shell.gridGeneric->templates.empty(); }, "the grid");
+  shell.HandleAction("E");
+  shell.HandleAction("O");
+  driver.Until([&] { return static_cast<bool>(shell.gameObjectLevel); }, "the level");
+  driver.Wait(3);
+  EXPECT_EQ(FindComponents<Challenge_C2_Level>().size(), 1u);
+  EXPECT_EQ(FindComponent<Challenge_C2_Level>()->currentLetter, "E");
+}
+
 TEST(WritingGrid, ATwoDigitNumberIsWrittenDigitByDigitOnTwoSurfaces) {
   drive::AppDriver driver(WithShots("two_digits"));
   driver.UntilScene("Main");
