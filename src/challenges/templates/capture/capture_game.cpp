@@ -12,7 +12,7 @@
 namespace brinko::capture {
 namespace {
 
-constexpr float kDistance = 3;
+constexpr float kDistance = 3.5f;
 /// Small enough that neighbours never overlap.
 constexpr float kRandomPull = 0.2f;
 /// Half of the aim's cone, as a share of the field of view.
@@ -21,6 +21,13 @@ constexpr float kThinkTime = 2;
 constexpr float kDragVelocity = 4;
 constexpr Vec3 kTargetPoint{0, 0, 2.2f};
 constexpr int kStars = 260;
+/// Degrees across a narrow screen, so that the bubbles next to the aim are seen whole.
+constexpr float kLeastWidth = 54;
+
+float FieldOfViewFor(float aspect) {
+  const float across = std::tan(kLeastWidth / 2 * kDegToRad) / std::max(aspect, 0.1f);
+  return std::max(kFieldOfView, 2 * std::atan(across) * kRadToDeg);
+}
 
 // The backdrop stands still, so these are what shows that the view turns.
 void AddStars() {
@@ -38,7 +45,6 @@ void AddStars() {
 
 void CaptureGame::Build(const kit::Board& scene) {
   cam = scene.camera;
-  cam->fieldOfView = kFieldOfView;
   cam->object->SetPosition(Vec3(0));
   cam->object->Add<OrientationMan>();
   AddStars();
@@ -134,7 +140,15 @@ Ref<ObjectBubble> CaptureGame::FindBubbleInFocus() const {
   return inAim ? bubble : Ref<ObjectBubble>();
 }
 
+void CaptureGame::FitView() {
+  const float wanted = FieldOfViewFor(cam->Aspect());
+  if (wanted == cam->fieldOfView) return;
+  cam->fieldOfView = wanted;
+  FitGun(*gun, wanted);
+}
+
 void CaptureGame::Update() {
+  FitView();
   const Ref<ObjectBubble> wanted = Nearest(true);
   const bool guides = canShoot && wanted && (currentLevel == 0 || neverHideIndicator);
   indicator->PointAt(*cam, guides ? std::optional(wanted->object->Position()) : std::nullopt);
