@@ -72,6 +72,8 @@ void AddPictureChoice(const Step& step) {
   dynamic.banks = step.bank.questions;
   dynamic.fillerOptionBank = step.filler.choices;
   dynamic.optionTextInstruction = !step.HasInstruction();
+  // The name of a shadow would give the answer away.
+  if constexpr (std::same_as<Dynamic, ImageFusionDynamic>) dynamic.useSubtext = false;
   dynamic.Build(std::max(step.Count(), step.Options()));
 }
 

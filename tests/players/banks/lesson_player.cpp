@@ -152,11 +152,16 @@ const drive::Player kPlayer(IsLesson, [](Play& play) {
   const Ref<ChallengeDynamic> current = play.Find<DynamicChallenge>().Current();
   if (!current || !current->IsLive()) return;
   if (current.As<RequestMic>()) return Microphone::Feed({std::vector(Microphone::kRate, 0.1f)});
-  if (!current->IsAsking()) return;
-  if (std::exchange(play.Remember<Ref<ChallengeDynamic>>(), current) != current) {
-    play.driver.Wait(0.8f);
+  // One picture of each step: of its page when it asks nothing, else of its first question.
+  auto& seen = play.Remember<std::pair<Ref<ChallengeDynamic>, bool>>();
+  if (seen.first != current) seen = {current, false};
+  if (!seen.second && (current->IsAsking() || current->object->name == "tell" ||
+                       current->object->name == "companion")) {
+    seen.second = true;
+    play.driver.Wait(current->IsAsking() ? 0.8f : 2.5f);
     play.driver.Moment(current->object->name);
   }
+  if (!current->IsAsking()) return;
   MoveIn<ImageImageMultipleSelectionDynamic, ImageTextSelectionDynamic,
          ParagraphWordSelectionDynamic, NumberSelectionAdditionDynamic, NumberOperationDragDynamic,
          DragTextCompletionDynamic, DragDynamic, TextSelectionDynamic, MemoryDynamic,
