@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "challenges/framework/challenge_level_completed.h"
 #include "challenges/kit/phrases.h"
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"
@@ -53,6 +54,37 @@ TEST(Relation, AWrongAndARightLineCountOnTheTruePair) {
   ASSERT_NE(joined, handles.end());
   EXPECT_EQ(answers, (std::vector<drive::LoggedAnswer>{
                          {"UAC_RRWCH1", fmt::format("{0}_w_{0}", (*joined)->id), 2, 1}}));
+}
+
+TEST(Relation, InOneLevelNoOverlayShowsBetweenBoardsAndAFinishHookTakesTheResultsPlace) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_KIN_Read_Relation_Words_1", false);
+  drive::AnswerOnce(play);
+  BankGame& game = *FindComponent<BankGame>();
+  int overlays = 0;
+  int finished = 0;
+  game.singleLevel = true;
+  game.callbackOnFinish = [&] {
+    ++finished;
+    overlays += FindComponent<ChallengeLevelCompleted>() ? 1 : 0;
+  };
+  const drive::Move& move = drive::Player::For(play.slug);
+  bool overlayBetweenLevels = false;
+  driver.Until(
+      [&] {
+        const bool overlay = static_cast<bool>(FindComponent<ChallengeLevelCompleted>());
+        overlayBetweenLevels |= overlay && game.CurrentLevel() < 3;
+        if (!overlay) move(play);
+        return finished > 0;
+      },
+      "the finish hook");
+  EXPECT_EQ(finished, 1);
+  // Only the overlay of the end shows, and it gives way to the hook, not to the results.
+  EXPECT_EQ(overlays, 1);
+  EXPECT_EQ(game.CurrentLevel(), 3);
+  driver.Wait(5);
+  EXPECT_FALSE(Challenge::Controller().challengeFinished);
+  EXPECT_FALSE(overlayBetweenLevels);
 }
 
 }  // namespace
