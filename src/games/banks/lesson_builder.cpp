@@ -135,6 +135,14 @@ void AddOperation(const Step& step) {
   dynamic.optionData = {step.card, step.json["id"].AsString()};
 }
 
+void AddReading(const Step& step) {
+  auto& dynamic = step.stage.Add<SoundPlaybackReadDynamic>();
+  dynamic.optionsBanks = step.bank.questions;
+  // A whole text takes longer to read than a tongue twister.
+  dynamic.recordLimit = 30;
+  dynamic.Build();
+}
+
 void AddCounting(const Step& step) {
   auto& dynamic = step.stage.Add<NumberSelectionAdditionDynamic>();
   dynamic.optionBanks = step.bank.questions;
@@ -170,7 +178,7 @@ const std::map<std::string, void (*)(const Step&)> kTemplates = {
     {"microphone", AddPlain<RequestMic>},
     {"paragraph", AddParagraph},
     {"pictures", AddPictureChoice<ImageImageMultipleSelectionDynamic>},
-    {"read", AddRounds<SoundPlaybackReadDynamic>},
+    {"read", AddReading},
     {"repeat", AddRounds<SoundPlaybackDynamic>},
     {"road", AddRounds<SoundPlaybackRoadDynamic>},
     {"search", AddSearch},

@@ -143,6 +143,20 @@ void Move(Play& play, const RecordingDynamic& game) {
   }
 }
 
+void Move(Play& play, const SoundPlaybackReadDynamic& game) {
+  if (game.recordView->IsActive()) {
+    play.driver.Tap("ButtonRecord");
+    play.driver.Wait(1);
+    play.driver.Moment("recording");
+    play.driver.Tap("ButtonRecord");
+  } else {
+    play.driver.Wait(1);
+    play.driver.Moment("listening");
+    // A second go is not a wrong answer, but it is the road that a mistake takes.
+    play.driver.Tap(play.WantsMistake() ? "ButtonRetry" : "ButtonOk");
+  }
+}
+
 template <class... Dynamics>
 void MoveIn(Play& play, const Object& stage) {
   ((stage.Get<Dynamics>() ? Move(play, *stage.Get<Dynamics>()) : void()), ...);
@@ -165,8 +179,8 @@ const drive::Player kPlayer(IsLesson, [](Play& play) {
   MoveIn<ImageImageMultipleSelectionDynamic, ImageTextSelectionDynamic,
          ParagraphWordSelectionDynamic, NumberSelectionAdditionDynamic, NumberOperationDragDynamic,
          DragTextCompletionDynamic, DragDynamic, TextSelectionDynamic, MemoryDynamic,
-         RelationDynamic, WordSearchDynamic, NounsWriteDynamic, RecordingDynamic>(play,
-                                                                                  *current->object);
+         RelationDynamic, WordSearchDynamic, NounsWriteDynamic, RecordingDynamic,
+         SoundPlaybackReadDynamic>(play, *current->object);
 });
 
 }  // namespace

@@ -217,6 +217,7 @@ class LessonReader final {
       groups.insert(kind.fewestElements == 2 && row.elements.Count() == 3
                         ? row.elements[2]["text"].AsString()
                         : row.id);
+      if (play == "road") AddRoadWords(row);
       if (play == "fusion")
         lesson.sounds[row.id + "_effect"] = {
             row.source.MakeMap({{"sound", row.source.MakeText("pop")}}), ""};
@@ -233,6 +234,23 @@ class LessonReader final {
       lesson.questions += std::exchange(hasSearch, true) ? 0 : 1;
     } else if (kind.asks) {
       draws[step["bank"].Text()] += step["times"].Integer(1) * (fillsCards ? 1 : count);
+    }
+  }
+
+  /// The road says each of its words by a clip named after the word, with "con" and the
+  /// accented letters spelt out: "canción" by "canci_on".
+  void AddRoadWords(const Row& row) {
+    constexpr std::pair<std::string_view, std::string_view> kSpelling[] = {
+        {"con", "_con"}, {"á", "_a"}, {"é", "_e"}, {"í", "_i"},
+        {"ó", "_o"},     {"ú", "_u"}, {"ñ", "_n"}};
+    for (int place = 1; place < row.elements.Count(); ++place) {
+      const Json& element = row.elements[place];
+      std::string id = element["text"].AsString();
+      for (const auto& [from, to] : kSpelling) {
+        id = ReplaceAll(id, from, to);
+      }
+      lesson.sounds[id] = {
+          row.source.MakeMap({{"say", row.source.MakeText(element["text"].AsString())}}), ""};
     }
   }
 
