@@ -15,7 +15,8 @@ namespace {
 constexpr float kDistance = 3.5f;
 /// Small enough that neighbours never overlap.
 constexpr float kRandomPull = 0.2f;
-/// Half of the aim's cone, as a share of the field of view.
+/// Half of the aim's cone, as a share of the field of view that the gun and the sight are drawn
+/// for.
 constexpr float kCircleAngle = 0.212f;
 constexpr float kThinkTime = 2;
 constexpr float kDragVelocity = 4;
@@ -136,7 +137,7 @@ Ref<ObjectBubble> CaptureGame::Nearest(bool rightOnly) const {
 Ref<ObjectBubble> CaptureGame::FindBubbleInFocus() const {
   const Ref<ObjectBubble> bubble = Nearest(false);
   const bool inAim = bubble && Angle(cam->object->Forward(), bubble->object->Position()) <
-                                   kCircleAngle * cam->fieldOfView;
+                                   kCircleAngle * kFieldOfView;
   return inAim ? bubble : Ref<ObjectBubble>();
 }
 
