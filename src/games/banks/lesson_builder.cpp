@@ -18,7 +18,8 @@ namespace {
 
 Choice ReadElement(const Json& element) {
   return {{element["audio"].AsString(), element["picture"].AsString(), element["text"].AsString()},
-          element["right"].AsBool()};
+          element["right"].AsBool(),
+          element["picture2"].AsString()};
 }
 
 /// A bank of the lesson, in each of the forms in which templates draw from one.
@@ -74,7 +75,7 @@ void AddPictureChoice(const Step& step) {
   dynamic.optionTextInstruction = !step.HasInstruction();
   // The name of a shadow would give the answer away.
   if constexpr (std::same_as<Dynamic, ImageFusionDynamic>) dynamic.useSubtext = false;
-  dynamic.Build(std::max(step.Count(), step.Options()));
+  dynamic.Build(std::max(step.Count(), step.Options()), step.json["twoPictures"].AsBool());
 }
 
 void AddCaptions(const Step& step) {

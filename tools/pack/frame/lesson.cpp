@@ -131,12 +131,18 @@ class LessonReader final {
     if (text.StartsWith("+")) text = text.Substring(1);
     const bool english = text.StartsWith("EN/");
     if (english) text = text.Substring(3);
-    if (const int open = text.LastIndexOf("<"); open >= 0) {
+    // One picture, or two: "vaca <cow>", "dos vacas <cow> <cow>".
+    std::vector<std::string> pictures;
+    for (int open = text.LastIndexOf("<"); open >= 0 && pictures.size() < 2;
+         open = text.LastIndexOf("<")) {
       if (!text.EndsWith(">")) row.Fail("a picture goes last, as in \"vaca <cow>\"");
-      element.Set("picture",
-                  AddPicture(row.MakeText(text.Substring(open + 1, text.Length() - open - 2))));
+      pictures.insert(pictures.begin(),
+                      AddPicture(row.MakeText(text.Substring(open + 1, text.Length() - open - 2))));
       text = text.Substring(0, open).Trim();
+      if (!text.EndsWith(">")) break;
     }
+    if (!pictures.empty()) element.Set("picture", pictures[0]);
+    if (pictures.size() > 1) element.Set("picture2", pictures[1]);
     if (text.IsEmpty()) row.Fail("an element has no text");
     element.Set("text", text.Replace("___", "<word>").Utf8());
     lesson.sounds[id] = {row.MakeMap({{"say", row.MakeText(text.Replace("___", "…"))}}),
@@ -224,6 +230,11 @@ class LessonReader final {
     }
     json.Set("bank", step["bank"].Text());
     json.Set("options", widest - 1);
+    json.Set("twoPictures", std::ranges::any_of(rows, [](const Row& row) {
+               return std::ranges::any_of(row.elements.Items(), [](const Json& element) {
+                 return element.Has("picture2");
+               });
+             }));
     if (fillsCards) {
       UseFiller(step, rows, std::max(count, widest - 1), json);
     } else if (Count(groups) < count) {
