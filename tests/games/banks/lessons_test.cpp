@@ -5,6 +5,8 @@
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "challenges/templates/selection/text_selection.h"
 #include "challenges/templates/speaking/sound_playback.h"
+#include "challenges/templates/speaking/word_road.h"
+#include "challenges/widgets/helpers/math_utils.h"
 #include "platform/audio/microphone.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -105,6 +107,48 @@ TEST(Lessons, AReadTextEndsOnceThoughOkIsPressedAgain) {
   ASSERT_EQ(Count(cards[0].options), 1);
   EXPECT_EQ(cards[0].options[0].attempts, 1);
   EXPECT_EQ(cards[0].options[0].success, 1);
+}
+
+TEST(Lessons, TheRoadPutsAWordEveryStepAndTheCarTakesAStepASecond) {
+  drive::AppDriver driver;
+  Microphone::Feed({std::vector(Microphone::kRate, 0.1f)});
+  drive::EnterActivity(driver, "LIN_VIS_Fluently_Read_Words_1");
+  // Once the lesson has shown its own sample, and waits for the child to record.
+  driver.Until(
+      [] {
+        const auto dynamic = FindComponent<SoundPlaybackRoadDynamic>();
+        return dynamic && dynamic->IsAsking();
+      },
+      "the road");
+  WordRoad& road = *FindComponent<WordRoad>();
+  road.Build({"sol", "mar", "pan", "luz"});
+  const std::vector<float> places = MathUtils::MapArray(
+      road.Words(), [](const Ref<Object>& word, int) { return word->LocalPosition().x; });
+  EXPECT_EQ(places, (std::vector<float>{3.5f, 7, 10.5f, 14}));
+  EXPECT_FLOAT_EQ(road.endRoad->LocalPosition().x, 14);
+
+  std::vector<float> said;
+  float goal = -1;
+  float end = -1;
+  float clock = 0;
+  road.StartPlay({.onWord = [&](int) { said.push_back(clock); },
+                  .onGoal = [&] { goal = clock; },
+                  .onEnd = [&] { end = clock; }});
+  for (; end < 0 && clock < 10; clock += 0.1f) {
+    driver.Wait(0.1f);
+  }
+  ASSERT_EQ(Count(said), 4);
+  EXPECT_NEAR(said[0], 1, 0.15f);
+  EXPECT_NEAR(goal, 4, 0.15f);
+  EXPECT_NEAR(end, 5, 0.15f);
+  EXPECT_FLOAT_EQ(road.carObject->LocalPosition().x, 0);
+
+  road.StartPlay({});
+  driver.Wait(1.5f);
+  EXPECT_GT(road.carObject->LocalPosition().x, 3.5f);
+  road.StopPlay();
+  EXPECT_FALSE(road.IsDriving());
+  EXPECT_FLOAT_EQ(road.carObject->LocalPosition().x, 0);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "challenges/framework/challenge_level_completed.h"
-#include "core/records/access_info.h"
 #include "challenges/kit/phrases.h"
+#include "core/records/access_info.h"
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"
 #include "tools/drive/play/player.h"
