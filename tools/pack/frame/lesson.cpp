@@ -224,6 +224,7 @@ class LessonReader final {
                         ? row.elements[2]["text"].AsString()
                         : row.id);
       if (play == "road") AddRoadWords(row);
+      if (play == "road") lesson.models.insert("car");
       if (play == "fusion")
         lesson.sounds[row.id + "_effect"] = {
             row.source.MakeMap({{"sound", row.source.MakeText("pop")}}), ""};
