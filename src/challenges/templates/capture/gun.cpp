@@ -1,5 +1,6 @@
 #include "challenges/templates/capture/gun.h"
 
+#include "challenges/templates/parts/solid.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/base/random.h"
@@ -21,15 +22,6 @@ constexpr int kRelaxations = 4;
 constexpr float kRecoilSeconds = 0.35f;
 constexpr float kButtonTravel = 0.03f;
 constexpr Vec3 kGunPlace{0, -0.54f, 1};
-
-Object& AddSolid(Object& parent, std::string name, Primitive shape, Color color, Vec3 at,
-                 Vec3 size) {
-  Object& solid = parent.AddChild(std::move(name));
-  solid.Add<MeshRenderer>(PrimitiveMesh(shape), Material::Lit(color));
-  solid.SetLocalPosition(at);
-  solid.SetLocalScale(size);
-  return solid;
-}
 
 void Play(Object& object, std::string_view sound) {
   PlayOn(SourceOf(object), BuiltInClip(fmt::format("Sounds/Capture/{}", sound)));

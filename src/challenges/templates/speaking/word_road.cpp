@@ -1,5 +1,6 @@
 #include "challenges/templates/speaking/word_road.h"
 
+#include "challenges/templates/parts/solid.h"
 #include "challenges/templates/parts/toy_word.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
@@ -22,11 +23,7 @@ constexpr float kCarSize = 1.8f;
 constexpr float kRoadSlope = 35 * kDegToRad;
 
 Object& AddBlock(Object& parent, std::string name, Color color, Vec3 at, Vec3 size) {
-  Object& block = parent.AddChild(std::move(name));
-  block.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), Material::Lit(color));
-  block.SetLocalPosition(at);
-  block.SetLocalScale(size);
-  return block;
+  return AddSolid(parent, std::move(name), Primitive::Cube, color, at, size);
 }
 
 }  // namespace
