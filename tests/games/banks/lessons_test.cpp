@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "challenges/framework/challenge_level_completed.h"
+#include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "challenges/templates/selection/text_selection.h"
@@ -84,6 +85,32 @@ TEST_F(WithoutMicrophone, OneThatComesInTimeLetsTheLessonGoOn) {
       "the first tongue twister");
   driver.Wait(10);
   EXPECT_EQ(Scenes::Current(), "Challenge_Lesson");
+}
+
+TEST(Lessons, EachSampleOfATongueTwisterCountsOnceAndOnlyTheFirstIsLit) {
+  drive::AppDriver driver;
+  Microphone::Feed({std::vector(Microphone::kRate, 0.1f)});
+  drive::EnterActivity(driver, "LIN_VIS_Read_TongueTwisters_1");
+  const auto dynamic = [] { return FindComponent<SoundPlaybackDynamic>(); };
+  const auto recordAndGoOn = [&] {
+    driver.Until([&] { return dynamic() && dynamic()->IsAsking(); }, "a sample");
+    driver.Tap("ButtonRecord");
+    driver.Wait(1);
+    driver.Tap("ButtonStopRecord");
+    driver.Tap(driver.UntilReady("ButtonContinue"));
+  };
+  driver.Until([&] { return dynamic() && dynamic()->IsAsking(); }, "the first sample");
+  EXPECT_TRUE(dynamic()->lightScene->IsActive());
+  recordAndGoOn();
+  driver.Until([&] { return dynamic()->IsAsking(); }, "the second sample");
+  EXPECT_FALSE(dynamic()->lightScene->IsActive());
+  const auto& bar = *ChallengeController::Instance().leverBar;
+  EXPECT_EQ(bar.infoLevels[0].timesToWin, 2);
+  const auto& cards =
+      ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data;
+  ASSERT_EQ(Count(cards), 1);
+  ASSERT_EQ(Count(cards[0].options), 1);
+  EXPECT_EQ(cards[0].options[0].success, 1);
 }
 
 TEST(Lessons, AReadTextEndsOnceThoughOkIsPressedAgain) {
