@@ -141,6 +141,7 @@ class LessonReader final {
       text = text.Substring(0, open).Trim();
       if (!text.EndsWith(">")) break;
     }
+    if (text.EndsWith(">")) row.Fail("an element has two pictures at the most");
     if (!pictures.empty()) element.Set("picture", pictures[0]);
     if (pictures.size() > 1) element.Set("picture2", pictures[1]);
     if (text.IsEmpty()) row.Fail("an element has no text");
