@@ -136,7 +136,8 @@ void Move(Play& play, const RecordingDynamic& game) {
   const SoundRecorder& recorder = *game.soundRecorder;
   if (!recorder.HasRecording()) {
     play.driver.Tap(recorder.buttonRecord->object);
-    play.driver.Wait(1);
+    play.driver.Wait(1.5f);
+    play.driver.Moment("recording");
     play.driver.Tap(recorder.buttonStopRecord->object);
   } else if (recorder.buttonContinue->interactable) {
     play.driver.Tap(recorder.buttonContinue->object);
