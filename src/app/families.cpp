@@ -4,13 +4,17 @@
 #include "ar/ar_view.h"
 #include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
+#include "drawing/drawing.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/experiences.h"
 #include "games/banks/lessons.h"
 #include "games/capture/capture.h"
+#include "games/cursive/cursive.h"
 #include "games/grammar/grammar.h"
 #include "games/relation/relation.h"
+#include "games/shapes/shapes.h"
 #include "games/syllables/syllables.h"
+#include "games/tracing/tracing.h"
 #include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
 #include "menus/parents/parents.h"
@@ -45,11 +49,15 @@ void RegisterFamilies() {
   RegisterDownloads();
   RegisterSampler();
   RegisterChallengeFramework();
+  RegisterDrawing();
   RegisterCaptureGames();
+  RegisterCursiveGames();
   RegisterLessons();
   RegisterGrammarGames();
   RegisterRelationGames();
   RegisterSyllableGames();
+  RegisterTracingGames();
+  RegisterShapeGames();
 }
 
 }  // namespace brinko

@@ -56,6 +56,37 @@ void Drag(const Call& call) {
   call.driver.DragAt(FromTop(at[0], at[1]), FromTop(at[2], at[3]));
 }
 
+/// "trace SECONDS X1 Y1 X2 Y2 ...": through the points at an even speed, reaching one a frame.
+void TraceThrough(const Call& call) {
+  std::istringstream stream(call.text);
+  float seconds = 0;
+  std::vector<Vec2> corners;
+  stream >> seconds;
+  for (float x = 0, y = 0; stream >> x >> y;)
+    corners.push_back(FromTop(x, y));
+  if (!stream.eof() || corners.size() < 2 || seconds <= 0)
+    throw DriveError("expected the seconds and at least two points");
+  float length = 0;
+  for (size_t k = 1; k < corners.size(); ++k)
+    length += glm::distance(corners[k - 1], corners[k]);
+  const int frames = std::max(static_cast<int>(seconds * 60), 1);
+  std::vector<Vec2> points{corners.front()};
+  size_t leg = 1;
+  float legStart = 0;
+  for (int frame = 1; frame <= frames; ++frame) {
+    const float along = length * static_cast<float>(frame) / static_cast<float>(frames);
+    while (leg + 1 < corners.size() &&
+           legStart + glm::distance(corners[leg - 1], corners[leg]) < along) {
+      legStart += glm::distance(corners[leg - 1], corners[leg]);
+      ++leg;
+    }
+    const float legLength = glm::distance(corners[leg - 1], corners[leg]);
+    const float share = legLength > 0 ? std::min((along - legStart) / legLength, 1.0f) : 1.0f;
+    points.push_back(glm::mix(corners[leg - 1], corners[leg], share));
+  }
+  call.driver.Trace(points);
+}
+
 void Hold(const Call& call) {
   const size_t blank = call.text.rfind(' ');
   const float seconds = Numbers(call.text.substr(blank + 1), 1)[0];
@@ -104,6 +135,7 @@ constexpr Command kCommands[] = {
     {"relaunch", [](const Call& call) { call.driver.Relaunch(); }},
     {"tap", Tap},
     {"drag", Drag},
+    {"trace", TraceThrough},
     {"hold", Hold},
     {"type", [](const Call& call) { call.driver.Type(call.text); }},
     {"open", [](const Call& call) { call.driver.Open(call.text); }},

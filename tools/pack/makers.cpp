@@ -2,6 +2,7 @@
 
 #include "tools/pack/models/model_makers.h"
 #include "tools/pack/pictures/picture_makers.h"
+#include "tools/pack/pictures/stroke_paths.h"
 #include "tools/pack/sounds/sound_makers.h"
 #include "tools/pack/targets/target_makers.h"
 #include "tools/pack/videos/video_maker.h"
@@ -12,6 +13,7 @@ Makers AllMakers() {
   Makers makers;
   AddPlainMakers(makers);
   AddPictureMakers(makers);
+  AddStrokeMakers(makers);
   AddVideoMaker(makers);
   AddSoundMakers(makers);
   AddModelMakers(makers);

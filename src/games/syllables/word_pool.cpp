@@ -9,6 +9,15 @@ std::string Local(std::string chile, std::string elsewhere) {
   return Country::FromChile() ? chile : elsewhere;
 }
 
+Ids LastLevelFillers(Ids more) {
+  Ids words{"guitar",    "octopus",   "cow",   "crab",        "shark", "hammock",  "fork",
+            "whale",     "cookie",    "bill",  "cheese",      "salt",  "lettuce",  "triangle",
+            "crocodile", "chicken",   "honey", "whistle",     "candy", "fish",     "ring",
+            "oyster",    "scarecrow", "nail",  "caterpillar", "wave",  "airplane", "carrot"};
+  words.insert(words.end(), more.begin(), more.end());
+  return words;
+}
+
 std::vector<SylWord> WordsByLevel(const std::vector<Ids>& levels) {
   std::vector<SylWord> words;
   for (int index = 0; index < Count(levels); ++index) {

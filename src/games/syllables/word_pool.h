@@ -11,6 +11,9 @@ using Ids = std::vector<std::string>;
 /// The word for the child's country. An empty id stands for no word.
 std::string Local(std::string chile, std::string elsewhere);
 
+/// Familiar things that the last level of a game deals as fillers, followed by `more`.
+Ids LastLevelFillers(Ids more);
+
 /// The records of a table with a list for each level.
 std::vector<SylWord> WordsByLevel(const std::vector<Ids>& levels);
 

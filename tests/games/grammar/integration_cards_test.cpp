@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko::integration_cards {
 namespace {
@@ -32,6 +33,37 @@ TEST(IntegrationCards, AMissedWordCountIsRecordedButOnlyTheSyllablesWin) {
   EXPECT_EQ(game.mode, Mode::Syl);
   EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{
                            "UAC_IICF1", game.currentGroup.CreatePhrase(), 2, 1}));
+}
+
+struct Edition {
+  TQMODE book;
+  std::string slug;
+  std::string card;
+  /// The partner book counts syllables only.
+  bool countsWords;
+};
+
+class FromThePage : public testing::TestWithParam<Edition> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    IntegrationCards, FromThePage,
+    testing::Values(
+        Edition{TQMODE::VKT56, "LIN_VIS_Information_Integration_Cards_VKT_MX", "UAC_IICF2", false},
+        Edition{TQMODE::ZUQ3, "LIN_VIS_Information_Integration_Cards_1", "UAC_IICF1", true}),
+    [](const testing::TestParamInfo<Edition>& info) { return info.param.slug; });
+
+TEST_P(FromThePage, EachBookOpensItsPhrasesThroughItsHub) {
+  const Edition& edition = GetParam();
+  drive::AppDriver driver;
+  drive::EnterActivityFromPage(driver, edition.book,
+                               "marker_zuq3_111_information_integration_cards_1", edition.slug);
+  drive::Play play(driver, edition.slug, true);
+  const auto& game = play.Find<Challenge_LIN_VIS_Information_Integration_Cards_1>();
+  driver.Until([&] { return game.IsAsking(); }, "the first phrase");
+  EXPECT_EQ(game.mode, edition.countsWords ? Mode::Words : Mode::Syl);
+  EXPECT_EQ(game.wordsDrop->IsActive(), edition.countsWords);
+  EXPECT_THAT(drive::AnswerOnce(play), testing::ElementsAre(drive::LoggedAnswer{
+                                           edition.card, game.currentGroup.CreatePhrase(), 2, 1}));
 }
 
 }  // namespace

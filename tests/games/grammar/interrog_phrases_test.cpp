@@ -20,7 +20,7 @@ TEST(InterrogPhrases, EveryAnswerOccursOnceInItsParagraph) {
   }
 }
 
-TEST(InterrogPhrases, AnEarlyMissIsNotKeptAndAMarkedAnswerDoesNotCountAgain) {
+TEST(InterrogPhrases, AnEarlyMissIsNotKeptAndAMarkedAnswerDoesNotCountAgainOrChangeColour) {
   drive::AppDriver driver;
   drive::Play play(driver, "LIN_VIS_Interrog_Phrases_1", true);
   EXPECT_THAT(drive::AnswerOnce(play),
@@ -38,6 +38,12 @@ TEST(InterrogPhrases, AnEarlyMissIsNotKeptAndAMarkedAnswerDoesNotCountAgain) {
   EXPECT_EQ(mark(0, 9), 2) << "three characters too far";
   EXPECT_EQ(mark(0, 8), 3);
   EXPECT_EQ(mark(0, 6), 3);
+
+  // Another question leaves the marks of the first in their own colour.
+  const Text marked = text.text;
+  driver.Tap(game.buttons[kWhere]);
+  driver.DragAt(text.ScreenCenterOf({8, 1}), text.ScreenCenterOf({11, 1}));
+  EXPECT_EQ(text.text, marked);
 }
 
 }  // namespace

@@ -2,18 +2,23 @@
 
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
+#include "games/grammar/articles/associate_articles.h"
 #include "games/grammar/articles/definite_indefinite.h"
 #include "games/grammar/conjunctions/conjunctions.h"
+#include "games/grammar/diminutives/diminutives.h"
 #include "games/grammar/plurals/plurals.h"
 #include "games/grammar/subject_predicate/subject_predicate.h"
 #include "games/grammar/synonyms/synonyms.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+#include "tools/drive/play/runs.h"
 
 namespace brinko {
 namespace {
 
 using drive::LoggedAnswer;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 TEST(SentenceGames, EveryPhraseHasOneGapForItsAnswer) {
   const drive::AppDriver driver;
@@ -78,6 +83,72 @@ TEST(SentenceGames, ASubjectCountsOnce) {
     driver.Tap(game.rows->Find(phrase.id)->Find(fmt::format("Part{}", phrase.subjectPosition)));
   }
   EXPECT_EQ(game.correctCount, 1);
+}
+
+TEST(SentenceGames, EitherArticleIsRecordedUnderItself) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_Associate_Articles_1", true);
+  const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
+  const std::string right =
+      play.Find<articles::Challenge_LIN_VIS_Associate_Articles_1>().current.correct;
+  EXPECT_THAT(answers,
+              UnorderedElementsAre(LoggedAnswer{"UAC_LCEO1", right == "el" ? "la" : "el", 1, 0},
+                                   LoggedAnswer{"UAC_LCEO1", right, 1, 1}));
+}
+
+TEST(SentenceGames, ADiminutiveIsRecordedUnderTheDraggedWord) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_Identify_Diminutive_Words_1", true);
+  const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].successes, 0);
+  EXPECT_THAT(diminutives::Objects(), testing::Contains(answers[0].question));
+  EXPECT_EQ(answers[1], (LoggedAnswer{"UAC_IDW1", answers[0].question + "_tiny", 1, 1}));
+}
+
+TEST(SentenceGames, ATypedPluralIsClearedForTheNextPhraseAndAWrongOneAtOnce) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "LIN_VIS_Apply_Plural_Words_3");
+  drive::Play play(driver, "LIN_VIS_Apply_Plural_Words_3", false);
+  const auto& game = play.Find<plurals::Challenge_LIN_VIS_Apply_Plural_Words_3>();
+  const drive::Move& move = drive::Player::For(play.slug);
+  driver.Until(
+      [&] {
+        if (game.CurrentLevel() < 2) {
+          move(play);
+          driver.Step(6);
+        }
+        return game.CurrentLevel() == 2 && game.IsAsking();
+      },
+      "the phrases");
+  const Text first = game.current.GetPluralWord();
+  driver.Tap(game.pluralCard);
+  driver.Type(first.Reversed());
+  EXPECT_EQ(game.uiInput->GetText(), "");
+  EXPECT_TRUE(game.IsAsking());
+  driver.Type(first);
+  driver.Until([&] { return game.IsAsking() && game.current.GetPluralWord() != first; },
+               "the next phrase");
+  EXPECT_EQ(game.uiInput->GetText(), "");
+  EXPECT_EQ(game.pluralCard->FindDeep("Text")->Get<Label>()->text,
+            game.current.GetTextToComplete());
+}
+
+class RecordingNothing : public testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(SentenceGames, RecordingNothing,
+                         testing::Values("LIN_VIS_Article_Definite_Indefinite",
+                                         "LIN_VIS_Apply_Plural_Words_3",
+                                         "LIN_VIS_Identify_Verb_Time",
+                                         "LIN_VIS_Identify_Subject_Predicate",
+                                         "LIN_VIS_Identify_Conjunctions"));
+
+TEST_P(RecordingNothing, AWholePlayWithMistakesRecordsNoAnswer) {
+  drive::AppDriver driver;
+  const drive::RunReport report = drive::PlayActivity(driver, GetParam(), true);
+  EXPECT_TRUE(report.succeeded) << report.json.Dump();
+  EXPECT_EQ(report.json["right"].AsInt(-1), 0);
+  EXPECT_EQ(report.json["wrong"].AsInt(-1), 0);
 }
 
 }  // namespace

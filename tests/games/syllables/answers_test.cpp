@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "games/syllables/number_syllables/number_syllables.h"
@@ -9,6 +10,7 @@
 #include "games/syllables/same_final/same_final_1.h"
 #include "games/syllables/same_final/same_final_2.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko {
 namespace {
@@ -46,6 +48,19 @@ TEST_F(SyllableGames, ThePositionGameRecordsBothAnswersUnderTheAskedWord) {
   const auto& game = AnswerOnce<syllable_positions::Challenge_LIN_VIS_Positions_Syllable_1>(
       "LIN_VIS_Medial_Syllable_2");
   EXPECT_THAT(answers, ElementsAre(LoggedAnswer{"UAC_RSMP2", game.currentWord.idNormalized, 2, 1}));
+}
+
+TEST_F(SyllableGames, ThePartnerBookShowsTheCompanionInPlaceOfTheWorm) {
+  drive::EnterActivityFromPage(driver, TQMODE::VKT45, "marker_zuq1_28_initial_syllable_1",
+                               "LIN_VIS_Initial_Syllable_1");
+  const auto& game = AnswerOnce<syllable_positions::Challenge_LIN_VIS_Positions_Syllable_1>(
+      "LIN_VIS_Initial_Syllable_1");
+  EXPECT_THAT(answers,
+              ElementsAre(LoggedAnswer{"UAC_RSIPC1", game.currentWord.idNormalized, 2, 1}));
+  EXPECT_FALSE(game.wormObject->object->IsActive());
+  const Ref<Companion_In_Canvas> companion = FindComponent<Companion_In_Canvas>();
+  ASSERT_TRUE(companion);
+  EXPECT_TRUE(companion->object->IsActive());
 }
 
 TEST_F(SyllableGames, TheSumGameRecordsAWrongAnswerUnderTheTouchedWord) {

@@ -15,7 +15,8 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[] = {
     {"objects", BenchObjects},   {"board", BenchBoard},     {"letters", BenchLetters},
-    {"tracking", BenchTracking}, {"targets", BenchTargets},
+    {"tracking", BenchTracking}, {"targets", BenchTargets}, {"drawing", BenchDrawing},
+    {"painting", BenchPainting},
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ Figures BenchBoard();
 Figures BenchLetters();
 Figures BenchTracking();
 Figures BenchTargets();
+Figures BenchPainting();
+Figures BenchDrawing();
 
 /// Runs the benchmarks whose names hold `filter`, and tells whether all kept to their budgets.
 bool RunBenchmarks(std::string_view filter, std::ostream& output);

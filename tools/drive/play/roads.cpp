@@ -1,7 +1,9 @@
 #include "tools/drive/play/roads.h"
 
 #include "challenges/framework/activities.h"
+#include "core/app_modes.h"
 #include "platform/scene/scenes.h"
+#include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko::drive {
 namespace {
@@ -19,19 +21,45 @@ void TapAWayBack(Driver& driver) {
   }
 }
 
-}  // namespace
-
-void EnterActivity(AppDriver& driver, const std::string& slug) {
+const Activity& Find(const std::string& slug) {
   const Activity* activity = Activities::Find(slug);
   if (!activity) throw DriveError("there is no activity " + slug);
-  driver.Open(slug);
-  if (activity->haveTutorial) {
+  return *activity;
+}
+
+void ThroughExplanation(AppDriver& driver, const Activity& activity) {
+  if (activity.haveTutorial) {
     driver.UntilScene("Challenge_Explanation");
     driver.Wait(3);
     driver.Moment("explanation");
     driver.Tap("ButtonPlay");
   }
-  driver.UntilScene(activity->FirstScene());
+  driver.UntilScene(activity.FirstScene());
+}
+
+}  // namespace
+
+void EnterActivity(AppDriver& driver, const std::string& slug) {
+  const Activity& activity = Find(slug);
+  if (Scenes::Current() == activity.FirstScene()) return;
+  driver.Open(slug);
+  ThroughExplanation(driver, activity);
+}
+
+void EnterActivityFromPage(AppDriver& driver, TQMODE book, const std::string& page,
+                           const std::string& slug) {
+  const Activity& activity = Find(slug);
+  driver.UntilScene("Main");
+  AppModes& modes = AppModes::Instance();
+  modes.appType = APPTYPE::TQ;
+  modes.ARDisplay = ARDISPLAY::BOOKS;
+  modes.tqMode = book;
+  driver.Wait(2);
+  ShowTargets(driver, {page});
+  driver.Wait(4);
+  driver.Moment("page");
+  driver.Tap("HubButton_" + slug);
+  ThroughExplanation(driver, activity);
 }
 
 void ReturnToMain(AppDriver& driver) {

@@ -21,6 +21,7 @@ void TMP_Selector::Wake() {
 void TMP_Selector::SetText(Text text) {
   hint.Stop();
   marks.clear();
+  markColors.clear();
   selectionStart = -1;
   originText = std::move(text);
   Show({});
@@ -32,6 +33,7 @@ void TMP_Selector::SetText(Text text) {
 
 void TMP_Selector::MarkText(int first, int last) {
   marks.push_back({first, last});
+  markColors.push_back(selectionColor);
   Show({});
 }
 
@@ -86,13 +88,23 @@ TMP_Selector::Stretch TMP_Selector::Selection() const {
 }
 
 void TMP_Selector::Show(const std::vector<Stretch>& highlights) {
-  const std::string opening = fmt::format("<mark=#{}>", selectionColor.ToHex());
   std::string shown;
-  bool open = false;
+  std::optional<Color> open;
   int position = 0;
   for (const Text& character : originText.Characters()) {
-    const bool lit = Marked(position) || Covers(highlights, position);
-    if (lit != open) shown += lit ? opening : "</mark>";
+    std::optional<Color> lit;
+    const auto mark = std::ranges::find_if(marks, [position](Stretch stretch) {
+      return stretch.first <= position && position <= stretch.last;
+    });
+    if (mark != marks.end()) {
+      lit = markColors[mark - marks.begin()];
+    } else if (Covers(highlights, position)) {
+      lit = selectionColor;
+    }
+    if (lit != open) {
+      if (open) shown += "</mark>";
+      if (lit) shown += fmt::format("<mark=#{}>", lit->ToHex());
+    }
     open = lit;
     shown += character.Utf8();
     ++position;

@@ -28,6 +28,7 @@ class TMP_Selector final : public Component,
 
   /// Forgets the marks and the hint.
   void SetText(Text text);
+  /// Marks for good in the present `selectionColor`, which a later change of colour leaves alone.
   void MarkText(int first, int last);
   bool Marked(int position) const;
   /// Blinks until the next press, in place of the hint before.
@@ -50,6 +51,8 @@ class TMP_Selector final : public Component,
   /// The position of each displayed character.
   std::vector<int> charMapping;
   std::vector<Stretch> marks;
+  /// The colour of each mark.
+  std::vector<Color> markColors;
   /// -1 unless a selection is under way.
   int selectionStart = -1;
   int selectionEnd = -1;

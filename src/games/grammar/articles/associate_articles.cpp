@@ -37,6 +37,10 @@ void BuildScene(Scene& scene) {
 
 }  // namespace
 
+std::span<const ArticleWord> ArticleWords() {
+  return kWords;
+}
+
 void Game::Prepare() {
   levels = {2, 2, 2};
   words = kit::Deck<ArticleWord>(kWords);

@@ -32,6 +32,8 @@ class Challenge_LIN_VIS_Associate_Articles_1 final : public kit::TurnGame {
   Ref<Object> experience;
 };
 
+std::span<const ArticleWord> ArticleWords();
+
 void RegisterAssociateArticles();
 
 }  // namespace brinko::articles

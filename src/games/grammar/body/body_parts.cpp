@@ -12,14 +12,6 @@ namespace {
 
 using Game = Challenge_LIN_VIS_Body_Parts_1;
 
-struct BodyPart {
-  int level;
-  std::string id;
-  /// Its label's side of the boy (-1 or 1), and its height as a share of his.
-  float side;
-  float height;
-};
-
 const BodyPart kParts[] = {
     {1, "leg", 1, 0.24f},    {1, "foot", -1, 0.08f}, {2, "knee", -1, 0.24f}, {2, "elbow", 1, 0.68f},
     {3, "wrist", -1, 0.52f}, {3, "ankle", 1, 0.08f}, {3, "thumb", 1, 0.51f}, {3, "chest", -1, 0.7f},
@@ -68,6 +60,10 @@ void BuildScene(Scene& scene) {
 }
 
 }  // namespace
+
+std::span<const BodyPart> Parts() {
+  return kParts;
+}
 
 void Game::Prepare() {
   levels = {2, 2, 4};

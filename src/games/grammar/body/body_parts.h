@@ -5,6 +5,14 @@
 
 namespace brinko::body {
 
+struct BodyPart {
+  int level;
+  std::string id;
+  /// Its label's side of the boy (-1 or 1), and its height as a share of his.
+  float side;
+  float height;
+};
+
 /// The child drags the names of body parts onto the labels that point at them.
 class Challenge_LIN_VIS_Body_Parts_1 final : public kit::TurnGame {
  public:
@@ -30,6 +38,8 @@ class Challenge_LIN_VIS_Body_Parts_1 final : public kit::TurnGame {
 
   TaskHandle closeUp;
 };
+
+std::span<const BodyPart> Parts();
 
 void RegisterBodyParts();
 

@@ -10,13 +10,6 @@ namespace {
 
 using Game = Challenge_LIN_VIS_Face_Parts_1;
 
-struct FaceWord {
-  int level;
-  std::string id;
-  /// How far from its middle a touch counts, in the model's units.
-  Vec2 reach;
-};
-
 const FaceWord kWords[] = {
     {1, "eye", {0.1f, 0.1f}},     {1, "eyebrow", {0.11f, 0.06f}}, {1, "nose", {0.09f, 0.09f}},
     {2, "ear", {0.1f, 0.13f}},    {2, "mouth", {0.14f, 0.08f}},   {2, "eyelash", {0.11f, 0.06f}},
@@ -44,6 +37,10 @@ void BuildScene(Scene& scene) {
 }
 
 }  // namespace
+
+std::span<const FaceWord> FaceWords() {
+  return kWords;
+}
 
 void Game::Prepare() {
   levels = {3, 3, 4};

@@ -7,6 +7,13 @@
 
 namespace brinko::body {
 
+struct FaceWord {
+  int level;
+  std::string id;
+  /// How far from its middle a touch counts, in the model's units.
+  Vec2 reach;
+};
+
 /// The child touches the part of the boy's face that is named.
 class Challenge_LIN_VIS_Face_Parts_1 final : public kit::TurnGame, public PointerDownHandler {
  public:
@@ -19,6 +26,8 @@ class Challenge_LIN_VIS_Face_Parts_1 final : public kit::TurnGame, public Pointe
   /// The model's object for a part; of a pair, one of the two.
   Object& FacePart(std::string_view id) const;
 
+  /// The part that a touch there is for, the nearest by its reach.
+  Ref<Object> FacePartAt(Vec2 pixel) const;
   void OnPointerDown(const PointerEvent& event) override;
   void Update() override;
 
@@ -27,7 +36,6 @@ class Challenge_LIN_VIS_Face_Parts_1 final : public kit::TurnGame, public Pointe
   Task Ask() override;
 
   Task RequestFacePartCR(float delay);
-  Ref<Object> FacePartAt(Vec2 pixel) const;
   void CheckFacePart(Object& facePart);
 
   Ref<Object> faceParts;
@@ -36,6 +44,8 @@ class Challenge_LIN_VIS_Face_Parts_1 final : public kit::TurnGame, public Pointe
   std::vector<std::string> currentWords;
   int colorIndex = 0;
 };
+
+std::span<const FaceWord> FaceWords();
 
 void RegisterFaceParts();
 

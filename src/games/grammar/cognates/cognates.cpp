@@ -40,6 +40,10 @@ void BuildScene(Scene& scene) {
 
 }  // namespace
 
+std::span<const WordCognate> Words() {
+  return kWords;
+}
+
 void Game::Prepare() {
   levels = {2, 3, 3};
   words = kit::Deck<WordCognate>(kWords, kit::WhenSpent::KeepLast);

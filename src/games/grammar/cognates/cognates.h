@@ -51,6 +51,8 @@ class Challenge_LIN_VIS_Apply_Cognates_1 final : public kit::TurnGame {
   Ref<Object> experience3d;
 };
 
+std::span<const WordCognate> Words();
+
 void Register();
 
 }  // namespace brinko::cognates

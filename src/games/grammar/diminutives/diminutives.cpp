@@ -32,6 +32,10 @@ void BuildScene(Scene& scene) {
 
 }  // namespace
 
+std::span<const char* const> Objects() {
+  return kObjects;
+}
+
 void Game::Prepare() {
   levels = {2, 3, 4};
   words.assign(kObjects.begin(), kObjects.end());

@@ -54,6 +54,10 @@ void AdjustPosition(Object& tile, int index) {
 
 }  // namespace
 
+std::span<const std::string_view> Stickers() {
+  return kStickers;
+}
+
 void Game::Prepare() {
   levels = {2, 2, 2};
   stickers.assign(std::begin(kStickers), std::end(kStickers));

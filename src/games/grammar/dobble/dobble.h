@@ -29,6 +29,8 @@ class Challenge_LIN_VIS_Dobble_1 final : public kit::TurnGame {
   int stickerIndex = 0;
 };
 
+std::span<const std::string_view> Stickers();
+
 void Register();
 
 }  // namespace brinko::dobble

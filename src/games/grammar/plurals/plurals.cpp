@@ -108,6 +108,14 @@ Task APW_Card::Flip(bool show, float delay) {
   if (show) onOpened.Emit(*this);
 }
 
+std::span<const PairWord> Pairs() {
+  return kPairs;
+}
+
+std::span<const SPPhraseCompletion> Phrases() {
+  return kPhrases;
+}
+
 void Game::Prepare() {
   Banner().SetQueluBanner();
   levels = {1, 1, 3};

@@ -90,6 +90,10 @@ std::vector<Text> SubjectPredicateWord::GetPhraseSegments() const {
   return Texts::GetTextActivities("isp_p_" + id).Split("/");
 }
 
+std::span<const SubjectPredicateWord> Phrases() {
+  return kWords;
+}
+
 void Game::Prepare() {
   Banner().SetPumbiBanner();
   levels = {2, 2};

@@ -56,6 +56,8 @@ class Challenge_LIN_VIS_Identify_Subject_Predicate final : public kit::TurnGame 
   std::vector<SubjectPredicateWord> words;
 };
 
+std::span<const SubjectPredicateWord> Phrases();
+
 void Register();
 
 }  // namespace brinko::subject_predicate

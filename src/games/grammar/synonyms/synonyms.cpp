@@ -53,6 +53,10 @@ void BuildScene(Scene& scene) {
 
 }  // namespace
 
+std::span<const SynonymWord> Words() {
+  return kWords;
+}
+
 void Game::Prepare() {
   levels = {2, 3, 4};
   words = kit::Deck<SynonymWord>(kWords);

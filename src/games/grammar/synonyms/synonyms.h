@@ -36,6 +36,9 @@ class Challenge_LIN_VIS_Identifies_Synonyms_1 final : public kit::TurnGame {
   kit::Deck<SynonymWord> words;
 };
 
+/// Every word of every level.
+std::span<const SynonymWord> Words();
+
 void Register();
 
 }  // namespace brinko::synonyms

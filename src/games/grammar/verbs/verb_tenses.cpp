@@ -56,6 +56,10 @@ void BuildScene(Scene& scene) {
 
 }  // namespace
 
+std::span<const PhraseTenses> TensePhrases() {
+  return kPhrases;
+}
+
 void Game::Prepare() {
   levels = {1, 1, 1, 2};
   phraseTenses = kit::Deck<PhraseTenses>(kPhrases);

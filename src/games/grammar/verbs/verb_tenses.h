@@ -41,6 +41,8 @@ class Challenge_LIN_VIS_Identify_Verb_Tenses_1 final : public kit::TurnGame {
   int level4phase = 1;
 };
 
+std::span<const PhraseTenses> TensePhrases();
+
 void RegisterVerbTenses();
 
 }  // namespace brinko::verbs

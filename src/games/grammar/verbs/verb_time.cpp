@@ -100,6 +100,10 @@ void BuildScene(Scene& scene) {
 
 }  // namespace
 
+std::span<const VerbItem> TimeItems() {
+  return kItems;
+}
+
 void Game::Prepare() {
   Banner().SetPumbiBanner();
   levels = {3, 3, 3};

@@ -48,6 +48,8 @@ class Challenge_LIN_VIS_Identify_Verb_Time final : public kit::TurnGame {
   Ref<Object> levelHand;
 };
 
+std::span<const VerbItem> TimeItems();
+
 void RegisterVerbTime();
 
 }  // namespace brinko::verbs

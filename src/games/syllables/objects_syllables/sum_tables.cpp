@@ -105,38 +105,8 @@ std::vector<SylWord> Variant::Fillers() const {
              "penguin",      "horse",  "harp",         "drum",      "fiddle",   "microphone",
              "microscope",   "rabbit", "sun",          "calculator"};
   second.insert(second.end(), ownFillers.begin(), ownFillers.end());
-  const Ids third{"guitar",
-                  "octopus",
-                  "cow",
-                  "crab",
-                  "shark",
-                  "hammock",
-                  "fork",
-                  "whale",
-                  "cookie",
-                  "bill",
-                  "cheese",
-                  "salt",
-                  "lettuce",
-                  "triangle",
-                  "crocodile",
-                  "chicken",
-                  "honey",
-                  "whistle",
-                  "candy",
-                  "fish",
-                  "boat",
-                  "ear",
-                  "ring",
-                  "oyster",
-                  "scarecrow",
-                  "nail",
-                  "caterpillar",
-                  "wave",
-                  "airplane",
-                  "carrot",
-                  Local("avocado", "magnifier"),
-                  Local("car", "spoon")};
+  const Ids third = syllable_games::LastLevelFillers(
+      {"boat", "ear", Local("avocado", "magnifier"), Local("car", "spoon")});
   return syllable_games::WordsByLevel({first, second, third});
 }
 

@@ -1,0 +1,219 @@
+#include "games/cursive/cursive_letters.h"
+
+#include "ar/brinko_data_trackable.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "content/clips.h"
+#include "content/word_assets.h"
+#include "core/app_modes.h"
+#include "core/brinko_info.h"
+#include "core/language.h"
+#include "core/texts.h"
+#include "platform/base/text.h"
+
+namespace brinko::cursive {
+namespace {
+
+using Self = Challenge_KIN_LIN_Cursive_Letters_Lower;
+
+constexpr char kUpperPage[] = "marker_activity_kin_tracing_letters_up_cur_2";
+constexpr char kLowerPage[] = "marker_activity_kin_tracing_letters_low_cur_2";
+
+std::string Upper(std::string_view text) {
+  return Text(text).ToUpper().Utf8();
+}
+std::string Lower(std::string_view text) {
+  return Text(text).ToLower().Utf8();
+}
+
+}  // namespace
+
+std::vector<std::string> Self::WorkbookLetters(bool caseKnown) {
+  const std::vector<std::string> vowels{"A", "E", "I", "O", "U"};
+  if (!caseKnown) return vowels;
+  if (AppModes::IsBook(TQMODE::DXQ2)) return {"A", "E", "I", "O", "U", "M", "P", "S", "L", "T"};
+  if (AppModes::IsCOTQ()) return {"A", "E", "I", "O", "U", "M", "P"};
+  return vowels;
+}
+
+std::string Self::PatternFolder() {
+  switch (AppModes::Instance().appType) {
+    case APPTYPE::BRINKO:
+      return "Challenges/Patterns/Letters/Letters Cursive/";
+    case APPTYPE::TQ:
+      return "Challenges/Patterns/Letters/Letters Cursive TQ/";
+    default:
+      return "";
+  }
+}
+
+void Self::Wake() {
+  letters = Language::Is(LANGUAGE::ES) ? lettersES : lettersEN;
+}
+
+void Self::PrepareInstructions() {
+  const bool model = !AppModes::IsNormalMode() && AppModes::IsMXTQ() && Language::Is(LANGUAGE::ES);
+  instructionsCompanion = {
+      soundsVfs.Require<AudioClip>("choose_cursive_letter_to_draw"),
+      soundsVfs.Require<AudioClip>("draw_the_letter"),
+      soundsVfs.Require<AudioClip>(model ? "you_must_follow_the_model_letter"
+                                         : "you_must_follow_the_pattern_letter")};
+}
+
+void Self::ChangeSizeByLetter(std::string_view option) {
+  const std::string lower = Lower(option);
+  const float factor = BrinkoInfo::IsTablet() ? 0.75f : (lower == "m" || lower == "u") ? 0.8f : 1;
+  SetTracingSide(factor);
+}
+
+Asset<Sprite> Self::GetLetterSprite(std::string_view letter) const {
+  return WordAssets::GetLetterImageVariantSprite("activity_trace_letter_cursive_fill_" +
+                                                 patternType + "case_" + Lower(letter));
+}
+
+std::vector<Asset<Sprite>> Self::GetImageLetters(const std::vector<std::string>& list) const {
+  std::vector<Asset<Sprite>> pictures;
+  for (const std::string& letter : list)
+    pictures.push_back(GetLetterSprite(letter));
+  return pictures;
+}
+
+void Self::SetInfoGrid(TYPE_GRID typeGrid) {
+  gridGeneric->letterColor = kWhite;
+  gridGeneric->SetImgs(GetImageLetters(optionsGrid));
+  gridGeneric->BuildGrid(
+      optionsGrid, [this](const std::string& option) { HandleActionTQ(option); }, typeGrid, cardAC,
+      true, false, false, false);
+}
+
+void Self::Start() {
+  StartPlay();
+  const bool upper = typeCursiveLetter == CURSIVE_LETTER::UPPER;
+  patternType = upper ? "upper" : "lower";
+  cardAC = upper ? "UAC_RLCU" : "UAC_RLCL";
+  PrepareInstructions();
+  ChangeSizeByLetter("a");
+  ShowButtonAndCheckmark(false);
+  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
+
+  cubeMode = AppModes::IsNormalMode();
+  if (cubeMode) {
+    lettersImgs = GetImageLetters(letters);
+    uIGridCursivesLetters->BuildGridLetters(
+        letters, [this](const std::string& option) { HandleActionStandard(option); }, lettersImgs,
+        typeCursiveLetter);
+    uIGridCursivesLetters->Show(true);
+    PlaySelectCursiveLetter();
+    return;
+  }
+  uIGridCursivesLetters->Show(false);
+  gridGeneric->ShowGrid(true);
+  gridGeneric->PlayInstruction(instructionsCompanion[0]);
+  const std::string& page = BrinkoDataTrackable::Instance().trackableFound;
+  const std::string& played = Controller().challengePlayed;
+  std::optional<bool> upperPage;
+  if (page == kUpperPage || played.find("Upper") != std::string::npos) {
+    upperPage = true;
+  } else if (page == kLowerPage || played.find("Lower") != std::string::npos) {
+    upperPage = false;
+  }
+  if (upperPage && *upperPage != upper) return;
+  optionsGrid = WorkbookLetters(upperPage.has_value());
+  SetInfoGrid(upper ? TYPE_GRID::TracingCursiveUp : TYPE_GRID::TracingCursiveLow);
+}
+
+void Self::PlaySelectCursiveLetter() {
+  if (firstTimeInstruction) return;
+  firstTimeInstruction = true;
+  Banner().ShowMessageWithAudio(Texts::GetTextActivities("choose_cursive_letter_to_draw"),
+                                instructionsCompanion[0], true);
+}
+
+void Self::HandleActionStandard(const std::string& option) {
+  currentLetter = Upper(option);
+  audioSource->clip = Clips::GetAudioClipTeacherLetter(option);
+  audioSource->Play();
+  const float wait = audioSource->clip ? audioSource->clip->Length() : 0;
+  following = Run(EnableChallenge(wait + 1, OPTIONS_BY_TIME));
+}
+
+std::string Self::LetterToTrace() const {
+  return cubeMode ? currentLetter : gridGeneric->options.at(0);
+}
+
+void Self::SetLetter(const std::string& letter) {
+  numView = 1;
+  dots->Clear();
+  const Text shown = ShownLetter(letter);
+  letterWord = currentConcept =
+      typeCursiveLetter == CURSIVE_LETTER::UPPER ? shown.ToUpper().Utf8() : shown.Utf8();
+  letterUpper = Upper(letter);
+  currentLetter = letter;
+  uIGridCursivesLetters->Show(false);
+  StartTracing(PatternFolder() + letter + "_" + patternType + "_cursive", GetLetterSprite(letter));
+  const Text lower = Text(currentLetter).ToLower();
+  const Asset<AudioClip> clip =
+      cubeMode || !Clips::IsAConsonant(lower)
+          ? Clips::GetAudioClipTeacherLetter(letterUpper)
+          : Clips::GetAudioClipAlphabetPhonetic(Clips::ReviewConsonantString(lower));
+  letterCR = Run(PlayTraceTheLetter(clip, false));
+}
+
+void Self::OnCorrect() {
+  const std::string question = Upper(currentLetter);
+  Answers::SetOptionInCard(question, true, cardAC + question);
+  dots->Keep();
+  LevelBar().IncreaseLevelBar();
+  if (levels[numLv].CheckIfWin()) {
+    Controller().finishChallenge = true;
+    ++numLv;
+    following = Run(RunCompleted());
+    return;
+  }
+  following = Run(RunNext());
+}
+
+Task Self::RunCompleted() {
+  co_await Seconds(1.5f);
+  ChallengeController::HideUICanvas();
+  co_await LevelCompletedAnimation(object->Get<Canvas>(), numLv);
+}
+
+void Self::OnError() {
+  HintAfterWrongStroke();
+  const std::string question = Upper(currentLetter);
+  Answers::SetOptionInCard(question, false, cardAC + question);
+}
+
+void Self::TouchButtonExit() {
+  if (numView != 1) {
+    Attempt::CloseChallenge(false);
+    return;
+  }
+  StopTracing();
+  if (cubeMode) {
+    uIGridCursivesLetters->Show(true);
+  } else {
+    gridGeneric->ShowGrid(true);
+    LevelBar().ResetLevelBar();
+    LevelBar().HideLevelBar();
+  }
+  numView = 0;
+}
+
+void Self::TouchNextOption() {
+  ShowButtonAndCheckmark(false);
+  numView = 0;
+  uIGridCursivesLetters->Show(true);
+  PlaySelectCursiveLetter();
+}
+
+void BuildCursiveLettersScene(Scene& scene, CURSIVE_LETTER type) {
+  const kit::Board board(scene, theme::Backdrop::Classroom);
+  Self& game = board.Add<Self>();
+  game.typeCursiveLetter = type;
+  BuildTracingView(game, board);
+  game.uIGridCursivesLetters = AddGridCursivesLetters(*board.canvas.object);
+  game.canvasGroupButtonNext->object->Get<Button>()->onClick.Bind(game, &Self::TouchNextOption);
+}
+
+}  // namespace brinko::cursive

@@ -1,0 +1,80 @@
+#include "games/cursive/letter_grid.h"
+
+#include "challenges/framework/answers.h"
+#include "core/brinko_info.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/button.h"
+#include "theme/theme.h"
+
+namespace brinko::cursive {
+
+void UITemplateCursiveLetter::SetStars(float percentage) {
+  const int count = Answers::GetStartsByPercentage(percentage);
+  for (int k = 1; k <= Count(stars); ++k) {
+    count >= k ? stars[k - 1]->SetCompleted() : stars[k - 1]->SetUncompleted();
+  }
+}
+
+void UITemplateCursiveLetter::Touch() {
+  object->SetAsLastSibling();
+  if (anim) anim->SetTrigger("play");
+  if (onTouch) onTouch(letter);
+}
+
+void UIGridCursivesLetters::BuildGridLetters(const std::vector<std::string>& letters,
+                                             std::function<void(const std::string&)> onLetterSelect,
+                                             const std::vector<Asset<Sprite>>& imgsletters,
+                                             CURSIVE_LETTER type) {
+  templates.clear();
+  const float w = object->Rect().Width();
+  BrinkoInfo::SetWidthDevice(w);
+  const GridRule rule = GridRule::For(Count(letters), w, BrinkoInfo::IsTablet());
+  TakeRule(rule);
+  const std::string prefix = type == CURSIVE_LETTER::UPPER ? "UAC_RLCU" : "UAC_RLCL";
+
+  LayOutGrid(rule, w, *rowLineContainer, *letterPrefab, *contenScrollView, Count(letters),
+             [&](Object& placed, int index) {
+               Placed(placed);
+               UITemplateCursiveLetter& card = *placed.Get<UITemplateCursiveLetter>();
+               card.imgLetter->sprite = index < Count(imgsletters) ? imgsletters[index] : nullptr;
+               card.letter = letters[index];
+               card.onTouch = onLetterSelect;
+               const std::string id = GridCardId(prefix, letters[index]);
+               card.SetStars(Answers::GetPercentageAchievementeCard(id));
+               card.idAC = id;
+               templates.emplace_back(card);
+             });
+  gridCreated = true;
+}
+
+void UIGridCursivesLetters::Show(bool shown) {
+  if (shown && gridCreated) RefreshGridValues();
+  object->SetActive(shown);
+}
+
+void UIGridCursivesLetters::RefreshGridValues() {
+  for (const Ref<UITemplateCursiveLetter>& card : templates) {
+    if (card && !card->idAC.empty())
+      card->SetStars(Answers::GetPercentageAchievementeCard(card->idAC));
+  }
+}
+
+UIGridCursivesLetters& AddGridCursivesLetters(Object& parent, float topRoom) {
+  using namespace theme;
+  const GridFrame frame = AddGridFrame(parent, "GridCursiveLetters", topRoom);
+  UIGridCursivesLetters& grid = frame.root.Add<UIGridCursivesLetters>();
+  AddBackdrop(frame.root, Backdrop::Classroom).object->SetAsFirstSibling();
+  grid.contenScrollView = frame.content;
+  grid.rowLineContainer = frame.row;
+  const Card face = AddCard(frame.models, "Card");
+  PlaceAt(*face.picture.object, {.y = 0.6f, .spanX = 0.8f, .spanY = 0.66f});
+  UITemplateCursiveLetter& card = face.object.Add<UITemplateCursiveLetter>();
+  card.imgLetter = face.picture;
+  card.stars = AddGridStars(face.object);
+  card.anim = AddGridCardAnimation(face.object);
+  face.object.Add<Button>().onClick.Bind(card, &UITemplateCursiveLetter::Touch);
+  grid.letterPrefab = face.object;
+  return grid;
+}
+
+}  // namespace brinko::cursive

@@ -1,0 +1,259 @@
+#include "games/cursive/letter_pairs.h"
+
+#include <map>
+
+#include "challenges/framework/ui_companion_message.h"
+#include "content/clips.h"
+#include "content/word_assets.h"
+#include "core/app_modes.h"
+#include "core/brinko_info.h"
+#include "core/texts.h"
+#include "drawing/widgets/grid/ui_grid_generic.h"
+#include "platform/base/text.h"
+
+namespace brinko::cursive {
+namespace {
+
+using Self = Challenge_KIN_LIN_Cursive_Letters_Pair;
+
+std::string Upper(std::string_view text) {
+  return Text(text).ToUpper().Utf8();
+}
+std::string Lower(std::string_view text) {
+  return Text(text).ToLower().Utf8();
+}
+
+struct Prefixes {
+  const char* upper;
+  const char* lower;
+};
+
+const std::map<std::string, Prefixes, std::less<>>& CardPrefixes() {
+  static const std::map<std::string, Prefixes, std::less<>> prefixes{
+      {"KIN_LIN_Cursive_Letters_Pair_Vocals", {"UAC_RRLVU", "UAC_RRLVL"}},
+      {"KIN_LIN_Cursive_Letters_Pair_Consonants", {"UAC_RRLCU", "UAC_RRLCL"}},
+      {"KIN_LIN_Cursive_Letters_Pair_Consonants_2", {"UAC_RRLCU2", "UAC_RRLCL2"}},
+      {"KIN_LIN_Cursive_Letters_Pair_DXQ3", {"UAC_RSLCU3", "UAC_RSLCL3"}},
+      {"KIN_LIN_Script_Letters_Pair_Vocals", {"UAC_RSLVU", "UAC_RSLVL"}},
+      {"KIN_LIN_Script_Letters_Pair_Consonants", {"UAC_RSLCU", "UAC_RSLCL"}},
+      {"KIN_LIN_Script_Letters_Pair_Consonants_2", {"UAC_RSLCU2", "UAC_RSLCL2"}},
+      {"KIN_LIN_Script_Letters_Pair_Consonants_DXQ3", {"UAC_RSLCU3N", "UAC_RSLCL3N"}}};
+  return prefixes;
+}
+
+}  // namespace
+
+const std::vector<std::string>* Self::SetOf(std::string_view slug) {
+  if (slug.ends_with("_Vocals")) return &vocals;
+  if (slug.ends_with("_Consonants")) return &consonants;
+  if (slug.ends_with("_Consonants_2")) return &consonants_2;
+  if (slug.ends_with("_DXQ3")) return &lettersDXQ3;
+  return nullptr;
+}
+
+std::vector<std::string> Self::GridLetters(std::string_view slug) {
+  std::vector<std::string> grid;
+  if (const std::vector<std::string>* set = SetOf(slug)) {
+    for (const std::string& letter : *set) {
+      // The double letters show their first letter as a capital: "Ll", "Ch"; ñ stays "NN".
+      grid.push_back(letter == "ll" || letter == "ch" ? Upper(letter.substr(0, 1)) + letter[1]
+                                                      : Upper(letter));
+    }
+  }
+  return grid;
+}
+
+std::vector<std::string> Self::Pairs(const std::vector<std::string>& gridLetters) {
+  std::vector<std::string> pairs;
+  for (const std::string& letter : gridLetters) {
+    pairs.push_back(Upper(letter));
+    pairs.push_back(Lower(letter));
+  }
+  return pairs;
+}
+
+std::string Self::CardPrefix(std::string_view slug, std::string_view letter) {
+  const auto found = CardPrefixes().find(slug);
+  if (found == CardPrefixes().end() || letter.empty()) return "";
+  return GetTypeUpperLower(letter) == "upper" ? found->second.upper : found->second.lower;
+}
+
+std::string Self::GetTypeCardAC(std::string_view letter) const {
+  const std::string prefix = CardPrefix(activitySlug, letter);
+  LogInfo("<ac><challenge> - finalCard {} {}", prefix, letter.substr(0, 1));
+  return prefix;
+}
+
+void Self::Wake() {
+  isCursive = activitySlug.find("Cursive") != std::string::npos;
+  if (const std::vector<std::string>* set = SetOf(activitySlug)) letters = *set;
+}
+
+Asset<Sprite> Self::GetLetterSprite(std::string_view letter, std::string_view patternType) const {
+  const std::string folder = patternType == "upper"   ? "Uppercase/"
+                             : patternType == "lower" ? "Lowercase/"
+                                                      : "";
+  const std::string path =
+      folder.empty()
+          ? ""
+          : (isCursive ? "AssetBundle/Letters/CursiveTQ/" : "AssetBundle/Letters/Script/") + folder;
+  return WordAssets::GetLetterImageVariantSprite(
+      std::string(isCursive ? "activity_trace_letter_cursive_fill_"
+                            : "activity_trace_letter_script_fill_") +
+          std::string(patternType) + "case_" + std::string(letter),
+      path);
+}
+
+std::vector<Asset<Sprite>> Self::GetImageLetters(const std::vector<std::string>& list) const {
+  std::vector<Asset<Sprite>> pictures;
+  for (const std::string& letter : list) {
+    pictures.push_back(GetLetterSprite(letter, "upper"));
+    pictures.push_back(GetLetterSprite(letter, "lower"));
+  }
+  return pictures;
+}
+
+void Self::PrepareSpecificACs() {
+  for (const std::string& entry : optionsGrid)
+    gridGeneric->specificACs.push_back(GetTypeCardAC(entry) + Upper(entry));
+}
+
+void Self::RefreshStarsAndLocks() {
+  lockEverythingAfter = false;
+  for (const Ref<UIGridGenericCard>& card : gridGeneric->templates) {
+    card->SetStars(Answers::GetPercentageAchievementeCard(card->idAC));
+  }
+  for (const Ref<UIGridGenericCard>& card : gridGeneric->templates)
+    card->DisablePadlock();
+}
+
+void Self::SetInfoGrid(TYPE_GRID typeGrid) {
+  optionsGrid = Pairs(optionsGrid);
+  gridGeneric->letterColor = kWhite;
+  gridGeneric->SetImgs(GetImageLetters(letters));
+  PrepareSpecificACs();
+  gridGeneric->BuildGrid(
+      optionsGrid, [this](const std::string& option) { HandleActionTQ(option); }, typeGrid, "",
+      true, false, false, false);
+  RefreshStarsAndLocks();
+}
+
+void Self::Start() {
+  StartPlay();
+  instructionsCompanion = {soundsVfs.Require<AudioClip>("choose_cursive_letter_to_draw"),
+                           soundsVfs.Require<AudioClip>("draw_the_letter"),
+                           soundsVfs.Require<AudioClip>("you_must_follow_the_pattern_letter")};
+  ShowButtonAndCheckmark(false);
+  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
+
+  gridGeneric->SetRandomColorBackground();
+  gridGeneric->ShowGrid(true);
+  gridGeneric->PlayInstruction(instructionsCompanion[0]);
+  optionsGrid = GridLetters(activitySlug);
+  SetInfoGrid(isCursive ? TYPE_GRID::TracingCursiveUpLow : TYPE_GRID::TracingScriptUpLow);
+}
+
+void Self::ChangeSizeByLetter(std::string_view option) {
+  const std::string lower = Lower(option);
+  float factor = 1;
+  if (BrinkoInfo::IsTablet()) {
+    factor = 0.75f;
+  } else if (lower == "ch") {
+    factor = 0.71f;
+  } else if (lower == "ll" || lower == "k" || lower == "w" || lower == "m" || lower == "u") {
+    factor = 0.8f;
+  }
+  SetTracingSide(factor);
+}
+
+void Self::SetLetter(const std::string& letter) {
+  numView = 1;
+  dots->Clear();
+  letterWord = ShownLetter(letter).Utf8();
+  currentLetter = letter;
+  std::string folder;
+  if (!isCursive) {
+    folder = "Challenges/Patterns/Letters/Letters Script/";
+  } else if (AppModes::InStandardARMode()) {
+    folder = "Challenges/Patterns/Letters/Letters Cursive/";
+  } else if (AppModes::IsTqMode()) {
+    folder = "Challenges/Patterns/Letters/Letters Cursive TQ/";
+  }
+  currentPatternType = GetTypeUpperLower(letter);
+  StartTracing(folder + letter + "_" + currentPatternType + (isCursive ? "_cursive" : "_script"),
+               GetLetterSprite(letter, currentPatternType));
+  const Text lower = Text(currentLetter).ToLower();
+  const Asset<AudioClip> clip =
+      Clips::IsAConsonant(lower)
+          ? Clips::GetAudioClipAlphabetPhonetic(Clips::ReviewConsonantString(lower))
+          : Clips::GetAudioClipTeacherLetter(Upper(currentLetter));
+  letterCR = Run(PlayTraceTheLetter(clip, true));
+}
+
+void Self::OnCorrect() {
+  cardAC = GetTypeCardAC(currentLetter);
+  const std::string question = Upper(currentLetter);
+  Answers::SetOptionInCard(question, true, cardAC + question);
+  dots->Keep();
+  LevelBar().IncreaseLevelBar();
+  if (levels[0].CheckIfWin()) {
+    Controller().finishChallenge = true;
+    ++numLv;
+    checkmark = Run(DisplayButtonAndCheckmark(true));
+    LevelBar().HideLevelBar();
+    return;
+  }
+  following = Run(RunNext());
+}
+
+void Self::OnError() {
+  HintAfterWrongStroke();
+  cardAC = GetTypeCardAC(currentLetter);
+  const std::string question = Upper(currentLetter);
+  Answers::SetOptionInCard(question, false, cardAC + question);
+}
+
+void Self::PlaySelectCursiveLetter() {
+  if (firstTimeInstruction) return;
+  firstTimeInstruction = true;
+  const Asset<AudioClip>& clip = instructionsCompanion[0];
+  audioSource->clip = clip;
+  audioSource->Play();
+  if (clip && clip->Name().size() > 2 && clip->Name().find("z_") == std::string::npos) {
+    Banner().SetLinesByLeght(Texts::GetTextActivities(clip->Name()));
+    Banner().ShowMessage(clip->Length() + 1);
+  }
+}
+
+void Self::TouchNextOption() {
+  ShowButtonAndCheckmark(false);
+  numView = 0;
+  LevelBar().HideLevelBar();
+  LevelBar().ResetLevelBarAll();
+  gridGeneric->SetRandomColorBackground();
+  gridGeneric->ShowGrid(true);
+  RefreshStarsAndLocks();
+  PlaySelectCursiveLetter();
+}
+
+void Self::TouchButtonExit() {
+  if (numView != 1) {
+    Attempt::CloseChallenge(false);
+    return;
+  }
+  StopTracing();
+  RefreshStarsAndLocks();
+  gridGeneric->ShowGrid(true);
+  LevelBar().ResetLevelBar();
+  LevelBar().HideLevelBar();
+  numView = 0;
+}
+
+void BuildLetterPairsScene(Scene& scene) {
+  const kit::Board board(scene, theme::Backdrop::Classroom);
+  Self& game = board.Add<Self>();
+  BuildTracingView(game, board);
+  game.canvasGroupButtonNext->object->Get<Button>()->onClick.Bind(game, &Self::TouchNextOption);
+}
+
+}  // namespace brinko::cursive

@@ -1,0 +1,287 @@
+#include "games/tracing/letter_tracing/letter_tracing_challenge_generic.h"
+
+#include <fmt/format.h>
+
+#include "challenges/framework/answers.h"
+#include "challenges/framework/congratulations.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "content/clips.h"
+#include "content/word_assets.h"
+#include "core/app_modes.h"
+#include "core/brinko_info.h"
+#include "core/language.h"
+#include "core/texts.h"
+#include "drawing/challenges/dots_on_judge.h"
+#include "drawing/challenges/ui_button_phonetic_sound.h"
+#include "drawing/formats/letter_paths.h"
+#include "drawing/tracing/checkmarks.h"
+#include "drawing/tracing/dynamic_free_tracing.h"
+#include "drawing/tracing/funny_dots.h"
+#include "drawing/widgets/grid/ui_grid_generic.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+
+namespace brinko {
+namespace {
+
+constexpr const char* kInstructions[] = {"choose_cursive_letter_to_draw", "draw_the_letter",
+                                         "you_must_follow_the_pattern_letter"};
+
+float LengthOf(const Asset<AudioClip>& clip) {
+  return clip ? clip->Length() : 0;
+}
+
+/// As the screen shows it: "nn" is ñ.
+Text Shown(const std::string& letter) {
+  if (letter == "nn") return Text("ñ");
+  if (letter == "NN") return Text("Ñ");
+  return Text(letter);
+}
+
+}  // namespace
+
+void LetterTracingChallengeGeneric::Start() {
+  if (challengeSlug.empty()) challengeSlug = Controller().challengePlayed;
+  definition = LetterTracingGenericDefinition::Load(Language::Code(), challengeSlug);
+  if (!definition) {
+    LogError("<challenge> - no definition for {}", challengeSlug);
+    return;
+  }
+  letters = definition->letters;
+
+  if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
+  complexity = Complexity::Moderate;
+  soundsVfs = VFS::InBundles({"/" + Language::Code() + "/Sounds/Instructions/"});
+  if (definition->queluCompanion) Banner().SetQueluBanner();
+
+  ChallengeController::PlayTimer();
+  GetSizesCanvas(*object);
+  instructionsCompanion = {soundsVfs.Require<AudioClip>(kInstructions[0]),
+                           soundsVfs.Require<AudioClip>(kInstructions[1])};
+  if (AppModes::IsMXTQ() && Language::Code() == "ES") {
+    LogInfo("<mx> ENTER");
+    instructionsCompanion.push_back(
+        soundsVfs.Require<AudioClip>("you_must_follow_the_model_letter"));
+  } else {
+    instructionsCompanion.push_back(soundsVfs.Require<AudioClip>(kInstructions[2]));
+  }
+
+  ChangeSizeByLetter("a");
+  ShowGroup(canvasGroupButtonNext, false);
+  HideCheckmarks();
+  FillGrid();
+  gridGeneric->ShowGrid(true);
+  gridGeneric->PlayInstruction(instructionsCompanion[0]);
+  Banner().SetLinesByLeght(Texts::GetTextActivities(kInstructions[0]));
+  Banner().ShowMessage(LengthOf(instructionsCompanion[0]) + 2);
+  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
+}
+
+void LetterTracingChallengeGeneric::FillGrid() {
+  if (letters.empty()) LogError("<challenge> - NULL");
+  std::vector<Asset<Sprite>> pictures;
+  for (const std::string& letter : letters)
+    pictures.push_back(LetterSprite(letter));
+  gridGeneric->SetImgs(std::move(pictures));
+  gridGeneric->specificACs.clear();
+  if (definition->achievementCardIsPrefix) {
+    for (const std::string& letter : letters)
+      gridGeneric->specificACs.push_back(definition->CardOf(letter));
+  }
+  const TYPE_GRID type =
+      definition->type == LetterTracingType::CURSIVE  ? TYPE_GRID::TracingCursiveUpLow
+      : definition->type == LetterTracingType::SCRIPT ? TYPE_GRID::TracingScriptUpLow
+                                                      : TYPE_GRID::TracingLow;
+  gridGeneric->BuildGrid(
+      letters, [this](const std::string& letter) { HandleActionTQ(letter); }, type,
+      definition->achievementCardIsPrefix ? "" : definition->achievementCard, true, false, false,
+      false);
+  if (definition->achievementCardIsPrefix) {
+    for (const Ref<UIGridGenericCard>& card : gridGeneric->templates)
+      card->SetStars(Answers::GetPercentageAchievementeCard(definition->CardOf(card->option)));
+  }
+}
+
+Asset<Sprite> LetterTracingChallengeGeneric::LetterSprite(const std::string& letter) const {
+  const auto [folder, name] = LetterPicture(definition->type, letter);
+  return WordAssets::GetLetterImageVariantSprite(name, folder);
+}
+
+float LetterTracingChallengeGeneric::SizeFactor(const std::string& letter, bool tablet) {
+  if (tablet) return 0.75f;
+  const std::string lower = AsciiLower(letter);
+  return lower == "m" || lower == "u" ? 0.8f : 1;
+}
+
+void LetterTracingChallengeGeneric::ChangeSizeByLetter(const std::string& letter) {
+  if (!dynamicTracingRect) return;
+  const float side =
+      SizeFactor(letter, BrinkoInfo::IsTablet()) * BrinkoInfo::Instance().screenWidth;
+  dynamicTracingRect->Rect().SetSizeDelta({side, side});
+}
+
+void LetterTracingChallengeGeneric::HandleActionTQ(const std::string& letter) {
+  LogInfo("<grid><challenge> - HandleActionTQ() {}", letter);
+  // A second letter picked before the grid has gone takes the first one's place: two would both
+  // start, one over the other.
+  pickCR.Stop();
+  pickCR = Run(PickLetter(letter));
+}
+
+Task LetterTracingChallengeGeneric::PickLetter(std::string letter) {
+  const Text upper = Text(letter).ToUpper();
+  if (AppModes::IsNormalMode()) {
+    gridGeneric->PlayOption(Clips::GetAudioClipTeacherLetter(AsciiLower(letter)));
+    if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(true);
+  } else if (Clips::IsAConsonant(upper)) {
+    gridGeneric->PlayOption(Clips::GetAudioClipAlphabetPhonetic(AsciiLower(letter)));
+  } else {
+    gridGeneric->PlayOption(Clips::GetAudioClipTeacherLetter(AsciiLower(letter)));
+  }
+  ChangeSizeByLetter(letter);
+  gridGeneric->SetOptions(letter);
+  currentLetter = letter;
+  co_await Seconds(LengthOf(gridGeneric->audioOpt) + 1);
+  gridGeneric->ShowGrid(false);
+  ChallengeController::ShowUICanvas();
+  levels = Levels{OPTIONS_BY_TIME};
+  LevelBar().SetLevelInfo(levels, 0, true);
+  SetLevel();
+}
+
+void LetterTracingChallengeGeneric::SetLevel() {
+  numLv = Controller().currentLevel;
+  LogInfo("<challenge> - SetLevel() numLv {}", numLv);
+  ShowGroup(canvasGroupButtonNext, false);
+  HideCheckmarks();
+  StartLetter();
+}
+
+void LetterTracingChallengeGeneric::StartLetter() {
+  cardAC = definition->CardOf(currentLetter);
+  if (uIButtonFoneticSound) uIButtonFoneticSound->SetLetterSound(currentLetter);
+  numView = 1;
+  if (funnyDots) funnyDots->Clear();
+
+  const std::string path =
+      definition->type == LetterTracingType::SCRIPT ? LetterPaths::ScriptLetterPath(currentLetter)
+      : definition->type == LetterTracingType::CURSIVE
+          ? LetterPaths::CursiveLetterPath(currentLetter, CursiveEditionOfApp())
+          : LetterPaths::PrintLetterPath(currentLetter);
+  LogInfo("<challenge> - LETTER: {}", currentLetter);
+  LogInfo("<letter><path> rootFolder: {}", path);
+  const std::optional<brinko::Pattern> pattern = LetterPaths::LoadPattern(path);
+  if (!pattern) return;
+  const Asset<Sprite> sprite = LetterSprite(currentLetter);
+  dynamic->StartDrawing(*pattern, sprite ? sprite->texture : nullptr);
+
+  dynamic->onPathFinishCallback = [this] { OnPathFinish(); };
+  dynamic->onStrokeWrongCallback = [this] { OnStrokeWrong(); };
+  FollowWithDots(*dynamic, funnyDots);
+  // The dots come from beyond the corners of the activity's own rectangle.
+  if (funnyDots)
+    funnyDots->cradius = glm::length(Vec2(object->Rect().Size()) * Vec2(object->WorldScale()));
+  letterCR.Stop();
+  letterCR = Run(Prompt(currentLetter));
+}
+
+Task LetterTracingChallengeGeneric::Prompt(std::string letter) {
+  co_await NextFrame();
+  const Asset<AudioClip>& clip = instructionsCompanion[1];
+  Banner().SetLinesByLeght(Texts::GetTextActivities(kInstructions[1]) + Text(" ") + Shown(letter));
+  if (audioSource) {
+    audioSource->clip = clip;
+    audioSource->Play();
+  }
+  Banner().ShowMessage(LengthOf(clip) + 1);
+  co_await Seconds(LengthOf(clip) + 1);
+  const Text upper = Text(letter).ToUpper();
+  Asset<AudioClip> name;
+  if (AppModes::IsNormalMode() || !Clips::IsAConsonant(upper)) {
+    name = Clips::GetAudioClipTeacherLetter(AsciiLower(letter));
+  } else {
+    name = Clips::GetAudioClipAlphabetPhonetic(Clips::ReviewConsonantString(Text(letter)).Utf8());
+  }
+  if (audioSource) {
+    audioSource->clip = name;
+    audioSource->Play();
+  }
+}
+
+void LetterTracingChallengeGeneric::OnPathFinish() {
+  Answers::SetOptionInCard(AsciiUpper(currentLetter), true, cardAC);
+  if (funnyDots) funnyDots->Keep();
+  LevelBar().IncreaseLevelBar();
+  if (levels[numLv].CheckIfWin()) {
+    Controller().finishChallenge = true;
+    ++numLv;
+    Run(Completion());
+  }
+  if (!Controller().finishChallenge) repeatCR = Run(Repeat());
+}
+
+Task LetterTracingChallengeGeneric::Completion() {
+  co_await Seconds(1.5f);
+  co_await LevelCompletedAnimation(canvas, numLv);
+}
+
+Task LetterTracingChallengeGeneric::Repeat() {
+  if (checkmarks) co_await checkmarks->Show();
+  co_await Seconds(2);
+  SetLevel();
+  ChallengeController::ShowUICanvas();
+}
+
+void LetterTracingChallengeGeneric::OnStrokeWrong() {
+  if (errors.OnError() && audioSource) {
+    audioSource->clip = instructionsCompanion[2];
+    audioSource->Play();
+  }
+  Answers::SetOptionInCard(AsciiUpper(currentLetter), false, cardAC);
+}
+
+bool LetterTracingChallengeGeneric::IsTracing() const {
+  return numView == 1 && dynamic &&
+         dynamic_cast<const DynamicFreeTracing::DrawingState*>(dynamic->CurrentState()) != nullptr;
+}
+
+void LetterTracingChallengeGeneric::TouchButtonExit() {
+  if (numView == 1) {
+    letterCR.Stop();
+    // The pause before a right letter is traced again ends here too, or the letter would come
+    // back behind the grid.
+    repeatCR.Stop();
+    dynamic->Cancel();
+    if (audioSource) audioSource->Stop();
+    ShowGroup(canvasGroupButtonNext, false);
+    HideCheckmarks();
+    // The dots stay behind the grid until the next letter clears them.
+    gridGeneric->ShowGrid(true);
+    LevelBar().ResetLevelBar();
+    LevelBar().HideLevelBar();
+    numView = 0;
+    return;
+  }
+  ChallengeController::InterceptExit(*this, {});
+  Attempt::CloseChallenge(false);
+}
+
+void LetterTracingChallengeGeneric::TouchNextOption() {
+  ShowGroup(canvasGroupButtonNext, false);
+  HideCheckmarks();
+  numView = 0;
+  if (!firstTimeInstruction) return;
+  firstTimeInstruction = false;
+  gridGeneric->PlayInstruction(instructionsCompanion[0]);
+}
+
+void LetterTracingChallengeGeneric::ShowGroup(const Ref<CanvasGroup>& group, bool shown) {
+  if (!group) return;
+  group->SetShown(shown);
+}
+
+void LetterTracingChallengeGeneric::HideCheckmarks() {
+  if (checkmarks) checkmarks->Hide();
+}
+
+}  // namespace brinko

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "challenges/framework/challenge.h"
+#include "challenges/framework/level.h"
+#include "content/vfs.h"
+#include "drawing/challenges/letter_tracing_definition.h"
+#include "drawing/tracing/tracing_surface.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/canvas_group.h"
+
+namespace brinko {
+
+class Checkmarks;
+class DynamicFreeTracing;
+class FunnyDots;
+class UIButtonPhoneticSound;
+class UIGridGeneric;
+
+/// Every letter tracing activity that a definition describes. The child picks a letter in the
+/// grid, hears it, watches its strokes and traces it, again and again until the level is won;
+/// dots fly in after the finger and scatter when a stroke goes wrong.
+class LetterTracingChallengeGeneric final : public Challenge {
+ public:
+  /// Empty: the activity being played.
+  std::string challengeSlug;
+  Ref<DynamicFreeTracing> dynamic;
+  Ref<UIGridGeneric> gridGeneric;
+  Ref<Object> dynamicTracingRect;
+  Ref<CanvasGroup> canvasGroupButtonNext;
+  Ref<Checkmarks> checkmarks;
+  Ref<Object> containerButtonFoneticSound;
+  Ref<UIButtonPhoneticSound> uIButtonFoneticSound;
+  Ref<AudioSource> audioSource;
+  /// They follow the finger.
+  Ref<FunnyDots> funnyDots;
+  Ref<Canvas> canvas;
+
+  // While it runs.
+  std::optional<LetterTracingGenericDefinition> definition;
+  std::vector<std::string> letters;
+  /// 0 while the grid shows, 1 while a letter is traced.
+  int numView = 0;
+  VFS soundsVfs;
+  /// Choose a letter, trace the letter, follow the model.
+  std::vector<Asset<AudioClip>> instructionsCompanion;
+  bool firstTimeInstruction = true;
+  int numLv = 0;
+  Levels levels;
+  /// The letter being traced, as the definition writes it.
+  std::string currentLetter;
+  std::string cardAC;
+  /// Never reset while the activity runs.
+  TracingErrorReminder errors;
+
+  void Start() override;
+
+  /// The grid's choice.
+  void HandleActionTQ(const std::string& letter);
+  /// From the tracing back to the grid, and from the grid out of the activity.
+  void TouchButtonExit();
+  void TouchNextOption();
+
+  /// Whether the child may trace now: the letter's example is over and no reaction runs.
+  bool IsTracing() const;
+
+  /// The side of the tracing square, as a share of the screen's width.
+  static float SizeFactor(const std::string& letter, bool tablet);
+
+ private:
+  Task PickLetter(std::string letter);
+  void SetLevel();
+  void StartLetter();
+  void FillGrid();
+  void ChangeSizeByLetter(const std::string& letter);
+  Asset<Sprite> LetterSprite(const std::string& letter) const;
+
+  void OnPathFinish();
+  void OnStrokeWrong();
+
+  Task Prompt(std::string letter);
+  Task Completion();
+  Task Repeat();
+
+  void ShowGroup(const Ref<CanvasGroup>& group, bool shown);
+  void HideCheckmarks();
+
+  TaskHandle pickCR;
+  TaskHandle letterCR;
+  /// The pause after a right letter, before it is traced again; leaving stops it.
+  TaskHandle repeatCR;
+};
+
+}  // namespace brinko

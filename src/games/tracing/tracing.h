@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brinko {
+
+/// The letter tracing activities.
+void RegisterTracingGames();
+
+}  // namespace brinko

@@ -1,0 +1,227 @@
+#include "drawing/engine/canvas.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace brinko {
+namespace {
+
+DCanvas MakeCanvas(int size, int penW) {
+  DCanvas canvas;
+  canvas.Resize(size, size);
+  canvas.Clear();
+  canvas.pen.emplace(penW / 2, penW / 2, 1.0f);
+  return canvas;
+}
+
+Pixel At(const DCanvas& canvas, int x, int y) {
+  return canvas.pixels[static_cast<size_t>(x + y * canvas.w)];
+}
+
+int Painted(const DCanvas& canvas) {
+  return static_cast<int>(std::ranges::count_if(canvas.pixels, [](Pixel p) { return p.a > 0; }));
+}
+
+TEST(Pen, FallsOffFromTheCentreToTheRim) {
+  const DPen pen(4, 4, 1);
+  EXPECT_EQ(pen.w, 8);
+  EXPECT_EQ(pen.pixels.size(), 64u);
+  EXPECT_EQ(pen.pixels[0], 0);
+  const float centre = pen.pixels[3 + 3 * 8];
+  EXPECT_GT(centre, 0.7f);
+  EXPECT_GT(DPen(4, 4, 0).pixels[3 + 3 * 8], centre);
+}
+
+TEST(CanvasLine, ADotIsARoundDiscWithASoftRim) {
+  DCanvas canvas = MakeCanvas(40, 8);  // radius 8
+  canvas.DrawLine(20, 20, 20, 20);
+  EXPECT_TRUE(canvas.err);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const float d = std::hypot(x + 0.5f - 20, y + 0.5f - 20);
+      const Pixel pixel = At(canvas, x, y);
+      if (d <= 7.5f) EXPECT_EQ(pixel, (Pixel{0, 0, 255, 255})) << x << "," << y;
+      if (d >= 8.5f) EXPECT_EQ(pixel.a, 0) << x << "," << y;
+    }
+  }
+  // A pixel half covered takes half the pen, rounded down.
+  DCanvas half = MakeCanvas(40, 8);
+  half.DrawLine(20.5f, 28.5f, 20.5f, 28.5f);
+  EXPECT_EQ(At(half, 20, 20), (Pixel{0, 0, 127, 127}));
+}
+
+TEST(CanvasLine, IsClippedToThePictureAndAimsAtWholePixels) {
+  DCanvas canvas = MakeCanvas(100, 2);
+  canvas.DrawLine(-50, -50, -40, -40);
+  canvas.DrawLine(150, 50, 300, 50);
+  EXPECT_EQ(Painted(canvas), 0);
+  canvas.DrawLine(-5, 50, 105, 50);
+  EXPECT_GT(Painted(canvas), 100);
+
+  // Aimed at column 99, a pen of radius 2 covers most of column 97; aimed at 99.9, hardly any.
+  DCanvas aimed = MakeCanvas(100, 2);
+  aimed.DrawStampF({0.999f, 0.5f});
+  EXPECT_GT(At(aimed, 97, 50).a, 200);
+}
+
+TEST(CanvasStroke, BeginsWithADotAndJoinsEachNextPoint) {
+  DCanvas canvas = MakeCanvas(50, 4);
+  canvas.BeginStroke(10, 10);
+  const int dot = Painted(canvas);
+  EXPECT_GT(dot, 0);
+  canvas.NextStrokeF({0.8f, 0.2f});
+  EXPECT_GT(Painted(canvas), 4 * dot);
+  EXPECT_EQ(canvas.sX, 40);
+}
+
+TEST(CanvasMask, PaintsOnlyTheTemplateAndMeasuresItsCover) {
+  // The left half of the template is visible.
+  Texture half(10, 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 5; ++x)
+      half.SetPixel(x, y, kWhite);
+  DCanvas canvas = MakeCanvas(10, 0);
+  canvas.createTester(half);
+  EXPECT_EQ(canvas.getEval(), 0);
+  ASSERT_GT(canvas.valid_c, 40);
+  ASSERT_LT(canvas.valid_c, 70);
+
+  // A pen of radius 0 on a pixel's centre covers that pixel alone.
+  canvas.DrawLine(8.5f, 5.5f, 8.5f, 5.5f);
+  EXPECT_TRUE(canvas.err);
+  EXPECT_EQ(Painted(canvas), 0);
+
+  canvas.DrawLine(1.5f, 1.5f, 1.5f, 1.5f);
+  EXPECT_FALSE(canvas.err);
+  EXPECT_EQ(Painted(canvas), 1);
+  EXPECT_EQ(canvas.valid_pixels, 1);
+  canvas.DrawLine(1.5f, 1.5f, 1.5f, 1.5f);
+  EXPECT_EQ(canvas.valid_pixels, 1);
+
+  canvas.pen.emplace(10, 10, 1.0f);
+  canvas.DrawLine(5, 5, 5, 5);
+  EXPECT_EQ(canvas.getEval(), 1);
+  EXPECT_EQ(At(canvas, 9, 9).a, 0);
+}
+
+TEST(CanvasMask, AnEmptyTemplateHasNothingCovered) {
+  DCanvas canvas = MakeCanvas(10, 4);
+  canvas.createTester(Texture(4, 4));
+  EXPECT_EQ(canvas.valid_c, 0);
+  canvas.DrawLine(5, 5, 5, 5);
+  EXPECT_EQ(canvas.getEval(), 0);
+  EXPECT_FALSE(canvas.getEval() >= 0.9f);
+  EXPECT_EQ(DCanvas().getEval(), 0);
+}
+
+TEST(CanvasHistory, UndoesAndRedoesStrokes) {
+  DCanvas canvas = MakeCanvas(20, 4);
+  canvas.InitHistory();
+  canvas.Undo();
+  canvas.Redo();
+  EXPECT_EQ(Painted(canvas), 0);
+
+  canvas.SaveState();
+  canvas.DrawLine(5, 5, 15, 5);
+  const DCanvas::Pixels painted = canvas.pixels;
+  canvas.Undo();
+  EXPECT_EQ(Painted(canvas), 0);
+  EXPECT_FALSE(canvas.canUndo);
+  canvas.Redo();
+  EXPECT_EQ(canvas.pixels, painted);
+  canvas.Redo();
+  EXPECT_EQ(canvas.pixels, painted);
+
+  canvas.Undo();
+  canvas.SaveState();
+  EXPECT_FALSE(canvas.canRedo);
+  canvas.Redo();
+  EXPECT_EQ(Painted(canvas), 0);
+}
+
+TEST(CanvasHistory, KeepsTheNewestStatesAndReusesBuffers) {
+  DCanvas canvas = MakeCanvas(20, 2);
+  canvas.InitHistory();
+  for (int stroke = 0; stroke < 6; ++stroke) {
+    canvas.SaveState();
+    canvas.DrawLine(2, 2.0f + 3 * stroke, 18, 2.0f + 3 * stroke);
+  }
+  EXPECT_EQ(canvas.hundo.size(), 4u);
+  for (int step = 0; step < 4; ++step)
+    canvas.Undo();
+  // Two strokes remain: the states before the first two gave way.
+  EXPECT_FALSE(canvas.canUndo);
+  EXPECT_GT(At(canvas, 10, 5).a, 0);
+  EXPECT_EQ(At(canvas, 10, 8).a, 0);
+  EXPECT_FALSE(canvas.hpool.empty());
+}
+
+TEST(CanvasHistory, ForgetsWhatCameBeforeAResize) {
+  DCanvas canvas = MakeCanvas(10, 2);
+  canvas.InitHistory();
+  canvas.createTester(Texture(10, 10, kWhite));
+  canvas.SaveState();
+  canvas.Resize(30, 30);
+  // The old mask is smaller than the picture: it is not in force, and nothing is written past it.
+  canvas.DrawLine(25, 25, 25, 25);
+  EXPECT_GT(Painted(canvas), 0);
+  canvas.Undo();
+  EXPECT_FALSE(canvas.canUndo);
+  EXPECT_EQ(canvas.pixels.size(), 900u);
+}
+
+TEST(CanvasCopy, SendsOnlyWhatChanged) {
+  DCanvas canvas = MakeCanvas(64, 4);
+  Texture texture(64, 64);
+  canvas.CopyTo(texture);
+  EXPECT_TRUE(canvas.Changed().IsEmpty());
+  canvas.DrawLine(10, 10, 20, 10);
+  const PixelRect changed = canvas.Changed();
+  EXPECT_LE(changed.width, 20);
+  canvas.CopyTo(texture);
+  EXPECT_EQ(texture.GetPixel(15, 10), At(canvas, 15, 10).ToColor());
+}
+
+TEST(Brush, PaintsBuildsUpAndErases) {
+  DCanvas canvas = MakeCanvas(40, 8);
+  canvas.brushNoise = 0;
+  canvas.BeginBrushStroke(10, 20);
+  EXPECT_EQ(Painted(canvas), 0);
+  canvas.pen_color = {200, 0, 0, 255};
+  canvas.NextBrushStroke(30, 20);
+  const Pixel centre = At(canvas, 12, 20);
+  EXPECT_EQ(centre.a, 255);
+  EXPECT_EQ(centre.r, 200);
+  EXPECT_EQ(canvas.brushL, 20);
+
+  // A later segment leaves the disc around its start to the one before.
+  const DCanvas::Pixels before = canvas.pixels;
+  canvas.NextBrushStroke(30, 30);
+  EXPECT_EQ(At(canvas, 30, 20), before[static_cast<size_t>(30 + 20 * 40)]);
+
+  canvas.BeginBrushStroke(5, 5);
+  canvas.NextBrushStroke(5, 5);
+  EXPECT_EQ(canvas.brushL, 1);
+
+  canvas.eraserMode = true;
+  canvas.BeginBrushStroke(10, 20);
+  canvas.NextBrushStroke(20, 20);
+  EXPECT_EQ(At(canvas, 15, 20), (Pixel{200, 0, 0, 0}));
+}
+
+TEST(Brush, TwoHalfStrokesBuildUpAPixel) {
+  DCanvas canvas = MakeCanvas(40, 8);
+  canvas.brushNoise = 0;
+  for (int stroke = 0; stroke < 2; ++stroke) {
+    canvas.BeginBrushStroke(20.5f, 28.5f);
+    canvas.NextBrushStroke(20.5f, 28.5f);
+  }
+  // Radius 8 from the stroke, so the pixel's centre is covered by half.
+  EXPECT_EQ(At(canvas, 20, 20).a, 254);
+  EXPECT_GE(DCanvas::rand({0.3f, 0.7f}), 0);
+  EXPECT_LE(DCanvas::rand({0.3f, 0.7f}), 1);
+}
+
+}  // namespace
+}  // namespace brinko

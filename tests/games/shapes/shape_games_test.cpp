@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "challenges/framework/challenge_controller.h"
+#include "games/shapes/shape_drawing.h"
+#include "games/shapes/shape_filling.h"
+#include "platform/scene/find.h"
+#include "platform/ui/label.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::shapes {
+namespace {
+
+/// A finger through points in canvas units of a drawer, a point a frame, that stays down.
+void Trace(drive::Driver& driver, const DDrawer& drawer, const Stroke& points) {
+  const Rect screen = MeasureElement(*drawer.object).screen;
+  std::vector<Vec2> pixels;
+  for (const Vec2& point : points) {
+    if (!pixels.empty()) {
+      const Vec2 from = pixels.back();
+      const Vec2 to = screen.min + point * screen.size;
+      for (int step = 1; step <= 4; ++step)
+        pixels.push_back(Lerp(from, to, step / 4.0f));
+    } else {
+      pixels.push_back(screen.min + point * screen.size);
+    }
+  }
+  driver.Trace(pixels);
+}
+
+class ShapeDrawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    drive::EnterActivity(driver, "KIN_VIS_Shape_Drawing");
+    driver.Until([this] { return shell() && shell()->drawer->eval; }, "the first drawing");
+  }
+  Ref<ShapeDrawLB> shell() const { return FindComponent<ShapeDrawLB>(); }
+  ShapeDrawC& drawer() const { return *shell()->drawer; }
+
+  drive::AppDriver driver;
+};
+
+TEST_F(ShapeDrawing, NumbersEachStrokeStartAndTheEndWhichTakesTheFirstOnesPlaceAtTheLastStroke) {
+  ShapeDrawC& game = drawer();
+  const int strokes = Count(game.points);
+  ASSERT_EQ(Count(game.guide_numbers), strokes + 1);
+  for (int entry = 0; entry <= strokes; ++entry) {
+    EXPECT_EQ(game.guide_numbers[entry]->Get<Label>()->text.Utf8(), fmt::format("{}", entry + 1));
+  }
+  EXPECT_FALSE(game.guide_points[strokes]->IsActiveSelf());
+
+  // All but the last stroke, without lifting the finger between them.
+  Stroke path;
+  for (int s = 0; s + 1 < strokes; ++s) {
+    for (const Vec2& point : game.points[s]) {
+      if (path.empty() || path.back() != point) path.push_back(point);
+    }
+  }
+  Trace(driver, game, path);
+  ASSERT_EQ(game.eval->s, strokes - 1);
+  EXPECT_FALSE(game.guide_points[0]->IsActiveSelf());
+  EXPECT_TRUE(game.guide_points[strokes]->IsActiveSelf());
+
+  // Lifting on the point where the next stroke begins is no mistake.
+  driver.Release();
+  driver.Step(2);
+  EXPECT_EQ(game.state(), game.eval);
+  EXPECT_EQ(game.eval->s, strokes - 1);
+
+  Trace(driver, game, game.points.back());
+  driver.Release();
+  driver.Step();
+  EXPECT_EQ(shell()->finished, 0) << "the drawing shows as done for a moment";
+  driver.Wait(1.6f);
+  EXPECT_EQ(shell()->finished, 1);
+  EXPECT_TRUE(drawer().eval);
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ShapeDrawing, AWrongStrokeFlashesAndGoesButTheAcceptedOnesStay) {
+  ShapeDrawC& game = drawer();
+  Trace(driver, game, game.points[0]);
+  driver.Release();
+  driver.Step(2);
+  ASSERT_EQ(game.eval->s, 1);
+  const auto painted = [&] {
+    return std::ranges::count_if(game.f_pixels, [](Pixel p) { return p.a > 0; });
+  };
+  const long accepted = painted();
+  EXPECT_GT(accepted, 0);
+
+  const Vec2 start = game.points[1].front();
+  Trace(driver, game, {start, Vec2(1) - start});
+  driver.Release();
+  driver.Step();
+  EXPECT_NE(game.state(), game.eval) << "the error shows";
+  EXPECT_EQ(game.drawing_over->color, game.wrong_color);
+  driver.Wait(1.6f);
+  EXPECT_EQ(game.state(), game.eval);
+  EXPECT_EQ(game.drawing_over->color, game.normal_color);
+  EXPECT_EQ(game.eval->s, 1) << "the same stroke is drawn again";
+  EXPECT_EQ(painted(), accepted);
+}
+
+TEST_F(ShapeDrawing, EveryDrawingCanFollowTheLastTheOneAtTheEndOfTheListToo) {
+  std::set<int> shown;
+  for (int drawing = 0; drawing < 80; ++drawing) {
+    shell()->FCompleted();
+    shown.insert(shell()->current);
+  }
+  EXPECT_EQ(Count(shown), Count(drawer().patterns));
+}
+
+class ShapeFilling : public testing::Test {
+ protected:
+  void SetUp() override {
+    drive::EnterActivity(driver, "KIN_VIS_Shape_Filling");
+    driver.Until([this] { return shell() && shell()->filler->eval; }, "the first shape");
+  }
+  Ref<ShapeFillLB> shell() const { return FindComponent<ShapeFillLB>(); }
+  ShapeFillC& filler() const { return *shell()->filler; }
+
+  drive::AppDriver driver;
+};
+
+TEST_F(ShapeFilling, OffersNextOnlyWhenMoreThanTheShareIsCovered) {
+  ShapeFillC& game = filler();
+  Trace(driver, game, {{0.3f, 0.5f}, {0.7f, 0.5f}});
+  game.min_per = game.drawing_canvas.getEval();
+  driver.Release();
+  driver.Wait(0.1f);
+  EXPECT_FALSE(game.IsNextShown()) << "covering exactly the share is not enough";
+
+  Trace(driver, game, {{0.3f, 0.4f}, {0.7f, 0.4f}});
+  driver.Release();
+  driver.Wait(0.1f);
+  EXPECT_TRUE(game.IsNextShown());
+  EXPECT_TRUE(game.check_mark->object->IsActive());
+
+  // Pressed while it is still growing, it ends the shape at once.
+  driver.Tap(game.next_button->Get<NextButton>()->face);
+  EXPECT_FALSE(game.IsNextShown());
+  driver.Wait(1.1f);
+  EXPECT_FALSE(game.next_button->IsActiveSelf());
+  EXPECT_EQ(shell()->levels[0].wins, 1);
+}
+
+TEST_F(ShapeFilling, OnlyTheFirstSegmentOfEachRunOutsideTheShapeFlashes) {
+  ShapeFillC& game = filler();
+  // Into the paper's empty corner and along it for over a second.
+  Trace(driver, game, {{0.5f, 0.5f}, {0.02f, 0.02f}});
+  EXPECT_TRUE(game.on_error);
+  std::vector<Vec2> corner;
+  for (int step = 0; step < 70; ++step)
+    corner.emplace_back(0.02f + 0.001f * (step % 10), 0.02f);
+  Trace(driver, game, corner);
+  EXPECT_FALSE(game.on_error) << "the flash is over and the run outside goes on";
+  Trace(driver, game, {{0.5f, 0.5f}, {0.98f, 0.02f}});
+  EXPECT_TRUE(game.on_error) << "back inside and out again";
+  driver.Release();
+}
+
+TEST_F(ShapeFilling, TheGameEndsAfterItsFourthLevelInPlaceOfRunningPastIt) {
+  for (int shape = 0; shape < 15; ++shape)
+    shell()->FCompleted();
+  EXPECT_FALSE(shell()->IsFinished());
+  EXPECT_EQ(shell()->currentLevel, 3);
+  shell()->FCompleted();
+  EXPECT_TRUE(shell()->IsFinished());
+  EXPECT_TRUE(ChallengeController::Instance().finishChallenge);
+  driver.Wait(6);
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace brinko::shapes
