@@ -31,6 +31,16 @@ Bundle::Bundle(std::shared_ptr<const Archive> opened) : archive(std::move(opened
     entries.push_back(entry);
 }
 
+void Bundle::LetGoOfUnused() const {
+  if (entries.empty() || !entries.front().ownedDecoded) return;
+  AssetEntry::Decoded& decoded = *entries.front().ownedDecoded;
+  // An asset may hold another, such as a sprite its picture: that one is free on the next round.
+  for (bool freed = true; freed;) {
+    freed =
+        std::erase_if(decoded, [](const auto& each) { return each.second.use_count() == 1; }) > 0;
+  }
+}
+
 std::vector<AssetEntry> Bundle::Find(std::string_view path) const {
   return EntriesAt(archive->Index().Find(path));
 }

@@ -33,6 +33,9 @@ class Bundle final {
     return LoadFirst<T>(Find(path));
   }
 
+  /// Lets go of the decoded assets that nothing else holds; they are decoded again when asked for.
+  void LetGoOfUnused() const;
+
  private:
   std::vector<AssetEntry> EntriesAt(const std::vector<int>& positions) const;
 

@@ -5,6 +5,7 @@
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "tests/support/expected_errors.h"
 
@@ -64,6 +65,35 @@ TEST(Bundle, AssetsAreDecodedOnceOutliveItAndAreFreedInTheEnd) {
   const std::weak_ptr<Lazy> watch = asset.Shared();
   asset = nullptr;
   EXPECT_TRUE(watch.expired());
+}
+
+/// Holds the asset of another entry, as a sprite holds its picture.
+struct Holder {
+  Asset<TextAsset> held;
+  static Asset<Holder> Decode(const AssetEntry& entry) {
+    return MakeAsset<Holder>(Resources::Load<TextAsset>(entry.Read()));
+  }
+};
+
+TEST(Resources, ASceneChangeLetsGoOfWhatNothingHoldsAndKeepsTheRest) {
+  World world;
+  Scenes::Register("Next", [](Scene&) {});
+  Resources::Use(Bundle::Of({{"kept.txt", "k"}, {"dropped.txt", "d"}, {"holder.bin", "dropped"}}));
+  const Asset<TextAsset> kept = Resources::Load<TextAsset>("kept");
+  const std::weak_ptr<TextAsset> dropped = Resources::Load<TextAsset>("dropped").Shared();
+  const std::weak_ptr<Holder> holder = Resources::Load<Holder>("holder").Shared();
+  ASSERT_FALSE(dropped.expired());
+  world.StepFrames(2);
+  EXPECT_FALSE(dropped.expired()) << "kept while the scene lasts";
+
+  const auto load = Scenes::LoadAsync("Next");
+  world.StepFrames(30);
+  ASSERT_TRUE(load->isDone);
+  EXPECT_TRUE(holder.expired());
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(Resources::Load<TextAsset>("kept"), kept);
+  EXPECT_EQ(Resources::Load<TextAsset>("dropped")->text, "d");
+  Resources::Use(nullptr);
 }
 
 TEST(Resources, TemplatesComeFromTheirBuilders) {

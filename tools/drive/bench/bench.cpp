@@ -14,9 +14,10 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"objects", BenchObjects},   {"board", BenchBoard},     {"letters", BenchLetters},
-    {"tracking", BenchTracking}, {"targets", BenchTargets}, {"drawing", BenchDrawing},
-    {"painting", BenchPainting},
+    // First, so that it measures a fresh start.
+    {"app", BenchApp},         {"objects", BenchObjects},   {"board", BenchBoard},
+    {"letters", BenchLetters}, {"tracking", BenchTracking}, {"targets", BenchTargets},
+    {"drawing", BenchDrawing}, {"painting", BenchPainting},
 };
 
 }  // namespace

@@ -20,6 +20,8 @@ using Figures = std::vector<Figure>;
 /// The median time of a call, in milliseconds, after a few calls to warm up.
 double MedianMilliseconds(int calls, const std::function<void()>& call);
 
+/// Start, memory, opening an activity, and every activity played in a row.
+Figures BenchApp();
 Figures BenchObjects();
 Figures BenchBoard();
 Figures BenchLetters();

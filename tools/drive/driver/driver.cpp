@@ -1,5 +1,7 @@
 #include "tools/drive/driver/driver.h"
 
+#include <chrono>
+
 #include "platform/base/random.h"
 #include "platform/input/input_feed.h"
 #include "platform/net/http.h"
@@ -62,7 +64,30 @@ bool Driver::Hear(LogLevel level, std::string_view message) {
 }
 
 void Driver::Step(int frames) {
-  world->StepFrames(frames);
+  if (!meter) {
+    world->StepFrames(frames);
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  const auto milliseconds = [](Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+  };
+  for (int frame = 0; frame < frames; ++frame) {
+    if (!meter->drawing || !meter->drawing()) {
+      world->Step();
+      continue;
+    }
+    Clock::duration drawn{};
+    const Clock::time_point start = Clock::now();
+    world->Step([&] {
+      const Clock::time_point begun = Clock::now();
+      Frame::Draw();
+      drawn = Clock::now() - begun;
+    });
+    const double whole = milliseconds(Clock::now() - start);
+    meter->whole.push_back(whole);
+    meter->logic.push_back(whole - milliseconds(drawn));
+  }
 }
 
 void Driver::Wait(float seconds) {

@@ -23,6 +23,13 @@ class DriveError final : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Times the frames for which `drawing` holds, drawing each one as the window would.
+struct FrameMeter {
+  std::function<bool()> drawing;
+  /// Milliseconds of each metered frame without its drawing, and with it.
+  std::vector<double> logic, whole;
+};
+
 struct DriverOptions {
   ScreenShape screen = kTabletScreen;
   uint64_t seed = 1;
@@ -84,6 +91,9 @@ class Driver {
   /// a run is the same with and without pictures.
   void Moment(std::string_view name);
 
+  /// Null stops metering. The meter must outlive its use.
+  void Meter(FrameMeter* frameMeter) { meter = frameMeter; }
+
   /// Just before a finger comes down.
   Signal<> touching;
 
@@ -104,6 +114,7 @@ class Driver {
   std::set<std::string> missing;
   LogListener listener;
   std::optional<World> world;
+  FrameMeter* meter = nullptr;
   Vec2 finger{0};
   int moments = 0;
 };

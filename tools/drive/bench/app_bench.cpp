@@ -1,0 +1,201 @@
+// The whole app against the clock: how soon it shows, what it holds, how its activities run.
+// Frames are drawn in software at the tablet's size, as on a machine with no graphics card.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "challenges/framework/activities.h"
+#include "platform/base/strings.h"
+#include "platform/device/device.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "tools/drive/app_driver.h"
+#include "tools/drive/bench/bench.h"
+#include "tools/drive/play/roads.h"
+#include "tools/drive/play/runs.h"
+
+namespace brinko::drive {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFirstFrameBudget = 0.4;
+constexpr double kMainMemoryBudget = 200;
+constexpr double kLogicBudget = 2;
+constexpr double kFrameBudget = 16;
+constexpr double kMemoryGrowthBudget = 5;
+/// What the loader waits at least before it shows an activity, and the frames of its two scene
+/// changes.
+constexpr double kLoaderMinimum = 1.0;
+constexpr double kOpeningBudget = kLoaderMinimum + 2.0 / 60;
+/// Of touches at random in each activity.
+constexpr float kPlaySeconds = 3;
+constexpr int kFewActivities = 10;
+constexpr int kManyActivities = 100;
+
+/// Seconds since this process began, from the kernel's own count (in its clock ticks).
+double ProcessAge() {
+  std::ifstream statFile("/proc/self/stat");
+  std::string line;
+  std::getline(statFile, line);
+  // The command's name, in brackets, may hold spaces; the fields after it are plain.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int index = 3; index < 22; ++index) {
+    fields >> field;
+  }
+  double startTicks = 0;
+  fields >> startTicks;
+  double uptime = 0;
+  std::ifstream("/proc/uptime") >> uptime;
+  return uptime - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// Megabytes resident in memory now.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+double Percentile99(std::vector<double> times) {
+  if (times.empty()) return 0;
+  std::ranges::sort(times);
+  const size_t rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(times.size())));
+  return times[std::max<size_t>(rank, 1) - 1];
+}
+
+bool InActivity() {
+  const std::string& scene = Scenes::Current();
+  return scene != "Main" && scene != "Loader" && scene != "Intro";
+}
+
+/// The activities that the driver's language has, in their registered order.
+std::vector<const Activity*> Playable() {
+  std::vector<const Activity*> playable;
+  const std::string language = AsciiUpper(Device::Current().language);
+  for (const Activity* activity : Activities::All()) {
+    if (std::ranges::any_of(activity->languages,
+                            [&](LANGUAGE each) { return NameOf(each) == language; }))
+      playable.push_back(activity);
+  }
+  return playable;
+}
+
+/// From the first frame drawn after start to the main scene settled.
+void MeasureStart(Figures& figures) {
+  AppDriver driver;
+  FrameMeter meter{.drawing = [] { return true; }};
+  driver.Meter(&meter);
+  driver.Step();
+  figures.push_back(
+      {"first frame, from the start of the process (driver's start path, software GL)",
+       ProcessAge(), "s", kFirstFrameBudget});
+  driver.UntilScene("Main");
+  driver.Wait(3);
+  driver.Meter(nullptr);
+  figures.push_back({"resident memory at the main scene (with the local server)",
+                     ResidentMegabytes(), "MB", kMainMemoryBudget});
+
+  // Opened once, the activity's content is in memory; the second opening is the cached one.
+  const Activity& activity = *Playable().front();
+  // From the last touch, on the activity's card.
+  double tapped = 0;
+  Clock::time_point start;
+  driver.touching.Connect([&] {
+    tapped = Time::UnscaledNow();
+    start = Clock::now();
+  });
+  for (int opening = 0; opening < 2; ++opening) {
+    driver.Meter(&meter);
+    driver.Open(activity.slug);
+    driver.Until(InActivity, "the activity after the loader");
+    driver.Meter(nullptr);
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double game = Time::UnscaledNow() - tapped;
+    if (opening == 1) {
+      figures.push_back({"opening a cached activity (" + activity.slug +
+                             "), the later of its game "
+                             "time and its frames' work",
+                         std::max(game, wall), "s", kOpeningBudget});
+      figures.push_back({"work of the frames of that opening", wall, "s", kLoaderMinimum});
+    }
+    ReturnToMain(driver);
+  }
+}
+
+/// Every activity in a row, each played briefly by touches at random, with its frames drawn.
+void MeasureActivities(Figures& figures) {
+  AppDriver driver;
+  FrameMeter meter{.drawing = InActivity};
+  driver.Meter(&meter);
+  const std::vector<const Activity*> activities = Playable();
+  struct Worst {
+    std::string slug;
+    double value = 0;
+  } logic, whole;
+  int overLogic = 0;
+  int overFrame = 0;
+  int failed = 0;
+  double afterFew = 0;
+  double afterMany = 0;
+  for (int played = 0; played < std::max<int>(kManyActivities, activities.size()); ++played) {
+    const Activity& activity = *activities[played % activities.size()];
+    meter.logic.clear();
+    meter.whole.clear();
+    const RunReport report = Monkey(driver, activity.slug, kPlaySeconds);
+    if (!report.json["returned"].AsBool()) {
+      ++failed;
+      driver.Relaunch();
+    }
+    const double logicP99 = Percentile99(meter.logic);
+    const double wholeP99 = Percentile99(meter.whole);
+    if (played < static_cast<int>(activities.size())) {
+      std::cerr << Json::Object({{"slug", activity.slug},
+                                 {"frames", static_cast<int>(meter.whole.size())},
+                                 {"logic_p99_ms", std::round(logicP99 * 100) / 100},
+                                 {"frame_p99_ms", std::round(wholeP99 * 100) / 100},
+                                 {"returned", report.json["returned"].AsBool()}})
+                       .Dump()
+                << std::endl;
+      if (logicP99 > logic.value) logic = {activity.slug, logicP99};
+      if (wholeP99 > whole.value) whole = {activity.slug, wholeP99};
+      overLogic += logicP99 > kLogicBudget;
+      overFrame += wholeP99 > kFrameBudget;
+    }
+    if (played + 1 == kFewActivities) afterFew = ResidentMegabytes();
+    if (played + 1 == kManyActivities) afterMany = ResidentMegabytes();
+  }
+  figures.push_back(
+      {"logic p99, worst activity (" + logic.slug + ")", logic.value, "ms", kLogicBudget});
+  figures.push_back(
+      {"frame p99, worst activity (" + whole.slug + ")", whole.value, "ms", kFrameBudget});
+  figures.push_back({fmt::format("activities over the logic budget, of {}", activities.size()),
+                     static_cast<double>(overLogic), "activities", 0});
+  figures.push_back({fmt::format("activities over the frame budget, of {}", activities.size()),
+                     static_cast<double>(overFrame), "activities", 0});
+  figures.push_back({"activities that did not find their way back", static_cast<double>(failed),
+                     "activities", 0});
+  figures.push_back({"resident memory after 10 activities", afterFew, "MB", afterFew});
+  figures.push_back({"resident memory after 100 activities", afterMany, "MB",
+                     afterFew * (1 + kMemoryGrowthBudget / 100)});
+  figures.push_back({"growth from 10 to 100 activities", (afterMany / afterFew - 1) * 100, "%",
+                     kMemoryGrowthBudget});
+}
+
+}  // namespace
+
+Figures BenchApp() {
+  Figures figures;
+  MeasureStart(figures);
+  MeasureActivities(figures);
+  return figures;
+}
+
+}  // namespace brinko::drive
