@@ -119,13 +119,24 @@ def main():
     folder = work / "data"
     shots = work / "shots"
 
-    # A whole play of each activity, unkilled: it fills the folder and times the plays.
+    # Whole plays of each activity, unkilled: the first fills the folder, the second times the
+    # play and the moment that its results show.
     lengths = {}
+    results_at = {}
     for slug in arguments.slugs:
-        began = time.monotonic()
-        if play(arguments.drive, folder, slug, 0, shots).wait() != 0:
-            sys.exit(f"{slug} does not play to its end without a kill")
-        lengths[slug] = time.monotonic() - began
+        for _ in range(2):
+            shutil.rmtree(shots, ignore_errors=True)
+            began = time.monotonic()
+            shown = None
+            game = play(arguments.drive, folder, slug, 0, shots)
+            while game.poll() is None:
+                if shown is None and any(shots.glob("*_results.png")):
+                    shown = time.monotonic() - began
+                time.sleep(0.02)
+            if game.returncode != 0:
+                sys.exit(f"{slug} does not play to its end without a kill")
+            lengths[slug] = time.monotonic() - began
+            results_at[slug] = shown or lengths[slug]
 
     figures = {"kills": 0, "finished_before_kill": 0, "failed_restarts": 0,
                "unreadable_files": 0, "lost_attempts": 0, "ended_before_kill": 0}
@@ -134,9 +145,13 @@ def main():
     while figures["kills"] < arguments.kills:
         round_number += 1
         slug = chance.choice(arguments.slugs)
-        # Half the kills fall anywhere; the others in the last third, where the results are
-        # saved, the attempt is sent and the app closes.
-        delay = lengths[slug] * chance.uniform(0 if chance.random() < 0.5 else 0.67, 1)
+        # A third of the kills fall anywhere, a third in the start and its sync, and a third
+        # from just before the results to the end, while the attempt is saved and sent and the
+        # app closes.
+        length = lengths[slug]
+        results = results_at[slug]
+        delay = chance.choice([(0, length), (0, length / 3), (results - 0.3, length)])
+        delay = chance.uniform(*delay)
         shutil.rmtree(shots, ignore_errors=True)
         before = attempts_kept(folder)
         game = play(arguments.drive, folder, slug, round_number, shots)
