@@ -47,7 +47,8 @@ const Damage kDamages[] = {
     {"Emptied", [](std::string) { return std::string(); }},
     {"Garbled",
      [](std::string bytes) {
-       for (size_t at = bytes.size() / 3; at < bytes.size() * 2 / 3; at += 7) bytes[at] ^= 0x5A;
+       for (size_t at = bytes.size() / 3; at < bytes.size() * 2 / 3; at += 7)
+         bytes[at] ^= 0x5A;
        return bytes;
      }},
 };

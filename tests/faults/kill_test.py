@@ -145,18 +145,26 @@ def main():
     while figures["kills"] < arguments.kills:
         round_number += 1
         slug = chance.choice(arguments.slugs)
-        # A third of the kills fall anywhere, a third in the start and its sync, and a third
-        # from just before the results to the end, while the attempt is saved and sent and the
-        # app closes.
+        # The kills fall anywhere, in the start and its sync, near the end, or once the results
+        # show: while the attempt is saved and sent and the app closes.
         length = lengths[slug]
-        results = results_at[slug]
-        delay = chance.choice([(0, length), (0, length / 3), (results - 0.3, length)])
-        delay = chance.uniform(*delay)
+        moment = chance.choice(["anywhere", "start", "end", "results"])
+        span = {"anywhere": (0, length), "start": (0, length / 3), "end": (length * 2 / 3, length),
+                "results": (0, 1)}[moment]
+        delay = chance.uniform(*span)
+        if moment == "results":
+            # Mostly while the results are still on the screen, before anybody leaves them.
+            delay = (length - results_at[slug]) * delay**3
         shutil.rmtree(shots, ignore_errors=True)
         before = attempts_kept(folder)
         game = play(arguments.drive, folder, slug, round_number, shots)
+        began = time.monotonic()
+        if moment == "results":
+            while game.poll() is None and not any(shots.glob("*_results.png")):
+                time.sleep(0.005)
+            delay += time.monotonic() - began
         try:
-            game.wait(timeout=delay)
+            game.wait(timeout=max(0, delay - (time.monotonic() - began)))
             figures["ended_before_kill"] += 1
             killed = False
         except subprocess.TimeoutExpired:
@@ -170,7 +178,7 @@ def main():
         started, said = restart(arguments.drive, folder)
         bad = unreadable_files(folder)
         lost = finished and attempts_kept(folder) < before + 1
-        outcome = {"round": round_number, "slug": slug, "delay": round(delay, 2),
+        outcome = {"round": round_number, "slug": slug, "moment": moment, "delay": round(delay, 2),
                    "killed": killed, "finished": finished, "restarted": started,
                    "unreadable": bad, "lost": lost}
         figures["failed_restarts"] += not started

@@ -43,7 +43,8 @@ const Damage kDamages[] = {
     {"Emptied", [](std::string) { return std::string(); }},
     {"Garbled",
      [](std::string body) {
-       for (size_t at = body.size() / 3; at < body.size() * 2 / 3; at += 7) body[at] ^= 0x5A;
+       for (size_t at = body.size() / 3; at < body.size() * 2 / 3; at += 7)
+         body[at] ^= 0x5A;
        return body;
      }},
 };
