@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Plays on a data folder whose disk is full, then frees the disk and starts again. Needs root, to
-# mount a small tmpfs. Usage: tests/faults/full_disk.sh build/release/bin/brinko-drive [SHOTS]
+# Plays on a data folder whose disk is full, then frees the disk and starts again. The local
+# server's folder moves to another disk, as a real backend's would be. Needs root, to mount a
+# small tmpfs. Usage: tests/faults/full_disk.sh build/release/bin/brinko-drive [SHOTS]
 set -uo pipefail
 drive=$(readlink -f "$1")
 shots=${2:-}
 disk=$(mktemp -d)
 mount -t tmpfs -o size=48m tmpfs "$disk" || exit 2
-trap 'umount "$disk"; rmdir "$disk"' EXIT
+elsewhere=$(mktemp -d)
+trap 'umount "$disk"; rmdir "$disk"; rm -rf "$elsewhere"' EXIT
 data=$disk/data
 played=LIN_VIS_Dobble_1
 unplayed=KIN_LIN_Cursive_Letters_Uppercase
@@ -29,6 +31,7 @@ run() {
 }
 
 run play "$played"
+mv "$data/server" "$elsewhere/server" && ln -s "$elsewhere/server" "$data/server"
 before=$(attempts)
 dd if=/dev/zero of="$disk/filler" bs=64k status=none 2>/dev/null
 echo "free: $(df --output=avail -B1 "$disk" | tail -1) bytes"
