@@ -15,6 +15,7 @@
 #include "games/shapes/shapes.h"
 #include "games/syllables/syllables.h"
 #include "games/tracing/tracing.h"
+#include "games/writing/writing.h"
 #include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
 #include "menus/parents/parents.h"
@@ -58,6 +59,7 @@ void RegisterFamilies() {
   RegisterSyllableGames();
   RegisterTracingGames();
   RegisterShapeGames();
+  RegisterWritingGames();
 }
 
 }  // namespace brinko

@@ -22,6 +22,8 @@ class BrinkoTrackableEventHandler final : public Component {
     bool rotate90 = false;
     /// While set, found targets show nothing and go to `TrackingSignals::foundForOperations`.
     bool canvasOperationsActived = false;
+    /// The operation of the maths canvas opened last: + - * / or =.
+    char operationSymbol = '+';
     /// The child said that the product is at hand.
     bool canScanResource = false;
     /// Those of the target shown last.

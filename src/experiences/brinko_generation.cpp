@@ -9,6 +9,7 @@
 #include "content/word_assets.h"
 #include "core/app_modes.h"
 #include "core/language.h"
+#include "experiences/word_in_view.h"
 #include "experiences/word_speller.h"
 #include "platform/base/strings.h"
 #include "platform/physics/collider.h"
@@ -138,7 +139,7 @@ void BrinkoGeneration::MoveText3D(bool withCube) {
   } else if (!raise && !depth) {
     position.z = 1.5f;
   }
-  text->SetLocalPosition(position);
+  text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE);
 }
 
 void BrinkoGeneration::CreateWord3D(const Text& wordText, Asset<AudioClip> clip) {

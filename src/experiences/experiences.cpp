@@ -3,7 +3,9 @@
 #include "challenges/kit/words/letters_3d.h"
 #include "content/word_assets.h"
 #include "experiences/button_experience_play.h"
+#include "experiences/counting/number.h"
 #include "experiences/effects/particles.h"
+#include "experiences/effects/water_cube.h"
 #include "experiences/experience_tv.h"
 #include "experiences/sight_words/sight_word_controller.h"
 #include "experiences/tools/experience_viewers.h"
@@ -31,7 +33,9 @@ void BuildPlayButton(Object& root) {
 void RegisterExperiences() {
   Letters3D::RegisterAnimations();
   RegisterParticleTemplates();
+  RegisterWaterCube();
   RegisterExperienceViewers();
+  RegisterCounting();
   SightWordController::AttachToModels();
   Templates::Register(ButtonExperiencePlay::kTemplate, BuildPlayButton);
 

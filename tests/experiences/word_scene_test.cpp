@@ -3,12 +3,17 @@
 #include "ar/brinko_data_trackable.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "challenges/kit/words/character_look.h"
+#include "core/app_modes.h"
 #include "core/language.h"
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/catalogue/word_behaviour.h"
+#include "experiences/word_in_view.h"
 #include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
@@ -79,6 +84,66 @@ TEST_F(WordScene, SpellingPausesWithTheTargetAndEndsDespiteAHyphenAndATrailingBl
   EXPECT_GT(Gen().word->Child(5).LocalPosition().x, Gen().word->Child(3).LocalPosition().x + 1);
 }
 
+TEST_F(WordScene, ACloseTargetsWordAndInitialStayOnTheScreenOverItsCharacter) {
+  app.Wait(1);
+  const Camera& camera = *Camera::Main();
+  int letters = 0;
+  for (const Ref<Renderer>& drawn : Gen().text->GetAllInChildren<Renderer>()) {
+    ++letters;
+    const Bounds bounds = drawn->WorldBounds();
+    for (const Vec3& corner : {bounds.min, bounds.max}) {
+      const Vec3 seen = camera.WorldToViewport(corner);
+      EXPECT_GE(seen.x, 0) << drawn->object->name;
+      EXPECT_LE(seen.x, 1) << drawn->object->name;
+      EXPECT_LE(seen.y, WordInView::kTop + 0.02f) << drawn->object->name;
+    }
+    EXPECT_FALSE(drawn->GetMaterial()->depthTest) << drawn->object->name;
+  }
+  EXPECT_EQ(letters, 8);
+  EXPECT_LT(Gen().text->Get<WordInView>()->Fit(), 1);
+}
+
+TEST_F(WordScene, ThroughTheCameraTheSceneWaitsWhileTheCubeIsAwayAndGoesOnWhenItIsBack) {
+  Language::SetInfo(LANGUAGE::EN);
+  MainSceneLink::Instance().wordOutdated.Emit();
+  app.Until([] { return Spelt().size() == 2; }, "two letters");
+  const Ref<Animator> turtle = Gen().character->GetInChildren<WordBehaviour>()->anim;
+  drive::ShowTargets(app, {});
+  app.Wait(1);
+  EXPECT_EQ(Spelt(), "tu");
+  EXPECT_EQ(turtle->speed, 0);
+  drive::ShowTargets(app, {kTurtleFace});
+  UntilSpelt();
+  EXPECT_EQ(Spelt(), "turtle");
+  EXPECT_GT(turtle->speed, 0);
+}
+
+TEST_F(WordScene, WorkbookFacesBringTheAnimalsOfTheirBooks) {
+  struct Face {
+    TQMODE book;
+    const char* target;
+    const char* word;
+  };
+  AppModes::Instance().appType = APPTYPE::TQ;
+  AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
+  for (const Face& face : std::vector<Face>{{TQMODE::WYJ11, "cube_03_letter_n", "otter"},
+                                            {TQMODE::WYJ11, "cube_02_letter_i", "iguana"},
+                                            {TQMODE::WYJ11, "cube_04_letter_p", "octopus"},
+                                            {TQMODE::WYJ12, "cube_03_letter_k", "koala"},
+                                            {TQMODE::WYJ12, "cube_05_letter_v", "cow"},
+                                            {TQMODE::JQV1, "cube_01_letter_d", "dinosaur"}}) {
+    SCOPED_TRACE(face.target);
+    AppModes::Instance().tqMode = face.book;
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+    drive::ShowTargets(app, {face.target});
+    app.Until([&] { return Gen().object->name == face.target && Gen().wordFinish; }, "the word",
+              10);
+    EXPECT_EQ(Gen().letterScript->wordId, face.word);
+    EXPECT_TRUE(Gen().character->GetInChildren<WordBehaviour>());
+  }
+}
+
 TEST_F(WordScene, TheSwitchShowsAndRemovesSightWords) {
   constexpr char kBubble[] = "SightWordBubbleContainer";
   EXPECT_FALSE(FindObject(kBubble));
@@ -113,6 +178,7 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     animal.Touch();
     app.Wait(0.3f);
     EXPECT_EQ(animal.anim->IsInState(resting), !row.behaviour.tap.animations);
+    if (!row.behaviour.tap.cues.empty()) EXPECT_TRUE(animal.sounds.at(0)->IsPlaying());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
 #include "content/clips.h"
+#include "content/sounds_handler.h"
 #include "core/app_modes.h"
 #include "hubs/companions/book_character_hub.h"
 #include "hubs/companions/companion_cube.h"
@@ -13,6 +14,7 @@
 #include "hubs/ring/hub_generation.h"
 #include "hubs/ring/hub_lists.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/samples.h"
 #include "platform/scene/find.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -71,6 +73,19 @@ TEST_F(Hubs, ACompanionDressesUpAndItsButtonOpensAnActivityAndComesBack) {
   AwaitTargets();
   Show("cube_01_companion");
   EXPECT_TRUE(FindComponent<HubGeneration>());
+}
+
+TEST_F(Hubs, AnActivityButtonBesideAWordOpensItsActivity) {
+  Show("cube_04_letter_t");
+  const std::string slug = HubLists::Choose("", INTELLIGENCE::LIN).activities.front().slugActivity;
+  BrinkoDataTrackable::AddButtonChallenge(*BrinkoTrackableEventHandler::Shared().generation,
+                                          {1.1f, 0, 0}, slug);
+  app.Wait(0.5f);
+  EXPECT_TRUE(FindObject("Hint"));
+  app.Tap("HubButton_" + slug);
+  if (Activities::Find(slug)->haveTutorial) app.Tap("ButtonPlay");
+  app.UntilScene(Activities::Find(slug)->FirstScene());
+  EXPECT_EQ(ChallengeController::Instance().currentAccessInfo.slugActivity, slug);
 }
 
 TEST_F(Hubs, ButtonsOnOfferShareAnArcCentredOnTheFront) {
@@ -155,6 +170,38 @@ TEST_F(Hubs, EachBookCharacterGreetsLaysItsHubAndAnswersATap) {
     app.Wait(0.5f);
     EXPECT_FALSE(model.Child(0).Get<Animator>()->IsInState(
         fmt::format("{}.{}_idle", character.layer, character.name)));
+  }
+}
+
+TEST_F(Hubs, OnACoverEachTapSaysTheCoversNextPhraseAndWavesAtTheSecond) {
+  struct Case {
+    Companion_In_Cube::Cover cover;
+    const char* owner;
+    std::vector<int> phrases;
+    int waves;
+  };
+  using enum Companion_In_Cube::Cover;
+  for (const Case& each : std::vector<Case>{{JQV, "cover_jqv(Clone)", {0, 1, 2, 0, 1, 2}, 1},
+                                            {VKT45T1, "cover_vkt45_t1(Clone)", {0, 1, 0, 1}, 1},
+                                            {Mdup1, "cover_mdup1_ar(Clone)", {0, 1, 2, 3, 0}, 0}}) {
+    SCOPED_TRACE(each.owner);
+    Object& owner = Object::Create(each.owner);
+    SoundsHandler& sounds = owner.Add<SoundsHandler>();
+    for (int phrase = 0; phrase < 4; ++phrase)
+      sounds.sounds.push_back(MakeAsset<AudioClip>(fmt::format("phrase_{}", phrase), Samples{}));
+    Companion_In_Cube& companion = Companion_In_Cube::Create("Linguistic");
+    companion.showTransformation = false;
+    companion.cover = each.cover;
+    app.Step(2);
+    for (const int phrase : each.phrases) {
+      companion.OnPress();
+      EXPECT_EQ(companion.speakCompanion->audioToSpeak->clip, sounds.sounds[phrase]);
+      EXPECT_EQ(companion.anim->GetInteger("id") == 2, phrase == each.waves) << phrase;
+      app.Wait(1);
+    }
+    owner.Destroy();
+    companion.object->Destroy();
+    app.Step();
   }
 }
 

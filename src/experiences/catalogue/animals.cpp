@@ -102,7 +102,7 @@ std::vector<WordRow> AnimalRows() {
                      .tap = {.idle = "tiger_idle", .disarmsIdle = true, .animations = Draw{0, 2}}}},
       {.slug = "koala",
        .raise = 0.5f,
-       .stance = {0.3f, {-0.47f, 0, -0.39f}, {0, 98.51f, 0}},
+       .stance = {0.45f, {0.22f, 0, -0.2f}, {0, 165, 0}},
        .setting = kMeadow,
        .behaviour = {.tap = {.idle = "koala_idle", .animations = Draw{0, 1}, .mayRepeat = true}}},
       {.slug = "cat",

@@ -1,5 +1,6 @@
 #include "experiences/catalogue/catalogue.h"
 
+#include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/experience_table.h"
 
@@ -10,6 +11,7 @@ void RegisterCatalogue() {
     ExperienceTable::Register(
         row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
   }
+  RegisterSymbols();
 }
 
 }  // namespace brinko

@@ -10,10 +10,16 @@ Quat RandomRotation() {
   return direction * AngleAxis(Random::Range(0.0f, 360.0f), kForward);
 }
 
-void SunCoronaReplicator::Wake() {
+void SunCoronaReplicator::Start() {
+  // Set by whoever adds it, which waking would come too soon for.
+  if (!objectToBeCloned) return;
   constexpr int kFlares = 20;
-  for (int flare = 0; flare < kFlares; ++flare)
-    objectToBeCloned->Copy(object->Parent());
+  for (int flare = 0; flare < kFlares; ++flare) {
+    Object& copy = objectToBeCloned->Copy();
+    copy.SetPosition(Vec3(0));
+    copy.SetRotation(kNoRotation);
+    copy.SetParent(object->Parent(), Keep::World);
+  }
 }
 
 void SunCoronaController::Update() {

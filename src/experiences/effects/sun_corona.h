@@ -11,7 +11,7 @@ class SunCoronaReplicator final : public Component {
  public:
   Ref<Object> objectToBeCloned;
 
-  void Wake() override;
+  void Start() override;
 };
 
 /// Points a flare in a random direction, and keeps it turning.

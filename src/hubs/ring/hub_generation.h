@@ -8,7 +8,7 @@
 namespace brinko {
 
 /// Scales a character together with its hub, so that both fit a phone held close to the target.
-inline constexpr float kHubSceneScale = 0.52f;
+inline constexpr float kHubSceneScale = 0.46f;
 
 /// The ring of activity buttons around a character. It is built once, in its first frame.
 class HubGeneration final : public Experience {

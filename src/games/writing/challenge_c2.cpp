@@ -1,0 +1,400 @@
+#include "games/writing/challenge_c2.h"
+
+#include "ar/brinko_data_trackable.h"
+#include "ar/target_tables.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/turn_game.h"
+#include "content/clips.h"
+#include "core/app_modes.h"
+#include "core/brinko_info.h"
+#include "core/data_controller.h"
+#include "core/glyphs.h"
+#include "core/language.h"
+#include "core/texts.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/strings.h"
+#include "platform/scene/find.h"
+#include "platform/scene/object_template.h"
+#include "shell/brinko_reminder_play_challenge.h"
+
+namespace brinko {
+namespace {
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<std::string> kVowels = {"A", "E", "I", "O", "U"};
+
+bool TargetIs(std::string_view table, int entry) {
+  const std::string name = TargetTables::ReviewTQ(table, entry);
+  return !name.empty() && name == BrinkoDataTrackable::Instance().trackableFound;
+}
+
+bool IsBook(TQMODE book) {
+  return AppModes::Instance().tqMode == book;
+}
+
+}  // namespace
+
+std::vector<std::string> Challenge_C2::Numbers(int from, int to) {
+  std::vector<std::string> numbers;
+  for (int n = from; n <= to; ++n)
+    numbers.push_back(std::to_string(n));
+  return numbers;
+}
+
+std::vector<std::string> Challenge_C2::Alphabet(std::string_view nn, bool consonantsOnly) {
+  std::vector<std::string> letters;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    const bool vowel = std::string_view("AEIOU").find(c) != std::string_view::npos;
+    if (!(consonantsOnly && vowel)) letters.emplace_back(1, c);
+    if (c == 'N' && !nn.empty()) letters.emplace_back(nn);
+  }
+  return letters;
+}
+
+bool Challenge_C2::WritesNumbers(std::string_view slug) {
+  return Contains(slug, "Numbers");
+}
+
+bool Challenge_C2::WritesShapes(std::string_view slug) {
+  return Contains(slug, "Shapes");
+}
+
+bool Challenge_C2::WritesLowercase(std::string_view slug) {
+  return !WritesNumbers(slug) && !WritesShapes(slug) && Contains(slug, "Lower");
+}
+
+bool Challenge_C2::WritesUppercase(std::string_view slug) {
+  return !WritesNumbers(slug) && !WritesShapes(slug) && !WritesLowercase(slug);
+}
+
+bool Challenge_C2::InCubePlay() {
+  return AppModes::Instance().appType == APPTYPE::BRINKO && !DataController::IsASchool();
+}
+
+bool Challenge_C2::InSchoolPlay() {
+  return AppModes::Instance().appType == APPTYPE::BRINKO && DataController::IsASchool();
+}
+
+std::string Challenge_C2::ReviewNN(const std::string& l) {
+  return Language::Is(LANGUAGE::ES) && (l == "Ñ" || l == "ñ") ? "NN" : l;
+}
+
+Challenge_C2::CardAnswer Challenge_C2::AnswerFor(const std::string& item) {
+  const std::string& slug = Slug();
+  if (WritesNumbers(slug)) {
+    const bool kvy3 = AppModes::IsBook(TQMODE::KVY3);
+    return {item, (kvy3 ? ID_L3 : ID_N) + item};
+  }
+  if (WritesShapes(slug)) {
+    const std::optional<ShapeInfo> shape = GetShapeInfo(std::atoi(item.c_str()));
+    return {shape ? shape->ac : item, ID_S + item};
+  }
+  const std::string letter = ReviewNN(Text(item).ToUpper().Utf8());
+  return {letter, (WritesUppercase(slug) ? ID_UL : ID_LL) + letter};
+}
+
+std::optional<ShapeInfo> Challenge_C2::GetShapeInfo(int n) {
+  if (nameQuestionsShapes.empty()) SetDiccionaryShapesNames();
+  const auto found = nameQuestionsShapes.find(n);
+  if (found == nameQuestionsShapes.end()) return std::nullopt;
+  return found->second;
+}
+
+void Challenge_C2::SetDiccionaryShapesNames() {
+  LogInfo("<challenge> SetDiccionaryShapesNames()");
+  nameQuestionsShapes.clear();
+  const std::string ellipse = Language::Is(LANGUAGE::EN) ? "oval" : "ellipse";
+  const std::pair<const char*, std::string> rows[] = {
+      {"Circle", "circle"},
+      {"Triangle", "triangle"},
+      {"Square", "square"},
+      {"Rectangle", "rectangle"},
+      {"Trapezium", "trapezium"},
+      {"Pentagon", "pentagon"},
+      {"Ellipse", ellipse},
+      {"Parallelogram", "parallelogram"},
+      {"Rhombus", "rhombus"},
+      {"Arrow", "arrow"},
+      {"Heart", "heart"},
+      {"Hexagon", "hexagon"},
+      {"Octagon", "octagon"},
+      {"Star Five Points", "star"},
+      {"Heptagon", "heptagon"},
+      {"Nonagon", "nonagon"},
+      {"Decagon", "decagon"},
+      {"Isosceles Triangle", "isosceles_triangle"},
+      {"Right Triangle", "right_triangle"},
+      {"Star Four Points", "star"},
+  };
+  int id = 1;
+  for (const auto& [ac, audio] : rows)
+    nameQuestionsShapes.emplace(id++, ShapeInfo(ac, audio));
+}
+
+void Challenge_C2::AddAudioChallenge() {
+  AddAudioSources(*object, 2);
+  sounds = object->GetAll<AudioSource>();
+  SetAudioMixer(*sounds[0], "Challenges", "Voice");
+  SetAudioMixer(*sounds[1], "Challenges", "Buttons");
+}
+
+void Challenge_C2::ShowCompanionInCamera(bool s) {
+  if (companionInCamera) companionInCamera->SetActive(s);
+}
+
+void Challenge_C2::SetCompanionInCenter() {
+  if (!companionInCamera) return;
+  companionInCamera->SetLocalPosition({0, -3, 10});
+  companionInCamera->SetLocalRotation(kNoRotation);
+}
+
+void Challenge_C2::Start() {
+  BrinkoReminderPlayChallenge::Shared().TIME_LAPSE = 180;
+  soundsVfs = kit::SoundLookup();
+  complexity = Complexity::Moderate;
+  ChallengeController::PlayTimer();
+  GetSizesCanvas(*object);
+  ChallengeController::ShowUICanvas();
+  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
+  const std::string& slug = Slug();
+
+  if (AppModes::Instance().appType == APPTYPE::BRINKO) {
+    LogInfo("<grid><challenge><letter> BRINKO MODE");
+    if (!DataController::IsASchool()) {
+      BeginPlay();
+      LevelBar().SetLevelInfo(challengeLevels, 0, false);
+      if (WritesNumbers(slug)) {
+        const char* twoDigits = BrinkoInfo::IsTablet() ? "Level3_4NT" : "Level3_4N";
+        levels = {"Level1", "Level2", twoDigits, twoDigits};
+      } else if (WritesShapes(slug)) {
+        SetDiccionaryShapesNames();
+        levels = {"Level1", "Level2", "Level3", "Level4S"};
+      } else {
+        levels = {"Level1", "Level2", "Level3", "Level4"};
+        if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(true);
+      }
+      AddAudioChallenge();
+      SetLevel(LevelBar().infoLevels[0]);
+      return;
+    }
+    PrepareGrid();
+  } else {
+    LogInfo("<grid><challenge><letter> TQ MODE");
+    if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
+    PrepareGrid();
+    LogWarning("<challenge> - Trackable: {} {}", BrinkoDataTrackable::Instance().trackableFound,
+               NameOf(AppModes::Instance().tqMode));
+  }
+  // The shared exit button stays: it leads back from a level to the grid, and from the grid out.
+  BuildGrid(ChooseOptions());
+}
+
+void Challenge_C2::PrepareGrid() {
+  if (gridGeneric) gridGeneric->ShowGrid(true);
+  if (const Ref<Object> character = object->Root().FindDeep("Character"))
+    companionInCamera = character;
+  ShowCompanionInCamera(false);
+}
+
+Challenge_C2::GridOptions Challenge_C2::ChooseOptions() {
+  const std::string& slug = Slug();
+  const bool spanish = Language::Is(LANGUAGE::ES);
+  const auto numbers = [](std::vector<std::string> options, const char* prefix = ID_N) {
+    return GridOptions{"choose_number_to_trace", std::move(options), prefix,
+                       TYPE_GRID::TracingNumbers, CATEGORY_ACTIVITY::NUMBER};
+  };
+  const auto shapes = [&](std::vector<std::string> options) {
+    isShape = true;
+    SetDiccionaryShapesNames();
+    return GridOptions{spanish ? "choose_geometric_shape_to_trace" : "", std::move(options), ID_S,
+                       TYPE_GRID::TracingShapes, CATEGORY_ACTIVITY::SHAPE};
+  };
+  const auto letters = [&](std::vector<std::string> options) {
+    const bool lower = WritesLowercase(slug);
+    return GridOptions{"choose_letter_to_draw", std::move(options), lower ? ID_LL : ID_UL,
+                       lower ? TYPE_GRID::TracingLow : TYPE_GRID::TracingUp,
+                       lower ? CATEGORY_ACTIVITY::LOWER : CATEGORY_ACTIVITY::UPPER};
+  };
+
+  if (InSchoolPlay()) {
+    if (WritesNumbers(slug)) return numbers(Numbers(0, 20));
+    if (WritesShapes(slug)) {
+      return shapes(Concat(Numbers(1, 13), {"15", "13", "14", "16", "17", "18", "19", "20"}));
+    }
+    return letters(Alphabet(Language::Is(LANGUAGE::EN) ? "" : "NN"));
+  }
+
+  const std::string& target = BrinkoDataTrackable::Instance().trackableFound;
+  if (TargetIs("DXQ1", 7)) {
+    if (IsBook(TQMODE::DXQ1)) {
+      return letters(AppModes::IsCOTQ() ? Concat(kVowels, {"M", "P", "S", "L"}) : kVowels);
+    }
+    if (IsBook(TQMODE::DXQ2)) {
+      std::vector<std::string> options = Concat(kVowels, {"M", "P", "S", "L", "T"});
+      if (AppModes::IsCOTQ()) options = Concat(options, {"N", "F", "V", "B", "R", "D"});
+      return letters(options);
+    }
+    if (IsBook(TQMODE::JQV1)) {
+      return letters(
+          Concat(kVowels, {"M", "P", "S", "T", "L", "D", "N",  "B", "R", "F",  "V",  "J",
+                           "C", "G", "H", "Y", "Z", "K", "LL", "W", "X", "CH", "NN", "Q"}));
+    }
+    return letters(kVowels);
+  }
+  if (TargetIs("KVY1", 6)) {
+    if (IsBook(TQMODE::KVY3)) return numbers(Concat(Numbers(0, 9), Numbers(90, 99)), ID_L3);
+    if (IsBook(TQMODE::YWP3)) return numbers(Numbers(1, 5));
+    return numbers(Numbers(0, 10));
+  }
+  if (Contains(target, "number")) {
+    if (IsBook(TQMODE::KVY2)) return numbers(Numbers(0, 20));
+    if (IsBook(TQMODE::YWP3)) return numbers(Numbers(1, 5));
+    return numbers(Numbers(0, 5));
+  }
+  if (TargetIs("KVY1", 3)) {
+    SetCompanionInCenter();
+    if (IsBook(TQMODE::KVY1)) return shapes({"1", "2", "3"});
+    if (IsBook(TQMODE::KVY2)) return shapes({"1", "2", "3", "4"});
+    return shapes({"1", "3", "2"});
+  }
+  if (TargetIs("YWP3", 10) || WritesShapes(slug)) {
+    const std::string& picture = ImageChallenge();
+    if (picture == "ui_logo_shapes_square_circle_pencil") return shapes({"1", "3"});
+    if (picture == "ui_logo_shapes_triangle_square_circle_pencil") {
+      return shapes({"1", "2", "3", "4"});
+    }
+    return shapes({"1", "3", "2"});
+  }
+  if (slug == "KIN_LIN_1_Uppercase" || slug == "KIN_LIN_2_Lowercase") {
+    if (IsBook(TQMODE::DXQ2)) return letters(Concat(kVowels, {"M", "P", "S", "L", "T"}));
+    return letters(kVowels);
+  }
+  if (!WritesNumbers(slug)) return letters(kVowels);
+  if (IsBook(TQMODE::YWP3)) return numbers(Numbers(1, 5));
+  return numbers(Numbers(0, 10));
+}
+
+void Challenge_C2::SetShape() {
+  GridOptions chosen = ChooseOptions();
+  BuildGrid(chosen);
+}
+
+void Challenge_C2::BuildGrid(const GridOptions& chosen) {
+  if (!gridGeneric) return;
+  if (!chosen.instruction.empty()) {
+    const Asset<AudioClip> clip = soundsVfs.Require<AudioClip>(chosen.instruction);
+    gridGeneric->PlayInstruction(clip);
+    // The banner shows what is said, over the grid.
+    Banner().SetLinesByLeght(Texts::GetTextActivities(chosen.instruction));
+    Banner().ShowMessage(clip ? clip->Length() + 1 : 3);
+  }
+  optionsGrid = chosen.options;
+  if (Controller().currentAccessInfo.categoryActivity != chosen.category) {
+    LogWarning("<grid><challenge> - the options do not match the activity's category");
+    return;
+  }
+  gridGeneric->BuildGrid(
+      optionsGrid, [this](const std::string& option) { HandleAction(option); }, chosen.type,
+      chosen.prefix, false, true, false, false);
+}
+
+void Challenge_C2::HandleAction(const std::string& option) {
+  if (choosing) return;
+  choosing = true;
+  LogInfo("<grid><challenge> - OptionSelected() {}", option);
+  const std::string& slug = Slug();
+  Asset<AudioClip> clip;
+  if (WritesShapes(slug)) {
+    const std::optional<ShapeInfo> shape = GetShapeInfo(std::atoi(option.c_str()));
+    clip = UIGridGeneric::GetOptionSelect(std::nullopt, shape ? shape->nameAudio : option, "SHAPE");
+  } else if (AppModes::IsCubeMode() || !Clips::IsAConsonant(Text(option))) {
+    clip = WritesNumbers(slug) ? Clips::GetAudioClipTeacherNumber(option)
+                               : Clips::GetAudioClipTeacherLetter(option);
+  } else {
+    clip = Clips::GetAudioClipAlphabetPhonetic(
+        Clips::ReviewConsonantString(Text(option).ToLower()).Utf8());
+  }
+  gridGeneric->PlayOption(clip);
+  gridGeneric->SetOptions(option);
+  Run(EnableChallenge());
+}
+
+Task Challenge_C2::EnableChallenge() {
+  LogInfo("<grid><challenge><letter> - EnableChallenge()");
+  const Asset<AudioClip>& clip = gridGeneric->audioOpt;
+  co_await Seconds(clip ? clip->Length() + 1 : 1);
+  gridGeneric->ShowGrid(false);
+  const CATEGORY_ACTIVITY category = Controller().currentAccessInfo.categoryActivity;
+  if (InSchoolPlay() && containerButtonFoneticSound &&
+      (category == CATEGORY_ACTIVITY::UPPER || category == CATEGORY_ACTIVITY::LOWER)) {
+    containerButtonFoneticSound->SetActive(true);
+  }
+  ShowCompanionInCamera(true);
+  const int items = InSchoolPlay() ? OPTIONS_BY_TIME_SCHOOL_BRINKO : OPTIONS_BY_TIME;
+  BeginPlay();
+  LevelBar().SetLevelInfo(Levels{items}, 0, true);
+  if (sounds.empty()) AddAudioChallenge();
+  numView = 1;
+  choosing = false;
+  SetLevel(LevelBar().infoLevels[0]);
+}
+
+void Challenge_C2::SetLevel(Level& lv) {
+  numLv = Controller().currentLevel;
+  LogInfo("<grid><challenge> - SetLevel() numLv {}", numLv);
+  level = &LevelBar().infoLevels[std::min(numLv, LevelBar().infoLevels.Count() - 1)];
+  if (lv.numLevel <= 4) NextLevel();
+}
+
+void Challenge_C2::NextLevel() {
+  if (gameObjectLevel) gameObjectLevel->Destroy();
+  CreateLevel();
+}
+
+void Challenge_C2::CreateLevel() {
+  LogInfo("<grid><challenge><letter>  - CreateLevel(): {} numLevel: {} levels: {}",
+          UIGridGenericCard::cardTwoObjects, level->numLevel, levels.size());
+  std::string path = "Prefabs/Challenges/C2/";
+  if (!InCubePlay()) {
+    path += UIGridGenericCard::cardTwoObjects
+                ? (BrinkoInfo::IsTablet() ? "Level3_4NT" : "Level3_4N")
+                : "Level1";
+  } else {
+    path += levels.at(static_cast<size_t>(level->numLevel - 1));
+    LogInfo("<grid><challenge><letter> - pathPrefab{}", path);
+  }
+  const Asset<ObjectTemplate> prefab = Templates::Find(path);
+  if (!prefab) throw std::runtime_error("no level template " + path);
+  Object& created = prefab->Instantiate(object);
+  gameObjectLevel = created;
+  created.SetActive(true);
+  if (containerButtonFoneticSound) containerButtonFoneticSound->SetAsLastSibling();
+  created.Rect().SetAnchors({0, 0}, {1, 1});
+  created.Rect().SetOffsets({0, 0}, {0, 0});
+  created.SetLocalScale(1);
+}
+
+void Challenge_C2::TouchButtonExit() {
+  if (InCubePlay()) {
+    Attempt::CloseChallenge();
+    return;
+  }
+  if (numView == 1) {
+    if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
+    if (gameObjectLevel) gameObjectLevel->Destroy();
+    numView = 0;
+    if (gridGeneric) gridGeneric->Show(true);
+    ShowCompanionInCamera(false);
+    LevelBar().ResetLevelBar();
+    LevelBar().HideLevelBar();
+    return;
+  }
+  Attempt::CloseChallenge();
+}
+
+}  // namespace brinko

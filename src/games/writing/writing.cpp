@@ -1,0 +1,76 @@
+#include "games/writing/writing.h"
+
+#include "challenges/framework/activities.h"
+#include "games/writing/challenge_c2.h"
+#include "games/writing/scene.h"
+
+namespace brinko {
+namespace {
+
+std::vector<UniqueCardRow> Rows(std::string_view prefix, const std::vector<std::string>& items) {
+  std::vector<UniqueCardRow> rows;
+  for (const std::string& item : items)
+    rows.push_back({std::string(prefix) + item, 1});
+  return rows;
+}
+
+CardRows LetterCards(std::string_view prefix) {
+  return {.general = "CAC_" + std::string(prefix.substr(4)),
+          .unique = Rows(prefix, Challenge_C2::Alphabet("NN"))};
+}
+
+CardRows NumberCards() {
+  std::vector<UniqueCardRow> rows = Rows(Challenge_C2::ID_N, Challenge_C2::Numbers(0, 20));
+  for (const UniqueCardRow& row : Rows(Challenge_C2::ID_L3, [] {
+         std::vector<std::string> kvy3 = Challenge_C2::Numbers(0, 9);
+         for (const std::string& n : Challenge_C2::Numbers(90, 99))
+           kvy3.push_back(n);
+         return kvy3;
+       }())) {
+    rows.push_back(row);
+  }
+  return {.general = "CAC_WNT", .unique = rows};
+}
+
+}  // namespace
+
+void RegisterWritingGames() {
+  writing::RegisterTemplates();
+  struct Entry {
+    const char* slug;
+    CATEGORY_ACTIVITY category;
+    std::vector<LANGUAGE> languages;
+  };
+  const std::vector<LANGUAGE> all{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
+  const Entry entries[] = {
+      {"KIN_LIN_1_Uppercase", CATEGORY_ACTIVITY::UPPER, all},
+      {"KIN_LIN_2_Lowercase", CATEGORY_ACTIVITY::LOWER, all},
+      {"KIN_LIN_Script_Vocals_DXQ_Upper", CATEGORY_ACTIVITY::UPPER, {LANGUAGE::ES}},
+      {"KIN_LIN_Script_Vocals_DXQ_Lower", CATEGORY_ACTIVITY::LOWER, {LANGUAGE::ES}},
+      {"KIN_MAT_1_Numbers", CATEGORY_ACTIVITY::NUMBER, all},
+      {"KIN_MAT_2_Numbers", CATEGORY_ACTIVITY::NUMBER, all},
+      {"KIN_MAT_2_Shapes", CATEGORY_ACTIVITY::SHAPE, all},
+  };
+  bool first = true;
+  for (const Entry& entry : entries) {
+    CardRows cards =
+        entry.category == CATEGORY_ACTIVITY::UPPER   ? LetterCards(Challenge_C2::ID_UL)
+        : entry.category == CATEGORY_ACTIVITY::LOWER ? LetterCards(Challenge_C2::ID_LL)
+        : entry.category == CATEGORY_ACTIVITY::NUMBER
+            ? NumberCards()
+            : CardRows{.general = "CAC_DFG",
+                       .unique = Rows(Challenge_C2::ID_S, Challenge_C2::Numbers(1, 20))};
+    Activities::Register({.slug = entry.slug,
+                          .intelligence = "KIN",
+                          .languages = entry.languages,
+                          .scene = "Challenge_C2",
+                          .build = first ? writing::BuildWritingScene : Scenes::Builder(),
+                          .haveTutorial = true,
+                          .prepare = ChallengeController::SetChallengTwoType,
+                          .cards = std::move(cards),
+                          .category = entry.category});
+    first = false;
+  }
+}
+
+}  // namespace brinko
