@@ -3,11 +3,10 @@
 #include <regex>
 
 #include "core/childrens_controller.h"
-#include "core/texts.h"
 #include "platform/net/http.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
-#include "tools/drive/driver/sight.h"
+#include "tests/faults/damage.h"
 #include "tools/drive/play/runs.h"
 
 namespace brinko::drive {
@@ -37,27 +36,8 @@ const Stored kStored[] = {
     {"Analytics", "^Analytics/"},
 };
 
-struct Damage {
-  const char* name;
-  std::string (*apply)(std::string bytes);
-};
-
-const Damage kDamages[] = {
-    {"Cut", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
-    {"Emptied", [](std::string) { return std::string(); }},
-    {"Garbled",
-     [](std::string bytes) {
-       for (size_t at = bytes.size() / 3; at < bytes.size() * 2 / 3; at += 7)
-         bytes[at] ^= 0x5A;
-       return bytes;
-     }},
-};
-
 void PrintTo(const Stored& stored, std::ostream* out) {
   *out << stored.name;
-}
-void PrintTo(const Damage& damage, std::ostream* out) {
-  *out << damage.name;
 }
 
 /// Damages every file of that kind, and tells how many there were.

@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "platform/net/http.h"
 #include "platform/net/transfer.h"
+#include "tests/faults/damage.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/runs.h"
 
@@ -33,22 +34,6 @@ const Kind kKinds[] = {
     {"Attempt", "^challenge_attempts$"},
 };
 
-struct Damage {
-  const char* name;
-  std::string (*apply)(std::string body);
-};
-
-const Damage kDamages[] = {
-    {"Cut", [](std::string body) { return body.substr(0, body.size() / 2); }},
-    {"Emptied", [](std::string) { return std::string(); }},
-    {"Garbled",
-     [](std::string body) {
-       for (size_t at = body.size() / 3; at < body.size() * 2 / 3; at += 7)
-         body[at] ^= 0x5A;
-       return body;
-     }},
-};
-
 /// Below the address of the server.
 std::string PathOf(const HttpRequest& request) {
   std::string path = request.url.substr(request.url.find('/', request.url.find("//") + 2));
@@ -64,9 +49,6 @@ using Case = std::tuple<Kind, Damage>;
 
 void PrintTo(const Kind& kind, std::ostream* out) {
   *out << kind.name;
-}
-void PrintTo(const Damage& damage, std::ostream* out) {
-  *out << damage.name;
 }
 
 std::string NameOfCase(const testing::TestParamInfo<Case>& info) {
