@@ -59,7 +59,7 @@ Task TurnGame::Turn(float delay) {
     const bool wasLast = ++currentLevel >= levels.Count();
     Controller().finishChallenge = wasLast;
     co_await OnLevelWon();
-    co_await LevelCompletedAnimation(canvas, currentLevel);
+    co_await CelebrateLevel(wasLast);
     if (wasLast) co_return;
   }
   ChallengeController::ShowUICanvas();
@@ -77,6 +77,10 @@ void TurnGame::ClearGame() {
 
 Task TurnGame::OnLevelWon() {
   co_return;
+}
+
+Task TurnGame::CelebrateLevel(bool) {
+  co_await LevelCompletedAnimation(canvas, currentLevel);
 }
 
 void TurnGame::Win(float delay) {

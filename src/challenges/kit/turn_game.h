@@ -47,6 +47,8 @@ class TurnGame : public Challenge {
   virtual void ClearGame();
   /// `currentLevel` has moved on, and the overlay is about to show.
   virtual Task OnLevelWon();
+  /// Shows the level overlay, which after the last level turns into the results.
+  virtual Task CelebrateLevel(bool last);
 
   /// Starts the next turn after a delay, in place of one that is under way.
   void StartGame(float delay);

@@ -18,6 +18,18 @@ float Fract(float x) {
   return x - std::trunc(x);
 }
 
+/// One step through the history: the picture goes onto `to` and the newest of `from` comes back,
+/// its buffer returning to the pool.
+template <class From, class To>
+void StepHistory(DCanvas::Pixels& pixels, From& from, To& to, DCanvas::Pixels spare,
+                 std::vector<DCanvas::Pixels>& pool) {
+  std::ranges::copy(pixels, spare.begin());
+  to.push_back(std::move(spare));
+  std::ranges::copy(from.back(), pixels.begin());
+  pool.push_back(std::move(from.back()));
+  from.pop_back();
+}
+
 }  // namespace
 
 void DCanvas::Resize(int W, int H) {
@@ -182,12 +194,7 @@ void DCanvas::SaveState() {
 void DCanvas::Undo() {
   if (!canUndo || hundo.empty()) return;
   if (hundo.back().size() != pixels.size()) return InitHistory();
-  Pixels copy = TakeBuffer();
-  std::ranges::copy(pixels, copy.begin());
-  hredo.push_back(std::move(copy));
-  std::ranges::copy(hundo.back(), pixels.begin());
-  hpool.push_back(std::move(hundo.back()));
-  hundo.pop_back();
+  StepHistory(pixels, hundo, hredo, TakeBuffer(), hpool);
   canRedo = true;
   canUndo = !hundo.empty();
   TouchAll();
@@ -196,12 +203,7 @@ void DCanvas::Undo() {
 void DCanvas::Redo() {
   if (!canRedo || hredo.empty()) return;
   if (hredo.back().size() != pixels.size()) return InitHistory();
-  Pixels copy = TakeBuffer();
-  std::ranges::copy(pixels, copy.begin());
-  hundo.push_back(std::move(copy));
-  std::ranges::copy(hredo.back(), pixels.begin());
-  hpool.push_back(std::move(hredo.back()));
-  hredo.pop_back();
+  StepHistory(pixels, hredo, hundo, TakeBuffer(), hpool);
   canUndo = true;
   canRedo = !hredo.empty();
   TouchAll();

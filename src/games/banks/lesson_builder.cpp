@@ -18,7 +18,8 @@ namespace {
 
 Choice ReadElement(const Json& element) {
   return {{element["audio"].AsString(), element["picture"].AsString(), element["text"].AsString()},
-          element["right"].AsBool()};
+          element["right"].AsBool(),
+          element["picture2"].AsString()};
 }
 
 /// A bank of the lesson, in each of the forms in which templates draw from one.
@@ -72,7 +73,9 @@ void AddPictureChoice(const Step& step) {
   dynamic.banks = step.bank.questions;
   dynamic.fillerOptionBank = step.filler.choices;
   dynamic.optionTextInstruction = !step.HasInstruction();
-  dynamic.Build(std::max(step.Count(), step.Options()));
+  // The name of a shadow would give the answer away.
+  if constexpr (std::same_as<Dynamic, ImageFusionDynamic>) dynamic.useSubtext = false;
+  dynamic.Build(std::max(step.Count(), step.Options()), step.json["twoPictures"].AsBool());
 }
 
 void AddCaptions(const Step& step) {
@@ -133,6 +136,14 @@ void AddOperation(const Step& step) {
   dynamic.optionData = {step.card, step.json["id"].AsString()};
 }
 
+void AddReading(const Step& step) {
+  auto& dynamic = step.stage.Add<SoundPlaybackReadDynamic>();
+  dynamic.optionsBanks = step.bank.questions;
+  // A whole text takes longer to read than a tongue twister.
+  dynamic.recordLimit = 30;
+  dynamic.Build();
+}
+
 void AddCounting(const Step& step) {
   auto& dynamic = step.stage.Add<NumberSelectionAdditionDynamic>();
   dynamic.optionBanks = step.bank.questions;
@@ -168,7 +179,7 @@ const std::map<std::string, void (*)(const Step&)> kTemplates = {
     {"microphone", AddPlain<RequestMic>},
     {"paragraph", AddParagraph},
     {"pictures", AddPictureChoice<ImageImageMultipleSelectionDynamic>},
-    {"read", AddRounds<SoundPlaybackReadDynamic>},
+    {"read", AddReading},
     {"repeat", AddRounds<SoundPlaybackDynamic>},
     {"road", AddRounds<SoundPlaybackRoadDynamic>},
     {"search", AddSearch},

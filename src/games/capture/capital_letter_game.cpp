@@ -46,7 +46,24 @@ void CapitalLetterGame::Build(const kit::Board& scene) {
       theme::AddPanel(scene.area, "Page", {.w = -14, .h = -14}, {.color = theme::kPaper}).object;
   textImage = theme::AddPicture(*textCanvas, "Picture", {}, {.y = 1, .w = 64, .h = 64, .dy = -40});
   textSelector = AddSelectableText(*textCanvas, {.w = -20, .h = -84, .dy = -34});
+  const theme::Place corner{.x = 1, .y = 0, .w = 34, .h = 34, .dx = -24, .dy = 24};
+  for (const auto& [step, name, icon, color] :
+       {std::tuple{&textStep1, "TextStep1", "search", theme::kPurple},
+        std::tuple{&textStep2, "TextStep2", "check", theme::kGreen}}) {
+    Image& sign =
+        theme::AddPanel(*textCanvas, name, corner, {.color = color, .radius = theme::kRound});
+    theme::AddIcon(*sign.object, icon, {.spanX = 0.6f, .spanY = 0.6f}, kWhite);
+    *step = sign.object;
+  }
   textCanvas->SetActive(false);
+}
+
+std::vector<std::string> CapitalLetterGame::IntegrityCheck() const {
+  std::vector<std::string> unheard = Challenge_Capture_Words_Generic::IntegrityCheck();
+  for (const int level : {1, 2}) {
+    std::ranges::copy(Unheard(ParagraphOf(level).words), std::back_inserter(unheard));
+  }
+  return unheard;
 }
 
 void CapitalLetterGame::Prepare() {
@@ -64,6 +81,8 @@ Task CapitalLetterGame::Ask() {
   canvasElements->object->SetActive(false);
   cam->object->Get<OrientationMan>()->SetEnabled(false);
   textCanvas->SetActive(true);
+  textStep1->SetActive(true);
+  textStep2->SetActive(false);
   textImage->sprite = Picture(fmt::format("image{}", currentLevel));
   textSelector->SetText(ParagraphOf(currentLevel).text);
   finder = ParagraphOf(currentLevel).Finder();
@@ -85,6 +104,8 @@ void CapitalLetterGame::OnTextSelect(int first, int last) {
   Record(lastWord, true, acSlug);
   if (finder.Left().empty()) {
     Lock();
+    textStep1->SetActive(false);
+    textStep2->SetActive(true);
     Win(PlayRight({Sound(lastWord)}) + 1);
     return;
   }

@@ -14,6 +14,7 @@ class CapitalLetterGame final : public Challenge_Capture_Words_Generic {
   WordFinder finder;
 
   void Build(const kit::Board& scene) override;
+  std::vector<std::string> IntegrityCheck() const override;
 
  private:
   void Prepare() override;
@@ -23,6 +24,9 @@ class CapitalLetterGame final : public Challenge_Capture_Words_Generic {
 
   Ref<Object> textCanvas;
   Ref<Image> textImage;
+  /// The first while the child looks for the words of a paragraph, the second once all are found.
+  Ref<Object> textStep1;
+  Ref<Object> textStep2;
   std::string lastWord;
 };
 

@@ -10,12 +10,21 @@
 namespace brinko {
 namespace {
 
+/// The hubs of the workbook pages whose markers open these games.
+std::vector<ActivityHub> WorkbookHubs(std::string_view slug) {
+  if (slug == "LIN_VIS_Capture_Final_Syllable_1") return {{&AccessInfo::hubsTQ, "ZUQ2_CFS1"}};
+  if (slug == "LIN_VIS_Capture_Final_Syllable_2") return {{&AccessInfo::hubsTQ, "ZUQ3_CFS2"}};
+  return {};
+}
+
 template <class Game>
 void Register(std::string slug, CardRows cards, std::vector<LANGUAGE> languages = {LANGUAGE::ES}) {
+  std::vector<ActivityHub> hubs = WorkbookHubs(slug);
   Activities::Register({.slug = std::move(slug),
                         .languages = std::move(languages),
                         .build = capture::BuildScene<Game>,
-                        .cards = std::move(cards)});
+                        .cards = std::move(cards),
+                        .hubs = std::move(hubs)});
 }
 
 /// A card for each suffix.

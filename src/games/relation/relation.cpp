@@ -1,11 +1,20 @@
 #include "games/relation/relation.h"
 
+#include <map>
+
 #include "challenges/framework/activities.h"
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"
 
 namespace brinko {
 namespace {
+
+/// The hubs of the workbook pages whose markers open these games.
+const std::map<std::string_view, std::string_view> kWorkbookHubs = {
+    {"LIN_VIS_Vowel_Initial_Relation_1", "ZUQ1_VIR1"},
+    {"LIN_VIS_Vowel_Final_Relation_1", "ZUQ1_VFR1"},
+    {"LIN_VIS_Vowel_Initial_Relation_2", "ZUQ2_VIR2"},
+    {"LIN_VIS_Syllable_Medial_Relation_1", "ZUQ3_SMR1"}};
 
 template <class Game, class Rules>
 void Register(const Rules& rules) {
@@ -21,10 +30,14 @@ void Register(const Rules& rules) {
   int questions = 0;
   for (const int pairs : settings.optionsPerLevel)
     questions += pairs;
+  std::vector<ActivityHub> hubs;
+  if (const auto hub = kWorkbookHubs.find(settings.slug); hub != kWorkbookHubs.end())
+    hubs.push_back({&AccessInfo::hubsTQ, std::string(hub->second)});
   Activities::Register({.slug = settings.slug,
                         .languages = {LANGUAGE::ES},
                         .build = build,
-                        .cards = OneCard(settings.cardCode, questions)});
+                        .cards = OneCard(settings.cardCode, questions),
+                        .hubs = std::move(hubs)});
 }
 
 }  // namespace

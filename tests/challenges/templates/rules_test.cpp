@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "challenges/templates/speaking/sound_playback.h"
 #include "challenges/templates/writing/letter_grid.h"
 #include "challenges/templates/writing/nouns_write_dynamic.h"
 
@@ -26,6 +27,15 @@ TEST(NounsWrite, ForgivesCaseAndOneAccent) {
       {"nino", "niño", Wrong},           {"soles", "sol", Wrong}};
   for (const auto& [typed, expected, spelling] : kCases) {
     EXPECT_EQ(NounsWriteDynamic::Compare(typed, expected), spelling) << typed;
+  }
+}
+
+TEST(SoundPlaybackRoad, SpellsOutConAndTheLowerCaseAccentsOfAWordsClip) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"canción", "canci_on"}, {"contento", "_contento"}, {"niño", "ni_no"}, {"Ángel", "Ángel"},
+      {"sol", "sol"},          {"rincón", "rinc_on"}};
+  for (const auto& [word, id] : kCases) {
+    EXPECT_EQ(SoundPlaybackRoadDynamic::txw(word), id) << word;
   }
 }
 

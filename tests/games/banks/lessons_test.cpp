@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "challenges/framework/challenge_level_completed.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "challenges/framework/ui_companion_message.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "challenges/templates/selection/text_selection.h"
+#include "challenges/templates/speaking/sound_playback.h"
+#include "challenges/templates/speaking/word_road.h"
+#include "challenges/widgets/helpers/math_utils.h"
+#include "platform/audio/microphone.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko {
 namespace {
@@ -47,6 +55,127 @@ TEST(Lessons, AQuestionThatIsPutOffComesBackLastInItsLevel) {
       "the next level");
   ASSERT_EQ(Count(order), 3);
   EXPECT_TRUE(order.back() == missed);
+}
+
+class WithoutMicrophone : public testing::Test {
+ protected:
+  WithoutMicrophone() {
+    drive::EnterActivity(driver, "LIN_VIS_Read_TongueTwisters_1");
+    driver.UntilReady("Microphone");
+  }
+
+  drive::AppDriver driver;
+};
+
+TEST_F(WithoutMicrophone, TheChildIsAskedForOneAndTheLessonClosesAfterAWhile) {
+  EXPECT_TRUE(Banner().textMessage->text.Contains("micrófono"));
+  driver.Wait(5);
+  EXPECT_EQ(Scenes::Current(), "Challenge_Lesson");
+  driver.UntilScene("Main");
+}
+
+TEST_F(WithoutMicrophone, OneThatComesInTimeLetsTheLessonGoOn) {
+  driver.Wait(3);
+  Microphone::Feed({std::vector(Microphone::kRate, 0.1f)});
+  driver.Until(
+      [] {
+        const Ref<ChallengeDynamic> current = FindComponent<DynamicChallenge>()->Current();
+        return current.As<SoundPlaybackDynamic>() && current->IsAsking();
+      },
+      "the first tongue twister");
+  driver.Wait(10);
+  EXPECT_EQ(Scenes::Current(), "Challenge_Lesson");
+}
+
+TEST(Lessons, EachSampleOfATongueTwisterCountsOnceAndOnlyTheFirstIsLit) {
+  drive::AppDriver driver;
+  Microphone::Feed({std::vector(Microphone::kRate, 0.1f)});
+  drive::EnterActivity(driver, "LIN_VIS_Read_TongueTwisters_1");
+  const auto dynamic = [] { return FindComponent<SoundPlaybackDynamic>(); };
+  const auto recordAndGoOn = [&] {
+    driver.Until([&] { return dynamic() && dynamic()->IsAsking(); }, "a sample");
+    driver.Tap("ButtonRecord");
+    driver.Wait(1);
+    driver.Tap("ButtonStopRecord");
+    driver.Tap(driver.UntilReady("ButtonContinue"));
+  };
+  driver.Until([&] { return dynamic() && dynamic()->IsAsking(); }, "the first sample");
+  EXPECT_TRUE(dynamic()->lightScene->IsActive());
+  recordAndGoOn();
+  driver.Until([&] { return dynamic()->IsAsking(); }, "the second sample");
+  EXPECT_FALSE(dynamic()->lightScene->IsActive());
+  const auto& bar = *ChallengeController::Instance().leverBar;
+  EXPECT_EQ(bar.infoLevels[0].timesToWin, 2);
+  const auto& cards =
+      ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data;
+  ASSERT_EQ(Count(cards), 1);
+  ASSERT_EQ(Count(cards[0].options), 1);
+  EXPECT_EQ(cards[0].options[0].success, 1);
+}
+
+TEST(Lessons, AReadTextEndsOnceThoughOkIsPressedAgain) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "LIN_VIS_Read_Texts_Fluently");
+  Microphone::Feed({std::vector(Microphone::kRate, 0.1f)});
+  driver.Tap("ButtonRecord");
+  driver.Wait(1);
+  driver.Tap("ButtonRecord");
+  Object& ok = driver.UntilReady("ButtonOk");
+  driver.Tap(ok);
+  driver.Tap(ok);
+  driver.Tap("ButtonRetry");
+  driver.Wait(0.5f);
+  EXPECT_FALSE(FindComponent<SoundPlaybackReadDynamic>()->recordView->IsActive());
+  driver.Until([] { return static_cast<bool>(FindComponent<ChallengeLevelCompleted>()); },
+               "the end of the level");
+  const auto& cards =
+      ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data;
+  ASSERT_EQ(Count(cards), 1);
+  ASSERT_EQ(Count(cards[0].options), 1);
+  EXPECT_EQ(cards[0].options[0].attempts, 1);
+  EXPECT_EQ(cards[0].options[0].success, 1);
+}
+
+TEST(Lessons, TheRoadPutsAWordEveryStepAndTheCarTakesAStepASecond) {
+  drive::AppDriver driver;
+  Microphone::Feed({std::vector(Microphone::kRate, 0.1f)});
+  drive::EnterActivity(driver, "LIN_VIS_Fluently_Read_Words_1");
+  // Once the lesson has shown its own sample, and waits for the child to record.
+  driver.Until(
+      [] {
+        const auto dynamic = FindComponent<SoundPlaybackRoadDynamic>();
+        return dynamic && dynamic->IsAsking();
+      },
+      "the road");
+  WordRoad& road = *FindComponent<WordRoad>();
+  road.Build({"sol", "mar", "pan", "luz"});
+  const std::vector<float> places = MathUtils::MapArray(
+      road.Words(), [](const Ref<Object>& word, int) { return word->LocalPosition().x; });
+  EXPECT_EQ(places, (std::vector<float>{3.5f, 7, 10.5f, 14}));
+  EXPECT_FLOAT_EQ(road.endRoad->LocalPosition().x, 14);
+
+  std::vector<float> said;
+  float goal = -1;
+  float end = -1;
+  float clock = 0;
+  road.StartPlay({.onWord = [&](int) { said.push_back(clock); },
+                  .onGoal = [&] { goal = clock; },
+                  .onEnd = [&] { end = clock; }});
+  for (; end < 0 && clock < 10; clock += 0.1f) {
+    driver.Wait(0.1f);
+  }
+  ASSERT_EQ(Count(said), 4);
+  EXPECT_NEAR(said[0], 1, 0.15f);
+  EXPECT_NEAR(goal, 4, 0.15f);
+  EXPECT_NEAR(end, 5, 0.15f);
+  EXPECT_FLOAT_EQ(road.carObject->LocalPosition().x, 0);
+
+  road.StartPlay({});
+  driver.Wait(1.5f);
+  EXPECT_GT(road.carObject->LocalPosition().x, 3.5f);
+  road.StopPlay();
+  EXPECT_FALSE(road.IsDriving());
+  EXPECT_FLOAT_EQ(road.carObject->LocalPosition().x, 0);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/phrases.h"
 #include "challenges/templates/capture/bubble_sphere.h"
+#include "games/capture/capital_letter_game.h"
 #include "games/capture/letter_games.h"
 #include "games/capture/syllable_games.h"
 #include "games/capture/word_games.h"
+#include "tests/support/expected_errors.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko::capture {
 namespace {
@@ -68,6 +73,61 @@ TEST(Capture, WhenTimeRunsOutTheLevelStartsOverWithAFullSphere) {
   EXPECT_EQ(std::ranges::count_if(game.addedObjects,
                                   [](const auto& bubble) { return bubble->rightAnswer; }),
             3);
+}
+
+TEST(Capture, TheContentCheckFindsEveryWordsSoundAndNamesAMissingOne) {
+  for (const char* slug :
+       {"LIN_VIS_Recognize_Diphthong_Words", "LIN_VIS_Identify_Words_Start_Capital_Letter_1"}) {
+    drive::AppDriver driver;
+    drive::EnterActivity(driver, slug);
+    driver.Until([] { return static_cast<bool>(FindComponent<Challenge_Capture_Words_Generic>()); },
+                 "the game");
+    Challenge_Capture_Words_Generic& game = *FindComponent<Challenge_Capture_Words_Generic>();
+    EXPECT_TRUE(game.IntegrityCheck().empty()) << slug;
+    game.levelDefs.back().incorrectWords.emplace_back("no_such_word");
+    const ExpectedErrors logged;
+    EXPECT_EQ(game.IntegrityCheck(), std::vector<std::string>{"no_such_word"}) << slug;
+    EXPECT_THAT(logged.messages,
+                testing::Contains(testing::HasSubstr("Audio not found: no_such_word")));
+  }
+}
+
+TEST(Capture, AWordWithACardOfItsOwnCountsThereAndTheOthersOnTheGames) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_Recognize_Diphthong_Words", false);
+  CardRows rows = OneCard("RDIPW", 12);
+  rows.unique.push_back({"UAC_OWN", 6});
+  RegisterCardRows(play.slug, rows);
+  drive::EnterActivity(driver, play.slug);
+  driver.Until([] { return static_cast<bool>(FindComponent<DiphthongGame>()); }, "the game");
+  DiphthongGame& game = *FindComponent<DiphthongGame>();
+  for (WordDef& word : game.levelDefs[1].correctWords) {
+    word.ac = "UAC_OWN";
+  }
+  const drive::Move& move = drive::Player::For(play.slug);
+  driver.Until(
+      [&] {
+        if (game.CurrentLevel() == 1 && game.canShoot) return true;
+        move(play);
+        return false;
+      },
+      "the second level");
+  // Level 1 counted on the game's card; the first capture of level 2 counts on the word's own.
+  const auto& cards =
+      ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data;
+  const auto answersOn = [&](std::string_view card) {
+    const auto found =
+        std::ranges::find(cards, card, [](const auto& each) { return each.card_slug; });
+    return found == cards.end() ? 0 : Count(found->options);
+  };
+  EXPECT_EQ(answersOn("UAC_RDIPW"), 3);
+  driver.Until(
+      [&] {
+        move(play);
+        return answersOn("UAC_OWN") > 0;
+      },
+      "a capture in the second level");
+  EXPECT_EQ(answersOn("UAC_RDIPW"), 3);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "challenges/framework/challenge_level_completed.h"
 #include "challenges/kit/phrases.h"
+#include "core/records/access_info.h"
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"
 #include "tools/drive/play/player.h"
@@ -53,6 +55,55 @@ TEST(Relation, AWrongAndARightLineCountOnTheTruePair) {
   ASSERT_NE(joined, handles.end());
   EXPECT_EQ(answers, (std::vector<drive::LoggedAnswer>{
                          {"UAC_RRWCH1", fmt::format("{0}_w_{0}", (*joined)->id), 2, 1}}));
+}
+
+TEST(Relation, TheHubsOfTheirWorkbookPagesOfferTheGames) {
+  const drive::AppDriver driver;
+  const std::pair<const char*, const char*> kHubs[] = {
+      {"ZUQ1_VIR1", "LIN_VIS_Vowel_Initial_Relation_1"},
+      {"ZUQ1_VFR1", "LIN_VIS_Vowel_Final_Relation_1"},
+      {"ZUQ2_VIR2", "LIN_VIS_Vowel_Initial_Relation_2"},
+      {"ZUQ3_SMR1", "LIN_VIS_Syllable_Medial_Relation_1"},
+      {"ZUQ2_CFS1", "LIN_VIS_Capture_Final_Syllable_1"},
+      {"ZUQ3_CFS2", "LIN_VIS_Capture_Final_Syllable_2"}};
+  const auto& hubs = AccessInfo::Instance().hubsTQ;
+  for (const auto& [type, slug] : kHubs) {
+    const auto hub = std::ranges::find(hubs, std::string_view(type), &ActivitiesTQInfo::type);
+    ASSERT_NE(hub, hubs.end()) << type;
+    EXPECT_EQ(Count(hub->activities), 1) << type;
+    EXPECT_EQ(hub->activities.front().slugActivity, slug);
+  }
+}
+
+TEST(Relation, InOneLevelNoOverlayShowsBetweenBoardsAndAFinishHookTakesTheResultsPlace) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_KIN_Read_Relation_Words_1", false);
+  drive::AnswerOnce(play);
+  BankGame& game = *FindComponent<BankGame>();
+  int overlays = 0;
+  int finished = 0;
+  game.singleLevel = true;
+  game.callbackOnFinish = [&] {
+    ++finished;
+    overlays += FindComponent<ChallengeLevelCompleted>() ? 1 : 0;
+  };
+  const drive::Move& move = drive::Player::For(play.slug);
+  bool overlayBetweenLevels = false;
+  driver.Until(
+      [&] {
+        const bool overlay = static_cast<bool>(FindComponent<ChallengeLevelCompleted>());
+        overlayBetweenLevels |= overlay && game.CurrentLevel() < 3;
+        if (!overlay) move(play);
+        return finished > 0;
+      },
+      "the finish hook");
+  EXPECT_EQ(finished, 1);
+  // Only the overlay of the end shows, and it gives way to the hook, not to the results.
+  EXPECT_EQ(overlays, 1);
+  EXPECT_EQ(game.CurrentLevel(), 3);
+  driver.Wait(5);
+  EXPECT_FALSE(Challenge::Controller().challengeFinished);
+  EXPECT_FALSE(overlayBetweenLevels);
 }
 
 }  // namespace

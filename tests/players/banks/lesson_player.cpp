@@ -136,10 +136,25 @@ void Move(Play& play, const RecordingDynamic& game) {
   const SoundRecorder& recorder = *game.soundRecorder;
   if (!recorder.HasRecording()) {
     play.driver.Tap(recorder.buttonRecord->object);
-    play.driver.Wait(1);
+    play.driver.Wait(1.5f);
+    play.driver.Moment("recording");
     play.driver.Tap(recorder.buttonStopRecord->object);
   } else if (recorder.buttonContinue->interactable) {
     play.driver.Tap(recorder.buttonContinue->object);
+  }
+}
+
+void Move(Play& play, const SoundPlaybackReadDynamic& game) {
+  if (game.recordView->IsActive()) {
+    play.driver.Tap("ButtonRecord");
+    play.driver.Wait(1);
+    play.driver.Moment("recording");
+    play.driver.Tap("ButtonRecord");
+  } else {
+    play.driver.Wait(1);
+    play.driver.Moment("listening");
+    // A second go is not a wrong answer, but it is the road that a mistake takes.
+    play.driver.Tap(play.WantsMistake() ? "ButtonRetry" : "ButtonOk");
   }
 }
 
@@ -152,16 +167,21 @@ const drive::Player kPlayer(IsLesson, [](Play& play) {
   const Ref<ChallengeDynamic> current = play.Find<DynamicChallenge>().Current();
   if (!current || !current->IsLive()) return;
   if (current.As<RequestMic>()) return Microphone::Feed({std::vector(Microphone::kRate, 0.1f)});
-  if (!current->IsAsking()) return;
-  if (std::exchange(play.Remember<Ref<ChallengeDynamic>>(), current) != current) {
-    play.driver.Wait(0.8f);
+  // One picture of each step: of its page when it asks nothing, else of its first question.
+  auto& seen = play.Remember<std::pair<Ref<ChallengeDynamic>, bool>>();
+  if (seen.first != current) seen = {current, false};
+  if (!seen.second && (current->IsAsking() || current->object->name == "tell" ||
+                       current->object->name == "companion")) {
+    seen.second = true;
+    play.driver.Wait(current->IsAsking() ? 0.8f : 2.5f);
     play.driver.Moment(current->object->name);
   }
+  if (!current->IsAsking()) return;
   MoveIn<ImageImageMultipleSelectionDynamic, ImageTextSelectionDynamic,
          ParagraphWordSelectionDynamic, NumberSelectionAdditionDynamic, NumberOperationDragDynamic,
          DragTextCompletionDynamic, DragDynamic, TextSelectionDynamic, MemoryDynamic,
-         RelationDynamic, WordSearchDynamic, NounsWriteDynamic, RecordingDynamic>(play,
-                                                                                  *current->object);
+         RelationDynamic, WordSearchDynamic, NounsWriteDynamic, RecordingDynamic,
+         SoundPlaybackReadDynamic>(play, *current->object);
 });
 
 }  // namespace

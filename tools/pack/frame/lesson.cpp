@@ -131,12 +131,19 @@ class LessonReader final {
     if (text.StartsWith("+")) text = text.Substring(1);
     const bool english = text.StartsWith("EN/");
     if (english) text = text.Substring(3);
-    if (const int open = text.LastIndexOf("<"); open >= 0) {
+    // One picture, or two: "vaca <cow>", "dos vacas <cow> <cow>".
+    std::vector<std::string> pictures;
+    for (int open = text.LastIndexOf("<"); open >= 0 && pictures.size() < 2;
+         open = text.LastIndexOf("<")) {
       if (!text.EndsWith(">")) row.Fail("a picture goes last, as in \"vaca <cow>\"");
-      element.Set("picture",
-                  AddPicture(row.MakeText(text.Substring(open + 1, text.Length() - open - 2))));
+      pictures.insert(pictures.begin(),
+                      AddPicture(row.MakeText(text.Substring(open + 1, text.Length() - open - 2))));
       text = text.Substring(0, open).Trim();
+      if (!text.EndsWith(">")) break;
     }
+    if (text.EndsWith(">")) row.Fail("an element has two pictures at the most");
+    if (!pictures.empty()) element.Set("picture", pictures[0]);
+    if (pictures.size() > 1) element.Set("picture2", pictures[1]);
     if (text.IsEmpty()) row.Fail("an element has no text");
     element.Set("text", text.Replace("___", "<word>").Utf8());
     lesson.sounds[id] = {row.MakeMap({{"say", row.MakeText(text.Replace("___", "…"))}}),
@@ -217,12 +224,19 @@ class LessonReader final {
       groups.insert(kind.fewestElements == 2 && row.elements.Count() == 3
                         ? row.elements[2]["text"].AsString()
                         : row.id);
+      if (play == "road") AddRoadWords(row);
+      if (play == "road") lesson.models.insert("car");
       if (play == "fusion")
         lesson.sounds[row.id + "_effect"] = {
             row.source.MakeMap({{"sound", row.source.MakeText("pop")}}), ""};
     }
     json.Set("bank", step["bank"].Text());
     json.Set("options", widest - 1);
+    json.Set("twoPictures", std::ranges::any_of(rows, [](const Row& row) {
+               return std::ranges::any_of(row.elements.Items(), [](const Json& element) {
+                 return element.Has("picture2");
+               });
+             }));
     if (fillsCards) {
       UseFiller(step, rows, std::max(count, widest - 1), json);
     } else if (Count(groups) < count) {
@@ -233,6 +247,23 @@ class LessonReader final {
       lesson.questions += std::exchange(hasSearch, true) ? 0 : 1;
     } else if (kind.asks) {
       draws[step["bank"].Text()] += step["times"].Integer(1) * (fillsCards ? 1 : count);
+    }
+  }
+
+  /// The road says each of its words by a clip named after the word, with "con" and the
+  /// accented letters spelt out: "canción" by "canci_on".
+  void AddRoadWords(const Row& row) {
+    constexpr std::pair<std::string_view, std::string_view> kSpelling[] = {
+        {"con", "_con"}, {"á", "_a"}, {"é", "_e"}, {"í", "_i"},
+        {"ó", "_o"},     {"ú", "_u"}, {"ñ", "_n"}};
+    for (int place = 1; place < row.elements.Count(); ++place) {
+      const Json& element = row.elements[place];
+      std::string id = element["text"].AsString();
+      for (const auto& [from, to] : kSpelling) {
+        id = ReplaceAll(id, from, to);
+      }
+      lesson.sounds[id] = {
+          row.source.MakeMap({{"say", row.source.MakeText(element["text"].AsString())}}), ""};
     }
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Lesson {
   /// Descriptions of assets, by their ids in the script.
   std::map<std::string, Line> sounds;
   std::map<std::string, Source> pictures;
+  /// The ids of the models that its templates show.
+  std::set<std::string> models;
 };
 
 /// Throws a SourceError for anything that could not be played.

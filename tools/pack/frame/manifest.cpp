@@ -213,6 +213,7 @@ class ManifestReader final {
                  line.language.empty() ? language : line.language);
       }
       pictures.merge(lesson.pictures);
+      lessonModels.merge(lesson.models);
       addJson(folder + slug, lesson.script);
       plan.AddText(language, kSections.at("ui"), slug, translated["title"]);
       entry.Edit("languages").Add(language);
@@ -267,6 +268,8 @@ class ManifestReader final {
     }
     for (const Source& id : manifest["models"].Items())
       uses.push_back({id, "obj/prefabs/" + id.Text()});
+    for (const std::string& id : lessonModels)
+      uses.push_back({manifest["lesson"], "obj/prefabs/" + id});
     return uses;
   }
 
@@ -299,6 +302,8 @@ class ManifestReader final {
   const std::vector<std::string> languages;
   /// What the keys of the activity's own bundles begin with.
   std::string ownBundles;
+  /// Those that a lesson's templates show.
+  std::set<std::string> lessonModels;
   /// Where spoken texts go: the activity's folder, or else the built-in resources.
   Placement home;
 };

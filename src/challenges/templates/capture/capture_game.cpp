@@ -12,15 +12,23 @@
 namespace brinko::capture {
 namespace {
 
-constexpr float kDistance = 3;
+constexpr float kDistance = 3.5f;
 /// Small enough that neighbours never overlap.
 constexpr float kRandomPull = 0.2f;
-/// Half of the aim's cone, as a share of the field of view.
+/// Half of the aim's cone, as a share of the field of view that the gun and the sight are drawn
+/// for.
 constexpr float kCircleAngle = 0.212f;
 constexpr float kThinkTime = 2;
 constexpr float kDragVelocity = 4;
 constexpr Vec3 kTargetPoint{0, 0, 2.2f};
 constexpr int kStars = 260;
+/// Degrees across a narrow screen, so that the bubbles next to the aim are seen whole.
+constexpr float kLeastWidth = 54;
+
+float FieldOfViewFor(float aspect) {
+  const float across = std::tan(kLeastWidth / 2 * kDegToRad) / std::max(aspect, 0.1f);
+  return std::max(kFieldOfView, 2 * std::atan(across) * kRadToDeg);
+}
 
 // The backdrop stands still, so these are what shows that the view turns.
 void AddStars() {
@@ -38,7 +46,6 @@ void AddStars() {
 
 void CaptureGame::Build(const kit::Board& scene) {
   cam = scene.camera;
-  cam->fieldOfView = kFieldOfView;
   cam->object->SetPosition(Vec3(0));
   cam->object->Add<OrientationMan>();
   AddStars();
@@ -130,11 +137,19 @@ Ref<ObjectBubble> CaptureGame::Nearest(bool rightOnly) const {
 Ref<ObjectBubble> CaptureGame::FindBubbleInFocus() const {
   const Ref<ObjectBubble> bubble = Nearest(false);
   const bool inAim = bubble && Angle(cam->object->Forward(), bubble->object->Position()) <
-                                   kCircleAngle * cam->fieldOfView;
+                                   kCircleAngle * kFieldOfView;
   return inAim ? bubble : Ref<ObjectBubble>();
 }
 
+void CaptureGame::FitView() {
+  const float wanted = FieldOfViewFor(cam->Aspect());
+  if (wanted == cam->fieldOfView) return;
+  cam->fieldOfView = wanted;
+  FitGun(*gun, wanted);
+}
+
 void CaptureGame::Update() {
+  FitView();
   const Ref<ObjectBubble> wanted = Nearest(true);
   const bool guides = canShoot && wanted && (currentLevel == 0 || neverHideIndicator);
   indicator->PointAt(*cam, guides ? std::optional(wanted->object->Position()) : std::nullopt);

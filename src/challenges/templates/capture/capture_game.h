@@ -63,6 +63,8 @@ class CaptureGame : public kit::TurnGame {
   Ref<CanvasElements> canvasElements;
 
  private:
+  /// A narrow screen sees wider, so that it shows as much of the sphere across as a broad one.
+  void FitView();
   Ref<ObjectBubble> FindBubbleInFocus() const;
   Ref<ObjectBubble> Nearest(bool rightOnly) const;
   void Focus(Ref<ObjectBubble> bubble);

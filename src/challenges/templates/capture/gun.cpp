@@ -1,5 +1,6 @@
 #include "challenges/templates/capture/gun.h"
 
+#include "challenges/templates/parts/solid.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/base/random.h"
@@ -20,15 +21,7 @@ constexpr float kKick = 0.3f;
 constexpr int kRelaxations = 4;
 constexpr float kRecoilSeconds = 0.35f;
 constexpr float kButtonTravel = 0.03f;
-
-Object& AddSolid(Object& parent, std::string name, Primitive shape, Color color, Vec3 at,
-                 Vec3 size) {
-  Object& solid = parent.AddChild(std::move(name));
-  solid.Add<MeshRenderer>(PrimitiveMesh(shape), Material::Lit(color));
-  solid.SetLocalPosition(at);
-  solid.SetLocalScale(size);
-  return solid;
-}
+constexpr Vec3 kGunPlace{0, -0.54f, 1};
 
 void Play(Object& object, std::string_view sound) {
   PlayOn(SourceOf(object), BuiltInClip(fmt::format("Sounds/Capture/{}", sound)));
@@ -92,11 +85,17 @@ void Gun::HoldButtons(bool held) {
     button->pressed = held;
 }
 
+void FitGun(Gun& gun, float fieldOfView) {
+  const float grow = std::tan(fieldOfView / 2 * kDegToRad) / std::tan(kFieldOfView / 2 * kDegToRad);
+  gun.object->SetLocalPosition({0, kGunPlace.y * grow, kGunPlace.z});
+  gun.object->SetLocalScale(grow);
+}
+
 Gun& AddGun(Object& camera) {
   using enum Primitive;
   const BuildScope scope;
   Object& root = camera.AddChild("GunContainer");
-  root.SetLocalPosition({0, -0.54f, 1});
+  root.SetLocalPosition(kGunPlace);
   Gun& gun = root.Add<Gun>();
   AddSolid(root, "Body", Capsule, theme::kPurple, {0, -0.04f, 0.06f}, {0.2f, 0.31f, 0.16f})
       .SetLocalEuler({0, 0, 90});

@@ -56,5 +56,7 @@ class Gun final : public PhysicsStepped {
 /// At the foot of the view of a camera that sees `kFieldOfView` degrees.
 Gun& AddGun(Object& camera);
 inline constexpr float kFieldOfView = 70;
+/// Keeps the gun where it was, and as large, under a camera that sees `fieldOfView` degrees.
+void FitGun(Gun& gun, float fieldOfView);
 
 }  // namespace brinko::capture

@@ -1,6 +1,6 @@
 #include "challenges/templates/capture/object_bubble.h"
 
-#include "challenges/kit/words/letters_3d.h"
+#include "challenges/templates/parts/toy_word.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/render/mesh_renderer.h"
@@ -17,7 +17,6 @@ constexpr float kObjectSize = 0.56f;
 constexpr float kSway = 40;
 constexpr float kShellSide = 1.6f;
 constexpr float kPictureSide = 0.85f;
-constexpr float kLetterOffset = 0.06f;
 
 SpriteRenderer& AddFlat(Object& parent, std::string name, Asset<Sprite> sprite, float side) {
   Object& flat = parent.AddChild(std::move(name));
@@ -47,18 +46,7 @@ void ObjectBubble::SetText(Text text, Typeface font) {
 }
 
 void ObjectBubble::Spell(const Text& word) {
-  Object& row = Object::Create("Word");
-  float width = 0;
-  for (const Text& character : word.ToUpper().Characters()) {
-    const Ref<Object> letter = Letters3D::Make(character);
-    if (!letter) continue;
-    const float breadth = MathUtils::ComputeBounds(*letter).Size().x;
-    letter->Get<MeshRenderer>()->SetMaterial(Material::Lit(theme::kInk));
-    letter->SetParent(row, Keep::Local);
-    letter->SetLocalPosition({width + breadth / 2, 0, 0});
-    width += breadth + kLetterOffset;
-  }
-  SetObject(row);
+  SetObject(SpellInToyLetters(word, theme::kInk));
 }
 
 void ObjectBubble::Spin() {

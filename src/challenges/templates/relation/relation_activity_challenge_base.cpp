@@ -36,6 +36,16 @@ void RelationActivityChallengeBase::Prepare() {
                                       [this](int pairs, int) { return pairs * levelDivider; }));
 }
 
+Task RelationActivityChallengeBase::CelebrateLevel(bool last) {
+  if (last && callbackOnFinish) {
+    Controller().finishChallenge = false;
+    co_await LevelCompletedAnimation(canvas, singleLevel ? 1 : currentLevel);
+    callbackOnFinish();
+  } else if (last || !singleLevel) {
+    co_await TurnGame::CelebrateLevel(last);
+  }
+}
+
 float RelationActivityChallengeBase::Announce(std::string_view textSuffix, std::string_view clip) {
   return Banner().ShowMessageWithAudio(
       Texts::GetTextActivities(fmt::format("{}_{}", Slug(), textSuffix)), Sound(clip), false);

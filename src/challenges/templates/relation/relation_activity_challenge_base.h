@@ -34,6 +34,11 @@ class RelationActivityChallengeBase : public kit::TurnGame {
   bool saveMachRelation = true;
   bool hasIntro = false;
   bool hintFromRight = false;
+  /// No level overlay between levels.
+  bool singleLevel = false;
+  /// Takes the place of the results at the end, after the overlay of the level just won, or of
+  /// the first level when there is only one.
+  std::function<void()> callbackOnFinish;
 
   Ref<JoinLine> joinLine;
   std::vector<Ref<CircleHandle>> handles;
@@ -47,6 +52,7 @@ class RelationActivityChallengeBase : public kit::TurnGame {
   /// The left column keeps this order, and the right one is shuffled.
   virtual std::vector<Pair> GenerateObjects(int numOptions) = 0;
   void Prepare() override;
+  Task CelebrateLevel(bool last) override;
 
  private:
   Task Ask() override;

@@ -15,6 +15,8 @@ struct OptionData {
 
 struct Choice : ElementData {
   bool correct = false;
+  /// A picture beside the first one; may be empty.
+  std::string spriteId_2;
 };
 
 /// Something that is shown and said, with what may be chosen or found for it. Where only one

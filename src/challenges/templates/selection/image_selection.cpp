@@ -11,12 +11,14 @@ constexpr float kCardSoundDelay = 0.5f;
 
 }  // namespace
 
-void ImageImageMultipleSelectionDynamic::Build(int cardCount) {
-  const int columns = cardCount == 2 || cardCount == 4 ? 2 : 3;
-  const float height = cardCount > 3 ? 140 : 76;
+void ImageImageMultipleSelectionDynamic::Build(int cardCount, bool twoPictures) {
+  const int columns = twoPictures ? 1 : cardCount == 2 || cardCount == 4 ? 2 : 3;
+  const float height = twoPictures     ? 64.0f * static_cast<float>(cardCount)
+                       : cardCount > 3 ? 140
+                                       : 76;
+  const float width = twoPictures ? 124.0f : columns == 2 ? 152.0f : 176.0f;
   mainImage = AddSpeakingPicture(*object, {.y = 0.79f, .w = 88, .h = 88});
-  cards = AddSelectionCards(*object, {.y = 0.3f, .w = columns == 2 ? 152.0f : 176.0f, .h = height},
-                            cardCount, columns);
+  cards = AddSelectionCards(*object, {.y = 0.3f, .w = width, .h = height}, cardCount, columns);
 }
 
 int ImageImageMultipleSelectionDynamic::GetTotalOptions() {
@@ -45,7 +47,7 @@ void ImageImageMultipleSelectionDynamic::Init() {
   const std::vector<Choice> choices = Choices();
   for (int index = 0; index < Count(cards); ++index) {
     SelectionCard& card = *cards[index];
-    card.image->sprite = GetSprite(choices[index].spriteId);
+    card.ShowPictures(GetSprite(choices[index].spriteId), GetSprite(choices[index].spriteId_2));
     card.audioSource->clip = GetAudioClip(choices[index].audioId);
     card.correct = choices[index].correct;
     card.onTouch = [this](SelectionCard& touched) { SelectCard(touched); };

@@ -18,7 +18,8 @@ class ImageImageMultipleSelectionDynamic : public ChallengeDynamic {
   int maxMistakes = 2;
   std::vector<Ref<SelectionCard>> cards;
 
-  void Build(int cardCount);
+  /// Cards of two pictures are laid out in one column, to give them room.
+  void Build(int cardCount, bool twoPictures = false);
   int GetTotalOptions() override;
   void Init() override;
 

@@ -11,6 +11,15 @@ void SelectionCard::Reset() {
   look->Reset();
 }
 
+void SelectionCard::ShowPictures(Asset<Sprite> first, Asset<Sprite> second) {
+  const bool two = static_cast<bool>(second);
+  image->sprite = std::move(first);
+  image2->sprite = std::move(second);
+  image2->object->SetActive(two);
+  theme::PlaceAt(*image->object, two ? theme::Place{.x = 0.27f, .spanX = 0.42f, .spanY = 0.8f}
+                                     : theme::Place{.spanX = 0.8f, .spanY = 0.8f});
+}
+
 void SelectionCard::Animate() {
   canInteract = !correct;
   if (correct) {
@@ -33,6 +42,9 @@ std::vector<Ref<SelectionCard>> AddSelectionCards(Object& parent, const theme::P
     auto& card = look.object->Add<SelectionCard>();
     card.look = look;
     card.image = look.icon;
+    card.image2 = theme::AddPicture(*look.object, "Picture2", {},
+                                    {.x = 0.73f, .spanX = 0.42f, .spanY = 0.8f});
+    card.image2->object->SetActive(false);
     card.text = theme::AddLabel(*look.object, "Text", {}, {.w = -14, .h = -3},
                                 {.size = textSize, .font = Typeface::PrintBold});
     card.audioSource = SourceOf(*look.object);

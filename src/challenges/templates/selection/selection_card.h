@@ -14,6 +14,8 @@ class SelectionCard final : public Component, public PointerDownHandler {
   std::function<void(SelectionCard&)> onTouch;
   Ref<AudioSource> audioSource;
   Ref<Image> image;
+  /// Shown beside `image` only when it has a picture.
+  Ref<Image> image2;
   Ref<Label> text;
   bool canInteract = true;
   bool correct = false;
@@ -21,6 +23,8 @@ class SelectionCard final : public Component, public PointerDownHandler {
   Ref<ChallengeCard> look;
 
   void Reset();
+  /// One picture fills the card; two share it.
+  void ShowPictures(Asset<Sprite> first, Asset<Sprite> second);
   /// A right card takes no more taps.
   void Animate();
 

@@ -2,7 +2,9 @@
 
 #include "challenges/framework/attempt.h"
 #include "challenges/widgets/helpers/math_utils.h"
+#include "challenges/widgets/sound/sound_effects.h"
 #include "platform/audio/microphone.h"
+#include "platform/base/strings.h"
 #include "shell/hand_hint.h"
 
 namespace brinko {
@@ -13,13 +15,14 @@ void RecordingDynamic::AddRecorder() {
   soundRecorder->onRecordStart.Bind(*this, &RecordingDynamic::OnRecordStart);
 }
 
-Object& RecordingDynamic::AddPage() {
-  return *theme::AddPanel(*object, "Page", {.w = -14, .h = -68, .dy = 28}, {.color = theme::kPaper})
+Object& AddPage(Object& parent) {
+  return *theme::AddPanel(parent, "Page", {.w = -14, .h = -68, .dy = 28}, {.color = theme::kPaper})
               .object;
 }
 
 void RecordingDynamic::Init() {
   optionsLeft = optionCount;
+  if (lightScene) lightScene->SetActive(true);
   Run(NewGame());
 }
 
@@ -41,6 +44,7 @@ void RecordingDynamic::OnRecordStart() {
 }
 
 Task RecordingDynamic::OnContinueButtonPress() {
+  if (lightScene) lightScene->SetActive(false);
   Report(true, currentOption.optionData);
   if (--optionsLeft == 0) {
     Finish();
@@ -50,7 +54,11 @@ Task RecordingDynamic::OnContinueButtonPress() {
 }
 
 void SoundPlaybackDynamic::Build() {
-  Object& page = AddPage();
+  Object& page = AddPage(*object);
+  // A stage light on the first sample.
+  lightScene = theme::AddBorder(page, theme::kYellow, 14, 5).object;
+  lightScene->name = "Light";
+  lightScene->SetActive(false);
   image = theme::AddPicture(page, "Picture", {}, {.y = 0.74f, .w = 80, .h = 80});
   text = theme::AddLabel(page, "Text", {}, {.y = 0.27f, .w = -16, .spanY = 0.48f}, {.size = 16});
   AddRecorder();
@@ -62,6 +70,17 @@ Task SoundPlaybackDynamic::PlayText() {
   co_await Seconds(PlayInstruction());
   co_await AudioCR(GetAudioClip(currentOption.audioId));
   co_await Seconds(1);
+}
+
+std::string SoundPlaybackRoadDynamic::txw(std::string_view word) {
+  constexpr std::pair<std::string_view, std::string_view> kReplacements[] = {
+      {"con", "_con"}, {"á", "_a"}, {"é", "_e"}, {"í", "_i"},
+      {"ó", "_o"},     {"ú", "_u"}, {"ñ", "_n"}};
+  std::string id(word);
+  for (const auto& [from, to] : kReplacements) {
+    id = ReplaceAll(id, from, to);
+  }
+  return id;
 }
 
 void SoundPlaybackRoadDynamic::Build() {
@@ -78,9 +97,10 @@ Task SoundPlaybackRoadDynamic::PlayText() {
   road->Build(MathUtils::MapArray(currentOption.options,
                                   [](const Choice& word, int) { return word.text; }));
   co_await Seconds(PlayInstruction());
-  const auto say = [this](int word) {
-    Run(AudioCR(GetAudioClip(currentOption.options[word].audioId)));
-  };
+  const std::vector<Asset<AudioClip>> optionClips = MathUtils::MapArray(
+      currentOption.options,
+      [this](const Choice& word, int) { return GetAudioClip(txw(word.text.Utf8())); });
+  const auto say = [this, optionClips](int word) { Run(AudioCR(optionClips[word])); };
   const TaskHandle drive = road->StartPlay({.onWord = say});
   co_await drive;
 }
@@ -92,38 +112,93 @@ void SoundPlaybackRoadDynamic::DriveWhileRecording() {
 }
 
 void SoundPlaybackReadDynamic::Build() {
-  optionCount = 1;
-  afterSampleAudioId.clear();
-  Object& page = AddPage();
-  text = theme::AddLabel(page, "Text", {}, {.w = -18, .h = -52, .dy = 18}, {.size = 17});
-  theme::AddIconButton(page, "ButtonExample", "speaker", {.y = 0, .w = 30, .h = 30, .dy = 22},
-                       theme::kPurple)
+  using namespace theme;
+  Object& page = AddPage(*object);
+  text = AddLabel(page, "Text", {}, {.w = -18, .h = -52, .dy = 18}, {.size = 17});
+  AddIconButton(page, "ButtonExample", "speaker", {.y = 0, .w = 30, .h = 30, .dy = 22}, kPurple)
       .onClick.Bind(*this, &SoundPlaybackReadDynamic::PlayExample);
-  AddRecorder();
-  soundRecorder->autoPlay = false;
-  soundRecorder->recordLimit = 30;
-  soundRecorder->onRecordStop.Bind(*this, &SoundPlaybackReadDynamic::AfterRecord);
-  soundRecorder->onPlayStart.Connect(*this, [this] { audioSource->Stop(); });
+
+  const Place panel{.y = 0, .h = 50, .dy = 29};
+  recordView = AddBox(*object, "RecordView", panel);
+  Button& record =
+      AddIconButton(*recordView, "ButtonRecord", "microphone", {.w = 48, .h = 48}, kRed);
+  record.onClick.Bind(*this, &SoundPlaybackReadDynamic::PressRecord);
+  recordIcon = record.object->Find("Icon");
+  stopIcon = AddIcon(*record.object, "stop", {.spanX = 0.62f, .spanY = 0.62f}, kWhite).object;
+
+  playbackView = AddBox(*object, "PlaybackView", panel);
+  AddIconButton(*playbackView, "ButtonListen", "play", {.w = 48, .h = 48})
+      .onClick.Bind(*this, &SoundPlaybackReadDynamic::PlayRecording);
+  AddIconButton(*playbackView, "ButtonRetry", "replay", {.w = 36, .h = 36, .dx = -58}, kOrange)
+      .onClick.Bind(*this, &SoundPlaybackReadDynamic::OnPressRetry);
+  AddIconButton(*playbackView, "ButtonOk", "check", {.w = 36, .h = 36, .dx = 58}, kGreen)
+      .onClick.Bind(*this, &SoundPlaybackReadDynamic::OnPressOk);
 }
 
-Task SoundPlaybackReadDynamic::PlayText() {
+void SoundPlaybackReadDynamic::ShowRecordView(bool shown) {
+  recordView->SetActive(shown);
+  playbackView->SetActive(!shown);
+  recordIcon->SetActive(true);
+  stopIcon->SetActive(false);
+}
+
+void SoundPlaybackReadDynamic::Init() {
+  exiting = recording = false;
+  clip = {};
+  ShowRecordView(true);
+  currentOption = GetOption(optionsBanks);
   text->text = currentOption.text;
   PlayInstruction();
-  co_return;
+  asking = true;
 }
 
-Task SoundPlaybackReadDynamic::PlayExample() {
-  if (asking && !Microphone::IsRecording()) co_await AudioCR(GetAudioClip(currentOption.audioId));
+void SoundPlaybackReadDynamic::Cleanup() {
+  if (std::exchange(recording, false)) Microphone::End();
 }
 
-void SoundPlaybackReadDynamic::AfterRecord() {
-  PlayMessage("SPRD_After_Record");
+void SoundPlaybackReadDynamic::PlayExample() {
+  if (!recording) PlayOn(audioSource, GetAudioClip(currentOption.audioId));
 }
 
-Task SoundPlaybackReadDynamic::OnContinueButtonPress() {
-  soundRecorder->SetDisabled(true);
+void SoundPlaybackReadDynamic::PressRecord() {
+  if (exiting) return;
+  if (!recording) {
+    recording = true;
+    audioSource->Stop();
+    clip = Microphone::Start(recordLimit);
+    // A microphone that fails now leaves a silence, so that the child can still move on.
+    if (!clip) clip = MakeAsset<AudioClip>("silence", Samples{});
+    recordIcon->SetActive(false);
+    stopIcon->SetActive(true);
+    return;
+  }
+  recording = false;
+  Microphone::End();
+  ShowRecordView(false);
+  PlayMessage(afterRecordClipId);
+}
+
+void SoundPlaybackReadDynamic::PlayRecording() {
+  PlayOn(audioSource, clip);
+}
+
+void SoundPlaybackReadDynamic::OnPressRetry() {
+  if (exiting) return;
+  ShowRecordView(true);
+  PlayMessage(retryClipId);
+}
+
+void SoundPlaybackReadDynamic::OnPressOk() {
+  if (std::exchange(exiting, true)) return;
+  Run(SuccessCR());
+}
+
+Task SoundPlaybackReadDynamic::SuccessCR() {
+  asking = false;
   Report(true, currentOption.optionData);
-  co_await FinishDynamic();
+  Run(PlayCongrat());
+  co_await Seconds(2);
+  Finish();
 }
 
 void RequestMic::Build() {

@@ -6,12 +6,17 @@
 
 namespace brinko {
 
+/// A sheet of paper above the buttons.
+Object& AddPage(Object& parent);
+
 /// The child hears a sample, records it and listens back. Moving on counts as a right answer.
 class RecordingDynamic : public ChallengeDynamic {
  public:
   Banks<Question> optionsBanks;
   int optionCount = 3;
   Ref<SoundRecorder> soundRecorder;
+  /// Lit from the start to the first move on; may be absent.
+  Ref<Object> lightScene;
 
   int GetTotalOptions() override { return optionCount; }
   void Init() override;
@@ -21,8 +26,6 @@ class RecordingDynamic : public ChallengeDynamic {
   /// Shows the sample, and says it if the child is to hear it first.
   virtual Task PlayText() = 0;
   virtual Task OnContinueButtonPress();
-  /// A sheet of paper above the recorder.
-  Object& AddPage();
 
   Question currentOption;
   /// The activity text that hands over to the child; none when empty.
@@ -50,6 +53,9 @@ class SoundPlaybackDynamic final : public RecordingDynamic {
 /// The sample's options are words along a road, and a car sets the pace.
 class SoundPlaybackRoadDynamic final : public RecordingDynamic {
  public:
+  /// The clip of a word of the road: "canción" is said by "canci_on".
+  static std::string txw(std::string_view word);
+
   void Build();
 
  private:
@@ -59,18 +65,41 @@ class SoundPlaybackRoadDynamic final : public RecordingDynamic {
   Ref<WordRoad> road;
 };
 
-/// The child reads one text aloud, and hears it read only by asking for that.
-class SoundPlaybackReadDynamic final : public RecordingDynamic {
+/// The child reads one text aloud, hears it read only by asking for that, listens to themselves,
+/// and records again or moves on.
+class SoundPlaybackReadDynamic final : public ChallengeDynamic {
  public:
+  static constexpr const char* afterRecordClipId = "SPRD_After_Record";
+  static constexpr const char* retryClipId = "SPRD_Retryss";
+
+  Banks<Question> optionsBanks;
+  float recordLimit = 10;
+  Ref<Label> text;
+  Ref<Object> recordView;
+  Ref<Object> playbackView;
+  Ref<Object> recordIcon;
+  Ref<Object> stopIcon;
+
   void Build();
+  int GetTotalOptions() override { return 1; }
+  void Init() override;
+  void Cleanup() override;
+
+  void PlayExample();
+  void PressRecord();
+  void PlayRecording();
+  void OnPressRetry();
+  void OnPressOk();
+  bool IsRecording() const { return recording; }
 
  private:
-  Task PlayText() override;
-  Task OnContinueButtonPress() override;
-  Task PlayExample();
-  void AfterRecord();
+  void ShowRecordView(bool shown);
+  Task SuccessCR();
 
-  Ref<Label> text;
+  Question currentOption;
+  Asset<AudioClip> clip;
+  bool recording = false;
+  bool exiting = false;
 };
 
 /// Goes before those, and is not seen when there is a microphone. Without one it says so, and

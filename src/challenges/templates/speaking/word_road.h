@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "theme/theme.h"
+#include "theme/view_3d.h"
 
 namespace brinko {
 
-/// A road down which a car drives, past a sign for each word.
+/// A road down which a toy car drives, past the words of a sample spelt in toy letters. Along its
+/// own x axis the start is at 0, word i at `roadSeparation` × (i + 1), and the goal at the last
+/// word.
 class WordRoad final : public Component {
  public:
   /// Any of them may be empty.
@@ -18,7 +21,11 @@ class WordRoad final : public Component {
   };
 
   Ref<Object> carObject;
-  Ref<Object> signs;
+  Ref<Object> endRoad;
+  Ref<theme::View3D> view;
+  /// The asphalt, as long as the last build needs.
+  Ref<Object> surface;
+  float roadSeparation = 3.5f;
   /// Words a second.
   float speed = 1;
 
@@ -27,12 +34,14 @@ class WordRoad final : public Component {
   /// In place of a drive that is under way. The car waits at the goal, and goes back to the start.
   TaskHandle StartPlay(Callbacks callbacks);
   void StopPlay();
+  bool IsDriving() const { return playCR.IsRunning(); }
+
+  const std::vector<Ref<Object>>& Words() const { return rwords; }
 
  private:
   Task Play(Callbacks callbacks);
-  /// The start is 0, and the first word 1.
-  float HeightOf(float place) const;
   void PutCar(float place);
+  void LayRoad(int words);
 
   std::vector<Ref<Object>> rwords;
   TaskHandle playCR;

@@ -180,6 +180,9 @@ TEST_F(PackTest, MistakesNameTheirFileAndLine) {
       {"activity: A\nlesson:\n  card: A\n  levels: [{play: gaps, bank: b, say: Lee}]\n  banks:\n   "
        " b:\n      - Sin hueco | uno | dos",
        "assets/bad.yaml:7: the sentence needs one gap"},
+      {"activity: A\nlesson:\n  card: A\n  levels: [{play: pictures, bank: b, say: Toca}]\n"
+       "  banks:\n    b:\n      - \"tres <cow> | uno <cow> <cow> <cow>\"",
+       "assets/bad.yaml:7: an element has two pictures at the most"},
       {"resources:\n  a: {text: [}", "assets/bad.yaml:2: "},
   };
   for (const auto& [yaml, message] : cases) {
