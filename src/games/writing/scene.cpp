@@ -14,7 +14,7 @@ constexpr char kFolder[] = "Prefabs/Challenges/C2/";
 /// The pen's half-width, as a share of the surface: a child's finger line.
 constexpr float kPenThickness = 0.032f;
 constexpr float kTopRow = 78;
-/// The side of a one-character surface: it keeps the model card's margin on a phone's narrow screen.
+/// The side of a one-character surface: on a phone it keeps the model card's margin.
 constexpr float kSurfaceSide = 166;
 constexpr Color kGuide = theme::kBlue;
 
