@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "core/hosts.h"
 #include "platform/assets/resources.h"
+#include "platform/base/log.h"
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
@@ -45,9 +46,17 @@ int Run(const Options& options) {
   if (!options.server.empty()) Hosts::UseServer(options.server);
   std::optional<LocalServer> localServer;
   if (Hosts::Server().empty()) {
-    localServer.emplace(ServerOptions{.dataFolder = DataFolder::Path() / "server",
-                                      .contentFolder = Resources::ContentFolder() / "server"});
-    Hosts::UseServer(localServer->Url());
+    // A server that cannot start (a full disk, a damaged database) leaves the app offline, as a
+    // device without a network would be, rather than closing it.
+    try {
+      localServer.emplace(ServerOptions{.dataFolder = DataFolder::Path() / "server",
+                                        .contentFolder = Resources::ContentFolder() / "server"});
+      Hosts::UseServer(localServer->Url());
+    } catch (const std::exception& error) {
+      localServer.reset();
+      LogWarning("<app> - the built-in server cannot start, so the app plays offline: {}",
+                 error.what());
+    }
   }
 
   World world;

@@ -38,6 +38,13 @@ void SaveNewChallengeData(const std::string& childId) {
   ChildFiles::SaveIntelligenceData(key, childId, data);
 }
 
+void Queue(BrinkoLog_CHALLENGE_PLAYED attempt) {
+  if (attempt.challenge_attempt.options_data.empty()) return;
+  // A synchronisation may have given the child the backend's id during the game.
+  attempt.child_id = ChildrensController::ChildPlaying().id;
+  LogQueue::Add(std::move(attempt));
+}
+
 }  // namespace
 
 void AttemptStore::ResetTimer() {
@@ -48,13 +55,15 @@ void AttemptStore::ResetTimer() {
   controller.intelligenceData.AddTimePlayed(duration);
 }
 
+void AttemptStore::QueueFinished() {
+  if (DataController::IsASchool() && DataController::IsAObserver()) return;
+  ChallengeController& controller = ChallengeController::Instance();
+  controller.challengeInfoPlayed.challenge_attempt.duration = controller.playTime.Duration();
+  Queue(std::exchange(controller.challengeInfoPlayed, {}));
+}
+
 void AttemptStore::ProcessInfoChallenge() {
-  auto attempt = std::exchange(ChallengeController::Instance().challengeInfoPlayed, {});
-  if (!attempt.challenge_attempt.options_data.empty()) {
-    // A synchronisation may have given the child the backend's id during the game.
-    attempt.child_id = ChildrensController::ChildPlaying().id;
-    LogQueue::Add(std::move(attempt));
-  }
+  Queue(std::exchange(ChallengeController::Instance().challengeInfoPlayed, {}));
   const auto& queue = LogQueue::Instance().logs.challengesPlayedLogs;
   if (!queue.empty()) RunDetached(Post(queue.back()));
 }

@@ -1,5 +1,6 @@
 #include "challenges/framework/challenge_level_completed.h"
 
+#include "challenges/framework/attempt_store.h"
 #include "challenges/framework/celebration.h"
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
@@ -128,6 +129,7 @@ Task ChallengeLevelCompleted::MoveOn() {
     ChallengeController::HideUICanvas();
     controller.challengeInfoPlayed.SetCompleted();
     controller.challengeFinished = true;
+    AttemptStore::QueueFinished();
     BrinkoAnalytics::LogActivityCompleted(controller.challengePlayed);
     levelView->Destroy();
     ResultsView::Show(*object);

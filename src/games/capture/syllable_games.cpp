@@ -100,6 +100,7 @@ void TimedVowelGame::Prepare() {
 
 std::vector<std::string> TimedVowelGame::ChooseTargets() {
   time = kLevelSeconds;
+  timerText->text = std::to_string(FloorToInt(time));
   bateryBar->SetShare(0);
   std::vector<std::string> targets = objectsToUse;
   std::erase_if(targets, [this](const std::string& id) {

@@ -292,8 +292,9 @@ void BuildScene(Scene& scene) {
   shell.canvasObject = board.canvas.object;
 
   constexpr float kRowHeight = 48;
+  // The side margins leave room for the card that pokes out of the paper's corner.
   Object& room = theme::AddBox(board.area, "Room",
-                               {.w = -16, .h = -kRowHeight - 20, .dy = (kRowHeight + 8) / 2});
+                               {.w = -32, .h = -kRowHeight - 20, .dy = (kRowHeight + 8) / 2});
   const Paper paper = AddPaper(room, 20);
   Object& sheet = paper.sheet;
   Image& tint = paper.AddLayer("Fill Highlight");

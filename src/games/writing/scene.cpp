@@ -14,6 +14,8 @@ constexpr char kFolder[] = "Prefabs/Challenges/C2/";
 /// The pen's half-width, as a share of the surface: a child's finger line.
 constexpr float kPenThickness = 0.032f;
 constexpr float kTopRow = 78;
+/// The side of a one-character surface: on a phone it keeps the model card's margin.
+constexpr float kSurfaceSide = 166;
 constexpr Color kGuide = theme::kBlue;
 
 Object& AddCanvasLayer(Object& parent, std::string name) {
@@ -113,7 +115,8 @@ void BuildSingleLevel(Object& root) {
   root.MakeRect();
   root.Add<LevelClass>();
   AddTopRow(root);
-  AddSurfaceContainer(WritingRoom(root), "LetterCanvasContainer", {.w = 176, .h = 176});
+  AddSurfaceContainer(WritingRoom(root), "LetterCanvasContainer",
+                      {.w = kSurfaceSide, .h = kSurfaceSide});
 }
 
 void BuildTwoDigitLevel(Object& root, float side) {
@@ -134,7 +137,7 @@ void BuildWordLevel(Object& root) {
   root.Add<Challenge_C2_Level_4>();
   AddTopRow(root);
   Object& room = WritingRoom(root);
-  Object& strip = theme::AddBox(room, "Word", {.y = 0, .w = 176, .h = 32, .dy = 161});
+  Object& strip = theme::AddBox(room, "Word", {.y = 0, .w = kSurfaceSide, .h = 32, .dy = 161});
   theme::AddPanel(strip, "Shelf", {},
                   {.color = kWhite.WithAlpha(0.7f), .radius = 10, .shadow = false})
       .takesTouches = false;
@@ -162,7 +165,7 @@ void RegisterTemplates() {
   add("Level3", BuildSingleLevel<Challenge_C2_Level_3>);
   add("Level4S", BuildSingleLevel<Challenge_C2_Level_4S>);
   add("Level4", BuildWordLevel);
-  add("Level3_4N", [](Object& root) { BuildTwoDigitLevel(root, 80); });
+  add("Level3_4N", [](Object& root) { BuildTwoDigitLevel(root, 76); });
   add("Level3_4NT", [](Object& root) { BuildTwoDigitLevel(root, 96); });
 }
 

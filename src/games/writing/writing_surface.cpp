@@ -380,6 +380,8 @@ void Challenge_C2_Draw::Update() {
 }
 
 void Challenge_C2_Draw::Judge(Vec2 p) {
+  // Once the last stroke is written there is nothing to judge until the next item is set.
+  if (s_i < 0 || s_i >= static_cast<int>(points.size())) return;
   const Stroke& stroke = points[static_cast<size_t>(s_i)];
   draw_canvas->SetColor(draw_color);
   draw_canvas->Begin();

@@ -22,6 +22,8 @@ TEST(GateQuestion, HasItsAnswerOnceAmongFiveSmallAndThreeLargeNumbers) {
 
 TEST_F(Gate, OpensTheMenuOnlyForTheRightCardHeldLongEnough) {
   driver.Tap("ButtonParents");
+  EXPECT_THAT(Read("Question"), testing::StartsWith("¿Cuánto es "));
+  EXPECT_THAT(Read("Question"), testing::EndsWith("?"));
   const std::string answer = GateAnswer();
   driver.Hold(driver.UntilReady(answer), 1.3f);
   driver.Wait(2);

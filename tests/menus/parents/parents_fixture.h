@@ -29,7 +29,9 @@ class ParentsTest : public testing::Test {
 
   /// Works the gate's question out from the screen, as a parent would.
   static std::string GateAnswer() {
-    const std::vector<std::string> words = Split(Read("Question"), ' ');
+    std::string question = Read("Question");
+    if (question.ends_with('?')) question.pop_back();
+    const std::vector<std::string> words = Split(question, ' ');
     const int a = ParseInt(words[words.size() - 3]).value();
     const int b = ParseInt(words.back()).value();
     return std::to_string(words[words.size() - 2] == "x" ? a * b : a + b);

@@ -20,7 +20,8 @@ CircleHandle& AddCircleHandle(Object& parent, bool isLeft) {
   auto& handle = card.object.Add<CircleHandle>();
   handle.isLeft = isLeft;
   handle.image = card.picture;
-  handle.text = AddLabel(card.object, "Text", {}, {.w = -11, .h = -4},
+  // The word keeps clear of the dot on the card's inner edge.
+  handle.text = AddLabel(card.object, "Text", {}, {.w = -18, .h = -4, .dx = isLeft ? -3.0f : 3.0f},
                          {.size = 13, .font = Typeface::PrintBold});
   handle.audioSource = SourceOf(card.object);
   Object& dot = *AddPanel(card.object, "Dot", {.x = isLeft ? 1.0f : 0.0f, .w = 10, .h = 10},

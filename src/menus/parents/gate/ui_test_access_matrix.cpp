@@ -31,7 +31,7 @@ void UITestAccessMatrix::SetInitialProcess() {
 void UITestAccessMatrix::GenerateTestAccess() {
   answered = false;
   const GateQuestion question = GateQuestion::Draw();
-  textQuestionTest->text = Texts::GetTextUI("tam_tq_0") + question.operation;
+  textQuestionTest->text = Texts::GetTextUI("tam_tq_0") + question.operation + "?";
   for (int card = 0; card < GateQuestion::kCards; ++card) {
     options[card]->Show(question.numbers[card], question.numbers[card] == question.answer);
   }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace brinko::drive {
+
+/// A way to spoil the bytes of a file or a reply.
+struct Damage {
+  const char* name;
+  std::string (*apply)(std::string bytes);
+};
+
+inline const Damage kDamages[] = {
+    {"Cut", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
+    {"Emptied", [](std::string) { return std::string(); }},
+    {"Garbled",
+     [](std::string bytes) {
+       for (size_t at = bytes.size() / 3; at < bytes.size() * 2 / 3; at += 7)
+         bytes[at] ^= 0x5A;
+       return bytes;
+     }},
+};
+
+inline void PrintTo(const Damage& damage, std::ostream* out) {
+  *out << damage.name;
+}
+
+}  // namespace brinko::drive

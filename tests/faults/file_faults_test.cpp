@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "core/childrens_controller.h"
+#include "platform/net/http.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
+#include "tests/faults/damage.h"
+#include "tools/drive/play/runs.h"
+
+namespace brinko::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSlug = "LIN_VIS_Dobble_1";
+
+/// Each file that the app keeps, by its path in the data folder; "ID" stands for the child's id.
+struct Stored {
+  const char* name;
+  const char* pattern;
+};
+
+const Stored kStored[] = {
+    {"Account", "^user_info\\.json$"},
+    {"Queue", "^user_logs\\.json$"},
+    {"PlayTime", "^user_timer_tracker\\.json$"},
+    {"Intelligences", "^base_intelligences\\.json$"},
+    {"Settings", "^settings\\.conf$"},
+    {"Catalogue", "^Resources/resources_brinko\\.json$"},
+    {"TargetDatabases", "^Resources/.*\\.(dat|xml)$"},
+    {"Bundles", "^Bundles/"},
+    {"Cards", "^ID/cards_ID\\.json$"},
+    {"ChildIntelligences", "^ID/[a-z]+_data_ID\\.json$"},
+    {"Analytics", "^Analytics/"},
+};
+
+void PrintTo(const Stored& stored, std::ostream* out) {
+  *out << stored.name;
+}
+
+/// Damages every file of that kind, and tells how many there were.
+int DamageFiles(const Stored& stored, const Damage& damage, const std::string& id) {
+  const std::regex pattern(std::regex_replace(stored.pattern, std::regex("ID"), id));
+  int damaged = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(DataFolder::Path())) {
+    const std::string path = fs::relative(entry.path(), DataFolder::Path()).generic_string();
+    if (!entry.is_regular_file() || !std::regex_search(path, pattern)) continue;
+    EXPECT_TRUE(WriteFile(entry.path(), damage.apply(ReadFile(entry.path()).value())));
+    ++damaged;
+  }
+  return damaged;
+}
+
+using Case = std::tuple<Stored, Damage>;
+
+std::string NameOfCase(const testing::TestParamInfo<Case>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+class DamagedFile : public testing::TestWithParam<Case> {};
+
+TEST_P(DamagedFile, IsSetAsideOrMendedAndTheAppPlaysOn) {
+  const auto& [stored, damage] = GetParam();
+  const TempFolder folder;
+  std::string child;
+  {
+    AppDriver driver({.dataFolder = folder.Path()});
+    ASSERT_TRUE(PlayActivity(driver, kSlug, false).succeeded);
+    // An attempt waits in the queue.
+    Http::SetOnline(false);
+    ASSERT_TRUE(PlayActivity(driver, kSlug, false).succeeded);
+    Http::SetOnline(true);
+    child = ChildrensController::ChildPlaying().id;
+  }
+  ASSERT_GT(DamageFiles(stored, damage, child), 0) << "the app keeps no such file";
+
+  AppDriver driver({.dataFolder = folder.Path()});
+  const RunReport report = PlayActivity(driver, kSlug, false);
+  EXPECT_TRUE(report.succeeded) << report.json.Dump();
+  for (const auto& entry : fs::recursive_directory_iterator(DataFolder::Path())) {
+    const fs::path& path = entry.path();
+    if (path.extension() != ".json" && path.extension() != ".conf") continue;
+    const std::optional<Json> json = Json::Parse(ReadTextFile(path).value_or(""));
+    EXPECT_TRUE(json && json->IsObject()) << path << " still does not read";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFile,
+                         testing::Combine(testing::ValuesIn(kStored), testing::ValuesIn(kDamages)),
+                         NameOfCase);
+
+}  // namespace
+}  // namespace brinko::drive

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "core/local_files.h"
+#include "core/texts.h"
+#include "platform/net/http.h"
+#include "platform/net/transfer.h"
+#include "tests/faults/damage.h"
+#include "tools/drive/driver/sight.h"
+#include "tools/drive/play/runs.h"
+
+namespace brinko::drive {
+namespace {
+
+const std::string kSlug = "LIN_VIS_Dobble_1";
+
+/// The replies of the server, by what they are for. The pattern is searched in the path.
+struct Kind {
+  const char* name;
+  const char* pattern;
+};
+
+const Kind kKinds[] = {
+    {"Probe", "^ping$"},
+    {"AppVersion", "appversion_brinko\\.json$"},
+    {"Catalogue", "resources_brinko\\.json$"},
+    {"TargetDatabase", "^content/.*\\.(dat|xml)$"},
+    {"Bundle", "^content/.*\\.zip$"},
+    {"Account", "^users/details$"},
+    {"Children", "^children$"},
+    {"Intelligences", "^intelligences$"},
+    {"Scores", "^children/[^/]+/intelligence_scores/current$"},
+    {"Attempt", "^challenge_attempts$"},
+};
+
+/// Below the address of the server.
+std::string PathOf(const HttpRequest& request) {
+  std::string path = request.url.substr(request.url.find('/', request.url.find("//") + 2));
+  path = path.substr(0, path.find('?'));
+  return path.substr(path.find_first_not_of('/'));
+}
+
+bool IsOf(const Kind& kind, const std::string& path) {
+  return std::regex_search(path, std::regex(kind.pattern));
+}
+
+using Case = std::tuple<Kind, Damage>;
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+  *out << kind.name;
+}
+
+std::string NameOfCase(const testing::TestParamInfo<Case>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+class DamagedReply : public testing::TestWithParam<Case> {};
+
+TEST_P(DamagedReply, NeitherFaultsTheAppNorOutlivesIt) {
+  const auto& [kind, damage] = GetParam();
+  AppDriver driver;
+  // What the first start fetched once, it asks for again.
+  std::filesystem::remove(LocalFiles::Path("base_intelligences.json"));
+  int damaged = 0;
+  std::optional<Http::Interceptor> spoil(std::in_place, [&](HttpRequest& request) {
+    std::optional<HttpResponse> response;
+    if (!IsOf(kind, PathOf(request))) return response;
+    response = Transfer(request).TakeResponse();
+    response->body = damage.apply(std::move(response->body));
+    ++damaged;
+    return response;
+  });
+  {
+    driver.Relaunch();
+    const RunReport report = PlayActivity(driver, kSlug, false);
+    // A game whose content does not arrive says so.
+    const bool told = !FindSeen(Texts::GetTextUI("ui_internet_lost_title_advice").Utf8()).empty();
+    EXPECT_TRUE(report.json["finished"].AsBool() || told) << report.json.Dump();
+    EXPECT_TRUE(driver.Errors().empty()) << report.json.Dump();
+    EXPECT_TRUE(driver.Missing().empty()) << report.json.Dump();
+  }
+  spoil.reset();
+  EXPECT_GT(damaged, 0) << "the app asked for no reply of this kind";
+  driver.Relaunch();
+  const RunReport report = PlayActivity(driver, kSlug, false);
+  EXPECT_TRUE(report.succeeded) << report.json.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedReply,
+                         testing::Combine(testing::ValuesIn(kKinds), testing::ValuesIn(kDamages)),
+                         NameOfCase);
+
+TEST(DamagedReply, TheTableHasEveryKindThatAPlayAsksFor) {
+  std::set<std::string> unknown;
+  const Http::Interceptor listen([&](HttpRequest& request) -> std::optional<HttpResponse> {
+    const std::string path = PathOf(request);
+    // The sample account's own, before the app starts.
+    if (std::regex_search(path, std::regex("^(users/login|users/signup|parents)/?$")))
+      return std::nullopt;
+    if (std::ranges::none_of(kKinds, [&](const Kind& kind) { return IsOf(kind, path); }))
+      unknown.insert(request.method + " " + path);
+    return std::nullopt;
+  });
+  AppDriver driver;
+  EXPECT_TRUE(PlayActivity(driver, kSlug, false).succeeded);
+  EXPECT_TRUE(unknown.empty()) << fmt::format("{}", fmt::join(unknown, ", "));
+}
+
+}  // namespace
+}  // namespace brinko::drive
