@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace brinko::drive {
 
@@ -24,6 +27,23 @@ inline const Damage kDamages[] = {
 
 inline void PrintTo(const Damage& damage, std::ostream* out) {
   *out << damage.name;
+}
+
+/// What is damaged: a kind of file or of reply, and the pattern of its paths.
+struct Target {
+  const char* name;
+  const char* pattern;
+};
+
+inline void PrintTo(const Target& target, std::ostream* out) {
+  *out << target.name;
+}
+
+/// One test case: a target and the way it is damaged.
+using Case = std::tuple<Target, Damage>;
+
+inline std::string NameOfCase(const testing::TestParamInfo<Case>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
 }  // namespace brinko::drive

@@ -17,12 +17,7 @@ namespace fs = std::filesystem;
 const std::string kSlug = "LIN_VIS_Dobble_1";
 
 /// Each file that the app keeps, by its path in the data folder; "ID" stands for the child's id.
-struct Stored {
-  const char* name;
-  const char* pattern;
-};
-
-const Stored kStored[] = {
+const Target kStored[] = {
     {"Account", "^user_info\\.json$"},
     {"Queue", "^user_logs\\.json$"},
     {"PlayTime", "^user_timer_tracker\\.json$"},
@@ -36,12 +31,8 @@ const Stored kStored[] = {
     {"Analytics", "^Analytics/"},
 };
 
-void PrintTo(const Stored& stored, std::ostream* out) {
-  *out << stored.name;
-}
-
 /// Damages every file of that kind, and tells how many there were.
-int DamageFiles(const Stored& stored, const Damage& damage, const std::string& id) {
+int DamageFiles(const Target& stored, const Damage& damage, const std::string& id) {
   const std::regex pattern(std::regex_replace(stored.pattern, std::regex("ID"), id));
   int damaged = 0;
   for (const auto& entry : fs::recursive_directory_iterator(DataFolder::Path())) {
@@ -51,12 +42,6 @@ int DamageFiles(const Stored& stored, const Damage& damage, const std::string& i
     ++damaged;
   }
   return damaged;
-}
-
-using Case = std::tuple<Stored, Damage>;
-
-std::string NameOfCase(const testing::TestParamInfo<Case>& info) {
-  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
 class DamagedFile : public testing::TestWithParam<Case> {};

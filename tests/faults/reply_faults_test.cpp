@@ -16,12 +16,7 @@ namespace {
 const std::string kSlug = "LIN_VIS_Dobble_1";
 
 /// The replies of the server, by what they are for. The pattern is searched in the path.
-struct Kind {
-  const char* name;
-  const char* pattern;
-};
-
-const Kind kKinds[] = {
+const Target kKinds[] = {
     {"Probe", "^ping$"},
     {"AppVersion", "appversion_brinko\\.json$"},
     {"Catalogue", "resources_brinko\\.json$"},
@@ -41,18 +36,8 @@ std::string PathOf(const HttpRequest& request) {
   return path.substr(path.find_first_not_of('/'));
 }
 
-bool IsOf(const Kind& kind, const std::string& path) {
+bool IsOf(const Target& kind, const std::string& path) {
   return std::regex_search(path, std::regex(kind.pattern));
-}
-
-using Case = std::tuple<Kind, Damage>;
-
-void PrintTo(const Kind& kind, std::ostream* out) {
-  *out << kind.name;
-}
-
-std::string NameOfCase(const testing::TestParamInfo<Case>& info) {
-  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
 class DamagedReply : public testing::TestWithParam<Case> {};
@@ -98,7 +83,7 @@ TEST(DamagedReply, TheTableHasEveryKindThatAPlayAsksFor) {
     // The sample account's own, before the app starts.
     if (std::regex_search(path, std::regex("^(users/login|users/signup|parents)/?$")))
       return std::nullopt;
-    if (std::ranges::none_of(kKinds, [&](const Kind& kind) { return IsOf(kind, path); }))
+    if (std::ranges::none_of(kKinds, [&](const Target& kind) { return IsOf(kind, path); }))
       unknown.insert(request.method + " " + path);
     return std::nullopt;
   });
