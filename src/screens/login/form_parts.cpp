@@ -97,6 +97,10 @@ void SetRed(std::initializer_list<Ref<InputField>> fields) {
     SetRedInputfield(*field->object);
 }
 
+void ShowFault(std::string_view textKey) {
+  DisplayErrorMsg(UiText(textKey));
+}
+
 bool RequireInternet() {
   const bool online = BrinkoInfo::CheckInternetFast(true, true);
   if (!online) ReportNoInternet();
