@@ -98,7 +98,11 @@ void SetRed(std::initializer_list<Ref<InputField>> fields) {
 }
 
 void ShowFault(std::string_view textKey) {
-  DisplayErrorMsg(UiText(textKey));
+  // Longer texts take two lines of the bar, and the time to read them.
+  constexpr int kOneLine = 30;
+  const Text text = UiText(textKey);
+  const bool oneLine = text.Length() <= kOneLine;
+  DisplayErrorMsg(text, true, oneLine);
 }
 
 bool RequireInternet() {
