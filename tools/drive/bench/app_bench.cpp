@@ -130,12 +130,27 @@ void MeasureStart(Figures& figures) {
   }
 }
 
-/// Every activity in a row, each played briefly by touches at random, with its frames drawn.
-void MeasureActivities(Figures& figures) {
+/// The activities named, in their order; all the playable ones when none is named.
+std::vector<const Activity*> Chosen(const std::vector<std::string>& slugs) {
+  if (slugs.empty()) return Playable();
+  std::vector<const Activity*> chosen;
+  for (const std::string& slug : slugs) {
+    const Activity* activity = Activities::Find(slug);
+    if (!activity) throw std::runtime_error("there is no activity " + slug);
+    chosen.push_back(activity);
+  }
+  return chosen;
+}
+
+/// Every activity in a row, each played briefly by touches at random, with its frames drawn. Those
+/// named are played once each, and the memory of a long run is not measured.
+void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) {
   AppDriver driver;
   FrameMeter meter{.drawing = InActivity};
   driver.Meter(&meter);
-  const std::vector<const Activity*> activities = Playable();
+  const std::vector<const Activity*> activities = Chosen(slugs);
+  const int rounds =
+      slugs.empty() ? std::max<int>(kManyActivities, activities.size()) : activities.size();
   struct Worst {
     std::string slug;
     double value = 0;
@@ -145,7 +160,7 @@ void MeasureActivities(Figures& figures) {
   int failed = 0;
   double afterFew = 0;
   double afterMany = 0;
-  for (int played = 0; played < std::max<int>(kManyActivities, activities.size()); ++played) {
+  for (int played = 0; played < rounds; ++played) {
     const Activity& activity = *activities[played % activities.size()];
     meter.logic.clear();
     meter.whole.clear();
@@ -182,6 +197,7 @@ void MeasureActivities(Figures& figures) {
                      static_cast<double>(overFrame), "activities", 0});
   figures.push_back({"activities that did not find their way back", static_cast<double>(failed),
                      "activities", 0});
+  if (rounds < kManyActivities) return;
   figures.push_back({"resident memory after 10 activities", afterFew, "MB", afterFew});
   figures.push_back({"resident memory after 100 activities", afterMany, "MB",
                      afterFew * (1 + kMemoryGrowthBudget / 100)});
@@ -191,10 +207,10 @@ void MeasureActivities(Figures& figures) {
 
 }  // namespace
 
-Figures BenchApp() {
+Figures BenchApp(const BenchOptions& options) {
   Figures figures;
   MeasureStart(figures);
-  MeasureActivities(figures);
+  MeasureActivities(options.slugs, figures);
   return figures;
 }
 
