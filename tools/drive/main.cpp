@@ -107,6 +107,7 @@ void AddBench(CLI::App& parser, Arguments& arguments) {
       .add_option("--slugs", arguments.bench.slugs,
                   "The activities that app plays, once each (in place of 100 in a row)")
       ->delimiter(',');
+  command.add_option("--start-in", arguments.bench.startIn)->group("");
   command.callback([&] { arguments.succeeded = RunBenchmarks(arguments.bench, std::cout); });
 }
 

@@ -1,6 +1,8 @@
 // The whole app against the clock: how soon it shows, what it holds, how its activities run.
 // Frames are drawn in software at the tablet's size, as on a machine with no graphics card.
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "tests/support/temp_folder.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/bench/bench.h"
 #include "tools/drive/play/roads.h"
@@ -88,9 +91,11 @@ std::vector<const Activity*> Playable() {
   return playable;
 }
 
-/// From the first frame drawn after start to the main scene settled.
-void MeasureStart(Figures& figures) {
-  AppDriver driver;
+/// From the first frame drawn after start to the main scene settled, on a data folder that already
+/// has its account, as on any start but the very first: so the first frame comes of the same work
+/// as the app's own start, and of nothing else of the bench.
+void MeasureStart(const std::filesystem::path& dataFolder, Figures& figures) {
+  AppDriver driver({.dataFolder = dataFolder});
   FrameMeter meter{.drawing = [] { return true; }};
   driver.Meter(&meter);
   driver.Step();
@@ -105,17 +110,23 @@ void MeasureStart(Figures& figures) {
 
   // Opened once, the activity's content is in memory; the second opening is the cached one.
   const Activity& activity = *Playable().front();
-  // From the last touch, on the activity's card.
+  // From the finger lifted off the activity's card, when a tap is a tap.
   double tapped = 0;
   Clock::time_point start;
-  driver.touching.Connect([&] {
+  driver.lifting.Connect([&] {
     tapped = Time::UnscaledNow();
     start = Clock::now();
   });
   for (int opening = 0; opening < 2; ++opening) {
     driver.Meter(&meter);
     driver.Open(activity.slug);
-    driver.Until(InActivity, "the activity after the loader");
+    double loaderShown = 0;
+    driver.Until(
+        [&] {
+          if (loaderShown == 0 && Scenes::Current() == "Loader") loaderShown = Time::UnscaledNow();
+          return InActivity();
+        },
+        "the activity after the loader");
     driver.Meter(nullptr);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const double game = Time::UnscaledNow() - tapped;
@@ -124,9 +135,52 @@ void MeasureStart(Figures& figures) {
                              "), the later of its game "
                              "time and its frames' work",
                          std::max(game, wall), "s", kOpeningBudget});
+      figures.push_back({"its game time", game, "s", kOpeningBudget});
+      figures.push_back({"of which from the tap to the loader", loaderShown - tapped, "s",
+                         kOpeningBudget - kLoaderMinimum});
       figures.push_back({"work of the frames of that opening", wall, "s", kLoaderMinimum});
     }
     ReturnToMain(driver);
+  }
+}
+
+/// Runs the start's measures in a new process of this program, on a data folder given an account
+/// here, and takes the figures that it prints.
+void MeasureStartApart(Figures& figures) {
+  const TempFolder dataFolder;
+  {
+    const AppDriver seeding({.dataFolder = dataFolder.Path()});
+  }
+  int output[2];
+  if (pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+  const std::string folder = dataFolder.Path();
+  const char* arguments[] = {program.c_str(), "bench",        "app",
+                             "--start-in",    folder.c_str(), nullptr};
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr,
+                                  const_cast<char**>(arguments), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  std::string printed;
+  for (char chunk[4096]; const ssize_t read = ::read(output[0], chunk, sizeof chunk);) {
+    if (read < 0) break;
+    printed.append(chunk, read);
+  }
+  close(output[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    throw std::runtime_error("the start could not be measured apart");
+  std::istringstream lines(printed);
+  for (std::string line; std::getline(lines, line);) {
+    const std::optional<Json> figure = Json::Parse(line);
+    if (!figure) continue;
+    figures.push_back({(*figure)["name"].AsString(), (*figure)["value"].AsDouble(),
+                       (*figure)["unit"].AsString(), (*figure)["budget"].AsDouble()});
   }
 }
 
@@ -209,7 +263,11 @@ void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) 
 
 Figures BenchApp(const BenchOptions& options) {
   Figures figures;
-  MeasureStart(figures);
+  if (!options.startIn.empty()) {
+    MeasureStart(options.startIn, figures);
+    return figures;
+  }
+  MeasureStartApart(figures);
   MeasureActivities(options.slugs, figures);
   return figures;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -25,6 +26,8 @@ struct BenchOptions {
   std::string filter;
   /// The activities that `app` plays, once each; empty plays all of them, 100 in a row.
   std::vector<std::string> slugs;
+  /// Measures only the start, in this process, on this data folder that has an account.
+  std::filesystem::path startIn;
 };
 
 /// Start, memory, opening an activity, and every activity played in a row.
