@@ -1,6 +1,7 @@
 // The whole app against the clock: how soon it shows, what it holds, how its activities run.
 // Frames are drawn in software at the tablet's size, as on a machine with no graphics card.
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +66,12 @@ double ResidentMegabytes() {
     if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
   }
   return 0;
+}
+
+/// Megabytes that the program holds from the heap, whether or not the heap gave them back.
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 double Percentile99(std::vector<double> times) {
@@ -227,6 +234,8 @@ void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) 
     const double wholeP99 = Percentile99(meter.whole);
     if (played < static_cast<int>(activities.size())) {
       std::cerr << Json::Object({{"slug", activity.slug},
+                                 {"resident_mb", std::round(ResidentMegabytes())},
+                                 {"heap_mb", std::round(HeapMegabytes())},
                                  {"frames", static_cast<int>(meter.whole.size())},
                                  {"logic_p99_ms", std::round(logicP99 * 100) / 100},
                                  {"frame_p99_ms", std::round(wholeP99 * 100) / 100},
