@@ -157,8 +157,27 @@ void PaintSky(const View& view, const Mat4& clipToDirection, const SkyGradient& 
 void PaintBackground(const View& view, const Texture& picture) {
   const Vec2 ratio = Vec2(view.viewport.width, view.viewport.height) / picture.Size();
   const Vec2 shown = ratio / std::max(ratio.x, ratio.y);
+  const Vec4 uvRect(0.5f - shown * 0.5f, shown);
   TextureStore::Bind(picture, 0, Alpha::Straight);
-  CoverWithPicture(view.device, Vec4(0.5f - shown * 0.5f, shown), {1, 1, 1, 0}, {0, 0, 0, 1});
+  // In software, sampling a picture over the whole screen costs many times a plain copy of one, so
+  // a backdrop that stays the same is drawn once at the viewport's size and copied from then on.
+  const PixelRect size{0, 0, view.viewport.width, view.viewport.height};
+  bool fresh = false;
+  const uint64_t content = TextureStore::Content(picture, Alpha::Straight);
+  const Target* kept = content ? view.device.Keep(content, size, fresh) : nullptr;
+  if (!kept) {
+    CoverWithPicture(view.device, uvRect, {1, 1, 1, 0}, {0, 0, 0, 1});
+    return;
+  }
+  if (fresh) {
+    // Making the target bound its own texture.
+    TextureStore::Bind(picture, 0, Alpha::Straight);
+    kept->Bind(size);
+    CoverWithPicture(view.device, uvRect, {1, 1, 1, 0}, {0, 0, 0, 1});
+    view.Bind();
+  }
+  kept->CopyTo(view.target, size, view.viewport);
+  view.Bind();
 }
 
 void SmoothEdges(const View& view, PixelRect area) {

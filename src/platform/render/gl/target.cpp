@@ -37,14 +37,12 @@ void Target::Bind(PixelRect viewport) const {
   SetScissor(viewport);
 }
 
-void Target::CopyTo(const Target& other, PixelRect part) const {
+void Target::CopyTo(const Target& other, PixelRect part, PixelRect to) const {
   other.Bind(other.area);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-  const int right = part.x + part.width;
-  const int top = part.y + part.height;
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(part.x, part.y, right, top, part.x, part.y, right, top, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, to.x, to.y,
+                    to.x + part.width, to.y + part.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
 }
 

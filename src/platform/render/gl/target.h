@@ -19,8 +19,9 @@ class Target final {
 
   /// Directs drawing to `viewport` of it.
   void Bind(PixelRect viewport) const;
-  /// Copies `part` to the same place of `other`.
-  void CopyTo(const Target& other, PixelRect part) const;
+  /// Copies `part` to the same place of `other`, or to `to`, a place of the same size.
+  void CopyTo(const Target& other, PixelRect part) const { CopyTo(other, part, part); }
+  void CopyTo(const Target& other, PixelRect part, PixelRect to) const;
   /// With straight alpha.
   Asset<Texture> Read() const;
 
