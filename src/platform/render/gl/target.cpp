@@ -22,8 +22,10 @@ Target::Target(int width, int height, Kind kind)
   if (kind == Kind::ColorAndDepth) {
     depth = Handle(Handle::Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
+    // The stencil marks the pixels that the smoothing of edges works on.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              depth.Id());
   }
   glDisable(GL_SCISSOR_TEST);
   ClearColor(kClear);
