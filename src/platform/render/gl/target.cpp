@@ -3,6 +3,21 @@
 #include <GLES3/gl3.h>
 
 namespace brinko::gl {
+namespace {
+
+/// GL_BGRA_EXT, of the extension below.
+constexpr GLenum kBgra = 0x80E1;
+
+bool HasBgra() {
+  static const bool has = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") !=
+                             std::string_view::npos;
+  }();
+  return has;
+}
+
+}  // namespace
 
 Target::Target(int width, int height, Kind kind)
     : area{0, 0, width, height},
@@ -13,7 +28,14 @@ Target::Target(int width, int height, Kind kind)
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFramebuffer);
 
   glBindTexture(GL_TEXTURE_2D, color.Id());
-  glTexStorage2D(GL_TEXTURE_2D, 1, kind == Kind::Coverage ? GL_R8 : GL_RGBA8, width, height);
+  if (kind == Kind::Coverage) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, width, height);
+  } else if (HasBgra()) {
+    // Software GL fills plain shapes several times faster in this order of the channels.
+    glTexImage2D(GL_TEXTURE_2D, 0, kBgra, width, height, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -26,6 +48,10 @@ Target::Target(int width, int height, Kind kind)
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               depth.Id());
+    colorOnly = Handle(Handle::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, colorOnly.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
   }
   glDisable(GL_SCISSOR_TEST);
   ClearColor(kClear);
@@ -33,8 +59,8 @@ Target::Target(int width, int height, Kind kind)
   glBindFramebuffer(GL_FRAMEBUFFER, boundFramebuffer);
 }
 
-void Target::Bind(PixelRect viewport) const {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+void Target::Bind(PixelRect viewport, bool withDepth) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, !withDepth && colorOnly ? colorOnly.Id() : framebuffer.Id());
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   SetScissor(viewport);
 }
