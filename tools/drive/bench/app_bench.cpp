@@ -76,28 +76,13 @@ bool InActivity() {
   return scene != "Main" && scene != "Loader" && scene != "Intro";
 }
 
-/// Whether BRINKO_BENCH_ACTIVITIES, a comma-separated list of parts of slugs, lets `slug` in.
-/// Unset, every activity is measured; set, a change can be compared on a few of them in seconds.
-const char* ChosenActivities() {
-  const char* chosen = std::getenv("BRINKO_BENCH_ACTIVITIES");
-  return chosen && *chosen ? chosen : nullptr;
-}
-
-bool Chosen(std::string_view slug) {
-  if (!ChosenActivities()) return true;
-  return std::ranges::any_of(Split(ChosenActivities(), ','), [&](std::string_view part) {
-    return !part.empty() && slug.find(part) != std::string_view::npos;
-  });
-}
-
 /// The activities that the driver's language has, in their registered order.
 std::vector<const Activity*> Playable() {
   std::vector<const Activity*> playable;
   const std::string language = AsciiUpper(Device::Current().language);
   for (const Activity* activity : Activities::All()) {
-    if (Chosen(activity->slug) && std::ranges::any_of(activity->languages, [&](LANGUAGE each) {
-          return NameOf(each) == language;
-        }))
+    if (std::ranges::any_of(activity->languages,
+                            [&](LANGUAGE each) { return NameOf(each) == language; }))
       playable.push_back(activity);
   }
   return playable;
@@ -160,10 +145,7 @@ void MeasureActivities(Figures& figures) {
   int failed = 0;
   double afterFew = 0;
   double afterMany = 0;
-  // A few chosen ones are each played once, and say nothing of memory over many.
-  const int rounds = ChosenActivities() ? static_cast<int>(activities.size())
-                                        : std::max<int>(kManyActivities, activities.size());
-  for (int played = 0; played < rounds; ++played) {
+  for (int played = 0; played < std::max<int>(kManyActivities, activities.size()); ++played) {
     const Activity& activity = *activities[played % activities.size()];
     meter.logic.clear();
     meter.whole.clear();
@@ -200,7 +182,6 @@ void MeasureActivities(Figures& figures) {
                      static_cast<double>(overFrame), "activities", 0});
   figures.push_back({"activities that did not find their way back", static_cast<double>(failed),
                      "activities", 0});
-  if (ChosenActivities()) return;
   figures.push_back({"resident memory after 10 activities", afterFew, "MB", afterFew});
   figures.push_back({"resident memory after 100 activities", afterMany, "MB",
                      afterFew * (1 + kMemoryGrowthBudget / 100)});
