@@ -31,8 +31,7 @@ const gl::Target& DrawAll() {
   screen.Bind(screen.Area());
   const std::vector<Ref<Camera>> cameras = Camera::All();
   if (!IsCoveredByFirstCamera(cameras, screen.Area())) gl::ClearColor(kBlack);
-  glDepthMask(true);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  gl::ClearDepth();
   for (const Ref<Camera>& camera : cameras)
     gl::DrawCamera(device, *camera);
   gl::DrawOverlay(device);

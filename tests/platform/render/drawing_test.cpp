@@ -233,6 +233,24 @@ TEST_F(Drawing, ACameraDrawsItsLayersIntoATextureForTheOverlay) {
   EXPECT_THAT(At(150, 150), Shows(kBlue));
 }
 
+TEST_F(Drawing, ALaterCameraDrawsInFrontOnlyWhenItClearsDepth) {
+  auto& second = camera.object->AddChild("Second").Add<Camera>();
+  second.CopyFrom(camera);
+  second.depth = 5;
+  second.cullingMask = 1 << 8;
+  camera.cullingMask = 1;
+  AddSquare({100, 100, 0}, 80, Material::Unlit(kRed));
+  AddSquare({100, 100, 10}, 40, Material::Unlit(kBlue)).object->layer = 8;
+  const std::pair<Camera::Clear, Color> cases[] = {{Camera::Clear::Depth, kBlue},
+                                                   {Camera::Clear::Nothing, kRed}};
+  for (const auto& [clear, expected] : cases) {
+    second.clear = clear;
+    for (int frame = 0; frame < 2; ++frame)
+      EXPECT_THAT(At(100, 100), Shows(expected)) << static_cast<int>(clear) << " " << frame;
+    EXPECT_THAT(At(130, 100), Shows(kRed));
+  }
+}
+
 TEST_F(Drawing, CopiesOfAMeshAreOneCallWithTheirOwnColors) {
   for (int index = 0; index < 10; ++index) {
     AddSquare({10 + index * 20, 100, 0}, 16, Material::Unlit(index % 2 ? kRed : kBlue));

@@ -141,10 +141,7 @@ void PaintTurns(const View& view, const Lighting& lighting, std::span<const Turn
 }
 
 void Clear(const View& view, const Camera& camera, const Environment& environment) {
-  if (camera.clear != Camera::Clear::Nothing) {
-    glDepthMask(true);
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
+  if (camera.clear != Camera::Clear::Nothing) ClearDepth();
   if (camera.background) {
     PaintBackground(view, *camera.background);
   } else if (camera.clear == Camera::Clear::Sky && environment.sky) {

@@ -96,4 +96,11 @@ void ClearColor(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void ClearDepth() {
+  glDepthMask(true);
+  glStencilMask(0xff);
+  glClearStencil(0);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 }  // namespace brinko::gl

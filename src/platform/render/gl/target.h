@@ -38,5 +38,8 @@ class Target final {
 void SetScissor(PixelRect area);
 /// Clears the colour within the scissor; `color` has straight alpha.
 void ClearColor(Color color);
+/// Clears the depth within the scissor, and the stencil with it, which no pass keeps for a later
+/// one: software GL fills the two together plainly, but either alone by masking every pixel.
+void ClearDepth();
 
 }  // namespace brinko::gl
