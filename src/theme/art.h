@@ -9,7 +9,9 @@
 
 namespace brinko::theme {
 
-/// Calm in the middle, with their scenery in the lowest fifth. Night and Space are dark.
+/// Calm in the middle, with their ground in the lowest fifth. Their things (plants, toys, houses)
+/// stand at the far sides, which only a tablet shows and no board reaches, or lie low on the ground
+/// under the answers. Night and Space are dark.
 enum class Backdrop {
   Beach,
   Classroom,

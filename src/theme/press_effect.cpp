@@ -1,5 +1,7 @@
 #include "theme/press_effect.h"
 
+#include <array>
+
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/ui/queries.h"
@@ -10,6 +12,9 @@ namespace {
 
 constexpr float kSqueezed = 0.94f;
 constexpr float kSpeed = 0.9f;
+
+/// Degrees at even steps over the wobble.
+constexpr std::array kWobble{0.0f, 8.0f, -8.0f, 5.0f, 0.0f};
 
 }  // namespace
 
@@ -37,6 +42,15 @@ void PressEffect::Squeeze(float amount) {
   if (object->LocalScale() != restScale * factor) restScale = object->LocalScale();
   factor = amount;
   object->SetLocalScale(restScale * factor);
+}
+
+Tween Wobble(Object& object) {
+  return Tween::Value(object, 0.0f, 1.0f, 0.45f, [shaken = Ref<Object>(object)](float t) {
+    const float at = t * (kWobble.size() - 1);
+    const size_t step = std::min(static_cast<size_t>(at), kWobble.size() - 2);
+    const float degrees = Lerp(kWobble[step], kWobble[step + 1], at - step);
+    if (shaken) shaken->SetLocalEuler({0, 0, degrees});
+  });
 }
 
 }  // namespace brinko::theme

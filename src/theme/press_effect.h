@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/object.h"
+#include "platform/scene/tween.h"
 
 namespace brinko::theme {
 
@@ -19,5 +20,9 @@ class PressEffect final : public Component {
   float factor = 1;
   Vec3 restScale{1};
 };
+
+/// Tilts the object to and fro for half a second, as an answer card does when it is the wrong one,
+/// and leaves it upright.
+Tween Wobble(Object& object);
 
 }  // namespace brinko::theme

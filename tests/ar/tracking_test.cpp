@@ -21,6 +21,7 @@
 #include "tests/ar/recorded_content.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/tracking/camera_stage.h"
+#include "tools/drive/tracking/staging.h"
 
 namespace brinko {
 namespace {
@@ -115,6 +116,23 @@ TEST_F(Tracking, EachOfTwoTargetsKeepsItsOwnContent) {
   EXPECT_TRUE(IsVisible(kThree));
   EXPECT_EQ(content.Take(), "sun initial");
   EXPECT_EQ(DataController::Instance().parent.visited_experiences, Names({kSun, kThree}));
+}
+
+// A cube held close to the camera fills the frame with one face.
+TEST_F(Tracking, AFaceIsFoundAloneInTheFrameAndWithRoomAroundIt) {
+  const Asset<Texture> backdrop = drive::SamplePhotograph("stuff.jpg");
+  for (const char* face : {"cube_03_letter_n", "cube_04_letter_t", "cube_07_companion"}) {
+    SCOPED_TRACE(face);
+    const Asset<Texture> picture = drive::PackedArtwork(face);
+    const drive::Print amid = drive::Print::Held(picture, {320, 240}, 200, 10);
+    for (const Asset<Texture>& frame : {picture, drive::Photograph(*backdrop, {&amid, 1})}) {
+      drive::SetCameraPicture(app, frame);
+      const Ref<ImageTarget> target = Tracker::Instance().FindTarget(face);
+      EXPECT_TRUE(target->IsFound()) << frame->Width();
+      EXPECT_EQ(std::ranges::count_if(Tracker::Instance().Targets(), &ImageTarget::IsFound), 1);
+      drive::SetCameraPicture(app, nullptr);
+    }
+  }
 }
 
 TEST_F(Tracking, ACubeShowsOneFaceAtATime) {

@@ -55,7 +55,7 @@ std::vector<WordRow> AnimalRows() {
   return {
       {.slug = "cow",
        .raise = 0.4f,
-       .stance = {0.9f, {0, 0.2f, 0}},
+       .stance = {0.7f, {0, 0.15f, 0}},
        .sphere = {0.4f, {0, 0.3f, 0}},
        .setting = kPond,
        .behaviour = {.firstCues = {{.clip = "cow_sound_",
@@ -137,7 +137,7 @@ std::vector<WordRow> AnimalRows() {
                      .tap = {.idle = "idle", .animations = Draw{0, 2}}}},
       {.slug = "octopus",
        .raise = 0.8f,
-       .stance = {1, {0, 0.8f, -0.33f}},
+       .stance = {0.62f, {0, 0.4f, -0.2f}},
        .sphere = {0.45f, {0, 0.25f, 0}},
        .underwaterOn = "cube_04_letter_p",
        .setting = kSeabed,

@@ -130,6 +130,7 @@ void Self::RefreshStarsAndLocks() {
 void Self::SetInfoGrid(TYPE_GRID typeGrid) {
   optionsGrid = Pairs(optionsGrid);
   gridGeneric->letterColor = kWhite;
+  gridGeneric->optionsInPairs = true;
   gridGeneric->SetImgs(GetImageLetters(letters));
   PrepareSpecificACs();
   gridGeneric->BuildGrid(

@@ -4,11 +4,14 @@
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/phrases.h"
 #include "challenges/templates/capture/bubble_sphere.h"
+#include "challenges/templates/capture/canvas_elements.h"
+#include "challenges/widgets/cameras/space_guide.h"
 #include "games/capture/capital_letter_game.h"
 #include "games/capture/letter_games.h"
 #include "games/capture/syllable_games.h"
 #include "games/capture/word_games.h"
 #include "tests/support/expected_errors.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -128,6 +131,30 @@ TEST(Capture, AWordWithACardOfItsOwnCountsThereAndTheOthersOnTheGames) {
       },
       "a capture in the second level");
   EXPECT_EQ(answersOn("UAC_RDIPW"), 3);
+}
+
+TEST(Capture, TheArrowLeavesTheSignReadableWhicheverWayItPoints) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::EnterActivity(driver, "LIN_VIS_Capture_Final_Syllable_1");
+    driver.Until([] { return static_cast<bool>(FindComponent<CaptureGame>()); }, "the game");
+    CaptureGame& game = *FindComponent<CaptureGame>();
+    driver.Until([&] { return game.canShoot; }, "the first question");
+    // It would turn the arrow to the bubble, or hide it.
+    game.SetEnabled(false);
+    SpaceGuide& guide = *FindComponent<SpaceGuide>();
+    Object& arrow = *guide.object->Find("Arrow");
+    Object& sign = *FindComponent<CanvasElements>()->object->Find("Sign");
+    for (int angle = 0; angle < 360; angle += 15) {
+      guide.object->SetLocalEuler({0, 0, float(angle)});
+      guide.Show();
+      driver.Wait(0.5f);
+      const auto arrowRect = drive::SeenRect(arrow);
+      const auto signRect = drive::SeenRect(sign);
+      ASSERT_TRUE(arrowRect && signRect) << angle;
+      EXPECT_FALSE(arrowRect->Overlaps(*signRect)) << "at " << angle;
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 namespace brinko {
 namespace {
 
+/// From the middle: inside the capture games' sight, which is 134 across, so that the arrow stays
+/// clear of the sign above the sight and of the gun below it.
+constexpr float kArrowReach = 40;
+
 Asset<AnimatorController> GuideAnimations() {
   const auto hidden = MakeAsset<AnimationClip>("hidden", true);
   hidden->Scale("Arrow", {{0, Vec3(0)}, {1, Vec3(0)}});
@@ -36,7 +40,7 @@ void SpaceGuide::PointAt(const Camera& camera, std::optional<Vec3> target) {
 SpaceGuide& AddSpaceGuide(Object& parent) {
   Object& pivot = theme::AddBox(parent, "SpaceGuide", {.w = 1, .h = 1});
   theme::AddPicture(pivot, "Arrow", theme::Picture("Widgets/guide_arrow"),
-                    {.w = 36, .h = 36, .dx = 62});
+                    {.w = 36, .h = 36, .dx = kArrowReach});
   SpaceGuide& guide = pivot.Add<SpaceGuide>();
   guide.anim = pivot.Add<Animator>(GuideAnimations());
   return guide;

@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::string_view kUprightChallenge = "NAT_KIN_1_Recycle";
 constexpr float kWheelNotch = 0.1f;
+/// Degrees above or below the horizon. Past the vertical, a sideways drag would spin the view.
+constexpr float kMostTilt = 80;
+
+/// Degrees above the horizon.
+float TiltOf(Vec3 forward) {
+  return std::asin(std::clamp(forward.y, -1.0f, 1.0f)) / kDegToRad;
+}
 
 }  // namespace
 
@@ -16,8 +23,13 @@ void NoGyro::Update() {
   if (locked || !Input::PointerHeld() || Input::PointerPressed()) return;
   const Vec2 degrees = Input::PointerDelta() * speed_multiplier;
   object->Rotate({0, -degrees.x, 0}, Space::World);
-  object->Rotate({degrees.y, 0, 0});
-  if (SceneFlow::Instance().challengePlayed == kUprightChallenge) KeepFromTippingOver();
+  if (SceneFlow::Instance().challengePlayed == kUprightChallenge) {
+    object->Rotate({degrees.y, 0, 0});
+    return KeepFromTippingOver();
+  }
+  // A turn about its own x axis lowers the view by as much.
+  const float tilt = TiltOf(object->Forward());
+  object->Rotate({tilt - std::clamp(tilt - degrees.y, -kMostTilt, kMostTilt), 0, 0});
 }
 
 void NoGyro::KeepFromTippingOver() {

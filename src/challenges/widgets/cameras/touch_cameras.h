@@ -4,7 +4,7 @@
 
 namespace brinko {
 
-/// Turns its camera by dragging the view.
+/// Turns its camera by dragging the view, and keeps it from tipping past the vertical.
 class NoGyro final : public Component {
  public:
   /// Set while something in the scene is being dragged. It ends with the camera.

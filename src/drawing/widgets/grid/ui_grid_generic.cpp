@@ -90,6 +90,15 @@ GridRule GridRule::For(int count, float width, bool tablet) {
   return rule;
 }
 
+GridRule GridRule::ForPairs(int count, float width, bool tablet) {
+  GridRule rule = For(count, width, tablet);
+  if (tablet) {
+    rule.LETTERS_BY_ROWS = 2;
+    rule.wRow = 2 * rule.wTemp + 3 * rule.space;
+  }
+  return rule;
+}
+
 void GridLayoutFields::TakeRule(const GridRule& rule) {
   static_cast<GridRule&>(*this) = rule;
   initialPosRowY = -initialSpace - numRows * (hRow + space);
@@ -210,7 +219,8 @@ void UIGridGeneric::BuildGrid(std::vector<std::string> optionList,
   }
 
   const int n = Count(optionList);
-  GridRule rule = GridRule::For(n, w, BrinkoInfo::IsTablet());
+  GridRule rule =
+      (optionsInPairs ? GridRule::ForPairs : GridRule::For)(n, w, BrinkoInfo::IsTablet());
   if (addSpaceBar) rule.initialSpace *= 2.7f;
   TakeRule(rule);
 

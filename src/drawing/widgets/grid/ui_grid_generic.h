@@ -45,6 +45,10 @@ struct GridRule {
   float initialSpace = 0;
 
   static GridRule For(int count, float width, bool tablet);
+  /// For a grid of capitals each followed by its small letter. A tablet's row of three would part
+  /// every other pair, so there a row holds one pair, at the tablet's card size and centred; the
+  /// rows are then exactly the pairs, and one spare.
+  static GridRule ForPairs(int count, float width, bool tablet);
   /// The centre of column `c` from the row's left edge.
   float ColumnX(int c) const { return (c + 1) * space + (c + 0.5f) * wTemp; }
   float ContentHeight() const { return initialSpace + numRows * (hRow + space); }
@@ -172,6 +176,8 @@ class UIGridGeneric final : public Component, public GridLayoutFields {
   Asset<AudioClip> audioOpt;
   int OPTIONS_BY_TIME = 3;
   Color colorGrid = kWhite;
+  /// The options go two by two, as a capital and its small letter, and each pair keeps to one row.
+  bool optionsInPairs = false;
 
   /// Builds the rows and cards under `contenScrollView`, each with its stars. `slugAC` is the
   /// prefix of the card ids, or with `starsFromOption` the one card whose questions give the stars.

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/scene/time.h"
+#include "platform/ui/mask.h"
 #include "theme/surfaces.h"
 
 namespace brinko {
@@ -10,6 +13,8 @@ namespace brinko {
 void LinearProgressBar::Start() {
   bar = loadingBar ? loadingBar->Get<Image>() : Ref<Image>();
   label = textIndicator ? textIndicator->Get<Label>() : Ref<Label>();
+  fillLabel =
+      fillMask && fillMask->ChildCount() > 0 ? fillMask->Child(0).Get<Label>() : Ref<Label>();
   if (label) label->text = "   0 %";
   targetAmount = 0;
   go = true;
@@ -31,12 +36,25 @@ void LinearProgressBar::Update() {
         go = false;
       }
     }
-    if (label) {
-      label->text = LabelFor(currentAmount);
-      label->color = currentAmount >= 60 ? kLabelFull : kLabelEmpty;
-    }
+    if (label) label->text = LabelFor(currentAmount);
   }
   if (bar) bar->fillAmount = currentAmount / 100;
+  FollowFill();
+}
+
+void LinearProgressBar::FollowFill() {
+  if (!fillMask || !fillLabel || !label) return;
+  const float share = std::clamp(currentAmount / 100, 0.0f, 1.0f);
+  fillMask->Rect().SetAnchors({0, 0}, {share, 1}).SetSizeDelta({0, 0});
+  // The copy keeps the place of the label whatever the mask's width.
+  const Object& track = *fillMask->Parent();
+  const RectTransform& shown = label->object->Rect();
+  fillLabel->object->Rect()
+      .SetAnchors({0, 0}, {0, 1})
+      .SetPivot({0, 0.5f})
+      .SetAnchoredPosition({(track.Rect().Width() - shown.Width()) / 2, 0})
+      .SetSizeDelta({shown.Width(), shown.Height() - track.Rect().Height()});
+  fillLabel->text = label->text;
 }
 
 void LinearProgressBar::SetProgress(float cant) {
@@ -70,12 +88,17 @@ LinearProgressBar& AddLinearProgressBar(Object& parent, std::string name,
   fill.fillMethod = FillMethod::LeftToRight;
   fill.fillAmount = 0;
   fill.takesTouches = false;
-  Label& label = theme::AddLabel(
-      track, "Percentage", {}, {.w = -8, .h = -2},
-      {.size = 11, .color = LinearProgressBar::kLabelEmpty, .font = Typeface::PrintBold});
+  const theme::LabelStyle style{
+      .size = 11, .color = LinearProgressBar::kLabelEmpty, .font = Typeface::PrintBold};
+  Label& label = theme::AddLabel(track, "Percentage", {}, {.w = -8, .h = -2}, style);
+  Object& mask = theme::AddBox(track, "OverFill");
+  mask.Add<Mask>();
+  Label& copy = theme::AddLabel(mask, "Percentage", {}, {}, style);
+  copy.color = LinearProgressBar::kLabelFull;
   LinearProgressBar& bar = track.Add<LinearProgressBar>();
   bar.loadingBar = fill.object;
   bar.textIndicator = label.object;
+  bar.fillMask = mask;
   return bar;
 }
 

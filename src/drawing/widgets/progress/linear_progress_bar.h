@@ -20,6 +20,9 @@ class LinearProgressBar final : public Component {
   Ref<Object> loadingBar;
   /// Its label shows the amount.
   Ref<Object> textIndicator;
+  /// Shows a copy of that label, and only over the fill: the amount reads in ink over the track and
+  /// in white over the fill, wherever the fill's edge runs through it.
+  Ref<Object> fillMask;
   /// Shown and aimed at, in percent.
   float currentAmount = 0;
   float targetAmount = 0;
@@ -28,6 +31,7 @@ class LinearProgressBar final : public Component {
   /// Moving, or waiting to move.
   bool go = true;
 
+  /// Over the fill, and over the track.
   static constexpr Color kLabelFull = kWhite;
   static constexpr Color kLabelEmpty = theme::kSoftInk;
 
@@ -46,6 +50,9 @@ class LinearProgressBar final : public Component {
  private:
   Ref<Image> bar;
   Ref<Label> label;
+  Ref<Label> fillLabel;
+
+  void FollowFill();
 };
 
 /// A rounded track with its fill and a label in the middle.

@@ -16,7 +16,7 @@ constexpr std::string_view kStickers[] = {
     "ghost",    "giraffe",     "grapefruit", "hat",        "heart",      "hose",       "ice_cream",
     "library",  "lifesaver",   "magnifier",  "motorcycle", "nail_clavo", "nose",       "octopus",
     "palace",   "palm",        "penguin",    "rabbit",     "rainbow",    "rhino",      "rocket",
-    "rose",     "shark",       "sheep",      "skull",      "sled",       "spider",     "submarine",
+    "rose",     "shark",       "sheep",      "butterfly",  "sled",       "spider",     "submarine",
     "sun",      "sunflower",   "sunscreen",  "telescope",  "thread",     "tree",       "twins",
     "unicorn",  "wave",        "whale",      "witch",      "yeti",       "zebra",      "paw",
 };

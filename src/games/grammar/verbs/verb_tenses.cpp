@@ -4,6 +4,7 @@
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/base/strings.h"
+#include "theme/press_effect.h"
 
 namespace brinko::verbs {
 namespace {
@@ -95,8 +96,11 @@ Task Game::AskTense() {
     Object& button = buttons->Deal(tense);
     kit::SetText(button, NameOf(tense).Capitalized());
     kit::SetColor(button, theme::kLightColors[index++]);
-    button.Get<Button>()->onClick.Connect(
-        *this, [this, tense] { Judge(tense == currentPhrase.ttime, tense, tense); });
+    button.Get<Button>()->onClick.Connect(*this, [this, tense, pressed = Ref<Object>(button)] {
+      const bool correct = tense == currentPhrase.ttime;
+      if (!correct) theme::Wobble(*pressed);
+      Judge(correct, tense, tense);
+    });
   }
   co_await Seconds(Instruct("companion_select_verb_in_phrase"));
   PlaySound(currentPhrase.words[0]);
@@ -112,6 +116,8 @@ void Game::OnRelease(kit::Piece& option, Object&) {
   if (id == currentPhrase.correctAnswer) {
     ShowPhrase(NameOf(id));
     option.object->Destroy();
+  } else {
+    theme::Wobble(*option.object);
   }
   Judge(id == currentPhrase.correctAnswer, currentPhrase.ttime, "p_" + id);
 }

@@ -5,6 +5,7 @@
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
+#include "theme/press_effect.h"
 
 namespace brinko::verbs {
 namespace {
@@ -175,6 +176,7 @@ void Game::PlayVerb(const std::string& id) {
 
 void Game::OnVerbDrop(kit::Piece& option, Object&) {
   if (option.object->name != current.correct) {
+    theme::Wobble(*option.object);
     PlayWrong();
     return;
   }
@@ -186,6 +188,7 @@ void Game::OnVerbDrop(kit::Piece& option, Object&) {
 
 void Game::OnArrowDrop(kit::Piece& arrow, Object& target) {
   if (!arrow.Fits(target)) {
+    theme::Wobble(*arrow.object);
     PlayWrong();
     return;
   }
@@ -207,6 +210,7 @@ void Game::OnClickTime(const std::string& time) {
   if (time == current.correct) {
     NextLevel(PlayRight());
   } else {
+    if (const Ref<Object> pressed = panels[2]->Find(time)) theme::Wobble(*pressed);
     PlayWrong();
   }
 }

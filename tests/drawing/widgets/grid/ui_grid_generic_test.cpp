@@ -69,6 +69,30 @@ TEST_F(GridTest, TenOptionsOnATabletFillThreeCardsARowAndLeaveTheSpareRowsEmpty)
   EXPECT_EQ(grid.templates[4]->object->name, "Template_2");
 }
 
+TEST_F(GridTest, OnATabletEachCapitalSharesItsRowWithItsSmallLetter) {
+  Grid().optionsInPairs = true;
+  const UIGridGeneric& grid =
+      Build({"A", "a", "E", "e", "I", "i", "O", "o", "U", "u"}, TYPE_GRID::TracingScriptUpLow, "");
+  EXPECT_THAT(RowFills(), ElementsAre(2, 2, 2, 2, 2, 0));
+  // Left and right edges in design units, from the content's left edge.
+  const auto corners = grid.contenScrollView->Rect().WorldCorners();
+  const float scale = (corners[2].x - corners[0].x) / grid.contenScrollView->Rect().Width();
+  const auto edges = [&](const Object& card) {
+    const auto c = card.Rect().WorldCorners();
+    return std::pair{(c[0].x - corners[0].x) / scale, (c[2].x - corners[0].x) / scale};
+  };
+  const float width = grid.contenScrollView->Rect().Width();
+  for (const Object* row : grid.contenScrollView->Children()) {
+    if (row->ChildCount() == 0) continue;
+    const auto [left, leftEnd] = edges(row->Child(0));
+    const auto [right, rightEnd] = edges(row->Child(1));
+    // The pair sits in the middle, at the tablet's card size and gap.
+    EXPECT_NEAR(left, width - rightEnd, 0.5f);
+    EXPECT_NEAR(right - leftEnd, grid.space, 0.5f);
+    EXPECT_NEAR(leftEnd - left, grid.wTemp, 0.5f);
+  }
+}
+
 TEST_F(PhoneGridTest, TenOptionsOnAPhoneFillTwoARowAndAnEmptyListStillHasARow) {
   Build(Letters(10));
   EXPECT_THAT(RowFills(), ElementsAre(2, 2, 2, 2, 2, 0));

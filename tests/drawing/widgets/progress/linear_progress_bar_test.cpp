@@ -34,20 +34,26 @@ TEST_F(LinearProgress, StartsEmptyAndCountsUpInWholeNumbersAtItsSpeed) {
   EXPECT_FLOAT_EQ(fill.fillAmount, 0.3f);
 }
 
-TEST_F(LinearProgress, TheLabelTurnsGreyAsSoonAsTheAmountDropsBelowSixty) {
-  bar.SetProgressImmediate(70);
-  bar.SetProgress(70);
-  world.Step();
-  EXPECT_EQ(label.color, LinearProgressBar::kLabelFull);
-  EXPECT_TRUE(bar.go) << "a target equal to the amount keeps the bar awake";
-  bar.speed = 60;
-  bar.SetProgress(40);
-  while (bar.currentAmount >= 60) {
-    EXPECT_EQ(label.color, LinearProgressBar::kLabelFull);
-    world.Step();
-  }
+TEST_F(LinearProgress, TheAmountReadsInWhiteOverTheFillAndInInkOverTheTrack) {
+  const Label& overFill = *bar.fillMask->Child(0).Get<Label>();
   EXPECT_EQ(label.color, LinearProgressBar::kLabelEmpty);
-  EXPECT_EQ(Shown(), LinearProgressBar::LabelFor(bar.currentAmount));
+  EXPECT_EQ(overFill.color, LinearProgressBar::kLabelFull);
+  const auto left = [](const Object& object) { return object.Rect().WorldCorners()[0].x; };
+  const auto right = [](const Object& object) { return object.Rect().WorldCorners()[2].x; };
+  const Object& track = *bar.object;
+  bar.speed = 1000;
+  // Through the label's middle too, where grey on green could not be read.
+  for (const float amount : {0.0f, 30.0f, 50.0f, 59.0f, 70.0f, 100.0f}) {
+    bar.SetProgress(amount);
+    world.StepSeconds(0.2f);
+    ASSERT_EQ(bar.currentAmount, amount);
+    const float edge = left(track) + (right(track) - left(track)) * amount / 100;
+    EXPECT_NEAR(right(*bar.fillMask), edge, 0.01f) << amount;
+    EXPECT_NEAR(left(*overFill.object), left(*label.object), 0.01f) << amount;
+    EXPECT_NEAR(right(*overFill.object), right(*label.object), 0.01f) << amount;
+    EXPECT_EQ(overFill.text, label.text) << amount;
+    EXPECT_EQ(Shown(), LinearProgressBar::LabelFor(amount));
+  }
 }
 
 TEST_F(LinearProgress, AddingNearlyAllOfItRoundsUpToAHundred) {

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "challenges/widgets/cameras/touch_cameras.h"
+#include "platform/input/input_feed.h"
+#include "shell/scene_flow.h"
+
+namespace brinko {
+namespace {
+
+float Tilt(const Object& camera) {
+  return std::asin(camera.Forward().y) / kDegToRad;
+}
+
+class Dragging : public testing::Test {
+ protected:
+  void Drag(Vec2 from, Vec2 to) {
+    InputFeed::TouchDown(0, from);
+    world.Step();
+    InputFeed::TouchMove(0, to);
+    world.Step();
+    InputFeed::TouchUp(0);
+    world.Step();
+  }
+
+  World world;
+  Object& camera = Object::Create("camera");
+  NoGyro& turner = camera.Add<NoGyro>();
+};
+
+TEST_F(Dragging, TheViewStopsShortOfStraightUpOrDownAndThenTurnsRoundTheVertical) {
+  for (const float drag : {2000.0f, -2000.0f}) {
+    SCOPED_TRACE(drag);
+    camera.SetRotation(kNoRotation);
+    // Far enough to tip over several times.
+    for (int step = 0; step < 4; ++step)
+      Drag({400, 400}, {400, 400 + drag / 4});
+    const float tilt = Tilt(camera);
+    EXPECT_NEAR(std::abs(tilt), 80, 0.5f);
+    EXPECT_GT(camera.Up().y, 0);
+
+    const Vec3 before = camera.Forward();
+    Drag({400, 400}, {40, 400});
+    EXPECT_NEAR(Tilt(camera), tilt, 0.1f);
+    EXPECT_NEAR(camera.Right().y, 0, 1e-4f);
+    const Vec2 heading(before.x, before.z);
+    const Vec2 now(camera.Forward().x, camera.Forward().z);
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(Normalized(heading), Normalized(now)))),
+                360 * turner.speed_multiplier, 0.5f);
+  }
+}
+
+TEST_F(Dragging, ASmallTiltIsTakenWholeAndALockedCameraStaysPut) {
+  Drag({400, 400}, {400, 480});
+  EXPECT_NEAR(std::abs(Tilt(camera)), 80 * turner.speed_multiplier, 0.1f);
+  const Quat held = camera.Rotation();
+  NoGyro::locked = true;
+  Drag({400, 400}, {100, 100});
+  EXPECT_EQ(camera.Rotation(), held);
+  NoGyro::locked = false;
+}
+
+}  // namespace
+}  // namespace brinko
