@@ -118,17 +118,22 @@ TEST_F(Tracking, EachOfTwoTargetsKeepsItsOwnContent) {
   EXPECT_EQ(DataController::Instance().parent.visited_experiences, Names({kSun, kThree}));
 }
 
-// A cube held close to the camera fills the frame with one face.
-TEST_F(Tracking, AFaceIsFoundAloneInTheFrameAndWithRoomAroundIt) {
+// A cube held close to the camera fills the frame with one face, or overflows it.
+TEST_F(Tracking, AFaceIsFoundWithRoomAroundItAloneInTheFrameAndHeldCloser) {
   const Asset<Texture> backdrop = drive::SamplePhotograph("stuff.jpg");
   for (const char* face : {"cube_03_letter_n", "cube_04_letter_t", "cube_07_companion"}) {
     SCOPED_TRACE(face);
     const Asset<Texture> picture = drive::PackedArtwork(face);
     const drive::Print amid = drive::Print::Held(picture, {320, 240}, 200, 10);
-    for (const Asset<Texture>& frame : {picture, drive::Photograph(*backdrop, {&amid, 1})}) {
+    const drive::Print close = drive::Print::Held(picture, {300, 250}, 900, 10);
+    const std::pair<const char*, Asset<Texture>> frames[] = {
+        {"with room", drive::Photograph(*backdrop, {&amid, 1})},
+        {"alone", picture},
+        {"overflowing", drive::Photograph(*backdrop, {&close, 1})}};
+    for (const auto& [what, frame] : frames) {
       drive::SetCameraPicture(app, frame);
       const Ref<ImageTarget> target = Tracker::Instance().FindTarget(face);
-      EXPECT_TRUE(target->IsFound()) << frame->Width();
+      EXPECT_TRUE(target->IsFound()) << what;
       EXPECT_EQ(std::ranges::count_if(Tracker::Instance().Targets(), &ImageTarget::IsFound), 1);
       drive::SetCameraPicture(app, nullptr);
     }

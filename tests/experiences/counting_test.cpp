@@ -22,6 +22,20 @@ namespace {
 
 constexpr char kFive[] = "cube_07_number_5";
 
+/// Takes a face's grid away in the frame in which it appears, before any object can come, however
+/// long the tracker goes on looking.
+class LoseTheFirstGrid final : public Component {
+ public:
+  void Update() override {
+    const Ref<Number> number = FindComponent<Number>();
+    if (!number || std::exchange(done, true)) return;
+    number->object->Get<BrinkoTrackableEventHandler>()->OnTrackingLost();
+  }
+
+ private:
+  bool done = false;
+};
+
 class Counting : public testing::Test {
  protected:
   Counting() {
@@ -155,15 +169,10 @@ TEST_F(Counting, AfterALanguageChangeACountedBoxSaysItsCountInTheNewLanguage) {
 }
 
 TEST_F(Counting, ObjectsThatCouldNotComeWhileTheTargetWasAwayComeWhenItReturns) {
-  const Ref<Number> shown = Show(kFive);
-  ASSERT_TRUE(shown);
-  Number& number = *shown;
-  ASSERT_TRUE(number.object);
-  const Ref<BrinkoTrackableEventHandler> found = number.object->Get<BrinkoTrackableEventHandler>();
-  ASSERT_TRUE(found);
-  BrinkoTrackableEventHandler& handler = *found;
   // Lost before the first object came, and found again before a number's second is out.
-  handler.OnTrackingLost();
+  Object::Create("Loser").Add<LoseTheFirstGrid>();
+  Number& number = Show(kFive);
+  BrinkoTrackableEventHandler& handler = *number.object->Get<BrinkoTrackableEventHandler>();
   app.Wait(0.5f);
   EXPECT_TRUE(std::ranges::none_of(number.boxes,
                                    [](const Ref<Object>& box) { return box->ChildCount() > 0; }));

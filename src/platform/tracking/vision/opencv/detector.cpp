@@ -15,7 +15,11 @@ constexpr int kFrameLevels = 7;
 /// A larger frame is searched at this many pixels.
 constexpr double kLargestArea = 800 * 600;
 constexpr double kStretch = 1.6;
-constexpr double kStretchAngles[Detector::kViews - 1] = {90, 0, 45, 135};
+constexpr double kStretchAngles[Detector::kViews - 2] = {90, 0, 45, 135};
+/// Targets are learnt at no more than a few hundred pixels across, and the frame's own sizes reach
+/// down only to a third of it, so a target held close enough to overflow the frame is searched for
+/// in a frame of half the size.
+constexpr double kNearShrink = 0.5;
 
 constexpr size_t kSeeds = 40;
 constexpr size_t kLeastMatches = 5;
@@ -29,13 +33,17 @@ struct View {
 };
 
 View MakeView(const Frame& frame, int number) {
-  const double shrink = std::min(1.0, std::sqrt(kLargestArea / frame.Size().area()));
+  const bool near = number == Detector::kViews - 1;
+  double shrink = std::min(1.0, std::sqrt(kLargestArea / frame.Size().area()));
+  // A frame too small to halve has no target in it anyway.
+  if (near && std::min(frame.Size().width, frame.Size().height) * shrink * kNearShrink >= 2)
+    shrink *= kNearShrink;
   cv::Mat picture;
   cv::resize(frame.Level(0), picture, {}, shrink, shrink, cv::INTER_AREA);
   // Corners are ranked by contrast, which would leave none for a target in the shade.
   cv::createCLAHE(3, {6, 6})->apply(picture, picture);
   const cv::Matx33d shrinking = cv::Matx33d::diag({shrink, shrink, 1});
-  if (number == 0) return {picture, shrinking};
+  if (number == 0 || near) return {picture, shrinking};
 
   const double angle = kStretchAngles[number - 1] * kDegToRad;
   const cv::Vec2d along(std::cos(angle), std::sin(angle));
