@@ -1,6 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <future>
 #include <iostream>
-#include <optional>
 
 #include "app/app.h"
 #include "core/hosts.h"
@@ -32,32 +32,40 @@ void OpenCamera(const std::string& named) {
   if (!opened && !named.empty()) throw std::runtime_error("cannot open the camera " + named);
 }
 
+/// The built-in server, unless another was named. A server that cannot start (a full disk, a
+/// damaged database) leaves the app offline, as a device without a network would be, rather than
+/// closing it.
+std::unique_ptr<LocalServer> StartLocalServer() {
+  if (!Hosts::Server().empty()) return nullptr;
+  try {
+    return std::make_unique<LocalServer>(
+        ServerOptions{.dataFolder = DataFolder::Path() / "server",
+                      .contentFolder = Resources::ContentFolder() / "server"});
+  } catch (const std::exception& error) {
+    LogWarning("<app> - the built-in server cannot start, so the app plays offline: {}",
+               error.what());
+    return nullptr;
+  }
+}
+
 int Run(const Options& options) {
-  RegisterFamilies();
-  if (!Scenes::Exists(options.scene))
-    throw std::runtime_error("there is no scene " + options.scene);
   if (!options.dataFolder.empty()) DataFolder::Set(options.dataFolder);
   Device::UseDesktop();
   Device::Current().launchLink = options.link;
-
-  const std::unique_ptr<Window> window = Window::Open("Brinko");
-  if (!window) return 1;
-
   if (!options.server.empty()) Hosts::UseServer(options.server);
-  std::optional<LocalServer> localServer;
-  if (Hosts::Server().empty()) {
-    // A server that cannot start (a full disk, a damaged database) leaves the app offline, as a
-    // device without a network would be, rather than closing it.
-    try {
-      localServer.emplace(ServerOptions{.dataFolder = DataFolder::Path() / "server",
-                                        .contentFolder = Resources::ContentFolder() / "server"});
-      Hosts::UseServer(localServer->Url());
-    } catch (const std::exception& error) {
-      localServer.reset();
-      LogWarning("<app> - the built-in server cannot start, so the app plays offline: {}",
-                 error.what());
-    }
-  }
+
+  // The window takes the longest to open (the display, the graphics driver), and the games, their
+  // texts and the server need none of it, so they get ready meanwhile.
+  std::future<std::unique_ptr<LocalServer>> ready = std::async(std::launch::async, [] {
+    RegisterFamilies();
+    return StartLocalServer();
+  });
+  const std::unique_ptr<Window> window = Window::Open("Brinko");
+  const std::unique_ptr<LocalServer> localServer = ready.get();
+  if (!window) return 1;
+  if (!Scenes::Exists(options.scene))
+    throw std::runtime_error("there is no scene " + options.scene);
+  if (localServer) Hosts::UseServer(localServer->Url());
 
   World world;
   OpenCamera(options.camera);

@@ -134,13 +134,6 @@ TQMODE BaseEdition(TQMODE book) {
   }
 }
 
-Names BookTables() {
-  Names tables;
-  for (const WorkbookPages& book : AllWorkbookPages())
-    tables.emplace_back(book.table);
-  return tables;
-}
-
 std::vector<InfoPage> Book(std::string_view table) {
   const auto book = std::ranges::find(AllWorkbookPages(), table, &WorkbookPages::table);
   if (book == AllWorkbookPages().end()) return {};

@@ -34,8 +34,6 @@ Names TrackablesCVORA();
 
 /// The book itself, unless it is a script edition that shares the table of another.
 TQMODE BaseEdition(TQMODE book);
-/// Each is a `TQMODE`'s name, or one of "COVERS", "CVORA", "OTHERS" and "TV".
-Names BookTables();
 /// By entry index, as printed for the stored country and script-letter edition.
 std::vector<InfoPage> Book(std::string_view table);
 std::string ReviewTQ(std::string_view table, int index);

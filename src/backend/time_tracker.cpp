@@ -68,6 +68,10 @@ int TimeTracker::GetCurrentChildTime(std::string_view childId) const {
   return track ? track->time : 0;
 }
 
+int TimeTracker::UnsentSeconds(std::string_view childId) const {
+  return GetCurrentChildTime(childId) + (lastChild == childId ? timeAccumulated : 0);
+}
+
 void TimeTracker::ChangeChildId(std::string_view oldId, std::string_view newId) {
   if (lastChild == oldId) lastChild = newId;
   if (TimeTrack* track = FindBy(childrenTimes, &TimeTrack::childId, oldId)) {
@@ -102,6 +106,12 @@ Task TimeTracker::Report() {
       const RestResult result = co_await Send(
           kTime, {.argument = track.childId, .body = Json::Object({{"time", track.time}})});
       settled = result.Ok() || result.outcome == Outcome::Refused;
+      // The backend now holds them, so the child's total does too until the next list replaces it.
+      if (Children* child = ChildrensController::GetChildById(track.childId);
+          result.Ok() && child) {
+        child->total_time += track.time;
+        ChildrensController::SaveDataChildInUser();
+      }
     }
     if (settled) AddTime(track.childId, -track.time);
   }

@@ -34,6 +34,8 @@ class TimeTracker final : public REST {
 
   /// The booked seconds that the backend has not taken yet.
   int GetCurrentChildTime(std::string_view childId) const;
+  /// Those and the seconds being counted: what the child's `total_time` does not hold yet.
+  int UnsentSeconds(std::string_view childId) const;
   void ChangeChildId(std::string_view oldId, std::string_view newId);
 
   void BeginFrame() override;

@@ -18,10 +18,6 @@ Quat SensedRotation() {
 bool CompassJNI::IsSupported() {
   return Input::Compass() && Input::Acceleration();
 }
-bool CompassJNI::SupportsGyroscope() {
-  return Input::Gyroscope().has_value();
-}
-
 void CompassJNI::Update() {
   if (!IsSupported()) return;
   if (Input::PointerPressed()) Calib();

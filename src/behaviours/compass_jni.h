@@ -16,7 +16,6 @@ class CompassJNI final : public Component {
   int samples = 4;
 
   static bool IsSupported();
-  static bool SupportsGyroscope();
   /// Makes the way that the device points now straight ahead.
   void Calib() { q0 = glm::inverse(q); }
 

@@ -37,7 +37,7 @@ Task ABManager::DownloadAndCache(std::vector<std::string> keys) {
     };
     const Fetched fetched = co_await LoadAssetBundle(keys[done], report);
     if (fetched.failed) {
-      downloadFailed.Emit();
+      (fetched.damaged ? downloadDamaged : downloadFailed).Emit();
       co_return;
     }
     report(1);
@@ -77,8 +77,8 @@ Async<ABManager::Fetched> ABManager::LoadAssetBundle(std::string key,
     LogWarning("<assetbundles> - Key not found: {}", key);
     co_return Fetched{};
   }
-  const Asset<Bundle> bundle = co_await BundleCache::Fetch(*item, std::move(onProgress));
-  co_return Fetched{bundle, !bundle};
+  const BundleCache::Download download = co_await BundleCache::Fetch(*item, std::move(onProgress));
+  co_return Fetched{download.bundle, !download, download.damaged};
 }
 
 const BundleCatalogue& ABManager::Catalogue() {

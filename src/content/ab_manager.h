@@ -16,12 +16,17 @@ class ABManager final : public Service {
     /// Absent after a failure, and also for a key that the catalogue lacks.
     Asset<Bundle> bundle;
     bool failed = false;
+    /// It failed because what came was damaged, not for want of a connection.
+    bool damaged = false;
   };
 
   static ABManager& Instance() { return World::Get<ABManager>(); }
 
-  /// A bundle of the set could not be had, and the set stays incomplete until it is loaded anew.
+  // A bundle of the set could not be had, and the set stays incomplete until it is loaded anew:
+  /// for want of a connection,
   Signal<> downloadFailed;
+  /// or because what came was damaged.
+  Signal<> downloadDamaged;
   /// The story whose bundles the activity "Story" loads.
   std::string idStory;
 

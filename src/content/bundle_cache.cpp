@@ -35,12 +35,12 @@ bool IsVersionCached(const AbItem& item) {
   return FileExists(Folder() / NameOf(item));
 }
 
-Async<Asset<Bundle>> Fetch(AbItem item, std::function<void(float)> onProgress) {
+Async<Download> Fetch(AbItem item, std::function<void(float)> onProgress) {
   const fs::path file = Folder() / NameOf(item);
   if (FileExists(file)) {
     // Verifying takes time, so each bundle of a list gets a frame of its own.
     co_await NextFrame();
-    if (Asset<Bundle> cached = Bundle::Open(file, item.crc)) co_return cached;
+    if (Asset<Bundle> cached = Bundle::Open(file, item.crc)) co_return Download{cached};
     LogWarning("<assetbundles> - redownloading AssetBundle becasuse of error!");
     RemovePath(file);
   }
@@ -57,7 +57,7 @@ Async<Asset<Bundle>> Fetch(AbItem item, std::function<void(float)> onProgress) {
                response.Ok() ? "CRC mismatch" : response.Describe());
     LogFailure("On: {}", item.assetBundle);
   }
-  co_return bundle;
+  co_return Download{bundle, response.Ok() && !bundle};
 }
 
 void CleanUnusedAssetBundles(const BundleCatalogue& catalogue) {

@@ -15,9 +15,18 @@ bool IsVersionCached(const AbItem& item);
 /// Also checks the stored copy, and removes a damaged one.
 bool IsIntact(const AbItem& item);
 
+struct Download {
+  /// Absent, with the reason logged, when the download fails.
+  Asset<Bundle> bundle;
+  /// It came, but does not read or does not match its check.
+  bool damaged = false;
+
+  explicit operator bool() const { return static_cast<bool>(bundle); }
+};
+
 /// From the cache, or else downloaded, verified and cached. A damaged copy is downloaded again,
-/// once. Absent, with the reason logged, when the download fails.
-Async<Asset<Bundle>> Fetch(AbItem item, std::function<void(float)> onProgress = {});
+/// once.
+Async<Download> Fetch(AbItem item, std::function<void(float)> onProgress = {});
 
 std::filesystem::path Folder();
 

@@ -132,8 +132,4 @@ void Experience::SetLayer(Object& target, int layer) {
     part->layer = layer;
 }
 
-void Experience::FlipObject(Object& target) {
-  target.SetLocalScale(target.LocalScale() * Vec3(-1, 1, 1));
-}
-
 }  // namespace brinko

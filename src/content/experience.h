@@ -62,8 +62,6 @@ class Experience : public Component {
   static Animator& SetAnimator(Object& target, std::string_view controllerPath);
   /// For the object and everything active below it.
   static void SetLayer(Object& target, int layer);
-  /// Mirrors it left to right.
-  static void FlipObject(Object& target);
 
  private:
   int lastNumAnimation = -1;

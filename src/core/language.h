@@ -8,7 +8,8 @@
 
 namespace brinko {
 
-/// The language of the app. It starts as the stored one, or else as the device's.
+/// The language of the app. It starts as the stored one, or else as that of the chosen country, or
+/// else as the device's.
 class Language final : public Service {
  public:
   Language();
@@ -25,7 +26,8 @@ class Language final : public Service {
   static void SetLanguageByIsocode(std::string_view code);
   /// Sets the language and stores it.
   static void SetInfo(LANGUAGE language);
-  /// Takes the device's language and stores it. Unless forced, a stored language is left alone.
+  /// Takes the chosen country's language, or else the device's, and stores it. Unless forced, a
+  /// stored language is left alone.
   static void DetectLanguage(bool force);
 
   /// Ignores case; an unknown code is English.

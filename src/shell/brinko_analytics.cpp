@@ -127,8 +127,4 @@ void BrinkoAnalytics::StopEventTime(TIME kind) {
   Instance().startedAt[static_cast<size_t>(kind)].reset();
 }
 
-float BrinkoAnalytics::EventSeconds(TIME kind) {
-  return Time::Now() - Instance().startedAt[static_cast<size_t>(kind)].value_or(Time::Now());
-}
-
 }  // namespace brinko

@@ -45,8 +45,6 @@ class BrinkoAnalytics final : public Service {
 
   static void BeginEventTime(TIME kind);
   static void StopEventTime(TIME kind);
-  /// 0 while that timer is stopped.
-  static float EventSeconds(TIME kind);
 
  private:
   std::array<std::optional<float>, 2> startedAt;

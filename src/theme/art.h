@@ -10,8 +10,8 @@
 namespace brinko::theme {
 
 /// Calm in the middle, with their ground in the lowest fifth. Their things (plants, toys, houses)
-/// stand at the far sides, which only a tablet shows and no board reaches, or lie low on the ground
-/// under the answers. Night and Space are dark.
+/// stand small in the outermost fourteenth of the width, which only a tablet shows and no board
+/// reaches, and the ground under the level bar stays bare. Night and Space are dark.
 enum class Backdrop {
   Beach,
   Classroom,

@@ -4,7 +4,6 @@
 
 #include <ostream>
 #include <string>
-#include <tuple>
 
 namespace brinko::drive {
 
@@ -39,11 +38,8 @@ inline void PrintTo(const Target& target, std::ostream* out) {
   *out << target.name;
 }
 
-/// One test case: a target and the way it is damaged.
-using Case = std::tuple<Target, Damage>;
-
-inline std::string NameOfCase(const testing::TestParamInfo<Case>& info) {
-  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+inline std::string NameOfTarget(const testing::TestParamInfo<Target>& info) {
+  return info.param.name;
 }
 
 }  // namespace brinko::drive

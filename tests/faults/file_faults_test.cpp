@@ -44,10 +44,7 @@ int DamageFiles(const Target& stored, const Damage& damage, const std::string& i
   return damaged;
 }
 
-class DamagedFile : public testing::TestWithParam<Case> {};
-
-TEST_P(DamagedFile, IsSetAsideOrMendedAndTheAppPlaysOn) {
-  const auto& [stored, damage] = GetParam();
+void SpoilAndPlay(const Target& stored, const Damage& damage) {
   const TempFolder folder;
   std::string child;
   {
@@ -72,9 +69,18 @@ TEST_P(DamagedFile, IsSetAsideOrMendedAndTheAppPlaysOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, DamagedFile,
-                         testing::Combine(testing::ValuesIn(kStored), testing::ValuesIn(kDamages)),
-                         NameOfCase);
+class DamagedFile : public testing::TestWithParam<Target> {};
+
+// Each way of spoiling the file starts from a folder, a server and an app of its own, so the ways
+// can share a process.
+TEST_P(DamagedFile, IsSetAsideOrMendedAndTheAppPlaysOn) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    SpoilAndPlay(GetParam(), damage);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFile, testing::ValuesIn(kStored), NameOfTarget);
 
 }  // namespace
 }  // namespace brinko::drive

@@ -6,8 +6,11 @@
 #include "core/texts.h"
 #include "platform/net/http.h"
 #include "platform/net/transfer.h"
+#include "platform/scene/scenes.h"
+#include "shell/shared_windows.h"
 #include "tests/faults/damage.h"
 #include "tools/drive/driver/sight.h"
+#include "tools/drive/play/roads.h"
 #include "tools/drive/play/runs.h"
 
 namespace brinko::drive {
@@ -40,10 +43,11 @@ bool IsOf(const Target& kind, const std::string& path) {
   return std::regex_search(path, std::regex(kind.pattern));
 }
 
-class DamagedReply : public testing::TestWithParam<Case> {};
+bool Seen(std::string_view textKey) {
+  return !FindSeen(Texts::GetTextUI(textKey).Utf8()).empty();
+}
 
-TEST_P(DamagedReply, NeitherFaultsTheAppNorOutlivesIt) {
-  const auto& [kind, damage] = GetParam();
+void SpoilAndPlay(const Target& kind, const Damage& damage) {
   AppDriver driver;
   // What the first start fetched once, it asks for again.
   std::filesystem::remove(LocalFiles::Path("base_intelligences.json"));
@@ -59,9 +63,10 @@ TEST_P(DamagedReply, NeitherFaultsTheAppNorOutlivesIt) {
   {
     driver.Relaunch();
     const RunReport report = PlayActivity(driver, kSlug, false);
-    // A game whose content does not arrive says so.
-    const bool told = !FindSeen(Texts::GetTextUI("ui_internet_lost_title_advice").Utf8()).empty();
+    // A game whose content arrives damaged says so, and does not blame the connection.
+    const bool told = Seen("ui_bundle_damaged_title");
     EXPECT_TRUE(report.json["finished"].AsBool() || told) << report.json.Dump();
+    EXPECT_FALSE(Seen("ui_internet_lost_title_advice")) << report.json.Dump();
     EXPECT_TRUE(driver.Errors().empty()) << report.json.Dump();
     EXPECT_TRUE(driver.Missing().empty()) << report.json.Dump();
   }
@@ -72,9 +77,52 @@ TEST_P(DamagedReply, NeitherFaultsTheAppNorOutlivesIt) {
   EXPECT_TRUE(report.succeeded) << report.json.Dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, DamagedReply,
-                         testing::Combine(testing::ValuesIn(kKinds), testing::ValuesIn(kDamages)),
-                         NameOfCase);
+class DamagedReply : public testing::TestWithParam<Target> {};
+
+// Each way of spoiling the reply has an app and a server of its own.
+TEST_P(DamagedReply, NeitherFaultsTheAppNorOutlivesIt) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    SpoilAndPlay(GetParam(), damage);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedReply, testing::ValuesIn(kKinds), NameOfTarget);
+
+TEST(DamagedReply, ADamagedBundleIsToldFromALostConnectionAndCanBeFetchedAgain) {
+  AppDriver driver;
+  const auto untilNotice = [&] {
+    driver.Until([] { return UIViewsController::IsShown(SharedWindow::AssetBundleProblem); },
+                 "the notice");
+  };
+  Http::SetOnline(false);
+  driver.Open(kSlug);
+  untilNotice();
+  EXPECT_TRUE(Seen("ui_internet_lost_title_advice"));
+  EXPECT_FALSE(Seen("ui_bundle_damaged_title"));
+  Http::SetOnline(true);
+  driver.Tap("ButtonBack");
+  driver.UntilScene("Main");
+
+  bool spoiled = false;
+  const Http::Interceptor spoilOnce([&](HttpRequest& request) {
+    std::optional<HttpResponse> response;
+    if (spoiled || !IsOf({"Bundle", "^content/.*\\.zip$"}, PathOf(request))) return response;
+    response = Transfer(request).TakeResponse();
+    response->body = kDamages[2].apply(std::move(response->body));
+    spoiled = true;
+    return response;
+  });
+  driver.Open(kSlug);
+  untilNotice();
+  EXPECT_TRUE(Seen("ui_bundle_damaged_title"));
+  EXPECT_FALSE(Seen("ui_internet_lost_title_advice"));
+  driver.Tap("ButtonRetry");
+  driver.Until([] { return Scenes::Current() != "Loader"; }, "the activity");
+  EXPECT_FALSE(UIViewsController::IsShown(SharedWindow::AssetBundleProblem));
+  ReturnToMain(driver);
+  EXPECT_TRUE(PlayActivity(driver, kSlug, false).succeeded);
+}
 
 TEST(DamagedReply, TheTableHasEveryKindThatAPlayAsksFor) {
   std::set<std::string> unknown;

@@ -18,8 +18,10 @@ AppDriver::AppDriver(AppOptions given) : Driver(given.driver), options(std::move
   if (options.dataFolder.empty()) {
     options.dataFolder = temporary.emplace().Path();
   } else {
-    // A folder that is kept needs its token in the next run too.
-    Credentials::AddVault(MakeKeyringVault());
+    // A folder that is kept needs its token in the next run too. One vault will do for every run
+    // of the process: a second one over the same keyring would remove what the first keeps.
+    static const bool vaultAdded = (Credentials::AddVault(MakeKeyringVault()), true);
+    (void)vaultAdded;
   }
   const bool empty =
       !std::filesystem::exists(options.dataFolder) || std::filesystem::is_empty(options.dataFolder);

@@ -21,6 +21,7 @@ struct Arguments {
   std::string subject;
   bool mistakes = false;
   float seconds = 60;
+  BenchOptions bench;
   bool succeeded = false;
 };
 
@@ -101,8 +102,13 @@ void AddMonkey(CLI::App& parser, Arguments& arguments) {
 
 void AddBench(CLI::App& parser, Arguments& arguments) {
   CLI::App& command = AddAppCommand(parser, "bench", "Run the benchmarks", arguments.app);
-  command.add_option("filter", arguments.subject, "Only those whose name holds this");
-  command.callback([&] { arguments.succeeded = RunBenchmarks(arguments.subject, std::cout); });
+  command.add_option("filter", arguments.bench.filter, "Only those whose name holds this");
+  command
+      .add_option("--slugs", arguments.bench.slugs,
+                  "The activities that app plays, once each (in place of 100 in a row)")
+      ->delimiter(',');
+  command.add_option("--start-in", arguments.bench.startIn)->group("");
+  command.callback([&] { arguments.succeeded = RunBenchmarks(arguments.bench, std::cout); });
 }
 
 void AddTrack(CLI::App& parser, Arguments& arguments) {

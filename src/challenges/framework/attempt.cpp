@@ -22,9 +22,10 @@ namespace {
 /// What closing and replaying have in common.
 void EndAttempt() {
   AttemptStore::ResetTimer();
+  const bool kept = std::exchange(ChallengeController::Instance().attemptKept, false);
   if (!(DataController::IsASchool() && DataController::IsAObserver())) {
     AttemptStore::ProcessInfoChallenge();
-    AttemptStore::ProcessAttempt();
+    if (!kept) AttemptStore::ProcessAttempt();
   }
   CoinsController::Instance().Clear();
   ChallengeController::Instance().challengeFinished = false;

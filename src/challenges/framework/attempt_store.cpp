@@ -55,11 +55,13 @@ void AttemptStore::ResetTimer() {
   controller.intelligenceData.AddTimePlayed(duration);
 }
 
-void AttemptStore::QueueFinished() {
+void AttemptStore::KeepFinished() {
   if (DataController::IsASchool() && DataController::IsAObserver()) return;
   ChallengeController& controller = ChallengeController::Instance();
-  controller.challengeInfoPlayed.challenge_attempt.duration = controller.playTime.Duration();
+  ResetTimer();
   Queue(std::exchange(controller.challengeInfoPlayed, {}));
+  ProcessAttempt();
+  controller.attemptKept = true;
 }
 
 void AttemptStore::ProcessInfoChallenge() {

@@ -5,9 +5,10 @@ namespace brinko::AttemptStore {
 
 /// Stops and zeroes the timer, and adds its time to the attempt and the intelligence.
 void ResetTimer();
-/// Queues the finished attempt, with its time so far, as its results show: closing the app there
-/// loses nothing, and the attempt is not queued again when the results are left.
-void QueueFinished();
+/// As the results show: stops the timer, queues the finished attempt and saves what it won, as
+/// `ProcessAttempt` does. Closing the app there then loses nothing, and leaving the results keeps
+/// none of it a second time.
+void KeepFinished();
 /// Queues the attempt if it holds an answer. When online, posts the newest queued one, and a second
 /// later fetches the child's new scores.
 void ProcessInfoChallenge();

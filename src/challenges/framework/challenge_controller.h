@@ -74,6 +74,8 @@ class ChallengeController final : public Service {
   // The timer
 
   PlayTime playTime;
+  /// The finished attempt and what it won are kept already, so ending it keeps nothing more.
+  bool attemptKept = false;
   static void PlayTimer() { Instance().stopTimer = false; }
   static void StopTimer() { Instance().stopTimer = true; }
 

@@ -129,10 +129,11 @@ Task ChallengeLevelCompleted::MoveOn() {
     ChallengeController::HideUICanvas();
     controller.challengeInfoPlayed.SetCompleted();
     controller.challengeFinished = true;
-    AttemptStore::QueueFinished();
     BrinkoAnalytics::LogActivityCompleted(controller.challengePlayed);
     levelView->Destroy();
+    // After the view, which shows the time and may pay a bonus for a new best one.
     ResultsView::Show(*object);
+    AttemptStore::KeepFinished();
   } else if (fromScene && !controller.newChallengeScene.empty()) {
     SceneFlow::Load(std::exchange(controller.newChallengeScene, ""));
   }

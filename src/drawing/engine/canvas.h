@@ -46,7 +46,6 @@ class DCanvas final {
   float getEval() const;
   /// A mask set before the canvas was resized is not in force until it is set again.
   bool HasMask() const { return !vali.empty() && vali.size() == pixels.size(); }
-  bool IsMaskPixel(int index) const { return vali_color[static_cast<size_t>(index)].a >= 3; }
   /// Over the bytes, from 0 to 510.
   static float dis32(Pixel a, Pixel b);
 

@@ -226,14 +226,12 @@ void DDrawer::ComputeRE() {
 
 Vec2 DDrawer::cvt(Vec2 p) {
   ComputeRE();
-  return {(p.x - screen_rec.min.x) / screen_rec.size.x * ax,
-          (p.y - screen_rec.min.y) / screen_rec.size.y * ay};
+  return screen_rec.ShareOf(p) * Vec2(ax, ay);
 }
 
 Vec3 DDrawer::cvtw(Vec2 p, float z) {
   ComputeRE();
-  return {p.x * world_rec.size.x / ax + world_rec.min.x,
-          p.y * world_rec.size.y / ay + world_rec.min.y, z};
+  return Vec3(world_rec.At(p / Vec2(ax, ay)), z);
 }
 
 void DDrawingArea::SetRectTransform(Ref<Object> rt) {
@@ -251,12 +249,12 @@ void DDrawingArea::ComputeScreenRect() {
 
 Vec2 DDrawingArea::Screen2Canvas(Vec2 p) {
   ComputeScreenRect();
-  return {(p.x - screenRec.min.x) / screenRec.size.x, (p.y - screenRec.min.y) / screenRec.size.y};
+  return screenRec.ShareOf(p);
 }
 
 Vec3 DDrawingArea::Canvas2World(Vec2 p, float z) {
   ComputeScreenRect();
-  return {p.x * worldRec.size.x + worldRec.min.x, p.y * worldRec.size.y + worldRec.min.y, z};
+  return Vec3(worldRec.At(p), z);
 }
 
 }  // namespace brinko

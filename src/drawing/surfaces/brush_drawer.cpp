@@ -142,7 +142,7 @@ void DrawingCanvas::Update() {
   if (locked || !setUp) return;
   const Rect screen = SceneUtils::ComputeScreenRect(*object);
   const Vec2 pointer = Input::PointerPosition();
-  const Vec2 p = (pointer - screen.min) / screen.size;
+  const Vec2 p = screen.ShareOf(pointer);
   bool changed = false;
   if (drawing) {
     drawing_canvas.DrawLineF(previous_point, p);

@@ -97,7 +97,6 @@ class DrawingCanvas final : public Component {
   void Fill();
   /// From 0 to 1; meaningful once a template with a pixel in it is set.
   float GetProgress() const { return drawing_canvas.getEval(); }
-  bool IsSetUp() const { return setUp; }
 
  private:
   void InitCanvas();

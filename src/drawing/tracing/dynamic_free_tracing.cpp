@@ -182,12 +182,12 @@ void DynamicFreeTracing::SetShowDrawIndicator(bool show) {
 
 Vec2 DynamicFreeTracing::Screen2Canvas(Vec2 s) {
   ComputeRects();
-  return {(s.x - screenRec.min.x) / screenRec.size.x, (s.y - screenRec.min.y) / screenRec.size.y};
+  return screenRec.ShareOf(s);
 }
 
 Vec3 DynamicFreeTracing::Canvas2World(Vec2 p, float z) {
   ComputeRects();
-  return {worldRec.min.x + p.x * worldRec.size.x, worldRec.min.y + p.y * worldRec.size.y, z};
+  return Vec3(worldRec.At(p), z);
 }
 
 float DynamicFreeTracing::Canvas2WorldSize(float size) {

@@ -132,7 +132,7 @@ void Self::HandleActionStandard(const std::string& option) {
   currentLetter = Upper(option);
   audioSource->clip = Clips::GetAudioClipTeacherLetter(option);
   audioSource->Play();
-  const float wait = audioSource->clip ? audioSource->clip->Length() : 0;
+  const float wait = LengthOf(audioSource->clip);
   following = Run(EnableChallenge(wait + 1, OPTIONS_BY_TIME));
 }
 

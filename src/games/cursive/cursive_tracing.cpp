@@ -49,7 +49,7 @@ void CursiveTracing::HandleActionTQ(const std::string& option) {
   gridGeneric->PlayOption(Clips::GetLetterClip(option));
   ChangeSizeByLetter(option);
   gridGeneric->SetOptions(option);
-  const float wait = gridGeneric->audioOpt ? gridGeneric->audioOpt->Length() : 0;
+  const float wait = LengthOf(gridGeneric->audioOpt);
   following = Run(EnableChallenge(wait + 1, TracesPerLetter()));
 }
 

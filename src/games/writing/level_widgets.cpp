@@ -89,7 +89,7 @@ Task Challenge_C2_Card::PlayNumSides(Ref<Challenge_C2_Level> level) {
   SetAudioMixer(voice, "Challenges", "Voice");
   voice.clip = Clips::GetAudioClipTeacherNumber(std::to_string(sides));
   voice.Play();
-  co_await Seconds(voice.clip ? voice.clip->Length() : 0);
+  co_await Seconds(LengthOf(voice.clip));
   if (n == 1 || n == 7) co_return;
   voice.clip = Clips::GetAudioClip(sides > 1 ? "Sides" : "Side", ClipKind::ST);
   voice.Play();

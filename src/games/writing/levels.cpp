@@ -131,8 +131,8 @@ Task Challenge_C2_Level::PlaySoundCompanion(std::string opt) {
         Language::Is(LANGUAGE::EN) && (opt == "7" || opt == "10" || opt == "13" || opt == "18");
     voice.clip = Clips::GetAudioClip(an ? "Is_An" : "Is_A", ClipKind::ST);
     voice.Play();
-    const float sentence = voice.clip ? voice.clip->Length() : 0;
-    const float spoken = name ? name->Length() : 0;
+    const float sentence = LengthOf(voice.clip);
+    const float spoken = LengthOf(name);
     for (const Ref<Challenge_C2_Draw>& surface : Surfaces())
       surface->acc_time += sentence + spoken;
     co_await Seconds(sentence);

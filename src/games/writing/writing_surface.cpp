@@ -70,14 +70,12 @@ void Challenge_C2_Draw::ComputeRE() {
 
 Vec2 Challenge_C2_Draw::cvt(Vec2 s) {
   ComputeRE();
-  return {(s.x - screen_rec.min.x) / screen_rec.size.x * ax,
-          (s.y - screen_rec.min.y) / screen_rec.size.y * ay};
+  return screen_rec.ShareOf(s) * Vec2(ax, ay);
 }
 
 Vec3 Challenge_C2_Draw::cvtw(Vec2 p, float z) {
   ComputeRE();
-  return {p.x * world_rec.size.x / ax + world_rec.min.x,
-          p.y * world_rec.size.y / ay + world_rec.min.y, z};
+  return Vec3(world_rec.At(p / Vec2(ax, ay)), z);
 }
 
 Vec2 Challenge_C2_Draw::ScreenPoint(Vec2 p) const {

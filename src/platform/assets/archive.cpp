@@ -24,6 +24,25 @@ time_t FixedDate() {
   return std::mktime(&date);
 }
 
+/// On its first opening the library works out what a source needs for reading and for writing, and
+/// keeps both in statics that it fills one after the other, unguarded: a second thread opening a
+/// zip in between sees no way to write and fails. So the first opening of the process is made
+/// alone.
+zip_t* OpenZip(zip_source_t* source, int flags, zip_error_t* error) {
+  static const bool kPrepared = [] {
+    zip_source_t* empty = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+    zip_t* first = zip_open_from_source(empty, ZIP_TRUNCATE, nullptr);
+    if (first) {
+      zip_discard(first);
+    } else {
+      zip_source_free(empty);
+    }
+    return true;
+  }();
+  std::ignore = kPrepared;
+  return zip_open_from_source(source, flags, error);
+}
+
 void AddMember(zip_t* writer, const std::string& name, std::string_view bytes) {
   static const time_t kDate = FixedDate();
   zip_source_t* source = zip_source_buffer(writer, bytes.data(), bytes.size(), 0);
@@ -63,8 +82,15 @@ std::string Archive::Write(const std::vector<ArchiveFile>& files) {
   const std::shared_ptr<zip_source_t> buffer(zip_source_buffer_create(nullptr, 0, 0, nullptr),
                                              zip_source_free);
   zip_source_keep(buffer.get());
+  zip_error_t opening;
+  zip_error_init(&opening);
   std::unique_ptr<zip_t, decltype(&zip_discard)> writer(
-      zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr), zip_discard);
+      OpenZip(buffer.get(), ZIP_TRUNCATE, &opening), zip_discard);
+  if (!writer) {
+    const std::string reason = zip_error_strerror(&opening);
+    zip_error_fini(&opening);
+    throw std::runtime_error("cannot begin a zip: " + reason);
+  }
   std::unordered_map<std::string_view, std::string> firstWithBytes;
   for (size_t i = 0; i < files.size(); ++i) {
     const ArchiveFile& file = files[i];
@@ -107,7 +133,7 @@ std::shared_ptr<Archive> Archive::FromBytes(std::string bytes) {
 std::shared_ptr<Archive> Archive::FromMemory(std::shared_ptr<const void> owner,
                                              std::string_view bytes) {
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
-  zip_t* reader = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+  zip_t* reader = OpenZip(source, ZIP_RDONLY, nullptr);
   if (!reader) {
     zip_source_free(source);
     return nullptr;

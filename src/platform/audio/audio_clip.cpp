@@ -44,6 +44,10 @@ float AudioClip::Length() const {
   return static_cast<float>(static_cast<double>(SampleCount()) / Frequency());
 }
 
+float LengthOf(const Asset<AudioClip>& clip) {
+  return clip ? clip->Length() : 0;
+}
+
 int AudioClip::Frequency() const {
   if (rate == 0) GetSamples();
   return rate;

@@ -49,4 +49,7 @@ class AudioClip final {
   mutable int sampleCount = 0;
 };
 
+/// In seconds, and 0 for no clip.
+float LengthOf(const Asset<AudioClip>& clip);
+
 }  // namespace brinko

@@ -30,6 +30,10 @@ struct Rect {
 
   Vec2 Max() const { return min + size; }
   Vec2 Center() const { return min + size * 0.5f; }
+  /// Where a point lies: (0, 0) at `min` and (1, 1) at the far corner.
+  Vec2 ShareOf(Vec2 point) const { return (point - min) / size; }
+  /// The point at a share of the way across, as `ShareOf` gives it.
+  Vec2 At(Vec2 share) const { return min + share * size; }
   bool Contains(Vec2 point) const;
   bool Overlaps(const Rect& other) const;
   bool operator==(const Rect&) const = default;

@@ -34,6 +34,16 @@ std::string Name(std::string_view code, std::string_view language) {
   return name.toUTF8String(utf8);
 }
 
+std::string MainLanguage(std::string_view code) {
+  // With no region, the database answers its own default.
+  if (code.empty()) return "";
+  icu::Locale locale("und", std::string(code).c_str());
+  UErrorCode status = U_ZERO_ERROR;
+  locale.addLikelySubtags(status);
+  if (U_FAILURE(status) || std::string_view(locale.getLanguage()) == "und") return "";
+  return locale.getLanguage();
+}
+
 std::string SortKey(std::string_view text, std::string_view language) {
   UErrorCode status = U_ZERO_ERROR;
   const std::unique_ptr<icu::Collator> collator(

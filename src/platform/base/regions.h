@@ -11,6 +11,8 @@ namespace brinko::Regions {
 std::vector<std::string> Codes();
 /// The code itself when it has no name.
 std::string Name(std::string_view code, std::string_view language);
+/// The language most spoken there, as in "pt" for "BR"; empty when the database does not know.
+std::string MainLanguage(std::string_view code);
 /// Compared as bytes, keys are in the alphabetical order of their texts in that language.
 std::string SortKey(std::string_view text, std::string_view language);
 

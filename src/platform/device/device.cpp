@@ -19,10 +19,6 @@ bool Device::OpenUrl(std::string_view url) {
   return Open({"xdg-open", std::string(url)});
 }
 
-bool Device::OpenFile(const std::filesystem::path& file) {
-  return FileExists(file) && Open({"xdg-open", std::filesystem::absolute(file)});
-}
-
 bool Device::HasApp(std::string_view name) const {
   return IsSafeFileName(name) && isInstalled(name);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -46,8 +45,6 @@ class Device final {
 
   /// Opens a web page or a mail draft. Any other kind of address is refused, with false.
   bool OpenUrl(std::string_view url);
-  /// Opens a document that the app wrote or downloaded.
-  bool OpenFile(const std::filesystem::path& file);
 
   /// Whether a program of that plain name is installed.
   bool HasApp(std::string_view name) const;

@@ -84,10 +84,6 @@ bool WasPressed(Key key) {
   return State().pressedKeys.contains(key);
 }
 
-bool AnyKeyHeld() {
-  return !State().heldKeys.empty() || !State().keystrokes.empty();
-}
-
 std::span<const Keystroke> Keystrokes() {
   return State().keystrokes;
 }

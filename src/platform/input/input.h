@@ -91,7 +91,6 @@ Pinch GetPinch();
 
 bool IsHeld(Key key);
 bool WasPressed(Key key);
-bool AnyKeyHeld();
 /// Those of this frame, in order.
 std::span<const Keystroke> Keystrokes();
 /// What an input method is still composing.

@@ -57,8 +57,4 @@ Vec3 Gravity() {
   return World::Get<Space3D>().gravity;
 }
 
-void SetGravity(Vec3 gravity) {
-  World::Get<Space3D>().gravity = gravity;
-}
-
 }  // namespace brinko::Physics

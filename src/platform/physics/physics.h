@@ -45,9 +45,8 @@ std::vector<Ref<Collider2D>> OverlapPoint2D(Vec2 point, uint32_t layerMask = kRa
 /// The object that a press at a screen point would reach, or absent.
 Ref<Object> PressTargetAt(Vec2 screenPoint);
 
-/// (0, -9.81, 0) until it is set; it outlasts the scene.
+/// (0, -9.81, 0).
 Vec3 Gravity();
-void SetGravity(Vec3 gravity);
 
 }  // namespace Physics
 

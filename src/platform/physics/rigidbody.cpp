@@ -40,10 +40,6 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
   (HeedsMass(mode) ? pendingAngularImpulse : angularVelocity) += torque;
 }
 
-void Rigidbody::AddRelativeTorque(Vec3 torque, ForceMode mode) {
-  AddTorque(object->Rotation() * torque, mode);
-}
-
 void Rigidbody::Freeze() {
   freezePosition = freezeRotation = glm::bvec3(true);
 }

@@ -23,8 +23,6 @@ class Rigidbody final : public Component {
   /// A kinematic body ignores all three.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
-  /// About the object's own axes.
-  void AddRelativeTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
   /// Locks every axis. Unlike a kinematic body, it still reports collisions with fixed things.
   void Freeze();

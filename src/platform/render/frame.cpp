@@ -4,19 +4,36 @@
 
 #include "platform/render/gl/passes.h"
 #include "platform/render/gl/texture_store.h"
+#include "platform/render/gl/view.h"
 
 namespace brinko::Frame {
 namespace {
+
+/// Whether the first camera to draw on the screen paints all of it opaquely. Clearing the screen
+/// first is then a wasted pass over every pixel, which software GL pays in full.
+bool IsCoveredByFirstCamera(std::span<const Ref<Camera>> cameras, PixelRect screen) {
+  const auto first =
+      std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->target; });
+  if (first == cameras.end()) return false;
+  const Camera& camera = **first;
+  const bool opaque = camera.background || camera.clear == Camera::Clear::Sky ||
+                      camera.clear == Camera::Clear::Color;
+  const PixelRect area = gl::Snapped(camera.PixelArea());
+  return opaque && area.x <= screen.x && area.y <= screen.y &&
+         area.x + area.width >= screen.x + screen.width &&
+         area.y + area.height >= screen.y + screen.height;
+}
 
 const gl::Target& DrawAll() {
   gl::Device& device = gl::Device::Get();
   device.BeginFrame();
   const gl::Target& screen = gl::ScreenTarget(device);
   screen.Bind(screen.Area());
-  gl::ClearColor(kBlack);
+  const std::vector<Ref<Camera>> cameras = Camera::All();
+  if (!IsCoveredByFirstCamera(cameras, screen.Area())) gl::ClearColor(kBlack);
   glDepthMask(true);
   glClear(GL_DEPTH_BUFFER_BIT);
-  for (const Ref<Camera>& camera : Camera::All())
+  for (const Ref<Camera>& camera : cameras)
     gl::DrawCamera(device, *camera);
   gl::DrawOverlay(device);
   return screen;

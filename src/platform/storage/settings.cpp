@@ -64,9 +64,4 @@ void DeleteKey(std::string_view key) {
   Save();
 }
 
-void DeleteAll() {
-  Values() = Json::Object();
-  Save();
-}
-
 }  // namespace brinko::Settings

@@ -17,6 +17,5 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 }  // namespace brinko::Settings

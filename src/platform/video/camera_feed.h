@@ -35,7 +35,6 @@ class CameraFeed final : public Service {
   /// A device is on, and frames come, only between these two. Opening one holds up no frame.
   void Start();
   void Stop();
-  bool IsStarted() const { return started; }
 
   /// The newest frame; null when stopped, with no source, or before the first. Any thread.
   std::shared_ptr<const CameraFrame> Latest() const;

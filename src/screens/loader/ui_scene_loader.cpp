@@ -7,6 +7,7 @@
 #include "platform/scene/time.h"
 #include "shell/scene_flow.h"
 #include "shell/widgets/ui_progress_bar_synchronization.h"
+#include "shell/windows/window_frame.h"
 
 namespace brinko {
 
@@ -38,12 +39,32 @@ Task UISceneLoader::LoadNewScene(std::string scene) {
 
 Task UISceneLoader::LoadNewAssetBundles() {
   ABManager& bundles = ABManager::Instance();
+  bundles.downloadDamaged.Connect(*this, [this] { ReportDamage(); });
   bundles.LoadBundle(SceneFlow::Instance().BundleList());
   while (!bundles.IsDone()) {
     co_await EndOfFrame();
     progressBar->SetProgress(bundles.GetDownloadProgress());
   }
   progressBar->SetProgress(100);
+}
+
+void UISceneLoader::ReportDamage() {
+  using namespace UIViewsController;
+  constexpr SharedWindow kWindow = SharedWindow::AssetBundleProblem;
+  Hide(kWindow);
+  WindowFrame frame = WindowFrame::Open(kWindow);
+  frame.AddTitle("ui_bundle_damaged_title");
+  frame.AddPicture("UI/Windows/offline");
+  frame.AddText("ui_bundle_damaged_text", 4);
+  frame.AddButton("ButtonRetry", "ui_bundle_damaged_retry", [] {
+    Hide(kWindow);
+    // What came damaged was not kept, so it is fetched anew.
+    ABManager::Instance().LoadBundle(SceneFlow::Instance().BundleList());
+  });
+  frame.AddLink("ButtonBack", "ui_window_back", [] {
+    Hide(kWindow);
+    SceneFlow::LoadMainScene();
+  });
 }
 
 }  // namespace brinko

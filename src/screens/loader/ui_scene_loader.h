@@ -16,6 +16,8 @@ class UISceneLoader final : public Component {
  private:
   Task LoadNewScene(std::string scene);
   Task LoadNewAssetBundles();
+  /// Offers to download the activity again, or to go back.
+  void ReportDamage();
 };
 
 }  // namespace brinko

@@ -68,6 +68,8 @@ bool ChildProfileForm::ReviewAgeChildren() {
 Task ChildProfileForm::Submit() {
   const bool readyName = ReviewNameChildren();
   const bool readyAge = ReviewAgeChildren();
+  // The age's own message is up already; the name comes first.
+  if (!readyName) ShowFault("ui_login_fault_child_name");
   if (!readyName || !readyAge) co_return PlayMissingInputData();
   if (!RequireInternet()) co_return;
   if (!onboarding->testing && !co_await SendChild()) co_return;

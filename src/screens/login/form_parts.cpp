@@ -97,6 +97,14 @@ void SetRed(std::initializer_list<Ref<InputField>> fields) {
     SetRedInputfield(*field->object);
 }
 
+void ShowFault(std::string_view textKey) {
+  // Longer texts take two lines of the bar, and the time to read them.
+  constexpr int kOneLine = 30;
+  const Text text = UiText(textKey);
+  const bool oneLine = text.Length() <= kOneLine;
+  DisplayErrorMsg(text, true, oneLine);
+}
+
 bool RequireInternet() {
   const bool online = BrinkoInfo::CheckInternetFast(true, true);
   if (!online) ReportNoInternet();

@@ -51,6 +51,9 @@ bool RequirePassword(InputField& field);
 bool RedUnless(bool valid, InputField& field);
 void SetRed(std::initializer_list<Ref<InputField>> fields);
 
+/// Says in the bar what is wrong, for those who cannot hear the companion or tell the colours.
+void ShowFault(std::string_view textKey);
+
 /// Shows the loading window, or else says that there is no network.
 bool RequireInternet();
 void ReportNoInternet();

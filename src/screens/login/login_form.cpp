@@ -50,7 +50,10 @@ void LoginForm::AddTo(Object& panel, OnboardingLoginSignUp& onboarding) {
 Task LoginForm::Submit() {
   const bool readyEmail = RequireEmail(*inputFieldLoginEmail);
   const bool readyPassword = RequirePassword(*inputFieldLoginPassword);
-  if (!readyEmail || !readyPassword) co_return PlayMissingInputData();
+  if (!readyEmail || !readyPassword) {
+    ShowFault(readyEmail ? "ui_login_fault_password" : "ui_login_fault_email");
+    co_return PlayMissingInputData();
+  }
 
   Settings::SetString(SettingKeys::SELECTED_MODE_APP, "");
   if (!RequireInternet()) co_return SetRed({inputFieldLoginEmail, inputFieldLoginPassword});
@@ -74,6 +77,7 @@ Task LoginForm::Submit() {
       break;
     case ActionResult::SessionCapacityFull:
       PlayLimitSessionError();
+      ShowFault("ui_login_fault_sessions");
       SetRed({inputFieldLoginEmail, inputFieldLoginPassword});
       break;
     case ActionResult::Maintenance:

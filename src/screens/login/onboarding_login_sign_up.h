@@ -31,7 +31,6 @@ class OnboardingLoginSignUp final : public Component {
   /// For work on the screens: no account or child is sent, and the scene is never left.
   bool testing = false;
 
-  View CurrentView() const { return view; }
   void NextView(View next);
   /// For a parent who has signed in and has no child yet.
   void NeedChildrenSetView() { NextView(View::Child); }

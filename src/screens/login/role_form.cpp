@@ -48,7 +48,10 @@ void RoleForm::TouchRole(const std::string& role) {
 }
 
 Task RoleForm::Submit() {
-  if (!haveRole) co_return UIViewsController::PlayMissingInputData();
+  if (!haveRole) {
+    ShowFault("ui_login_fault_role");
+    co_return UIViewsController::PlayMissingInputData();
+  }
   co_await Seconds(onboarding->PlayAudioCompanion("very_good"));
   onboarding->NextView(OnboardingLoginSignUp::View::Child);
 }

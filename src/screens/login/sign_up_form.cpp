@@ -57,6 +57,14 @@ bool SignUpForm::ReviewFields() {
   const bool readyEmail = RequireEmail(*email);
   const bool readyConfirmation = RequireEmail(*emailConfirmation);
   const bool readyPassword = RequirePassword(*password);
+  // The first field that will not do, from the top.
+  if (!readyName) {
+    ShowFault("ui_login_fault_name");
+  } else if (!readyEmail || !readyConfirmation) {
+    ShowFault("ui_login_fault_email");
+  } else if (!readyPassword) {
+    ShowFault("ui_login_fault_password");
+  }
   if (!readyEmail || !readyConfirmation || !readyPassword) {
     PlayMissingInputData();
     return false;
@@ -64,6 +72,7 @@ bool SignUpForm::ReviewFields() {
   if (email->GetText() != emailConfirmation->GetText()) {
     SetRed({email, emailConfirmation});
     PlayIncorrectData();
+    if (readyName) ShowFault("ui_login_fault_emails_differ");
     return false;
   }
   return readyName;

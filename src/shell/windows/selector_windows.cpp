@@ -1,6 +1,7 @@
 #include "core/brinko_info.h"
 #include "core/country.h"
 #include "core/data_controller.h"
+#include "core/language.h"
 #include "core/setting_keys.h"
 #include "core/texts.h"
 #include "platform/base/strings.h"
@@ -82,6 +83,8 @@ std::vector<Choice> RoleChoices() {
 
 Task SendCountry(std::string code) {
   Country::Set(code);
+  // Before there is an account, the app speaks the country's language where it has it.
+  if (!DataController::IsSignedIn()) Language::DetectLanguage(true);
   if (DataController::InMainARScene() && !DataController::IsASchool() &&
       BrinkoInfo::CheckInternetFast()) {
     DataController::Instance().parent.app_country = code;

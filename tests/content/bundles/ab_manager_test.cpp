@@ -77,19 +77,28 @@ TEST_F(ABManagerTest, ACorruptCopyIsFetchedAgainOnceAndThenTheProblemIsSignalled
   Load("Farm");
   WriteFile(CachedFiles()[0], served["names/en"]);
   Restart();
-  int problems = 0;
-  ABManager::Instance().downloadFailed.Connect([&] { ++problems; });
+  int damaged = 0;
+  int lost = 0;
+  ABManager::Instance().downloadDamaged.Connect([&] { ++damaged; });
+  ABManager::Instance().downloadFailed.Connect([&] { ++lost; });
   EXPECT_TRUE(Load("Farm"));
   EXPECT_THAT(requests, ElementsAre("farm"));
-  EXPECT_EQ(problems, 0);
+  EXPECT_EQ(damaged + lost, 0);
 
+  // What comes does not match its check: that is no lost connection.
   WriteFile(CachedFiles()[0], "junk");
   const std::string sound = std::exchange(served["farm"], served["names/en"]);
   requests.clear();
   EXPECT_FALSE(Load("Farm"));
   EXPECT_THAT(requests, ElementsAre("farm"));
-  EXPECT_EQ(problems, 1);
+  EXPECT_EQ(damaged, 1);
+  EXPECT_EQ(lost, 0);
   EXPECT_EQ(CachedFiles().size(), 1u);
+
+  served.erase("farm");
+  EXPECT_FALSE(Load("Farm"));
+  EXPECT_EQ(damaged, 1);
+  EXPECT_EQ(lost, 1);
 
   served["farm"] = sound;
   EXPECT_TRUE(Load("Farm"));

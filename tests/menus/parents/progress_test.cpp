@@ -1,3 +1,4 @@
+#include "backend/time_tracker.h"
 #include "challenges/cards/achievement_card.h"
 #include "challenges/cards/card_rows.h"
 #include "core/records/access_info.h"
@@ -96,6 +97,36 @@ TEST_F(Progress, NeverLeavesTheLoadingWindowUp) {
                               {.status = 401, .body = R"({"errors":{"api":["session_expired"]}})"});
   Touch("TabProgress");
   driver.UntilScene("Login");
+}
+
+/// Reads the total time of the progress tab, "1.5m" as 90.
+float TotalSeconds() {
+  const std::string shown = drive::TextOf(*FindObject("ui_param_prog_total_time/Value"));
+  const float number = std::stof(shown);
+  return shown.ends_with('h') ? 3600 * number : shown.ends_with('m') ? 60 * number : number;
+}
+
+TEST_F(Progress, TheTotalTimeCountsWhatIsPlayedBeforeAndAfterASyncOnce) {
+  const auto openTotal = [&] {
+    OpenMenu("TabProgress");
+    const float shown = TotalSeconds();
+    Touch("Header/ButtonClose");
+    return shown;
+  };
+  // The child's time counts from the main scene on.
+  driver.Wait(30);
+  const float unsent = openTotal();
+  EXPECT_GE(unsent, 30);
+  driver.Wait(TimeTracker::kReportInterval);
+  const float reported = openTotal();
+  EXPECT_GE(reported, unsent + TimeTracker::kReportInterval);
+
+  OpenMenu("TabAccount");
+  Touch("ItemSynchro");
+  Touch("TabProgress");
+  const float synced = TotalSeconds();
+  EXPECT_GE(synced, reported);
+  EXPECT_LT(synced, reported + 15);
 }
 
 TEST(SuperCard, IsTheMeanOfItsUniqueCardsWithTheUnplayedAtZero) {

@@ -239,7 +239,8 @@ TEST_F(Drawing, CopiesOfAMeshAreOneCallWithTheirOwnColors) {
   }
   EXPECT_THAT(At(10, 100), Shows(kBlue));
   EXPECT_THAT(At(190, 100), Shows(kRed));
-  EXPECT_EQ(Frame::LastStats().drawCalls, 2) << "the meshes, and the smoothing of their edges";
+  EXPECT_EQ(Frame::LastStats().drawCalls, 3)
+      << "the meshes, then the marking and the smoothing of their edges";
 }
 
 TEST_F(Drawing, ASmallCrowdLosesTrianglesButNotItsShape) {

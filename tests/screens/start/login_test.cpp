@@ -1,8 +1,11 @@
 #include "core/data_controller.h"
+#include "core/language.h"
 #include "platform/device/device.h"
 #include "platform/scene/find.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "screens/tutorial/ui_tutorial.h"
+#include "shell/countries.h"
 #include "tests/screens/start/start_support.h"
 #include "tools/accounts/sample_accounts.h"
 
@@ -88,6 +91,48 @@ TEST_P(FirstStart, LeadsFromTheIntroToTheMainSceneAndLaterGoesStraightThere) {
 }
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, testing::Values("ES", "EN", "PT"));
 
+struct CountryCase {
+  const char* device;
+  const char* country;
+  LANGUAGE language;
+  const char* locales;
+};
+
+void PrintTo(const CountryCase& given, std::ostream* out) {
+  *out << given.device << "_" << given.country;
+}
+
+class ChosenCountry : public testing::TestWithParam<CountryCase> {};
+
+TEST_P(ChosenCountry, GivesTheAppAndTheNewAccountItsLanguage) {
+  AppDriver driver({.fresh = true, .language = GetParam().device});
+  driver.Until([] { return UIViewsController::IsShown(SharedWindow::Country); }, "the countries");
+  driver.Tap("Dropdown");
+  // Rows far from the view are inactive.
+  const Ref<Object> country =
+      FindComponent<Dropdown>()->object->FindDeep(CountryName(GetParam().country));
+  ASSERT_TRUE(country);
+  driver.ScrollTo(country);
+  driver.Tap(country);
+  driver.Tap("ButtonContinue");
+  driver.UntilScene("Tutorial");
+  EXPECT_EQ(Language::Current(), GetParam().language);
+  driver.Tap("ButtonContinue");
+  Open(driver, "ButtonCreateAccount");
+  SignUp(driver, kAna);
+  driver.UntilReady("teacher");
+  const Parent& parent = DataController::Instance().parent;
+  EXPECT_EQ(parent.locale + " " + parent.locale2, GetParam().locales);
+  ExpectClean(driver);
+}
+
+// The app has no German, so the device's language stays.
+INSTANTIATE_TEST_SUITE_P(Each, ChosenCountry,
+                         testing::Values(CountryCase{"EN", "BR", LANGUAGE::PT, "pt es"},
+                                         CountryCase{"PT", "US", LANGUAGE::EN, "en es"},
+                                         CountryCase{"EN", "MX", LANGUAGE::ES, "es en"},
+                                         CountryCase{"PT", "DE", LANGUAGE::PT, "pt es"}));
+
 TEST(Tutorial, SwipesTurnThePagesWithinTheirEnds) {
   AppDriver driver({.fresh = true, .firstScene = "Tutorial"});
   const auto swipe = [&](float direction) {
@@ -117,6 +162,10 @@ TEST_F(Login, EachFailureHasItsMessageAndASchoolThenSignsIn) {
   const NewAccount school = SampleAccounts::MakeSchool(driver.Server());
   const NewAccount teacher = SampleAccounts::MakeSchool(driver.Server(), "t@example.org", "user");
   Open(driver, "ButtonLoginAccount");
+  SignIn(driver, "school@", school.password);
+  UntilMessage(driver, "ui_login_fault_email");
+  SignIn(driver, school.email, "short");
+  UntilMessage(driver, "ui_login_fault_password");
   SignIn(driver, school.email, "not-the-password");
   UntilMessage(driver, "ui_error_error_password");
   SignIn(driver, "nobody@example.org", school.password);
@@ -138,6 +187,47 @@ TEST_F(Login, EachFailureHasItsMessageAndASchoolThenSignsIn) {
   driver.Tap("ButtonLogin");
   driver.UntilScene("Main");
   EXPECT_TRUE(DataController::IsASchool());
+}
+
+TEST_F(Login, EachFormWritesWhatIsWrongInTheBar) {
+  const auto fill = [&](const char* name, const char* email, const char* again,
+                        const char* password) {
+    Enter(driver, "FieldName", name);
+    Enter(driver, "FieldEmail", email);
+    Enter(driver, "FieldEmailConfirmation", again);
+    Enter(driver, "FieldPassword", password);
+    driver.Tap("SignUp/ButtonContinue");
+  };
+  Open(driver, "ButtonCreateAccount");
+  const struct {
+    const char* name;
+    const char* email;
+    const char* again;
+    const char* password;
+    const char* fault;
+  } kForms[] = {
+      {"", "", "", "short", "ui_login_fault_name"},
+      {"Ana", "ana@", "ana@example.org", kAna.password.c_str(), "ui_login_fault_email"},
+      {"Ana", kAna.email.c_str(), "", kAna.password.c_str(), "ui_login_fault_email"},
+      {"Ana", kAna.email.c_str(), kAna.email.c_str(), "short", "ui_login_fault_password"},
+      {"Ana", kAna.email.c_str(), "otra@example.org", kAna.password.c_str(),
+       "ui_login_fault_emails_differ"},
+  };
+  for (const auto& form : kForms) {
+    SCOPED_TRACE(form.fault);
+    fill(form.name, form.email, form.again, form.password);
+    UntilMessage(driver, form.fault);
+  }
+
+  fill("Ana", kAna.email.c_str(), kAna.email.c_str(), kAna.password.c_str());
+  driver.Tap("Role/ButtonContinue");
+  UntilMessage(driver, "ui_login_fault_role");
+  driver.Tap("student");
+  driver.Tap("Role/ButtonContinue");
+  Enter(driver, "FieldChildName", "I");
+  Enter(driver, "FieldChildAge", "5");
+  driver.Tap("Child/ButtonContinue");
+  UntilMessage(driver, "ui_login_fault_child_name");
 }
 
 TEST_F(Login, SignUpRecoversFromATakenAddressABadAgeAndARefusedChild) {

@@ -1,6 +1,9 @@
 // The whole app against the clock: how soon it shows, what it holds, how its activities run.
 // Frames are drawn in software at the tablet's size, as on a machine with no graphics card.
 
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +16,7 @@
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "tests/support/temp_folder.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/bench/bench.h"
 #include "tools/drive/play/roads.h"
@@ -64,6 +68,12 @@ double ResidentMegabytes() {
   return 0;
 }
 
+/// Megabytes that the program holds from the heap, whether or not the heap gave them back.
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
 double Percentile99(std::vector<double> times) {
   if (times.empty()) return 0;
   std::ranges::sort(times);
@@ -88,9 +98,11 @@ std::vector<const Activity*> Playable() {
   return playable;
 }
 
-/// From the first frame drawn after start to the main scene settled.
-void MeasureStart(Figures& figures) {
-  AppDriver driver;
+/// From the first frame drawn after start to the main scene settled, on a data folder that already
+/// has its account, as on any start but the very first: so the first frame comes of the same work
+/// as the app's own start, and of nothing else of the bench.
+void MeasureStart(const std::filesystem::path& dataFolder, Figures& figures) {
+  AppDriver driver({.dataFolder = dataFolder});
   FrameMeter meter{.drawing = [] { return true; }};
   driver.Meter(&meter);
   driver.Step();
@@ -105,17 +117,23 @@ void MeasureStart(Figures& figures) {
 
   // Opened once, the activity's content is in memory; the second opening is the cached one.
   const Activity& activity = *Playable().front();
-  // From the last touch, on the activity's card.
+  // From the finger lifted off the activity's card, when a tap is a tap.
   double tapped = 0;
   Clock::time_point start;
-  driver.touching.Connect([&] {
+  driver.lifting.Connect([&] {
     tapped = Time::UnscaledNow();
     start = Clock::now();
   });
   for (int opening = 0; opening < 2; ++opening) {
     driver.Meter(&meter);
     driver.Open(activity.slug);
-    driver.Until(InActivity, "the activity after the loader");
+    double loaderShown = 0;
+    driver.Until(
+        [&] {
+          if (loaderShown == 0 && Scenes::Current() == "Loader") loaderShown = Time::UnscaledNow();
+          return InActivity();
+        },
+        "the activity after the loader");
     driver.Meter(nullptr);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const double game = Time::UnscaledNow() - tapped;
@@ -124,18 +142,76 @@ void MeasureStart(Figures& figures) {
                              "), the later of its game "
                              "time and its frames' work",
                          std::max(game, wall), "s", kOpeningBudget});
+      figures.push_back({"its game time", game, "s", kOpeningBudget});
+      figures.push_back({"of which from the tap to the loader", loaderShown - tapped, "s",
+                         kOpeningBudget - kLoaderMinimum});
       figures.push_back({"work of the frames of that opening", wall, "s", kLoaderMinimum});
     }
     ReturnToMain(driver);
   }
 }
 
-/// Every activity in a row, each played briefly by touches at random, with its frames drawn.
-void MeasureActivities(Figures& figures) {
+/// Runs the start's measures in a new process of this program, on a data folder given an account
+/// here, and takes the figures that it prints.
+void MeasureStartApart(Figures& figures) {
+  const TempFolder dataFolder;
+  {
+    const AppDriver seeding({.dataFolder = dataFolder.Path()});
+  }
+  int output[2];
+  if (pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+  const std::string folder = dataFolder.Path();
+  const char* arguments[] = {program.c_str(), "bench",        "app",
+                             "--start-in",    folder.c_str(), nullptr};
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr,
+                                  const_cast<char**>(arguments), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  std::string printed;
+  for (char chunk[4096]; const ssize_t read = ::read(output[0], chunk, sizeof chunk);) {
+    if (read < 0) break;
+    printed.append(chunk, read);
+  }
+  close(output[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    throw std::runtime_error("the start could not be measured apart");
+  std::istringstream lines(printed);
+  for (std::string line; std::getline(lines, line);) {
+    const std::optional<Json> figure = Json::Parse(line);
+    if (!figure) continue;
+    figures.push_back({(*figure)["name"].AsString(), (*figure)["value"].AsDouble(),
+                       (*figure)["unit"].AsString(), (*figure)["budget"].AsDouble()});
+  }
+}
+
+/// The activities named, in their order; all the playable ones when none is named.
+std::vector<const Activity*> Chosen(const std::vector<std::string>& slugs) {
+  if (slugs.empty()) return Playable();
+  std::vector<const Activity*> chosen;
+  for (const std::string& slug : slugs) {
+    const Activity* activity = Activities::Find(slug);
+    if (!activity) throw std::runtime_error("there is no activity " + slug);
+    chosen.push_back(activity);
+  }
+  return chosen;
+}
+
+/// Every activity in a row, each played briefly by touches at random, with its frames drawn. Those
+/// named are played once each, and the memory of a long run is not measured.
+void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) {
   AppDriver driver;
   FrameMeter meter{.drawing = InActivity};
   driver.Meter(&meter);
-  const std::vector<const Activity*> activities = Playable();
+  const std::vector<const Activity*> activities = Chosen(slugs);
+  const int rounds =
+      slugs.empty() ? std::max<int>(kManyActivities, activities.size()) : activities.size();
   struct Worst {
     std::string slug;
     double value = 0;
@@ -145,7 +221,7 @@ void MeasureActivities(Figures& figures) {
   int failed = 0;
   double afterFew = 0;
   double afterMany = 0;
-  for (int played = 0; played < std::max<int>(kManyActivities, activities.size()); ++played) {
+  for (int played = 0; played < rounds; ++played) {
     const Activity& activity = *activities[played % activities.size()];
     meter.logic.clear();
     meter.whole.clear();
@@ -158,6 +234,8 @@ void MeasureActivities(Figures& figures) {
     const double wholeP99 = Percentile99(meter.whole);
     if (played < static_cast<int>(activities.size())) {
       std::cerr << Json::Object({{"slug", activity.slug},
+                                 {"resident_mb", std::round(ResidentMegabytes())},
+                                 {"heap_mb", std::round(HeapMegabytes())},
                                  {"frames", static_cast<int>(meter.whole.size())},
                                  {"logic_p99_ms", std::round(logicP99 * 100) / 100},
                                  {"frame_p99_ms", std::round(wholeP99 * 100) / 100},
@@ -182,6 +260,7 @@ void MeasureActivities(Figures& figures) {
                      static_cast<double>(overFrame), "activities", 0});
   figures.push_back({"activities that did not find their way back", static_cast<double>(failed),
                      "activities", 0});
+  if (rounds < kManyActivities) return;
   figures.push_back({"resident memory after 10 activities", afterFew, "MB", afterFew});
   figures.push_back({"resident memory after 100 activities", afterMany, "MB",
                      afterFew * (1 + kMemoryGrowthBudget / 100)});
@@ -191,10 +270,14 @@ void MeasureActivities(Figures& figures) {
 
 }  // namespace
 
-Figures BenchApp() {
+Figures BenchApp(const BenchOptions& options) {
   Figures figures;
-  MeasureStart(figures);
-  MeasureActivities(figures);
+  if (!options.startIn.empty()) {
+    MeasureStart(options.startIn, figures);
+    return figures;
+  }
+  MeasureStartApart(figures);
+  MeasureActivities(options.slugs, figures);
   return figures;
 }
 

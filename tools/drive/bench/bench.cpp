@@ -10,7 +10,7 @@ namespace {
 
 struct Benchmark {
   std::string_view name;
-  Figures (*run)();
+  Figures (*run)(const BenchOptions&);
 };
 
 constexpr Benchmark kBenchmarks[] = {
@@ -36,11 +36,11 @@ double MedianMilliseconds(int calls, const std::function<void()>& call) {
   return times[times.size() / 2];
 }
 
-bool RunBenchmarks(std::string_view filter, std::ostream& output) {
+bool RunBenchmarks(const BenchOptions& options, std::ostream& output) {
   bool withinBudget = true;
   for (const Benchmark& benchmark : kBenchmarks) {
-    if (benchmark.name.find(filter) == std::string_view::npos) continue;
-    for (const Figure& figure : benchmark.run()) {
+    if (benchmark.name.find(options.filter) == std::string_view::npos) continue;
+    for (const Figure& figure : benchmark.run(options)) {
       withinBudget = withinBudget && figure.value <= figure.budget;
       output << Json::Object({{"name", figure.name},
                               {"value", std::round(figure.value * 1000) / 1000},

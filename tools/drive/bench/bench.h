@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -20,17 +21,26 @@ using Figures = std::vector<Figure>;
 /// The median time of a call, in milliseconds, after a few calls to warm up.
 double MedianMilliseconds(int calls, const std::function<void()>& call);
 
-/// Start, memory, opening an activity, and every activity played in a row.
-Figures BenchApp();
-Figures BenchObjects();
-Figures BenchBoard();
-Figures BenchLetters();
-Figures BenchTracking();
-Figures BenchTargets();
-Figures BenchPainting();
-Figures BenchDrawing();
+struct BenchOptions {
+  /// Only the benchmarks whose names hold this.
+  std::string filter;
+  /// The activities that `app` plays, once each; empty plays all of them, 100 in a row.
+  std::vector<std::string> slugs;
+  /// Measures only the start, in this process, on this data folder that has an account.
+  std::filesystem::path startIn;
+};
 
-/// Runs the benchmarks whose names hold `filter`, and tells whether all kept to their budgets.
-bool RunBenchmarks(std::string_view filter, std::ostream& output);
+/// Start, memory, opening an activity, and every activity played in a row.
+Figures BenchApp(const BenchOptions& options);
+Figures BenchObjects(const BenchOptions& options);
+Figures BenchBoard(const BenchOptions& options);
+Figures BenchLetters(const BenchOptions& options);
+Figures BenchTracking(const BenchOptions& options);
+Figures BenchTargets(const BenchOptions& options);
+Figures BenchPainting(const BenchOptions& options);
+Figures BenchDrawing(const BenchOptions& options);
+
+/// Runs the benchmarks that the options choose, and tells whether all kept to their budgets.
+bool RunBenchmarks(const BenchOptions& options, std::ostream& output);
 
 }  // namespace brinko::drive

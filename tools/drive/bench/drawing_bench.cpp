@@ -100,7 +100,7 @@ double FramesToInk(TracingBench& bench) {
 
 }  // namespace
 
-Figures BenchDrawing() {
+Figures BenchDrawing(const BenchOptions&) {
   Figures figures{{"painting a screen-sized canvas, a frame of a moving finger",
                    PaintFrameMilliseconds(), "ms", kPaintBudget}};
   TracingBench bench;

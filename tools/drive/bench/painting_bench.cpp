@@ -48,7 +48,7 @@ void ExpectPaint(const DCanvas& canvas) {
 
 }  // namespace
 
-Figures BenchPainting() {
+Figures BenchPainting(const BenchOptions&) {
   Figures figures;
   {
     Driver driver;

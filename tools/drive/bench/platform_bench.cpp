@@ -33,7 +33,7 @@ double DrawnFrameMilliseconds() {
 
 }  // namespace
 
-Figures BenchObjects() {
+Figures BenchObjects(const BenchOptions&) {
   Driver driver;
   for (int index = 0; index < 10'000; ++index) {
     Object::Create("Busy").Add<Busy>();
@@ -42,7 +42,7 @@ Figures BenchObjects() {
            MedianMilliseconds(300, [&] { driver.Step(); }), "ms", 1}};
 }
 
-Figures BenchBoard() {
+Figures BenchBoard(const BenchOptions&) {
   const Driver driver;
   Scene scene("Board");
   theme::AddBackdrop(scene, theme::Backdrop::Meadow);
@@ -55,7 +55,7 @@ Figures BenchBoard() {
   return {{"a board of 12 picture cards", DrawnFrameMilliseconds(), "ms", kFrameBudget}};
 }
 
-Figures BenchLetters() {
+Figures BenchLetters(const BenchOptions&) {
   constexpr int kColumns = 20;
   constexpr int kRows = 30;
   const Driver driver;

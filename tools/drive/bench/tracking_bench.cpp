@@ -75,13 +75,13 @@ double Jitter(const TargetDatabase& database, const std::vector<GrayImage>& fram
 
 }  // namespace
 
-Figures BenchTargets() {
+Figures BenchTargets(const BenchOptions&) {
   const Survey survey = SurveyOurTargets(1);
   return {{"targets_missed", 100.0 * survey.missed.size() / survey.shown, "%", 2},
           {"targets_mistaken", double(survey.mistaken.size()), "targets", 0}};
 }
 
-Figures BenchTracking() {
+Figures BenchTracking(const BenchOptions&) {
   const TargetDatabase database = PackedTargets();
   if (Count(database.targets) < kLiveTargets) throw DriveError("too few targets are packed");
   const std::vector<GrayImage> still = Film(database, 1, 0);

@@ -221,6 +221,7 @@ void Driver::MoveTo(Vec2 pixel, float seconds) {
 
 void Driver::Release() {
   InputFeed::TouchUp(kFinger);
+  lifting.Emit();
   Deliver();
   Step();
 }

@@ -94,8 +94,8 @@ class Driver {
   /// Null stops metering. The meter must outlive its use.
   void Meter(FrameMeter* frameMeter) { meter = frameMeter; }
 
-  /// Just before a finger comes down.
-  Signal<> touching;
+  /// Just before a finger comes down, and just after it is lifted.
+  Signal<> touching, lifting;
 
   const std::vector<std::string>& Errors() const { return errors; }
   const std::set<std::string>& Missing() const { return missing; }

@@ -10,10 +10,6 @@ namespace {
 
 using Clip = Asset<AudioClip>;
 
-float LengthOf(const Clip& clip) {
-  return clip ? clip->Length() : 0;
-}
-
 Clip FirstOf(const VFS* vfs, const std::vector<Text>& names) {
   for (const Text& name : names) {
     if (Clip clip = vfs ? vfs->Get<AudioClip>(name) : nullptr) return clip;

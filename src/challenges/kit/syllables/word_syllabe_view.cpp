@@ -99,7 +99,7 @@ Task WordSyllabeView::PlayLastLetterSequence(OnEnd onEnd) {
 
 float WordSyllabeView::Say(const Asset<AudioClip>& clip) {
   PlayOn(audioSource, clip);
-  return clip ? clip->Length() : 0;
+  return LengthOf(clip);
 }
 
 Asset<AudioClip> WordSyllabeView::SoundOf(int part) const {

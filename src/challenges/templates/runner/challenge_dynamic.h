@@ -69,8 +69,6 @@ class ChallengeDynamic : public Component {
   Asset<AudioClip> GetAudioClip(std::string_view id) const { return Lookup<AudioClip>(id); }
   Asset<ObjectTemplate> GetModel(std::string_view id) const { return Lookup<ObjectTemplate>(id); }
 
-  static float LengthOf(const Asset<AudioClip>& clip) { return clip ? clip->Length() : 0; }
-
   /// The template's voice.
   Ref<AudioSource> audioSource;
   bool asking = false;

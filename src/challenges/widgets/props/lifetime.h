@@ -70,7 +70,6 @@ class DestroyObject final : public Component {
 /// Destroys its object after that many seconds of being live.
 class Lifetime final : public Component {
  public:
-  static constexpr float kExplosion = 4;
   static constexpr float kSplash = 1.1f;
 
   explicit Lifetime(float seconds) : secondsLeft(seconds) {}

@@ -70,7 +70,7 @@ Task Game::Ask() {
   co_await Seconds(Say({Sound(kInstruction), Sound(current.id)}) + 1);
   for (const Ref<LVAC_Box>& box : boxes) {
     Animate(*box);
-    co_await Seconds((box->audioClip ? box->audioClip->Length() : 0) + 1);
+    co_await Seconds(LengthOf(box->audioClip) + 1);
   }
   Unlock();
 }

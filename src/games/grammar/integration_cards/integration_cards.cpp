@@ -141,7 +141,7 @@ float Game::Announce(const std::string& id, const Text& ending) {
 float Game::Speak(const kit::Clip& clip) {
   aEnv->Stop();
   aEnv->PlayOneShot(clip);
-  return clip ? clip->Length() : 0;
+  return LengthOf(clip);
 }
 
 void Game::PlayPhrase() {

@@ -45,7 +45,7 @@ void BuildScene(Scene& scene) {
     button.Add<Button>().onClick.Bind(game, &Game::SelectMode, Count(game.buttons));
     game.buttons.emplace_back(button);
   }
-  Object& page = *theme::AddPanel(board.area, "Page", {.y = 0.26f, .w = -12, .h = 118}).object;
+  Object& page = *theme::AddPanel(board.area, "Page", {.y = 0.3f, .w = -12, .h = 104}).object;
   game.selector = AddSelectableText(page, {.w = -14, .h = -10}, 18);
 }
 

@@ -91,7 +91,7 @@ Task Board::PlayWordSound(SylWord word) {
 
 float Board::Say(const Asset<AudioClip>& clip) {
   PlayOn(SourceOf(*object), clip);
-  return clip ? clip->Length() : 0;
+  return LengthOf(clip);
 }
 
 }  // namespace brinko::blackboard

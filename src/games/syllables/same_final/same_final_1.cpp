@@ -86,7 +86,7 @@ Task Game::Ask() {
   co_await Seconds(Say({Sound(kInstruction)}) + 0.2f);
   const kit::Clip word = GetToviClip();
   tovi->AnimateTalk(word);
-  co_await Seconds((word ? word->Length() : 0) + 0.5f);
+  co_await Seconds(LengthOf(word) + 0.5f);
   co_await cards->NameEach(soundsVfs, sounds[0]);
   Unlock();
 }

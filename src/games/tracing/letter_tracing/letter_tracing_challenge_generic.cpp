@@ -27,10 +27,6 @@ namespace {
 constexpr const char* kInstructions[] = {"choose_cursive_letter_to_draw", "draw_the_letter",
                                          "you_must_follow_the_pattern_letter"};
 
-float LengthOf(const Asset<AudioClip>& clip) {
-  return clip ? clip->Length() : 0;
-}
-
 /// As the screen shows it: "nn" is ñ.
 Text Shown(const std::string& letter) {
   if (letter == "nn") return Text("ñ");

@@ -1,5 +1,6 @@
 #include "menus/parents/progress/ui_progress_parameters.h"
 
+#include "backend/time_tracker.h"
 #include "core/childrens_controller.h"
 #include "core/texts.h"
 #include "menus/parents/menu_rows.h"
@@ -51,7 +52,9 @@ std::string UIProgressParameters::ProcessTime(float seconds) {
 void UIProgressParameters::RefreshValues() {
   const TintaroProgressResult& scores = ChildrensController::Instance().childScores;
   if (type == TOTAL_TIME) {
-    parametTitle->text = ProcessTime(ChildrensController::ChildPlaying().total_time);
+    const Children& child = ChildrensController::ChildPlaying();
+    parametTitle->text =
+        ProcessTime(child.total_time + TimeTracker::Instance().UnsentSeconds(child.id));
   } else if (type == TOTAL_HOURS_PRATICED) {
     parametTitle->text = ProcessTime(scores.totalTimeInAllBooks);
   } else if (type == ACTIVITIES_COMPLETED) {

@@ -58,6 +58,9 @@ void Device::BeginFrame() {
     ++pooled.idleFrames;
   std::erase_if(targets,
                 [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; });
+  for (auto& [key, each] : kept)
+    ++each.idleFrames;
+  std::erase_if(kept, [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; });
   Handle::DeleteDiscarded();
 }
 
@@ -84,6 +87,14 @@ const Target& Device::GetTarget(Scratch use, PixelRect size, int level) {
   }
   found->second.idleFrames = 0;
   return found->second.target;
+}
+
+const Target* Device::Keep(uint64_t content, PixelRect size, bool& fresh) {
+  Kept& entry = kept[{content, size.width, size.height}];
+  fresh = entry.idleFrames > 0 && !entry.target;
+  if (fresh) entry.target.emplace(size.width, size.height, Target::Kind::Color);
+  entry.idleFrames = 0;
+  return entry.target ? &*entry.target : nullptr;
 }
 
 void Device::SetState(Blend blend, Depth depth) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "platform/render/frame.h"
@@ -30,6 +31,10 @@ class Device final {
                             std::string_view surface = {});
   /// Keeps its content while it is asked for in every frame.
   const Target& GetTarget(Scratch use, PixelRect size, int level = 0);
+  /// A target that holds a picture of `content`, drawn at `size`, from one frame to the next. The
+  /// first time it is asked for there is none, since what was seen once may well change (a camera's
+  /// feed); the second time `fresh` tells that it is still to be drawn.
+  const Target* Keep(uint64_t content, PixelRect size, bool& fresh);
 
   /// Also turns off the culling of faces.
   void SetState(Blend blend, Depth depth);
@@ -49,9 +54,15 @@ class Device final {
     int idleFrames = 0;
   };
 
+  struct Kept {
+    std::optional<Target> target;
+    int idleFrames = 0;
+  };
+
   Handle emptyArray{Handle::Kind::VertexArray};
   std::map<std::tuple<const ShaderSource*, uint64_t, const char*>, Program> programs;
   std::map<std::tuple<Scratch, int, int, int>, PooledTarget> targets;
+  std::map<std::tuple<uint64_t, int, int>, Kept> kept;
 };
 
 }  // namespace brinko::gl

@@ -171,7 +171,13 @@ class ListPainter final {
   /// False when the clip lets nothing through.
   bool Enter(const Clip& clip) {
     if (clip.scissor.IsEmpty()) return false;
-    if (std::exchange(bound, clip.target) != clip.target) clip.target->Bind(view.viewport);
+    if (std::exchange(bound, clip.target) != clip.target) {
+      if (clip.target == &view.target) {
+        view.Bind();
+      } else {
+        clip.target->Bind(view.viewport);
+      }
+    }
     SetScissor(clip.scissor);
     return true;
   }

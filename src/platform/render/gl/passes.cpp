@@ -207,7 +207,7 @@ void DrawOverlay(Device& device) {
 
   const Target& target = ScreenTarget(device);
   const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
-  const View view{device, target, target.Area(), pixelsToClip};
+  const View view{device, target, target.Area(), pixelsToClip, false};
   view.Bind();
   for (const Turn& turn : turns)
     PaintList(view, turn.list->list, Depth::Off);

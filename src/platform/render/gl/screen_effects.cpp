@@ -39,29 +39,41 @@ void main() {
   result = texture(picture, uv) * scale + bias;
 })"};
 
-/// Blurs along the edge that the four corners of a pixel reveal.
-constexpr ShaderSource kSmooth{kCoverVertex, R"(
+constexpr std::string_view kLevel = R"(
 uniform sampler2D picture;
 uniform vec4 texel;
-in vec2 uv;
-out vec4 result;
 
 // Not luminance alone: toys of different colours are often equally bright.
 float Level(vec4 color) {
   return dot(color, vec4(0.45, 0.4, 0.15, 0.5));
 }
+)";
+
+/// Marks the pixels worth smoothing: two plain reads and their derivatives see enough of the
+/// neighbours to leave flat areas out.
+constexpr ShaderSource kFindEdges{kCoverVertex, R"(
+out vec4 result;
+
+void main() {
+  ivec2 here = ivec2(gl_FragCoord.xy);
+  float before = Level(texelFetch(picture, max(here - 1, 0), 0));
+  float after = Level(texelFetch(picture, min(here + 1, ivec2(texel.zw) - 1), 0));
+  if (max(abs(before - after), max(fwidth(before), fwidth(after))) < 0.05) discard;
+  result = vec4(0.0);
+})",
+                                  kLevel};
+
+/// Blurs along the edge that the four corners of a pixel reveal. It has no discard of its own, so
+/// that the marks are tested before it runs: a software renderer then skips the blocks without.
+constexpr ShaderSource kSmooth{kCoverVertex, R"(
+in vec2 uv;
+out vec4 result;
 
 vec4 Tap(vec2 offset) {
   return textureLod(picture, uv + offset * texel.xy, 0.0);
 }
 
 void main() {
-  // Two plain reads and their derivatives see enough of the neighbours to leave flat areas early.
-  ivec2 here = ivec2(gl_FragCoord.xy);
-  float before = Level(texelFetch(picture, max(here - 1, 0), 0));
-  float after = Level(texelFetch(picture, min(here + 1, ivec2(texel.zw) - 1), 0));
-  if (max(abs(before - after), max(fwidth(before), fwidth(after))) < 0.05) discard;
-
   vec4 corners = vec4(Level(Tap(vec2(-0.5, -0.5))), Level(Tap(vec2(0.5, -0.5))),
                       Level(Tap(vec2(-0.5, 0.5))), Level(Tap(vec2(0.5, 0.5))));
   vec2 along = vec2(corners.z + corners.w - corners.x - corners.y,
@@ -74,7 +86,8 @@ void main() {
   vec2 low = min(corners.xy, corners.zw), high = max(corners.xy, corners.zw);
   float level = Level(wide);
   result = level < min(low.x, low.y) || level > max(high.x, high.y) ? narrow : wide;
-})"};
+})",
+                               kLevel};
 
 constexpr ShaderSource kBlur{kCoverVertex, R"(
 uniform sampler2D picture;
@@ -157,8 +170,27 @@ void PaintSky(const View& view, const Mat4& clipToDirection, const SkyGradient& 
 void PaintBackground(const View& view, const Texture& picture) {
   const Vec2 ratio = Vec2(view.viewport.width, view.viewport.height) / picture.Size();
   const Vec2 shown = ratio / std::max(ratio.x, ratio.y);
+  const Vec4 uvRect(0.5f - shown * 0.5f, shown);
   TextureStore::Bind(picture, 0, Alpha::Straight);
-  CoverWithPicture(view.device, Vec4(0.5f - shown * 0.5f, shown), {1, 1, 1, 0}, {0, 0, 0, 1});
+  // In software, sampling a picture over the whole screen costs many times a plain copy of one, so
+  // a backdrop that stays the same is drawn once at the viewport's size and copied from then on.
+  const PixelRect size{0, 0, view.viewport.width, view.viewport.height};
+  bool fresh = false;
+  const uint64_t content = TextureStore::Content(picture, Alpha::Straight);
+  const Target* kept = content ? view.device.Keep(content, size, fresh) : nullptr;
+  if (!kept) {
+    CoverWithPicture(view.device, uvRect, {1, 1, 1, 0}, {0, 0, 0, 1});
+    return;
+  }
+  if (fresh) {
+    // Making the target bound its own texture.
+    TextureStore::Bind(picture, 0, Alpha::Straight);
+    kept->Bind(size);
+    CoverWithPicture(view.device, uvRect, {1, 1, 1, 0}, {0, 0, 0, 1});
+    view.Bind();
+  }
+  kept->CopyTo(view.target, size, view.viewport);
+  view.Bind();
 }
 
 void SmoothEdges(const View& view, PixelRect area) {
@@ -168,8 +200,24 @@ void SmoothEdges(const View& view, PixelRect area) {
       view, {area.x - kReach, area.y - kReach, area.width + 2 * kReach, area.height + 2 * kReach});
   view.target.Bind(area);
   const Vec2 size(view.target.Area().width, view.target.Area().height);
-  Begin(view.device, kSmooth, UvOf(area, view.target)).Set("texel", Vec4(1.0f / size, size));
+  const Vec4 texel(1.0f / size, size);
+  // In software, a discard saves no work, while a stencil test ahead of the shader does: the edges
+  // are marked by a cheap pass, and only those are smoothed.
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xff);
+  glClearStencil(0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glStencilFunc(GL_ALWAYS, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(false, false, false, false);
+  Begin(view.device, kFindEdges, UvOf(area, view.target)).Set("texel", texel);
   view.device.Cover();
+  glColorMask(true, true, true, true);
+  glStencilFunc(GL_EQUAL, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  Begin(view.device, kSmooth, UvOf(area, view.target)).Set("texel", texel);
+  view.device.Cover();
+  glDisable(GL_STENCIL_TEST);
   view.Bind();
 }
 

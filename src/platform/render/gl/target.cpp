@@ -3,6 +3,21 @@
 #include <GLES3/gl3.h>
 
 namespace brinko::gl {
+namespace {
+
+/// GL_BGRA_EXT, of the extension below.
+constexpr GLenum kBgra = 0x80E1;
+
+bool HasBgra() {
+  static const bool has = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") !=
+                             std::string_view::npos;
+  }();
+  return has;
+}
+
+}  // namespace
 
 Target::Target(int width, int height, Kind kind)
     : area{0, 0, width, height},
@@ -13,7 +28,14 @@ Target::Target(int width, int height, Kind kind)
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFramebuffer);
 
   glBindTexture(GL_TEXTURE_2D, color.Id());
-  glTexStorage2D(GL_TEXTURE_2D, 1, kind == Kind::Coverage ? GL_R8 : GL_RGBA8, width, height);
+  if (kind == Kind::Coverage) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, width, height);
+  } else if (HasBgra()) {
+    // Software GL fills plain shapes several times faster in this order of the channels.
+    glTexImage2D(GL_TEXTURE_2D, 0, kBgra, width, height, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -22,8 +44,14 @@ Target::Target(int width, int height, Kind kind)
   if (kind == Kind::ColorAndDepth) {
     depth = Handle(Handle::Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
+    // The stencil marks the pixels that the smoothing of edges works on.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              depth.Id());
+    colorOnly = Handle(Handle::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, colorOnly.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
   }
   glDisable(GL_SCISSOR_TEST);
   ClearColor(kClear);
@@ -31,20 +59,18 @@ Target::Target(int width, int height, Kind kind)
   glBindFramebuffer(GL_FRAMEBUFFER, boundFramebuffer);
 }
 
-void Target::Bind(PixelRect viewport) const {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+void Target::Bind(PixelRect viewport, bool withDepth) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, !withDepth && colorOnly ? colorOnly.Id() : framebuffer.Id());
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   SetScissor(viewport);
 }
 
-void Target::CopyTo(const Target& other, PixelRect part) const {
+void Target::CopyTo(const Target& other, PixelRect part, PixelRect to) const {
   other.Bind(other.area);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-  const int right = part.x + part.width;
-  const int top = part.y + part.height;
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(part.x, part.y, right, top, part.x, part.y, right, top, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, to.x, to.y,
+                    to.x + part.width, to.y + part.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
 }
 

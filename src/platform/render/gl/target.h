@@ -17,10 +17,12 @@ class Target final {
   unsigned Framebuffer() const { return framebuffer.Id(); }
   unsigned ColorTexture() const { return color.Id(); }
 
-  /// Directs drawing to `viewport` of it.
-  void Bind(PixelRect viewport) const;
-  /// Copies `part` to the same place of `other`.
-  void CopyTo(const Target& other, PixelRect part) const;
+  /// Directs drawing to `viewport` of it; without its depth, what draws none takes a software
+  /// renderer's faster paths.
+  void Bind(PixelRect viewport, bool withDepth = true) const;
+  /// Copies `part` to the same place of `other`, or to `to`, a place of the same size.
+  void CopyTo(const Target& other, PixelRect part) const { CopyTo(other, part, part); }
+  void CopyTo(const Target& other, PixelRect part, PixelRect to) const;
   /// With straight alpha.
   Asset<Texture> Read() const;
 
@@ -29,6 +31,8 @@ class Target final {
   Handle color;
   Handle depth;
   Handle framebuffer;
+  /// Of a target with depth: its colour alone.
+  Handle colorOnly;
 };
 
 void SetScissor(PixelRect area);

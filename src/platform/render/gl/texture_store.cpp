@@ -24,6 +24,8 @@ void Send(PixelRect area, GLenum format, int rowLength, const void* first) {
                   GL_UNSIGNED_BYTE, first);
 }
 
+uint64_t uploads = 0;
+
 void Allocate(const Texture& texture, Alpha alpha) {
   const bool coverage = texture.GetFormat() == Texture::Format::Alpha;
   glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
@@ -47,6 +49,11 @@ const Target& TextureStore::TargetOf(const Texture& texture) {
   if (!target || !*target)
     target.emplace(texture.Width(), texture.Height(), Target::Kind::ColorAndDepth);
   return *target;
+}
+
+uint64_t TextureStore::Content(const Texture& texture, Alpha alpha) {
+  if (texture.GetFormat() == Texture::Format::RenderTarget || !texture.store) return 0;
+  return texture.store->copies[static_cast<int>(alpha)].content;
 }
 
 void TextureStore::Bind(const Texture& texture, int unit, Alpha alpha, bool forceRepeat) {
@@ -92,6 +99,7 @@ void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
       Send(area, GL_RGBA, area.width, Premultiplied(texture, area).data());
     }
     copy.hasMipmaps = false;
+    copy.content = ++uploads;
   }
   if (texture.mipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -17,12 +17,16 @@ class TextureStore final {
   static void Bind(const Texture& texture, int unit, Alpha alpha, bool forceRepeat = false);
   /// Of a render texture.
   static const Target& TargetOf(const Texture& texture);
+  /// Tells apart what the texture's copy held at each upload, across all textures, once it was
+  /// bound with that alpha; zero for a render texture, whose content the GPU changes.
+  static uint64_t Content(const Texture& texture, Alpha alpha);
 
  private:
   struct Copy {
     Handle handle;
     PixelRect stale;
     bool hasMipmaps = false;
+    uint64_t content = 0;
   };
 
   static TextureStore& Of(const Texture& texture);

@@ -12,8 +12,10 @@ struct View {
   const Target& target;
   PixelRect viewport;
   Mat4 worldToClip;
+  /// For passes that neither test nor write depth.
+  bool withDepth = true;
 
-  void Bind() const { target.Bind(viewport); }
+  void Bind() const { target.Bind(viewport, withDepth); }
   /// The box, in pixels, around points of the world; the whole viewport if one is behind the eye.
   Rect BoxAround(std::span<const Vec3> points) const;
   /// The pixels of the viewport that the box touches, with a margin.
