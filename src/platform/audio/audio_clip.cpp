@@ -27,7 +27,21 @@ Asset<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
 }
 
 Asset<AudioClip> AudioClip::FromSpeech(std::string name, SpokenLine line) {
-  return Deferred(std::move(name), [line = std::move(line)] { return Synthesize(line); });
+  if (line.sampleCount <= 0)
+    return Deferred(std::move(name), [line = std::move(line)] { return Synthesize(line); });
+  // Its length is known, so it is made on the speech thread while the game goes on.
+  const int rate = line.rate;
+  const int sampleCount = line.sampleCount;
+  std::shared_ptr<SpeechAhead> ahead = SynthesizeAhead(std::move(line));
+  auto clip = Deferred(std::move(name), [ahead] { return ahead->Take(); });
+  clip->rate = rate;
+  clip->sampleCount = sampleCount;
+  clip->ahead = std::move(ahead);
+  return clip;
+}
+
+bool AudioClip::Ready() const {
+  return !maker || !ahead || ahead->Made();
 }
 
 Asset<AudioClip> AudioClip::Deferred(std::string name, Maker maker) {

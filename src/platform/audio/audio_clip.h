@@ -11,10 +11,13 @@
 namespace brinko {
 
 class AssetEntry;
+class SpeechAhead;
 struct SpokenLine;
 
-/// A sound of one channel. A recording is decoded only when its samples are wanted, and a spoken
-/// line is synthesised when anything but its name is. For the game's thread only.
+/// A sound of one channel. A recording is decoded only when its samples are wanted. A spoken line
+/// is synthesised when anything but its name is wanted; one packed with its length, on the speech
+/// thread from when it is read, and waited for only when its samples are. For the game's thread
+/// only.
 class AudioClip final {
  public:
   /// From an Ogg, WAV or ".speech" entry. A damaged one is logged as an error, and absent.
@@ -35,6 +38,8 @@ class AudioClip final {
 
   /// Never null. What it points to does not change, so it may go to another thread.
   const std::shared_ptr<const Samples>& GetSamples() const;
+  /// Whether GetSamples would not wait for the speech thread.
+  bool Ready() const;
   void SetSamples(Samples replacement);
 
  private:
@@ -43,6 +48,7 @@ class AudioClip final {
 
   std::string name;
   mutable Maker maker;
+  std::shared_ptr<SpeechAhead> ahead;
   mutable std::shared_ptr<const Samples> samples;
   /// Zero for a line that is not synthesised yet.
   mutable int rate = 0;

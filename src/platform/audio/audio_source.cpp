@@ -126,7 +126,10 @@ void AudioSource::Advance() {
 
 void AudioSource::AppendVoices(std::vector<Mixer::Voice>& voices, float gain) const {
   for (const Playback& playback : state->playbacks) {
-    if (playback.paused || playback.delay > 0 || !IsCurrent(playback)) continue;
+    // A line still being spoken on the speech thread joins the mix when made, a few milliseconds
+    // into its lead-in of silence.
+    if (playback.paused || playback.delay > 0 || !IsCurrent(playback) || !playback.clip->Ready())
+      continue;
     voices.push_back({.id = playback.id,
                       .samples = playback.clip->GetSamples(),
                       .seconds = playback.position,

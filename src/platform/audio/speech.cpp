@@ -2,8 +2,13 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <sstream>
+#include <thread>
+
+#include "platform/base/errors.h"
 
 namespace brinko {
 namespace {
@@ -45,7 +50,96 @@ std::string Speakable(std::string_view text) {
 
 }  // namespace
 
+struct SpeechAhead::State {
+  SpokenLine line;
+  bool begun = false;
+  bool made = false;
+  std::optional<Samples> samples;
+};
+
+namespace {
+
+/// One thread, as the synthesiser holds one voice at a time.
+class SpeechThread {
+ public:
+  /// Never destroyed: the thread may be waiting for work while the process ends.
+  static SpeechThread& Get() {
+    static SpeechThread& thread = *new SpeechThread;
+    return thread;
+  }
+
+  void Ask(const std::shared_ptr<SpeechAhead::State>& state) {
+    const std::scoped_lock lock(mutex);
+    queue.push_back(state);
+    changed.notify_all();
+  }
+
+  bool Made(const SpeechAhead::State& state) {
+    const std::scoped_lock lock(mutex);
+    return state.made;
+  }
+
+  std::optional<Samples> Take(const std::shared_ptr<SpeechAhead::State>& state) {
+    std::unique_lock lock(mutex);
+    if (!state->begun) {
+      std::erase_if(queue, [&](const std::weak_ptr<SpeechAhead::State>& queued) {
+        return queued.lock() == state;
+      });
+      queue.push_front(state);
+      changed.notify_all();
+    }
+    changed.wait(lock, [&] { return state->made; });
+    return std::exchange(state->samples, std::nullopt);
+  }
+
+ private:
+  SpeechThread() {
+    std::thread([this] { Run(); }).detach();
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [&] { return !queue.empty(); });
+      const std::shared_ptr<SpeechAhead::State> state = queue.front().lock();
+      queue.pop_front();
+      if (!state) continue;
+      state->begun = true;
+      lock.unlock();
+      std::optional<Samples> samples = Synthesize(state->line);
+      lock.lock();
+      state->samples = std::move(samples);
+      state->made = true;
+      changed.notify_all();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::weak_ptr<SpeechAhead::State>> queue;
+};
+
+}  // namespace
+
+bool SpeechAhead::Made() const {
+  return SpeechThread::Get().Made(*state);
+}
+
+std::optional<Samples> SpeechAhead::Take() {
+  return SpeechThread::Get().Take(state);
+}
+
+std::shared_ptr<SpeechAhead> SynthesizeAhead(SpokenLine line) {
+  auto state = std::make_shared<SpeechAhead::State>(SpeechAhead::State{.line = std::move(line)});
+  SpeechThread::Get().Ask(state);
+  return std::shared_ptr<SpeechAhead>(new SpeechAhead(std::move(state)));
+}
+
 std::string SpokenLine::Encode() const {
+  if (sampleCount > 0) {
+    return fmt::format("{} {} {} {} {} {} {}\n{}", kSignature, voice, wordsPerMinute, pitch, range,
+                       rate, sampleCount, text);
+  }
   return fmt::format("{} {} {} {} {}\n{}", kSignature, voice, wordsPerMinute, pitch, range, text);
 }
 
@@ -56,6 +150,13 @@ std::optional<SpokenLine> SpokenLine::Parse(std::string_view bytes) {
   std::istringstream header(std::string(bytes.substr(0, headerEnd).substr(kSignature.size())));
   if (!(header >> line.voice >> line.wordsPerMinute >> line.pitch >> line.range))
     return std::nullopt;
+  // A packed line also tells what it comes to; an older one does not.
+  if (!(header >> std::ws).eof() &&
+      (!(header >> line.rate >> line.sampleCount) || !(header >> std::ws).eof() ||
+       line.rate < 8000 || line.rate > 96000 || line.sampleCount <= 0 ||
+       line.sampleCount > line.rate * 600)) {
+    return std::nullopt;
+  }
 
   // The synthesiser makes a file name of the voice, in a buffer of fixed size.
   const bool plainName = line.voice.size() <= 30 && line.voice.find_first_of("/.") == bytes.npos;
@@ -90,7 +191,19 @@ std::optional<Samples> Synthesize(const SpokenLine& line) {
   // samples. Rounding up hides that, except for a line that ends right on a tenth.
   const size_t tenth = rate / 10;
   samples.values.resize((samples.values.size() / tenth + 1) * tenth);
+  // A packed line keeps the length it was packed with, which the game may already have counted on;
+  // the few samples gained or lost are the silence at its end.
+  if (line.sampleCount > 0 && line.rate == rate) samples.values.resize(line.sampleCount);
   return samples;
+}
+
+SpokenLine Measured(SpokenLine line) {
+  line.rate = line.sampleCount = 0;
+  if (const std::optional<Samples> samples = Synthesize(line)) {
+    line.rate = samples->rate;
+    line.sampleCount = Count(samples->values);
+  }
+  return line;
 }
 
 }  // namespace brinko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ struct SpokenLine {
   int range = 60;
   /// Phonemes go between double brackets: "[[m::]]". Rich-text tags are not spoken.
   std::string text;
+  /// What the line came to when it was packed, so that its length is known before it is made:
+  /// samples a second, and samples. Zero when not known.
+  int rate = 0;
+  int sampleCount = 0;
 
   /// The bytes of a ".speech" file, which loads as an AudioClip.
   std::string Encode() const;
@@ -28,8 +33,32 @@ struct SpokenLine {
   bool operator==(const SpokenLine&) const = default;
 };
 
-/// Levelled speech, a whole number of tenths of a second long. Takes about a millisecond for each
+/// Levelled speech, a whole number of tenths of a second long. Takes a few milliseconds for each
 /// second spoken. Absent when the voice is unknown. Callable from any thread.
 std::optional<Samples> Synthesize(const SpokenLine& line);
+
+/// The line with the rate and sample count that it comes to. Unchanged when the voice is unknown.
+SpokenLine Measured(SpokenLine line);
+
+/// A line that the speech thread makes, one line after another in the order asked.
+class SpeechAhead {
+ public:
+  /// Whether Take would not wait.
+  bool Made() const;
+  /// Waits until the line is made, and gives its samples away; a line not yet begun goes first.
+  std::optional<Samples> Take();
+
+  struct State;
+
+ private:
+  friend std::shared_ptr<SpeechAhead> SynthesizeAhead(SpokenLine line);
+  explicit SpeechAhead(std::shared_ptr<State> state) : state(std::move(state)) {}
+
+  std::shared_ptr<State> state;
+};
+
+/// Starts making the line on the speech thread, so that it is often ready by the time it is
+/// wanted. A line whose SpeechAhead is dropped before the thread reaches it is never made.
+std::shared_ptr<SpeechAhead> SynthesizeAhead(SpokenLine line);
 
 }  // namespace brinko

@@ -29,8 +29,13 @@ TEST(AudioClip, LoadsAWaveAsOneChannel) {
 }
 
 TEST(AudioClip, DamagedInputIsAnErrorAndAbsent) {
-  std::vector<std::string> damaged = {"OggS and no more", "speech es-419 fast\nhola",
-                                      "speech ../../voice 135 50 50\nhola"};
+  std::vector<std::string> damaged = {"OggS and no more",
+                                      "speech es-419 fast\nhola",
+                                      "speech ../../voice 135 50 50\nhola",
+                                      "speech es-419 135 50 50 22050\nhola",
+                                      "speech es-419 135 50 50 22050 0\nhola",
+                                      "speech es-419 135 50 50 22050 9 9\nhola",
+                                      "speech es-419 135 50 50 5 22050\nhola"};
   for (size_t size = 0; size < kWave.size(); ++size)
     damaged.push_back(kWave.substr(0, size));
   damaged.push_back(std::string(kWave).replace(22, 1, 1, '\0'));
@@ -55,6 +60,42 @@ TEST(AudioClip, AnUnknownVoiceIsAnErrorAndSilent) {
   const ExpectedErrors errors;
   EXPECT_EQ(Spoken("nobody", "hola")->Length(), 0);
   EXPECT_EQ(errors.messages.size(), 1);
+}
+
+TEST(AudioClip, APackedLineKnowsItsLengthAndIsMadeToIt) {
+  const SpokenLine measured = Measured({.voice = "es-419+f3", .text = "1, 2, 3, banana"});
+  ASSERT_GT(measured.sampleCount, measured.rate);
+  EXPECT_EQ(SpokenLine::Parse(measured.Encode()), measured);
+  const auto clip = AudioClip::FromBytes("line", measured.Encode());
+  EXPECT_FLOAT_EQ(clip->Length(),
+                  static_cast<float>(measured.sampleCount) / static_cast<float>(measured.rate));
+  EXPECT_EQ(clip->GetSamples()->values.size(), measured.sampleCount);
+  EXPECT_TRUE(clip->Ready());
+  EXPECT_NEAR(Loudness(*clip->GetSamples()), kStandardLoudness, 0.02f);
+
+  // Packed by another build of the synthesiser, it keeps the length that the pack gave it.
+  SpokenLine longer = measured;
+  longer.sampleCount += measured.rate / 10;
+  EXPECT_EQ(AudioClip::FromBytes("line", longer.Encode())->GetSamples()->values.size(),
+            longer.sampleCount);
+}
+
+TEST(AudioClip, LinesMadeAheadAreEachTheirOwnInWhateverOrderTheyAreTaken) {
+  const std::vector<SpokenLine> lines = {{.voice = "es-419", .text = "uno"},
+                                         {.voice = "en-us", .text = "two, three and four"},
+                                         {.voice = "pt-br", .text = "cinco"},
+                                         {.voice = "es-419", .text = "seis, siete, ocho, nueve"}};
+  std::vector<std::shared_ptr<SpeechAhead>> ahead;
+  for (const SpokenLine& line : lines)
+    ahead.push_back(SynthesizeAhead(line));
+  // One dropped before it is made holds up none of the others.
+  SynthesizeAhead({.voice = "es-419", .text = "nunca"}).reset();
+  for (size_t index = lines.size(); index-- > 0;) {
+    const std::optional<Samples> taken = ahead[index]->Take();
+    ASSERT_TRUE(taken) << lines[index].text;
+    EXPECT_EQ(taken->values.size(), Synthesize(lines[index])->values.size()) << lines[index].text;
+  }
+  EXPECT_FALSE(SynthesizeAhead({.voice = "nobody", .text = "hola"})->Take());
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <numbers>
+#include <thread>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/microphone.h"
+#include "platform/audio/speech.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 
@@ -121,6 +124,24 @@ TEST_F(AudioSourceTest, TheDeviceHearsEveryVolumeAndThenSilence) {
   source.object->Destroy();
   world.Step();
   EXPECT_EQ(Heard(), 0);
+}
+
+TEST_F(AudioSourceTest, APackedLineIsHeardOnceTheSpeechThreadHasMadeIt) {
+  Audio::Connect(mixer);
+  source.clip = AudioClip::FromBytes(
+      "line", Measured({.voice = "es-419", .text = "hola, hola, hola"}).Encode());
+  source.Play();
+  for (int waited = 0; !source.clip->Ready() && waited < 500; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  float loudest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    world.Step();
+    std::vector<float> buffer(Mixer::kRate / Time::kFramesPerSecond);
+    mixer->Pull(buffer);
+    for (const float value : buffer)
+      loudest = std::max(loudest, std::abs(value));
+  }
+  EXPECT_GT(loudest, 0.05f);
 }
 
 TEST_F(AudioSourceTest, ALateDeviceStillPlaysTheEndOfAClip) {

@@ -81,6 +81,15 @@ double Percentile99(std::vector<double> times) {
   return times[std::max<size_t>(rank, 1) - 1];
 }
 
+/// The slowest few, slowest first: a single heavy frame, or a steady cost.
+Json Slowest(std::vector<double> times) {
+  std::ranges::sort(times, std::greater{});
+  Json slowest = Json::Array();
+  for (size_t index = 0; index < std::min<size_t>(times.size(), 4); ++index)
+    slowest.Add(std::round(times[index] * 100) / 100);
+  return slowest;
+}
+
 bool InActivity() {
   const std::string& scene = Scenes::Current();
   return scene != "Main" && scene != "Loader" && scene != "Intro";
@@ -215,8 +224,9 @@ void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) 
   struct Worst {
     std::string slug;
     double value = 0;
-  } logic, whole;
+  } logic, whole, processor;
   int overLogic = 0;
+  int overProcessor = 0;
   int overFrame = 0;
   int failed = 0;
   double afterFew = 0;
@@ -225,6 +235,7 @@ void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) 
     const Activity& activity = *activities[played % activities.size()];
     meter.logic.clear();
     meter.whole.clear();
+    meter.logicProcessor.clear();
     const RunReport report = Monkey(driver, activity.slug, kPlaySeconds);
     if (!report.json["returned"].AsBool()) {
       ++failed;
@@ -232,6 +243,7 @@ void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) 
     }
     const double logicP99 = Percentile99(meter.logic);
     const double wholeP99 = Percentile99(meter.whole);
+    const double processorP99 = Percentile99(meter.logicProcessor);
     if (played < static_cast<int>(activities.size())) {
       std::cerr << Json::Object({{"slug", activity.slug},
                                  {"resident_mb", std::round(ResidentMegabytes())},
@@ -239,11 +251,15 @@ void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) 
                                  {"frames", static_cast<int>(meter.whole.size())},
                                  {"logic_p99_ms", std::round(logicP99 * 100) / 100},
                                  {"frame_p99_ms", std::round(wholeP99 * 100) / 100},
+                                 {"logic_processor_p99_ms", std::round(processorP99 * 100) / 100},
+                                 {"logic_slowest_ms", Slowest(meter.logic)},
                                  {"returned", report.json["returned"].AsBool()}})
                        .Dump()
                 << std::endl;
       if (logicP99 > logic.value) logic = {activity.slug, logicP99};
       if (wholeP99 > whole.value) whole = {activity.slug, wholeP99};
+      if (processorP99 > processor.value) processor = {activity.slug, processorP99};
+      overProcessor += processorP99 > kLogicBudget;
       overLogic += logicP99 > kLogicBudget;
       overFrame += wholeP99 > kFrameBudget;
     }
@@ -252,6 +268,12 @@ void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) 
   }
   figures.push_back(
       {"logic p99, worst activity (" + logic.slug + ")", logic.value, "ms", kLogicBudget});
+  figures.push_back(
+      {"logic p99 in the game thread's processor time, worst activity (" + processor.slug + ")",
+       processor.value, "ms", kLogicBudget});
+  figures.push_back(
+      {fmt::format("activities over the logic budget in processor time, of {}", activities.size()),
+       static_cast<double>(overProcessor), "activities", 0});
   figures.push_back(
       {"frame p99, worst activity (" + whole.slug + ")", whole.value, "ms", kFrameBudget});
   figures.push_back({fmt::format("activities over the logic budget, of {}", activities.size()),

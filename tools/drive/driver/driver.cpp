@@ -1,6 +1,7 @@
 #include "tools/drive/driver/driver.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "platform/base/random.h"
 #include "platform/input/input_feed.h"
@@ -28,6 +29,13 @@ int FramesIn(float seconds) {
 void Save(const std::filesystem::path& file) {
   if (!WriteFile(std::filesystem::absolute(file), Frame::Grab()->EncodePng()))
     throw DriveError("cannot write " + file.string());
+}
+
+/// Of processor time that this thread has had.
+double ThreadMilliseconds() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
 Vec2 OnScreen(Vec2 pixel) {
@@ -78,15 +86,20 @@ void Driver::Step(int frames) {
       continue;
     }
     Clock::duration drawn{};
+    double drawnProcessor = 0;
+    const double startProcessor = ThreadMilliseconds();
     const Clock::time_point start = Clock::now();
     world->Step([&] {
       const Clock::time_point begun = Clock::now();
+      const double begunProcessor = ThreadMilliseconds();
       Frame::Draw();
+      drawnProcessor = ThreadMilliseconds() - begunProcessor;
       drawn = Clock::now() - begun;
     });
     const double whole = milliseconds(Clock::now() - start);
     meter->whole.push_back(whole);
     meter->logic.push_back(whole - milliseconds(drawn));
+    meter->logicProcessor.push_back(ThreadMilliseconds() - startProcessor - drawnProcessor);
   }
 }
 

@@ -28,6 +28,9 @@ struct FrameMeter {
   std::function<bool()> drawing;
   /// Milliseconds of each metered frame without its drawing, and with it.
   std::vector<double> logic, whole;
+  /// The game thread's own processor time in each frame without its drawing, which the machine's
+  /// load hardly changes; a wait, as for a disk, is not in it.
+  std::vector<double> logicProcessor;
 };
 
 struct DriverOptions {

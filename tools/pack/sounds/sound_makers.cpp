@@ -12,6 +12,7 @@ namespace brinko::pack {
 namespace {
 
 constexpr int kSoundVersion = 2;
+constexpr int kLineVersion = 1;
 /// Letters and syllables are said more slowly than sentences.
 constexpr int kSpellingWordsPerMinute = 105;
 
@@ -21,10 +22,14 @@ SpokenLine LineOf(const Job& job, std::string_view text, std::string_view defaul
   return Say(job.source["voice"].Text(defaultVoice), language, text);
 }
 
-Output Spelt(const Job& job, std::string_view name, std::string_view text) {
+/// A measured line knows its length before it is made, which a short one hardly needs; and only a
+/// cached maker's measures stay put, as the synthesiser's ending moves a little with the line
+/// before.
+Output Spelt(const Job& job, std::string_view name, std::string_view text, bool measured) {
   SpokenLine line = LineOf(job, text, "teacher");
   line.wordsPerMinute = kSpellingWordsPerMinute;
-  return {fmt::format("/{}.speech", name), line.Encode()};
+  return {fmt::format("/{}.speech", name),
+          (measured ? Measured(std::move(line)) : std::move(line)).Encode()};
 }
 
 Outputs MakeLine(Job& job) {
@@ -33,7 +38,7 @@ Outputs MakeLine(Job& job) {
   const float pace = job.source["pace"].Number(1);
   if (!(pace >= 0.7f && pace <= 2)) job.source["pace"].Fail("expected 0.7 to 2");
   line.wordsPerMinute = static_cast<int>(static_cast<float>(line.wordsPerMinute) * pace);
-  return {{".speech", line.Encode()}};
+  return {{".speech", Measured(std::move(line)).Encode()}};
 }
 
 Outputs MakeSound(Job& job) {
@@ -54,12 +59,12 @@ Outputs MakeAlphabet(Job& job) {
       job.source.Fail("there is no name and sound of " + letter + " in this language");
     for (const std::string& name : ClipNames(letter)) {
       if (what == "names") {
-        outputs.push_back(Spelt(job, name, row[0].Text()));
+        outputs.push_back(Spelt(job, name, row[0].Text(), true));
         continue;
       }
-      outputs.push_back(Spelt(job, name, "[[" + row[1].Text() + "]]"));
-      outputs.push_back(Spelt(job, name + "_1", "[[" + row[1].Text() + "]]"));
-      outputs.push_back(Spelt(job, name + "_2", "[[" + row.back().Text() + "]]"));
+      outputs.push_back(Spelt(job, name, "[[" + row[1].Text() + "]]", true));
+      outputs.push_back(Spelt(job, name + "_1", "[[" + row[1].Text() + "]]", true));
+      outputs.push_back(Spelt(job, name + "_2", "[[" + row.back().Text() + "]]", true));
     }
   }
   return outputs;
@@ -75,7 +80,7 @@ Outputs MakeSyllables(Job& job) {
     try {
       const std::string text = spanish ? SpanishSyllablePhonemes(syllable) : syllable;
       for (const std::string& name : ClipNames(syllable))
-        clips.emplace(name, Spelt(job, name, text));
+        clips.emplace(name, Spelt(job, name, text, false));
     } catch (const std::invalid_argument& mistake) {
       origin.Fail(mistake.what());
     }
@@ -110,9 +115,10 @@ Outputs MakeSyllables(Job& job) {
 }  // namespace
 
 void AddSoundMakers(Makers& makers) {
-  makers["say"] = {MakeLine, Maker::kUncached};
+  // Lines are spoken once, when packed, to store what they come to.
+  makers["say"] = {MakeLine, kLineVersion};
   makers["sound"] = {MakeSound, kSoundVersion};
-  makers["alphabet"] = {MakeAlphabet, Maker::kUncached};
+  makers["alphabet"] = {MakeAlphabet, kLineVersion};
   makers["syllables"] = {MakeSyllables, Maker::kUncached};
 }
 
