@@ -9,19 +9,21 @@
 namespace brinko::Frame {
 namespace {
 
-/// Whether the first camera to draw on the screen paints all of it opaquely. Clearing the screen
-/// first is then a wasted pass over every pixel, which software GL pays in full.
-bool IsCoveredByFirstCamera(std::span<const Ref<Camera>> cameras, PixelRect screen) {
+/// The first camera to draw on the screen, if it paints all of it opaquely. Clearing the screen
+/// first is then a wasted pass over every pixel, which software GL pays in full; so is clearing
+/// its depth, when that camera clears depth too.
+const Camera* CoveringCamera(std::span<const Ref<Camera>> cameras, PixelRect screen) {
   const auto first =
       std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->target; });
-  if (first == cameras.end()) return false;
+  if (first == cameras.end()) return nullptr;
   const Camera& camera = **first;
   const bool opaque = camera.background || camera.clear == Camera::Clear::Sky ||
                       camera.clear == Camera::Clear::Color;
   const PixelRect area = gl::Snapped(camera.PixelArea());
-  return opaque && area.x <= screen.x && area.y <= screen.y &&
-         area.x + area.width >= screen.x + screen.width &&
-         area.y + area.height >= screen.y + screen.height;
+  const bool covers = area.x <= screen.x && area.y <= screen.y &&
+                      area.x + area.width >= screen.x + screen.width &&
+                      area.y + area.height >= screen.y + screen.height;
+  return opaque && covers ? &camera : nullptr;
 }
 
 const gl::Target& DrawAll() {
@@ -30,8 +32,9 @@ const gl::Target& DrawAll() {
   const gl::Target& screen = gl::ScreenTarget(device);
   screen.Bind(screen.Area());
   const std::vector<Ref<Camera>> cameras = Camera::All();
-  if (!IsCoveredByFirstCamera(cameras, screen.Area())) gl::ClearColor(kBlack);
-  gl::ClearDepth();
+  const Camera* covering = CoveringCamera(cameras, screen.Area());
+  if (!covering) gl::ClearColor(kBlack);
+  if (!covering || covering->clear == Camera::Clear::Nothing) gl::ClearDepth();
   for (const Ref<Camera>& camera : cameras)
     gl::DrawCamera(device, *camera);
   gl::DrawOverlay(device);
