@@ -138,7 +138,8 @@ class Flusher final {
 
   /// A forked child has no worker: what the parent queued is the parent's to flush.
   void ForkedOff() {
-    for (const Pending& pending : queue) close(pending.file);
+    for (const Pending& pending : queue)
+      close(pending.file);
     queue.clear();
     busy = false;
     worker = nullptr;

@@ -35,7 +35,7 @@ void NoteFlush(int file) {
        holdFlushes && std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  struct stat status {};
+  struct stat status{};
   if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return;
   const std::scoped_lock held(flushedLock);
   flushed.push_back(status.st_size);
