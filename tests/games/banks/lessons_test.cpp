@@ -3,6 +3,7 @@
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/templates/pairs/relation_dynamic.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "challenges/templates/selection/text_selection.h"
 #include "challenges/templates/speaking/sound_playback.h"
@@ -55,6 +56,44 @@ TEST(Lessons, AQuestionThatIsPutOffComesBackLastInItsLevel) {
       "the next level");
   ASSERT_EQ(Count(order), 3);
   EXPECT_TRUE(order.back() == missed);
+}
+
+TEST(Lessons, ALineDrawnWhileTheLastOneIsPraisedIsJudgedAndKept) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "LIN_KIN_Read_Relation_Words_2");
+  drive::Play play(driver, "LIN_KIN_Read_Relation_Words_2", false);
+  const auto& runner = play.Find<DynamicChallenge>();
+  Ref<RelationDynamic> board;
+  driver.Until(
+      [&] {
+        if (runner.Current()) board = runner.Current()->object->Get<RelationDynamic>();
+        return board && board->IsAsking();
+      },
+      "a board of pairs");
+  const auto partner = [&](const Ref<CircleHandle>& handle) {
+    return *std::ranges::find_if(board->handles, [&](const Ref<CircleHandle>& other) {
+      return other->id == handle->id && other != handle;
+    });
+  };
+  std::vector<Ref<CircleHandle>> lefts;
+  for (const Ref<CircleHandle>& handle : board->handles) {
+    if (handle->isLeft) lefts.push_back(handle);
+  }
+  ASSERT_GE(Count(lefts), 3);
+
+  driver.Drag(lefts[0]->object, partner(lefts[0])->object);
+  driver.Wait(0.1f);
+  ASSERT_TRUE(lefts[0]->completed);
+  // The praise of the first line lasts well over a second.
+  driver.Drag(lefts[1]->object, partner(lefts[1])->object);
+  driver.Wait(0.1f);
+  EXPECT_TRUE(lefts[1]->completed);
+  EXPECT_TRUE(partner(lefts[1])->completed);
+
+  // The board asks again once both verdicts are over, with the last pair still open.
+  driver.Until([&] { return board->IsAsking(); }, "the board after the verdicts");
+  EXPECT_FALSE(lefts[2]->completed);
+  EXPECT_EQ(runner.Current(), board);
 }
 
 class WithoutMicrophone : public testing::Test {

@@ -6,6 +6,7 @@
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko::relation {
 namespace {
@@ -55,6 +56,23 @@ TEST(Relation, AWrongAndARightLineCountOnTheTruePair) {
   ASSERT_NE(joined, handles.end());
   EXPECT_EQ(answers, (std::vector<drive::LoggedAnswer>{
                          {"UAC_RRWCH1", fmt::format("{0}_w_{0}", (*joined)->id), 2, 1}}));
+}
+
+TEST(Relation, ALineDrawnRightAfterARightOneIsKept) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "LIN_KIN_Read_Relation_Words_1");
+  drive::Play play(driver, "LIN_KIN_Read_Relation_Words_1", false);
+  const auto& game = play.Find<BankGame>();
+  driver.Until([&] { return game.IsAsking() && Count(game.handles) >= 6; }, "a board of pairs");
+  std::vector<Ref<CircleHandle>> lefts;
+  for (const Ref<CircleHandle>& handle : game.handles) {
+    if (handle->isLeft) lefts.push_back(handle);
+  }
+  for (const int pair : {0, 1}) {
+    driver.Drag(lefts[pair]->object, game.PartnerOf(*lefts[pair]).object);
+    driver.Wait(0.1f);
+    EXPECT_TRUE(lefts[pair]->completed) << pair;
+  }
 }
 
 TEST(Relation, TheHubsOfTheirWorkbookPagesOfferTheGames) {

@@ -30,7 +30,9 @@ const Activity& Find(const std::string& slug) {
 void ThroughExplanation(AppDriver& driver, const Activity& activity) {
   if (activity.haveTutorial) {
     driver.UntilScene("Challenge_Explanation");
-    driver.Wait(3);
+    // The first picture shows at once; later ones fade in after a blank moment, so the picture of
+    // the screen is taken before the first fade can start.
+    driver.Wait(0.5f);
     driver.Moment("explanation");
     driver.Tap("ButtonPlay");
   }

@@ -5,7 +5,9 @@
 
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
+#include "challenges/framework/ui_companion_message.h"
 #include "platform/scene/time.h"
+#include "platform/scene/tween.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -15,6 +17,7 @@ namespace {
 constexpr int kFramesBetweenMoves = 6;
 constexpr float kLongestPlay = 2400;
 constexpr float kLongestIdle = 120;
+constexpr int kFramesToSettle = 60;
 
 /// Follows a play: counts the answers, and saves the moments that matter.
 class Spectator final : public Component {
@@ -34,8 +37,14 @@ class Spectator final : public Component {
       lastTouchAt = Time::Now();
       if (ChallengeController::Instance().finishChallenge) return;
       const int now = ChallengeController::Instance().currentLevel + 1;
-      if (std::exchange(level, now) != now || boardIsNew)
+      if (std::exchange(level, now) != now || boardIsNew) {
+        // The first touch often comes while the banner still pops in or shrinks away: the
+        // picture waits, before the touch, until it has come to rest.
+        const Ref<Object> banner = UICompanionMessage::Instance().contRect;
+        for (int frame = 0; frame < kFramesToSettle && banner && Tween::IsTweening(banner); ++frame)
+          driver->Step();
         driver->Moment(fmt::format("level{}_board", level));
+      }
       boardIsNew = false;
     });
   }

@@ -12,9 +12,11 @@
 namespace brinko::capture {
 namespace {
 
-constexpr float kDistance = 3.5f;
-/// Small enough that neighbours never overlap.
-constexpr float kRandomPull = 0.2f;
+/// Far enough that the bubbles on either side of the aim, 18 degrees away, show whole within the
+/// narrowest view (`kLeastWidth`).
+constexpr float kDistance = 6.3f;
+/// Small enough that neighbours never overlap, and that no bubble strays past the screen's edge.
+constexpr float kRandomPull = 0.1f;
 /// Half of the aim's cone, as a share of the field of view that the gun and the sight are drawn
 /// for.
 constexpr float kCircleAngle = 0.212f;

@@ -33,6 +33,7 @@ void RelationDynamic::NewGame() {
   rightLayout->Arrange();
   FixTexts();
   optionsLeft = Count(handles) / 2;
+  judging = 0;
   asking = true;
 }
 
@@ -57,18 +58,23 @@ Task RelationDynamic::EvaluateMatching(Ref<CircleHandle> start, Ref<CircleHandle
   asking = false;
   const bool right = end && end->id == start->id;
   if (end) Report(right, {start->ac, start->optionId});
-  CanvasGroup& group = *board->Get<CanvasGroup>();
-  group.blocksTouches = false;
+  ++judging;
   if (right) {
+    // The kept line frees the board at once: a quick child may start the next line while this
+    // one is praised.
     joinLine->Keep();
     --optionsLeft;
     co_await RightOptionAnim(end);
   } else {
+    CanvasGroup& group = *board->Get<CanvasGroup>();
+    group.blocksTouches = false;
     co_await Seconds(PlayVerdict(false) + 0.25f);
     co_await PlayTryAgain();
     joinLine->Discard();
+    group.blocksTouches = true;
   }
-  asking = group.blocksTouches = true;
+  if (--judging > 0) co_return;
+  asking = true;
   if (optionsLeft == 0) Finish();
 }
 
@@ -94,7 +100,9 @@ void PairRelationDynamic::Init() {
 }
 
 Task RelationDynamicJoinObject3D::RightOptionAnim(Ref<CircleHandle> end) {
-  board->Get<CanvasGroup>()->alpha = 0;
+  CanvasGroup& group = *board->Get<CanvasGroup>();
+  group.alpha = 0;
+  group.blocksTouches = false;
   theme::View3D& objectSpot = theme::AddView3D(*object, "ObjectSpot", {.w = 176, .h = 176});
   if (const Asset<ObjectTemplate> shape = GetModel(end->id)) {
     Object& model = shape->Instantiate(objectSpot.Stage());
@@ -108,7 +116,8 @@ Task RelationDynamicJoinObject3D::RightOptionAnim(Ref<CircleHandle> end) {
   co_await RelationDynamic::RightOptionAnim(end);
   co_await Seconds(showObjectDuration);
   objectSpot.object->Destroy();
-  board->Get<CanvasGroup>()->alpha = 1;
+  group.alpha = 1;
+  group.blocksTouches = true;
 }
 
 }  // namespace brinko

@@ -32,6 +32,8 @@ class RelationDynamic : public ChallengeDynamic {
   Ref<StaticGridLayout> rightLayout;
   Ref<JoinLine> joinLine;
   int optionsLeft = 0;
+  /// Lines whose verdict is still playing.
+  int judging = 0;
 };
 
 /// Takes its pairs from banks.

@@ -124,7 +124,7 @@ Task RelationActivityChallengeBase::Evaluate(Ref<CircleHandle> start, Ref<Circle
     co_return;
   }
   LevelBar().IncreaseLevelBar();
-  co_await Seconds(1);
+  // The kept line frees the board at once, so a quick child's next line is not lost to the praise.
   Unlock();
 }
 
