@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "platform/base/log.h"
@@ -136,13 +137,16 @@ class Flusher final {
     }
   }
 
-  /// A forked child has no worker: what the parent queued is the parent's to flush.
+  /// A forked child has no worker: what the parent queued is the parent's to flush. The
+  /// conditions are made anew, as they may still count the parent's worker among their waiters.
   void ForkedOff() {
     for (const Pending& pending : queue)
       close(pending.file);
     queue.clear();
     busy = false;
     worker = nullptr;
+    new (&wake) std::condition_variable;
+    new (&idle) std::condition_variable;
     lock.unlock();
   }
 

@@ -85,6 +85,7 @@ TEST(Files, AWriteKilledAtAnyStepLeavesTheOldFileOrTheNew) {
     WriteFile(folder / "file", "old");
     const pid_t writer = fork();
     if (writer == 0) {
+      steps.clear();
       faultyStep = step;
       faultKills = true;
       WriteFile(folder / "file", "all of new");
