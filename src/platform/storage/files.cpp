@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,12 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <new>
+#include <thread>
 
 #include "platform/base/log.h"
 #include "platform/base/unicode.h"
@@ -32,16 +39,125 @@ class Descriptor final {
   const int id;
 };
 
-bool WriteAndSync(const fs::path& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (file.id < 0) return false;
+/// Gives the written file, still open for its flush, or -1 with errno set.
+int WriteDraft(const fs::path& path, std::string_view bytes) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file < 0) return -1;
   while (!bytes.empty()) {
-    const ssize_t written = write(file.id, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) {
+      const int error = errno;
+      close(file);
+      errno = error;
+      return -1;
+    }
     if (written > 0) bytes.remove_prefix(written);
   }
-  return fsync(file.id) == 0;
+  return file;
 }
+
+void Flush(int file, const fs::path& path, const fs::path& folder) {
+  if (fsync(file) != 0) {
+    LogFailure("Cannot flush {}: {}", path.string(), std::generic_category().message(errno));
+  }
+  close(file);
+  // The new name lasts through a power cut only once the folder is on the disk too.
+  fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).id);
+}
+
+/// Puts written files on the disk, one after another in the order they were written, so that a
+/// write costs its caller no more than handing the bytes to the kernel, which keeps them through a
+/// crash of the program. Whatever is queued is flushed before the program ends.
+class Flusher final {
+ public:
+  static Flusher& Instance() {
+    // Left alive after exit, so that a write from a later destructor is still flushed, there and
+    // then.
+    static Flusher* const flusher = [] {
+      auto* made = new Flusher;
+      std::atexit([] { Instance().Stop(); });
+      pthread_atfork([] { Instance().lock.lock(); }, [] { Instance().lock.unlock(); },
+                     [] { Instance().ForkedOff(); });
+      return made;
+    }();
+    return *flusher;
+  }
+
+  void Add(int file, fs::path path, fs::path folder) {
+    std::unique_lock held(lock);
+    if (stopped) {
+      held.unlock();
+      Flush(file, path, folder);
+      return;
+    }
+    queue.push_back({file, std::move(path), std::move(folder)});
+    if (!worker) worker = new std::thread([this] { Run(); });
+    wake.notify_one();
+  }
+
+  void Finish() {
+    std::unique_lock held(lock);
+    idle.wait(held, [this] { return queue.empty() && !busy; });
+  }
+
+ private:
+  struct Pending {
+    int file;
+    fs::path path;
+    fs::path folder;
+  };
+
+  void Run() {
+    std::unique_lock held(lock);
+    while (true) {
+      wake.wait(held, [this] { return !queue.empty() || stopped; });
+      if (queue.empty()) return;
+      const Pending next = std::move(queue.front());
+      queue.pop_front();
+      busy = true;
+      held.unlock();
+      Flush(next.file, next.path, next.folder);
+      held.lock();
+      busy = false;
+      if (queue.empty()) idle.notify_all();
+    }
+  }
+
+  void Stop() {
+    std::thread* ending = nullptr;
+    {
+      const std::scoped_lock held(lock);
+      stopped = true;
+      std::swap(ending, worker);
+    }
+    wake.notify_one();
+    if (ending) {
+      ending->join();
+      delete ending;
+    }
+  }
+
+  /// A forked child has no worker: what the parent queued is the parent's to flush. The
+  /// conditions are made anew, as they may still count the parent's worker among their waiters.
+  void ForkedOff() {
+    for (const Pending& pending : queue)
+      close(pending.file);
+    queue.clear();
+    busy = false;
+    worker = nullptr;
+    new (&wake) std::condition_variable;
+    new (&idle) std::condition_variable;
+    lock.unlock();
+  }
+
+  std::mutex lock;
+  std::condition_variable wake;
+  std::condition_variable idle;
+  std::deque<Pending> queue;
+  std::thread* worker = nullptr;
+  bool busy = false;
+  bool stopped = false;
+};
 
 fs::path DraftOf(const fs::path& path) {
   static std::atomic<unsigned> drafts = 0;
@@ -88,14 +204,19 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   const fs::path draft = DraftOf(path);
-  if (!WriteAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
+  const int file = WriteDraft(draft, bytes);
+  if (file < 0 || rename(draft.c_str(), path.c_str()) != 0) {
     LogFailure("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
+    if (file >= 0) close(file);
     unlink(draft.c_str());
     return false;
   }
-  // The new name lasts through a power cut only once the folder is on the disk too.
-  fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).id);
+  Flusher::Instance().Add(file, path, folder);
   return true;
+}
+
+void FinishWrites() {
+  Flusher::Instance().Finish();
 }
 
 bool WriteUtf16File(const fs::path& path, std::string_view utf8) {

@@ -13,12 +13,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// As UTF-8, without a byte-order mark. The file is UTF-16 when its mark says so, else UTF-8.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 
-/// Replaces the file in one step: whenever the program or the machine stops, the file is wholly
-/// old or wholly new. Makes missing folders. On failure it logs, keeps the old file and gives
-/// false.
+/// Replaces the file in one step: whenever the program stops, the file is wholly old or wholly new.
+/// It is put on the disk soon after, away from the caller, in the order of the writes, and at the
+/// latest when the program ends. Makes missing folders. On failure it logs, keeps the old file and
+/// gives false.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 /// The same, as little-endian UTF-16 with a byte-order mark.
 bool WriteUtf16File(const std::filesystem::path& path, std::string_view utf8);
+/// Waits until every file written so far is on the disk.
+void FinishWrites();
 
 bool FileExists(const std::filesystem::path& path);
 /// Removes a file, or a folder with all it holds. An absent one counts as removed.

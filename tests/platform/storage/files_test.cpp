@@ -1,8 +1,14 @@
 #include "platform/storage/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 #include "platform/storage/data_folder.h"
 #include "platform/storage/json_file.h"
@@ -17,6 +23,23 @@ constexpr int kCutOffStatus = 42;
 int faultyStep = 0;
 bool faultKills = false;
 std::vector<std::string> steps;
+
+/// While set, a flush waits, for two seconds at most.
+std::atomic<bool> holdFlushes = false;
+std::mutex flushedLock;
+/// The size of each flushed file, in the order of the flushes.
+std::vector<off_t> flushed;
+
+void NoteFlush(int file) {
+  for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+       holdFlushes && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  struct stat status{};
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return;
+  const std::scoped_lock held(flushedLock);
+  flushed.push_back(status.st_size);
+}
 
 bool Fails(const char* call) {
   if (faultyStep == 0) return false;
@@ -39,7 +62,9 @@ ssize_t __wrap_write(int file, const void* bytes, size_t size) {
   return __real_write(file, bytes, faultyStep > 0 ? std::min<size_t>(size, 4) : size);
 }
 int __wrap_fsync(int file) {
-  return Fails("fsync") ? -1 : __real_fsync(file);
+  if (Fails("fsync")) return -1;
+  NoteFlush(file);
+  return __real_fsync(file);
 }
 int __wrap_rename(const char* from, const char* to) {
   return Fails("rename") ? -1 : __real_rename(from, to);
@@ -52,7 +77,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kStepsOfAWrite = 6;
-constexpr int kRenameStep = 5;
+constexpr int kRenameStep = 4;
 
 TEST(Files, AWriteKilledAtAnyStepLeavesTheOldFileOrTheNew) {
   const TempFolder folder;
@@ -60,10 +85,11 @@ TEST(Files, AWriteKilledAtAnyStepLeavesTheOldFileOrTheNew) {
     WriteFile(folder / "file", "old");
     const pid_t writer = fork();
     if (writer == 0) {
+      steps.clear();
       faultyStep = step;
       faultKills = true;
       WriteFile(folder / "file", "all of new");
-      _exit(0);
+      std::exit(0);  // the flushes of steps after the rename are made on the way out
     }
     int status = 0;
     waitpid(writer, &status, 0);
@@ -75,16 +101,39 @@ TEST(Files, AWriteKilledAtAnyStepLeavesTheOldFileOrTheNew) {
 TEST(Files, AWriteThatFailsSaysSoAndLeavesNothingBehind) {
   const TempFolder folder;
   WriteFile(folder / "file", "old");
+  FinishWrites();
   for (int step = 1; step <= kStepsOfAWrite; ++step) {
     steps.clear();
     faultyStep = step;
     const bool written = WriteFile(folder / "file", "all of new");
+    FinishWrites();
     faultyStep = 0;
     EXPECT_EQ(written, step > kRenameStep) << step;
     EXPECT_EQ(ReadFile(folder / "file"), written ? "all of new" : "old") << step;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << step;
   }
-  EXPECT_THAT(steps, ElementsAre("write", "write", "write", "fsync", "rename", "fsync"));
+  EXPECT_THAT(steps, ElementsAre("write", "write", "write", "rename", "fsync", "fsync"));
+}
+
+TEST(Files, AWriteLeavesItsFlushToTheBackgroundInOrder) {
+  const TempFolder folder;
+  FinishWrites();
+  flushed.clear();
+  holdFlushes = true;
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WriteFile(folder / "file", "1"));
+  ASSERT_TRUE(WriteFile(folder / "file", "22"));
+  ASSERT_TRUE(WriteFile(folder / "other", "333"));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  EXPECT_EQ(ReadFile(folder / "file"), "22");
+  EXPECT_EQ(ReadFile(folder / "other"), "333");
+  {
+    const std::scoped_lock held(flushedLock);
+    EXPECT_THAT(flushed, testing::IsEmpty()) << "a write waited for its flush";
+  }
+  holdFlushes = false;
+  FinishWrites();
+  EXPECT_THAT(flushed, ElementsAre(1, 2, 3));
 }
 
 TEST(Files, TextIsReadByItsMark) {

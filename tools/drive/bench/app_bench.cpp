@@ -245,17 +245,17 @@ void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) 
     const double wholeP99 = Percentile99(meter.whole);
     const double processorP99 = Percentile99(meter.logicProcessor);
     if (played < static_cast<int>(activities.size())) {
-      std::cerr << Json::Object({{"slug", activity.slug},
-                                 {"resident_mb", std::round(ResidentMegabytes())},
-                                 {"heap_mb", std::round(HeapMegabytes())},
-                                 {"frames", static_cast<int>(meter.whole.size())},
-                                 {"logic_p99_ms", std::round(logicP99 * 100) / 100},
-                                 {"frame_p99_ms", std::round(wholeP99 * 100) / 100},
-                                 {"logic_processor_p99_ms", std::round(processorP99 * 100) / 100},
-                                 {"logic_slowest_ms", Slowest(meter.logic)},
-                                 {"returned", report.json["returned"].AsBool()}})
-                       .Dump()
-                << std::endl;
+      Json line = Json::Object({{"slug", activity.slug},
+                                {"resident_mb", std::round(ResidentMegabytes())},
+                                {"heap_mb", std::round(HeapMegabytes())},
+                                {"frames", static_cast<int>(meter.whole.size())},
+                                {"logic_p99_ms", std::round(logicP99 * 100) / 100},
+                                {"frame_p99_ms", std::round(wholeP99 * 100) / 100},
+                                {"logic_processor_p99_ms", std::round(processorP99 * 100) / 100},
+                                {"logic_slowest_ms", Slowest(meter.logic)},
+                                {"returned", report.json["returned"].AsBool()}});
+      if (!report.json["returned"].AsBool()) line.Set("errors", report.json["errors"]);
+      std::cerr << line.Dump() << std::endl;
       if (logicP99 > logic.value) logic = {activity.slug, logicP99};
       if (wholeP99 > whole.value) whole = {activity.slug, wholeP99};
       if (processorP99 > processor.value) processor = {activity.slug, processorP99};
