@@ -7,6 +7,9 @@
 
 namespace brinko::drive {
 
+/// The activity that every fault run plays: short, and it records an attempt.
+inline const std::string kFaultSlug = "LIN_VIS_Dobble_1";
+
 /// A way to spoil the bytes of a file or a reply.
 struct Damage {
   const char* name;

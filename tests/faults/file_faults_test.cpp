@@ -14,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kSlug = "LIN_VIS_Dobble_1";
-
 /// Each file that the app keeps, by its path in the data folder; "ID" stands for the child's id.
 const Target kStored[] = {
     {"Account", "^user_info\\.json$"},
@@ -49,17 +47,17 @@ void SpoilAndPlay(const Target& stored, const Damage& damage) {
   std::string child;
   {
     AppDriver driver({.dataFolder = folder.Path()});
-    ASSERT_TRUE(PlayActivity(driver, kSlug, false).succeeded);
+    ASSERT_TRUE(PlayActivity(driver, kFaultSlug, false).succeeded);
     // An attempt waits in the queue.
     Http::SetOnline(false);
-    ASSERT_TRUE(PlayActivity(driver, kSlug, false).succeeded);
+    ASSERT_TRUE(PlayActivity(driver, kFaultSlug, false).succeeded);
     Http::SetOnline(true);
     child = ChildrensController::ChildPlaying().id;
   }
   ASSERT_GT(DamageFiles(stored, damage, child), 0) << "the app keeps no such file";
 
   AppDriver driver({.dataFolder = folder.Path()});
-  const RunReport report = PlayActivity(driver, kSlug, false);
+  const RunReport report = PlayActivity(driver, kFaultSlug, false);
   EXPECT_TRUE(report.succeeded) << report.json.Dump();
   for (const auto& entry : fs::recursive_directory_iterator(DataFolder::Path())) {
     const fs::path& path = entry.path();

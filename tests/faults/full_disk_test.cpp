@@ -4,17 +4,16 @@
 #include "platform/device/disk_space.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "tests/faults/damage.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/runs.h"
 
 namespace brinko::drive {
 namespace {
 
-const std::string kSlug = "LIN_VIS_Dobble_1";
-
 TEST(FullDisk, TheAppSaysSoAndTheGameStillOpens) {
   AppDriver driver;
-  ASSERT_TRUE(PlayActivity(driver, kSlug, false).succeeded);
+  ASSERT_TRUE(PlayActivity(driver, kFaultSlug, false).succeeded);
 
   DiskSpace::Replace(DiskSpace{.available = 0, .total = 100});
   driver.UntilScene("Main");
@@ -22,7 +21,7 @@ TEST(FullDisk, TheAppSaysSoAndTheGameStillOpens) {
   driver.Wait(0.5f);
   EXPECT_FALSE(FindSeen("TextSpaceNeeded").empty()) << "nothing tells that the disk is full";
   driver.Tap("ButtonOk");
-  const Ref<Object> card = FindComponents<ActivityGrid>().front()->object->FindDeep(kSlug);
+  const Ref<Object> card = FindComponents<ActivityGrid>().front()->object->FindDeep(kFaultSlug);
   driver.ScrollTo(card);
   driver.Tap(card);
   driver.Until([] { return Scenes::Current() != "Main"; }, "the game");
@@ -30,7 +29,7 @@ TEST(FullDisk, TheAppSaysSoAndTheGameStillOpens) {
   DiskSpace::Replace(std::nullopt);
 
   driver.Relaunch();
-  const RunReport freed = PlayActivity(driver, kSlug, false);
+  const RunReport freed = PlayActivity(driver, kFaultSlug, false);
   EXPECT_TRUE(freed.succeeded) << freed.json.Dump();
 }
 

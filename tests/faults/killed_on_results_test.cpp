@@ -8,6 +8,7 @@
 #include "core/coins_controller.h"
 #include "core/log_queue.h"
 #include "platform/storage/files.h"
+#include "tests/faults/damage.h"
 #include "tests/support/await.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/play/player.h"
@@ -15,8 +16,6 @@
 
 namespace brinko::drive {
 namespace {
-
-const std::string kSlug = "LIN_VIS_Dobble_1";
 
 /// What the results showed.
 struct Results {
@@ -26,11 +25,11 @@ struct Results {
 };
 
 Results PlayToTheResults(AppDriver& driver) {
-  Play play(driver, kSlug, false);
-  EnterActivity(driver, kSlug);
+  Play play(driver, kFaultSlug, false);
+  EnterActivity(driver, kFaultSlug);
   const ChallengeController& controller = ChallengeController::Instance();
   while (!controller.finishChallenge) {
-    Player::For(kSlug)(play);
+    Player::For(kFaultSlug)(play);
     driver.Step(6);
   }
   driver.Until([&] { return controller.challengeFinished; }, "the results");
@@ -66,7 +65,7 @@ TEST(KilledOnTheResults, NeitherTheAttemptNorWhatItWonIsLost) {
   EXPECT_EQ(CoinsOnServer(results.child), results.coinsWon);
 
   IntelligenceData progress = ChildFiles::ReadIntelligenceData(results.intelligence, results.child);
-  const ChallengeData* played = progress.GetChallengeData(kSlug);
+  const ChallengeData* played = progress.GetChallengeData(kFaultSlug);
   ASSERT_TRUE(played);
   EXPECT_TRUE(played->playedFirtsTime);
   EXPECT_GT(played->progressChallenge, 0);

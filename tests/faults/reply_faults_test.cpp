@@ -16,8 +16,6 @@
 namespace brinko::drive {
 namespace {
 
-const std::string kSlug = "LIN_VIS_Dobble_1";
-
 /// The replies of the server, by what they are for. The pattern is searched in the path.
 const Target kKinds[] = {
     {"Probe", "^ping$"},
@@ -62,7 +60,7 @@ void SpoilAndPlay(const Target& kind, const Damage& damage) {
   });
   {
     driver.Relaunch();
-    const RunReport report = PlayActivity(driver, kSlug, false);
+    const RunReport report = PlayActivity(driver, kFaultSlug, false);
     // A game whose content arrives damaged says so, and does not blame the connection.
     const bool told = Seen("ui_bundle_damaged_title");
     EXPECT_TRUE(report.json["finished"].AsBool() || told) << report.json.Dump();
@@ -73,7 +71,7 @@ void SpoilAndPlay(const Target& kind, const Damage& damage) {
   spoil.reset();
   EXPECT_GT(damaged, 0) << "the app asked for no reply of this kind";
   driver.Relaunch();
-  const RunReport report = PlayActivity(driver, kSlug, false);
+  const RunReport report = PlayActivity(driver, kFaultSlug, false);
   EXPECT_TRUE(report.succeeded) << report.json.Dump();
 }
 
@@ -96,7 +94,7 @@ TEST(DamagedReply, ADamagedBundleIsToldFromALostConnectionAndCanBeFetchedAgain) 
                  "the notice");
   };
   Http::SetOnline(false);
-  driver.Open(kSlug);
+  driver.Open(kFaultSlug);
   untilNotice();
   EXPECT_TRUE(Seen("ui_internet_lost_title_advice"));
   EXPECT_FALSE(Seen("ui_bundle_damaged_title"));
@@ -113,7 +111,7 @@ TEST(DamagedReply, ADamagedBundleIsToldFromALostConnectionAndCanBeFetchedAgain) 
     spoiled = true;
     return response;
   });
-  driver.Open(kSlug);
+  driver.Open(kFaultSlug);
   untilNotice();
   EXPECT_TRUE(Seen("ui_bundle_damaged_title"));
   EXPECT_FALSE(Seen("ui_internet_lost_title_advice"));
@@ -121,7 +119,7 @@ TEST(DamagedReply, ADamagedBundleIsToldFromALostConnectionAndCanBeFetchedAgain) 
   driver.Until([] { return Scenes::Current() != "Loader"; }, "the activity");
   EXPECT_FALSE(UIViewsController::IsShown(SharedWindow::AssetBundleProblem));
   ReturnToMain(driver);
-  EXPECT_TRUE(PlayActivity(driver, kSlug, false).succeeded);
+  EXPECT_TRUE(PlayActivity(driver, kFaultSlug, false).succeeded);
 }
 
 TEST(DamagedReply, TheTableHasEveryKindThatAPlayAsksFor) {
@@ -136,7 +134,7 @@ TEST(DamagedReply, TheTableHasEveryKindThatAPlayAsksFor) {
     return std::nullopt;
   });
   AppDriver driver;
-  EXPECT_TRUE(PlayActivity(driver, kSlug, false).succeeded);
+  EXPECT_TRUE(PlayActivity(driver, kFaultSlug, false).succeeded);
   EXPECT_TRUE(unknown.empty()) << fmt::format("{}", fmt::join(unknown, ", "));
 }
 
