@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "theme/press_effect.h"
 #include "tools/drive/driver/driver.h"
 
 namespace brinko::theme {
@@ -28,6 +29,24 @@ TEST(Theme, APressLeavesTheScaleThatAScriptSetMeanwhile) {
   driver.Release();
   driver.Wait(0.3f);
   EXPECT_EQ(card.LocalScale(), Vec3(2));
+}
+
+TEST(Theme, AWrongAnswerWobblesBackToItsOwnTiltWithOneCrossThatGoes) {
+  drive::Driver driver;
+  Object& card =
+      AddCard(*Canvas::CreateOverlay("Canvas").object, "Card", {.w = 50, .h = 50}).object;
+  card.SetLocalEuler({0, 0, 20});
+  const int parts = card.ChildCount();
+  MarkWrong(card);
+  driver.Wait(0.2f);
+  MarkWrong(card);
+  driver.Wait(0.3f);
+  EXPECT_EQ(card.ChildCount(), parts + 1);
+  EXPECT_TRUE(card.Find("WrongMark"));
+  EXPECT_FALSE(card.Find("WrongMark")->Get<Image>()->takesTouches);
+  driver.Wait(2);
+  EXPECT_NEAR(card.LocalEuler().z, 20, 0.01f);
+  EXPECT_FALSE(card.Find("WrongMark"));
 }
 
 TEST(Theme, ACopiedViewHasItsOwnStageWhichGoesWithIt) {

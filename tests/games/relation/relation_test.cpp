@@ -75,6 +75,49 @@ TEST(Relation, ALineDrawnRightAfterARightOneIsKept) {
   }
 }
 
+TEST(Relation, AWrongLineIsRedWithItsEndsUntilItGoesAndTheNextLineIsBlueAgain) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "LIN_KIN_Read_Relation_Words_1");
+  drive::Play play(driver, "LIN_KIN_Read_Relation_Words_1", false);
+  const auto& game = play.Find<BankGame>();
+  driver.Until([&] { return game.IsAsking() && Count(game.handles) >= 6; }, "a board of pairs");
+  const auto column = [&](bool left) {
+    std::vector<Ref<CircleHandle>> found;
+    for (const Ref<CircleHandle>& handle : game.handles) {
+      if (handle->isLeft == left) found.push_back(handle);
+    }
+    return found;
+  };
+  const Ref<CircleHandle> from = column(true)[0];
+  const std::vector<Ref<CircleHandle>> rights = column(false);
+  const Ref<CircleHandle> wrong = *std::ranges::find_if(
+      rights, [&](const Ref<CircleHandle>& other) { return other->id != from->id; });
+  const auto colourOf = [](const Ref<CircleHandle>& handle) {
+    return handle->mark->Get<Image>()->color;
+  };
+  const Object& lines = *game.joinLine->object;
+
+  driver.Drag(from->object, wrong->object);
+  driver.Wait(0.1f);
+  ASSERT_EQ(lines.ChildCount(), 1);
+  EXPECT_EQ(lines.Child(0).Get<Image>()->color, theme::kRed);
+  EXPECT_EQ(colourOf(from), theme::kRed);
+  EXPECT_EQ(colourOf(wrong), theme::kRed);
+  EXPECT_TRUE(wrong->object->Find("WrongMark"));
+
+  driver.Until([&] { return game.IsAsking(); }, "the board after the try again");
+  driver.Step();
+  EXPECT_EQ(lines.ChildCount(), 0);
+  for (const Ref<CircleHandle>& handle : {from, wrong}) {
+    EXPECT_FALSE(handle->mark->IsActiveSelf());
+    EXPECT_EQ(colourOf(handle), theme::kBlue);
+  }
+  driver.Drag(from->object, game.PartnerOf(*from).object);
+  driver.Wait(0.1f);
+  EXPECT_TRUE(from->completed);
+  EXPECT_EQ(colourOf(from), theme::kBlue);
+}
+
 TEST(Relation, TheHubsOfTheirWorkbookPagesOfferTheGames) {
   const drive::AppDriver driver;
   const std::pair<const char*, const char*> kHubs[] = {
