@@ -55,6 +55,14 @@ std::optional<float> Overflow(Object& root, const Camera& camera) {
   return overflow;
 }
 
+/// What `Camera::WorldToViewport` gives, with the camera's matrices taken once.
+Vec3 ToViewport(const Mat4& toView, const Mat4& projection, Vec3 point) {
+  const Vec4 inView = toView * Vec4(point, 1);
+  const Vec4 clip = projection * inView;
+  const Vec2 flat = clip.w != 0 ? Vec2(clip) / clip.w : Vec2(0);
+  return {flat * 0.5f + 0.5f, -inView.z};
+}
+
 float Toward(float from, float to) {
   return to < from ? std::max(to, from - kStep) : std::min(to, from + kStep);
 }
@@ -104,7 +112,15 @@ void WordInView::LateUpdate() {
   }
   if (!any) return;
 
-  const Sight sight{*camera, Corners(letters), FaceSeen(*camera)};
+  const Mat4 worldToView = camera->WorldToView();
+  const Ref<Object> parent = object->Parent();
+  Sight sight{.toView = parent ? worldToView * parent->WorldMatrix() : worldToView,
+              .projection = camera->Projection(),
+              .letters = Corners(letters),
+              .face = FaceSeen(worldToView, camera->Projection())};
+  // Turned as the node is, so that a place and a size are all that is left to apply.
+  for (Vec3& corner : sight.letters)
+    corner = object->LocalRotation() * corner;
   const bool wasInFront = inFront;
   std::optional<Place> above = Above(sight, true);
   if (above && wasInFront && above->size < kSmallest + kBackAbove) above.reset();
@@ -143,12 +159,9 @@ std::optional<WordInView::Place> WordInView::InFront(const Sight& sight) const {
 
 bool WordInView::Fits(const Sight& sight, Vec3 position, float size, float bottom,
                       bool clearOfFace) const {
-  const Ref<Object> parent = object->Parent();
   Span seen;
-  for (const Vec3& corner : sight.letters) {
-    const Vec3 local = position + object->LocalRotation() * (corner * restScale * size);
-    seen.Include(sight.camera.WorldToViewport(parent ? parent->ToWorld(local) : local));
-  }
+  for (const Vec3& corner : sight.letters)
+    seen.Include(ToViewport(sight.toView, sight.projection, position + corner * restScale * size));
   if (seen.IsEmpty()) return false;
   if (seen.top > kTop || seen.bottom < bottom || seen.left < kSide || seen.right > 1 - kSide)
     return false;
@@ -160,7 +173,7 @@ bool WordInView::Fits(const Sight& sight, Vec3 position, float size, float botto
          seen.top <= face.bottom + height * kCoverableFoot;
 }
 
-WordInView::Span WordInView::FaceSeen(const Camera& camera) const {
+WordInView::Span WordInView::FaceSeen(const Mat4& worldToView, const Mat4& projection) const {
   const Ref<Object> parent = object->Parent();
   if (!parent) return {};
   std::vector<Ref<Object>> faces;
@@ -175,7 +188,7 @@ WordInView::Span WordInView::FaceSeen(const Camera& camera) const {
     for (const Ref<Renderer>& drawn : node->GetAllInChildren<Renderer>()) {
       if (!drawn->IsEnabled()) continue;
       for (const Vec3& corner : Corners(drawn->WorldBounds()))
-        seen.Include(camera.WorldToViewport(corner));
+        seen.Include(ToViewport(worldToView, projection, corner));
     }
   }
   return seen;

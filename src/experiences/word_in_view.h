@@ -7,8 +7,6 @@
 
 namespace brinko {
 
-class Camera;
-
 /// On a word's "Text" node, which stands above the target's character. When the target is so
 /// close that the word and its initial would pass the top or the sides of the screen, it shrinks
 /// them, at their place, until they fit, and lets them grow back as the target moves away. When
@@ -48,8 +46,10 @@ class WordInView final : public Component {
     float height = 1;
   };
   struct Sight {
-    const Camera& camera;
-    /// The corners of the letters' box, in the node's units.
+    /// From the node's parent to the camera's view, and on to its clip space.
+    Mat4 toView;
+    Mat4 projection;
+    /// The corners of the letters' box, in the node's units, turned as the node is.
     std::array<Vec3, 8> letters;
     /// Where the character's head is seen.
     Span face;
@@ -63,7 +63,7 @@ class WordInView final : public Component {
   /// Whether the letters, with the node there and at that size, stay on the screen, and off the
   /// face if asked.
   bool Fits(const Sight& sight, Vec3 position, float size, float bottom, bool clearOfFace) const;
-  Span FaceSeen(const Camera& camera) const;
+  Span FaceSeen(const Mat4& worldToView, const Mat4& projection) const;
 
   Vec3 restPosition{0};
   float restScale = 1;
