@@ -88,6 +88,7 @@ void Texture::Realize() const {
 
 void Texture::Touch(PixelRect area) {
   changed = changed.Union(area.Intersection(Area()));
+  stamp = NewStamp();
 }
 
 Color Texture::GetPixel(int x, int y) const {

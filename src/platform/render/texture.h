@@ -10,6 +10,7 @@
 #include "platform/base/asset.h"
 #include "platform/base/color.h"
 #include "platform/base/math.h"
+#include "platform/render/stamp.h"
 
 namespace brinko {
 
@@ -105,6 +106,10 @@ class Texture final {
   Asset<Texture> Crop(PixelRect area) const;
   Asset<Texture> Resized(int newWidth, int newHeight) const;
 
+  /// New at each change of its pixels, and unlike that of any other texture. A render texture
+  /// takes a new one each time a camera draws into it.
+  uint64_t Stamp() const { return stamp; }
+
   /// The bytes of a file.
   std::string EncodePng() const;
   std::string EncodeJpeg(int quality = 90) const;
@@ -129,6 +134,7 @@ class Texture final {
   mutable std::vector<Pixel> pixels;
   std::vector<uint8_t> coverage;
   mutable PixelRect changed;
+  mutable uint64_t stamp = NewStamp();
   mutable std::shared_ptr<gl::TextureStore> store;
 };
 

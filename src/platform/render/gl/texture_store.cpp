@@ -45,10 +45,23 @@ TextureStore& TextureStore::Of(const Texture& texture) {
 }
 
 const Target& TextureStore::TargetOf(const Texture& texture) {
-  auto& target = Of(texture).target;
-  if (!target || !*target)
-    target.emplace(texture.Width(), texture.Height(), Target::Kind::ColorAndDepth);
-  return *target;
+  TextureStore& store = Of(texture);
+  if (!store.target || !*store.target) {
+    store.target.emplace(texture.Width(), texture.Height(), Target::Kind::ColorAndDepth);
+    store.held.clear();
+  }
+  return *store.target;
+}
+
+const std::string& TextureStore::Holds(const Texture& texture) {
+  TextureStore& store = Of(texture);
+  if (!store.target || !*store.target) store.held.clear();
+  return store.held;
+}
+
+void TextureStore::Drawn(const Texture& texture, std::string key) {
+  Of(texture).held = std::move(key);
+  texture.stamp = NewStamp();
 }
 
 uint64_t TextureStore::Content(const Texture& texture, Alpha alpha) {
