@@ -99,6 +99,27 @@ TEST_F(Drawing, PaintModesAndGlyphs) {
   EXPECT_THAT(At(176, 31), Shows(kBlue));
 }
 
+TEST_F(Drawing, PicturesDrawnSmallShowTheMeanOfTheirPixels) {
+  // Stripes a pixel wide, of an odd width: red and blue, then green and transparent black.
+  const auto stripes = [](Color one, Color other) {
+    auto picture = MakeAsset<Texture>(63, 40);
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 63; ++x)
+        picture->SetPixel(x, y, x % 2 ? one : other);
+    }
+    picture->mipmaps = true;
+    return picture;
+  };
+  const auto purple = stripes(kRed, kBlue);
+  const auto green = stripes(kGreen, kClear);
+  AddSketch([&](DrawList& list) {
+    list.AddQuad({{10, 10}, {8, 5}}, kWhite, {purple});
+    list.AddQuad({{30, 10}, {8, 5}}, kWhite, {green});
+  });
+  EXPECT_THAT(At(14, 12), Shows({0.5f, 0, 0.5f}, 0.05f));
+  EXPECT_THAT(At(34, 12), Shows({0.5f, 1, 0.5f}, 0.05f)) << "transparent black must not darken";
+}
+
 TEST_F(Drawing, RoundedShapesHaveSmoothEdgesAndNoSeams) {
   RoundedShape shape{{.topLeft = 80}};
   AddSketch([&](DrawList& list) {

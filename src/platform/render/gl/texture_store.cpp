@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 namespace brinko::gl {
 namespace {
 
@@ -25,6 +27,59 @@ void Send(PixelRect area, GLenum format, int rowLength, const void* first) {
 }
 
 uint64_t uploads = 0;
+
+/// The next level of a mipmap: half the size, each pixel the mean of (up to) four.
+std::vector<uint8_t> Halved(std::span<const uint8_t> level, int width, int height, int channels) {
+  const int halfWidth = std::max(1, width / 2);
+  const int halfHeight = std::max(1, height / 2);
+  std::vector<uint8_t> half(static_cast<size_t>(halfWidth) * halfHeight * channels);
+  uint8_t* out = half.data();
+  for (int y = 0; y < halfHeight; ++y) {
+    const uint8_t* low = &level[static_cast<size_t>(2 * y) * width * channels];
+    const uint8_t* high = &level[static_cast<size_t>(std::min(2 * y + 1, height - 1)) * width *
+                                 channels];
+    for (int x = 0; x < halfWidth; ++x) {
+      const int left = 2 * x * channels;
+      const int right = std::min(2 * x + 1, width - 1) * channels;
+      for (int channel = 0; channel < channels; ++channel) {
+        *out++ = (low[left + channel] + low[right + channel] + high[left + channel] +
+                  high[right + channel] + 2) >>
+                 2;
+      }
+    }
+  }
+  return half;
+}
+
+/// Fills the smaller levels from the whole picture. Software GL makes them on the GPU by drawing
+/// each level, which costs tens of milliseconds a picture in the frame that first shows it.
+void SendSmallerLevels(const Texture& texture, Alpha alpha) {
+  const bool coverage = texture.GetFormat() == Texture::Format::Alpha;
+  const int channels = coverage ? 1 : 4;
+  std::vector<uint8_t> level;
+  if (coverage) {
+    level.assign(texture.Coverage().begin(), texture.Coverage().end());
+  } else {
+    const std::vector<Pixel> pixels = alpha == Alpha::Straight
+                                          ? std::vector<Pixel>(texture.Pixels().begin(),
+                                                               texture.Pixels().end())
+                                          : Premultiplied(texture, texture.Area());
+    const auto bytes = std::as_bytes(std::span(pixels));
+    level.resize(bytes.size());
+    std::memcpy(level.data(), bytes.data(), bytes.size());
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  int width = texture.Width();
+  int height = texture.Height();
+  for (int index = 1; width > 1 || height > 1; ++index) {
+    level = Halved(level, width, height, channels);
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+    glTexImage2D(GL_TEXTURE_2D, index, coverage ? GL_R8 : GL_RGBA8, width, height, 0,
+                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+  }
+}
 
 void Allocate(const Texture& texture, Alpha alpha) {
   const bool coverage = texture.GetFormat() == Texture::Format::Alpha;
@@ -114,7 +169,7 @@ void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
     copy.hasMipmaps = false;
     copy.content = ++uploads;
   }
-  if (texture.mipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture.mipmaps && !std::exchange(copy.hasMipmaps, true)) SendSmallerLevels(texture, alpha);
 }
 
 }  // namespace brinko::gl
