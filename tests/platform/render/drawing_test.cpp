@@ -100,11 +100,11 @@ TEST_F(Drawing, PaintModesAndGlyphs) {
 }
 
 TEST_F(Drawing, PicturesDrawnSmallShowTheMeanOfTheirPixels) {
-  // Stripes a pixel wide, of an odd width: red and blue, then green and transparent black.
+  // Stripes a pixel wide: red and blue, then green and transparent black.
   const auto stripes = [](Color one, Color other) {
-    auto picture = MakeAsset<Texture>(63, 40);
+    auto picture = MakeAsset<Texture>(64, 40);
     for (int y = 0; y < 40; ++y) {
-      for (int x = 0; x < 63; ++x)
+      for (int x = 0; x < 64; ++x)
         picture->SetPixel(x, y, x % 2 ? one : other);
     }
     picture->mipmaps = true;

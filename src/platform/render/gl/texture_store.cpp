@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace brinko::gl {
@@ -28,23 +29,47 @@ void Send(PixelRect area, GLenum format, int rowLength, const void* first) {
 
 uint64_t uploads = 0;
 
-/// The next level of a mipmap: half the size, each pixel the mean of (up to) four.
+/// Where one pixel of a smaller level samples the larger one along an axis: the first of two
+/// neighbours, and the weight of the second in 256ths.
+struct Tap {
+  int first = 0;
+  int second = 0;
+  int weight = 0;
+};
+
+std::vector<Tap> Taps(int size, int halfSize) {
+  std::vector<Tap> taps(halfSize);
+  for (int at = 0; at < halfSize; ++at) {
+    const float source = (at + 0.5f) * size / halfSize - 0.5f;
+    const int first = static_cast<int>(std::floor(source));
+    taps[at] = {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1),
+                static_cast<int>(std::lround((source - first) * 256))};
+  }
+  return taps;
+}
+
+/// The next level of a mipmap, half the size, filtered bilinearly across each row and then down
+/// the columns, as software GL makes it on the GPU, to the same byte.
 std::vector<uint8_t> Halved(std::span<const uint8_t> level, int width, int height, int channels) {
   const int halfWidth = std::max(1, width / 2);
   const int halfHeight = std::max(1, height / 2);
+  const auto across = Taps(width, halfWidth);
+  const auto down = Taps(height, halfHeight);
+  const auto mix = [](int one, int other, int weight) {
+    return (one * (256 - weight) + other * weight + 128) >> 8;
+  };
   std::vector<uint8_t> half(static_cast<size_t>(halfWidth) * halfHeight * channels);
   uint8_t* out = half.data();
-  for (int y = 0; y < halfHeight; ++y) {
-    const uint8_t* low = &level[static_cast<size_t>(2 * y) * width * channels];
-    const uint8_t* high = &level[static_cast<size_t>(std::min(2 * y + 1, height - 1)) * width *
-                                 channels];
-    for (int x = 0; x < halfWidth; ++x) {
-      const int left = 2 * x * channels;
-      const int right = std::min(2 * x + 1, width - 1) * channels;
+  for (const Tap& row : down) {
+    const uint8_t* low = &level[static_cast<size_t>(row.first) * width * channels];
+    const uint8_t* high = &level[static_cast<size_t>(row.second) * width * channels];
+    for (const Tap& column : across) {
+      const int left = column.first * channels;
+      const int right = column.second * channels;
       for (int channel = 0; channel < channels; ++channel) {
-        *out++ = (low[left + channel] + low[right + channel] + high[left + channel] +
-                  high[right + channel] + 2) >>
-                 2;
+        const int bottom = mix(low[left + channel], low[right + channel], column.weight);
+        const int top = mix(high[left + channel], high[right + channel], column.weight);
+        *out++ = mix(bottom, top, row.weight);
       }
     }
   }
