@@ -24,6 +24,56 @@ void Send(PixelRect area, GLenum format, int rowLength, const void* first) {
                   GL_UNSIGNED_BYTE, first);
 }
 
+/// Each texel of the level below is the mean of a 2x2 block of this one, as the GPU's own
+/// generation makes it; an odd last row or column is left out.
+template <typename Texel>
+std::vector<Texel> Halved(std::span<const Texel> above, int width, int height) {
+  const int halfWidth = std::max(width / 2, 1);
+  const int halfHeight = std::max(height / 2, 1);
+  const int right = std::min(1, width - 1);
+  const int down = std::min(1, height - 1) * width;
+  std::vector<Texel> result(static_cast<size_t>(halfWidth) * halfHeight);
+  Texel* out = result.data();
+  for (int y = 0; y < halfHeight; ++y) {
+    const Texel* row = &above[static_cast<size_t>(y) * 2 * width];
+    for (int x = 0; x < halfWidth; ++x, row += 2) {
+      const auto mean = [&](auto channel) {
+        return static_cast<uint8_t>((channel(row[0]) + channel(row[right]) + channel(row[down]) +
+                                     channel(row[down + right]) + 2) >>
+                                    2);
+      };
+      if constexpr (std::is_same_v<Texel, uint8_t>) {
+        *out++ = mean([](uint8_t value) { return int{value}; });
+      } else {
+        *out++ = {mean([](Pixel pixel) { return int{pixel.r}; }),
+                  mean([](Pixel pixel) { return int{pixel.g}; }),
+                  mean([](Pixel pixel) { return int{pixel.b}; }),
+                  mean([](Pixel pixel) { return int{pixel.a}; })};
+      }
+    }
+  }
+  return result;
+}
+
+/// Every level below the first, made on the processor: software GL's own generation takes tens of
+/// milliseconds for a large picture, in the frame that first shows it.
+template <typename Texel>
+void SendLevels(std::span<const Texel> first, int width, int height, GLenum format) {
+  const GLint inner = format == GL_RED ? GL_R8 : GL_RGBA8;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  std::vector<Texel> level;
+  std::span<const Texel> above = first;
+  for (int index = 1; width > 1 || height > 1; ++index) {
+    level = Halved(above, width, height);
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, index, inner, width, height, 0, format, GL_UNSIGNED_BYTE,
+                 level.data());
+    above = level;
+  }
+}
+
 uint64_t uploads = 0;
 
 void Allocate(const Texture& texture, Alpha alpha) {
@@ -89,19 +139,26 @@ void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
   glBindTexture(GL_TEXTURE_2D, copy.handle.Id());
   if (fresh) Allocate(texture, alpha);
 
-  if (const PixelRect area = std::exchange(copy.stale, {}); !area.IsEmpty()) {
-    const int first = area.x + area.y * texture.Width();
-    if (texture.GetFormat() == Texture::Format::Alpha) {
-      Send(area, GL_RED, texture.Width(), &texture.Coverage()[first]);
-    } else if (alpha == Alpha::Straight) {
-      Send(area, GL_RGBA, texture.Width(), &texture.Pixels()[first]);
-    } else {
-      Send(area, GL_RGBA, area.width, Premultiplied(texture, area).data());
-    }
-    copy.hasMipmaps = false;
-    copy.content = ++uploads;
+  const PixelRect area = std::exchange(copy.stale, {});
+  const bool levels = texture.mipmaps && (!area.IsEmpty() || !copy.hasMipmaps);
+  if (area.IsEmpty() && !levels) return;
+  const int first = area.x + area.y * texture.Width();
+  if (texture.GetFormat() == Texture::Format::Alpha) {
+    if (!area.IsEmpty()) Send(area, GL_RED, texture.Width(), &texture.Coverage()[first]);
+    if (levels) SendLevels(texture.Coverage(), texture.Width(), texture.Height(), GL_RED);
+  } else if (alpha == Alpha::Straight) {
+    if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &texture.Pixels()[first]);
+    if (levels) SendLevels(texture.Pixels(), texture.Width(), texture.Height(), GL_RGBA);
+  } else if (levels) {
+    // The levels are made from the whole picture, so it is premultiplied once for both.
+    const std::vector<Pixel> whole = Premultiplied(texture, texture.Area());
+    if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &whole[first]);
+    SendLevels(std::span<const Pixel>(whole), texture.Width(), texture.Height(), GL_RGBA);
+  } else {
+    Send(area, GL_RGBA, area.width, Premultiplied(texture, area).data());
   }
-  if (texture.mipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!area.IsEmpty()) copy.content = ++uploads;
+  copy.hasMipmaps = texture.mipmaps;
 }
 
 }  // namespace brinko::gl
