@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -97,6 +98,9 @@ class Texture final {
   /// Takes the pixels of a PNG or JPEG file of the same size, decoding it only if they are used.
   /// A damaged one then logs a failure and changes nothing.
   void SetEncoded(std::string file);
+  /// Starts decoding such a file on another thread, for a frame that is about to show it; its first
+  /// use then waits only for what is left. Does nothing if there is nothing to decode.
+  void DecodeAhead() const;
 
   /// The same for the Alpha format; empty for the others.
   std::span<const uint8_t> Coverage() const { return coverage; }
@@ -131,6 +135,8 @@ class Texture final {
   int height = 1;
   Format format = Format::Rgba;
   mutable std::string encoded;
+  /// Of `encoded`, which stays as it is until this is taken. Empty when the file is damaged.
+  mutable std::future<std::vector<Pixel>> decoding;
   mutable std::vector<Pixel> pixels;
   std::vector<uint8_t> coverage;
   mutable PixelRect changed;

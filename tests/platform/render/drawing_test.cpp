@@ -99,27 +99,6 @@ TEST_F(Drawing, PaintModesAndGlyphs) {
   EXPECT_THAT(At(176, 31), Shows(kBlue));
 }
 
-TEST_F(Drawing, PicturesDrawnSmallShowTheMeanOfTheirPixels) {
-  // Stripes a pixel wide: red and blue, then green and transparent black.
-  const auto stripes = [](Color one, Color other) {
-    auto picture = MakeAsset<Texture>(64, 40);
-    for (int y = 0; y < 40; ++y) {
-      for (int x = 0; x < 64; ++x)
-        picture->SetPixel(x, y, x % 2 ? one : other);
-    }
-    picture->mipmaps = true;
-    return picture;
-  };
-  const auto purple = stripes(kRed, kBlue);
-  const auto green = stripes(kGreen, kClear);
-  AddSketch([&](DrawList& list) {
-    list.AddQuad({{10, 10}, {8, 5}}, kWhite, {purple});
-    list.AddQuad({{30, 10}, {8, 5}}, kWhite, {green});
-  });
-  EXPECT_THAT(At(14, 12), Shows({0.5f, 0, 0.5f}, 0.05f));
-  EXPECT_THAT(At(34, 12), Shows({0.5f, 1, 0.5f}, 0.05f)) << "transparent black must not darken";
-}
-
 TEST_F(Drawing, RoundedShapesHaveSmoothEdgesAndNoSeams) {
   RoundedShape shape{{.topLeft = 80}};
   AddSketch([&](DrawList& list) {
@@ -142,6 +121,31 @@ TEST_F(Drawing, SlicedBordersKeepTheirSize) {
   AddSketch([&](DrawList& list) { list.AddSliced(kAll, sprite, 2, kWhite); });
   EXPECT_THAT(At(100, 13), Shows(kRed));
   EXPECT_THAT(At(100, 18), Shows(kGreen));
+}
+
+TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsTexelsAndFollowsEdits) {
+  // Stripes one texel wide, which a picture without its smaller levels shows as one colour or the
+  // other; the odd height makes a level of odd size.
+  const auto striped = [](Color one, Color other) {
+    const auto stripes = MakeAsset<Texture>(64, 63);
+    for (int y = 0; y < stripes->Height(); ++y) {
+      for (int x = 0; x < stripes->Width(); ++x)
+        stripes->SetPixel(x, y, x % 2 ? one : other);
+    }
+    stripes->mipmaps = true;
+    return stripes;
+  };
+  const auto stripes = striped(kRed, kBlue);
+  const auto halfClear = striped(kGreen, kClear);
+  AddSketch([&](DrawList& list) {
+    list.AddQuad({{0, 0}, {8, 8}}, kWhite, {stripes});
+    list.AddQuad({{20, 0}, {8, 8}}, kWhite, {halfClear});
+  });
+  EXPECT_THAT(At(4, 4), Shows({0.5f, 0, 0.5f}));
+  EXPECT_THAT(At(24, 4), Shows({0.5f, 1, 0.5f})) << "transparent black must not darken";
+
+  stripes->Fill(kGreen);
+  EXPECT_THAT(At(4, 4), Shows(kGreen));
 }
 
 TEST_F(Drawing, SpritesLinesAndParticlesShowWhereTheyAre) {

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
-#include <cstring>
 
 namespace brinko::gl {
 namespace {
@@ -76,33 +75,22 @@ std::vector<uint8_t> Halved(std::span<const uint8_t> level, int width, int heigh
   return half;
 }
 
-/// Fills the smaller levels from the whole picture. Software GL makes them on the GPU by drawing
-/// each level, which costs tens of milliseconds a picture in the frame that first shows it.
-void SendSmallerLevels(const Texture& texture, Alpha alpha) {
-  const bool coverage = texture.GetFormat() == Texture::Format::Alpha;
-  const int channels = coverage ? 1 : 4;
-  std::vector<uint8_t> level;
-  if (coverage) {
-    level.assign(texture.Coverage().begin(), texture.Coverage().end());
-  } else {
-    const std::vector<Pixel> pixels = alpha == Alpha::Straight
-                                          ? std::vector<Pixel>(texture.Pixels().begin(),
-                                                               texture.Pixels().end())
-                                          : Premultiplied(texture, texture.Area());
-    const auto bytes = std::as_bytes(std::span(pixels));
-    level.resize(bytes.size());
-    std::memcpy(level.data(), bytes.data(), bytes.size());
-  }
+/// Every level below the first, made on the processor: software GL's own generation takes tens of
+/// milliseconds for a large picture, in the frame that first shows it.
+template <typename Texel>
+void SendLevels(std::span<const Texel> first, int width, int height, GLenum format) {
+  const GLint inner = format == GL_RED ? GL_R8 : GL_RGBA8;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  int width = texture.Width();
-  int height = texture.Height();
+  std::vector<uint8_t> level;
+  auto above = std::span(reinterpret_cast<const uint8_t*>(first.data()), first.size_bytes());
   for (int index = 1; width > 1 || height > 1; ++index) {
-    level = Halved(level, width, height, channels);
-    width = std::max(1, width / 2);
-    height = std::max(1, height / 2);
-    glTexImage2D(GL_TEXTURE_2D, index, coverage ? GL_R8 : GL_RGBA8, width, height, 0,
-                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    level = Halved(above, width, height, sizeof(Texel));
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, index, inner, width, height, 0, format, GL_UNSIGNED_BYTE,
+                 level.data());
+    above = level;
   }
 }
 
@@ -182,19 +170,26 @@ void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
   glBindTexture(GL_TEXTURE_2D, copy.handle.Id());
   if (fresh) Allocate(texture, alpha);
 
-  if (const PixelRect area = std::exchange(copy.stale, {}); !area.IsEmpty()) {
-    const int first = area.x + area.y * texture.Width();
-    if (texture.GetFormat() == Texture::Format::Alpha) {
-      Send(area, GL_RED, texture.Width(), &texture.Coverage()[first]);
-    } else if (alpha == Alpha::Straight) {
-      Send(area, GL_RGBA, texture.Width(), &texture.Pixels()[first]);
-    } else {
-      Send(area, GL_RGBA, area.width, Premultiplied(texture, area).data());
-    }
-    copy.hasMipmaps = false;
-    copy.content = ++uploads;
+  const PixelRect area = std::exchange(copy.stale, {});
+  const bool levels = texture.mipmaps && (!area.IsEmpty() || !copy.hasMipmaps);
+  if (area.IsEmpty() && !levels) return;
+  const int first = area.x + area.y * texture.Width();
+  if (texture.GetFormat() == Texture::Format::Alpha) {
+    if (!area.IsEmpty()) Send(area, GL_RED, texture.Width(), &texture.Coverage()[first]);
+    if (levels) SendLevels(texture.Coverage(), texture.Width(), texture.Height(), GL_RED);
+  } else if (alpha == Alpha::Straight) {
+    if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &texture.Pixels()[first]);
+    if (levels) SendLevels(texture.Pixels(), texture.Width(), texture.Height(), GL_RGBA);
+  } else if (levels) {
+    // The levels are made from the whole picture, so it is premultiplied once for both.
+    const std::vector<Pixel> whole = Premultiplied(texture, texture.Area());
+    if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &whole[first]);
+    SendLevels(std::span<const Pixel>(whole), texture.Width(), texture.Height(), GL_RGBA);
+  } else {
+    Send(area, GL_RGBA, area.width, Premultiplied(texture, area).data());
   }
-  if (texture.mipmaps && !std::exchange(copy.hasMipmaps, true)) SendSmallerLevels(texture, alpha);
+  if (!area.IsEmpty()) copy.content = ++uploads;
+  copy.hasMipmaps = texture.mipmaps;
 }
 
 }  // namespace brinko::gl
