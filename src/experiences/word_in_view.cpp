@@ -15,6 +15,28 @@ constexpr float kStep = 0.03f;
 constexpr int kOverlayQueue = kTransparentQueue + 100;
 /// The word grows back only once it clears the top by this much, so that it does not tremble.
 constexpr float kSlack = 0.06f;
+/// The sizes and heights tried, from full down to the smallest.
+constexpr float kTrial = 0.05f;
+/// The shares of the face's height, at its top and at its foot, that the word may cover: ears and
+/// horns above, the chin below.
+constexpr float kCoverableTop = 0.25f;
+constexpr float kCoverableFoot = 0.1f;
+/// The word goes back above the character only with this much size to spare.
+constexpr float kBackAbove = 0.1f;
+/// The node of the character beside the word's own, and the node of its head there, which the
+/// word must leave clear; without a head, the whole character.
+constexpr char kCharacter[] = "Character";
+constexpr char kFace[] = "skull";
+
+std::array<Vec3, 8> Corners(const Bounds& bounds) {
+  std::array<Vec3, 8> corners;
+  for (int corner = 0; corner < 8; ++corner) {
+    corners[corner] = {corner & 1 ? bounds.max.x : bounds.min.x,
+                       corner & 2 ? bounds.max.y : bounds.min.y,
+                       corner & 4 ? bounds.max.z : bounds.min.z};
+  }
+  return corners;
+}
 
 /// How far what is drawn reaches past the screen's top and sides, in the camera's viewport: above
 /// 0 once it passes them. Absent when nothing is drawn.
@@ -22,11 +44,7 @@ std::optional<float> Overflow(Object& root, const Camera& camera) {
   std::optional<float> overflow;
   for (const Ref<Renderer>& drawn : root.GetAllInChildren<Renderer>()) {
     if (!drawn->IsEnabled()) continue;
-    const Bounds bounds = drawn->WorldBounds();
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x,
-                       corner & 2 ? bounds.max.y : bounds.min.y,
-                       corner & 4 ? bounds.max.z : bounds.min.z);
+    for (const Vec3& point : Corners(drawn->WorldBounds())) {
       const Vec3 seen = camera.WorldToViewport(point);
       if (seen.z <= 0) continue;
       const float past = std::max({seen.y - WordInView::kTop, WordInView::kSide - seen.x,
@@ -37,11 +55,32 @@ std::optional<float> Overflow(Object& root, const Camera& camera) {
   return overflow;
 }
 
+/// What `Camera::WorldToViewport` gives, with the camera's matrices taken once.
+Vec3 ToViewport(const Mat4& toView, const Mat4& projection, Vec3 point) {
+  const Vec4 inView = toView * Vec4(point, 1);
+  const Vec4 clip = projection * inView;
+  const Vec2 flat = clip.w != 0 ? Vec2(clip) / clip.w : Vec2(0);
+  return {flat * 0.5f + 0.5f, -inView.z};
+}
+
+float Toward(float from, float to) {
+  return to < from ? std::max(to, from - kStep) : std::min(to, from + kStep);
+}
+
 }  // namespace
 
-void WordInView::Rest(Vec3 position, float scale) {
+void WordInView::Span::Include(Vec3 seen) {
+  if (seen.z <= 0) return;
+  left = std::min(left, seen.x);
+  right = std::max(right, seen.x);
+  bottom = std::min(bottom, seen.y);
+  top = std::max(top, seen.y);
+}
+
+void WordInView::Rest(Vec3 position, float scale, std::optional<Vec3> inFrontAt) {
   restPosition = position;
   restScale = scale;
+  frontPosition = inFrontAt;
   Apply();
 }
 
@@ -50,16 +89,114 @@ void WordInView::LateUpdate() {
   DrawOnTop();
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
-  const std::optional<float> overflow = Overflow(*object, *camera);
-  if (!overflow) return;
-  const float before = fit;
-  if (*overflow > 0) fit = std::max(kSmallest, fit - kStep);
-  if (*overflow < -kSlack) fit = std::min(1.0f, fit + kStep);
-  if (fit != before) Apply();
+  if (!frontPosition) {
+    const std::optional<float> overflow = Overflow(*object, *camera);
+    if (!overflow) return;
+    if (*overflow > 0) fit = std::max(kSmallest, fit - kStep);
+    if (*overflow < -kSlack) fit = std::min(1.0f, fit + kStep);
+    height = fit;
+    return Apply();
+  }
+
+  // The letters' box in the node's own units, to see it at other places and sizes.
+  Bounds letters;
+  bool any = false;
+  for (const Ref<Renderer>& drawn : object->GetAllInChildren<Renderer>()) {
+    if (!drawn->IsEnabled()) continue;
+    for (const Vec3& corner : Corners(drawn->WorldBounds())) {
+      const Vec3 local = object->ToLocal(corner);
+      if (!any) letters = {local, local};
+      letters.Include(local);
+      any = true;
+    }
+  }
+  if (!any) return;
+
+  const Mat4 worldToView = camera->WorldToView();
+  const Ref<Object> parent = object->Parent();
+  Sight sight{.toView = parent ? worldToView * parent->WorldMatrix() : worldToView,
+              .projection = camera->Projection(),
+              .letters = Corners(letters),
+              .face = FaceSeen(worldToView, camera->Projection())};
+  // Turned as the node is, so that a place and a size are all that is left to apply.
+  for (Vec3& corner : sight.letters)
+    corner = object->LocalRotation() * corner;
+  const bool wasInFront = inFront;
+  std::optional<Place> above = Above(sight, true);
+  if (above && wasInFront && above->size < kSmallest + kBackAbove) above.reset();
+  const std::optional<Place> front = above ? std::nullopt : InFront(sight);
+  // With room nowhere, the word stays in sight above, over the face.
+  if (!above && !front) above = Above(sight, false).value_or(Place{kSmallest, kSmallest});
+  inFront = !above;
+  const Place wanted = above ? *above : *front;
+  if (inFront != wasInFront) {
+    fit = wanted.size;
+    height = wanted.height;
+  } else {
+    fit = Toward(fit, wanted.size);
+    height = Toward(height, wanted.height);
+  }
+  Apply();
+}
+
+std::optional<WordInView::Place> WordInView::Above(const Sight& sight, bool clearOfFace) const {
+  for (float size = 1; size >= kSmallest - 0.001f; size -= kTrial) {
+    for (float lowered = 1; lowered >= kSmallest - 0.001f; lowered -= kTrial) {
+      const Vec3 place(restPosition.x * size, restPosition.y * lowered, restPosition.z);
+      if (Fits(sight, place, size, 0, clearOfFace)) return Place{size, lowered};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<WordInView::Place> WordInView::InFront(const Sight& sight) const {
+  for (float size = 1; size >= kSmallest - 0.001f; size -= kTrial) {
+    const Vec3 place(frontPosition->x * size, frontPosition->y, frontPosition->z);
+    if (Fits(sight, place, size, kBottom, true)) return Place{size, 1};
+  }
+  return std::nullopt;
+}
+
+bool WordInView::Fits(const Sight& sight, Vec3 position, float size, float bottom,
+                      bool clearOfFace) const {
+  Span seen;
+  for (const Vec3& corner : sight.letters)
+    seen.Include(ToViewport(sight.toView, sight.projection, position + corner * restScale * size));
+  if (seen.IsEmpty()) return false;
+  if (seen.top > kTop || seen.bottom < bottom || seen.left < kSide || seen.right > 1 - kSide)
+    return false;
+  const Span& face = sight.face;
+  if (!clearOfFace || face.IsEmpty()) return true;
+  const float height = face.top - face.bottom;
+  return seen.right <= face.left || seen.left >= face.right ||
+         seen.bottom >= face.top - height * kCoverableTop ||
+         seen.top <= face.bottom + height * kCoverableFoot;
+}
+
+WordInView::Span WordInView::FaceSeen(const Mat4& worldToView, const Mat4& projection) const {
+  const Ref<Object> parent = object->Parent();
+  if (!parent) return {};
+  std::vector<Ref<Object>> faces;
+  std::vector<Ref<Object>> characters;
+  for (Object* node : parent->ChildSpan()) {
+    if (node->name != kCharacter) continue;
+    characters.emplace_back(*node);
+    if (const Ref<Object> face = node->FindDeep(kFace)) faces.push_back(face);
+  }
+  Span seen;
+  for (const Ref<Object>& node : faces.empty() ? characters : faces) {
+    for (const Ref<Renderer>& drawn : node->GetAllInChildren<Renderer>()) {
+      if (!drawn->IsEnabled()) continue;
+      for (const Vec3& corner : Corners(drawn->WorldBounds()))
+        seen.Include(ToViewport(worldToView, projection, corner));
+    }
+  }
+  return seen;
 }
 
 void WordInView::Apply() {
-  object->SetLocalPosition({restPosition.x * fit, restPosition.y * fit, restPosition.z});
+  const Vec3 place = inFront ? *frontPosition : restPosition;
+  object->SetLocalPosition({place.x * fit, place.y * height, place.z});
   object->SetLocalScale(restScale * fit);
 }
 

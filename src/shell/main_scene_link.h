@@ -165,6 +165,8 @@ class MainSceneLink final : public Service {
   Signal<> trackablesNeeded;
   /// Time to remove the tracked content, as if its target were lost.
   Signal<> contentDropped;
+  /// The targets still in sight are to show their content again, as if just found.
+  Signal<> contentWanted;
   /// The tracked word is to be written and spoken in the new language.
   Signal<> wordOutdated;
   /// The tracked word is to be replaced by "nnandu" (true) or "nest" (false).
