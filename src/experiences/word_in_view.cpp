@@ -1,10 +1,14 @@
 #include "experiences/word_in_view.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/queries.h"
+#include "shell/main_scene_link.h"
 
 namespace brinko {
 namespace {
@@ -38,21 +42,47 @@ std::array<Vec3, 8> Corners(const Bounds& bounds) {
   return corners;
 }
 
-/// How far what is drawn reaches past the screen's top and sides, in the camera's viewport: above
-/// 0 once it passes them. Absent when nothing is drawn.
-std::optional<float> Overflow(Object& root, const Camera& camera) {
-  std::optional<float> overflow;
-  for (const Ref<Renderer>& drawn : root.GetAllInChildren<Renderer>()) {
-    if (!drawn->IsEnabled()) continue;
-    for (const Vec3& point : Corners(drawn->WorldBounds())) {
-      const Vec3 seen = camera.WorldToViewport(point);
-      if (seen.z <= 0) continue;
-      const float past = std::max({seen.y - WordInView::kTop, WordInView::kSide - seen.x,
-                                   seen.x - (1 - WordInView::kSide)});
-      overflow = std::max(overflow.value_or(past), past);
+/// The boxes of the word, its initial and its syllable, each in the node's own units. Boxes apart
+/// leave the room between them free for the controls.
+std::vector<Bounds> PartsOf(Object& node) {
+  std::vector<Bounds> parts;
+  for (Object* part : node.ChildSpan()) {
+    bool any = false;
+    for (const Ref<Renderer>& drawn : part->GetAllInChildren<Renderer>()) {
+      if (!drawn->IsEnabled()) continue;
+      for (const Vec3& corner : Corners(drawn->WorldBounds())) {
+        const Vec3 local = node.ToLocal(corner);
+        if (!any) parts.push_back({local, local});
+        parts.back().Include(local);
+        any = true;
+      }
     }
   }
-  return overflow;
+  return parts;
+}
+
+/// How far what is drawn reaches past the screen's top and sides, or into the controls, in the
+/// camera's viewport: above 0 once it passes them. Absent when nothing is drawn.
+std::optional<float> Overflow(Object& node, const Camera& camera,
+                              const std::vector<WordInView::Span>& controls) {
+  WordInView::Span all;
+  float past = -std::numeric_limits<float>::infinity();
+  for (Object* part : node.ChildSpan()) {
+    WordInView::Span seen;
+    for (const Ref<Renderer>& drawn : part->GetAllInChildren<Renderer>()) {
+      if (!drawn->IsEnabled()) continue;
+      for (const Vec3& corner : Corners(drawn->WorldBounds()))
+        seen.Include(camera.WorldToViewport(corner));
+    }
+    if (seen.IsEmpty()) continue;
+    for (const WordInView::Span& control : controls)
+      past = std::max(past, seen.Depth(control));
+    all.Include({seen.left, seen.bottom, 1});
+    all.Include({seen.right, seen.top, 1});
+  }
+  if (all.IsEmpty()) return std::nullopt;
+  return std::max({past, all.top - WordInView::kTop, WordInView::kSide - all.left,
+                   all.right - (1 - WordInView::kSide)});
 }
 
 /// What `Camera::WorldToViewport` gives, with the camera's matrices taken once.
@@ -77,6 +107,31 @@ void WordInView::Span::Include(Vec3 seen) {
   top = std::max(top, seen.y);
 }
 
+float WordInView::Span::Depth(const Span& other) const {
+  return -std::max(std::max(left - other.right, other.left - right),
+                   std::max(bottom - other.top, other.bottom - top));
+}
+
+std::vector<WordInView::Span> WordInView::ControlsSeen(const Camera& camera) {
+  std::vector<Span> seen;
+  const Ref<CameraView> view = MainSceneLink::Instance().view;
+  if (!view) return seen;
+  for (const Ref<Object>& group : view->controls) {
+    if (!group) continue;
+    for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
+      if (!Ui::IsDrawn(*graphic->object)) continue;
+      const Rect pixels = *Ui::VisibleRect(*graphic->object);
+      const Vec3 low = camera.ScreenToViewport(Vec3(pixels.min, 0));
+      const Vec3 high = camera.ScreenToViewport(Vec3(pixels.Max(), 0));
+      seen.push_back({.left = low.x - kAroundControls,
+                      .right = high.x + kAroundControls,
+                      .bottom = low.y - kAroundControls,
+                      .top = high.y + kAroundControls});
+    }
+  }
+  return seen;
+}
+
 void WordInView::Rest(Vec3 position, float scale, std::optional<Vec3> inFrontAt) {
   restPosition = position;
   restScale = scale;
@@ -89,8 +144,9 @@ void WordInView::LateUpdate() {
   DrawOnTop();
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
+  std::vector<Span> controls = ControlsSeen(*camera);
   if (!frontPosition) {
-    const std::optional<float> overflow = Overflow(*object, *camera);
+    const std::optional<float> overflow = Overflow(*object, *camera, controls);
     if (!overflow) return;
     if (*overflow > 0) fit = std::max(kSmallest, fit - kStep);
     if (*overflow < -kSlack) fit = std::min(1.0f, fit + kStep);
@@ -98,29 +154,31 @@ void WordInView::LateUpdate() {
     return Apply();
   }
 
-  // The letters' box in the node's own units, to see it at other places and sizes.
-  Bounds letters;
-  bool any = false;
-  for (const Ref<Renderer>& drawn : object->GetAllInChildren<Renderer>()) {
-    if (!drawn->IsEnabled()) continue;
-    for (const Vec3& corner : Corners(drawn->WorldBounds())) {
-      const Vec3 local = object->ToLocal(corner);
-      if (!any) letters = {local, local};
-      letters.Include(local);
-      any = true;
-    }
-  }
-  if (!any) return;
+  // The letters' boxes in the node's own units, to see them at other places and sizes.
+  const std::vector<Bounds> parts = PartsOf(*object);
+  if (parts.empty()) return;
+  Bounds letters = parts.front();
+  for (const Bounds& part : parts)
+    letters.Include(part);
 
   const Mat4 worldToView = camera->WorldToView();
   const Ref<Object> parent = object->Parent();
   Sight sight{.toView = parent ? worldToView * parent->WorldMatrix() : worldToView,
               .projection = camera->Projection(),
               .letters = Corners(letters),
-              .face = FaceSeen(worldToView, camera->Projection())};
+              .face = FaceSeen(worldToView, camera->Projection()),
+              .controls = std::move(controls)};
   // Turned as the node is, so that a place and a size are all that is left to apply.
+  const Quat turn = object->LocalRotation();
   for (Vec3& corner : sight.letters)
-    corner = object->LocalRotation() * corner;
+    corner = turn * corner;
+  if (!sight.controls.empty()) {
+    for (const Bounds& part : parts) {
+      std::array<Vec3, 8>& corners = sight.parts.emplace_back(Corners(part));
+      for (Vec3& corner : corners)
+        corner = turn * corner;
+    }
+  }
   const bool wasInFront = inFront;
   std::optional<Place> above = Above(sight, true);
   if (above && wasInFront && above->size < kSmallest + kBackAbove) above.reset();
@@ -165,6 +223,16 @@ bool WordInView::Fits(const Sight& sight, Vec3 position, float size, float botto
   if (seen.IsEmpty()) return false;
   if (seen.top > kTop || seen.bottom < bottom || seen.left < kSide || seen.right > 1 - kSide)
     return false;
+  for (const std::array<Vec3, 8>& part : sight.parts) {
+    Span partSeen;
+    for (const Vec3& corner : part) {
+      partSeen.Include(
+          ToViewport(sight.toView, sight.projection, position + corner * restScale * size));
+    }
+    for (const Span& control : sight.controls) {
+      if (partSeen.Depth(control) > 0) return false;
+    }
+  }
   const Span& face = sight.face;
   if (!clearOfFace || face.IsEmpty()) return true;
   const float height = face.top - face.bottom;

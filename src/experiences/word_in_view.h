@@ -2,17 +2,23 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/scene/object.h"
 
 namespace brinko {
 
+class Camera;
+
 /// On a word's "Text" node, which stands above the target's character. When the target is so
-/// close that the word and its initial would pass the top or the sides of the screen, it shrinks
-/// them, at their place, until they fit, and lets them grow back as the target moves away. When
-/// they fit nowhere above the character without covering its face, they stand in front of the
-/// scene instead, below the face. They are drawn over everything.
+/// close that the word and its initial would pass the top or the sides of the screen, or run under
+/// the buttons and bars that lie over the picture, it shrinks them, at their place, until they fit,
+/// and lets them grow back as the target moves away. When they fit nowhere above the character
+/// without covering its face, they stand in front of the scene instead, below the face. They are
+/// drawn over everything.
 class WordInView final : public Component {
+  static constexpr float kFar = 1e9f;
+
  public:
   /// The highest part of the screen, from 0 at the bottom to 1 at the top, that the word may take;
   /// above it lie the screen's buttons.
@@ -22,24 +28,30 @@ class WordInView final : public Component {
   /// The margin left at each side.
   static constexpr float kSide = 0.03f;
   static constexpr float kSmallest = 0.3f;
+  /// The margin left around each of the buttons and bars that lie over the camera's picture.
+  static constexpr float kAroundControls = 0.01f;
 
   /// Where the node rests at full size, on its parent, and where it goes when there is no room
   /// above the character; without that place it comes down towards the target instead.
   void Rest(Vec3 position, float scale, std::optional<Vec3> inFront = std::nullopt);
   float Fit() const { return fit; }
 
+  /// A box of the viewport: x and y from 0 to 1.
+  struct Span {
+    float left = kFar;
+    float right = -kFar;
+    float bottom = kFar;
+    float top = -kFar;
+    bool IsEmpty() const { return left > right; }
+    void Include(Vec3 seen);
+    /// How far the two reach into each other: the least move that parts them, or, below 0, how
+    /// far apart they are.
+    float Depth(const Span& other) const;
+  };
+
   void LateUpdate() override;
 
  private:
-  /// A box of the viewport: x and y from 0 to 1.
-  struct Span {
-    float left = 1;
-    float right = 0;
-    float bottom = 1;
-    float top = 0;
-    bool IsEmpty() const { return left > right; }
-    void Include(Vec3 seen);
-  };
   /// A size, and the share of its height at rest that the word keeps.
   struct Place {
     float size = 1;
@@ -53,6 +65,10 @@ class WordInView final : public Component {
     std::array<Vec3, 8> letters;
     /// Where the character's head is seen.
     Span face;
+    /// The buttons and bars that show over the picture, with their margin, and the corners of
+    /// each part of the word, turned as the letters' are; no parts without controls.
+    std::vector<Span> controls;
+    std::vector<std::array<Vec3, 8>> parts;
   };
 
   void Apply();
@@ -64,6 +80,7 @@ class WordInView final : public Component {
   /// face if asked.
   bool Fits(const Sight& sight, Vec3 position, float size, float bottom, bool clearOfFace) const;
   Span FaceSeen(const Mat4& worldToView, const Mat4& projection) const;
+  static std::vector<Span> ControlsSeen(const Camera& camera);
 
   Vec3 restPosition{0};
   float restScale = 1;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/modes.h"
 #include "platform/base/asset.h"
@@ -37,6 +38,9 @@ class CameraView : public Component {
   Ref<BrinkoReminderPlayTracking> reminderTracking;
   Ref<UIFocusAnimation> focusButtonsParentsSection;
   Ref<UIFocusAnimation> focusButtonsWindowsActivities;
+  /// The groups of buttons and bars that lie over the camera's picture, which what the camera
+  /// shows keeps clear of. Only those that show count.
+  std::vector<Ref<Object>> controls;
 
   virtual void ShowUIInterface() = 0;
   virtual void HideUIInterface() = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ar/brinko_data_trackable.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "challenges/kit/words/character_look.h"
@@ -17,6 +19,8 @@
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/queries.h"
 #include "shell/main_scene_link.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -197,6 +201,13 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
       }
     }
     explicit Seen(const Renderer& drawn) { Include(drawn.WorldBounds()); }
+    /// A rectangle of the screen, in pixels.
+    explicit Seen(const Rect& pixels) {
+      const Camera& camera = *Camera::Main();
+      const Vec3 low = camera.ScreenToViewport(Vec3(pixels.min, 0));
+      const Vec3 high = camera.ScreenToViewport(Vec3(pixels.Max(), 0));
+      left = low.x, right = high.x, bottom = low.y, top = high.y;
+    }
     void Include(const Bounds& bounds) {
       for (const Vec3& corner : {bounds.min, bounds.max}) {
         const Vec3 seen = Camera::Main()->WorldToViewport(corner);
@@ -218,20 +229,25 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
   struct Face {
     TQMODE book;
     const char* target;
+    bool hasEyes = true;
   };
   Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-  // The turtle of the cubes, and three animals that a workbook stands on a cube of their own.
+  // The turtle of the cubes, three animals that a workbook stands on a cube of their own, the dog
+  // of a page, and the plus sign, whose word reaches the buttons at the top right.
   for (const Face& face : std::vector<Face>{{TQMODE::None, kTurtleFace},
                                             {TQMODE::WYJ11, "cube_03_letter_n"},
                                             {TQMODE::WYJ11, "cube_04_letter_p"},
-                                            {TQMODE::WYJ12, "cube_05_letter_v"}}) {
+                                            {TQMODE::WYJ12, "cube_05_letter_v"},
+                                            {TQMODE::ZUQ3, "marker_dog"},
+                                            {TQMODE::None, "cube_08_special_1", false}}) {
     SCOPED_TRACE(face.target);
     AppModes& modes = AppModes::Instance();
     modes.tqMode = face.book;
     modes.appType = face.book == TQMODE::None ? APPTYPE::BRINKO : APPTYPE::TQ;
     modes.ARDisplay = face.book == TQMODE::None ? ARDISPLAY::CUBES : ARDISPLAY::BOOKS;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
     drive::ShowTargets(app, {});
     app.Wait(3);
     drive::ShowTargets(app, {face.target});
@@ -240,9 +256,23 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
     app.Wait(1);
     std::vector<Seen> eyes;
     for (const char* eye : {"eye_left", "eye_right"}) {
+      if (!face.hasEyes) break;
       const Ref<Object> found = Gen().character->FindDeep(eye);
       ASSERT_TRUE(found) << eye;
       eyes.emplace_back(*found);
+    }
+    // The name, the coins, the sound, the lock, "Aa", the play button and the corner buttons.
+    std::vector<std::pair<std::string, Seen>> controls;
+    for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
+      for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
+        if (Ui::IsDrawn(*graphic->object))
+          controls.emplace_back(graphic->object->name, Seen(*Ui::VisibleRect(*graphic->object)));
+      }
+    }
+    for (const char* shown : {"ButtonSightWords", "ButtonParents", "ButtonActivities"}) {
+      EXPECT_TRUE(std::ranges::any_of(controls, [&](const auto& seen) {
+        return seen.first == shown;
+      })) << shown;
     }
     int letters = 0;
     for (const Ref<Renderer>& drawn : Gen().text->GetAllInChildren<Renderer>()) {
@@ -253,6 +283,8 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
       EXPECT_LE(letter.top, WordInView::kTop + 0.02f) << drawn->object->name;
       for (const Seen& eye : eyes)
         EXPECT_FALSE(letter.Overlaps(eye)) << drawn->object->name;
+      for (const auto& [name, control] : controls)
+        EXPECT_FALSE(letter.Overlaps(control)) << drawn->object->name << " under " << name;
     }
     EXPECT_GT(letters, 3);
     EXPECT_GE(Gen().text->Get<WordInView>()->Fit(), 0.5f);
