@@ -3,6 +3,7 @@
 #include "content/ab_manager.h"
 #include "core/brinko_info.h"
 #include "platform/base/log.h"
+#include "platform/model/model.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "shell/scene_flow.h"
@@ -28,13 +29,31 @@ Task UISceneLoader::LoadNewScene(std::string scene) {
   progressBar->object->SetActive(flow.assetBundleMode == AssetBundleMode::New);
   if (flow.assetBundleMode == AssetBundleMode::None) ABManager::Instance().LoadBundle("");
   if (flow.assetBundleMode == AssetBundleMode::New) co_await LoadNewAssetBundles();
+  if (flow.assetBundleMode != AssetBundleMode::Keep) PrepareBoards();
 
   const float minimumTime = scene == "Main" ? 1.5f : 1.0f;
   const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(scene);
   while (!load->isDone) {
     load->allowActivation = Time::SinceSceneLoad() > minimumTime;
+    // The scene is built at the end of this frame, and its boards ask for their models at once.
+    if (load->allowActivation) Model::FinishAhead();
     co_await NextFrame();
   }
+}
+
+void UISceneLoader::PrepareBoards() {
+  const SceneFlow& flow = SceneFlow::Instance();
+  std::vector<AssetEntry> models;
+  // An activity's bundles hold the models that its boards show, so they are decoded while this
+  // screen is up. The main scene's are decoded as they are shown, which keeps its memory as it was.
+  if (flow.assetBundleMode == AssetBundleMode::New && flow.BundleList() == flow.challengePlayed) {
+    for (const Asset<Bundle>& bundle : ABManager::Instance().Bundles()) {
+      std::ranges::copy_if(
+          bundle->Entries(), std::back_inserter(models),
+          [](const AssetEntry& entry) { return entry.Kind() == AssetKind::Model; });
+    }
+  }
+  Model::DecodeAhead(std::move(models));
 }
 
 Task UISceneLoader::LoadNewAssetBundles() {
