@@ -1,7 +1,9 @@
 #include "screens/loader/ui_scene_loader.h"
 
+#include "challenges/framework/activities.h"
 #include "content/ab_manager.h"
 #include "core/brinko_info.h"
+#include "platform/assets/resources.h"
 #include "platform/base/log.h"
 #include "platform/model/model.h"
 #include "platform/scene/scenes.h"
@@ -43,14 +45,19 @@ Task UISceneLoader::LoadNewScene(std::string scene) {
 
 void UISceneLoader::PrepareBoards() {
   const SceneFlow& flow = SceneFlow::Instance();
+  const Activity* activity = Activities::Find(flow.challengePlayed);
   std::vector<AssetEntry> models;
-  // An activity's bundles hold the models that its boards show, so they are decoded while this
-  // screen is up. The main scene's are decoded as they are shown, which keeps its memory as it was.
-  if (flow.assetBundleMode == AssetBundleMode::New && flow.BundleList() == flow.challengePlayed) {
-    for (const Asset<Bundle>& bundle : ABManager::Instance().Bundles()) {
-      std::ranges::copy_if(
-          bundle->Entries(), std::back_inserter(models),
-          [](const AssetEntry& entry) { return entry.Kind() == AssetKind::Model; });
+  // The main scene's models are decoded as they are shown, which keeps its memory as it was.
+  if (activity && flow.BundleList() == flow.challengePlayed) {
+    // An activity's bundles hold the models that its boards show, so they are decoded while this
+    // screen is up; what is not a model is left out.
+    for (const Asset<Bundle>& bundle : ABManager::Instance().Bundles())
+      std::ranges::copy(bundle->Entries(), std::back_inserter(models));
+    for (const std::string& start : activity->models) {
+      const std::string folded = FoldPath(start);
+      for (const AssetEntry& entry : Resources::FindUnder(start.substr(0, start.rfind('/') + 1))) {
+        if (entry.Key().starts_with(folded)) models.push_back(entry);
+      }
     }
   }
   Model::DecodeAhead(std::move(models));
