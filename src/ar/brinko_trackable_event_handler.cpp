@@ -293,6 +293,12 @@ void BrinkoTrackableEventHandler::DropAll() {
   }
 }
 
+void BrinkoTrackableEventHandler::FindAllInSight() {
+  for (const Ref<Handler>& handler : AllHandlers()) {
+    if (handler->object->Get<ImageTarget>()->IsFound()) handler->OnTrackingFound();
+  }
+}
+
 Ref<Object> BrinkoTrackableEventHandler::FindShown(bool (*matches)(std::string_view target)) {
   for (const Ref<Handler>& handler : AllHandlers()) {
     if (handler->wasTracked && matches(handler->object->name)) return handler->object;

@@ -40,6 +40,8 @@ class BrinkoTrackableEventHandler final : public Component {
   void DestroyExperience();
   /// Destroys the content of every target that shows some, and takes those targets as lost.
   static void DropAll();
+  /// Shows anew the content of every target in sight that shows none, as a new sighting would.
+  static void FindAllInSight();
 
   /// The object of a target that shows content and whose name matches, or absent.
   static Ref<Object> FindShown(bool (*matches)(std::string_view target));

@@ -39,6 +39,7 @@ void MainSceneBridge::Wake() {
   link.trackablesNeeded.Connect(*this,
                                 [] { BrinkoARController::Shared().needSetTrackables = true; });
   link.contentDropped.Connect(*this, Handler::DropAll);
+  link.contentWanted.Connect(*this, Handler::FindAllInSight);
   link.letterNChosen.Connect(*this, ChangeLetterN);
   link.companionChosen.Connect(*this, ChangeCompanion);
 }

@@ -24,6 +24,9 @@ constexpr float TEXT_3D_Z = 0.5f;
 constexpr float TEXT_SCALE = 0.25f;
 constexpr float ROTATION_X = 20;
 constexpr int kLongestLine = 12;
+/// Where the word stands at the front edge of the cube, in widths of the target.
+constexpr float kFrontDrop = 0.35f;
+constexpr float kFrontDistance = 0.6f;
 /// The word waits for its initial to be said.
 constexpr float kInitialSeconds = 1;
 
@@ -134,12 +137,14 @@ void BrinkoGeneration::MoveText3D(bool withCube) {
   const std::optional<float> raise = letterScript->tPY;
   const std::optional<float> depth = letterScript->tPZ;
   Vec3 position(-0.5f * wordLength * TEXT_SCALE, raise.value_or(0), TEXT_3D_Z * depth.value_or(1));
-  if (!IsUpright()) {
-    position.y += TEXT_3D_Y + (depth && !raise ? 0 : Lift(withCube));
-  } else if (!raise && !depth) {
-    position.z = 1.5f;
+  if (IsUpright()) {
+    if (!raise && !depth) position.z = 1.5f;
+    return text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE);
   }
-  text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE);
+  position.y += TEXT_3D_Y + (depth && !raise ? 0 : Lift(withCube));
+  // Too close for the word above the character, it stands before the character instead.
+  const Vec3 inFront(position.x, Lift(withCube) - kFrontDrop, -kFrontDistance);
+  text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE, inFront);
 }
 
 void BrinkoGeneration::CreateWord3D(const Text& wordText, Asset<AudioClip> clip) {

@@ -1,10 +1,14 @@
 #include "experiences/word_in_view.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/queries.h"
+#include "shell/main_scene_link.h"
 
 namespace brinko {
 namespace {
@@ -15,33 +19,123 @@ constexpr float kStep = 0.03f;
 constexpr int kOverlayQueue = kTransparentQueue + 100;
 /// The word grows back only once it clears the top by this much, so that it does not tremble.
 constexpr float kSlack = 0.06f;
+/// The sizes and heights tried, from full down to the smallest.
+constexpr float kTrial = 0.05f;
+/// The shares of the face's height, at its top and at its foot, that the word may cover: ears and
+/// horns above, the chin below.
+constexpr float kCoverableTop = 0.25f;
+constexpr float kCoverableFoot = 0.1f;
+/// The word goes back above the character only with this much size to spare.
+constexpr float kBackAbove = 0.1f;
+/// The node of the character beside the word's own, and the node of its head there, which the
+/// word must leave clear; without a head, the whole character.
+constexpr char kCharacter[] = "Character";
+constexpr char kFace[] = "skull";
 
-/// How far what is drawn reaches past the screen's top and sides, in the camera's viewport: above
-/// 0 once it passes them. Absent when nothing is drawn.
-std::optional<float> Overflow(Object& root, const Camera& camera) {
-  std::optional<float> overflow;
-  for (const Ref<Renderer>& drawn : root.GetAllInChildren<Renderer>()) {
-    if (!drawn->IsEnabled()) continue;
-    const Bounds bounds = drawn->WorldBounds();
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x,
+std::array<Vec3, 8> Corners(const Bounds& bounds) {
+  std::array<Vec3, 8> corners;
+  for (int corner = 0; corner < 8; ++corner) {
+    corners[corner] = {corner & 1 ? bounds.max.x : bounds.min.x,
                        corner & 2 ? bounds.max.y : bounds.min.y,
-                       corner & 4 ? bounds.max.z : bounds.min.z);
-      const Vec3 seen = camera.WorldToViewport(point);
-      if (seen.z <= 0) continue;
-      const float past = std::max({seen.y - WordInView::kTop, WordInView::kSide - seen.x,
-                                   seen.x - (1 - WordInView::kSide)});
-      overflow = std::max(overflow.value_or(past), past);
+                       corner & 4 ? bounds.max.z : bounds.min.z};
+  }
+  return corners;
+}
+
+/// The boxes of the word, its initial and its syllable, each in the node's own units. Boxes apart
+/// leave the room between them free for the controls.
+std::vector<Bounds> PartsOf(Object& node) {
+  std::vector<Bounds> parts;
+  for (Object* part : node.ChildSpan()) {
+    bool any = false;
+    for (const Ref<Renderer>& drawn : part->GetAllInChildren<Renderer>()) {
+      if (!drawn->IsEnabled()) continue;
+      for (const Vec3& corner : Corners(drawn->WorldBounds())) {
+        const Vec3 local = node.ToLocal(corner);
+        if (!any) parts.push_back({local, local});
+        parts.back().Include(local);
+        any = true;
+      }
     }
   }
-  return overflow;
+  return parts;
+}
+
+/// How far what is drawn reaches past the screen's top and sides, or into the controls, in the
+/// camera's viewport: above 0 once it passes them. Absent when nothing is drawn.
+std::optional<float> Overflow(Object& node, const Camera& camera,
+                              const std::vector<WordInView::Span>& controls) {
+  WordInView::Span all;
+  float past = -std::numeric_limits<float>::infinity();
+  for (Object* part : node.ChildSpan()) {
+    WordInView::Span seen;
+    for (const Ref<Renderer>& drawn : part->GetAllInChildren<Renderer>()) {
+      if (!drawn->IsEnabled()) continue;
+      for (const Vec3& corner : Corners(drawn->WorldBounds()))
+        seen.Include(camera.WorldToViewport(corner));
+    }
+    if (seen.IsEmpty()) continue;
+    for (const WordInView::Span& control : controls)
+      past = std::max(past, seen.Depth(control));
+    all.Include({seen.left, seen.bottom, 1});
+    all.Include({seen.right, seen.top, 1});
+  }
+  if (all.IsEmpty()) return std::nullopt;
+  return std::max({past, all.top - WordInView::kTop, WordInView::kSide - all.left,
+                   all.right - (1 - WordInView::kSide)});
+}
+
+/// What `Camera::WorldToViewport` gives, with the camera's matrices taken once.
+Vec3 ToViewport(const Mat4& toView, const Mat4& projection, Vec3 point) {
+  const Vec4 inView = toView * Vec4(point, 1);
+  const Vec4 clip = projection * inView;
+  const Vec2 flat = clip.w != 0 ? Vec2(clip) / clip.w : Vec2(0);
+  return {flat * 0.5f + 0.5f, -inView.z};
+}
+
+float Toward(float from, float to) {
+  return to < from ? std::max(to, from - kStep) : std::min(to, from + kStep);
 }
 
 }  // namespace
 
-void WordInView::Rest(Vec3 position, float scale) {
+void WordInView::Span::Include(Vec3 seen) {
+  if (seen.z <= 0) return;
+  left = std::min(left, seen.x);
+  right = std::max(right, seen.x);
+  bottom = std::min(bottom, seen.y);
+  top = std::max(top, seen.y);
+}
+
+float WordInView::Span::Depth(const Span& other) const {
+  return -std::max(std::max(left - other.right, other.left - right),
+                   std::max(bottom - other.top, other.bottom - top));
+}
+
+std::vector<WordInView::Span> WordInView::ControlsSeen(const Camera& camera) {
+  std::vector<Span> seen;
+  const Ref<CameraView> view = MainSceneLink::Instance().view;
+  if (!view) return seen;
+  for (const Ref<Object>& group : view->controls) {
+    if (!group) continue;
+    for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
+      if (!Ui::IsDrawn(*graphic->object)) continue;
+      const Rect pixels = *Ui::VisibleRect(*graphic->object);
+      const Vec3 low = camera.ScreenToViewport(Vec3(pixels.min, 0));
+      const Vec3 high = camera.ScreenToViewport(Vec3(pixels.Max(), 0));
+      seen.push_back({.left = low.x - kAroundControls,
+                      .right = high.x + kAroundControls,
+                      .bottom = low.y - kAroundControls,
+                      .top = high.y + kAroundControls});
+    }
+  }
+  return seen;
+}
+
+void WordInView::Rest(Vec3 position, float scale, std::optional<Vec3> inFrontAt) {
   restPosition = position;
   restScale = scale;
+  frontPosition = inFrontAt;
   Apply();
 }
 
@@ -50,16 +144,127 @@ void WordInView::LateUpdate() {
   DrawOnTop();
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
-  const std::optional<float> overflow = Overflow(*object, *camera);
-  if (!overflow) return;
-  const float before = fit;
-  if (*overflow > 0) fit = std::max(kSmallest, fit - kStep);
-  if (*overflow < -kSlack) fit = std::min(1.0f, fit + kStep);
-  if (fit != before) Apply();
+  std::vector<Span> controls = ControlsSeen(*camera);
+  if (!frontPosition) {
+    const std::optional<float> overflow = Overflow(*object, *camera, controls);
+    if (!overflow) return;
+    if (*overflow > 0) fit = std::max(kSmallest, fit - kStep);
+    if (*overflow < -kSlack) fit = std::min(1.0f, fit + kStep);
+    height = fit;
+    return Apply();
+  }
+
+  // The letters' boxes in the node's own units, to see them at other places and sizes.
+  const std::vector<Bounds> parts = PartsOf(*object);
+  if (parts.empty()) return;
+  Bounds letters = parts.front();
+  for (const Bounds& part : parts)
+    letters.Include(part);
+
+  const Mat4 worldToView = camera->WorldToView();
+  const Ref<Object> parent = object->Parent();
+  Sight sight{.toView = parent ? worldToView * parent->WorldMatrix() : worldToView,
+              .projection = camera->Projection(),
+              .letters = Corners(letters),
+              .face = FaceSeen(worldToView, camera->Projection()),
+              .controls = std::move(controls)};
+  // Turned as the node is, so that a place and a size are all that is left to apply.
+  const Quat turn = object->LocalRotation();
+  for (Vec3& corner : sight.letters)
+    corner = turn * corner;
+  if (!sight.controls.empty()) {
+    for (const Bounds& part : parts) {
+      std::array<Vec3, 8>& corners = sight.parts.emplace_back(Corners(part));
+      for (Vec3& corner : corners)
+        corner = turn * corner;
+    }
+  }
+  const bool wasInFront = inFront;
+  std::optional<Place> above = Above(sight, true);
+  if (above && wasInFront && above->size < kSmallest + kBackAbove) above.reset();
+  const std::optional<Place> front = above ? std::nullopt : InFront(sight);
+  // With room nowhere, the word stays in sight above, over the face.
+  if (!above && !front) above = Above(sight, false).value_or(Place{kSmallest, kSmallest});
+  inFront = !above;
+  const Place wanted = above ? *above : *front;
+  if (inFront != wasInFront) {
+    fit = wanted.size;
+    height = wanted.height;
+  } else {
+    fit = Toward(fit, wanted.size);
+    height = Toward(height, wanted.height);
+  }
+  Apply();
+}
+
+std::optional<WordInView::Place> WordInView::Above(const Sight& sight, bool clearOfFace) const {
+  for (float size = 1; size >= kSmallest - 0.001f; size -= kTrial) {
+    for (float lowered = 1; lowered >= kSmallest - 0.001f; lowered -= kTrial) {
+      const Vec3 place(restPosition.x * size, restPosition.y * lowered, restPosition.z);
+      if (Fits(sight, place, size, 0, clearOfFace)) return Place{size, lowered};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<WordInView::Place> WordInView::InFront(const Sight& sight) const {
+  for (float size = 1; size >= kSmallest - 0.001f; size -= kTrial) {
+    const Vec3 place(frontPosition->x * size, frontPosition->y, frontPosition->z);
+    if (Fits(sight, place, size, kBottom, true)) return Place{size, 1};
+  }
+  return std::nullopt;
+}
+
+bool WordInView::Fits(const Sight& sight, Vec3 position, float size, float bottom,
+                      bool clearOfFace) const {
+  Span seen;
+  for (const Vec3& corner : sight.letters)
+    seen.Include(ToViewport(sight.toView, sight.projection, position + corner * restScale * size));
+  if (seen.IsEmpty()) return false;
+  if (seen.top > kTop || seen.bottom < bottom || seen.left < kSide || seen.right > 1 - kSide)
+    return false;
+  for (const std::array<Vec3, 8>& part : sight.parts) {
+    Span partSeen;
+    for (const Vec3& corner : part) {
+      partSeen.Include(
+          ToViewport(sight.toView, sight.projection, position + corner * restScale * size));
+    }
+    for (const Span& control : sight.controls) {
+      if (partSeen.Depth(control) > 0) return false;
+    }
+  }
+  const Span& face = sight.face;
+  if (!clearOfFace || face.IsEmpty()) return true;
+  const float height = face.top - face.bottom;
+  return seen.right <= face.left || seen.left >= face.right ||
+         seen.bottom >= face.top - height * kCoverableTop ||
+         seen.top <= face.bottom + height * kCoverableFoot;
+}
+
+WordInView::Span WordInView::FaceSeen(const Mat4& worldToView, const Mat4& projection) const {
+  const Ref<Object> parent = object->Parent();
+  if (!parent) return {};
+  std::vector<Ref<Object>> faces;
+  std::vector<Ref<Object>> characters;
+  for (Object* node : parent->ChildSpan()) {
+    if (node->name != kCharacter) continue;
+    characters.emplace_back(*node);
+    if (const Ref<Object> face = node->FindDeep(kFace)) faces.push_back(face);
+  }
+  Span seen;
+  for (const Ref<Object>& node : faces.empty() ? characters : faces) {
+    for (const Ref<Renderer>& drawn : node->GetAllInChildren<Renderer>()) {
+      if (!drawn->IsEnabled()) continue;
+      for (const Vec3& corner : Corners(drawn->WorldBounds()))
+        seen.Include(ToViewport(worldToView, projection, corner));
+    }
+  }
+  return seen;
 }
 
 void WordInView::Apply() {
-  object->SetLocalPosition({restPosition.x * fit, restPosition.y * fit, restPosition.z});
+  const Vec3 place = inFront ? *frontPosition : restPosition;
+  object->SetLocalPosition({place.x * fit, place.y * height, place.z});
   object->SetLocalScale(restScale * fit);
 }
 

@@ -1,34 +1,93 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "platform/scene/object.h"
 
 namespace brinko {
 
-/// On a word's "Text" node: when the target is so close that the word and its initial would pass
-/// the top or the sides of the screen, it shrinks them until they fit, and lets them grow back as
-/// the target moves away. While shrunk it is drawn over the characters.
+class Camera;
+
+/// On a word's "Text" node, which stands above the target's character. When the target is so
+/// close that the word and its initial would pass the top or the sides of the screen, or run under
+/// the buttons and bars that lie over the picture, it shrinks them, at their place, until they fit,
+/// and lets them grow back as the target moves away. When they fit nowhere above the character
+/// without covering its face, they stand in front of the scene instead, below the face. They are
+/// drawn over everything.
 class WordInView final : public Component {
+  static constexpr float kFar = 1e9f;
+
  public:
   /// The highest part of the screen, from 0 at the bottom to 1 at the top, that the word may take;
   /// above it lie the screen's buttons.
   static constexpr float kTop = 0.84f;
+  /// The lowest, in front of the scene; below it lie the buttons at the bottom.
+  static constexpr float kBottom = 0.22f;
   /// The margin left at each side.
   static constexpr float kSide = 0.03f;
   static constexpr float kSmallest = 0.3f;
+  /// The margin left around each of the buttons and bars that lie over the camera's picture.
+  static constexpr float kAroundControls = 0.01f;
 
-  /// Where the node rests at full size, on its parent.
-  void Rest(Vec3 position, float scale);
+  /// Where the node rests at full size, on its parent, and where it goes when there is no room
+  /// above the character; without that place it comes down towards the target instead.
+  void Rest(Vec3 position, float scale, std::optional<Vec3> inFront = std::nullopt);
   float Fit() const { return fit; }
+
+  /// A box of the viewport: x and y from 0 to 1.
+  struct Span {
+    float left = kFar;
+    float right = -kFar;
+    float bottom = kFar;
+    float top = -kFar;
+    bool IsEmpty() const { return left > right; }
+    void Include(Vec3 seen);
+    /// How far the two reach into each other: the least move that parts them, or, below 0, how
+    /// far apart they are.
+    float Depth(const Span& other) const;
+  };
 
   void LateUpdate() override;
 
  private:
+  /// A size, and the share of its height at rest that the word keeps.
+  struct Place {
+    float size = 1;
+    float height = 1;
+  };
+  struct Sight {
+    /// From the node's parent to the camera's view, and on to its clip space.
+    Mat4 toView;
+    Mat4 projection;
+    /// The corners of the letters' box, in the node's units, turned as the node is.
+    std::array<Vec3, 8> letters;
+    /// Where the character's head is seen.
+    Span face;
+    /// The buttons and bars that show over the picture, with their margin, and the corners of
+    /// each part of the word, turned as the letters' are; no parts without controls.
+    std::vector<Span> controls;
+    std::vector<std::array<Vec3, 8>> parts;
+  };
+
   void Apply();
   void DrawOnTop();
+  /// The largest size, and then the least lowered place, of the word above the character.
+  std::optional<Place> Above(const Sight& sight, bool clearOfFace) const;
+  std::optional<Place> InFront(const Sight& sight) const;
+  /// Whether the letters, with the node there and at that size, stay on the screen, and off the
+  /// face if asked.
+  bool Fits(const Sight& sight, Vec3 position, float size, float bottom, bool clearOfFace) const;
+  Span FaceSeen(const Mat4& worldToView, const Mat4& projection) const;
+  static std::vector<Span> ControlsSeen(const Camera& camera);
 
   Vec3 restPosition{0};
   float restScale = 1;
+  std::optional<Vec3> frontPosition;
   float fit = 1;
+  float height = 1;
+  bool inFront = false;
 };
 
 }  // namespace brinko

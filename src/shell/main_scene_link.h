@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/modes.h"
 #include "platform/base/asset.h"
@@ -37,6 +38,9 @@ class CameraView : public Component {
   Ref<BrinkoReminderPlayTracking> reminderTracking;
   Ref<UIFocusAnimation> focusButtonsParentsSection;
   Ref<UIFocusAnimation> focusButtonsWindowsActivities;
+  /// The groups of buttons and bars that lie over the camera's picture, which what the camera
+  /// shows keeps clear of. Only those that show count.
+  std::vector<Ref<Object>> controls;
 
   virtual void ShowUIInterface() = 0;
   virtual void HideUIInterface() = 0;
@@ -165,6 +169,8 @@ class MainSceneLink final : public Service {
   Signal<> trackablesNeeded;
   /// Time to remove the tracked content, as if its target were lost.
   Signal<> contentDropped;
+  /// The targets still in sight are to show their content again, as if just found.
+  Signal<> contentWanted;
   /// The tracked word is to be written and spoken in the new language.
   Signal<> wordOutdated;
   /// The tracked word is to be replaced by "nnandu" (true) or "nest" (false).

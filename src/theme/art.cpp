@@ -24,8 +24,11 @@ Asset<T> LoadOrReport(std::string_view path) {
 }  // namespace
 
 Asset<Texture> BackdropTexture(Backdrop backdrop) {
-  return LoadOrReport<Texture>(
+  Asset<Texture> texture = LoadOrReport<Texture>(
       fmt::format("Theme/Backdrops/{}", At(kBackdropNames, static_cast<int>(backdrop))));
+  // A screen-sized picture takes long to decode: it is done while the scene is being built.
+  if (texture) texture->DecodeAhead();
+  return texture;
 }
 
 Camera& AddBackdrop(Scene& scene, Backdrop backdrop) {

@@ -20,6 +20,7 @@
 #include "shell/message_bar.h"
 #include "tests/ar/recorded_content.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 #include "tools/drive/tracking/staging.h"
 
@@ -186,6 +187,32 @@ TEST_F(Tracking, TheButtonsBesideAFaceSwapItsContent) {
   app.Tap("ButtonSwitchMode");
   app.Step();
   EXPECT_FALSE(ContentOf("cube_03_letter_n") || ContentOf("cube_07_companion"));
+}
+
+// The switch puts content away while it offers the modes; if none is chosen, what is still in
+// sight shows again when the bar closes, and what left meanwhile does not.
+TEST_F(Tracking, TheFacesInSightShowAgainWhenTheModesCloseUnchosen) {
+  Show({kSun, kThree});
+  content.Take();
+  app.Tap("ButtonSwitchMode");
+  app.Step();
+  EXPECT_FALSE(ContentOf(kSun) || ContentOf(kThree));
+  Show({kSun});
+  app.Wait(3);
+  EXPECT_FALSE(ContentOf(kSun));
+  app.Wait(1.5f);
+  EXPECT_FALSE(drive::FindSeen("ButtonSwitchMode").empty());
+  EXPECT_TRUE(IsVisible(kSun));
+  EXPECT_FALSE(ContentOf(kThree));
+  EXPECT_EQ(content.Take(), "sun initial");
+  EXPECT_EQ(MainSceneLink::Instance().trackedTarget, kSun);
+
+  // A mode chosen in time loads its targets afresh, and the face shows once.
+  app.Tap("ButtonSwitchMode");
+  app.Tap("ButtonModeBRINKO");
+  app.Wait(5);
+  EXPECT_TRUE(IsVisible(kSun));
+  EXPECT_EQ(content.Take(), "sun initial");
 }
 
 TEST_F(Tracking, AModeSwitchLoadsItsDatabasesInOrder) {

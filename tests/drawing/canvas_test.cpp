@@ -105,6 +105,49 @@ TEST(CanvasMask, PaintsOnlyTheTemplateAndMeasuresItsCover) {
   EXPECT_EQ(At(canvas, 9, 9).a, 0);
 }
 
+TEST(CanvasMask, TakesTheTemplatesSampleAtEachPixel) {
+  // A template smaller and larger than the canvas, on both sides, clamped and repeating: each
+  // pixel of the mask is the template's bilinear sample at that pixel's corner.
+  struct Case {
+    int width, height;
+    Texture::Wrap wrap;
+  };
+  // Every byte comes back unchanged from its colour, which a plain area relies on.
+  for (int value = 0; value < 256; ++value) {
+    const Pixel pixel{static_cast<uint8_t>(value), static_cast<uint8_t>(255 - value),
+                      static_cast<uint8_t>(value), static_cast<uint8_t>(value)};
+    ASSERT_EQ(Pixel::From(pixel.ToColor()), pixel) << value;
+  }
+  for (const Case& c : {Case{7, 5, Texture::Wrap::Clamp}, Case{23, 31, Texture::Wrap::Clamp},
+                        Case{6, 9, Texture::Wrap::Repeat}}) {
+    Texture picture(c.width, c.height);
+    picture.wrap = c.wrap;
+    // Its lower half is plain; its upper half varies.
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const Color varied =
+            Color::Bytes(x * 37 % 256, y * 53 % 256, (x * y) % 256, (x * 91 + y * 17) % 256);
+        picture.SetPixel(x, y, y < c.height / 2 ? Color::Bytes(0, 1, 254, 255) : varied);
+      }
+    }
+    DCanvas canvas;
+    canvas.Resize(13, 11);
+    canvas.createTester(picture);
+    int visible = 0;
+    for (int j = 0; j < canvas.h; ++j) {
+      for (int i = 0; i < canvas.w; ++i) {
+        const Pixel expected =
+            Pixel::From(picture.Sample({static_cast<float>(i) / static_cast<float>(canvas.w),
+                                        static_cast<float>(j) / static_cast<float>(canvas.h)}));
+        ASSERT_EQ(canvas.vali_color[static_cast<size_t>(i + j * canvas.w)], expected)
+            << c.width << "x" << c.height << " at " << i << "," << j;
+        visible += expected.a >= 3;
+      }
+    }
+    EXPECT_EQ(canvas.valid_c, visible);
+  }
+}
+
 TEST(CanvasMask, AnEmptyTemplateHasNothingCovered) {
   DCanvas canvas = MakeCanvas(10, 4);
   canvas.createTester(Texture(4, 4));

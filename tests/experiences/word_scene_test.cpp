@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ar/brinko_data_trackable.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "challenges/kit/words/character_look.h"
@@ -17,6 +19,8 @@
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/queries.h"
 #include "shell/main_scene_link.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -25,6 +29,11 @@ namespace brinko {
 namespace {
 
 constexpr char kTurtleFace[] = "cube_04_letter_t";
+
+/// The scene of the target shown last.
+BrinkoGeneration& Gen() {
+  return BrinkoGeneration::Of(*BrinkoTrackableEventHandler::Shared().generation);
+}
 
 class WordScene : public testing::Test {
  protected:
@@ -40,9 +49,6 @@ class WordScene : public testing::Test {
     EXPECT_EQ(app.Missing(), std::set<std::string>());
   }
 
-  static BrinkoGeneration& Gen() {
-    return BrinkoGeneration::Of(*BrinkoTrackableEventHandler::Shared().generation);
-  }
   static std::string Spelt() {
     std::string letters;
     for (const Object* letter : Gen().word->Children())
@@ -181,6 +187,112 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     if (!row.behaviour.tap.cues.empty()) EXPECT_TRUE(animal.sounds.at(0)->IsPlaying());
   }
 }
+
+/// What a target's word covers of its animal's eyes when the target is held close, on each screen.
+class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
+ protected:
+  /// The box in the viewport of what is drawn under a node.
+  struct Seen {
+    float left = 1, right = 0, bottom = 1, top = 0;
+
+    explicit Seen(Object& root) {
+      for (const Ref<Renderer>& drawn : root.GetAllInChildren<Renderer>()) {
+        if (drawn->IsEnabled()) Include(drawn->WorldBounds());
+      }
+    }
+    explicit Seen(const Renderer& drawn) { Include(drawn.WorldBounds()); }
+    /// A rectangle of the screen, in pixels.
+    explicit Seen(const Rect& pixels) {
+      const Camera& camera = *Camera::Main();
+      const Vec3 low = camera.ScreenToViewport(Vec3(pixels.min, 0));
+      const Vec3 high = camera.ScreenToViewport(Vec3(pixels.Max(), 0));
+      left = low.x, right = high.x, bottom = low.y, top = high.y;
+    }
+    void Include(const Bounds& bounds) {
+      for (const Vec3& corner : {bounds.min, bounds.max}) {
+        const Vec3 seen = Camera::Main()->WorldToViewport(corner);
+        left = std::min(left, seen.x);
+        right = std::max(right, seen.x);
+        bottom = std::min(bottom, seen.y);
+        top = std::max(top, seen.y);
+      }
+    }
+    bool Overlaps(const Seen& other) const {
+      return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+  };
+
+  drive::AppDriver app{{.driver = {.screen = GetParam()}}};
+};
+
+TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
+  struct Face {
+    TQMODE book;
+    const char* target;
+    bool hasEyes = true;
+  };
+  Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+  app.UntilScene("Main");
+  app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  // The turtle of the cubes, three animals that a workbook stands on a cube of their own, the dog
+  // of a page, and the plus sign, whose word reaches the buttons at the top right.
+  for (const Face& face : std::vector<Face>{{TQMODE::None, kTurtleFace},
+                                            {TQMODE::WYJ11, "cube_03_letter_n"},
+                                            {TQMODE::WYJ11, "cube_04_letter_p"},
+                                            {TQMODE::WYJ12, "cube_05_letter_v"},
+                                            {TQMODE::ZUQ3, "marker_dog"},
+                                            {TQMODE::None, "cube_08_special_1", false}}) {
+    SCOPED_TRACE(face.target);
+    AppModes& modes = AppModes::Instance();
+    modes.tqMode = face.book;
+    modes.appType = face.book == TQMODE::None ? APPTYPE::BRINKO : APPTYPE::TQ;
+    modes.ARDisplay = face.book == TQMODE::None ? ARDISPLAY::CUBES : ARDISPLAY::BOOKS;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+    drive::ShowTargets(app, {face.target});
+    app.Until([&] { return Gen().object->name == face.target && Gen().wordFinish; }, "the word",
+              10);
+    app.Wait(1);
+    std::vector<Seen> eyes;
+    for (const char* eye : {"eye_left", "eye_right"}) {
+      if (!face.hasEyes) break;
+      const Ref<Object> found = Gen().character->FindDeep(eye);
+      ASSERT_TRUE(found) << eye;
+      eyes.emplace_back(*found);
+    }
+    // The name, the coins, the sound, the lock, "Aa", the play button and the corner buttons.
+    std::vector<std::pair<std::string, Seen>> controls;
+    for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
+      for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
+        if (Ui::IsDrawn(*graphic->object))
+          controls.emplace_back(graphic->object->name, Seen(*Ui::VisibleRect(*graphic->object)));
+      }
+    }
+    for (const char* shown : {"ButtonSightWords", "ButtonParents", "ButtonActivities"}) {
+      EXPECT_TRUE(std::ranges::any_of(controls, [&](const auto& seen) {
+        return seen.first == shown;
+      })) << shown;
+    }
+    int letters = 0;
+    for (const Ref<Renderer>& drawn : Gen().text->GetAllInChildren<Renderer>()) {
+      ++letters;
+      const Seen letter(*drawn);
+      EXPECT_GE(letter.left, 0) << drawn->object->name;
+      EXPECT_LE(letter.right, 1) << drawn->object->name;
+      EXPECT_LE(letter.top, WordInView::kTop + 0.02f) << drawn->object->name;
+      for (const Seen& eye : eyes)
+        EXPECT_FALSE(letter.Overlaps(eye)) << drawn->object->name;
+      for (const auto& [name, control] : controls)
+        EXPECT_FALSE(letter.Overlaps(control)) << drawn->object->name << " under " << name;
+    }
+    EXPECT_GT(letters, 3);
+    EXPECT_GE(Gen().text->Get<WordInView>()->Fit(), 0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WordBesideItsAnimal, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
 TEST(CharacterLookTest, TurnsUprightToATargetStraightBehind) {
   World world;

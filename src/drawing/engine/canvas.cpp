@@ -30,6 +30,21 @@ void StepHistory(DCanvas::Pixels& pixels, From& from, To& to, DCanvas::Pixels sp
   from.pop_back();
 }
 
+/// Where a bilinear sample reads, along one side: two neighbouring pixels and the share of the far
+/// one.
+struct Tap {
+  int near = 0;
+  int far = 0;
+  float t = 0;
+};
+
+bool AllEqual(std::span<const Pixel> source, int width, const Tap& column, const Tap& row) {
+  const auto at = [&](int x, int y) { return source[static_cast<size_t>(x + y * width)]; };
+  const Pixel first = at(column.near, row.near);
+  return at(column.far, row.near) == first && at(column.near, row.far) == first &&
+         at(column.far, row.far) == first;
+}
+
 }  // namespace
 
 void DCanvas::Resize(int W, int H) {
@@ -133,11 +148,48 @@ void DCanvas::createTester(const Texture& image) {
   vali_color.assign(count, Pixel{});
   valid_pixels = 0;
   valid_c = 0;
-  for (int i = 0; i < w; ++i) {
-    for (int j = 0; j < h; ++j) {
-      const Pixel sample =
-          Pixel::From(image.Sample({static_cast<float>(i) / static_cast<float>(w),
-                                    static_cast<float>(j) / static_cast<float>(h)}));
+  // Each pixel takes the template's bilinear sample at its corner, as `Texture::Sample` gives it.
+  // The taps of each column and of each row are found once, and the template is read row by row:
+  // a whole screen's template is made in the frame a board starts.
+  const bool repeat = image.wrap == Texture::Wrap::Repeat;
+  const auto fit = [repeat](int at, int size) {
+    return repeat ? (at % size + size) % size : std::clamp(at, 0, size - 1);
+  };
+  const auto taps = [&](int cells, int size) {
+    std::vector<Tap> list(static_cast<size_t>(cells));
+    for (int k = 0; k < cells; ++k) {
+      const float at =
+          static_cast<float>(k) / static_cast<float>(cells) * static_cast<float>(size) - 0.5f;
+      const int whole = FloorToInt(at);
+      list[static_cast<size_t>(k)] = {fit(whole, size), fit(whole + 1, size),
+                                      at - static_cast<float>(whole)};
+    }
+    return list;
+  };
+  const int width = image.Width();
+  const std::vector<Tap> columns = taps(w, width);
+  const std::vector<Tap> rows = taps(h, image.Height());
+  const bool alpha = image.GetFormat() == Texture::Format::Alpha;
+  const std::span<const Pixel> source = alpha ? std::span<const Pixel>{} : image.Pixels();
+  const std::span<const uint8_t> coverage = image.Coverage();
+  const auto colorAt = [&](int x, int y) {
+    const size_t index = static_cast<size_t>(x + y * width);
+    return alpha ? kWhite.WithAlpha(coverage[index] / 255.0f) : source[index].ToColor();
+  };
+  for (int j = 0; j < h; ++j) {
+    const Tap& row = rows[static_cast<size_t>(j)];
+    for (int i = 0; i < w; ++i) {
+      const Tap& column = columns[static_cast<size_t>(i)];
+      Pixel sample;
+      if (!alpha && AllEqual(source, width, column, row)) {
+        // Within a plain area the blend gives the colour itself, byte for byte.
+        sample = source[static_cast<size_t>(column.near + row.near * width)];
+      } else {
+        const auto along = [&](int y) {
+          return Lerp(colorAt(column.near, y), colorAt(column.far, y), column.t);
+        };
+        sample = Pixel::From(Lerp(along(row.near), along(row.far), row.t));
+      }
       vali_color[static_cast<size_t>(i + j * w)] = sample;
       if (sample.a >= 3) ++valid_c;
     }

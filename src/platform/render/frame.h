@@ -22,6 +22,8 @@ Asset<Texture> ReadBack(const Texture& target);
 struct Stats {
   int drawCalls = 0;
   int triangles = 0;
+  /// Cameras whose target still held what they would have drawn, and so drew nothing.
+  int viewsKept = 0;
 };
 /// Of the last frame drawn.
 Stats LastStats();

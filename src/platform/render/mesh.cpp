@@ -1,5 +1,7 @@
 #include "platform/render/mesh.h"
 
+#include <atomic>
+
 namespace brinko {
 namespace {
 
@@ -55,8 +57,14 @@ void MeshData::Append(const MeshData& other, const Mat4& matrix) {
 
 Mesh::Mesh(MeshData data, std::string name) : name(std::move(name)), data(std::move(data)) {}
 
+uint64_t NewStamp() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
 MeshData& Mesh::Edit() {
   ++version;
+  stamp = NewStamp();
   return data;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/base/asset.h"
 #include "platform/base/color.h"
 #include "platform/base/math.h"
+#include "platform/render/stamp.h"
 
 namespace brinko {
 
@@ -54,6 +55,8 @@ class Mesh final {
   MeshData& Edit();
   /// Grows with each `Edit`, for those who keep something worked out from the mesh.
   int Version() const { return version; }
+  /// New at each `Edit`, and unlike that of any other mesh.
+  uint64_t Stamp() const { return stamp; }
 
   const Bounds& GetBounds() const;
   int SubmeshCount() const;
@@ -66,6 +69,7 @@ class Mesh final {
 
   MeshData data;
   int version = 0;
+  uint64_t stamp = NewStamp();
   mutable Bounds bounds;
   mutable int boundsVersion = -1;
   mutable std::shared_ptr<gl::MeshStore> store;

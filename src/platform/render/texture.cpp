@@ -2,11 +2,26 @@
 
 #include <stb/stb_image_resize.h>
 
+#include <atomic>
+
 #include "platform/assets/asset_entry.h"
 #include "platform/base/log.h"
 #include "platform/render/image_codec.h"
 
 namespace brinko {
+namespace {
+
+/// Decodes on threads of their own, at most this many at once; the rest are decoded when used.
+constexpr int kMostDecodingAhead = 8;
+std::atomic<int> decodingAhead = 0;
+
+std::vector<Pixel> DecodeOfSize(std::string_view bytes, int width, int height) {
+  auto picture = ImageCodec::Decode(bytes);
+  if (!picture || picture->width != width || picture->height != height) return {};
+  return std::move(picture->pixels);
+}
+
+}  // namespace
 
 Pixel Pixel::From(Color color) {
   const auto byte = [](float value) {
@@ -76,9 +91,11 @@ Asset<Texture> Texture::Decode(const AssetEntry& entry) {
 void Texture::Realize() const {
   if (format == Format::Alpha) return;
   if (!encoded.empty()) {
-    auto picture = ImageCodec::Decode(std::exchange(encoded, {}));
-    if (picture && picture->width == width && picture->height == height) {
-      pixels = std::move(picture->pixels);
+    std::vector<Pixel> decoded =
+        decoding.valid() ? decoding.get() : DecodeOfSize(encoded, width, height);
+    encoded.clear();
+    if (!decoded.empty()) {
+      pixels = std::move(decoded);
     } else {
       LogFailure("The picture \"{}\" is damaged", name);
     }
@@ -88,6 +105,7 @@ void Texture::Realize() const {
 
 void Texture::Touch(PixelRect area) {
   changed = changed.Union(area.Intersection(Area()));
+  stamp = NewStamp();
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -139,8 +157,25 @@ void Texture::SetPixels(std::span<const Pixel> source) {
 }
 
 void Texture::SetEncoded(std::string file) {
+  // What is being decoded reads the file that this replaces.
+  if (decoding.valid()) decoding.wait();
+  decoding = {};
   encoded = std::move(file);
   Touch(Area());
+}
+
+void Texture::DecodeAhead() const {
+  if (encoded.empty() || decoding.valid()) return;
+  if (decodingAhead.fetch_add(1) >= kMostDecodingAhead) {
+    --decodingAhead;
+    return;
+  }
+  decoding = std::async(std::launch::async,
+                        [bytes = std::string_view(encoded), width = width, height = height] {
+                          std::vector<Pixel> decoded = DecodeOfSize(bytes, width, height);
+                          --decodingAhead;
+                          return decoded;
+                        });
 }
 
 std::span<uint8_t> Texture::EditCoverage(PixelRect area) {

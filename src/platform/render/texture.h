@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/base/asset.h"
 #include "platform/base/color.h"
 #include "platform/base/math.h"
+#include "platform/render/stamp.h"
 
 namespace brinko {
 
@@ -96,6 +98,9 @@ class Texture final {
   /// Takes the pixels of a PNG or JPEG file of the same size, decoding it only if they are used.
   /// A damaged one then logs a failure and changes nothing.
   void SetEncoded(std::string file);
+  /// Starts decoding such a file on another thread, for a frame that is about to show it; its first
+  /// use then waits only for what is left. Does nothing if there is nothing to decode.
+  void DecodeAhead() const;
 
   /// The same for the Alpha format; empty for the others.
   std::span<const uint8_t> Coverage() const { return coverage; }
@@ -104,6 +109,10 @@ class Texture final {
   /// The part of `area` that lies within the picture, as a new picture.
   Asset<Texture> Crop(PixelRect area) const;
   Asset<Texture> Resized(int newWidth, int newHeight) const;
+
+  /// New at each change of its pixels, and unlike that of any other texture. A render texture
+  /// takes a new one each time a camera draws into it.
+  uint64_t Stamp() const { return stamp; }
 
   /// The bytes of a file.
   std::string EncodePng() const;
@@ -126,9 +135,12 @@ class Texture final {
   int height = 1;
   Format format = Format::Rgba;
   mutable std::string encoded;
+  /// Of `encoded`, which stays as it is until this is taken. Empty when the file is damaged.
+  mutable std::future<std::vector<Pixel>> decoding;
   mutable std::vector<Pixel> pixels;
   std::vector<uint8_t> coverage;
   mutable PixelRect changed;
+  mutable uint64_t stamp = NewStamp();
   mutable std::shared_ptr<gl::TextureStore> store;
 };
 

@@ -225,6 +225,8 @@ void BuildMainScene(Scene& scene) {
   link.shelf = shelf;
   link.parents = parents;
   link.targetButtons = TargetSwitches::AddTo(page);
+  ui.controls = {ui.contButtonsTopLeft,     ui.contButtonsTop,    ui.contButtonsBottomLeft,
+                 ui.contButtonsBottomRight, ui.contButtonsBottom, link.targetButtons->object};
   link.trackedTarget.clear();
 
   AddCamera(scene);

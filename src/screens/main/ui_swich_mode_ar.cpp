@@ -37,7 +37,11 @@ void UISwichModeAR::TouchInitialIcon() {
     return;
   }
   ShowBarAll(true);
-  coHiddeBarAll = After(4, [this] { ShowBarAll(false); });
+  coHiddeBarAll = After(4, [this] {
+    ShowBarAll(false);
+    // No mode was chosen: a face that stayed in sight shows again what it showed.
+    MainSceneLink::Instance().contentWanted.Emit();
+  });
 }
 
 void UISwichModeAR::EnableMode(APPTYPE type) {

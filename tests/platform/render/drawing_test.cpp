@@ -123,6 +123,31 @@ TEST_F(Drawing, SlicedBordersKeepTheirSize) {
   EXPECT_THAT(At(100, 18), Shows(kGreen));
 }
 
+TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsTexelsAndFollowsEdits) {
+  // Stripes one texel wide, which a picture without its smaller levels shows as one colour or the
+  // other; the odd height makes a level of odd size.
+  const auto striped = [](Color one, Color other) {
+    const auto stripes = MakeAsset<Texture>(64, 63);
+    for (int y = 0; y < stripes->Height(); ++y) {
+      for (int x = 0; x < stripes->Width(); ++x)
+        stripes->SetPixel(x, y, x % 2 ? one : other);
+    }
+    stripes->mipmaps = true;
+    return stripes;
+  };
+  const auto stripes = striped(kRed, kBlue);
+  const auto halfClear = striped(kGreen, kClear);
+  AddSketch([&](DrawList& list) {
+    list.AddQuad({{0, 0}, {8, 8}}, kWhite, {stripes});
+    list.AddQuad({{20, 0}, {8, 8}}, kWhite, {halfClear});
+  });
+  EXPECT_THAT(At(4, 4), Shows({0.5f, 0, 0.5f}));
+  EXPECT_THAT(At(24, 4), Shows({0.5f, 1, 0.5f})) << "transparent black must not darken";
+
+  stripes->Fill(kGreen);
+  EXPECT_THAT(At(4, 4), Shows(kGreen));
+}
+
 TEST_F(Drawing, SpritesLinesAndParticlesShowWhereTheyAre) {
   auto& sprite =
       Object::Create("Sprite").Add<SpriteRenderer>(MakeAsset<Sprite>(TwoTone(kRed, kGreen)));

@@ -30,5 +30,25 @@ TEST(Texture, DamagedFilesAreReportedAndAbsent) {
   }
 }
 
+TEST(Texture, AFileDecodedAheadGivesTheSamePixelsAndTheLastFileGivenWins) {
+  const auto original = TwoTone(kRed, kBlue.WithAlpha(0.4f));
+  const auto ahead = Texture::Decode(original->EncodePng());
+  ahead->DecodeAhead();
+  EXPECT_TRUE(std::ranges::equal(ahead->Pixels(), original->Pixels()));
+
+  const auto replaced = Texture::Decode(original->EncodePng());
+  replaced->DecodeAhead();
+  replaced->SetEncoded(TwoTone(kGreen, kGreen)->EncodePng());
+  EXPECT_THAT(replaced->GetPixel(8, 14), Shows(kGreen));
+
+  int failures = 0;
+  const LogListener listener(
+      [&](LogLevel level, auto) { return level == LogLevel::Failure && ++failures; });
+  replaced->SetEncoded(MakeAsset<Texture>(4, 4)->EncodePng());
+  replaced->DecodeAhead();
+  EXPECT_THAT(replaced->GetPixel(8, 14), Shows(kGreen)) << "a file of another size changes nothing";
+  EXPECT_EQ(failures, 1);
+}
+
 }  // namespace
 }  // namespace brinko

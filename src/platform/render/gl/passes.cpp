@@ -7,6 +7,7 @@
 #include "platform/render/gl/mesh_painter.h"
 #include "platform/render/gl/screen_effects.h"
 #include "platform/render/gl/texture_store.h"
+#include "platform/render/gl/view_key.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
@@ -179,6 +180,20 @@ void DrawCamera(Device& device, Camera& camera) {
       camera.target ? TextureStore::TargetOf(*camera.target) : ScreenTarget(device);
   const View view{device, target, viewport, camera.Projection() * camera.WorldToView()};
   const Cast& cast = Cast::Get();
+  // A camera that paints the whole of its target afresh, as the 3D views on a board do, paints
+  // nothing while all that it shows is as it was: software GL pays for every pixel of a view.
+  const bool paintsAfresh = camera.target && viewport == target.Area() &&
+                            (camera.background || camera.clear == Camera::Clear::Sky ||
+                             camera.clear == Camera::Clear::Color);
+  std::string key;
+  if (paintsAfresh) {
+    key = ViewKey(camera, queue, cast.lights, cast.GetEnvironment());
+    if (TextureStore::Holds(*camera.target) == key) {
+      ++device.stats.viewsKept;
+      return;
+    }
+  }
+  if (camera.target) TextureStore::Drawn(*camera.target, std::move(key));
   const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
   const Turns turns = TakeTurns(view, queue);
   view.Bind();

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
+
 namespace brinko::gl {
 namespace {
 
@@ -26,6 +28,72 @@ void Send(PixelRect area, GLenum format, int rowLength, const void* first) {
 
 uint64_t uploads = 0;
 
+/// Where one pixel of a smaller level samples the larger one along an axis: the first of two
+/// neighbours, and the weight of the second in 256ths.
+struct Tap {
+  int first = 0;
+  int second = 0;
+  int weight = 0;
+};
+
+std::vector<Tap> Taps(int size, int halfSize) {
+  std::vector<Tap> taps(halfSize);
+  for (int at = 0; at < halfSize; ++at) {
+    const float source = (at + 0.5f) * size / halfSize - 0.5f;
+    const int first = static_cast<int>(std::floor(source));
+    taps[at] = {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1),
+                static_cast<int>(std::lround((source - first) * 256))};
+  }
+  return taps;
+}
+
+/// The next level of a mipmap, half the size, filtered bilinearly across each row and then down
+/// the columns, as software GL makes it on the GPU, to the same byte.
+std::vector<uint8_t> Halved(std::span<const uint8_t> level, int width, int height, int channels) {
+  const int halfWidth = std::max(1, width / 2);
+  const int halfHeight = std::max(1, height / 2);
+  const auto across = Taps(width, halfWidth);
+  const auto down = Taps(height, halfHeight);
+  const auto mix = [](int one, int other, int weight) {
+    return (one * (256 - weight) + other * weight + 128) >> 8;
+  };
+  std::vector<uint8_t> half(static_cast<size_t>(halfWidth) * halfHeight * channels);
+  uint8_t* out = half.data();
+  for (const Tap& row : down) {
+    const uint8_t* low = &level[static_cast<size_t>(row.first) * width * channels];
+    const uint8_t* high = &level[static_cast<size_t>(row.second) * width * channels];
+    for (const Tap& column : across) {
+      const int left = column.first * channels;
+      const int right = column.second * channels;
+      for (int channel = 0; channel < channels; ++channel) {
+        const int bottom = mix(low[left + channel], low[right + channel], column.weight);
+        const int top = mix(high[left + channel], high[right + channel], column.weight);
+        *out++ = mix(bottom, top, row.weight);
+      }
+    }
+  }
+  return half;
+}
+
+/// Every level below the first, made on the processor: software GL's own generation takes tens of
+/// milliseconds for a large picture, in the frame that first shows it.
+template <typename Texel>
+void SendLevels(std::span<const Texel> first, int width, int height, GLenum format) {
+  const GLint inner = format == GL_RED ? GL_R8 : GL_RGBA8;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  std::vector<uint8_t> level;
+  auto above = std::span(reinterpret_cast<const uint8_t*>(first.data()), first.size_bytes());
+  for (int index = 1; width > 1 || height > 1; ++index) {
+    level = Halved(above, width, height, sizeof(Texel));
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, index, inner, width, height, 0, format, GL_UNSIGNED_BYTE,
+                 level.data());
+    above = level;
+  }
+}
+
 void Allocate(const Texture& texture, Alpha alpha) {
   const bool coverage = texture.GetFormat() == Texture::Format::Alpha;
   glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
@@ -45,10 +113,23 @@ TextureStore& TextureStore::Of(const Texture& texture) {
 }
 
 const Target& TextureStore::TargetOf(const Texture& texture) {
-  auto& target = Of(texture).target;
-  if (!target || !*target)
-    target.emplace(texture.Width(), texture.Height(), Target::Kind::ColorAndDepth);
-  return *target;
+  TextureStore& store = Of(texture);
+  if (!store.target || !*store.target) {
+    store.target.emplace(texture.Width(), texture.Height(), Target::Kind::ColorAndDepth);
+    store.held.clear();
+  }
+  return *store.target;
+}
+
+const std::string& TextureStore::Holds(const Texture& texture) {
+  TextureStore& store = Of(texture);
+  if (!store.target || !*store.target) store.held.clear();
+  return store.held;
+}
+
+void TextureStore::Drawn(const Texture& texture, std::string key) {
+  Of(texture).held = std::move(key);
+  texture.stamp = NewStamp();
 }
 
 uint64_t TextureStore::Content(const Texture& texture, Alpha alpha) {
@@ -89,19 +170,26 @@ void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
   glBindTexture(GL_TEXTURE_2D, copy.handle.Id());
   if (fresh) Allocate(texture, alpha);
 
-  if (const PixelRect area = std::exchange(copy.stale, {}); !area.IsEmpty()) {
-    const int first = area.x + area.y * texture.Width();
-    if (texture.GetFormat() == Texture::Format::Alpha) {
-      Send(area, GL_RED, texture.Width(), &texture.Coverage()[first]);
-    } else if (alpha == Alpha::Straight) {
-      Send(area, GL_RGBA, texture.Width(), &texture.Pixels()[first]);
-    } else {
-      Send(area, GL_RGBA, area.width, Premultiplied(texture, area).data());
-    }
-    copy.hasMipmaps = false;
-    copy.content = ++uploads;
+  const PixelRect area = std::exchange(copy.stale, {});
+  const bool levels = texture.mipmaps && (!area.IsEmpty() || !copy.hasMipmaps);
+  if (area.IsEmpty() && !levels) return;
+  const int first = area.x + area.y * texture.Width();
+  if (texture.GetFormat() == Texture::Format::Alpha) {
+    if (!area.IsEmpty()) Send(area, GL_RED, texture.Width(), &texture.Coverage()[first]);
+    if (levels) SendLevels(texture.Coverage(), texture.Width(), texture.Height(), GL_RED);
+  } else if (alpha == Alpha::Straight) {
+    if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &texture.Pixels()[first]);
+    if (levels) SendLevels(texture.Pixels(), texture.Width(), texture.Height(), GL_RGBA);
+  } else if (levels) {
+    // The levels are made from the whole picture, so it is premultiplied once for both.
+    const std::vector<Pixel> whole = Premultiplied(texture, texture.Area());
+    if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &whole[first]);
+    SendLevels(std::span<const Pixel>(whole), texture.Width(), texture.Height(), GL_RGBA);
+  } else {
+    Send(area, GL_RGBA, area.width, Premultiplied(texture, area).data());
   }
-  if (texture.mipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!area.IsEmpty()) copy.content = ++uploads;
+  copy.hasMipmaps = texture.mipmaps;
 }
 
 }  // namespace brinko::gl

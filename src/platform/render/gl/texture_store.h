@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "platform/render/gl/target.h"
 
@@ -17,6 +18,11 @@ class TextureStore final {
   static void Bind(const Texture& texture, int unit, Alpha alpha, bool forceRepeat = false);
   /// Of a render texture.
   static const Target& TargetOf(const Texture& texture);
+  /// Of a render texture: the `ViewKey` of the picture that it holds, empty when not known.
+  static const std::string& Holds(const Texture& texture);
+  /// Tells that a camera drew into a render texture: all of it, from `key`, or (with none) only
+  /// some of it, or over what was there. It then takes a new stamp.
+  static void Drawn(const Texture& texture, std::string key = {});
   /// Tells apart what the texture's copy held at each upload, across all textures, once it was
   /// bound with that alpha; zero for a render texture, whose content the GPU changes.
   static uint64_t Content(const Texture& texture, Alpha alpha);
@@ -34,6 +40,7 @@ class TextureStore final {
 
   std::array<Copy, 2> copies;
   std::optional<Target> target;
+  std::string held;
 };
 
 }  // namespace brinko::gl

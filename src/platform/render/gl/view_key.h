@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/light.h"
+#include "platform/render/render_queue.h"
+
+namespace brinko::gl {
+
+/// All that decides the picture that a camera paints, as bytes: its place, settings, target and
+/// effects, the lights and the environment, and every mesh and list in its queue, with what their
+/// materials, meshes and textures hold. Two equal keys paint the same pixels, so a target that
+/// still holds the picture of a key need not be painted again.
+std::string ViewKey(const Camera& camera, const RenderQueue& queue,
+                    std::span<const Light* const> lights, const Environment& environment);
+
+}  // namespace brinko::gl

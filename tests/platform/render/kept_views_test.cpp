@@ -1,0 +1,193 @@
+#include "platform/render/camera.h"
+#include "platform/render/camera_effects.h"
+#include "platform/render/environment.h"
+#include "platform/render/frame.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/object.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/world.h"
+#include "tests/platform/render/pixels.h"
+
+namespace brinko {
+namespace {
+
+/// A 3D view as a board has one: a camera that paints a render texture afresh, looking at a lit,
+/// textured toy under a lamp, with a ribbon beside it.
+struct ViewScene {
+  ViewScene() {
+    Screen::SetShape({{64, 64}, 64});
+    camera.target = MakeRenderTexture(48, 48);
+    camera.clear = Camera::Clear::Color;
+    camera.backgroundColor = kClear;
+    camera.object->SetPosition({0, 0, -4});
+    toy.SetLocalEuler({20, 30, 0});
+    material->texture = TwoTone(kWhite, kGreen);
+    material->SetFloat("_Glow", 0);
+    lamp.object->SetEuler({50, -30, 0});
+    ribbon.points = {{-1, -1, 0}, {1, -1, 0}};
+    ribbon.SetWidth(0.1f);
+  }
+
+  ~ViewScene() { Screen::SetShape(kTabletScreen); }
+
+  /// Draws a frame, and tells whether the view was kept from the last one.
+  bool Kept() {
+    Frame::Draw();
+    return Frame::LastStats().viewsKept > 0;
+  }
+
+  Color Middle() { return Frame::ReadBack(*camera.target)->GetPixel(24, 24); }
+
+  World world;
+  Camera& camera = Object::Create("Camera").Add<Camera>();
+  Object& toy = Object::Create("Toy");
+  Asset<Mesh> mesh = MakeAsset<Mesh>(PrimitiveMesh(Primitive::Cube)->Data());
+  MeshRenderer& renderer = toy.Add<MeshRenderer>(mesh, Material::Lit(kWhite));
+  Asset<Material> material = renderer.GetMaterial();
+  Light& lamp = Object::Create("Lamp").Add<Light>();
+  LineRenderer& ribbon = Object::Create("Ribbon").Add<LineRenderer>();
+};
+
+TEST(KeptView, StillViewIsPaintedOnceAndKept) {
+  ViewScene view;
+  EXPECT_FALSE(view.Kept());
+  const Color painted = view.Middle();
+  EXPECT_GT(painted.a, 0.9f);
+  for (int frame = 0; frame < 3; ++frame)
+    EXPECT_TRUE(view.Kept()) << frame;
+  EXPECT_THAT(view.Middle(), Shows(painted, 0));
+  // Frames in which nothing moves keep it too.
+  view.world.StepFrames(2);
+  EXPECT_TRUE(view.Kept());
+}
+
+TEST(KeptView, EveryChangeToWhatItShowsPaintsItAgain) {
+  using Change = std::function<void(ViewScene&)>;
+  const std::pair<const char*, Change> changes[] = {
+      {"camera moved", [](ViewScene& v) { v.camera.object->Translate({0, 0.1f, 0}); }},
+      {"camera turned", [](ViewScene& v) { v.camera.object->SetLocalEuler({0, 2, 0}); }},
+      {"field of view", [](ViewScene& v) { v.camera.fieldOfView = 40; }},
+      {"background colour", [](ViewScene& v) { v.camera.backgroundColor = kBlue; }},
+      {"clear to sky", [](ViewScene& v) { v.camera.clear = Camera::Clear::Sky; }},
+      {"culling mask", [](ViewScene& v) { v.camera.cullingMask = 0; }},
+      {"target resized", [](ViewScene& v) { v.camera.target = MakeRenderTexture(40, 48); }},
+      {"object moved", [](ViewScene& v) { v.toy.Translate({0.1f, 0, 0}); }},
+      {"object turned", [](ViewScene& v) { v.toy.SetLocalEuler({20, 40, 0}); }},
+      {"object scaled", [](ViewScene& v) { v.toy.SetLocalScale(0.9f); }},
+      {"parent moved",
+       [](ViewScene& v) {
+         Object& stage = Object::Create("Stage");
+         v.toy.SetParent(&stage, Keep::World);
+         v.Kept();
+         stage.Translate({0, 0.1f, 0});
+       }},
+      {"mesh edited", [](ViewScene& v) { v.mesh->Edit().vertices[0] += Vec3(0.2f); }},
+      {"mesh replaced", [](ViewScene& v) { v.renderer.mesh = MakeAsset<Mesh>(v.mesh->Data()); }},
+      {"blend shape weight",
+       [](ViewScene& v) {
+         v.mesh->Edit().blendShape.assign(v.mesh->Data().vertices.size(), Vec3(0.1f));
+         v.Kept();
+         v.renderer.blendShapeWeight = 50;
+       }},
+      {"material colour", [](ViewScene& v) { v.material->color = kRed; }},
+      {"material emission", [](ViewScene& v) { v.material->emission = kBlue; }},
+      {"material property", [](ViewScene& v) { v.material->SetFloat("_Glow", 1); }},
+      {"material blend", [](ViewScene& v) { v.material->blend = BlendMode::Fade; }},
+      {"material replaced", [](ViewScene& v) { v.renderer.SetMaterial(Material::Lit(kWhite)); }},
+      {"texture pixels", [](ViewScene& v) { v.material->texture->SetPixel(3, 3, kRed); }},
+      {"texture filter",
+       [](ViewScene& v) { v.material->texture->filter = Texture::Filter::Nearest; }},
+      {"light colour", [](ViewScene& v) { v.lamp.color = kRed; }},
+      {"light intensity", [](ViewScene& v) { v.lamp.intensity = 0.5f; }},
+      {"light turned", [](ViewScene& v) { v.lamp.object->SetEuler({10, 60, 0}); }},
+      {"light off", [](ViewScene& v) { v.lamp.SetEnabled(false); }},
+      {"light added",
+       [](ViewScene&) { Object::Create("Lamp 2").Add<Light>().kind = Light::Kind::Point; }},
+      {"ambient light", [](ViewScene&) { Environment::Current().ambientAbove = kRed; }},
+      {"fog", [](ViewScene&) { Environment::Current().fog = true; }},
+      {"object added", [](ViewScene& v) { v.toy.Copy().Translate({0.5f, 0, 0}); }},
+      {"object hidden", [](ViewScene& v) { v.toy.SetActive(false); }},
+      {"renderer off", [](ViewScene& v) { v.renderer.SetEnabled(false); }},
+      {"object destroyed", [](ViewScene& v) { v.toy.Destroy(); }},
+      {"ribbon moved", [](ViewScene& v) { v.ribbon.SetPosition(1, {1, 1, 0}); }},
+      {"ribbon colour", [](ViewScene& v) { v.ribbon.SetColor(kRed); }},
+      {"bloom", [](ViewScene& v) { v.camera.object->Add<Bloom>().threshold = 0.1f; }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    ViewScene view;
+    view.Kept();
+    ASSERT_TRUE(view.Kept());
+    change(view);
+    view.world.StepFrames(1);
+    EXPECT_FALSE(view.Kept());
+    EXPECT_TRUE(view.Kept());
+  }
+}
+
+TEST(KeptView, ParticlesInFlightArePaintedInEveryFrame) {
+  ViewScene view;
+  view.Kept();
+  auto& sparks = Object::Create("Sparks").Add<ParticleSystem>();
+  sparks.Emit(5);
+  for (int frame = 0; frame < 3; ++frame) {
+    view.world.StepFrames(1);
+    EXPECT_FALSE(view.Kept()) << frame;
+  }
+}
+
+TEST(KeptView, PictureFollowsTheChange) {
+  ViewScene view;
+  view.Kept();
+  view.camera.backgroundColor = kBlue;
+  view.toy.SetActive(false);
+  view.Kept();
+  EXPECT_THAT(view.Middle(), Shows(kBlue));
+}
+
+TEST(KeptView, TargetSharedWithAnotherCameraIsPaintedInEveryFrame) {
+  ViewScene view;
+  Camera& over = Object::Create("Over").Add<Camera>();
+  over.CopyFrom(view.camera);
+  over.depth = 1;
+  over.clear = Camera::Clear::Nothing;
+  for (int frame = 0; frame < 3; ++frame)
+    EXPECT_FALSE(view.Kept()) << frame;
+}
+
+TEST(KeptView, ViewOfAnotherViewFollowsIt) {
+  ViewScene view;
+  // A second view shows the first one's picture on a quad that only it sees.
+  Camera& outer = Object::Create("Outer").Add<Camera>();
+  outer.target = MakeRenderTexture(32, 32);
+  outer.clear = Camera::Clear::Color;
+  outer.depth = -1;
+  outer.cullingMask = 1 << 5;
+  outer.object->SetPosition({0, 100, -2});
+  Object& screen = Object::Create("Screen");
+  screen.layer = 5;
+  screen.SetPosition({0, 100, 0});
+  screen.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad),
+                           Material::Unlit(kWhite, view.camera.target));
+  view.camera.cullingMask = ~(1u << 5);
+  const auto keptAfterFrame = [] {
+    Frame::Draw();
+    return Frame::LastStats().viewsKept;
+  };
+  keptAfterFrame();
+  keptAfterFrame();
+  ASSERT_EQ(keptAfterFrame(), 2);
+  view.camera.backgroundColor = kBlue;
+  view.toy.SetActive(false);
+  // The outer view draws first: it keeps its picture of the inner one's last, then follows it.
+  EXPECT_EQ(keptAfterFrame(), 1);
+  EXPECT_EQ(keptAfterFrame(), 1);
+  EXPECT_EQ(keptAfterFrame(), 2);
+  EXPECT_THAT(Frame::ReadBack(*outer.target)->GetPixel(16, 16), Shows(kBlue));
+}
+
+}  // namespace
+}  // namespace brinko
