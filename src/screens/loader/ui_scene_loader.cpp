@@ -1,6 +1,7 @@
 #include "screens/loader/ui_scene_loader.h"
 
 #include "challenges/framework/activities.h"
+#include "challenges/framework/companion/companion_model.h"
 #include "content/ab_manager.h"
 #include "core/brinko_info.h"
 #include "platform/assets/resources.h"
@@ -50,7 +51,8 @@ void UISceneLoader::PrepareBoards() {
   // The main scene's models are decoded as they are shown, which keeps its memory as it was.
   if (activity && flow.BundleList() == flow.challengePlayed) {
     // An activity's bundles hold the models that its boards show, so they are decoded while this
-    // screen is up; what is not a model is left out.
+    // screen is up, after the companion, which some show at once; what is not a model is left out.
+    models = Resources::Find(kCompanionModel);
     for (const Asset<Bundle>& bundle : ABManager::Instance().Bundles())
       std::ranges::copy(bundle->Entries(), std::back_inserter(models));
     for (const std::string& start : activity->models) {
