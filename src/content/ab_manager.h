@@ -74,6 +74,8 @@ class ABManager final : public Service {
   }
   /// Empty, with a warning, for a bundle that is not in the set.
   std::vector<AssetEntry> GetAssets(std::string_view bundleName) const;
+  /// The bundles of the set that are loaded, in its order.
+  const std::vector<Asset<Bundle>>& Bundles() const { return index; }
   void PrintBundles() const;
 
  private:

@@ -54,6 +54,9 @@ struct Activity {
   /// Called at each opening, before the child's records are read. It may give the explanation
   /// other names, with `ChallengeController::SetNameFiles`.
   std::function<void()> prepare;
+  /// Built-in models that its boards show, made ready while the loader shows as those of its
+  /// bundles always are: paths, or the start of paths, such as `Letters3D::kModels`.
+  std::vector<std::string> models;
 
   CardRows cards;
 

@@ -6,6 +6,7 @@
 #include "platform/assets/template_decoder.h"
 #include "platform/base/log.h"
 #include "platform/model/gltf_reader.h"
+#include "platform/model/models_ahead.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
 
@@ -38,9 +39,15 @@ Asset<Model> Model::Decode(std::string_view bytes, std::string name) {
 
 Asset<Model> Model::Decode(const AssetEntry& entry) {
   if (entry.Kind() != AssetKind::Model) return nullptr;
-  Asset<Model> model = Read(entry.Name(), [&] { return entry.Read(); });
-  if (model) model->entry = entry;
-  return model;
+  std::optional<Asset<Model>> model = ModelsAhead::Take(entry);
+  if (!model) model = DecodeHere(entry);
+  // Only the entry that a bundle lent keeps its decoded assets from holding the bundle's table.
+  if (*model) (*model)->entry = entry;
+  return *model;
+}
+
+Asset<Model> Model::DecodeHere(const AssetEntry& entry) {
+  return Read(entry.Name(), [&] { return entry.Read(); });
 }
 
 void Model::EnableTemplates() {

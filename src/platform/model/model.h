@@ -34,6 +34,14 @@ class Model final {
   static Asset<Model> Decode(std::string_view bytes, std::string name);
   static Asset<Model> Decode(const AssetEntry& entry);
 
+  /// Starts decoding these on a worker thread, their pictures too, so that whoever decodes one
+  /// later finds it made: it waits only for the one the worker is on, and decodes one that the
+  /// worker has not come to itself. What an earlier call made and nobody took is let go.
+  static void DecodeAhead(std::vector<AssetEntry> entries);
+  /// Decodes here what the worker has not begun, and waits for the rest, so that nothing of them
+  /// is left for the frames that follow.
+  static void FinishAhead();
+
   /// From now on `Load<ObjectTemplate>` of a model's path gives a template that builds it.
   static void EnableTemplates();
   /// Emitted for each instance before its components wake, so that a higher layer can add its own.
@@ -54,6 +62,11 @@ class Model final {
   std::vector<ModelNode> nodes;
 
  private:
+  friend class ModelsAhead;
+
+  /// On any thread, for an entry that is not yet decoded.
+  static Asset<Model> DecodeHere(const AssetEntry& entry);
+
   std::optional<AssetEntry> entry;
 };
 

@@ -1,8 +1,12 @@
 #include "screens/loader/ui_scene_loader.h"
 
+#include "challenges/framework/activities.h"
+#include "challenges/framework/companion/companion_model.h"
 #include "content/ab_manager.h"
 #include "core/brinko_info.h"
+#include "platform/assets/resources.h"
 #include "platform/base/log.h"
+#include "platform/model/model.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "shell/scene_flow.h"
@@ -28,13 +32,37 @@ Task UISceneLoader::LoadNewScene(std::string scene) {
   progressBar->object->SetActive(flow.assetBundleMode == AssetBundleMode::New);
   if (flow.assetBundleMode == AssetBundleMode::None) ABManager::Instance().LoadBundle("");
   if (flow.assetBundleMode == AssetBundleMode::New) co_await LoadNewAssetBundles();
+  if (flow.assetBundleMode != AssetBundleMode::Keep) PrepareBoards();
 
   const float minimumTime = scene == "Main" ? 1.5f : 1.0f;
   const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(scene);
   while (!load->isDone) {
     load->allowActivation = Time::SinceSceneLoad() > minimumTime;
+    // The scene is built at the end of this frame, and its boards ask for their models at once.
+    if (load->allowActivation) Model::FinishAhead();
     co_await NextFrame();
   }
+}
+
+void UISceneLoader::PrepareBoards() {
+  const SceneFlow& flow = SceneFlow::Instance();
+  const Activity* activity = Activities::Find(flow.challengePlayed);
+  std::vector<AssetEntry> models;
+  // The main scene's models are decoded as they are shown, which keeps its memory as it was.
+  if (activity && flow.BundleList() == flow.challengePlayed) {
+    // An activity's bundles hold the models that its boards show, so they are decoded while this
+    // screen is up, after the companion, which some show at once; what is not a model is left out.
+    models = Resources::Find(kCompanionModel);
+    for (const Asset<Bundle>& bundle : ABManager::Instance().Bundles())
+      std::ranges::copy(bundle->Entries(), std::back_inserter(models));
+    for (const std::string& start : activity->models) {
+      const std::string folded = FoldPath(start);
+      for (const AssetEntry& entry : Resources::FindUnder(start.substr(0, start.rfind('/') + 1))) {
+        if (entry.Key().starts_with(folded)) models.push_back(entry);
+      }
+    }
+  }
+  Model::DecodeAhead(std::move(models));
 }
 
 Task UISceneLoader::LoadNewAssetBundles() {

@@ -16,6 +16,9 @@ class UISceneLoader final : public Component {
  private:
   Task LoadNewScene(std::string scene);
   Task LoadNewAssetBundles();
+  /// Starts decoding what the boards of the activity will show, and lets go of what the last one
+  /// left.
+  static void PrepareBoards();
   /// Offers to download the activity again, or to go back.
   void ReportDamage();
 };

@@ -97,5 +97,61 @@ TEST(ModelTest, ADamagedFileIsReportedAndAbsent) {
   }
 }
 
+/// The corner of the triangle that lies on x, in the app's space, of a bundle's model.
+float CornerOf(const Asset<Bundle>& bundle, std::string_view path) {
+  const Asset<Model> model = bundle->Load<Model>(path);
+  return model ? model->nodes.back().mesh->Data().vertices[1].x : 0;
+}
+
+TEST(ModelTest, WhatIsDecodedAheadIsWhatItsOwnEntryWouldGive) {
+  World world;
+  // Two bundles with models of the same path, told apart by the length of their triangle.
+  const auto Bundles = [] {
+    std::vector<Asset<Bundle>> bundles;
+    for (const char* corner : {"AACAPw", "AAAAQA"}) {  // 1 and 2, in the first vertex after 0
+      const std::string bytes = Changed("AAAAAAAAAAAAAAAAAACAPw", std::string(16, 'A') + corner);
+      bundles.push_back(Bundle::Of({{"Objects/cow.gltf", bytes},
+                                    {"Objects/hen.gltf", kForeign},
+                                    {"Objects/cow.txt", "not a model"}}));
+    }
+    return bundles;
+  };
+  const std::vector<Asset<Bundle>> ahead = Bundles();
+  const std::vector<Asset<Bundle>> later = Bundles();
+  Model::DecodeAhead(ahead[0]->Entries());
+
+  // Another bundle's model of the same path is never the one made ahead.
+  EXPECT_EQ(CornerOf(later[1], "objects/cow"), -2);
+  EXPECT_EQ(CornerOf(ahead[1], "objects/cow"), -2);
+  for (const auto& bundle : {ahead[0], later[0]}) {
+    EXPECT_EQ(CornerOf(bundle, "objects/cow"), -1);
+    EXPECT_EQ(CornerOf(bundle, "objects/hen"), -1);
+  }
+  // Taken once, it is then the entry's own, and what it lent stays its.
+  const Asset<Model> cow = ahead[0]->Load<Model>("objects/cow");
+  EXPECT_EQ(ahead[0]->Load<Model>("objects/cow"), cow);
+  EXPECT_EQ(cow->Sounds().size(), 0u);
+}
+
+TEST(ModelTest, BoardsThatAskWhileTheWorkerIsBusyGetEveryModelWhole) {
+  World world;
+  std::vector<ArchiveFile> files;
+  for (int index = 0; index < 40; ++index)
+    files.push_back({fmt::format("Objects/m{}.gltf", index), kForeign});
+  files.push_back({"Objects/broken.gltf", "glTF"});
+  for (int round = 0; round < 20; ++round) {
+    const auto bundle = Bundle::Of(files);
+    Model::DecodeAhead(bundle->Entries());
+    // Some are taken made, some while the worker is on them, and some before it comes to them.
+    for (int index = 39; index >= 0; index -= 1 + round % 3)
+      EXPECT_EQ(CornerOf(bundle, fmt::format("objects/m{}", index)), -1);
+    if (round % 2) Model::FinishAhead();
+    EXPECT_FALSE(bundle->Load<Model>("objects/broken"));
+    for (int index = 0; index < 40; ++index)
+      EXPECT_EQ(CornerOf(bundle, fmt::format("objects/m{}", index)), -1);
+  }
+  Model::DecodeAhead({});
+}
+
 }  // namespace
 }  // namespace brinko

@@ -6,8 +6,11 @@
 
 namespace brinko {
 
+/// The one that explains an activity and praises each level, which every activity shows.
+inline constexpr char kCompanionModel[] = "Prefabs/Companions/companion";
+
 /// Builds a built-in model of the companion into `root`, with its `Speak`, `CompanionEyes` and
 /// `CompanionAccesoriesSwitcher`. It faces +z.
-void BuildCompanion(Object& root, std::string_view model = "Prefabs/Companions/companion");
+void BuildCompanion(Object& root, std::string_view model = kCompanionModel);
 
 }  // namespace brinko

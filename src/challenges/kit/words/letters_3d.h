@@ -11,6 +11,8 @@ namespace brinko::Letters3D {
 
 inline constexpr char kPopUpLetter[] = "Animations/popup_letter";
 inline constexpr char kPopUpCharacter[] = "Animations/popup_character";
+/// The built-in models of the letters, for an activity whose boards spell words in them to name.
+inline constexpr char kModels[] = "Prefabs/Letters Numbers/letter_";
 /// The gap between two letters, and the width that one is taken to have before it exists.
 inline constexpr float SPACE_LETTER = 0.25f;
 inline constexpr float SIZE_LETTER = 0.62f;
