@@ -6,6 +6,7 @@
 
 #include "platform/assets/asset_entry.h"
 #include "platform/base/log.h"
+#include "platform/base/work_queue.h"
 #include "platform/render/image_codec.h"
 
 namespace brinko {
@@ -170,12 +171,13 @@ void Texture::DecodeAhead() const {
     --decodingAhead;
     return;
   }
-  decoding = std::async(std::launch::async,
-                        [bytes = std::string_view(encoded), width = width, height = height] {
-                          std::vector<Pixel> decoded = DecodeOfSize(bytes, width, height);
-                          --decodingAhead;
-                          return decoded;
-                        });
+  // The file is copied: unlike a future of std::async, the queue's does not wait for its work when
+  // the texture goes first.
+  decoding = WorkQueue::Ahead().Submit([bytes = encoded, width = width, height = height] {
+    std::vector<Pixel> decoded = DecodeOfSize(bytes, width, height);
+    --decodingAhead;
+    return decoded;
+  });
 }
 
 std::span<uint8_t> Texture::EditCoverage(PixelRect area) {
