@@ -196,8 +196,8 @@ KeptBackdrop PaintBackground(const View& view, const Texture& picture) {
 
 namespace {
 
-/// How far the smoothing of a pixel looks: the marks see a pixel's neighbours and their 2x2 block's,
-/// the blur reaches 3 pixels along an edge and its taps blend one more.
+/// How far the smoothing of a pixel looks: the marks see a pixel's neighbours and their 2x2
+/// block's, the blur reaches 3 pixels along an edge and its taps blend one more.
 constexpr int kReach = 4;
 /// The side of the squares that `SmoothEdges` works in where only some of an area has changed.
 constexpr int kTile = 32;
@@ -262,9 +262,18 @@ std::vector<PixelRect> TilesNear(std::span<const PixelRect> drawn, PixelRect are
       int end = column;
       while (end + 1 < columns && near[static_cast<size_t>(row * columns + end + 1)])
         ++end;
-      const PixelRect run{area.x + column * kTile, area.y + row * kTile,
-                          (end - column + 1) * kTile, kTile};
-      tiles.push_back(run.Intersection(area));
+      const PixelRect run = PixelRect{area.x + column * kTile, area.y + row * kTile,
+                                      (end - column + 1) * kTile, kTile}
+                                .Intersection(area);
+      // A run just like one of the row below grows it.
+      const auto below = std::ranges::find_if(tiles, [&](const PixelRect& tile) {
+        return tile.x == run.x && tile.width == run.width && tile.y + tile.height == run.y;
+      });
+      if (below != tiles.end()) {
+        below->height += run.height;
+      } else {
+        tiles.push_back(run);
+      }
       column = end;
     }
   }
@@ -277,8 +286,9 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
                  KeptBackdrop backdrop) {
   if (area.IsEmpty()) return;
   const PixelRect whole = view.target.Area();
-  const std::vector<PixelRect> tiles =
-      backdrop.picture && view.viewport == whole ? TilesNear(drawn, area) : std::vector<PixelRect>{};
+  const std::vector<PixelRect> tiles = backdrop.picture && view.viewport == whole
+                                           ? TilesNear(drawn, area)
+                                           : std::vector<PixelRect>{};
   int64_t tiled = 0;
   for (const PixelRect& tile : tiles)
     tiled += int64_t{tile.width} * tile.height;
@@ -288,19 +298,27 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
       !tiles.empty() && tiled * 2 < int64_t{area.width} * area.height
           ? view.device.Keep(backdrop.content ^ 0x9e3779b97f4a7c15u, whole, fresh)
           : nullptr;
-  ReadFromCopy(view, fresh ? whole : Widened(area, kReach));
   if (!smoothed) {
+    ReadFromCopy(view, Widened(area, kReach));
     MarkAndSmooth(view, area, std::span(&area, 1));
     return;
   }
   const Target& copy = view.device.GetTarget(Device::Scratch::Copy, whole);
   if (fresh) {
+    ReadFromCopy(view, whole);
     // Smoothed in place, and the frame put back.
     backdrop.picture->CopyTo(view.target, whole, whole);
     glBindTexture(GL_TEXTURE_2D, backdrop.picture->ColorTexture());
     MarkAndSmooth(view, whole, std::span(&whole, 1));
     view.target.CopyTo(*smoothed, whole, whole);
     copy.CopyTo(view.target, whole, whole);
+    glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
+  } else {
+    // Only the squares near what was drawn are read.
+    for (const PixelRect& tile : tiles) {
+      const PixelRect read = Widened(tile, kReach).Intersection(whole);
+      view.target.CopyTo(copy, read, read);
+    }
     glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
   }
   smoothed->CopyTo(view.target, area, area);
