@@ -9,9 +9,11 @@
 
 namespace brinko::theme {
 
-/// Calm in the middle, with their ground in the lowest fifth. Their things (plants, toys, houses)
-/// stand small in the outermost fourteenth of the width, which only a tablet shows and no board
-/// reaches, and the ground under the level bar stays bare. Night and Space are dark.
+/// Calm in the middle, with their ground in the lowest fifth. Their larger things (plants, toys,
+/// houses) stand small in the outermost fourteenth of the width, which only a tablet shows and no
+/// board reaches. What a phone sees of the scene lies where no board reaches on either screen:
+/// along the top edge, above the banner and clear of the exit button, and in the two bottom corners
+/// beside the level bar's ends. Night and Space are dark.
 enum class Backdrop {
   Beach,
   Classroom,

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "challenges/kit/board.h"
+#include "platform/scene/screen.h"
+#include "platform/ui/queries.h"
+#include "theme/press_effect.h"
 #include "tools/drive/driver/driver.h"
 
 namespace brinko::theme {
@@ -30,6 +34,24 @@ TEST(Theme, APressLeavesTheScaleThatAScriptSetMeanwhile) {
   EXPECT_EQ(card.LocalScale(), Vec3(2));
 }
 
+TEST(Theme, AWrongAnswerWobblesBackToItsOwnTiltWithOneCrossThatGoes) {
+  drive::Driver driver;
+  Object& card =
+      AddCard(*Canvas::CreateOverlay("Canvas").object, "Card", {.w = 50, .h = 50}).object;
+  card.SetLocalEuler({0, 0, 20});
+  const int parts = card.ChildCount();
+  MarkWrong(card);
+  driver.Wait(0.2f);
+  MarkWrong(card);
+  driver.Wait(0.3f);
+  EXPECT_EQ(card.ChildCount(), parts + 1);
+  EXPECT_TRUE(card.Find("WrongMark"));
+  EXPECT_FALSE(card.Find("WrongMark")->Get<Image>()->takesTouches);
+  driver.Wait(2);
+  EXPECT_NEAR(card.LocalEuler().z, 20, 0.01f);
+  EXPECT_FALSE(card.Find("WrongMark"));
+}
+
 TEST(Theme, ACopiedViewHasItsOwnStageWhichGoesWithIt) {
   drive::Driver driver;
   Object& canvas = *Canvas::CreateOverlay("Canvas").object;
@@ -42,6 +64,37 @@ TEST(Theme, ACopiedViewHasItsOwnStageWhichGoesWithIt) {
   copy.Destroy();
   driver.Step();
   EXPECT_FALSE(stage);
+}
+
+// A backdrop is drawn 1000 by 1600 and covers the screen, so a phone sees only its middle. Its
+// small things lie along the top edge and in the two bottom corners beside the level bar, where no
+// board reaches on either screen.
+TEST(Theme, TheBackdropsSmallThingsLieWhereNoBoardReachesOnEitherScreen) {
+  constexpr Vec2 kDrawn{1000, 1600};
+  constexpr Rect kTop{{300, 0}, {570, 100}};
+  constexpr Rect kCorners[] = {{{131, 1497}, {62, 103}}, {{807, 1497}, {62, 103}}};
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::Driver driver({.screen = screen});
+    Scene scene("Test");
+    const kit::Board board(scene, Backdrop::Meadow);
+    driver.Step();
+    const Vec2 pixels = Screen::Size();
+    const float scale = std::max(pixels.x / kDrawn.x, pixels.y / kDrawn.y);
+    // To pixels from the bottom left, as the screen counts them.
+    const auto onScreen = [&](const Rect& drawn) {
+      const Vec2 offset = (pixels - kDrawn * scale) / 2.0f;
+      const Vec2 min = drawn.min * scale + offset;
+      return Rect{{min.x, pixels.y - (min.y + drawn.size.y * scale)}, drawn.size * scale};
+    };
+    const Rect area = Ui::ScreenRect(board.area);
+    EXPECT_FALSE(area.Overlaps(onScreen(kTop))) << screen.units;
+    for (const Rect& corner : kCorners) {
+      const Rect seen = onScreen(corner);
+      EXPECT_FALSE(area.Overlaps(seen)) << screen.units;
+      EXPECT_GE(seen.min.x, -1) << screen.units;
+      EXPECT_LE(seen.Max().x, pixels.x + 1) << screen.units;
+    }
+  }
 }
 
 }  // namespace

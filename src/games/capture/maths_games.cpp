@@ -4,6 +4,11 @@
 #include "challenges/widgets/sound/sound_effects.h"
 
 namespace brinko::capture {
+namespace {
+
+constexpr float kPatternRowClearance = 100;
+
+}  // namespace
 
 void PatternsGame::Build(const kit::Board& scene) {
   CaptureGame::Build(scene);
@@ -19,6 +24,9 @@ void PatternsGame::Prepare() {
   acSlug = "UAC_CPELE1";
   levels = {3, 3, 3};
   neverHideIndicator = true;
+  // The pattern's row lies across the top of the screen, over the two upper bubbles of a tablet's
+  // first view when that sees only as much as a phone does across.
+  leastHeight = kPatternRowClearance;
 }
 
 void PatternsGame::AddObjects() {

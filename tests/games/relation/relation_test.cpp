@@ -58,21 +58,66 @@ TEST(Relation, AWrongAndARightLineCountOnTheTruePair) {
                          {"UAC_RRWCH1", fmt::format("{0}_w_{0}", (*joined)->id), 2, 1}}));
 }
 
-TEST(Relation, ALineDrawnRightAfterARightOneIsKept) {
-  drive::AppDriver driver;
-  drive::EnterActivity(driver, "LIN_KIN_Read_Relation_Words_1");
-  drive::Play play(driver, "LIN_KIN_Read_Relation_Words_1", false);
-  const auto& game = play.Find<BankGame>();
-  driver.Until([&] { return game.IsAsking() && Count(game.handles) >= 6; }, "a board of pairs");
-  std::vector<Ref<CircleHandle>> lefts;
-  for (const Ref<CircleHandle>& handle : game.handles) {
-    if (handle->isLeft) lefts.push_back(handle);
+/// The first board of pairs of a bank game, open and asking.
+class ABoardOfPairs : public testing::Test {
+ protected:
+  ABoardOfPairs() {
+    drive::EnterActivity(driver, play.slug);
+    game = &play.Find<BankGame>();
+    driver.Until([&] { return game->IsAsking() && Count(game->handles) >= 6; }, "a board of pairs");
   }
+
+  std::vector<Ref<CircleHandle>> Column(bool left) const {
+    std::vector<Ref<CircleHandle>> found;
+    for (const Ref<CircleHandle>& handle : game->handles) {
+      if (handle->isLeft == left) found.push_back(handle);
+    }
+    return found;
+  }
+
+  drive::AppDriver driver;
+  drive::Play play{driver, "LIN_KIN_Read_Relation_Words_1", false};
+  const BankGame* game = nullptr;
+};
+
+TEST_F(ABoardOfPairs, KeepsALineDrawnRightAfterARightOne) {
+  const std::vector<Ref<CircleHandle>> lefts = Column(true);
   for (const int pair : {0, 1}) {
-    driver.Drag(lefts[pair]->object, game.PartnerOf(*lefts[pair]).object);
+    driver.Drag(lefts[pair]->object, game->PartnerOf(*lefts[pair]).object);
     driver.Wait(0.1f);
     EXPECT_TRUE(lefts[pair]->completed) << pair;
   }
+}
+
+TEST_F(ABoardOfPairs, ShowsAWrongLineRedWithItsEndsUntilItGoesAndTheNextLineIsBlueAgain) {
+  const Ref<CircleHandle> from = Column(true)[0];
+  const std::vector<Ref<CircleHandle>> rights = Column(false);
+  const Ref<CircleHandle> wrong = *std::ranges::find_if(
+      rights, [&](const Ref<CircleHandle>& other) { return other->id != from->id; });
+  const auto colourOf = [](const Ref<CircleHandle>& handle) {
+    return handle->mark->Get<Image>()->color;
+  };
+  const Object& lines = *game->joinLine->object;
+
+  driver.Drag(from->object, wrong->object);
+  driver.Wait(0.1f);
+  ASSERT_EQ(lines.ChildCount(), 1);
+  EXPECT_EQ(lines.Child(0).Get<Image>()->color, theme::kRed);
+  EXPECT_EQ(colourOf(from), theme::kRed);
+  EXPECT_EQ(colourOf(wrong), theme::kRed);
+  EXPECT_TRUE(wrong->object->Find("WrongMark"));
+
+  driver.Until([&] { return game->IsAsking(); }, "the board after the try again");
+  driver.Step();
+  EXPECT_EQ(lines.ChildCount(), 0);
+  for (const Ref<CircleHandle>& handle : {from, wrong}) {
+    EXPECT_FALSE(handle->mark->IsActiveSelf());
+    EXPECT_EQ(colourOf(handle), theme::kBlue);
+  }
+  driver.Drag(from->object, game->PartnerOf(*from).object);
+  driver.Wait(0.1f);
+  EXPECT_TRUE(from->completed);
+  EXPECT_EQ(colourOf(from), theme::kBlue);
 }
 
 TEST(Relation, TheHubsOfTheirWorkbookPagesOfferTheGames) {

@@ -9,6 +9,8 @@
 #include "games/syllables/recognize_words/recognize_words.h"
 #include "games/syllables/same_final/same_final_1.h"
 #include "games/syllables/same_final/same_final_2.h"
+#include "platform/scene/screen.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -69,6 +71,21 @@ TEST_F(SyllableGames, TheSumGameRecordsAWrongAnswerUnderTheTouchedWord) {
   EXPECT_THAT(answers,
               UnorderedElementsAre(LoggedAnswer{"UAC_RSMSP3", OpenCard(false)->i18id, 1, 0},
                                    LoggedAnswer{"UAC_RSMSP3", game.currentPlus.word.id, 1, 1}));
+}
+
+TEST(SumGames, TheSumLeavesAFingersRoomAtBothEdgesOfAPhone) {
+  for (const char* slug : {"LIN_VIS_Objects_Syllables_1", "LIN_VIS_Objects_Syllables_2"}) {
+    drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
+    drive::EnterActivity(driver, slug);
+    const Object& sum = *driver.UntilReady("Syllable").Parent();
+    const float margin = theme::Units(8) * sum.WorldScale().x;
+    for (Object* term : sum.Children()) {
+      const auto rect = drive::SeenRect(*term);
+      ASSERT_TRUE(rect) << term->name;
+      EXPECT_GE(rect->min.x, margin) << slug << " " << term->name;
+      EXPECT_LE(rect->Max().x, Screen::Size().x - margin) << slug << " " << term->name;
+    }
+  }
 }
 
 TEST_F(SyllableGames, AWordIsWrongInItsOwnPotUnlessThatNumberIsAsked) {

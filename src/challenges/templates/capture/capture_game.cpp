@@ -27,9 +27,9 @@ constexpr int kStars = 260;
 /// Degrees across a narrow screen, so that the bubbles next to the aim are seen whole.
 constexpr float kLeastWidth = 54;
 
-float FieldOfViewFor(float aspect) {
+float FieldOfViewFor(float aspect, float leastHeight) {
   const float across = std::tan(kLeastWidth / 2 * kDegToRad) / std::max(aspect, 0.1f);
-  return std::max(kFieldOfView, 2 * std::atan(across) * kRadToDeg);
+  return std::max({kFieldOfView, 2 * std::atan(across) * kRadToDeg, leastHeight});
 }
 
 // The backdrop stands still, so these are what shows that the view turns.
@@ -144,10 +144,15 @@ Ref<ObjectBubble> CaptureGame::FindBubbleInFocus() const {
 }
 
 void CaptureGame::FitView() {
-  const float wanted = FieldOfViewFor(cam->Aspect());
+  const float wanted = FieldOfViewFor(cam->Aspect(), leastHeight);
   if (wanted == cam->fieldOfView) return;
   cam->fieldOfView = wanted;
   FitGun(*gun, wanted);
+  // A view widened for the top row draws everything smaller, and the sight with it, so that the
+  // bubbles around it lie outside it as they do on any other screen.
+  const float widened =
+      std::tan(FieldOfViewFor(cam->Aspect(), 0) / 2 * kDegToRad) / std::tan(wanted / 2 * kDegToRad);
+  canvasElements->sight->object->SetLocalScale(widened);
 }
 
 void CaptureGame::Update() {

@@ -60,6 +60,9 @@ class CaptureGame : public kit::TurnGame {
   bool eliminateSimilar = false;
   /// The captures made in this level.
   int optionIndex = 0;
+  /// Degrees from top to bottom that the view shows at the least. A broad screen then sees wider
+  /// too, so that the bubbles around the first view keep clear of a row across the top.
+  float leastHeight = 0;
   Ref<CanvasElements> canvasElements;
 
  private:

@@ -7,6 +7,7 @@
 #include "content/clips.h"
 #include "platform/ui/event_trigger.h"
 #include "shell/speak.h"
+#include "theme/press_effect.h"
 
 namespace brinko {
 
@@ -101,6 +102,7 @@ Task NumberOperationDragDynamic::Drop(int card) {
   PlayVerdict(right);
   Report(right, optionData);
   if (!right) {
+    theme::MarkWrong(*task->sources[card]);
     co_await PlayTryAgain();
     PushBack();
     co_return;

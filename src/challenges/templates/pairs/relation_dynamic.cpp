@@ -68,6 +68,7 @@ Task RelationDynamic::EvaluateMatching(Ref<CircleHandle> start, Ref<CircleHandle
   } else {
     CanvasGroup& group = *board->Get<CanvasGroup>();
     group.blocksTouches = false;
+    joinLine->MarkWrong();
     co_await Seconds(PlayVerdict(false) + 0.25f);
     co_await PlayTryAgain();
     joinLine->Discard();

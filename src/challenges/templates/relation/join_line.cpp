@@ -1,8 +1,15 @@
 #include "challenges/templates/relation/join_line.h"
 
 #include "platform/input/input.h"
+#include "theme/press_effect.h"
 
 namespace brinko {
+namespace {
+
+/// Astride the card's top edge, clear of its dot and of the corner where a check would show.
+constexpr theme::Place kCrossPlace{.x = 0.5f, .y = 1, .w = 18, .h = 18, .dy = -3};
+
+}  // namespace
 
 void JoinLine::Listen(CircleHandle& handle) {
   handle.onMouseDown = [this](CircleHandle& pressed) { StartDrag(pressed); };
@@ -63,9 +70,20 @@ void JoinLine::Keep() {
   Forget();
 }
 
+void JoinLine::MarkWrong() const {
+  line->Get<Image>()->color = theme::kRed;
+  for (const Ref<CircleHandle>& handle : {startHandle, endHandle}) {
+    if (handle && !handle->completed) handle->mark->Get<Image>()->color = theme::kRed;
+  }
+  if (endHandle) theme::FlashCross(*endHandle->object, kCrossPlace);
+}
+
 void JoinLine::Discard() {
-  startHandle->SetChecked(false);
-  if (endHandle) endHandle->SetChecked(false);
+  for (const Ref<CircleHandle>& handle : {startHandle, endHandle}) {
+    if (!handle || handle->completed) continue;
+    handle->mark->Get<Image>()->color = theme::kBlue;
+    handle->SetChecked(false);
+  }
   line->Destroy();
   Forget();
 }

@@ -18,6 +18,8 @@ class JoinLine final : public Component {
   void Listen(CircleHandle& handle);
   /// Leaves the line, and completes its handles.
   void Keep();
+  /// Turns the line and its ends red, with a cross on the handle that it reached, until `Discard`.
+  void MarkWrong() const;
   void Discard();
   bool IsIdle() const { return !startHandle; }
 

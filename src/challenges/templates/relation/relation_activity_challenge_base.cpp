@@ -108,6 +108,7 @@ Task RelationActivityChallengeBase::Evaluate(Ref<CircleHandle> start, Ref<Circle
            correct, acSlug);
   }
   if (!correct) {
+    joinLine->MarkWrong();
     co_await Seconds(PlayWrong());
     joinLine->Discard();
     Unlock();

@@ -3,6 +3,7 @@
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/ui/event_trigger.h"
+#include "theme/press_effect.h"
 
 namespace brinko {
 
@@ -26,6 +27,7 @@ void SelectionCard::Animate() {
     look->AnimateCorrect();
   } else {
     look->AnimateIncorrect();
+    theme::FlashCross(*object, theme::kCornerMark);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/screen.h"
+#include "theme/press_effect.h"
 
 namespace brinko::body {
 namespace {
@@ -118,6 +119,7 @@ void Game::PlayBodyPartAudio(const std::string& id) {
 void Game::OnDrop(kit::Piece& pill, Object& label) {
   Record(pill.object->name, pill.Fits(label), "UAC_BOPAR1");
   if (!pill.Fits(label)) {
+    theme::MarkWrong(*pill.object);
     Say({kit::Effect("Touch/card_wrong")});
     return;
   }

@@ -4,6 +4,7 @@
 #include "challenges/framework/level_bar_challenge.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "theme/press_effect.h"
 
 namespace brinko::body {
 namespace {
@@ -113,6 +114,9 @@ void Game::CheckFacePart(Object& facePart) {
   Record(id, id == currentWord, "UAC_FAPA1");
   if (id != currentWord) {
     ShakeExperience(boy->Body(), true, 0.01f, 1);
+    // The marker's twin, on the part that was touched.
+    Object& frame = *partIndicator->object->Parent()->Parent();
+    theme::FlashCross(frame, {.w = 20, .h = 20}).SetPosition(boy->PlaceOf(facePart));
     PlayWrong();
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "challenges/framework/activities.h"
 #include "platform/base/random.h"
+#include "theme/press_effect.h"
 
 namespace brinko::dobble {
 namespace {
@@ -104,6 +105,7 @@ void Game::DealTile() {
 void Game::OnClick(const std::string& word) {
   Record("UNIQUE_OPTION", word == current, "UAC_DOBB1");
   if (word != current) {
+    theme::MarkWrong(*tiles->Find(word));
     PlayWrong({Sound(word)});
     return;
   }

@@ -27,23 +27,24 @@ void MakeTerm(Object& object, Game& game, Term term) {
 }
 
 void AddSign(Game& game, Text sign, Term term) {
-  const theme::PillStyle style{.color = theme::kPurple, .size = 18};
-  MakeTerm(theme::AddPill(*game.plusContainer, sign, sign, {.w = 24, .h = 24}, style).object, game,
+  const theme::PillStyle style{.color = theme::kPurple, .size = 16};
+  MakeTerm(theme::AddPill(*game.plusContainer, sign, sign, {.w = 21, .h = 21}, style).object, game,
            term);
 }
 
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Library);
   Game& game = board.Add<Game>();
-  Object& row = *theme::AddRow(board.area, "Sum", {.y = 0.83f, .h = 70}, 3).object;
+  // Narrower than the narrowest screen by a margin that keeps both ends clear of a phone's edges.
+  Object& row = *theme::AddRow(board.area, "Sum", {.y = 0.83f, .h = 70}, 2.5f).object;
   game.plusContainer = row;
 
   const theme::Pill syllable =
-      theme::AddPill(row, "Syllable", {}, {.w = 52, .h = 44}, {.size = 22, .radius = 10});
+      theme::AddPill(row, "Syllable", {}, {.w = 50, .h = 44}, {.size = 22, .radius = 10});
   game.syllableText = syllable.label;
   MakeTerm(syllable.object, game, Term::Syllable);
   AddSign(game, "+", Term::Plus);
-  Object& window = *theme::AddPanel(row, "Object", {.w = 64, .h = 64},
+  Object& window = *theme::AddPanel(row, "Object", {.w = 60, .h = 60},
                                     {.color = theme::Lighter(theme::kSky, 0.5f)})
                         .object;
   game.objectView = theme::AddView3D(window, "View");
