@@ -305,6 +305,13 @@ TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {
       differing += first->Pixels()[index] != later->Pixels()[index];
     EXPECT_EQ(differing, 0) << "frame " << frame;
   }
+  // A blend shape takes a square far beyond its own bounds, where it must still show.
+  auto& shaped = AddSquare({100, 100, 0}, 10, Material::Unlit(kRed));
+  shaped.mesh = MakeAsset<Mesh>(*shaped.mesh);
+  shaped.mesh->Edit().blendShape.assign(4, {8, 0, 0});
+  shaped.blendShapeWeight = 100;
+  for (int frame = 0; frame < 4; ++frame)
+    EXPECT_THAT(At(180, 100), Shows(kRed)) << "frame " << frame;
 }
 
 TEST_F(Drawing, ASmallCrowdLosesTrianglesButNotItsShape) {

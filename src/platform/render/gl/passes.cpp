@@ -118,7 +118,9 @@ Turns TakeTurns(const View& view, const RenderQueue& queue) {
       continue;
     }
     turns.opaque.push_back(turn);
-    turns.opaqueBoxes.push_back(view.Touched(view.BoxAround(corners), 1));
+    // A blend shape moves vertices beyond the mesh's own bounds.
+    const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
+    turns.opaqueBoxes.push_back(shaped ? view.viewport : view.Touched(view.BoxAround(corners), 1));
     turns.opaqueArea = turns.opaqueArea.Union(turns.opaqueBoxes.back());
   }
   for (const auto& item : queue.Lists()) {
