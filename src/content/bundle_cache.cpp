@@ -48,10 +48,13 @@ Async<Download> Fetch(AbItem item, std::function<void(float)> onProgress) {
   LogInfo("<assetbundles> = Conection to: {}", item.Url());
   const HttpResponse response =
       co_await Http::Send({.url = item.Url(), .onProgress = std::move(onProgress)});
-  const Asset<Bundle> bundle = response.Ok() ? Bundle::FromBytes(response.body, item.crc) : nullptr;
+  Asset<Bundle> bundle = response.Ok() ? Bundle::FromBytes(response.body, item.crc) : nullptr;
   if (bundle) {
-    // On a full disk the bundle still serves this once.
-    WriteFile(file, response.body);
+    // Read from the stored file, whose pages the system can take back, rather than from a copy on
+    // the heap; on a full disk the copy still serves this once.
+    if (WriteFile(file, response.body)) {
+      if (Asset<Bundle> stored = Bundle::Open(file)) bundle = std::move(stored);
+    }
   } else {
     LogFailure("<assetbundles> - WWW download had an error:{}",
                response.Ok() ? "CRC mismatch" : response.Describe());

@@ -131,11 +131,19 @@ TEST_F(Drawer, LaysTheDrawingOverTheBase) {
   drawer->pasteDrawing();
   const size_t middle = static_cast<size_t>(drawer->w / 2 + drawer->h / 2 * drawer->w);
   EXPECT_EQ(drawer->f_pixels[middle], (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(drawer->finished_texture->Pixels()[middle], (Pixel{255, 255, 255, 255}));
   drawer->clearDrawing();
   EXPECT_EQ(drawer->drawing_canvas.pixels[middle].a, 0);
   EXPECT_EQ(drawer->f_pixels[middle].a, 255);
   drawer->clear();
   EXPECT_EQ(drawer->f_pixels[middle].a, 0);
+  EXPECT_EQ(drawer->finished_texture->Pixels()[middle].a, 0);
+  // A second drawing is laid and cleared as the first was.
+  drawer->drawing_canvas.DrawLineF({0.2f, 0.5f}, {0.8f, 0.5f});
+  drawer->pasteDrawing();
+  EXPECT_EQ(drawer->finished_texture->Pixels()[middle].a, 255);
+  drawer->clearBase();
+  EXPECT_EQ(drawer->finished_texture->Pixels()[middle].a, 0);
 }
 
 /// The bench's log lines of statistics.

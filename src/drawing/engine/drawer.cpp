@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/resources.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/queries.h"
@@ -21,6 +22,13 @@ Rect BoundingBox(const std::array<Vec2, 4>& corners) {
 }
 
 }  // namespace
+
+Asset<Texture> TextureOf(int width, int height, const std::vector<Pixel>& pixels) {
+  const auto fits = [](int side) { return side >= 1 && side <= Texture::kMaxSide; };
+  if (!fits(width) || !fits(height) || pixels.size() != static_cast<size_t>(width) * height)
+    return MakeAsset<Texture>(width, height);
+  return MakeAsset<Texture>(width, height, pixels);
+}
 
 ElementBounds MeasureElement(const Object& element) {
   const std::array<Vec3, 4> corners = element.Rect().WorldCorners();
@@ -89,16 +97,19 @@ void DDrawer::Init() {
   if (canvas) canvas_rt = canvas->object;
   w = static_cast<int>(screen_rec.size.x);
   h = static_cast<int>(screen_rec.size.y);
-  drawing_texture = MakeAsset<Texture>(w, h);
-  drawing_texture->name = object->name + " drawing";
   f_pixels.assign(static_cast<size_t>(w * h), Pixel{});
   drawing_canvas = DCanvas();
   drawing_canvas.Resize(w, h);
+  // Made with the canvas's pixels, in place of zeros that the first copy would overwrite.
+  drawing_texture = TextureOf(w, h, drawing_canvas.pixels);
+  drawing_texture->name = object->name + " drawing";
   drawing_canvas.pen.emplace(static_cast<int>(thick * static_cast<float>(w)),
                              static_cast<int>(thick * static_cast<float>(h)), 1.0f);
   drawing_canvas.pen_color = {255, 255, 255, 255};
   finished_texture = MakeAsset<Texture>(w, h);
   finished_texture->name = object->name + " finished";
+  // A new texture is transparent black, as the base is.
+  baseBlank = true;
   if (drawing_over) drawing_over->texture = drawing_texture;
   if (drawing_under) drawing_under->texture = finished_texture;
   UpdateDrawingTexture();
@@ -143,8 +154,10 @@ void DDrawer::clearDrawing() {
 }
 
 void DDrawer::clearBase() {
+  if (baseBlank) return;
   std::ranges::fill(f_pixels, Pixel{});
   UpdateBaseTexture();
+  baseBlank = true;
 }
 
 void DDrawer::clear() {
@@ -158,6 +171,7 @@ void DDrawer::UpdateDrawingTexture() {
 
 void DDrawer::UpdateBaseTexture() {
   if (finished_texture) finished_texture->SetPixels(f_pixels);
+  baseBlank = false;
 }
 
 void DDrawer::pasteDrawing() {
@@ -179,6 +193,13 @@ void DDrawer::ChangeThick(float tk) {
   thick = tk;
   drawing_canvas.pen.emplace(static_cast<int>(static_cast<float>(w) * tk),
                              static_cast<int>(static_cast<float>(h) * tk), 1.0f);
+}
+
+void DDrawer::LoadAhead(const std::string& path) {
+  if (Asset<Texture> picture = Resources::Load<Texture>(path)) {
+    picture->DecodeAhead();
+    ahead.push_back(std::move(picture));
+  }
 }
 
 void DDrawer::TraceStroke(const Stroke& points, Callback cb, Ref<Object> ob, float speed) {

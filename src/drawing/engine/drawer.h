@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/experience.h"
@@ -103,6 +104,9 @@ class DDrawer : public Experience {
   /// Shows the whole template shape in the pen's colour. Needs the canvas's mask.
   void FillDrawingTexture();
   void ChangeThick(float tk);
+  /// Loads a picture that a pattern will show and starts decoding it on another thread, so that
+  /// the frame that starts the pattern does not wait for it. It is kept while the drawer lives.
+  void LoadAhead(const std::string& path);
 
   /// Draws `points` (canvas units, at least one) one frame at a time at `speed` canvas units a
   /// second with the canvas's pen, then calls `cb` with `ob`. It waits for `Init` if need be, and
@@ -130,6 +134,8 @@ class DDrawer : public Experience {
   Ref<Image> drawing_over;
   Ref<Image> drawing_under;
   std::vector<Pixel> f_pixels;
+  /// `f_pixels` and `finished_texture` are all transparent black: clearing the base does nothing.
+  bool baseBlank = false;
   float af_velocity = 2;
   Ref<Canvas> canvas;
   Ref<Object> canvas_rt;
@@ -138,6 +144,7 @@ class DDrawer : public Experience {
   Callback tcb;
   Ref<Object> tob;
   float tvel = 0.3f;
+  std::vector<Asset<Texture>> ahead;
 
  private:
   Task PhysicsSteps();
@@ -161,6 +168,10 @@ class DDrawingArea final {
   int canvasWidth = 0;
   int canvasHeight = 0;
 };
+
+/// A texture with a copy of the pixels, as its first picture; of transparent black when the sides
+/// are not those of the pixels or out of a texture's range.
+Asset<Texture> TextureOf(int width, int height, const std::vector<Pixel>& pixels);
 
 /// The bounds of an element's rectangle in the world and on the screen.
 struct ElementBounds {

@@ -121,12 +121,15 @@ void DynamicFreeTracing::InitCanvas() {
   if (aspectRatioFix) canvasWidth = canvasHeight = std::max(canvasWidth, canvasHeight);
   canvasWidth = std::max(canvasWidth, 1);
   canvasHeight = std::max(canvasHeight, 1);
-  textureOver = MakeAsset<Texture>(canvasWidth, canvasHeight);
-  textureOver->name = object->name + " over";
-  textureUnder = MakeAsset<Texture>(canvasWidth, canvasHeight);
-  textureUnder->name = object->name + " under";
   pixelsUnder.assign(static_cast<size_t>(canvasWidth * canvasHeight), Pixel{});
   drawingCanvas.Resize(canvasWidth, canvasHeight);
+  // Made with the canvas's pixels, in place of zeros that the first copy would overwrite.
+  textureOver = TextureOf(canvasWidth, canvasHeight, drawingCanvas.pixels);
+  textureOver->name = object->name + " over";
+  // A new texture is transparent black, as the layer under is.
+  textureUnder = MakeAsset<Texture>(canvasWidth, canvasHeight);
+  textureUnder->name = object->name + " under";
+  underBlank = true;
   drawingCanvas.pen.emplace(static_cast<int>(penThickness * static_cast<float>(canvasWidth)),
                             static_cast<int>(penThickness * static_cast<float>(canvasHeight)),
                             1.0f);
@@ -207,8 +210,10 @@ void DynamicFreeTracing::ClearOver() {
 }
 
 void DynamicFreeTracing::ClearUnder() {
+  if (underBlank) return;
   std::ranges::fill(pixelsUnder, Pixel{});
   UpdateTextureUnder();
+  underBlank = true;
 }
 
 void DynamicFreeTracing::PasteDrawing() {
@@ -223,6 +228,7 @@ void DynamicFreeTracing::UpdateTextureOver() {
 
 void DynamicFreeTracing::UpdateTextureUnder() {
   if (textureUnder) textureUnder->SetPixels(pixelsUnder);
+  underBlank = false;
 }
 
 void DynamicFreeTracing::StartPointRecording() {

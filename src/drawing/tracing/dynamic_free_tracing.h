@@ -222,6 +222,8 @@ class DynamicFreeTracing : public Component {
   Asset<Texture> textureOver;
   Asset<Texture> textureUnder;
   std::vector<Pixel> pixelsUnder;
+  /// `pixelsUnder` and `textureUnder` are all transparent black: clearing them does nothing.
+  bool underBlank = false;
   Rect screenRec;
   Rect worldRec;
   std::vector<Vec2> pointCache;

@@ -51,10 +51,10 @@ void ShapeDrawC::Init() {
         LoadBuiltIn<AudioClip>(fmt::format("Sounds/EN/Text 3D/{}", number), Need::Optional));
   }
   if (generate_guide) {
-    template_texture = MakeAsset<Texture>(w, h);
-    template_texture->name = object->name + " guide";
     // Transparent, so that the drawing's picture shows through between the dots.
     template_colors.assign(static_cast<size_t>(w) * h, Pixel{255, 255, 255, 0});
+    template_texture = TextureOf(w, h, template_colors);
+    template_texture->name = object->name + " guide";
     if (guide_image) guide_image->texture = template_texture;
   }
   if (sdl) sdl->dStart();
@@ -319,6 +319,8 @@ void BuildScene(Scene& scene) {
   drawer.guide_visited = theme::kGreen;
   for (const char* name : kDrawings)
     drawer.patterns.push_back({name});
+  // The first drawing's picture decodes while the board is built.
+  drawer.LoadAhead(drawer.template_path + drawer.patterns.front().pattern + "_outline");
   drawer.sdl = shell;
   shell.drawer = drawer;
 

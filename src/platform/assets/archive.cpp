@@ -69,6 +69,22 @@ std::string ReadMember(zip_t* reader, int member) {
   throw std::runtime_error("a bundle is damaged at member " + std::to_string(member));
 }
 
+struct Mapping {
+  std::weak_ptr<void> start;
+  size_t size = 0;
+};
+
+/// The files that are mapped now. A file may be opened on any thread.
+struct Mappings {
+  std::mutex mutex;
+  std::vector<Mapping> open;
+};
+
+Mappings& GetMappings() {
+  static auto& mappings = *new Mappings;
+  return mappings;
+}
+
 }  // namespace
 
 uint32_t Crc32(std::string_view bytes) {
@@ -121,7 +137,21 @@ std::shared_ptr<Archive> Archive::Open(const std::filesystem::path& file) {
   close(descriptor);
   if (start == MAP_FAILED) return nullptr;
   const std::shared_ptr<void> mapping(start, [size](void* mapped) { munmap(mapped, size); });
+  {
+    const std::scoped_lock lock(GetMappings().mutex);
+    std::erase_if(GetMappings().open, [](const Mapping& each) { return each.start.expired(); });
+    GetMappings().open.push_back({mapping, size});
+  }
   return FromMemory(mapping, {static_cast<const char*>(start), size});
+}
+
+void Archive::HandBackReadPages() {
+  const std::scoped_lock lock(GetMappings().mutex);
+  for (const Mapping& each : GetMappings().open) {
+    // The mapping is private and never written, so its pages are the file's, read again on use.
+    if (const std::shared_ptr<void> start = each.start.lock())
+      madvise(start.get(), each.size, MADV_DONTNEED);
+  }
 }
 
 std::shared_ptr<Archive> Archive::FromBytes(std::string bytes) {

@@ -43,6 +43,10 @@ class Archive final {
   /// Of the whole zip.
   uint32_t Crc() const;
 
+  /// Hands back to the system the pages of the mapped files that reads have brought in: they come
+  /// back from the file when they are read again, and meanwhile they do not weigh on memory.
+  static void HandBackReadPages();
+
  private:
   static std::shared_ptr<Archive> FromMemory(std::shared_ptr<const void> owner,
                                              std::string_view bytes);

@@ -56,9 +56,11 @@ class AssetEntry final {
   /// The entries of the same bundle at a path without extension.
   std::vector<AssetEntry> Siblings(std::string_view path) const;
 
+  /// What a bundle's entries have decoded, by entry and type.
+  using Decoded = std::map<std::pair<int, std::type_index>, std::shared_ptr<void>>;
+
  private:
   friend class Bundle;
-  using Decoded = std::map<std::pair<int, std::type_index>, std::shared_ptr<void>>;
 
   AssetEntry() = default;
   /// A copy that does not keep the decoded assets alive, so that one of them may hold it.

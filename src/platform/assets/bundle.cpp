@@ -1,7 +1,28 @@
 #include "platform/assets/bundle.h"
 
+#include <mutex>
+
 namespace brinko {
 namespace {
+
+/// The decoded assets of every bundle that is open. A bundle may be opened on any thread.
+struct OpenBundles {
+  std::mutex mutex;
+  std::vector<std::weak_ptr<AssetEntry::Decoded>> decoded;
+};
+
+OpenBundles& Opened() {
+  static auto& open = *new OpenBundles;
+  return open;
+}
+
+void LetGoOfUnusedIn(AssetEntry::Decoded& decoded) {
+  // An asset may hold another, such as a sprite its picture: that one is free on the next round.
+  for (bool freed = true; freed;) {
+    freed =
+        std::erase_if(decoded, [](const auto& each) { return each.second.use_count() == 1; }) > 0;
+  }
+}
 
 Asset<Bundle> Verified(std::shared_ptr<const Archive> archive, std::optional<uint32_t> crc) {
   if (!archive || (crc && archive->Crc() != *crc)) return nullptr;
@@ -29,16 +50,27 @@ Bundle::Bundle(std::shared_ptr<const Archive> opened) : archive(std::move(opened
   entry.decoded = entry.ownedDecoded;
   for (; entry.index < Count(archive->Members()); ++entry.index)
     entries.push_back(entry);
+  const std::scoped_lock lock(Opened().mutex);
+  std::erase_if(Opened().decoded, [](const auto& each) { return each.expired(); });
+  Opened().decoded.push_back(entry.ownedDecoded);
 }
 
 void Bundle::LetGoOfUnused() const {
-  if (entries.empty() || !entries.front().ownedDecoded) return;
-  AssetEntry::Decoded& decoded = *entries.front().ownedDecoded;
-  // An asset may hold another, such as a sprite its picture: that one is free on the next round.
-  for (bool freed = true; freed;) {
-    freed =
-        std::erase_if(decoded, [](const auto& each) { return each.second.use_count() == 1; }) > 0;
+  if (!entries.empty() && entries.front().ownedDecoded)
+    LetGoOfUnusedIn(*entries.front().ownedDecoded);
+}
+
+void Bundle::LetGoOfUnusedInAll() {
+  std::vector<std::shared_ptr<AssetEntry::Decoded>> open;
+  {
+    const std::scoped_lock lock(Opened().mutex);
+    for (const auto& each : Opened().decoded) {
+      if (auto decoded = each.lock()) open.push_back(std::move(decoded));
+    }
   }
+  for (const auto& decoded : open)
+    LetGoOfUnusedIn(*decoded);
+  Archive::HandBackReadPages();
 }
 
 std::vector<AssetEntry> Bundle::Find(std::string_view path) const {

@@ -35,6 +35,9 @@ class Bundle final {
 
   /// Lets go of the decoded assets that nothing else holds; they are decoded again when asked for.
   void LetGoOfUnused() const;
+  /// The same for every bundle that is open, whose files' pages read so far are also handed back.
+  /// For the game's thread, as Load is.
+  static void LetGoOfUnusedInAll();
 
  private:
   std::vector<AssetEntry> EntriesAt(const std::vector<int>& positions) const;

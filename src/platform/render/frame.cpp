@@ -72,6 +72,10 @@ Stats LastStats() {
   return gl::Device::Get().stats;
 }
 
+void LetGoOfScene() {
+  gl::Device::LetGoOfScene();
+}
+
 void ReleaseContext() {
   gl::Device::Release();
 }

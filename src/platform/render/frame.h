@@ -28,6 +28,9 @@ struct Stats {
 /// Of the last frame drawn.
 Stats LastStats();
 
+/// Frees what only the scene that has gone needed; the next frame makes again what it needs.
+void LetGoOfScene();
+
 /// Frees all that is held in the current GL context. Call it before destroying that context.
 void ReleaseContext();
 

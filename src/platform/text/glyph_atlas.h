@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/texture.h"
 #include "platform/text/text_style.h"
@@ -26,14 +27,31 @@ class GlyphAtlas final {
   /// `spread` grows the glyph all round, in ems. The result is valid until the next call.
   const AtlasGlyph& Find(Typeface font, uint32_t glyph, float pixelsPerEm, float spread);
 
+  /// Called as a scene ends: lets go of the pages that none of the last few scenes used, so that
+  /// the atlas keeps what the main scene and the last activities show, and no more.
+  void LetGoOfUnused();
+  int PageCount() const { return static_cast<int>(pages.size()); }
+
  private:
-  AtlasGlyph Store(const GlyphBitmap& bitmap, int pixelsPerEm);
+  struct Page {
+    Asset<Texture> texture;
+    /// The last scene, counted from the start, in which one of its glyphs was asked for.
+    int lastUsed = 0;
+  };
+  struct Stored {
+    AtlasGlyph glyph;
+    /// Its page in `pages`; -1 when it has no ink.
+    int page = -1;
+  };
+
+  Stored Store(const GlyphBitmap& bitmap, int pixelsPerEm);
   void StartPage();
 
-  std::unordered_map<uint64_t, AtlasGlyph> glyphs;
-  Asset<Texture> page;
-  int pageCount = 0;
-  /// The free room of the shelf that is being filled; its height is that of its tallest glyph.
+  std::unordered_map<uint64_t, Stored> glyphs;
+  std::vector<Page> pages;
+  int scene = 0;
+  /// The free room of the shelf that is being filled, on the last page; its height is that of its
+  /// tallest glyph.
   PixelRect shelf;
 };
 

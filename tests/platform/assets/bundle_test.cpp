@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/temp_folder.h"
 
 namespace brinko {
 namespace {
@@ -75,25 +78,55 @@ struct Holder {
   }
 };
 
-TEST(Resources, ASceneChangeLetsGoOfWhatNothingHoldsAndKeepsTheRest) {
+TEST(Bundle, LettingGoFreesWhatNothingHoldsInEveryOpenBundleAndKeepsTheRest) {
   World world;
-  Scenes::Register("Next", [](Scene&) {});
   Resources::Use(Bundle::Of({{"kept.txt", "k"}, {"dropped.txt", "d"}, {"holder.bin", "dropped"}}));
+  const auto downloaded = Bundle::Of({{"other.txt", "o"}});
   const Asset<TextAsset> kept = Resources::Load<TextAsset>("kept");
   const std::weak_ptr<TextAsset> dropped = Resources::Load<TextAsset>("dropped").Shared();
   const std::weak_ptr<Holder> holder = Resources::Load<Holder>("holder").Shared();
+  const std::weak_ptr<TextAsset> other = downloaded->Load<TextAsset>("other").Shared();
   ASSERT_FALSE(dropped.expired());
-  world.StepFrames(2);
-  EXPECT_FALSE(dropped.expired()) << "kept while the scene lasts";
+  ASSERT_FALSE(other.expired());
 
-  const auto load = Scenes::LoadAsync("Next");
-  world.StepFrames(30);
-  ASSERT_TRUE(load->isDone);
+  Bundle::LetGoOfUnusedInAll();
   EXPECT_TRUE(holder.expired());
   EXPECT_TRUE(dropped.expired());
+  EXPECT_TRUE(other.expired());
   EXPECT_EQ(Resources::Load<TextAsset>("kept"), kept);
   EXPECT_EQ(Resources::Load<TextAsset>("dropped")->text, "d");
+  EXPECT_EQ(downloaded->Load<TextAsset>("other")->text, "o");
   Resources::Use(nullptr);
+}
+
+/// Kilobytes of the file's mapping that are in memory, from the process's own account.
+int MappedKilobytes(const std::filesystem::path& file) {
+  std::ifstream maps("/proc/self/smaps");
+  bool inFile = false;
+  int kilobytes = 0;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find('-') < line.find(' ') && line.find(' ') != line.npos) {
+      inFile = line.ends_with(file.string());
+    } else if (inFile && line.starts_with("Rss:")) {
+      kilobytes += std::stoi(line.substr(4));
+    }
+  }
+  return kilobytes;
+}
+
+TEST(Archive, PagesReadFromAFileAreHandedBackAndComeBackWhenReadAgain) {
+  const TempFolder folder;
+  const auto file = folder.Path() / "big.zip";
+  const std::string picture(4 << 20, 'p');
+  std::ofstream(file) << Archive::Write({{"small.txt", "s"}, {"big.bin", picture}});
+  const auto archive = Archive::Open(file);
+  ASSERT_EQ(archive->Read(1), picture);
+  EXPECT_GT(MappedKilobytes(file), 4000);
+
+  Archive::HandBackReadPages();
+  EXPECT_LT(MappedKilobytes(file), 100);
+  EXPECT_EQ(archive->Read(0), "s");
+  EXPECT_EQ(archive->Read(1), picture);
 }
 
 TEST(Resources, TemplatesComeFromTheirBuilders) {

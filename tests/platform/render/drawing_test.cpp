@@ -258,6 +258,18 @@ TEST_F(Drawing, ACameraDrawsItsLayersIntoATextureForTheOverlay) {
   EXPECT_THAT(At(150, 150), Shows(kBlue));
 }
 
+TEST_F(Drawing, WhatAGoneSceneHeldIsMadeAgainForTheNextFrame) {
+  camera.background = TwoTone(kGreen, kBlue);
+  AddSquare({150, 150, 0}, 80, Material::Unlit(kRed));
+  AddSketch([](DrawList& list) { list.AddQuad({{10, 10}, {30, 30}}, kRed); });
+  // The second frame copies the backdrop that the first one kept.
+  const std::string first = Frame::Grab()->EncodePng();
+  EXPECT_EQ(Frame::Grab()->EncodePng(), first);
+  Frame::LetGoOfScene();
+  EXPECT_EQ(Frame::Grab()->EncodePng(), first);
+  EXPECT_EQ(Frame::Grab()->EncodePng(), first);
+}
+
 TEST_F(Drawing, ALaterCameraDrawsInFrontOnlyWhenItClearsDepth) {
   auto& second = camera.object->AddChild("Second").Add<Camera>();
   second.CopyFrom(camera);

@@ -40,5 +40,30 @@ TEST(GlyphAtlas, KeepsOnePixelForEachDevicePixelThroughManyPages) {
   }
 }
 
+TEST(GlyphAtlas, LetsGoOfThePagesThatTheLastScenesDidNotUse) {
+  const uint32_t stem = Arranged("l").Glyphs()[0].id;
+  GlyphAtlas atlas;
+  // Glyphs of one scene fill more than a page.
+  int spread = 0;
+  while (atlas.PageCount() < 2)
+    atlas.Find(Typeface::Print, stem, 448, ++spread / 2000.0f);
+  const float last = spread / 2000.0f;
+  const Asset<Texture> lastPage = atlas.Find(Typeface::Print, stem, 448, last).page;
+
+  // Scenes that show only the last glyph keep its page; the full one goes once eight scenes have
+  // passed without it.
+  for (int scene = 0; scene < 9; ++scene) {
+    atlas.LetGoOfUnused();
+    EXPECT_EQ(atlas.PageCount(), scene < 8 ? 2 : 1) << scene;
+    EXPECT_EQ(atlas.Find(Typeface::Print, stem, 448, last).page, lastPage);
+  }
+
+  // A glyph of the page that went is made again, whole.
+  const AtlasGlyph& again = atlas.Find(Typeface::Print, stem, 448, 1 / 2000.0f);
+  const glm::ivec2 middle = again.uv.Center() * again.page->Size();
+  EXPECT_GT(again.page->Coverage()[middle.y * again.page->Width() + middle.x], 100);
+  EXPECT_EQ(atlas.Find(Typeface::Print, stem, 448, last).page, lastPage);
+}
+
 }  // namespace
 }  // namespace brinko

@@ -29,8 +29,11 @@ class Job final {
 
   /// A word's entry in the word book, or absent.
   Source Word(std::string_view id);
-  /// Not recorded as an input, so only for a maker that is not cached.
-  const Project::Named& AllWords() const { return project.Words(); }
+  /// The whole word book: a change to any word, or a word added or taken out, remakes the result.
+  const Project::Named& AllWords() {
+    inputs.insert("words all");
+    return project.Words();
+  }
   /// One of our own pictures: a composition, `{file: ...}` for an SVG or PNG, or absent.
   Source OwnPicture(std::string_view pictureName);
   /// A model's description by its name, or absent.

@@ -140,10 +140,18 @@ std::string Project::MeasureFingerprint(std::string_view input) const {
     if (name.starts_with("/usr/")) return std::to_string(fs::file_size(file));
     return Hash(ReadFile(file).value_or(""));
   }
-  const Source value = sort == "word"    ? Word(name)
-                       : sort == "model" ? OwnModel(name)
-                                         : OwnPicture(name);
-  return value ? Hash(value.File().parent_path().string() + value.Canonical()) : "";
+  const auto fingerprint = [](const Source& value) {
+    return value ? Hash(value.File().parent_path().string() + value.Canonical()) : "";
+  };
+  if (sort == "words") {
+    std::string listing;
+    for (const auto& [id, word] : words)
+      listing += id + " " + fingerprint(word) + "\n";
+    return Hash(listing);
+  }
+  return fingerprint(sort == "word"    ? Word(name)
+                     : sort == "model" ? OwnModel(name)
+                                       : OwnPicture(name));
 }
 
 }  // namespace brinko::pack

@@ -22,14 +22,16 @@ SpokenLine LineOf(const Job& job, std::string_view text, std::string_view defaul
   return Say(job.source["voice"].Text(defaultVoice), language, text);
 }
 
-/// A measured line knows its length before it is made, which a short one hardly needs; and only a
-/// cached maker's measures stay put, as the synthesiser's ending moves a little with the line
-/// before.
-Output Spelt(const Job& job, std::string_view name, std::string_view text, bool measured) {
+/// Measured, so that the game knows its length without making it in the frame. Only a cached
+/// maker's measures stay put, as the synthesiser's ending moves a little with the line before.
+std::string Spelt(const Job& job, std::string_view text) {
   SpokenLine line = LineOf(job, text, "teacher");
   line.wordsPerMinute = kSpellingWordsPerMinute;
-  return {fmt::format("/{}.speech", name),
-          (measured ? Measured(std::move(line)) : std::move(line)).Encode()};
+  return Measured(std::move(line)).Encode();
+}
+
+Output SpeechFile(std::string_view name, std::string bytes) {
+  return {fmt::format("/{}.speech", name), std::move(bytes)};
 }
 
 Outputs MakeLine(Job& job) {
@@ -59,12 +61,13 @@ Outputs MakeAlphabet(Job& job) {
       job.source.Fail("there is no name and sound of " + letter + " in this language");
     for (const std::string& name : ClipNames(letter)) {
       if (what == "names") {
-        outputs.push_back(Spelt(job, name, row[0].Text(), true));
+        outputs.push_back(SpeechFile(name, Spelt(job, row[0].Text())));
         continue;
       }
-      outputs.push_back(Spelt(job, name, "[[" + row[1].Text() + "]]", true));
-      outputs.push_back(Spelt(job, name + "_1", "[[" + row[1].Text() + "]]", true));
-      outputs.push_back(Spelt(job, name + "_2", "[[" + row.back().Text() + "]]", true));
+      const std::string sound = Spelt(job, "[[" + row[1].Text() + "]]");
+      outputs.push_back(SpeechFile(name, sound));
+      outputs.push_back(SpeechFile(name + "_1", sound));
+      outputs.push_back(SpeechFile(name + "_2", Spelt(job, "[[" + row.back().Text() + "]]")));
     }
   }
   return outputs;
@@ -78,9 +81,12 @@ Outputs MakeSyllables(Job& job) {
   std::map<std::string, Output> clips;
   const auto add = [&](const std::string& syllable, const Source& origin) {
     try {
-      const std::string text = spanish ? SpanishSyllablePhonemes(syllable) : syllable;
-      for (const std::string& name : ClipNames(syllable))
-        clips.emplace(name, Spelt(job, name, text, false));
+      const std::vector<std::string> names = ClipNames(syllable);
+      if (std::ranges::all_of(names, [&](const std::string& name) { return clips.contains(name); }))
+        return;
+      const std::string line = Spelt(job, spanish ? SpanishSyllablePhonemes(syllable) : syllable);
+      for (const std::string& name : names)
+        clips.emplace(name, SpeechFile(name, line));
     } catch (const std::invalid_argument& mistake) {
       origin.Fail(mistake.what());
     }
@@ -119,7 +125,7 @@ void AddSoundMakers(Makers& makers) {
   makers["say"] = {MakeLine, kLineVersion};
   makers["sound"] = {MakeSound, kSoundVersion};
   makers["alphabet"] = {MakeAlphabet, kLineVersion};
-  makers["syllables"] = {MakeSyllables, Maker::kUncached};
+  makers["syllables"] = {MakeSyllables, kLineVersion};
 }
 
 }  // namespace brinko::pack

@@ -64,6 +64,14 @@ void Device::BeginFrame() {
   Handle::DeleteDiscarded();
 }
 
+void Device::LetGoOfScene() {
+  if (!current) return;
+  std::erase_if(current->targets,
+                [](const auto& entry) { return std::get<0>(entry.first) != Scratch::Screen; });
+  current->kept.clear();
+  Handle::DeleteDiscarded();
+}
+
 const Program& Device::UseProgram(const ShaderSource& source,
                                   std::initializer_list<ShaderOption> options,
                                   std::string_view surface) {

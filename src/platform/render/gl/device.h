@@ -25,6 +25,9 @@ class Device final {
 
   /// Frees what is no longer used.
   void BeginFrame();
+  /// Frees what the scene that has gone drew with: the scratch targets other than the screen's, the
+  /// kept pictures and the objects let go of since the last frame. Nothing when there is no device.
+  static void LetGoOfScene();
 
   const Program& UseProgram(const ShaderSource& source,
                             std::initializer_list<ShaderOption> options = {},

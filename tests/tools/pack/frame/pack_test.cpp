@@ -133,6 +133,26 @@ TEST_F(PackTest, RemakesOnlyWhatAChangeReaches) {
   EXPECT_EQ(Run("newer").made, 3);
 }
 
+TEST_F(PackTest, WhatReadsTheWholeWordBookIsRemadeWhenAWordComesOrChanges) {
+  makers["roll"] = {[](Job& job) {
+    std::string roll;
+    for (const auto& [id, word] : job.AllWords())
+      roll += id + "=" + word["es"].Text() + " ";
+    return Outputs{{".txt", roll}};
+  }};
+  Write("assets/roll.yaml", "bundles: {roll: {list: {roll: all}}}");
+  Run();
+  EXPECT_EQ(Packed("roll", "list"), "cow=vaca ");
+  EXPECT_TRUE(Run().upToDate);
+
+  Write("assets/words/d.yaml", "dog: {es: perro, en: dog, pt: cão, syllables: pe-rro}");
+  EXPECT_EQ(Run().made, 1);
+  EXPECT_EQ(Packed("roll", "list"), "cow=vaca dog=perro ");
+  Write("assets/words/c.yaml", "cow: {es: vaca lechera, en: cow, pt: vaca, syllables: va-ca}");
+  Run();
+  EXPECT_EQ(Packed("roll", "list"), "cow=vaca lechera dog=perro ");
+}
+
 TEST_F(PackTest, GivesTheSameBytesWithoutItsCache) {
   Run();
   Pack({folder.Path(), folder / "again", folder / "other cache"}, makers);

@@ -73,6 +73,17 @@ TEST_F(SoundMakersTest, LettersAndSyllablesAreWhereGamesAskForThem) {
   EXPECT_EQ(TextAt(Make("{alphabet: sounds}"), "c_2"), "[[k@-]]");
 }
 
+TEST_F(SoundMakersTest, LettersAndSyllablesKnowTheirLengthBeforeTheyAreMade) {
+  for (const char* yaml : {"{syllables: [pin-güi-no, tren]}", "{alphabet: sounds}"}) {
+    for (const Output& output : Make(yaml)) {
+      const Asset<AudioClip> clip = AudioClip::FromBytes("clip", output.bytes);
+      const int told = clip->SampleCount();
+      EXPECT_GT(told, 0) << output.suffix;
+      EXPECT_EQ(clip->GetSamples()->values.size(), told) << output.suffix;
+    }
+  }
+}
+
 TEST_F(SoundMakersTest, EveryLetterCanBeHeardInEveryLanguage) {
   for (const std::string_view language : kLanguages) {
     for (const Output& output : Make("{alphabet: sounds}", std::string(language))) {
