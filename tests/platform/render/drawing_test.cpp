@@ -298,6 +298,34 @@ TEST_F(Drawing, CopiesOfAMeshAreOneCallWithTheirOwnColors) {
       << "the meshes, then the marking and the smoothing of their edges";
 }
 
+TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {
+  // A busy backdrop whose every pixel has edges to smooth, and two tilted squares far apart: the
+  // first frames draw the backdrop afresh, the later ones take it and its smoothed copy as kept.
+  auto backdrop = MakeAsset<Texture>(50, 50);
+  const auto pixels = backdrop->EditPixels();
+  for (size_t index = 0; index < pixels.size(); ++index)
+    pixels[index] = Pixel::From(Color((index * 7 % 5) / 4.0f, (index * 13 % 3) / 2.0f, 0.5f));
+  camera.background = backdrop;
+  for (Vec3 place : {Vec3(30, 30, 0), Vec3(170, 165, 0)}) {
+    AddSquare(place, 20, Material::Unlit(kRed)).object->SetLocalEuler({0, 0, 30});
+  }
+  const auto first = Frame::Grab();
+  for (int frame = 1; frame < 5; ++frame) {
+    const auto later = Frame::Grab();
+    int differing = 0;
+    for (size_t index = 0; index < first->Pixels().size(); ++index)
+      differing += first->Pixels()[index] != later->Pixels()[index];
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+  // A blend shape takes a square far beyond its own bounds, where it must still show.
+  auto& shaped = AddSquare({100, 100, 0}, 10, Material::Unlit(kRed));
+  shaped.mesh = MakeAsset<Mesh>(*shaped.mesh);
+  shaped.mesh->Edit().blendShape.assign(4, {8, 0, 0});
+  shaped.blendShapeWeight = 100;
+  for (int frame = 0; frame < 4; ++frame)
+    EXPECT_THAT(At(180, 100), Shows(kRed)) << "frame " << frame;
+}
+
 TEST_F(Drawing, ASmallCrowdLosesTrianglesButNotItsShape) {
   const auto sphere = PrimitiveMesh(Primitive::Sphere);
   for (int index = 0; index < 8; ++index) {

@@ -67,8 +67,9 @@ struct Turn {
 struct Turns {
   std::vector<Turn> opaque;
   std::vector<Turn> blended;
-  /// Where the opaque meshes are on the target.
+  /// Where the opaque meshes are on the target, all together and each.
   PixelRect opaqueArea;
+  std::vector<PixelRect> opaqueBoxes;
 };
 
 bool IsOutOfSight(const View& view, std::span<const Vec3> corners) {
@@ -117,7 +118,10 @@ Turns TakeTurns(const View& view, const RenderQueue& queue) {
       continue;
     }
     turns.opaque.push_back(turn);
-    turns.opaqueArea = turns.opaqueArea.Union(view.Touched(view.BoxAround(corners), 1));
+    // A blend shape moves vertices beyond the mesh's own bounds.
+    const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
+    turns.opaqueBoxes.push_back(shaped ? view.viewport : view.Touched(view.BoxAround(corners), 1));
+    turns.opaqueArea = turns.opaqueArea.Union(turns.opaqueBoxes.back());
   }
   for (const auto& item : queue.Lists()) {
     turns.blended.push_back({item.order.sortingOrder, item.order.queue,
@@ -141,17 +145,17 @@ void PaintTurns(const View& view, const Lighting& lighting, std::span<const Turn
   PaintMeshes(view, lighting, meshes);
 }
 
-void Clear(const View& view, const Camera& camera, const Environment& environment) {
+KeptBackdrop Clear(const View& view, const Camera& camera, const Environment& environment) {
   if (camera.clear != Camera::Clear::Nothing) ClearDepth();
-  if (camera.background) {
-    PaintBackground(view, *camera.background);
-  } else if (camera.clear == Camera::Clear::Sky && environment.sky) {
+  if (camera.background) return PaintBackground(view, *camera.background);
+  if (camera.clear == Camera::Clear::Sky && environment.sky) {
     PaintSky(view, glm::inverse(camera.Projection() * Mat4(glm::mat3(camera.WorldToView()))),
              *environment.sky);
   } else if (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color) {
     // The screen has nothing behind it to show through.
     ClearColor(camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
   }
+  return {};
 }
 
 void Collect(RenderQueue& queue, void (Drawable::*draw)(RenderQueue&)) {
@@ -197,10 +201,10 @@ void DrawCamera(Device& device, Camera& camera) {
   const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
   const Turns turns = TakeTurns(view, queue);
   view.Bind();
-  Clear(view, camera, cast.GetEnvironment());
+  const KeptBackdrop backdrop = Clear(view, camera, cast.GetEnvironment());
   PaintTurns(view, lighting, turns.opaque);
   // Before the lists, whose edges are smooth already and whose text must stay crisp.
-  SmoothEdges(view, turns.opaqueArea.Intersection(target.Area()));
+  SmoothEdges(view, turns.opaqueArea.Intersection(target.Area()), turns.opaqueBoxes, backdrop);
   PaintTurns(view, lighting, turns.blended);
 
   if (const auto bloom = camera.object->Get<Bloom>(); bloom && bloom->IsEnabled())

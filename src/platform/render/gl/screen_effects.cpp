@@ -167,7 +167,7 @@ void PaintSky(const View& view, const Mat4& clipToDirection, const SkyGradient& 
   view.device.Cover();
 }
 
-void PaintBackground(const View& view, const Texture& picture) {
+KeptBackdrop PaintBackground(const View& view, const Texture& picture) {
   const Vec2 ratio = Vec2(view.viewport.width, view.viewport.height) / picture.Size();
   const Vec2 shown = ratio / std::max(ratio.x, ratio.y);
   const Vec4 uvRect(0.5f - shown * 0.5f, shown);
@@ -180,7 +180,7 @@ void PaintBackground(const View& view, const Texture& picture) {
   const Target* kept = content ? view.device.Keep(content, size, fresh) : nullptr;
   if (!kept) {
     CoverWithPicture(view.device, uvRect, {1, 1, 1, 0}, {0, 0, 0, 1});
-    return;
+    return {};
   }
   if (fresh) {
     // Making the target bound its own texture.
@@ -191,34 +191,140 @@ void PaintBackground(const View& view, const Texture& picture) {
   }
   kept->CopyTo(view.target, size, view.viewport);
   view.Bind();
+  return {kept, content};
 }
 
-void SmoothEdges(const View& view, PixelRect area) {
-  constexpr int kReach = 4;
-  if (area.IsEmpty()) return;
-  ReadFromCopy(
-      view, {area.x - kReach, area.y - kReach, area.width + 2 * kReach, area.height + 2 * kReach});
+namespace {
+
+/// How far the smoothing of a pixel looks: the marks see a pixel's neighbours and their 2x2
+/// block's, the blur reaches 3 pixels along an edge and its taps blend one more.
+constexpr int kReach = 4;
+/// The side of the squares that `SmoothEdges` works in where only some of an area has changed.
+constexpr int kTile = 32;
+
+PixelRect Widened(PixelRect area, int margin) {
+  return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+}
+
+/// Smooths the `parts` of `area` from the bound picture, as the whole of `area` would be: every
+/// part is drawn with the area's own corners, and only cut by the scissor.
+void MarkAndSmooth(const View& view, PixelRect area, std::span<const PixelRect> parts) {
   view.target.Bind(area);
   const Vec2 size(view.target.Area().width, view.target.Area().height);
   const Vec4 texel(1.0f / size, size);
+  const auto coverEach = [&] {
+    for (const PixelRect& part : parts) {
+      SetScissor(part);
+      view.device.Cover();
+    }
+  };
   // In software, a discard saves no work, while a stencil test ahead of the shader does: the edges
   // are marked by a cheap pass, and only those are smoothed.
   glEnable(GL_STENCIL_TEST);
   glStencilMask(0xff);
   glClearStencil(0);
-  glClear(GL_STENCIL_BUFFER_BIT);
+  for (const PixelRect& part : parts) {
+    SetScissor(part);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
   glStencilFunc(GL_ALWAYS, 1, 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glColorMask(false, false, false, false);
   Begin(view.device, kFindEdges, UvOf(area, view.target)).Set("texel", texel);
-  view.device.Cover();
+  coverEach();
   glColorMask(true, true, true, true);
   glStencilFunc(GL_EQUAL, 1, 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   Begin(view.device, kSmooth, UvOf(area, view.target)).Set("texel", texel);
-  view.device.Cover();
+  coverEach();
   glDisable(GL_STENCIL_TEST);
   view.Bind();
+}
+
+/// The squares of `area`, in rows, that lie within reach of what was `drawn`.
+std::vector<PixelRect> TilesNear(std::span<const PixelRect> drawn, PixelRect area) {
+  const int columns = (area.width + kTile - 1) / kTile;
+  const int rows = (area.height + kTile - 1) / kTile;
+  std::vector<bool> near(static_cast<size_t>(columns * rows));
+  for (const PixelRect& box : drawn) {
+    const PixelRect reach = Widened(box, 2 * kReach).Intersection(area);
+    if (reach.IsEmpty()) continue;
+    const int right = (reach.x + reach.width - 1 - area.x) / kTile;
+    const int top = (reach.y + reach.height - 1 - area.y) / kTile;
+    for (int row = (reach.y - area.y) / kTile; row <= top; ++row)
+      for (int column = (reach.x - area.x) / kTile; column <= right; ++column)
+        near[static_cast<size_t>(row * columns + column)] = true;
+  }
+  std::vector<PixelRect> tiles;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      if (!near[static_cast<size_t>(row * columns + column)]) continue;
+      int end = column;
+      while (end + 1 < columns && near[static_cast<size_t>(row * columns + end + 1)])
+        ++end;
+      const PixelRect run = PixelRect{area.x + column * kTile, area.y + row * kTile,
+                                      (end - column + 1) * kTile, kTile}
+                                .Intersection(area);
+      // A run just like one of the row below grows it.
+      const auto below = std::ranges::find_if(tiles, [&](const PixelRect& tile) {
+        return tile.x == run.x && tile.width == run.width && tile.y + tile.height == run.y;
+      });
+      if (below != tiles.end()) {
+        below->height += run.height;
+      } else {
+        tiles.push_back(run);
+      }
+      column = end;
+    }
+  }
+  return tiles;
+}
+
+}  // namespace
+
+void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> drawn,
+                 KeptBackdrop backdrop) {
+  if (area.IsEmpty()) return;
+  const PixelRect whole = view.target.Area();
+  const std::vector<PixelRect> tiles = backdrop.picture && view.viewport == whole
+                                           ? TilesNear(drawn, area)
+                                           : std::vector<PixelRect>{};
+  int64_t tiled = 0;
+  for (const PixelRect& tile : tiles)
+    tiled += int64_t{tile.width} * tile.height;
+  // Where little of the area was drawn over, the rest is the backdrop's own smoothed picture.
+  bool fresh = false;
+  const Target* smoothed =
+      !tiles.empty() && tiled * 2 < int64_t{area.width} * area.height
+          ? view.device.Keep(backdrop.content ^ 0x9e3779b97f4a7c15u, whole, fresh)
+          : nullptr;
+  if (!smoothed) {
+    ReadFromCopy(view, Widened(area, kReach));
+    MarkAndSmooth(view, area, std::span(&area, 1));
+    return;
+  }
+  const Target& copy = view.device.GetTarget(Device::Scratch::Copy, whole);
+  if (fresh) {
+    ReadFromCopy(view, whole);
+    // Smoothed in place, and the frame put back.
+    backdrop.picture->CopyTo(view.target, whole, whole);
+    glBindTexture(GL_TEXTURE_2D, backdrop.picture->ColorTexture());
+    MarkAndSmooth(view, whole, std::span(&whole, 1));
+    view.target.CopyTo(*smoothed, whole, whole);
+    copy.CopyTo(view.target, whole, whole);
+    glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
+  } else {
+    // Only the squares near what was drawn are read.
+    for (const PixelRect& tile : tiles) {
+      const PixelRect read = Widened(tile, kReach).Intersection(whole);
+      view.target.CopyTo(copy, read, read);
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
+  }
+  smoothed->CopyTo(view.target, area, area);
+  for (const PixelRect& tile : tiles)
+    copy.CopyTo(view.target, tile, tile);
+  MarkAndSmooth(view, area, tiles);
 }
 
 void ApplyBloom(const View& view, const Bloom& bloom) {

@@ -7,13 +7,22 @@
 // Each of these shades a whole area of the view, and leaves the view bound.
 namespace brinko::gl {
 
+/// A backdrop drawn once at the viewport's size, and what it shows.
+struct KeptBackdrop {
+  const Target* picture = nullptr;
+  uint64_t content = 0;
+};
+
 void PaintSky(const View& view, const Mat4& clipToDirection, const SkyGradient& sky);
-/// Crops the picture evenly so that it covers the viewport.
-void PaintBackground(const View& view, const Texture& picture);
+/// Crops the picture evenly so that it covers the viewport. Tells the copy it was drawn from, if
+/// it is kept.
+KeptBackdrop PaintBackground(const View& view, const Texture& picture);
 
 /// Softens the stair-stepped edges within `area`. Multisampling would cost a software renderer
-/// several times the whole frame.
-void SmoothEdges(const View& view, PixelRect area);
+/// several times the whole frame. Where `area` shows nothing but `backdrop`, outside the `drawn`
+/// boxes, the backdrop's own smoothed copy gives the same pixels for less.
+void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> drawn = {},
+                 KeptBackdrop backdrop = {});
 void ApplyBloom(const View& view, const Bloom& bloom);
 void ApplyColorGrade(const View& view, const ColorGrade& grade);
 
