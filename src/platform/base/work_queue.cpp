@@ -11,7 +11,8 @@ WorkQueue& WorkQueue::Ahead() {
 }
 
 WorkQueue::WorkQueue(int threads) {
-  for (int started = 0; started < threads; ++started) std::thread([this] { Run(); }).detach();
+  for (int started = 0; started < threads; ++started)
+    std::thread([this] { Run(); }).detach();
 }
 
 void WorkQueue::Post(std::function<void()> work) {
