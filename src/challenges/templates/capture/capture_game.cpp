@@ -24,6 +24,7 @@ constexpr float kThinkTime = 2;
 constexpr float kDragVelocity = 4;
 constexpr Vec3 kTargetPoint{0, 0, 2.2f};
 constexpr int kStars = 260;
+constexpr std::string_view kMusic = "POL-magical-sun-short";
 /// Degrees across a narrow screen, so that the bubbles next to the aim are seen whole.
 constexpr float kLeastWidth = 54;
 
@@ -56,15 +57,22 @@ void CaptureGame::Build(const kit::Board& scene) {
     button->onClick.Bind(*this, &CaptureGame::ShootGun);
   canvasElements = AddCanvasElements(*object);
   indicator = AddSpaceGuide(*canvasElements->object);
+  music = kit::Effect(fmt::format("Background/{}", kMusic));
 }
 
 Task CaptureGame::Ask() {
   if (!aEnv) soundsVfs.AddLocation(fmt::format("Sounds/Capture/{}/", Language::Code()));
-  PlayMusic("POL-magical-sun-short");
+  PlayMusic(kMusic);
   ShowBoard();
   Unlock();
   optionIndex = 0;
-  AddObjects();
+  if (bubblesAhead.empty()) {
+    AddObjects();
+  } else {
+    addedObjects = std::exchange(bubblesAhead, {});
+    for (const Ref<ObjectBubble>& bubble : addedObjects)
+      bubble->object->SetActive(true);
+  }
   const std::vector<Vec3> slots = MathUtils::Mess(SphereSlots(Count(addedObjects)));
   for (size_t index = 0; index < addedObjects.size(); ++index) {
     addedObjects[index]->object->SetPosition(slots[index] * kDistance +
@@ -155,7 +163,17 @@ void CaptureGame::FitView() {
   canvasElements->sight->object->SetLocalScale(widened);
 }
 
+void CaptureGame::MakeBubblesAhead() {
+  madeAhead = true;
+  if (currentLevel != 0 || !addedObjects.empty()) return;
+  AddObjects();
+  bubblesAhead = std::exchange(addedObjects, {});
+  for (const Ref<ObjectBubble>& bubble : bubblesAhead)
+    bubble->object->SetActive(false);
+}
+
 void CaptureGame::Update() {
+  if (!madeAhead) MakeBubblesAhead();
   FitView();
   const Ref<ObjectBubble> wanted = Nearest(true);
   const bool guides = canShoot && wanted && (currentLevel == 0 || neverHideIndicator);

@@ -77,7 +77,16 @@ class CaptureGame : public kit::TurnGame {
   Task Capture(Ref<ObjectBubble> bubble);
   Task Miss(Ref<ObjectBubble> bubble);
 
+  /// Makes the first level's bubbles out of sight in the board's first frame, while the sign still
+  /// speaks, so that the frame that shows them only lets them appear.
+  void MakeBubblesAhead();
+
   Ref<SpaceGuide> indicator;
+  /// Made ahead, and not yet shown.
+  std::vector<Ref<ObjectBubble>> bubblesAhead;
+  bool madeAhead = false;
+  /// Held from the board's build, so that the level does not read it from its bundle.
+  kit::Clip music;
   float thinkingTime = 0;
   int instructionsPlaying = 0;
 };
