@@ -69,6 +69,8 @@ Task CaptureGame::Ask() {
   if (bubblesAhead.empty()) {
     AddObjects();
   } else {
+    for (; !modelsAhead.empty(); modelsAhead.pop_back())
+      PutModel(*modelsAhead.back().first, *modelsAhead.back().second);
     addedObjects = std::exchange(bubblesAhead, {});
     for (const Ref<ObjectBubble>& bubble : addedObjects)
       bubble->object->SetActive(true);
@@ -101,11 +103,19 @@ ObjectBubble& CaptureGame::AddObject(const std::string& id, kit::Clip clip) {
 ObjectBubble& CaptureGame::AddModel(const std::string& word) {
   ObjectBubble& bubble = AddObject(word, Sound(word));
   if (const Asset<ObjectTemplate> prefab = WordAssets::GetExperiencePrefab(word)) {
-    Object& model = prefab->Instantiate();
-    model.SetLocalEuler({0, 180, 0});
-    bubble.SetObject(model);
+    if (makingAhead) {
+      modelsAhead.emplace_back(bubble, prefab);
+    } else {
+      PutModel(bubble, *prefab);
+    }
   }
   return bubble;
+}
+
+void CaptureGame::PutModel(ObjectBubble& bubble, const ObjectTemplate& prefab) {
+  Object& model = prefab.Instantiate();
+  model.SetLocalEuler({0, 180, 0});
+  bubble.SetObject(model);
 }
 
 void CaptureGame::SetTarget(std::string_view id) {
@@ -166,14 +176,23 @@ void CaptureGame::FitView() {
 void CaptureGame::MakeBubblesAhead() {
   madeAhead = true;
   if (currentLevel != 0 || !addedObjects.empty()) return;
+  makingAhead = true;
   AddObjects();
+  makingAhead = false;
   bubblesAhead = std::exchange(addedObjects, {});
   for (const Ref<ObjectBubble>& bubble : bubblesAhead)
     bubble->object->SetActive(false);
+  // The last first, so that the bubbles keep the order of their models' making.
+  std::ranges::reverse(modelsAhead);
 }
 
 void CaptureGame::Update() {
-  if (!madeAhead) MakeBubblesAhead();
+  if (!madeAhead) {
+    MakeBubblesAhead();
+  } else if (!modelsAhead.empty()) {
+    PutModel(*modelsAhead.back().first, *modelsAhead.back().second);
+    modelsAhead.pop_back();
+  }
   FitView();
   const Ref<ObjectBubble> wanted = Nearest(true);
   const bool guides = canShoot && wanted && (currentLevel == 0 || neverHideIndicator);
