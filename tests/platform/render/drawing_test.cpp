@@ -345,6 +345,27 @@ TEST_F(Drawing, APictureBackdropKeptFromItsFirstFrameIsDrawnAgainWhenItChanges) 
   }
 }
 
+TEST_F(Drawing, WhatWasSentAheadShowsItsEditsWhenItAppears) {
+  auto picture = TwoTone(kGreen, kGreen);
+  auto& square = AddSquare({50, 100, 0}, 40, Material::Unlit(kWhite, picture));
+  square.mesh = MakeAsset<Mesh>(*square.mesh);
+  Object& gone = Object::Create("Gone");
+  for (Object* object : {square.object.Get(), &gone}) {
+    object->SetActive(false);
+    Frame::SendAhead(*object);
+  }
+  gone.Destroy();
+  World::Current().StepFrames(1);
+  EXPECT_THAT(At(50, 100), Shows(kWhite)) << "sent, and not shown";
+
+  picture->Fill(kBlue);
+  for (Vec3& vertex : square.mesh->Edit().vertices)
+    vertex.x += 2;
+  square.object->SetActive(true);
+  EXPECT_THAT(At(130, 100), Shows(kBlue));
+  EXPECT_THAT(At(50, 100), Shows(kWhite));
+}
+
 TEST_F(Drawing, ASmallCrowdLosesTrianglesButNotItsShape) {
   const auto sphere = PrimitiveMesh(Primitive::Sphere);
   for (int index = 0; index < 8; ++index) {

@@ -6,6 +6,7 @@
 #include "content/word_assets.h"
 #include "core/language.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
 
@@ -184,14 +185,21 @@ void CaptureGame::MakeBubblesAhead() {
     bubble->object->SetActive(false);
   // The last first, so that the bubbles keep the order of their models' making.
   std::ranges::reverse(modelsAhead);
+  for (const Ref<ObjectBubble>& bubble : bubblesAhead) {
+    const bool modelToCome =
+        std::ranges::any_of(modelsAhead, [&](const auto& model) { return model.first == bubble; });
+    if (!modelToCome) Frame::SendAhead(*bubble->object);
+  }
 }
 
 void CaptureGame::Update() {
   if (!madeAhead) {
     MakeBubblesAhead();
   } else if (!modelsAhead.empty()) {
-    PutModel(*modelsAhead.back().first, *modelsAhead.back().second);
+    ObjectBubble& bubble = *modelsAhead.back().first;
+    PutModel(bubble, *modelsAhead.back().second);
     modelsAhead.pop_back();
+    Frame::SendAhead(*bubble.object);
   }
   FitView();
   const Ref<ObjectBubble> wanted = Nearest(true);
