@@ -43,8 +43,18 @@ Asset<ObjectTemplate> GuideNumberTemplate() {
 
 }  // namespace
 
+void ShapeDrawC::Prepare() {
+  DDrawer::Prepare();
+  MakeGuide();
+}
+
 void ShapeDrawC::Init() {
   DDrawer::Init();
+  if (!IsPrepared()) MakeGuide();
+  if (sdl) sdl->dStart();
+}
+
+void ShapeDrawC::MakeGuide() {
   number_sounds.clear();
   for (int number = 1; number <= 10; ++number) {
     number_sounds.push_back(
@@ -55,9 +65,12 @@ void ShapeDrawC::Init() {
     template_colors.assign(static_cast<size_t>(w) * h, Pixel{255, 255, 255, 0});
     template_texture = TextureOf(w, h, template_colors);
     template_texture->name = object->name + " guide";
-    if (guide_image) guide_image->texture = template_texture;
+    if (guide_image) {
+      guide_image->texture = template_texture;
+      // Until a drawing's dots are on it.
+      guide_image->SetEnabled(false);
+    }
   }
-  if (sdl) sdl->dStart();
 }
 
 void ShapeDrawC::StartPattern(const SDPattern& p, VoidCallback finish) {
@@ -137,7 +150,10 @@ void ShapeDrawC::SetDrawing(const Pattern& strokes) {
     }
   }
   ShowGuide(Count(guide_points) - 1, false);
-  if (generate_guide && template_texture) template_texture->SetPixels(template_colors);
+  if (generate_guide && template_texture) {
+    template_texture->SetPixels(template_colors);
+    if (guide_image) guide_image->SetEnabled(true);
+  }
 }
 
 void ShapeDrawC::AddGuide(Vec2 b, Vec2 v) {

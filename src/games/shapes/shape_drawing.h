@@ -88,6 +88,7 @@ class ShapeDrawC final : public DDrawer {
   EvalState* eval = nullptr;
   VoidCallback fcallb;
 
+  void Prepare() override;
   void Init() override;
   void StartPattern(const SDPattern& p, VoidCallback finish);
   void EndPattern();
@@ -98,6 +99,8 @@ class ShapeDrawC final : public DDrawer {
   void ShowGuide(int entry, bool shown);
 
  private:
+  /// The numbers' voices, and the guide's texture at the canvas's size.
+  void MakeGuide();
   void SetDrawing(const Pattern& strokes);
   void AddGuide(Vec2 b, Vec2 v);
   void DrawSamplePoint(Vec2 p);
