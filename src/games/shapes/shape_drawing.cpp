@@ -62,8 +62,8 @@ void ShapeDrawC::MakeGuide() {
   }
   if (generate_guide) {
     // Transparent, so that the drawing's picture shows through between the dots.
-    template_colors.assign(static_cast<size_t>(w) * h, Pixel{255, 255, 255, 0});
-    template_texture = TextureOf(w, h, template_colors);
+    template_colors.assign(static_cast<size_t>(w) * h, 0);
+    template_texture = MakeAsset<Texture>(w, h, Texture::Format::Alpha);
     template_texture->name = object->name + " guide";
     if (guide_image) {
       guide_image->texture = template_texture;
@@ -116,7 +116,7 @@ void ShapeDrawC::ShowGuide(int entry, bool shown) {
 }
 
 void ShapeDrawC::SetDrawing(const Pattern& strokes) {
-  if (generate_guide) std::ranges::fill(template_colors, Pixel{255, 255, 255, 0});
+  if (generate_guide) std::ranges::fill(template_colors, 0);
   for (const Ref<Object>& guide : guide_points) {
     if (guide) guide->Destroy();
   }
@@ -151,7 +151,8 @@ void ShapeDrawC::SetDrawing(const Pattern& strokes) {
   }
   ShowGuide(Count(guide_points) - 1, false);
   if (generate_guide && template_texture) {
-    template_texture->SetPixels(template_colors);
+    std::ranges::copy(template_colors,
+                      template_texture->EditCoverage(template_texture->Area()).begin());
     if (guide_image) guide_image->SetEnabled(true);
   }
 }
@@ -182,8 +183,7 @@ void ShapeDrawC::DrawSamplePoint(Vec2 p) {
   const int hy = static_cast<int>(sample_size * static_cast<float>(h));
   for (int y = std::max(0, cy - hy); y <= std::min(h - 1, cy + hy); ++y) {
     for (int x = std::max(0, cx - hx); x <= std::min(w - 1, cx + hx); ++x) {
-      // White, for the guide's image to tint.
-      template_colors[static_cast<size_t>(y) * w + x] = Pixel{255, 255, 255, 255};
+      template_colors[static_cast<size_t>(y) * w + x] = 255;
     }
   }
 }

@@ -81,8 +81,10 @@ class ShapeDrawC final : public DDrawer {
   std::vector<Asset<AudioClip>> number_sounds;
   std::vector<Ref<Object>> guide_points;
   std::vector<Ref<Object>> guide_numbers;
+  /// Coverage only, drawn white for `guide_image` to tint: a quarter of the bytes to send.
   Asset<Texture> template_texture;
-  std::vector<Pixel> template_colors;
+  /// The guide's coverage at the canvas's size: full on a dot, none between.
+  std::vector<uint8_t> template_colors;
   int n_i = 1;
   Pattern points;
   EvalState* eval = nullptr;
