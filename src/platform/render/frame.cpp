@@ -9,6 +9,7 @@
 #include "platform/render/gl/view.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 
 namespace brinko::Frame {
@@ -32,6 +33,20 @@ void Send(Object& object) {
     if (renderer->sprite && renderer->sprite->texture)
       gl::TextureStore::Bind(*renderer->sprite->texture, 0, gl::Alpha::Premultiplied);
   }
+}
+
+/// A new scene's backdrops are kept in the frame that builds it, behind the last frame of the
+/// one before, so that its first frame only copies them.
+void KeepBackdropsOfEachScene() {
+  [[maybe_unused]] static const bool connected = [] {
+    Scenes::Loaded().Connect([](const std::string&) {
+      gl::Device* device = gl::Device::IfMade();
+      if (!device) return;
+      for (const Ref<Camera>& camera : Camera::All())
+        gl::KeepBackdrop(*device, *camera);
+    });
+    return true;
+  }();
 }
 
 void SendSome() {
@@ -63,6 +78,7 @@ const Camera* CoveringCamera(std::span<const Ref<Camera>> cameras, PixelRect scr
 const gl::Target& DrawAll() {
   gl::Device& device = gl::Device::Get();
   device.BeginFrame();
+  KeepBackdropsOfEachScene();
   SendSome();
   const gl::Target& screen = gl::ScreenTarget(device);
   screen.Bind(screen.Area());

@@ -45,6 +45,10 @@ Device& Device::Get() {
   return *current;
 }
 
+Device* Device::IfMade() {
+  return current.get();
+}
+
 void Device::Release() {
   if (!current) return;
   current.reset();

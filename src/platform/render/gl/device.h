@@ -21,6 +21,8 @@ class Device final {
 
   /// Makes a context without a display when none is current.
   static Device& Get();
+  /// Null until a frame has made one.
+  static Device* IfMade();
   static void Release();
 
   /// Frees what is no longer used.
