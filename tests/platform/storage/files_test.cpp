@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -134,6 +135,28 @@ TEST(Files, AWriteLeavesItsFlushToTheBackgroundInOrder) {
   holdFlushes = false;
   FinishWrites();
   EXPECT_THAT(flushed, ElementsAre(1, 2, 3));
+}
+
+TEST(Files, AWriteBehindCostsItsCallerNothingAndIsStillReadBackInItsTurn) {
+  const TempFolder folder;
+  FinishWrites();
+  flushed.clear();
+  holdFlushes = true;
+  ASSERT_TRUE(WriteFile(folder / "file", "1"));
+  const auto started = std::chrono::steady_clock::now();
+  WriteFileBehind(folder / "file", "22");
+  WriteFileBehind(folder / "other", "333");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  // Behind the held flush, the file on the disk is still the first one.
+  std::ifstream unwaited(folder / "file");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(unwaited), {}), "1");
+  holdFlushes = false;
+  EXPECT_EQ(ReadFile(folder / "file"), "22");
+  EXPECT_TRUE(FileExists(folder / "other"));
+  ASSERT_TRUE(WriteFile(folder / "other", "4444"));
+  FinishWrites();
+  EXPECT_EQ(ReadFile(folder / "other"), "4444");
+  EXPECT_THAT(flushed, ElementsAre(1, 2, 3, 4));
 }
 
 TEST(Files, TextIsReadByItsMark) {
