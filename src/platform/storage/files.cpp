@@ -76,14 +76,22 @@ fs::path DraftOf(const fs::path& path) {
   return path.parent_path() / fmt::format(".draft-{}-{}", getpid(), drafts++);
 }
 
-/// Gives the new file, still open for its flush; or logs, keeps the old one and gives -1.
-int WriteAndRename(const fs::path& path, std::string_view bytes, const fs::path& folder) {
+void MakeFolder(const fs::path& folder) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
+}
+
+/// Into a folder that is there. Gives the new file, still open for its flush; or logs, keeps the
+/// old one and gives -1. A write into a folder removed since it was asked for goes with the folder.
+int WriteAndRename(const fs::path& path, std::string_view bytes, const fs::path& folder) {
   const fs::path draft = DraftOf(path);
   const int file = WriteDraft(draft, bytes);
   if (file < 0 || rename(draft.c_str(), path.c_str()) != 0) {
-    LogFailure("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
+    const int error = errno;
+    std::error_code ignored;
+    if (error != ENOENT || fs::exists(folder, ignored)) {
+      LogFailure("Cannot write {}: {}", path.string(), std::generic_category().message(error));
+    }
     if (file >= 0) close(file);
     unlink(draft.c_str());
     return -1;
@@ -93,6 +101,7 @@ int WriteAndRename(const fs::path& path, std::string_view bytes, const fs::path&
 
 void WriteNow(const fs::path& path, std::string_view bytes) {
   const fs::path folder = FolderOf(path);
+  MakeFolder(folder);
   const int file = WriteAndRename(path, bytes, folder);
   if (file >= 0) Flush(file, path, folder);
 }
@@ -127,6 +136,8 @@ class Flusher final {
 
   /// The worker writes these bytes too, in their turn.
   void AddUnwritten(fs::path path, std::string bytes) {
+    fs::path folder = FolderOf(path);
+    MakeFolder(folder);
     std::unique_lock held(lock);
     if (stopped) {
       held.unlock();
@@ -134,7 +145,6 @@ class Flusher final {
       return;
     }
     unwritten.insert(path);
-    fs::path folder = FolderOf(path);
     Queue({-1, std::move(path), std::move(folder), std::move(bytes)});
   }
 
@@ -266,6 +276,7 @@ std::optional<std::string> ReadTextFile(const fs::path& path) {
 bool WriteFile(const fs::path& path, std::string_view bytes) {
   Flusher::Instance().AwaitWritten(path);
   const fs::path folder = FolderOf(path);
+  MakeFolder(folder);
   const int file = WriteAndRename(path, bytes, folder);
   if (file < 0) return false;
   Flusher::Instance().Add(file, path, folder);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/base/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/json_file.h"
 #include "platform/storage/settings.h"
@@ -157,6 +158,27 @@ TEST(Files, AWriteBehindCostsItsCallerNothingAndIsStillReadBackInItsTurn) {
   FinishWrites();
   EXPECT_EQ(ReadFile(folder / "other"), "4444");
   EXPECT_THAT(flushed, ElementsAre(1, 2, 3, 4));
+}
+
+TEST(Files, AWriteBehindIntoAFolderRemovedMeanwhileGoesWithItQuietly) {
+  std::vector<std::string> failures;
+  const LogListener listener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Failure) failures.emplace_back(line);
+    return false;
+  });
+  std::filesystem::path gone;
+  FinishWrites();
+  holdFlushes = true;
+  {
+    const TempFolder folder;
+    gone = folder / "data";
+    ASSERT_TRUE(WriteFile(folder / "first", "1"));
+    WriteFileBehind(gone / "settings.conf", "22");
+  }
+  holdFlushes = false;
+  FinishWrites();
+  EXPECT_FALSE(std::filesystem::exists(gone.parent_path()));
+  EXPECT_THAT(failures, testing::IsEmpty());
 }
 
 TEST(Files, TextIsReadByItsMark) {
