@@ -8,7 +8,6 @@
 #include "platform/render/gl/screen_effects.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view_key.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
@@ -220,13 +219,7 @@ void KeepBackdrop(Device& device, const Camera& camera) {
   const Target& target = ScreenTarget(device);
   const View view{device, target, viewport, camera.Projection() * camera.WorldToView()};
   view.Bind();
-  const KeptBackdrop backdrop = PaintBackground(view, *camera.background);
-  // Only meshes have their edges smoothed.
-  const auto& drawables = Cast::Get().drawables;
-  const bool meshes = std::ranges::any_of(drawables, [&](const Ref<Drawable>& drawable) {
-    return camera.Sees(drawable->object->layer) && dynamic_cast<MeshRenderer*>(drawable.Get());
-  });
-  if (meshes) KeepSmoothedBackdrop(view, backdrop);
+  PaintBackground(view, *camera.background);
 }
 
 void DrawOverlay(Device& device) {
