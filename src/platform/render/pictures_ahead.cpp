@@ -5,6 +5,7 @@
 #include "platform/render/gl/device.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
 
 namespace brinko::PicturesAhead {
 namespace {
@@ -21,6 +22,33 @@ struct Ahead {
   /// Those kept that no scene has been built with yet.
   std::vector<Asset<Texture>> unsent;
   std::vector<Asked> asked;
+};
+
+void Prepare(const Texture& texture, Use use) {
+  gl::Device::Get();
+  gl::TextureStore::Prepare(
+      texture, use == Use::Background ? gl::Alpha::Straight : gl::Alpha::Premultiplied);
+}
+
+Ahead& Pictures();
+
+/// Sends, at the end of each frame, the first asked for that is decoded: a frame's own pictures
+/// are then drawn already, and the rest of a round's are sent ahead of it.
+class Pump final : public Service {
+ public:
+  void EndFrame() override {
+    std::vector<Asked>& asked = Pictures().asked;
+    std::erase_if(asked, [](const Asked& each) { return each.texture.expired(); });
+    const auto ready = std::ranges::find_if(asked, [](const Asked& each) {
+      const Asset<Texture> texture = each.texture.lock();
+      texture->DecodeAhead();
+      return texture->Ready();
+    });
+    if (ready == asked.end() || !glGetString(GL_VERSION)) return;
+    const Asked next = *ready;
+    asked.erase(ready);
+    Prepare(*next.texture.lock(), next.use);
+  }
 };
 
 Ahead& Pictures() {
@@ -52,6 +80,7 @@ void Send(Asset<Texture> texture, Use use) {
   if (!texture || !ahead.forBoards) return;
   texture->DecodeAhead();
   ahead.asked.push_back({texture.Shared(), use});
+  if (World::Exists()) World::Get<Pump>();
 }
 
 void SendNow() {
@@ -67,14 +96,11 @@ void SendNow() {
   }
   // Without a context nothing has been drawn, and the first frame sends what it shows.
   if (sent.empty() || !glGetString(GL_VERSION)) return;
-  gl::Device::Get();
   // Those that found the work queue full may find room now, while the first are sent.
   for (const auto& [texture, use] : sent)
     texture->DecodeAhead();
-  for (const auto& [texture, use] : sent) {
-    gl::TextureStore::Prepare(
-        *texture, use == Use::Background ? gl::Alpha::Straight : gl::Alpha::Premultiplied);
-  }
+  for (const auto& [texture, use] : sent)
+    Prepare(*texture, use);
 }
 
 }  // namespace brinko::PicturesAhead

@@ -26,10 +26,12 @@ void ForBoards(std::vector<Asset<Texture>> textures);
 /// For other scenes, built from now on, which send what they show when they first draw it, and
 /// may not show all that they hold; what was kept is let go as above.
 void LetGo();
-/// For a scene being built.
+/// For a scene being built, or a later round of the scene that plays: what the scene has not sent
+/// by the end of a frame goes then, one picture a frame, once decoded.
 void Send(Asset<Texture> texture, Use use);
 
-/// What building a scene does once it is built; for tests.
+/// Sends at once all that was asked for, as the building of a scene does once it is built: for a
+/// slot of `Scenes::Loaded` that asks for more, and for tests.
 void SendNow();
 
 }  // namespace brinko::PicturesAhead
