@@ -23,6 +23,7 @@ bool ABManager::LoadBundle(std::string_view activityId) {
   }
   if (!record || record->ignore) {
     processComplete = true;
+    completed.Emit();
   } else {
     download = RunDetached(DownloadAndCache(record->KeysToLoad(Catalogue())));
   }
@@ -50,6 +51,7 @@ Task ABManager::DownloadAndCache(std::vector<std::string> keys) {
     LogInfo("<assetbundles>   - Bundle OK {}", keys[done]);
   }
   processComplete = true;
+  completed.Emit();
 }
 
 int ABManager::GetDownloadProgress() const {

@@ -27,6 +27,8 @@ class ABManager final : public Service {
   Signal<> downloadFailed;
   /// or because what came was damaged.
   Signal<> downloadDamaged;
+  /// The set that started last is complete, and its assets can be looked up.
+  Signal<> completed;
   /// The story whose bundles the activity "Story" loads.
   std::string idStory;
 

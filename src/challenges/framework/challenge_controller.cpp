@@ -3,6 +3,7 @@
 #include "challenges/cards/open_cards.h"
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_interface.h"
+#include "challenges/framework/explanation/challenge_explanation.h"
 #include "challenges/framework/level_bar_challenge_by_scenes.h"
 #include "challenges/framework/level_bar_rainbow.h"
 #include "content/ab_manager.h"
@@ -32,6 +33,11 @@ ChallengeController::ChallengeController()
       ui(ChallengeInterface::Create()) {
   leverBar = ui->levelBar;
   progressBar = ui->progressBar;
+  ABManager::Instance().completed.Connect([] {
+    ChallengeController* self = World::Find<ChallengeController>();
+    if (self && std::exchange(self->explanationAhead, false))
+      self->explanationLines = ChallengeExplanation::LinesToSay(*self);
+  });
 }
 
 void ChallengeController::Animate() {
@@ -47,7 +53,10 @@ ChallengeData& ChallengeController::GetChallengeData() {
 
 void ChallengeController::LoadChallengeExplanation() {
   SetDataChallenge();
-  if (Instance().currentAccessInfo.haveTutorial) {
+  ChallengeController& self = Instance();
+  self.explanationLines.clear();
+  self.explanationAhead = self.currentAccessInfo.haveTutorial;
+  if (self.currentAccessInfo.haveTutorial) {
     SceneFlow::Load("Challenge_Explanation", AssetBundleMode::New);
   } else {
     LoadChallengeScene(true);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "challenges/framework/level_bar_challenge.h"
 #include "core/records/activity_info.h"
 #include "core/records/intelligence.h"
 #include "core/records/logs.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/scene/world.h"
 
 namespace brinko {
@@ -65,6 +67,10 @@ class ChallengeController final : public Service {
   /// The explanation's pictures, less their "_01", and its voice.
   std::string finalNameImg;
   std::string finalNameAudio;
+  /// What the explanation says, asked as soon as the activity's bundles are in: a spoken line is
+  /// made on the speech thread while the loader is up, and not waited for when the companion
+  /// starts saying it. Empty until then, and once the explanation has taken them.
+  std::vector<Asset<AudioClip>> explanationLines;
   bool needCaseBalloon = false;
   bool needCaseXylo = false;
   static void SetNameFiles(std::string nameImg, std::string nameAudio);
@@ -141,6 +147,8 @@ class ChallengeController final : public Service {
  private:
   Ref<ChallengeInterface> ui;
   bool stopTimer = true;
+  /// The explanation is opening, and asks its lines when its bundles are in.
+  bool explanationAhead = false;
 };
 
 }  // namespace brinko

@@ -52,11 +52,13 @@ void DCanvas::Resize(int W, int H) {
   h = std::max(H, 0);
   pixels.assign(static_cast<size_t>(w * h), Pixel{255, 255, 255, 0});
   TouchAll();
+  blank = true;
 }
 
 void DCanvas::Clear() {
   std::ranges::fill(pixels, Pixel{});
   TouchAll();
+  blank = true;
 }
 
 void DCanvas::Fill(Pixel color) {
@@ -89,6 +91,7 @@ void DCanvas::Touch(const Box& box) {
   if (box.x0 > box.x1 || box.y0 > box.y1) return;
   const PixelRect area{box.x0, box.y0, box.x1 - box.x0 + 1, box.y1 - box.y0 + 1};
   changed = changed.IsEmpty() ? area : changed.Union(area);
+  blank = false;
 }
 
 void DCanvas::DrawLine(float x0, float y0, float x1, float y1) {

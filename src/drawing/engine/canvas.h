@@ -73,7 +73,12 @@ class DCanvas final {
   /// The pixels changed since the last `CopyTo`.
   PixelRect Changed() const { return changed; }
   /// Marks the whole picture changed, after writing `pixels` directly.
-  void TouchAll() { changed = {0, 0, w, h}; }
+  void TouchAll() {
+    changed = {0, 0, w, h};
+    blank = false;
+  }
+  /// Nothing has been painted since the last `Resize` or `Clear`: every pixel is transparent.
+  bool IsBlank() const { return blank; }
 
   Pixels pixels;
   bool canUndo = false;
@@ -116,6 +121,7 @@ class DCanvas final {
   float Radius() const;
 
   PixelRect changed;
+  bool blank = true;
 };
 
 /// Lays a drawing over a base picture of the same size, each pixel by the drawing's alpha: all four

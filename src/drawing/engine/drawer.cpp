@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "platform/assets/resources.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/queries.h"
 
 namespace brinko {
@@ -71,6 +73,15 @@ void DDrawer::ActionState::Update() {
   if (callback) callback();
 }
 
+void DDrawer::Wake() {
+  // The scene is built and its components awake; its first frame comes next.
+  Scenes::Loaded().Connect(*this, [this](const std::string&) {
+    if (prepared || hasStarted()) return;
+    Ui::LayOutNow();
+    Prepare();
+  });
+}
+
 void DDrawer::Start() {
   Run(PhysicsSteps());
 }
@@ -90,13 +101,49 @@ void DDrawer::Update() {
   states->Update();
 }
 
-void DDrawer::Init() {
+bool DDrawer::Measure() {
   rtra = object;
   ComputeRE();
   canvas = object->GetInParents<Canvas>();
   if (canvas) canvas_rt = canvas->object;
-  w = static_cast<int>(screen_rec.size.x);
-  h = static_cast<int>(screen_rec.size.y);
+  const int width = static_cast<int>(screen_rec.size.x);
+  const int height = static_cast<int>(screen_rec.size.y);
+  const bool changed = width != w || height != h;
+  w = width;
+  h = height;
+  return changed;
+}
+
+void DDrawer::Prepare() {
+  Measure();
+  MakeCanvas();
+  prepared = true;
+  ShowCanvas();
+}
+
+void DDrawer::Init() {
+  // A canvas made ahead at another size is made again.
+  if (Measure() || !prepared) {
+    MakeCanvas();
+    prepared = false;
+  }
+  ShowCanvas();
+}
+
+void DDrawer::ShowCanvas() {
+  if (drawing_over) drawing_over->texture = drawing_texture;
+  if (drawing_under) drawing_under->texture = finished_texture;
+  ShowLayers();
+}
+
+void DDrawer::ShowLayers() {
+  // A transparent layer adds nothing to the picture: it is left out of the frame, so that its
+  // texture goes to the GPU only once something is painted on it.
+  if (drawing_over) drawing_over->SetEnabled(!drawing_canvas.IsBlank());
+  if (drawing_under) drawing_under->SetEnabled(!baseBlank);
+}
+
+void DDrawer::MakeCanvas() {
   f_pixels.assign(static_cast<size_t>(w * h), Pixel{});
   drawing_canvas = DCanvas();
   drawing_canvas.Resize(w, h);
@@ -110,8 +157,6 @@ void DDrawer::Init() {
   finished_texture->name = object->name + " finished";
   // A new texture is transparent black, as the base is.
   baseBlank = true;
-  if (drawing_over) drawing_over->texture = drawing_texture;
-  if (drawing_under) drawing_under->texture = finished_texture;
   UpdateDrawingTexture();
 }
 
@@ -158,6 +203,7 @@ void DDrawer::clearBase() {
   std::ranges::fill(f_pixels, Pixel{});
   UpdateBaseTexture();
   baseBlank = true;
+  ShowLayers();
 }
 
 void DDrawer::clear() {
@@ -166,12 +212,15 @@ void DDrawer::clear() {
 }
 
 void DDrawer::UpdateDrawingTexture() {
-  if (drawing_texture) drawing_canvas.CopyTo(*drawing_texture);
+  if (!drawing_texture) return;
+  drawing_canvas.CopyTo(*drawing_texture);
+  ShowLayers();
 }
 
 void DDrawer::UpdateBaseTexture() {
   if (finished_texture) finished_texture->SetPixels(f_pixels);
   baseBlank = false;
+  ShowLayers();
 }
 
 void DDrawer::pasteDrawing() {

@@ -24,8 +24,10 @@ class DState : public StackedState {
 
 /// A scene component that is itself a stack of states and owns a drawing canvas of its own size in
 /// screen pixels. The canvas shows in `drawing_over`, above the base layer `f_pixels` in
-/// `drawing_under`: two images that cover the drawer's rectangle. For its first frame nothing runs;
-/// on its second `Init` builds the canvas; from its third the current state is updated.
+/// `drawing_under`: two images that cover the drawer's rectangle, each drawn only while it is not
+/// wholly transparent. For its first frame nothing runs; on its second `Init` builds the canvas;
+/// from its third the current state is updated. A drawer built with its scene makes its canvas as
+/// soon as the scene is built and laid out (`Prepare`), behind the loader, and `Init` keeps it.
 ///
 /// Positions in canvas units run from (0, 0) at the rectangle's lower left corner to (`ax`, `ay`)
 /// at its upper right one.
@@ -62,6 +64,7 @@ class DDrawer : public Experience {
     VoidCallback c;
   };
 
+  void Wake() override;
   /// Overrides call these first: they run the physics steps and the frame of the states.
   void Start() override;
   void Update() override;
@@ -84,8 +87,14 @@ class DDrawer : public Experience {
 
   /// Whether `Init` has run.
   bool hasStarted() const { return started < 1; }
-  /// Builds the canvas, pen and textures. An override calls this first.
+  /// Builds the canvas, pen and textures, unless `Prepare` made them at the drawer's present size.
+  /// An override calls this first.
   virtual void Init();
+  /// Makes the canvas, pen and textures at the drawer's laid-out size, transparent, before `Init`.
+  /// An override calls this first, and makes ahead what its first frame needs of them.
+  virtual void Prepare();
+  /// Whether `Prepare` made the canvas that `Init` keeps.
+  bool IsPrepared() const { return prepared; }
 
   void Wait(float seconds, VoidCallback cb = {});
   void WaitFrames(int n, VoidCallback cb = {});
@@ -147,11 +156,18 @@ class DDrawer : public Experience {
   std::vector<Asset<Texture>> ahead;
 
  private:
+  /// Sets the rectangle and the canvas's size from the layout; whether the size changed.
+  bool Measure();
+  void MakeCanvas();
+  /// Gives the layers their textures.
+  void ShowCanvas();
+  void ShowLayers();
   Task PhysicsSteps();
   Task DrawExample();
   Task Fade(Ref<Image> image, bool in);
 
   Uncopied<StateStack<DState>> states;
+  bool prepared = false;
 };
 
 /// Maps screen pixels onto a rectangle of the UI, for the painting surfaces.

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "drawing/engine/drawer.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/selectable.h"
 
 namespace brinko {
@@ -79,6 +82,20 @@ void DynamicFreeTracing::LinearErrorCalculator::Reset() {
 
 // Set-up and the frame.
 
+void DynamicFreeTracing::Wake() {
+  // The scene is built and its components awake: the canvas is made now, behind the loader, at
+  // the size that the template takes in `InitCanvas`, and its first frame keeps it.
+  Scenes::Loaded().Connect(*this, [this](const std::string&) {
+    if (started || canvasReady) return;
+    Ui::LayOutNow();
+    ComputeRects();
+    Vec2 size = screenRec.size;
+    if (imageBase && size.y > 0) size = Vec2(std::min(size.x, size.y));
+    MakeCanvas(size);
+    canvasReady = true;
+  });
+}
+
 void DynamicFreeTracing::Start() {
   SetUp();
 }
@@ -116,20 +133,7 @@ void DynamicFreeTracing::InitCanvas() {
     }
     ComputeRects();
   }
-  canvasWidth = static_cast<int>(screenRec.size.x);
-  canvasHeight = static_cast<int>(screenRec.size.y);
-  if (aspectRatioFix) canvasWidth = canvasHeight = std::max(canvasWidth, canvasHeight);
-  canvasWidth = std::max(canvasWidth, 1);
-  canvasHeight = std::max(canvasHeight, 1);
-  pixelsUnder.assign(static_cast<size_t>(canvasWidth * canvasHeight), Pixel{});
-  drawingCanvas.Resize(canvasWidth, canvasHeight);
-  // Made with the canvas's pixels, in place of zeros that the first copy would overwrite.
-  textureOver = TextureOf(canvasWidth, canvasHeight, drawingCanvas.pixels);
-  textureOver->name = object->name + " over";
-  // A new texture is transparent black, as the layer under is.
-  textureUnder = MakeAsset<Texture>(canvasWidth, canvasHeight);
-  textureUnder->name = object->name + " under";
-  underBlank = true;
+  MakeCanvas(screenRec.size);
   drawingCanvas.pen.emplace(static_cast<int>(penThickness * static_cast<float>(canvasWidth)),
                             static_cast<int>(penThickness * static_cast<float>(canvasHeight)),
                             1.0f);
@@ -140,6 +144,27 @@ void DynamicFreeTracing::InitCanvas() {
     const float side = endingDistance * imageBase->object->Rect().Height() * 0.4f;
     helperCircle->Rect().SetSize({side, side});
   }
+}
+
+void DynamicFreeTracing::MakeCanvas(Vec2 size) {
+  int width = static_cast<int>(size.x);
+  int height = static_cast<int>(size.y);
+  if (aspectRatioFix) width = height = std::max(width, height);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  // What was made ahead at this size is kept.
+  if (std::exchange(canvasReady, false) && width == canvasWidth && height == canvasHeight) return;
+  canvasWidth = width;
+  canvasHeight = height;
+  pixelsUnder.assign(static_cast<size_t>(canvasWidth * canvasHeight), Pixel{});
+  drawingCanvas.Resize(canvasWidth, canvasHeight);
+  // Made with the canvas's pixels, in place of zeros that the first copy would overwrite.
+  textureOver = TextureOf(canvasWidth, canvasHeight, drawingCanvas.pixels);
+  textureOver->name = object->name + " over";
+  // A new texture is transparent black, as the layer under is.
+  textureUnder = MakeAsset<Texture>(canvasWidth, canvasHeight);
+  textureUnder->name = object->name + " under";
+  underBlank = true;
 }
 
 void DynamicFreeTracing::ComputeRects() {

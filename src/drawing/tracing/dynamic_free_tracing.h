@@ -138,6 +138,7 @@ class DynamicFreeTracing : public Component {
     int stroke;
   };
 
+  void Wake() override;
   void Start() override;
   void Update() override;
 
@@ -224,6 +225,9 @@ class DynamicFreeTracing : public Component {
   std::vector<Pixel> pixelsUnder;
   /// `pixelsUnder` and `textureUnder` are all transparent black: clearing them does nothing.
   bool underBlank = false;
+  /// The canvas was made once the scene was built, before the first frame, for `InitCanvas` to
+  /// keep.
+  bool canvasReady = false;
   Rect screenRec;
   Rect worldRec;
   std::vector<Vec2> pointCache;
@@ -238,6 +242,9 @@ class DynamicFreeTracing : public Component {
   virtual void Frame();
 
   void InitCanvas();
+  /// The buffers and textures for a template of that size on the screen, unless they were made
+  /// ahead at the same size.
+  void MakeCanvas(Vec2 size);
   void ComputeRects();
   void ShowMarker(Ref<Object> marker, bool shown);
   void PlaceMarker(Ref<Object> marker, Vec2 at);

@@ -43,8 +43,18 @@ Asset<ObjectTemplate> GuideNumberTemplate() {
 
 }  // namespace
 
+void ShapeDrawC::Prepare() {
+  DDrawer::Prepare();
+  MakeGuide();
+}
+
 void ShapeDrawC::Init() {
   DDrawer::Init();
+  if (!IsPrepared()) MakeGuide();
+  if (sdl) sdl->dStart();
+}
+
+void ShapeDrawC::MakeGuide() {
   number_sounds.clear();
   for (int number = 1; number <= 10; ++number) {
     number_sounds.push_back(
@@ -52,12 +62,15 @@ void ShapeDrawC::Init() {
   }
   if (generate_guide) {
     // Transparent, so that the drawing's picture shows through between the dots.
-    template_colors.assign(static_cast<size_t>(w) * h, Pixel{255, 255, 255, 0});
-    template_texture = TextureOf(w, h, template_colors);
+    template_colors.assign(static_cast<size_t>(w) * h, 0);
+    template_texture = MakeAsset<Texture>(w, h, Texture::Format::Alpha);
     template_texture->name = object->name + " guide";
-    if (guide_image) guide_image->texture = template_texture;
+    if (guide_image) {
+      guide_image->texture = template_texture;
+      // Until a drawing's dots are on it.
+      guide_image->SetEnabled(false);
+    }
   }
-  if (sdl) sdl->dStart();
 }
 
 void ShapeDrawC::StartPattern(const SDPattern& p, VoidCallback finish) {
@@ -103,7 +116,7 @@ void ShapeDrawC::ShowGuide(int entry, bool shown) {
 }
 
 void ShapeDrawC::SetDrawing(const Pattern& strokes) {
-  if (generate_guide) std::ranges::fill(template_colors, Pixel{255, 255, 255, 0});
+  if (generate_guide) std::ranges::fill(template_colors, 0);
   for (const Ref<Object>& guide : guide_points) {
     if (guide) guide->Destroy();
   }
@@ -137,7 +150,11 @@ void ShapeDrawC::SetDrawing(const Pattern& strokes) {
     }
   }
   ShowGuide(Count(guide_points) - 1, false);
-  if (generate_guide && template_texture) template_texture->SetPixels(template_colors);
+  if (generate_guide && template_texture) {
+    std::ranges::copy(template_colors,
+                      template_texture->EditCoverage(template_texture->Area()).begin());
+    if (guide_image) guide_image->SetEnabled(true);
+  }
 }
 
 void ShapeDrawC::AddGuide(Vec2 b, Vec2 v) {
@@ -166,8 +183,7 @@ void ShapeDrawC::DrawSamplePoint(Vec2 p) {
   const int hy = static_cast<int>(sample_size * static_cast<float>(h));
   for (int y = std::max(0, cy - hy); y <= std::min(h - 1, cy + hy); ++y) {
     for (int x = std::max(0, cx - hx); x <= std::min(w - 1, cx + hx); ++x) {
-      // White, for the guide's image to tint.
-      template_colors[static_cast<size_t>(y) * w + x] = Pixel{255, 255, 255, 255};
+      template_colors[static_cast<size_t>(y) * w + x] = 255;
     }
   }
 }

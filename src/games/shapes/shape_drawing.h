@@ -81,13 +81,16 @@ class ShapeDrawC final : public DDrawer {
   std::vector<Asset<AudioClip>> number_sounds;
   std::vector<Ref<Object>> guide_points;
   std::vector<Ref<Object>> guide_numbers;
+  /// Coverage only, drawn white for `guide_image` to tint: a quarter of the bytes to send.
   Asset<Texture> template_texture;
-  std::vector<Pixel> template_colors;
+  /// The guide's coverage at the canvas's size: full on a dot, none between.
+  std::vector<uint8_t> template_colors;
   int n_i = 1;
   Pattern points;
   EvalState* eval = nullptr;
   VoidCallback fcallb;
 
+  void Prepare() override;
   void Init() override;
   void StartPattern(const SDPattern& p, VoidCallback finish);
   void EndPattern();
@@ -98,6 +101,8 @@ class ShapeDrawC final : public DDrawer {
   void ShowGuide(int entry, bool shown);
 
  private:
+  /// The numbers' voices, and the guide's texture at the canvas's size.
+  void MakeGuide();
   void SetDrawing(const Pattern& strokes);
   void AddGuide(Vec2 b, Vec2 v);
   void DrawSamplePoint(Vec2 p);

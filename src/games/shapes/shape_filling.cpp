@@ -76,6 +76,14 @@ void NextButton::Apply() {
   if (face) face->SetLocalScale(std::max(at, 0.001f));
 }
 
+void ShapeFillC::Prepare() {
+  DDrawer::Prepare();
+  // The first shape's mask, which its first frame would make.
+  if (patterns.empty()) return;
+  preparedMask = LoadBuiltIn<Texture>(patterns_path + patterns.front().fill_base + "_fill");
+  if (preparedMask) drawing_canvas.createTester(*preparedMask);
+}
+
 void ShapeFillC::Init() {
   DDrawer::Init();
   if (next_button) {
@@ -162,9 +170,14 @@ void ShapeFillC::ErrorC() {
 }
 
 void ShapeFillC::EvalState::Start() {
-  parent->clearDrawing();
-  parent->clearBase();
-  if (mask) parent->drawing_canvas.createTester(*mask);
+  auto& game = static_cast<ShapeFillC&>(*parent);
+  game.clearDrawing();
+  game.clearBase();
+  // The mask made ahead serves only the shape it was made for, and only once: a shape played
+  // again starts with nothing painted.
+  const Asset<Texture> prepared = std::exchange(game.preparedMask, {});
+  const bool ready = mask && mask == prepared && game.drawing_canvas.HasMask();
+  if (mask && !ready) game.drawing_canvas.createTester(*mask);
 }
 
 void ShapeFillC::EvalState::Update() {

@@ -106,6 +106,7 @@ class ShapeFillC final : public DDrawer {
   VoidCallback fcallb;
   bool on_error = false;
 
+  void Prepare() override;
   void Init() override;
   void StartPattern(const SFPattern& p, VoidCallback finish);
   using Experience::SetColor;
@@ -121,6 +122,8 @@ class ShapeFillC final : public DDrawer {
   void SetColors(const std::vector<Color>& colors);
 
   bool toldNext = false;
+  /// The texture whose mask the canvas already holds, made before the first shape started.
+  Asset<Texture> preparedMask;
 };
 
 /// The shell: four levels of four shapes each, in random order.

@@ -3,6 +3,7 @@
 #include "challenges/framework/challenge_controller.h"
 #include "games/shapes/shape_drawing.h"
 #include "games/shapes/shape_filling.h"
+#include "platform/render/frame.h"
 #include "platform/scene/find.h"
 #include "platform/ui/label.h"
 #include "tools/drive/play/roads.h"
@@ -25,6 +26,26 @@ void Trace(drive::Driver& driver, const DDrawer& drawer, const Stroke& points) {
     }
   }
   driver.Trace(pixels);
+}
+
+TEST(ShapeBoards, ShowTheBarePaperInTheirFirstFrameUnderThePicturesToCome) {
+  for (const std::string slug : {"KIN_VIS_Shape_Drawing", "KIN_VIS_Shape_Filling"}) {
+    SCOPED_TRACE(slug);
+    drive::AppDriver driver;
+    // Which steps the board's first frame.
+    drive::EnterActivity(driver, slug);
+    const Ref<DDrawer> drawer = FindComponent<DDrawer>();
+    ASSERT_TRUE(drawer);
+    ASSERT_FALSE(drawer->hasStarted()) << "not the first frame";
+    const Rect sheet = MeasureElement(*drawer->object).screen;
+    const Asset<Texture> screen = Frame::Grab();
+    const auto at = [&](Vec2 point) {
+      return screen->GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    // The paper's margin, beside the sheet, and the middle of the sheet, where the layers lie.
+    const Vec2 middle = sheet.Center();
+    EXPECT_EQ(at(middle), at({sheet.min.x - 4, middle.y}));
+  }
 }
 
 class ShapeDrawing : public testing::Test {
@@ -156,6 +177,20 @@ TEST_F(ShapeFilling, OnlyTheFirstSegmentOfEachRunOutsideTheShapeFlashes) {
   EXPECT_FALSE(game.on_error) << "the flash is over and the run outside goes on";
   Trace(driver, game, {{0.5f, 0.5f}, {0.98f, 0.02f}});
   EXPECT_TRUE(game.on_error) << "back inside and out again";
+  driver.Release();
+}
+
+TEST_F(ShapeFilling, AShapePlayedAgainStartsWithNothingPainted) {
+  ShapeFillC& game = filler();
+  Trace(driver, game, {{0.3f, 0.5f}, {0.7f, 0.5f}});
+  driver.Release();
+  driver.Step();
+  ASSERT_GT(game.drawing_canvas.getEval(), 0);
+  game.PopState();
+  game.StartPattern(game.patterns.front(), [] {});
+  EXPECT_EQ(game.drawing_canvas.getEval(), 0);
+  Trace(driver, game, {{0.3f, 0.5f}, {0.7f, 0.5f}});
+  EXPECT_GT(game.drawing_canvas.getEval(), 0) << "the mask is in force";
   driver.Release();
 }
 

@@ -24,7 +24,10 @@ VFS TutorialAssets() {
   return VFS::InBundles({language + "tutorial/", language, "/tutorial/", "/"});
 }
 
-std::vector<Asset<AudioClip>> LinesToSay(const ChallengeController& controller) {
+}  // namespace
+
+std::vector<Asset<AudioClip>> ChallengeExplanation::LinesToSay(
+    const ChallengeController& controller) {
   const ActivityInfo& activity = controller.currentAccessInfo;
   std::vector<Asset<AudioClip>> lines;
   if (activity.IsZUQ() || std::ranges::count(kActivitiesWithGreeting, activity.slugActivity) > 0) {
@@ -35,6 +38,8 @@ std::vector<Asset<AudioClip>> LinesToSay(const ChallengeController& controller) 
   std::erase_if(lines, [](const Asset<AudioClip>& line) { return !line; });
   return lines;
 }
+
+namespace {
 
 void BuildExplanationScene(Scene& scene) {
   using namespace theme;
@@ -77,7 +82,9 @@ void ChallengeExplanation::Start() {
   textBalloon->object->SetActive(controller.needCaseBalloon && !controller.needCaseXylo);
   textXylo->object->SetActive(controller.needCaseXylo);
 
-  const std::vector<Asset<AudioClip>> lines = LinesToSay(controller);
+  std::vector<Asset<AudioClip>> lines =
+      std::exchange(ChallengeController::Instance().explanationLines, {});
+  if (lines.empty()) lines = LinesToSay(controller);
   float timeAudio = lines.empty() ? kSecondsWithoutVoice : TIME_FADE * NUM_STEPS;
   for (const Asset<AudioClip>& line : lines) {
     timeAudio += line->Length();

@@ -10,6 +10,8 @@
 
 namespace brinko {
 
+class ChallengeController;
+
 /// Runs the scene that comes before an activity with a tutorial: the companion says the
 /// instruction while three pictures show its steps, and then the activity's own scene is loaded.
 class ChallengeExplanation final : public Component {
@@ -28,6 +30,9 @@ class ChallengeExplanation final : public Component {
 
   /// Goes on to the activity at once.
   void FinishExplanation();
+  /// The greeting, for the activities that have one, and the instruction; what is missing is left
+  /// out.
+  static std::vector<Asset<AudioClip>> LinesToSay(const ChallengeController& controller);
 
   void Start() override;
 
