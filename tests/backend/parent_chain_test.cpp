@@ -6,6 +6,7 @@
 #include "core/local_files.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
+#include "platform/storage/files.h"
 #include "tests/backend/backend_fixture.h"
 
 namespace brinko {
@@ -221,6 +222,8 @@ TEST_F(BackendTest, FilesAreUtf16AndNoFileOrLogLineHoldsASecret) {
   Restart();
   EXPECT_EQ(REST::GetJWT(), token);
 
+  // The settings are written behind the game thread: all is on the disk before it is listed.
+  FinishWrites();
   std::string all = log;
   int records = 0;
   for (const auto& file : fs::recursive_directory_iterator(folder.Path())) {

@@ -6,6 +6,7 @@
 #include "core/shell_signals.h"
 #include "platform/device/credentials.h"
 #include "platform/device/disk_space.h"
+#include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "tests/core/core_fixture.h"
 
@@ -97,6 +98,8 @@ TEST_F(Account, IdsFromTheBackendTouchNothingOutsideTheirPlace) {
     return std::set<std::filesystem::path>(
         std::filesystem::recursive_directory_iterator(folder.Path()), {});
   };
+  // The settings are written behind the game thread: all is on the disk before it is listed.
+  FinishWrites();
   const auto before = everything();
 
   for (const std::string& id :

@@ -48,6 +48,9 @@ std::string Self::PatternFolder() {
 
 void Self::Wake() {
   letters = Language::Is(LANGUAGE::ES) ? lettersES : lettersEN;
+  patternType = typeCursiveLetter == CURSIVE_LETTER::UPPER ? "upper" : "lower";
+  // Looked up as the scene is built, so that its first frame has them.
+  if (AppModes::IsNormalMode()) lettersImgs = GetImageLetters(letters);
 }
 
 void Self::PrepareInstructions() {
@@ -88,7 +91,6 @@ void Self::SetInfoGrid(TYPE_GRID typeGrid) {
 void Self::Start() {
   StartPlay();
   const bool upper = typeCursiveLetter == CURSIVE_LETTER::UPPER;
-  patternType = upper ? "upper" : "lower";
   cardAC = upper ? "UAC_RLCU" : "UAC_RLCL";
   PrepareInstructions();
   ChangeSizeByLetter("a");
@@ -97,7 +99,6 @@ void Self::Start() {
 
   cubeMode = AppModes::IsNormalMode();
   if (cubeMode) {
-    lettersImgs = GetImageLetters(letters);
     uIGridCursivesLetters->BuildGridLetters(
         letters, [this](const std::string& option) { HandleActionStandard(option); }, lettersImgs,
         typeCursiveLetter);

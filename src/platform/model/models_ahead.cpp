@@ -39,8 +39,16 @@ class ModelsAhead::Worker final {
       const std::scoped_lock lock(mutex);
       dropped = std::exchange(jobs, {});
       for (AssetEntry& entry : entries) {
-        if (entry.Kind() == AssetKind::Model)
+        if (entry.Kind() != AssetKind::Model) continue;
+        // One asked for again keeps what was made of it, or the worker's work on it.
+        const auto kept = std::ranges::find_if(dropped, [&](const std::shared_ptr<Job>& job) {
+          return job && &job->entry.Path() == &entry.Path();
+        });
+        if (kept != dropped.end()) {
+          jobs.push_back(std::move(*kept));
+        } else {
           jobs.push_back(std::make_shared<Job>(Job{.entry = std::move(entry)}));
+        }
       }
       if (!started && !jobs.empty()) {
         started = true;

@@ -14,6 +14,8 @@
 #include <deque>
 #include <mutex>
 #include <new>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "platform/base/log.h"
@@ -65,6 +67,45 @@ void Flush(int file, const fs::path& path, const fs::path& folder) {
   fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).id);
 }
 
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+fs::path DraftOf(const fs::path& path) {
+  static std::atomic<unsigned> drafts = 0;
+  return path.parent_path() / fmt::format(".draft-{}-{}", getpid(), drafts++);
+}
+
+void MakeFolder(const fs::path& folder) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+}
+
+/// Into a folder that is there. Gives the new file, still open for its flush; or logs, keeps the
+/// old one and gives -1. A write into a folder removed since it was asked for goes with the folder.
+int WriteAndRename(const fs::path& path, std::string_view bytes, const fs::path& folder) {
+  const fs::path draft = DraftOf(path);
+  const int file = WriteDraft(draft, bytes);
+  if (file < 0 || rename(draft.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    std::error_code ignored;
+    if (error != ENOENT || fs::exists(folder, ignored)) {
+      LogFailure("Cannot write {}: {}", path.string(), std::generic_category().message(error));
+    }
+    if (file >= 0) close(file);
+    unlink(draft.c_str());
+    return -1;
+  }
+  return file;
+}
+
+void WriteNow(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = FolderOf(path);
+  MakeFolder(folder);
+  const int file = WriteAndRename(path, bytes, folder);
+  if (file >= 0) Flush(file, path, folder);
+}
+
 /// Puts written files on the disk, one after another in the order they were written, so that a
 /// write costs its caller no more than handing the bytes to the kernel, which keeps them through a
 /// crash of the program. Whatever is queued is flushed before the program ends.
@@ -90,9 +131,21 @@ class Flusher final {
       Flush(file, path, folder);
       return;
     }
-    queue.push_back({file, std::move(path), std::move(folder)});
-    if (!worker) worker = new std::thread([this] { Run(); });
-    wake.notify_one();
+    Queue({file, std::move(path), std::move(folder)});
+  }
+
+  /// The worker writes these bytes too, in their turn.
+  void AddUnwritten(fs::path path, std::string bytes) {
+    fs::path folder = FolderOf(path);
+    MakeFolder(folder);
+    std::unique_lock held(lock);
+    if (stopped) {
+      held.unlock();
+      WriteNow(path, bytes);
+      return;
+    }
+    unwritten.insert(path);
+    Queue({-1, std::move(path), std::move(folder), std::move(bytes)});
   }
 
   void Finish() {
@@ -100,23 +153,44 @@ class Flusher final {
     idle.wait(held, [this] { return queue.empty() && !busy; });
   }
 
+  /// Until the worker has put the last bytes given for that path in the file.
+  void AwaitWritten(const fs::path& path) {
+    std::unique_lock held(lock);
+    idle.wait(held, [&] { return !unwritten.contains(path); });
+  }
+
  private:
   struct Pending {
     int file;
     fs::path path;
     fs::path folder;
+    std::optional<std::string> bytes;
   };
+
+  void Queue(Pending pending) {
+    queue.push_back(std::move(pending));
+    if (!worker) worker = new std::thread([this] { Run(); });
+    wake.notify_one();
+  }
 
   void Run() {
     std::unique_lock held(lock);
     while (true) {
       wake.wait(held, [this] { return !queue.empty() || stopped; });
       if (queue.empty()) return;
-      const Pending next = std::move(queue.front());
+      Pending next = std::move(queue.front());
       queue.pop_front();
       busy = true;
       held.unlock();
-      Flush(next.file, next.path, next.folder);
+      if (next.bytes) {
+        next.file = WriteAndRename(next.path, *next.bytes, next.folder);
+        held.lock();
+        if (const auto found = unwritten.find(next.path); found != unwritten.end())
+          unwritten.erase(found);
+        idle.notify_all();
+        held.unlock();
+      }
+      if (next.file >= 0) Flush(next.file, next.path, next.folder);
       held.lock();
       busy = false;
       if (queue.empty()) idle.notify_all();
@@ -140,9 +214,11 @@ class Flusher final {
   /// A forked child has no worker: what the parent queued is the parent's to flush. The
   /// conditions are made anew, as they may still count the parent's worker among their waiters.
   void ForkedOff() {
-    for (const Pending& pending : queue)
-      close(pending.file);
+    for (const Pending& pending : queue) {
+      if (pending.file >= 0) close(pending.file);
+    }
     queue.clear();
+    unwritten.clear();
     busy = false;
     worker = nullptr;
     new (&wake) std::condition_variable;
@@ -154,15 +230,12 @@ class Flusher final {
   std::condition_variable wake;
   std::condition_variable idle;
   std::deque<Pending> queue;
+  /// Paths whose bytes the worker has still to write, once for each write.
+  std::multiset<fs::path> unwritten;
   std::thread* worker = nullptr;
   bool busy = false;
   bool stopped = false;
 };
-
-fs::path DraftOf(const fs::path& path) {
-  static std::atomic<unsigned> drafts = 0;
-  return path.parent_path() / fmt::format(".draft-{}-{}", getpid(), drafts++);
-}
 
 std::string DecodeUtf16(std::string_view bytes, bool littleEndian) {
   std::u16string units;
@@ -177,6 +250,7 @@ std::string DecodeUtf16(std::string_view bytes, bool littleEndian) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
+  Flusher::Instance().AwaitWritten(path);
   const Descriptor file(path, O_RDONLY);
   if (file.id < 0) return std::nullopt;
   std::string bytes;
@@ -200,19 +274,17 @@ std::optional<std::string> ReadTextFile(const fs::path& path) {
 }
 
 bool WriteFile(const fs::path& path, std::string_view bytes) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
-  const fs::path draft = DraftOf(path);
-  const int file = WriteDraft(draft, bytes);
-  if (file < 0 || rename(draft.c_str(), path.c_str()) != 0) {
-    LogFailure("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
-    if (file >= 0) close(file);
-    unlink(draft.c_str());
-    return false;
-  }
+  Flusher::Instance().AwaitWritten(path);
+  const fs::path folder = FolderOf(path);
+  MakeFolder(folder);
+  const int file = WriteAndRename(path, bytes, folder);
+  if (file < 0) return false;
   Flusher::Instance().Add(file, path, folder);
   return true;
+}
+
+void WriteFileBehind(const fs::path& path, std::string bytes) {
+  Flusher::Instance().AddUnwritten(path, std::move(bytes));
 }
 
 void FinishWrites() {
@@ -229,6 +301,7 @@ bool WriteUtf16File(const fs::path& path, std::string_view utf8) {
 }
 
 bool FileExists(const fs::path& path) {
+  Flusher::Instance().AwaitWritten(path);
   std::error_code ignored;
   return fs::exists(path, ignored);
 }

@@ -18,7 +18,10 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 /// latest when the program ends. Makes missing folders. On failure it logs, keeps the old file and
 /// gives false.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
-/// The same, as little-endian UTF-16 with a byte-order mark.
+/// The same, with the writing too away from the caller, for a file written often; a failure is only
+/// logged. Reading, or writing, the file here waits for it.
+void WriteFileBehind(const std::filesystem::path& path, std::string bytes);
+/// The same as `WriteFile`, as little-endian UTF-16 with a byte-order mark.
 bool WriteUtf16File(const std::filesystem::path& path, std::string_view utf8);
 /// Waits until every file written so far is on the disk.
 void FinishWrites();

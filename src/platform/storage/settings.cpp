@@ -22,7 +22,7 @@ Json& Values() {
 }
 
 void Save() {
-  WriteFile(File(), Values().Dump(true));
+  WriteFileBehind(File(), Values().Dump(true));
 }
 
 void Set(std::string_view key, Json value) {

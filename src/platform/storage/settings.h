@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Small values kept between runs, in "settings.conf" of the data folder. Every change is saved at
-/// once. They are stored in the clear, so secrets go to the credential store. Main thread only.
+/// once, on the storage writer's thread. They are stored in the clear, so secrets go to the
+/// credential store. Main thread only.
 namespace brinko::Settings {
 
 bool HasKey(std::string_view key);

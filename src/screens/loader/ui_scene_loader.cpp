@@ -33,7 +33,8 @@ Task UISceneLoader::LoadNewScene(std::string scene) {
   progressBar->object->SetActive(flow.assetBundleMode == AssetBundleMode::New);
   if (flow.assetBundleMode == AssetBundleMode::None) ABManager::Instance().LoadBundle("");
   if (flow.assetBundleMode == AssetBundleMode::New) co_await LoadNewAssetBundles();
-  if (flow.assetBundleMode != AssetBundleMode::Keep) PrepareBoards();
+  // Kept bundles keep what was made of their models; what a scene in between took is made again.
+  PrepareBoards();
 
   const float minimumTime = scene == "Main" ? 1.5f : 1.0f;
   const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(scene);

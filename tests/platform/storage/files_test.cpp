@@ -7,9 +7,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
+#include "platform/base/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/json_file.h"
 #include "platform/storage/settings.h"
@@ -134,6 +136,49 @@ TEST(Files, AWriteLeavesItsFlushToTheBackgroundInOrder) {
   holdFlushes = false;
   FinishWrites();
   EXPECT_THAT(flushed, ElementsAre(1, 2, 3));
+}
+
+TEST(Files, AWriteBehindCostsItsCallerNothingAndIsStillReadBackInItsTurn) {
+  const TempFolder folder;
+  FinishWrites();
+  flushed.clear();
+  holdFlushes = true;
+  ASSERT_TRUE(WriteFile(folder / "file", "1"));
+  const auto started = std::chrono::steady_clock::now();
+  WriteFileBehind(folder / "file", "22");
+  WriteFileBehind(folder / "other", "333");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  // Behind the held flush, the file on the disk is still the first one.
+  std::ifstream unwaited(folder / "file");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(unwaited), {}), "1");
+  holdFlushes = false;
+  EXPECT_EQ(ReadFile(folder / "file"), "22");
+  EXPECT_TRUE(FileExists(folder / "other"));
+  ASSERT_TRUE(WriteFile(folder / "other", "4444"));
+  FinishWrites();
+  EXPECT_EQ(ReadFile(folder / "other"), "4444");
+  EXPECT_THAT(flushed, ElementsAre(1, 2, 3, 4));
+}
+
+TEST(Files, AWriteBehindIntoAFolderRemovedMeanwhileGoesWithItQuietly) {
+  std::vector<std::string> failures;
+  const LogListener listener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Failure) failures.emplace_back(line);
+    return false;
+  });
+  std::filesystem::path gone;
+  FinishWrites();
+  holdFlushes = true;
+  {
+    const TempFolder folder;
+    gone = folder / "data";
+    ASSERT_TRUE(WriteFile(folder / "first", "1"));
+    WriteFileBehind(gone / "settings.conf", "22");
+  }
+  holdFlushes = false;
+  FinishWrites();
+  EXPECT_FALSE(std::filesystem::exists(gone.parent_path()));
+  EXPECT_THAT(failures, testing::IsEmpty());
 }
 
 TEST(Files, TextIsReadByItsMark) {
