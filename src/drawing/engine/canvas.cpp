@@ -1,11 +1,17 @@
 #include "drawing/engine/canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
 
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/base/work_queue.h"
 
 namespace brinko {
 namespace {
@@ -37,6 +43,42 @@ struct Tap {
   int far = 0;
   float t = 0;
 };
+
+/// Runs `rows(first, end)` over the rows [0, count), in bands taken one at a time by this thread
+/// and by the work queue's threads together, and returns once every band is done. This thread
+/// takes what the others have not, so it never waits for the queue's other work, only for a band
+/// that another thread is already on.
+void InBands(int count, const std::function<void(int, int)>& rows) {
+  constexpr int kBands = 16;
+  constexpr int kHelpers = 3;
+  struct Shared {
+    std::function<void(int, int)> rows;
+    int count = 0;
+    int bands = 0;
+    std::atomic<int> next{0};
+    int done = 0;
+    std::mutex mutex;
+    std::condition_variable finished;
+  };
+  const auto shared = std::make_shared<Shared>();
+  shared->rows = rows;
+  shared->count = count;
+  shared->bands = std::min(count, kBands);
+  // A band taken once all are done finds none left, and touches nothing of the caller's.
+  const auto take = [](Shared& work) {
+    for (int band = work.next++; band < work.bands; band = work.next++) {
+      work.rows(band * work.count / work.bands, (band + 1) * work.count / work.bands);
+      const std::scoped_lock lock(work.mutex);
+      if (++work.done == work.bands) work.finished.notify_all();
+    }
+  };
+  if (shared->bands <= 0) return;
+  for (int helper = 0; helper < std::min(kHelpers, shared->bands - 1); ++helper)
+    WorkQueue::Ahead().Post([shared, take] { take(*shared); });
+  take(*shared);
+  std::unique_lock lock(shared->mutex);
+  shared->finished.wait(lock, [&] { return shared->done == shared->bands; });
+}
 
 bool AllEqual(std::span<const Pixel> source, int width, const Tap& column, const Tap& row) {
   const auto at = [&](int x, int y) { return source[static_cast<size_t>(x + y * width)]; };
@@ -179,24 +221,30 @@ void DCanvas::createTester(const Texture& image) {
     const size_t index = static_cast<size_t>(x + y * width);
     return alpha ? kWhite.WithAlpha(coverage[index] / 255.0f) : source[index].ToColor();
   };
-  for (int j = 0; j < h; ++j) {
-    const Tap& row = rows[static_cast<size_t>(j)];
-    for (int i = 0; i < w; ++i) {
-      const Tap& column = columns[static_cast<size_t>(i)];
-      Pixel sample;
-      if (!alpha && AllEqual(source, width, column, row)) {
-        // Within a plain area the blend gives the colour itself, byte for byte.
-        sample = source[static_cast<size_t>(column.near + row.near * width)];
-      } else {
-        const auto along = [&](int y) {
-          return Lerp(colorAt(column.near, y), colorAt(column.far, y), column.t);
-        };
-        sample = Pixel::From(Lerp(along(row.near), along(row.far), row.t));
+  // Each band of rows counts its own visible pixels.
+  std::vector<int> visible(static_cast<size_t>(h), 0);
+  InBands(h, [&](int first, int end) {
+    for (int j = first; j < end; ++j) {
+      const Tap& row = rows[static_cast<size_t>(j)];
+      for (int i = 0; i < w; ++i) {
+        const Tap& column = columns[static_cast<size_t>(i)];
+        Pixel sample;
+        if (!alpha && AllEqual(source, width, column, row)) {
+          // Within a plain area the blend gives the colour itself, byte for byte.
+          sample = source[static_cast<size_t>(column.near + row.near * width)];
+        } else {
+          const auto along = [&](int y) {
+            return Lerp(colorAt(column.near, y), colorAt(column.far, y), column.t);
+          };
+          sample = Pixel::From(Lerp(along(row.near), along(row.far), row.t));
+        }
+        vali_color[static_cast<size_t>(i + j * w)] = sample;
+        if (sample.a >= 3) ++visible[static_cast<size_t>(j)];
       }
-      vali_color[static_cast<size_t>(i + j * w)] = sample;
-      if (sample.a >= 3) ++valid_c;
     }
-  }
+  });
+  for (const int count : visible)
+    valid_c += count;
   LogInfo("valid c:{}", valid_c);
 }
 

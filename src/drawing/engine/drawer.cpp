@@ -94,6 +94,9 @@ Task DDrawer::PhysicsSteps() {
 }
 
 void DDrawer::Update() {
+  // Those that found every decoding thread busy are tried again.
+  for (const Asset<Texture>& picture : ahead)
+    picture->DecodeAhead();
   if (started > 0) {
     if (--started == 0) Init();
     return;

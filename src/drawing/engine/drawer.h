@@ -114,7 +114,8 @@ class DDrawer : public Experience {
   void FillDrawingTexture();
   void ChangeThick(float tk);
   /// Loads a picture that a pattern will show and starts decoding it on another thread, so that
-  /// the frame that starts the pattern does not wait for it. It is kept while the drawer lives.
+  /// the frame that starts the pattern does not wait for it. It is kept while the drawer lives; one
+  /// that finds every decoding thread busy is tried again in the frames that follow.
   void LoadAhead(const std::string& path);
 
   /// Draws `points` (canvas units, at least one) one frame at a time at `speed` canvas units a

@@ -335,8 +335,9 @@ void BuildScene(Scene& scene) {
   drawer.guide_visited = theme::kGreen;
   for (const char* name : kDrawings)
     drawer.patterns.push_back({name});
-  // The first drawing's picture decodes while the board is built.
-  drawer.LoadAhead(drawer.template_path + drawer.patterns.front().pattern + "_outline");
+  // The drawings' pictures decode while the board is built and played, the first one first.
+  for (const SDPattern& pattern : drawer.patterns)
+    drawer.LoadAhead(drawer.template_path + pattern.pattern + "_outline");
   drawer.sdl = shell;
   shell.drawer = drawer;
 

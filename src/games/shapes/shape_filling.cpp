@@ -326,10 +326,11 @@ void BuildScene(Scene& scene) {
   filler.fill_hl_flash = flash;
   filler.template_image = outline;
   filler.patterns = Patterns();
-  // The first shape's pictures decode while the board is built.
-  const SFPattern& first = filler.patterns.front();
-  filler.LoadAhead(filler.patterns_path + first.fill_base + "_fill");
-  filler.LoadAhead(filler.template_path + first.fill_base + "_prefill");
+  // The shapes' pictures decode while the board is built and played, the first one's first.
+  for (const SFPattern& pattern : filler.patterns) {
+    filler.LoadAhead(filler.patterns_path + pattern.fill_base + "_fill");
+    filler.LoadAhead(filler.template_path + pattern.fill_base + "_prefill");
+  }
   filler.colorb = ColorItemTemplate();
   filler.sfl = shell;
   shell.filler = filler;
