@@ -57,6 +57,10 @@ struct Activity {
   /// Built-in models that its boards show, made ready while the loader shows as those of its
   /// bundles always are: paths, or the start of paths, such as `Letters3D::kModels`.
   std::vector<std::string> models;
+  /// Pictures that its first boards show, built in or of its bundles (a backdrop too), decoded
+  /// while the loader shows and sent to the GPU before the first board's first frame: paths, or the
+  /// start of paths.
+  std::vector<std::string> pictures;
 
   CardRows cards;
 

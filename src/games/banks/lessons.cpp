@@ -41,10 +41,16 @@ void RegisterLessons() {
   Scenes::Register(std::string(kScene), BuildScene);
   for (const Asset<TextAsset>& file : Resources::LoadAll<TextAsset>("Lessons/Index")) {
     const Json entry = Json::Parse(file->text).value();
-    Activity activity{.slug = entry["slug"].AsString(),
+    const std::string slug = entry["slug"].AsString();
+    const std::string home = fmt::format("AssetBundle/Challenges/{}/", slug);
+    Activity activity{.slug = slug,
                       .languages = {},
                       .scene = std::string(kScene),
+                      // The first board shows the lesson's pictures and backdrop.
+                      .pictures = {home + "Sprites/"},
                       .cards = OneCard(entry["card"].AsString(), entry["questions"].AsInt())};
+    if (const std::string backdrop = entry["backdrop"].AsString(); !backdrop.empty())
+      activity.pictures.push_back("Theme/Backdrops/" + backdrop);
     for (const Json& code : entry["languages"].Items()) {
       activity.languages.push_back(Language::GetLanguageEnumByIsocode(code.AsString()));
     }

@@ -180,6 +180,11 @@ void Texture::DecodeAhead() const {
   });
 }
 
+bool Texture::Ready() const {
+  return encoded.empty() || (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) ==
+                                                     std::future_status::ready);
+}
+
 std::span<uint8_t> Texture::EditCoverage(PixelRect area) {
   Touch(area);
   return coverage;

@@ -101,6 +101,8 @@ class Texture final {
   /// Starts decoding such a file on another thread, for a frame that is about to show it; its first
   /// use then waits only for what is left. Does nothing if there is nothing to decode.
   void DecodeAhead() const;
+  /// Whether its pixels are there, or decoded ahead, so that using them would not wait.
+  bool Ready() const;
 
   /// The same for the Alpha format; empty for the others.
   std::span<const uint8_t> Coverage() const { return coverage; }

@@ -7,6 +7,7 @@
 #include "platform/assets/resources.h"
 #include "platform/base/log.h"
 #include "platform/model/model.h"
+#include "platform/render/pictures_ahead.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "shell/scene_flow.h"
@@ -45,23 +46,52 @@ Task UISceneLoader::LoadNewScene(std::string scene) {
   }
 }
 
+namespace {
+
+/// Built-in entries of that kind whose paths start with one of these, and then those of the
+/// activity's bundles, in the order named.
+std::vector<AssetEntry> Named(const std::vector<std::string>& starts, AssetKind kind,
+                              bool inBundles) {
+  std::vector<AssetEntry> named;
+  for (const std::string& start : starts) {
+    const std::string folded = FoldPath(start);
+    const auto take = [&](const AssetEntry& entry) {
+      if (entry.Key().starts_with(folded) && entry.Kind() == kind) named.push_back(entry);
+    };
+    std::ranges::for_each(Resources::FindUnder(start.substr(0, start.rfind('/') + 1)), take);
+    if (!inBundles) continue;
+    for (const Asset<Bundle>& bundle : ABManager::Instance().Bundles())
+      std::ranges::for_each(bundle->Entries(), take);
+  }
+  return named;
+}
+
+std::vector<Asset<Texture>> Pictures(const std::vector<AssetEntry>& entries) {
+  std::vector<Asset<Texture>> pictures;
+  for (const AssetEntry& entry : entries) {
+    if (Asset<Texture> picture = entry.Load<Texture>()) pictures.push_back(std::move(picture));
+  }
+  return pictures;
+}
+
+}  // namespace
+
 void UISceneLoader::PrepareBoards() {
   const SceneFlow& flow = SceneFlow::Instance();
   const Activity* activity = Activities::Find(flow.challengePlayed);
   std::vector<AssetEntry> models;
-  // The main scene's models are decoded as they are shown, which keeps its memory as it was.
+  // What the last activity kept is let go with the rest of what its scenes left.
+  PicturesAhead::LetGo();
+  // The main scene's models and pictures are made as they are shown, which keeps its memory as it
+  // was.
   if (activity && flow.BundleList() == flow.challengePlayed) {
     // An activity's bundles hold the models that its boards show, so they are decoded while this
     // screen is up, after the companion, which some show at once; what is not a model is left out.
     models = Resources::Find(kCompanionModel);
     for (const Asset<Bundle>& bundle : ABManager::Instance().Bundles())
       std::ranges::copy(bundle->Entries(), std::back_inserter(models));
-    for (const std::string& start : activity->models) {
-      const std::string folded = FoldPath(start);
-      for (const AssetEntry& entry : Resources::FindUnder(start.substr(0, start.rfind('/') + 1))) {
-        if (entry.Key().starts_with(folded)) models.push_back(entry);
-      }
-    }
+    std::ranges::copy(Named(activity->models, AssetKind::Model, false), std::back_inserter(models));
+    PicturesAhead::ForBoards(Pictures(Named(activity->pictures, AssetKind::Picture, true)));
   }
   Model::DecodeAhead(std::move(models));
 }

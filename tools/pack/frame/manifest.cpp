@@ -218,6 +218,7 @@ class ManifestReader final {
       plan.AddText(language, kSections.at("ui"), slug, translated["title"]);
       entry.Edit("languages").Add(language);
       entry.Set("questions", lesson.questions);
+      entry.Set("backdrop", lesson.script["backdrop"]);
     }
     for (const auto& [id, picture] : pictures) {
       AddOrder({{home.destination, home.path + "Sprites/" + id}, picture}, "");

@@ -7,15 +7,19 @@
 namespace brinko::gl {
 namespace {
 
-std::vector<Pixel> Premultiplied(const Texture& texture, PixelRect area) {
+/// Tells too whether every pixel is opaque, when `opaque` is given.
+std::vector<Pixel> Premultiplied(const Texture& texture, PixelRect area, bool* opaque = nullptr) {
   std::vector<Pixel> result(static_cast<size_t>(area.width) * area.height);
   Pixel* out = result.data();
+  uint8_t least = 255;
   for (int y = area.y; y < area.y + area.height; ++y) {
     for (Pixel pixel : texture.Pixels().subspan(area.x + y * texture.Width(), area.width)) {
       const auto scaled = [&](uint8_t value) -> uint8_t { return (value * pixel.a + 255) >> 8; };
       *out++ = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+      least = std::min(least, pixel.a);
     }
   }
+  if (opaque) *opaque = least == 255;
   return result;
 }
 
@@ -134,7 +138,7 @@ void TextureStore::Drawn(const Texture& texture, std::string key) {
 
 uint64_t TextureStore::Content(const Texture& texture, Alpha alpha) {
   if (texture.GetFormat() == Texture::Format::RenderTarget || !texture.store) return 0;
-  return texture.store->copies[static_cast<int>(alpha)].content;
+  return Current(texture, alpha).content;
 }
 
 void TextureStore::Bind(const Texture& texture, int unit, Alpha alpha, bool forceRepeat) {
@@ -143,11 +147,7 @@ void TextureStore::Bind(const Texture& texture, int unit, Alpha alpha, bool forc
   if (texture.GetFormat() == Texture::Format::RenderTarget) {
     glBindTexture(GL_TEXTURE_2D, TargetOf(texture).ColorTexture());
   } else {
-    auto& copies = Of(texture).copies;
-    for (Copy& copy : copies)
-      copy.stale = copy.stale.Union(texture.changed);
-    texture.changed = {};
-    Refresh(texture, copies[static_cast<int>(alpha)], alpha);
+    Refresh(texture, Current(texture, alpha), alpha);
     mipmapped = texture.mipmaps;
   }
 
@@ -162,6 +162,28 @@ void TextureStore::Bind(const Texture& texture, int unit, Alpha alpha, bool forc
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glActiveTexture(GL_TEXTURE0);
+}
+
+void TextureStore::Prepare(const Texture& texture, Alpha alpha) {
+  if (texture.GetFormat() == Texture::Format::RenderTarget) return;
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  Refresh(texture, Current(texture, alpha), alpha);
+  glBindTexture(GL_TEXTURE_2D, bound);
+}
+
+TextureStore::Copy& TextureStore::Current(const Texture& texture, Alpha alpha) {
+  auto& copies = Of(texture).copies;
+  for (Copy& copy : copies)
+    copy.stale = copy.stale.Union(texture.changed);
+  texture.changed = {};
+  Copy& wanted = copies[static_cast<int>(alpha)];
+  // Premultiplying changes no opaque pixel, so an opaque picture needs one copy for both.
+  Copy& premultiplied = copies[static_cast<int>(Alpha::Premultiplied)];
+  const bool shared = alpha == Alpha::Straight && !wanted.handle && premultiplied.handle &&
+                      premultiplied.opaque && premultiplied.stale.IsEmpty() &&
+                      (premultiplied.hasMipmaps || !texture.mipmaps);
+  return shared ? premultiplied : wanted;
 }
 
 void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
@@ -182,11 +204,16 @@ void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
     if (levels) SendLevels(texture.Pixels(), texture.Width(), texture.Height(), GL_RGBA);
   } else if (levels) {
     // The levels are made from the whole picture, so it is premultiplied once for both.
-    const std::vector<Pixel> whole = Premultiplied(texture, texture.Area());
+    bool opaque = false;
+    const std::vector<Pixel> whole = Premultiplied(texture, texture.Area(), &opaque);
     if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &whole[first]);
     SendLevels(std::span<const Pixel>(whole), texture.Width(), texture.Height(), GL_RGBA);
+    copy.opaque = opaque;
   } else {
-    Send(area, GL_RGBA, area.width, Premultiplied(texture, area).data());
+    bool opaque = false;
+    Send(area, GL_RGBA, area.width, Premultiplied(texture, area, &opaque).data());
+    // Only the whole picture tells.
+    copy.opaque = opaque && area == texture.Area();
   }
   if (!area.IsEmpty()) copy.content = ++uploads;
   copy.hasMipmaps = texture.mipmaps;

@@ -16,6 +16,9 @@ enum class Alpha { Premultiplied, Straight };
 class TextureStore final {
  public:
   static void Bind(const Texture& texture, int unit, Alpha alpha, bool forceRepeat = false);
+  /// Brings the copy of that alpha up to date now, as binding it would, and leaves the binding of
+  /// the active unit as it was. Does nothing for a render texture.
+  static void Prepare(const Texture& texture, Alpha alpha);
   /// Of a render texture.
   static const Target& TargetOf(const Texture& texture);
   /// Of a render texture: the `ViewKey` of the picture that it holds, empty when not known.
@@ -33,9 +36,13 @@ class TextureStore final {
     PixelRect stale;
     bool hasMipmaps = false;
     uint64_t content = 0;
+    /// Of a premultiplied copy: it holds the whole picture, and no pixel of it is see-through.
+    bool opaque = false;
   };
 
   static TextureStore& Of(const Texture& texture);
+  /// The copy to bind for that alpha, told of the texture's changes since it was last bound.
+  static Copy& Current(const Texture& texture, Alpha alpha);
   static void Refresh(const Texture& texture, Copy& copy, Alpha alpha);
 
   std::array<Copy, 2> copies;
