@@ -365,7 +365,15 @@ void BuildScene(Scene& scene) {
 }  // namespace
 
 void RegisterShapeFilling() {
-  Activities::Register({.slug = "KIN_VIS_Shape_Filling", .build = BuildScene});
+  const SFPattern first = Patterns().front();
+  Activities::Register(
+      {.slug = "KIN_VIS_Shape_Filling",
+       .build = BuildScene,
+       // Sent to the GPU behind the loader: the board's backdrop and its first shape.
+       .pictures = {"Theme/Backdrops/classroom",
+                    "Challenges/Patterns/Drawings/" + first.fill_base + "_fill",
+                    "Images/Challenges/Drawings/" + first.fill_base + "_prefill",
+                    "Cards/Letters/" + first.card, "AssetBundle/Cards/Letters/" + first.card}});
 }
 
 }  // namespace brinko::shapes
