@@ -99,15 +99,21 @@ void TimedVowelGame::Prepare() {
 }
 
 std::vector<std::string> TimedVowelGame::ChooseTargets() {
-  time = kLevelSeconds;
-  timerText->text = std::to_string(FloorToInt(time));
-  bateryBar->SetShare(0);
   std::vector<std::string> targets = objectsToUse;
   std::erase_if(targets, [this](const std::string& id) {
     return objectMatchings.at(id) != vowels[currentLevel];
   });
   targets.resize(kOptionsPerLevel);
   return targets;
+}
+
+Task TimedVowelGame::NewGame() {
+  if (optionIndex == 0) {
+    time = kLevelSeconds;
+    timerText->text = std::to_string(FloorToInt(time));
+    bateryBar->SetShare(0);
+  }
+  co_await FinalSyllableGame::NewGame();
 }
 
 void TimedVowelGame::OptionCompleted() {

@@ -42,6 +42,8 @@ class TimedVowelGame final : public FinalSyllableGame {
  private:
   void Prepare() override;
   std::vector<std::string> ChooseTargets() override;
+  /// The level's first question sets the clock going.
+  Task NewGame() override;
   void OptionCompleted() override;
   Task PlayIncorrectInstruction() override { co_return; }
   Task Reset();

@@ -2,12 +2,61 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/gl/mesh_painter.h"
+#include "platform/render/gl/mesh_store.h"
 #include "platform/render/gl/passes.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
 
 namespace brinko::Frame {
 namespace {
+
+/// Of a frame: about what drawing a model or two for the first time sends.
+constexpr int kSentAFrame = 2;
+
+struct Ahead final : Service {
+  std::deque<Ref<Object>> objects;
+};
+
+void Send(Object& object) {
+  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
+    if (!renderer->mesh) continue;
+    gl::MeshStore::Bind(*renderer->mesh);
+    for (int index = 0; index < renderer->MaterialCount(); ++index)
+      gl::BindTexture(*renderer->SharedMaterial(index));
+  }
+  for (const Ref<SpriteRenderer>& renderer : object.GetAllInChildren<SpriteRenderer>(Search::All)) {
+    if (renderer->sprite && renderer->sprite->texture)
+      gl::TextureStore::Bind(*renderer->sprite->texture, 0, gl::Alpha::Premultiplied);
+  }
+}
+
+/// A new scene's backdrops are kept in the frame that builds it, behind the last frame of the
+/// one before, so that its first frame only copies them.
+void KeepBackdropsOfEachScene() {
+  [[maybe_unused]] static const bool connected = [] {
+    Scenes::Loaded().Connect([](const std::string&) {
+      gl::Device* device = gl::Device::IfMade();
+      if (!device) return;
+      for (const Ref<Camera>& camera : Camera::All())
+        gl::KeepBackdrop(*device, *camera);
+    });
+    return true;
+  }();
+}
+
+void SendSome() {
+  std::deque<Ref<Object>>& objects = World::Get<Ahead>().objects;
+  for (int sent = 0; sent < kSentAFrame && !objects.empty(); objects.pop_front()) {
+    if (!objects.front()) continue;
+    Send(*objects.front());
+    ++sent;
+  }
+}
 
 /// The first camera to draw on the screen, if it paints all of it opaquely. Clearing the screen
 /// first is then a wasted pass over every pixel, which software GL pays in full; so is clearing
@@ -29,6 +78,8 @@ const Camera* CoveringCamera(std::span<const Ref<Camera>> cameras, PixelRect scr
 const gl::Target& DrawAll() {
   gl::Device& device = gl::Device::Get();
   device.BeginFrame();
+  KeepBackdropsOfEachScene();
+  SendSome();
   const gl::Target& screen = gl::ScreenTarget(device);
   screen.Bind(screen.Area());
   const std::vector<Ref<Camera>> cameras = Camera::All();
@@ -70,6 +121,10 @@ Asset<Texture> ReadBack(const Texture& target) {
 
 Stats LastStats() {
   return gl::Device::Get().stats;
+}
+
+void SendAhead(Object& object) {
+  World::Get<Ahead>().objects.emplace_back(object);
 }
 
 void LetGoOfScene() {

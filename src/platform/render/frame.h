@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/texture.h"
+#include "platform/scene/object.h"
 
 /// Draws the world: every enabled camera, then the overlay. Nothing else in the platform needs a GL
 /// context. These use the window's, or make one without a display on first use; they throw when the
@@ -27,6 +28,10 @@ struct Stats {
 };
 /// Of the last frame drawn.
 Stats LastStats();
+
+/// Sends the meshes and pictures of the object and its children, shown or not, to the GPU in the
+/// frames to come, a few a frame, so that the frame that first shows them only draws them.
+void SendAhead(Object& object);
 
 /// Frees what only the scene that has gone needed; the next frame makes again what it needs.
 void LetGoOfScene();

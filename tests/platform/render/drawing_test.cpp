@@ -326,6 +326,46 @@ TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {
     EXPECT_THAT(At(180, 100), Shows(kRed)) << "frame " << frame;
 }
 
+TEST_F(Drawing, APictureBackdropKeptFromItsFirstFrameIsDrawnAgainWhenItChanges) {
+  // A picture with levels is kept, with its smoothed copy, from the first frame on; between the two
+  // squares lies that copy.
+  auto backdrop = TwoTone(kGreen, kBlue);
+  backdrop->mipmaps = true;
+  camera.background = backdrop;
+  for (Vec3 place : {Vec3(30, 30, 0), Vec3(170, 165, 0)}) {
+    AddSquare(place, 20, Material::Unlit(kRed)).object->SetLocalEuler({0, 0, 30});
+  }
+  const std::string first = Frame::Grab()->EncodePng();
+  EXPECT_EQ(Frame::Grab()->EncodePng(), first);
+  EXPECT_THAT(At(100, 60), Shows(kGreen));
+  backdrop->Fill(kBlack);
+  for (int frame = 0; frame < 2; ++frame) {
+    for (glm::ivec2 place : {glm::ivec2(100, 60), {100, 140}, {5, 195}})
+      EXPECT_THAT(At(place.x, place.y), Shows(kBlack)) << "frame " << frame;
+  }
+}
+
+TEST_F(Drawing, WhatWasSentAheadShowsItsEditsWhenItAppears) {
+  auto picture = TwoTone(kGreen, kGreen);
+  auto& square = AddSquare({50, 100, 0}, 40, Material::Unlit(kWhite, picture));
+  square.mesh = MakeAsset<Mesh>(*square.mesh);
+  Object& gone = Object::Create("Gone");
+  for (Object* object : {square.object.Get(), &gone}) {
+    object->SetActive(false);
+    Frame::SendAhead(*object);
+  }
+  gone.Destroy();
+  World::Current().StepFrames(1);
+  EXPECT_THAT(At(50, 100), Shows(kWhite)) << "sent, and not shown";
+
+  picture->Fill(kBlue);
+  for (Vec3& vertex : square.mesh->Edit().vertices)
+    vertex.x += 2;
+  square.object->SetActive(true);
+  EXPECT_THAT(At(130, 100), Shows(kBlue));
+  EXPECT_THAT(At(50, 100), Shows(kWhite));
+}
+
 TEST_F(Drawing, ASmallCrowdLosesTrianglesButNotItsShape) {
   const auto sphere = PrimitiveMesh(Primitive::Sphere);
   for (int index = 0; index < 8; ++index) {

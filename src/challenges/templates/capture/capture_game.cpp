@@ -6,6 +6,7 @@
 #include "content/word_assets.h"
 #include "core/language.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
 
@@ -24,6 +25,7 @@ constexpr float kThinkTime = 2;
 constexpr float kDragVelocity = 4;
 constexpr Vec3 kTargetPoint{0, 0, 2.2f};
 constexpr int kStars = 260;
+constexpr std::string_view kMusic = "POL-magical-sun-short";
 /// Degrees across a narrow screen, so that the bubbles next to the aim are seen whole.
 constexpr float kLeastWidth = 54;
 
@@ -56,15 +58,24 @@ void CaptureGame::Build(const kit::Board& scene) {
     button->onClick.Bind(*this, &CaptureGame::ShootGun);
   canvasElements = AddCanvasElements(*object);
   indicator = AddSpaceGuide(*canvasElements->object);
+  music = kit::Effect(fmt::format("Background/{}", kMusic));
 }
 
 Task CaptureGame::Ask() {
   if (!aEnv) soundsVfs.AddLocation(fmt::format("Sounds/Capture/{}/", Language::Code()));
-  PlayMusic("POL-magical-sun-short");
+  PlayMusic(kMusic);
   ShowBoard();
   Unlock();
   optionIndex = 0;
-  AddObjects();
+  if (bubblesAhead.empty()) {
+    AddObjects();
+  } else {
+    for (; !modelsAhead.empty(); modelsAhead.pop_back())
+      PutModel(*modelsAhead.back().first, *modelsAhead.back().second);
+    addedObjects = std::exchange(bubblesAhead, {});
+    for (const Ref<ObjectBubble>& bubble : addedObjects)
+      bubble->object->SetActive(true);
+  }
   const std::vector<Vec3> slots = MathUtils::Mess(SphereSlots(Count(addedObjects)));
   for (size_t index = 0; index < addedObjects.size(); ++index) {
     addedObjects[index]->object->SetPosition(slots[index] * kDistance +
@@ -93,11 +104,19 @@ ObjectBubble& CaptureGame::AddObject(const std::string& id, kit::Clip clip) {
 ObjectBubble& CaptureGame::AddModel(const std::string& word) {
   ObjectBubble& bubble = AddObject(word, Sound(word));
   if (const Asset<ObjectTemplate> prefab = WordAssets::GetExperiencePrefab(word)) {
-    Object& model = prefab->Instantiate();
-    model.SetLocalEuler({0, 180, 0});
-    bubble.SetObject(model);
+    if (makingAhead) {
+      modelsAhead.emplace_back(bubble, prefab);
+    } else {
+      PutModel(bubble, *prefab);
+    }
   }
   return bubble;
+}
+
+void CaptureGame::PutModel(ObjectBubble& bubble, const ObjectTemplate& prefab) {
+  Object& model = prefab.Instantiate();
+  model.SetLocalEuler({0, 180, 0});
+  bubble.SetObject(model);
 }
 
 void CaptureGame::SetTarget(std::string_view id) {
@@ -155,7 +174,33 @@ void CaptureGame::FitView() {
   canvasElements->sight->object->SetLocalScale(widened);
 }
 
+void CaptureGame::MakeBubblesAhead() {
+  madeAhead = true;
+  if (currentLevel != 0 || !addedObjects.empty()) return;
+  makingAhead = true;
+  AddObjects();
+  makingAhead = false;
+  bubblesAhead = std::exchange(addedObjects, {});
+  for (const Ref<ObjectBubble>& bubble : bubblesAhead)
+    bubble->object->SetActive(false);
+  // The last first, so that the bubbles keep the order of their models' making.
+  std::ranges::reverse(modelsAhead);
+  for (const Ref<ObjectBubble>& bubble : bubblesAhead) {
+    const bool modelToCome =
+        std::ranges::any_of(modelsAhead, [&](const auto& model) { return model.first == bubble; });
+    if (!modelToCome) Frame::SendAhead(*bubble->object);
+  }
+}
+
 void CaptureGame::Update() {
+  if (!madeAhead) {
+    MakeBubblesAhead();
+  } else if (!modelsAhead.empty()) {
+    ObjectBubble& bubble = *modelsAhead.back().first;
+    PutModel(bubble, *modelsAhead.back().second);
+    modelsAhead.pop_back();
+    Frame::SendAhead(*bubble.object);
+  }
   FitView();
   const Ref<ObjectBubble> wanted = Nearest(true);
   const bool guides = canShoot && wanted && (currentLevel == 0 || neverHideIndicator);

@@ -77,7 +77,21 @@ class CaptureGame : public kit::TurnGame {
   Task Capture(Ref<ObjectBubble> bubble);
   Task Miss(Ref<ObjectBubble> bubble);
 
+  /// Makes the first level's bubbles out of sight in the board's first frame, while the sign still
+  /// speaks, so that the frame that shows them only lets them appear.
+  void MakeBubblesAhead();
+  /// Puts the model into its bubble.
+  static void PutModel(ObjectBubble& bubble, const ObjectTemplate& prefab);
+
   Ref<SpaceGuide> indicator;
+  /// Made ahead, and not yet shown.
+  std::vector<Ref<ObjectBubble>> bubblesAhead;
+  bool madeAhead = false;
+  /// The models of the bubbles made ahead, put in one a frame until the bubbles show.
+  std::vector<std::pair<Ref<ObjectBubble>, Asset<ObjectTemplate>>> modelsAhead;
+  bool makingAhead = false;
+  /// Held from the board's build, so that the level does not read it from its bundle.
+  kit::Clip music;
   float thinkingTime = 0;
   int instructionsPlaying = 0;
 };

@@ -45,6 +45,10 @@ Device& Device::Get() {
   return *current;
 }
 
+Device* Device::IfMade() {
+  return current.get();
+}
+
 void Device::Release() {
   if (!current) return;
   current.reset();
@@ -97,9 +101,9 @@ const Target& Device::GetTarget(Scratch use, PixelRect size, int level) {
   return found->second.target;
 }
 
-const Target* Device::Keep(uint64_t content, PixelRect size, bool& fresh) {
+const Target* Device::Keep(uint64_t content, PixelRect size, bool& fresh, bool lasting) {
   Kept& entry = kept[{content, size.width, size.height}];
-  fresh = entry.idleFrames > 0 && !entry.target;
+  fresh = (lasting || entry.idleFrames > 0) && !entry.target;
   if (fresh) entry.target.emplace(size.width, size.height, Target::Kind::Color);
   entry.idleFrames = 0;
   return entry.target ? &*entry.target : nullptr;

@@ -21,6 +21,8 @@ class Device final {
 
   /// Makes a context without a display when none is current.
   static Device& Get();
+  /// Null until a frame has made one.
+  static Device* IfMade();
   static void Release();
 
   /// Frees what is no longer used.
@@ -36,8 +38,9 @@ class Device final {
   const Target& GetTarget(Scratch use, PixelRect size, int level = 0);
   /// A target that holds a picture of `content`, drawn at `size`, from one frame to the next. The
   /// first time it is asked for there is none, since what was seen once may well change (a camera's
-  /// feed); the second time `fresh` tells that it is still to be drawn.
-  const Target* Keep(uint64_t content, PixelRect size, bool& fresh);
+  /// feed); the second time `fresh` tells that it is still to be drawn. A content known to stay, as
+  /// a picture from a file, is `lasting`: it is kept from the first time.
+  const Target* Keep(uint64_t content, PixelRect size, bool& fresh, bool lasting = false);
 
   /// Also turns off the culling of faces.
   void SetState(Blend blend, Depth depth);

@@ -179,12 +179,7 @@ bool CanLightAtCorners(const View& view, const Item& item) {
 void UseMaterial(const View& view, const Lighting& lighting, const Item& item, bool emissive) {
   const Material& material = *item.material;
   const MeshData& data = item.mesh->Data();
-  if (material.texture) {
-    const bool moved = material.textureOffset != Vec2(0) || material.textureScale != Vec2(1);
-    const Alpha alpha =
-        material.blend == BlendMode::Opaque ? Alpha::Straight : Alpha::Premultiplied;
-    TextureStore::Bind(*material.texture, 0, alpha, moved);
-  }
+  BindTexture(material);
   const Program& program =
       view.device.UseProgram(kShader,
                              {{"TEXTURED", static_cast<bool>(material.texture)},
@@ -257,6 +252,13 @@ void PaintRun(const View& view, const Lighting& lighting, std::span<const Item* 
 }
 
 }  // namespace
+
+void BindTexture(const Material& material) {
+  if (!material.texture) return;
+  const bool moved = material.textureOffset != Vec2(0) || material.textureScale != Vec2(1);
+  const Alpha alpha = material.blend == BlendMode::Opaque ? Alpha::Straight : Alpha::Premultiplied;
+  TextureStore::Bind(*material.texture, 0, alpha, moved);
+}
 
 void PaintMeshes(const View& view, const Lighting& lighting, std::span<const Item* const> items) {
   while (!items.empty()) {

@@ -13,4 +13,7 @@ namespace brinko::gl {
 void PaintMeshes(const View& view, const Lighting& lighting,
                  std::span<const RenderQueue::MeshItem* const> items);
 
+/// Binds the material's texture to unit 0 as its meshes are drawn with it, if it has one.
+void BindTexture(const Material& material);
+
 }  // namespace brinko::gl

@@ -213,6 +213,15 @@ void DrawCamera(Device& device, Camera& camera) {
     ApplyColorGrade(view, *grade);
 }
 
+void KeepBackdrop(Device& device, const Camera& camera) {
+  const PixelRect viewport = Snapped(camera.PixelArea());
+  if (camera.target || !camera.background || viewport.IsEmpty()) return;
+  const Target& target = ScreenTarget(device);
+  const View view{device, target, viewport, camera.Projection() * camera.WorldToView()};
+  view.Bind();
+  PaintBackground(view, *camera.background);
+}
+
 void DrawOverlay(Device& device) {
   RenderQueue queue(nullptr);
   Collect(queue, &Drawable::DrawOverlay);

@@ -8,6 +8,9 @@ namespace brinko::gl {
 /// Draws what the camera sees into its own target, or else into that of the screen.
 void DrawCamera(Device& device, Camera& camera);
 void DrawOverlay(Device& device);
+/// Keeps the camera's backdrop ahead of the frames that show it, if it draws on the screen and its
+/// backdrop stays as it is.
+void KeepBackdrop(Device& device, const Camera& camera);
 
 /// What stands for the screen, at the size of `Screen`.
 const Target& ScreenTarget(Device& device);

@@ -177,7 +177,8 @@ KeptBackdrop PaintBackground(const View& view, const Texture& picture) {
   const PixelRect size{0, 0, view.viewport.width, view.viewport.height};
   bool fresh = false;
   const uint64_t content = TextureStore::Content(picture, Alpha::Straight);
-  const Target* kept = content ? view.device.Keep(content, size, fresh) : nullptr;
+  // A picture that is given levels is one that stays as it is (see `Texture::mipmaps`).
+  const Target* kept = content ? view.device.Keep(content, size, fresh, picture.mipmaps) : nullptr;
   if (!kept) {
     CoverWithPicture(view.device, uvRect, {1, 1, 1, 0}, {0, 0, 0, 1});
     return {};
@@ -292,11 +293,12 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
   int64_t tiled = 0;
   for (const PixelRect& tile : tiles)
     tiled += int64_t{tile.width} * tile.height;
-  // Where little of the area was drawn over, the rest is the backdrop's own smoothed picture.
+  // Where little of the area was drawn over, the rest is the backdrop's own smoothed picture. A
+  // backdrop that is kept stays as it is, and so does that picture.
   bool fresh = false;
   const Target* smoothed =
       !tiles.empty() && tiled * 2 < int64_t{area.width} * area.height
-          ? view.device.Keep(backdrop.content ^ 0x9e3779b97f4a7c15u, whole, fresh)
+          ? view.device.Keep(backdrop.content ^ 0x9e3779b97f4a7c15u, whole, fresh, true)
           : nullptr;
   if (!smoothed) {
     ReadFromCopy(view, Widened(area, kReach));
@@ -304,6 +306,10 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
     return;
   }
   const Target& copy = view.device.GetTarget(Device::Scratch::Copy, whole);
+  ":" + std::to_string(tiled * 100 / (int64_t{whole.width} * whole.height)) + "%area" +
+      std::to_string(int64_t{area.width} * area.height * 100 /
+                     (int64_t{whole.width} * whole.height)) +
+      "%";
   if (fresh) {
     ReadFromCopy(view, whole);
     // Smoothed in place, and the frame put back.
