@@ -57,10 +57,13 @@ struct Activity {
   /// Built-in models that its boards show, made ready while the loader shows as those of its
   /// bundles always are: paths, or the start of paths, such as `Letters3D::kModels`.
   std::vector<std::string> models;
-  /// Pictures that its first boards show, built in or of its bundles (a backdrop too), decoded
-  /// while the loader shows and sent to the GPU before the first board's first frame: paths, or the
-  /// start of paths.
+  /// Pictures that its first boards show, built in or of its bundles, decoded and sent to the GPU
+  /// while the loader shows: paths, or the start of paths. A backdrop named here is taken in the
+  /// same time, as is what its boards show of theirs.
   std::vector<std::string> pictures;
+  /// Spoken lines that its first board says at once, made while the loader shows: paths of built-in
+  /// lines or of those of its bundles. One that is not there is passed over.
+  std::vector<std::string> voices;
 
   CardRows cards;
 

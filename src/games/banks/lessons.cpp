@@ -9,6 +9,7 @@
 #include "games/banks/lesson_builder.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
+#include "platform/base/strings.h"
 
 namespace brinko {
 namespace {
@@ -43,16 +44,18 @@ void RegisterLessons() {
     const Json entry = Json::Parse(file->text).value();
     const std::string slug = entry["slug"].AsString();
     const std::string home = fmt::format("AssetBundle/Challenges/{}/", slug);
-    Activity activity{.slug = slug,
-                      .languages = {},
-                      .scene = std::string(kScene),
-                      // The first board shows the lesson's pictures and backdrop.
-                      .pictures = {home + "Sprites/"},
-                      .cards = OneCard(entry["card"].AsString(), entry["questions"].AsInt())};
+    Activity activity{
+        .slug = slug,
+        .languages = {},
+        .scene = std::string(kScene),
+        // The first board shows the lesson's pictures and backdrop, and says its first line.
+        .pictures = {home + "Sprites/"},
+        .cards = OneCard(entry["card"].AsString(), entry["questions"].AsInt())};
     if (const std::string backdrop = entry["backdrop"].AsString(); !backdrop.empty())
       activity.pictures.push_back("Theme/Backdrops/" + backdrop);
     for (const Json& code : entry["languages"].Items()) {
       activity.languages.push_back(Language::GetLanguageEnumByIsocode(code.AsString()));
+      activity.voices.push_back(home + AsciiUpper(code.AsString()) + "/instruction_0");
     }
     Activities::Register(std::move(activity));
   }

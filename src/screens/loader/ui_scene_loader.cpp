@@ -5,6 +5,7 @@
 #include "content/ab_manager.h"
 #include "core/brinko_info.h"
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/log.h"
 #include "platform/model/model.h"
 #include "platform/render/pictures_ahead.h"
@@ -48,15 +49,16 @@ Task UISceneLoader::LoadNewScene(std::string scene) {
 
 namespace {
 
-/// Built-in entries of that kind whose paths start with one of these, and then those of the
+/// Built-in entries of those kinds whose paths start with one of these, and then those of the
 /// activity's bundles, in the order named.
-std::vector<AssetEntry> Named(const std::vector<std::string>& starts, AssetKind kind,
-                              bool inBundles) {
+std::vector<AssetEntry> Named(const std::vector<std::string>& starts,
+                              std::initializer_list<AssetKind> kinds, bool inBundles) {
   std::vector<AssetEntry> named;
   for (const std::string& start : starts) {
     const std::string folded = FoldPath(start);
     const auto take = [&](const AssetEntry& entry) {
-      if (entry.Key().starts_with(folded) && entry.Kind() == kind) named.push_back(entry);
+      if (entry.Key().starts_with(folded) && std::ranges::count(kinds, entry.Kind()) > 0)
+        named.push_back(entry);
     };
     std::ranges::for_each(Resources::FindUnder(start.substr(0, start.rfind('/') + 1)), take);
     if (!inBundles) continue;
@@ -66,12 +68,19 @@ std::vector<AssetEntry> Named(const std::vector<std::string>& starts, AssetKind 
   return named;
 }
 
-std::vector<Asset<Texture>> Pictures(const std::vector<AssetEntry>& entries) {
-  std::vector<Asset<Texture>> pictures;
+template <class T>
+std::vector<Asset<T>> Loaded(const std::vector<AssetEntry>& entries) {
+  std::vector<Asset<T>> assets;
   for (const AssetEntry& entry : entries) {
-    if (Asset<Texture> picture = entry.Load<Texture>()) pictures.push_back(std::move(picture));
+    if (Asset<T> asset = entry.Load<T>()) assets.push_back(std::move(asset));
   }
-  return pictures;
+  return assets;
+}
+
+/// A spoken line is made on the speech thread from when it is read, for as long as it is held.
+std::vector<Asset<AudioClip>>& VoicesAhead() {
+  static std::vector<Asset<AudioClip>> voices;
+  return voices;
 }
 
 }  // namespace
@@ -80,6 +89,7 @@ void UISceneLoader::PrepareBoards() {
   const SceneFlow& flow = SceneFlow::Instance();
   const Activity* activity = Activities::Find(flow.challengePlayed);
   std::vector<AssetEntry> models;
+  std::vector<AssetEntry> voices;
   // What the last activity kept is let go with the rest of what its scenes left.
   PicturesAhead::LetGo();
   // The main scene's models and pictures are made as they are shown, which keeps its memory as it
@@ -90,10 +100,14 @@ void UISceneLoader::PrepareBoards() {
     models = Resources::Find(kCompanionModel);
     for (const Asset<Bundle>& bundle : ABManager::Instance().Bundles())
       std::ranges::copy(bundle->Entries(), std::back_inserter(models));
-    std::ranges::copy(Named(activity->models, AssetKind::Model, false), std::back_inserter(models));
-    PicturesAhead::ForBoards(Pictures(Named(activity->pictures, AssetKind::Picture, true)));
+    std::ranges::copy(Named(activity->models, {AssetKind::Model}, false),
+                      std::back_inserter(models));
+    PicturesAhead::ForBoards(
+        Loaded<Texture>(Named(activity->pictures, {AssetKind::Picture}, true)));
+    voices = Named(activity->voices, {AssetKind::Sound, AssetKind::Speech}, true);
   }
   Model::DecodeAhead(std::move(models));
+  VoicesAhead() = Loaded<AudioClip>(voices);
 }
 
 Task UISceneLoader::LoadNewAssetBundles() {
