@@ -153,8 +153,11 @@ void NumberSelectionAdditionDynamic::Init() {
 }
 
 Task NumberSelectionAdditionDynamic::BeginGame() {
-  co_await Seconds(PlayInstruction(companionSpeak));
-  if (asking) companionSpeak->PlayVoiceSeq(GetAudioClip(question.audioId));
+  const float instruction = PlayInstruction(companionSpeak);
+  // Read now, the question is made while the instruction is said, and is ready when it is asked.
+  const Asset<AudioClip> asked = GetAudioClip(question.audioId);
+  co_await Seconds(instruction);
+  if (asking) companionSpeak->PlayVoiceSeq(asked);
 }
 
 Task NumberSelectionAdditionDynamic::Select(Ref<SelectionCard> card) {
