@@ -253,6 +253,7 @@ void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) 
                                 {"frame_p99_ms", std::round(wholeP99 * 100) / 100},
                                 {"logic_processor_p99_ms", std::round(processorP99 * 100) / 100},
                                 {"logic_slowest_ms", Slowest(meter.logic)},
+                                {"frame_slowest_ms", Slowest(meter.whole)},
                                 {"returned", report.json["returned"].AsBool()}});
       if (!report.json["returned"].AsBool()) line.Set("errors", report.json["errors"]);
       std::cerr << line.Dump() << std::endl;
