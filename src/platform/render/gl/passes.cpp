@@ -8,6 +8,7 @@
 #include "platform/render/gl/screen_effects.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view_key.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
@@ -213,13 +214,38 @@ void DrawCamera(Device& device, Camera& camera) {
     ApplyColorGrade(view, *grade);
 }
 
-void KeepBackdrop(Device& device, const Camera& camera) {
+void KeepBackdrop(Device& device, const Camera& camera, bool smoothedToo) {
   const PixelRect viewport = Snapped(camera.PixelArea());
   if (camera.target || !camera.background || viewport.IsEmpty()) return;
   const Target& target = ScreenTarget(device);
   const View view{device, target, viewport, camera.Projection() * camera.WorldToView()};
   view.Bind();
-  PaintBackground(view, *camera.background);
+  const KeptBackdrop backdrop = PaintBackground(view, *camera.background);
+  if (!smoothedToo) return;
+  // Only meshes have their edges smoothed.
+  const auto& drawables = Cast::Get().drawables;
+  const bool meshes = std::ranges::any_of(drawables, [&](const Ref<Drawable>& drawable) {
+    return camera.Sees(drawable->object->layer) && dynamic_cast<MeshRenderer*>(drawable.Get());
+  });
+  if (meshes) KeepSmoothedBackdrop(view, backdrop);
+}
+
+void DrawMeshesAside(Device& device, const Camera& camera, Object& object) {
+  RenderQueue queue(&camera);
+  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
+    if (camera.Sees(renderer->object->layer)) renderer->Draw(queue);
+  }
+  if (queue.Meshes().empty()) return;
+  // A target like the screen's, of one pixel, so that the programs are made for the same formats.
+  const Target& aside = device.GetTarget(Device::Scratch::Screen, {0, 0, 1, 1});
+  const Cast& cast = Cast::Get();
+  const View view{device, aside, aside.Area(), camera.Projection() * camera.WorldToView()};
+  const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
+  std::vector<const MeshItem*> items;
+  for (const MeshItem& item : queue.Meshes())
+    items.push_back(&item);
+  view.Bind();
+  PaintMeshes(view, lighting, items);
 }
 
 void DrawOverlay(Device& device) {
