@@ -72,10 +72,16 @@ void KeepBackdropsOfEachScene() {
 
 void SendSome() {
   std::deque<Ref<Object>>& objects = World::Get<Ahead>().objects;
-  for (int sent = 0; sent < kSentAFrame && !objects.empty(); objects.pop_front()) {
-    if (!objects.front()) continue;
-    Send(*objects.front());
+  const gl::Device& device = gl::Device::Get();
+  for (int sent = 0; sent < kSentAFrame && !objects.empty();) {
+    const Ref<Object> object = objects.front();
+    objects.pop_front();
+    if (!object) continue;
+    const size_t programs = device.ProgramsMade();
+    Send(*object);
     ++sent;
+    // A new program costs about as much as the rest of a frame's sending.
+    if (device.ProgramsMade() != programs) break;
   }
 }
 

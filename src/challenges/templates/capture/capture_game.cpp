@@ -60,8 +60,8 @@ void CaptureGame::Build(const kit::Board& scene) {
     button->onClick.Bind(*this, &CaptureGame::ShootGun);
   canvasElements = AddCanvasElements(*object);
   // Large pictures: the sight, shown from the board's first frame, and every bubble's shell.
-  for (const Asset<Sprite>& picture :
-       {canvasElements->sight->sprite, theme::Picture("Images/Capture/bubble")}) {
+  shell = theme::Picture("Images/Capture/bubble");
+  for (const Asset<Sprite>& picture : {canvasElements->sight->sprite, shell}) {
     if (picture) PicturesAhead::Send(picture->texture, PicturesAhead::Use::Picture);
   }
   indicator = AddSpaceGuide(*canvasElements->object);

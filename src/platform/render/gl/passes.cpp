@@ -235,17 +235,22 @@ void DrawMeshesAside(Device& device, const Camera& camera, Object& object) {
   for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
     if (camera.Sees(renderer->object->layer)) renderer->Draw(queue);
   }
-  if (queue.Meshes().empty()) return;
-  // A target like the screen's, of one pixel, so that the programs are made for the same formats.
+  const PixelRect viewport = Snapped(camera.PixelArea());
+  if (queue.Meshes().empty() || viewport.IsEmpty()) return;
+  // A target like the screen's, so that the programs are made for the same formats, but of one
+  // pixel. A mesh is drawn with another program when it is small on the screen, so each is drawn
+  // both as large as it is now, through the camera's own viewport, and as small as can be.
   const Target& aside = device.GetTarget(Device::Scratch::Screen, {0, 0, 1, 1});
   const Cast& cast = Cast::Get();
-  const View view{device, aside, aside.Area(), camera.Projection() * camera.WorldToView()};
   const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
   std::vector<const MeshItem*> items;
   for (const MeshItem& item : queue.Meshes())
     items.push_back(&item);
-  view.Bind();
-  PaintMeshes(view, lighting, items);
+  for (const PixelRect seen : {viewport, aside.Area()}) {
+    const View view{device, aside, seen, camera.Projection() * camera.WorldToView()};
+    view.Bind();
+    PaintMeshes(view, lighting, items);
+  }
 }
 
 void DrawOverlay(Device& device) {
