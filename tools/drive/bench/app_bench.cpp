@@ -90,9 +90,11 @@ Json Slowest(std::vector<double> times) {
   return slowest;
 }
 
+/// The scenes of the app's start (the intro and the first synchronisation) and the ones between
+/// activities are not an activity's, though the first activity of a run comes after them.
 bool InActivity() {
   const std::string& scene = Scenes::Current();
-  return scene != "Main" && scene != "Loader" && scene != "Intro";
+  return scene != "Main" && scene != "Loader" && scene != "Intro" && scene != "Synchronization";
 }
 
 /// The activities that the driver's language has, in their registered order.
