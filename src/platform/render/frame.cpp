@@ -8,7 +8,9 @@
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/pictures_ahead.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 
@@ -22,7 +24,17 @@ struct Ahead final : Service {
   std::deque<Ref<Object>> objects;
 };
 
+/// The cameras that draw on the screen, which draw a board's models.
+std::vector<Ref<Camera>> ScreenCameras() {
+  std::vector<Ref<Camera>> cameras = Camera::All();
+  std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+  return cameras;
+}
+
 void Send(Object& object) {
+  gl::Device& device = gl::Device::Get();
+  for (const Ref<Camera>& camera : ScreenCameras())
+    gl::DrawMeshesAside(device, *camera, object);
   for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
     if (!renderer->mesh) continue;
     gl::MeshStore::Bind(*renderer->mesh);
@@ -36,14 +48,23 @@ void Send(Object& object) {
 }
 
 /// A new scene's backdrops are kept in the frame that builds it, behind the last frame of the
-/// one before, so that its first frame only copies them.
+/// one before, so that its first frame only copies them. An activity's scenes keep their smoothed
+/// copies too, which the main scene would hold without ever using.
 void KeepBackdropsOfEachScene() {
   [[maybe_unused]] static const bool connected = [] {
     Scenes::Loaded().Connect([](const std::string&) {
       gl::Device* device = gl::Device::IfMade();
       if (!device) return;
+      const bool board = PicturesAhead::ForBoardsNow();
       for (const Ref<Camera>& camera : Camera::All())
-        gl::KeepBackdrop(*device, *camera);
+        gl::KeepBackdrop(*device, *camera, board);
+      // A board's models, shown or not, are drawn once aside, so that its first frames do not
+      // wait on making the programs they are drawn with.
+      if (!board) return;
+      for (const Ref<Camera>& camera : ScreenCameras()) {
+        for (Object* root : RootObjects())
+          gl::DrawMeshesAside(*device, *camera, *root);
+      }
     });
     return true;
   }();
@@ -51,10 +72,16 @@ void KeepBackdropsOfEachScene() {
 
 void SendSome() {
   std::deque<Ref<Object>>& objects = World::Get<Ahead>().objects;
-  for (int sent = 0; sent < kSentAFrame && !objects.empty(); objects.pop_front()) {
-    if (!objects.front()) continue;
-    Send(*objects.front());
+  const gl::Device& device = gl::Device::Get();
+  for (int sent = 0; sent < kSentAFrame && !objects.empty();) {
+    const Ref<Object> object = objects.front();
+    objects.pop_front();
+    if (!object) continue;
+    const size_t programs = device.ProgramsMade();
+    Send(*object);
     ++sent;
+    // A new program costs about as much as the rest of a frame's sending.
+    if (device.ProgramsMade() != programs) break;
   }
 }
 

@@ -75,6 +75,10 @@ void LetGo() {
   Pictures() = {};
 }
 
+bool ForBoardsNow() {
+  return Pictures().forBoards;
+}
+
 void Send(Asset<Texture> texture, Use use) {
   Ahead& ahead = Pictures();
   if (!texture || !ahead.forBoards) return;

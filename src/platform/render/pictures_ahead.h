@@ -26,6 +26,8 @@ void ForBoards(std::vector<Asset<Texture>> textures);
 /// For other scenes, built from now on, which send what they show when they first draw it, and
 /// may not show all that they hold; what was kept is let go as above.
 void LetGo();
+/// Whether the scenes built from now on are an activity's.
+bool ForBoardsNow();
 /// For a scene being built, or a later round of the scene that plays: what the scene has not sent
 /// by the end of a frame goes then, one picture a frame, once decoded.
 void Send(Asset<Texture> texture, Use use);

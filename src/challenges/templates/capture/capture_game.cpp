@@ -8,7 +8,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/pictures_ahead.h"
 #include "platform/scene/time.h"
+#include "theme/art.h"
 
 namespace brinko::capture {
 namespace {
@@ -57,6 +59,11 @@ void CaptureGame::Build(const kit::Board& scene) {
   for (const Ref<GunButton>& button : gun->buttons)
     button->onClick.Bind(*this, &CaptureGame::ShootGun);
   canvasElements = AddCanvasElements(*object);
+  // Large pictures: the sight, shown from the board's first frame, and every bubble's shell.
+  shell = theme::Picture("Images/Capture/bubble");
+  for (const Asset<Sprite>& picture : {canvasElements->sight->sprite, shell}) {
+    if (picture) PicturesAhead::Send(picture->texture, PicturesAhead::Use::Picture);
+  }
   indicator = AddSpaceGuide(*canvasElements->object);
   music = kit::Effect(fmt::format("Background/{}", kMusic));
 }

@@ -92,6 +92,8 @@ class CaptureGame : public kit::TurnGame {
   bool makingAhead = false;
   /// Held from the board's build, so that the level does not read it from its bundle.
   kit::Clip music;
+  /// Every bubble's shell, held from the build so that it is sent to the GPU ahead.
+  Asset<Sprite> shell;
   float thinkingTime = 0;
   int instructionsPlaying = 0;
 };

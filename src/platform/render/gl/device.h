@@ -34,6 +34,8 @@ class Device final {
   const Program& UseProgram(const ShaderSource& source,
                             std::initializer_list<ShaderOption> options = {},
                             std::string_view surface = {});
+  /// How many programs have been made, which software GL pays dearly for when first drawing with.
+  size_t ProgramsMade() const { return programs.size(); }
   /// Keeps its content while it is asked for in every frame.
   const Target& GetTarget(Scratch use, PixelRect size, int level = 0);
   /// A target that holds a picture of `content`, drawn at `size`, from one frame to the next. The

@@ -8,6 +8,7 @@
 #include "platform/render/gl/screen_effects.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view_key.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
@@ -213,13 +214,43 @@ void DrawCamera(Device& device, Camera& camera) {
     ApplyColorGrade(view, *grade);
 }
 
-void KeepBackdrop(Device& device, const Camera& camera) {
+void KeepBackdrop(Device& device, const Camera& camera, bool smoothedToo) {
   const PixelRect viewport = Snapped(camera.PixelArea());
   if (camera.target || !camera.background || viewport.IsEmpty()) return;
   const Target& target = ScreenTarget(device);
   const View view{device, target, viewport, camera.Projection() * camera.WorldToView()};
   view.Bind();
-  PaintBackground(view, *camera.background);
+  const KeptBackdrop backdrop = PaintBackground(view, *camera.background);
+  if (!smoothedToo) return;
+  // Only meshes have their edges smoothed.
+  const auto& drawables = Cast::Get().drawables;
+  const bool meshes = std::ranges::any_of(drawables, [&](const Ref<Drawable>& drawable) {
+    return camera.Sees(drawable->object->layer) && dynamic_cast<MeshRenderer*>(drawable.Get());
+  });
+  if (meshes) KeepSmoothedBackdrop(view, backdrop);
+}
+
+void DrawMeshesAside(Device& device, const Camera& camera, Object& object) {
+  RenderQueue queue(&camera);
+  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
+    if (camera.Sees(renderer->object->layer)) renderer->Draw(queue);
+  }
+  const PixelRect viewport = Snapped(camera.PixelArea());
+  if (queue.Meshes().empty() || viewport.IsEmpty()) return;
+  // A target like the screen's, so that the programs are made for the same formats, but of one
+  // pixel. A mesh is drawn with another program when it is small on the screen, so each is drawn
+  // both as large as it is now, through the camera's own viewport, and as small as can be.
+  const Target& aside = device.GetTarget(Device::Scratch::Screen, {0, 0, 1, 1});
+  const Cast& cast = Cast::Get();
+  const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
+  std::vector<const MeshItem*> items;
+  for (const MeshItem& item : queue.Meshes())
+    items.push_back(&item);
+  for (const PixelRect seen : {viewport, aside.Area()}) {
+    const View view{device, aside, seen, camera.Projection() * camera.WorldToView()};
+    view.Bind();
+    PaintMeshes(view, lighting, items);
+  }
 }
 
 void DrawOverlay(Device& device) {

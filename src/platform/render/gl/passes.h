@@ -9,8 +9,12 @@ namespace brinko::gl {
 void DrawCamera(Device& device, Camera& camera);
 void DrawOverlay(Device& device);
 /// Keeps the camera's backdrop ahead of the frames that show it, if it draws on the screen and its
-/// backdrop stays as it is.
-void KeepBackdrop(Device& device, const Camera& camera);
+/// backdrop stays as it is; and its smoothed copy too if asked, where the camera sees meshes.
+void KeepBackdrop(Device& device, const Camera& camera, bool smoothedToo);
+
+/// Draws the meshes of `object` and its children, shown or not, as `camera` would, into a target of
+/// its own: so that what they are first drawn with on the screen is made ready in this frame.
+void DrawMeshesAside(Device& device, const Camera& camera, Object& object);
 
 /// What stands for the screen, at the size of `Screen`.
 const Target& ScreenTarget(Device& device);

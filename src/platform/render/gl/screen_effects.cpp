@@ -283,6 +283,32 @@ std::vector<PixelRect> TilesNear(std::span<const PixelRect> drawn, PixelRect are
 
 }  // namespace
 
+namespace {
+
+uint64_t SmoothedContent(KeptBackdrop backdrop) {
+  return backdrop.content ^ 0x9e3779b97f4a7c15u;
+}
+
+/// Smooths the backdrop alone in the view's target, and copies the result into `smoothed`.
+void SmoothBackdropInto(const View& view, KeptBackdrop backdrop, const Target& smoothed) {
+  const PixelRect whole = view.target.Area();
+  backdrop.picture->CopyTo(view.target, whole, whole);
+  glBindTexture(GL_TEXTURE_2D, backdrop.picture->ColorTexture());
+  MarkAndSmooth(view, whole, std::span(&whole, 1));
+  view.target.CopyTo(smoothed, whole, whole);
+}
+
+}  // namespace
+
+void KeepSmoothedBackdrop(const View& view, KeptBackdrop backdrop) {
+  const PixelRect whole = view.target.Area();
+  if (!backdrop.picture || view.viewport != whole) return;
+  view.device.GetTarget(Device::Scratch::Copy, whole);
+  bool fresh = false;
+  const Target* smoothed = view.device.Keep(SmoothedContent(backdrop), whole, fresh, true);
+  if (fresh) SmoothBackdropInto(view, backdrop, *smoothed);
+}
+
 void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> drawn,
                  KeptBackdrop backdrop) {
   if (area.IsEmpty()) return;
@@ -296,27 +322,19 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
   // Where little of the area was drawn over, the rest is the backdrop's own smoothed picture. A
   // backdrop that is kept stays as it is, and so does that picture.
   bool fresh = false;
-  const Target* smoothed =
-      !tiles.empty() && tiled * 2 < int64_t{area.width} * area.height
-          ? view.device.Keep(backdrop.content ^ 0x9e3779b97f4a7c15u, whole, fresh, true)
-          : nullptr;
+  const Target* smoothed = !tiles.empty() && tiled * 2 < int64_t{area.width} * area.height
+                               ? view.device.Keep(SmoothedContent(backdrop), whole, fresh, true)
+                               : nullptr;
   if (!smoothed) {
     ReadFromCopy(view, Widened(area, kReach));
     MarkAndSmooth(view, area, std::span(&area, 1));
     return;
   }
   const Target& copy = view.device.GetTarget(Device::Scratch::Copy, whole);
-  ":" + std::to_string(tiled * 100 / (int64_t{whole.width} * whole.height)) + "%area" +
-      std::to_string(int64_t{area.width} * area.height * 100 /
-                     (int64_t{whole.width} * whole.height)) +
-      "%";
   if (fresh) {
     ReadFromCopy(view, whole);
     // Smoothed in place, and the frame put back.
-    backdrop.picture->CopyTo(view.target, whole, whole);
-    glBindTexture(GL_TEXTURE_2D, backdrop.picture->ColorTexture());
-    MarkAndSmooth(view, whole, std::span(&whole, 1));
-    view.target.CopyTo(*smoothed, whole, whole);
+    SmoothBackdropInto(view, backdrop, *smoothed);
     copy.CopyTo(view.target, whole, whole);
     glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
   } else {

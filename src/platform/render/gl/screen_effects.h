@@ -23,6 +23,9 @@ KeptBackdrop PaintBackground(const View& view, const Texture& picture);
 /// boxes, the backdrop's own smoothed copy gives the same pixels for less.
 void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> drawn = {},
                  KeptBackdrop backdrop = {});
+/// Makes the smoothed copy of a kept backdrop that `SmoothEdges` takes, ahead of the frames that
+/// take it, and the copy's scratch target. What the view's target holds is then lost.
+void KeepSmoothedBackdrop(const View& view, KeptBackdrop backdrop);
 void ApplyBloom(const View& view, const Bloom& bloom);
 void ApplyColorGrade(const View& view, const ColorGrade& grade);
 

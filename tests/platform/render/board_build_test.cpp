@@ -1,0 +1,97 @@
+#include <cstring>
+
+#include "platform/render/camera.h"
+#include "platform/render/frame.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/pictures_ahead.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/world.h"
+#include "tests/platform/render/pixels.h"
+
+namespace brinko {
+namespace {
+
+/// A board as the capture games have one: a picture backdrop on the screen, two toys far apart
+/// whose edges are smoothed, and a hidden one still to come.
+class BoardBuild : public testing::Test {
+ protected:
+  BoardBuild() {
+    Screen::SetShape({{256, 256}, 256});
+    camera.object->SetPosition({0, 0, -10});
+    // Stripes, so that the backdrop has edges of its own to smooth.
+    std::vector<Pixel> stripes(64 * 64, Pixel::From(kBlue));
+    for (size_t index = 0; index < stripes.size(); ++index) {
+      if (index / 64 % 4 < 2) stripes[index] = Pixel::From(kWhite);
+    }
+    camera.background = MakeAsset<Texture>(64, 64, std::move(stripes));
+    camera.background->mipmaps = true;
+    Object::Create("Lamp").Add<Light>().object->SetEuler({50, -30, 0});
+    for (const float x : {-3.0f, 3.0f})
+      AddToy({x, x, 0}, kRed);
+    AddToy({0, 0, 0}, kGreen).SetActive(false);
+  }
+
+  ~BoardBuild() override {
+    PicturesAhead::LetGo();
+    Screen::SetShape(kTabletScreen);
+  }
+
+  Object& AddToy(Vec3 position, Color color) {
+    Object& toy = Object::Create("Toy");
+    toy.SetPosition(position);
+    toy.SetLocalEuler({20, 30, 0});
+    toy.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), Material::Lit(color));
+    return toy;
+  }
+
+  /// Builds the scene again, as the scene loader does, for a board or for another scene.
+  static void Build(bool board) {
+    Frame::LetGoOfScene();
+    if (board) {
+      PicturesAhead::ForBoards({});
+    } else {
+      PicturesAhead::LetGo();
+    }
+    Scenes::Loaded().Emit("Board");
+  }
+
+  /// How many pixels of the two pictures differ.
+  static int Differing(const Texture& one, const Texture& other) {
+    int differing = 0;
+    for (size_t index = 0; index < one.Pixels().size(); ++index)
+      differing += std::memcmp(&one.Pixels()[index], &other.Pixels()[index], sizeof(Pixel)) != 0;
+    return differing;
+  }
+
+  World world;
+  Camera& camera = Object::Create("Camera").Add<Camera>();
+};
+
+TEST_F(BoardBuild, FirstFrameIsTheSameWhateverWasMadeAtTheBuild) {
+  // Made in the frame: the kept backdrop and its smoothed copy.
+  const Asset<Texture> drawn = Frame::Grab();
+  std::map<bool, int> calls;
+  for (const bool board : {false, true}) {
+    Build(board);
+    EXPECT_EQ(Differing(*Frame::Grab(), *drawn), 0) << board;
+    calls[board] = Frame::LastStats().drawCalls;
+  }
+  // A board's smoothed backdrop is made at its build, the main scene's in its first frame.
+  EXPECT_LT(calls[true], calls[false]);
+}
+
+TEST_F(BoardBuild, ModelsSentAheadStayUnseenUntilShown) {
+  const Asset<Texture> drawn = Frame::Grab();
+  Build(true);
+  Object& toy = AddToy({0, 2, 0}, kBlue);
+  toy.SetActive(false);
+  Frame::SendAhead(toy);
+  EXPECT_EQ(Differing(*Frame::Grab(), *drawn), 0);
+  EXPECT_EQ(Differing(*Frame::Grab(), *drawn), 0);
+}
+
+}  // namespace
+}  // namespace brinko
