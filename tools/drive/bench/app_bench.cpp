@@ -218,6 +218,12 @@ std::vector<const Activity*> Chosen(const std::vector<std::string>& slugs) {
 /// named are played once each, and the memory of a long run is not measured.
 void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) {
   AppDriver driver;
+  // The app draws its main scene before a child can open anything, so the first activity, as every
+  // other, is made ready behind a loader that has a GL context to send to.
+  driver.UntilScene("Main");
+  FrameMeter mainScene{.drawing = [] { return true; }};
+  driver.Meter(&mainScene);
+  driver.Step();
   FrameMeter meter{.drawing = InActivity};
   driver.Meter(&meter);
   const std::vector<const Activity*> activities = Chosen(slugs);
