@@ -64,6 +64,8 @@ void KeepBackdropsOfEachScene() {
       for (const Ref<Camera>& camera : ScreenCameras()) {
         for (Object* root : RootObjects())
           gl::DrawMeshesAside(*device, *camera, *root);
+        // And for those that the board makes later, when its first frames tell what to show.
+        gl::DrawUsualModelAside(*device, *camera);
       }
     });
     return true;

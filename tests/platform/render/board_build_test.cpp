@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/gl/device.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/pictures_ahead.h"
@@ -91,6 +92,24 @@ TEST_F(BoardBuild, ModelsSentAheadStayUnseenUntilShown) {
   Frame::SendAhead(toy);
   EXPECT_EQ(Differing(*Frame::Grab(), *drawn), 0);
   EXPECT_EQ(Differing(*Frame::Grab(), *drawn), 0);
+}
+
+TEST_F(BoardBuild, AModelMadeAfterTheBuildFindsTheProgramsOfMostModelsMade) {
+  Frame::Grab();
+  Build(true);
+  const size_t made = gl::Device::Get().ProgramsMade();
+  // As a model's own picture: with its levels, and repeating.
+  Asset<Texture> picture = MakeAsset<Texture>(8, 8, kGreen);
+  picture->mipmaps = true;
+  picture->wrap = Texture::Wrap::Repeat;
+  // Near, and so far away that its light is reckoned at its corners.
+  for (const Vec3& place : {Vec3(0, 2, 0), Vec3(0, -2, 400)}) {
+    Object& toy = Object::Create("Toy");
+    toy.SetPosition(place);
+    toy.Add<MeshRenderer>(PrimitiveMesh(Primitive::Sphere), Material::Lit(kWhite, picture));
+  }
+  Frame::Grab();
+  EXPECT_EQ(gl::Device::Get().ProgramsMade(), made);
 }
 
 }  // namespace

@@ -168,6 +168,12 @@ void Collect(RenderQueue& queue, void (Drawable::*draw)(RenderQueue&)) {
   }
 }
 
+bool SeesMeshes(const Camera& camera) {
+  return std::ranges::any_of(Cast::Get().drawables, [&](const Ref<Drawable>& drawable) {
+    return camera.Sees(drawable->object->layer) && dynamic_cast<MeshRenderer*>(drawable.Get());
+  });
+}
+
 }  // namespace
 
 const Target& ScreenTarget(Device& device) {
@@ -223,20 +229,16 @@ void KeepBackdrop(Device& device, const Camera& camera, bool smoothedToo) {
   const KeptBackdrop backdrop = PaintBackground(view, *camera.background);
   if (!smoothedToo) return;
   // Only meshes have their edges smoothed.
-  const auto& drawables = Cast::Get().drawables;
-  const bool meshes = std::ranges::any_of(drawables, [&](const Ref<Drawable>& drawable) {
-    return camera.Sees(drawable->object->layer) && dynamic_cast<MeshRenderer*>(drawable.Get());
-  });
-  if (meshes) KeepSmoothedBackdrop(view, backdrop);
+  if (SeesMeshes(camera)) KeepSmoothedBackdrop(view, backdrop);
 }
 
-void DrawMeshesAside(Device& device, const Camera& camera, Object& object) {
-  RenderQueue queue(&camera);
-  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
-    if (camera.Sees(renderer->object->layer)) renderer->Draw(queue);
-  }
+namespace {
+
+/// Draws `items` as `camera` would, into a target of its own: so that what they are first drawn
+/// with on the screen is made ready now.
+void DrawItemsAside(Device& device, const Camera& camera, std::span<const MeshItem> meshes) {
   const PixelRect viewport = Snapped(camera.PixelArea());
-  if (queue.Meshes().empty() || viewport.IsEmpty()) return;
+  if (meshes.empty() || viewport.IsEmpty()) return;
   // A target like the screen's, so that the programs are made for the same formats, but of one
   // pixel. A mesh is drawn with another program when it is small on the screen, so each is drawn
   // both as large as it is now, through the camera's own viewport, and as small as can be.
@@ -244,13 +246,46 @@ void DrawMeshesAside(Device& device, const Camera& camera, Object& object) {
   const Cast& cast = Cast::Get();
   const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
   std::vector<const MeshItem*> items;
-  for (const MeshItem& item : queue.Meshes())
+  for (const MeshItem& item : meshes)
     items.push_back(&item);
   for (const PixelRect seen : {viewport, aside.Area()}) {
     const View view{device, aside, seen, camera.Projection() * camera.WorldToView()};
     view.Bind();
     PaintMeshes(view, lighting, items);
   }
+}
+
+/// Lit, opaque and covered with a picture that repeats and has its levels, as a model's own
+/// pictures are.
+const Material& UsualModelMaterial() {
+  static const Asset<Material> material = [] {
+    Asset<Texture> texture = MakeAsset<Texture>(4, 4, kWhite);
+    texture->mipmaps = true;
+    texture->wrap = Texture::Wrap::Repeat;
+    return Material::Lit(kWhite, texture);
+  }();
+  return *material;
+}
+
+}  // namespace
+
+void DrawMeshesAside(Device& device, const Camera& camera, Object& object) {
+  RenderQueue queue(&camera);
+  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
+    if (camera.Sees(renderer->object->layer)) renderer->Draw(queue);
+  }
+  DrawItemsAside(device, camera, queue.Meshes());
+}
+
+void DrawUsualModelAside(Device& device, const Camera& camera) {
+  if (!SeesMeshes(camera)) return;
+  static const Asset<Mesh> cube = PrimitiveMesh(Primitive::Cube);
+  const Object& eye = *camera.object;
+  const MeshItem item{
+      .mesh = cube.Get(),
+      .material = &UsualModelMaterial(),
+      .localToWorld = glm::translate(Mat4(1), eye.Position() + eye.Forward() * 4.0f)};
+  DrawItemsAside(device, camera, std::span(&item, 1));
 }
 
 void DrawOverlay(Device& device) {

@@ -15,6 +15,8 @@ void KeepBackdrop(Device& device, const Camera& camera, bool smoothedToo);
 /// Draws the meshes of `object` and its children, shown or not, as `camera` would, into a target of
 /// its own: so that what they are first drawn with on the screen is made ready in this frame.
 void DrawMeshesAside(Device& device, const Camera& camera, Object& object);
+/// The same for a model such as most of those that a board shows, which it may make only later.
+void DrawUsualModelAside(Device& device, const Camera& camera);
 
 /// What stands for the screen, at the size of `Screen`.
 const Target& ScreenTarget(Device& device);

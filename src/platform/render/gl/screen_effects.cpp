@@ -307,6 +307,10 @@ void KeepSmoothedBackdrop(const View& view, KeptBackdrop backdrop) {
   bool fresh = false;
   const Target* smoothed = view.device.Keep(SmoothedContent(backdrop), whole, fresh, true);
   if (fresh) SmoothBackdropInto(view, backdrop, *smoothed);
+  // The frames to come smooth squares of it near their models, which software GL prepares for on
+  // the first such call of each scene, a few milliseconds: that call is made here, on one square.
+  const PixelRect corner{whole.x, whole.y, 1, 1};
+  SmoothEdges(view, whole, std::span(&corner, 1), backdrop);
 }
 
 void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> drawn,
