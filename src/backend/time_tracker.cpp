@@ -129,8 +129,8 @@ void TimeTracker::AddTime(const std::string& childId, int seconds) {
 }
 
 void TimeTracker::SaveTime() const {
-  LocalFiles::SaveToDisk(LocalFiles::Path(kFile),
-                         Json::Object({{"childrenTimes", ToJson(childrenTimes)}}).Dump());
+  LocalFiles::SaveToDiskBehind(LocalFiles::Path(kFile),
+                               Json::Object({{"childrenTimes", ToJson(childrenTimes)}}).Dump());
 }
 
 }  // namespace brinko

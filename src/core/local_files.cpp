@@ -28,6 +28,10 @@ bool SaveToDisk(const fs::path& path, std::string_view text) {
   return HasRoomFor(Utf8ToUtf16(text).size() * sizeof(char16_t)) && WriteUtf16File(path, text);
 }
 
+void SaveToDiskBehind(const fs::path& path, std::string_view text) {
+  if (HasRoomFor(Utf8ToUtf16(text).size() * sizeof(char16_t))) WriteUtf16FileBehind(path, text);
+}
+
 bool SaveBytesToDisk(const fs::path& path, std::string_view bytes) {
   return HasRoomFor(bytes.size()) && WriteFile(path, bytes);
 }

@@ -18,6 +18,9 @@ std::filesystem::path ResourcesFolder();
 
 /// As UTF-16 with a byte-order mark.
 bool SaveToDisk(const std::filesystem::path& path, std::string_view text);
+/// The same, for a file written often while a child plays: written away from the caller, and a
+/// failure only logged.
+void SaveToDiskBehind(const std::filesystem::path& path, std::string_view text);
 bool SaveBytesToDisk(const std::filesystem::path& path, std::string_view bytes);
 bool StorageCheckAvailableSpace(float mbNeeded, bool showWindow);
 

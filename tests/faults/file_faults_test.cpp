@@ -32,6 +32,8 @@ const Target kStored[] = {
 /// Damages every file of that kind, and tells how many there were.
 int DamageFiles(const Target& stored, const Damage& damage, const std::string& id) {
   const std::regex pattern(std::regex_replace(stored.pattern, std::regex("ID"), id));
+  // Some files are written behind the game thread: all is on the disk before it is listed.
+  FinishWrites();
   int damaged = 0;
   for (const auto& entry : fs::recursive_directory_iterator(DataFolder::Path())) {
     const std::string path = fs::relative(entry.path(), DataFolder::Path()).generic_string();

@@ -247,6 +247,16 @@ std::string DecodeUtf16(std::string_view bytes, bool littleEndian) {
   return Utf16ToUtf8(units);
 }
 
+/// Little-endian UTF-16, after its byte-order mark.
+std::string Utf16Bytes(std::string_view utf8) {
+  std::string bytes(kLittleEndianMark);
+  for (const char16_t unit : Utf8ToUtf16(utf8)) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -292,12 +302,11 @@ void FinishWrites() {
 }
 
 bool WriteUtf16File(const fs::path& path, std::string_view utf8) {
-  std::string bytes(kLittleEndianMark);
-  for (const char16_t unit : Utf8ToUtf16(utf8)) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return WriteFile(path, bytes);
+  return WriteFile(path, Utf16Bytes(utf8));
+}
+
+void WriteUtf16FileBehind(const fs::path& path, std::string_view utf8) {
+  WriteFileBehind(path, Utf16Bytes(utf8));
 }
 
 bool FileExists(const fs::path& path) {

@@ -23,6 +23,8 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 void WriteFileBehind(const std::filesystem::path& path, std::string bytes);
 /// The same as `WriteFile`, as little-endian UTF-16 with a byte-order mark.
 bool WriteUtf16File(const std::filesystem::path& path, std::string_view utf8);
+/// The same as `WriteFileBehind`, in the bytes of `WriteUtf16File`.
+void WriteUtf16FileBehind(const std::filesystem::path& path, std::string_view utf8);
 /// Waits until every file written so far is on the disk.
 void FinishWrites();
 

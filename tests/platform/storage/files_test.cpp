@@ -188,6 +188,10 @@ TEST(Files, TextIsReadByItsMark) {
   ASSERT_TRUE(WriteUtf16File(file, "ñ🐸"));
   EXPECT_EQ(ReadFile(file), "\xFF\xFE\xF1\x00\x3D\xD8\x38\xDC"s);
   EXPECT_EQ(ReadTextFile(file), "ñ🐸");
+  const auto behind = folder / "behind";
+  WriteUtf16FileBehind(behind, "ñ🐸");
+  FinishWrites();
+  EXPECT_EQ(ReadFile(behind), ReadFile(file));
   for (const std::string& bytes : {"\xFE\xFF\x00\xF1"s, "\xEF\xBB\xBFñ"s, "ñ"s}) {
     WriteFile(file, bytes);
     EXPECT_EQ(ReadTextFile(file), "ñ");
