@@ -6,7 +6,7 @@ namespace brinko {
 
 WorkQueue& WorkQueue::Ahead() {
   // Never destroyed: its threads may be at work while the process ends.
-  static WorkQueue& queue = *new WorkQueue(3);
+  static WorkQueue& queue = *new WorkQueue(kAheadThreads);
   return queue;
 }
 

@@ -15,8 +15,9 @@ namespace brinko {
 /// allocates takes a heap arena of its own, and what is freed there stays with it.
 class WorkQueue {
  public:
-  /// The queue for decoding ahead of the frame that needs the result.
+  /// The queue for decoding ahead of the frame that needs the result, with this many threads.
   static WorkQueue& Ahead();
+  static constexpr int kAheadThreads = 3;
 
   explicit WorkQueue(int threads);
   WorkQueue(const WorkQueue&) = delete;

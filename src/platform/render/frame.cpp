@@ -2,6 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/base/work_queue.h"
 #include "platform/render/gl/mesh_painter.h"
 #include "platform/render/gl/mesh_store.h"
 #include "platform/render/gl/passes.h"
@@ -122,6 +127,12 @@ const gl::Target& DrawAll() {
 }
 
 }  // namespace
+
+void LeaveCoresToTheGame() {
+  constexpr unsigned kLeft = 1 + WorkQueue::kAheadThreads;
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores > 2 * kLeft) setenv("LP_NUM_THREADS", std::to_string(cores - kLeft).c_str(), 0);
+}
 
 void Draw() {
   DrawAll();

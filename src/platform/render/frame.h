@@ -8,6 +8,11 @@
 /// system has no OpenGL ES 3.
 namespace brinko::Frame {
 
+/// Call it before the first GL context is made. Software GL shades on as many threads as the
+/// machine has cores, so in a frame where the game thread and the decoding threads work too, some
+/// of the shading waits for a core; this leaves them theirs. What the environment names stands.
+void LeaveCoresToTheGame();
+
 /// Draws at the size of `Screen`, off screen, and waits until it is done.
 void Draw();
 

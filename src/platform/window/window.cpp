@@ -104,6 +104,7 @@ struct Window::Native {
 
 std::unique_ptr<Window> Window::Open(const std::string& title) {
   auto native = std::make_unique<Native>();
+  Frame::LeaveCoresToTheGame();
   if (!StartVideo()) {
     fmt::print(stderr, "{} needs a display, and none could be opened.\n", title);
     return nullptr;

@@ -16,6 +16,7 @@ constexpr int kTrianglesPerFlush = 25'000;
 std::unique_ptr<Device> current;
 
 void MakeContextWithoutDisplay() {
+  Frame::LeaveCoresToTheGame();
   const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
   constexpr std::array<EGLint, 3> kVersion{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
   if (eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
