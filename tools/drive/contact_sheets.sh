@@ -45,7 +45,7 @@ for screen in phone tablet; do
   done
   # Twelve to a sheet: each picture takes three words, "-label", its slug and its file.
   for ((i = 0; i * 36 < ${#firsts[@]}; i++)); do
-    montage "${firsts[@]:i*36:36}" -tile 6x2 -geometry "$size+5+5" -pointsize 12 \
+    montage "${firsts[@]:i*36:36}" -tile 6x2 -geometry "$size+5+5" -font DejaVu-Sans -pointsize 12 \
       -background '#dddddd' "$(printf '%s/%s-%02d.png' "$out" "$screen" $((i + 1)))"
   done
 done

@@ -28,6 +28,25 @@ struct Prefixes {
   const char* lower;
 };
 
+/// The folder and the name of a letter's picture, of the case named "upper" or "lower".
+std::pair<std::string, std::string> LetterPicture(bool cursive, std::string_view letter,
+                                                  std::string_view patternType) {
+  const std::string folder = patternType == "upper"   ? "Uppercase/"
+                             : patternType == "lower" ? "Lowercase/"
+                                                      : "";
+  return {
+      folder.empty()
+          ? ""
+          : (cursive ? "AssetBundle/Letters/CursiveTQ/" : "AssetBundle/Letters/Script/") + folder,
+      std::string(cursive ? "activity_trace_letter_cursive_fill_"
+                          : "activity_trace_letter_script_fill_") +
+          std::string(patternType) + "case_" + std::string(letter)};
+}
+
+bool IsCursive(std::string_view slug) {
+  return slug.find("Cursive") != std::string::npos;
+}
+
 const std::map<std::string, Prefixes, std::less<>>& CardPrefixes() {
   static const std::map<std::string, Prefixes, std::less<>> prefixes{
       {"KIN_LIN_Cursive_Letters_Pair_Vocals", {"UAC_RRLVU", "UAC_RRLVL"}},
@@ -85,23 +104,26 @@ std::string Self::GetTypeCardAC(std::string_view letter) const {
 }
 
 void Self::Wake() {
-  isCursive = activitySlug.find("Cursive") != std::string::npos;
+  isCursive = IsCursive(activitySlug);
   if (const std::vector<std::string>* set = SetOf(activitySlug)) letters = *set;
 }
 
 Asset<Sprite> Self::GetLetterSprite(std::string_view letter, std::string_view patternType) const {
-  const std::string folder = patternType == "upper"   ? "Uppercase/"
-                             : patternType == "lower" ? "Lowercase/"
-                                                      : "";
-  const std::string path =
-      folder.empty()
-          ? ""
-          : (isCursive ? "AssetBundle/Letters/CursiveTQ/" : "AssetBundle/Letters/Script/") + folder;
-  return WordAssets::GetLetterImageVariantSprite(
-      std::string(isCursive ? "activity_trace_letter_cursive_fill_"
-                            : "activity_trace_letter_script_fill_") +
-          std::string(patternType) + "case_" + std::string(letter),
-      path);
+  const auto [folder, name] = LetterPicture(isCursive, letter, patternType);
+  return WordAssets::GetLetterImageVariantSprite(name, folder);
+}
+
+std::vector<std::string> Self::PicturesOf(std::string_view slug) {
+  std::vector<std::string> paths;
+  if (const std::vector<std::string>* set = SetOf(slug)) {
+    for (const std::string& letter : *set) {
+      for (const char* patternType : {"upper", "lower"}) {
+        const auto [folder, name] = LetterPicture(IsCursive(slug), letter, patternType);
+        paths.push_back(folder + name);
+      }
+    }
+  }
+  return paths;
 }
 
 std::vector<Asset<Sprite>> Self::GetImageLetters(const std::vector<std::string>& list) const {

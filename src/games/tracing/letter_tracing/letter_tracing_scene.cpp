@@ -10,6 +10,7 @@
 #include "drawing/tracing/tracing_surface.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/tracing/letter_tracing/letter_tracing_challenge_generic.h"
+#include "platform/base/text.h"
 #include "platform/ui/button.h"
 #include "theme/theme.h"
 
@@ -93,12 +94,20 @@ void Register() {
   };
   for (const Entry& entry : entries) {
     CardRows cards{.general = fmt::format("CAC_{}", entry.code)};
-    for (const char* letter : entry.letters)
+    // The grid of the activity's letters.
+    std::vector<std::string> pictures;
+    const bool lower = std::string_view(entry.slug).find("Lower") != std::string_view::npos;
+    for (const char* letter : entry.letters) {
       cards.unique.push_back({fmt::format("UAC_{}{}", entry.code, letter), 1});
+      const auto [folder, name] = LetterPicture(
+          LetterTracingType::SCRIPT, lower ? Text(letter).ToLower().Utf8() : std::string(letter));
+      pictures.push_back(folder + name);
+    }
     Activities::Register({.slug = entry.slug,
                           .languages = entry.languages,
                           .scene = "Challenge_LIN_KIN_Tracing_Practice",
                           .build = BuildScene,
+                          .pictures = std::move(pictures),
                           .cards = std::move(cards),
                           .hubs = entry.hubs,
                           .books = entry.books});
