@@ -373,7 +373,7 @@ void RegisterShapeFilling() {
        .pictures = {"Theme/Backdrops/classroom",
                     "Challenges/Patterns/Drawings/" + first.fill_base + "_fill",
                     "Images/Challenges/Drawings/" + first.fill_base + "_prefill",
-                    "Cards/Letters/" + first.card, "AssetBundle/Cards/Letters/" + first.card}});
+                    "AssetBundle/Cards/Letters/" + first.card}});
 }
 
 }  // namespace brinko::shapes

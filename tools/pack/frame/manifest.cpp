@@ -223,6 +223,7 @@ class ManifestReader final {
     for (const auto& [id, picture] : pictures) {
       AddOrder({{home.destination, home.path + "Sprites/" + id}, picture}, "");
     }
+    entry.Set("pictures", !pictures.empty());
     addJson("Index/" + slug, entry);
     AddOrder({{{Destination::Resources}, "Images/Logos Activities/" + slug},
               source.MakeMap({{"picture", source["icon"]}, {"size", source.MakeText("256")}})},
