@@ -10,6 +10,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
+#include "tools/pack/check/speech_check.h"
 
 namespace brinko::pack {
 namespace {
@@ -36,6 +37,7 @@ class ContentChecker final {
     }
     for (const Json& word : (*inventory)["words"].Items())
       CheckWord(word);
+    std::ranges::move(CheckSpeech(spoken), std::back_inserter(problems));
     return {(*inventory)["words"].Count(), Count(distinct[AssetKind::Picture]),
             Count(distinct[AssetKind::Model]), problems};
   }
@@ -75,6 +77,10 @@ class ContentChecker final {
     for (const AssetEntry& entry : bundle.Entries()) {
       const std::string bytes = entry.Read();
       distinct[entry.Kind()].insert(std::hash<std::string>()(bytes));
+      if (entry.Path().ends_with(".speech")) {
+        if (std::optional<SpokenLine> line = SpokenLine::Parse(bytes))
+          spoken.push_back({entry.Path(), std::move(*line)});
+      }
       if (bytes.empty()) {
         problems.push_back(fmt::format("{} in {} is empty", entry.Path(), owner));
       } else if (entry.Kind() == AssetKind::Template && !Templates::Find(bytes)) {
@@ -137,6 +143,7 @@ class ContentChecker final {
   std::map<AssetKind, std::set<size_t>> distinct;
   std::map<std::string_view, Texts> names;
   std::map<std::string_view, Texts> syllables;
+  std::vector<PackedLine> spoken;
   std::vector<std::string> problems;
 };
 
