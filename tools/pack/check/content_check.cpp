@@ -10,6 +10,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
+#include "tools/pack/check/name_rules.h"
 #include "tools/pack/check/speech_check.h"
 
 namespace brinko::pack {
@@ -124,6 +125,8 @@ class ContentChecker final {
       expect(!name.empty(), fmt::format("has no name in {}", language));
       expect(language != "es" || !pieces.empty(), "has no syllables");
       if (name.empty()) continue;
+      if (const std::string fault = NameFault(id, language, name); !fault.empty())
+        expect(false, fmt::format("{} in {}: \"{}\"", fault, language, name));
       expect(pieces.empty() || letters(pieces) == letters(name),
              fmt::format("has syllables that do not spell \"{}\"", name));
       expect(Holds(fmt::format("obj/names/{}/{}", language, id),
