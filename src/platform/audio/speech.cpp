@@ -30,6 +30,12 @@ int StartSynthesizer() {
   return rate;
 }
 
+/// The synthesiser holds one voice at a time.
+std::mutex& SynthesizerLock() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 /// Drops rich-text tags, and the underscores that stand for a gap in a sentence.
 std::string Speakable(std::string_view text) {
   std::string result;
@@ -169,8 +175,7 @@ std::optional<SpokenLine> SpokenLine::Parse(std::string_view bytes) {
 }
 
 std::optional<Samples> Synthesize(const SpokenLine& line) {
-  static std::mutex mutex;
-  const std::scoped_lock lock(mutex);
+  const std::scoped_lock lock(SynthesizerLock());
   static const int rate = StartSynthesizer();
   if (rate <= 0 || espeak_SetVoiceByName(line.voice.c_str()) != EE_OK) return std::nullopt;
   espeak_SetParameter(espeakRATE, line.wordsPerMinute, 0);
@@ -195,6 +200,32 @@ std::optional<Samples> Synthesize(const SpokenLine& line) {
   // the few samples gained or lost are the silence at its end.
   if (line.sampleCount > 0 && line.rate == rate) samples.values.resize(line.sampleCount);
   return samples;
+}
+
+std::optional<std::string> Phonemes(const SpokenLine& line) {
+  const std::scoped_lock lock(SynthesizerLock());
+  static const int rate = StartSynthesizer();
+  if (rate <= 0 || espeak_SetVoiceByName(line.voice.c_str()) != EE_OK) return std::nullopt;
+  std::string result;
+  const auto add = [&result](std::string_view phonemes) {
+    if (!result.empty() && !phonemes.empty()) result += ' ';
+    result += phonemes;
+  };
+  std::string_view rest = line.text;
+  while (!rest.empty()) {
+    const size_t open = rest.find("[[");
+    const std::string text = Speakable(rest.substr(0, open));
+    const void* next = text.c_str();
+    while (next) {
+      const char* clause = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, 0);
+      if (clause) add(clause);
+    }
+    if (open == rest.npos) break;
+    const size_t close = rest.find("]]", open);
+    add(rest.substr(open + 2, close == rest.npos ? rest.npos : close - open - 2));
+    rest.remove_prefix(close == rest.npos ? rest.size() : close + 2);
+  }
+  return result;
 }
 
 SpokenLine Measured(SpokenLine line) {
