@@ -76,6 +76,21 @@ TEST(Capture, TheCapitalsOfEachLanguagesParagraphsAreTheWordsItAsksFor) {
   }
 }
 
+// The banner that asks for a letter in space shows that letter, in its case, in every language.
+TEST(Capture, EachLanguageAsksForEverySpaceLetterInItsCase) {
+  for (const char* language : {"ES", "EN", "PT"}) {
+    SCOPED_TRACE(language);
+    const drive::AppDriver driver({.language = language});
+    for (const Text& letter : Text("xyzXYZ").Characters()) {
+      const std::optional<Text> ask = Texts::Find(
+          TextTable::Activities, fmt::format("LIN_VIS_Space_Letters_Handwritten_1_ask_{}_{}",
+                                             letter.ToLower(), letter.IsUpper() ? "upper" : "lower"));
+      ASSERT_TRUE(ask) << letter.Utf8();
+      EXPECT_TRUE(ask->Contains(" " + letter + " ")) << ask->Utf8();
+    }
+  }
+}
+
 TEST(Capture, ObjectsEndAsTheirDefinitionSaysAndAMissCountsOnARightBubble) {
   for (const auto& [slug, card] : {std::pair{"LIN_VIS_Capture_Final_Syllable_1", "UAC_RSFJTS"},
                                    {"LIN_VIS_Capture_Final_Syllable_2", "UAC_RCSFP2"}}) {
