@@ -142,8 +142,9 @@ void Game::OnWrong() {
 }
 
 void Register() {
+  // Every language asks as many questions, under the same ids.
   int questions = 0;
-  for (const LevelDef& level : LevelDefs()) {
+  for (const LevelDef& level : LevelDefsIn(LANGUAGE::ES)) {
     questions += CountWords(level);
   }
   Activities::Register({.slug = "LIN_VIS_Interrog_Phrases_1",
