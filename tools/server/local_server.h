@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +27,29 @@ struct NewAccount {
   std::string password;
 };
 
+/// A child as the app holds it.
+struct KnownChild {
+  std::string id;
+  std::string name;
+  std::int64_t age = 0;
+  std::string color;
+  std::int64_t coins = 0;
+  std::int64_t totalTime = 0;
+};
+
+/// The account that the app is signed in to, as it holds it.
+struct KnownAccount {
+  std::string id;
+  std::string email;
+  std::string firstName;
+  std::string lastName;
+  /// "Parent" or "School".
+  std::string type;
+  /// The app's token: it names the session, and only this server can have signed it.
+  std::string token;
+  std::vector<KnownChild> children;
+};
+
 struct NewCourse {
   std::string level;
   std::string name;
@@ -49,6 +73,11 @@ class LocalServer final {
   /// Also ends the account's sessions.
   void SetPassword(const std::string& email, const std::string& password);
   void EndAllSessions();
+  /// When the database has lost the account of a token that this server signed (it was damaged
+  /// and rebuilt, or emptied), puts the account back from what the app holds, with the session and
+  /// the children, so that the family stays signed in. The password is not known: the next login
+  /// needs a new one, and the outbox says how. Does nothing for an account that is there.
+  void Adopt(const KnownAccount& account);
 
  private:
   struct Parts;

@@ -28,6 +28,10 @@ void WriteUtf16FileBehind(const std::filesystem::path& path, std::string_view ut
 /// Waits until every file written so far is on the disk.
 void FinishWrites();
 
+/// Makes the folder and those missing above it, each readable by its owner alone. Gives whether the
+/// folder is there.
+bool MakeFolder(const std::filesystem::path& folder);
+
 bool FileExists(const std::filesystem::path& path);
 /// Removes a file, or a folder with all it holds. An absent one counts as removed.
 bool RemovePath(const std::filesystem::path& path);
