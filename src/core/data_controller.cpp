@@ -4,12 +4,14 @@
 
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
+#include "core/damage_notice.h"
 #include "core/language.h"
 #include "core/local_files.h"
 #include "core/log_queue.h"
 #include "core/setting_keys.h"
 #include "core/tracker_databases.h"
 #include "core/tracker_dataset_info.h"
+#include "platform/base/strings.h"
 #include "platform/base/text.h"
 #include "platform/device/credentials.h"
 #include "platform/scene/scenes.h"
@@ -40,13 +42,35 @@ bool HasSchoolRole(std::string_view role) {
   return DataController::IsASchool() && DataController::Account().role == role;
 }
 
+/// After the settings were set aside as damaged: the account's own files tell who was signed in, to
+/// what, and how far the app was set up, so that the family goes on where it was.
+void RecoverSettings() {
+  using namespace SettingKeys;
+  const bool parent = FileExists(LocalFiles::Path(kParentFile));
+  Parent account;
+  const bool known = parent ? Load(kParentFile, account) : Load(kSchoolAccountFile, account);
+  // An app that had not got that far is set up anew, as it would be anyway.
+  if (!known || account.id.empty()) return;
+  BrinkoInfo::SetUserType(parent ? "PARENT" : "SCHOOL");
+  Settings::SetString("LAST_USER_ID", account.id);
+  for (const char* seen : {FIRST_OPEN, FIRST_TIME, FIRSTTIME_CONTENT_VIEW_1})
+    Settings::SetInt(seen, 1);
+  if (!account.app_country.empty()) Settings::SetString(COUNTRY, account.app_country);
+  if (!account.locale.empty())
+    Settings::SetString(SettingKeys::LANGUAGE, AsciiUpper(account.locale));
+  if (!account.childrens.empty()) Settings::SetString(CHILD_SET, account.childrens.front().id);
+  if (!Credentials::LoadToken().empty()) Settings::SetInt(LOGGED_USER, 1);
+}
+
 }  // namespace
 
 void DataController::LoadData() {
+  if (Settings::WereReset()) RecoverSettings();
   LoadUserData();
   LogQueue::LoadUserLogs();
   LoadIntelligencesBaseData();
   LoadBooksTQBaseData();
+  DamageNotice::Collect();
   Instance().dataLoaded.Emit();
 }
 

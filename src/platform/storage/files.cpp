@@ -326,7 +326,14 @@ bool RemovePath(const fs::path& path) {
   return !error;
 }
 
+std::atomic<int> setAside = 0;
+
+int CountSetAside() {
+  return setAside;
+}
+
 void SetAside(const fs::path& path) {
+  ++setAside;
   std::string aside = path.string() + ".damaged";
   for (int number = 2; FileExists(aside); ++number) {
     aside = fmt::format("{}.damaged{}", path.string(), number);

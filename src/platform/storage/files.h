@@ -37,6 +37,8 @@ bool FileExists(const std::filesystem::path& path);
 bool RemovePath(const std::filesystem::path& path);
 /// Renames a damaged file to "<name>.damaged" (numbered if taken), out of the next write's way.
 void SetAside(const std::filesystem::path& path);
+/// How many files this program has set aside so far.
+int CountSetAside();
 
 /// Whether a name from outside is fit to be one step of a path: it is not empty, "." or "..", and
 /// has no slash, backslash or control character.

@@ -11,12 +11,17 @@ std::filesystem::path File() {
   return DataFolder::Path() / "settings.conf";
 }
 
+bool reset = false;
+
 Json& Values() {
   static std::filesystem::path loadedFrom;
   static Json values;
   if (loadedFrom.native() != DataFolder::Path().native()) {
     loadedFrom = DataFolder::Path();
-    values = LoadJsonObject(File()).value_or(Json::Object());
+    const bool existed = FileExists(File());
+    std::optional<Json> loaded = LoadJsonObject(File());
+    reset = existed && !loaded;
+    values = std::move(loaded).value_or(Json::Object());
   }
   return values;
 }
@@ -56,6 +61,11 @@ void SetInt(std::string_view key, int value) {
 }
 void SetFloat(std::string_view key, float value) {
   Set(key, value);
+}
+
+bool WereReset() {
+  Values();
+  return reset;
 }
 
 void DeleteKey(std::string_view key) {
