@@ -53,8 +53,10 @@ void RecoverSettings() {
   if (!known || account.id.empty()) return;
   BrinkoInfo::SetUserType(parent ? "PARENT" : "SCHOOL");
   Settings::SetString("LAST_USER_ID", account.id);
-  for (const char* seen : {FIRST_OPEN, FIRST_TIME, FIRSTTIME_CONTENT_VIEW_1})
+  for (const char* seen :
+       {FIRST_OPEN, FIRST_TIME, FIRSTTIME_CONTENT_VIEW_1, NOTIFICATION_FIRST_TIME})
     Settings::SetInt(seen, 1);
+  if (!account.app_role.empty()) Settings::SetString(ROLE_PROFILE_SIGNUP, account.app_role);
   if (!account.app_country.empty()) Settings::SetString(COUNTRY, account.app_country);
   if (!account.locale.empty())
     Settings::SetString(SettingKeys::LANGUAGE, AsciiUpper(account.locale));

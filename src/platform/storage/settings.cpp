@@ -20,6 +20,14 @@ Json& Values() {
     loadedFrom = DataFolder::Path();
     const bool existed = FileExists(File());
     std::optional<Json> loaded = LoadJsonObject(File());
+    // Every value is a text or a number: a file with others is as damaged as one that does not
+    // read.
+    if (loaded && !std::ranges::all_of(loaded->Items(), [](const Json& value) {
+          return value.IsString() || value.IsNumber() || value.IsBool();
+        })) {
+      SetAside(File());
+      loaded.reset();
+    }
     reset = existed && !loaded;
     values = std::move(loaded).value_or(Json::Object());
   }
