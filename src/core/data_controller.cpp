@@ -8,6 +8,7 @@
 #include "core/language.h"
 #include "core/local_files.h"
 #include "core/log_queue.h"
+#include "core/records/find_by.h"
 #include "core/setting_keys.h"
 #include "core/tracker_databases.h"
 #include "core/tracker_dataset_info.h"
@@ -201,6 +202,24 @@ void DataController::CleanPlayerPrefsLogout() {
   AppModes::Instance().tqMode = TQMODE::None;
   Language::DetectLanguage(true);
   data.loggedOut.Emit();
+}
+
+std::string DataController::AccountForServer() {
+  const Parent& parent = Instance().parent;
+  if (!IsAParent() || !IsSignedIn() || parent.id.empty() || parent.jwt.empty()) return "";
+  Json account = ToJson(parent);
+  account.Set("jwt", parent.jwt);
+  Json children = Json::Array();
+  for (const Children& child : parent.childrens) {
+    if (!Children::ChildInPlataform(child.id)) continue;
+    Children held = child;
+    if (const CoinsChild* queued = FindById(LogQueue::Instance().logs.coinsLogs, child.id)) {
+      held.coins -= queued->coins;
+    }
+    children.Add(ToJson(held));
+  }
+  account.Set("childrens", std::move(children));
+  return account.Dump();
 }
 
 void DataController::LogoutAfterExpiredSession() {

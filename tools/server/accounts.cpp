@@ -226,34 +226,44 @@ void SetPassword(Store& store, const std::string& email, const std::string& pass
   store.database.Query("DELETE FROM sessions WHERE user_id = ?", {id});
 }
 
-void Adopt(Store& store, const KnownAccount& account) {
-  const std::optional<std::int64_t> session = store.secrets.ReadToken(account.token);
+bool Adopt(Store& store, const Json& account) {
+  const std::optional<std::int64_t> session = store.secrets.ReadToken(account.at("jwt"));
   Database& database = store.database;
   if (!session || !database.Find("SELECT 1 FROM sessions WHERE id = ?", {*session}).is_null()) {
-    return;
+    return false;
   }
-  const std::int64_t id = std::stoll(account.id);
-  if (!database.Find("SELECT 1 FROM users WHERE id = ? OR email = ?", {id, account.email})
-           .is_null()) {
-    return;
+  const std::int64_t id = std::stoll(account.at("id").get<std::string>());
+  const std::string email = account.at("email");
+  if (!database.Find("SELECT 1 FROM users WHERE id = ? OR email = ?", {id, email}).is_null()) {
+    return false;
   }
-  LogWarning("<server> - the account {} is put back from the app", id);
+  LogWarning("<server> - the account {} is taken back from the app", id);
   // No password matches an empty hash: the next login needs a new one.
   database.Insert(
       "INSERT INTO users (id, email, password_hash, account_type, first_name, last_name,"
-      " confirmed_at) VALUES (?, ?, '', ?, ?, ?, strftime('%Y-%m-%dT%H:%M:%fZ'))",
-      {id, account.email, account.type, account.firstName, account.lastName});
+      " confirmed_at) VALUES (?, ?, '', 'Parent', ?, ?, strftime('%Y-%m-%dT%H:%M:%fZ'))",
+      {id, email, account.value("first_name", ""), account.value("last_name", "")});
   database.Insert("INSERT INTO sessions (id, user_id) VALUES (?, ?)", {*session, id});
-  for (const KnownChild& child : account.children) {
+  for (const Json& child : account.value("childrens", Json::array())) {
+    const std::int64_t childId = std::stoll(child.at("id").get<std::string>());
     database.Insert(
         "INSERT OR IGNORE INTO children (id, user_id, name, age, color, coins, total_time)"
         " VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {std::stoll(child.id), id, child.name, child.age, child.color, child.coins,
-         child.totalTime});
+        {childId, id, child.value("name", ""), child.value("age", 0), child.value("color", ""),
+         child.value("coins", 0), child.value("total_time", 0)});
+    // The attempts are lost, but the app holds the score of each intelligence that they gave:
+    // one attempt of that score keeps it, until more are played.
+    for (const Json& progress : child.value("progress", Json::array())) {
+      const double score = progress.value("proP", 0.0);
+      if (score <= 0) continue;
+      database.Insert("INSERT INTO attempts VALUES (?, ?, '', 0, 0, ?)",
+                      {childId, progress.at("key").get<std::string>() + "_kept", score});
+    }
   }
-  store.Mail(account.email, "Set a new password for Brinko",
+  store.Mail(email, "Set a new password for Brinko",
              "This server lost its records and took your account back from the app, without its"
              " password. Whoever runs this server sets one with: brinko-server set-password");
+  return true;
 }
 
 }  // namespace brinko::server

@@ -112,8 +112,9 @@ void ConfirmEmail(Database& database, const std::string& email);
 void SetPassword(Store& store, const std::string& email, const std::string& passwordHash);
 void AddSchool(Store& store, const NewAccount& account, const std::string& passwordHash,
                const std::vector<NewCourse>& courses, const std::string& role);
-/// Puts back an account that the app holds and the database lost, with the session of its token.
-void Adopt(Store& store, const KnownAccount& account);
+/// Puts back a parent's account that the app holds and the database lost, with the session of its
+/// token. Gives whether it did.
+bool Adopt(Store& store, const Json& account);
 
 /// The children that meet an SQL condition, as the API sends them.
 Json FindChildren(Database& database, const char* condition, const Database::Values& values);

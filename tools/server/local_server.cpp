@@ -292,8 +292,16 @@ void LocalServer::SetPassword(const std::string& email, const std::string& passw
   parts->store.Use([&] { server::SetPassword(parts->store, email, hash); });
 }
 
-void LocalServer::Adopt(const KnownAccount& account) {
-  parts->store.Use([&] { server::Adopt(parts->store, account); });
+bool LocalServer::Adopt(const std::string& account) {
+  if (account.empty()) return false;
+  bool adopted = false;
+  try {
+    const Json known = Json::parse(account);
+    parts->store.Use([&] { adopted = server::Adopt(parts->store, known); });
+  } catch (const std::exception& error) {
+    LogFailure("<server> - cannot take the app's account back: {}", error.what());
+  }
+  return adopted;
 }
 
 void LocalServer::EndAllSessions() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,29 +26,6 @@ struct NewAccount {
   std::string password;
 };
 
-/// A child as the app holds it.
-struct KnownChild {
-  std::string id;
-  std::string name;
-  std::int64_t age = 0;
-  std::string color;
-  std::int64_t coins = 0;
-  std::int64_t totalTime = 0;
-};
-
-/// The account that the app is signed in to, as it holds it.
-struct KnownAccount {
-  std::string id;
-  std::string email;
-  std::string firstName;
-  std::string lastName;
-  /// "Parent" or "School".
-  std::string type;
-  /// The app's token: it names the session, and only this server can have signed it.
-  std::string token;
-  std::vector<KnownChild> children;
-};
-
 struct NewCourse {
   std::string level;
   std::string name;
@@ -74,10 +50,13 @@ class LocalServer final {
   void SetPassword(const std::string& email, const std::string& password);
   void EndAllSessions();
   /// When the database has lost the account of a token that this server signed (it was damaged
-  /// and rebuilt, or emptied), puts the account back from what the app holds, with the session and
-  /// the children, so that the family stays signed in. The password is not known: the next login
-  /// needs a new one, and the outbox says how. Does nothing for an account that is there.
-  void Adopt(const KnownAccount& account);
+  /// and made anew, or emptied), puts the parent's account back as the app holds it, with the
+  /// session and the children, so that the family stays signed in. `account` is a JSON object:
+  /// "id", "email", "first_name", "last_name", "jwt" and "childrens", each child with "id",
+  /// "name", "age", "color", "coins", "total_time" and "progress" (each intelligence's "key" and
+  /// its score "proP"). The password is not known: the next login
+  /// needs a new one, and the outbox says how. Gives whether it put the account back.
+  bool Adopt(const std::string& account);
 
  private:
   struct Parts;
