@@ -9,6 +9,7 @@
 #include "platform/storage/files.h"
 #include "tests/faults/damage.h"
 #include "tests/support/temp_folder.h"
+#include "tools/accounts/sample_accounts.h"
 #include "tools/drive/play/runs.h"
 
 namespace brinko::drive {
@@ -82,6 +83,25 @@ TEST_P(DamagedServerFile, TheFamilyStaysSignedInWithItsChildren) {
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedServerFile, testing::ValuesIn(kServerDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A session that ends on the server's side, which the parent did not ask for, signs the family out;
+// signing in again finds each child as it was.
+TEST(SessionEnded, SigningInAgainFindsTheChildrenAsTheyWere) {
+  AppDriver driver;
+  ASSERT_TRUE(PlayActivity(driver, kFaultSlug, false).succeeded);
+  driver.Until([] { return !LogQueue::HaveLogs(); }, "the queue to empty");
+  const Family before = Remember();
+  driver.Server().EndAllSessions();
+  driver.Relaunch();
+  driver.UntilScene("Login");
+  SampleAccounts::SignIn(driver.Account());
+  driver.Relaunch();
+  driver.UntilScene("Main");
+  const Family after = Remember();
+  EXPECT_EQ(after.child, before.child);
+  EXPECT_EQ(after.coins, before.coins);
+  EXPECT_EQ(after.progress, before.progress);
+}
 
 }  // namespace
 }  // namespace brinko::drive
