@@ -156,7 +156,8 @@ def main():
                     shown = time.monotonic() - began
                 time.sleep(0.02)
             if game.returncode != 0:
-                sys.exit(f"{slug} does not play to its end without a kill")
+                sys.exit(f"{slug} does not play to its end without a kill: "
+                         + game.stderr.read().decode(errors="replace")[-400:])
             report = json.loads(game.stdout.read().splitlines()[-1])
             game_seconds[slug] = max(game_seconds.get(slug, 0), report["game_seconds"])
             if had is not None:

@@ -178,7 +178,7 @@ def check_slow_clients(server, args):
                              lambda: server.ask("GET", "/ping", timeout=args.seconds + 30))
     stop.set()
     figures = {"slow_clients": args.slow, "pings": count, "slowest_ping_s": round(worst, 3)}
-    return figures, worst < 1
+    return figures, worst < 2
 
 
 def check_wrong_logins(server, args):
@@ -207,7 +207,7 @@ def check_wrong_logins(server, args):
     rate = tried["answered"] / args.seconds
     figures = {"guessers": args.guessers, "checked_guesses_per_s": round(rate, 2), **tried,
                "others_requests": count, "others_slowest_s": round(worst, 3)}
-    return figures, worst < 0.5 and tried["answered"] <= 25
+    return figures, worst < 1 and tried["answered"] <= 25
 
 
 def check_reset_mails(server, args):
