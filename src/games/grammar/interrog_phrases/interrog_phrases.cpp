@@ -147,7 +147,6 @@ void Register() {
     questions += CountWords(level);
   }
   Activities::Register({.slug = "LIN_VIS_Interrog_Phrases_1",
-                        .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard("KWD1", questions)});
 }
