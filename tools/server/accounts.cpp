@@ -54,9 +54,48 @@ Json OpenSession(Call& call, const Json& id) {
   return {{"jwt", call.store.secrets.MakeToken(session)}, {"user", Describe(call.database, id)}};
 }
 
-void MailConfirmation(Store& store, const std::string& email) {
-  store.Mail(email, "Confirm your Brinko account",
-             "Whoever runs this server confirms your address with: brinko-server confirm");
+/// A mail in each of the app's languages: English, Spanish, Portuguese.
+struct MailText {
+  const char* subject[3];
+  const char* text[3];
+};
+
+constexpr MailText kConfirmation{
+    {"Confirm your Brinko account", "Confirma tu cuenta de Brinko", "Confirme sua conta Brinko"},
+    {"Whoever runs this server confirms your address with: brinko-server confirm",
+     "Quien administra este servidor confirma tu dirección con: brinko-server confirm",
+     "Quem administra este servidor confirma seu endereço com: brinko-server confirm"}};
+
+constexpr MailText kNewPassword{
+    {"A new password for Brinko", "Una contraseña nueva para Brinko",
+     "Uma senha nova para o Brinko"},
+    {"Whoever runs this server sets your password with: brinko-server set-password",
+     "Quien administra este servidor fija tu contraseña con: brinko-server set-password",
+     "Quem administra este servidor define sua senha com: brinko-server set-password"}};
+
+constexpr MailText kTakenBack{
+    {"Set a new password for Brinko", "Fija una contraseña nueva para Brinko",
+     "Defina uma senha nova para o Brinko"},
+    {"This server lost its records and took your account back from the app, without its password."
+     " Whoever runs this server sets one with: brinko-server set-password",
+     "Este servidor perdió sus registros y recuperó tu cuenta desde la app, sin su contraseña."
+     " Quien administra este servidor fija una con: brinko-server set-password",
+     "Este servidor perdeu seus registros e recuperou sua conta a partir do app, sem a senha."
+     " Quem administra este servidor define uma com: brinko-server set-password"}};
+
+/// The mail in the language of the account's preferences ("es", "pt", or else English), as the
+/// form sent them or as the database keeps them.
+void MailIn(Store& store, const std::string& email, const Json& preferences, const MailText& mail) {
+  const Json given = preferences.is_string()
+                         ? Json::parse(preferences.get<std::string>(), nullptr, false)
+                         : preferences;
+  const std::string locale = given.is_object() ? given.value("locale", "") : "";
+  const int language = locale.starts_with("es") ? 1 : locale.starts_with("pt") ? 2 : 0;
+  store.Mail(email, mail.subject[language], mail.text[language]);
+}
+
+void MailConfirmation(Store& store, const std::string& email, const Json& preferences) {
+  MailIn(store, email, preferences, kConfirmation);
 }
 
 /// Outside the lock, as the hash takes long on purpose. Too many wrong passwords for an account,
@@ -103,7 +142,7 @@ Json SignUp(Call& call) {
   const Json id = AddUser(call.store, account, "Parent", call.prepared);
   call.database.Query("UPDATE users SET last_name = ?, preferences = ? WHERE id = ?",
                       {form.value("last_name", ""), PreferencesText(form.at("preferences")), id});
-  MailConfirmation(call.store, account.email);
+  MailConfirmation(call.store, account.email, form.at("preferences"));
   return OpenSession(call, id);
 }
 
@@ -126,13 +165,12 @@ Json ResetPassword(Call& call) {
     store.resetsByAddress.Return(call.address);
     throw Refusal::TooMany();
   }
-  call.store.Mail(user["email"], "A new password for Brinko",
-                  "Whoever runs this server sets your password with: brinko-server set-password");
+  MailIn(store, user["email"], user["preferences"], kNewPassword);
   return Json::object();
 }
 
 Json ResendConfirmation(Call& call) {
-  MailConfirmation(call.store, call.user["email"]);
+  MailConfirmation(call.store, call.user["email"], call.user["preferences"]);
   return Json::object();
 }
 
@@ -260,9 +298,7 @@ bool Adopt(Store& store, const Json& account) {
                       {childId, progress.at("key").get<std::string>() + "_kept", score});
     }
   }
-  store.Mail(email, "Set a new password for Brinko",
-             "This server lost its records and took your account back from the app, without its"
-             " password. Whoever runs this server sets one with: brinko-server set-password");
+  MailIn(store, email, Json{{"locale", account.value("locale", "")}}, kTakenBack);
   return true;
 }
 
