@@ -98,6 +98,7 @@ TEST_F(Lookups, ALetterInAWordIsSaidByTheSoundItHasThere) {
   for (const char* letter : {"c", "c_1", "c_2", "g_1", "g_2", "r", "r_2"})
     EXPECT_TRUE(Clips::GetAudioClipAlphabetPhonetic(letter)) << letter;
   EXPECT_EQ(Clips::GetAudioClipAlphabetPhonetic("c")->Name(), "c_2");
+  EXPECT_EQ(Clips::GetAudioClipAlphabetPhonetic("C")->Name(), "c_2");
   Language::SetLanguage(LANGUAGE::EN);
   EXPECT_EQ(Clips::LetterSoundAt("cine", 0), "c");
 }
