@@ -80,6 +80,10 @@ TEST_F(Lookups, ASyllableIsFoundAsItSounds) {
     const Asset<AudioClip> clip = Clips::GetAudioClipTeacherSyllableAfter(vfs, written, before);
     EXPECT_EQ(clip->Name(), recording) << before << written;
   }
+  // In a phrase the syllable after a space begins a word.
+  EXPECT_TRUE(Clips::TrillsItsR("ra", " "));
+  EXPECT_FALSE(Clips::TrillsItsR("rra", ""));
+  EXPECT_FALSE(Clips::TrillsItsR("ma", ""));
   const ExpectedErrors missing;
   EXPECT_FALSE(Clips::GetAudioClipTeacherSyllable(vfs, "xqz", false, "", Need::Optional));
   EXPECT_FALSE(Clips::GetAudioClipTeacherSyllable(vfs, "xqz"));
