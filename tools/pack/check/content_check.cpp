@@ -38,6 +38,7 @@ class ContentChecker final {
     }
     for (const Json& word : (*inventory)["words"].Items())
       CheckWord(word);
+    CheckEnglishSpelling();
     std::ranges::move(CheckSpeech(spoken), std::back_inserter(problems));
     return {(*inventory)["words"].Count(), Count(distinct[AssetKind::Picture]),
             Count(distinct[AssetKind::Model]), problems};
@@ -88,6 +89,26 @@ class ContentChecker final {
         problems.push_back(
             fmt::format("{} in {} names the unknown builder {}", entry.Path(), owner, bytes));
       }
+    }
+  }
+
+  /// Every English text and line is spelt as in the US, as the voice speaks.
+  void CheckEnglishSpelling() {
+    const auto check = [&](const std::string& where, const std::string& text) {
+      if (const std::string_view british = BritishSpellingIn(text); !british.empty())
+        problems.push_back(fmt::format("{} \"{}\" spells {} as in Britain", where, text, british));
+    };
+    for (const AssetEntry& table : resources->FindUnder("I18N")) {
+      if (!table.Name().ends_with("_en")) continue;
+      const std::function<void(const Json&)> walk = [&](const Json& json) {
+        if (json.IsString()) check(table.Path(), json.AsString());
+        for (const Json& item : json.Items())
+          walk(item);
+      };
+      walk(Json::Parse(table.Read()).value_or(Json()));
+    }
+    for (const PackedLine& line : spoken) {
+      if (line.line.voice.starts_with("en")) check(line.path, line.line.text);
     }
   }
 

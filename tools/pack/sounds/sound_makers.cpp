@@ -12,8 +12,8 @@ namespace brinko::pack {
 namespace {
 
 constexpr int kSoundVersion = 2;
-constexpr int kLineVersion = 1;
-constexpr int kSyllablesVersion = 2;
+constexpr int kLineVersion = 2;
+constexpr int kSyllablesVersion = 3;
 /// Letters and syllables are said more slowly than sentences.
 constexpr int kSpellingWordsPerMinute = 105;
 

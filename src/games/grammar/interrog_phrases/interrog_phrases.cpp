@@ -142,7 +142,7 @@ void Game::OnWrong() {
 }
 
 void Register() {
-  // Every language asks as many questions, under the same ids.
+  // Every language asks the same answers, so the Spanish rows count the card's questions.
   int questions = 0;
   for (const LevelDef& level : LevelDefsIn(LANGUAGE::ES)) {
     questions += CountWords(level);
