@@ -84,9 +84,8 @@ void RegisterLetterPairs() {
     }
     Activities::Register({
         .slug = slug,
-        .languages = pair.spanishLetters
-                         ? std::vector{LANGUAGE::ES}
-                         : std::vector{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT},
+        .languages = pair.spanishLetters ? std::vector{LANGUAGE::ES}
+                                         : std::vector{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT},
         .scene = "Challenge_KIN_LIN_Cursive_Letters_Pair",
         .build = slug == kPairs[0].slug ? Scenes::Builder(cursive::BuildLetterPairsScene)
                                         : Scenes::Builder(),

@@ -5,8 +5,8 @@
 #include "challenges/kit/phrases.h"
 #include "challenges/templates/capture/bubble_sphere.h"
 #include "challenges/templates/capture/canvas_elements.h"
-#include "core/texts.h"
 #include "challenges/widgets/cameras/space_guide.h"
+#include "core/texts.h"
 #include "games/capture/capital_letter_game.h"
 #include "games/capture/letter_games.h"
 #include "games/capture/syllable_games.h"
@@ -71,7 +71,8 @@ TEST(Capture, TheCapitalsOfEachLanguagesParagraphsAreTheWordsItAsksFor) {
     for (const bool right : {true, false}) {
       for (const WordDef& word :
            right ? game.levelDefs[0].correctWords : game.levelDefs[0].incorrectWords)
-        EXPECT_EQ(Texts::GetTextNameCharacter(word.audioId).First().IsUpper(), right) << word.audioId;
+        EXPECT_EQ(Texts::GetTextNameCharacter(word.audioId).First().IsUpper(), right)
+            << word.audioId;
     }
   }
 }
@@ -82,9 +83,10 @@ TEST(Capture, EachLanguageAsksForEverySpaceLetterInItsCase) {
     SCOPED_TRACE(language);
     const drive::AppDriver driver({.language = language});
     for (const Text& letter : Text("xyzXYZ").Characters()) {
-      const std::optional<Text> ask = Texts::Find(
-          TextTable::Activities, fmt::format("LIN_VIS_Space_Letters_Handwritten_1_ask_{}_{}",
-                                             letter.ToLower(), letter.IsUpper() ? "upper" : "lower"));
+      const std::optional<Text> ask =
+          Texts::Find(TextTable::Activities,
+                      fmt::format("LIN_VIS_Space_Letters_Handwritten_1_ask_{}_{}", letter.ToLower(),
+                                  letter.IsUpper() ? "upper" : "lower"));
       ASSERT_TRUE(ask) << letter.Utf8();
       EXPECT_TRUE(ask->Contains(" " + letter + " ")) << ask->Utf8();
     }

@@ -31,65 +31,53 @@ struct Case {
   std::function<std::set<std::string>()> allRows;
 };
 
-template <class Game>
-std::vector<std::string> OfGame(std::function<std::vector<std::string>(const Game&)> rows) {
-  const Ref<Game> game = FindComponent<Game>();
-  return game && game->IsAsking() ? rows(*game) : std::vector<std::string>{};
+/// The rows of the board of the game on screen, while it asks.
+template <class Game, class Rows>
+std::function<std::vector<std::string>()> OnScreen(Rows rows) {
+  return [rows] {
+    const Ref<Game> game = FindComponent<Game>();
+    return game && game->IsAsking() ? rows(*game) : std::vector<std::string>{};
+  };
+}
+
+/// The ids of all the rows of a table.
+template <class Table, class Id>
+std::function<std::set<std::string>()> AllOf(Table table, Id id) {
+  return [table, id] {
+    std::set<std::string> all;
+    for (const auto& row : table())
+      all.insert(id(row));
+    return all;
+  };
 }
 
 std::vector<Case> Cases() {
+  using namespace conjunctions;
+  using namespace subject_predicate;
+  using namespace verbs;
   return {
       {"LIN_VIS_Identify_Conjunctions",
-       [] {
-         return OfGame<conjunctions::Challenge_LIN_VIS_Identify_Conjunctions>(
-             [](const auto& game) { return std::vector{game.current.picture}; });
-       },
-       [] {
-         std::set<std::string> rows;
-         for (const conjunctions::WordConjunction& row : conjunctions::Sentences())
-           rows.insert(row.picture);
-         return rows;
-       }},
+       OnScreen<Challenge_LIN_VIS_Identify_Conjunctions>(
+           [](const auto& game) { return std::vector{game.current.picture}; }),
+       AllOf(Sentences, [](const WordConjunction& row) { return row.picture; })},
       {"LIN_VIS_Identify_Subject_Predicate",
-       [] {
-         return OfGame<subject_predicate::Challenge_LIN_VIS_Identify_Subject_Predicate>(
-             [](const auto& game) {
-               std::vector<std::string> rows;
-               for (const subject_predicate::SubjectPredicateWord& row : game.wordsInGame)
-                 rows.push_back(row.id);
-               return rows;
-             });
-       },
-       [] {
-         std::set<std::string> rows;
-         for (const subject_predicate::SubjectPredicateWord& row : subject_predicate::Phrases())
-           rows.insert(row.id);
-         return rows;
-       }},
+       OnScreen<Challenge_LIN_VIS_Identify_Subject_Predicate>([](const auto& game) {
+         std::vector<std::string> ids;
+         for (const SubjectPredicateWord& row : game.wordsInGame)
+           ids.push_back(row.id);
+         return ids;
+       }),
+       AllOf(Phrases, [](const SubjectPredicateWord& row) { return row.id; })},
       {"LIN_VIS_Identify_Verb_Time",
-       [] {
-         return OfGame<verbs::Challenge_LIN_VIS_Identify_Verb_Time>(
-             [](const auto& game) { return std::vector{game.current.id}; });
-       },
-       [] {
-         std::set<std::string> rows;
-         for (const verbs::VerbItem& row : verbs::TimeItems())
-           rows.insert(row.id);
-         return rows;
-       }},
+       OnScreen<Challenge_LIN_VIS_Identify_Verb_Time>(
+           [](const auto& game) { return std::vector{game.current.id}; }),
+       AllOf(TimeItems, [](const VerbItem& row) { return row.id; })},
       {"LIN_VIS_Identify_Verb_Tenses_1",
-       [] {
-         return OfGame<verbs::Challenge_LIN_VIS_Identify_Verb_Tenses_1>([](const auto& game) {
-           return game.currentPhrase.words.empty() ? std::vector<std::string>{}
-                                                   : std::vector{game.currentPhrase.words[0]};
-         });
-       },
-       [] {
-         std::set<std::string> rows;
-         for (const verbs::PhraseTenses& row : verbs::TensePhrases())
-           rows.insert(row.words[0]);
-         return rows;
-       }},
+       OnScreen<Challenge_LIN_VIS_Identify_Verb_Tenses_1>([](const auto& game) {
+         const std::vector<std::string>& words = game.currentPhrase.words;
+         return words.empty() ? std::vector<std::string>{} : std::vector{words[0]};
+       }),
+       AllOf(TensePhrases, [](const PhraseTenses& row) { return row.words[0]; })},
   };
 }
 

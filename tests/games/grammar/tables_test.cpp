@@ -62,9 +62,9 @@ std::string TenseOf(const Text& verb) {
   for (const char* ending : portuguese ? std::initializer_list<const char*>{"rei", "rá", "rão"}
                                        : std::initializer_list<const char*>{"ré", "rá", "rán"})
     if (verb.EndsWith(ending)) return "future";
-  for (const char* ending :
-       portuguese ? std::initializer_list<const char*>{"ou", "ei", "aram", "eram"}
-                  : std::initializer_list<const char*>{"ó", "é", "aron", "ieron"})
+  for (const char* ending : portuguese
+                                ? std::initializer_list<const char*>{"ou", "ei", "aram", "eram"}
+                                : std::initializer_list<const char*>{"ó", "é", "aron", "ieron"})
     if (verb.EndsWith(ending)) return "past";
   return "present";
 }
