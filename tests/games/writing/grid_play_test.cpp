@@ -8,6 +8,7 @@
 #include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
 #include "platform/scene/find.h"
+#include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 #include "tools/drive/play/runs.h"
@@ -111,6 +112,43 @@ TEST(WritingGrid, ATwoDigitNumberIsWrittenDigitByDigitOnTwoSurfaces) {
   driver.Moment("examples");
 
   PlayToTheEnd(driver, play);
+}
+
+TEST(WritingGrid, ThePraiseOfADigitStaysOnTheScreenAndOffTheNextStart) {
+  drive::AppDriver driver;
+  driver.UntilScene("Main");
+  BrinkoInfo::Instance().USER_TYPE_APP = "SCHOOL";
+  drive::EnterActivity(driver, "KIN_MAT_1_Numbers");
+  drive::Play play(driver, "KIN_MAT_1_Numbers", false);
+  const auto& shell = play.Find<Challenge_C2>();
+  driver.Until([&] { return !shell.gridGeneric->templates.empty(); }, "the grid");
+  // 13: its second digit stands at the right edge of the screen.
+  driver.ScrollTo(shell.gridGeneric->templates.at(13)->object);
+  driver.Tap(shell.gridGeneric->templates.at(13)->object);
+  driver.Until([&] { return static_cast<bool>(FindComponent<Challenge_C2_Level_3_4N>()); },
+               "the two-digit level");
+  const auto& level = *FindComponent<Challenge_C2_Level_3_4N>();
+  const drive::Move& move = drive::Player::For(play.slug);
+  int ticks = 0;
+  driver.Until(
+      [&] {
+        move(play);
+        driver.Step(5);
+        for (const Ref<Challenge_C2_Draw>& surface : {level.digitCanvasOne, level.digitCanvasTwo}) {
+          if (surface->good_object->IsActive()) {
+            ++ticks;
+            const Rect whole = Ui::ScreenRect(*surface->good_object);
+            const std::optional<Rect> seen = Ui::VisibleRect(*surface->good_object);
+            EXPECT_TRUE(seen && seen->size == whole.size) << "the tick is clipped";
+          }
+          if (surface->guide_point->IsActive() && surface->good_job->IsActive()) {
+            ADD_FAILURE() << "the star covers the start of " << surface->letter;
+          }
+        }
+        return ChallengeController::Instance().finishChallenge;
+      },
+      "the end of the level", 120);
+  EXPECT_GT(ticks, 0);
 }
 
 TEST(WritingGrid, AWorkbookChoosesANumberAndWritesItThreeTimes) {
