@@ -2,6 +2,7 @@
 
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/word_experience.h"
+#include "experiences/catalogue/xylophone.h"
 #include "experiences/experience_table.h"
 
 namespace brinko {
@@ -12,6 +13,7 @@ void RegisterCatalogue() {
         row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
   }
   RegisterSymbols();
+  ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
 }
 
 }  // namespace brinko
