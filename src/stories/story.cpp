@@ -257,6 +257,8 @@ void Story::LaunchQuestion() {
   if (question.type == "simple") {
     auto& data = std::get<TextQuestion>(question.data);
     uiQuestion->Show();
+    if (const Ref<Object> picture = uiQuestion->object->FindDeep("QuestionPicture"))
+      picture->Get<Image>()->texture = ui->imagePage->Get<Image>()->texture;
     uiQuestion->NewQuestion(data.text, soundsVfs.Get<AudioClip>(data.audioId));
     ShuffleOptions(data.options);
     for (const TextQuestion::Option& option : data.options) {

@@ -83,6 +83,11 @@ void BuildSingleAnswer(Story& story, Object& area) {
   Object& window = AddQuestionWindow(area, "QuestionSimple");
   UIStoryQuestion& question = window.Add<UIStoryQuestion>();
   GiveSounds(window, question.audioSource, question.audioRight, question.audioWrong);
+  // Above the options, the picture of the page the chapter ended on.
+  Image& picture =
+      theme::AddPicture(window, "QuestionPicture", {}, {.y = 0.76f, .w = -40, .spanY = 0.3f});
+  picture.preserveAspect = true;
+  picture.SetRadius(theme::Units(8));
   Object& container = AddTopBox(window, "Options");
   question.optionsContainer = container;
 
@@ -181,7 +186,7 @@ void BuildOrdering(Story& story, Object& area) {
   UIStoryQuestionOrdering& question = window.Add<UIStoryQuestionOrdering>();
   GiveSounds(window, question.audioSource, question.rightAudio, question.wrongAudio);
   StaticGridLayout& grid =
-      AddStaticGrid(window, "Events", {.y = 0.6f, .w = -16, .h = -120}, kEvents, 1, 6);
+      AddStaticGrid(window, "Events", {.y = 0.62f, .w = -16, .h = -150}, kEvents, 1, 6);
   grid.invertY = false;
   question.optionsContainer = grid;
   for (int at = 0; at < kEvents; ++at) {
@@ -199,7 +204,8 @@ void BuildOrdering(Story& story, Object& area) {
     slot.button = face.object->Add<Button>();
     slot.button->onClick.Bind(slot, &UIOptionOrderSequence::Touch);
   }
-  Object& holders = *theme::AddRow(window, "Cards", {.y = 0.16f, .w = -60, .h = 40}, 10).object;
+  Object& holders =
+      *theme::AddRow(window, "Cards", {.y = 0, .w = 160, .h = 40, .dy = 76}, 8).object;
   question.cardsContainer = holders;
   for (int at = 0; at < kEvents; ++at) {
     Object& holder = theme::AddBox(holders, fmt::format("Holder{}", at), {.w = 34, .h = 34});
@@ -248,9 +254,9 @@ void BuildEndView(Story& story, UIStory& screen, Object& root) {
   theme::AddPanel(end, "Panel", {}, {.color = theme::kPaper, .radius = 14});
   screen.endText =
       theme::AddLabel(end, "EndText", "", {.y = 0.78f, .w = -16, .spanY = 0.36f}, {.size = 12});
-  Object& cards = *theme::AddRow(end, "EndCards", {.y = 0.4f, .w = -16, .h = 56}, 8).object;
+  Object& cards = *theme::AddRow(end, "EndCards", {.y = 0.42f, .w = -16, .h = 48}, 6).object;
   for (int at = 0; at < 3; ++at) {
-    theme::Card card = theme::AddCard(cards, fmt::format("EndCard{}", at), {.w = 52, .h = 52});
+    theme::Card card = theme::AddCard(cards, fmt::format("EndCard{}", at), {.w = 44, .h = 44});
     card.object.Add<UIStoryCardFinalView>().image = card.picture;
   }
   theme::AddButton(end, "ButtonTheEnd", "", {.y = 0.1f, .w = 60, .h = 30}, theme::kGreen)

@@ -183,6 +183,11 @@ void UIStory::ResizeUI() {
   hText = size.y - bottom - (hImgPage - y);
   textPage->Rect().SetSize({wImgPage, hText});
   textPage->Rect().SetAnchoredPosition({0, -(hImgPage - y)});
+  // The end view takes the text's place, down over the bottom bar that it hides.
+  endView->Rect().SetAnchors({0.5f, 1}, {0.5f, 1}).SetPivot({0.5f, 1});
+  endView->Rect().SetSize({wImgPage, hText + bottom - size.x * 2 / 100});
+  endView->Rect().SetAnchoredPosition(textPage->Rect().AnchoredPosition() +
+                                      Vec2{0, size.x * 2 / 100});
   wWindowsKeyword = size.x * 50 / 100;
   xPosYWindowsKeyword = (size.y - bottom) * 50 / 100;
   windowsKeyword->Rect().SetSize({wWindowsKeyword, windowsKeyword->Rect().Height()});

@@ -19,6 +19,8 @@ struct Memory {
   std::set<int> erred;
   /// The pages on which a keyword was tapped.
   std::set<std::string> tapped;
+  /// The pages and questions whose picture was taken.
+  std::set<std::string> seen;
 };
 
 bool IsStory(const std::string& slug) {
@@ -99,11 +101,12 @@ void ReadPage(drive::Play& play, Memory& memory, const Story& story) {
     return;
   }
   if (story.IsTurning() || story.readingPage) return;
+  const std::string& page = story.CurrentPage().id;
+  if (memory.seen.insert(page).second) play.driver.Moment("page_" + page);
   if (story.ui->buttonBegin->IsActive()) {
     play.driver.Tap(story.ui->buttonBegin);
     return;
   }
-  const std::string& page = story.CurrentPage().id;
   if (!story.CurrentPage().title && !memory.tapped.contains(page)) {
     memory.tapped.insert(page);
     if (const std::optional<Vec2> keyword = KeywordOnPage(story)) {
@@ -132,6 +135,10 @@ const drive::Player kStoryPlayer(IsStory, [](drive::Play& play) {
   const Story& story = play.Find<Story>();
   if (!std::exchange(memory.entered, true)) memory.mistakes = play.WantsMistake();
   const Story::Question2* question = story.Asked();
+  if (question && memory.seen.insert(fmt::format("answer{}", question->index)).second) {
+    play.driver.Wait(question->type == "simple" ? 6.0f : 1.0f);
+    play.driver.Moment(fmt::format("question_{}_{}", question->index, question->type));
+  }
   if (question && story.uiQuestion->object->IsActive()) {
     AnswerSimple(play, memory, *story.uiQuestion, *question);
   } else if (question && story.uiQuestionMulti->object->IsActive()) {

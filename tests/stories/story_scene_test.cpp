@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "behaviours/animate_scale_pop_up.h"
+#include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/challenge_signals.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "stories/story.h"
+#include "stories/ui_story.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko {
+namespace {
+
+constexpr std::string_view kStory = "PK_LIN_First_Day_School";
+
+class StoryScene : public testing::Test {
+ protected:
+  StoryScene() {
+    drive::EnterActivity(driver, std::string(kStory));
+    story = FindComponent<Story>();
+  }
+
+  /// Past the title page, and the second page heard to its end.
+  void ToSecondPage() {
+    driver.Until([&] { return story->ui->buttonBegin->IsActive(); }, "the title page");
+    driver.Tap(story->ui->buttonBegin);
+    driver.Until([&] { return story->pageIndex == 1 && !story->readingPage; }, "the second page");
+  }
+
+  drive::AppDriver driver;
+  Ref<Story> story;
+};
+
+TEST_F(StoryScene, NarrationEndsEachPageRevealedWithNextInvitingATouch) {
+  ToSecondPage();
+  const Label& text = *story->pageText;
+  EXPECT_TRUE(text.object->IsActive());
+  EXPECT_TRUE(text.characterAlphas.empty());
+  EXPECT_EQ(text.color.a, 1);
+  EXPECT_FALSE(story->ui->animButtonNext->stop);
+  // The next page starts hidden and still.
+  driver.Tap(story->ui->buttonNext);
+  driver.Until([&] { return story->pageIndex == 2; }, "the third page");
+  EXPECT_TRUE(story->ui->animButtonNext->stop);
+  EXPECT_TRUE(story->readingPage);
+  driver.Until([&] { return !story->readingPage; }, "the end of the third page");
+  EXPECT_FALSE(story->ui->animButtonNext->stop);
+}
+
+TEST_F(StoryScene, PagesTurnOneAtATime) {
+  ToSecondPage();
+  // Next and Back touched within the page-turn sound, as two fingers could.
+  story->GoNextPage();
+  story->GoPrevPage();
+  story->GoNextPage();
+  driver.Wait(2);
+  EXPECT_EQ(story->pageIndex, 2);
+  EXPECT_EQ(story->ui->barStory->pagesRead, 3);
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+TEST_F(StoryScene, ATappedKeywordShowsItsWindowWithTheBubbleAtOnceAndItsWordHalfASecondLater) {
+  ToSecondPage();
+  const auto links = story->pageText->Layout().Links();
+  ASSERT_FALSE(links.empty());
+  const Story::Word& word = story->current.keywords.words[std::stoi(links.front().id)];
+  driver.TapAt(story->pageText->ScreenCenterOf({links.front().first, links.front().count}));
+  EXPECT_TRUE(story->bubbleSound->IsPlaying());
+  EXPECT_EQ(story->keywordAudioSource->clip->Name(), word.id);
+  driver.Wait(0.3f);
+  EXPECT_TRUE(story->ui->IsKeywordShown());
+  EXPECT_EQ(story->ui->textKeyword->text, word.word);
+  EXPECT_TRUE(story->ui->imgKeyword->texture);
+  EXPECT_EQ(story->keywordAudioSource->Position(), 0);
+  driver.Wait(0.4f);
+  EXPECT_GT(story->keywordAudioSource->Position(), 0);
+  driver.Tap("ButtonCloseKeyword");
+  EXPECT_FALSE(story->ui->IsKeywordShown());
+}
+
+// Each kind of question records its number on the story's card: a wrong try, then a right one.
+TEST_F(StoryScene, EveryQuestionRecordsItsNumberOnTheStorysCardRightAndWrong) {
+  drive::Play play(driver, std::string(kStory), true);
+  const drive::Move& move = drive::Player::For(play.slug);
+  driver.Until(
+      [&] {
+        move(play);
+        return story->IsEndingChapter();
+      },
+      "the ending chapter");
+  std::map<std::string, std::string> kinds;
+  for (const Story::Chapter& chapter : story->current.chapters) {
+    for (const Story::Question2& question : chapter.questions) {
+      const auto* pictures = std::get_if<Story::ImageQuestion>(&question.data);
+      kinds[fmt::format("answer{}", question.index)] =
+          question.type + (pictures && pictures->random ? " drawn" : "");
+    }
+  }
+  EXPECT_THAT(kinds, testing::ElementsAre(
+                         testing::Pair("answer0", "simple"), testing::Pair("answer1", "multi"),
+                         testing::Pair("answer2", "ordering"), testing::Pair("answer3", "image"),
+                         testing::Pair("answer4", "image drawn")));
+  std::vector<drive::LoggedAnswer> answers;
+  for (const auto& card :
+       ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data) {
+    for (const auto& question : card.options) {
+      answers.push_back({card.card_slug, question.name, question.attempts, question.success});
+    }
+  }
+  EXPECT_THAT(answers,
+              testing::UnorderedElementsAre(drive::LoggedAnswer{"UAC_PKLFDS", "answer0", 2, 1},
+                                            drive::LoggedAnswer{"UAC_PKLFDS", "answer1", 2, 1},
+                                            drive::LoggedAnswer{"UAC_PKLFDS", "answer2", 2, 1},
+                                            drive::LoggedAnswer{"UAC_PKLFDS", "answer3", 2, 1},
+                                            drive::LoggedAnswer{"UAC_PKLFDS", "answer4", 2, 1}));
+}
+
+TEST_F(StoryScene, TheLastPageClosesTheStoryOnceAndReturnsToTheMainScene) {
+  drive::Play play(driver, std::string(kStory), false);
+  const drive::Move& move = drive::Player::For(play.slug);
+  driver.Until(
+      [&] {
+        move(play);
+        return story->ui->endView->IsActive() &&
+               story->pageIndex + 1 == Count(story->current.chapters.back().pages) &&
+               !story->readingPage;
+      },
+      "the last page");
+  EXPECT_FALSE(story->ui->buttonNext->IsActive());
+  EXPECT_FALSE(story->ui->barBottom->IsActive());
+  struct Ear final : Referable {
+  } ear;
+  int closed = 0;
+  ChallengeSignals::Instance().closed.Connect(ear, [&] { ++closed; });
+  story->GoNextPage();
+  story->GoNextPage();
+  driver.UntilScene("Main");
+  EXPECT_EQ(closed, 1);
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace brinko
