@@ -43,6 +43,7 @@ void PlayOn(AudioSource& source, Asset<AudioClip> clip, float delay = 0) {
 
 void UIStoryQuestion::Start() {
   ResizeUI();
+  delayed = object->Parent()->GetOrAdd<StoryDelayedActions>();
   lettersVfs = VFS::InBundles({"Letters/" + Language::Code() + "/"});
 }
 
@@ -123,13 +124,13 @@ bool UIStoryQuestion::Answer(OptionTextual& row) {
   PlayOn(*audioSource, row.audioClip, 0.3f);
   const float delay = LengthOf(row.audioClip) + 0.5f;
   if (!row.correct) {
-    if (onWrongAnswer) After(delay, onWrongAnswer);
+    if (onWrongAnswer) delayed->After(delay, onWrongAnswer);
     audioWrong->Play();
   } else {
     audioRight->Play();
     SetTouchable(false);
     answering = false;
-    if (onRightAnswer) After(delay, onRightAnswer);
+    if (onRightAnswer) delayed->After(delay, onRightAnswer);
   }
   return true;
 }

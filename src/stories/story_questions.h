@@ -19,6 +19,10 @@ class UIOptionMultipleSelectionImage;
 class UIOptionMultipleSelectionText;
 class UIOptionOrderSequence;
 
+/// Runs the single-answer window's delayed outcomes on its parent, so that a wrong answer tapped
+/// before the right one is still reported after the window has been hidden.
+class StoryDelayedActions final : public Component {};
+
 /// A question with one right option: the rows are read out with their letters, then a tap judges.
 /// The window never closes itself.
 class UIStoryQuestion final : public Component {
@@ -57,6 +61,7 @@ class UIStoryQuestion final : public Component {
   void SetTouchable(bool touchable);
 
   bool answering = false;
+  Ref<StoryDelayedActions> delayed;
 };
 
 /// A question with several right options, as sentences or as pictures: select, then touch Next.

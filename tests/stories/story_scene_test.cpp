@@ -8,6 +8,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "stories/story.h"
+#include "stories/story_options.h"
+#include "stories/story_questions.h"
 #include "stories/ui_story.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -141,6 +143,40 @@ TEST_F(StoryScene, TheLastPageClosesTheStoryOnceAndReturnsToTheMainScene) {
   driver.UntilScene("Main");
   EXPECT_EQ(closed, 1);
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+// The right row's clip is shorter than the wrong one's, so the window is hidden before the wrong
+// try is reported; it must be reported all the same.
+TEST(StorySingleAnswer, AWrongTryTappedJustBeforeTheRightOneIsStillRecorded) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "K_INTRA_A_Day_Of_Bad_Mood", false);
+  drive::EnterActivity(driver, play.slug);
+  const drive::Move& move = drive::Player::For(play.slug);
+  const Ref<Story> story = FindComponent<Story>();
+  driver.Until(
+      [&] {
+        if (!story->Asked()) move(play);
+        return story->Asked() && story->uiQuestion->IsAnswering();
+      },
+      "the first question");
+  const auto& rows = story->uiQuestion->options;
+  const auto wrong = std::ranges::max_element(rows, {}, [](const Ref<OptionTextual>& row) {
+    return row->correct ? 0.0f : LengthOf(row->audioClip);
+  });
+  const auto right = std::ranges::find_if(rows, [](const auto& row) { return row->correct; });
+  ASSERT_LT(LengthOf((*right)->audioClip), LengthOf((*wrong)->audioClip));
+  driver.Tap((*wrong)->object);
+  driver.Tap((*right)->object);
+  driver.Until([&] { return story->Asked() && story->Asked()->index == 1; }, "the next question");
+  driver.Wait(4);
+  std::vector<drive::LoggedAnswer> answers;
+  for (const auto& card :
+       ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data) {
+    for (const auto& question : card.options) {
+      answers.push_back({card.card_slug, question.name, question.attempts, question.success});
+    }
+  }
+  EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{"UAC_KIADBM", "answer0", 2, 1}));
 }
 
 }  // namespace
