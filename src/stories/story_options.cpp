@@ -13,8 +13,14 @@
 namespace brinko {
 namespace {
 
+/// A fade's share after one more frame; the last frame lands on the end exactly.
+float Advance(float share, float velocity) {
+  share += Time::Delta() * velocity;
+  return share > 0.9999f ? 1 : share;
+}
+
 Color Blend(Color from, Color to, float share) {
-  return from + (to - from) * share;
+  return share >= 1 ? to : from + (to - from) * share;
 }
 
 void Show(const Ref<Image>& image, bool shown) {
@@ -48,14 +54,14 @@ Task OptionTextual::GoToColor(Color bg, Color tx, bool ret) {
   const Color circleFrom = imageCircle->color;
   const Color textFrom = text->color;
   for (float t = 0; t < 1; co_await NextFrame()) {
-    t = std::min(1.0f, t + Time::Delta() * colorVelocity);
+    t = Advance(t, colorVelocity);
     text->color = Blend(textFrom, tx, t);
     imageBar->color = Blend(barFrom, bg, t);
     imageCircle->color = Blend(circleFrom, bg, t);
   }
   if (ret) {
     for (float t = 0; t < 1; co_await NextFrame()) {
-      t = std::min(1.0f, t + Time::Delta() * colorVelocity);
+      t = Advance(t, colorVelocity);
       text->color = Blend(tx, textBase, t);
       imageBar->color = Blend(bg, imageBarBase, t);
       imageCircle->color = Blend(bg, imageCircleBase, t);

@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "stories/story.h"
+#include "stories/story_audio_test.h"
 #include "stories/story_options.h"
 #include "stories/story_questions.h"
 #include "stories/ui_hand_move.h"
@@ -363,6 +364,7 @@ void BuildStoryScene(Scene& scene) {
 
 void RegisterStories() {
   Scenes::Register("Story", BuildStoryScene);
+  RegisterStoryAudioTest();
   for (const auto& [id, card] : kStories) {
     const std::string home = fmt::format("AssetBundle/Stories/{}/", id);
     // A story whose script is not written yet is not offered.

@@ -42,9 +42,12 @@ void UIHandMove::SetInitialPosition() {
 bool UIHandMove::Glide(const Object& target, float speed) {
   currentSpeed = speed;
   step = Time::Delta() * speed;
-  handToMove->SetPosition(MoveTowards(handToMove->Position(), target.Position(), step));
-  if (handToMove->Position() == lastPosition) return true;
-  lastPosition = handToMove->Position();
+  // In the parent's canvas units, in which the speeds are given.
+  const Object& parent = *handToMove->Parent();
+  const Vec3 goal = parent.ToLocal(target.Position());
+  handToMove->SetLocalPosition(MoveTowards(handToMove->LocalPosition(), goal, step));
+  if (handToMove->LocalPosition() == lastPosition) return true;
+  lastPosition = handToMove->LocalPosition();
   return false;
 }
 
@@ -124,7 +127,7 @@ Task UIHandMove::DragRepeat() {
   co_await Seconds(0.5f);
   if (notMore) co_return;
   handToMove->SetPosition(firstTargetHand->Position());
-  lastPosition = handToMove->Position();
+  lastPosition = handToMove->LocalPosition();
   handImage->sprite = handTouchImage;
   movingHand = true;
 }

@@ -262,8 +262,10 @@ class ManifestReader final {
                 source.MakeMap({{"text", source.MakeText(story.script.Dump())},
                                 {"extension", source.MakeText(".json")}})},
                "");
+      // The built-in copies serve the screen on which the clips are reviewed.
       for (const auto& [clip, line] : story.sounds) {
         AddOrder({{bundle, home + code + "/Sounds/" + clip}, line}, language);
+        AddOrder({{{Destination::Resources}, home + code + "/Sounds/" + clip}, line}, language);
       }
       if (translated["cover"]) {
         const Source cover = translated["cover"];
