@@ -37,6 +37,119 @@ class StoryScene : public testing::Test {
   Ref<Story> story;
 };
 
+/// Reads on, and answers each question right, until the question of that number is asked.
+void UntilQuestion(drive::AppDriver& driver, Story& story, int index) {
+  drive::Play play(driver, std::string(kStory), false);
+  const drive::Move& move = drive::Player::For(play.slug);
+  driver.Until(
+      [&] {
+        if (story.Asked() && story.Asked()->index == index) return true;
+        move(play);
+        return false;
+      },
+      "the question");
+  driver.Wait(1);
+}
+
+int Recorded(std::string_view question) {
+  for (const auto& card :
+       ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data) {
+    for (const auto& entry : card.options) {
+      if (entry.name == question) return entry.attempts * 10 + entry.success;
+    }
+  }
+  return 0;
+}
+
+TEST_F(StoryScene, SeveralAnswersSayWhatIsMissingAndWhatIsWrongBeforeTheyTakeTheRightOnes) {
+  UntilQuestion(driver, *story, 1);
+  UIStoryQuestionMulti& window = *story->uiQuestionMulti;
+  std::vector<Ref<UIOptionMultipleSelection>> right;
+  Ref<UIOptionMultipleSelection> wrong;
+  for (const Ref<UIOptionMultipleSelection>& option : window.options) {
+    if (option->isCorrect) {
+      right.push_back(option);
+    } else {
+      wrong = option;
+    }
+  }
+  ASSERT_EQ(right.size(), 2u);
+  EXPECT_FALSE(window.buttonNext->enabledTouch);
+  // Selected and deselected: Next stays touchable, and nothing chosen misses the right ones.
+  driver.Tap(right[0]->object);
+  driver.Tap(right[0]->object);
+  EXPECT_TRUE(window.buttonNext->enabledTouch);
+  driver.Tap(window.buttonNext->object);
+  driver.Wait(0.6f);
+  EXPECT_EQ(window.audioSource->clip->Name(), "companion_story_question_missing_options");
+  EXPECT_EQ(Recorded("answer1"), 10);
+  driver.Until([&] { return !window.IsJudging(); }, "the question again");
+
+  driver.Tap(right[0]->object);
+  driver.Tap(wrong->object);
+  driver.Tap(window.buttonNext->object);
+  EXPECT_EQ(right[0]->background->color, right[0]->green);
+  EXPECT_EQ(wrong->background->color, wrong->red);
+  driver.Wait(0.6f);
+  EXPECT_EQ(window.audioSource->clip->Name(), "companion_story_question_try_again");
+  EXPECT_EQ(Recorded("answer1"), 20);
+  driver.Until([&] { return !window.IsJudging(); }, "the question again");
+  EXPECT_FALSE(right[0]->selected);
+
+  driver.Tap(right[0]->object);
+  driver.Tap(right[1]->object);
+  driver.Tap(window.buttonNext->object);
+  driver.Wait(2.4f);
+  EXPECT_TRUE(window.object->IsActive());
+  driver.Wait(0.2f);
+  EXPECT_FALSE(window.object->IsActive());
+  EXPECT_EQ(Recorded("answer1"), 31);
+}
+
+TEST_F(StoryScene, NumberCardsSwapOnAnEventGoBackFromElsewhereAndCountInTheScriptsOrder) {
+  UntilQuestion(driver, *story, 2);
+  UIStoryQuestionOrdering& window = *story->uiQuestionOrdering;
+  const auto card = [&](int label) {
+    for (const Ref<UICardOrderSequence>& each : window.cardsDrag) {
+      if (each->text->text == std::to_string(label)) return each;
+    }
+    throw std::runtime_error("no card");
+  };
+  const auto put = [&](int label, int event) {
+    driver.Drag(card(label)->object, window.options[event]->cardSlot);
+    driver.Wait(0.6f);
+  };
+  put(1, 0);
+  EXPECT_EQ(window.options[0]->cardOrderSequence, card(1));
+  put(2, 0);
+  EXPECT_EQ(window.options[0]->cardOrderSequence, card(2));
+  EXPECT_FALSE(card(1)->option);
+  EXPECT_EQ(card(1)->object->Parent()->name.substr(0, 6), "Holder");
+  const Ref<Object> home = card(3)->object->Parent();
+  driver.Drag(card(3)->object, window.buttonNext->object);
+  EXPECT_EQ(card(3)->object->Parent(), home);
+
+  put(1, 1);
+  put(3, 2);
+  put(4, 3);
+  ASSERT_TRUE(window.buttonNext->enabledTouch);
+  driver.Tap(window.buttonNext->object);
+  EXPECT_EQ(window.options[0]->background->color, window.options[0]->red);
+  EXPECT_EQ(window.options[2]->background->color, window.options[2]->green);
+  driver.Until([&] { return !window.IsJudging(); }, "the cards back");
+  EXPECT_EQ(window.options[3]->cardOrderSequence, card(4));
+  EXPECT_FALSE(window.buttonNext->enabledTouch);
+  EXPECT_EQ(Recorded("answer2"), 10);
+
+  put(1, 0);
+  EXPECT_EQ(window.options[1]->cardOrderSequence, card(2));
+  ASSERT_TRUE(window.buttonNext->enabledTouch);
+  driver.Tap(window.buttonNext->object);
+  driver.Wait(4.2f);
+  EXPECT_FALSE(window.object->IsActive());
+  EXPECT_EQ(Recorded("answer2"), 21);
+}
+
 TEST_F(StoryScene, NarrationEndsEachPageRevealedWithNextInvitingATouch) {
   ToSecondPage();
   const Label& text = *story->pageText;
