@@ -201,7 +201,7 @@ void BuildOrdering(Story& story, Object& area) {
     slot.text = theme::AddLabel(*face.object, "Text", "", {.w = -56, .h = -6, .dx = -20},
                                 {.size = 10.5f, .align = TextAlign::Left});
     slot.cardSlot =
-        theme::AddDropZone(*face.object, "CardPlace", {.x = 1, .w = 32, .h = 32, .dx = -22}).object;
+        theme::AddDropZone(*face.object, "CardPlace", {.x = 1, .w = 30, .h = -6, .dx = -21}).object;
     slot.button = face.object->Add<Button>();
     slot.button->onClick.Bind(slot, &UIOptionOrderSequence::Touch);
   }

@@ -51,12 +51,22 @@ void UntilQuestion(drive::AppDriver& driver, Story& story, int index) {
   driver.Wait(1);
 }
 
-int Recorded(std::string_view question) {
+/// What the attempt has logged so far.
+std::vector<drive::LoggedAnswer> Logged() {
+  std::vector<drive::LoggedAnswer> answers;
   for (const auto& card :
        ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data) {
-    for (const auto& entry : card.options) {
-      if (entry.name == question) return entry.attempts * 10 + entry.success;
+    for (const auto& question : card.options) {
+      answers.push_back({card.card_slug, question.name, question.attempts, question.success});
     }
+  }
+  return answers;
+}
+
+/// Attempts times ten, plus successes.
+int Recorded(std::string_view question) {
+  for (const drive::LoggedAnswer& answer : Logged()) {
+    if (answer.question == question) return answer.attempts * 10 + answer.successes;
   }
   return 0;
 }
@@ -219,14 +229,7 @@ TEST_F(StoryScene, EveryQuestionRecordsItsNumberOnTheStorysCardRightAndWrong) {
                          testing::Pair("answer0", "simple"), testing::Pair("answer1", "multi"),
                          testing::Pair("answer2", "ordering"), testing::Pair("answer3", "image"),
                          testing::Pair("answer4", "image drawn")));
-  std::vector<drive::LoggedAnswer> answers;
-  for (const auto& card :
-       ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data) {
-    for (const auto& question : card.options) {
-      answers.push_back({card.card_slug, question.name, question.attempts, question.success});
-    }
-  }
-  EXPECT_THAT(answers,
+  EXPECT_THAT(Logged(),
               testing::UnorderedElementsAre(drive::LoggedAnswer{"UAC_PKLFDS", "answer0", 2, 1},
                                             drive::LoggedAnswer{"UAC_PKLFDS", "answer1", 2, 1},
                                             drive::LoggedAnswer{"UAC_PKLFDS", "answer2", 2, 1},
@@ -282,14 +285,7 @@ TEST(StorySingleAnswer, AWrongTryTappedJustBeforeTheRightOneIsStillRecorded) {
   driver.Tap((*right)->object);
   driver.Until([&] { return story->Asked() && story->Asked()->index == 1; }, "the next question");
   driver.Wait(4);
-  std::vector<drive::LoggedAnswer> answers;
-  for (const auto& card :
-       ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data) {
-    for (const auto& question : card.options) {
-      answers.push_back({card.card_slug, question.name, question.attempts, question.success});
-    }
-  }
-  EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{"UAC_KIADBM", "answer0", 2, 1}));
+  EXPECT_THAT(Logged(), testing::ElementsAre(drive::LoggedAnswer{"UAC_KIADBM", "answer0", 2, 1}));
 }
 
 }  // namespace

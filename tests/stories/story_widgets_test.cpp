@@ -255,5 +255,22 @@ TEST_F(StoryWidgets, ANumberCardFollowsTheFingerOnlyWhileItMayAndGlidesIntoItsPl
   EXPECT_LT(glm::length(PointOf(*card.object)), 63.3f * 0.11f);
 }
 
+TEST_F(StoryWidgets, ATappedLetterGivesItsWholeWordAndATappedCommaTheWordBeforeIt) {
+  Object& box = Box(root, "Text", {0, 0}, {200, 40});
+  WordClick& click = box.Add<WordClick>();
+  click.text = box.AddRectChild("Label").Add<Label>(Text("uno, dos tres"), 12, kBlack);
+  click.text->object->Rect().Stretch();
+  std::vector<std::string> heard;
+  click.onWordTouch = [&](const std::string& word) { heard.push_back(word); };
+  world.Step();
+  const auto at = [&](int character) { return click.text->ScreenCenterOf({character, 1}); };
+  for (const int letter : {5, 6, 7}) {
+    click.Click(at(letter));
+  }
+  click.Click(at(3));
+  click.Click(PixelOf({0, 18}));
+  EXPECT_THAT(heard, testing::ElementsAre("dos", "dos", "dos", "uno"));
+}
+
 }  // namespace
 }  // namespace brinko
