@@ -3,8 +3,8 @@
 #include <span>
 
 #include "challenges/kit/board.h"
-#include "core/modes.h"
 #include "challenges/templates/parts/tmp_selector.h"
+#include "core/modes.h"
 
 namespace brinko::interrog_phrases {
 
