@@ -75,6 +75,8 @@ void Story::LoadStory() {
                        "AssetBundle/StoriesCommon/Sounds/" + language + "/"});
     }
     soundsVfs.defaultAsset = Resources::Load<AudioClip>("dummySound");
+    // The page's font size is taken from the text's box, which the screen lays out as it starts.
+    ui->ResizeUI();
     ui->InitBar(pages);
     loaded = true;
     LoadPage();

@@ -23,7 +23,7 @@ constexpr Color kProblem = Color::Hex(0xC92A2A);
 }  // namespace
 
 std::string StoryAudioTest::Story() const {
-  return stories.at(storyDropdown->Value());
+  return std::string(stories.at(storyDropdown->Value()));
 }
 
 std::string StoryAudioTest::Language() const {

@@ -17,6 +17,12 @@ class Label;
 
 /// A development screen: every clip of a story in a language, one after another, with the
 /// keywords that no page uses shown in red, and a report of the clips marked as wrong.
+/// The stories, in alphabetical order.
+inline constexpr std::array<std::string_view, 8> kStoriesByName = {
+    "K_INTER_My_Pink_Skateboard", "K_INTRA_A_Day_Of_Bad_Mood", "K_MUS_First_Instrument",
+    "K_NAT_Extinction_Dinosaurs", "K_VIS_Trembling_Girl",      "PK_KIN_First_Olympics",
+    "PK_LIN_First_Day_School",    "PK_MAT_Numbers_Cookies"};
+
 class StoryAudioTest final : public Component {
  public:
   struct KItem {
@@ -62,7 +68,7 @@ class StoryAudioTest final : public Component {
 /// Holds the ids of the stories for a development scene that opens one.
 class StorySelectorTestUI final : public Component {
  public:
-  std::array<std::string, 8> stories = StoryAudioTest{}.stories;
+  std::array<std::string_view, 8> stories = kStoriesByName;
 };
 
 /// The development scene "StoryAudioTest".

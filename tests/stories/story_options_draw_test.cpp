@@ -22,7 +22,8 @@ TEST(StoryOptions, TheDrawnPictureQuestionNeverOffersTheStorysOwnKindsAsWrongPic
     Story::ImageQuestion question{.random = true};
     story.DrawRandomImageOptions(question);
     ASSERT_EQ(question.options.size(), 4u);
-    const int right = std::ranges::count(question.options, true, &Story::ImageQuestion::Option::correct);
+    const int right =
+        std::ranges::count(question.options, true, &Story::ImageQuestion::Option::correct);
     EXPECT_TRUE(right == 1 || right == 2);
     std::set<std::string> wrong;
     for (const Story::ImageQuestion::Option& option : question.options) {
