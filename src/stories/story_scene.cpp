@@ -51,9 +51,10 @@ Object& AddTopBox(Object& parent, std::string name) {
   return box;
 }
 
-UIButtonNextStory& AddNextButton(Object& panel, Color color) {
-  Button& button = theme::AddIconButton(
-      panel, "ButtonNext", "next", {.x = 1, .y = 0, .w = 40, .h = 40, .dx = -28, .dy = 28}, color);
+UIButtonNextStory& AddNextButton(Object& panel, Color color,
+                                 const Place& place = {
+                                     .x = 1, .y = 0, .w = 40, .h = 40, .dx = -28, .dy = 28}) {
+  Button& button = theme::AddIconButton(panel, "ButtonNext", "next", place, color);
   UIButtonNextStory& next = button.object->Add<UIButtonNextStory>();
   next.blue = color;
   next.grey = theme::kMist;
@@ -187,7 +188,7 @@ void BuildOrdering(Story& story, Object& area) {
   UIStoryQuestionOrdering& question = window.Add<UIStoryQuestionOrdering>();
   GiveSounds(window, question.audioSource, question.rightAudio, question.wrongAudio);
   StaticGridLayout& grid =
-      AddStaticGrid(window, "Events", {.y = 0.62f, .w = -16, .h = -150}, kEvents, 1, 6);
+      AddStaticGrid(window, "Events", {.w = -16, .h = -96, .dy = 40}, kEvents, 1, 6);
   grid.invertY = false;
   question.optionsContainer = grid;
   for (int at = 0; at < kEvents; ++at) {
@@ -206,7 +207,7 @@ void BuildOrdering(Story& story, Object& area) {
     slot.button->onClick.Bind(slot, &UIOptionOrderSequence::Touch);
   }
   Object& holders =
-      *theme::AddRow(window, "Cards", {.y = 0, .w = 160, .h = 40, .dy = 76}, 8).object;
+      *theme::AddRow(window, "Cards", {.y = 0, .w = 160, .h = 40, .dy = 64}, 8).object;
   question.cardsContainer = holders;
   for (int at = 0; at < kEvents; ++at) {
     Object& holder = theme::AddBox(holders, fmt::format("Holder{}", at), {.w = 34, .h = 34});
@@ -221,7 +222,7 @@ void BuildOrdering(Story& story, Object& area) {
     card.referenceSlot = holder;
     card.audioSource = AddSource(*face.object, "Voice");
   }
-  question.buttonNext = AddNextButton(window, theme::kBlue);
+  question.buttonNext = AddNextButton(window, theme::kBlue, {.y = 0, .w = 38, .h = 38, .dy = 23});
   question.buttonNext->object->Get<Button>()->onClick.Bind(
       question, &UIStoryQuestionOrdering::TouchButtonNext);
   story.uiQuestionOrdering = question;

@@ -40,7 +40,8 @@ void AnswerSimple(drive::Play& play, Memory& memory, const UIStoryQuestion& wind
     if (row->correct == wrong) continue;
     if (wrong) memory.erred.insert(question.index);
     play.driver.Tap(row->object);
-    play.driver.Wait(wrong ? 0.5f : 3);
+    play.driver.Wait(wrong ? 0.4f : 3);
+    if (wrong) play.driver.Moment("wrong_row");
     return;
   }
 }
@@ -136,7 +137,10 @@ const drive::Player kStoryPlayer(IsStory, [](drive::Play& play) {
   if (!std::exchange(memory.entered, true)) memory.mistakes = play.WantsMistake();
   const Story::Question2* question = story.Asked();
   if (question && memory.seen.insert(fmt::format("answer{}", question->index)).second) {
-    play.driver.Wait(question->type == "simple" ? 6.0f : 1.0f);
+    // The rows of a single answer are read out one by one first.
+    play.driver.Until([&] { return question->type != "simple" || story.uiQuestion->IsAnswering(); },
+                      "the options read out");
+    play.driver.Wait(1);
     play.driver.Moment(fmt::format("question_{}_{}", question->index, question->type));
   }
   if (question && story.uiQuestion->object->IsActive()) {
