@@ -10,6 +10,7 @@
 #include "stories/story.h"
 #include "stories/story_options.h"
 #include "stories/story_questions.h"
+#include "stories/ui_hand_move.h"
 #include "stories/ui_story.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -174,6 +175,47 @@ TEST_F(StoryScene, NarrationEndsEachPageRevealedWithNextInvitingATouch) {
   EXPECT_TRUE(story->readingPage);
   driver.Until([&] { return !story->readingPage; }, "the end of the third page");
   EXPECT_FALSE(story->ui->animButtonNext->stop);
+}
+
+TEST_F(StoryScene, TheFirstPageOffersOnlyBeginAndTheSecondBackNextAndTheBar) {
+  driver.Until([&] { return story->ui->buttonBegin->IsActive(); }, "the title page");
+  EXPECT_FALSE(story->ui->buttonBack->IsActive());
+  EXPECT_FALSE(story->ui->buttonNext->IsActive());
+  EXPECT_FALSE(story->ui->barBottom->IsActive());
+  // The hand comes up to Begin and taps it, until the second page sends it away.
+  driver.Wait(2);
+  EXPECT_TRUE(story->ui->handHint->touch);
+  ToSecondPage();
+  EXPECT_FALSE(story->ui->buttonBegin->IsActive());
+  EXPECT_TRUE(story->ui->buttonBack->IsActive());
+  EXPECT_TRUE(story->ui->buttonNext->IsActive());
+  EXPECT_TRUE(story->ui->barBottom->IsActive());
+  EXPECT_FALSE(story->ui->handHint->touch);
+  EXPECT_LT(story->ui->handHint->handToMove->Rect().AnchoredPosition().y, 0);
+}
+
+TEST_F(StoryScene, BackFromANewChapterAsksNothingAndForwardAsksTheChapterAgain) {
+  drive::Play play(driver, std::string(kStory), false);
+  const drive::Move& move = drive::Player::For(play.slug);
+  driver.Until(
+      [&] {
+        if (story->chapterIndex == 1 && !story->Asked()) return !story->readingPage;
+        move(play);
+        return false;
+      },
+      "the second chapter");
+  EXPECT_EQ(story->pageIndex, 0);
+  EXPECT_EQ(Recorded("answer0"), 11);
+  story->GoPrevPage();
+  driver.Wait(1);
+  EXPECT_EQ(story->chapterIndex, 0);
+  EXPECT_EQ(story->pageIndex, Count(story->current.chapters[0].pages) - 1);
+  EXPECT_FALSE(story->Asked());
+  story->GoNextPage();
+  driver.Wait(1);
+  ASSERT_TRUE(story->Asked());
+  EXPECT_EQ(story->Asked()->index, 0);
+  EXPECT_TRUE(story->uiQuestion->object->IsActive());
 }
 
 TEST_F(StoryScene, PagesTurnOneAtATime) {
