@@ -1,9 +1,10 @@
+#include "experiences/catalogue/xylophone.h"
+
 #include <gtest/gtest.h>
 
 #include "ar/brinko_trackable_event_handler.h"
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
-#include "experiences/catalogue/xylophone.h"
 #include "experiences/effects/particles.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
@@ -73,12 +74,25 @@ TEST_F(XylophoneOnItsFace, AHeldBarStaysDownAndSwingsBackWhenLetGo) {
   EXPECT_LT(Note(3).Position(), played);
 }
 
-TEST_F(XylophoneOnItsFace, TheWandFollowsTheFingerAndStaysWithinReach) {
+TEST_F(XylophoneOnItsFace, TheWandStrikesTheBarsItCrossesAndStaysWithinReach) {
   const XylophoneWand& wand = *FindComponent<XylophoneWand>();
+  // At rest it lies off the bars, and none sounds.
+  for (int bar = 1; bar <= 8; ++bar)
+    EXPECT_FALSE(Key(bar).pressed || Note(bar).IsPlaying()) << bar;
+
+  // Swept along the row, its head strikes the bars on the way and lets each go as it leaves.
   app.Press(drive::Driver::PointOn(wand.object));
-  const Vec3 from = wand.object->Position();
-  app.MoveTo(drive::Driver::PointOn(Key(1).object), 0.4f);
-  EXPECT_GT(glm::length(wand.object->Position() - from), 0.1f);
+  app.MoveTo(drive::Driver::PointOn(Key(8).object), 0.4f);
+  std::set<int> struck;
+  for (int step = 1; step <= 16; ++step) {
+    app.MoveTo(drive::Driver::PointOn(Key(8).object) - Vec2(20 * step, 0), 0.08f);
+    for (int bar = 1; bar <= 8; ++bar) {
+      if (!Key(bar).pressed) continue;
+      struck.insert(bar);
+      EXPECT_TRUE(Note(bar).IsPlaying()) << bar;
+    }
+  }
+  EXPECT_GE(struck.size(), 4u);
 
   // Dragged far off, it stays within reach of the xylophone.
   app.MoveTo({5, 5}, 0.6f);

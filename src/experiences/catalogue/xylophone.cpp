@@ -8,9 +8,9 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/drawn_bounds.h"
-#include "platform/render/renderer.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 
 namespace brinko {
@@ -35,7 +35,7 @@ Ref<Object> XylophoneExperience::GetCharacter(const Asset<ObjectTemplate>& model
   // The wand strikes the bars' trigger volumes with a sphere round its head.
   if (const Ref<Object> wand = character.FindDeep(kWand)) {
     wand->Add<XylophoneWand>();
-    SphereCollider& head = wand->Add<SphereCollider>(0.16f);
+    SphereCollider& head = wand->Add<SphereCollider>(0.2f);
     head.center = {0, 0.46f, 0};
     head.isTrigger = true;
     Rigidbody& body = wand->Add<Rigidbody>();
@@ -54,7 +54,7 @@ Ref<Object> XylophoneExperience::GetEnvironment(const Asset<ObjectTemplate>& mod
 }
 
 void Xylophone::SetDictionaryNotes() {
-  notes = {{1, "DO"}, {2, "RE"}, {3, "MI"},  {4, "FA"},
+  notes = {{1, "DO"},  {2, "RE"}, {3, "MI"}, {4, "FA"},
            {5, "SOL"}, {6, "LA"}, {7, "SI"}, {8, "DO_Minus"}};
 }
 
@@ -77,8 +77,12 @@ void Xylophone::AddXylophoneComponents(Object& bar) {
     std::optional<Bounds> drawn;
     for (Object* piece : bar.Children()) {
       if (!piece->Get<Renderer>()) continue;
-      const Bounds own = DrawnBounds(*piece).Transformed(glm::inverse(bar.WorldMatrix()) * piece->WorldMatrix());
-      if (drawn) drawn->Include(own); else drawn = own;
+      const Bounds own =
+          DrawnBounds(*piece).Transformed(glm::inverse(bar.WorldMatrix()) * piece->WorldMatrix());
+      if (drawn)
+        drawn->Include(own);
+      else
+        drawn = own;
     }
     BoxCollider& trigger = drawn ? bar.Add<BoxCollider>(drawn->Size()) : bar.Add<BoxCollider>();
     if (drawn) trigger.center = drawn->Center();
