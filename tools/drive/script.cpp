@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/app_modes.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
 #include "platform/scene/scenes.h"
@@ -102,6 +103,25 @@ void UseCamera(const Call& call) {
   SetCameraPicture(call.driver, call.text == "none" ? nullptr : ReadPicture(call.text));
 }
 
+/// Reads the targets as the pages of that partner workbook, or as our own cubes after "none".
+void Book(const Call& call) {
+  AppModes& modes = AppModes::Instance();
+  if (call.text == "none") {
+    modes.appType = APPTYPE::None;
+    modes.tqMode = TQMODE::None;
+    return;
+  }
+  for (int value = 0; value <= static_cast<int>(TQMODE::DXQ2S); ++value) {
+    const auto book = static_cast<TQMODE>(value);
+    if (NameOf(book) != call.text) continue;
+    modes.appType = APPTYPE::TQ;
+    modes.ARDisplay = ARDISPLAY::BOOKS;
+    modes.tqMode = book;
+    return;
+  }
+  throw DriveError("no workbook is called " + call.text);
+}
+
 void Show(const Call& call) {
   std::istringstream names(call.text == "none" ? "" : call.text);
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
@@ -141,6 +161,7 @@ constexpr Command kCommands[] = {
     {"open", [](const Call& call) { call.driver.Open(call.text); }},
     {"network", Network},
     {"camera", UseCamera},
+    {"book", Book},
     {"show", Show},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},

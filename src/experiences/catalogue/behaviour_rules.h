@@ -43,6 +43,8 @@ struct TapRule {
   std::optional<Draw> animations;
   bool mayRepeat = false;
   std::string parameter = "id";
+  /// Fires "go" without a number, where no animations are drawn.
+  bool goAlone = false;
   std::vector<Cue> cues;
   /// A state that sounds only after a tap.
   std::string arms;
@@ -56,6 +58,8 @@ struct BehaviourRules {
   };
 
   std::vector<Cue> firstCues;
+  /// Started on the first frame, as a tap would.
+  std::optional<int> firstAnimation;
   std::vector<StateRule> states;
   Rearm rearm = Rearm::BySounding;
   TapRule tap;

@@ -7,9 +7,11 @@
 namespace brinko {
 
 void RegisterCatalogue() {
-  for (const WordRow& row : AnimalRows()) {
-    ExperienceTable::Register(
-        row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
+  for (auto rows : {AnimalRows(), WildAnimalRows()}) {
+    for (const WordRow& row : rows) {
+      ExperienceTable::Register(
+          row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
+    }
   }
   RegisterSymbols();
 }

@@ -10,5 +10,6 @@ namespace brinko {
 void RegisterCatalogue();
 
 std::vector<WordRow> AnimalRows();
+std::vector<WordRow> WildAnimalRows();
 
 }  // namespace brinko

@@ -21,6 +21,7 @@ void WordBehaviour::Start() {
   if (!anim) anim = object->GetInParents<Animator>();
   soundsHandler = object->GetInParents<SoundsHandler>();
   PlayCues(rules.firstCues);
+  if (rules.firstAnimation) Animate(*rules.firstAnimation);
 }
 
 void WordBehaviour::Update() {
@@ -52,6 +53,8 @@ void WordBehaviour::Touch() {
   if (const std::optional<Draw> ids = tap.animations) {
     Animate(tap.mayRepeat ? Roll(*ids)
                           : ids->first + GetRandomAnimation(ids->last - ids->first + 1));
+  } else if (tap.goAlone && anim) {
+    anim->SetTrigger("go");
   }
   PlayCues(tap.cues);
 }

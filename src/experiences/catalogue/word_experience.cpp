@@ -41,7 +41,8 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   }
   Object& tapped = row.addBehaviour ? row.addBehaviour(character, row.behaviour)
                                     : *character.Add<WordBehaviour>(row.behaviour).object;
-  tapped.Add<SphereCollider>(row.sphere.radius).center = row.sphere.center;
+  const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;
+  tapped.Add<SphereCollider>(sphere.radius).center = sphere.center;
   return character;
 }
 

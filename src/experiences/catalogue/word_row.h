@@ -40,6 +40,7 @@ struct WordRow {
   /// Where it differs inside an activity.
   std::optional<Stance> stanceInChallenge;
   TapSphere sphere;
+  std::optional<TapSphere> sphereInChallenge;
   /// The cube face for which the sea replaces the camera's picture.
   std::string underwaterOn;
   Setting setting;
