@@ -140,9 +140,15 @@ TEST_F(WordScene, WorkbookFacesBringTheAnimalsOfTheirBooks) {
                                             {TQMODE::WYJ11, "cube_04_letter_p", "octopus"},
                                             {TQMODE::WYJ12, "cube_03_letter_k", "koala"},
                                             {TQMODE::WYJ12, "cube_05_letter_v", "cow"},
-                                            {TQMODE::JQV1, "cube_01_letter_d", "dinosaur"}}) {
+                                            {TQMODE::JQV1, "cube_01_letter_d", "dinosaur"},
+                                            {TQMODE::WYJ12, "cube_05_letter_z", "fox"},
+                                            {TQMODE::WYJ11, "cube_02_letter_g", "gorilla"},
+                                            {TQMODE::WYJ11, "cube_03_letter_m", "mammoth"},
+                                            {TQMODE::JQV1, "marker_jqv1_face_rabbit", "rabbit"},
+                                            {TQMODE::WYJ12, "marker_wyj12_letter_dr", "dragon"}}) {
     SCOPED_TRACE(face.target);
     AppModes::Instance().tqMode = face.book;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
     drive::ShowTargets(app, {});
     app.Wait(3);
     drive::ShowTargets(app, {face.target});
@@ -206,7 +212,9 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
 }
 
 TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
-  for (const WordRow& row : AnimalRows()) {
+  std::vector<WordRow> rows = AnimalRows();
+  std::ranges::move(WildAnimalRows(), std::back_inserter(rows));
+  for (const WordRow& row : rows) {
     SCOPED_TRACE(row.slug);
     const std::string& ambience = row.setting.ambience;
     BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
@@ -226,7 +234,8 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     const std::string resting = animal.anim->CurrentState().FullName();
     animal.Touch();
     app.Wait(0.3f);
-    EXPECT_EQ(animal.anim->IsInState(resting), !row.behaviour.tap.animations);
+    const TapRule& tap = row.behaviour.tap;
+    EXPECT_EQ(animal.anim->IsInState(resting), !tap.animations && !tap.goAlone);
     if (!row.behaviour.tap.cues.empty()) EXPECT_TRUE(animal.sounds.at(0)->IsPlaying());
   }
 }

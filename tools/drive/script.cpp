@@ -9,6 +9,7 @@
 #include "platform/net/http.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
+#include "shell/main_scene_link.h"
 #include "tools/drive/tracking/camera_stage.h"
 #include "tools/drive/tracking/staging.h"
 
@@ -106,10 +107,11 @@ void UseCamera(const Call& call) {
 /// Reads the targets as the pages of that partner workbook, or as our own cubes after "none".
 void Book(const Call& call) {
   AppModes& modes = AppModes::Instance();
+  const auto load = [] { MainSceneLink::Instance().trackablesNeeded.Emit(); };
   if (call.text == "none") {
     modes.appType = APPTYPE::None;
     modes.tqMode = TQMODE::None;
-    return;
+    return load();
   }
   for (int value = 0; value <= static_cast<int>(TQMODE::DXQ2S); ++value) {
     const auto book = static_cast<TQMODE>(value);
@@ -117,7 +119,7 @@ void Book(const Call& call) {
     modes.appType = APPTYPE::TQ;
     modes.ARDisplay = ARDISPLAY::BOOKS;
     modes.tqMode = book;
-    return;
+    return load();
   }
   throw DriveError("no workbook is called " + call.text);
 }
