@@ -212,9 +212,7 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
 }
 
 TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
-  std::vector<WordRow> rows = AnimalRows();
-  std::ranges::move(WildAnimalRows(), std::back_inserter(rows));
-  for (const WordRow& row : rows) {
+  for (const WordRow& row : AllAnimalRows()) {
     SCOPED_TRACE(row.slug);
     const std::string& ambience = row.setting.ambience;
     BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),

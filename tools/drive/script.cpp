@@ -109,7 +109,8 @@ void Book(const Call& call) {
   AppModes& modes = AppModes::Instance();
   const auto load = [] { MainSceneLink::Instance().trackablesNeeded.Emit(); };
   if (call.text == "none") {
-    modes.appType = APPTYPE::None;
+    modes.appType = APPTYPE::BRINKO;
+    modes.ARDisplay = ARDISPLAY::CUBES;
     modes.tqMode = TQMODE::None;
     return load();
   }

@@ -11,10 +11,6 @@ namespace {
 using namespace word_settings;
 using enum BehaviourRules::Rearm;
 
-Cue OneOf(std::string clip, int first, int last) {
-  return {.clip = std::move(clip), .variants = Draw{first, last}};
-}
-
 void HideSwitchNN(WordRow&) {
   if (const Ref<TargetButtons> buttons = MainSceneLink::Instance().targetButtons) buttons->HideNN();
 }

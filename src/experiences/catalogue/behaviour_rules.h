@@ -20,6 +20,8 @@ struct Cue {
   int source = 0;
   /// In seconds.
   Draw delay;
+  /// Added to the delay.
+  float lag = 0;
   /// Left out while its source is still playing.
   bool yields = false;
   bool loop = false;
@@ -49,6 +51,11 @@ struct TapRule {
   /// A state that sounds only after a tap.
   std::string arms;
 };
+
+/// One of the clips named `clip` and a number from `first` to `last`.
+inline Cue OneOf(std::string clip, int first, int last, int source = 0) {
+  return {.clip = std::move(clip), .variants = Draw{first, last}, .source = source};
+}
 
 struct BehaviourRules {
   enum class Rearm {

@@ -11,5 +11,8 @@ void RegisterCatalogue();
 
 std::vector<WordRow> AnimalRows();
 std::vector<WordRow> WildAnimalRows();
+std::vector<WordRow> JungleAnimalRows();
+/// All of the above.
+std::vector<WordRow> AllAnimalRows();
 
 }  // namespace brinko

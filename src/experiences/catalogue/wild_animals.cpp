@@ -8,10 +8,6 @@ namespace {
 using namespace word_settings;
 using enum BehaviourRules::Rearm;
 
-Cue OneOf(std::string clip, int first, int last, int source = 0) {
-  return {.clip = std::move(clip), .variants = Draw{first, last}, .source = source};
-}
-
 /// The usual answer to a tap: in its idle state, one of `count` animations, never the last one.
 TapRule InIdle(std::string idle, int count, bool disarmsIdle = false) {
   return {.idle = std::move(idle), .disarmsIdle = disarmsIdle, .animations = Draw{0, count - 1}};

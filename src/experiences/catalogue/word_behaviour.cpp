@@ -79,7 +79,7 @@ void WordBehaviour::PlayCues(const std::vector<Cue>& cues) {
     if (!source.clip) LogMissing(fmt::format("the sound {} of {}", name, object->name));
     source.loop = cue.loop;
     source.volume = cue.volume;
-    source.PlayDelayed(static_cast<float>(Roll(cue.delay)));
+    source.PlayDelayed(static_cast<float>(Roll(cue.delay)) + cue.lag);
   }
 }
 
