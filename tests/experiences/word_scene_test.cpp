@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "challenges/kit/words/character_look.h"
@@ -12,6 +13,7 @@
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/sight_words/sight_word_bubble.h"
+#include "experiences/wiring.h"
 #include "experiences/word_in_view.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
@@ -214,14 +216,23 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
 TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
   for (const WordRow& row : AllAnimalRows()) {
     SCOPED_TRACE(row.slug);
+    // Some are shown only inside an activity, alone.
+    const bool onlyInChallenge = Wiring::Of(row.slug)->inChallenge == Wiring::InChallenge::Only;
+    BrinkoARController::Shared().arInChallenge = onlyInChallenge;
     const std::string& ambience = row.setting.ambience;
     BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
                                           {.slug = row.slug,
                                            .slugEnv = ambience.substr(0, ambience.find('_')),
-                                           .addLetter = true,
+                                           .addLetter = !onlyInChallenge,
                                            .addEnv = !ambience.empty()});
-    UntilSpelt();
-    EXPECT_EQ(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying(), !ambience.empty());
+    if (onlyInChallenge) {
+      app.Until([] { return Gen().character && Gen().character->GetInChildren<WordBehaviour>(); },
+                "the character of " + row.slug, 10);
+    } else {
+      app.Until([] { return Gen().wordFinish; }, "the whole word of " + row.slug, 10);
+      EXPECT_EQ(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying(),
+                !ambience.empty());
+    }
     WordBehaviour& animal = *Gen().character->GetInChildren<WordBehaviour>();
     for (const StateRule& state : row.behaviour.states) {
       ASSERT_TRUE(animal.anim->HasState(state.name)) << state.name;
@@ -236,6 +247,7 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     EXPECT_EQ(animal.anim->IsInState(resting), !tap.animations && !tap.goAlone);
     if (!row.behaviour.tap.cues.empty()) EXPECT_TRUE(animal.sounds.at(0)->IsPlaying());
   }
+  BrinkoARController::Shared().arInChallenge = false;
 }
 
 /// What a target's word covers of its animal's eyes when the target is held close, on each screen.
