@@ -11,7 +11,8 @@ namespace brinko {
 
 std::vector<WordRow> AllAnimalRows() {
   std::vector<WordRow> all;
-  for (std::vector<WordRow> rows : {AnimalRows(), WildAnimalRows(), JungleAnimalRows()})
+  for (std::vector<WordRow> rows :
+       {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
