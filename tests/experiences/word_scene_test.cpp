@@ -244,7 +244,8 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     animal.Touch();
     app.Wait(0.3f);
     const TapRule& tap = row.behaviour.tap;
-    EXPECT_EQ(animal.anim->IsInState(resting), !tap.animations && !tap.goAlone);
+    EXPECT_EQ(animal.anim->IsInState(resting),
+              !tap.animations && !tap.goAlone && tap.raises.empty());
     if (!row.behaviour.tap.cues.empty()) EXPECT_TRUE(animal.sounds.at(0)->IsPlaying());
   }
   BrinkoARController::Shared().arInChallenge = false;

@@ -3,6 +3,7 @@
 #include "experiences/catalogue/turtle.h"
 #include "experiences/catalogue/word_settings.h"
 #include "experiences/effects/particles.h"
+#include "platform/base/log.h"
 #include "shell/main_scene_link.h"
 
 namespace brinko {
@@ -21,7 +22,10 @@ void NamePigForItsPage(WordRow& row) {
 }
 
 Object& AddTurtle(Object& character, const BehaviourRules& rules) {
-  Object& joint = *character.FindDeep("COG_joint");
+  // A model without the joint swims as a whole.
+  const Ref<Object> found = character.FindDeep("COG_joint");
+  if (!found) LogMissing("the node COG_joint of " + character.name);
+  Object& joint = found ? *found : character;
   joint.Add<Turtle>(rules).bubbles = AddBubbles(joint);
   return joint;
 }

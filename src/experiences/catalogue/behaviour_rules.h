@@ -35,6 +35,8 @@ struct StateRule {
   /// The only states that it re-arms, where the behaviour's rule does not hold.
   std::vector<std::string> rearms;
   bool armed = true;
+  /// A bool parameter that its entry sets back to false.
+  std::string lowers;
 };
 
 struct TapRule {
@@ -47,6 +49,8 @@ struct TapRule {
   std::string parameter = "id";
   /// Fires "go" without a number, where no animations are drawn.
   bool goAlone = false;
+  /// A bool parameter that it sets, in place of a number and "go".
+  std::string raises;
   std::vector<Cue> cues;
   /// A state that sounds only after a tap.
   std::string arms;

@@ -20,6 +20,21 @@ std::vector<WordRow> MoreAnimalRows() {
   const Cue camelTalk = {
       .clip = "camel_talk_effect_", .variants = Draw{1, 2}, .source = 3, .yields = true};
   return {
+      // A tap raises its trunk once, and it trumpets; back at rest it calls softly.
+      {.slug = "elephant",
+       .stance = {4},
+       .sphere = {0.13f, {0, 0.1f, 0.05f}},
+       .setting = kSavanna,
+       .behaviour = {.states = {{.name = "elephant_up",
+                                 .cues = {OneOf("elephant_trumpet_", 1, 3)},
+                                 .lowers = "up"},
+                                {"elephant_idle",
+                                 {{.clip = "elephant_idle_",
+                                   .variants = Draw{1, 3},
+                                   .delay = {1, 2},
+                                   .volume = 0.7f}}}},
+                     .rearm = ByEvery,
+                     .tap = {.idle = "elephant_idle", .raises = "up", .arms = "elephant_up"}}},
       {.slug = "monkey",
        .raise = 0.4f,
        .stance = {1.2f, {0, 0.06f, 0}},

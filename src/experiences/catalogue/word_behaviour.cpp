@@ -39,6 +39,7 @@ void WordBehaviour::Enter(StateRule& entered) {
     if (reached && other.name != rules.tap.arms) other.armed = true;
   }
   entered.armed = false;
+  if (!entered.lowers.empty() && anim) anim->SetBool(entered.lowers, false);
   PlayCues(entered.cues);
 }
 
@@ -53,6 +54,8 @@ void WordBehaviour::Touch() {
   if (const std::optional<Draw> ids = tap.animations) {
     Animate(tap.mayRepeat ? Roll(*ids)
                           : ids->first + GetRandomAnimation(ids->last - ids->first + 1));
+  } else if (!tap.raises.empty() && anim) {
+    anim->SetBool(tap.raises, true);
   } else if (tap.goAlone && anim) {
     anim->SetTrigger("go");
   }

@@ -57,8 +57,11 @@ Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
   if (!model) return {};
   const Setting& setting = row.setting;
   Object& environment = Stand(*model, setting.stance);
-  if (!setting.extra.empty())
-    Stand(*WordAssets::GetPrefab(setting.extra), setting.extraStance, environment);
+  // A missing extra is logged, and the environment goes on without it.
+  if (const Asset<ObjectTemplate> extra =
+          setting.extra.empty() ? nullptr : WordAssets::GetPrefab(setting.extra)) {
+    Stand(*extra, setting.extraStance, environment);
+  }
   const Ref<Object> props = environment.FindDeep(kCubeProps);
   if (props && !AppModes::InStandardARMode()) props->Destroy();
   if (const Ref<SoundsHandler> clips = environment.Get<SoundsHandler>())
