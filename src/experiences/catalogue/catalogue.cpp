@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "experiences/catalogue/balls.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/xylophone.h"
@@ -25,6 +26,7 @@ void RegisterCatalogue() {
   }
   RegisterSymbols();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
+  ExperienceTable::Register<BallExperience>("ball");
 }
 
 }  // namespace brinko
