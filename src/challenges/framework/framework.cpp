@@ -11,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/text/glyph_atlas.h"
 #include "platform/ui/image.h"
+#include "shell/hand_hint.h"
 
 namespace brinko {
 namespace {
@@ -36,7 +37,13 @@ void ReadyTheFirstBoard() {
   }
   // Other scenes send what they show when they first draw it.
   if (!board) return;
-  // Those of objects that show only later, which drawing aside does not reach.
+  // Those of objects that show only later, which drawing aside does not reach, and the hand of the
+  // hints, held while the scene lasts.
+  static std::vector<Asset<Sprite>> hand;
+  hand = UIHandHint::Pictures();
+  for (const Asset<Sprite>& picture : hand) {
+    if (picture) Ahead::Send(picture->texture);
+  }
   for (Object* root : RootObjects()) {
     for (const Ref<Image>& image : root->GetAllInChildren<Image>(Search::All)) {
       if (image->sprite) Ahead::Send(image->sprite->texture);

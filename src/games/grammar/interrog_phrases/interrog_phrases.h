@@ -3,8 +3,8 @@
 #include <span>
 
 #include "challenges/kit/board.h"
-#include "core/modes.h"
 #include "challenges/templates/parts/tmp_selector.h"
+#include "core/modes.h"
 
 namespace brinko::interrog_phrases {
 
@@ -49,6 +49,7 @@ class Challenge_LIN_VIS_Interrog_Phrases_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   void NextParagraph();
