@@ -62,7 +62,7 @@ Task TurnGame::Turn(float delay) {
     co_await CelebrateLevel(wasLast);
     if (wasLast) co_return;
   }
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
   co_await Ask();
 }
 

@@ -1,8 +1,10 @@
 #include "games/capture/word_games.h"
 
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/words/letters_3d.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
+#include "games/capture/capture.h"
 #include "platform/base/log.h"
 
 namespace brinko::capture {
@@ -185,5 +187,20 @@ Task QueQuiGame::NewGame() {
   canShoot = true;
   co_return;
 }
+
+namespace {
+
+void Register() {
+  const std::vector<std::string> letters{Letters3D::kModels};
+  RegisterCapture<ReadGrGame>("LIN_VIS_Consonantal_Groups_Read_Gr", OneCard("CGRGR", 9),
+                              {LANGUAGE::ES}, letters);
+  RegisterCapture<QueQuiGame>("LIN_VIS_Found_Words_Qui_1", Cards("FOUWQUI1", {"QUE", "QUI"}, 4),
+                              {LANGUAGE::ES}, letters);
+  RegisterCapture<DiphthongGame>("LIN_VIS_Recognize_Diphthong_Words", OneCard("RDIPW", 12));
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::capture

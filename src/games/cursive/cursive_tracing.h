@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/challenge.h"
 #include "challenges/kit/board.h"
 #include "content/vfs.h"
@@ -101,6 +102,10 @@ class CursiveTracing : public Challenge {
   TaskHandle following;
   TaskHandle checkmark;
 };
+
+/// One card for each letter, under its case's prefix. The card of ñ does not count in the whole.
+std::vector<UniqueCardRow> LetterCards(std::string_view prefix,
+                                       const std::vector<std::string>& letters, int questions);
 
 /// The instruction clips, by name, from the cursive games' shared folder in the app's language.
 VFS CursiveSounds();

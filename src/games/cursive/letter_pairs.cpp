@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
@@ -278,5 +280,52 @@ void BuildLetterPairsScene(Scene& scene) {
   BuildTracingView(game, board);
   game.canvasGroupButtonNext->object->Get<Button>()->onClick.Bind(game, &Self::TouchNextOption);
 }
+
+namespace {
+
+struct PairActivity {
+  const char* slug;
+  const char* general;
+};
+
+constexpr PairActivity kPairs[] = {
+    {"KIN_LIN_Cursive_Letters_Pair_Vocals", "CAC_RRLV"},
+    {"KIN_LIN_Script_Letters_Pair_Vocals", "CAC_RSLV"},
+    {"KIN_LIN_Cursive_Letters_Pair_Consonants", "CAC_RRLC"},
+    {"KIN_LIN_Script_Letters_Pair_Consonants", "CAC_RSLC"},
+    {"KIN_LIN_Cursive_Letters_Pair_Consonants_2", "CAC_RRLC2"},
+    {"KIN_LIN_Script_Letters_Pair_Consonants_2", "CAC_RSLC2"},
+    {"KIN_LIN_Cursive_Letters_Pair_DXQ3", "CAC_RLSPCU3"},
+    {"KIN_LIN_Script_Letters_Pair_Consonants_DXQ3", "CAC_RSLC3N"},
+};
+
+void Register() {
+  for (const PairActivity& pair : kPairs) {
+    const std::string slug = pair.slug;
+    const std::vector<std::string>& set = *Challenge_KIN_LIN_Cursive_Letters_Pair::SetOf(slug);
+    // The workbook's own games keep no counts, and so take each card's last rate.
+    const int questions = slug.ends_with("_DXQ3") ? 0 : 1;
+    std::vector<UniqueCardRow> cards;
+    for (const char* form : {"A", "a"}) {
+      std::vector<UniqueCardRow> more = LetterCards(
+          Challenge_KIN_LIN_Cursive_Letters_Pair::CardPrefix(slug, form), set, questions);
+      cards.insert(cards.end(), more.begin(), more.end());
+    }
+    Activities::Register({
+        .slug = slug,
+        .languages = {LANGUAGE::ES},
+        .scene = "Challenge_KIN_LIN_Cursive_Letters_Pair",
+        .build =
+            slug == kPairs[0].slug ? Scenes::Builder(BuildLetterPairsScene) : Scenes::Builder(),
+        .prepare = [slug] { Challenge_KIN_LIN_Cursive_Letters_Pair::activitySlug = slug; },
+        .pictures = Challenge_KIN_LIN_Cursive_Letters_Pair::PicturesOf(slug),
+        .cards = {.general = pair.general, .unique = std::move(cards)},
+    });
+  }
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::cursive

@@ -5,59 +5,6 @@
 
 namespace brinko::relation {
 
-std::span<const BankRules> BankGames() {
-  using enum Look;
-  using theme::Backdrop;
-  static const BankRules kGames[] = {
-      {{"LIN_KIN_Listening_Relation_Words_1", "LREWO1", {3, 4, 5}, Backdrop::Party},
-       {{Speaker, Picture, {{"sun"}, {"cat"}, {"moon"}, {"apple"}, {"train"}, {"flower"}}},
-        {Speaker, Word, {{"table"}, {"duck"}, {"hand"}, {"soup"}, {"dice"}, {"cloud"}}},
-        {Speaker,
-         Word,
-         {{"tomato"}, {"rabbit"}, {"shoe"}, {"window"}, {"camel"}, {"coin"}, {"guitar"}}}}},
-      {{"LIN_KIN_Read_Relation_Words_1", "RRWCH1", {3, 3, 3}, Backdrop::Library},
-       {{Picture, Word, {{"milk"}, {"axe"}, {"shower"}, {"night"}, {"roof"}}},
-        {Picture, Word, {{"spoon"}, {"backpack"}, {"lettuce"}, {"plug"}, {"teddy"}}},
-        {Picture, Word, {{"chocolate"}, {"chimney"}, {"knife"}, {"raccoon"}, {"iron"}}}}},
-      {{"LIN_KIN_Words_Rhyme_Relation_1", "WORR1", {3, 4, 5}, Backdrop::Meadow},
-       {{Word,
-         Word,
-         {{"cat", "duck"},
-          {"moon", "cradle"},
-          {"mouse", "button"},
-          {"bee", "sheep"},
-          {"star", "bottle"},
-          {"rabbit", "mirror"},
-          {"sun", "snail"},
-          {"bell", "window"},
-          {"rose", "butterfly"},
-          {"flower", "drum"},
-          {"castle", "hammer"},
-          {"cheese", "bone"},
-          {"spider", "mountain"},
-          {"bridge", "tooth"}}}}},
-      {{"LIN_KIN_Read_Relation_1", "RERE1", {2, 3, 4}, Backdrop::Farm},
-       {{Captioned,
-         Captioned,
-         {{"duck", "duck_s"}, {"house", "house_s"}, {"egg", "egg_s"}, {"rose", "rose_s"}}},
-        {Captioned,
-         Captioned,
-         {{"flower", "flower_s"},
-          {"lemon", "lemon_s"},
-          {"train", "trains"},
-          {"tree", "trees"},
-          {"clock", "clocks"}}},
-        {Captioned,
-         Captioned,
-         {{"fish", "fishes"},
-          {"nut", "nuts"},
-          {"cross", "crosses"},
-          {"nose", "noses"},
-          {"dolphin", "dolphins"}}}}},
-  };
-  return kGames;
-}
-
 void BankGame::Prepare() {
   RelationActivityChallengeBase::Prepare();
   banks = rules->banks;

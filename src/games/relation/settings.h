@@ -13,6 +13,8 @@ struct Settings {
   std::string cardCode;
   std::vector<int> optionsPerLevel;
   theme::Backdrop backdrop;
+  /// The hub of the workbook page whose marker opens it; empty for none.
+  std::string hub;
 };
 
 }  // namespace brinko::relation

@@ -362,4 +362,6 @@ void RegisterShapeDrawing() {
                     fmt::format("Images/Challenges/Drawings/{}_outline", kDrawings[0])}});
 }
 
+const Activities::Registration kRegistration(RegisterShapeDrawing);
+
 }  // namespace brinko::shapes

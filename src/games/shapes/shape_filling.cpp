@@ -376,4 +376,6 @@ void RegisterShapeFilling() {
                     "AssetBundle/Cards/Letters/" + first.card}});
 }
 
+const Activities::Registration kRegistration(RegisterShapeFilling);
+
 }  // namespace brinko::shapes

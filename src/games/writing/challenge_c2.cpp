@@ -2,6 +2,7 @@
 
 #include "ar/brinko_data_trackable.h"
 #include "ar/target_tables.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/turn_game.h"
@@ -157,9 +158,9 @@ void Challenge_C2::Start() {
   BrinkoReminderPlayChallenge::Shared().TIME_LAPSE = 180;
   soundsVfs = kit::SoundLookup();
   complexity = Complexity::Moderate;
-  ChallengeController::PlayTimer();
+  ChallengeSession::PlayTimer();
   GetSizesCanvas(*object);
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
   ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
   const std::string& slug = Slug();
 

@@ -1,4 +1,5 @@
 #include "challenges/cards/open_cards.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
 #include "core/app_modes.h"
 #include "core/child_files.h"
@@ -44,7 +45,7 @@ TEST_F(AttemptTest, AFinishedGameReachesTheFilesAndTheServer) {
   EXPECT_TRUE(Queue().challengesPlayedLogs.empty());
   EXPECT_EQ(Queue().coinsLogs.at(0).coins, 5);
   EXPECT_EQ(ChildrensController::ChildPlaying().coins, 5);
-  EXPECT_EQ(Challenge::Controller().challengePlayed, "");
+  EXPECT_EQ(ChallengeController::Instance().challengePlayed, "");
 }
 
 TEST_F(AttemptTest, AnUploadThatFailsStaysQueued) {
@@ -106,7 +107,7 @@ TEST_F(AttemptTest, AGameWithoutCardsKeepsItsCoinsAndLeadsToTheNext) {
   PlayToResults();
   driver.UntilReady("Right");
   EXPECT_EQ(Challenge::Slug(), kGame);
-  EXPECT_FALSE(Challenge::Controller().finishChallenge);
+  EXPECT_FALSE(ChallengeController::Instance().finishChallenge);
   EXPECT_TRUE(Queue().challengesPlayedLogs.empty());
   EXPECT_EQ(Queue().coinsLogs.at(0).coins, 5);
   EXPECT_TRUE(Saved().challenges.at(0).playedFirtsTime);
@@ -125,7 +126,8 @@ TEST_F(AttemptTest, RecordsEachKindOfAnswer) {
   Answers::SetOptionInCard("composed", true, "CAC_TWO");
 
   EXPECT_EQ(heard, (std::vector{false, true, true, true, false, true}));
-  const auto& log = Challenge::Controller().challengeInfoPlayed.challenge_attempt.options_data;
+  const auto& log =
+      ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data;
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].options, (Options{{"mended", 1, 1}, {"coin", 1, 1}, {"missed", 1, 0}}));
   EXPECT_EQ(Answers::GetPercentageOptionInAchievementeCard("UAC_TWO", "mended"), 100);
@@ -143,7 +145,7 @@ TEST_F(AttemptTest, ASecondTouchDuringTheTransitionIsIgnored) {
   HubAccessActivities::OpenActivity(Activities::Find(kCardless)->Info(), false);
   EXPECT_NE(Scenes::Current(), "TwoButtons");
   driver.UntilScene("TwoButtons");
-  EXPECT_EQ(Challenge::Controller().challengePlayed, kGame);
+  EXPECT_EQ(ChallengeController::Instance().challengePlayed, kGame);
 }
 
 TEST_F(AttemptTest, AStoryRecordsOnItsOwnCardOrOnNone) {
@@ -153,14 +155,14 @@ TEST_F(AttemptTest, AStoryRecordsOnItsOwnCardOrOnNone) {
   Activities::Register({.slug = "K_NAT_Plain", .type = TYPE_ACTIVITY::STORY});
   HubAccessActivities::OpenActivity(Activities::Find("K_NAT_Tale")->Info());
   driver.UntilScene("Story");
-  Answers::SetOptionInCard("q1", true, Challenge::Controller().storyCard);
+  Answers::SetOptionInCard("q1", true, ChallengeController::Instance().storyCard);
   Leave("ButtonExitChallenge");
   const ChallengeData tale = ChildFiles::ReadIntelligenceData("NAT", ChildId()).challenges.at(0);
   EXPECT_EQ(tale.name, "K_NAT_Tale");
   EXPECT_NEAR(tale.progressChallenge, 33.33f, 0.01f);
 
   HubAccessActivities::OpenActivity(Activities::Find("K_NAT_Plain")->Info());
-  EXPECT_EQ(Challenge::Controller().storyCard, "");
+  EXPECT_EQ(ChallengeController::Instance().storyCard, "");
 }
 
 TEST(Answers, GivesStarsByThirds) {

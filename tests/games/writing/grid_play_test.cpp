@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/hub_access_activities.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "core/app_modes.h"

@@ -103,4 +103,6 @@ void Register() {
       {.slug = "LIN_VIS_Identify_Conjunctions", .languages = {LANGUAGE::ES}, .build = BuildScene});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::conjunctions

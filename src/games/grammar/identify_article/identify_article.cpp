@@ -136,4 +136,6 @@ void Register() {
   }
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::identify_article

@@ -238,4 +238,6 @@ void Register() {
                         .build = BuildScene});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::subject_predicate

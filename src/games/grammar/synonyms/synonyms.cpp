@@ -114,4 +114,6 @@ void Register() {
                         .cards = OneCard("ISYN1", Count(kWords))});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::synonyms

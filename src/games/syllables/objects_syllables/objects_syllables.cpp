@@ -143,4 +143,6 @@ void Register() {
   }
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::objects_syllables

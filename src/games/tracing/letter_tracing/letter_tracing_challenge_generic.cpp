@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "challenges/framework/answers.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
@@ -50,7 +51,7 @@ void LetterTracingChallengeGeneric::Start() {
   soundsVfs = VFS::InBundles({"/" + Language::Code() + "/Sounds/Instructions/"});
   if (definition->queluCompanion) Banner().SetQueluBanner();
 
-  ChallengeController::PlayTimer();
+  ChallengeSession::PlayTimer();
   GetSizesCanvas(*object);
   instructionsCompanion = {soundsVfs.Require<AudioClip>(kInstructions[0]),
                            soundsVfs.Require<AudioClip>(kInstructions[1])};
@@ -139,7 +140,7 @@ Task LetterTracingChallengeGeneric::PickLetter(std::string letter) {
   currentLetter = letter;
   co_await Seconds(LengthOf(gridGeneric->audioOpt) + 1);
   gridGeneric->ShowGrid(false);
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
   levels = Levels{OPTIONS_BY_TIME};
   LevelBar().SetLevelInfo(levels, 0, true);
   SetLevel();
@@ -225,7 +226,7 @@ Task LetterTracingChallengeGeneric::Repeat() {
   if (checkmarks) co_await checkmarks->Show();
   co_await Seconds(2);
   SetLevel();
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
 }
 
 void LetterTracingChallengeGeneric::OnStrokeWrong() {

@@ -114,4 +114,6 @@ void Register() {
   }
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::letter_tracing
