@@ -57,6 +57,9 @@ struct Activity {
   /// For a first scene that depends on the mode of the app.
   std::function<std::string()> chooseScene;
 
+  /// For an open-ended activity: leaving it by the exit button finishes it, and is not reported as
+  /// leaving early.
+  bool exitFinishes = false;
   /// Opens with the explanation: the pictures "SE_" + slug + "_Step_01" to "_03", and the voice
   /// "CE_" + slug.
   bool haveTutorial = false;

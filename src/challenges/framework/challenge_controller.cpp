@@ -165,9 +165,13 @@ void ChallengeController::ShowButtonsExit(bool shown) {
   Instance().ui->exitGroup->SetShown(shown);
 }
 
-void ChallengeController::InterceptExit(Component& owner, std::function<void()> action) {
-  Instance().ui->exitOwner = owner;
-  Instance().ui->exitAction = std::move(action);
+void ChallengeSession::OpenView(Component& owner, std::function<void()> close) {
+  ChallengeController::Instance().ui->views.push_back({owner, std::move(close)});
+}
+
+void ChallengeSession::CloseViews(const Component& owner) {
+  std::erase_if(ChallengeController::Instance().ui->views,
+                [&](const ChallengeInterface::View& view) { return view.owner.Get() == &owner; });
 }
 
 Task ChallengeController::DisplayBarInStart(float seconds) {

@@ -92,9 +92,6 @@ class ChallengeController final : public Service, public ChallengeSession {
   /// Switches the bars and the exit button off altogether, and on again.
   static void EnableElements(bool enabled);
   static void ShowButtonsExit(bool shown);
-  /// The exit button calls this in place of closing, for as long as `owner` lives: for a game with
-  /// views to go back through. An empty action gives the button back.
-  static void InterceptExit(Component& owner, std::function<void()> action);
   static Task DisplayBarInStart(float seconds);
   /// The bar belongs to the scene.
   static LevelBarRainbow& SetLevelBarRainbow(int amount, int startAt = 0, bool interactable = false,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/records/activity_info.h"
 
 namespace brinko {
+
+class Component;
 
 /// What a game reads and sets of the activity that is open, and the switches of the interface over
 /// it. `ChallengeController` is the rest, which only the framework needs: a game sees this through
@@ -26,6 +29,15 @@ class ChallengeSession {
   static void ShowUICanvas();
   static void HideUICanvas();
   static void HideProgressBar();
+
+  // The exit button
+
+  /// Opens a view over the game, such as the play of what was picked from a grid. The exit button
+  /// closes the view on top, calling its `close`, and leaves the activity only when none is open.
+  /// A view is dropped with its owner.
+  static void OpenView(Component& owner, std::function<void()> close);
+  /// Drops the views of `owner` without calling their `close`, when the game has closed them.
+  static void CloseViews(const Component& owner);
 
   // For an entry's preparation
 

@@ -2,7 +2,6 @@
 
 #include "ar/brinko_data_trackable.h"
 #include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
@@ -97,7 +96,6 @@ void Self::Start() {
   PrepareInstructions();
   ChangeSizeByLetter("a");
   ShowButtonAndCheckmark(false);
-  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
 
   cubeMode = AppModes::IsNormalMode();
   if (cubeMode) {
@@ -144,7 +142,7 @@ std::string Self::LetterToTrace() const {
 }
 
 void Self::SetLetter(const std::string& letter) {
-  numView = 1;
+  Play();
   dots->Clear();
   const Text shown = ShownLetter(letter);
   letterWord = currentConcept =
@@ -187,11 +185,7 @@ void Self::OnError() {
   Answers::SetOptionInCard(question, false, cardAC + question);
 }
 
-void Self::TouchButtonExit() {
-  if (numView != 1) {
-    Attempt::CloseChallenge(false);
-    return;
-  }
+void Self::BackToPick() {
   StopTracing();
   if (cubeMode) {
     uIGridCursivesLetters->Show(true);
@@ -200,12 +194,11 @@ void Self::TouchButtonExit() {
     LevelBar().ResetLevelBar();
     LevelBar().HideLevelBar();
   }
-  numView = 0;
 }
 
 void Self::TouchNextOption() {
   ShowButtonAndCheckmark(false);
-  numView = 0;
+  Pick();
   uIGridCursivesLetters->Show(true);
   PlaySelectCursiveLetter();
 }
@@ -229,6 +222,7 @@ void RegisterCursiveLetters(const std::string& slug, const std::string& scene, C
       .slug = slug,
       .scene = scene,
       .build = [type](Scene& s) { BuildCursiveLettersScene(s, type); },
+      .exitFinishes = true,
       .haveTutorial = true,
       .prepare =
           [slug] {

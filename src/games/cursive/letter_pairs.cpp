@@ -3,7 +3,6 @@
 #include <map>
 
 #include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
@@ -169,7 +168,6 @@ void Self::Start() {
                            soundsVfs.Require<AudioClip>("draw_the_letter"),
                            soundsVfs.Require<AudioClip>("you_must_follow_the_pattern_letter")};
   ShowButtonAndCheckmark(false);
-  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
 
   gridGeneric->SetRandomColorBackground();
   gridGeneric->ShowGrid(true);
@@ -192,7 +190,7 @@ void Self::ChangeSizeByLetter(std::string_view option) {
 }
 
 void Self::SetLetter(const std::string& letter) {
-  numView = 1;
+  Play();
   dots->Clear();
   letterWord = ShownLetter(letter).Utf8();
   currentLetter = letter;
@@ -252,7 +250,7 @@ void Self::PlaySelectCursiveLetter() {
 
 void Self::TouchNextOption() {
   ShowButtonAndCheckmark(false);
-  numView = 0;
+  Pick();
   LevelBar().HideLevelBar();
   LevelBar().ResetLevelBarAll();
   gridGeneric->SetRandomColorBackground();
@@ -261,17 +259,12 @@ void Self::TouchNextOption() {
   PlaySelectCursiveLetter();
 }
 
-void Self::TouchButtonExit() {
-  if (numView != 1) {
-    Attempt::CloseChallenge(false);
-    return;
-  }
+void Self::BackToPick() {
   StopTracing();
   RefreshStarsAndLocks();
   gridGeneric->ShowGrid(true);
   LevelBar().ResetLevelBar();
   LevelBar().HideLevelBar();
-  numView = 0;
 }
 
 void BuildLetterPairsScene(Scene& scene) {
@@ -317,6 +310,7 @@ void Register() {
         .scene = "Challenge_KIN_LIN_Cursive_Letters_Pair",
         .build =
             slug == kPairs[0].slug ? Scenes::Builder(BuildLetterPairsScene) : Scenes::Builder(),
+        .exitFinishes = true,
         .prepare = [slug] { Challenge_KIN_LIN_Cursive_Letters_Pair::activitySlug = slug; },
         .pictures = Challenge_KIN_LIN_Cursive_Letters_Pair::PicturesOf(slug),
         .cards = {.general = pair.general, .unique = std::move(cards)},

@@ -47,13 +47,14 @@ class Challenge_KIN_LIN_Cursive_Letters_Pair final : public CursiveTracing {
   void SetInfoGrid(TYPE_GRID typeGrid);
   void SetLetter(const std::string& letter) override;
   void TouchNextOption();
-  void TouchButtonExit();
   void PlaySelectCursiveLetter();
 
   void Wake() override;
   void Start() override;
 
  private:
+  /// From the tracing back to the grid.
+  void BackToPick() override;
   void OnCorrect() override;
   void OnError() override;
   void ChangeSizeByLetter(std::string_view option) override;

@@ -2,7 +2,6 @@
 
 #include "ar/brinko_data_trackable.h"
 #include "ar/target_tables.h"
-#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/turn_game.h"
@@ -161,7 +160,6 @@ void Challenge_C2::Start() {
   ChallengeSession::PlayTimer();
   GetSizesCanvas(*object);
   ChallengeSession::ShowUICanvas();
-  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
   const std::string& slug = Slug();
 
   if (AppModes::Instance().appType == APPTYPE::BRINKO) {
@@ -340,7 +338,7 @@ Task Challenge_C2::EnableChallenge() {
   BeginPlay();
   LevelBar().SetLevelInfo(Levels{items}, 0, true);
   if (sounds.empty()) AddAudioChallenge();
-  numView = 1;
+  Play();
   choosing = false;
   SetLevel(LevelBar().infoLevels[0]);
 }
@@ -380,22 +378,13 @@ void Challenge_C2::CreateLevel() {
   created.SetLocalScale(1);
 }
 
-void Challenge_C2::TouchButtonExit() {
-  if (InCubePlay()) {
-    Attempt::CloseChallenge();
-    return;
-  }
-  if (numView == 1) {
-    if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
-    if (gameObjectLevel) gameObjectLevel->Destroy();
-    numView = 0;
-    if (gridGeneric) gridGeneric->Show(true);
-    ShowCompanionInCamera(false);
-    LevelBar().ResetLevelBar();
-    LevelBar().HideLevelBar();
-    return;
-  }
-  Attempt::CloseChallenge();
+void Challenge_C2::BackToPick() {
+  if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
+  if (gameObjectLevel) gameObjectLevel->Destroy();
+  if (gridGeneric) gridGeneric->Show(true);
+  ShowCompanionInCamera(false);
+  LevelBar().ResetLevelBar();
+  LevelBar().HideLevelBar();
 }
 
 }  // namespace brinko

@@ -73,6 +73,7 @@ void Register() {
                           .languages = entry.languages,
                           .scene = "Challenge_C2",
                           .build = first ? writing::BuildWritingScene : Scenes::Builder(),
+                          .exitFinishes = true,
                           .haveTutorial = true,
                           .prepare = ChallengeSession::SetChallengTwoType,
                           .cards = std::move(cards),

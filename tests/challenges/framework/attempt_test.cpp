@@ -4,6 +4,9 @@
 #include "core/app_modes.h"
 #include "core/child_files.h"
 #include "core/log_queue.h"
+#include "platform/base/strings.h"
+#include "platform/device/analytics_sink.h"
+#include "platform/storage/files.h"
 #include "tests/challenges/framework/challenge_fixture.h"
 #include "tests/support/expected_errors.h"
 #include "tools/drive/driver/sight.h"
@@ -46,6 +49,39 @@ TEST_F(AttemptTest, AFinishedGameReachesTheFilesAndTheServer) {
   EXPECT_EQ(Queue().coinsLogs.at(0).coins, 5);
   EXPECT_EQ(ChildrensController::ChildPlaying().coins, 5);
   EXPECT_EQ(ChallengeController::Instance().challengePlayed, "");
+}
+
+TEST_F(AttemptTest, TheExitClosesTheViewsOnTopFirstAndLeavingAnOpenEndedGameFinishesIt) {
+  Activities::Register({.slug = "MUS_Open_Ended", .scene = "TwoButtons", .exitFinishes = true});
+  const auto leftEarly = [](std::string_view slug) {
+    const std::string events = ReadFile(AnalyticsSink::File()).value_or("");
+    return events.find(
+               fmt::format("\"brinko_open_activity\",\"parameters\":{{\"name_activity\":\"{}\"",
+                           AsciiLower(slug))) != std::string::npos;
+  };
+  for (const char* slug : {kGame, "MUS_Open_Ended"}) {
+    SCOPED_TRACE(slug);
+    Open(slug);
+    Component& game = *FindComponent<TwoButtons>();
+    Object& gone = Object::Create("Gone");
+    std::vector<std::string> closed;
+    ChallengeSession::OpenView(game, [&] { closed.push_back("grid"); });
+    ChallengeSession::OpenView(gone.Add<Canvas>(), [&] { closed.push_back("gone"); });
+    ChallengeSession::OpenView(game, [&] { closed.push_back("play"); });
+    gone.Destroy();
+    driver.Tap("ButtonExitChallenge");
+    driver.Tap("ButtonExitChallenge");
+    EXPECT_EQ(closed, (std::vector<std::string>{"play", "grid"}));
+    driver.Step(2);
+    EXPECT_EQ(Scenes::Current(), "TwoButtons");
+
+    // Views that the game closed itself are passed over.
+    ChallengeSession::OpenView(game, [&] { closed.push_back("dropped"); });
+    ChallengeSession::CloseViews(game);
+    Leave("ButtonExitChallenge");
+    EXPECT_EQ(closed.size(), 2u);
+    EXPECT_EQ(leftEarly(slug), slug == kGame);
+  }
 }
 
 TEST_F(AttemptTest, AnUploadThatFailsStaysQueued) {

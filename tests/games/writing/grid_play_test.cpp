@@ -62,7 +62,7 @@ TEST(WritingGrid, TheExitLeadsFromALevelBackToTheGridAndFromTheGridOut) {
 
   driver.Tap("ButtonExitChallenge");
   driver.Step(2);
-  EXPECT_EQ(shell.numView, 0);
+  EXPECT_FALSE(shell.IsPlaying());
   EXPECT_FALSE(shell.gameObjectLevel);
   EXPECT_TRUE(shell.gridGeneric->object->IsActive());
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "challenges/framework/answers.h"
-#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
@@ -71,7 +70,6 @@ void LetterTracingChallengeGeneric::Start() {
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstructions[0]));
   Banner().ShowMessage(LengthOf(instructionsCompanion[0]) + 2);
-  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
 }
 
 void LetterTracingChallengeGeneric::FillGrid() {
@@ -157,7 +155,7 @@ void LetterTracingChallengeGeneric::SetLevel() {
 void LetterTracingChallengeGeneric::StartLetter() {
   cardAC = definition->CardOf(currentLetter);
   if (uIButtonFoneticSound) uIButtonFoneticSound->SetLetterSound(currentLetter);
-  numView = 1;
+  Play();
   if (funnyDots) funnyDots->Clear();
 
   const std::string path =
@@ -238,35 +236,29 @@ void LetterTracingChallengeGeneric::OnStrokeWrong() {
 }
 
 bool LetterTracingChallengeGeneric::IsTracing() const {
-  return numView == 1 && dynamic &&
+  return IsPlaying() && dynamic &&
          dynamic_cast<const DynamicFreeTracing::DrawingState*>(dynamic->CurrentState()) != nullptr;
 }
 
-void LetterTracingChallengeGeneric::TouchButtonExit() {
-  if (numView == 1) {
-    letterCR.Stop();
-    // The pause before a right letter is traced again ends here too, or the letter would come
-    // back behind the grid.
-    repeatCR.Stop();
-    dynamic->Cancel();
-    if (audioSource) audioSource->Stop();
-    ShowGroup(canvasGroupButtonNext, false);
-    HideCheckmarks();
-    // The dots stay behind the grid until the next letter clears them.
-    gridGeneric->ShowGrid(true);
-    LevelBar().ResetLevelBar();
-    LevelBar().HideLevelBar();
-    numView = 0;
-    return;
-  }
-  ChallengeController::InterceptExit(*this, {});
-  Attempt::CloseChallenge(false);
+void LetterTracingChallengeGeneric::BackToPick() {
+  letterCR.Stop();
+  // The pause before a right letter is traced again ends here too, or the letter would come back
+  // behind the grid.
+  repeatCR.Stop();
+  dynamic->Cancel();
+  if (audioSource) audioSource->Stop();
+  ShowGroup(canvasGroupButtonNext, false);
+  HideCheckmarks();
+  // The dots stay behind the grid until the next letter clears them.
+  gridGeneric->ShowGrid(true);
+  LevelBar().ResetLevelBar();
+  LevelBar().HideLevelBar();
 }
 
 void LetterTracingChallengeGeneric::TouchNextOption() {
   ShowGroup(canvasGroupButtonNext, false);
   HideCheckmarks();
-  numView = 0;
+  Pick();
   if (!firstTimeInstruction) return;
   firstTimeInstruction = false;
   gridGeneric->PlayInstruction(instructionsCompanion[0]);

@@ -107,6 +107,7 @@ void Register() {
                           .languages = entry.languages,
                           .scene = "Challenge_LIN_KIN_Tracing_Practice",
                           .build = BuildScene,
+                          .exitFinishes = true,
                           .pictures = std::move(pictures),
                           .cards = std::move(cards),
                           .hubs = entry.hubs,
