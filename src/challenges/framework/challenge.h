@@ -2,8 +2,9 @@
 
 #include "challenges/framework/answers.h"
 #include "challenges/framework/attempt.h"
-#include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
+#include "challenges/framework/level_bar_challenge.h"
 #include "content/experience.h"
 #include "core/coins_controller.h"
 #include "platform/ui/canvas.h"
@@ -36,8 +37,8 @@ class Challenge : public Experience {
   /// The activity being played, and the name of the icon by which it was opened.
   static const std::string& Slug() { return Controller().currentAccessInfo.slugActivity; }
   static const std::string& ImageChallenge() { return Controller().currentAccessInfo.imgActivity; }
-  static ChallengeController& Controller() { return ChallengeController::Instance(); }
-  static LevelBarChallenge& LevelBar() { return *Controller().leverBar; }
+  static ChallengeSession& Controller();
+  static LevelBarChallenge& LevelBar();
 
   /// Starts the timer and shows the interface; with levels, also sets the level bar up for them.
   static void BeginPlay();

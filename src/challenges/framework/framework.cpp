@@ -1,9 +1,11 @@
 #include "challenges/framework/framework.h"
 
+#include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/framework/explanation/challenge_explanation.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/widgets/cameras/touch_cameras.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/ahead.h"
 #include "platform/scene/find.h"
@@ -61,6 +63,10 @@ void RegisterChallengeFramework() {
     Scenes::Loaded().Connect([](const std::string&) { ReadyTheFirstBoard(); });
     return true;
   }();
+  NoGyro::tiltsFreely = [] {
+    const Activity* open = Activities::Find(ChallengeController::Instance().challengePlayed);
+    return open && open->cameraTiltsFreely;
+  };
   RegisterExplanationScene();
   Scenes::Register(ChallengeLevelCompleted::kScene, [](Scene&) {
     const int level = ChallengeController::Instance().currentChallengeLevel + 1;

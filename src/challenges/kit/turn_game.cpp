@@ -78,7 +78,7 @@ Task TurnGame::Turn(float delay) {
     saying.clear();
     Deal();
   }
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
   co_await Ask();
 }
 

@@ -3,6 +3,7 @@
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
+#include "games/capture/capture.h"
 #include "platform/render/camera.h"
 
 namespace brinko::capture {
@@ -116,5 +117,16 @@ void CapitalLetterGame::OnTextSelect(int first, int last) {
   Say({kit::Effect("Touch/card_success"), Sound(lastWord)});
   LevelBar().IncreaseLevelBar();
 }
+
+namespace {
+
+void Register() {
+  RegisterCapture<CapitalLetterGame>("LIN_VIS_Identify_Words_Start_Capital_Letter_1",
+                                     OneCard("IWCL1", 12));
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::capture

@@ -3,6 +3,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/clips.h"
+#include "games/capture/capture.h"
 
 namespace brinko::capture {
 namespace {
@@ -96,5 +97,18 @@ Task SpaceLettersGame::AskForLetter() {
       true));
   canvasElements->SetWord(letter, LetterSound(letter));
 }
+
+namespace {
+
+void Register() {
+  RegisterCapture<FindFrFlGame>("LIN_VIS_Consonantal_Groups_Find_Fr_Fl",
+                                Cards("CONGRO", {"FR", "FL"}, 1));
+  RegisterCapture<SpaceLettersGame>("LIN_VIS_Space_Letters_Handwritten_1",
+                                    Cards("SLH1", {"XU", "XL", "YU", "YL", "ZU", "ZL"}, 1));
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::capture

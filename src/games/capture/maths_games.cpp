@@ -2,6 +2,7 @@
 
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
+#include "games/capture/capture.h"
 
 namespace brinko::capture {
 namespace {
@@ -111,5 +112,18 @@ Task BeforeAfterGame::PlayIncorrectInstruction() {
   co_await CaptureGame::PlayIncorrectInstruction();
   Run(PlayInstructionAndSign(QuestionId()));
 }
+
+namespace {
+
+void Register() {
+  RegisterCapture<PatternsGame>("MAT_VIS_Create_Patterns_Elements_1", OneCard("CPELE1", 9),
+                                kAllLanguages);
+  RegisterCapture<BeforeAfterGame>("MAT_VIS_Orientation_Before_After_3",
+                                   Cards("OBEAF3", {"B", "A"}, 4), kAllLanguages);
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::capture

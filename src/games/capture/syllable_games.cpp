@@ -3,6 +3,7 @@
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/clips.h"
+#include "games/capture/capture.h"
 #include "platform/assets/text_asset.h"
 #include "platform/scene/time.h"
 #include "platform/storage/json_record.h"
@@ -147,5 +148,18 @@ Task TimedVowelGame::Reset() {
                     [this](float t) { darkImage->color = kBlack.WithAlpha(0.85f * (1 - t)); });
   StartGame(0.5f);
 }
+
+namespace {
+
+void Register() {
+  RegisterCapture<FinalSyllableGame>("LIN_VIS_Capture_Final_Syllable_1", OneCard("RSFJTS", 9),
+                                     {LANGUAGE::ES}, {{&AccessInfo::hubsTQ, "ZUQ2_CFS1"}});
+  RegisterCapture<TimedVowelGame>("LIN_VIS_Capture_Final_Syllable_2", OneCard("RCSFP2", 9),
+                                  {LANGUAGE::ES}, {{&AccessInfo::hubsTQ, "ZUQ3_CFS2"}});
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::capture

@@ -3,6 +3,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
+#include "games/capture/capture.h"
 #include "platform/base/log.h"
 
 namespace brinko::capture {
@@ -185,5 +186,17 @@ Task QueQuiGame::NewGame() {
   canShoot = true;
   co_return;
 }
+
+namespace {
+
+void Register() {
+  RegisterCapture<ReadGrGame>("LIN_VIS_Consonantal_Groups_Read_Gr", OneCard("CGRGR", 9));
+  RegisterCapture<QueQuiGame>("LIN_VIS_Found_Words_Qui_1", Cards("FOUWQUI1", {"QUE", "QUI"}, 4));
+  RegisterCapture<DiphthongGame>("LIN_VIS_Recognize_Diphthong_Words", OneCard("RDIPW", 12));
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::capture

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "challenges/framework/activities.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
@@ -161,7 +162,6 @@ void Self::Start() {
                            soundsVfs.Require<AudioClip>("draw_the_letter"),
                            soundsVfs.Require<AudioClip>("you_must_follow_the_pattern_letter")};
   ShowButtonAndCheckmark(false);
-  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
 
   gridGeneric->SetRandomColorBackground();
   gridGeneric->ShowGrid(true);
@@ -182,7 +182,7 @@ void Self::ChangeSizeByLetter(std::string_view option) {
 }
 
 void Self::SetLetter(const std::string& letter) {
-  numView = 1;
+  Play();
   dots->Clear();
   letterWord = ShownLetter(letter).Utf8();
   currentLetter = letter;
@@ -242,7 +242,7 @@ void Self::PlaySelectCursiveLetter() {
 
 void Self::TouchNextOption() {
   ShowButtonAndCheckmark(false);
-  numView = 0;
+  Pick();
   LevelBar().HideLevelBar();
   LevelBar().ResetLevelBarAll();
   gridGeneric->SetRandomColorBackground();
@@ -251,17 +251,12 @@ void Self::TouchNextOption() {
   PlaySelectCursiveLetter();
 }
 
-void Self::TouchButtonExit() {
-  if (numView != 1) {
-    Attempt::CloseChallenge(false);
-    return;
-  }
+void Self::BackToPick() {
   StopTracing();
   RefreshStarsAndLocks();
   gridGeneric->ShowGrid(true);
   LevelBar().ResetLevelBar();
   LevelBar().HideLevelBar();
-  numView = 0;
 }
 
 void BuildLetterPairsScene(Scene& scene) {
@@ -270,5 +265,52 @@ void BuildLetterPairsScene(Scene& scene) {
   BuildTracingView(game, board);
   game.canvasGroupButtonNext->object->Get<Button>()->onClick.Bind(game, &Self::TouchNextOption);
 }
+
+namespace {
+
+struct PairActivity {
+  const char* slug;
+  const char* general;
+};
+
+constexpr PairActivity kPairs[] = {
+    {"KIN_LIN_Cursive_Letters_Pair_Vocals", "CAC_RRLV"},
+    {"KIN_LIN_Script_Letters_Pair_Vocals", "CAC_RSLV"},
+    {"KIN_LIN_Cursive_Letters_Pair_Consonants", "CAC_RRLC"},
+    {"KIN_LIN_Script_Letters_Pair_Consonants", "CAC_RSLC"},
+    {"KIN_LIN_Cursive_Letters_Pair_Consonants_2", "CAC_RRLC2"},
+    {"KIN_LIN_Script_Letters_Pair_Consonants_2", "CAC_RSLC2"},
+    {"KIN_LIN_Cursive_Letters_Pair_DXQ3", "CAC_RLSPCU3"},
+    {"KIN_LIN_Script_Letters_Pair_Consonants_DXQ3", "CAC_RSLC3N"},
+};
+
+void Register() {
+  for (const PairActivity& pair : kPairs) {
+    const std::string slug = pair.slug;
+    const std::vector<std::string>& set = *Challenge_KIN_LIN_Cursive_Letters_Pair::SetOf(slug);
+    // The workbook's own games keep no counts, and so take each card's last rate.
+    const int questions = slug.ends_with("_DXQ3") ? 0 : 1;
+    std::vector<UniqueCardRow> cards;
+    for (const char* form : {"A", "a"}) {
+      std::vector<UniqueCardRow> more = LetterCards(
+          Challenge_KIN_LIN_Cursive_Letters_Pair::CardPrefix(slug, form), set, questions);
+      cards.insert(cards.end(), more.begin(), more.end());
+    }
+    Activities::Register({
+        .slug = slug,
+        .languages = {LANGUAGE::ES},
+        .scene = "Challenge_KIN_LIN_Cursive_Letters_Pair",
+        .build =
+            slug == kPairs[0].slug ? Scenes::Builder(BuildLetterPairsScene) : Scenes::Builder(),
+        .exitFinishes = true,
+        .prepare = [slug] { Challenge_KIN_LIN_Cursive_Letters_Pair::activitySlug = slug; },
+        .cards = {.general = pair.general, .unique = std::move(cards)},
+    });
+  }
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::cursive

@@ -46,7 +46,6 @@ class Challenge_KIN_LIN_Cursive_Letters_Pair final : public CursiveTracing, publ
   void SetInfoGrid(TYPE_GRID typeGrid);
   void SetLetter(const std::string& letter) override;
   void TouchNextOption();
-  void TouchButtonExit();
   void PlaySelectCursiveLetter();
 
   void Wake() override;
@@ -55,6 +54,8 @@ class Challenge_KIN_LIN_Cursive_Letters_Pair final : public CursiveTracing, publ
   void Start() override;
 
  private:
+  /// From the tracing back to the grid.
+  void BackToPick() override;
   void OnCorrect() override;
   void OnError() override;
   void ChangeSizeByLetter(std::string_view option) override;

@@ -409,4 +409,6 @@ void RegisterShapeDrawing() {
   Activities::Register({.slug = "KIN_VIS_Shape_Drawing", .build = BuildScene});
 }
 
+const Activities::Registration kRegistration(RegisterShapeDrawing);
+
 }  // namespace brinko::shapes

@@ -128,6 +128,4 @@ class ShapeDrawLB final : public Challenge {
   void FCompleted();
 };
 
-void RegisterShapeDrawing();
-
 }  // namespace brinko::shapes

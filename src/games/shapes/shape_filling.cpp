@@ -375,4 +375,6 @@ void RegisterShapeFilling() {
   Activities::Register({.slug = "KIN_VIS_Shape_Filling", .build = BuildScene});
 }
 
+const Activities::Registration kRegistration(RegisterShapeFilling);
+
 }  // namespace brinko::shapes

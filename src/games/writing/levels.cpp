@@ -268,7 +268,7 @@ Task Challenge_C2_SingleLevel::WinIntentRoutine() {
     co_await LevelWon(last ? 0.5f : 0);
     if (!last && !Controller().finishChallenge) {
       challengeC2->SetLevel(*Challenge_C2::level);
-      ChallengeController::ShowUICanvas();
+      ChallengeSession::ShowUICanvas();
     }
     co_return;
   }
@@ -365,7 +365,7 @@ Task Challenge_C2_Level_3_4N::WinIntentRoutineTwo() {
     co_await LevelWon(0);
     if (!Controller().finishChallenge) {
       challengeC2->SetLevel(*Challenge_C2::level);
-      ChallengeController::ShowUICanvas();
+      ChallengeSession::ShowUICanvas();
     }
     co_return;
   }

@@ -74,7 +74,7 @@ TEST(LetterTracing, LeavingWhileARightLetterIsCheeredStaysOnTheGrid) {
   driver.Wait(1);
   driver.Tap("ButtonExitChallenge");
   driver.Wait(4);
-  EXPECT_EQ(game.numView, 0);
+  EXPECT_FALSE(game.IsPlaying());
   EXPECT_FALSE(judge.IsRunning());
   EXPECT_TRUE(card->object->IsActive());
   // The grid still leads on: another letter starts as usual.

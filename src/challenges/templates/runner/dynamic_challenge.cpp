@@ -59,11 +59,11 @@ Task DynamicChallenge::GoNextDynamic() {
   const bool wasLast = dynamicIndex == Count(dynamics);
   if (endsLevel) {
     currentDynamic->object->SetActive(false);
-    ChallengeController::HideProgressBar();
+    ChallengeSession::HideProgressBar();
     Banner().HideMessageNow();
     Controller().finishChallenge = wasLast;
     co_await LevelCompletedAnimation(object->Get<Canvas>(), ++currentLevel);
-    if (!wasLast) ChallengeController::ShowUICanvas();
+    if (!wasLast) ChallengeSession::ShowUICanvas();
   }
   if (!wasLast) NewDynamic();
 }

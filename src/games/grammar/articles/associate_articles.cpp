@@ -98,4 +98,6 @@ void RegisterAssociateArticles() {
                         .cards = OneCard("LCEO1", 2)});
 }
 
+const Activities::Registration kRegistration(RegisterAssociateArticles);
+
 }  // namespace brinko::articles

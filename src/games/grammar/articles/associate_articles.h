@@ -35,6 +35,4 @@ class Challenge_LIN_VIS_Associate_Articles_1 final : public kit::TurnGame {
 
 std::span<const ArticleWord> ArticleWords();
 
-void RegisterAssociateArticles();
-
 }  // namespace brinko::articles

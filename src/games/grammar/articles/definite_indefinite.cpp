@@ -131,4 +131,6 @@ void RegisterDefiniteIndefinite() {
                         .build = BuildScene});
 }
 
+const Activities::Registration kRegistration(RegisterDefiniteIndefinite);
+
 }  // namespace brinko::articles

@@ -40,6 +40,4 @@ class Challenge_LIN_VIS_Article_Definite_Indefinite final : public kit::TurnGame
   kit::Deck<ArticleDefInf> words;
 };
 
-void RegisterDefiniteIndefinite();
-
 }  // namespace brinko::articles

@@ -159,4 +159,6 @@ void RegisterBodyParts() {
                         .cards = OneCard("BOPAR1", Count(kParts))});
 }
 
+const Activities::Registration kRegistration(RegisterBodyParts);
+
 }  // namespace brinko::body

@@ -42,6 +42,4 @@ class Challenge_LIN_VIS_Body_Parts_1 final : public kit::TurnGame {
 
 std::span<const BodyPart> Parts();
 
-void RegisterBodyParts();
-
 }  // namespace brinko::body

@@ -148,4 +148,6 @@ void RegisterFaceParts() {
                         .cards = OneCard("FAPA1", Count(kWords))});
 }
 
+const Activities::Registration kRegistration(RegisterFaceParts);
+
 }  // namespace brinko::body

@@ -48,6 +48,4 @@ class Challenge_LIN_VIS_Face_Parts_1 final : public kit::TurnGame, public Pointe
 
 std::span<const FaceWord> FaceWords();
 
-void RegisterFaceParts();
-
 }  // namespace brinko::body

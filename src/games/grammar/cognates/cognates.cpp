@@ -158,4 +158,6 @@ void Register() {
                         .cards = OneCard("APCOG1", Count(kWords))});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::cognates

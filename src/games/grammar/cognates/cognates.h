@@ -54,6 +54,4 @@ class Challenge_LIN_VIS_Apply_Cognates_1 final : public kit::TurnGame {
 
 std::span<const WordCognate> Words();
 
-void Register();
-
 }  // namespace brinko::cognates

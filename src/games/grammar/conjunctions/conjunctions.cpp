@@ -106,4 +106,6 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Identify_Conjunctions", .build = BuildScene});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::conjunctions

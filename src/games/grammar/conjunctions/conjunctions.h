@@ -38,6 +38,4 @@ class Challenge_LIN_VIS_Identify_Conjunctions final : public kit::TurnGame {
   int wrongCount = 0;
 };
 
-void Register();
-
 }  // namespace brinko::conjunctions

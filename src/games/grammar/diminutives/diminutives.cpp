@@ -86,4 +86,6 @@ void Register() {
                         .cards = OneCard("IDW1", Count(kObjects))});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::diminutives

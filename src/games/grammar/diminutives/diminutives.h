@@ -26,6 +26,4 @@ class Challenge_LIN_VIS_Identify_Diminutive_Words_1 final : public kit::TurnGame
 /// The objects, each of which has a diminutive.
 std::span<const char* const> Objects();
 
-void Register();
-
 }  // namespace brinko::diminutives

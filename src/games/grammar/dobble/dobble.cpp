@@ -144,4 +144,6 @@ void Register() {
       {.slug = "LIN_VIS_Dobble_1", .build = BuildScene, .cards = OneCard("DOBB1", 1)});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::dobble

@@ -37,6 +37,4 @@ class Challenge_LIN_VIS_Dobble_1 final : public kit::TurnGame {
 
 std::span<const std::string_view> Stickers();
 
-void Register();
-
 }  // namespace brinko::dobble

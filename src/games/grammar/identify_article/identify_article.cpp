@@ -140,4 +140,6 @@ void Register() {
   }
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::identify_article

@@ -35,6 +35,4 @@ class Challenge_LIN_VIS_Identify_Article_1 final : public kit::TurnGame {
   int colorIndex = 0;
 };
 
-void Register();
-
 }  // namespace brinko::identify_article

@@ -218,4 +218,6 @@ void Register() {
                         .hubs = {{&AccessInfo::hubsVKT56, kSeaSlug}}});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::integration_cards

@@ -61,6 +61,4 @@ class Challenge_LIN_VIS_Information_Integration_Cards_1 final : public kit::Turn
   VFS syllables;
 };
 
-void Register();
-
 }  // namespace brinko::integration_cards

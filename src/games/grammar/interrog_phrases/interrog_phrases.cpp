@@ -156,4 +156,6 @@ void Register() {
                         .cards = OneCard("KWD1", questions)});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::interrog_phrases

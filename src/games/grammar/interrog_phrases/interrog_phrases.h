@@ -63,6 +63,4 @@ class Challenge_LIN_VIS_Interrog_Phrases_1 final : public kit::TurnGame {
   const Word* lastWord = nullptr;
 };
 
-void Register();
-
 }  // namespace brinko::interrog_phrases

@@ -115,4 +115,6 @@ void Register() {
       {.slug = "LIN_VIS_Noun_Gender", .languages = {LANGUAGE::ES}, .build = BuildScene});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::noun_gender

@@ -43,6 +43,4 @@ class Challenge_LIN_VIS_Noun_Gender final : public kit::TurnGame {
   kit::Deck<NounPhrase> phrases;
 };
 
-void Register();
-
 }  // namespace brinko::noun_gender

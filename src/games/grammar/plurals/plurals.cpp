@@ -229,4 +229,6 @@ void Register() {
       {.slug = "LIN_VIS_Apply_Plural_Words_3", .languages = {LANGUAGE::ES}, .build = BuildScene});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::plurals

@@ -78,6 +78,4 @@ class Challenge_LIN_VIS_Apply_Plural_Words_3 final : public kit::TurnGame {
 std::span<const PairWord> Pairs();
 std::span<const SPPhraseCompletion> Phrases();
 
-void Register();
-
 }  // namespace brinko::plurals

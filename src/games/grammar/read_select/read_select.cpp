@@ -135,4 +135,6 @@ void Register() {
                         .cards = OneCard("REUSE1", 8)});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::read_select

@@ -46,6 +46,4 @@ class Challenge_LIN_KIN_Read_Understand_Select_1 final : public kit::TurnGame {
   float timeInstruction = 0;
 };
 
-void Register();
-
 }  // namespace brinko::read_select

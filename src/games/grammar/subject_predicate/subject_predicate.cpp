@@ -240,4 +240,6 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Identify_Subject_Predicate", .build = BuildScene});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::subject_predicate

@@ -59,6 +59,4 @@ class Challenge_LIN_VIS_Identify_Subject_Predicate final : public kit::TurnGame 
 
 std::span<const SubjectPredicateWord> Phrases();
 
-void Register();
-
 }  // namespace brinko::subject_predicate

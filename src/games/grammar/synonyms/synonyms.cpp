@@ -118,4 +118,6 @@ void Register() {
                         .cards = OneCard("ISYN1", Count(kWords))});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::synonyms

@@ -40,6 +40,4 @@ class Challenge_LIN_VIS_Identifies_Synonyms_1 final : public kit::TurnGame {
 /// Every word of every level.
 std::span<const SynonymWord> Words();
 
-void Register();
-
 }  // namespace brinko::synonyms

@@ -153,4 +153,6 @@ void RegisterVerbTenses() {
                                   .unique = {{"UAC_IVT1PA"}, {"UAC_IVT1PR"}, {"UAC_IVT1FU"}}}});
 }
 
+const Activities::Registration kRegistration(RegisterVerbTenses);
+
 }  // namespace brinko::verbs

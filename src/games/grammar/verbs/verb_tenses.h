@@ -46,6 +46,4 @@ class Challenge_LIN_VIS_Identify_Verb_Tenses_1 final : public kit::TurnGame {
 
 std::span<const PhraseTenses> TensePhrases();
 
-void RegisterVerbTenses();
-
 }  // namespace brinko::verbs

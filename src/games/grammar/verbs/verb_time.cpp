@@ -229,4 +229,6 @@ void RegisterVerbTime() {
       {.slug = "LIN_VIS_Identify_Verb_Time", .languages = {LANGUAGE::ES}, .build = BuildScene});
 }
 
+const Activities::Registration kRegistration(RegisterVerbTime);
+
 }  // namespace brinko::verbs

@@ -51,6 +51,4 @@ class Challenge_LIN_VIS_Identify_Verb_Time final : public kit::TurnGame {
 
 std::span<const VerbItem> TimeItems();
 
-void RegisterVerbTime();
-
 }  // namespace brinko::verbs

@@ -139,4 +139,6 @@ void Register() {
        .books = {TQMODE::WYJ20}});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::number_syllables

@@ -44,6 +44,4 @@ class Challenge_LIN_VIS_Recognize_Words_Number_Syllables_1 final : public kit::T
   void DealPots(const LevelContent& content);
 };
 
-void Register();
-
 }  // namespace brinko::number_syllables

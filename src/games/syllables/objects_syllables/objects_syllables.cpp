@@ -147,4 +147,6 @@ void Register() {
   }
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::objects_syllables

@@ -43,6 +43,4 @@ class Challenge_LIN_VIS_Objects_Syllables_1 final : public kit::TurnGame, public
   std::vector<SylWord> fillWords;
 };
 
-void Register();
-
 }  // namespace brinko::objects_syllables

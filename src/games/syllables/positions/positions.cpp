@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "challenges/framework/activities.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
@@ -153,5 +154,7 @@ void Register() {
                           .books = variant.books});
   }
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::syllable_positions

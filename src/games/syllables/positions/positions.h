@@ -41,6 +41,4 @@ class Challenge_LIN_VIS_Positions_Syllable_1 final : public kit::TurnGame, publi
   std::vector<SylWord> wordsHistory;
 };
 
-void Register();
-
 }  // namespace brinko::syllable_positions

@@ -45,6 +45,4 @@ class Challenge_LIN_VIS_Recognize_Words_1 final : public kit::TurnGame, public C
   TaskHandle reminder;
 };
 
-void Register();
-
 }  // namespace brinko::recognize_words

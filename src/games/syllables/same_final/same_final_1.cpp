@@ -128,4 +128,6 @@ void Register() {
                         .books = {TQMODE::ZUQ3}});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::same_final_1

@@ -39,6 +39,4 @@ class Challenge_LIN_VIS_Same_Final_Syllable_1 final : public kit::TurnGame, publ
   std::vector<SylWord> fillWords;
 };
 
-void Register();
-
 }  // namespace brinko::same_final_1

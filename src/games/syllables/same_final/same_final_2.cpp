@@ -139,4 +139,6 @@ void Register() {
                         .books = {TQMODE::DXQ3S}});
 }
 
+const Activities::Registration kRegistration(Register);
+
 }  // namespace brinko::same_final_2

@@ -48,6 +48,4 @@ class Challenge_LIN_VIS_Same_Final_Syllable_2 final : public kit::TurnGame, publ
   Tween pulse;
 };
 
-void Register();
-
 }  // namespace brinko::same_final_2

@@ -59,7 +59,7 @@ void LetterTracingChallengeGeneric::Start() {
   soundsVfs = VFS::InBundles({"/" + Language::Code() + "/Sounds/Instructions/"});
   if (definition->queluCompanion) Banner().SetQueluBanner();
 
-  ChallengeController::PlayTimer();
+  ChallengeSession::PlayTimer();
   instructionsCompanion = {soundsVfs.Require<AudioClip>(kInstructions[0]),
                            soundsVfs.Require<AudioClip>(kInstructions[1])};
   if (AppModes::IsMXTQ() && Language::Code() == "ES") {
@@ -76,7 +76,6 @@ void LetterTracingChallengeGeneric::Start() {
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstructions[0]));
   Banner().ShowMessage(LengthOf(instructionsCompanion[0]) + 2);
-  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
 }
 
 void LetterTracingChallengeGeneric::FillGrid() {
@@ -145,7 +144,7 @@ Task LetterTracingChallengeGeneric::PickLetter(std::string letter) {
   currentLetter = letter;
   co_await Seconds(LengthOf(gridGeneric->audioOpt) + 1);
   gridGeneric->ShowGrid(false);
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
   levels = Levels{OPTIONS_BY_TIME};
   LevelBar().SetLevelInfo(levels, 0, true);
   SetLevel();
@@ -162,7 +161,7 @@ void LetterTracingChallengeGeneric::SetLevel() {
 void LetterTracingChallengeGeneric::StartLetter() {
   cardAC = definition->CardOf(currentLetter);
   if (uIButtonFoneticSound) uIButtonFoneticSound->SetLetterSound(currentLetter);
-  numView = 1;
+  Play();
   if (funnyDots) funnyDots->Clear();
 
   const std::string path =
@@ -231,7 +230,7 @@ Task LetterTracingChallengeGeneric::Repeat() {
   if (checkmarks) co_await checkmarks->Show();
   co_await Seconds(2);
   SetLevel();
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
 }
 
 void LetterTracingChallengeGeneric::OnStrokeWrong() {
@@ -243,35 +242,29 @@ void LetterTracingChallengeGeneric::OnStrokeWrong() {
 }
 
 bool LetterTracingChallengeGeneric::IsTracing() const {
-  return numView == 1 && dynamic &&
+  return IsPlaying() && dynamic &&
          dynamic_cast<const DynamicFreeTracing::DrawingState*>(dynamic->CurrentState()) != nullptr;
 }
 
-void LetterTracingChallengeGeneric::TouchButtonExit() {
-  if (numView == 1) {
-    letterCR.Stop();
-    // The pause before a right letter is traced again ends here too, or the letter would come
-    // back behind the grid.
-    repeatCR.Stop();
-    dynamic->Cancel();
-    if (audioSource) audioSource->Stop();
-    ShowGroup(canvasGroupButtonNext, false);
-    HideCheckmarks();
-    // The dots stay behind the grid until the next letter clears them.
-    gridGeneric->ShowGrid(true);
-    LevelBar().ResetLevelBar();
-    LevelBar().HideLevelBar();
-    numView = 0;
-    return;
-  }
-  ChallengeController::InterceptExit(*this, {});
-  Attempt::CloseChallenge(false);
+void LetterTracingChallengeGeneric::BackToPick() {
+  letterCR.Stop();
+  // The pause before a right letter is traced again ends here too, or the letter would come back
+  // behind the grid.
+  repeatCR.Stop();
+  dynamic->Cancel();
+  if (audioSource) audioSource->Stop();
+  ShowGroup(canvasGroupButtonNext, false);
+  HideCheckmarks();
+  // The dots stay behind the grid until the next letter clears them.
+  gridGeneric->ShowGrid(true);
+  LevelBar().ResetLevelBar();
+  LevelBar().HideLevelBar();
 }
 
 void LetterTracingChallengeGeneric::TouchNextOption() {
   ShowGroup(canvasGroupButtonNext, false);
   HideCheckmarks();
-  numView = 0;
+  Pick();
   if (!firstTimeInstruction) return;
   firstTimeInstruction = false;
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
