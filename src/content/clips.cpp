@@ -111,6 +111,8 @@ Text LetterSoundAt(const Text& word, int index) {
   if (!Language::Is(LANGUAGE::ES)) return letter;
   if (letter == "c") return soft ? "c_1" : "c_2";
   if (letter == "g") return soft ? "g_2" : "g_1";
+  // A y that ends a word is the vowel i: rey, muy, y.
+  if (letter == "y") return next.IsEmpty() || next.IsWhiteSpace() ? "y_2" : "y_1";
   if (letter == "r") {
     const bool doubled = next == "r" || (index > 0 && word[index - 1].ToLower() == "r");
     return doubled || TrillsItsR(word.Substring(index), word.Substring(0, index)) ? "r" : "r_2";
@@ -121,8 +123,8 @@ Text LetterSoundAt(const Text& word, int index) {
 Clip GetAudioClipAlphabetPhonetic(std::string_view letter, Need need) {
   constexpr char kFolder[] = "Sounds Companion/Alphabet Phonetics";
   // A c alone is said as in ca, co and cu, which most of its words have.
-  const std::string name =
-      Language::Is(LANGUAGE::ES) && letter == "c" ? "c_2" : std::string(letter);
+  const bool loneC = Language::Is(LANGUAGE::ES) && (letter == "c" || letter == "C");
+  const std::string name = loneC ? "c_2" : std::string(letter);
   if (Clip clip = Voice(kFolder, name, Need::Optional)) return clip;
   return Voice(kFolder, letter, need);
 }

@@ -22,7 +22,9 @@ const std::set<std::string> kPictures = {"pictures", "fusion"};
 /// Those that offer options of which one is right.
 const std::set<std::string> kChoices = {"captions", "paragraph", "gaps", "pictures", "fusion"};
 
-std::string Folded(const Json& element) { return Text(element["text"].AsString()).ToLower().Utf8(); }
+std::string Folded(const Json& element) {
+  return Text(element["text"].AsString()).ToLower().Utf8();
+}
 
 /// What makes a row's round impossible or ambiguous in one language: no right option, two options
 /// that read or look alike, or a pair whose side stands in another row of the same board.
@@ -74,10 +76,10 @@ TEST(LessonRows, EveryRoundCanBeWonInEachLanguageAndKeepsItsId) {
     std::map<std::string, std::vector<std::string>> firstIds;
     for (const LANGUAGE language : activity->languages) {
       const std::string where = activity->slug + " in " + NameOf(language);
-      const Json lesson =
-          Json::Parse(
-              Resources::Load<TextAsset>("Lessons/" + NameOf(language) + "/" + activity->slug)->text)
-              .value();
+      const Json lesson = Json::Parse(Resources::Load<TextAsset>("Lessons/" + NameOf(language) +
+                                                                 "/" + activity->slug)
+                                          ->text)
+                              .value();
       std::map<std::string, std::vector<std::string>> ids;
       for (const std::string& bank : lesson["banks"].Keys()) {
         for (const Json& row : lesson["banks"][bank].Items())
