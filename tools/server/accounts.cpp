@@ -53,9 +53,39 @@ Json OpenSession(Call& call, const Json& id) {
   return {{"jwt", call.store.secrets.MakeToken(session)}, {"user", Describe(call.database, id)}};
 }
 
-void MailConfirmation(const Store& store, const std::string& email) {
-  store.Mail(email, "Confirm your Brinko account",
-             "Whoever runs this server confirms your address with: brinko-server confirm");
+/// A mail in each of the app's languages: English, Spanish, Portuguese.
+struct MailText {
+  const char* subject[3];
+  const char* text[3];
+};
+
+constexpr MailText kConfirmation{
+    {"Confirm your Brinko account", "Confirma tu cuenta de Brinko", "Confirme sua conta Brinko"},
+    {"Whoever runs this server confirms your address with: brinko-server confirm",
+     "Quien administra este servidor confirma tu dirección con: brinko-server confirm",
+     "Quem administra este servidor confirma seu endereço com: brinko-server confirm"}};
+
+constexpr MailText kNewPassword{
+    {"A new password for Brinko", "Una contraseña nueva para Brinko",
+     "Uma senha nova para o Brinko"},
+    {"Whoever runs this server sets your password with: brinko-server set-password",
+     "Quien administra este servidor fija tu contraseña con: brinko-server set-password",
+     "Quem administra este servidor define sua senha com: brinko-server set-password"}};
+
+/// The mail in the language of the account's preferences ("es", "pt", or else English), as the
+/// form sent them or as the database keeps them.
+void MailIn(const Store& store, const std::string& email, const Json& preferences,
+            const MailText& mail) {
+  const Json given = preferences.is_string()
+                         ? Json::parse(preferences.get<std::string>(), nullptr, false)
+                         : preferences;
+  const std::string locale = given.is_object() ? given.value("locale", "") : "";
+  const int language = locale.starts_with("es") ? 1 : locale.starts_with("pt") ? 2 : 0;
+  store.Mail(email, mail.subject[language], mail.text[language]);
+}
+
+void MailConfirmation(const Store& store, const std::string& email, const Json& preferences) {
+  MailIn(store, email, preferences, kConfirmation);
 }
 
 Json Login(Call& call) {
@@ -76,7 +106,7 @@ Json SignUp(Call& call) {
   const Json id = AddUser(call.store, account, "Parent");
   call.database.Query("UPDATE users SET last_name = ?, preferences = ? WHERE id = ?",
                       {form.value("last_name", ""), PreferencesText(form.at("preferences")), id});
-  MailConfirmation(call.store, account.email);
+  MailConfirmation(call.store, account.email, form.at("preferences"));
   return OpenSession(call, id);
 }
 
@@ -91,13 +121,12 @@ Json Logout(Call& call) {
 
 Json ResetPassword(Call& call) {
   const Json user = UserByEmail(call.database, call.body.at("user").at("email"));
-  call.store.Mail(user["email"], "A new password for Brinko",
-                  "Whoever runs this server sets your password with: brinko-server set-password");
+  MailIn(call.store, user["email"], user["preferences"], kNewPassword);
   return Json::object();
 }
 
 Json ResendConfirmation(Call& call) {
-  MailConfirmation(call.store, call.user["email"]);
+  MailConfirmation(call.store, call.user["email"], call.user["preferences"]);
   return Json::object();
 }
 

@@ -10,16 +10,14 @@
 /// `RegisterCapture`.
 namespace brinko::capture {
 
-/// An activity played by `Game` on the family's scene. `models` names the built-in ones that its
-/// boards show, such as the letters of the games that spell words.
+/// An activity played by `Game` on the family's scene.
 template <class Game>
 void RegisterCapture(std::string slug, CardRows cards,
                      std::vector<LANGUAGE> languages = {LANGUAGE::ES},
-                     std::vector<std::string> models = {}, std::vector<ActivityHub> hubs = {}) {
+                     std::vector<ActivityHub> hubs = {}) {
   Activities::Register({.slug = std::move(slug),
                         .languages = std::move(languages),
                         .build = BuildScene<Game>,
-                        .models = std::move(models),
                         .cards = std::move(cards),
                         .hubs = std::move(hubs)});
 }

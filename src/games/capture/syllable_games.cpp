@@ -153,9 +153,9 @@ namespace {
 
 void Register() {
   RegisterCapture<FinalSyllableGame>("LIN_VIS_Capture_Final_Syllable_1", OneCard("RSFJTS", 9),
-                                     {LANGUAGE::ES}, {}, {{&AccessInfo::hubsTQ, "ZUQ2_CFS1"}});
+                                     {LANGUAGE::ES}, {{&AccessInfo::hubsTQ, "ZUQ2_CFS1"}});
   RegisterCapture<TimedVowelGame>("LIN_VIS_Capture_Final_Syllable_2", OneCard("RCSFP2", 9),
-                                  {LANGUAGE::ES}, {}, {{&AccessInfo::hubsTQ, "ZUQ3_CFS2"}});
+                                  {LANGUAGE::ES}, {{&AccessInfo::hubsTQ, "ZUQ3_CFS2"}});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "games/capture/word_games.h"
 
 #include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/words/letters_3d.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
 #include "games/capture/capture.h"
@@ -191,11 +190,8 @@ Task QueQuiGame::NewGame() {
 namespace {
 
 void Register() {
-  const std::vector<std::string> letters{Letters3D::kModels};
-  RegisterCapture<ReadGrGame>("LIN_VIS_Consonantal_Groups_Read_Gr", OneCard("CGRGR", 9),
-                              {LANGUAGE::ES}, letters);
-  RegisterCapture<QueQuiGame>("LIN_VIS_Found_Words_Qui_1", Cards("FOUWQUI1", {"QUE", "QUI"}, 4),
-                              {LANGUAGE::ES}, letters);
+  RegisterCapture<ReadGrGame>("LIN_VIS_Consonantal_Groups_Read_Gr", OneCard("CGRGR", 9));
+  RegisterCapture<QueQuiGame>("LIN_VIS_Found_Words_Qui_1", Cards("FOUWQUI1", {"QUE", "QUI"}, 4));
   RegisterCapture<DiphthongGame>("LIN_VIS_Recognize_Diphthong_Words", OneCard("RDIPW", 12));
 }
 

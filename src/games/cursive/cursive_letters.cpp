@@ -228,9 +228,6 @@ void RegisterCursiveLetters(const std::string& slug, const std::string& scene, C
           [slug] {
             ChallengeSession::SetNameFiles("SE_" + slug + "_Step", "CE_KIN_LIN_Cursive_Letters");
           },
-      // The grid of every letter of that case.
-      .pictures = {upper ? "AssetBundle/Letters/CursiveTQ/Uppercase/"
-                         : "AssetBundle/Letters/CursiveTQ/Lowercase/"},
       .cards = {.general = upper ? "CAC_RLCU" : "CAC_RLCL",
                 .unique = LetterCards(prefix, Self::lettersES, 1)},
       .preschoolPaths = std::move(paths),

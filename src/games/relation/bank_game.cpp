@@ -1,13 +1,19 @@
 #include "games/relation/bank_game.h"
 
 #include "challenges/kit/phrases.h"
+#include "core/language.h"
 #include "platform/base/random.h"
 
 namespace brinko::relation {
 
+const std::vector<BankLevel>& BankRules::BanksIn(LANGUAGE language) const {
+  const auto own = std::ranges::find(banksIn, language, &decltype(banksIn)::value_type::first);
+  return own == banksIn.end() ? banks : own->second;
+}
+
 void BankGame::Prepare() {
   RelationActivityChallengeBase::Prepare();
-  banks = rules->banks;
+  banks = rules->BanksIn(Language::Current());
   for (BankLevel& bank : banks)
     Random::Shuffle(bank.pairs);
   hasIntro = true;

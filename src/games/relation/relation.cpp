@@ -22,7 +22,7 @@ void Register(const Rules& rules) {
   std::vector<ActivityHub> hubs;
   if (!settings.hub.empty()) hubs.push_back({&AccessInfo::hubsTQ, settings.hub});
   Activities::Register({.slug = settings.slug,
-                        .languages = {LANGUAGE::ES},
+                        .languages = settings.languages,
                         .build = build,
                         .cards = OneCard(settings.cardCode, questions),
                         .hubs = std::move(hubs)});

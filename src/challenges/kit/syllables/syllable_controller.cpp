@@ -40,11 +40,6 @@ Text LetterAt(const Text& text, int index) {
   return doubled || two == "ch" ? two : text[index];
 }
 
-/// The hard c that begins a word, and the soft r inside one.
-std::string_view VariantOf(const Text& letter, int index) {
-  return letter.ToLower() == (index == 0 ? "c" : "r") ? "_2" : "";
-}
-
 }  // namespace
 
 VFS SyllableLookup() {
@@ -163,9 +158,8 @@ void SyllableController::AnimateTextSyllables(const std::vector<SylWord>& words,
   float pause = pauseTime;
   for (int index = 0; index < Count(phrase); ++index) {
     Text name = phrase[index].ToLower();
-    const bool trilled = index == 0 && name.Length() == 2 && name.StartsWith("r") &&
-                         Text("aeiou").Contains(name.Last());
-    if (trilled) name = "r" + name;
+    const Text before = index == 0 ? Text() : phrase[index - 1];
+    if (Language::Is(LANGUAGE::ES) && Clips::TrillsItsR(name, before)) name = "r" + name;
     const Text plain = name.StripAccents();
     const Clip clip = name.IsWhiteSpace() ? nullptr : FirstOf(soundVfs, {name, plain, plain + "_"});
     if (clip) pause = clip->Length() + pauseTime;
@@ -184,8 +178,10 @@ void SyllableController::AnimateTextLetters(const Text& text, Label& output, flo
   for (int index = 0; index < text.Length();) {
     const Text letter = LetterAt(text, index);
     const Text name = letter.StripAccents();
-    const Text variant = forceVariant.empty() ? VariantOf(letter, index) : forceVariant;
-    const Clip clip = FirstOf(soundVfs, {name + variant, name + "_1", name});
+    const Text sound = !forceVariant.empty()  ? name + Text(forceVariant)
+                       : letter.Length() == 1 ? Clips::LetterSoundAt(text, index).StripAccents()
+                                              : name;
+    const Clip clip = FirstOf(soundVfs, {sound, name + "_1", name});
     steps.push_back({text.Remove(index, letter.Length()).Insert(index, Marked(letter, hexColor)),
                      clip, LengthOf(clip) + pauseTime});
     index += letter.Length();

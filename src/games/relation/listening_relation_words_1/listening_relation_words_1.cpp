@@ -6,8 +6,9 @@ namespace {
 void Register() {
   using enum Look;
   using theme::Backdrop;
+  const std::vector kAll = {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
   static const BankRules kRules = {
-      {"LIN_KIN_Listening_Relation_Words_1", "LREWO1", {3, 4, 5}, Backdrop::Party},
+      {"LIN_KIN_Listening_Relation_Words_1", "LREWO1", {3, 4, 5}, Backdrop::Party, kAll},
       {{Speaker, Picture, {{"sun"}, {"cat"}, {"moon"}, {"apple"}, {"train"}, {"flower"}}},
        {Speaker, Word, {{"table"}, {"duck"}, {"hand"}, {"soup"}, {"dice"}, {"cloud"}}},
        {Speaker,
