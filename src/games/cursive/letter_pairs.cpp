@@ -149,7 +149,14 @@ void Self::SetInfoGrid(TYPE_GRID typeGrid) {
   RefreshStarsAndLocks();
 }
 
+void Self::MakeReady() {
+  if (std::exchange(dealt, true)) return;
+  optionsGrid = GridLetters(activitySlug);
+  SetInfoGrid(isCursive ? TYPE_GRID::TracingCursiveUpLow : TYPE_GRID::TracingScriptUpLow);
+}
+
 void Self::Start() {
+  MakeReady();
   StartPlay();
   instructionsCompanion = {soundsVfs.Require<AudioClip>("choose_cursive_letter_to_draw"),
                            soundsVfs.Require<AudioClip>("draw_the_letter"),
@@ -159,8 +166,6 @@ void Self::Start() {
   gridGeneric->SetRandomColorBackground();
   gridGeneric->ShowGrid(true);
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
-  optionsGrid = GridLetters(activitySlug);
-  SetInfoGrid(isCursive ? TYPE_GRID::TracingCursiveUpLow : TYPE_GRID::TracingScriptUpLow);
 }
 
 void Self::ChangeSizeByLetter(std::string_view option) {

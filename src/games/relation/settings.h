@@ -14,10 +14,10 @@ struct Settings {
   std::string cardCode;
   std::vector<int> optionsPerLevel;
   theme::Backdrop backdrop;
-  /// Those in which every row can be won.
-  std::vector<LANGUAGE> languages = {LANGUAGE::ES};
   /// The hub of the workbook page whose marker opens it; empty for none.
   std::string hub;
+  /// Those in which every row can be won.
+  std::vector<LANGUAGE> languages = {LANGUAGE::ES};
 };
 
 }  // namespace brinko::relation

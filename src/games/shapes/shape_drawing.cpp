@@ -90,6 +90,13 @@ Vec2 NumberPlace(Vec2 b, Vec2 v, float sep, const Pattern& strokes) {
 void ShapeDrawC::Prepare() {
   DDrawer::Prepare();
   MakeGuide();
+  if (!patterns.empty()) ShowOutline(patterns.front());
+}
+
+void ShapeDrawC::ShowOutline(const SDPattern& p) {
+  const Asset<Texture> outline =
+      LoadBuiltIn<Texture>(template_path + p.pattern + "_outline", Need::Optional);
+  if (template_image && outline) template_image->texture = outline;
 }
 
 void ShapeDrawC::Init() {
@@ -118,9 +125,7 @@ void ShapeDrawC::MakeGuide() {
 }
 
 void ShapeDrawC::StartPattern(const SDPattern& p, VoidCallback finish) {
-  const Asset<Texture> outline =
-      LoadBuiltIn<Texture>(template_path + p.pattern + "_outline", Need::Optional);
-  if (template_image && outline) template_image->texture = outline;
+  ShowOutline(p);
   const Asset<TextAsset> text = LoadBuiltIn<TextAsset>(patterns_path + p.pattern + "_line");
   points = text ? DStrokes::readStroke(text->text) : Pattern{};
   SetDrawing(points);

@@ -60,8 +60,8 @@ TEST(Relation, AWordRhymesWithItsPartnerAndWithNoOther) {
 TEST(Relation, EachLanguageDealsNamedWordsThatStandInOnePairOnly) {
   for (const LANGUAGE language : {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT}) {
     const drive::AppDriver driver({.language = NameOf(language)});
-    for (const BankRules* bank : BankGames()) {
-      const BankRules& rules = *bank;
+    for (const BankRules* each : BankGames()) {
+      const BankRules& rules = *each;
       if (std::ranges::count(rules.settings.languages, language) == 0) continue;
       const std::vector<BankLevel>& banks = rules.BanksIn(language);
       SCOPED_TRACE(rules.settings.slug + " in " + NameOf(language));

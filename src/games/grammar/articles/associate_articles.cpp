@@ -51,7 +51,7 @@ void Game::ClearGame() {
   if (experience) experience->Destroy();
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   current = words.Take(currentLevel + 1);
   uiArticleTopText->text = "";
   uiWordTopText->text = Texts::GetTextNameCharacter(current.id);
@@ -60,6 +60,10 @@ Task Game::Ask() {
   }
   experience = WordObjects::CreateExperience(current.id == "earth" ? "planet" : current.id,
                                              {.vfs = &vfs, .container = container3D->Stage()});
+  WillSay("companion_drag_article_word");
+}
+
+Task Game::Ask() {
   co_await Seconds(0.1f);
   container3D->FrameStage();
   options->Freeze();

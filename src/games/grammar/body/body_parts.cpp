@@ -79,12 +79,16 @@ void Game::ClearGame() {
   zoomParent->SetActive(false);
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   for (const BodyPart& part : kParts) {
     if (part.level != currentLevel + 1) continue;
     ShowPair(part.id);
     kit::SetText(pills->Deal(part.id), Texts::GetTextSightWord(part.id));
   }
+  WillSay("companion_drag_body_parts");
+}
+
+Task Game::Ask() {
   co_await Seconds(0.1f);
   pills->Freeze();
   ShowBoard();

@@ -54,13 +54,17 @@ void Game::Prepare() {
   Tween::ScaleAxis(container, 1, 0.99f, 1).Easing(Ease::InOutSine).PingPong();
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   for (const FaceWord& word : kWords) {
     if (word.level == currentLevel + 1) currentWords.push_back(word.id);
   }
   Random::Shuffle(currentWords);
   plate->SetActive(false);
   partIndicator->SetEnabled(false);
+  WillSay("companion_touch_requested_face_part");
+}
+
+Task Game::Ask() {
   Tween::MoveLocalAxis(boy->Body().Parent(), 1, 0, 1).Easing(Ease::OutSine);
   ShowBoard(1);
   return RequestFacePartCR(Instruct("companion_touch_requested_face_part") + 0.5f);

@@ -33,6 +33,7 @@ class Challenge_LIN_VIS_Face_Parts_1 final : public kit::TurnGame, public Pointe
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   Task RequestFacePartCR(float delay);

@@ -58,11 +58,15 @@ void Game::ClearGame() {
   containerExperience->DestroyChildren();
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   current = words.Take(currentLevel + 1);
   experience3d = CreateWord();
   WordObjects::ColorizeExperience(*experience3d, kBlack, true);
   CreateBoxes();
+  WillSay(kInstruction);
+}
+
+Task Game::Ask() {
   ShowBoard();
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstruction) + " " +
                            kit::WordText(current.id) + ".");

@@ -30,6 +30,7 @@ class Challenge_LIN_VIS_Identify_Conjunctions final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void OnDropWrong(const std::string& id);
 

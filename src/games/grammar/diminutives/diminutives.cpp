@@ -42,8 +42,8 @@ void Game::Prepare() {
   Random::Shuffle(words);
 }
 
-Task Game::Ask() {
-  Instruct("companion_drag_word_to_object");
+void Game::Deal() {
+  WillSay("companion_drag_word_to_object");
   std::array pair{words[currentIndex], Diminutive()};
   Random::Shuffle(pair);
   for (const std::string& id : pair) {
@@ -53,6 +53,10 @@ Task Game::Ask() {
   for (const std::string& id : pair) {
     kit::SetText(options->Deal(id), kit::WordText(id));
   }
+}
+
+Task Game::Ask() {
+  Instruct("companion_drag_word_to_object");
   co_await Seconds(0.1f);
   options->Freeze();
   ShowBoard();

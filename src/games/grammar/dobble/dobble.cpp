@@ -76,12 +76,15 @@ void Game::Prepare() {
   DecodeNextStickers();
 }
 
-Task Game::Ask() {
-  co_await Seconds(0.1f);
+void Game::Deal() {
   for (int index = 0; index < kSide * kSide; ++index) {
     DealTile();
   }
-  co_await Seconds(0.1f);
+  WillSay("companion_search_and_find_in_group");
+}
+
+Task Game::Ask() {
+  co_await Seconds(0.2f);
   tiles->Freeze();
   const std::vector<Ref<Object>> images = tiles->Dealt();
   for (int index = 0; index < Count(images); ++index) {

@@ -24,6 +24,7 @@ class Challenge_LIN_VIS_Identify_Article_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void DealTiles();
   void GiveInstruction();

@@ -90,10 +90,13 @@ void Game::ClearGame() {
   canvasGroupPhrase->alpha = canvasGroupDropZone->alpha = canvasGroupOptions->alpha = 0;
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   currentGroup = words.Take(currentLevel + 1);
   uiTextPhrase->text = currentGroup.CreatePhrase();
   kit::SetPicture(*phraseIcon, Picture("textures/" + currentGroup.audio));
+}
+
+Task Game::Ask() {
   ShowBoard();
   const bool onlySyllables = AppModes::IsVKT();
   const std::string instruction = "companion_read_phrase_and_count";

@@ -44,6 +44,7 @@ class Challenge_LIN_VIS_Information_Integration_Cards_1 final : public kit::Turn
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void ClearGame() override;
 

@@ -59,9 +59,13 @@ void Game::Prepare() {
   selector->onSelectionEnd = [this](int first, int last) { TestRange(first, last); };
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   paragraphIndex = 0;
   NextParagraph();
+  WillSay(LevelDefs()[currentLevel].instruction);
+}
+
+Task Game::Ask() {
   ShowBoard();
   Unlock();
   Instruct(LevelDefs()[currentLevel].instruction);

@@ -49,6 +49,7 @@ class Challenge_LIN_VIS_Interrog_Phrases_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   void NextParagraph();

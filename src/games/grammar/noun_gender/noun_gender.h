@@ -37,6 +37,7 @@ class Challenge_LIN_VIS_Noun_Gender final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   kit::Deck<NounPhrase> phrases;

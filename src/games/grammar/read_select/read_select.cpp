@@ -60,8 +60,16 @@ void Game::Prepare() {
   words = Words();
 }
 
+void Game::Deal() {
+  DealOption("");
+  WillSay("companion_select_word_that_corresponds_this_object");
+}
+
 Task Game::Ask() {
-  return CreateOptionCR(0, "");
+  ShowBoard();
+  Unlock();
+  PlayInstruction();
+  co_return;
 }
 
 void Game::ClearGame() {
@@ -72,6 +80,13 @@ void Game::ClearGame() {
 Task Game::CreateOptionCR(float delay, std::string restore) {
   co_await Seconds(delay);
   ClearGame();
+  DealOption(restore);
+  ShowBoard();
+  Unlock();
+  PlayInstruction();
+}
+
+void Game::DealOption(const std::string& restore) {
   Random::Shuffle(words);
   // A level has more words than it needs wins, so one is always free.
   WordObject& word = *std::ranges::find_if(words, [this](const WordObject& each) {
@@ -89,9 +104,6 @@ Task Game::CreateOptionCR(float delay, std::string restore) {
   for (WordObject& each : words) {
     if (each.id == restore) each.picked = false;
   }
-  ShowBoard();
-  Unlock();
-  PlayInstruction();
 }
 
 void Game::PlayInstruction() {

@@ -47,6 +47,7 @@ class Challenge_LIN_VIS_Identify_Subject_Predicate final : public kit::TurnGame 
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   Object& DealRow(const SubjectPredicateWord& phrase, const Text& first, const Text& second);
   void DealSubjectRows();

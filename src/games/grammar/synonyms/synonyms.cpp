@@ -62,8 +62,8 @@ void Game::Prepare() {
   words = kit::Deck<SynonymWord>(kWords);
 }
 
-Task Game::Ask() {
-  Instruct("companion_join_the_word_whit_his_synonym");
+void Game::Deal() {
+  WillSay("companion_join_the_word_whit_his_synonym");
   SynonymWord item = words.Take(currentLevel + 1);
   Random::Shuffle(item.synonyms);
   baseWord->text = NameOf(item.word);
@@ -72,10 +72,15 @@ Task Game::Ask() {
   for (const std::string& id : item.synonyms) {
     kit::SetText(options->Deal(id), NameOf(id));
   }
+}
+
+Task Game::Ask() {
+  Instruct("companion_join_the_word_whit_his_synonym");
   co_await Seconds(0.2f);
   options->Freeze();
   ShowBoard(0.5f);
-  Hint(options->Find(item.correct), synonymWord->object);
+  // The answer's name is the drop's.
+  Hint(options->Find(synonymWord->object->Parent()->name), synonymWord->object);
   Unlock();
 }
 

@@ -30,6 +30,7 @@ class Challenge_LIN_VIS_Identifies_Synonyms_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void JoinPieces();
 

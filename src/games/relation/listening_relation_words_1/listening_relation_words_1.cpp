@@ -6,9 +6,13 @@ namespace {
 void Register() {
   using enum Look;
   using theme::Backdrop;
-  const std::vector kAll = {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
   static const BankRules kRules = {
-      {"LIN_KIN_Listening_Relation_Words_1", "LREWO1", {3, 4, 5}, Backdrop::Party, kAll},
+      {"LIN_KIN_Listening_Relation_Words_1",
+       "LREWO1",
+       {3, 4, 5},
+       Backdrop::Party,
+       "",
+       {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT}},
       {{Speaker, Picture, {{"sun"}, {"cat"}, {"moon"}, {"apple"}, {"train"}, {"flower"}}},
        {Speaker, Word, {{"table"}, {"duck"}, {"hand"}, {"soup"}, {"dice"}, {"cloud"}}},
        {Speaker,

@@ -6,18 +6,14 @@ namespace {
 void Register() {
   using enum Region;
   using theme::Backdrop;
-  static const TableRules kRules = {{"LIN_VIS_Vowel_Initial_Relation_1",
-                                     "RIVP1",
-                                     {2, 3, 4},
-                                     Backdrop::Beach,
-                                     {LANGUAGE::ES},
-                                     "ZUQ1_VIR1"},
-                                    Partner::Picture,
-                                    {{"a", {"airplane", "spider", "bee"}},
-                                     {"e", {"elephant", "star", "school"}},
-                                     {"i", {"island", "magnet", "iguana"}},
-                                     {"o", {"sheep", "bear", "oyster"}},
-                                     {"u", {"unicorn", "grape", "one"}}}};
+  static const TableRules kRules = {
+      {"LIN_VIS_Vowel_Initial_Relation_1", "RIVP1", {2, 3, 4}, Backdrop::Beach, "ZUQ1_VIR1"},
+      Partner::Picture,
+      {{"a", {"airplane", "spider", "bee"}},
+       {"e", {"elephant", "star", "school"}},
+       {"i", {"island", "magnet", "iguana"}},
+       {"o", {"sheep", "bear", "oyster"}},
+       {"u", {"unicorn", "grape", "one"}}}};
   RegisterTable(kRules);
 }
 

@@ -6,9 +6,13 @@ namespace {
 void Register() {
   using enum Look;
   using theme::Backdrop;
-  const std::vector kAll = {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
   static const BankRules kRules = {
-      {"LIN_KIN_Words_Rhyme_Relation_1", "WORR1", {3, 4, 5}, Backdrop::Meadow, kAll},
+      {"LIN_KIN_Words_Rhyme_Relation_1",
+       "WORR1",
+       {3, 4, 5},
+       Backdrop::Meadow,
+       "",
+       {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT}},
       {{Word,
         Word,
         {{"cat", "duck"},

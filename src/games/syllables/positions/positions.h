@@ -25,6 +25,7 @@ class Challenge_LIN_VIS_Positions_Syllable_1 final : public kit::TurnGame, publi
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   void PlaceMascot();

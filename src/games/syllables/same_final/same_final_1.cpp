@@ -67,7 +67,7 @@ void Game::Prepare() {
   fillWords = Distractors();
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   currentSayAndResponse = words.Take(currentLevel + 1);
   const SylWord& said = currentSayAndResponse.wordSay;
   kit::SetPicture(*picture, Picture(said.id + "_1"));
@@ -76,7 +76,11 @@ Task Game::Ask() {
   options.push_back(currentSayAndResponse.wordResponse.id);
   cards->Deal(options, vfs,
               [&](const std::string& id) { return EndAlike(said, {said.level, id}); });
+  WillSay(kInstruction);
+}
 
+Task Game::Ask() {
+  const SylWord& said = currentSayAndResponse.wordSay;
   Banner().SetLinesByLeght(
       fmt::format("{} {}.", Texts::GetTextActivities(kInstruction), said.word));
   Banner().ShowMessage();

@@ -30,6 +30,7 @@ class Challenge_LIN_VIS_Same_Final_Syllable_1 final : public kit::TurnGame, publ
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   kit::Clip GetToviClip() const;

@@ -79,13 +79,18 @@ void Game::Prepare() {
   cards->dealer->model->Find("Arrow")->Get<Image>()->sprite = Picture("textures/arrow");
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   current = data.Take(currentLevel + 1);
   const Text word = kit::WordText(current.swa);
   kit::SetPicture(*picture, Picture(current.swa + "_1"));
   kit::SetText(*wordBox, word);
   cards->Deal(current.GetOptions(kOptionsPerLevel[currentLevel]), vfs,
               [this](const std::string& id) { return id == current.swb; });
+  WillSay(kInstruction);
+}
+
+Task Game::Ask() {
+  const Text word = kit::WordText(current.swa);
   ShowBoard(1);
 
   Banner().SetLinesByLeght(fmt::format("{} {}.", Texts::GetTextActivities(kInstruction), word));

@@ -37,6 +37,7 @@ class Challenge_LIN_VIS_Same_Final_Syllable_2 final : public kit::TurnGame, publ
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   void PointAtAnswer();

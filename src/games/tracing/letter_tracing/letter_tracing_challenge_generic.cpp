@@ -36,14 +36,23 @@ Text Shown(const std::string& letter) {
 
 }  // namespace
 
-void LetterTracingChallengeGeneric::Start() {
+void LetterTracingChallengeGeneric::MakeReady() {
+  if (std::exchange(dealt, true)) return;
   if (challengeSlug.empty()) challengeSlug = Controller().challengePlayed;
   definition = LetterTracingGenericDefinition::Load(Language::Code(), challengeSlug);
+  if (!definition) return;
+  letters = definition->letters;
+  GetSizesCanvas(*object);
+  ChangeSizeByLetter("a");
+  FillGrid();
+}
+
+void LetterTracingChallengeGeneric::Start() {
+  MakeReady();
   if (!definition) {
     LogError("<challenge> - no definition for {}", challengeSlug);
     return;
   }
-  letters = definition->letters;
 
   if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
   complexity = Complexity::Moderate;
@@ -51,7 +60,6 @@ void LetterTracingChallengeGeneric::Start() {
   if (definition->queluCompanion) Banner().SetQueluBanner();
 
   ChallengeSession::PlayTimer();
-  GetSizesCanvas(*object);
   instructionsCompanion = {soundsVfs.Require<AudioClip>(kInstructions[0]),
                            soundsVfs.Require<AudioClip>(kInstructions[1])};
   if (AppModes::IsMXTQ() && Language::Code() == "ES") {
@@ -62,10 +70,8 @@ void LetterTracingChallengeGeneric::Start() {
     instructionsCompanion.push_back(soundsVfs.Require<AudioClip>(kInstructions[2]));
   }
 
-  ChangeSizeByLetter("a");
   ShowGroup(canvasGroupButtonNext, false);
   HideCheckmarks();
-  FillGrid();
   gridGeneric->ShowGrid(true);
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstructions[0]));

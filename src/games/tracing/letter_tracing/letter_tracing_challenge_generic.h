@@ -10,6 +10,7 @@
 #include "drawing/challenges/letter_tracing_definition.h"
 #include "drawing/tracing/tracing_surface.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/ui/canvas_group.h"
 
 namespace brinko {
@@ -23,7 +24,7 @@ class UIGridGeneric;
 /// Every letter tracing activity that a definition describes. The child picks a letter in the
 /// grid, hears it, watches its strokes and traces it, again and again until the level is won;
 /// dots fly in after the finger and scatter when a stroke goes wrong.
-class LetterTracingChallengeGeneric final : public kit::PickThenPlay {
+class LetterTracingChallengeGeneric final : public kit::PickThenPlay, public ReadyAhead {
  public:
   /// Empty: the activity being played.
   std::string challengeSlug;
@@ -54,6 +55,8 @@ class LetterTracingChallengeGeneric final : public kit::PickThenPlay {
   /// Never reset while the activity runs.
   TracingErrorReminder errors;
 
+  /// Deals the grid of letters, in the frame that builds the scene.
+  void MakeReady() override;
   void Start() override;
 
   /// The grid's choice.
@@ -90,6 +93,7 @@ class LetterTracingChallengeGeneric final : public kit::PickThenPlay {
   TaskHandle letterCR;
   /// The pause after a right letter, before it is traced again; leaving stops it.
   TaskHandle repeatCR;
+  bool dealt = false;
 };
 
 }  // namespace brinko
