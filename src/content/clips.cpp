@@ -121,8 +121,8 @@ Text LetterSoundAt(const Text& word, int index) {
 Clip GetAudioClipAlphabetPhonetic(std::string_view letter, Need need) {
   constexpr char kFolder[] = "Sounds Companion/Alphabet Phonetics";
   // A c alone is said as in ca, co and cu, which most of its words have.
-  const std::string name =
-      Language::Is(LANGUAGE::ES) && letter == "c" ? "c_2" : std::string(letter);
+  const bool loneC = Language::Is(LANGUAGE::ES) && (letter == "c" || letter == "C");
+  const std::string name = loneC ? "c_2" : std::string(letter);
   if (Clip clip = Voice(kFolder, name, Need::Optional)) return clip;
   return Voice(kFolder, letter, need);
 }

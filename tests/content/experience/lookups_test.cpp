@@ -80,6 +80,10 @@ TEST_F(Lookups, ASyllableIsFoundAsItSounds) {
     const Asset<AudioClip> clip = Clips::GetAudioClipTeacherSyllableAfter(vfs, written, before);
     EXPECT_EQ(clip->Name(), recording) << before << written;
   }
+  // In a phrase the syllable after a space begins a word.
+  EXPECT_TRUE(Clips::TrillsItsR("ra", " "));
+  EXPECT_FALSE(Clips::TrillsItsR("rra", ""));
+  EXPECT_FALSE(Clips::TrillsItsR("ma", ""));
   const ExpectedErrors missing;
   EXPECT_FALSE(Clips::GetAudioClipTeacherSyllable(vfs, "xqz", false, "", Need::Optional));
   EXPECT_FALSE(Clips::GetAudioClipTeacherSyllable(vfs, "xqz"));
@@ -98,6 +102,7 @@ TEST_F(Lookups, ALetterInAWordIsSaidByTheSoundItHasThere) {
   for (const char* letter : {"c", "c_1", "c_2", "g_1", "g_2", "r", "r_2"})
     EXPECT_TRUE(Clips::GetAudioClipAlphabetPhonetic(letter)) << letter;
   EXPECT_EQ(Clips::GetAudioClipAlphabetPhonetic("c")->Name(), "c_2");
+  EXPECT_EQ(Clips::GetAudioClipAlphabetPhonetic("C")->Name(), "c_2");
   Language::SetLanguage(LANGUAGE::EN);
   EXPECT_EQ(Clips::LetterSoundAt("cine", 0), "c");
 }

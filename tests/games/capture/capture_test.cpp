@@ -13,6 +13,7 @@
 #include "games/capture/word_games.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/screen.h"
 #include "tests/support/expected_errors.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
@@ -66,6 +67,28 @@ TEST(Capture, ObjectsEndAsTheirDefinitionSaysAndAMissCountsOnARightBubble) {
     }
     EXPECT_EQ(attempts, 2);
   }
+}
+
+TEST(Capture, TheFirstBoardShowsAFingerTurningTheViewAndPressingARedButtonUntilATouch) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "MAT_VIS_Create_Patterns_Elements_1");
+  const auto hand = [] { return FindObject("HHINT_Brinko_Hint"); };
+  ASSERT_TRUE(driver.WaitFor([&] { return static_cast<bool>(hand()); }, 8))
+      << "nothing shows how to aim and shoot";
+  // It turns the view, then presses the button, and again.
+  bool dragged = false;
+  bool pressed = false;
+  for (int frame = 0; frame < 6 * 60 && !(dragged && pressed); ++frame) {
+    driver.Step();
+    if (!hand()) continue;
+    const bool low = hand()->Position().y < Screen::Size().y * 0.3f;
+    (low ? pressed : dragged) = true;
+  }
+  EXPECT_TRUE(dragged && pressed);
+  driver.DragAt(Screen::Size() * Vec2(0.4f, 0.5f), Screen::Size() * Vec2(0.6f, 0.5f));
+  driver.Step(2);
+  EXPECT_FALSE(hand()) << "the finger stays after the child's touch";
+  EXPECT_TRUE(driver.Errors().empty());
 }
 
 TEST(Capture, WhenTimeRunsOutTheLevelStartsOverWithAFullSphere) {

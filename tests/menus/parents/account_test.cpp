@@ -1,13 +1,18 @@
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
 #include "core/childrens_controller.h"
+#include "core/damage_notice.h"
 #include "core/data_controller.h"
+#include "core/local_files.h"
 #include "core/log_queue.h"
+#include "core/texts.h"
 #include "menus/parents/rating/ui_menu_rating_section.h"
 #include "platform/base/wall_clock.h"
 #include "platform/device/device.h"
+#include "platform/storage/files.h"
 #include "shell/brinko_screen_timer.h"
 #include "tests/menus/parents/parents_fixture.h"
+#include "tools/drive/play/runs.h"
 
 namespace brinko {
 namespace {
@@ -90,6 +95,22 @@ TEST_F(Account, SigningOutDeliversWhatIsQueued) {
   EXPECT_EQ(CoinsAfterSigningInAgain(), 7);
 }
 
+TEST_F(Account, TellsOnceThatDamagedDataWasSetAside) {
+  const std::string told = Texts::GetTextUI(DamageNotice::kText).Utf8();
+  FinishWrites();
+  ASSERT_TRUE(WriteFile(LocalFiles::Path("base_intelligences.json"), "{\"intelligences\": [{"));
+  driver.Relaunch();
+  driver.UntilReady("ButtonParents");
+  EXPECT_TRUE(drive::FindSeen(told).empty()) << "only the parents' menu says it";
+  OpenMenu("TabAccount");
+  EXPECT_FALSE(drive::FindSeen(told).empty());
+  if (const char* shot = std::getenv("BRINKO_NOTICE_SHOT")) driver.Shot(shot);
+  Touch("Header/ButtonClose");
+  driver.Wait(10);
+  OpenMenu("TabAccount");
+  EXPECT_TRUE(drive::FindSeen(told).empty()) << "it was said before";
+}
+
 TEST_F(Account, SigningOutKeepsWhatCouldNotBeDelivered) {
   OpenMenu("TabAccount");
   WinCoins();
@@ -100,6 +121,18 @@ TEST_F(Account, SigningOutKeepsWhatCouldNotBeDelivered) {
     EXPECT_TRUE(LogQueue::HaveLogs());
   }
   EXPECT_EQ(CoinsAfterSigningInAgain(), 7);
+}
+
+TEST_F(Account, WhatAChildWinsGoingFromGameToGameIsSentAndTheAccountSaysSo) {
+  for (const char* slug : {"LIN_VIS_Identify_Article_1", "LIN_VIS_Noun_Gender"}) {
+    const drive::RunReport run = drive::PlayActivity(driver, slug, false);
+    ASSERT_TRUE(run.succeeded) << run.json.Dump();
+    // A few seconds in the main scene, as a child takes to choose the next game.
+    driver.Wait(8);
+    EXPECT_TRUE(LogQueue::Instance().logs.coinsLogs.empty()) << "the coins wait in the queue";
+  }
+  OpenMenu("TabAccount");
+  EXPECT_EQ(Read("ItemSynchro/Text"), Texts::GetTextUI("ui_data_synchro_done").Utf8());
 }
 
 TEST_F(Account, APoorRatingLeadsToTheFormAndEndsTheAsking) {

@@ -17,9 +17,21 @@ Clip FirstOf(const VFS* vfs, const std::vector<Text>& names) {
   return nullptr;
 }
 
-Clip FindSyllable(const VFS& vfs, const Text& syllable, bool first) {
-  const Clip clip = Clips::GetAudioClipTeacherSyllable(vfs, syllable, first, "", Need::Optional);
+/// `before` is the word up to the syllable, which can change how it sounds: "hon-ra".
+Clip FindSyllable(const VFS& vfs, const Text& syllable, const Text& before) {
+  const Clip clip =
+      Clips::GetAudioClipTeacherSyllableAfter(vfs, syllable, before, "", Need::Optional);
   return clip ? clip : FirstOf(&vfs, {syllable, syllable.StripAccents()});
+}
+
+/// The syllables of the word before the first that is `syllable`.
+Text Before(const SylWord& word, const Text& syllable) {
+  Text before;
+  for (const Text& each : word.syllables) {
+    if (each == syllable) break;
+    before += each;
+  }
+  return before;
 }
 
 Text Marked(const Text& piece, std::string_view hexColor) {
@@ -83,7 +95,7 @@ void SyllableController::AnimateSyl(const SylWord& currentWord, const LetterTile
     const bool belongs = tile->GetSylGroup() == sylGroup;
     if (belongs) tile->AnimateOnTouch();
     if (belongs && !said && soundsVfs) {
-      PlayOnce(FindSyllable(*soundsVfs, sylGroup, currentWord.GetFirstSyllable() == sylGroup));
+      PlayOnce(FindSyllable(*soundsVfs, sylGroup, Before(currentWord, sylGroup)));
     }
     said = belongs;
   }
@@ -99,12 +111,15 @@ void SyllableController::AnimateSylAll(std::function<void()> onEnd, LetterTiles 
 Task SyllableController::AnimateSylAllCR(std::function<void()> onEnd, LetterTiles tiles,
                                          VFS soundsVfs, float startDelay, float endDelay) {
   std::optional<Color> lastColor;
+  Text before;
   for (const Ref<Count_Syllables_Letter>& tile : tiles) {
     if (tile && tile->GetColor() != lastColor) {
       const bool first = !lastColor;
       lastColor = tile->GetColor();
       co_await Seconds(first ? startDelay + 0.5f : 1);
-      if (tile) PlayOnce(FindSyllable(soundsVfs, tile->GetSylGroup(), first));
+      if (!tile) continue;
+      PlayOnce(FindSyllable(soundsVfs, tile->GetSylGroup(), before));
+      before += tile->GetSylGroup();
     }
     // The board may have been cleared meanwhile.
     if (tile) tile->AnimateOnTouch();
