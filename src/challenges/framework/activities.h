@@ -74,6 +74,7 @@ struct Activity {
   /// A camera turned by dragging may tilt past the vertical, and is only kept from turning upside
   /// down; otherwise it stops 80 degrees above or below the horizon.
   bool cameraTiltsFreely = false;
+  /// The preschool workbooks whose path leads through it, and its place on each.
   std::vector<PathPlace> preschoolPaths;
 
   /// Every activity is in its intelligence's list. The camera's hub has room for the first ten of
