@@ -90,13 +90,10 @@ Vec2 NumberPlace(Vec2 b, Vec2 v, float sep, const Pattern& strokes) {
 void ShapeDrawC::Prepare() {
   DDrawer::Prepare();
   MakeGuide();
-  if (!patterns.empty()) ShowOutline(patterns.front());
-}
-
-void ShapeDrawC::ShowOutline(const SDPattern& p) {
-  const Asset<Texture> outline =
-      LoadBuiltIn<Texture>(template_path + p.pattern + "_outline", Need::Optional);
-  if (template_image && outline) template_image->texture = outline;
+  // The first drawing's outline, which its first frames show, is sent with the board.
+  if (!patterns.empty())
+    SendAhead(LoadBuiltIn<Texture>(template_path + patterns.front().pattern + "_outline",
+                                   Need::Optional));
 }
 
 void ShapeDrawC::Init() {
@@ -125,7 +122,9 @@ void ShapeDrawC::MakeGuide() {
 }
 
 void ShapeDrawC::StartPattern(const SDPattern& p, VoidCallback finish) {
-  ShowOutline(p);
+  const Asset<Texture> outline =
+      LoadBuiltIn<Texture>(template_path + p.pattern + "_outline", Need::Optional);
+  if (template_image && outline) template_image->texture = outline;
   const Asset<TextAsset> text = LoadBuiltIn<TextAsset>(patterns_path + p.pattern + "_line");
   points = text ? DStrokes::readStroke(text->text) : Pattern{};
   SetDrawing(points);

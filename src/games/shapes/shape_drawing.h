@@ -93,8 +93,6 @@ class ShapeDrawC final : public DDrawer {
   void Prepare() override;
   void Init() override;
   void StartPattern(const SDPattern& p, VoidCallback finish);
-  /// The drawing's outline, shown from the board's build for the first one.
-  void ShowOutline(const SDPattern& p);
   void EndPattern();
   void PlayNumber(int i);
   /// The last stroke begins: its end point's number takes the place of the first one's.

@@ -82,19 +82,12 @@ void ShapeFillC::Prepare() {
   if (patterns.empty()) return;
   preparedMask = LoadBuiltIn<Texture>(patterns_path + patterns.front().fill_base + "_fill");
   if (preparedMask) drawing_canvas.createTester(*preparedMask);
-  ShowPictures(patterns.front());
-}
-
-void ShapeFillC::ShowPictures(const SFPattern& p) {
-  const Asset<Sprite> card = LoadContent<Sprite>("Cards/Letters/" + p.card, Need::Optional);
-  if (card_image) card_image->sprite = card;
-  if (template_image) {
-    template_image->texture =
-        LoadBuiltIn<Texture>(template_path + p.fill_base + "_prefill", Need::Optional);
-  }
-  fill_base = LoadBuiltIn<Texture>(patterns_path + p.fill_base + "_fill");
-  if (fill_hl) fill_hl->texture = fill_base;
-  if (fill_hl_flash) fill_hl_flash->texture = fill_base;
+  // The first shape's pictures, which its first frames show, are sent with the board.
+  const SFPattern& first = patterns.front();
+  if (const Asset<Sprite> card = LoadContent<Sprite>("Cards/Letters/" + first.card, Need::Optional))
+    SendAhead(card->texture);
+  SendAhead(LoadBuiltIn<Texture>(template_path + first.fill_base + "_prefill", Need::Optional));
+  SendAhead(preparedMask);
 }
 
 void ShapeFillC::Init() {
@@ -123,9 +116,16 @@ void ShapeFillC::SetColors(const std::vector<Color>& colors) {
 
 void ShapeFillC::StartPattern(const SFPattern& p, VoidCallback finish) {
   SetColors(p.colors);
-  ShowPictures(p);
-  LogInfo("<challenge> - StartPattern() {}",
-          card_image && card_image->sprite ? card_image->sprite->name : p.card);
+  const Asset<Sprite> card = LoadContent<Sprite>("Cards/Letters/" + p.card, Need::Optional);
+  if (card_image) card_image->sprite = card;
+  LogInfo("<challenge> - StartPattern() {}", card ? card->name : p.card);
+  if (template_image) {
+    template_image->texture =
+        LoadBuiltIn<Texture>(template_path + p.fill_base + "_prefill", Need::Optional);
+  }
+  fill_base = LoadBuiltIn<Texture>(patterns_path + p.fill_base + "_fill");
+  if (fill_hl) fill_hl->texture = fill_base;
+  if (fill_hl_flash) fill_hl_flash->texture = fill_base;
   fcallb = std::move(finish);
   eval = &PushState(std::make_unique<EvalState>(fill_base));
   if (!cbs.empty()) SetColor(*cbs.front());

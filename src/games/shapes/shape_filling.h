@@ -109,8 +109,6 @@ class ShapeFillC final : public DDrawer {
   void Prepare() override;
   void Init() override;
   void StartPattern(const SFPattern& p, VoidCallback finish);
-  /// The shape's card and pictures, shown from the board's build for the first one.
-  void ShowPictures(const SFPattern& p);
   using Experience::SetColor;
   void SetColor(FillColorItem& item);
   void EndPattern();

@@ -20,6 +20,7 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/render/ahead.h"
 
 namespace brinko {
 namespace {
@@ -46,7 +47,13 @@ void LetterTracingChallengeGeneric::MakeReady() {
   if (definition->queluCompanion) Banner().SetQueluBanner();
   GetSizesCanvas(*object);
   ChangeSizeByLetter("a");
-  FillGrid();
+  // The grid is filled as it shows; its letters' pictures are sent with the board.
+  for (const std::string& letter : letters) {
+    if (Asset<Sprite> picture = LetterSprite(letter)) {
+      Ahead::Send(picture->texture);
+      gridAhead.push_back(std::move(picture));
+    }
+  }
 }
 
 void LetterTracingChallengeGeneric::Start() {
@@ -73,6 +80,7 @@ void LetterTracingChallengeGeneric::Start() {
 
   ShowGroup(canvasGroupButtonNext, false);
   HideCheckmarks();
+  FillGrid();
   gridGeneric->ShowGrid(true);
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstructions[0]));

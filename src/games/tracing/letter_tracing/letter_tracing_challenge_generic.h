@@ -94,6 +94,8 @@ class LetterTracingChallengeGeneric final : public kit::PickThenPlay, public Rea
   /// The pause after a right letter, before it is traced again; leaving stops it.
   TaskHandle repeatCR;
   bool dealt = false;
+  /// The grid's pictures, held from the board's build.
+  std::vector<Asset<Sprite>> gridAhead;
 };
 
 }  // namespace brinko
