@@ -9,6 +9,8 @@
 namespace brinko::capture {
 namespace {
 
+constexpr CardCode kCard{"IWCL1"};
+
 struct Paragraph {
   Text text;
   Words words;
@@ -33,7 +35,7 @@ const Paragraph& ParagraphOf(int level) {
 }  // namespace
 
 CapitalLetterGame::CapitalLetterGame() {
-  acSlug = "UAC_IWCL1";
+  acSlug = kCard.Unique();
   levelDefs = {
       {{"name_sofia", "name_chile", "name_toby", "name_pedro", "name_marta", "name_mexico"},
        {"dog", "table", "flower", "house", "book", "cloud"},
@@ -122,7 +124,7 @@ namespace {
 
 void Register() {
   RegisterCapture<CapitalLetterGame>("LIN_VIS_Identify_Words_Start_Capital_Letter_1",
-                                     OneCard("IWCL1", 12));
+                                     OneCard(kCard, 12));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 namespace brinko::capture {
 namespace {
 
+constexpr CardCode kPatternsCard{"CPELE1"};
+
 constexpr float kPatternRowClearance = 100;
 
 }  // namespace
@@ -22,7 +24,7 @@ void PatternsGame::Build(const kit::Board& scene) {
 }
 
 void PatternsGame::Prepare() {
-  acSlug = "UAC_CPELE1";
+  acSlug = kPatternsCard.Unique();
   levels = {3, 3, 3};
   neverHideIndicator = true;
   // The pattern's row lies across the top of the screen, over the two upper bubbles of a tablet's
@@ -116,7 +118,7 @@ Task BeforeAfterGame::PlayIncorrectInstruction() {
 namespace {
 
 void Register() {
-  RegisterCapture<PatternsGame>("MAT_VIS_Create_Patterns_Elements_1", OneCard("CPELE1", 9),
+  RegisterCapture<PatternsGame>("MAT_VIS_Create_Patterns_Elements_1", OneCard(kPatternsCard, 9),
                                 kAllLanguages);
   RegisterCapture<BeforeAfterGame>("MAT_VIS_Orientation_Before_After_3",
                                    Cards("OBEAF3", {"B", "A"}, 4), kAllLanguages);

@@ -11,6 +11,9 @@
 namespace brinko::capture {
 namespace {
 
+constexpr CardCode kFinalSyllableCard{"RSFJTS"};
+constexpr CardCode kTimedVowelCard{"RCSFP2"};
+
 constexpr int kBubblesCount[] = {10, 14, 18};
 constexpr float kLevelSeconds = 120;
 constexpr int kTickingSeconds = 10;
@@ -28,7 +31,7 @@ struct Definition {
 }  // namespace
 
 void FinalSyllableGame::Prepare() {
-  acSlug = "UAC_RSFJTS";
+  acSlug = kFinalSyllableCard.Unique();
   levels = {kOptionsPerLevel, kOptionsPerLevel, kOptionsPerLevel};
   const auto definition =
       FromJson<Definition>(Json::Parse(vfs.Require<TextAsset>(Slug())->text).value());
@@ -93,7 +96,7 @@ void TimedVowelGame::Build(const kit::Board& scene) {
 
 void TimedVowelGame::Prepare() {
   FinalSyllableGame::Prepare();
-  acSlug = "UAC_RCSFP2";
+  acSlug = kTimedVowelCard.Unique();
   instructionName = "companion_capture_syllabes_2_level_intro";
   levels = {1, 1, 1};
   Random::Shuffle(vowels);
@@ -152,9 +155,10 @@ Task TimedVowelGame::Reset() {
 namespace {
 
 void Register() {
-  RegisterCapture<FinalSyllableGame>("LIN_VIS_Capture_Final_Syllable_1", OneCard("RSFJTS", 9),
-                                     {LANGUAGE::ES}, {{&AccessInfo::hubsTQ, "ZUQ2_CFS1"}});
-  RegisterCapture<TimedVowelGame>("LIN_VIS_Capture_Final_Syllable_2", OneCard("RCSFP2", 9),
+  RegisterCapture<FinalSyllableGame>("LIN_VIS_Capture_Final_Syllable_1",
+                                     OneCard(kFinalSyllableCard, 9), {LANGUAGE::ES},
+                                     {{&AccessInfo::hubsTQ, "ZUQ2_CFS1"}});
+  RegisterCapture<TimedVowelGame>("LIN_VIS_Capture_Final_Syllable_2", OneCard(kTimedVowelCard, 9),
                                   {LANGUAGE::ES}, {{&AccessInfo::hubsTQ, "ZUQ3_CFS2"}});
 }
 

@@ -9,6 +9,9 @@
 namespace brinko::capture {
 namespace {
 
+constexpr CardCode kDiphthongCard{"RDIPW"};
+constexpr CardCode kReadGrCard{"CGRGR"};
+
 template <class Word>
 std::vector<Word> Draw(const std::vector<Word>& pool, int count) {
   std::vector<Word> drawn = MathUtils::Mess(pool);
@@ -68,7 +71,7 @@ std::vector<std::string> Challenge_Capture_Words_Generic::IntegrityCheck() const
 }
 
 DiphthongGame::DiphthongGame() {
-  acSlug = "UAC_RDIPW";
+  acSlug = kDiphthongCard.Unique();
   levelDefs = {
       {{"egg", "fire", "snow", "honey", "foot"},
        {"house", "moon", "cat", "table", "sun", "hand"},
@@ -86,7 +89,7 @@ DiphthongGame::DiphthongGame() {
 }
 
 void ReadGrGame::Prepare() {
-  acSlug = "UAC_CGRGR";
+  acSlug = kReadGrCard.Unique();
   levels = {3, 3, 3};
   neverHideIndicator = eliminateSimilar = true;
 }
@@ -190,9 +193,9 @@ Task QueQuiGame::NewGame() {
 namespace {
 
 void Register() {
-  RegisterCapture<ReadGrGame>("LIN_VIS_Consonantal_Groups_Read_Gr", OneCard("CGRGR", 9));
+  RegisterCapture<ReadGrGame>("LIN_VIS_Consonantal_Groups_Read_Gr", OneCard(kReadGrCard, 9));
   RegisterCapture<QueQuiGame>("LIN_VIS_Found_Words_Qui_1", Cards("FOUWQUI1", {"QUE", "QUI"}, 4));
-  RegisterCapture<DiphthongGame>("LIN_VIS_Recognize_Diphthong_Words", OneCard("RDIPW", 12));
+  RegisterCapture<DiphthongGame>("LIN_VIS_Recognize_Diphthong_Words", OneCard(kDiphthongCard, 12));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 using Game = Challenge_LIN_VIS_Associate_Articles_1;
 
-constexpr std::string_view kCard = "UAC_LCEO1";
+constexpr CardCode kCard{"LCEO1"};
 
 const ArticleWord kWords[] = {
     {1, "bed", "la"},     {1, "guitar", "la"},  {1, "house", "la"},     {1, "dog", "el"},
@@ -79,7 +79,7 @@ void Game::PlayOptionSound(const std::string& article) {
 
 void Game::Evaluate(kit::Piece& option, Object&) {
   const std::string article = option.object->name;
-  Record(article, article == current.correct, kCard);
+  Record(article, article == current.correct, kCard.Unique());
   if (article != current.correct) {
     PlayWrong({Sound(article)});
     return;
@@ -95,7 +95,7 @@ void RegisterAssociateArticles() {
   Activities::Register({.slug = "LIN_VIS_Associate_Articles_1",
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("LCEO1", 2)});
+                        .cards = OneCard(kCard, 2)});
 }
 
 const Activities::Registration kRegistration(RegisterAssociateArticles);

@@ -9,6 +9,8 @@
 namespace brinko::body {
 namespace {
 
+constexpr CardCode kCard{"FAPA1"};
+
 using Game = Challenge_LIN_VIS_Face_Parts_1;
 
 const FaceWord kWords[] = {
@@ -115,7 +117,7 @@ void Game::OnPointerDown(const PointerEvent& event) {
 
 void Game::CheckFacePart(Object& facePart) {
   const std::string id = IdOf(facePart);
-  Record(id, id == currentWord, "UAC_FAPA1");
+  Record(id, id == currentWord, kCard.Unique());
   if (id != currentWord) {
     ShakeExperience(boy->Body(), true, 0.01f, 1);
     // The marker's twin, on the part that was touched.
@@ -145,7 +147,7 @@ void Game::Update() {
 void RegisterFaceParts() {
   Activities::Register({.slug = "LIN_VIS_Face_Parts_1",
                         .build = BuildScene,
-                        .cards = OneCard("FAPA1", Count(kWords))});
+                        .cards = OneCard(kCard, Count(kWords))});
 }
 
 const Activities::Registration kRegistration(RegisterFaceParts);

@@ -8,6 +8,8 @@
 namespace brinko::diminutives {
 namespace {
 
+constexpr CardCode kCard{"IDW1"};
+
 using Game = Challenge_LIN_VIS_Identify_Diminutive_Words_1;
 
 constexpr std::array kObjects{"candle",  "ball_pelota", "star",   "cradle", "rose",
@@ -66,7 +68,7 @@ Task Game::Ask() {
 
 void Game::OnDrop(kit::Piece& option, Object& card) {
   const bool correct = option.Fits(card) && card.name == Diminutive();
-  Record(option.object->name, correct, "UAC_IDW1");
+  Record(option.object->name, correct, kCard.Unique());
   if (!correct) {
     PlayWrong();
     return;
@@ -83,7 +85,7 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Identify_Diminutive_Words_1",
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("IDW1", Count(kObjects))});
+                        .cards = OneCard(kCard, Count(kObjects))});
 }
 
 const Activities::Registration kRegistration(Register);

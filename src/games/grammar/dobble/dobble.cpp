@@ -7,6 +7,8 @@
 namespace brinko::dobble {
 namespace {
 
+constexpr CardCode kCard{"DOBB1"};
+
 using Game = Challenge_LIN_VIS_Dobble_1;
 
 constexpr std::string_view kStickers[] = {
@@ -124,7 +126,7 @@ void Game::DecodeNextStickers() {
 }
 
 void Game::OnClick(const std::string& word) {
-  Record("UNIQUE_OPTION", word == current, "UAC_DOBB1");
+  Record("UNIQUE_OPTION", word == current, kCard.Unique());
   if (word != current) {
     theme::MarkWrong(*tiles->Find(word));
     PlayWrong({Sound(word)});
@@ -141,7 +143,7 @@ Asset<Sprite> Game::Sticker(std::string_view word) const {
 
 void Register() {
   Activities::Register(
-      {.slug = "LIN_VIS_Dobble_1", .build = BuildScene, .cards = OneCard("DOBB1", 1)});
+      {.slug = "LIN_VIS_Dobble_1", .build = BuildScene, .cards = OneCard(kCard, 1)});
 }
 
 const Activities::Registration kRegistration(Register);

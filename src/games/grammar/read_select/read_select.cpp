@@ -11,7 +11,7 @@ namespace {
 
 using Game = Challenge_LIN_KIN_Read_Understand_Select_1;
 
-constexpr std::string_view kCard = "UAC_REUSE1";
+constexpr CardCode kCard{"REUSE1"};
 
 Object& AddMark(Object& parent, std::string name, std::string_view icon, Color color,
                 const theme::Place& place) {
@@ -114,7 +114,7 @@ void Game::PlayInstruction() {
 void Game::OnPressButton(const std::string& id) {
   Lock();
   Object& button = *buttons->Find(id);
-  Record(id, id == current, kCard);
+  Record(id, id == current, kCard.Unique());
   if (id != current) {
     button.Find("WrongMark")->SetActive(true);
     Run(CreateOptionCR(PlayWrong({Sound(id)}) + 0.5f, current));
@@ -132,7 +132,7 @@ void Register() {
   Activities::Register({.slug = "LIN_KIN_Read_Understand_Select_1",
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("REUSE1", 8)});
+                        .cards = OneCard(kCard, 8)});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -9,7 +9,7 @@ namespace {
 
 using Game = Challenge_LIN_VIS_Identifies_Synonyms_1;
 
-constexpr std::string_view kCard = "UAC_ISYN1";
+constexpr CardCode kCard{"ISYN1"};
 constexpr float kPieceGap = 3;
 
 const SynonymWord kWords[] = {
@@ -85,7 +85,7 @@ Task Game::Ask() {
 }
 
 void Game::OnRelease(kit::Piece& option, Object& zone) {
-  Record(zone.name, option.Fits(zone), kCard);
+  Record(zone.name, option.Fits(zone), kCard.Unique());
   if (!option.Fits(zone)) {
     PlayWrong();
     return;
@@ -115,7 +115,7 @@ void Game::JoinPieces() {
 void Register() {
   Activities::Register({.slug = "LIN_VIS_Identifies_Synonyms_1",
                         .build = BuildScene,
-                        .cards = OneCard("ISYN1", Count(kWords))});
+                        .cards = OneCard(kCard, Count(kWords))});
 }
 
 const Activities::Registration kRegistration(Register);

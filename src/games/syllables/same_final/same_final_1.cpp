@@ -9,6 +9,8 @@
 namespace brinko::same_final_1 {
 namespace {
 
+constexpr CardCode kCard{"RPTMS1"};
+
 using Game = Challenge_LIN_VIS_Same_Final_Syllable_1;
 using syllable_games::Local;
 
@@ -107,7 +109,7 @@ void Game::OnTouchTovi() {
 
 void Game::OnTouchCorrectCard(ChallengeCard& card) {
   Lock();
-  Record(currentSayAndResponse.wordResponse.idNormalized, true, "UAC_RPTMS1");
+  Record(currentSayAndResponse.wordResponse.idNormalized, true, kCard.Unique());
   tovi->AnimateCorrectOption();
   Win(PlayRight({Sound(card.i18id)}) + 1);
 }
@@ -123,7 +125,7 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Same_Final_Syllable_1",
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("RPTMS1", 6),
+                        .cards = OneCard(kCard, 6),
                         .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_SFS1"}},
                         .books = {TQMODE::ZUQ3}});
 }

@@ -14,7 +14,7 @@ using Game = Challenge_LIN_VIS_Same_Final_Syllable_2;
 
 constexpr char kSlug[] = "LIN_VIS_Same_Final_Syllable_2";
 constexpr char kInstruction[] = "lvsfs2_instruction";
-constexpr char kCard[] = "UAC_SFS2";
+constexpr CardCode kCard{"SFS2"};
 constexpr int kMistakesBeforeHelp = 3;
 
 const SameFSWord kPairs[] = {
@@ -108,13 +108,13 @@ void Game::OnPressWord() {
 
 void Game::OnTouchCorrectCard(ChallengeCard& card) {
   Lock();
-  Record(card.i18id, true, kCard);
+  Record(card.i18id, true, kCard.Unique());
   card.object->Find("Arrow")->SetActive(false);
   Win(PlayRight({Sound(card.i18id)}) + 1);
 }
 
 void Game::OnTouchIncorrectCard(ChallengeCard& card) {
-  Record(WordObjects::NormalizeId(card.i18id), false, kCard);
+  Record(WordObjects::NormalizeId(card.i18id), false, kCard.Unique());
   const float seconds = PlayWrong({Sound(card.i18id)});
   if (++wrongCount < kMistakesBeforeHelp) return;
   wrongCount = 0;
@@ -134,7 +134,7 @@ void Register() {
   Activities::Register({.slug = kSlug,
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("SFS2", 6),
+                        .cards = OneCard(kCard, 6),
                         .hubs = {{&AccessInfo::hubsDXQ3S, kSlug}},
                         .books = {TQMODE::DXQ3S}});
 }

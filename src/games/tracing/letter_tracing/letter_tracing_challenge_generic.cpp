@@ -43,6 +43,8 @@ void LetterTracingChallengeGeneric::MakeReady() {
   definition = LetterTracingGenericDefinition::Load(Language::Code(), challengeSlug);
   if (!definition) return;
   letters = definition->letters;
+  // Its companion's portrait is made ready with the board.
+  if (definition->queluCompanion) Banner().SetQueluBanner();
   GetSizesCanvas(*object);
   ChangeSizeByLetter("a");
   FillGrid();
@@ -58,7 +60,6 @@ void LetterTracingChallengeGeneric::Start() {
   if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
   complexity = Complexity::Moderate;
   soundsVfs = VFS::InBundles({"/" + Language::Code() + "/Sounds/Instructions/"});
-  if (definition->queluCompanion) Banner().SetQueluBanner();
 
   ChallengeSession::PlayTimer();
   instructionsCompanion = {soundsVfs.Require<AudioClip>(kInstructions[0]),
