@@ -15,6 +15,14 @@ ChallengeSession& Challenge::Controller() {
   return ChallengeController::Instance();
 }
 
+const std::string& Challenge::Slug() {
+  return Controller().currentAccessInfo.slugActivity;
+}
+
+const std::string& Challenge::ImageChallenge() {
+  return Controller().currentAccessInfo.imgActivity;
+}
+
 LevelBarChallenge& Challenge::LevelBar() {
   return *ChallengeController::Instance().leverBar;
 }

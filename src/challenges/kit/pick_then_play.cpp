@@ -1,5 +1,7 @@
 #include "challenges/kit/pick_then_play.h"
 
+#include "challenges/framework/challenge_session.h"
+
 namespace brinko::kit {
 
 void PickThenPlay::Play() {

@@ -2,6 +2,7 @@
 
 #include "ar/brinko_data_trackable.h"
 #include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
 #include "content/word_assets.h"

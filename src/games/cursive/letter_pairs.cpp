@@ -3,6 +3,7 @@
 #include <map>
 
 #include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
 #include "content/word_assets.h"

@@ -9,6 +9,7 @@
 #include "challenges/framework/level.h"
 #include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
+#include "core/records/activity_info.h"
 #include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/surfaces/shape_info.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"

@@ -1,6 +1,7 @@
 #include "games/writing/levels.h"
 
 #include "challenges/framework/answers.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/level_bar_challenge.h"

@@ -1,4 +1,5 @@
 #include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_session.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/scene.h"
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "challenges/framework/answers.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
