@@ -19,6 +19,7 @@
 #include "screens/main/main_scene.h"
 #include "screens/sampler/sampler.h"
 #include "screens/tutorial/tutorial.h"
+#include "stories/story_scene.h"
 
 namespace brinko {
 
@@ -48,6 +49,7 @@ void RegisterFamilies() {
       "games/capture/",   "games/cursive/", "games/banks/",  "games/grammar/", "games/relation/",
       "games/syllables/", "games/tracing/", "games/shapes/", "games/writing/"};
   Activities::RegisterQueued(kShelfOrder);
+  RegisterStories();
 }
 
 }  // namespace brinko

@@ -3,6 +3,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/clips.h"
+#include "core/texts.h"
 #include "games/capture/capture.h"
 
 namespace brinko::capture {
@@ -88,13 +89,10 @@ Task SpaceLettersGame::NewGame() {
 Task SpaceLettersGame::AskForLetter() {
   const Text letter = letters[optionIndex];
   const bool upper = letter.IsUpper();
+  const std::string letterCase = fmt::format("{}_{}", letter.ToLower(), upper ? "upper" : "lower");
   co_await Seconds(Banner().ShowMessageWithAudio(
-      fmt::format("Ayúdame a encontrar la letra  {} {} ligada a tu alrededor", letter,
-                  upper ? "mayúscula" : "minúscula"),
-      {Sound(Slug() + "_intro_0"),
-       Sound(fmt::format("{}_{}", letter.ToLower(), upper ? "upper" : "lower")),
-       Sound(Slug() + "_intro_1")},
-      true));
+      Texts::GetTextActivities(Slug() + "_ask_" + letterCase),
+      {Sound(Slug() + "_intro_0"), Sound(letterCase), Sound(Slug() + "_intro_1")}, true));
   canvasElements->SetWord(letter, LetterSound(letter));
 }
 
@@ -104,7 +102,8 @@ void Register() {
   RegisterCapture<FindFrFlGame>("LIN_VIS_Consonantal_Groups_Find_Fr_Fl",
                                 Cards("CONGRO", {"FR", "FL"}, 1));
   RegisterCapture<SpaceLettersGame>("LIN_VIS_Space_Letters_Handwritten_1",
-                                    Cards("SLH1", {"XU", "XL", "YU", "YL", "ZU", "ZL"}, 1));
+                                    Cards("SLH1", {"XU", "XL", "YU", "YL", "ZU", "ZL"}, 1),
+                                    kAllLanguages);
 }
 
 }  // namespace
