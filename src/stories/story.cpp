@@ -1,6 +1,7 @@
 #include "stories/story.h"
 
 #include "challenges/framework/attempt.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/ab_manager.h"
 #include "platform/assets/resources.h"
@@ -51,7 +52,7 @@ void Story::LoadStory() {
     Language::SetLanguage(testLanguage);
     idStory = kStoryIds[static_cast<int>(testStory)];
   }
-  acSlug = Controller().storyCard;
+  acSlug = ChallengeController::Instance().storyCard;
   const std::optional<std::string> script = ScriptText(inBundles, idStory);
   if (!script) {
     LogError("<story> - no script for {} in {}", idStory, Language::Code());
