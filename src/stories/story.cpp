@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout.h"
 #include "stories/story_questions.h"
 #include "stories/ui_hand_move.h"
 #include "stories/ui_story.h"
@@ -38,10 +39,15 @@ std::optional<std::string> ScriptText(bool inBundles, const std::string& story) 
 
 }  // namespace
 
+void Story::MakeReady() {
+  Ui::LayOutNow();
+  LoadStory();
+}
+
 void Story::Start() {
   ChallengeController::PlayTimer();
   ChallengeController::ShowUICanvas();
-  LoadStory();
+  if (!loaded) LoadStory();
 }
 
 void Story::LoadStory() {
