@@ -40,14 +40,24 @@ std::optional<std::string> ScriptText(bool inBundles, const std::string& story) 
 }  // namespace
 
 void Story::MakeReady() {
+  if (std::exchange(dealt, true)) return;
+  // The page's font size is taken from its laid-out box.
   Ui::LayOutNow();
+  dealingAhead = true;
   LoadStory();
+  dealingAhead = false;
 }
 
 void Story::Start() {
   ChallengeController::PlayTimer();
   ChallengeController::ShowUICanvas();
-  if (!loaded) LoadStory();
+  if (!dealt) {
+    dealt = true;
+    LoadStory();
+  } else if (audioSource->clip) {
+    // The first page was dealt behind the loader; its narration starts with its first frame.
+    audioSource->Play();
+  }
 }
 
 void Story::LoadStory() {
@@ -154,7 +164,7 @@ void Story::LoadPage() {
   audioSource->clip = soundsVfs.Get<AudioClip>(page.id);
   ui->SetImagePage(imagesVfs.Get<Texture>(page.image.empty() ? page.id : page.image));
   readingPage = true;
-  audioSource->Play();
+  if (!dealingAhead) audioSource->Play();
 
   targetText = page.title ? page.text : MarkKeywords(page.text);
   text->text = targetText;

@@ -207,9 +207,9 @@ class Story final : public Challenge, public ReadyAhead {
   int textLengthSafetyThreshold = 40;
   int maxtTextLength = 136;
 
-  void Start() override;
-  /// Lays out and loads the first page in the frame that builds the scene.
+  /// Opens the story at its first page, in the frame that builds the scene.
   void MakeReady() override;
+  void Start() override;
   void Update() override;
   void LateUpdate() override;
 
@@ -253,6 +253,9 @@ class Story final : public Challenge, public ReadyAhead {
   /// A page turn is under way; no other starts until it ends.
   bool turning = false;
   std::optional<Question2> asked;
+  bool dealt = false;
+  /// While the first page is dealt, whose narration waits for the first frame.
+  bool dealingAhead = false;
 };
 
 }  // namespace brinko
