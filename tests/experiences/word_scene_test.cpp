@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "challenges/kit/words/character_look.h"
@@ -12,6 +13,7 @@
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/sight_words/sight_word_bubble.h"
+#include "experiences/wiring.h"
 #include "experiences/word_in_view.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
@@ -140,9 +142,15 @@ TEST_F(WordScene, WorkbookFacesBringTheAnimalsOfTheirBooks) {
                                             {TQMODE::WYJ11, "cube_04_letter_p", "octopus"},
                                             {TQMODE::WYJ12, "cube_03_letter_k", "koala"},
                                             {TQMODE::WYJ12, "cube_05_letter_v", "cow"},
-                                            {TQMODE::JQV1, "cube_01_letter_d", "dinosaur"}}) {
+                                            {TQMODE::JQV1, "cube_01_letter_d", "dinosaur"},
+                                            {TQMODE::WYJ12, "cube_05_letter_z", "fox"},
+                                            {TQMODE::WYJ11, "cube_02_letter_g", "gorilla"},
+                                            {TQMODE::WYJ11, "cube_03_letter_m", "mammoth"},
+                                            {TQMODE::JQV1, "marker_jqv1_face_rabbit", "rabbit"},
+                                            {TQMODE::WYJ12, "marker_wyj12_letter_dr", "dragon"}}) {
     SCOPED_TRACE(face.target);
     AppModes::Instance().tqMode = face.book;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
     drive::ShowTargets(app, {});
     app.Wait(3);
     drive::ShowTargets(app, {face.target});
@@ -206,16 +214,25 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
 }
 
 TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
-  for (const WordRow& row : AnimalRows()) {
+  for (const WordRow& row : AllAnimalRows()) {
     SCOPED_TRACE(row.slug);
+    // Some are shown only inside an activity, alone.
+    const bool onlyInChallenge = Wiring::Of(row.slug)->inChallenge == Wiring::InChallenge::Only;
+    BrinkoARController::Shared().arInChallenge = onlyInChallenge;
     const std::string& ambience = row.setting.ambience;
     BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
                                           {.slug = row.slug,
                                            .slugEnv = ambience.substr(0, ambience.find('_')),
-                                           .addLetter = true,
+                                           .addLetter = !onlyInChallenge,
                                            .addEnv = !ambience.empty()});
-    UntilSpelt();
-    EXPECT_EQ(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying(), !ambience.empty());
+    if (onlyInChallenge) {
+      app.Until([] { return Gen().character && Gen().character->GetInChildren<WordBehaviour>(); },
+                "the character of " + row.slug, 10);
+    } else {
+      app.Until([] { return Gen().wordFinish; }, "the whole word of " + row.slug, 10);
+      EXPECT_EQ(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying(),
+                !ambience.empty());
+    }
     WordBehaviour& animal = *Gen().character->GetInChildren<WordBehaviour>();
     for (const StateRule& state : row.behaviour.states) {
       ASSERT_TRUE(animal.anim->HasState(state.name)) << state.name;
@@ -226,9 +243,12 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     const std::string resting = animal.anim->CurrentState().FullName();
     animal.Touch();
     app.Wait(0.3f);
-    EXPECT_EQ(animal.anim->IsInState(resting), !row.behaviour.tap.animations);
+    const TapRule& tap = row.behaviour.tap;
+    EXPECT_EQ(animal.anim->IsInState(resting),
+              !tap.animations && !tap.goAlone && tap.raises.empty());
     if (!row.behaviour.tap.cues.empty()) EXPECT_TRUE(animal.sounds.at(0)->IsPlaying());
   }
+  BrinkoARController::Shared().arInChallenge = false;
 }
 
 /// What a target's word covers of its animal's eyes when the target is held close, on each screen.

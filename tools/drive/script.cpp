@@ -4,10 +4,12 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/app_modes.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
+#include "shell/main_scene_link.h"
 #include "tools/drive/tracking/camera_stage.h"
 #include "tools/drive/tracking/staging.h"
 
@@ -102,6 +104,27 @@ void UseCamera(const Call& call) {
   SetCameraPicture(call.driver, call.text == "none" ? nullptr : ReadPicture(call.text));
 }
 
+/// Reads the targets as the pages of that partner workbook, or as our own cubes after "none".
+void Book(const Call& call) {
+  AppModes& modes = AppModes::Instance();
+  const auto load = [] { MainSceneLink::Instance().trackablesNeeded.Emit(); };
+  if (call.text == "none") {
+    modes.appType = APPTYPE::BRINKO;
+    modes.ARDisplay = ARDISPLAY::CUBES;
+    modes.tqMode = TQMODE::None;
+    return load();
+  }
+  for (int value = 0; value <= static_cast<int>(TQMODE::DXQ2S); ++value) {
+    const auto book = static_cast<TQMODE>(value);
+    if (NameOf(book) != call.text) continue;
+    modes.appType = APPTYPE::TQ;
+    modes.ARDisplay = ARDISPLAY::BOOKS;
+    modes.tqMode = book;
+    return load();
+  }
+  throw DriveError("no workbook is called " + call.text);
+}
+
 void Show(const Call& call) {
   std::istringstream names(call.text == "none" ? "" : call.text);
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
@@ -141,6 +164,7 @@ constexpr Command kCommands[] = {
     {"open", [](const Call& call) { call.driver.Open(call.text); }},
     {"network", Network},
     {"camera", UseCamera},
+    {"book", Book},
     {"show", Show},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},

@@ -3,6 +3,7 @@
 #include "experiences/catalogue/turtle.h"
 #include "experiences/catalogue/word_settings.h"
 #include "experiences/effects/particles.h"
+#include "platform/base/log.h"
 #include "shell/main_scene_link.h"
 
 namespace brinko {
@@ -10,10 +11,6 @@ namespace {
 
 using namespace word_settings;
 using enum BehaviourRules::Rearm;
-
-Cue OneOf(std::string clip, int first, int last) {
-  return {.clip = std::move(clip), .variants = Draw{first, last}};
-}
 
 void HideSwitchNN(WordRow&) {
   if (const Ref<TargetButtons> buttons = MainSceneLink::Instance().targetButtons) buttons->HideNN();
@@ -25,7 +22,10 @@ void NamePigForItsPage(WordRow& row) {
 }
 
 Object& AddTurtle(Object& character, const BehaviourRules& rules) {
-  Object& joint = *character.FindDeep("COG_joint");
+  // A model without the joint swims as a whole.
+  const Ref<Object> found = character.FindDeep("COG_joint");
+  if (!found) LogMissing("the node COG_joint of " + character.name);
+  Object& joint = found ? *found : character;
   joint.Add<Turtle>(rules).bubbles = AddBubbles(joint);
   return joint;
 }

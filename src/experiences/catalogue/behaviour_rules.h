@@ -20,6 +20,8 @@ struct Cue {
   int source = 0;
   /// In seconds.
   Draw delay;
+  /// Added to the delay.
+  float lag = 0;
   /// Left out while its source is still playing.
   bool yields = false;
   bool loop = false;
@@ -33,6 +35,8 @@ struct StateRule {
   /// The only states that it re-arms, where the behaviour's rule does not hold.
   std::vector<std::string> rearms;
   bool armed = true;
+  /// A bool parameter that its entry sets back to false.
+  std::string lowers;
 };
 
 struct TapRule {
@@ -43,10 +47,19 @@ struct TapRule {
   std::optional<Draw> animations;
   bool mayRepeat = false;
   std::string parameter = "id";
+  /// Fires "go" without a number, where no animations are drawn.
+  bool goAlone = false;
+  /// A bool parameter that it sets, in place of a number and "go".
+  std::string raises;
   std::vector<Cue> cues;
   /// A state that sounds only after a tap.
   std::string arms;
 };
+
+/// One of the clips named `clip` and a number from `first` to `last`.
+inline Cue OneOf(std::string clip, int first, int last, int source = 0) {
+  return {.clip = std::move(clip), .variants = Draw{first, last}, .source = source};
+}
 
 struct BehaviourRules {
   enum class Rearm {
@@ -56,6 +69,8 @@ struct BehaviourRules {
   };
 
   std::vector<Cue> firstCues;
+  /// Started on the first frame, as a tap would.
+  std::optional<int> firstAnimation;
   std::vector<StateRule> states;
   Rearm rearm = Rearm::BySounding;
   TapRule tap;

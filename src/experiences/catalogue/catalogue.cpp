@@ -1,13 +1,24 @@
 #include "experiences/catalogue/catalogue.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/experience_table.h"
 
 namespace brinko {
 
+std::vector<WordRow> AllAnimalRows() {
+  std::vector<WordRow> all;
+  for (std::vector<WordRow> rows :
+       {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows()})
+    std::ranges::move(rows, std::back_inserter(all));
+  return all;
+}
+
 void RegisterCatalogue() {
-  for (const WordRow& row : AnimalRows()) {
+  for (const WordRow& row : AllAnimalRows()) {
     ExperienceTable::Register(
         row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
   }

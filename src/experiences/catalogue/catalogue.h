@@ -10,5 +10,10 @@ namespace brinko {
 void RegisterCatalogue();
 
 std::vector<WordRow> AnimalRows();
+std::vector<WordRow> WildAnimalRows();
+std::vector<WordRow> JungleAnimalRows();
+std::vector<WordRow> MoreAnimalRows();
+/// All of the above.
+std::vector<WordRow> AllAnimalRows();
 
 }  // namespace brinko

@@ -21,6 +21,7 @@ void WordBehaviour::Start() {
   if (!anim) anim = object->GetInParents<Animator>();
   soundsHandler = object->GetInParents<SoundsHandler>();
   PlayCues(rules.firstCues);
+  if (rules.firstAnimation) Animate(*rules.firstAnimation);
 }
 
 void WordBehaviour::Update() {
@@ -38,6 +39,7 @@ void WordBehaviour::Enter(StateRule& entered) {
     if (reached && other.name != rules.tap.arms) other.armed = true;
   }
   entered.armed = false;
+  if (!entered.lowers.empty() && anim) anim->SetBool(entered.lowers, false);
   PlayCues(entered.cues);
 }
 
@@ -52,6 +54,10 @@ void WordBehaviour::Touch() {
   if (const std::optional<Draw> ids = tap.animations) {
     Animate(tap.mayRepeat ? Roll(*ids)
                           : ids->first + GetRandomAnimation(ids->last - ids->first + 1));
+  } else if (!tap.raises.empty() && anim) {
+    anim->SetBool(tap.raises, true);
+  } else if (tap.goAlone && anim) {
+    anim->SetTrigger("go");
   }
   PlayCues(tap.cues);
 }
@@ -76,7 +82,7 @@ void WordBehaviour::PlayCues(const std::vector<Cue>& cues) {
     if (!source.clip) LogMissing(fmt::format("the sound {} of {}", name, object->name));
     source.loop = cue.loop;
     source.volume = cue.volume;
-    source.PlayDelayed(static_cast<float>(Roll(cue.delay)));
+    source.PlayDelayed(static_cast<float>(Roll(cue.delay)) + cue.lag);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "content/sounds_handler.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
+#include "core/language.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/effects/water_background_display.h"
 #include "platform/physics/collider.h"
@@ -41,20 +42,35 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   }
   Object& tapped = row.addBehaviour ? row.addBehaviour(character, row.behaviour)
                                     : *character.Add<WordBehaviour>(row.behaviour).object;
-  tapped.Add<SphereCollider>(row.sphere.radius).center = row.sphere.center;
-  return character;
+  const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;
+  tapped.Add<SphereCollider>(sphere.radius).center = sphere.center;
+  if (!row.container || inChallenge) return character;
+  Object& container = Object::Create(row.container->name);
+  character.SetParent(container, Keep::Local);
+  container.SetLocalScale(row.container->stance.scale);
+  container.SetLocalPosition(row.container->stance.position);
+  container.SetLocalEuler(row.container->stance.rotation);
+  return container;
 }
 
 Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
   if (!model) return {};
   const Setting& setting = row.setting;
   Object& environment = Stand(*model, setting.stance);
-  if (!setting.extra.empty())
-    Stand(*WordAssets::GetPrefab(setting.extra), setting.extraStance, environment);
+  // A missing extra is logged, and the environment goes on without it.
+  if (const Asset<ObjectTemplate> extra =
+          setting.extra.empty() ? nullptr : WordAssets::GetPrefab(setting.extra)) {
+    Stand(*extra, setting.extraStance, environment);
+  }
   const Ref<Object> props = environment.FindDeep(kCubeProps);
   if (props && !AppModes::InStandardARMode()) props->Destroy();
   if (const Ref<SoundsHandler> clips = environment.Get<SoundsHandler>())
     SetAudioEnvironmenByClip(environment, clips->GetSound(setting.ambience));
+  if (setting.sightWordsOutOfEnglish && Language::Is(LANGUAGE::EN)) {
+    for (const char* name : {"SightWordController (1)", "SightWordController (2)"}) {
+      if (const Ref<Object> words = environment.FindDeep(name)) words->SetActive(false);
+    }
+  }
   return environment;
 }
 

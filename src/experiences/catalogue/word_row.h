@@ -27,6 +27,14 @@ struct Setting {
   /// A built-in template under "Prefabs/" that joins it.
   std::string extra;
   Stance extraStance{.rotation = Vec3(0)};
+  /// Its children "SightWordController (1)" and "(2)" hold sight words of Spanish and Portuguese.
+  bool sightWordsOutOfEnglish = false;
+};
+
+/// An empty object that holds the character, outside an activity.
+struct Container {
+  std::string name;
+  Stance stance;
 };
 
 /// All that sets one word of the catalogue apart.
@@ -40,6 +48,8 @@ struct WordRow {
   /// Where it differs inside an activity.
   std::optional<Stance> stanceInChallenge;
   TapSphere sphere;
+  std::optional<TapSphere> sphereInChallenge;
+  std::optional<Container> container;
   /// The cube face for which the sea replaces the camera's picture.
   std::string underwaterOn;
   Setting setting;

@@ -12,6 +12,12 @@ inline const Setting kPond{{1.5f, {0, -0.5f, 0}, {0, 0, -90}},
                            "hippopotamus_environment",
                            "Cube 2/water_cube_hippopotamus",
                            {0.43f, Vec3(0), Vec3(0)}};
+inline const Setting kJungle{{1.399f, {0, -0.57f, 0.058f}}, "jaguar_environment"};
+inline const Setting kJungleOfSightWords{
+    .stance = kJungle.stance, .ambience = kJungle.ambience, .sightWordsOutOfEnglish = true};
+inline const Setting kWeb{kJungle.stance, "spider_environment"};
+/// Where it stands is the template's own.
+inline const Setting kMusicRoom{{0.234f, {-0.011f, -0.659f, 0.024f}, Vec3(0)}};
 inline const Setting kSnow{{0.0863f, {-0.02f, -0.698f, 0}},
                            "mammoth_environment",
                            "Elements/Snow",

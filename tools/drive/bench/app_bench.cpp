@@ -74,13 +74,6 @@ double HeapMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
-double Percentile99(std::vector<double> times) {
-  if (times.empty()) return 0;
-  std::ranges::sort(times);
-  const size_t rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(times.size())));
-  return times[std::max<size_t>(rank, 1) - 1];
-}
-
 /// The slowest few, slowest first: a single heavy frame, or a steady cost.
 Json Slowest(std::vector<double> times) {
   std::ranges::sort(times, std::greater{});

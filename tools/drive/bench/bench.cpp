@@ -1,6 +1,7 @@
 #include "tools/drive/bench/bench.h"
 
 #include <chrono>
+#include <cmath>
 #include <ostream>
 
 #include "platform/storage/json.h"
@@ -17,10 +18,17 @@ constexpr Benchmark kBenchmarks[] = {
     // First, so that it measures a fresh start.
     {"app", BenchApp},         {"objects", BenchObjects},   {"board", BenchBoard},
     {"letters", BenchLetters}, {"tracking", BenchTracking}, {"targets", BenchTargets},
-    {"drawing", BenchDrawing}, {"painting", BenchPainting},
+    {"drawing", BenchDrawing}, {"painting", BenchPainting}, {"animals", BenchAnimals},
 };
 
 }  // namespace
+
+double Percentile99(std::vector<double> times) {
+  if (times.empty()) return 0;
+  std::ranges::sort(times);
+  const size_t rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(times.size())));
+  return times[std::max<size_t>(rank, 1) - 1];
+}
 
 double MedianMilliseconds(int calls, const std::function<void()>& call) {
   using Clock = std::chrono::steady_clock;

@@ -18,6 +18,9 @@ struct Figure {
 };
 using Figures = std::vector<Figure>;
 
+/// The time that 99 in 100 stay within; 0 for none.
+double Percentile99(std::vector<double> times);
+
 /// The median time of a call, in milliseconds, after a few calls to warm up.
 double MedianMilliseconds(int calls, const std::function<void()>& call);
 
@@ -38,6 +41,8 @@ Figures BenchLetters(const BenchOptions& options);
 Figures BenchTracking(const BenchOptions& options);
 Figures BenchTargets(const BenchOptions& options);
 Figures BenchPainting(const BenchOptions& options);
+/// The heaviest of the animals' scenes over the camera, drawn.
+Figures BenchAnimals(const BenchOptions& options);
 Figures BenchDrawing(const BenchOptions& options);
 
 /// Runs the benchmarks that the options choose, and tells whether all kept to their budgets.

@@ -1,0 +1,50 @@
+#include "core/app_modes.h"
+#include "shell/main_scene_link.h"
+#include "tools/drive/app_driver.h"
+#include "tools/drive/bench/bench.h"
+#include "tools/drive/tracking/camera_stage.h"
+
+namespace brinko::drive {
+namespace {
+
+constexpr double kFrameBudget = 16;
+
+struct Shown {
+  TQMODE book;
+  const char* target;
+  const char* scene;
+};
+
+}  // namespace
+
+Figures BenchAnimals(const BenchOptions&) {
+  // The figures with the most triangles, on their environments, and the mammoth in its snow.
+  const std::vector<Shown> scenes = {{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
+                                     {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
+                                     {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
+                                     {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
+                                     {TQMODE::WYJ12, "cube_05_letter_v", "the cow"}};
+  AppDriver driver;
+  driver.UntilScene("Main");
+  AppModes& modes = AppModes::Instance();
+  Figures figures;
+  for (const Shown& shown : scenes) {
+    modes.appType = APPTYPE::TQ;
+    modes.ARDisplay = ARDISPLAY::BOOKS;
+    modes.tqMode = shown.book;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    ShowTargets(driver, {});
+    driver.Wait(3);
+    ShowTargets(driver, {shown.target});
+    driver.Wait(5);
+    FrameMeter meter{.drawing = [] { return true; }};
+    driver.Meter(&meter);
+    driver.Wait(3);
+    driver.Meter(nullptr);
+    figures.push_back({fmt::format("{} over the camera, drawn, p99", shown.scene),
+                       Percentile99(meter.whole), "ms", kFrameBudget});
+  }
+  return figures;
+}
+
+}  // namespace brinko::drive
