@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/assets/resources.h"
+#include "platform/render/ahead.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
@@ -73,13 +74,10 @@ void DDrawer::ActionState::Update() {
   if (callback) callback();
 }
 
-void DDrawer::Wake() {
-  // The scene is built and its components awake; its first frame comes next.
-  Scenes::Loaded().Connect(*this, [this](const std::string&) {
-    if (prepared || hasStarted()) return;
-    Ui::LayOutNow();
-    Prepare();
-  });
+void DDrawer::MakeReady() {
+  if (prepared || hasStarted()) return;
+  Ui::LayOutNow();
+  Prepare();
 }
 
 void DDrawer::Start() {
@@ -245,6 +243,12 @@ void DDrawer::ChangeThick(float tk) {
   thick = tk;
   drawing_canvas.pen.emplace(static_cast<int>(static_cast<float>(w) * tk),
                              static_cast<int>(static_cast<float>(h) * tk), 1.0f);
+}
+
+void DDrawer::SendAhead(Asset<Texture> picture) {
+  if (!picture) return;
+  Ahead::Send(picture);
+  ahead.push_back(std::move(picture));
 }
 
 void DDrawer::LoadAhead(const std::string& path) {

@@ -10,7 +10,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
-#include "platform/scene/scenes.h"
+#include "platform/render/ahead.h"
 #include "platform/scene/time.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/selectable.h"
@@ -82,18 +82,17 @@ void DynamicFreeTracing::LinearErrorCalculator::Reset() {
 
 // Set-up and the frame.
 
-void DynamicFreeTracing::Wake() {
-  // The scene is built and its components awake: the canvas is made now, behind the loader, at
-  // the size that the template takes in `InitCanvas`, and its first frame keeps it.
-  Scenes::Loaded().Connect(*this, [this](const std::string&) {
-    if (started || canvasReady) return;
-    Ui::LayOutNow();
-    ComputeRects();
-    Vec2 size = screenRec.size;
-    if (imageBase && size.y > 0) size = Vec2(std::min(size.x, size.y));
-    MakeCanvas(size);
-    canvasReady = true;
-  });
+void DynamicFreeTracing::MakeReady() {
+  if (started || canvasReady) return;
+  Ui::LayOutNow();
+  ComputeRects();
+  Vec2 size = screenRec.size;
+  if (imageBase && size.y > 0) size = Vec2(std::min(size.x, size.y));
+  MakeCanvas(size);
+  canvasReady = true;
+  // Sent with the board, though they are shown only from the first frame.
+  Ahead::Send(textureOver);
+  Ahead::Send(textureUnder);
 }
 
 void DynamicFreeTracing::Start() {

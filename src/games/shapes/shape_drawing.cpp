@@ -90,6 +90,10 @@ Vec2 NumberPlace(Vec2 b, Vec2 v, float sep, const Pattern& strokes) {
 void ShapeDrawC::Prepare() {
   DDrawer::Prepare();
   MakeGuide();
+  // The first drawing's outline, which its first frames show, is sent with the board.
+  if (!patterns.empty())
+    SendAhead(LoadBuiltIn<Texture>(template_path + patterns.front().pattern + "_outline",
+                                   Need::Optional));
 }
 
 void ShapeDrawC::Init() {
@@ -401,12 +405,9 @@ void BuildScene(Scene& scene) {
 }  // namespace
 
 void RegisterShapeDrawing() {
-  Activities::Register(
-      {.slug = "KIN_VIS_Shape_Drawing",
-       .build = BuildScene,
-       // Sent to the GPU behind the loader: the board's backdrop and its first drawing.
-       .pictures = {"Theme/Backdrops/meadow",
-                    fmt::format("Images/Challenges/Drawings/{}_outline", kDrawings[0])}});
+  Activities::Register({.slug = "KIN_VIS_Shape_Drawing", .build = BuildScene});
 }
+
+const Activities::Registration kRegistration(RegisterShapeDrawing);
 
 }  // namespace brinko::shapes

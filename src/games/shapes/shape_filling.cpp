@@ -82,6 +82,12 @@ void ShapeFillC::Prepare() {
   if (patterns.empty()) return;
   preparedMask = LoadBuiltIn<Texture>(patterns_path + patterns.front().fill_base + "_fill");
   if (preparedMask) drawing_canvas.createTester(*preparedMask);
+  // The first shape's pictures, which its first frames show, are sent with the board.
+  const SFPattern& first = patterns.front();
+  if (const Asset<Sprite> card = LoadContent<Sprite>("Cards/Letters/" + first.card, Need::Optional))
+    SendAhead(card->texture);
+  SendAhead(LoadBuiltIn<Texture>(template_path + first.fill_base + "_prefill", Need::Optional));
+  SendAhead(preparedMask);
 }
 
 void ShapeFillC::Init() {
@@ -366,14 +372,9 @@ void BuildScene(Scene& scene) {
 
 void RegisterShapeFilling() {
   const SFPattern first = Patterns().front();
-  Activities::Register(
-      {.slug = "KIN_VIS_Shape_Filling",
-       .build = BuildScene,
-       // Sent to the GPU behind the loader: the board's backdrop and its first shape.
-       .pictures = {"Theme/Backdrops/classroom",
-                    "Challenges/Patterns/Drawings/" + first.fill_base + "_fill",
-                    "Images/Challenges/Drawings/" + first.fill_base + "_prefill",
-                    "AssetBundle/Cards/Letters/" + first.card}});
+  Activities::Register({.slug = "KIN_VIS_Shape_Filling", .build = BuildScene});
 }
+
+const Activities::Registration kRegistration(RegisterShapeFilling);
 
 }  // namespace brinko::shapes

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
 #include "content/vfs.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "platform/render/ahead.h"
 #include "platform/ui/tweens.h"
 #include "theme/theme.h"
 
@@ -13,11 +15,6 @@ namespace brinko {
 namespace {
 
 constexpr float kSecondsWithoutVoice = 3;
-
-/// Besides those of the phonological workbooks.
-constexpr std::string_view kActivitiesWithGreeting[] = {
-    "LIN_MAT_Count_Syllables_Filling_1", "LIN_KIN_Vocal_Initial_1",
-    "LIN_VIS_Vowel_Sequence_Cards_2", "LIN_VIS_Memorice_Initial_Syllable_1"};
 
 VFS TutorialAssets() {
   const std::string language = "/" + Language::Code() + "/";
@@ -30,7 +27,8 @@ std::vector<Asset<AudioClip>> ChallengeExplanation::LinesToSay(
     const ChallengeController& controller) {
   const ActivityInfo& activity = controller.currentAccessInfo;
   std::vector<Asset<AudioClip>> lines;
-  if (activity.IsZUQ() || std::ranges::count(kActivitiesWithGreeting, activity.slugActivity) > 0) {
+  const Activity* entry = Activities::Find(activity.slugActivity);
+  if (activity.IsZUQ() || (entry && entry->greeting)) {
     const VFS greetings({"Sounds/Challenges/Explanation/" + Language::Code() + "/"});
     lines.push_back(greetings.Require<AudioClip>("hello_i_need_your_help"));
   }
@@ -93,6 +91,18 @@ void ChallengeExplanation::Start() {
   Run(SayLines(lines));
   Run(ShowSteps(timeAudio / NUM_STEPS));
   After(timeAudio, [this] { FinishExplanation(); });
+}
+
+void ChallengeExplanation::MakeReady() {
+  SetStep(0);
+  const std::string& img = ChallengeController::Instance().finalNameImg;
+  for (int index = 1; index < NUM_STEPS; ++index) {
+    if (const Asset<Sprite> later =
+            TutorialAssets().Get<Sprite>(fmt::format("{}_{:02}", img, index + 1))) {
+      Ahead::Send(later->texture);
+      laterSteps.push_back(later);
+    }
+  }
 }
 
 void ChallengeExplanation::FinishExplanation() {

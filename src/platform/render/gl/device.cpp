@@ -4,6 +4,8 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include "platform/base/game_thread.h"
+
 namespace brinko::gl {
 namespace {
 
@@ -84,7 +86,15 @@ const Program& Device::UseProgram(const ShaderSource& source,
   for (const ShaderOption& option : options)
     variant = variant << 4 | option.value;
   const std::tuple key(&source, variant, surface.empty() ? nullptr : surface.data());
-  const Program& program = programs.try_emplace(key, source, options, surface).first->second;
+  auto [made, fresh] = programs.try_emplace(key, source, options, surface);
+  if (fresh) {
+    std::string name = "program";
+    for (const ShaderOption& option : options)
+      name += fmt::format(" {}={}", option.name, option.value);
+    if (!surface.empty()) name += fmt::format(" {}", surface.substr(0, 24));
+    GameThread::Count(GameThread::Cost::ProgramBuild, name);
+  }
+  const Program& program = made->second;
   program.Use();
   return program;
 }
