@@ -17,7 +17,7 @@ constexpr Benchmark kBenchmarks[] = {
     // First, so that it measures a fresh start.
     {"app", BenchApp},         {"objects", BenchObjects},   {"board", BenchBoard},
     {"letters", BenchLetters}, {"tracking", BenchTracking}, {"targets", BenchTargets},
-    {"drawing", BenchDrawing}, {"painting", BenchPainting},
+    {"drawing", BenchDrawing}, {"painting", BenchPainting}, {"window", BenchWindow},
 };
 
 }  // namespace
