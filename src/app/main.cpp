@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <future>
 #include <iostream>
@@ -78,6 +80,10 @@ int Run(const Options& options) {
 }  // namespace brinko
 
 int main(int argc, char** argv) {
+  // The heap gives each thread that allocates at once an arena of its own, up to eight times the
+  // cores, and each keeps what it once held: with the decoding, speech, tracking and rendering
+  // threads, tens of megabytes free but held. Two serve the app's threads as fast.
+  mallopt(M_ARENA_MAX, 2);
   brinko::Options options;
   CLI::App parser("Brinko: games, stories and AR for early learning.");
   parser.add_option("--data-dir", options.dataFolder,

@@ -1,11 +1,13 @@
 #include "platform/render/frame.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <string>
 #include <thread>
 
+#include "platform/base/code_pages.h"
 #include "platform/base/work_queue.h"
 #include "platform/render/gl/mesh_painter.h"
 #include "platform/render/gl/mesh_store.h"
@@ -25,9 +27,31 @@ namespace {
 /// Of a frame: about what drawing a model or two for the first time sends.
 constexpr int kSentAFrame = 2;
 
+/// Software GL compiles the programs, and a variant of one for each new way of drawing with it,
+/// with a compiler whose code is larger than all the rest that a scene holds; and a scene's first
+/// frames draw it every way that it will. So its code is let go of some seconds after each scene
+/// starts, and now and then after, in case something new was drawn since; and so are the pages
+/// that the heap holds free, which the threads that decode and track fill and empty all along.
+constexpr int kCompilerFirstLetGo = 120;
+constexpr int kCompilerLetGoEvery = 600;
+constexpr std::string_view kShaderCompiler = "libLLVM";
+
 struct Ahead final : Service {
   std::deque<Ref<Object>> objects;
 };
+
+/// Frames drawn since the scene began, which a new world starts again.
+struct SceneFrames final : Service {
+  int drawn = 0;
+};
+
+void LetGoNowAndThen() {
+  const int drawn = ++World::Get<SceneFrames>().drawn;
+  if (drawn < kCompilerFirstLetGo || (drawn - kCompilerFirstLetGo) % kCompilerLetGoEvery != 0)
+    return;
+  LetGoOfCodePages(kShaderCompiler);
+  malloc_trim(0);
+}
 
 /// The cameras that draw on the screen, which draw a board's models.
 std::vector<Ref<Camera>> ScreenCameras() {
@@ -58,8 +82,11 @@ void Send(Object& object) {
 void KeepBackdropsOfEachScene() {
   [[maybe_unused]] static const bool connected = [] {
     Scenes::Loaded().Connect([](const std::string&) {
+      World::Get<SceneFrames>().drawn = 0;
       gl::Device* device = gl::Device::IfMade();
       if (!device) return;
+      // What is kept is drawn into the screen's target.
+      device->screenKey.reset();
       const bool board = PicturesAhead::ForBoardsNow();
       for (const Ref<Camera>& camera : Camera::All())
         gl::KeepBackdrop(*device, *camera, board);
@@ -109,21 +136,46 @@ const Camera* CoveringCamera(std::span<const Ref<Camera>> cameras, PixelRect scr
   return opaque && covers ? &camera : nullptr;
 }
 
-const gl::Target& DrawAll() {
+struct Drawn {
+  const gl::Target& screen;
+  /// False when the screen already held this frame's picture, and nothing was drawn.
+  bool changed = true;
+};
+
+Drawn DrawAll() {
   gl::Device& device = gl::Device::Get();
   device.BeginFrame();
   KeepBackdropsOfEachScene();
+  LetGoNowAndThen();
   SendSome();
   const gl::Target& screen = gl::ScreenTarget(device);
-  screen.Bind(screen.Area());
   const std::vector<Ref<Camera>> cameras = Camera::All();
+  // Those with a target come first, and what they draw is in the key of those that show it.
+  std::vector<Ref<Camera>> screenCameras;
+  std::vector<RenderQueue> onScreen;
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera->target) {
+      gl::DrawCamera(device, *camera);
+    } else {
+      screenCameras.push_back(camera);
+      onScreen.push_back(gl::CollectCamera(*camera));
+    }
+  }
+  const RenderQueue overlay = gl::CollectOverlay();
+  // Software GL pays for every pixel of a frame, the same as the last one or not.
+  const size_t key = std::hash<std::string>{}(gl::ScreenKey(onScreen, overlay));
+  if (std::exchange(device.screenKey, key) == key) {
+    device.stats.unchanged = true;
+    return {screen, false};
+  }
+  screen.Bind(screen.Area());
   const Camera* covering = CoveringCamera(cameras, screen.Area());
   if (!covering) gl::ClearColor(kBlack);
   if (!covering || covering->clear == Camera::Clear::Nothing) gl::ClearDepth();
-  for (const Ref<Camera>& camera : cameras)
-    gl::DrawCamera(device, *camera);
-  gl::DrawOverlay(device);
-  return screen;
+  for (size_t index = 0; index < onScreen.size(); ++index)
+    gl::DrawCamera(device, *screenCameras[index], onScreen[index]);
+  gl::DrawOverlay(device, overlay);
+  return {screen};
 }
 
 }  // namespace
@@ -139,8 +191,9 @@ void Draw() {
   glFinish();
 }
 
-void DrawToWindow(PixelRect area) {
-  const gl::Target& screen = DrawAll();
+bool DrawToWindow(PixelRect area) {
+  const auto [screen, changed] = DrawAll();
+  if (!changed) return false;
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.Framebuffer());
   glDisable(GL_SCISSOR_TEST);
@@ -148,10 +201,15 @@ void DrawToWindow(PixelRect area) {
   glBlitFramebuffer(0, 0, screen.Area().width, screen.Area().height, area.x, area.y,
                     area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
+  return true;
 }
 
 Asset<Texture> Grab() {
-  return DrawAll().Read();
+  return DrawAll().screen.Read();
+}
+
+void DrawAfresh() {
+  if (gl::Device* device = gl::Device::IfMade()) device->screenKey.reset();
 }
 
 Asset<Texture> ReadBack(const Texture& target) {

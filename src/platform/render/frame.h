@@ -13,11 +13,19 @@ namespace brinko::Frame {
 /// of the shading waits for a core; this leaves them theirs. What the environment names stands.
 void LeaveCoresToTheGame();
 
-/// Draws at the size of `Screen`, off screen, and waits until it is done.
+/// A frame that would paint the same picture as the last one drawn paints nothing: the picture is
+/// still there. These draw at the size of `Screen`, off screen.
+
+/// Draws, and waits until it is done.
 void Draw();
 
 /// Draws, and copies the picture into `area` of the window's framebuffer, with black around it.
-void DrawToWindow(PixelRect area);
+/// False, and nothing copied, when the picture is the one that was shown last.
+bool DrawToWindow(PixelRect area);
+
+/// The next frame paints everything, even if it is the same as the last: after the window was
+/// uncovered, or to check that what is kept is what would be drawn.
+void DrawAfresh();
 
 /// Draws, and gives the picture. Call it at the end of a frame, when the layout is up to date.
 Asset<Texture> Grab();
@@ -30,6 +38,8 @@ struct Stats {
   int triangles = 0;
   /// Cameras whose target still held what they would have drawn, and so drew nothing.
   int viewsKept = 0;
+  /// Whether the screen still held the picture of this frame, which was then not drawn at all.
+  bool unchanged = false;
 };
 /// Of the last frame drawn.
 Stats LastStats();

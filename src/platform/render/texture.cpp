@@ -94,19 +94,30 @@ void Texture::Realize() const {
   if (!encoded.empty()) {
     std::vector<Pixel> decoded =
         decoding.valid() ? decoding.get() : DecodeOfSize(encoded, width, height);
-    encoded.clear();
+    decodedFrom = std::exchange(encoded, {});
+    onlyOnGpu = false;
     if (!decoded.empty()) {
       pixels = std::move(decoded);
     } else {
+      decodedFrom.clear();
       LogFailure("The picture \"{}\" is damaged", name);
     }
   }
   pixels.resize(static_cast<size_t>(width) * height);
 }
 
+void Texture::LetGoOfPixels() const {
+  if (decodedFrom.empty() || !encoded.empty() || !changed.IsEmpty()) return;
+  encoded = std::exchange(decodedFrom, {});
+  pixels = {};
+  onlyOnGpu = true;
+}
+
 void Texture::Touch(PixelRect area) {
   changed = changed.Union(area.Intersection(Area()));
   stamp = NewStamp();
+  decodedFrom.clear();
+  onlyOnGpu = false;
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -166,7 +177,7 @@ void Texture::SetEncoded(std::string file) {
 }
 
 void Texture::DecodeAhead() const {
-  if (encoded.empty() || decoding.valid()) return;
+  if (encoded.empty() || decoding.valid() || onlyOnGpu) return;
   if (decodingAhead.fetch_add(1) >= kMostDecodingAhead) {
     --decodingAhead;
     return;
@@ -181,7 +192,7 @@ void Texture::DecodeAhead() const {
 }
 
 bool Texture::Ready() const {
-  return encoded.empty() || (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) ==
+  return encoded.empty() || onlyOnGpu || (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) ==
                                                      std::future_status::ready);
 }
 

@@ -40,6 +40,9 @@ bool StartVideo() {
   // overrides this hint.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // Otherwise SDL first makes a GLX context to learn what the driver can do, and keeps that
+  // driver loaded beside the one that draws: for software GL, a second set of rasterising threads.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -90,6 +93,8 @@ struct Window::Native {
     if (event.type != SDL_WINDOWEVENT) return input.Feed(event, layout);
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputFeed::ReleaseAll();
     Measure();
+    // Uncovered, resized or moved, the window shows the picture again.
+    shown = false;
   }
 
   bool IsOutOfSight() const {
@@ -100,6 +105,8 @@ struct Window::Native {
   SDL_GLContext context = nullptr;
   WindowLayout layout;
   InputEvents input;
+  /// Whether the window shows the last picture drawn.
+  bool shown = false;
 };
 
 std::unique_ptr<Window> Window::Open(const std::string& title) {
@@ -143,7 +150,12 @@ void Window::Run(World& world) {
   MotionSensors sensors;
   FramePacer pacer(FramePacer::Clock::now());
   bool paused = false;
-  const auto draw = [this] { Frame::DrawToWindow(native->layout.screen); };
+  bool drawn = false;
+  const auto draw = [&] {
+    if (!native->shown) Frame::DrawAfresh();
+    drawn = Frame::DrawToWindow(native->layout.screen);
+    native->shown = true;
+  };
 
   while (!world.IsQuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);)
@@ -165,8 +177,10 @@ void Window::Run(World& world) {
       if (due > 1) {
         world.Step();
       } else {
+        drawn = false;
         world.Step(draw);
-        SDL_GL_SwapWindow(native->window);
+        // A frame the same as the last is not drawn, nor shown again.
+        if (drawn) SDL_GL_SwapWindow(native->window);
       }
     }
     native->input.FollowTextEntry(native->layout);

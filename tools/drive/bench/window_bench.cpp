@@ -72,10 +72,8 @@ struct RestFigures {
   double resident = 0;
 };
 
-/// Started with no screen touched: the main scene after the start, for a program that shows one.
-RestFigures MeasureRest(const VirtualDisplay& display, const std::vector<std::string>& command,
-                        const std::vector<std::string>& environment) {
-  const Child child(command, environment);
+/// With no screen touched since the start: the main scene, for a program that shows one.
+RestFigures MeasureRest(const VirtualDisplay& display, const Child& child) {
   RestFigures figures;
   figures.firstContent = FirstContent(display, child);
   SleepUntil(child, kRestFrom);
@@ -126,13 +124,25 @@ class AppUnderTest final {
     const std::vector<std::string> environment{"DISPLAY=" + display.Name(),
                                                "SDL_AUDIODRIVER=dummy"};
     AppFigures figures;
-    figures.rest = MeasureRest(display, Command("none"), environment);
-
+    {
+      const Child child(Command("none"), environment);
+      figures.rest = MeasureRest(display, child);
+      OpenGame(display);
+      Sleep(kGameSettles);
+      const CoreMeter meter(child);
+      Sleep(kGameRests);
+      figures.gameCores = meter.Cores();
+    }
     // Through the camera, whose picture the main scene then shows, with the tracker looking at it.
     const Child child(Command((camera.Path() / "camera.png").string()), environment);
     FirstContent(display, child);
     SleepUntil(child, kRestUntil);
     figures.residentWithCamera = child.ResidentMegabytes();
+    return figures;
+  }
+
+ private:
+  void OpenGame(const VirtualDisplay& display) const {
     const std::optional<PixelRect> window = display.WindowArea("Brinko");
     if (!window) throw DriveError("the app's window is not on " + display.Name());
     const float scale = static_cast<float>(window->width) / kTabletScreen.pixels.x;
@@ -142,14 +152,8 @@ class AppUnderTest final {
     display.Tap(onScreen(touches.activities));
     Sleep(1.5);
     display.Tap(onScreen(touches.card));
-    Sleep(kGameSettles);
-    const CoreMeter meter(child);
-    Sleep(kGameRests);
-    figures.gameCores = meter.Cores();
-    return figures;
   }
 
- private:
   std::vector<std::string> Command(const std::string& cameraSource) const {
     return {program, "--data-dir", dataFolder.string(), "--camera", cameraSource};
   }
@@ -181,7 +185,7 @@ Figures BenchWindow(const BenchOptions& options) {
   for (int run = 0; run < std::max(options.runs, 1); ++run) {
     runs.push_back(app.Measure(display));
     if (!options.beside.empty())
-      besideRuns.push_back(MeasureRest(display, beside, {"DISPLAY=" + display.Name()}));
+      besideRuns.push_back(MeasureRest(display, Child(beside, {"DISPLAY=" + display.Name()})));
   }
   const auto median = [](const auto& all, auto field) {
     std::vector<double> values;

@@ -55,6 +55,8 @@ class Device final {
   Handle listIndices{Handle::Kind::Buffer};
   Handle instances{Handle::Kind::Buffer};
   Frame::Stats stats;
+  /// Of the picture that the screen's target holds, if it is known.
+  std::optional<size_t> screenKey;
 
  private:
   struct PooledTarget {

@@ -180,12 +180,34 @@ const Target& ScreenTarget(Device& device) {
   return device.GetTarget(Device::Scratch::Screen, {0, 0, Screen::Width(), Screen::Height()});
 }
 
-void DrawCamera(Device& device, Camera& camera) {
+RenderQueue CollectCamera(Camera& camera) {
   Camera::beforeRender.Emit(camera);
+  RenderQueue queue(&camera);
+  if (!Snapped(camera.PixelArea()).IsEmpty()) Collect(queue, &Drawable::Draw);
+  return queue;
+}
+
+RenderQueue CollectOverlay() {
+  RenderQueue queue(nullptr);
+  Collect(queue, &Drawable::DrawOverlay);
+  return queue;
+}
+
+std::string ScreenKey(std::span<const RenderQueue> cameras, const RenderQueue& overlay) {
+  const Cast& cast = Cast::Get();
+  std::string key = OverlayKey(overlay);
+  for (const RenderQueue& queue : cameras)
+    key += ViewKey(*queue.GetCamera(), queue, cast.lights, cast.GetEnvironment());
+  return key;
+}
+
+void DrawCamera(Device& device, Camera& camera) {
+  DrawCamera(device, camera, CollectCamera(camera));
+}
+
+void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue) {
   const PixelRect viewport = Snapped(camera.PixelArea());
   if (viewport.IsEmpty()) return;
-  RenderQueue queue(&camera);
-  Collect(queue, &Drawable::Draw);
 
   const Target& target =
       camera.target ? TextureStore::TargetOf(*camera.target) : ScreenTarget(device);
@@ -288,9 +310,7 @@ void DrawUsualModelAside(Device& device, const Camera& camera) {
   DrawItemsAside(device, camera, std::span(&item, 1));
 }
 
-void DrawOverlay(Device& device) {
-  RenderQueue queue(nullptr);
-  Collect(queue, &Drawable::DrawOverlay);
+void DrawOverlay(Device& device, const RenderQueue& queue) {
   std::vector<Turn> turns;
   for (const auto& item : queue.Lists())
     turns.push_back({item.order.sortingOrder, item.order.queue, 0, nullptr, &item});

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "platform/render/camera.h"
+#include "platform/render/render_queue.h"
 #include "platform/render/gl/device.h"
 
 namespace brinko::gl {
 
+/// What the camera is about to draw; nothing when its viewport is empty.
+RenderQueue CollectCamera(Camera& camera);
+RenderQueue CollectOverlay();
+/// All that decides the pixels that these cameras, which draw on the screen, and then the overlay
+/// paint: equal keys paint the same picture.
+std::string ScreenKey(std::span<const RenderQueue> cameras, const RenderQueue& overlay);
+
 /// Draws what the camera sees into its own target, or else into that of the screen.
 void DrawCamera(Device& device, Camera& camera);
-void DrawOverlay(Device& device);
+void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue);
+void DrawOverlay(Device& device, const RenderQueue& queue);
 /// Keeps the camera's backdrop ahead of the frames that show it, if it draws on the screen and its
 /// backdrop stays as it is; and its smoothed copy too if asked, where the camera sees meshes.
 void KeepBackdrop(Device& device, const Camera& camera, bool smoothedToo);

@@ -5,6 +5,7 @@
 #include "platform/render/camera_effects.h"
 #include "platform/render/gl/view.h"
 #include "platform/scene/object.h"
+#include "platform/scene/screen.h"
 
 namespace brinko::gl {
 namespace {
@@ -108,6 +109,17 @@ class KeyWriter {
     }
   }
 
+  void PutLists(const RenderQueue& queue) {
+    Put(queue.Lists().size());
+    for (const RenderQueue::ListItem& item : queue.Lists()) {
+      Put(item.order.sortingOrder);
+      Put(item.order.queue);
+      Put(item.order.position);
+      Put(item.order.depthTest);
+      Put(item.list);
+    }
+  }
+
   std::string Take() { return std::move(key); }
 
  private:
@@ -189,14 +201,15 @@ std::string ViewKey(const Camera& camera, const RenderQueue& queue,
     key.Put(item.sortingOrder);
     key.Put(item.blendWeight);
   }
-  key.Put(queue.Lists().size());
-  for (const RenderQueue::ListItem& item : queue.Lists()) {
-    key.Put(item.order.sortingOrder);
-    key.Put(item.order.queue);
-    key.Put(item.order.position);
-    key.Put(item.order.depthTest);
-    key.Put(item.list);
-  }
+  key.PutLists(queue);
+  return key.Take();
+}
+
+std::string OverlayKey(const RenderQueue& queue) {
+  KeyWriter key;
+  key.Put(Screen::Width());
+  key.Put(Screen::Height());
+  key.PutLists(queue);
   return key.Take();
 }
 

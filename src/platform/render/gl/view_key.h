@@ -16,5 +16,7 @@ namespace brinko::gl {
 /// still holds the picture of a key need not be painted again.
 std::string ViewKey(const Camera& camera, const RenderQueue& queue,
                     std::span<const Light* const> lights, const Environment& environment);
+/// The same for the overlay's lists, with the size of the screen that they are drawn on.
+std::string OverlayKey(const RenderQueue& queue);
 
 }  // namespace brinko::gl
