@@ -92,7 +92,9 @@ TEST(KeptFrames, ShowTheMainSceneAndAScrollAsDrawingAfreshWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, KeptFrames, testing::ValuesIn(Slugs()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 }  // namespace
 }  // namespace brinko::drive

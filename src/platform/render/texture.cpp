@@ -109,7 +109,8 @@ void Texture::Realize() const {
 void Texture::LetGoOfPixels() const {
   if (decodedFrom.empty() || !encoded.empty() || !changed.IsEmpty()) return;
   encoded = std::exchange(decodedFrom, {});
-  pixels = {};
+  // Assigning {} would keep the capacity.
+  pixels = std::vector<Pixel>();
   onlyOnGpu = true;
 }
 
@@ -192,8 +193,9 @@ void Texture::DecodeAhead() const {
 }
 
 bool Texture::Ready() const {
-  return encoded.empty() || onlyOnGpu || (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) ==
-                                                     std::future_status::ready);
+  return encoded.empty() || onlyOnGpu ||
+         (decoding.valid() &&
+          decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 std::span<uint8_t> Texture::EditCoverage(PixelRect area) {

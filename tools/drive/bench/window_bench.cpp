@@ -84,8 +84,8 @@ RestFigures MeasureRest(const VirtualDisplay& display, const Child& child) {
   return figures;
 }
 
-/// Where the activities button and the game's card are in a tablet's pixels, from the top left:
-/// found by the driver over the same data folder, which it leaves with its account.
+/// Where the activities button and the game's card are in a tablet's pixels, as the driver gives
+/// them: found by the driver over the same data folder, which it leaves with its account.
 struct Touches {
   Vec2 activities{0};
   Vec2 card{0};
@@ -146,8 +146,10 @@ class AppUnderTest final {
     const std::optional<PixelRect> window = display.WindowArea("Brinko");
     if (!window) throw DriveError("the app's window is not on " + display.Name());
     const float scale = static_cast<float>(window->width) / kTabletScreen.pixels.x;
+    // The driver's pixels count from the bottom left, the display's from the top left.
     const auto onScreen = [&](Vec2 pixel) {
-      return glm::ivec2(window->x, window->y) + glm::ivec2(glm::round(pixel * scale));
+      const Vec2 fromTop(pixel.x, kTabletScreen.pixels.y - pixel.y);
+      return glm::ivec2(window->x, window->y) + glm::ivec2(glm::round(fromTop * scale));
     };
     display.Tap(onScreen(touches.activities));
     Sleep(1.5);

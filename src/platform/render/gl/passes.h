@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/render/camera.h"
-#include "platform/render/render_queue.h"
 #include "platform/render/gl/device.h"
+#include "platform/render/render_queue.h"
 
 namespace brinko::gl {
 
