@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "app/app.h"
+#include "core/damage_notice.h"
+#include "core/data_controller.h"
 #include "core/hosts.h"
 #include "platform/assets/resources.h"
 #include "platform/base/log.h"
@@ -72,6 +74,8 @@ int Run(const Options& options) {
   World world;
   OpenCamera(options.camera);
   StartApp(options.scene);
+  // A built-in server that lost its records takes the family's back before it is asked anything.
+  if (localServer && localServer->Adopt(DataController::AccountForServer())) DamageNotice::Note();
   window->Run(world);
   return 0;
 }

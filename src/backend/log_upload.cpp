@@ -109,8 +109,10 @@ Async<RestResult> UploadCoins(std::string childId) {
   const CoinsChild* entry = FindById(Logs().coinsLogs, childId);
   if (!entry) co_return kUpdateAlreadySent;
   if (AwaitsCreation(childId)) co_return kUpdateHeldBack;
-  const CoinsChild sent = *entry;
-  const RestResult result = co_await REST_Children::Instance().PUT_CoinsChild_UWR(sent);
+  // Coins won while the request is under way, or after an answer that was lost, wait for the next.
+  const CoinsSent sent = LogQueue::CoinsToSend(*entry);
+  const RestResult result =
+      co_await REST_Children::Instance().PUT_CoinsChild_UWR({sent.id, sent.coins}, sent.entry);
   if (IsSettled(result)) LogQueue::Remove(sent);
 
   Children* child = ChildrensController::GetChildById(childId);

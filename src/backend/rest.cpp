@@ -37,12 +37,14 @@ std::string ToAscii(const Text& text) {
   return ascii;
 }
 
-HttpRequest Build(const Endpoint& endpoint, std::string_view argument, const Json& body) {
+HttpRequest Build(const Endpoint& endpoint, std::string_view argument, const Json& body,
+                  const std::string& entry) {
   HttpRequest request{
       .method = std::string(endpoint.method),
       .url = REST::UrlServer() + ReplaceAll(endpoint.path, "{}", Url::Escape(argument))};
   if (endpoint.Has(kJson)) request.headers["Content-Type"] = "application/json";
   if (endpoint.Has(kAuth)) request.headers["Authorization"] = "JWT " + REST::GetJWT();
+  if (!entry.empty()) request.headers["Idempotency-Key"] = entry;
   if (!body.IsNull()) request.body = endpoint.Has(kAscii) ? ToAscii(body.Dump()) : body.Dump();
   return request;
 }
@@ -91,7 +93,7 @@ Async<RestResult> REST::Send(Endpoint endpoint, Call call) {
   HttpResponse response;
   {
     const LoadingWindow window(loader, endpoint.Has(kLoader));
-    response = co_await Http::Send(Build(endpoint, call.argument, call.body));
+    response = co_await Http::Send(Build(endpoint, call.argument, call.body, call.entry));
   }
   if (endpoint.Has(kAuth) && token != GetJWT()) {
     co_return {Outcome::AccountChanged, CodeOfFailure(endpoint, 0, {}), response.status};

@@ -33,6 +33,9 @@ class REST : public Service {
     Json body;
     /// Stores what the answer carries; or stores nothing and gives false when it makes no sense.
     std::function<bool(const Json&)> parse;
+    /// The name of a queued entry (`NewEntryName`), sent along so that the backend applies the
+    /// entry once however often it comes.
+    std::string entry;
   };
 
   Async<RestResult> Send(Endpoint endpoint, Call call);

@@ -68,7 +68,7 @@ Async<RestResult> REST_Children::DELETE_DeleteChild_UWR(std::string id) {
   return Send(kDelete, {.argument = std::move(id)});
 }
 
-Async<RestResult> REST_Children::PUT_CoinsChild_UWR(const CoinsChild& won) {
+Async<RestResult> REST_Children::PUT_CoinsChild_UWR(const CoinsChild& won, std::string entry) {
   const auto parse = [this](const Json& answer) {
     if (!DoParse_AddChild(answer)) return false;
     if (Children* child = ChildrensController::GetChildById(childParse.id)) {
@@ -79,7 +79,8 @@ Async<RestResult> REST_Children::PUT_CoinsChild_UWR(const CoinsChild& won) {
     }
     return true;
   };
-  return Send(kCoins, {.argument = won.id, .body = ToJson(won), .parse = parse});
+  return Send(kCoins,
+              {.argument = won.id, .body = ToJson(won), .parse = parse, .entry = std::move(entry)});
 }
 
 void REST_Children::ReviewIDChild(std::string localId) {

@@ -21,7 +21,8 @@ class REST_Children final : public REST {
   Async<RestResult> PUT_RefreshDataChild_UWR(const Children& child);
   Async<RestResult> DELETE_DeleteChild_UWR(std::string id);
   /// Adds the coins, and copies the answer into the account's child. Gives an `UpdateCode`.
-  Async<RestResult> PUT_CoinsChild_UWR(const CoinsChild& won);
+  /// `entry` names the request, when it is a queued entry's.
+  Async<RestResult> PUT_CoinsChild_UWR(const CoinsChild& won, std::string entry = "");
 
   /// Gives the parent's child of that local id the id and dates of `childParse`, everywhere.
   void ReviewIDChild(std::string localId);

@@ -35,7 +35,9 @@ void SuperAchievementCardScore::Fields(JsonFields& field) {
 
 Async<RestResult> REST_Intelligences::POST_ChallengeAttempt_UWR(
     const BrinkoLog_CHALLENGE_PLAYED& attempt) {
-  return Send(kAttempt, {.body = ToJson(attempt)});
+  Json body = ToJson(attempt);
+  body.Remove("entry");
+  return Send(kAttempt, {.body = std::move(body), .entry = attempt.entry});
 }
 
 Async<RestResult> REST_Intelligences::GET_GetIntelligences_UWR() {

@@ -4,7 +4,7 @@
 #include "core/childrens_controller.h"
 #include "core/data_controller.h"
 #include "core/local_files.h"
-#include "core/records/find_by.h"
+#include "core/records/logs.h"
 
 namespace brinko {
 namespace {
@@ -25,6 +25,7 @@ std::string ChildToCount() {
 void TimeTracker::TimeTrack::Fields(JsonFields& field) {
   field("childId", childId);
   field("time", time);
+  field("entry", entry);
 }
 
 TimeTracker::TimeTracker() {
@@ -64,8 +65,11 @@ Task TimeTracker::LockReport() {
 }
 
 int TimeTracker::GetCurrentChildTime(std::string_view childId) const {
-  const TimeTrack* track = FindBy(childrenTimes, &TimeTrack::childId, childId);
-  return track ? track->time : 0;
+  int seconds = 0;
+  for (const TimeTrack& track : childrenTimes) {
+    if (track.childId == childId) seconds += track.time;
+  }
+  return seconds;
 }
 
 int TimeTracker::UnsentSeconds(std::string_view childId) const {
@@ -74,10 +78,13 @@ int TimeTracker::UnsentSeconds(std::string_view childId) const {
 
 void TimeTracker::ChangeChildId(std::string_view oldId, std::string_view newId) {
   if (lastChild == oldId) lastChild = newId;
-  if (TimeTrack* track = FindBy(childrenTimes, &TimeTrack::childId, oldId)) {
-    track->childId = newId;
-    SaveTime();
+  bool changed = false;
+  for (TimeTrack& track : childrenTimes) {
+    if (track.childId != oldId) continue;
+    track.childId = newId;
+    changed = true;
   }
+  if (changed) SaveTime();
 }
 
 void TimeTracker::BeginFrame() {
@@ -98,13 +105,19 @@ Task TimeTracker::GeneralCounter() {
 
 Task TimeTracker::Report() {
   RegisterTime();
-  for (const TimeTrack& track : std::vector(childrenTimes)) {
+  std::vector<std::string> children;
+  for (const TimeTrack& track : childrenTimes) {
+    if (!std::ranges::count(children, track.childId)) children.push_back(track.childId);
+  }
+  for (const std::string& childId : children) {
     if (!DataController::IsSignedIn()) break;
-    bool settled = !ChildrensController::GetChildById(track.childId);
-    if (!settled && Children::ChildInPlataform(track.childId) &&
+    bool settled = !ChildrensController::GetChildById(childId);
+    if (!settled && Children::ChildInPlataform(childId) &&
         BrinkoInfo::CheckInternetFast(false, true)) {
-      const RestResult result = co_await Send(
-          kTime, {.argument = track.childId, .body = Json::Object({{"time", track.time}})});
+      const TimeTrack track = TrackToSend(childId);
+      const RestResult result = co_await Send(kTime, {.argument = track.childId,
+                                                      .body = Json::Object({{"time", track.time}}),
+                                                      .entry = track.entry});
       settled = result.Ok() || result.outcome == Outcome::Refused;
       // The backend now holds them, so the child's total does too until the next list replaces it.
       if (Children* child = ChildrensController::GetChildById(track.childId);
@@ -112,15 +125,36 @@ Task TimeTracker::Report() {
         child->total_time += track.time;
         ChildrensController::SaveDataChildInUser();
       }
+      if (settled) {
+        std::erase_if(childrenTimes,
+                      [&](const TimeTrack& each) { return each.entry == track.entry; });
+        SaveTime();
+      }
+    } else if (settled) {
+      std::erase_if(childrenTimes, [&](const TimeTrack& each) { return each.childId == childId; });
+      SaveTime();
     }
-    if (settled) AddTime(track.childId, -track.time);
   }
   timeInterval = 0;
 }
 
+TimeTracker::TimeTrack TimeTracker::TrackToSend(const std::string& childId) {
+  const auto sent = std::ranges::find_if(childrenTimes, [&](const TimeTrack& track) {
+    return track.childId == childId && !track.entry.empty();
+  });
+  if (sent != childrenTimes.end()) return *sent;
+  const auto booked = std::ranges::find(childrenTimes, childId, &TimeTrack::childId);
+  booked->entry = NewEntryName();
+  SaveTime();
+  return *booked;
+}
+
 void TimeTracker::AddTime(const std::string& childId, int seconds) {
-  if (TimeTrack* track = FindBy(childrenTimes, &TimeTrack::childId, childId)) {
-    track->time += seconds;
+  const auto booked = std::ranges::find_if(childrenTimes, [&](const TimeTrack& track) {
+    return track.childId == childId && track.entry.empty();
+  });
+  if (booked != childrenTimes.end()) {
+    booked->time += seconds;
   } else {
     childrenTimes.push_back({childId, seconds});
   }

@@ -11,6 +11,9 @@ class TimeTracker final : public REST {
   struct TimeTrack {
     std::string childId;
     int time = 0;
+    /// Set once the seconds are on their way: then they are sent as they are, under this name
+    /// (`NewEntryName`), until the backend answers, and newer seconds wait in another track.
+    std::string entry;
 
     void Fields(JsonFields& field);
   };
@@ -32,7 +35,7 @@ class TimeTracker final : public REST {
   Task LockReport();
   void UnlockReport() { lockReport = false; }
 
-  /// The booked seconds that the backend has not taken yet.
+  /// The booked seconds that the backend has not taken yet, with those on their way.
   int GetCurrentChildTime(std::string_view childId) const;
   /// Those and the seconds being counted: what the child's `total_time` does not hold yet.
   int UnsentSeconds(std::string_view childId) const;
@@ -44,6 +47,8 @@ class TimeTracker final : public REST {
   Task GeneralCounter();
   Task Report();
   void AddTime(const std::string& childId, int seconds);
+  /// The child's track to send: the one on its way, or else the booked seconds, named anew.
+  TimeTrack TrackToSend(const std::string& childId);
   void SaveTime() const;
 
   std::vector<TimeTrack> childrenTimes;

@@ -21,10 +21,9 @@ bool IsOneOf(const Text& letter, const Text& letters) {
   return letter.Length() == 1 && letters.Contains(letter);
 }
 
-Text AsPronounced(const Text& written, bool first, std::string_view wordId) {
-  const Text syllable = written.ToLower();
-  const bool trilled = first && syllable.StartsWith("r") && IsOneOf(syllable.Substring(1), "aeiou");
-  if (trilled) return "r" + syllable;
+Text AsPronounced(const Text& written, const Text& before, std::string_view wordId) {
+  const Text syllable = written.Trim().ToLower();
+  if (Language::Is(LANGUAGE::ES) && TrillsItsR(written, before)) return "r" + syllable;
   if (syllable == "güi") return "guui";
   if (syllable == "ja" && wordId == "pajama") return "ya";
   if (syllable == "zza") return "za";
@@ -96,14 +95,35 @@ Clip GetSyllableAudioClip(std::string_view syllable, Need need) {
   return Voice("Sounds Teacher/Syllables", syllable, need);
 }
 
+bool TrillsItsR(const Text& syllable, const Text& before) {
+  const Text lower = syllable.ToLower();
+  // A space of the syllable's own begins a word, as in "pa-vo- re-al".
+  const Text trimmed = lower.Trim();
+  if (!trimmed.StartsWith("r") || trimmed.StartsWith("rr")) return false;
+  const Text last = before.IsEmpty() ? Text() : before.ToLower().Last();
+  return trimmed != lower || last.IsEmpty() || last.IsWhiteSpace() || IsOneOf(last, "nls");
+}
+
+Text LetterSoundAt(const Text& word, int index) {
+  const Text letter = word[index].ToLower();
+  const Text next = index + 1 < word.Length() ? word[index + 1].ToLower().StripAccents() : Text();
+  const bool soft = IsOneOf(next, "ei");
+  if (!Language::Is(LANGUAGE::ES)) return letter;
+  if (letter == "c") return soft ? "c_1" : "c_2";
+  if (letter == "g") return soft ? "g_2" : "g_1";
+  if (letter == "r") {
+    const bool doubled = next == "r" || (index > 0 && word[index - 1].ToLower() == "r");
+    return doubled || TrillsItsR(word.Substring(index), word.Substring(0, index)) ? "r" : "r_2";
+  }
+  return letter;
+}
+
 Clip GetAudioClipAlphabetPhonetic(std::string_view letter, Need need) {
   constexpr char kFolder[] = "Sounds Companion/Alphabet Phonetics";
-  const int variant = Random::Range(0, 4);
-  for (const int recording : {variant, 0, 1}) {
-    const std::string name =
-        recording == 0 ? std::string(letter) : fmt::format("{}_{}", letter, recording);
-    if (Clip clip = Voice(kFolder, name, Need::Optional)) return clip;
-  }
+  // A c alone is said as in ca, co and cu, which most of its words have.
+  const bool loneC = Language::Is(LANGUAGE::ES) && (letter == "c" || letter == "C");
+  const std::string name = loneC ? "c_2" : std::string(letter);
+  if (Clip clip = Voice(kFolder, name, Need::Optional)) return clip;
   return Voice(kFolder, letter, need);
 }
 
@@ -113,7 +133,7 @@ bool IsAConsonant(const Text& letter) {
 
 Text ReviewConsonantString(const Text& letter) {
   const Text withTwoSounds = Language::Is(LANGUAGE::EN)   ? "abcdegov"
-                             : Language::Is(LANGUAGE::ES) ? "gyz"
+                             : Language::Is(LANGUAGE::ES) ? "cgry"
                                                           : "";
   const Text lower = letter.ToLower();
   return IsOneOf(lower, withTwoSounds) ? lower + fmt::format("_{}", Random::Range(1, 3)) : lower;
@@ -126,12 +146,21 @@ Clip GetLetterClip(const Text& letter) {
 
 Clip GetAudioClipTeacherSyllable(const VFS& vfs, const Text& syllable, bool first,
                                  std::string_view wordId, Need need) {
-  const Text spoken = AsPronounced(syllable, first, wordId);
-  // The diaeresis changes the sound, so it is only given up last.
-  const Text unstressed = spoken.Replace("ü", "?").StripAccents().Replace("?", "ü");
-  for (const Text& name : {spoken, unstressed, unstressed.Replace("ñ", "nn"),
-                           AsFileName(unstressed), spoken.StripAccents()}) {
-    if (Clip clip = vfs.Get<AudioClip>(name)) return clip;
+  // Inside a word the r before it is unknown, and taken to be a vowel.
+  return GetAudioClipTeacherSyllableAfter(vfs, syllable, first ? "" : "a", wordId, need);
+}
+
+Clip GetAudioClipTeacherSyllableAfter(const VFS& vfs, const Text& syllable, const Text& before,
+                                      std::string_view wordId, Need need) {
+  const Text spoken = AsPronounced(syllable, before, wordId);
+  const Text written = AsPronounced(syllable, "a", wordId);
+  for (const Text& sound : {spoken, written}) {
+    // The diaeresis changes the sound, so it is only given up last.
+    const Text unstressed = sound.Replace("ü", "?").StripAccents().Replace("?", "ü");
+    for (const Text& name : {sound, unstressed, unstressed.Replace("ñ", "nn"),
+                             AsFileName(unstressed), sound.StripAccents()}) {
+      if (Clip clip = vfs.Get<AudioClip>(name)) return clip;
+    }
   }
   if (need == Need::Required) vfs.ReportMissing(spoken);
   return nullptr;

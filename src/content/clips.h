@@ -47,7 +47,14 @@ Asset<AudioClip> GetExperienceNameAudio(std::string_view word, std::string_view 
                                         Need need = Need::Required);
 Asset<AudioClip> GetSyllableAudioClip(std::string_view syllable, Need need = Need::Required);
 
-/// A letter's sound, in one of its recordings at random.
+/// Whether Spanish trills the single r that begins the syllable: at the start of a word, and after
+/// n, l or s. `before` is the word up to the syllable, empty at its start.
+bool TrillsItsR(const Text& syllable, const Text& before);
+/// The recording of the sound that the letter at `index` has in the word: in Spanish, c and g by
+/// the vowel that follows ("c_1" /s/ before e and i, else "c_2" /k/; "g_2" /x/ or "g_1"), and r
+/// trilled ("r") or soft ("r_2") by where it stands. Other letters and languages have their letter.
+Text LetterSoundAt(const Text& word, int index);
+/// A letter's sound, by the name of its recording ("c_1"); a c alone is the hard one in Spanish.
 Asset<AudioClip> GetAudioClipAlphabetPhonetic(std::string_view letter, Need need = Need::Required);
 /// Whether the games say the letter by its sound. In Portuguese they say every letter's name.
 bool IsAConsonant(const Text& letter);
@@ -61,6 +68,11 @@ Asset<AudioClip> GetLetterClip(const Text& letter);
 Asset<AudioClip> GetAudioClipTeacherSyllable(const VFS& vfs, const Text& syllable,
                                              bool first = false, std::string_view wordId = "",
                                              Need need = Need::Required);
+/// The same, where the syllables before it in its word are known (`before` is empty at the start
+/// of a word), so that an r after n, l or s is trilled too: "hon-ra".
+Asset<AudioClip> GetAudioClipTeacherSyllableAfter(const VFS& vfs, const Text& syllable,
+                                                  const Text& before, std::string_view wordId = "",
+                                                  Need need = Need::Required);
 
 /// The noise that a word's thing makes; absent for the many that make none.
 Asset<AudioClip> GetSoundEffectExperience(std::string_view word, std::string_view preferred = "",

@@ -55,8 +55,7 @@ MaybePath IntelligenceFile(std::string_view name, std::string_view childId) {
 }
 
 void Create(const MaybePath& folder) {
-  std::error_code ignored;
-  if (folder) fs::create_directories(*folder, ignored);
+  if (folder) MakeFolder(*folder);
 }
 
 void Delete(const MaybePath& folder) {

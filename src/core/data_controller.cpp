@@ -4,12 +4,15 @@
 
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
+#include "core/damage_notice.h"
 #include "core/language.h"
 #include "core/local_files.h"
 #include "core/log_queue.h"
+#include "core/records/find_by.h"
 #include "core/setting_keys.h"
 #include "core/tracker_databases.h"
 #include "core/tracker_dataset_info.h"
+#include "platform/base/strings.h"
 #include "platform/base/text.h"
 #include "platform/device/credentials.h"
 #include "platform/scene/scenes.h"
@@ -40,13 +43,37 @@ bool HasSchoolRole(std::string_view role) {
   return DataController::IsASchool() && DataController::Account().role == role;
 }
 
+/// After the settings were set aside as damaged: the account's own files tell who was signed in, to
+/// what, and how far the app was set up, so that the family goes on where it was.
+void RecoverSettings() {
+  using namespace SettingKeys;
+  const bool parent = FileExists(LocalFiles::Path(kParentFile));
+  Parent account;
+  const bool known = parent ? Load(kParentFile, account) : Load(kSchoolAccountFile, account);
+  // An app that had not got that far is set up anew, as it would be anyway.
+  if (!known || account.id.empty()) return;
+  BrinkoInfo::SetUserType(parent ? "PARENT" : "SCHOOL");
+  Settings::SetString("LAST_USER_ID", account.id);
+  for (const char* seen :
+       {FIRST_OPEN, FIRST_TIME, FIRSTTIME_CONTENT_VIEW_1, NOTIFICATION_FIRST_TIME})
+    Settings::SetInt(seen, 1);
+  if (!account.app_role.empty()) Settings::SetString(ROLE_PROFILE_SIGNUP, account.app_role);
+  if (!account.app_country.empty()) Settings::SetString(COUNTRY, account.app_country);
+  if (!account.locale.empty())
+    Settings::SetString(SettingKeys::LANGUAGE, AsciiUpper(account.locale));
+  if (!account.childrens.empty()) Settings::SetString(CHILD_SET, account.childrens.front().id);
+  if (!Credentials::LoadToken().empty()) Settings::SetInt(LOGGED_USER, 1);
+}
+
 }  // namespace
 
 void DataController::LoadData() {
+  if (Settings::WereReset()) RecoverSettings();
   LoadUserData();
   LogQueue::LoadUserLogs();
   LoadIntelligencesBaseData();
   LoadBooksTQBaseData();
+  DamageNotice::Collect();
   Instance().dataLoaded.Emit();
 }
 
@@ -175,6 +202,24 @@ void DataController::CleanPlayerPrefsLogout() {
   AppModes::Instance().tqMode = TQMODE::None;
   Language::DetectLanguage(true);
   data.loggedOut.Emit();
+}
+
+std::string DataController::AccountForServer() {
+  const Parent& parent = Instance().parent;
+  if (!IsAParent() || !IsSignedIn() || parent.id.empty() || parent.jwt.empty()) return "";
+  Json account = ToJson(parent);
+  account.Set("jwt", parent.jwt);
+  Json children = Json::Array();
+  for (const Children& child : parent.childrens) {
+    if (!Children::ChildInPlataform(child.id)) continue;
+    Children held = child;
+    if (const CoinsChild* queued = FindById(LogQueue::Instance().logs.coinsLogs, child.id)) {
+      held.coins -= queued->coins;
+    }
+    children.Add(ToJson(held));
+  }
+  account.Set("childrens", std::move(children));
+  return account.Dump();
 }
 
 void DataController::LogoutAfterExpiredSession() {

@@ -76,6 +76,10 @@ class DataController final : public Service {
   /// Signs out. The kind of account, the country, the log queue and the children's folders stay.
   static void CleanPlayerPrefsLogout();
   static void LogoutAfterExpiredSession();
+  /// The signed-in parent as the backend holds them, for a built-in server that lost them: the
+  /// account with its token, and the children that the backend has, less what the queue still has
+  /// to send. Empty when no parent is signed in.
+  static std::string AccountForServer();
 };
 
 }  // namespace brinko

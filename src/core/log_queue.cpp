@@ -25,6 +25,14 @@ void EraseFirst(std::vector<Entry>& entries, const Entry& entry) {
 
 void LogQueue::LoadUserLogs() {
   if (!LocalFiles::LoadInto(LocalFiles::Path(kFile), Logs())) SaveUserLogs();
+  // A queue from before entries had names.
+  bool named = false;
+  for (BrinkoLog_CHALLENGE_PLAYED& attempt : Logs().challengesPlayedLogs) {
+    if (!attempt.entry.empty()) continue;
+    attempt.entry = NewEntryName();
+    named = true;
+  }
+  if (named) SaveUserLogs();
 }
 
 void LogQueue::SaveUserLogs() {
@@ -49,6 +57,7 @@ void LogQueue::Add(BrinkoLog_CHILD change) {
 }
 
 void LogQueue::Add(BrinkoLog_CHALLENGE_PLAYED attempt) {
+  if (attempt.entry.empty()) attempt.entry = NewEntryName();
   Logs().challengesPlayedLogs.push_back(std::move(attempt));
   SaveUserLogs();
 }
@@ -79,9 +88,24 @@ void LogQueue::Remove(const BrinkoLog_CHALLENGE_PLAYED& sent) {
   SaveUserLogs();
 }
 
+const CoinsSent& LogQueue::CoinsToSend(const CoinsChild& entry) {
+  std::vector<CoinsSent>& sent = Logs().coinsSent;
+  if (const CoinsSent* named = FindById(sent, entry.id)) return *named;
+  sent.push_back({entry.id, entry.coins, NewEntryName()});
+  SaveUserLogs();
+  return sent.back();
+}
+
+void LogQueue::Remove(const CoinsSent& sent) {
+  // A copy, because `sent` is the queue's own.
+  const CoinsChild taken{sent.id, sent.coins};
+  std::erase(Logs().coinsSent, sent);
+  Remove(taken);
+}
+
 void LogQueue::Remove(const CoinsChild& sent) {
   CoinsChild* entry = FindById(Logs().coinsLogs, sent.id);
-  if (!entry) return;
+  if (!entry) return SaveUserLogs();
   entry->coins -= sent.coins;
   if (entry->coins <= 0) EraseFirst(Logs().coinsLogs, *entry);
   SaveUserLogs();
@@ -109,6 +133,8 @@ void LogQueue::ChangeChildIdInLogs(std::string oldId, std::string newId) {
     change(entry.child_id);
   for (CoinsChild& entry : Logs().coinsLogs)
     change(entry.id);
+  for (CoinsSent& entry : Logs().coinsSent)
+    change(entry.id);
   SaveUserLogs();
 }
 
@@ -121,7 +147,10 @@ void LogQueue::DeletedChildLogs(std::string id) {
     return entry.child.id == id && (neverSent || entry.type != BrinkoLog_CHILD::kDeleted);
   });
   std::erase_if(logs.challengesPlayedLogs, [&](const auto& entry) { return entry.child_id == id; });
-  if (neverSent) std::erase_if(logs.coinsLogs, [&](const auto& entry) { return entry.id == id; });
+  if (neverSent) {
+    std::erase_if(logs.coinsLogs, [&](const auto& entry) { return entry.id == id; });
+    std::erase_if(logs.coinsSent, [&](const auto& entry) { return entry.id == id; });
+  }
   SaveUserLogs();
 }
 

@@ -31,6 +31,11 @@ class LogQueue final : public Service {
   /// These remove the oldest equal entry.
   static void Remove(const BrinkoLog_CHILD& sent);
   static void Remove(const BrinkoLog_CHALLENGE_PLAYED& sent);
+  /// The coins of the child's entry to send: those sent before and not yet answered, under the
+  /// same name, or else all of the entry's under a new one.
+  static const CoinsSent& CoinsToSend(const CoinsChild& entry);
+  /// Once the backend has answered: takes those coins off the child's entry.
+  static void Remove(const CoinsSent& sent);
   /// These leave the coins and visits that came after the ones sent.
   static void Remove(const CoinsChild& sent);
   static void Remove(const BrinkoLog_EXP& sent);

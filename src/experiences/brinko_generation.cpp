@@ -75,12 +75,16 @@ std::string InitialModel(const Text& initial) {
   return fmt::format("number_{}{}", initial, workbookForm ? "_tq" : "");
 }
 
-Asset<AudioClip> InitialClip(const Text& initial) {
+/// The initial as it sounds in the word: the c of cebra is not the c of casa.
+Asset<AudioClip> InitialClip(const Text& initial, const Text& word) {
   if (IsNumber(initial)) return Clips::GetAudioClipTeacherNumber(initial);
   if (initial == "Ñ") return Clips::GetAudioClipAlphabetPhonetic("NN");
   const Text letter = PlainInitial(initial);
-  return AppModes::InStandardARMode() ? Clips::GetAudioClipAlphabetPhonetic(letter)
-                                      : Clips::GetLetterClip(letter);
+  const bool sayItsSound = AppModes::InStandardARMode() || Clips::IsAConsonant(letter);
+  if (!sayItsSound) return Clips::GetLetterClip(letter);
+  const bool itsWord = !word.IsEmpty() && word.First().StripAllMarks().EqualsIgnoreCase(letter);
+  return Clips::GetAudioClipAlphabetPhonetic(
+      (itsWord ? Clips::LetterSoundAt(word, 0) : letter.ToLower()).Utf8());
 }
 
 }  // namespace
@@ -120,7 +124,7 @@ void BrinkoGeneration::AddText3D(Letter& experience, const TextOptions& options)
     return Spell(0);
   }
 
-  if (options.firstLetter && !options.highlight) AddCharacter(experience.cha);
+  if (options.firstLetter && !options.highlight) AddCharacter(experience.cha, experience.sub);
   if (options.firstLetter && options.highlight &&
       options.highlight->typeLetter == TYPE_LETTER_EXP::SYLLABLES) {
     CreateSyllables(options.highlight->letters);
@@ -194,7 +198,7 @@ void BrinkoGeneration::ContinueWord() {
   if (speller) speller->Spell(WordSpeller::INTERVAL_LETTER);
 }
 
-void BrinkoGeneration::AddCharacter(const Text& initial) {
+void BrinkoGeneration::AddCharacter(const Text& initial, const Text& word) {
   if (initial.IsEmpty()) return;
   const Asset<ObjectTemplate> model = WordAssets::GetLetterPrefab(InitialModel(initial));
   if (!model) return;
@@ -207,7 +211,7 @@ void BrinkoGeneration::AddCharacter(const Text& initial) {
   letter.Add<BoxCollider>();
   SetAnimator(letter, Letters3D::kPopUpCharacter);
   letter.Add<PopUpCharacter>();
-  AddVoice(letter, InitialClip(initial)).Play();
+  AddVoice(letter, InitialClip(initial, word)).Play();
 }
 
 void BrinkoGeneration::CreateSyllables(const Text& letters) {

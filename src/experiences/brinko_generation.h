@@ -58,7 +58,8 @@ class BrinkoGeneration final : public TargetScene {
   Object& AddNode(std::string name, Object& content, bool withCube);
   WordSpeller& CreateWord(const Text& wordText, bool mayTakeTwoLines, bool withCube);
   void Spell(float delay);
-  void AddCharacter(const Text& initial);
+  /// The initial over the word, said as it sounds in `word`.
+  void AddCharacter(const Text& initial, const Text& word);
   void CreateSyllables(const Text& letters);
   Asset<AudioClip> SpokenWord() const;
   Task FetchNameAndRewrite();

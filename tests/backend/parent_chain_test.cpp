@@ -129,7 +129,10 @@ TEST_F(ParentTest, OnlyADefiniteRefusalDropsAnEntry) {
   Answer("", {.status = 404, .body = "<h1>Not found</h1>"});
   const BrinkoLogs queued = LogQueue::Instance().logs;
   Sync();
-  EXPECT_EQ(LogQueue::Instance().logs, queued);
+  const BrinkoLogs& kept = LogQueue::Instance().logs;
+  EXPECT_EQ(kept.childrenlogs, queued.childrenlogs);
+  EXPECT_EQ(kept.challengesPlayedLogs, queued.challengesPlayedLogs);
+  EXPECT_EQ(kept.coinsLogs, queued.coinsLogs);
   fault = nullptr;
   Sync();
   EXPECT_FALSE(LogQueue::HaveLogs());

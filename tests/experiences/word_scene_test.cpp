@@ -11,10 +11,12 @@
 #include "experiences/brinko_generation.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/catalogue/word_behaviour.h"
+#include "experiences/sight_words/sight_word_bubble.h"
 #include "experiences/word_in_view.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/queries.h"
 #include "shell/main_scene_link.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko {
@@ -160,6 +163,46 @@ TEST_F(WordScene, TheSwitchShowsAndRemovesSightWords) {
   app.Wait(0.5f);
   EXPECT_FALSE(FindObject(kBubble));
   EXPECT_EQ(Settings::GetInt(SettingKeys::SIGHT_WORD), 2);
+}
+
+TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
+  for (const ScreenShape& screen : {kTabletScreen, kPhoneScreen}) {
+    SCOPED_TRACE(screen.pixels.x);
+    Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+    drive::AppDriver app({.driver = {.screen = screen}});
+    app.UntilScene("Main");
+    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+    app.Tap("ButtonSightWords");
+    drive::ShowTargets(app, {kTurtleFace});
+    app.Wait(2);
+    const Camera& camera = *Camera::Main();
+    const Rect area = camera.PixelArea();
+    int labels = 0;
+    for (const Ref<SightWordBubble>& label : FindComponents<SightWordBubble>()) {
+      ++labels;
+      const Ref<Object> bubble = label->object;
+      const Bounds bounds = bubble->Get<MeshRenderer>()->WorldBounds();
+      Vec2 low(area.size);
+      Vec2 high(0);
+      for (const Vec3& corner : {bounds.min, bounds.max, Vec3(bounds.min.x, bounds.max.y, 0),
+                                 Vec3(bounds.max.x, bounds.min.y, 0)}) {
+        const Vec2 seen(camera.WorldToScreen(Vec3(Vec2(corner), bounds.Center().z)));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+      }
+      const std::string word = drive::TextOf(*bubble->Find("SightWordText"));
+      EXPECT_GE(low.x, area.min.x) << word << " runs off the left";
+      EXPECT_LE(high.x, area.min.x + area.size.x) << word << " runs off the right";
+      EXPECT_GE(low.y, area.min.y) << word;
+      EXPECT_LE(high.y, area.min.y + area.size.y) << word;
+      for (const Vec2& at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1), Vec2(0.5f)}) {
+        const Ref<Object> over = Ui::Raycast(low + (high - low) * at);
+        EXPECT_FALSE(over) << word << " lies under " << (over ? over->name : "");
+      }
+    }
+    EXPECT_EQ(labels, 3);
+    EXPECT_EQ(app.Errors(), std::vector<std::string>());
+  }
 }
 
 TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {

@@ -29,26 +29,74 @@ const Target kStored[] = {
     {"Analytics", "^Analytics/"},
 };
 
+/// Ways of spoiling a file beyond its bytes.
+struct FileDamage {
+  const char* name;
+  void (*apply)(const fs::path& file);
+};
+
+const FileDamage kFileDamages[] = {
+    // JSON of another shape: every value of the object is of a kind that it never is.
+    {"WrongShape",
+     [](const fs::path& file) {
+       const std::string bytes = ReadFile(file).value();
+       std::optional<Json> json = Json::Parse(bytes);
+       if (!json || !json->IsObject()) {
+         EXPECT_TRUE(WriteFile(file, R"({"id": [], "childrens": 7, "challengesPlayedLogs": {}})"));
+         return;
+       }
+       Json shaped = Json::Object();
+       for (const std::string& key : json->Keys())
+         shaped.Set(key, Json::Object({{"unexpected", Json::Array()}}));
+       EXPECT_TRUE(WriteFile(file, shaped.Dump()));
+     }},
+    // Far larger than any that the app writes: what it held and then a tail of blanks.
+    {"Huge",
+     [](const fs::path& file) {
+       EXPECT_TRUE(WriteFile(file, ReadFile(file).value() + std::string(64 << 20, ' ')));
+     }},
+    {"FolderInItsPlace",
+     [](const fs::path& file) {
+       EXPECT_TRUE(RemovePath(file));
+       EXPECT_TRUE(MakeFolder(file / "inside"));
+     }},
+};
+
 /// Damages every file of that kind, and tells how many there were.
-int DamageFiles(const Target& stored, const Damage& damage, const std::string& id) {
+int DamageFiles(const Target& stored, const std::function<void(const fs::path&)>& damage,
+                const std::string& id) {
   const std::regex pattern(std::regex_replace(stored.pattern, std::regex("ID"), id));
   // Some files are written behind the game thread: all is on the disk before it is listed.
   FinishWrites();
-  int damaged = 0;
+  std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(DataFolder::Path())) {
     const std::string path = fs::relative(entry.path(), DataFolder::Path()).generic_string();
-    if (!entry.is_regular_file() || !std::regex_search(path, pattern)) continue;
-    EXPECT_TRUE(WriteFile(entry.path(), damage.apply(ReadFile(entry.path()).value())));
-    ++damaged;
+    if (entry.is_regular_file() && std::regex_search(path, pattern)) files.push_back(entry.path());
   }
-  return damaged;
+  for (const fs::path& file : files)
+    damage(file);
+  return Count(files);
 }
 
-void SpoilAndPlay(const Target& stored, const Damage& damage) {
-  const TempFolder folder;
+/// Plays in a process of its own, as the app starts after the damage: whatever a process reads
+/// once, it reads from the damaged files. Gives the end of what it said when it failed.
+std::optional<std::string> PlayInAProcess(const fs::path& folder) {
+  const fs::path drive = fs::read_symlink("/proc/self/exe").parent_path() / "brinko-drive";
+  const fs::path said = folder.parent_path() / "said.txt";
+  const std::string command =
+      fmt::format("'{}' play {} --data-dir '{}' > '{}' 2>&1", drive.string(), kFaultSlug,
+                  folder.string(), said.string());
+  if (std::system(command.c_str()) == 0) return std::nullopt;
+  const std::string output = ReadFile(said).value_or("");
+  return output.substr(output.size() > 600 ? output.size() - 600 : 0);
+}
+
+void SpoilAndPlay(const Target& stored, const std::function<void(const fs::path&)>& damage) {
+  const TempFolder temporary;
+  const fs::path folder = temporary.Path() / "data";
   std::string child;
   {
-    AppDriver driver({.dataFolder = folder.Path()});
+    AppDriver driver({.dataFolder = folder});
     ASSERT_TRUE(PlayActivity(driver, kFaultSlug, false).succeeded);
     // An attempt waits in the queue.
     Http::SetOnline(false);
@@ -58,12 +106,16 @@ void SpoilAndPlay(const Target& stored, const Damage& damage) {
   }
   ASSERT_GT(DamageFiles(stored, damage, child), 0) << "the app keeps no such file";
 
-  AppDriver driver({.dataFolder = folder.Path()});
-  const RunReport report = PlayActivity(driver, kFaultSlug, false);
-  EXPECT_TRUE(report.succeeded) << report.json.Dump();
-  for (const auto& entry : fs::recursive_directory_iterator(DataFolder::Path())) {
+  // The family is still signed in: the play goes from the start to the main scene and the game.
+  const std::optional<std::string> failed = PlayInAProcess(folder);
+  EXPECT_FALSE(failed) << *failed;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     const fs::path& path = entry.path();
     if (path.extension() != ".json" && path.extension() != ".conf") continue;
+    if (!entry.is_regular_file()) {
+      ADD_FAILURE() << path << " is still no file";
+      continue;
+    }
     const std::optional<Json> json = Json::Parse(ReadTextFile(path).value_or(""));
     EXPECT_TRUE(json && json->IsObject()) << path << " still does not read";
   }
@@ -71,12 +123,16 @@ void SpoilAndPlay(const Target& stored, const Damage& damage) {
 
 class DamagedFile : public testing::TestWithParam<Target> {};
 
-// Each way of spoiling the file starts from a folder, a server and an app of its own, so the ways
-// can share a process.
 TEST_P(DamagedFile, IsSetAsideOrMendedAndTheAppPlaysOn) {
   for (const Damage& damage : kDamages) {
     SCOPED_TRACE(damage.name);
-    SpoilAndPlay(GetParam(), damage);
+    SpoilAndPlay(GetParam(), [&](const fs::path& file) {
+      EXPECT_TRUE(WriteFile(file, damage.apply(ReadFile(file).value())));
+    });
+  }
+  for (const FileDamage& damage : kFileDamages) {
+    SCOPED_TRACE(damage.name);
+    SpoilAndPlay(GetParam(), damage.apply);
   }
 }
 

@@ -8,7 +8,11 @@ app is started again on that folder, and the round counts as failed unless:
 - it reaches the main scene, with no error logged;
 - every stored JSON file reads, nothing was set aside as unreadable, and the server's database
   passes its integrity check;
-- an attempt whose results were on the screen before the kill is in the queue or on the server.
+- once the restart has sent what was queued, each of the attempts, the coins, the play time and the
+  child's progress counts what was played: an attempt whose results were on the screen is on the
+  server once, never twice; the coins grew by what the play won or not at all, and by exactly
+  that once its results showed; the play time and the progress never shrank, and the play time
+  grew by no more than the two runs lasted.
 
 Prints one JSON object a round with --verbose, and a summary at the end. Exits 0 when no round
 failed.
@@ -68,34 +72,49 @@ def unreadable_files(folder):
     return bad
 
 
-def attempts_kept(folder):
-    """Attempts in the queue plus those on the server."""
-    queued = 0
-    queue = folder / "user_logs.json"
-    if queue.exists():
-        try:
-            queued = len(json.loads(read_text(queue)).get("challengesPlayedLogs", []))
-        except ValueError:
-            pass
+def read_json(path, fallback):
+    try:
+        return json.loads(read_text(path))
+    except (OSError, ValueError, UnicodeDecodeError):
+        return fallback
+
+
+def held(folder):
+    """What the server and the app hold of the one child, queued or sent: attempts, coins and
+    seconds of play, with what is still queued for each, and the seconds of progress."""
+    queue = read_json(folder / "user_logs.json", {})
+    times = read_json(folder / "user_timer_tracker.json", {}).get("childrenTimes", [])
     with sqlite3.connect(folder / "server" / "brinko.sqlite") as connection:
-        served = connection.execute("SELECT count(*) FROM attempts").fetchone()[0]
-    return queued + served
+        child, coins, seconds = connection.execute(
+            "SELECT id, coins, total_time FROM children ORDER BY id LIMIT 1").fetchone()
+        attempts = connection.execute("SELECT count(*) FROM attempts").fetchone()[0]
+    queued = {"attempts": len(queue.get("challengesPlayedLogs", [])),
+              "coins": sum(entry["coins"] for entry in queue.get("coinsLogs", [])),
+              "seconds": sum(track["time"] for track in times)}
+    progress = sum(read_json(path, {}).get("timePlayed", 0)
+                   for path in (folder / str(child)).glob("*_data_*.json"))
+    return {"attempts": attempts + queued["attempts"], "coins": coins + queued["coins"],
+            "seconds": seconds + queued["seconds"], "progress": progress, "queued": queued}
 
 
 def play(drive, folder, slug, seed, shots):
     return subprocess.Popen(
         [drive, "play", slug, "--data-dir", folder, "--seed", str(seed), "--shots", shots],
-        stdout=subprocess.DEVNULL,
+        stdout=subprocess.PIPE,
         stderr=subprocess.PIPE,
         start_new_session=True,
     )
 
 
+RESTART_WAIT = 20
+
+
 def restart(drive, folder):
-    """Whether the app comes back to the main scene cleanly, and what it said if not."""
+    """Whether the app comes back to the main scene cleanly and sends what was queued, and what it
+    said if not."""
     run = subprocess.run(
         [drive, "script", "-", "--data-dir", folder],
-        input="until Main\nscene\n",
+        input=f"until Main\nwait {RESTART_WAIT}\nscene\n",
         capture_output=True,
         text=True,
         timeout=120,
@@ -123,8 +142,11 @@ def main():
     # play and the moment that its results show.
     lengths = {}
     results_at = {}
+    won = {}
+    game_seconds = {}
     for slug in arguments.slugs:
         for _ in range(2):
+            had = held(folder)["coins"] if (folder / "server").exists() else None
             shutil.rmtree(shots, ignore_errors=True)
             began = time.monotonic()
             shown = None
@@ -134,12 +156,19 @@ def main():
                     shown = time.monotonic() - began
                 time.sleep(0.02)
             if game.returncode != 0:
-                sys.exit(f"{slug} does not play to its end without a kill")
+                sys.exit(f"{slug} does not play to its end without a kill: "
+                         + game.stderr.read().decode(errors="replace")[-400:])
+            report = json.loads(game.stdout.read().splitlines()[-1])
+            game_seconds[slug] = max(game_seconds.get(slug, 0), report["game_seconds"])
+            if had is not None:
+                won[slug] = held(folder)["coins"] - had
             lengths[slug] = time.monotonic() - began
             results_at[slug] = shown or lengths[slug]
 
     figures = {"kills": 0, "finished_before_kill": 0, "failed_restarts": 0,
-               "unreadable_files": 0, "lost_attempts": 0, "ended_before_kill": 0}
+               "unreadable_files": 0, "ended_before_kill": 0, "not_drained": 0,
+               **{f"{what}_{how}": 0 for what in ("attempts", "coins", "seconds", "progress")
+                  for how in ("lost", "twice")}}
     failures = []
     round_number = 0
     while figures["kills"] < arguments.kills:
@@ -156,7 +185,7 @@ def main():
             # Mostly while the results are still on the screen, before anybody leaves them.
             delay = (length - results_at[slug]) * delay**3
         shutil.rmtree(shots, ignore_errors=True)
-        before = attempts_kept(folder)
+        before = held(folder)
         game = play(arguments.drive, folder, slug, round_number, shots)
         began = time.monotonic()
         if moment == "results":
@@ -177,14 +206,34 @@ def main():
 
         started, said = restart(arguments.drive, folder)
         bad = unreadable_files(folder)
-        lost = finished and attempts_kept(folder) < before + 1
+        after = held(folder)
+        finished = finished or not killed
+        # What one play adds: an attempt and its coins once its results show, and seconds of play
+        # and of progress while it lasts, the restart's too.
+        seconds = game_seconds[slug] + RESTART_WAIT + 30
+        gained = {what: after[what] - before[what] for what in ("attempts", "coins", "seconds",
+                                                                "progress")}
+        faults = {
+            "attempts_lost": gained["attempts"] < finished,
+            "attempts_twice": gained["attempts"] > 1,
+            "coins_lost": gained["coins"] < (won[slug] if finished else 0),
+            "coins_twice": gained["coins"] not in (0, won[slug]),
+            "seconds_lost": gained["seconds"] < 0,
+            "seconds_twice": gained["seconds"] > seconds,
+            "progress_lost": gained["progress"] < 0,
+            "progress_twice": gained["progress"] > seconds,
+        }
+        drained = started and not after["queued"]["attempts"] and not after["queued"]["coins"]
         outcome = {"round": round_number, "slug": slug, "moment": moment, "delay": round(delay, 2),
                    "killed": killed, "finished": finished, "restarted": started,
-                   "unreadable": bad, "lost": lost}
+                   "unreadable": bad, "gained": gained, "drained": drained,
+                   "faults": [name for name, fault in faults.items() if fault]}
         figures["failed_restarts"] += not started
         figures["unreadable_files"] += len(bad)
-        figures["lost_attempts"] += lost
-        if not started or bad or lost:
+        figures["not_drained"] += not drained
+        for name, fault in faults.items():
+            figures[name] += fault
+        if not started or bad or not drained or outcome["faults"]:
             outcome["said"] = said
             failures.append(outcome)
             # Later rounds must not count the same damage again.

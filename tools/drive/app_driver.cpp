@@ -1,5 +1,7 @@
 #include "tools/drive/app_driver.h"
 
+#include "core/damage_notice.h"
+#include "core/data_controller.h"
 #include "core/hosts.h"
 #include "core/setting_keys.h"
 #include "menus/shelf/activity_grid.h"
@@ -72,6 +74,8 @@ void AppDriver::SeedAccount() {
 void AppDriver::Launch() {
   Hosts::UseServer(server->Url());
   StartApp(options.firstScene);
+  // As the app does with its built-in server.
+  if (server->Adopt(DataController::AccountForServer())) DamageNotice::Note();
   Step(2);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/base/log.h"
 #include "tools/server/api.h"
 
 namespace brinko::server {
@@ -16,9 +17,9 @@ void CheckEmailIsFree(Database& database, const std::string& email, const Json& 
   if (!holder.is_null() && holder["id"] != ownId) throw Refusal::Invalid("email_taken");
 }
 
-std::string CheckedHash(const Store& store, const std::string& password) {
-  if (password.size() < kShortestPassword) throw Refusal::Invalid("password_too_short");
-  return store.secrets.HashPassword(password);
+std::string LowerCase(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
 }
 
 std::string PreferencesText(const Json& given) {
@@ -53,30 +54,95 @@ Json OpenSession(Call& call, const Json& id) {
   return {{"jwt", call.store.secrets.MakeToken(session)}, {"user", Describe(call.database, id)}};
 }
 
-void MailConfirmation(const Store& store, const std::string& email) {
-  store.Mail(email, "Confirm your Brinko account",
-             "Whoever runs this server confirms your address with: brinko-server confirm");
+/// A mail in each of the app's languages: English, Spanish, Portuguese.
+struct MailText {
+  const char* subject[3];
+  const char* text[3];
+};
+
+constexpr MailText kConfirmation{
+    {"Confirm your Brinko account", "Confirma tu cuenta de Brinko", "Confirme sua conta Brinko"},
+    {"Whoever runs this server confirms your address with: brinko-server confirm",
+     "Quien administra este servidor confirma tu dirección con: brinko-server confirm",
+     "Quem administra este servidor confirma seu endereço com: brinko-server confirm"}};
+
+constexpr MailText kNewPassword{
+    {"A new password for Brinko", "Una contraseña nueva para Brinko",
+     "Uma senha nova para o Brinko"},
+    {"Whoever runs this server sets your password with: brinko-server set-password",
+     "Quien administra este servidor fija tu contraseña con: brinko-server set-password",
+     "Quem administra este servidor define sua senha com: brinko-server set-password"}};
+
+constexpr MailText kTakenBack{
+    {"Set a new password for Brinko", "Fija una contraseña nueva para Brinko",
+     "Defina uma senha nova para o Brinko"},
+    {"This server lost its records and took your account back from the app, without its password."
+     " Whoever runs this server sets one with: brinko-server set-password",
+     "Este servidor perdió sus registros y recuperó tu cuenta desde la app, sin su contraseña."
+     " Quien administra este servidor fija una con: brinko-server set-password",
+     "Este servidor perdeu seus registros e recuperou sua conta a partir do app, sem a senha."
+     " Quem administra este servidor define uma com: brinko-server set-password"}};
+
+/// The mail in the language of the account's preferences ("es", "pt", or else English), as the
+/// form sent them or as the database keeps them.
+void MailIn(Store& store, const std::string& email, const Json& preferences, const MailText& mail) {
+  const Json given = preferences.is_string()
+                         ? Json::parse(preferences.get<std::string>(), nullptr, false)
+                         : preferences;
+  const std::string locale = given.is_object() ? given.value("locale", "") : "";
+  const int language = locale.starts_with("es") ? 1 : locale.starts_with("pt") ? 2 : 0;
+  store.Mail(email, mail.subject[language], mail.text[language]);
+}
+
+void MailConfirmation(Store& store, const std::string& email, const Json& preferences) {
+  MailIn(store, email, preferences, kConfirmation);
+}
+
+/// Outside the lock, as the hash takes long on purpose. Too many wrong passwords for an account,
+/// or from an address, hold further guesses back for a while.
+void CheckPassword(Call& call) {
+  const Json& auth = call.body.at("auth");
+  const std::string email = auth.at("email");
+  const std::string account = LowerCase(email);
+  Store& store = call.store;
+  if (!store.loginsByAddress.Take(call.address)) throw Refusal::TooMany();
+  if (!store.loginsByAccount.Take(account)) {
+    store.loginsByAddress.Return(call.address);
+    throw Refusal::TooMany();
+  }
+  Json user;
+  store.Use([&] { user = FindUser(call.database, email); });
+  if (user.is_null() || !store.PasswordMatches(user["password_hash"], auth.at("password"))) {
+    throw Refusal::NotFound();
+  }
+  store.loginsByAddress.Return(call.address);
+  store.loginsByAccount.Return(account);
+  call.prepared = user;
 }
 
 Json Login(Call& call) {
-  const Json& auth = call.body.at("auth");
-  const Json user = UserByEmail(call.database, auth.at("email"));
-  if (!Secrets::PasswordMatches(user["password_hash"], auth.at("password"))) {
-    throw Refusal::NotFound();
-  }
+  const Json& user = call.prepared;
+  // A password set in between outdates the one checked.
+  const Json now = call.database.Find("SELECT password_hash FROM users WHERE id = ?", {user["id"]});
+  if (now.is_null() || now["password_hash"] != user["password_hash"]) throw Refusal::NotFound();
   return OpenSession(call, user["id"]);
 }
 
-Json SignUp(Call& call) {
+void HashNewPassword(Call& call) {
   const Json& form = call.body.at("user");
   if (form.at("password") != form.at("password_confirmation")) {
     throw Refusal::Invalid("password_mismatch");
   }
-  const NewAccount account{form.at("first_name"), form.at("email"), form.at("password")};
-  const Json id = AddUser(call.store, account, "Parent");
+  call.prepared = CheckedHash(call.store, form.at("password"));
+}
+
+Json SignUp(Call& call) {
+  const Json& form = call.body.at("user");
+  const NewAccount account{form.at("first_name"), form.at("email"), ""};
+  const Json id = AddUser(call.store, account, "Parent", call.prepared);
   call.database.Query("UPDATE users SET last_name = ?, preferences = ? WHERE id = ?",
                       {form.value("last_name", ""), PreferencesText(form.at("preferences")), id});
-  MailConfirmation(call.store, account.email);
+  MailConfirmation(call.store, account.email, form.at("preferences"));
   return OpenSession(call, id);
 }
 
@@ -91,13 +157,20 @@ Json Logout(Call& call) {
 
 Json ResetPassword(Call& call) {
   const Json user = UserByEmail(call.database, call.body.at("user").at("email"));
-  call.store.Mail(user["email"], "A new password for Brinko",
-                  "Whoever runs this server sets your password with: brinko-server set-password");
+  // Anybody may ask, so each account and each address has a few mails at a time.
+  Store& store = call.store;
+  const std::string account = LowerCase(user["email"]);
+  if (!store.resetsByAddress.Take(call.address)) throw Refusal::TooMany();
+  if (!store.resetsByAccount.Take(account)) {
+    store.resetsByAddress.Return(call.address);
+    throw Refusal::TooMany();
+  }
+  MailIn(store, user["email"], user["preferences"], kNewPassword);
   return Json::object();
 }
 
 Json ResendConfirmation(Call& call) {
-  MailConfirmation(call.store, call.user["email"]);
+  MailConfirmation(call.store, call.user["email"], call.user["preferences"]);
   return Json::object();
 }
 
@@ -141,8 +214,8 @@ Json MailTemplate(Call& call) {
 }
 
 constexpr Route kRoutes[] = {
-    {"POST", "users/login", Access::Open, Login},
-    {"POST", "users/signup", Access::Open, SignUp},
+    {"POST", "users/login", Access::Open, Login, CheckPassword},
+    {"POST", "users/signup", Access::Open, SignUp, HashNewPassword},
     {"POST", "users/reset_password", Access::Open, ResetPassword},
     {"GET", "users/check", Access::Open, CheckEmail},
     {"GET", "users/details", Access::SignedIn, Details},
@@ -161,11 +234,17 @@ std::span<const Route> AccountRoutes() {
   return kRoutes;
 }
 
-std::int64_t AddUser(Store& store, const NewAccount& account, const std::string& type) {
+std::int64_t AddUser(Store& store, const NewAccount& account, const std::string& type,
+                     const std::string& passwordHash) {
   CheckEmailIsFree(store.database, account.email);
   return store.database.Insert(
       "INSERT INTO users (email, password_hash, account_type, first_name) VALUES (?, ?, ?, ?)",
-      {account.email, CheckedHash(store, account.password), type, account.name});
+      {account.email, passwordHash, type, account.name});
+}
+
+std::string CheckedHash(Store& store, const std::string& password) {
+  if (password.size() < kShortestPassword) throw Refusal::Invalid("password_too_short");
+  return store.HashPassword(password);
 }
 
 Json UserByEmail(Database& database, const std::string& email) {
@@ -179,11 +258,48 @@ void ConfirmEmail(Database& database, const std::string& email) {
                  {UserByEmail(database, email)["id"]});
 }
 
-void SetPassword(Store& store, const std::string& email, const std::string& password) {
+void SetPassword(Store& store, const std::string& email, const std::string& passwordHash) {
   const Json id = UserByEmail(store.database, email)["id"];
-  store.database.Query("UPDATE users SET password_hash = ? WHERE id = ?",
-                       {CheckedHash(store, password), id});
+  store.database.Query("UPDATE users SET password_hash = ? WHERE id = ?", {passwordHash, id});
   store.database.Query("DELETE FROM sessions WHERE user_id = ?", {id});
+}
+
+bool Adopt(Store& store, const Json& account) {
+  const std::optional<std::int64_t> session = store.secrets.ReadToken(account.at("jwt"));
+  Database& database = store.database;
+  if (!session || !database.Find("SELECT 1 FROM sessions WHERE id = ?", {*session}).is_null()) {
+    return false;
+  }
+  const std::int64_t id = std::stoll(account.at("id").get<std::string>());
+  const std::string email = account.at("email");
+  if (!database.Find("SELECT 1 FROM users WHERE id = ? OR email = ?", {id, email}).is_null()) {
+    return false;
+  }
+  LogWarning("<server> - the account {} is taken back from the app", id);
+  // No password matches an empty hash: the next login needs a new one.
+  database.Insert(
+      "INSERT INTO users (id, email, password_hash, account_type, first_name, last_name,"
+      " confirmed_at) VALUES (?, ?, '', 'Parent', ?, ?, strftime('%Y-%m-%dT%H:%M:%fZ'))",
+      {id, email, account.value("first_name", ""), account.value("last_name", "")});
+  database.Insert("INSERT INTO sessions (id, user_id) VALUES (?, ?)", {*session, id});
+  for (const Json& child : account.value("childrens", Json::array())) {
+    const std::int64_t childId = std::stoll(child.at("id").get<std::string>());
+    database.Insert(
+        "INSERT OR IGNORE INTO children (id, user_id, name, age, color, coins, total_time)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {childId, id, child.value("name", ""), child.value("age", 0), child.value("color", ""),
+         child.value("coins", 0), child.value("total_time", 0)});
+    // The attempts are lost, but the app holds the score of each intelligence that they gave:
+    // one attempt of that score keeps it, until more are played.
+    for (const Json& progress : child.value("progress", Json::array())) {
+      const double score = progress.value("proP", 0.0);
+      if (score <= 0) continue;
+      database.Insert("INSERT INTO attempts VALUES (?, ?, '', 0, 0, ?)",
+                      {childId, progress.at("key").get<std::string>() + "_kept", score});
+    }
+  }
+  MailIn(store, email, Json{{"locale", account.value("locale", "")}}, kTakenBack);
+  return true;
 }
 
 }  // namespace brinko::server

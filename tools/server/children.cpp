@@ -1,7 +1,17 @@
+#include <fmt/format.h>
+
 #include "tools/server/api.h"
 
 namespace brinko::server {
 namespace {
+
+/// What one request may add, and the most that a child may hold, so that every total fits the
+/// app's numbers.
+constexpr std::int64_t kMostCoinsAdded = 1'000'000;
+constexpr std::int64_t kMostCoins = 1'000'000'000;
+constexpr std::int64_t kMostSecondsAdded = 10'000'000;
+constexpr std::int64_t kMostSeconds = 2'000'000'000;
+constexpr std::int64_t kOldestAge = 120;
 
 std::string NameIn(const Call& call) {
   std::string name = call.body.at("child").at("name");
@@ -18,9 +28,10 @@ Json Add(Call& call) {
     throw Refusal::Invalid("profile_capacity_exceeded");
   }
   const Json& child = call.body.at("child");
-  const auto id = call.database.Insert(
-      "INSERT INTO children (user_id, name, age, color) VALUES (?, ?, ?, ?)",
-      {call.UserId(), NameIn(call), child.value("age", 0), child.value("color", "")});
+  const auto id =
+      call.database.Insert("INSERT INTO children (user_id, name, age, color) VALUES (?, ?, ?, ?)",
+                           {call.UserId(), NameIn(call),
+                            WholeNumber(child, "age", 0, kOldestAge, 0), child.value("color", "")});
   return OwnChild(call, std::to_string(id));
 }
 
@@ -36,11 +47,13 @@ Json Rename(Call& call) {
 }
 
 Json AddCoins(Call& call) {
-  return Change(call, "coins = max(0, coins + ?)", call.body.at("coins").get<int>());
+  return Change(call, fmt::format("coins = min({}, max(0, coins + ?))", kMostCoins),
+                WholeNumber(call.body, "coins", -kMostCoinsAdded, kMostCoinsAdded));
 }
 
 Json AddTime(Call& call) {
-  return Change(call, "total_time = total_time + max(0, ?)", call.body.at("time").get<int>());
+  return Change(call, fmt::format("total_time = min({}, total_time + max(0, ?))", kMostSeconds),
+                WholeNumber(call.body, "time", -kMostSecondsAdded, kMostSecondsAdded));
 }
 
 Json Remove(Call& call) {

@@ -63,6 +63,13 @@ CREATE TABLE IF NOT EXISTS attempts (
   options INTEGER NOT NULL,
   score REAL NOT NULL);
 CREATE INDEX IF NOT EXISTS attempts_by_child ON attempts (child_id);
+-- The answer given to a request that named itself, for when the same request comes again.
+CREATE TABLE IF NOT EXISTS replies (
+  user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+  key TEXT NOT NULL,
+  body TEXT NOT NULL,
+  created_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ')),
+  PRIMARY KEY (user_id, key));
 -- The app takes a child id of six characters or fewer for one of its own.
 INSERT INTO sqlite_sequence (name, seq) SELECT 'children', 1000000
   WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'children');
@@ -102,6 +109,11 @@ Database::Database(const std::filesystem::path& file) : handle(nullptr, sqlite3_
   if (result != SQLITE_OK) Fail();
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
   Execute(kSchema);
+}
+
+bool Database::IsSound() {
+  const Json rows = Query("PRAGMA quick_check");
+  return rows.size() == 1 && rows[0].begin().value() == "ok";
 }
 
 Json Database::Query(const std::string& sql, const Values& values) {

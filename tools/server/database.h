@@ -18,7 +18,11 @@ class Database final {
  public:
   using Values = std::vector<Json>;
 
+  /// Throws when the file holds no database.
   explicit Database(const std::filesystem::path& file);
+
+  /// Whether the file passes SQLite's check of its pages and indexes.
+  bool IsSound();
 
   /// Runs one statement and returns the array of its rows.
   Json Query(const std::string& sql, const Values& values = {});

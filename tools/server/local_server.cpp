@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <deque>
 #include <sstream>
 #include <thread>
 
@@ -19,8 +21,14 @@ using server::Route;
 using server::Store;
 using Segments = std::vector<std::string>;
 
-constexpr size_t kWorkerThreads = 4;
+constexpr size_t kMostThreads = 256;
 constexpr size_t kMaxRequestBytes = 4 << 20;
+/// How long each read or write may wait.
+constexpr time_t kReadSeconds = 5;
+/// Names a request that may come again after its answer was lost: the same name gets the first
+/// answer, and the work is not done twice.
+constexpr char kRequestName[] = "Idempotency-Key";
+constexpr size_t kLongestRequestName = 128;
 
 /// Empty segments fall away, which accepts the doubled slash that the app sends.
 Segments Split(std::string_view path) {
@@ -106,9 +114,18 @@ void SendContent(const std::filesystem::path& folder, std::span<const std::strin
   response.set_header("Content-Type", "application/octet-stream");
 }
 
+/// The answer already given to this request, if it named itself and came before.
+std::optional<Json> EarlierReply(Call& call, const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  const Json row = call.database.Find("SELECT body FROM replies WHERE user_id = ? AND key = ?",
+                                      {call.UserId(), name});
+  if (row.is_null()) return std::nullopt;
+  return Json::parse(row["body"].get<std::string>());
+}
+
 void Dispatch(Store& store, const httplib::Request& request, httplib::Response& response) {
   const Segments path = Split(request.path);
-  Call call{.store = store, .database = store.database};
+  Call call{.store = store, .database = store.database, .address = request.remote_addr};
   const Route* route = FindRoute(request.method, path, call.id);
   if (!route) {
     if (request.method != "GET" || path.empty() || path.front() != "content")
@@ -117,12 +134,26 @@ void Dispatch(Store& store, const httplib::Request& request, httplib::Response& 
     return;
   }
   call.query.insert(request.params.begin(), request.params.end());
+  if (!request.body.empty()) call.body = Json::parse(request.body);
+  if (route->unlocked) route->unlocked(call);
+  std::string name = request.get_header_value(kRequestName);
+  if (name.size() > kLongestRequestName) throw Refusal::Invalid("request_name_invalid");
   store.Use([&] {
     if (route->access != Access::Open) {
       call.user = Authenticate(store, request.get_header_value("Authorization"), route->access);
+    } else {
+      name.clear();
     }
-    if (!request.body.empty()) call.body = Json::parse(request.body);
-    Reply(response, 200, route->handle(call));
+    if (const std::optional<Json> earlier = EarlierReply(call, name)) {
+      Reply(response, 200, *earlier);
+      return;
+    }
+    const Json answer = route->handle(call);
+    if (!name.empty()) {
+      call.database.Query("INSERT INTO replies (user_id, key, body) VALUES (?, ?, ?)",
+                          {call.UserId(), name, answer.dump()});
+    }
+    Reply(response, 200, answer);
   });
 }
 
@@ -138,6 +169,55 @@ void Answer(Store& store, const httplib::Request& request, httplib::Response& re
     Refuse(response, Refusal(500, "api", "internal_error"));
   }
 }
+
+/// Runs each connection on a thread of its own, made when none is free, up to a bound: a client
+/// that trickles its request holds its own thread, and the others are answered meanwhile. Idle
+/// threads wait for the next connections.
+class ConnectionThreads final : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> job) override {
+    const std::scoped_lock held(lock);
+    jobs.push_back(std::move(job));
+    if (idle == 0 && threads.size() < kMostThreads) {
+      threads.emplace_back([this] { Work(); });
+    } else {
+      wake.notify_one();
+    }
+  }
+
+  void shutdown() override {
+    {
+      const std::scoped_lock held(lock);
+      stopping = true;
+    }
+    wake.notify_all();
+    for (std::thread& thread : threads)
+      thread.join();
+  }
+
+ private:
+  void Work() {
+    std::unique_lock held(lock);
+    while (true) {
+      ++idle;
+      wake.wait(held, [this] { return stopping || !jobs.empty(); });
+      --idle;
+      if (jobs.empty()) return;
+      const std::function<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      held.unlock();
+      job();
+      held.lock();
+    }
+  }
+
+  std::mutex lock;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> jobs;
+  std::vector<std::thread> threads;
+  size_t idle = 0;
+  bool stopping = false;
+};
 
 }  // namespace
 
@@ -159,8 +239,9 @@ LocalServer::LocalServer(ServerOptions options)
     Answer(store, request, response);
   };
   http.Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
-  http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  http.new_task_queue = [] { return new ConnectionThreads; };
   http.set_payload_max_length(kMaxRequestBytes).set_tcp_nodelay(true);
+  http.set_read_timeout(kReadSeconds).set_write_timeout(kReadSeconds);
   // An idle connection would hold a worker, and would delay the app's exit until it timed out.
   http.set_keep_alive_max_count(1);
   // The default also shares the port, which would let two servers answer on it by turns.
@@ -198,7 +279,8 @@ std::string LocalServer::Url() const {
 
 void LocalServer::CreateSchool(const NewAccount& account, const std::vector<NewCourse>& courses,
                                const std::string& role) {
-  parts->store.Use([&] { server::AddSchool(parts->store, account, courses, role); });
+  const std::string hash = server::CheckedHash(parts->store, account.password);
+  parts->store.Use([&] { server::AddSchool(parts->store, account, hash, courses, role); });
 }
 
 void LocalServer::ConfirmEmail(const std::string& email) {
@@ -206,7 +288,20 @@ void LocalServer::ConfirmEmail(const std::string& email) {
 }
 
 void LocalServer::SetPassword(const std::string& email, const std::string& password) {
-  parts->store.Use([&] { server::SetPassword(parts->store, email, password); });
+  const std::string hash = server::CheckedHash(parts->store, password);
+  parts->store.Use([&] { server::SetPassword(parts->store, email, hash); });
+}
+
+bool LocalServer::Adopt(const std::string& account) {
+  if (account.empty()) return false;
+  bool adopted = false;
+  try {
+    const Json known = Json::parse(account);
+    parts->store.Use([&] { adopted = server::Adopt(parts->store, known); });
+  } catch (const std::exception& error) {
+    LogFailure("<server> - cannot take the app's account back: {}", error.what());
+  }
+  return adopted;
 }
 
 void LocalServer::EndAllSessions() {

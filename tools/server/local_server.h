@@ -49,6 +49,14 @@ class LocalServer final {
   /// Also ends the account's sessions.
   void SetPassword(const std::string& email, const std::string& password);
   void EndAllSessions();
+  /// When the database has lost the account of a token that this server signed (it was damaged
+  /// and made anew, or emptied), puts the parent's account back as the app holds it, with the
+  /// session and the children, so that the family stays signed in. `account` is a JSON object:
+  /// "id", "email", "first_name", "last_name", "jwt" and "childrens", each child with "id",
+  /// "name", "age", "color", "coins", "total_time" and "progress" (each intelligence's "key" and
+  /// its score "proP"). The password is not known: the next login
+  /// needs a new one, and the outbox says how. Gives whether it put the account back.
+  bool Adopt(const std::string& account);
 
  private:
   struct Parts;

@@ -48,11 +48,11 @@ std::span<const Route> SchoolRoutes() {
   return kRoutes;
 }
 
-void AddSchool(Store& store, const NewAccount& account, const std::vector<NewCourse>& courses,
-               const std::string& role) {
+void AddSchool(Store& store, const NewAccount& account, const std::string& passwordHash,
+               const std::vector<NewCourse>& courses, const std::string& role) {
   if (std::ranges::find(kRoles, role) == kRoles.end()) throw Refusal::Invalid("role_invalid");
   Database& database = store.database;
-  const auto school = AddUser(store, account, "School");
+  const auto school = AddUser(store, account, "School", passwordHash);
   database.Query(
       R"(UPDATE users SET role = ?, preferences = '{"locale":"es","locale2":"en"}' WHERE id = ?)",
       {role, school});

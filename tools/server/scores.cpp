@@ -8,6 +8,9 @@
 namespace brinko::server {
 namespace {
 
+constexpr std::int64_t kMostSeconds = 10'000'000;
+constexpr std::int64_t kMostAnswers = 1'000'000;
+
 /// The id of an intelligence or a book is its place in its list, from 1.
 constexpr std::array kIntelligences = {"LIN", "MAT", "NAT", "VIS", "MUS", "KIN", "INTER", "INTRA"};
 constexpr std::array kBooks = {
@@ -58,16 +61,19 @@ Json AddAttempt(Call& call) {
   int solved = 0;
   for (const Json& card : attempt.at("options_data")) {
     for (const Json& option : card.at("options")) {
-      const int successes = std::max(0, option.value("success", 0));
-      answers += std::max(successes, option.value("attempts", 0));
-      right += successes;
+      const auto successes =
+          std::max<std::int64_t>(0, WholeNumber(option, "success", -kMostAnswers, kMostAnswers, 0));
+      answers += static_cast<double>(
+          std::max(successes, WholeNumber(option, "attempts", -kMostAnswers, kMostAnswers, 0)));
+      right += static_cast<double>(successes);
       if (successes > 0) ++solved;
     }
   }
-  call.database.Insert("INSERT INTO attempts VALUES (?, ?, ?, ?, ?, ?)",
-                       {child["id"], challenge, attempt.value("tq_book", ""),
-                        std::max(0, attempt.value("duration", 0)), solved,
-                        answers > 0 ? 100 * right / answers : 0.0});
+  call.database.Insert(
+      "INSERT INTO attempts VALUES (?, ?, ?, ?, ?, ?)",
+      {child["id"], challenge, attempt.value("tq_book", ""),
+       std::max<std::int64_t>(0, WholeNumber(attempt, "duration", -kMostSeconds, kMostSeconds, 0)),
+       solved, answers > 0 ? 100 * right / answers : 0.0});
   return Json::object();
 }
 

@@ -3,8 +3,10 @@
 #include <sodium.h>
 
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/base/log.h"
+#include "platform/storage/files.h"
 
 namespace brinko::server {
 namespace {
@@ -29,20 +31,48 @@ std::string Decode(const std::string& text) {
   return bytes.substr(0, length);
 }
 
+/// The key and its check, as the key file and its copy hold them.
+std::string Sealed(const Secrets::Key& key) {
+  std::string bytes(key.begin(), key.end());
+  bytes.resize(2 * key.size());
+  crypto_generichash(reinterpret_cast<unsigned char*>(bytes.data()) + key.size(), key.size(),
+                     key.data(), key.size(), nullptr, 0);
+  return bytes;
+}
+
+/// The key in a file's bytes, when they are whole. A key without its check, as older servers wrote
+/// it, is taken from the key file alone.
+std::optional<Secrets::Key> KeyIn(const std::optional<std::string>& bytes, bool bare) {
+  Secrets::Key key{};
+  if (!bytes || bytes->size() < key.size()) return std::nullopt;
+  std::copy_n(bytes->begin(), key.size(), key.begin());
+  if (bytes->size() == key.size() && bare) return key;
+  if (*bytes != Sealed(key)) return std::nullopt;
+  return key;
+}
+
 }  // namespace
 
 Secrets::Secrets(const std::filesystem::path& keyFile, bool cheapHashing)
     : cheapHashing(cheapHashing) {
   if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
-  char* const bytes = reinterpret_cast<char*>(key.data());
-  if (std::ifstream(keyFile, std::ios::binary).read(bytes, std::ssize(key))) return;
-
-  randombytes_buf(key.data(), key.size());
-  std::ofstream file(keyFile, std::ios::binary);
-  using std::filesystem::perms;
-  std::filesystem::permissions(keyFile, perms::owner_read | perms::owner_write);
-  if (!file.write(bytes, std::ssize(key)).flush()) {
-    throw std::runtime_error("cannot write " + keyFile.string());
+  const std::filesystem::path copyFile = keyFile.string() + ".copy";
+  const std::optional<std::string> kept = ReadFile(keyFile);
+  const std::optional<std::string> copy = ReadFile(copyFile);
+  std::optional<Key> found = KeyIn(kept, true);
+  if (!found) found = KeyIn(copy, false);
+  if (found) {
+    key = *found;
+  } else {
+    // Every token signed so far is lost with the key, and every session with it.
+    if (kept || copy) LogFailure("<server> - the signing key is lost, so a new one is made");
+    randombytes_buf(key.data(), key.size());
+  }
+  const std::string sound = Sealed(key);
+  for (const auto& [file, bytes] : {std::pair{keyFile, kept}, std::pair{copyFile, copy}}) {
+    if (bytes == sound) continue;
+    if (bytes && !KeyIn(bytes, false)) SetAside(file);
+    if (!WriteFile(file, sound)) throw std::runtime_error("cannot write " + file.string());
   }
 }
 

@@ -11,7 +11,10 @@ namespace brinko::server {
 /// Password hashes (Argon2id) and session tokens (JWT, signed with HMAC-SHA-256).
 class Secrets final {
  public:
-  /// Makes the key file, readable by its owner alone, when there is none.
+  using Key = std::array<unsigned char, 32>;
+
+  /// Reads the key from its file, or from the file's copy beside it when the file is damaged, and
+  /// mends the other. Makes both, readable by their owner alone, when neither holds the key.
   Secrets(const std::filesystem::path& keyFile, bool cheapHashing);
 
   std::string HashPassword(const std::string& password) const;
@@ -24,7 +27,7 @@ class Secrets final {
  private:
   std::string Sign(const std::string& text) const;
 
-  std::array<unsigned char, 32> key{};
+  Key key{};
   bool cheapHashing;
 };
 

@@ -53,10 +53,17 @@ struct Challenge_Attempt {
   bool operator==(const Challenge_Attempt&) const = default;
 };
 
+/// A new name for an entry of the queue, unique to it. The backend answers a request that carries
+/// a name it has seen with the answer that it gave, so an entry resent after a lost answer counts
+/// once.
+std::string NewEntryName();
+
 /// One attempt at a challenge, in the form that the backend takes.
 struct BrinkoLog_CHALLENGE_PLAYED {
   std::string child_id;
   Challenge_Attempt challenge_attempt;
+  /// From `NewEntryName`; it goes with the request, and not in its body.
+  std::string entry;
 
   /// An attempt that starts now, in the current workbook.
   static BrinkoLog_CHALLENGE_PLAYED Begin(std::string_view childId, std::string_view slug);
@@ -76,6 +83,16 @@ struct BrinkoLog_EXP {
 
 using BrinkoLog_COINS = CoinsChild;
 
+/// Coins of a child on their way to the backend, under one name until the backend has answered.
+struct CoinsSent {
+  std::string id;
+  int coins = 0;
+  std::string entry;
+
+  void Fields(JsonFields& field);
+  bool operator==(const CoinsSent&) const = default;
+};
+
 /// What the backend has not received yet. Each list is always oldest first.
 struct BrinkoLogs {
   std::vector<BrinkoLog_CHILD> childrenlogs;
@@ -83,6 +100,9 @@ struct BrinkoLogs {
   std::vector<BrinkoLog_EXP> experiencesCollectedLogs;
   /// At most one entry for each child.
   std::vector<BrinkoLog_COINS> coinsLogs;
+  /// At most one for each child: coins of its entry above that were sent, and are sent again as
+  /// they are until the backend answers.
+  std::vector<CoinsSent> coinsSent;
 
   void Fields(JsonFields& field);
   bool operator==(const BrinkoLogs&) const = default;

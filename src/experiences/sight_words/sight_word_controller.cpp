@@ -1,17 +1,25 @@
 #include "experiences/sight_words/sight_word_controller.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "ar/brinko_trackable_event_handler.h"
 #include "ar/content_choices.h"
 #include "core/app_modes.h"
 #include "core/language.h"
+#include "core/texts.h"
 #include "experiences/sight_words/sight_word_bubble.h"
 #include "platform/base/strings.h"
 #include "platform/model/model.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/time.h"
+#include "platform/scene/world.h"
+#include "platform/ui/queries.h"
 #include "shell/scene_flow.h"
 #include "theme/palette.h"
 
@@ -64,18 +72,100 @@ void SightWordController::BuildLabel() {
   dot.Add<MeshRenderer>(PrimitiveMesh(Primitive::Sphere), Material::Unlit(theme::kPaper));
   dot.SetLocalScale(kDotSize);
 
-  const Vec3 end = Vec3(switchOrientation ? -1 : 1, switchOrientationY ? -1 : 1, 0) * kLineLength *
-                   (doubleLineLength ? 2.0f : 1.0f);
-  LineRenderer& line = label->Add<LineRenderer>();
-  line.useWorldSpace = false;
-  line.SetPosition(1, end);
-  line.SetWidth(kLineWidth);
+  line = label->Add<LineRenderer>();
+  line->useWorldSpace = false;
+  line->SetWidth(kLineWidth);
 
-  Object& holder = label->AddChild("SightWordBubble");
-  holder.SetLocalPosition(end - kForward);
-  holder.SetLocalScale(kBubbleUnit);
-  bubble = SightWordBubble::AddTo(holder, RegionalId(wordId));
+  holder = label->AddChild("SightWordBubble");
+  holder->SetLocalScale(kBubbleUnit);
+  bubble = SightWordBubble::AddTo(*holder, RegionalId(wordId));
+  PlaceBubble({switchOrientation ? -1 : 1, switchOrientationY ? -1 : 1});
   lastLang = Language::Current();
+}
+
+void SightWordController::PlaceBubble(Vec2 towards) {
+  side = towards;
+  const Vec3 end = Vec3(side, 0) * kLineLength * (doubleLineLength ? 2.0f : 1.0f);
+  line->SetPosition(1, end);
+  holder->SetLocalPosition(end - kForward);
+}
+
+namespace {
+
+/// Where the labels placed so far in this frame lie on the screen, so that the next keeps clear.
+struct PlacedBubbles final : Service {
+  int64_t frame = -1;
+  std::vector<Rect> rects;
+
+  static std::vector<Rect>& Now() {
+    PlacedBubbles& placed = World::Get<PlacedBubbles>();
+    if (std::exchange(placed.frame, Time::Frame()) != Time::Frame()) placed.rects.clear();
+    return placed.rects;
+  }
+};
+
+}  // namespace
+
+std::optional<Rect> SightWordController::BubbleOnScreen() const {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !bubble) return std::nullopt;
+  const Vec2 size = SightWordBubble::SizeFor(Texts::GetTextSightWord(bubble->idWord));
+  Vec2 low(std::numeric_limits<float>::infinity());
+  Vec2 high(-std::numeric_limits<float>::infinity());
+  for (const Vec2& at : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    const Vec3 point = camera->WorldToScreen(bubble->object->ToWorld(Vec3(at * size / 2.0f, 0)));
+    if (point.z <= 0) return std::nullopt;
+    low = glm::min(low, Vec2(point));
+    high = glm::max(high, Vec2(point));
+  }
+  return Rect{low, high - low};
+}
+
+bool SightWordController::BubbleFits(bool amongOthers) const {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !bubble) return true;
+  const std::optional<Rect> rect = BubbleOnScreen();
+  if (!rect) return false;
+  const Rect screen = camera->PixelArea();
+  const float margin = screen.size.x * 0.01f;
+  if (rect->min.x < screen.min.x + margin || rect->min.y < screen.min.y + margin ||
+      rect->min.x + rect->size.x > screen.min.x + screen.size.x - margin ||
+      rect->min.y + rect->size.y > screen.min.y + screen.size.y - margin)
+    return false;
+  // The buttons over the camera: at the corners, the middles of the sides and the middle.
+  for (const Vec2& at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1), Vec2(0.5f, 1),
+                         Vec2(0.5f, 0), Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(0.5f)}) {
+    if (Ui::Raycast(rect->min + at * rect->size)) return false;
+  }
+  if (!amongOthers) return true;
+  if (std::ranges::any_of(PlacedBubbles::Now(),
+                          [&](const Rect& other) { return other.Overlaps(*rect); }))
+    return false;
+  // Not behind the model it names, where the model would hide the word.
+  const Ray ray = camera->ScreenRay(rect->Center());
+  const std::optional<RayHit> hit = Physics::Raycast(ray, 10'000);
+  return !hit || hit->object == bubble->object ||
+         hit->distance >= glm::distance(ray.origin, bubble->object->Position());
+}
+
+void SightWordController::KeepOnScreen() {
+  const Vec2 own{switchOrientation ? -1 : 1, switchOrientationY ? -1 : 1};
+  // Clear of the other labels and in front of the model where it can; on the screen and clear of
+  // the buttons in any case.
+  const auto place = [&](bool amongOthers) {
+    if (BubbleFits(amongOthers)) return true;
+    // Its own side first; then mirrored, straight above or below, and half way.
+    for (const float y : {own.y, -own.y}) {
+      for (const float x : {own.x, -own.x, 0.0f, own.x / 2, -own.x / 2}) {
+        PlaceBubble({x, y});
+        if (BubbleFits(amongOthers)) return true;
+      }
+    }
+    return false;
+  };
+  // Nowhere clear: its own side, as drawn.
+  if (!place(true) && !place(false)) PlaceBubble(own);
+  if (const std::optional<Rect> rect = BubbleOnScreen()) PlacedBubbles::Now().push_back(*rect);
 }
 
 void SightWordController::LateUpdate() {
@@ -83,6 +173,7 @@ void SightWordController::LateUpdate() {
   if (!camera) return;
   label->SetRotation(camera->object->Rotation());
   label->SetLocalScale(1 / std::max(std::abs(object->WorldScale().x), 0.001f));
+  KeepOnScreen();
 }
 
 }  // namespace brinko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/modes.h"
@@ -7,6 +8,7 @@
 
 namespace brinko {
 
+class LineRenderer;
 class SightWordBubble;
 
 /// The anchor of a label that names a part of a scene: a dot, a line and a bubble.
@@ -28,10 +30,23 @@ class SightWordController final : public Component {
   void Update() override;
   void LateUpdate() override;
 
+  /// Whether the bubble lies wholly on the screen and clear of the buttons over the camera; among
+  /// others, also clear of the labels placed before it in this frame and not behind a model.
+  bool BubbleFits(bool amongOthers = true) const;
+  /// The box of the bubble on the screen; none behind the camera or without one.
+  std::optional<Rect> BubbleOnScreen() const;
+
  private:
   void BuildLabel();
+  /// The line's end and the bubble on that side of the anchor: 1 right or up, -1 left or down.
+  void PlaceBubble(Vec2 side);
+  /// Keeps the bubble where it fits: its own side first, then the mirrored ones.
+  void KeepOnScreen();
 
   Ref<Object> label;
+  Ref<Object> holder;
+  Ref<LineRenderer> line;
+  Vec2 side{1};
   Ref<SightWordBubble> bubble;
   LANGUAGE lastLang = LANGUAGE::ES;
 };

@@ -1,6 +1,7 @@
 #include "games/relation/bank_game.h"
 
 #include "challenges/kit/phrases.h"
+#include "core/language.h"
 #include "platform/base/random.h"
 
 namespace brinko::relation {
@@ -8,8 +9,9 @@ namespace brinko::relation {
 std::span<const BankRules> BankGames() {
   using enum Look;
   using theme::Backdrop;
+  const std::vector kAll = {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
   static const BankRules kGames[] = {
-      {{"LIN_KIN_Listening_Relation_Words_1", "LREWO1", {3, 4, 5}, Backdrop::Party},
+      {{"LIN_KIN_Listening_Relation_Words_1", "LREWO1", {3, 4, 5}, Backdrop::Party, kAll},
        {{Speaker, Picture, {{"sun"}, {"cat"}, {"moon"}, {"apple"}, {"train"}, {"flower"}}},
         {Speaker, Word, {{"table"}, {"duck"}, {"hand"}, {"soup"}, {"dice"}, {"cloud"}}},
         {Speaker,
@@ -19,7 +21,7 @@ std::span<const BankRules> BankGames() {
        {{Picture, Word, {{"milk"}, {"axe"}, {"shower"}, {"night"}, {"roof"}}},
         {Picture, Word, {{"spoon"}, {"backpack"}, {"lettuce"}, {"plug"}, {"teddy"}}},
         {Picture, Word, {{"chocolate"}, {"chimney"}, {"knife"}, {"raccoon"}, {"iron"}}}}},
-      {{"LIN_KIN_Words_Rhyme_Relation_1", "WORR1", {3, 4, 5}, Backdrop::Meadow},
+      {{"LIN_KIN_Words_Rhyme_Relation_1", "WORR1", {3, 4, 5}, Backdrop::Meadow, kAll},
        {{Word,
          Word,
          {{"cat", "duck"},
@@ -35,7 +37,41 @@ std::span<const BankRules> BankGames() {
           {"castle", "hammer"},
           {"cheese", "bone"},
           {"spider", "mountain"},
-          {"bridge", "tooth"}}}}},
+          {"bridge", "tooth"}}}},
+       // Each language rhymes in its own words, and no two of its pairs end alike.
+       {{LANGUAGE::EN,
+         {{Word,
+           Word,
+           {{"cat", "hat"},
+            {"moon", "spoon"},
+            {"bee", "tree"},
+            {"snake", "cake"},
+            {"bear", "chair"},
+            {"goat", "boat"},
+            {"star", "car"},
+            {"whale", "snail"},
+            {"fox", "box"},
+            {"king", "ring"},
+            {"frog", "dog"},
+            {"mouse", "house"},
+            {"clock", "rock"},
+            {"train", "rain"}}}}},
+        {LANGUAGE::PT,
+         {{Word,
+           Word,
+           {{"cat", "duck"},
+            {"bread", "hand"},
+            {"bee", "sheep"},
+            {"rabbit", "mirror"},
+            {"boot", "drop"},
+            {"flower", "drum"},
+            {"hammer", "castle"},
+            {"rocket", "helmet"},
+            {"star", "candle"},
+            {"knife", "cow"},
+            {"tooth", "comb"},
+            {"chair", "fridge"},
+            {"moon", "street"}}}}}}},
       {{"LIN_KIN_Read_Relation_1", "RERE1", {2, 3, 4}, Backdrop::Farm},
        {{Captioned,
          Captioned,
@@ -58,9 +94,14 @@ std::span<const BankRules> BankGames() {
   return kGames;
 }
 
+const std::vector<BankLevel>& BankRules::BanksIn(LANGUAGE language) const {
+  const auto own = std::ranges::find(banksIn, language, &decltype(banksIn)::value_type::first);
+  return own == banksIn.end() ? banks : own->second;
+}
+
 void BankGame::Prepare() {
   RelationActivityChallengeBase::Prepare();
-  banks = rules->banks;
+  banks = rules->BanksIn(Language::Current());
   for (BankLevel& bank : banks)
     Random::Shuffle(bank.pairs);
   hasIntro = true;

@@ -26,6 +26,10 @@ struct BankRules {
   Settings settings;
   /// One for each level, or one that all of them deal from.
   std::vector<BankLevel> banks;
+  /// Those of a language whose words pair otherwise, as rhymes do.
+  std::vector<std::pair<LANGUAGE, std::vector<BankLevel>>> banksIn = {};
+
+  const std::vector<BankLevel>& BanksIn(LANGUAGE language) const;
 };
 
 std::span<const BankRules> BankGames();

@@ -34,7 +34,7 @@ void Register(const Rules& rules) {
   if (const auto hub = kWorkbookHubs.find(settings.slug); hub != kWorkbookHubs.end())
     hubs.push_back({&AccessInfo::hubsTQ, std::string(hub->second)});
   Activities::Register({.slug = settings.slug,
-                        .languages = {LANGUAGE::ES},
+                        .languages = settings.languages,
                         .build = build,
                         .cards = OneCard(settings.cardCode, questions),
                         .hubs = std::move(hubs)});

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/modes.h"
 #include "theme/art.h"
 
 namespace brinko::relation {
@@ -13,6 +14,8 @@ struct Settings {
   std::string cardCode;
   std::vector<int> optionsPerLevel;
   theme::Backdrop backdrop;
+  /// Those in which every row can be won.
+  std::vector<LANGUAGE> languages = {LANGUAGE::ES};
 };
 
 }  // namespace brinko::relation

@@ -6,6 +6,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
 #include "content/content_lookup.h"
+#include "drawing/engine/stroke_tester.h"
 #include "games/shapes/paper.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/random.h"
@@ -39,6 +40,49 @@ Asset<ObjectTemplate> GuideNumberTemplate() {
     label.align = TextAlign::Center;
     label.takesTouches = false;
   });
+}
+
+/// How far, in canvas units, a number keeps from the drawing's lines and from the other dots so
+/// that it reads as its own dot's: about half a number and half a line.
+constexpr float kNumberClearance = 0.06f;
+
+/// The room around a number at `at`: its distance to the nearest line of the drawing, and to the
+/// nearest dot but its own at `own`.
+float Clearance(Vec2 at, Vec2 own, const Pattern& strokes) {
+  float room = std::numeric_limits<float>::infinity();
+  for (const Stroke& stroke : strokes) {
+    for (size_t k = 0; k < stroke.size(); ++k) {
+      if (k + 1 < stroke.size())
+        room = std::min(room, DistanceToSegment(at, stroke[k], stroke[k + 1]));
+      if (glm::distance(stroke[k], own) > 0.001f)
+        room = std::min(room, glm::distance(at, stroke[k]));
+    }
+  }
+  return room;
+}
+
+/// Where the number of the dot at `b` stands: beside it at right angles to the direction of drawing
+/// `v`, on the side that keeps clear of the lines and the other dots. Where that side is crowded (a
+/// corner whose lines meet at a sharp angle, two dots close together) it turns to the clearest
+/// side, so that a child never takes the number for another dot's.
+Vec2 NumberPlace(Vec2 b, Vec2 v, float sep, const Pattern& strokes) {
+  const Vec2 side = glm::length(v) > 0 ? glm::normalize(Vec2(v.y, -v.x)) : Vec2(0, 1);
+  const Vec2 first = b + side * sep;
+  if (Clearance(first, b, strokes) >= kNumberClearance) return first;
+  Vec2 best = first;
+  float bestRoom = Clearance(first, b, strokes);
+  for (int turn = 1; turn < 16; ++turn) {
+    const float angle = glm::radians(22.5f * static_cast<float>(turn));
+    const Vec2 turned(side.x * std::cos(angle) - side.y * std::sin(angle),
+                      side.x * std::sin(angle) + side.y * std::cos(angle));
+    const Vec2 around = b + turned * sep;
+    const float room = Clearance(around, b, strokes);
+    if (room > bestRoom) {
+      best = around;
+      bestRoom = room;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -131,9 +175,9 @@ void ShapeDrawC::SetDrawing(const Pattern& strokes) {
     for (int j = 0; j + 1 < Count(stroke); ++j) {
       const DStrokes::Segment segment = DStrokes::SegmentAt(stroke, j);
       if (j == 0)
-        AddGuide(segment.b, DStrokes::crit(segment.a, segment.b, segment.c, segment.d, 0));
+        AddGuide(segment.b, DStrokes::crit(segment.a, segment.b, segment.c, segment.d, 0), strokes);
       if (k + 1 == strokes.size() && j + 2 == Count(stroke)) {
-        AddGuide(segment.c, DStrokes::crit(segment.a, segment.b, segment.c, segment.d, 1));
+        AddGuide(segment.c, DStrokes::crit(segment.a, segment.b, segment.c, segment.d, 1), strokes);
       }
       if (!generate_guide) continue;
       const float length = DStrokes::computeLength(segment.a, segment.b, segment.c, segment.d);
@@ -157,7 +201,7 @@ void ShapeDrawC::SetDrawing(const Pattern& strokes) {
   }
 }
 
-void ShapeDrawC::AddGuide(Vec2 b, Vec2 v) {
+void ShapeDrawC::AddGuide(Vec2 b, Vec2 v, const Pattern& strokes) {
   if (n_i - 1 >= Count(guide_points)) return;
   const Ref<Object> parentObject = canvas_rt ? canvas_rt : object;
   if (!guide_point_prefab) guide_point_prefab = GuidePointTemplate();
@@ -169,8 +213,7 @@ void ShapeDrawC::AddGuide(Vec2 b, Vec2 v) {
   SetGuideColor(n_i - 1, guide_unvisited);
 
   Object& number = guide_number_prefab->Instantiate(parentObject);
-  const Vec2 side = glm::length(v) > 0 ? glm::normalize(Vec2(v.y, -v.x)) : Vec2(0, 1);
-  number.SetPosition(cvtw(b + side * point_number_sep, 0));
+  number.SetPosition(cvtw(NumberPlace(b, v, point_number_sep, strokes), 0));
   if (const Ref<Label> label = number.Get<Label>()) label->text = fmt::format("{}", n_i);
   guide_numbers[n_i - 1] = number;
   ++n_i;
@@ -211,17 +254,21 @@ void ShapeDrawC::EvalState::Update() {
     const bool released = Input::PointerReleased();
     if (released || tester.ended) {
       if (tester.valid && tester.ended) {
+        // The tester takes a stroke as done a little before its dot: the line that stays goes on
+        // to the dot, so that it does not stop short of it.
+        last_end = points[s].back();
+        canvas.NextStrokeF(last_end);
         game.pasteDrawing();
-        last_end = p;
         ++s;
         if (released) drawing = false;
         if (s < Count(points)) {
           if (s == Count(points) - 1) game.aboutToEnd();
           tester.SetStroke(points[s]);
           if (drawing) {
-            // The finger goes on into the next stroke without lifting.
+            // The finger goes on into the next stroke without lifting, from the dot.
             game.clearDrawing();
-            canvas.BeginStrokeF(p);
+            canvas.BeginStrokeF(last_end);
+            canvas.NextStrokeF(p);
             BeginNext(p);
             continued = true;
           }

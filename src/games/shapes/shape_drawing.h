@@ -104,7 +104,7 @@ class ShapeDrawC final : public DDrawer {
   /// The numbers' voices, and the guide's texture at the canvas's size.
   void MakeGuide();
   void SetDrawing(const Pattern& strokes);
-  void AddGuide(Vec2 b, Vec2 v);
+  void AddGuide(Vec2 b, Vec2 v, const Pattern& strokes);
   void DrawSamplePoint(Vec2 p);
 };
 

@@ -4,6 +4,7 @@
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
 #include "core/childrens_controller.h"
+#include "core/damage_notice.h"
 #include "core/language.h"
 #include "core/setting_keys.h"
 #include "core/texts.h"
@@ -20,6 +21,7 @@
 #include "shell/brinko_reminder_play_tracking.h"
 #include "shell/brinko_screen_timer.h"
 #include "shell/main_scene_link.h"
+#include "shell/message_bar.h"
 #include "shell/ui_views_controller.h"
 #include "shell/widgets/ui_focus_animation.h"
 
@@ -31,6 +33,7 @@ using Section = UIMenuWindows::Section;
 
 constexpr float kHeader = 46;
 constexpr float kBar = 40;
+constexpr int kNoticeSeconds = 8;
 
 /// In the order of `Section`. The courses are not a screen of their own to the analytics.
 constexpr std::string_view kScreenNames[] = {"progress", "profiles", "", "account"};
@@ -71,6 +74,10 @@ void UIMenuWindows::SetInitialProcess() {
 
   bar = UIMenuBar::AddTo(*this, {.y = 0, .h = kBar, .dy = kBar / 2});
   Display(current);
+  if (DamageNotice::Take()) {
+    UIViewsController::DisplayErrorMsg(Texts::GetTextUI(DamageNotice::kText), true, false,
+                                       kNoticeSeconds);
+  }
 }
 
 Object& UIMenuWindows::BeginSection(Section section) {

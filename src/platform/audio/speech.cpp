@@ -14,6 +14,10 @@ namespace brinko {
 namespace {
 
 constexpr std::string_view kSignature = "speech";
+/// A pause between words, in tens of milliseconds. Without one, the synthesiser joins most words of
+/// an instruction (a gap of 30 ms at only 15% of Spanish word boundaries); with it a child hears
+/// each word apart (57% of Spanish boundaries, 92% of English ones), and lines grow 15% longer.
+constexpr int kWordGap = 3;
 
 int Collect(short* block, int count, espeak_EVENT* events) {
   auto& values = *static_cast<std::vector<float>*>(events->user_data);
@@ -28,6 +32,12 @@ int StartSynthesizer() {
       espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
   if (rate > 0) espeak_SetSynthCallback(Collect);
   return rate;
+}
+
+/// The synthesiser holds one voice at a time.
+std::mutex& SynthesizerLock() {
+  static std::mutex mutex;
+  return mutex;
 }
 
 /// Drops rich-text tags, and the underscores that stand for a gap in a sentence.
@@ -169,13 +179,13 @@ std::optional<SpokenLine> SpokenLine::Parse(std::string_view bytes) {
 }
 
 std::optional<Samples> Synthesize(const SpokenLine& line) {
-  static std::mutex mutex;
-  const std::scoped_lock lock(mutex);
+  const std::scoped_lock lock(SynthesizerLock());
   static const int rate = StartSynthesizer();
   if (rate <= 0 || espeak_SetVoiceByName(line.voice.c_str()) != EE_OK) return std::nullopt;
   espeak_SetParameter(espeakRATE, line.wordsPerMinute, 0);
   espeak_SetParameter(espeakPITCH, line.pitch, 0);
   espeak_SetParameter(espeakRANGE, line.range, 0);
+  espeak_SetParameter(espeakWORDGAP, kWordGap, 0);
   // Some variants clip at full volume.
   espeak_SetParameter(espeakVOLUME, 60, 0);
 
@@ -195,6 +205,32 @@ std::optional<Samples> Synthesize(const SpokenLine& line) {
   // the few samples gained or lost are the silence at its end.
   if (line.sampleCount > 0 && line.rate == rate) samples.values.resize(line.sampleCount);
   return samples;
+}
+
+std::optional<std::string> Phonemes(const SpokenLine& line) {
+  const std::scoped_lock lock(SynthesizerLock());
+  static const int rate = StartSynthesizer();
+  if (rate <= 0 || espeak_SetVoiceByName(line.voice.c_str()) != EE_OK) return std::nullopt;
+  std::string result;
+  const auto add = [&result](std::string_view phonemes) {
+    if (!result.empty() && !phonemes.empty()) result += ' ';
+    result += phonemes;
+  };
+  std::string_view rest = line.text;
+  while (!rest.empty()) {
+    const size_t open = rest.find("[[");
+    const std::string text = Speakable(rest.substr(0, open));
+    const void* next = text.c_str();
+    while (next) {
+      const char* clause = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, 0);
+      if (clause) add(clause);
+    }
+    if (open == rest.npos) break;
+    const size_t close = rest.find("]]", open);
+    add(rest.substr(open + 2, close == rest.npos ? rest.npos : close - open - 2));
+    rest.remove_prefix(close == rest.npos ? rest.size() : close + 2);
+  }
+  return result;
 }
 
 SpokenLine Measured(SpokenLine line) {

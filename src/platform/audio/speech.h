@@ -37,6 +37,10 @@ struct SpokenLine {
 /// second spoken. Absent when the voice is unknown. Callable from any thread.
 std::optional<Samples> Synthesize(const SpokenLine& line);
 
+/// What the synthesiser says, in its phoneme names, the words apart by spaces; phonemes written in
+/// the line are passed on as they are. Absent when the voice is unknown. Callable from any thread.
+std::optional<std::string> Phonemes(const SpokenLine& line);
+
 /// The line with the rate and sample count that it comes to. Unchanged when the voice is unknown.
 SpokenLine Measured(SpokenLine line);
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,9 +42,10 @@ class Descriptor final {
   const int id;
 };
 
-/// Gives the written file, still open for its flush, or -1 with errno set.
+/// Gives the written file, still open for its flush, or -1 with errno set. It holds a family's
+/// names, addresses and progress, so it is its owner's alone from the start.
 int WriteDraft(const fs::path& path, std::string_view bytes) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (file < 0) return -1;
   while (!bytes.empty()) {
     const ssize_t written = write(file, bytes.data(), bytes.size());
@@ -74,11 +76,6 @@ fs::path FolderOf(const fs::path& path) {
 fs::path DraftOf(const fs::path& path) {
   static std::atomic<unsigned> drafts = 0;
   return path.parent_path() / fmt::format(".draft-{}-{}", getpid(), drafts++);
-}
-
-void MakeFolder(const fs::path& folder) {
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
 }
 
 /// Into a folder that is there. Gives the new file, still open for its flush; or logs, keeps the
@@ -309,6 +306,13 @@ void WriteUtf16FileBehind(const fs::path& path, std::string_view utf8) {
   WriteFileBehind(path, Utf16Bytes(utf8));
 }
 
+bool MakeFolder(const fs::path& folder) {
+  std::error_code error;
+  if (folder.empty() || fs::is_directory(folder, error)) return true;
+  if (folder.has_parent_path() && folder.parent_path() != folder) MakeFolder(folder.parent_path());
+  return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
 bool FileExists(const fs::path& path) {
   Flusher::Instance().AwaitWritten(path);
   std::error_code ignored;
@@ -322,7 +326,14 @@ bool RemovePath(const fs::path& path) {
   return !error;
 }
 
+std::atomic<int> setAside = 0;
+
+int CountSetAside() {
+  return setAside;
+}
+
 void SetAside(const fs::path& path) {
+  ++setAside;
   std::string aside = path.string() + ".damaged";
   for (int number = 2; FileExists(aside); ++number) {
     aside = fmt::format("{}.damaged{}", path.string(), number);

@@ -28,11 +28,17 @@ void WriteUtf16FileBehind(const std::filesystem::path& path, std::string_view ut
 /// Waits until every file written so far is on the disk.
 void FinishWrites();
 
+/// Makes the folder and those missing above it, each readable by its owner alone. Gives whether the
+/// folder is there.
+bool MakeFolder(const std::filesystem::path& folder);
+
 bool FileExists(const std::filesystem::path& path);
 /// Removes a file, or a folder with all it holds. An absent one counts as removed.
 bool RemovePath(const std::filesystem::path& path);
 /// Renames a damaged file to "<name>.damaged" (numbered if taken), out of the next write's way.
 void SetAside(const std::filesystem::path& path);
+/// How many files this program has set aside so far.
+int CountSetAside();
 
 /// Whether a name from outside is fit to be one step of a path: it is not empty, "." or "..", and
 /// has no slash, backslash or control character.

@@ -11,12 +11,25 @@ std::filesystem::path File() {
   return DataFolder::Path() / "settings.conf";
 }
 
+bool reset = false;
+
 Json& Values() {
   static std::filesystem::path loadedFrom;
   static Json values;
   if (loadedFrom.native() != DataFolder::Path().native()) {
     loadedFrom = DataFolder::Path();
-    values = LoadJsonObject(File()).value_or(Json::Object());
+    const bool existed = FileExists(File());
+    std::optional<Json> loaded = LoadJsonObject(File());
+    // Every value is a text or a number: a file with others is as damaged as one that does not
+    // read.
+    if (loaded && !std::ranges::all_of(loaded->Items(), [](const Json& value) {
+          return value.IsString() || value.IsNumber() || value.IsBool();
+        })) {
+      SetAside(File());
+      loaded.reset();
+    }
+    reset = existed && !loaded;
+    values = std::move(loaded).value_or(Json::Object());
   }
   return values;
 }
@@ -56,6 +69,11 @@ void SetInt(std::string_view key, int value) {
 }
 void SetFloat(std::string_view key, float value) {
   Set(key, value);
+}
+
+bool WereReset() {
+  Values();
+  return reset;
 }
 
 void DeleteKey(std::string_view key) {

@@ -19,4 +19,8 @@ void SetFloat(std::string_view key, float value);
 
 void DeleteKey(std::string_view key);
 
+/// Whether the file of this data folder was damaged, so that it was set aside and every value
+/// began anew.
+bool WereReset();
+
 }  // namespace brinko::Settings

@@ -1,5 +1,7 @@
 #include "screens/downloads/asset_bundle_downloader_user.h"
 
+#include <set>
+
 #include "core/brinko_info.h"
 #include "core/local_files.h"
 #include "core/texts.h"
@@ -96,6 +98,7 @@ Task AssetBundleDownloaderUser::CheckAll() {
   for (int checked = 0; const Ref<Row>& row : items) {
     co_await Seconds(0.1f);
     row->Check();
+    ShareSizes();
     const float size = TotalSizeContent();
     textReview->text = fmt::format("{} ({}/{}) {}", GetTextUI("ui_reviewing").Utf8(), ++checked,
                                    Count(items), size > 0 ? SizeText(size) : "");
@@ -154,12 +157,39 @@ void AssetBundleDownloaderUser::Update() {
 Task AssetBundleDownloaderUser::Download(Ref<Row> row) {
   textDownloadAll->text = fmt::format("{} ({}/{})", GetTextUI("ui_downloading").Utf8(),
                                       CurrentReadyItems() + 1, Count(items));
+  const MissingContent wanted = row->Missing();
   if (!co_await row->Download()) {
     LogFailure("<assetbundles> - Download Error in Check");
     if (!std::exchange(oneTime, true) && !BrinkoInfo::CheckInternetFast(false, true))
       UIViewsController::PlayNeedInternet();
   }
-  SetTextDownloadAll();
+  CheckSharing(wanted);
+  ShareSizes();
+  // The next row waiting starts in the next frame: until the last one is in, the header keeps
+  // saying that the screen is downloading.
+  if (std::ranges::none_of(items, [](const Ref<Row>& each) { return each->markedToDownload; }))
+    SetTextDownloadAll();
+}
+
+void AssetBundleDownloaderUser::CheckSharing(const MissingContent& arrived) {
+  for (const Ref<Row>& row : items) {
+    if (row->Status() != Status::NEED_DOWNLOAD || row->markedToDownload) continue;
+    if (std::ranges::any_of(row->Missing(),
+                            [&](const auto& each) { return arrived.contains(each.first); }))
+      row->Check();
+  }
+}
+
+void AssetBundleDownloaderUser::ShareSizes() {
+  std::set<std::string> counted;
+  for (const Ref<Row>& row : items) {
+    if (row->Status() != Status::NEED_DOWNLOAD) continue;
+    int64_t bytes = 0;
+    for (const auto& [name, size] : row->Missing()) {
+      if (counted.insert(name).second) bytes += size;
+    }
+    row->ShowShare(bytes);
+  }
 }
 
 void AssetBundleDownloaderUser::ButtonTouchExit() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/scene/object.h"
@@ -7,6 +10,7 @@
 namespace brinko {
 
 class AssetBundleItemCheckerStandard;
+using MissingContent = std::map<std::string, int64_t>;
 class CanvasGroup;
 class Label;
 
@@ -35,6 +39,10 @@ class AssetBundleDownloaderUser final : public Component {
   Task CheckAll();
   Task Download(Ref<Row> row);
   void SetTextDownloadAll();
+  /// Each missing bundle or picture counts in the first row that misses it.
+  void ShareSizes();
+  /// After a row's download: checks again the rows waiting that missed some of the same content.
+  void CheckSharing(const MissingContent& arrived);
 
   int CurrentReadyItems() const;
   bool WeAreReady() const { return CurrentReadyItems() == Count(items); }

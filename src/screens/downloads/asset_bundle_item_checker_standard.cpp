@@ -95,8 +95,16 @@ void AssetBundleItemCheckerStandard::Check() {
   for (const std::string& fileName : content.imageItems) {
     if (!FileExists(ImagePath(fileName))) missing[fileName] = kImageWeight;
   }
-  textSize->text = SizeText(Megabytes(missing));
+  int64_t bytes = 0;
+  for (const auto& [name, size] : missing)
+    bytes += size;
+  ShowShare(bytes);
   SetStatus(missing.empty() ? ITEM_STATUS::READY : ITEM_STATUS::NEED_DOWNLOAD);
+}
+
+void AssetBundleItemCheckerStandard::ShowShare(int64_t bytes) {
+  shownBytes = bytes;
+  textSize->text = bytes > 0 ? SizeText(bytes / 1048576.0f) : "";
 }
 
 void AssetBundleItemCheckerStandard::BeginDownload() {

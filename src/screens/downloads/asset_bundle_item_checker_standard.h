@@ -30,7 +30,12 @@ class AssetBundleItemCheckerStandard final : public Component {
   const MissingContent& Missing() const { return missing; }
 
   void SetProcessing() { SetStatus(ITEM_STATUS::PROCESSING); }
+  /// Shows the size of all it misses, until the screen shows its share.
   void Check();
+  /// The size it shows: of what it misses that no row above it also misses, so that the rows add up
+  /// to the total. None for a row all of whose content an earlier row brings.
+  void ShowShare(int64_t bytes);
+  int64_t ShownBytes() const { return shownBytes; }
   /// Marks the row, when the disk has room for it.
   void BeginDownload();
   /// Ends with a new check, and tells whether everything arrived.
@@ -45,6 +50,7 @@ class AssetBundleItemCheckerStandard final : public Component {
 
   ContentItem content;
   MissingContent missing;
+  int64_t shownBytes = 0;
   ITEM_STATUS status = ITEM_STATUS::READY;
 
   /// The logo and the title, which are off while the row is out of sight.

@@ -5,8 +5,9 @@
 #include "platform/assets/resources.h"
 #include "platform/model/model.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/time.h"
 #include "platform/scene/tween.h"
-#include "platform/scene/world.h"
+#include "platform/ui/queries.h"
 #include "shell/companion_lines.h"
 #include "shell/speak.h"
 #include "theme/theme.h"
@@ -56,6 +57,7 @@ Welcome& Welcome::AddTo(Object& parent) {
   welcome.speak->rendererCompanion = companion.FindDeep("mouth")->Get<MeshRenderer>();
   view.object->Get<Image>()->takesTouches = true;
   view.object->Add<Button>().onClick.Bind(welcome, &Welcome::Greet);
+  welcome.view = view.object;
 
   AddPanel(box, "Tail", {.y = 1, .w = 14, .h = 14, .dy = 7}, {.radius = 2})
       .object->SetLocalEuler({0, 0, 45});
@@ -68,18 +70,30 @@ Welcome& Welcome::AddTo(Object& parent) {
 }
 
 void Welcome::Start() {
-  struct Greeted final : Service {
-    bool done = false;
-  };
   object->GetInChildren<View3D>()->FrameStage(0.85f);
   Every(0.6f, 9, [this] { animator->SetTrigger("hello"); });
-  // Aloud once in a run, and not after every game.
-  After(0.6f, [this] {
-    if (!std::exchange(World::Get<Greeted>().done, true)) Greet();
-  });
+}
+
+void Welcome::Update() {
+  // In view for a moment first: a window that closes and the next that opens leave a frame or two.
+  constexpr float kSettle = 0.6f;
+  if (greeted) return;
+  inView = InView() ? inView + Time::Delta() : 0;
+  if (inView >= kSettle) Greet();
+}
+
+bool Welcome::InView() const {
+  if (!view) return false;
+  const std::optional<Rect> seen = Ui::VisibleRect(*view);
+  if (!seen) return false;
+  Ref<Object> top = Ui::Raycast(seen->Center());
+  while (top && top != object)
+    top = top->Parent();
+  return static_cast<bool>(top);
 }
 
 void Welcome::Greet() {
+  greeted = true;
   animator->SetTrigger("hello");
   speak->PlayVoiceSeq(LoadSpokenLine("Companion/ui_main_welcome"));
 }

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "content/clips.h"
 #include "content/vfs.h"
 #include "content/word_assets.h"
@@ -36,7 +38,11 @@ TEST_F(Lookups, ConsonantsAreSaidByTheirSoundExceptInPortuguese) {
   EXPECT_TRUE(Clips::IsAConsonant("Ñ"));
   EXPECT_FALSE(Clips::IsAConsonant("E"));
   EXPECT_FALSE(Clips::IsAConsonant("7"));
-  EXPECT_EQ(Clips::ReviewConsonantString("C"), "c");
+  EXPECT_EQ(Clips::ReviewConsonantString("M"), "m");
+  EXPECT_EQ(Clips::ReviewConsonantString("Z"), "z");
+  for (const char* twoSounds : {"C", "G", "R", "Y"})
+    EXPECT_THAT(Clips::ReviewConsonantString(twoSounds).Substring(1).Utf8(),
+                testing::AnyOf("_1", "_2"));
   Language::SetLanguage(LANGUAGE::EN);
   EXPECT_THAT(Clips::ReviewConsonantString("C").Utf8(), testing::AnyOf("c_1", "c_2"));
   Language::SetLanguage(LANGUAGE::PT);
@@ -53,6 +59,9 @@ TEST_F(Lookups, ASyllableIsFoundAsItSounds) {
   };
   for (const Case& each : {Case{"RE", true, "", "rre"},
                            {"re", false, "", "re"},
+                           {"rey", true, "", "rrey"},
+                           {"rí", true, "", "rri"},
+                           {"rue", true, "", "rrue"},
                            {"güi", false, "", "guui"},
                            {"ja", false, "pajama", "ya"},
                            {"ja", false, "box", "ja"},
@@ -63,10 +72,39 @@ TEST_F(Lookups, ASyllableIsFoundAsItSounds) {
         Clips::GetAudioClipTeacherSyllable(vfs, each.written, each.first, each.word);
     EXPECT_EQ(Text(clip->Name()).StripAccents(), each.recording) << each.written;
   }
+  // After n, l and s the r is trilled too; a syllable of a word's own space starts a word.
+  const std::tuple<const char*, const char*, const char*> within[] = {
+      {"ra", "hon", "rra"}, {"re", "al", "rre"},  {"ra", "is", "rra"},
+      {"ra", "pe", "ra"},   {"rro", "pe", "rro"}, {" re", "pavo", "rre"}};
+  for (const auto& [written, before, recording] : within) {
+    const Asset<AudioClip> clip = Clips::GetAudioClipTeacherSyllableAfter(vfs, written, before);
+    EXPECT_EQ(clip->Name(), recording) << before << written;
+  }
+  // In a phrase the syllable after a space begins a word.
+  EXPECT_TRUE(Clips::TrillsItsR("ra", " "));
+  EXPECT_FALSE(Clips::TrillsItsR("rra", ""));
+  EXPECT_FALSE(Clips::TrillsItsR("ma", ""));
   const ExpectedErrors missing;
   EXPECT_FALSE(Clips::GetAudioClipTeacherSyllable(vfs, "xqz", false, "", Need::Optional));
   EXPECT_FALSE(Clips::GetAudioClipTeacherSyllable(vfs, "xqz"));
   EXPECT_EQ(missing.messages.size(), 1);
+}
+
+TEST_F(Lookups, ALetterInAWordIsSaidByTheSoundItHasThere) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"casa", 0, "c_2"}, {"cine", 0, "c_1"}, {"Cecilia", 2, "c_1"}, {"clavo", 0, "c_2"},
+      {"gato", 0, "g_1"}, {"gema", 0, "g_2"}, {"rosa", 0, "r"},      {"pera", 2, "r_2"},
+      {"perro", 2, "r"},  {"honra", 3, "r"},  {"Israel", 2, "r"},    {"flor", 3, "r_2"},
+      {"mesa", 0, "m"}};
+  for (const auto& [word, index, recording] : cases)
+    EXPECT_EQ(Clips::LetterSoundAt(word, index), recording) << word << index;
+  // Every recording that is asked for is there, a lone c the hard one.
+  for (const char* letter : {"c", "c_1", "c_2", "g_1", "g_2", "r", "r_2"})
+    EXPECT_TRUE(Clips::GetAudioClipAlphabetPhonetic(letter)) << letter;
+  EXPECT_EQ(Clips::GetAudioClipAlphabetPhonetic("c")->Name(), "c_2");
+  EXPECT_EQ(Clips::GetAudioClipAlphabetPhonetic("C")->Name(), "c_2");
+  Language::SetLanguage(LANGUAGE::EN);
+  EXPECT_EQ(Clips::LetterSoundAt("cine", 0), "c");
 }
 
 TEST_F(Lookups, APatternIsTheMostSpecificVariant) {

@@ -9,14 +9,30 @@
 namespace brinko::interrog_phrases {
 namespace {
 
-TEST(InterrogPhrases, EveryAnswerOccursOnceInItsParagraph) {
-  for (const LevelDef& level : LevelDefs()) {
-    for (const Paragraph& paragraph : level.paragraphs) {
-      for (const Word& word : paragraph.words) {
-        EXPECT_THAT(MathUtils::FindAllWords(paragraph.text, word.text),
-                    testing::ElementsAre(paragraph.text.IndexOf(word.text)));
+// Each language asks the same questions, under the same ids, of paragraphs of its own.
+TEST(InterrogPhrases, EveryAnswerOccursOnceInItsParagraphInEachLanguage) {
+  const auto idsOf = [](std::span<const LevelDef> levels) {
+    std::vector<std::pair<std::string, Kind>> ids;
+    for (const LevelDef& level : levels) {
+      for (const Paragraph& paragraph : level.paragraphs) {
+        for (const Word& word : paragraph.words)
+          ids.emplace_back(word.audioId, word.kind);
       }
     }
+    return ids;
+  };
+  for (const LANGUAGE language : {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT}) {
+    SCOPED_TRACE(NameOf(language));
+    for (const LevelDef& level : LevelDefsIn(language)) {
+      for (const Paragraph& paragraph : level.paragraphs) {
+        for (const Word& word : paragraph.words) {
+          EXPECT_THAT(MathUtils::FindAllWords(paragraph.text, word.text),
+                      testing::ElementsAre(paragraph.text.IndexOf(word.text)))
+              << word.text.Utf8();
+        }
+      }
+    }
+    EXPECT_EQ(idsOf(LevelDefsIn(language)), idsOf(LevelDefsIn(LANGUAGE::ES)));
   }
 }
 

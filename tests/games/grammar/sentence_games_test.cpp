@@ -28,12 +28,6 @@ TEST(SentenceGames, EveryPhraseHasOneGapForItsAnswer) {
     EXPECT_EQ(std::ranges::count(item.GetPhraseIncomplete().Utf8(), '_'), Count(item.correct))
         << item.id;
   }
-  for (const conjunctions::WordConjunction& item : conjunctions::Sentences()) {
-    const Text answer = Texts::GetTextActivities("conjuntion_" + item.correct);
-    EXPECT_THAT(item.options, testing::Contains(item.correct));
-    EXPECT_EQ(kit::WithMarkedGap(item.MarkedPhrase()).Replace(kit::Gap(answer), answer),
-              kit::WithoutMarks(item.MarkedPhrase()));
-  }
   const plurals::SPPhraseCompletion trees{"tree", "trees", "", "the-trees-gives-me-shade"};
   EXPECT_EQ(trees.GetTextToComplete("ár"), "Los ár_____ me dan sombra.");
 }

@@ -9,6 +9,7 @@
 #include "games/grammar/body/body_parts.h"
 #include "games/grammar/body/face_parts.h"
 #include "games/grammar/cognates/cognates.h"
+#include "games/grammar/conjunctions/conjunctions.h"
 #include "games/grammar/diminutives/diminutives.h"
 #include "games/grammar/dobble/dobble.h"
 #include "games/grammar/plurals/plurals.h"
@@ -57,6 +58,55 @@ std::string TenseOf(const Text& verb) {
   return "present";
 }
 
+void ExpectEachWordHasOneSynonymAmongDifferentOptions() {
+  const std::span<const synonyms::SynonymWord> words = synonyms::Words();
+  for (const synonyms::SynonymWord& word : words) {
+    SCOPED_TRACE(word.word);
+    EXPECT_EQ(std::ranges::count(word.synonyms, word.correct), 1);
+    std::vector<Text> shown{Name(word.word)};
+    for (const std::string& option : word.synonyms)
+      shown.push_back(Name(option));
+    EXPECT_TRUE(Distinct(shown));
+  }
+  for (const int level : {1, 2, 3})
+    EXPECT_GE(RowsOfLevel(words, level), 2) << level;
+}
+
+void ExpectEverySubjectFitsOnlyItsOwnPredicate() {
+  for (const int level : {1, 2}) {
+    std::vector<Text> subjects;
+    std::vector<Text> rest;
+    for (const subject_predicate::SubjectPredicateWord& phrase : subject_predicate::Phrases()) {
+      if (phrase.level != level) continue;
+      std::vector<Text> segments = phrase.GetPhraseSegments();
+      // The joining level adds a predicate that fits no subject.
+      ASSERT_EQ(segments.size(), level == 1 ? 2u : 3u) << phrase.id;
+      ASSERT_THAT(phrase.subjectPosition, testing::AnyOf(0, 1));
+      subjects.push_back(segments[phrase.subjectPosition]);
+      segments.erase(segments.begin() + phrase.subjectPosition);
+      rest.insert(rest.end(), segments.begin(), segments.end());
+    }
+    EXPECT_GE(subjects.size(), 3u);
+    EXPECT_TRUE(Distinct(subjects)) << level;
+    EXPECT_TRUE(Distinct(rest)) << level;
+  }
+}
+
+/// A sentence shows its conjunction as its gap, and reads whole with the right option's text.
+void ExpectEveryConjunctionFillsItsGap() {
+  for (const conjunctions::WordConjunction& item : conjunctions::Sentences()) {
+    SCOPED_TRACE(item.picture);
+    const Text answer = Must(TextTable::Activities, "conjuntion_" + item.correct);
+    EXPECT_THAT(item.options, Contains(item.correct));
+    EXPECT_EQ(kit::WithMarkedGap(item.MarkedPhrase()).Replace(kit::Gap(answer), answer),
+              kit::WithoutMarks(item.MarkedPhrase()));
+    std::vector<Text> shown;
+    for (const std::string_view option : item.options)
+      shown.push_back(Must(TextTable::Activities, fmt::format("conjuntion_{}", option)));
+    EXPECT_TRUE(Distinct(shown));
+  }
+}
+
 class GrammarTables : public testing::TestWithParam<const char*> {
  protected:
   GrammarTables() { Country::Set(GetParam()); }
@@ -76,18 +126,28 @@ class GrammarTables : public testing::TestWithParam<const char*> {
 
 INSTANTIATE_TEST_SUITE_P(Countries, GrammarTables, testing::Values("CL", "MX"));
 
+/// The games whose rows each language writes for itself, checked in each of them.
+class GrammarInEachLanguage : public testing::TestWithParam<const char*> {
+ protected:
+  const drive::AppDriver driver{{.language = GetParam()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, GrammarInEachLanguage, testing::Values("ES", "EN", "PT"));
+
+TEST_P(GrammarInEachLanguage, EachWordHasOneSynonymAmongDifferentOptions) {
+  ExpectEachWordHasOneSynonymAmongDifferentOptions();
+}
+
+TEST_P(GrammarInEachLanguage, EverySubjectFitsOnlyItsOwnPredicate) {
+  ExpectEverySubjectFitsOnlyItsOwnPredicate();
+}
+
+TEST_P(GrammarInEachLanguage, EveryConjunctionFillsItsGapAmongDifferentOptions) {
+  ExpectEveryConjunctionFillsItsGap();
+}
+
 TEST_P(GrammarTables, EachWordHasOneSynonymAmongDifferentOptions) {
-  const std::span<const synonyms::SynonymWord> words = synonyms::Words();
-  for (const synonyms::SynonymWord& word : words) {
-    SCOPED_TRACE(word.word);
-    EXPECT_EQ(std::ranges::count(word.synonyms, word.correct), 1);
-    std::vector<Text> shown{Name(word.word)};
-    for (const std::string& option : word.synonyms)
-      shown.push_back(Name(option));
-    EXPECT_TRUE(Distinct(shown));
-  }
-  for (const int level : {1, 2, 3})
-    EXPECT_GE(RowsOfLevel(words, level), 2) << level;
+  ExpectEachWordHasOneSynonymAmongDifferentOptions();
 }
 
 TEST_P(GrammarTables, OnlyTheRightVerbHasTheTenseAskedAndTheLastLevelAsksEachTenseOnce) {
@@ -139,23 +199,7 @@ TEST_P(GrammarTables, EachVerbTimeBoardHasOneAnswer) {
 }
 
 TEST_P(GrammarTables, EverySubjectFitsOnlyItsOwnPredicate) {
-  for (const int level : {1, 2}) {
-    std::vector<Text> subjects;
-    std::vector<Text> rest;
-    for (const subject_predicate::SubjectPredicateWord& phrase : subject_predicate::Phrases()) {
-      if (phrase.level != level) continue;
-      std::vector<Text> segments = phrase.GetPhraseSegments();
-      // The joining level adds a predicate that fits no subject.
-      ASSERT_EQ(segments.size(), level == 1 ? 2u : 3u) << phrase.id;
-      ASSERT_THAT(phrase.subjectPosition, testing::AnyOf(0, 1));
-      subjects.push_back(segments[phrase.subjectPosition]);
-      segments.erase(segments.begin() + phrase.subjectPosition);
-      rest.insert(rest.end(), segments.begin(), segments.end());
-    }
-    EXPECT_GE(subjects.size(), 3u);
-    EXPECT_TRUE(Distinct(subjects)) << level;
-    EXPECT_TRUE(Distinct(rest)) << level;
-  }
+  ExpectEverySubjectFitsOnlyItsOwnPredicate();
 }
 
 TEST_P(GrammarTables, TheRightArticleGoesWithTheNounsEnding) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/kit/phrases.h"
 #include "core/records/access_info.h"
+#include "core/texts.h"
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"
 #include "tools/drive/play/player.h"
@@ -42,6 +45,33 @@ TEST(Relation, AWordRhymesWithItsPartnerAndWithNoOther) {
   for (const QuestionPair& left : rhymes) {
     for (const QuestionPair& right : rhymes) {
       EXPECT_EQ(ending(left.a) == ending(right.b), &left == &right) << left.a << " " << right.b;
+    }
+  }
+}
+
+// The bank games deal from the banks of the child's language: each of their words is named in it,
+// stands in one pair only, and a bank that does not wrap holds a pair for every line of the game.
+TEST(Relation, EachLanguageDealsNamedWordsThatStandInOnePairOnly) {
+  for (const LANGUAGE language : {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT}) {
+    const drive::AppDriver driver({.language = NameOf(language)});
+    for (const BankRules& rules : BankGames()) {
+      if (std::ranges::count(rules.settings.languages, language) == 0) continue;
+      const std::vector<BankLevel>& banks = rules.BanksIn(language);
+      SCOPED_TRACE(rules.settings.slug + " in " + NameOf(language));
+      int lines = 0;
+      for (const int pairs : rules.settings.optionsPerLevel)
+        lines += pairs;
+      if (banks.size() == 1) EXPECT_GE(Count(banks[0].pairs), lines);
+      for (const BankLevel& bank : banks) {
+        std::set<std::string> words;
+        for (const auto& [a, b] : bank.pairs) {
+          for (const std::string& word : {a, b}) {
+            if (word.empty()) continue;
+            EXPECT_TRUE(words.insert(word).second) << word << " stands in two pairs";
+            EXPECT_TRUE(Texts::Find(TextTable::NamesCharacters, word)) << word << " has no name";
+          }
+        }
+      }
     }
   }
 }

@@ -131,6 +131,75 @@ TEST_F(ShapeDrawing, EveryDrawingCanFollowTheLastTheOneAtTheEndOfTheListToo) {
   EXPECT_EQ(Count(shown), Count(drawer().patterns));
 }
 
+/// The dot that a child puts a finger on for guide entry `entry`: the shown dot nearest to the
+/// shown number. It must be the number's own dot, or the child is sent to another one.
+Vec2 DotBesideNumber(const ShapeDrawC& game, int entry) {
+  const Vec2 number = MeasureElement(*game.guide_numbers[entry]).screen.Center();
+  int nearest = -1;
+  float best = std::numeric_limits<float>::infinity();
+  for (int k = 0; k < Count(game.guide_points); ++k) {
+    if (!game.guide_points[k]->IsActive()) continue;
+    const float d = glm::distance(number, MeasureElement(*game.guide_points[k]).screen.Center());
+    if (d < best) {
+      best = d;
+      nearest = k;
+    }
+  }
+  EXPECT_EQ(nearest, entry) << "the number " << entry + 1 << " stands nearest to dot "
+                            << nearest + 1;
+  return MeasureElement(*game.guide_points[entry]).screen.Center();
+}
+
+/// A finger at a child's pace, about 12 pixels a frame, through pixels.
+std::vector<Vec2> AtAChildsPace(const std::vector<Vec2>& pixels) {
+  std::vector<Vec2> path{pixels.front()};
+  for (size_t k = 1; k < pixels.size(); ++k) {
+    const int steps = std::max(1, static_cast<int>(glm::distance(pixels[k - 1], pixels[k]) / 12));
+    for (int step = 1; step <= steps; ++step)
+      path.push_back(Lerp(pixels[k - 1], pixels[k], static_cast<float>(step) / steps));
+  }
+  return path;
+}
+
+TEST_F(ShapeDrawing, AChildFinishesEveryDrawingFromNumberToNumberLiftingAtEachDot) {
+  std::set<std::string> finished;
+  const int drawings = Count(drawer().patterns);
+  for (int round = 0; round < 80 && Count(finished) < drawings; ++round) {
+    ShapeDrawC& game = drawer();
+    ASSERT_TRUE(game.eval);
+    const std::string name = game.patterns[shell()->current].pattern;
+    SCOPED_TRACE(name);
+    const Rect sheet = MeasureElement(*game.object).screen;
+    const int strokes = Count(game.points);
+    for (int s = 0; s < strokes; ++s) {
+      SCOPED_TRACE(fmt::format("from {} to {}", s + 1, s + 2));
+      // From the dot of one number through the stroke's bends to the dot of the next.
+      std::vector<Vec2> pixels{DotBesideNumber(game, s)};
+      const Stroke& stroke = game.points[s];
+      for (size_t k = 1; k + 1 < stroke.size(); ++k)
+        pixels.push_back(sheet.min + stroke[k] * sheet.size);
+      pixels.push_back(DotBesideNumber(game, s + 1));
+      driver.Trace(AtAChildsPace(pixels));
+      driver.Release();
+      driver.Step(2);
+      if (s + 1 < strokes) {
+        ASSERT_EQ(game.state(), game.eval) << "the stroke is taken for a mistake";
+        ASSERT_EQ(game.eval->s, s + 1) << "the stroke is not taken";
+      }
+      // The line that stays reaches the dot it went to, and does not stop short of it.
+      const Vec2 dot = stroke.back();
+      const auto x = static_cast<size_t>(dot.x * static_cast<float>(game.w));
+      const auto y = static_cast<size_t>(dot.y * static_cast<float>(game.h));
+      EXPECT_GT(game.f_pixels[y * game.w + x].a, 0) << "the line stops short of the dot";
+    }
+    ASSERT_FALSE(game.eval) << "the drawing is not taken as done";
+    finished.insert(name);
+    driver.Until([this] { return drawer().eval != nullptr; }, "the next drawing");
+  }
+  EXPECT_EQ(Count(finished), drawings);
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
 class ShapeFilling : public testing::Test {
  protected:
   void SetUp() override {

@@ -1,11 +1,15 @@
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
 #include "core/childrens_controller.h"
+#include "core/damage_notice.h"
 #include "core/data_controller.h"
+#include "core/local_files.h"
 #include "core/log_queue.h"
+#include "core/texts.h"
 #include "menus/parents/rating/ui_menu_rating_section.h"
 #include "platform/base/wall_clock.h"
 #include "platform/device/device.h"
+#include "platform/storage/files.h"
 #include "shell/brinko_screen_timer.h"
 #include "tests/menus/parents/parents_fixture.h"
 
@@ -88,6 +92,22 @@ TEST_F(Account, SigningOutDeliversWhatIsQueued) {
   driver.UntilScene("Login");
   EXPECT_FALSE(DataController::IsSignedIn() || LogQueue::HaveLogs());
   EXPECT_EQ(CoinsAfterSigningInAgain(), 7);
+}
+
+TEST_F(Account, TellsOnceThatDamagedDataWasSetAside) {
+  const std::string told = Texts::GetTextUI(DamageNotice::kText).Utf8();
+  FinishWrites();
+  ASSERT_TRUE(WriteFile(LocalFiles::Path("base_intelligences.json"), "{\"intelligences\": [{"));
+  driver.Relaunch();
+  driver.UntilReady("ButtonParents");
+  EXPECT_TRUE(drive::FindSeen(told).empty()) << "only the parents' menu says it";
+  OpenMenu("TabAccount");
+  EXPECT_FALSE(drive::FindSeen(told).empty());
+  if (const char* shot = std::getenv("BRINKO_NOTICE_SHOT")) driver.Shot(shot);
+  Touch("Header/ButtonClose");
+  driver.Wait(10);
+  OpenMenu("TabAccount");
+  EXPECT_TRUE(drive::FindSeen(told).empty()) << "it was said before";
 }
 
 TEST_F(Account, SigningOutKeepsWhatCouldNotBeDelivered) {

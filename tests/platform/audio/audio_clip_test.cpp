@@ -48,10 +48,10 @@ TEST(AudioClip, DamagedInputIsAnErrorAndAbsent) {
 
 TEST(AudioClip, SpeaksEachLanguageAtOneLevelAndWithASteadyLength) {
   for (const char* voice : {"es-419+f3", "en-us+m3", "pt-br+f2"}) {
-    const auto clip = Spoken(voice, "1, 2, 3, banana");
+    const auto clip = Spoken(voice, "1, 2, 3, 4, banana");
     EXPECT_GT(clip->Length(), 1.5f);
     EXPECT_NEAR(Loudness(*clip->GetSamples()), kStandardLoudness, 0.02f);
-    EXPECT_EQ(Spoken(voice, "1, 2, 3, <color=\"#ff7272\">ba</color>nana")->Length(),
+    EXPECT_EQ(Spoken(voice, "1, 2, 3, 4, <color=\"#ff7272\">ba</color>nana")->Length(),
               clip->Length());
   }
 }

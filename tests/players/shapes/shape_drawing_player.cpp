@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "drawing/engine/drawer.h"
 #include "games/shapes/shape_drawing.h"
 #include "tools/drive/play/player.h"
@@ -5,8 +8,13 @@
 namespace brinko::shapes {
 namespace {
 
-/// Drawings to finish before the player leaves the open-ended game.
-constexpr int kDrawings = 3;
+/// The player leaves the open-ended game once it has finished every drawing, or after this many
+/// (the next one is drawn at random, so a few come twice).
+constexpr int kMostDrawings = 60;
+
+struct Drawn {
+  std::set<std::string> names;
+};
 
 std::vector<Vec2> ToPixels(const ShapeDrawC& drawer, const Stroke& stroke) {
   const Rect screen = MeasureElement(*drawer.object).screen;
@@ -26,8 +34,10 @@ std::vector<Vec2> ToPixels(const ShapeDrawC& drawer, const Stroke& stroke) {
 
 const drive::Player kPlayer({"KIN_VIS_Shape_Drawing"}, [](drive::Play& play) {
   const auto& shell = play.Find<ShapeDrawLB>();
-  if (shell.finished >= kDrawings) return play.Leave();
   const ShapeDrawC& drawer = *shell.drawer;
+  auto& drawn = play.Remember<Drawn>();
+  if (Count(drawn.names) == Count(drawer.patterns) || shell.finished >= kMostDrawings)
+    return play.Leave();
   const ShapeDrawC::EvalState* eval = drawer.eval;
   if (!eval || drawer.state() != eval || eval->drawing || eval->s >= Count(eval->points)) return;
 
@@ -50,6 +60,7 @@ const drive::Player kPlayer({"KIN_VIS_Shape_Drawing"}, [](drive::Play& play) {
   }
   play.driver.Trace(ToPixels(drawer, path));
   play.driver.Release();
+  drawn.names.insert(drawer.patterns[shell.current].pattern);
   play.driver.Wait(0.3f);
   play.driver.Moment("drawn");
   play.driver.Wait(2);

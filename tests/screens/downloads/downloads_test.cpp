@@ -87,6 +87,36 @@ TEST_F(Downloads, AFailureLeavesTheSizeAloneAndDownloadingAllEndsReady) {
   ExpectClean(driver);
 }
 
+TEST_F(Downloads, TheRowsAddUpToTheTotalAndTheHeaderSaysDownloadingUntilTheLastRowIsIn) {
+  Review();
+  // The two stories share their letters and numbers.
+  int64_t rows = 0;
+  MissingContent all;
+  for (const std::string slug : {"first", "second", "unlisted", "Trackables"}) {
+    rows += RowOf(slug).ShownBytes();
+    all.insert(RowOf(slug).Missing().begin(), RowOf(slug).Missing().end());
+  }
+  EXPECT_FLOAT_EQ(rows / 1048576.0f, Megabytes(all)) << "what two rows share is counted twice";
+  EXPECT_EQ(RowOf("second").ShownBytes(), 0) << "all it misses, the first story brings";
+  EXPECT_THAT(Header(), testing::HasSubstr(SizeText(Megabytes(all))));
+
+  const auto pictures = Answer("/Collection/", {200, Texture(2, 2, kWhite).EncodePng()});
+  driver.Tap("ButtonDownload");
+  driver.Tap("ButtonYes");
+  const std::string downloading = Texts::GetTextUI("ui_downloading").Utf8();
+  const std::string ready = Texts::GetTextUI("ui_we_are_ready").Utf8();
+  std::vector<std::string> headers;
+  for (int frame = 0; frame < 600 && Header() != ready; ++frame) {
+    if (headers.empty() || headers.back() != Header()) headers.push_back(Header());
+    driver.Step();
+  }
+  ASSERT_EQ(Header(), ready);
+  ASSERT_FALSE(headers.empty());
+  for (const std::string& header : headers)
+    EXPECT_THAT(header, testing::StartsWith(downloading)) << "while the rows come in";
+  ExpectClean(driver);
+}
+
 TEST_F(Downloads, TheDevelopersScenesOpen) {
   for (const char* scene :
        {"ABDownloader", "TestAssetBundles", "ContentDownloader", "TestABCache", "Demo"}) {

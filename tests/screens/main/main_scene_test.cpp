@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/app_modes.h"
 #include "core/data_controller.h"
@@ -12,9 +12,12 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/queries.h"
+#include "screens/main/welcome.h"
 #include "shell/brinko_screen_timer.h"
 #include "shell/main_scene_link.h"
 #include "shell/shared_windows.h"
+#include "shell/speak.h"
+#include "shell/ui_views_controller.h"
 #include "tools/accounts/sample_accounts.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/driver/sight.h"
@@ -156,6 +159,65 @@ TEST_F(MainScene, EachProductListsItsOwnActivities) {
   EXPECT_EQ(slugs(ActivityLists::OfCubes(catalogue)), "sums rhymes twin ");
   EXPECT_EQ(slugs(ActivityLists::OfArtProducts(catalogue)), "sums rhymes ");
   EXPECT_EQ(slugs(ActivityLists::OfWorkbooks(catalogue)), "rhymes hidden sums ");
+}
+
+/// Whether the companion of the main scene is saying its invitation now.
+bool Greets() {
+  const Ref<Welcome> welcome = FindComponent<Welcome>();
+  return welcome && welcome->object->Get<Speak>()->IsSpeaking();
+}
+
+TEST(MainSceneGreeting, IsSaidOnceTheSceneIsInViewOnEachArrival) {
+  // A new family: the downloads list and the notifications question come first.
+  drive::AppDriver driver({.fresh = true});
+  driver.Until([] { return UIViewsController::IsShown(SharedWindow::Country); }, "the countries");
+  driver.Tap("Dropdown");
+  driver.Tap("Chile");
+  driver.Tap("ButtonContinue");
+  driver.UntilScene("Tutorial");
+  driver.Tap("ButtonContinue");
+  driver.Tap("ButtonStart");
+  driver.Tap("ButtonCreateAccount");
+  for (const auto& [field, text] : {std::pair{"FieldName", "Ana"},
+                                    {"FieldEmail", "ana@example.org"},
+                                    {"FieldEmailConfirmation", "ana@example.org"},
+                                    {"FieldPassword", "ocho-letras"}}) {
+    driver.Tap(field);
+    driver.Type(text);
+  }
+  driver.Tap("SignUp/ButtonContinue");
+  driver.Tap("teacher");
+  driver.Tap("Role/ButtonContinue");
+  driver.Tap("ButtonAvatar");
+  driver.Tap("pink");
+  for (const auto& [field, text] : {std::pair{"FieldChildName", "Iñaki"}, {"FieldChildAge", "5"}}) {
+    driver.Tap(field);
+    driver.Type(text);
+  }
+  driver.Tap("Child/ButtonContinue");
+  driver.UntilScene("Main");
+  driver.Until([] { return UIViewsController::IsShown(SharedWindow::Notifications); },
+               "the notifications question");
+  EXPECT_FALSE(driver.WaitFor(Greets, 6)) << "said under the question and the downloads";
+  driver.Tap("ButtonPass");
+  EXPECT_FALSE(driver.WaitFor(Greets, 2)) << "said under the downloads";
+  driver.Tap("ButtonClose");
+  EXPECT_TRUE(driver.WaitFor(Greets, 2)) << "not said once the scene is in view";
+
+  // Back from a game, and after a new start.
+  for (int arrival = 0; arrival < 2; ++arrival) {
+    SCOPED_TRACE(arrival);
+    driver.Wait(5);
+    if (arrival == 0) {
+      driver.Open(kGame);
+      driver.Tap("ButtonExitChallenge");
+    } else {
+      driver.Relaunch();
+    }
+    driver.UntilScene("Main");
+    EXPECT_TRUE(driver.WaitFor(Greets, 4)) << "not said on this arrival";
+  }
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
 }  // namespace

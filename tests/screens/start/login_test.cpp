@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "core/data_controller.h"
 #include "core/language.h"
 #include "platform/device/device.h"
 #include "platform/scene/find.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "screens/tutorial/ui_tutorial.h"
@@ -96,6 +100,7 @@ struct CountryCase {
   const char* country;
   LANGUAGE language;
   const char* locales;
+  const char* subject;
 };
 
 void PrintTo(const CountryCase& given, std::ostream* out) {
@@ -123,15 +128,23 @@ TEST_P(ChosenCountry, GivesTheAppAndTheNewAccountItsLanguage) {
   driver.UntilReady("teacher");
   const Parent& parent = DataController::Instance().parent;
   EXPECT_EQ(parent.locale + " " + parent.locale2, GetParam().locales);
+  // The confirmation mail is in the account's language.
+  const std::optional<std::string> mail =
+      ReadFile(DataFolder::Path() / "server" / "outbox" / "0001.txt");
+  ASSERT_TRUE(mail);
+  EXPECT_THAT(*mail, testing::HasSubstr(GetParam().subject));
   ExpectClean(driver);
 }
 
 // The app has no German, so the device's language stays.
-INSTANTIATE_TEST_SUITE_P(Each, ChosenCountry,
-                         testing::Values(CountryCase{"EN", "BR", LANGUAGE::PT, "pt es"},
-                                         CountryCase{"PT", "US", LANGUAGE::EN, "en es"},
-                                         CountryCase{"EN", "MX", LANGUAGE::ES, "es en"},
-                                         CountryCase{"PT", "DE", LANGUAGE::PT, "pt es"}));
+INSTANTIATE_TEST_SUITE_P(
+    Each, ChosenCountry,
+    testing::Values(
+        CountryCase{"EN", "BR", LANGUAGE::PT, "pt es", "Subject: Confirme sua conta Brinko"},
+        CountryCase{"PT", "US", LANGUAGE::EN, "en es", "Subject: Confirm your Brinko account"},
+        CountryCase{"EN", "MX", LANGUAGE::ES, "es en", "Subject: Confirma tu cuenta de Brinko"},
+        CountryCase{"EN", "CL", LANGUAGE::ES, "es en", "Subject: Confirma tu cuenta de Brinko"},
+        CountryCase{"PT", "DE", LANGUAGE::PT, "pt es", "Subject: Confirme sua conta Brinko"}));
 
 TEST(Tutorial, SwipesTurnThePagesWithinTheirEnds) {
   AppDriver driver({.fresh = true, .firstScene = "Tutorial"});

@@ -10,6 +10,8 @@
 #include "platform/scene/object_template.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
+#include "tools/pack/check/name_rules.h"
+#include "tools/pack/check/speech_check.h"
 
 namespace brinko::pack {
 namespace {
@@ -36,6 +38,8 @@ class ContentChecker final {
     }
     for (const Json& word : (*inventory)["words"].Items())
       CheckWord(word);
+    CheckEnglishSpelling();
+    std::ranges::move(CheckSpeech(spoken), std::back_inserter(problems));
     return {(*inventory)["words"].Count(), Count(distinct[AssetKind::Picture]),
             Count(distinct[AssetKind::Model]), problems};
   }
@@ -75,12 +79,36 @@ class ContentChecker final {
     for (const AssetEntry& entry : bundle.Entries()) {
       const std::string bytes = entry.Read();
       distinct[entry.Kind()].insert(std::hash<std::string>()(bytes));
+      if (entry.Path().ends_with(".speech")) {
+        if (std::optional<SpokenLine> line = SpokenLine::Parse(bytes))
+          spoken.push_back({entry.Path(), std::move(*line)});
+      }
       if (bytes.empty()) {
         problems.push_back(fmt::format("{} in {} is empty", entry.Path(), owner));
       } else if (entry.Kind() == AssetKind::Template && !Templates::Find(bytes)) {
         problems.push_back(
             fmt::format("{} in {} names the unknown builder {}", entry.Path(), owner, bytes));
       }
+    }
+  }
+
+  /// Every English text and line is spelt as in the US, as the voice speaks.
+  void CheckEnglishSpelling() {
+    const auto check = [&](const std::string& where, const std::string& text) {
+      if (const std::string_view british = BritishSpellingIn(text); !british.empty())
+        problems.push_back(fmt::format("{} \"{}\" spells {} as in Britain", where, text, british));
+    };
+    for (const AssetEntry& table : resources->FindUnder("I18N")) {
+      if (!table.Name().ends_with("_en")) continue;
+      const std::function<void(const Json&)> walk = [&](const Json& json) {
+        if (json.IsString()) check(table.Path(), json.AsString());
+        for (const Json& item : json.Items())
+          walk(item);
+      };
+      walk(Json::Parse(table.Read()).value_or(Json()));
+    }
+    for (const PackedLine& line : spoken) {
+      if (line.line.voice.starts_with("en")) check(line.path, line.line.text);
     }
   }
 
@@ -118,6 +146,8 @@ class ContentChecker final {
       expect(!name.empty(), fmt::format("has no name in {}", language));
       expect(language != "es" || !pieces.empty(), "has no syllables");
       if (name.empty()) continue;
+      if (const std::string fault = NameFault(id, language, name); !fault.empty())
+        expect(false, fmt::format("{} in {}: \"{}\"", fault, language, name));
       expect(pieces.empty() || letters(pieces) == letters(name),
              fmt::format("has syllables that do not spell \"{}\"", name));
       expect(Holds(fmt::format("obj/names/{}/{}", language, id),
@@ -137,6 +167,7 @@ class ContentChecker final {
   std::map<AssetKind, std::set<size_t>> distinct;
   std::map<std::string_view, Texts> names;
   std::map<std::string_view, Texts> syllables;
+  std::vector<PackedLine> spoken;
   std::vector<std::string> problems;
 };
 

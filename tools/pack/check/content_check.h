@@ -16,7 +16,7 @@ struct ContentReport {
 
 /// Reads a packed content folder as the app would. It checks every bundle and bundle list, the text
 /// tables, each word's names, syllables, picture and model, and that each template's builder is
-/// registered, so register those first.
+/// registered, so register those first. It listens to every spoken line: see speech_check.h.
 ContentReport CheckContent(const std::filesystem::path& folder);
 
 }  // namespace brinko::pack

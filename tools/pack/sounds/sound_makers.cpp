@@ -12,7 +12,8 @@ namespace brinko::pack {
 namespace {
 
 constexpr int kSoundVersion = 2;
-constexpr int kLineVersion = 1;
+constexpr int kLineVersion = 2;
+constexpr int kSyllablesVersion = 3;
 /// Letters and syllables are said more slowly than sentences.
 constexpr int kSpellingWordsPerMinute = 105;
 
@@ -87,6 +88,12 @@ Outputs MakeSyllables(Job& job) {
       const std::string line = Spelt(job, spanish ? SpanishSyllablePhonemes(syllable) : syllable);
       for (const std::string& name : names)
         clips.emplace(name, SpeechFile(name, line));
+      // The games say "rrey" where the word begins with it, or where n, l or s comes before.
+      if (spanish && syllable.starts_with('r') && !syllable.starts_with("rr")) {
+        const std::string trilled = "r" + syllable;
+        for (const std::string& name : ClipNames(trilled))
+          clips.emplace(name, SpeechFile(name, Spelt(job, SpanishSyllablePhonemes(trilled))));
+      }
     } catch (const std::invalid_argument& mistake) {
       origin.Fail(mistake.what());
     }
@@ -125,7 +132,7 @@ void AddSoundMakers(Makers& makers) {
   makers["say"] = {MakeLine, kLineVersion};
   makers["sound"] = {MakeSound, kSoundVersion};
   makers["alphabet"] = {MakeAlphabet, kLineVersion};
-  makers["syllables"] = {MakeSyllables, kLineVersion};
+  makers["syllables"] = {MakeSyllables, kSyllablesVersion};
 }
 
 }  // namespace brinko::pack

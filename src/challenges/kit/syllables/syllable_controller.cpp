@@ -17,9 +17,21 @@ Clip FirstOf(const VFS* vfs, const std::vector<Text>& names) {
   return nullptr;
 }
 
-Clip FindSyllable(const VFS& vfs, const Text& syllable, bool first) {
-  const Clip clip = Clips::GetAudioClipTeacherSyllable(vfs, syllable, first, "", Need::Optional);
+/// `before` is the word up to the syllable, which can change how it sounds: "hon-ra".
+Clip FindSyllable(const VFS& vfs, const Text& syllable, const Text& before) {
+  const Clip clip =
+      Clips::GetAudioClipTeacherSyllableAfter(vfs, syllable, before, "", Need::Optional);
   return clip ? clip : FirstOf(&vfs, {syllable, syllable.StripAccents()});
+}
+
+/// The syllables of the word before the first that is `syllable`.
+Text Before(const SylWord& word, const Text& syllable) {
+  Text before;
+  for (const Text& each : word.syllables) {
+    if (each == syllable) break;
+    before += each;
+  }
+  return before;
 }
 
 Text Marked(const Text& piece, std::string_view hexColor) {
@@ -38,11 +50,6 @@ Text LetterAt(const Text& text, int index) {
   const Text two = text.Substring(index, 2).ToLower();
   const bool doubled = text[index] == text[index + 1] && (two == "ll" || two == "rr");
   return doubled || two == "ch" ? two : text[index];
-}
-
-/// The hard c that begins a word, and the soft r inside one.
-std::string_view VariantOf(const Text& letter, int index) {
-  return letter.ToLower() == (index == 0 ? "c" : "r") ? "_2" : "";
 }
 
 }  // namespace
@@ -88,7 +95,7 @@ void SyllableController::AnimateSyl(const SylWord& currentWord, const LetterTile
     const bool belongs = tile->GetSylGroup() == sylGroup;
     if (belongs) tile->AnimateOnTouch();
     if (belongs && !said && soundsVfs) {
-      PlayOnce(FindSyllable(*soundsVfs, sylGroup, currentWord.GetFirstSyllable() == sylGroup));
+      PlayOnce(FindSyllable(*soundsVfs, sylGroup, Before(currentWord, sylGroup)));
     }
     said = belongs;
   }
@@ -104,12 +111,15 @@ void SyllableController::AnimateSylAll(std::function<void()> onEnd, LetterTiles 
 Task SyllableController::AnimateSylAllCR(std::function<void()> onEnd, LetterTiles tiles,
                                          VFS soundsVfs, float startDelay, float endDelay) {
   std::optional<Color> lastColor;
+  Text before;
   for (const Ref<Count_Syllables_Letter>& tile : tiles) {
     if (tile && tile->GetColor() != lastColor) {
       const bool first = !lastColor;
       lastColor = tile->GetColor();
       co_await Seconds(first ? startDelay + 0.5f : 1);
-      if (tile) PlayOnce(FindSyllable(soundsVfs, tile->GetSylGroup(), first));
+      if (!tile) continue;
+      PlayOnce(FindSyllable(soundsVfs, tile->GetSylGroup(), before));
+      before += tile->GetSylGroup();
     }
     // The board may have been cleared meanwhile.
     if (tile) tile->AnimateOnTouch();
@@ -163,9 +173,8 @@ void SyllableController::AnimateTextSyllables(const std::vector<SylWord>& words,
   float pause = pauseTime;
   for (int index = 0; index < Count(phrase); ++index) {
     Text name = phrase[index].ToLower();
-    const bool trilled = index == 0 && name.Length() == 2 && name.StartsWith("r") &&
-                         Text("aeiou").Contains(name.Last());
-    if (trilled) name = "r" + name;
+    const Text before = index == 0 ? Text() : phrase[index - 1];
+    if (Language::Is(LANGUAGE::ES) && Clips::TrillsItsR(name, before)) name = "r" + name;
     const Text plain = name.StripAccents();
     const Clip clip = name.IsWhiteSpace() ? nullptr : FirstOf(soundVfs, {name, plain, plain + "_"});
     if (clip) pause = clip->Length() + pauseTime;
@@ -184,8 +193,10 @@ void SyllableController::AnimateTextLetters(const Text& text, Label& output, flo
   for (int index = 0; index < text.Length();) {
     const Text letter = LetterAt(text, index);
     const Text name = letter.StripAccents();
-    const Text variant = forceVariant.empty() ? VariantOf(letter, index) : forceVariant;
-    const Clip clip = FirstOf(soundVfs, {name + variant, name + "_1", name});
+    const Text sound = !forceVariant.empty()  ? name + Text(forceVariant)
+                       : letter.Length() == 1 ? Clips::LetterSoundAt(text, index).StripAccents()
+                                              : name;
+    const Clip clip = FirstOf(soundVfs, {sound, name + "_1", name});
     steps.push_back({text.Remove(index, letter.Length()).Insert(index, Marked(letter, hexColor)),
                      clip, LengthOf(clip) + pauseTime});
     index += letter.Length();

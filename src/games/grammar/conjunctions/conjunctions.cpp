@@ -99,8 +99,7 @@ void Game::OnDropWrong(const std::string& id) {
 }
 
 void Register() {
-  Activities::Register(
-      {.slug = "LIN_VIS_Identify_Conjunctions", .languages = {LANGUAGE::ES}, .build = BuildScene});
+  Activities::Register({.slug = "LIN_VIS_Identify_Conjunctions", .build = BuildScene});
 }
 
 }  // namespace brinko::conjunctions

@@ -142,12 +142,12 @@ void Game::OnWrong() {
 }
 
 void Register() {
+  // Every language asks the same answers, so the Spanish rows count the card's questions.
   int questions = 0;
-  for (const LevelDef& level : LevelDefs()) {
+  for (const LevelDef& level : LevelDefsIn(LANGUAGE::ES)) {
     questions += CountWords(level);
   }
   Activities::Register({.slug = "LIN_VIS_Interrog_Phrases_1",
-                        .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard("KWD1", questions)});
 }

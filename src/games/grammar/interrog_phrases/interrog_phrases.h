@@ -4,6 +4,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/templates/parts/tmp_selector.h"
+#include "core/modes.h"
 
 namespace brinko::interrog_phrases {
 
@@ -29,6 +30,8 @@ struct LevelDef {
   std::vector<Paragraph> paragraphs;
 };
 
+std::span<const LevelDef> LevelDefsIn(LANGUAGE language);
+/// Those of the child's language.
 std::span<const LevelDef> LevelDefs();
 
 /// The child chooses a question, and marks the words of the paragraph that answer it.

@@ -233,9 +233,7 @@ void Game::OnContinue() {
 }
 
 void Register() {
-  Activities::Register({.slug = "LIN_VIS_Identify_Subject_Predicate",
-                        .languages = {LANGUAGE::ES},
-                        .build = BuildScene});
+  Activities::Register({.slug = "LIN_VIS_Identify_Subject_Predicate", .build = BuildScene});
 }
 
 }  // namespace brinko::subject_predicate

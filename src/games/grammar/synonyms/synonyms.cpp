@@ -109,7 +109,6 @@ void Game::JoinPieces() {
 
 void Register() {
   Activities::Register({.slug = "LIN_VIS_Identifies_Synonyms_1",
-                        .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard("ISYN1", Count(kWords))});
 }

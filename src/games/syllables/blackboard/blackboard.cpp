@@ -79,12 +79,15 @@ Task Board::PlayWordSound(SylWord word) {
     co_await Seconds(Say(teacher ? teacher : soundsVfs.Require<AudioClip>(word.id)) + kPause);
   }
   const int syllables = activityMode == AMODE::Word ? 0 : word.GetSyllablesCount();
+  Text before;
   for (int index = 0; index < syllables; ++index) {
     if (activityMode == AMODE::Circles) FillCircles(index + 1);
     // Only Spanish has all its syllables recorded.
-    co_await Seconds(Say(Clips::GetAudioClipTeacherSyllable(soundsVfs, word.syllables[index],
-                                                            index == 0, word.id, Need::Optional)) +
+    const Text& syllable = word.syllables[index];
+    co_await Seconds(Say(Clips::GetAudioClipTeacherSyllableAfter(soundsVfs, syllable, before,
+                                                                 word.id, Need::Optional)) +
                      kPause);
+    before += syllable;
   }
   wordInProgress = false;
 }

@@ -25,6 +25,8 @@ class SoundMakersTest : public testing::Test {
     ReplaceFile(
         assets / "words/p.yaml",
         "penguin: {es: pingüino, syllables: pin-güi-no}\ntrain: {es: Tren, syllables: Tren}");
+    ReplaceFile(assets / "words/r.yaml",
+                "king: {es: rey, syllables: rey}\nriver: {es: río, syllables: rí-o}");
   }
 
   Outputs Make(const std::string& yaml, const std::string& language = "es") {
@@ -69,6 +71,11 @@ TEST_F(SoundMakersTest, LettersAndSyllablesAreWhereGamesAskForThem) {
   EXPECT_EQ(TextAt(syllables, "tren"), "[[tr'en]]");
   EXPECT_EQ(TextAt(syllables, "guui"), "[[gw'i]]");
   EXPECT_EQ(TextAt(syllables, "nna"), "[[n^'a]]");
+  // Each syllable of a single r also has its trilled form, for the start of a word.
+  EXPECT_EQ(TextAt(syllables, "rey"), "[[r'eI]]");
+  EXPECT_EQ(TextAt(syllables, "rrey"), "[[RR2'eI]]");
+  EXPECT_EQ(TextAt(syllables, "rri"), "[[RR2'i]]");
+  EXPECT_EQ(TextAt(syllables, "rrtren"), "absent");
   EXPECT_EQ(TextAt(Make("{alphabet: names}"), "nn"), "eñe");
   EXPECT_EQ(TextAt(Make("{alphabet: sounds}"), "c_2"), "[[k@-]]");
 }
