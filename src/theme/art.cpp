@@ -4,7 +4,6 @@
 
 #include "platform/assets/resources.h"
 #include "platform/base/log.h"
-#include "platform/render/pictures_ahead.h"
 #include "platform/ui/fitters.h"
 #include "theme/place.h"
 
@@ -39,14 +38,12 @@ Camera& AddBackdrop(Scene& scene, Backdrop backdrop) {
   Camera& camera = object.Add<Camera>();
   camera.depth = -1;
   camera.background = BackdropTexture(backdrop);
-  PicturesAhead::Send(camera.background, PicturesAhead::Use::Background);
   return camera;
 }
 
 Image& AddBackdrop(Object& parent, Backdrop backdrop) {
   Image& image = AddBox(parent, "Backdrop").Add<Image>();
   image.texture = BackdropTexture(backdrop);
-  PicturesAhead::Send(image.texture, PicturesAhead::Use::Picture);
   if (image.texture) {
     const Vec2 size = image.texture->Size();
     image.object->Add<AspectFitter>(AspectMode::CoverParent, size.x / size.y);

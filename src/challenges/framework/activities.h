@@ -54,17 +54,6 @@ struct Activity {
   /// Called at each opening, before the child's records are read. It may give the explanation
   /// other names, with `ChallengeController::SetNameFiles`.
   std::function<void()> prepare;
-  /// Built-in models that its boards show, made ready while the loader shows as those of its
-  /// bundles always are: paths, or the start of paths, such as `Letters3D::kModels`.
-  std::vector<std::string> models;
-  /// Pictures that its first boards show, built in or of its bundles, decoded and sent to the GPU
-  /// while the loader shows: paths, or the start of paths. A backdrop named here is taken in the
-  /// same time, as is what its boards show of theirs.
-  std::vector<std::string> pictures;
-  /// Spoken lines that its first board says at once, made while the loader shows: paths of built-in
-  /// lines or of those of its bundles. One that is not there is passed over.
-  std::vector<std::string> voices;
-
   CardRows cards;
 
   /// Every activity is in its intelligence's list. The camera's hub has room for the first ten of

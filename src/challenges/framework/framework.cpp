@@ -3,11 +3,57 @@
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/framework/explanation/challenge_explanation.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/render/ahead.h"
+#include "platform/scene/find.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/scene/scenes.h"
+#include "platform/text/glyph_atlas.h"
+#include "platform/ui/image.h"
 
 namespace brinko {
+namespace {
+
+/// An activity's first board is made ready in the frame that builds its scene: what deals ahead
+/// does so, hidden, and then all that the scene shows, hidden or not, goes to the GPU at once.
+/// Other scenes deal ahead too, and send what they show when they first draw it.
+void ReadyTheFirstBoard() {
+  std::vector<Object*> objects;
+  for (Object* root : RootObjects())
+    std::ranges::copy(root->Subtree(Search::Active), std::back_inserter(objects));
+  const bool board = Ahead::ForBoardsNow();
+  {
+    // The voices that the board asks for as it is dealt are made now, before its first frames.
+    std::optional<VoicesMadeAhead> voices;
+    if (board) {
+      voices.emplace();
+      // The banner, which every board may show, is there from the start.
+      UICompanionMessage::Instance();
+    }
+    for (Object* object : objects)
+      object->SendToLive(&ReadyAhead::MakeReady);
+  }
+  // Other scenes send what they show when they first draw it.
+  if (!board) return;
+  // Those of objects that show only later, which drawing aside does not reach.
+  for (Object* root : RootObjects()) {
+    for (const Ref<Image>& image : root->GetAllInChildren<Image>(Search::All)) {
+      if (image->sprite) Ahead::Send(image->sprite->texture);
+      Ahead::Send(image->texture);
+    }
+  }
+  GlyphAtlas::Shared().MakeRoom();
+  Ahead::MakeReadyNow();
+}
+
+}  // namespace
 
 void RegisterChallengeFramework() {
+  [[maybe_unused]] static const bool connected = [] {
+    Scenes::Loaded().Connect([](const std::string&) { ReadyTheFirstBoard(); });
+    return true;
+  }();
   RegisterExplanationScene();
   Scenes::Register(ChallengeLevelCompleted::kScene, [](Scene&) {
     const int level = ChallengeController::Instance().currentChallengeLevel + 1;

@@ -78,6 +78,8 @@ void UICompanionMessage::Build() {
   theme::AddPanel(circle, "Ground", {.w = -4, .h = -4},
                   {.color = theme::kYellow, .radius = theme::kRound, .shadow = false});
   imageCircle = theme::AddPicture(circle, "Portrait", {}, {.w = -4, .h = -4});
+  // Set from the start, so that it is made ready with the board that first shows the banner.
+  SetPortrait(currentMode);
   Reset();
 }
 

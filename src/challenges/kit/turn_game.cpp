@@ -33,7 +33,20 @@ Clip Effect(std::string_view path) {
   return Clips::GetAudioClip(path, ClipKind::EN);
 }
 
+void TurnGame::MakeReady() {
+  SetUp();
+  saying.clear();
+  Deal();
+  dealtAhead = true;
+}
+
 void TurnGame::Start() {
+  if (!setUp) SetUp();
+  StartGame(firstDelay);
+}
+
+void TurnGame::SetUp() {
+  setUp = true;
   complexity = Complexity::Moderate;
   vfs = PictureLookup();
   soundsVfs = SoundLookup();
@@ -43,7 +56,6 @@ void TurnGame::Start() {
   board->SetShown(false);
   Prepare();
   BeginPlay(levels);
-  StartGame(firstDelay);
 }
 
 void TurnGame::StartGame(float delay) {
@@ -53,14 +65,18 @@ void TurnGame::StartGame(float delay) {
 
 Task TurnGame::Turn(float delay) {
   co_await Seconds(delay);
-  ClearGame();
-  if (levels[currentLevel].CheckIfWin()) {
-    Banner().HideMessageNow();
-    const bool wasLast = ++currentLevel >= levels.Count();
-    Controller().finishChallenge = wasLast;
-    co_await OnLevelWon();
-    co_await CelebrateLevel(wasLast);
-    if (wasLast) co_return;
+  if (!std::exchange(dealtAhead, false)) {
+    ClearGame();
+    if (levels[currentLevel].CheckIfWin()) {
+      Banner().HideMessageNow();
+      const bool wasLast = ++currentLevel >= levels.Count();
+      Controller().finishChallenge = wasLast;
+      co_await OnLevelWon();
+      co_await CelebrateLevel(wasLast);
+      if (wasLast) co_return;
+    }
+    saying.clear();
+    Deal();
   }
   ChallengeController::ShowUICanvas();
   co_await Ask();
@@ -109,6 +125,12 @@ void TurnGame::ShowBoard(float fadeSeconds) {
 
 float TurnGame::Instruct(std::string_view id, bool hideWhenDone) {
   return Banner().ShowMessageByID(id, soundsVfs, hideWhenDone);
+}
+
+void TurnGame::WillSay(std::string_view id) {
+  Clip clip = soundsVfs.Get<AudioClip>(id);
+  if (!clip) clip = soundsVfs.Get<AudioClip>(fmt::format("Instructions/{}", id));
+  if (clip) saying.push_back(std::move(clip));
 }
 
 void TurnGame::Record(std::string_view question, bool correct, std::string_view card) {

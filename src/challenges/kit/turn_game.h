@@ -6,6 +6,7 @@
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/level.h"
 #include "content/vfs.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "shell/hand_hint.h"
@@ -15,13 +16,16 @@ namespace brinko::kit {
 using Clip = Asset<AudioClip>;
 
 /// The turn loop that most games share. A turn waits, clears the board, celebrates a level that has
-/// been won, and lets the game ask its next question. What the game then does with an answer is its
-/// own: the steps below are small so that it can take, leave and order them.
+/// been won, and lets the game deal its next board and ask its question. The first board is dealt
+/// in the frame that builds the scene, hidden, so that all it shows and says is made ready before
+/// its first frame. What the game then does with an answer is its own: the steps below are small so
+/// that it can take, leave and order them.
 ///
-///     Task Ask() override { ...; ShowBoard(); co_await Seconds(Instruct("id")); Unlock(); }
+///     void Deal() override { ...; WillSay("id"); }
+///     Task Ask() override { ShowBoard(); co_await Seconds(Instruct("id")); Unlock(); }
 ///     void OnRight() { Lock(); Record(word, true, card); Win(PlayRight({Sound(word)}) + 1); }
 ///     void OnWrong() { Record(word, false, card); PlayWrong(); }
-class TurnGame : public Challenge {
+class TurnGame : public Challenge, public ReadyAhead {
  public:
   // Set by `Board::Add`.
   Ref<Canvas> canvas;
@@ -36,12 +40,15 @@ class TurnGame : public Challenge {
   void PlaySound(const std::string& id);
 
   void Start() final;
+  void MakeReady() final;
 
  protected:
   /// Sets `levels`, and whatever else the first turn needs. The lookups, the canvas size, a
   /// moderate complexity and the blue banner are there already, and may be changed.
   virtual void Prepare() = 0;
-  /// Builds and shows the next board, and unlocks it.
+  /// Builds the next board, hidden, at once. The first one is dealt behind the loader.
+  virtual void Deal() {}
+  /// Shows the board that was dealt, says what to do, and unlocks it.
   virtual Task Ask() = 0;
   /// Takes the last board down. This one locks and hides it, and empties its dealers.
   virtual void ClearGame();
@@ -60,6 +67,8 @@ class TurnGame : public Challenge {
   void ShowBoard(float fadeSeconds = 0);
   /// Shows and speaks an activity text, and gives the seconds that takes.
   float Instruct(std::string_view id, bool hideWhenDone = false);
+  /// For `Deal`: the board will say that text with `Instruct`, whose voice is made meanwhile.
+  void WillSay(std::string_view id);
 
   /// An empty card id records nothing.
   static void Record(std::string_view question, bool correct, std::string_view card);
@@ -90,8 +99,13 @@ class TurnGame : public Challenge {
 
  private:
   Task Turn(float delay);
+  void SetUp();
 
   TaskHandle turn;
+  bool setUp = false;
+  /// The first board, dealt behind the loader, waits for its turn.
+  bool dealtAhead = false;
+  std::vector<Clip> saying;
   Ref<Object> hand;
   bool handHint = true;
 };

@@ -73,13 +73,10 @@ void DDrawer::ActionState::Update() {
   if (callback) callback();
 }
 
-void DDrawer::Wake() {
-  // The scene is built and its components awake; its first frame comes next.
-  Scenes::Loaded().Connect(*this, [this](const std::string&) {
-    if (prepared || hasStarted()) return;
-    Ui::LayOutNow();
-    Prepare();
-  });
+void DDrawer::MakeReady() {
+  if (prepared || hasStarted()) return;
+  Ui::LayOutNow();
+  Prepare();
 }
 
 void DDrawer::Start() {

@@ -9,6 +9,7 @@
 #include "drawing/engine/canvas.h"
 #include "drawing/engine/state_machine.h"
 #include "drawing/engine/strokes.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/ui/image.h"
 
 namespace brinko {
@@ -31,7 +32,7 @@ class DState : public StackedState {
 ///
 /// Positions in canvas units run from (0, 0) at the rectangle's lower left corner to (`ax`, `ay`)
 /// at its upper right one.
-class DDrawer : public Experience {
+class DDrawer : public Experience, public ReadyAhead {
  public:
   using VoidCallback = std::function<void()>;
   using FloatCallback = std::function<void(float)>;
@@ -64,7 +65,8 @@ class DDrawer : public Experience {
     VoidCallback c;
   };
 
-  void Wake() override;
+  /// Prepares the canvas in the frame that builds the scene; its first frame comes next.
+  void MakeReady() override;
   /// Overrides call these first: they run the physics steps and the frame of the states.
   void Start() override;
   void Update() override;

@@ -82,18 +82,14 @@ void DynamicFreeTracing::LinearErrorCalculator::Reset() {
 
 // Set-up and the frame.
 
-void DynamicFreeTracing::Wake() {
-  // The scene is built and its components awake: the canvas is made now, behind the loader, at
-  // the size that the template takes in `InitCanvas`, and its first frame keeps it.
-  Scenes::Loaded().Connect(*this, [this](const std::string&) {
-    if (started || canvasReady) return;
-    Ui::LayOutNow();
-    ComputeRects();
-    Vec2 size = screenRec.size;
-    if (imageBase && size.y > 0) size = Vec2(std::min(size.x, size.y));
-    MakeCanvas(size);
-    canvasReady = true;
-  });
+void DynamicFreeTracing::MakeReady() {
+  if (started || canvasReady) return;
+  Ui::LayOutNow();
+  ComputeRects();
+  Vec2 size = screenRec.size;
+  if (imageBase && size.y > 0) size = Vec2(std::min(size.x, size.y));
+  MakeCanvas(size);
+  canvasReady = true;
 }
 
 void DynamicFreeTracing::Start() {

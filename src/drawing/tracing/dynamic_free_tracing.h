@@ -10,6 +10,7 @@
 #include "drawing/engine/strokes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/ui/image.h"
 
 namespace brinko {
@@ -28,7 +29,7 @@ namespace brinko {
 ///
 /// Callers: set the callbacks, call `StartDrawing`, react to the callbacks; call `StartDrawing`
 /// again for the next pattern, or `Cancel` when leaving.
-class DynamicFreeTracing : public Component {
+class DynamicFreeTracing : public Component, public ReadyAhead {
  public:
   class DrawingState;
 
@@ -138,7 +139,9 @@ class DynamicFreeTracing : public Component {
     int stroke;
   };
 
-  void Wake() override;
+  /// Makes the canvas in the frame that builds the scene, at the size that the template takes in
+  /// `InitCanvas`, so that its first frame keeps it.
+  void MakeReady() override;
   void Start() override;
   void Update() override;
 

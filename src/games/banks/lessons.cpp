@@ -44,17 +44,12 @@ void RegisterLessons() {
     const Json entry = Json::Parse(file->text).value();
     const std::string slug = entry["slug"].AsString();
     const std::string home = fmt::format("AssetBundle/Challenges/{}/", slug);
-    // The first board shows the lesson's pictures and backdrop, and says its first line.
     Activity activity{.slug = slug,
                       .languages = {},
                       .scene = std::string(kScene),
                       .cards = OneCard(entry["card"].AsString(), entry["questions"].AsInt())};
-    if (entry["pictures"].AsBool()) activity.pictures.push_back(home + "Sprites/");
-    if (const std::string backdrop = entry["backdrop"].AsString(); !backdrop.empty())
-      activity.pictures.push_back("Theme/Backdrops/" + backdrop);
     for (const Json& code : entry["languages"].Items()) {
       activity.languages.push_back(Language::GetLanguageEnumByIsocode(code.AsString()));
-      activity.voices.push_back(home + AsciiUpper(code.AsString()) + "/instruction_0");
     }
     Activities::Register(std::move(activity));
   }

@@ -72,6 +72,10 @@ void CapitalLetterGame::Prepare() {
   textSelector->onSelectionEnd = [this](int first, int last) { OnTextSelect(first, last); };
 }
 
+void CapitalLetterGame::Deal() {
+  if (currentLevel == 0) CaptureGame::Deal();
+}
+
 Task CapitalLetterGame::Ask() {
   if (currentLevel == 0) {
     co_await CaptureGame::Ask();

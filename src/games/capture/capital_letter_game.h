@@ -18,6 +18,8 @@ class CapitalLetterGame final : public Challenge_Capture_Words_Generic {
 
  private:
   void Prepare() override;
+  /// The first level is a capture's; the others are paragraphs.
+  void Deal() override;
   Task Ask() override;
   Task PlayIncorrectInstruction() override { return PlayInstruction(Slug() + "_intro"); }
   void OnTextSelect(int first, int last);

@@ -1,7 +1,6 @@
 #include "games/capture/capture.h"
 
 #include "challenges/framework/activities.h"
-#include "challenges/kit/words/letters_3d.h"
 #include "games/capture/capital_letter_game.h"
 #include "games/capture/letter_games.h"
 #include "games/capture/maths_games.h"
@@ -18,16 +17,12 @@ std::vector<ActivityHub> WorkbookHubs(std::string_view slug) {
   return {};
 }
 
-/// `models` names the built-in ones that its boards show, such as the letters of the games that
-/// spell words.
 template <class Game>
-void Register(std::string slug, CardRows cards, std::vector<LANGUAGE> languages = {LANGUAGE::ES},
-              std::vector<std::string> models = {}) {
+void Register(std::string slug, CardRows cards, std::vector<LANGUAGE> languages = {LANGUAGE::ES}) {
   std::vector<ActivityHub> hubs = WorkbookHubs(slug);
   Activities::Register({.slug = std::move(slug),
                         .languages = std::move(languages),
                         .build = capture::BuildScene<Game>,
-                        .models = std::move(models),
                         .cards = std::move(cards),
                         .hubs = std::move(hubs)});
 }
@@ -47,11 +42,8 @@ void RegisterCaptureGames() {
   const std::vector all{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
   Register<FinalSyllableGame>("LIN_VIS_Capture_Final_Syllable_1", OneCard("RSFJTS", 9));
   Register<TimedVowelGame>("LIN_VIS_Capture_Final_Syllable_2", OneCard("RCSFP2", 9));
-  const std::vector<std::string> letters{Letters3D::kModels};
-  Register<ReadGrGame>("LIN_VIS_Consonantal_Groups_Read_Gr", OneCard("CGRGR", 9), {LANGUAGE::ES},
-                       letters);
-  Register<QueQuiGame>("LIN_VIS_Found_Words_Qui_1", Cards("FOUWQUI1", {"QUE", "QUI"}, 4),
-                       {LANGUAGE::ES}, letters);
+  Register<ReadGrGame>("LIN_VIS_Consonantal_Groups_Read_Gr", OneCard("CGRGR", 9));
+  Register<QueQuiGame>("LIN_VIS_Found_Words_Qui_1", Cards("FOUWQUI1", {"QUE", "QUI"}, 4));
   Register<DiphthongGame>("LIN_VIS_Recognize_Diphthong_Words", OneCard("RDIPW", 12));
   Register<FindFrFlGame>("LIN_VIS_Consonantal_Groups_Find_Fr_Fl", Cards("CONGRO", {"FR", "FL"}, 1));
   Register<SpaceLettersGame>("LIN_VIS_Space_Letters_Handwritten_1",

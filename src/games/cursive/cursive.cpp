@@ -41,9 +41,6 @@ void RegisterCursiveLetters(const std::string& slug, const std::string& scene,
           [slug] {
             ChallengeController::SetNameFiles("SE_" + slug + "_Step", "CE_KIN_LIN_Cursive_Letters");
           },
-      // The grid of every letter of that case.
-      .pictures = {upper ? "AssetBundle/Letters/CursiveTQ/Uppercase/"
-                         : "AssetBundle/Letters/CursiveTQ/Lowercase/"},
       .cards = {.general = upper ? "CAC_RLCU" : "CAC_RLCL",
                 .unique =
                     LetterCards(prefix, Challenge_KIN_LIN_Cursive_Letters_Lower::lettersES, 1)},
@@ -86,7 +83,6 @@ void RegisterLetterPairs() {
         .build = slug == kPairs[0].slug ? Scenes::Builder(cursive::BuildLetterPairsScene)
                                         : Scenes::Builder(),
         .prepare = [slug] { Challenge_KIN_LIN_Cursive_Letters_Pair::activitySlug = slug; },
-        .pictures = Challenge_KIN_LIN_Cursive_Letters_Pair::PicturesOf(slug),
         .cards = {.general = pair.general, .unique = std::move(cards)},
     });
   }

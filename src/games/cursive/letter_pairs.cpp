@@ -113,19 +113,6 @@ Asset<Sprite> Self::GetLetterSprite(std::string_view letter, std::string_view pa
   return WordAssets::GetLetterImageVariantSprite(name, folder);
 }
 
-std::vector<std::string> Self::PicturesOf(std::string_view slug) {
-  std::vector<std::string> paths;
-  if (const std::vector<std::string>* set = SetOf(slug)) {
-    for (const std::string& letter : *set) {
-      for (const char* patternType : {"upper", "lower"}) {
-        const auto [folder, name] = LetterPicture(IsCursive(slug), letter, patternType);
-        paths.push_back(folder + name);
-      }
-    }
-  }
-  return paths;
-}
-
 std::vector<Asset<Sprite>> Self::GetImageLetters(const std::vector<std::string>& list) const {
   std::vector<Asset<Sprite>> pictures;
   for (const std::string& letter : list) {

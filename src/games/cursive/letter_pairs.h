@@ -38,8 +38,6 @@ class Challenge_KIN_LIN_Cursive_Letters_Pair final : public CursiveTracing {
   static std::string CardPrefix(std::string_view slug, std::string_view letter);
   std::string GetTypeCardAC(std::string_view letter) const;
 
-  /// The pictures of the activity's letters, in both cases, which its first board shows.
-  static std::vector<std::string> PicturesOf(std::string_view slug);
   std::vector<Asset<Sprite>> GetImageLetters(const std::vector<std::string>& list) const;
   Asset<Sprite> GetLetterSprite(std::string_view letter, std::string_view patternType) const;
   void PrepareSpecificACs();

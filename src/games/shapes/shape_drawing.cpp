@@ -401,12 +401,7 @@ void BuildScene(Scene& scene) {
 }  // namespace
 
 void RegisterShapeDrawing() {
-  Activities::Register(
-      {.slug = "KIN_VIS_Shape_Drawing",
-       .build = BuildScene,
-       // Sent to the GPU behind the loader: the board's backdrop and its first drawing.
-       .pictures = {"Theme/Backdrops/meadow",
-                    fmt::format("Images/Challenges/Drawings/{}_outline", kDrawings[0])}});
+  Activities::Register({.slug = "KIN_VIS_Shape_Drawing", .build = BuildScene});
 }
 
 }  // namespace brinko::shapes

@@ -366,14 +366,7 @@ void BuildScene(Scene& scene) {
 
 void RegisterShapeFilling() {
   const SFPattern first = Patterns().front();
-  Activities::Register(
-      {.slug = "KIN_VIS_Shape_Filling",
-       .build = BuildScene,
-       // Sent to the GPU behind the loader: the board's backdrop and its first shape.
-       .pictures = {"Theme/Backdrops/classroom",
-                    "Challenges/Patterns/Drawings/" + first.fill_base + "_fill",
-                    "Images/Challenges/Drawings/" + first.fill_base + "_prefill",
-                    "AssetBundle/Cards/Letters/" + first.card}});
+  Activities::Register({.slug = "KIN_VIS_Shape_Filling", .build = BuildScene});
 }
 
 }  // namespace brinko::shapes

@@ -3,9 +3,29 @@
 #include "platform/assets/asset_entry.h"
 #include "platform/audio/sound_file.h"
 #include "platform/audio/speech.h"
+#include "platform/base/game_thread.h"
 #include "platform/base/log.h"
 
 namespace brinko {
+namespace {
+
+/// Those read within a `VoicesMadeAhead`, while one lasts.
+std::vector<std::weak_ptr<AudioClip>>* readAhead = nullptr;
+
+}  // namespace
+
+VoicesMadeAhead::VoicesMadeAhead() {
+  if (readAhead) throw std::logic_error("voices are made ahead already");
+  readAhead = new std::vector<std::weak_ptr<AudioClip>>;
+}
+
+VoicesMadeAhead::~VoicesMadeAhead() {
+  const std::unique_ptr<std::vector<std::weak_ptr<AudioClip>>> read(
+      std::exchange(readAhead, nullptr));
+  for (const std::weak_ptr<AudioClip>& each : *read) {
+    if (const std::shared_ptr<AudioClip> clip = each.lock()) clip->GetSamples();
+  }
+}
 
 Asset<AudioClip> AudioClip::Decode(const AssetEntry& entry) {
   if (entry.Kind() != AssetKind::Sound && entry.Kind() != AssetKind::Speech) return nullptr;
@@ -47,6 +67,7 @@ bool AudioClip::Ready() const {
 Asset<AudioClip> AudioClip::Deferred(std::string name, Maker maker) {
   auto clip = MakeAsset<AudioClip>(std::move(name), Samples{.rate = 0});
   clip->maker = std::move(maker);
+  if (readAhead) readAhead->push_back(clip.Shared());
   return clip;
 }
 
@@ -74,6 +95,7 @@ int AudioClip::SampleCount() const {
 
 const std::shared_ptr<const Samples>& AudioClip::GetSamples() const {
   if (!maker) return samples;
+  if (!Ready() || !ahead) GameThread::Count(GameThread::Cost::Decode, "sound " + name);
   std::optional<Samples> made = std::exchange(maker, nullptr)();
   if (!made) {
     LogError("The sound {} cannot be decoded", name);

@@ -58,4 +58,15 @@ class AudioClip final {
 /// In seconds, and 0 for no clip.
 float LengthOf(const Asset<AudioClip>& clip);
 
+/// Makes at its end, in one go, the clips that were read while it lasted and are still to be
+/// decoded or spoken, and are still held: the voices that a board asks for as it is dealt, made in
+/// the frame that deals it rather than in the first frames that say them. One at a time.
+class VoicesMadeAhead final {
+ public:
+  VoicesMadeAhead();
+  ~VoicesMadeAhead();
+  VoicesMadeAhead(const VoicesMadeAhead&) = delete;
+  VoicesMadeAhead& operator=(const VoicesMadeAhead&) = delete;
+};
+
 }  // namespace brinko

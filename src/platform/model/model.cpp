@@ -4,6 +4,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/assets/template_decoder.h"
+#include "platform/base/game_thread.h"
 #include "platform/base/log.h"
 #include "platform/model/gltf_reader.h"
 #include "platform/model/models_ahead.h"
@@ -47,6 +48,7 @@ Asset<Model> Model::Decode(const AssetEntry& entry) {
 }
 
 Asset<Model> Model::DecodeHere(const AssetEntry& entry) {
+  GameThread::Count(GameThread::Cost::Decode, "model " + entry.Name());
   return Read(entry.Name(), [&] { return entry.Read(); });
 }
 

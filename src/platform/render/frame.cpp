@@ -8,24 +8,17 @@
 #include <thread>
 
 #include "platform/base/code_pages.h"
+#include "platform/base/game_thread.h"
 #include "platform/base/work_queue.h"
-#include "platform/render/gl/mesh_painter.h"
-#include "platform/render/gl/mesh_store.h"
+#include "platform/render/ahead.h"
 #include "platform/render/gl/passes.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/pictures_ahead.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 
 namespace brinko::Frame {
 namespace {
-
-/// Of a frame: about what drawing a model or two for the first time sends.
-constexpr int kSentAFrame = 2;
 
 /// Software GL compiles the programs, and a variant of one for each new way of drawing with it,
 /// with a compiler whose code is larger than all the rest that a scene holds; and a scene's first
@@ -35,10 +28,6 @@ constexpr int kSentAFrame = 2;
 constexpr int kCompilerFirstLetGo = 120;
 constexpr int kCompilerLetGoEvery = 600;
 constexpr std::string_view kShaderCompiler = "libLLVM";
-
-struct Ahead final : Service {
-  std::deque<Ref<Object>> objects;
-};
 
 /// Frames drawn since the scene began, which a new world starts again.
 struct SceneFrames final : Service {
@@ -53,29 +42,6 @@ void LetGoNowAndThen() {
   malloc_trim(0);
 }
 
-/// The cameras that draw on the screen, which draw a board's models.
-std::vector<Ref<Camera>> ScreenCameras() {
-  std::vector<Ref<Camera>> cameras = Camera::All();
-  std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
-  return cameras;
-}
-
-void Send(Object& object) {
-  gl::Device& device = gl::Device::Get();
-  for (const Ref<Camera>& camera : ScreenCameras())
-    gl::DrawMeshesAside(device, *camera, object);
-  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
-    if (!renderer->mesh) continue;
-    gl::MeshStore::Bind(*renderer->mesh);
-    for (int index = 0; index < renderer->MaterialCount(); ++index)
-      gl::BindTexture(*renderer->SharedMaterial(index));
-  }
-  for (const Ref<SpriteRenderer>& renderer : object.GetAllInChildren<SpriteRenderer>(Search::All)) {
-    if (renderer->sprite && renderer->sprite->texture)
-      gl::TextureStore::Bind(*renderer->sprite->texture, 0, gl::Alpha::Premultiplied);
-  }
-}
-
 /// A new scene's backdrops are kept in the frame that builds it, behind the last frame of the
 /// one before, so that its first frame only copies them. An activity's scenes keep their smoothed
 /// copies too, which the main scene would hold without ever using.
@@ -87,36 +53,11 @@ void KeepBackdropsOfEachScene() {
       if (!device) return;
       // What is kept is drawn into the screen's target.
       device->screenKey.reset();
-      const bool board = PicturesAhead::ForBoardsNow();
       for (const Ref<Camera>& camera : Camera::All())
-        gl::KeepBackdrop(*device, *camera, board);
-      // A board's models, shown or not, are drawn once aside, so that its first frames do not
-      // wait on making the programs they are drawn with.
-      if (!board) return;
-      for (const Ref<Camera>& camera : ScreenCameras()) {
-        for (Object* root : RootObjects())
-          gl::DrawMeshesAside(*device, *camera, *root);
-        // And for those that the board makes later, when its first frames tell what to show.
-        gl::DrawUsualModelAside(*device, *camera);
-      }
+        gl::KeepBackdrop(*device, *camera, Ahead::ForBoardsNow());
     });
     return true;
   }();
-}
-
-void SendSome() {
-  std::deque<Ref<Object>>& objects = World::Get<Ahead>().objects;
-  const gl::Device& device = gl::Device::Get();
-  for (int sent = 0; sent < kSentAFrame && !objects.empty();) {
-    const Ref<Object> object = objects.front();
-    objects.pop_front();
-    if (!object) continue;
-    const size_t programs = device.ProgramsMade();
-    Send(*object);
-    ++sent;
-    // A new program costs about as much as the rest of a frame's sending.
-    if (device.ProgramsMade() != programs) break;
-  }
 }
 
 /// The first camera to draw on the screen, if it paints all of it opaquely. Clearing the screen
@@ -136,6 +77,13 @@ const Camera* CoveringCamera(std::span<const Ref<Camera>> cameras, PixelRect scr
   return opaque && covers ? &camera : nullptr;
 }
 
+/// Counts what the game thread pays for from the start of each frame, its scene's change at its end
+/// included.
+struct Costs final : Service {
+  GameThread::Costs atStart = GameThread::Total();
+  void BeginFrame() override { atStart = GameThread::Total(); }
+};
+
 struct Drawn {
   const gl::Target& screen;
   /// False when the screen already held this frame's picture, and nothing was drawn.
@@ -147,7 +95,7 @@ Drawn DrawAll() {
   device.BeginFrame();
   KeepBackdropsOfEachScene();
   LetGoNowAndThen();
-  SendSome();
+  World::Get<Costs>();
   const gl::Target& screen = gl::ScreenTarget(device);
   const std::vector<Ref<Camera>> cameras = Camera::All();
   // Those with a target come first, and what they draw is in the key of those that show it.
@@ -218,11 +166,14 @@ Asset<Texture> ReadBack(const Texture& target) {
 }
 
 Stats LastStats() {
-  return gl::Device::Get().stats;
-}
-
-void SendAhead(Object& object) {
-  World::Get<Ahead>().objects.emplace_back(object);
+  Stats stats = gl::Device::Get().stats;
+  if (!World::Exists()) return stats;
+  const GameThread::Costs now = GameThread::Total();
+  const GameThread::Costs& atStart = World::Get<Costs>().atStart;
+  stats.decodes = now.decodes - atStart.decodes;
+  stats.firstUploads = now.firstUploads - atStart.firstUploads;
+  stats.programBuilds = now.programBuilds - atStart.programBuilds;
+  return stats;
 }
 
 void LetGoOfScene() {

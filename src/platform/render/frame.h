@@ -38,15 +38,18 @@ struct Stats {
   int triangles = 0;
   /// Cameras whose target still held what they would have drawn, and so drew nothing.
   int viewsKept = 0;
+  /// What the game thread paid for in the frame, up to now and its change of scene included, which
+  /// a board should have made ready ahead of it: pictures, models and sounds that it decoded or
+  /// waited for, pictures and meshes that it sent to the GPU for the first time, and GL programs
+  /// that it built.
+  int decodes = 0;
+  int firstUploads = 0;
+  int programBuilds = 0;
   /// Whether the screen still held the picture of this frame, which was then not drawn at all.
   bool unchanged = false;
 };
 /// Of the last frame drawn.
 Stats LastStats();
-
-/// Sends the meshes and pictures of the object and its children, shown or not, to the GPU in the
-/// frames to come, a few a frame, so that the frame that first shows them only draws them.
-void SendAhead(Object& object);
 
 /// Frees what only the scene that has gone needed; the next frame makes again what it needs.
 void LetGoOfScene();

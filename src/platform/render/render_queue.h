@@ -42,10 +42,14 @@ class RenderQueue final {
     DrawList list;
   };
 
-  explicit RenderQueue(const Camera* camera) : camera(camera) {}
+  /// `hiddenToo` asks for what is see-through too, as under a group of alpha 0: a queue drawn
+  /// aside, to make ready what a hidden board is drawn with.
+  explicit RenderQueue(const Camera* camera, bool hiddenToo = false)
+      : camera(camera), hiddenToo(hiddenToo) {}
 
   /// Null for the overlay.
   const Camera* GetCamera() const { return camera; }
+  bool HiddenToo() const { return hiddenToo; }
 
   /// A new list to fill. It stays valid while more are added.
   DrawList& AddList(const DrawOrder& order);
@@ -57,6 +61,7 @@ class RenderQueue final {
 
  private:
   const Camera* camera;
+  bool hiddenToo = false;
   std::deque<ListItem> lists;
   std::vector<MeshItem> meshes;
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/assets/asset_entry.h"
+#include "platform/base/game_thread.h"
 #include "platform/base/log.h"
 #include "platform/base/work_queue.h"
 #include "platform/render/image_codec.h"
@@ -68,7 +69,8 @@ Asset<Texture> Texture::Decode(std::string_view bytes, std::string name) {
   if (const auto size = ImageCodec::ProbePng(bytes)) {
     texture = MakeAsset<Texture>(size->width, size->height);
     texture->encoded = bytes;
-  } else if (auto picture = ImageCodec::Decode(bytes)) {
+  } else if (GameThread::Count(GameThread::Cost::Decode, name);
+             auto picture = ImageCodec::Decode(bytes)) {
     texture = MakeAsset<Texture>(picture->width, picture->height, std::move(picture->pixels));
   } else {
     LogFailure("The picture \"{}\" is damaged", name);
@@ -92,6 +94,9 @@ Asset<Texture> Texture::Decode(const AssetEntry& entry) {
 void Texture::Realize() const {
   if (format == Format::Alpha) return;
   if (!encoded.empty()) {
+    if (!decoding.valid() ||
+        decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      GameThread::Count(GameThread::Cost::Decode, name);
     std::vector<Pixel> decoded =
         decoding.valid() ? decoding.get() : DecodeOfSize(encoded, width, height);
     decodedFrom = std::exchange(encoded, {});

@@ -1,5 +1,6 @@
 #include "platform/scene/world.h"
 
+#include "platform/base/game_thread.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene_loader.h"
@@ -18,6 +19,7 @@ World* current = nullptr;
 World::World() {
   if (current) throw std::logic_error("there is a world already");
   current = this;
+  GameThread::Mark();
   detail::clock = {};
   // Made first, so that they are destroyed last.
   Get<Scheduler>();

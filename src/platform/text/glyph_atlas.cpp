@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/ahead.h"
 #include "platform/text/font.h"
 
 namespace brinko {
@@ -92,6 +93,11 @@ GlyphAtlas::Stored GlyphAtlas::Store(const GlyphBitmap& bitmap, int pixelsPerEm)
           .page = PageCount() - 1};
 }
 
+void GlyphAtlas::MakeRoom() {
+  if (pages.empty() || shelf.y + shelf.height > kPageSide / 2) StartPage();
+  Ahead::Send(pages.back().texture);
+}
+
 void GlyphAtlas::StartPage() {
   // What is still on screen is made again. A draw list keeps the old pages that it refers to.
   if (PageCount() == kMaxPages) {
@@ -99,6 +105,7 @@ void GlyphAtlas::StartPage() {
     pages.clear();
   }
   pages.push_back({MakeAsset<Texture>(kPageSide, kPageSide, Texture::Format::Alpha), scene});
+  pages.back().texture->name = "glyphs";
   shelf = {0, 0, kPageSide, 0};
 }
 

@@ -8,7 +8,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/base/log.h"
 #include "platform/model/model.h"
-#include "platform/render/pictures_ahead.h"
+#include "platform/render/ahead.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "shell/scene_flow.h"
@@ -47,67 +47,24 @@ Task UISceneLoader::LoadNewScene(std::string scene) {
   }
 }
 
-namespace {
-
-/// Built-in entries of those kinds whose paths start with one of these, and then those of the
-/// activity's bundles, in the order named.
-std::vector<AssetEntry> Named(const std::vector<std::string>& starts,
-                              std::initializer_list<AssetKind> kinds, bool inBundles) {
-  std::vector<AssetEntry> named;
-  for (const std::string& start : starts) {
-    const std::string folded = FoldPath(start);
-    const auto take = [&](const AssetEntry& entry) {
-      if (entry.Key().starts_with(folded) && std::ranges::count(kinds, entry.Kind()) > 0)
-        named.push_back(entry);
-    };
-    std::ranges::for_each(Resources::FindUnder(start.substr(0, start.rfind('/') + 1)), take);
-    if (!inBundles) continue;
-    for (const Asset<Bundle>& bundle : ABManager::Instance().Bundles())
-      std::ranges::for_each(bundle->Entries(), take);
-  }
-  return named;
-}
-
-template <class T>
-std::vector<Asset<T>> Loaded(const std::vector<AssetEntry>& entries) {
-  std::vector<Asset<T>> assets;
-  for (const AssetEntry& entry : entries) {
-    if (Asset<T> asset = entry.Load<T>()) assets.push_back(std::move(asset));
-  }
-  return assets;
-}
-
-/// A spoken line is made on the speech thread from when it is read, for as long as it is held.
-std::vector<Asset<AudioClip>>& VoicesAhead() {
-  static std::vector<Asset<AudioClip>> voices;
-  return voices;
-}
-
-}  // namespace
-
 void UISceneLoader::PrepareBoards() {
   const SceneFlow& flow = SceneFlow::Instance();
   const Activity* activity = Activities::Find(flow.challengePlayed);
   std::vector<AssetEntry> models;
-  std::vector<AssetEntry> voices;
-  // What the last activity kept is let go with the rest of what its scenes left.
-  PicturesAhead::LetGo();
+  // What the last activity asked for ahead is let go with the rest of what its scenes left.
+  Ahead::LetGo();
   // The main scene's models and pictures are made as they are shown, which keeps its memory as it
   // was.
   if (activity && flow.BundleList() == flow.challengePlayed) {
     // An activity's bundles hold the models that its boards show, so they are decoded while this
     // screen is up, after the companion, which some show at once; what is not a model is left out.
+    // The frame that builds its scene makes ready what the first board shows of the rest.
     models = Resources::Find(kCompanionModel);
     for (const Asset<Bundle>& bundle : ABManager::Instance().Bundles())
       std::ranges::copy(bundle->Entries(), std::back_inserter(models));
-    std::ranges::copy(Named(activity->models, {AssetKind::Model}, false),
-                      std::back_inserter(models));
-    PicturesAhead::ForBoards(
-        Loaded<Texture>(Named(activity->pictures, {AssetKind::Picture}, true)));
-    voices = Named(activity->voices, {AssetKind::Sound, AssetKind::Speech}, true);
+    Ahead::ForBoards();
   }
   Model::DecodeAhead(std::move(models));
-  VoicesAhead() = Loaded<AudioClip>(voices);
 }
 
 Task UISceneLoader::LoadNewAssetBundles() {

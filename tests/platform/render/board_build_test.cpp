@@ -1,11 +1,11 @@
 #include <cstring>
 
+#include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/device.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/pictures_ahead.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
@@ -36,7 +36,7 @@ class BoardBuild : public testing::Test {
   }
 
   ~BoardBuild() override {
-    PicturesAhead::LetGo();
+    Ahead::LetGo();
     Screen::SetShape(kTabletScreen);
   }
 
@@ -52,11 +52,12 @@ class BoardBuild : public testing::Test {
   static void Build(bool board) {
     Frame::LetGoOfScene();
     if (board) {
-      PicturesAhead::ForBoards({});
+      Ahead::ForBoards();
     } else {
-      PicturesAhead::LetGo();
+      Ahead::LetGo();
     }
     Scenes::Loaded().Emit("Board");
+    if (board) Ahead::MakeReadyNow();
   }
 
   /// How many pixels of the two pictures differ.
@@ -89,7 +90,7 @@ TEST_F(BoardBuild, ModelsSentAheadStayUnseenUntilShown) {
   Build(true);
   Object& toy = AddToy({0, 2, 0}, kBlue);
   toy.SetActive(false);
-  Frame::SendAhead(toy);
+  Ahead::Send(toy);
   EXPECT_EQ(Differing(*Frame::Grab(), *drawn), 0);
   EXPECT_EQ(Differing(*Frame::Grab(), *drawn), 0);
 }

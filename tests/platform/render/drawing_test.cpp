@@ -1,3 +1,4 @@
+#include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
 #include "platform/render/environment.h"
@@ -42,7 +43,10 @@ class Drawing : public testing::Test {
     camera.backgroundColor = kWhite;
   }
 
-  ~Drawing() override { Screen::SetShape(kTabletScreen); }
+  ~Drawing() override {
+    Ahead::LetGo();
+    Screen::SetShape(kTabletScreen);
+  }
 
   Sketch& AddSketch(std::function<void(DrawList&)> draw) {
     auto& sketch = Object::Create("Sketch").Add<Sketch>();
@@ -350,9 +354,10 @@ TEST_F(Drawing, WhatWasSentAheadShowsItsEditsWhenItAppears) {
   auto& square = AddSquare({50, 100, 0}, 40, Material::Unlit(kWhite, picture));
   square.mesh = MakeAsset<Mesh>(*square.mesh);
   Object& gone = Object::Create("Gone");
+  Ahead::ForBoards();
   for (Object* object : {square.object.Get(), &gone}) {
     object->SetActive(false);
-    Frame::SendAhead(*object);
+    Ahead::Send(*object);
   }
   gone.Destroy();
   World::Current().StepFrames(1);

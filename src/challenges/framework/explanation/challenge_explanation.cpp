@@ -6,6 +6,7 @@
 #include "content/vfs.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "platform/render/ahead.h"
 #include "platform/ui/tweens.h"
 #include "theme/theme.h"
 
@@ -93,6 +94,18 @@ void ChallengeExplanation::Start() {
   Run(SayLines(lines));
   Run(ShowSteps(timeAudio / NUM_STEPS));
   After(timeAudio, [this] { FinishExplanation(); });
+}
+
+void ChallengeExplanation::MakeReady() {
+  SetStep(0);
+  const std::string& img = ChallengeController::Instance().finalNameImg;
+  for (int index = 1; index < NUM_STEPS; ++index) {
+    if (const Asset<Sprite> later =
+            TutorialAssets().Get<Sprite>(fmt::format("{}_{:02}", img, index + 1))) {
+      Ahead::Send(later->texture);
+      laterSteps.push_back(later);
+    }
+  }
 }
 
 void ChallengeExplanation::FinishExplanation() {

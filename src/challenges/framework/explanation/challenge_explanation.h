@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -14,7 +15,7 @@ class ChallengeController;
 
 /// Runs the scene that comes before an activity with a tutorial: the companion says the
 /// instruction while three pictures show its steps, and then the activity's own scene is loaded.
-class ChallengeExplanation final : public Component {
+class ChallengeExplanation final : public Component, public ReadyAhead {
  public:
   static constexpr int NUM_STEPS = 3;
   static constexpr float TIME_FADE = 0.3f;
@@ -35,6 +36,8 @@ class ChallengeExplanation final : public Component {
   static std::vector<Asset<AudioClip>> LinesToSay(const ChallengeController& controller);
 
   void Start() override;
+  /// Shows the first step, and holds the others' pictures, which are sent with it.
+  void MakeReady() override;
 
  private:
   Task SayLines(std::vector<Asset<AudioClip>> lines);
@@ -42,6 +45,8 @@ class ChallengeExplanation final : public Component {
   void SetStep(int index);
 
   bool finish = false;
+  /// Sent with the first step, and held until they show.
+  std::vector<Asset<Sprite>> laterSteps;
 };
 
 /// The scene "Challenge_Explanation".

@@ -6,9 +6,7 @@
 #include "content/word_assets.h"
 #include "core/language.h"
 #include "platform/render/camera.h"
-#include "platform/render/frame.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/pictures_ahead.h"
 #include "platform/scene/time.h"
 #include "theme/art.h"
 
@@ -59,35 +57,30 @@ void CaptureGame::Build(const kit::Board& scene) {
   for (const Ref<GunButton>& button : gun->buttons)
     button->onClick.Bind(*this, &CaptureGame::ShootGun);
   canvasElements = AddCanvasElements(*object);
-  // Large pictures: the sight, shown from the board's first frame, and every bubble's shell.
   shell = theme::Picture("Images/Capture/bubble");
-  for (const Asset<Sprite>& picture : {canvasElements->sight->sprite, shell}) {
-    if (picture) PicturesAhead::Send(picture->texture, PicturesAhead::Use::Picture);
-  }
   indicator = AddSpaceGuide(*canvasElements->object);
   music = kit::Effect(fmt::format("Background/{}", kMusic));
 }
 
-Task CaptureGame::Ask() {
+void CaptureGame::Deal() {
   if (!aEnv) soundsVfs.AddLocation(fmt::format("Sounds/Capture/{}/", Language::Code()));
-  PlayMusic(kMusic);
-  ShowBoard();
-  Unlock();
   optionIndex = 0;
-  if (bubblesAhead.empty()) {
-    AddObjects();
-  } else {
-    for (; !modelsAhead.empty(); modelsAhead.pop_back())
-      PutModel(*modelsAhead.back().first, *modelsAhead.back().second);
-    addedObjects = std::exchange(bubblesAhead, {});
-    for (const Ref<ObjectBubble>& bubble : addedObjects)
-      bubble->object->SetActive(true);
-  }
+  AddObjects();
   const std::vector<Vec3> slots = MathUtils::Mess(SphereSlots(Count(addedObjects)));
   for (size_t index = 0; index < addedObjects.size(); ++index) {
     addedObjects[index]->object->SetPosition(slots[index] * kDistance +
                                              Random::InsideUnitSphere() * kRandomPull);
+    // Out of sight until the level is asked.
+    addedObjects[index]->object->SetActive(false);
   }
+}
+
+Task CaptureGame::Ask() {
+  PlayMusic(kMusic);
+  ShowBoard();
+  Unlock();
+  for (const Ref<ObjectBubble>& bubble : addedObjects)
+    bubble->object->SetActive(true);
   Run(NewGame());
   co_return;
 }
@@ -111,11 +104,7 @@ ObjectBubble& CaptureGame::AddObject(const std::string& id, kit::Clip clip) {
 ObjectBubble& CaptureGame::AddModel(const std::string& word) {
   ObjectBubble& bubble = AddObject(word, Sound(word));
   if (const Asset<ObjectTemplate> prefab = WordAssets::GetExperiencePrefab(word)) {
-    if (makingAhead) {
-      modelsAhead.emplace_back(bubble, prefab);
-    } else {
-      PutModel(bubble, *prefab);
-    }
+    PutModel(bubble, *prefab);
   }
   return bubble;
 }
@@ -181,33 +170,7 @@ void CaptureGame::FitView() {
   canvasElements->sight->object->SetLocalScale(widened);
 }
 
-void CaptureGame::MakeBubblesAhead() {
-  madeAhead = true;
-  if (currentLevel != 0 || !addedObjects.empty()) return;
-  makingAhead = true;
-  AddObjects();
-  makingAhead = false;
-  bubblesAhead = std::exchange(addedObjects, {});
-  for (const Ref<ObjectBubble>& bubble : bubblesAhead)
-    bubble->object->SetActive(false);
-  // The last first, so that the bubbles keep the order of their models' making.
-  std::ranges::reverse(modelsAhead);
-  for (const Ref<ObjectBubble>& bubble : bubblesAhead) {
-    const bool modelToCome =
-        std::ranges::any_of(modelsAhead, [&](const auto& model) { return model.first == bubble; });
-    if (!modelToCome) Frame::SendAhead(*bubble->object);
-  }
-}
-
 void CaptureGame::Update() {
-  if (!madeAhead) {
-    MakeBubblesAhead();
-  } else if (!modelsAhead.empty()) {
-    ObjectBubble& bubble = *modelsAhead.back().first;
-    PutModel(bubble, *modelsAhead.back().second);
-    modelsAhead.pop_back();
-    Frame::SendAhead(*bubble.object);
-  }
   FitView();
   const Ref<ObjectBubble> wanted = Nearest(true);
   const bool guides = canShoot && wanted && (currentLevel == 0 || neverHideIndicator);

@@ -25,7 +25,9 @@ class CaptureGame : public kit::TurnGame {
   void Update() override;
 
  protected:
-  /// Lays the level out, and asks its first question.
+  /// Lays the level's bubbles out.
+  void Deal() override;
+  /// Asks the level's first question.
   Task Ask() override;
   void ClearGame() override;
 
@@ -77,22 +79,13 @@ class CaptureGame : public kit::TurnGame {
   Task Capture(Ref<ObjectBubble> bubble);
   Task Miss(Ref<ObjectBubble> bubble);
 
-  /// Makes the first level's bubbles out of sight in the board's first frame, while the sign still
-  /// speaks, so that the frame that shows them only lets them appear.
-  void MakeBubblesAhead();
   /// Puts the model into its bubble.
   static void PutModel(ObjectBubble& bubble, const ObjectTemplate& prefab);
 
   Ref<SpaceGuide> indicator;
-  /// Made ahead, and not yet shown.
-  std::vector<Ref<ObjectBubble>> bubblesAhead;
-  bool madeAhead = false;
-  /// The models of the bubbles made ahead, put in one a frame until the bubbles show.
-  std::vector<std::pair<Ref<ObjectBubble>, Asset<ObjectTemplate>>> modelsAhead;
-  bool makingAhead = false;
   /// Held from the board's build, so that the level does not read it from its bundle.
   kit::Clip music;
-  /// Every bubble's shell, held from the build so that it is sent to the GPU ahead.
+  /// Every bubble's shell, held from the build so that it is made ready with the first board.
   Asset<Sprite> shell;
   float thinkingTime = 0;
   int instructionsPlaying = 0;

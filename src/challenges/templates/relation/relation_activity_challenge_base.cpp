@@ -51,9 +51,7 @@ float RelationActivityChallengeBase::Announce(std::string_view textSuffix, std::
       Texts::GetTextActivities(fmt::format("{}_{}", Slug(), textSuffix)), Sound(clip), false);
 }
 
-Task RelationActivityChallengeBase::Ask() {
-  if (std::exchange(hasIntro, false)) co_await Seconds(Announce("intro", "intro_clip"));
-
+void RelationActivityChallengeBase::Deal() {
   optionsLeft = At(optionsPerLevel, currentLevel);
   const std::vector<Pair> pairs = GenerateObjects(optionsLeft);
   const std::vector<int> shuffled = MathUtils::RandomPermut(optionsLeft);
@@ -61,6 +59,10 @@ Task RelationActivityChallengeBase::Ask() {
     AddHandle(At(pairs, row), false, row, optionsLeft);
     AddHandle(At(pairs, shuffled[row]), true, row, optionsLeft);
   }
+}
+
+Task RelationActivityChallengeBase::Ask() {
+  if (std::exchange(hasIntro, false)) co_await Seconds(Announce("intro", "intro_clip"));
   ShowBoard();
   Unlock();
   Announce("i0", "i0");

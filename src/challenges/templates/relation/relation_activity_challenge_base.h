@@ -55,6 +55,7 @@ class RelationActivityChallengeBase : public kit::TurnGame {
   Task CelebrateLevel(bool last) override;
 
  private:
+  void Deal() override;
   Task Ask() override;
   void ClearGame() override;
   void AddHandle(const Pair& pair, bool right, int row, int rows);

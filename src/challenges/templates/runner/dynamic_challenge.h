@@ -4,12 +4,13 @@
 
 #include "challenges/framework/challenge.h"
 #include "challenges/templates/runner/challenge_dynamic.h"
+#include "platform/scene/ready_ahead.h"
 
 namespace brinko {
 
 /// A challenge made of the templates below its object, which has the canvas. It plays them in the
 /// order of the tree; the last must end a level.
-class DynamicChallenge final : public Challenge {
+class DynamicChallenge final : public Challenge, public ReadyAhead {
  public:
   enum class CompanionType { BRINKO, QUELU, PUMBI };
 
@@ -20,6 +21,8 @@ class DynamicChallenge final : public Challenge {
   /// Takes back the current template's progress, and makes it the last of its level.
   void SendToBack();
 
+  /// Deals the first template's board, in the frame that builds the scene.
+  void MakeReady() override;
   void Start() override;
 
  private:
@@ -33,6 +36,7 @@ class DynamicChallenge final : public Challenge {
   Ref<ChallengeDynamic> currentDynamic;
   int addedBars = 0;
   int currentLevel = 0;
+  bool dealt = false;
 };
 
 }  // namespace brinko

@@ -94,20 +94,12 @@ void Register() {
   };
   for (const Entry& entry : entries) {
     CardRows cards{.general = fmt::format("CAC_{}", entry.code)};
-    // The grid of the activity's letters.
-    std::vector<std::string> pictures;
-    const bool lower = std::string_view(entry.slug).find("Lower") != std::string_view::npos;
-    for (const char* letter : entry.letters) {
+    for (const char* letter : entry.letters)
       cards.unique.push_back({fmt::format("UAC_{}{}", entry.code, letter), 1});
-      const auto [folder, name] = LetterPicture(
-          LetterTracingType::SCRIPT, lower ? Text(letter).ToLower().Utf8() : std::string(letter));
-      pictures.push_back(folder + name);
-    }
     Activities::Register({.slug = entry.slug,
                           .languages = entry.languages,
                           .scene = "Challenge_LIN_KIN_Tracing_Practice",
                           .build = BuildScene,
-                          .pictures = std::move(pictures),
                           .cards = std::move(cards),
                           .hubs = entry.hubs,
                           .books = entry.books});

@@ -4,6 +4,8 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include "platform/base/game_thread.h"
+
 namespace brinko::gl {
 namespace {
 
@@ -84,7 +86,9 @@ const Program& Device::UseProgram(const ShaderSource& source,
   for (const ShaderOption& option : options)
     variant = variant << 4 | option.value;
   const std::tuple key(&source, variant, surface.empty() ? nullptr : surface.data());
-  const Program& program = programs.try_emplace(key, source, options, surface).first->second;
+  auto [made, fresh] = programs.try_emplace(key, source, options, surface);
+  if (fresh) GameThread::Count(GameThread::Cost::ProgramBuild, "program");
+  const Program& program = made->second;
   program.Use();
   return program;
 }

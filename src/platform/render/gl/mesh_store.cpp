@@ -1,5 +1,6 @@
 #include "platform/render/gl/mesh_store.h"
 
+#include "platform/base/game_thread.h"
 #include "platform/base/log.h"
 #include "platform/render/gl/attributes.h"
 #include "platform/render/mesh_simplifier.h"
@@ -41,6 +42,7 @@ bool MeshStore::Bind(const Mesh& mesh) {
     mesh.store->vertexArray = Handle(Handle::Kind::VertexArray);
     mesh.store->vertices = Handle(Handle::Kind::Buffer);
     mesh.store->indices = Handle(Handle::Kind::Buffer);
+    GameThread::Count(GameThread::Cost::FirstUpload, "mesh " + mesh.name);
   }
   MeshStore& store = *mesh.store;
   glBindVertexArray(store.vertexArray.Id());

@@ -292,11 +292,18 @@ const Material& UsualModelMaterial() {
 }  // namespace
 
 void DrawMeshesAside(Device& device, const Camera& camera, Object& object) {
-  RenderQueue queue(&camera);
-  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
-    if (camera.Sees(renderer->object->layer)) renderer->Draw(queue);
+  RenderQueue queue(&camera, true);
+  for (const Ref<Drawable>& drawable : object.GetAllInChildren<Drawable>(Search::All)) {
+    if (camera.Sees(drawable->object->layer)) drawable->Draw(queue);
   }
   DrawItemsAside(device, camera, queue.Meshes());
+  if (queue.Lists().empty()) return;
+  // Texts and sprites in the world, whose glyphs and pictures are then ready too.
+  const Target& aside = device.GetTarget(Device::Scratch::Screen, {0, 0, 1, 1});
+  const View view{device, aside, aside.Area(), camera.Projection() * camera.WorldToView()};
+  view.Bind();
+  for (const auto& item : queue.Lists())
+    PaintList(view, item.list, Depth::Off);
 }
 
 void DrawUsualModelAside(Device& device, const Camera& camera) {
@@ -308,6 +315,29 @@ void DrawUsualModelAside(Device& device, const Camera& camera) {
       .material = &UsualModelMaterial(),
       .localToWorld = glm::translate(Mat4(1), eye.Position() + eye.Forward() * 4.0f)};
   DrawItemsAside(device, camera, std::span(&item, 1));
+}
+
+void DrawSceneAside(Device& device) {
+  const Target& aside = device.GetTarget(Device::Scratch::Screen, {0, 0, 1, 1});
+  const Cast& cast = Cast::Get();
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->target) continue;
+    RenderQueue queue(camera.Get(), true);
+    Collect(queue, &Drawable::Draw);
+    const View view{device, aside, aside.Area(), camera->Projection() * camera->WorldToView()};
+    view.Bind();
+    const Lighting lighting(*camera, cast.lights, cast.GetEnvironment());
+    const Turns turns = TakeTurns(view, queue);
+    PaintTurns(view, lighting, turns.opaque);
+    PaintTurns(view, lighting, turns.blended);
+  }
+  RenderQueue overlay(nullptr, true);
+  Collect(overlay, &Drawable::DrawOverlay);
+  const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
+  const View view{device, aside, aside.Area(), pixelsToClip, false};
+  view.Bind();
+  for (const auto& item : overlay.Lists())
+    PaintList(view, item.list, Depth::Off);
 }
 
 void DrawOverlay(Device& device, const RenderQueue& queue) {

@@ -24,11 +24,17 @@ void DrawOverlay(Device& device, const RenderQueue& queue);
 /// backdrop stays as it is; and its smoothed copy too if asked, where the camera sees meshes.
 void KeepBackdrop(Device& device, const Camera& camera, bool smoothedToo);
 
-/// Draws the meshes of `object` and its children, shown or not, as `camera` would, into a target of
-/// its own: so that what they are first drawn with on the screen is made ready in this frame.
+/// Draws the meshes, texts and sprites of `object` and its children, shown or not, as `camera`
+/// would, into a target of its own: so that what they are first drawn with on the screen is made
+/// ready in this frame.
 void DrawMeshesAside(Device& device, const Camera& camera, Object& object);
 /// The same for a model such as most of those that a board shows, which it may make only later.
 void DrawUsualModelAside(Device& device, const Camera& camera);
+
+/// Draws all that the cameras that draw on the screen and the overlay would draw, what is
+/// see-through too, into a target of one pixel: so that the pictures, glyphs, meshes and programs
+/// of a board dealt hidden are made ready in this frame.
+void DrawSceneAside(Device& device);
 
 /// What stands for the screen, at the size of `Screen`.
 const Target& ScreenTarget(Device& device);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/base/game_thread.h"
+
 namespace brinko::gl {
 namespace {
 
@@ -188,7 +190,11 @@ TextureStore::Copy& TextureStore::Current(const Texture& texture, Alpha alpha) {
 
 void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
   const bool fresh = !copy.handle;
-  if (fresh) copy = {Handle(Handle::Kind::Texture), texture.Area()};
+  if (fresh) {
+    copy = {Handle(Handle::Kind::Texture), texture.Area()};
+    if (texture.GetFormat() != Texture::Format::RenderTarget)
+      GameThread::Count(GameThread::Cost::FirstUpload, "picture " + texture.name);
+  }
   glBindTexture(GL_TEXTURE_2D, copy.handle.Id());
   if (fresh) Allocate(texture, alpha);
 

@@ -45,8 +45,9 @@ void PushMask(const UiNode& node, DrawList& list) {
   }
 }
 
-void PaintNode(const UiNode& node, CanvasGroup::Effect effect, const Object* mask, DrawList& list) {
-  const bool shows = effect.alpha > 0;
+void PaintNode(const UiNode& node, CanvasGroup::Effect effect, const Object* mask, DrawList& list,
+               bool hiddenToo) {
+  const bool shows = effect.alpha > 0 || hiddenToo;
   if (shows && node.graphic && (!node.mask || node.mask->showGraphic) &&
       !(mask && IsFarOutside(*node.object, *mask))) {
     list.SetAlpha(effect.alpha);
@@ -57,7 +58,7 @@ void PaintNode(const UiNode& node, CanvasGroup::Effect effect, const Object* mas
   if (clips) PushMask(node, list);
   for (const UiNode& child : node.children) {
     if (child.IsSortedApart()) continue;
-    PaintNode(child, child.EffectBelow(effect), clips ? node.object : mask, list);
+    PaintNode(child, child.EffectBelow(effect), clips ? node.object : mask, list, hiddenToo);
   }
   if (clips) list.PopClip();
 }
@@ -75,7 +76,7 @@ void PaintCanvas(const Canvas& canvas, RenderQueue& queue) {
     }
     DrawList& list =
         queue.AddList({.sortingOrder = canvas.sortingOrder, .position = root->object->Position()});
-    PaintNode(*node, CanvasGroup::EffectOn(*node->object), nullptr, list);
+    PaintNode(*node, CanvasGroup::EffectOn(*node->object), nullptr, list, queue.HiddenToo());
   }
 }
 

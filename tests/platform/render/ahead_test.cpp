@@ -1,4 +1,4 @@
-#include "platform/render/pictures_ahead.h"
+#include "platform/render/ahead.h"
 
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
@@ -13,14 +13,17 @@
 namespace brinko {
 namespace {
 
-using PicturesAhead::Use;
+using Ahead::Use;
 
 struct Card final : Drawable {
   void DrawOverlay(RenderQueue& queue) override {
-    if (picture) queue.AddList({}).AddQuad({{0, 0}, {200, 200}}, kWhite, {picture});
+    if (picture && (!hidden || queue.HiddenToo()))
+      queue.AddList({}).AddQuad({{0, 0}, {200, 200}}, kWhite, {picture});
   }
 
   Asset<Texture> picture;
+  /// As under a group of alpha 0.
+  bool hidden = false;
 };
 
 /// A screen of 200 pixels square, its camera's background under a card that may cover it all.
@@ -37,7 +40,7 @@ class PicturesSentAhead : public testing::Test {
   }
 
   ~PicturesSentAhead() override {
-    PicturesAhead::LetGo();
+    Ahead::LetGo();
     Screen::SetShape(kTabletScreen);
   }
 
@@ -56,9 +59,9 @@ TEST_F(PicturesSentAhead, APictureChangedAfterItWasSentShowsItsChange) {
   for (const Use use : {Use::Picture, Use::Background}) {
     const auto picture = MakeAsset<Texture>(8, 8, kGreen);
     picture->mipmaps = true;
-    PicturesAhead::ForBoards({});
-    PicturesAhead::Send(picture, use);
-    PicturesAhead::SendNow();
+    Ahead::ForBoards();
+    Ahead::Send(picture, use);
+    Ahead::MakeReadyNow();
     picture->Fill(kRed);
     Show(picture, use);
     EXPECT_THAT(At(100, 100), Shows(kRed)) << static_cast<int>(use);
@@ -70,41 +73,51 @@ TEST_F(PicturesSentAhead, APictureChangedAfterItWasSentShowsItsChange) {
 
 TEST_F(PicturesSentAhead, ASeeThroughPictureSentForTheListsKeepsItsOwnColourAsABackground) {
   // Its premultiplied copy is darker; only an opaque picture shares one copy for both.
-  const auto picture = MakeAsset<Texture>(8, 8, kRed.WithAlpha(0.5f));
-  PicturesAhead::ForBoards({picture});
-  PicturesAhead::SendNow();
-  Show(picture, Use::Background);
-  EXPECT_THAT(At(100, 100), Shows(kRed));
-  const auto opaque = MakeAsset<Texture>(8, 8, kBlue);
-  PicturesAhead::ForBoards({opaque});
-  PicturesAhead::SendNow();
-  Show(opaque, Use::Background);
-  EXPECT_THAT(At(100, 100), Shows(kBlue));
+  for (const Color color : {kRed.WithAlpha(0.5f), kBlue}) {
+    const auto picture = MakeAsset<Texture>(8, 8, color);
+    Ahead::ForBoards();
+    Ahead::Send(picture);
+    Ahead::MakeReadyNow();
+    Show(picture, Use::Background);
+    EXPECT_THAT(At(100, 100), Shows(color.WithAlpha(1)));
+  }
 }
 
-TEST_F(PicturesSentAhead, WhatIsNeverShownIsLetGo) {
-  auto kept = MakeAsset<Texture>(8, 8, kGreen);
+TEST_F(PicturesSentAhead, WhatIsLetGoBeforeItIsSentIsNotKept) {
   auto asked = MakeAsset<Texture>(8, 8, kGreen);
-  const std::weak_ptr<Texture> keptLeft = kept.Shared();
   const std::weak_ptr<Texture> askedLeft = asked.Shared();
-  PicturesAhead::ForBoards({kept});
-  PicturesAhead::Send(asked, Use::Picture);
-  kept = nullptr;
+  Ahead::ForBoards();
+  Ahead::Send(asked);
   asked = nullptr;
-  // The scene that asked let go of it before it was built; what the loader kept waits for it.
+  // The scene that asked let go of it before it was built.
   EXPECT_TRUE(askedLeft.expired());
-  PicturesAhead::SendNow();
-  EXPECT_FALSE(keptLeft.expired());
-  PicturesAhead::LetGo();
-  EXPECT_TRUE(keptLeft.expired());
+  Ahead::MakeReadyNow();
+}
+
+TEST_F(PicturesSentAhead, NothingIsAskedForAScene) {
+  const auto picture = MakeAsset<Texture>(8, 8, kGreen);
+  Ahead::LetGo();
+  Ahead::Send(picture);
+  world.Step();
+  EXPECT_EQ(gl::TextureStore::Content(*picture, gl::Alpha::Premultiplied), 0u);
+}
+
+// A board dealt hidden, under a group of alpha 0, has what it shows made ready at its build.
+TEST_F(PicturesSentAhead, AHiddenBoardIsMadeReadyAtItsBuild) {
+  const auto picture = MakeAsset<Texture>(8, 8, kGreen);
+  card.picture = picture;
+  card.hidden = true;
+  Ahead::ForBoards();
+  Ahead::MakeReadyNow();
+  EXPECT_NE(gl::TextureStore::Content(*picture, gl::Alpha::Premultiplied), 0u);
 }
 
 TEST_F(PicturesSentAhead, WhatALaterRoundAsksForIsSentOnePictureAFrameBeforeItShows) {
-  PicturesAhead::ForBoards({});
+  Ahead::ForBoards();
   std::vector<Asset<Texture>> round;
   for (const Color color : {kRed, kGreen, kBlue}) {
     round.push_back(MakeAsset<Texture>(8, 8, color));
-    PicturesAhead::Send(round.back(), Use::Picture);
+    Ahead::Send(round.back());
   }
   const auto sent = [&] {
     return std::ranges::count_if(round, [](const Asset<Texture>& picture) {

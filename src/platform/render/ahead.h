@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/render/texture.h"
+#include "platform/scene/object.h"
+
+/// What a board shows, made ready before its first frame: the frame that builds an activity's
+/// scene, once the first board is dealt, sends all that the scene holds to the GPU and builds the
+/// programs that draw it; what only a later round shows is asked for a round ahead, and goes in the
+/// frames to come, a little a frame. Nothing is sent before anything has been drawn.
+namespace brinko::Ahead {
+
+/// How a scene shows a picture, which decides the copy that the GPU is given.
+enum class Use {
+  /// Blended over what lies behind it: the 2D lists and see-through materials.
+  Picture,
+  /// A camera's background, or an opaque material.
+  Background,
+};
+
+/// The scenes built from now on are an activity's, whose first frames only draw.
+void ForBoards();
+/// The scenes built from now on send what they show when they first draw it, and may not show all
+/// that they hold; what was asked for and not sent yet is let go.
+void LetGo();
+/// Whether the scenes built from now on are an activity's.
+bool ForBoardsNow();
+
+/// For a later round of the scene that plays, in one queue, in the order asked: the meshes and
+/// pictures of an object and its children, shown or not, or a picture, decoded ahead first.
+/// Nothing happens for a scene that is not an activity's.
+void Send(Object& object);
+void Send(Asset<Texture> texture, Use use = Use::Picture);
+
+/// Sends at once all that was asked for, and draws all that the scene holds aside, what is hidden
+/// too, so that its pictures, meshes, glyphs and programs are ready for its first frames. Called
+/// in the frame that builds an activity's scene, once its first board is dealt, and by tests.
+void MakeReadyNow();
+
+}  // namespace brinko::Ahead
