@@ -1,6 +1,6 @@
-// A frame that paints what the last one did is not drawn again. Whatever a scene does, the screen
-// must then hold what drawing it afresh would: so each frame is grabbed as the app draws it, and
-// again drawn afresh, and the two compared.
+// A frame is drawn again only where it changed, and not at all when nothing did. Whatever a scene
+// does, the screen must then hold what drawing it afresh would: so each frame is grabbed as the app
+// draws it, and again drawn afresh, and the two compared.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,17 @@ constexpr int kDealtFrames = 45;
 constexpr float kSettles = 2;
 constexpr int kRestingFrames = 10;
 
+/// Software GL rounds a colour one way or the other as a triangle is cut by the scissor or not: a
+/// level or two, which no eye sees. A wrong picture differs by far more.
+constexpr int kRoundingLevels = 2;
+
+bool Near(Pixel one, Pixel other) {
+  return std::abs(one.r - other.r) <= kRoundingLevels &&
+         std::abs(one.g - other.g) <= kRoundingLevels &&
+         std::abs(one.b - other.b) <= kRoundingLevels &&
+         std::abs(one.a - other.a) <= kRoundingLevels;
+}
+
 /// Fails with the number of pixels that differ, where they do.
 void ExpectAsIfDrawnAfresh(std::string_view moment, int frame) {
   const Asset<Texture> kept = Frame::Grab();
@@ -31,7 +42,7 @@ void ExpectAsIfDrawnAfresh(std::string_view moment, int frame) {
   int differing = 0;
   PixelRect where;
   for (int index = 0; index < Count(keptPixels); ++index) {
-    if (keptPixels[index] == freshPixels[index]) continue;
+    if (Near(keptPixels[index], freshPixels[index])) continue;
     ++differing;
     where = where.Union({index % kept->Width(), index / kept->Width(), 1, 1});
   }

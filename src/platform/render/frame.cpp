@@ -11,6 +11,7 @@
 #include "platform/base/game_thread.h"
 #include "platform/base/work_queue.h"
 #include "platform/render/ahead.h"
+#include "platform/render/camera_effects.h"
 #include "platform/render/gl/passes.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view.h"
@@ -84,6 +85,83 @@ struct Costs final : Service {
   void BeginFrame() override { atStart = GameThread::Total(); }
 };
 
+/// A frame whose changes cover more of the screen than this is drawn whole.
+constexpr double kMostOfTheScreen = 0.6;
+/// Areas are drawn one by one, each pass going over all that the frame paints.
+constexpr size_t kMostAreas = 4;
+
+/// What the screen's target holds, piece by piece, while the device's `screenKey` is set.
+std::vector<gl::Piece> shownPieces;
+
+int64_t AreaOf(PixelRect rect) {
+  return rect.IsEmpty() ? 0 : int64_t{rect.width} * rect.height;
+}
+
+/// Where `now` paints otherwise than `before`: the pieces whose keys differ, in their old places
+/// and their new ones. Pieces come and go in a run, so those before and after it are matched.
+std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
+                                    std::span<const gl::Piece> now) {
+  std::vector<PixelRect> areas;
+  const auto add = [&](PixelRect area) {
+    if (!area.IsEmpty()) areas.push_back(area);
+  };
+  if (before.size() == now.size()) {
+    for (size_t index = 0; index < now.size(); ++index) {
+      if (before[index].key == now[index].key) continue;
+      add(before[index].area);
+      add(now[index].area);
+    }
+    return areas;
+  }
+  size_t first = 0;
+  while (first < before.size() && first < now.size() && before[first].key == now[first].key)
+    ++first;
+  size_t last = 0;
+  while (last < before.size() - first && last < now.size() - first &&
+         before[before.size() - 1 - last].key == now[now.size() - 1 - last].key)
+    ++last;
+  for (const gl::Piece& piece : before.subspan(first, before.size() - first - last))
+    add(piece.area);
+  for (const gl::Piece& piece : now.subspan(first, now.size() - first - last))
+    add(piece.area);
+  return areas;
+}
+
+/// Joins areas that overlap, or that together cost little more than apart, until few are left.
+std::vector<PixelRect> Joined(std::vector<PixelRect> areas) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t one = 0; one < areas.size() && !joined; ++one) {
+      for (size_t other = one + 1; other < areas.size() && !joined; ++other) {
+        const PixelRect both = areas[one].Union(areas[other]);
+        const bool cheap = AreaOf(both) <= (AreaOf(areas[one]) + AreaOf(areas[other])) * 3 / 2;
+        if (!cheap && areas.size() <= kMostAreas && areas[one].Intersection(areas[other]).IsEmpty())
+          continue;
+        areas[one] = both;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+        joined = true;
+      }
+    }
+  }
+  return areas;
+}
+
+/// An area that meets `whole` is widened to all of it.
+void WidenToWhole(PixelRect whole, std::vector<PixelRect>& areas) {
+  if (std::ranges::any_of(areas,
+                          [&](PixelRect area) { return !area.Intersection(whole).IsEmpty(); }))
+    areas.push_back(whole);
+}
+
+/// Bloom spreads what changes over its whole view.
+void WidenToBloom(std::span<const Ref<Camera>> cameras, std::vector<PixelRect>& areas) {
+  for (const Ref<Camera>& camera : cameras) {
+    const Ref<Bloom> bloom = camera->object->Get<Bloom>();
+    if (!bloom || !bloom->IsEnabled()) continue;
+    WidenToWhole(gl::Snapped(camera->PixelArea()), areas);
+  }
+}
+
 struct Drawn {
   const gl::Target& screen;
   /// False when the screen already held this frame's picture, and nothing was drawn.
@@ -110,19 +188,43 @@ Drawn DrawAll() {
     }
   }
   const RenderQueue overlay = gl::CollectOverlay();
-  // Software GL pays for every pixel of a frame, the same as the last one or not.
-  const size_t key = std::hash<std::string>{}(gl::ScreenKey(onScreen, overlay));
-  if (std::exchange(device.screenKey, key) == key) {
+  // Software GL pays for every pixel that it paints, the same as before or not: so only where
+  // something changed is painted again.
+  std::vector<PixelRect> smoothed;
+  std::vector<gl::Piece> pieces = gl::ScreenPieces(onScreen, overlay, smoothed);
+  std::vector<PixelRect> areas{screen.Area()};
+  if (device.screenKey) {
+    areas = ChangedAreas(shownPieces, pieces);
+    WidenToBloom(screenCameras, areas);
+    for (const PixelRect whole : smoothed)
+      WidenToWhole(whole, areas);
+    areas = Joined(std::move(areas));
+    int64_t changed = 0;
+    for (PixelRect& area : areas) {
+      area = area.Intersection(screen.Area());
+      changed += AreaOf(area);
+    }
+    if (changed > kMostOfTheScreen * AreaOf(screen.Area())) areas = {screen.Area()};
+  }
+  device.screenKey = 1;
+  shownPieces = std::move(pieces);
+  std::erase_if(areas, [](PixelRect area) { return area.IsEmpty(); });
+  if (areas.empty()) {
     device.stats.unchanged = true;
     return {screen, false};
   }
-  screen.Bind(screen.Area());
   const Camera* covering = CoveringCamera(cameras, screen.Area());
-  if (!covering) gl::ClearColor(kBlack);
-  if (!covering || covering->clear == Camera::Clear::Nothing) gl::ClearDepth();
-  for (size_t index = 0; index < onScreen.size(); ++index)
-    gl::DrawCamera(device, *screenCameras[index], onScreen[index]);
-  gl::DrawOverlay(device, overlay);
+  for (const PixelRect area : areas) {
+    gl::KeepDrawingWithin(&screen, area);
+    screen.Bind(screen.Area());
+    if (!covering) gl::ClearColor(kBlack);
+    if (!covering || covering->clear == Camera::Clear::Nothing) gl::ClearDepth();
+    for (size_t index = 0; index < onScreen.size(); ++index)
+      gl::DrawCamera(device, *screenCameras[index], onScreen[index]);
+    gl::DrawOverlay(device, overlay);
+  }
+  gl::KeepDrawingWithin(nullptr, {});
+  device.stats.areasDrawn = static_cast<int>(areas.size());
   return {screen};
 }
 

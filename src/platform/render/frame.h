@@ -13,8 +13,9 @@ namespace brinko::Frame {
 /// of the shading waits for a core; this leaves them theirs. What the environment names stands.
 void LeaveCoresToTheGame();
 
-/// A frame that would paint the same picture as the last one drawn paints nothing: the picture is
-/// still there. These draw at the size of `Screen`, off screen.
+/// A frame paints only where it differs from the last one drawn, which is still there elsewhere;
+/// one that would paint the same picture paints nothing. These draw at the size of `Screen`, off
+/// screen.
 
 /// Draws, and waits until it is done.
 void Draw();
@@ -47,6 +48,8 @@ struct Stats {
   int programBuilds = 0;
   /// Whether the screen still held the picture of this frame, which was then not drawn at all.
   bool unchanged = false;
+  /// Otherwise, how many parts of the screen were drawn again, one after the other.
+  int areasDrawn = 0;
 };
 /// Of the last frame drawn.
 Stats LastStats();

@@ -55,7 +55,7 @@ class Device final {
   Handle listIndices{Handle::Kind::Buffer};
   Handle instances{Handle::Kind::Buffer};
   Frame::Stats stats;
-  /// Of the picture that the screen's target holds, if it is known.
+  /// Set while what the screen's target holds is known: unset, the next frame is drawn whole.
   std::optional<size_t> screenKey;
 
  private:

@@ -16,6 +16,19 @@ RenderQueue CollectOverlay();
 /// paint: equal keys paint the same picture.
 std::string ScreenKey(std::span<const RenderQueue> cameras, const RenderQueue& overlay);
 
+/// A part of what the screen shows: where, and a key of all that decides its pixels there.
+struct Piece {
+  size_t key = 0;
+  PixelRect area;
+};
+/// What these cameras, which draw on the screen, and then the overlay paint, piece by piece in
+/// the order that they paint: each mesh, each command of a list, and each camera's own settings
+/// over its whole viewport. A piece's area takes in what smoothing its edges and bloom reach.
+/// `smoothed` gets, for each camera that has opaque meshes, the area whose edges are smoothed
+/// together: what changes in it is smoothed as the whole would be only if all of it is drawn.
+std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const RenderQueue& overlay,
+                                std::vector<PixelRect>& smoothed);
+
 /// Draws what the camera sees into its own target, or else into that of the screen.
 void DrawCamera(Device& device, Camera& camera);
 void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue);

@@ -137,9 +137,10 @@ class KeyWriter {
 
 }  // namespace
 
-std::string ViewKey(const Camera& camera, const RenderQueue& queue,
-                    std::span<const Light* const> lights, const Environment& environment) {
-  KeyWriter key;
+namespace {
+
+void PutCamera(KeyWriter& key, const Camera& camera, std::span<const Light* const> lights,
+               const Environment& environment) {
   const PixelRect viewport = Snapped(camera.PixelArea());
   key.Put(viewport.x);
   key.Put(viewport.y);
@@ -190,18 +191,62 @@ std::string ViewKey(const Camera& camera, const RenderQueue& queue,
     key.Put(environment.sky->horizon);
     key.Put(environment.sky->bottom);
   }
+}
 
+void PutMesh(KeyWriter& key, const RenderQueue::MeshItem& item) {
+  key.Put(reinterpret_cast<uintptr_t>(item.mesh));
+  key.Put(item.mesh ? item.mesh->Stamp() : 0);
+  key.Put(item.submesh);
+  key.Put(item.material);
+  key.Put(item.localToWorld);
+  key.Put(item.sortingOrder);
+  key.Put(item.blendWeight);
+}
+
+}  // namespace
+
+std::string ViewKey(const Camera& camera, const RenderQueue& queue,
+                    std::span<const Light* const> lights, const Environment& environment) {
+  KeyWriter key;
+  PutCamera(key, camera, lights, environment);
   key.Put(queue.Meshes().size());
-  for (const RenderQueue::MeshItem& item : queue.Meshes()) {
-    key.Put(reinterpret_cast<uintptr_t>(item.mesh));
-    key.Put(item.mesh ? item.mesh->Stamp() : 0);
-    key.Put(item.submesh);
-    key.Put(item.material);
-    key.Put(item.localToWorld);
-    key.Put(item.sortingOrder);
-    key.Put(item.blendWeight);
-  }
+  for (const RenderQueue::MeshItem& item : queue.Meshes())
+    PutMesh(key, item);
   key.PutLists(queue);
+  return key.Take();
+}
+
+std::string CameraKey(const Camera& camera, std::span<const Light* const> lights,
+                      const Environment& environment) {
+  KeyWriter key;
+  PutCamera(key, camera, lights, environment);
+  return key.Take();
+}
+
+std::string MeshKey(const RenderQueue::MeshItem& item) {
+  KeyWriter key;
+  PutMesh(key, item);
+  return key.Take();
+}
+
+std::string CommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command) {
+  KeyWriter key;
+  key.Put(item.order.sortingOrder);
+  key.Put(item.order.queue);
+  key.Put(item.order.depthTest);
+  key.Put(static_cast<int>(command.kind));
+  key.Put(command.paint);
+  const auto& vertices = item.list.Vertices();
+  for (const uint32_t index :
+       std::span(item.list.Indices()).subspan(command.firstIndex, command.indexCount)) {
+    const DrawList::Vertex& vertex = vertices[index];
+    key.Put(vertex.position);
+    key.Put(vertex.uv);
+    key.Put(vertex.color);
+    key.Put(vertex.box);
+    key.Put(vertex.radii);
+    key.Put(vertex.edge);
+  }
   return key.Take();
 }
 
