@@ -16,6 +16,7 @@
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
 #include "platform/scene/world.h"
 
 namespace brinko::Frame {
@@ -26,19 +27,21 @@ namespace {
 /// frames draw it every way that it will. So its code is let go of some seconds after each scene
 /// starts, and now and then after, in case something new was drawn since; and so are the pages
 /// that the heap holds free, which the threads that decode and track fill and empty all along.
-constexpr int kCompilerFirstLetGo = 120;
-constexpr int kCompilerLetGoEvery = 600;
+constexpr double kFirstLetGo = 2;
+constexpr double kLetGoEvery = 5;
 constexpr std::string_view kShaderCompiler = "libLLVM";
 
-/// Frames drawn since the scene began, which a new world starts again.
-struct SceneFrames final : Service {
-  int drawn = 0;
+/// When the scene began, and when its memory was last let go of, on the game's clock.
+struct LettingGo final : Service {
+  double sceneStart = Time::UnscaledNow();
+  double last = 0;
 };
 
 void LetGoNowAndThen() {
-  const int drawn = ++World::Get<SceneFrames>().drawn;
-  if (drawn < kCompilerFirstLetGo || (drawn - kCompilerFirstLetGo) % kCompilerLetGoEvery != 0)
-    return;
+  LettingGo& lettingGo = World::Get<LettingGo>();
+  const double now = Time::UnscaledNow();
+  if (now - lettingGo.sceneStart < kFirstLetGo || now - lettingGo.last < kLetGoEvery) return;
+  lettingGo.last = now;
   LetGoOfCodePages(kShaderCompiler);
   malloc_trim(0);
 }
@@ -49,7 +52,7 @@ void LetGoNowAndThen() {
 void KeepBackdropsOfEachScene() {
   [[maybe_unused]] static const bool connected = [] {
     Scenes::Loaded().Connect([](const std::string&) {
-      World::Get<SceneFrames>().drawn = 0;
+      World::Get<LettingGo>().sceneStart = Time::UnscaledNow();
       gl::Device* device = gl::Device::IfMade();
       if (!device) return;
       // What is kept is drawn into the screen's target.
@@ -92,6 +95,8 @@ constexpr size_t kMostAreas = 4;
 
 /// What the screen's target holds, piece by piece, while the device's `screenKey` is set.
 std::vector<gl::Piece> shownPieces;
+/// Where the last frame drawn painted.
+std::vector<PixelRect> areasDrawn;
 
 int64_t AreaOf(PixelRect rect) {
   return rect.IsEmpty() ? 0 : int64_t{rect.width} * rect.height;
@@ -225,6 +230,7 @@ Drawn DrawAll() {
   }
   gl::KeepDrawingWithin(nullptr, {});
   device.stats.areasDrawn = static_cast<int>(areas.size());
+  areasDrawn = std::move(areas);
   return {screen};
 }
 
@@ -241,15 +247,25 @@ void Draw() {
   glFinish();
 }
 
-bool DrawToWindow(PixelRect area) {
+bool DrawToWindow(PixelRect area, bool windowKeepsPicture) {
   const auto [screen, changed] = DrawAll();
   if (!changed) return false;
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.Framebuffer());
   glDisable(GL_SCISSOR_TEST);
-  gl::ClearColor(kBlack);
-  glBlitFramebuffer(0, 0, screen.Area().width, screen.Area().height, area.x, area.y,
-                    area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const bool sameSize = area.width == screen.Area().width && area.height == screen.Area().height;
+  if (windowKeepsPicture && sameSize) {
+    // Only what changed, which software GL pays for pixel by pixel.
+    for (const PixelRect part : areasDrawn) {
+      glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, area.x + part.x,
+                        area.y + part.y, area.x + part.x + part.width,
+                        area.y + part.y + part.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+  } else {
+    gl::ClearColor(kBlack);
+    glBlitFramebuffer(0, 0, screen.Area().width, screen.Area().height, area.x, area.y,
+                      area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glEnable(GL_SCISSOR_TEST);
   return true;
 }

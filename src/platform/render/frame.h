@@ -21,8 +21,10 @@ void LeaveCoresToTheGame();
 void Draw();
 
 /// Draws, and copies the picture into `area` of the window's framebuffer, with black around it.
-/// False, and nothing copied, when the picture is the one that was shown last.
-bool DrawToWindow(PixelRect area);
+/// False, and nothing copied, when the picture is the one that was shown last. A window that keeps
+/// its picture from one frame to the next, and shows the last one drawn, is given only what
+/// changed.
+bool DrawToWindow(PixelRect area, bool windowKeepsPicture = false);
 
 /// The next frame paints everything, even if it is the same as the last: after the window was
 /// uncovered, or to check that what is kept is what would be drawn.

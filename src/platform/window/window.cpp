@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <thread>
@@ -107,6 +108,8 @@ struct Window::Native {
   InputEvents input;
   /// Whether the window shows the last picture drawn.
   bool shown = false;
+  /// Whether what is drawn into the window stays there after it is shown.
+  bool keepsPicture = false;
 };
 
 std::unique_ptr<Window> Window::Open(const std::string& title) {
@@ -124,6 +127,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
   }
   SDL_SetWindowMinimumSize(native->window, kTabletScreen.pixels.x / 4, kTabletScreen.pixels.y / 4);
   SDL_GL_SetSwapInterval(1);
+  // Then a frame need copy into the window only what changed.
+  native->keepsPicture = eglSurfaceAttrib(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW),
+                                          EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
   SDL_StopTextInput();
   native->Measure();
   return std::unique_ptr<Window>(new Window(std::move(native)));
@@ -153,7 +159,7 @@ void Window::Run(World& world) {
   bool drawn = false;
   const auto draw = [&] {
     if (!native->shown) Frame::DrawAfresh();
-    drawn = Frame::DrawToWindow(native->layout.screen);
+    drawn = Frame::DrawToWindow(native->layout.screen, native->keepsPicture && native->shown);
     native->shown = true;
   };
 

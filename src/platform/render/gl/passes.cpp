@@ -277,10 +277,12 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
     for (const MeshItem& item : queue.Meshes()) {
       const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
       const auto corners = shaped ? ShapedCorners(item) : item.WorldCorners();
-      const PixelRect area = view.Touched(view.BoxAround(corners), kMeshMargin);
+      // One that this camera does not see, another may: it is drawn only there.
+      const bool seen = !IsOutOfSight(view, item.WorldCorners());
+      const PixelRect area =
+          seen ? view.Touched(view.BoxAround(corners), kMeshMargin) : PixelRect{};
       pieces.push_back({Hashed(MeshKey(item)), area});
-      if (item.material->Queue() <= kLastOpaqueQueue && !IsOutOfSight(view, corners))
-        opaque = opaque.Union(area);
+      if (item.material->Queue() <= kLastOpaqueQueue && seen) opaque = opaque.Union(area);
     }
     if (!opaque.IsEmpty()) smoothed.push_back(opaque);
     for (const RenderQueue::ListItem& item : queue.Lists())

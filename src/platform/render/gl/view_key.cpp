@@ -88,17 +88,20 @@ class KeyWriter {
     Put(paint.effect.Get());
   }
 
+  void Put(const DrawList::Vertex& vertex) {
+    Put(vertex.position);
+    Put(vertex.uv);
+    Put(vertex.color);
+    Put(vertex.box);
+    Put(vertex.radii);
+    Put(vertex.edge);
+  }
+
   void Put(const DrawList& list) {
     static_assert(sizeof(DrawList::Vertex) == 19 * sizeof(float));
     Put(list.Vertices().size());
-    for (const DrawList::Vertex& vertex : list.Vertices()) {
-      Put(vertex.position);
-      Put(vertex.uv);
-      Put(vertex.color);
-      Put(vertex.box);
-      Put(vertex.radii);
-      Put(vertex.edge);
-    }
+    for (const DrawList::Vertex& vertex : list.Vertices())
+      Put(vertex);
     PutAll(list.Indices());
     Put(list.Commands().size());
     for (const DrawList::Command& command : list.Commands()) {
@@ -239,13 +242,7 @@ std::string CommandKey(const RenderQueue::ListItem& item, const DrawList::Comman
   const auto& vertices = item.list.Vertices();
   for (const uint32_t index :
        std::span(item.list.Indices()).subspan(command.firstIndex, command.indexCount)) {
-    const DrawList::Vertex& vertex = vertices[index];
-    key.Put(vertex.position);
-    key.Put(vertex.uv);
-    key.Put(vertex.color);
-    key.Put(vertex.box);
-    key.Put(vertex.radii);
-    key.Put(vertex.edge);
+    key.Put(vertices[index]);
   }
   return key.Take();
 }
