@@ -52,7 +52,21 @@ std::unique_ptr<LocalServer> StartLocalServer() {
   }
 }
 
+/// A family plays for hours, and memory is to stay level all that time. Left to itself the heap
+/// raises the size from which a block is the system's own after the first large ones are freed,
+/// and then keeps every decoded picture, sound and mesh in its own pages, which the next ones fit
+/// into only in part; and each thread that allocates (the decoders, the rasteriser's, speech,
+/// storage) gets a heap of its own, whose free pages no other thread reuses. Both made the memory
+/// of the window grow activity after activity.
+void KeepTheHeapLevel() {
+  constexpr int kOwnBlock = 256 * 1024;
+  constexpr int kHeaps = 4;
+  mallopt(M_MMAP_THRESHOLD, kOwnBlock);
+  mallopt(M_ARENA_MAX, kHeaps);
+}
+
 int Run(const Options& options) {
+  KeepTheHeapLevel();
   if (!options.dataFolder.empty()) DataFolder::Set(options.dataFolder);
   Device::UseDesktop();
   Device::Current().launchLink = options.link;

@@ -12,9 +12,23 @@
 #include "core/coins_controller.h"
 #include "core/data_controller.h"
 #include "core/log_queue.h"
+#include "core/records/find_by.h"
 
 namespace brinko {
 namespace {
+
+/// The coins won in a game go when it closes, with its attempt or without one: the main scene's
+/// retry comes only after a quiet minute in view, which a child going from game to game seldom
+/// leaves it.
+Task PostCoins(std::string childId) {
+  // Closing queues them after this starts.
+  co_await Seconds(0);
+  if (!Children::ChildInPlataform(childId)) co_return;
+  const CoinsChild* won = FindById(LogQueue::Instance().logs.coinsLogs, childId);
+  if (!won || !co_await BrinkoInfo::CheckInternetConnection()) co_return;
+  if ((won = FindById(LogQueue::Instance().logs.coinsLogs, childId)))
+    co_await LogUpload::Send(*won);
+}
 
 Task Post(BrinkoLog_CHALLENGE_PLAYED attempt) {
   if (!Children::ChildInPlataform(attempt.child_id)) co_return;
@@ -22,6 +36,7 @@ Task Post(BrinkoLog_CHALLENGE_PLAYED attempt) {
   REST_Intelligences::Instance().UseLoader(false);
   const RestResult result = co_await LogUpload::Send(attempt);
   if (!result.Ok()) co_return;
+  co_await PostCoins(attempt.child_id);
   co_await Seconds(1);
   if (!DataController::IsSignedIn()) co_return;
   REST_Intelligences::Instance().UseLoader(false);
@@ -67,7 +82,11 @@ void AttemptStore::KeepFinished() {
 void AttemptStore::ProcessInfoChallenge() {
   Queue(std::exchange(ChallengeController::Instance().challengeInfoPlayed, {}));
   const auto& queue = LogQueue::Instance().logs.challengesPlayedLogs;
-  if (!queue.empty()) RunDetached(Post(queue.back()));
+  if (!queue.empty()) {
+    RunDetached(Post(queue.back()));
+  } else if (ChildrensController::HasChildPlaying()) {
+    RunDetached(PostCoins(ChildrensController::ChildPlaying().id));
+  }
 }
 
 void AttemptStore::ProcessAttempt() {

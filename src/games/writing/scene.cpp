@@ -54,7 +54,9 @@ void BuildSurface(Object& root) {
   surface.guide_point = guide.object;
 
   const auto mark = [&](std::string name, std::string_view icon, Color color) -> Object& {
-    Image& badge = theme::AddPanel(root, std::move(name), {.x = 1, .y = 1, .w = 34, .h = 34},
+    // Mostly inside the tile's corner: a tile at the edge of the screen leaves little beyond it.
+    Image& badge = theme::AddPanel(root, std::move(name),
+                                   {.x = 1, .y = 1, .w = 34, .h = 34, .dx = -10, .dy = -10},
                                    {.color = color, .radius = theme::kRound});
     badge.takesTouches = false;
     theme::AddIcon(*badge.object, icon, {.w = 22, .h = 22});
@@ -65,7 +67,7 @@ void BuildSurface(Object& root) {
   surface.good_object = mark("Good", "check", theme::kGreen);
   Object& job = mark("GoodJob", "star", theme::kYellow);
   job.Rect().SetSize(theme::Units(Vec2(64)));
-  job.Rect().SetAnchor({0.5f, 0.5f});
+  job.Rect().SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
   surface.good_job = job;
 
   LetterCanvas& sizer = root.Add<LetterCanvas>();

@@ -97,6 +97,8 @@ void Challenge_C2_Draw::setGuidePoint(Vec2 p) {
 
 void Challenge_C2_Draw::ShowPoint(bool show) {
   if (guide_point) guide_point->SetActive(show);
+  // The star of the item before stands over the middle of the tile, where the next start may be.
+  if (show && good_job && good_job->IsActiveSelf()) good_job->SetActive(false);
 }
 
 void Challenge_C2_Draw::Init() {

@@ -49,7 +49,9 @@ Task UISceneLoader::LoadNewScene(std::string scene) {
 
 void UISceneLoader::PrepareBoards() {
   const SceneFlow& flow = SceneFlow::Instance();
-  const Activity* activity = Activities::Find(flow.challengePlayed);
+  // A story plays as "Story", and its entry is that of the story chosen.
+  const Activity* activity = Activities::Find(
+      flow.challengePlayed == "Story" ? ABManager::Instance().idStory : flow.challengePlayed);
   std::vector<AssetEntry> models;
   // What the last activity asked for ahead is let go with the rest of what its scenes left.
   Ahead::LetGo();

@@ -42,7 +42,7 @@ TEST_F(AttemptTest, AFinishedGameReachesTheFilesAndTheServer) {
   EXPECT_GE(saved.timePlayed, 9);
   EXPECT_GT(saved.proIntePlataform, 0);
   EXPECT_TRUE(Queue().challengesPlayedLogs.empty());
-  EXPECT_EQ(Queue().coinsLogs.at(0).coins, 5);
+  EXPECT_TRUE(Queue().coinsLogs.empty()) << "the coins went with the attempt";
   EXPECT_EQ(ChildrensController::ChildPlaying().coins, 5);
   EXPECT_EQ(Challenge::Controller().challengePlayed, "");
 }
@@ -108,7 +108,7 @@ TEST_F(AttemptTest, AGameWithoutCardsKeepsItsCoinsAndLeadsToTheNext) {
   EXPECT_EQ(Challenge::Slug(), kGame);
   EXPECT_FALSE(Challenge::Controller().finishChallenge);
   EXPECT_TRUE(Queue().challengesPlayedLogs.empty());
-  EXPECT_EQ(Queue().coinsLogs.at(0).coins, 5);
+  EXPECT_EQ(Queue().coinsLogs.at(0).coins, 5) << "offline, they wait";
   EXPECT_TRUE(Saved().challenges.at(0).playedFirtsTime);
 }
 

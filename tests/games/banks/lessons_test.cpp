@@ -3,6 +3,7 @@
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/templates/numbers/number_dynamics.h"
 #include "challenges/templates/pairs/relation_dynamic.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "challenges/templates/selection/text_selection.h"
@@ -94,6 +95,42 @@ TEST(Lessons, ALineDrawnWhileTheLastOneIsPraisedIsJudgedAndKept) {
   driver.Until([&] { return board->IsAsking(); }, "the board after the verdicts");
   EXPECT_FALSE(lefts[2]->completed);
   EXPECT_EQ(runner.Current(), board);
+}
+
+TEST(Lessons, TakingAwayCrossesOutOfTheFirstRowWhatTheSecondTakes) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "MAT_VIS_Addition_Up_To_20", false);
+  drive::EnterActivity(driver, play.slug);
+  const auto& runner = play.Find<DynamicChallenge>();
+  const drive::Move& move = drive::Player::For(play.slug);
+  Ref<NumberOperationDragDynamic> board;
+  driver.Until(
+      [&] {
+        board = runner.Current() ? runner.Current()->object->Get<NumberOperationDragDynamic>()
+                                 : Ref<NumberOperationDragDynamic>();
+        const bool subtracts =
+            board && board->operation == NumberOperationDragDynamic::Operation::Sub;
+        if (!subtracts || !board->IsAsking()) move(play);
+        return subtracts && board->IsAsking();
+      },
+      "the subtraction");
+  // The pictures of each row, and how many of them are crossed out.
+  std::vector<std::pair<int, int>> rows;
+  for (const Object* row : board->object->Children()) {
+    if (row->name != "Row") continue;
+    const Ref<Object> pictures = row->Find("Pictures");
+    int crossed = 0;
+    for (const Object* picture : pictures->Children())
+      crossed += picture->Find("Cross") ? 1 : 0;
+    rows.emplace_back(Count(pictures->Children()), crossed);
+  }
+  ASSERT_EQ(Count(rows), 3);
+  const auto [first, firstCrossed] = rows[0];
+  const auto [second, secondCrossed] = rows[1];
+  EXPECT_EQ(firstCrossed, second) << "the first row does not show what is taken away";
+  EXPECT_EQ(secondCrossed, second);
+  EXPECT_EQ(rows[2].second, 0);
+  EXPECT_EQ(rows[2].first, first - second) << "the result's row holds what is left";
 }
 
 class WithoutMicrophone : public testing::Test {

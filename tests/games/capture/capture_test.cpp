@@ -6,12 +6,14 @@
 #include "challenges/templates/capture/bubble_sphere.h"
 #include "challenges/templates/capture/canvas_elements.h"
 #include "challenges/widgets/cameras/space_guide.h"
+#include "core/texts.h"
 #include "games/capture/capital_letter_game.h"
 #include "games/capture/letter_games.h"
 #include "games/capture/syllable_games.h"
 #include "games/capture/word_games.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/screen.h"
 #include "tests/support/expected_errors.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
@@ -46,6 +48,52 @@ TEST(Capture, EachWordHasItsOwnLettersAndNotThoseOfTheOtherGroup) {
   }
 }
 
+// In each language a paragraph asks for exactly its words that begin with a capital, each once, and
+// the capture level's right bubbles are capitals and its fillers are not.
+TEST(Capture, TheCapitalsOfEachLanguagesParagraphsAreTheWordsItAsksFor) {
+  for (const char* language : {"ES", "EN", "PT"}) {
+    SCOPED_TRACE(language);
+    const drive::AppDriver driver({.language = language});
+    for (const int level : {1, 2}) {
+      const CapitalParagraph& paragraph = CapitalParagraphOf(level);
+      std::vector<Text> capitals;
+      for (Text word : paragraph.text.Split(" ")) {
+        while (word.Last().IsPunctuation())
+          word = word.Substring(0, word.Length() - 1);
+        if (word.First().IsUpper()) capitals.push_back(word);
+      }
+      std::vector<Text> asked;
+      for (const std::string& id : paragraph.words)
+        asked.push_back(Texts::GetTextNameCharacter(id));
+      EXPECT_THAT(capitals, testing::UnorderedElementsAreArray(asked)) << paragraph.text.Utf8();
+      EXPECT_EQ(Count(paragraph.Finder().Left()), Count(asked));
+    }
+    const CapitalLetterGame game;
+    for (const bool right : {true, false}) {
+      for (const WordDef& word :
+           right ? game.levelDefs[0].correctWords : game.levelDefs[0].incorrectWords)
+        EXPECT_EQ(Texts::GetTextNameCharacter(word.audioId).First().IsUpper(), right)
+            << word.audioId;
+    }
+  }
+}
+
+// The banner that asks for a letter in space shows that letter, in its case, in every language.
+TEST(Capture, EachLanguageAsksForEverySpaceLetterInItsCase) {
+  for (const char* language : {"ES", "EN", "PT"}) {
+    SCOPED_TRACE(language);
+    const drive::AppDriver driver({.language = language});
+    for (const Text& letter : Text("xyzXYZ").Characters()) {
+      const std::optional<Text> ask =
+          Texts::Find(TextTable::Activities,
+                      fmt::format("LIN_VIS_Space_Letters_Handwritten_1_ask_{}_{}", letter.ToLower(),
+                                  letter.IsUpper() ? "upper" : "lower"));
+      ASSERT_TRUE(ask) << letter.Utf8();
+      EXPECT_TRUE(ask->Contains(" " + letter + " ")) << ask->Utf8();
+    }
+  }
+}
+
 TEST(Capture, ObjectsEndAsTheirDefinitionSaysAndAMissCountsOnARightBubble) {
   for (const auto& [slug, card] : {std::pair{"LIN_VIS_Capture_Final_Syllable_1", "UAC_RSFJTS"},
                                    {"LIN_VIS_Capture_Final_Syllable_2", "UAC_RCSFP2"}}) {
@@ -65,6 +113,28 @@ TEST(Capture, ObjectsEndAsTheirDefinitionSaysAndAMissCountsOnARightBubble) {
     }
     EXPECT_EQ(attempts, 2);
   }
+}
+
+TEST(Capture, TheFirstBoardShowsAFingerTurningTheViewAndPressingARedButtonUntilATouch) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "MAT_VIS_Create_Patterns_Elements_1");
+  const auto hand = [] { return FindObject("HHINT_Brinko_Hint"); };
+  ASSERT_TRUE(driver.WaitFor([&] { return static_cast<bool>(hand()); }, 8))
+      << "nothing shows how to aim and shoot";
+  // It turns the view, then presses the button, and again.
+  bool dragged = false;
+  bool pressed = false;
+  for (int frame = 0; frame < 6 * 60 && !(dragged && pressed); ++frame) {
+    driver.Step();
+    if (!hand()) continue;
+    const bool low = hand()->Position().y < Screen::Size().y * 0.3f;
+    (low ? pressed : dragged) = true;
+  }
+  EXPECT_TRUE(dragged && pressed);
+  driver.DragAt(Screen::Size() * Vec2(0.4f, 0.5f), Screen::Size() * Vec2(0.6f, 0.5f));
+  driver.Step(2);
+  EXPECT_FALSE(hand()) << "the finger stays after the child's touch";
+  EXPECT_TRUE(driver.Errors().empty());
 }
 
 TEST(Capture, WhenTimeRunsOutTheLevelStartsOverWithAFullSphere) {

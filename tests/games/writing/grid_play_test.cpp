@@ -8,6 +8,7 @@
 #include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
 #include "platform/scene/find.h"
+#include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 #include "tools/drive/play/runs.h"
@@ -85,19 +86,24 @@ TEST(WritingGrid, ASecondChoiceBeforeTheLevelStartsIsIgnored) {
   EXPECT_EQ(FindComponent<Challenge_C2_Level>()->currentLetter, "E");
 }
 
-TEST(WritingGrid, ATwoDigitNumberIsWrittenDigitByDigitOnTwoSurfaces) {
-  drive::AppDriver driver(WithShots("two_digits"));
+/// As a school, chooses the number of that card of the grid, which has two digits.
+const Challenge_C2_Level_3_4N& OpenNumber(drive::AppDriver& driver, drive::Play& play, int card) {
   driver.UntilScene("Main");
   BrinkoInfo::Instance().USER_TYPE_APP = "SCHOOL";
-  drive::EnterActivity(driver, "KIN_MAT_1_Numbers");
-  drive::Play play(driver, "KIN_MAT_1_Numbers", true);
+  drive::EnterActivity(driver, play.slug);
   const auto& shell = play.Find<Challenge_C2>();
   driver.Until([&] { return !shell.gridGeneric->templates.empty(); }, "the grid");
-  driver.ScrollTo(shell.gridGeneric->templates.at(12)->object);
-  driver.Tap(shell.gridGeneric->templates.at(12)->object);
+  driver.ScrollTo(shell.gridGeneric->templates.at(card)->object);
+  driver.Tap(shell.gridGeneric->templates.at(card)->object);
   driver.Until([&] { return static_cast<bool>(FindComponent<Challenge_C2_Level_3_4N>()); },
                "the two-digit level");
-  const auto& level = *FindComponent<Challenge_C2_Level_3_4N>();
+  return *FindComponent<Challenge_C2_Level_3_4N>();
+}
+
+TEST(WritingGrid, ATwoDigitNumberIsWrittenDigitByDigitOnTwoSurfaces) {
+  drive::AppDriver driver(WithShots("two_digits"));
+  drive::Play play(driver, "KIN_MAT_1_Numbers", true);
+  const auto& level = OpenNumber(driver, play, 12);
   EXPECT_EQ(level.numbers, std::vector<std::string>{"12"});
   EXPECT_EQ(level.digitCanvasOne->letter, "1");
   EXPECT_EQ(level.digitCanvasTwo->letter, "2");
@@ -111,6 +117,34 @@ TEST(WritingGrid, ATwoDigitNumberIsWrittenDigitByDigitOnTwoSurfaces) {
   driver.Moment("examples");
 
   PlayToTheEnd(driver, play);
+}
+
+TEST(WritingGrid, ThePraiseOfADigitStaysOnTheScreenAndOffTheNextStart) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "KIN_MAT_1_Numbers", false);
+  // 13: its second digit stands at the right edge of the screen.
+  const auto& level = OpenNumber(driver, play, 13);
+  const drive::Move& move = drive::Player::For(play.slug);
+  int ticks = 0;
+  driver.Until(
+      [&] {
+        move(play);
+        driver.Step(5);
+        for (const Ref<Challenge_C2_Draw>& surface : {level.digitCanvasOne, level.digitCanvasTwo}) {
+          if (surface->good_object->IsActive()) {
+            ++ticks;
+            const Rect whole = Ui::ScreenRect(*surface->good_object);
+            const std::optional<Rect> seen = Ui::VisibleRect(*surface->good_object);
+            EXPECT_TRUE(seen && seen->size == whole.size) << "the tick is clipped";
+          }
+          if (surface->guide_point->IsActive() && surface->good_job->IsActive()) {
+            ADD_FAILURE() << "the star covers the start of " << surface->letter;
+          }
+        }
+        return ChallengeController::Instance().finishChallenge;
+      },
+      "the end of the level", 120);
+  EXPECT_GT(ticks, 0);
 }
 
 TEST(WritingGrid, AWorkbookChoosesANumberAndWritesItThreeTimes) {

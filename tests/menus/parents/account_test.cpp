@@ -12,6 +12,7 @@
 #include "platform/storage/files.h"
 #include "shell/brinko_screen_timer.h"
 #include "tests/menus/parents/parents_fixture.h"
+#include "tools/drive/play/runs.h"
 
 namespace brinko {
 namespace {
@@ -120,6 +121,18 @@ TEST_F(Account, SigningOutKeepsWhatCouldNotBeDelivered) {
     EXPECT_TRUE(LogQueue::HaveLogs());
   }
   EXPECT_EQ(CoinsAfterSigningInAgain(), 7);
+}
+
+TEST_F(Account, WhatAChildWinsGoingFromGameToGameIsSentAndTheAccountSaysSo) {
+  for (const char* slug : {"LIN_VIS_Identify_Article_1", "LIN_VIS_Noun_Gender"}) {
+    const drive::RunReport run = drive::PlayActivity(driver, slug, false);
+    ASSERT_TRUE(run.succeeded) << run.json.Dump();
+    // A few seconds in the main scene, as a child takes to choose the next game.
+    driver.Wait(8);
+    EXPECT_TRUE(LogQueue::Instance().logs.coinsLogs.empty()) << "the coins wait in the queue";
+  }
+  OpenMenu("TabAccount");
+  EXPECT_EQ(Read("ItemSynchro/Text"), Texts::GetTextUI("ui_data_synchro_done").Utf8());
 }
 
 TEST_F(Account, APoorRatingLeadsToTheFormAndEndsTheAsking) {

@@ -5,9 +5,12 @@
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/word_assets.h"
 #include "core/language.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/time.h"
+#include "shell/hand_hint.h"
 #include "theme/art.h"
 
 namespace brinko::capture {
@@ -175,6 +178,9 @@ void CaptureGame::Update() {
   const Ref<ObjectBubble> wanted = Nearest(true);
   const bool guides = canShoot && wanted && (currentLevel == 0 || neverHideIndicator);
   indicator->PointAt(*cam, guides ? std::optional(wanted->object->Position()) : std::nullopt);
+  if (canShoot && currentLevel == 0 && !std::exchange(shownHowToAim, true))
+    howToAim = Run(ShowHowToAim());
+  if (howToAim.IsRunning() && (Input::PointerPressed() || !canShoot)) EndHowToAim();
   if (!canShoot) return;
 
   if (const Ref<ObjectBubble> bubble = FindBubbleInFocus(); bubble != current) Focus(bubble);
@@ -201,6 +207,27 @@ void CaptureGame::Reveal() {
 
 void CaptureGame::RecordOn(const ObjectBubble& bubble, bool correct) const {
   Record(OptionOf(bubble), correct, bubble.ac.empty() ? acSlug : bubble.ac);
+}
+
+Task CaptureGame::ShowHowToAim() {
+  constexpr float kTilt = 25;
+  const Vec2 screen = Screen::Size();
+  for (;;) {
+    aimHand = UIViewsController::ShowHandHintOnScreen({screen.x * 0.3f, screen.y * 0.6f},
+                                                      {screen.x * 0.7f, screen.y * 0.6f}, 1.2f,
+                                                      kTilt, true, HHMode::DRAG);
+    co_await Seconds(2.4f);
+    UIViewsController::HideHandHint(aimHand);
+    const Vec3 button = gun->buttons.front()->object->Position();
+    aimHand = UIViewsController::ShowHandHint(button, button, 1, kTilt, true, HHMode::CLICK);
+    co_await Seconds(2);
+    UIViewsController::HideHandHint(aimHand);
+  }
+}
+
+void CaptureGame::EndHowToAim() {
+  howToAim.Stop();
+  if (aimHand) UIViewsController::HideHandHint(aimHand);
 }
 
 Task CaptureGame::ShootGun() {

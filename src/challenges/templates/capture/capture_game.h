@@ -76,6 +76,10 @@ class CaptureGame : public kit::TurnGame {
   void Reveal();
   void RecordOn(const ObjectBubble& bubble, bool correct) const;
   Task ShootGun();
+  /// On the first board of a play, until the child touches the screen: a finger drags the view
+  /// round, then presses a red button.
+  Task ShowHowToAim();
+  void EndHowToAim();
   Task Capture(Ref<ObjectBubble> bubble);
   Task Miss(Ref<ObjectBubble> bubble);
 
@@ -89,6 +93,9 @@ class CaptureGame : public kit::TurnGame {
   Asset<Sprite> shell;
   float thinkingTime = 0;
   int instructionsPlaying = 0;
+  TaskHandle howToAim;
+  Ref<Object> aimHand;
+  bool shownHowToAim = false;
 };
 
 template <class Game>

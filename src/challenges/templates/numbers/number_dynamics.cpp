@@ -19,13 +19,18 @@ Asset<AudioClip> NumberClip(int number) {
   return Clips::GetAudioClipTeacherNumber(std::to_string(number));
 }
 
+/// `count` pictures, the last `takenAway` of them crossed out, as on a blackboard.
 Object& AddPictures(Object& parent, const theme::Place& place, const Asset<Sprite>& picture,
-                    int count, float side) {
+                    int count, float side, int takenAway = 0) {
   Object& grid =
       *theme::AddGrid(parent, "Pictures", place, {.cell = Vec2(side), .columns = 5, .spacing = 1})
            .object;
   for (int index = 0; index < count; ++index) {
-    theme::AddPicture(grid, "Picture", picture);
+    Image& shown = theme::AddPicture(grid, "Picture", picture);
+    if (index < count - takenAway) continue;
+    shown.object->name = "Taken";
+    shown.color = Color(1, 1, 1, 0.45f);
+    theme::AddIcon(*shown.object, "close", {}, theme::kRed).object->name = "Cross";
   }
   return grid;
 }
@@ -57,8 +62,9 @@ void NumberOperationDragDynamic::Deal() {
   result = adds ? numberA + numberB : numberA - numberB;
 
   task = object->Add<DragTask>();
-  AddRow(0, "", numberA);
-  AddRow(1, adds ? "+" : "−", numberB);
+  // Taking away: of the first row, the second row's are crossed out, and so are they.
+  AddRow(0, "", numberA, adds ? 0 : numberB);
+  AddRow(1, adds ? "+" : "−", numberB, adds ? 0 : numberB);
   Object& last = AddRow(2, "=", result);
   applesC = last.Find("Pictures");
   applesC->SetActive(false);
@@ -78,7 +84,7 @@ void NumberOperationDragDynamic::Deal() {
   task->onDrop = [this](int card, Object&) { Run(Drop(card)); };
 }
 
-Object& NumberOperationDragDynamic::AddRow(int row, const Text& sign, int number) {
+Object& NumberOperationDragDynamic::AddRow(int row, const Text& sign, int number, int takenAway) {
   using namespace theme;
   Object& panel =
       *AddPanel(*object, "Row", {.y = 0.86f - 0.245f * static_cast<float>(row), .w = 170, .h = 57})
@@ -91,7 +97,7 @@ Object& NumberOperationDragDynamic::AddRow(int row, const Text& sign, int number
   SourceOf(card).clip = NumberClip(number);
   card.Add<EventTrigger>().On(PointerEventType::Down).Bind(SourceOf(card), &AudioSource::Play);
   AddPictures(panel, {.x = 0.69f, .w = 98}, GetSprite(appleStickerId), number,
-              number > 10 ? 12 : 18);
+              number > 10 ? 12 : 18, takenAway);
   return panel;
 }
 

@@ -28,8 +28,9 @@ class NumberOperationDragDynamic final : public ChallengeDynamic {
 
  private:
   void Deal();
-  /// A row of the operation, from 0 at the top: a sign, a number's card, and that many apples.
-  Object& AddRow(int row, const Text& sign, int number);
+  /// A row of the operation, from 0 at the top: a sign, a number's card, and that many apples, the
+  /// last `takenAway` of them crossed out.
+  Object& AddRow(int row, const Text& sign, int number, int takenAway = 0);
   Task Drop(int card);
 
   Ref<Object> applesC;

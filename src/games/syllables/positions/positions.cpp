@@ -17,6 +17,9 @@ namespace {
 using Game = Challenge_LIN_VIS_Positions_Syllable_1;
 using enum SYLLABLE_LOCATION;
 
+/// How the cards look until they can be touched.
+constexpr float kWaitingAlpha = 0.45f;
+
 // From one of the worm's three segments to the next, in design units.
 constexpr float kSegment = 34;
 
@@ -103,15 +106,27 @@ Task Game::Ask() {
   const std::string instruction =
       fmt::format("companion_select_{}_syllable", NameOf(variant->location));
   Banner().SetLinesByLeght(
-      fmt::format("{} {}.", Texts::GetTextActivities(instruction), Syllable().ToUpper()));
+      fmt::format("{} {}.", Texts::GetTextActivities(instruction), ShownSyllable()));
   Banner().ShowMessage();
   co_await Seconds(0.5f);
-  Ui::FadeGroup(options, 1, 1);
+  // Pale while they are named and cannot be touched yet, so that a tap that does nothing has a
+  // reason to be seen; they brighten when the child may choose.
+  Ui::FadeGroup(options, kWaitingAlpha, 1);
   co_await Seconds(Say({Sound(instruction)}) + 0.2f);
   PlaySyllableSound();
   co_await Seconds(1);
   co_await cards->NameEach(soundsVfs, sounds[0]);
+  Ui::FadeGroup(options, 1, 0.25f);
   Unlock();
+}
+
+std::string Game::ShownSyllable() const {
+  // In capitals but for an i, which the tiles keep small so as not to pass for an l: the
+  // instruction writes it so, for the child to find the same letters on the worm.
+  std::string shown;
+  for (const Ref<Count_Syllables_Letter>& tile : plate->Tiles())
+    shown += tile->object->Get<Label>()->text.Utf8();
+  return shown;
 }
 
 void Game::PlaySyllableSound() {

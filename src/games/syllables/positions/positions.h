@@ -32,6 +32,8 @@ class Challenge_LIN_VIS_Positions_Syllable_1 final : public kit::TurnGame, publi
   void DealCards();
   void PlaySyllableSound();
   Text Syllable() const { return SyllableAt(currentWord, variant->location); }
+  /// The syllable as the worm's tiles show it.
+  std::string ShownSyllable() const;
 
   const Variant* variant = nullptr;
   std::vector<SylWord> words;
