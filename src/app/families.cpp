@@ -2,20 +2,12 @@
 
 #include "app/app.h"
 #include "ar/ar_view.h"
+#include "challenges/framework/activities.h"
 #include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
 #include "drawing/drawing.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/experiences.h"
-#include "games/banks/lessons.h"
-#include "games/capture/capture.h"
-#include "games/cursive/cursive.h"
-#include "games/grammar/grammar.h"
-#include "games/relation/relation.h"
-#include "games/shapes/shapes.h"
-#include "games/syllables/syllables.h"
-#include "games/tracing/tracing.h"
-#include "games/writing/writing.h"
 #include "hubs/hubs.h"
 #include "hubs/pets/pets.h"
 #include "menus/parents/parents.h"
@@ -52,15 +44,11 @@ void RegisterFamilies() {
   RegisterSampler();
   RegisterChallengeFramework();
   RegisterDrawing();
-  RegisterCaptureGames();
-  RegisterCursiveGames();
-  RegisterLessons();
-  RegisterGrammarGames();
-  RegisterRelationGames();
-  RegisterSyllableGames();
-  RegisterTracingGames();
-  RegisterShapeGames();
-  RegisterWritingGames();
+  // Every game registers itself, from its own folder. The families come on the shelf in this order.
+  static constexpr std::string_view kShelfOrder[] = {
+      "games/capture/",   "games/cursive/", "games/banks/",  "games/grammar/", "games/relation/",
+      "games/syllables/", "games/tracing/", "games/shapes/", "games/writing/"};
+  Activities::RegisterQueued(kShelfOrder);
   RegisterStories();
 }
 

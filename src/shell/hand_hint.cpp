@@ -30,9 +30,14 @@ Task HideLater(float delay, Ref<Object> hint) {
 
 }  // namespace
 
+std::vector<Asset<Sprite>> UIHandHint::Pictures() {
+  return {theme::Picture("UI/ui_hand_normal"), theme::Picture("UI/ui_hand_pressed")};
+}
+
 void UIHandHint::Wake() {
-  spriteNormal = theme::Picture("UI/ui_hand_normal");
-  spritePressed = theme::Picture("UI/ui_hand_pressed");
+  const std::vector<Asset<Sprite>> pictures = Pictures();
+  spriteNormal = pictures[0];
+  spritePressed = pictures[1];
 }
 
 void UIHandHint::Show(Vec2 start, Vec2 end, HHMode mode, float seconds, float rotation,

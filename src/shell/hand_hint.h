@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/base/asset.h"
 #include "platform/scene/object.h"
 
@@ -22,6 +24,9 @@ class UIHandHint final : public Component {
  public:
   /// From one screen pixel to another in `time` seconds. Without `loop` it then stays invisible.
   void Show(Vec2 from, Vec2 to, HHMode mode, float time, float rotation, bool loop);
+
+  /// The hand's two pictures, for a board that makes them ready before it shows a hint.
+  static std::vector<Asset<Sprite>> Pictures();
 
   void Wake() override;
   void Update() override;

@@ -1,6 +1,7 @@
 #include "stories/story.h"
 
 #include "challenges/framework/attempt.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/ab_manager.h"
 #include "platform/assets/resources.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout.h"
 #include "stories/story_questions.h"
 #include "stories/ui_hand_move.h"
 #include "stories/ui_story.h"
@@ -37,10 +39,25 @@ std::optional<std::string> ScriptText(bool inBundles, const std::string& story) 
 
 }  // namespace
 
+void Story::MakeReady() {
+  if (std::exchange(dealt, true)) return;
+  // The page's font size is taken from its laid-out box.
+  Ui::LayOutNow();
+  dealingAhead = true;
+  LoadStory();
+  dealingAhead = false;
+}
+
 void Story::Start() {
   ChallengeController::PlayTimer();
   ChallengeController::ShowUICanvas();
-  LoadStory();
+  if (!dealt) {
+    dealt = true;
+    LoadStory();
+  } else if (audioSource->clip) {
+    // The first page was dealt behind the loader; its narration starts with its first frame.
+    audioSource->Play();
+  }
 }
 
 void Story::LoadStory() {
@@ -51,7 +68,7 @@ void Story::LoadStory() {
     Language::SetLanguage(testLanguage);
     idStory = kStoryIds[static_cast<int>(testStory)];
   }
-  acSlug = Controller().storyCard;
+  acSlug = ChallengeController::Instance().storyCard;
   const std::optional<std::string> script = ScriptText(inBundles, idStory);
   if (!script) {
     LogError("<story> - no script for {} in {}", idStory, Language::Code());
@@ -147,7 +164,7 @@ void Story::LoadPage() {
   audioSource->clip = soundsVfs.Get<AudioClip>(page.id);
   ui->SetImagePage(imagesVfs.Get<Texture>(page.image.empty() ? page.id : page.image));
   readingPage = true;
-  audioSource->Play();
+  if (!dealingAhead) audioSource->Play();
 
   targetText = page.title ? page.text : MarkKeywords(page.text);
   text->text = targetText;

@@ -11,6 +11,7 @@
 #include "content/vfs.h"
 #include "core/language.h"
 #include "platform/base/text.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/storage/json_record.h"
 
 namespace brinko {
@@ -31,7 +32,7 @@ class StoryScriptError final : public std::runtime_error {
 
 /// Tells a story page by page, with its narration and its keywords, and asks the questions of each
 /// chapter but the last. The scene "Story" holds it; `idStory` chooses the story.
-class Story final : public Challenge {
+class Story final : public Challenge, public ReadyAhead {
  public:
   enum class StoryName {
     PK_LIN_First_Day_School,
@@ -206,6 +207,8 @@ class Story final : public Challenge {
   int textLengthSafetyThreshold = 40;
   int maxtTextLength = 136;
 
+  /// Opens the story at its first page, in the frame that builds the scene.
+  void MakeReady() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;
@@ -250,6 +253,9 @@ class Story final : public Challenge {
   /// A page turn is under way; no other starts until it ends.
   bool turning = false;
   std::optional<Question2> asked;
+  bool dealt = false;
+  /// While the first page is dealt, whose narration waits for the first frame.
+  bool dealingAhead = false;
 };
 
 }  // namespace brinko

@@ -370,14 +370,10 @@ void RegisterStories() {
     const std::string home = fmt::format("AssetBundle/Stories/{}/", id);
     // A story whose script is not written yet is not offered.
     if (!Resources::Load<TextAsset>(home + "Script/script_ES")) continue;
-    // What its first pages show and say, made ready while the loader shows.
-    Activities::Register(
-        {.slug = std::string(id),
-         .scene = "Story",
-         .pictures = {home + "Images/Story/", home + "Images/Keywords/"},
-         .voices = {home + "ES/Sounds/p1", home + "EN/Sounds/p1", home + "PT/Sounds/p1"},
-         .cards = OneCard(card, kQuestions),
-         .type = TYPE_ACTIVITY::STORY});
+    Activities::Register({.slug = std::string(id),
+                          .scene = "Story",
+                          .cards = OneCard(card, kQuestions),
+                          .type = TYPE_ACTIVITY::STORY});
   }
 }
 

@@ -26,7 +26,13 @@ using FirstFrames = testing::TestWithParam<std::string>;
 TEST_P(FirstFrames, OnlyDraw) {
   const Activity& activity = *Activities::Find(GetParam());
   AppDriver driver({.language = NameOf(activity.languages.front())});
-  FrameMeter meter{.drawing = [] { return true; }};
+  // The first frame makes the GL context; the main scene is not drawn, which keeps this quick and
+  // leaves to the activity all that it shows.
+  bool first = true;
+  FrameMeter meter{.drawing = [&first] {
+    const std::string& scene = Scenes::Current();
+    return std::exchange(first, false) || (scene != "Main" && scene != "Intro");
+  }};
   driver.Meter(&meter);
   driver.Open(activity.slug);
   driver.Until([] { return Scenes::Current() != "Loader" && Scenes::Current() != "Main"; },

@@ -17,6 +17,10 @@ CardRows OneCard(std::string_view code, int questions) {
           .unique = {{"UAC_" + std::string(code), questions}}};
 }
 
+CardRows OneCard(CardCode card, int questions) {
+  return OneCard(card.Code(), questions);
+}
+
 void RegisterCardRows(std::string slug, CardRows rows) {
   if (!rows.IsEmpty()) RowsBySlug()[std::move(slug)] = std::move(rows);
 }

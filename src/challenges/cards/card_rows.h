@@ -36,6 +36,26 @@ struct CardRows {
 /// The usual rows: "CAC_" + code over the one card "UAC_" + code.
 CardRows OneCard(std::string_view code, int questions);
 
+/// An activity's one card, written once: the rows that its entry registers and the id that its
+/// answers are recorded on both come from the code.
+///
+///     constexpr CardCode kCard{"IDW1"};
+///     .cards = OneCard(kCard, 9),              // "CAC_IDW1" over "UAC_IDW1"
+///     Record(word, correct, kCard.Unique());  // "UAC_IDW1"
+class CardCode {
+ public:
+  constexpr explicit CardCode(std::string_view code) : code(code) {}
+
+  constexpr std::string_view Code() const { return code; }
+  /// "UAC_" + code.
+  std::string Unique() const { return "UAC_" + std::string(code); }
+
+ private:
+  std::string_view code;
+};
+
+CardRows OneCard(CardCode card, int questions);
+
 /// Registrations outlive the world. An activity's entry registers its own rows.
 void RegisterCardRows(std::string slug, CardRows rows);
 /// Null for an activity without cards.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <tuple>
+#include <utility>
 
 #include "core/intelligence_facts.h"
 #include "core/language.h"
@@ -18,6 +20,18 @@ constexpr size_t kHubButtons = 10;
 std::deque<Activity>& Entries() {
   static std::deque<Activity> entries;
   return entries;
+}
+
+struct Queued {
+  void (*registers)();
+  std::string_view file;
+  unsigned line;
+};
+
+/// Filled before `main`, in whatever order the linker gives.
+std::vector<Queued>& Queue() {
+  static std::vector<Queued> queue;
+  return queue;
 }
 
 std::string IntelligenceIn(std::string_view slug) {
@@ -115,6 +129,26 @@ void Activities::Register(Activity activity) {
     std::visit([&](auto list) { AddToHub(AccessInfo::Instance().*list, place, entry.Info()); },
                place.list);
   }
+}
+
+Activities::Registration::Registration(void (*registers)(), std::source_location where) {
+  Queue().push_back({registers, where.file_name(), where.line()});
+}
+
+void Activities::RegisterQueued(std::span<const std::string_view> families) {
+  std::vector<Queued> queued = std::exchange(Queue(), {});
+  const auto family = [&](const Queued& each) {
+    return std::ranges::find_if(families,
+                                [&](std::string_view folder) {
+                                  return each.file.find(folder) != std::string_view::npos;
+                                }) -
+           families.begin();
+  };
+  std::ranges::sort(queued, {}, [&](const Queued& each) {
+    return std::tuple(family(each), each.file, each.line);
+  });
+  for (const Queued& each : queued)
+    each.registers();
 }
 
 const Activity* Activities::Find(std::string_view slug) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,6 +24,13 @@ struct ActivityHub {
   DIMENTION_TQ dimention = DIMENTION_TQ::SSI;
   /// Another icon in this hub, for a game that chooses its variant by the icon.
   std::string icon;
+};
+
+/// A place on the path of a preschool workbook, which leads through our own activities as it has no
+/// hubs: the next activity is the one of the next place, and after the last comes the first.
+struct PathPlace {
+  TQMODE book;
+  int place = 0;
 };
 
 /// All that the app knows of an activity. Only `slug` is needed, and for a challenge a scene.
@@ -48,13 +57,25 @@ struct Activity {
   /// For a first scene that depends on the mode of the app.
   std::function<std::string()> chooseScene;
 
+  /// For an open-ended activity: leaving it by the exit button finishes it, and is not reported as
+  /// leaving early.
+  bool exitFinishes = false;
   /// Opens with the explanation: the pictures "SE_" + slug + "_Step_01" to "_03", and the voice
   /// "CE_" + slug.
   bool haveTutorial = false;
   /// Called at each opening, before the child's records are read. It may give the explanation
-  /// other names, with `ChallengeController::SetNameFiles`.
+  /// other names, with `ChallengeSession::SetNameFiles`.
   std::function<void()> prepare;
   CardRows cards;
+
+  /// Its explanation begins with the companion's greeting, as those of the phonological workbooks
+  /// always do.
+  bool greeting = false;
+  /// A camera turned by dragging may tilt past the vertical, and is only kept from turning upside
+  /// down; otherwise it stops 80 degrees above or below the horizon.
+  bool cameraTiltsFreely = false;
+  /// The preschool workbooks whose path leads through it, and its place on each.
+  std::vector<PathPlace> preschoolPaths;
 
   /// Every activity is in its intelligence's list. The camera's hub has room for the first ten of
   /// it, and the featured ones come first.
@@ -79,6 +100,23 @@ namespace Activities {
 
 /// Fills in the defaults. A slug that is taken logs an error.
 void Register(Activity activity);
+
+/// A game's own file registers itself, so that adding one edits no file of its family's:
+///
+///     void Register() { Activities::Register({.slug = "LIN_VIS_Noun_Gender", ...}); }
+///     const Activities::Registration kRegistration(Register);
+///
+/// The function runs when the app registers its families, after the framework's own parts: family
+/// by family, and within one in the order of the files' paths and of their lines. It is kept only
+/// at namespace scope of a game's library, which the app links whole.
+class Registration final {
+ public:
+  explicit Registration(void (*registers)(),
+                        std::source_location where = std::source_location::current());
+};
+/// Runs every registration that has not run yet, first those whose file is under the first of
+/// `families` (such as "games/capture/"), then under the second, and so on; the rest last.
+void RegisterQueued(std::span<const std::string_view> families = {});
 /// Null for an unknown slug. Entries never move.
 const Activity* Find(std::string_view slug);
 /// In the order in which they were registered.

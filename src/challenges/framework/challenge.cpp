@@ -1,5 +1,6 @@
 #include "challenges/framework/challenge.h"
 
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/framework/level_track.h"
 #include "platform/base/strings.h"
@@ -10,8 +11,24 @@
 
 namespace brinko {
 
+ChallengeSession& Challenge::Controller() {
+  return ChallengeController::Instance();
+}
+
+const std::string& Challenge::Slug() {
+  return Controller().currentAccessInfo.slugActivity;
+}
+
+const std::string& Challenge::ImageChallenge() {
+  return Controller().currentAccessInfo.imgActivity;
+}
+
+LevelBarChallenge& Challenge::LevelBar() {
+  return *ChallengeController::Instance().leverBar;
+}
+
 void Challenge::BeginPlay() {
-  Controller().challengeInitiated = true;
+  ChallengeController::Instance().challengeInitiated = true;
   ChallengeController::PlayTimer();
   ChallengeController::ShowUICanvas();
 }

@@ -2,8 +2,8 @@
 
 #include "challenges/framework/answers.h"
 #include "challenges/framework/attempt.h"
-#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/congratulations.h"
+#include "challenges/framework/level_bar_challenge.h"
 #include "content/experience.h"
 #include "core/coins_controller.h"
 #include "platform/ui/canvas.h"
@@ -11,6 +11,7 @@
 namespace brinko {
 
 class Camera;
+class ChallengeSession;
 class Speak;
 
 /// The base of every game. Its scene needs nothing else: the exit button, the level bar, the level
@@ -34,10 +35,11 @@ class Challenge : public Experience {
   static inline Complexity complexity = Complexity::Low;
 
   /// The activity being played, and the name of the icon by which it was opened.
-  static const std::string& Slug() { return Controller().currentAccessInfo.slugActivity; }
-  static const std::string& ImageChallenge() { return Controller().currentAccessInfo.imgActivity; }
-  static ChallengeController& Controller() { return ChallengeController::Instance(); }
-  static LevelBarChallenge& LevelBar() { return *Controller().leverBar; }
+  static const std::string& Slug();
+  static const std::string& ImageChallenge();
+  /// The open activity as a game sees it; include its header to use it.
+  static ChallengeSession& Controller();
+  static LevelBarChallenge& LevelBar();
 
   /// Starts the timer and shows the interface; with levels, also sets the level bar up for them.
   static void BeginPlay();

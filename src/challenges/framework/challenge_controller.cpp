@@ -27,7 +27,7 @@ void PlayTime::Add(float elapsed) {
 }
 
 ChallengeController::ChallengeController()
-    : challengePlayed(SceneFlow::Instance().challengePlayed),
+    : ChallengeSession(SceneFlow::Instance().challengePlayed),
       challengeInitiated(SceneFlow::Instance().challengeInitiated),
       challengeFinished(SceneFlow::Instance().challengeFinished),
       ui(ChallengeInterface::Create()) {
@@ -108,29 +108,37 @@ void ChallengeController::LoadStory(std::string storyId) {
   SceneFlow::Load("Story", AssetBundleMode::New);
 }
 
-void ChallengeController::SetNameFiles(std::string nameImg, std::string nameAudio) {
-  Instance().finalNameImg = std::move(nameImg);
-  Instance().finalNameAudio = std::move(nameAudio);
+void ChallengeSession::SetNameFiles(std::string nameImg, std::string nameAudio) {
+  ChallengeController::Instance().finalNameImg = std::move(nameImg);
+  ChallengeController::Instance().finalNameAudio = std::move(nameAudio);
 }
 
-void ChallengeController::SetChallengTwoType() {
-  const std::string& slug = Instance().challengePlayed;
+void ChallengeSession::SetChallengTwoType() {
+  const std::string& slug = ChallengeController::Instance().challengePlayed;
   std::string name = "KIN_LIN_1";
   if (slug.find("Numbers") != slug.npos) {
     name = AppModes::IsBook(TQMODE::KVY3) ? "KIN_MAT_2_Numbers" : "KIN_MAT_1_Numbers";
   } else if (slug.find("Shapes") != slug.npos) {
     name = "KIN_MAT_2_Shapes";
   }
-  Instance().challengeIntelligence = "KIN";
+  ChallengeController::Instance().challengeIntelligence = "KIN";
   SetNameFiles("SE_" + name + "_Step", "CE_" + name);
 }
 
-void ChallengeController::ShowUICanvas() {
-  Instance().ui->barsGroup->alpha = 1;
+void ChallengeSession::PlayTimer() {
+  ChallengeController::Instance().stopTimer = false;
 }
 
-void ChallengeController::HideUICanvas() {
-  Instance().ui->barsGroup->alpha = 0;
+void ChallengeSession::StopTimer() {
+  ChallengeController::Instance().stopTimer = true;
+}
+
+void ChallengeSession::ShowUICanvas() {
+  ChallengeController::Instance().ui->barsGroup->alpha = 1;
+}
+
+void ChallengeSession::HideUICanvas() {
+  ChallengeController::Instance().ui->barsGroup->alpha = 0;
 }
 
 void ChallengeController::ShowUIElements() {
@@ -145,8 +153,8 @@ void ChallengeController::ShowProgressBar() {
   Instance().progressBar->ShowProgressBar();
 }
 
-void ChallengeController::HideProgressBar() {
-  Instance().progressBar->HideProgressBar();
+void ChallengeSession::HideProgressBar() {
+  ChallengeController::Instance().progressBar->HideProgressBar();
 }
 
 void ChallengeController::EnableElements(bool enabled) {
@@ -157,9 +165,13 @@ void ChallengeController::ShowButtonsExit(bool shown) {
   Instance().ui->exitGroup->SetShown(shown);
 }
 
-void ChallengeController::InterceptExit(Component& owner, std::function<void()> action) {
-  Instance().ui->exitOwner = owner;
-  Instance().ui->exitAction = std::move(action);
+void ChallengeSession::OpenView(Component& owner, std::function<void()> close) {
+  ChallengeController::Instance().ui->views.push_back({owner, std::move(close)});
+}
+
+void ChallengeSession::CloseViews(const Component& owner) {
+  std::erase_if(ChallengeController::Instance().ui->views,
+                [&](const ChallengeInterface::View& view) { return view.owner.Get() == &owner; });
 }
 
 Task ChallengeController::DisplayBarInStart(float seconds) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "core/records/activity_info.h"
 #include "core/records/intelligence.h"
@@ -29,7 +30,7 @@ struct PlayTime {
 
 /// Carries an activity from its opening until the child is back in the main scene. Beside it are
 /// `Answers`, `Congratulations`, `Attempt` and `Activities`; other scenes are asked of `SceneFlow`.
-class ChallengeController final : public Service {
+class ChallengeController final : public Service, public ChallengeSession {
  public:
   /// Builds the exit button and the bars, which outlive the scenes.
   ChallengeController();
@@ -37,9 +38,7 @@ class ChallengeController final : public Service {
 
   // The activity
 
-  ActivityInfo currentAccessInfo;
-  /// These three are those of `SceneFlow`.
-  std::string& challengePlayed;
+  /// These two are those of `SceneFlow`, as is `challengePlayed`.
   bool& challengeInitiated;
   bool& challengeFinished;
   std::string challengeIntelligence;
@@ -73,17 +72,12 @@ class ChallengeController final : public Service {
   std::vector<Asset<AudioClip>> explanationLines;
   bool needCaseBalloon = false;
   bool needCaseXylo = false;
-  static void SetNameFiles(std::string nameImg, std::string nameAudio);
-  /// The preparation of the tracing activities that share the scene "Challenge_C2".
-  static void SetChallengTwoType();
 
   // The timer
 
   PlayTime playTime;
   /// The finished attempt and what it won are kept already, so ending it keeps nothing more.
   bool attemptKept = false;
-  static void PlayTimer() { Instance().stopTimer = false; }
-  static void StopTimer() { Instance().stopTimer = true; }
 
   // The interface
 
@@ -91,20 +85,13 @@ class ChallengeController final : public Service {
   Ref<LevelBarChallengeByScenes> progressBar;
   Ref<LevelBarRainbow> levelBarRainbow;
 
-  /// Both bars.
-  static void ShowUICanvas();
-  static void HideUICanvas();
   /// The progress bar of a challenge of several scenes.
   static void ShowUIElements();
   static void HideUIElements();
   static void ShowProgressBar();
-  static void HideProgressBar();
   /// Switches the bars and the exit button off altogether, and on again.
   static void EnableElements(bool enabled);
   static void ShowButtonsExit(bool shown);
-  /// The exit button calls this in place of closing, for as long as `owner` lives: for a game with
-  /// views to go back through. An empty action gives the button back.
-  static void InterceptExit(Component& owner, std::function<void()> action);
   static Task DisplayBarInStart(float seconds);
   /// The bar belongs to the scene.
   static LevelBarRainbow& SetLevelBarRainbow(int amount, int startAt = 0, bool interactable = false,
@@ -112,10 +99,6 @@ class ChallengeController final : public Service {
 
   // Levels
 
-  /// The level bar's, from 0.
-  int currentLevel = 0;
-  /// The last level has been won, so the next level overlay leads to the results.
-  bool finishChallenge = false;
   bool levelBarUsed = false;
 
   // A challenge of several scenes
@@ -145,6 +128,8 @@ class ChallengeController final : public Service {
   void Animate() override;
 
  private:
+  friend class ChallengeSession;
+
   Ref<ChallengeInterface> ui;
   bool stopTimer = true;
   /// The explanation is opening, and asks its lines when its bundles are in.

@@ -1,6 +1,8 @@
 #include "challenges/framework/challenge_interface.h"
 
+#include "challenges/framework/activities.h"
 #include "challenges/framework/attempt.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/level_bar_challenge_by_scenes.h"
 #include "challenges/framework/level_track.h"
@@ -50,9 +52,16 @@ ChallengeInterface& ChallengeInterface::Create() {
 }
 
 void ChallengeInterface::Exit() {
-  // A copy, as the action may replace itself.
-  if (const auto action = exitAction; action && exitOwner) {
-    action();
+  std::erase_if(views, [](const View& view) { return !view.owner; });
+  if (!views.empty()) {
+    const std::function<void()> close = std::move(views.back().close);
+    views.pop_back();
+    if (close) close();
+    return;
+  }
+  const Activity* open = Activities::Find(ChallengeController::Instance().challengePlayed);
+  if (open && open->exitFinishes) {
+    Attempt::CloseChallenge();
   } else {
     Attempt::CloseChallengeUncompleted();
   }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/scene/object.h"
 
 namespace brinko {
@@ -9,6 +12,8 @@ class LevelBarChallenge;
 class LevelBarChallengeByScenes;
 
 /// What lies over every challenge: the exit button and the two bars. The controller switches them.
+/// The button closes the open views, and then leaves; whether leaving finishes the activity is
+/// `Activity::exitFinishes`.
 class ChallengeInterface final : public Component {
  public:
   /// It outlives the scenes, and starts with everything hidden.
@@ -21,9 +26,12 @@ class ChallengeInterface final : public Component {
   Ref<LevelBarChallenge> levelBar;
   Ref<LevelBarChallengeByScenes> progressBar;
 
-  /// Stands in for closing while its owner lives.
-  std::function<void()> exitAction;
-  Ref<Component> exitOwner;
+  /// What the exit button closes before it leaves, the last first.
+  struct View {
+    Ref<Component> owner;
+    std::function<void()> close;
+  };
+  std::vector<View> views;
 
  private:
   void Exit();

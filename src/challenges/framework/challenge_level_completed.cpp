@@ -3,6 +3,7 @@
 #include "challenges/framework/attempt_store.h"
 #include "challenges/framework/celebration.h"
 #include "challenges/framework/challenge.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/framework/confetti.h"
 #include "challenges/framework/radial_level_bar.h"
@@ -44,7 +45,8 @@ void ChallengeLevelCompleted::Start() {
   BrinkoReminderPlayChallenge::Shared().reminderPlayChallengeStop = true;
   Run(MoveOn());
   BuildLevelView();
-  if (Challenge::Controller().challengeInitiated && ChildrensController::HasChildPlaying()) {
+  if (ChallengeController::Instance().challengeInitiated &&
+      ChildrensController::HasChildPlaying()) {
     CoinsController::Instance().AddCoinsByChallenge(level, Challenge::complexity);
     AddCoinCounter();
   }
@@ -123,7 +125,7 @@ Task ChallengeLevelCompleted::Congratulate(Ref<Companion_In_Canvas> companion) {
 
 Task ChallengeLevelCompleted::MoveOn() {
   co_await Seconds(Challenge::timeShowLevelCompleted);
-  ChallengeController& controller = Challenge::Controller();
+  ChallengeController& controller = ChallengeController::Instance();
   if (controller.finishChallenge) {
     ChallengeController::ShowButtonsExit(false);
     ChallengeController::HideUICanvas();

@@ -1,9 +1,11 @@
 #include "challenges/framework/framework.h"
 
+#include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/framework/explanation/challenge_explanation.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/widgets/cameras/touch_cameras.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/ahead.h"
 #include "platform/scene/find.h"
@@ -11,6 +13,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/text/glyph_atlas.h"
 #include "platform/ui/image.h"
+#include "shell/hand_hint.h"
 
 namespace brinko {
 namespace {
@@ -36,7 +39,13 @@ void ReadyTheFirstBoard() {
   }
   // Other scenes send what they show when they first draw it.
   if (!board) return;
-  // Those of objects that show only later, which drawing aside does not reach.
+  // Those of objects that show only later, which drawing aside does not reach, and the hand of the
+  // hints, held while the scene lasts.
+  static std::vector<Asset<Sprite>> hand;
+  hand = UIHandHint::Pictures();
+  for (const Asset<Sprite>& picture : hand) {
+    if (picture) Ahead::Send(picture->texture);
+  }
   for (Object* root : RootObjects()) {
     for (const Ref<Image>& image : root->GetAllInChildren<Image>(Search::All)) {
       if (image->sprite) Ahead::Send(image->sprite->texture);
@@ -54,6 +63,10 @@ void RegisterChallengeFramework() {
     Scenes::Loaded().Connect([](const std::string&) { ReadyTheFirstBoard(); });
     return true;
   }();
+  NoGyro::tiltsFreely = [] {
+    const Activity* open = Activities::Find(ChallengeController::Instance().challengePlayed);
+    return open && open->cameraTiltsFreely;
+  };
   RegisterExplanationScene();
   Scenes::Register(ChallengeLevelCompleted::kScene, [](Scene&) {
     const int level = ChallengeController::Instance().currentChallengeLevel + 1;

@@ -1,6 +1,7 @@
 #include "challenges/framework/level_manager.h"
 
 #include "challenges/framework/challenge.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
 #include "core/app_modes.h"
 #include "shell/scene_flow.h"

@@ -1,6 +1,7 @@
 #include "challenges/framework/radial_level_bar.h"
 
 #include "challenges/framework/challenge.h"
+#include "challenges/framework/challenge_controller.h"
 #include "core/intelligence_facts.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
@@ -11,8 +12,8 @@ namespace brinko {
 using namespace theme;
 
 Object& AddActivityBadge(Object& parent, const Place& place) {
-  const Color color =
-      IntelligenceFacts::GetColorIntelligences(Challenge::Controller().challengeIntelligence);
+  const Color color = IntelligenceFacts::GetColorIntelligences(
+      ChallengeController::Instance().challengeIntelligence);
   Object& disc = *AddPanel(parent, "Badge", place, {Lighter(color, 0.6f), kRound, false}).object;
   const std::string& icon = Challenge::ImageChallenge();
   AddPicture(disc, "Image_Challenge",

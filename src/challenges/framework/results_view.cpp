@@ -2,6 +2,7 @@
 
 #include "challenges/framework/celebration.h"
 #include "challenges/framework/challenge.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed_treasure.h"
 #include "challenges/framework/confetti.h"
 #include "challenges/framework/continue/ui_continue_challenge.h"
@@ -34,7 +35,7 @@ Label& AddScore(Object& row, std::string name, std::string_view picture, Text fi
 /// Whether the play beat an earlier best time.
 bool KeepBestTime() {
   ChallengeData& data = ChallengeController::GetChallengeData();
-  const PlayTime& time = Challenge::Controller().playTime;
+  const PlayTime& time = ChallengeController::Instance().playTime;
   const bool isFirst = !std::exchange(data.playedFirtsTime, true);
   const bool isFaster = std::pair(time.minutes, time.WholeSeconds()) <
                         std::pair(data.bestTimeMinutes, data.bestTimeSeconds);
@@ -97,7 +98,7 @@ void ResultsView::AddScores(float y) {
   AddActivityBadge(rim, {.w = -5, .h = -5});
 
   Object& row = *AddRow(*scores, "Row", {.y = 0.41f, .h = 60}, 3).object;
-  const PlayTime& time = Challenge::Controller().playTime;
+  const PlayTime& time = ChallengeController::Instance().playTime;
   const ChallengeData& data = ChallengeController::GetChallengeData();
   textCube = AddScore(row, "Coins", "coin", fmt::format("{}", CoinsController::Instance().coinsWon),
                       "ui_results_coins");

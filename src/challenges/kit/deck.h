@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <span>
 #include <vector>
 
@@ -10,8 +11,15 @@ namespace brinko::kit {
 /// What a deck does when every item of a level has been asked.
 enum class WhenSpent { Reshuffle, KeepLast };
 
-/// A game's items, shuffled once and asked in that order. An item has a `level`, counted from 1.
+/// A row of a game's table that a deck can deal: copyable, with the `level` that it is asked at,
+/// counted from 1.
 template <class Item>
+concept DeckRow = std::copyable<Item> && requires(const Item& item) {
+  { item.level } -> std::convertible_to<int>;
+};
+
+/// A game's items, shuffled once and asked in that order.
+template <DeckRow Item>
 class Deck final {
  public:
   Deck() = default;

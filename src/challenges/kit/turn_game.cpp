@@ -1,6 +1,7 @@
 #include "challenges/kit/turn_game.h"
 
 #include "challenges/framework/answers.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
@@ -78,7 +79,7 @@ Task TurnGame::Turn(float delay) {
     saying.clear();
     Deal();
   }
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
   co_await Ask();
 }
 

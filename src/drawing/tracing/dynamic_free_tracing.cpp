@@ -10,7 +10,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
-#include "platform/scene/scenes.h"
+#include "platform/render/ahead.h"
 #include "platform/scene/time.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/selectable.h"
@@ -90,6 +90,9 @@ void DynamicFreeTracing::MakeReady() {
   if (imageBase && size.y > 0) size = Vec2(std::min(size.x, size.y));
   MakeCanvas(size);
   canvasReady = true;
+  // Sent with the board, though they are shown only from the first frame.
+  Ahead::Send(textureOver);
+  Ahead::Send(textureUnder);
 }
 
 void DynamicFreeTracing::Start() {

@@ -55,6 +55,8 @@ void RegisterLessons() {
   }
 }
 
+const Activities::Registration kRegistration(RegisterLessons);
+
 bool IsLesson(std::string_view slug) {
   const Activity* activity = Activities::Find(slug);
   return activity && activity->scene == kScene;

@@ -4,9 +4,8 @@
 
 namespace brinko {
 
-/// Registers an activity for each lesson that the pack has made: see docs/lessons.md.
-void RegisterLessons();
-
+/// Whether the activity is one of those that the pack has made of a lesson: see docs/lessons.md.
+/// Each registers itself.
 bool IsLesson(std::string_view slug);
 
 }  // namespace brinko

@@ -4,6 +4,7 @@
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "games/capture/capture.h"
 #include "platform/render/camera.h"
 
 namespace brinko::capture {
@@ -12,6 +13,12 @@ WordFinder CapitalParagraph::Finder() const {
             return Texts::GetTextNameCharacter(id);
           })};
 }
+
+namespace {
+
+constexpr CardCode kCard{"IWCL1"};
+
+}  // namespace
 
 // Each language writes its own; the names keep their ids, since answers are recorded under them.
 const CapitalParagraph& CapitalParagraphOf(int level) {
@@ -40,7 +47,7 @@ const CapitalParagraph& CapitalParagraphOf(int level) {
 }
 
 CapitalLetterGame::CapitalLetterGame() {
-  acSlug = "UAC_IWCL1";
+  acSlug = kCard.Unique();
   levelDefs = {
       {{"name_sofia", "name_chile", "name_toby", "name_pedro", "name_marta", "name_mexico"},
        {"dog", "table", "flower", "house", "book", "cloud"},
@@ -124,5 +131,16 @@ void CapitalLetterGame::OnTextSelect(int first, int last) {
   Say({kit::Effect("Touch/card_success"), Sound(lastWord)});
   LevelBar().IncreaseLevelBar();
 }
+
+namespace {
+
+void Register() {
+  RegisterCapture<CapitalLetterGame>("LIN_VIS_Identify_Words_Start_Capital_Letter_1",
+                                     OneCard(kCard, 12), kAllLanguages);
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::capture

@@ -4,6 +4,7 @@
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/clips.h"
 #include "core/texts.h"
+#include "games/capture/capture.h"
 
 namespace brinko::capture {
 namespace {
@@ -94,5 +95,19 @@ Task SpaceLettersGame::AskForLetter() {
       {Sound(Slug() + "_intro_0"), Sound(letterCase), Sound(Slug() + "_intro_1")}, true));
   canvasElements->SetWord(letter, LetterSound(letter));
 }
+
+namespace {
+
+void Register() {
+  RegisterCapture<FindFrFlGame>("LIN_VIS_Consonantal_Groups_Find_Fr_Fl",
+                                Cards("CONGRO", {"FR", "FL"}, 1));
+  RegisterCapture<SpaceLettersGame>("LIN_VIS_Space_Letters_Handwritten_1",
+                                    Cards("SLH1", {"XU", "XL", "YU", "YL", "ZU", "ZL"}, 1),
+                                    kAllLanguages);
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::capture

@@ -2,9 +2,12 @@
 
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
+#include "games/capture/capture.h"
 
 namespace brinko::capture {
 namespace {
+
+constexpr CardCode kPatternsCard{"CPELE1"};
 
 constexpr float kPatternRowClearance = 100;
 
@@ -21,7 +24,7 @@ void PatternsGame::Build(const kit::Board& scene) {
 }
 
 void PatternsGame::Prepare() {
-  acSlug = "UAC_CPELE1";
+  acSlug = kPatternsCard.Unique();
   levels = {3, 3, 3};
   neverHideIndicator = true;
   // The pattern's row lies across the top of the screen, over the two upper bubbles of a tablet's
@@ -111,5 +114,18 @@ Task BeforeAfterGame::PlayIncorrectInstruction() {
   co_await CaptureGame::PlayIncorrectInstruction();
   Run(PlayInstructionAndSign(QuestionId()));
 }
+
+namespace {
+
+void Register() {
+  RegisterCapture<PatternsGame>("MAT_VIS_Create_Patterns_Elements_1", OneCard(kPatternsCard, 9),
+                                kAllLanguages);
+  RegisterCapture<BeforeAfterGame>("MAT_VIS_Orientation_Before_After_3",
+                                   Cards("OBEAF3", {"B", "A"}, 4), kAllLanguages);
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::capture

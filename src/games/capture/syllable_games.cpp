@@ -3,12 +3,16 @@
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/clips.h"
+#include "games/capture/capture.h"
 #include "platform/assets/text_asset.h"
 #include "platform/scene/time.h"
 #include "platform/storage/json_record.h"
 
 namespace brinko::capture {
 namespace {
+
+constexpr CardCode kFinalSyllableCard{"RSFJTS"};
+constexpr CardCode kTimedVowelCard{"RCSFP2"};
 
 constexpr int kBubblesCount[] = {10, 14, 18};
 constexpr float kLevelSeconds = 120;
@@ -27,7 +31,7 @@ struct Definition {
 }  // namespace
 
 void FinalSyllableGame::Prepare() {
-  acSlug = "UAC_RSFJTS";
+  acSlug = kFinalSyllableCard.Unique();
   levels = {kOptionsPerLevel, kOptionsPerLevel, kOptionsPerLevel};
   const auto definition =
       FromJson<Definition>(Json::Parse(vfs.Require<TextAsset>(Slug())->text).value());
@@ -92,7 +96,7 @@ void TimedVowelGame::Build(const kit::Board& scene) {
 
 void TimedVowelGame::Prepare() {
   FinalSyllableGame::Prepare();
-  acSlug = "UAC_RCSFP2";
+  acSlug = kTimedVowelCard.Unique();
   instructionName = "companion_capture_syllabes_2_level_intro";
   levels = {1, 1, 1};
   Random::Shuffle(vowels);
@@ -147,5 +151,19 @@ Task TimedVowelGame::Reset() {
                     [this](float t) { darkImage->color = kBlack.WithAlpha(0.85f * (1 - t)); });
   StartGame(0.5f);
 }
+
+namespace {
+
+void Register() {
+  RegisterCapture<FinalSyllableGame>("LIN_VIS_Capture_Final_Syllable_1",
+                                     OneCard(kFinalSyllableCard, 9), {LANGUAGE::ES},
+                                     {{&AccessInfo::hubsTQ, "ZUQ2_CFS1"}});
+  RegisterCapture<TimedVowelGame>("LIN_VIS_Capture_Final_Syllable_2", OneCard(kTimedVowelCard, 9),
+                                  {LANGUAGE::ES}, {{&AccessInfo::hubsTQ, "ZUQ3_CFS2"}});
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::capture

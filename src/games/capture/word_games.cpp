@@ -3,10 +3,14 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
+#include "games/capture/capture.h"
 #include "platform/base/log.h"
 
 namespace brinko::capture {
 namespace {
+
+constexpr CardCode kDiphthongCard{"RDIPW"};
+constexpr CardCode kReadGrCard{"CGRGR"};
 
 template <class Word>
 std::vector<Word> Draw(const std::vector<Word>& pool, int count) {
@@ -67,7 +71,7 @@ std::vector<std::string> Challenge_Capture_Words_Generic::IntegrityCheck() const
 }
 
 DiphthongGame::DiphthongGame() {
-  acSlug = "UAC_RDIPW";
+  acSlug = kDiphthongCard.Unique();
   levelDefs = {
       {{"egg", "fire", "snow", "honey", "foot"},
        {"house", "moon", "cat", "table", "sun", "hand"},
@@ -85,7 +89,7 @@ DiphthongGame::DiphthongGame() {
 }
 
 void ReadGrGame::Prepare() {
-  acSlug = "UAC_CGRGR";
+  acSlug = kReadGrCard.Unique();
   levels = {3, 3, 3};
   neverHideIndicator = eliminateSimilar = true;
 }
@@ -185,5 +189,17 @@ Task QueQuiGame::NewGame() {
   canShoot = true;
   co_return;
 }
+
+namespace {
+
+void Register() {
+  RegisterCapture<ReadGrGame>("LIN_VIS_Consonantal_Groups_Read_Gr", OneCard(kReadGrCard, 9));
+  RegisterCapture<QueQuiGame>("LIN_VIS_Found_Words_Qui_1", Cards("FOUWQUI1", {"QUE", "QUI"}, 4));
+  RegisterCapture<DiphthongGame>("LIN_VIS_Recognize_Diphthong_Words", OneCard(kDiphthongCard, 12));
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::capture

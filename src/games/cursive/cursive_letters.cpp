@@ -1,6 +1,8 @@
 #include "games/cursive/cursive_letters.h"
 
 #include "ar/brinko_data_trackable.h"
+#include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
@@ -95,7 +97,6 @@ void Self::Start() {
   PrepareInstructions();
   ChangeSizeByLetter("a");
   ShowButtonAndCheckmark(false);
-  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
 
   cubeMode = AppModes::IsNormalMode();
   if (cubeMode) {
@@ -142,7 +143,7 @@ std::string Self::LetterToTrace() const {
 }
 
 void Self::SetLetter(const std::string& letter) {
-  numView = 1;
+  Play();
   dots->Clear();
   const Text shown = ShownLetter(letter);
   letterWord = currentConcept =
@@ -175,7 +176,7 @@ void Self::OnCorrect() {
 
 Task Self::RunCompleted() {
   co_await Seconds(1.5f);
-  ChallengeController::HideUICanvas();
+  ChallengeSession::HideUICanvas();
   co_await LevelCompletedAnimation(object->Get<Canvas>(), numLv);
 }
 
@@ -185,11 +186,7 @@ void Self::OnError() {
   Answers::SetOptionInCard(question, false, cardAC + question);
 }
 
-void Self::TouchButtonExit() {
-  if (numView != 1) {
-    Attempt::CloseChallenge(false);
-    return;
-  }
+void Self::BackToPick() {
   StopTracing();
   if (cubeMode) {
     uIGridCursivesLetters->Show(true);
@@ -198,12 +195,11 @@ void Self::TouchButtonExit() {
     LevelBar().ResetLevelBar();
     LevelBar().HideLevelBar();
   }
-  numView = 0;
 }
 
 void Self::TouchNextOption() {
   ShowButtonAndCheckmark(false);
-  numView = 0;
+  Pick();
   uIGridCursivesLetters->Show(true);
   PlaySelectCursiveLetter();
 }
@@ -216,5 +212,41 @@ void BuildCursiveLettersScene(Scene& scene, CURSIVE_LETTER type) {
   game.uIGridCursivesLetters = AddGridCursivesLetters(*board.canvas.object);
   game.canvasGroupButtonNext->object->Get<Button>()->onClick.Bind(game, &Self::TouchNextOption);
 }
+
+namespace {
+
+void RegisterCursiveLetters(const std::string& slug, const std::string& scene, CURSIVE_LETTER type,
+                            std::vector<PathPlace> paths) {
+  const bool upper = type == CURSIVE_LETTER::UPPER;
+  const std::string prefix = upper ? "UAC_RLCU" : "UAC_RLCL";
+  Activities::Register({
+      .slug = slug,
+      .scene = scene,
+      .build = [type](Scene& s) { BuildCursiveLettersScene(s, type); },
+      .exitFinishes = true,
+      .haveTutorial = true,
+      .prepare =
+          [slug] {
+            ChallengeSession::SetNameFiles("SE_" + slug + "_Step", "CE_KIN_LIN_Cursive_Letters");
+          },
+      .cards = {.general = upper ? "CAC_RLCU" : "CAC_RLCL",
+                .unique = LetterCards(prefix, Self::lettersES, 1)},
+      .preschoolPaths = std::move(paths),
+      .category = upper ? CATEGORY_ACTIVITY::UPPER : CATEGORY_ACTIVITY::LOWER,
+  });
+}
+
+void Register() {
+  RegisterCursiveLetters("KIN_LIN_Cursive_Letters_Uppercase",
+                         "Challenge_KIN_LIN_Cursive_Letters_Upper", CURSIVE_LETTER::UPPER,
+                         {{TQMODE::DXQ1, 3}, {TQMODE::DXQ2, 4}});
+  RegisterCursiveLetters("KIN_LIN_Cursive_Letters_Lowercase",
+                         "Challenge_KIN_LIN_Cursive_Letters_Lower", CURSIVE_LETTER::LOWER,
+                         {{TQMODE::DXQ1, 4}, {TQMODE::DXQ2, 5}});
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::cursive

@@ -40,13 +40,14 @@ class Challenge_KIN_LIN_Cursive_Letters_Lower final : public CursiveTracing {
   void HandleActionStandard(const std::string& option);
   void SetLetter(const std::string& letter) override;
   void PlaySelectCursiveLetter();
-  void TouchButtonExit();
   void TouchNextOption();
 
   void Wake() override;
   void Start() override;
 
  private:
+  /// From the tracing back to the grid.
+  void BackToPick() override;
   void OnCorrect() override;
   void OnError() override;
   int TracesPerLetter() const override { return OPTIONS_BY_TIME; }

@@ -1,5 +1,6 @@
 #include "games/cursive/cursive_tracing.h"
 
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
 #include "content/experience.h"
@@ -24,6 +25,17 @@ Text ShownLetter(std::string_view letter) {
 
 std::string GetTypeUpperLower(std::string_view letter) {
   return !letter.empty() && letter[0] >= 'A' && letter[0] <= 'Z' ? "upper" : "lower";
+}
+
+std::vector<UniqueCardRow> LetterCards(std::string_view prefix,
+                                       const std::vector<std::string>& letters, int questions) {
+  std::vector<UniqueCardRow> cards;
+  for (const std::string& letter : letters) {
+    cards.push_back({.id = std::string(prefix) + Text(letter).ToUpper().Utf8(),
+                     .questions = questions,
+                     .considered = letter != "nn"});
+  }
+  return cards;
 }
 
 VFS CursiveSounds() {
@@ -56,7 +68,7 @@ void CursiveTracing::HandleActionTQ(const std::string& option) {
 Task CursiveTracing::EnableChallenge(float wait, int traces) {
   co_await Seconds(wait);
   gridGeneric->ShowGrid(false);
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
   levels = Levels{traces};
   LevelBar().SetLevelInfo(levels, 0, true);
   // Each choice counts afresh.
@@ -82,7 +94,7 @@ void CursiveTracing::StartPlay() {
   camera3D = cameraChallenge;
   complexity = Complexity::Moderate;
   soundsVfs = CursiveSounds();
-  ChallengeController::PlayTimer();
+  ChallengeSession::PlayTimer();
   GetSizesCanvas(*object);
 }
 
@@ -134,7 +146,7 @@ Task CursiveTracing::RunNext() {
   checkmark = Run(DisplayButtonAndCheckmark(false));
   co_await Seconds(kPauseBeforeAgain);
   SetLevel();
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
 }
 
 void CursiveTracing::StopTracing() {

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/challenge.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
 #include "drawing/tracing/checkmarks.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
@@ -26,7 +28,7 @@ std::string GetTypeUpperLower(std::string_view letter);
 /// What the cursive letters and the letter pairs share: the tracing view with its flying dots, the
 /// check mark after a letter, the hint after wrong strokes, and the pause before the same letter
 /// again.
-class CursiveTracing : public Challenge {
+class CursiveTracing : public kit::PickThenPlay {
  public:
   static constexpr float kPauseBeforeAgain = 2;
 
@@ -48,8 +50,6 @@ class CursiveTracing : public Challenge {
   std::vector<Asset<AudioClip>> instructionsCompanion;
   VFS soundsVfs;
   bool firstTimeInstruction = false;
-  /// 0 while a grid is shown, 1 while tracing.
-  int numView = 0;
   int numLv = 0;
   Levels levels;
   std::string letterWord;
@@ -58,7 +58,7 @@ class CursiveTracing : public Challenge {
   TracingErrorReminder errors;
 
   /// Whether it is tracing, or between two traces of a letter.
-  bool IsTracing() const { return numView == 1; }
+  bool IsTracing() const { return IsPlaying(); }
   /// Whether the judge waits for the child's finger.
   bool IsWaitingForTrace() const;
 
@@ -101,6 +101,10 @@ class CursiveTracing : public Challenge {
   TaskHandle following;
   TaskHandle checkmark;
 };
+
+/// One card for each letter, under its case's prefix. The card of ñ does not count in the whole.
+std::vector<UniqueCardRow> LetterCards(std::string_view prefix,
+                                       const std::vector<std::string>& letters, int questions);
 
 /// The instruction clips, by name, from the cursive games' shared folder in the app's language.
 VFS CursiveSounds();

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
@@ -148,19 +150,23 @@ void Self::SetInfoGrid(TYPE_GRID typeGrid) {
   RefreshStarsAndLocks();
 }
 
+void Self::MakeReady() {
+  if (std::exchange(dealt, true)) return;
+  optionsGrid = GridLetters(activitySlug);
+  SetInfoGrid(isCursive ? TYPE_GRID::TracingCursiveUpLow : TYPE_GRID::TracingScriptUpLow);
+}
+
 void Self::Start() {
+  MakeReady();
   StartPlay();
   instructionsCompanion = {soundsVfs.Require<AudioClip>("choose_cursive_letter_to_draw"),
                            soundsVfs.Require<AudioClip>("draw_the_letter"),
                            soundsVfs.Require<AudioClip>("you_must_follow_the_pattern_letter")};
   ShowButtonAndCheckmark(false);
-  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
 
   gridGeneric->SetRandomColorBackground();
   gridGeneric->ShowGrid(true);
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
-  optionsGrid = GridLetters(activitySlug);
-  SetInfoGrid(isCursive ? TYPE_GRID::TracingCursiveUpLow : TYPE_GRID::TracingScriptUpLow);
 }
 
 void Self::ChangeSizeByLetter(std::string_view option) {
@@ -177,7 +183,7 @@ void Self::ChangeSizeByLetter(std::string_view option) {
 }
 
 void Self::SetLetter(const std::string& letter) {
-  numView = 1;
+  Play();
   dots->Clear();
   letterWord = ShownLetter(letter).Utf8();
   currentLetter = letter;
@@ -237,7 +243,7 @@ void Self::PlaySelectCursiveLetter() {
 
 void Self::TouchNextOption() {
   ShowButtonAndCheckmark(false);
-  numView = 0;
+  Pick();
   LevelBar().HideLevelBar();
   LevelBar().ResetLevelBarAll();
   gridGeneric->SetRandomColorBackground();
@@ -246,17 +252,12 @@ void Self::TouchNextOption() {
   PlaySelectCursiveLetter();
 }
 
-void Self::TouchButtonExit() {
-  if (numView != 1) {
-    Attempt::CloseChallenge(false);
-    return;
-  }
+void Self::BackToPick() {
   StopTracing();
   RefreshStarsAndLocks();
   gridGeneric->ShowGrid(true);
   LevelBar().ResetLevelBar();
   LevelBar().HideLevelBar();
-  numView = 0;
 }
 
 void BuildLetterPairsScene(Scene& scene) {
@@ -265,5 +266,56 @@ void BuildLetterPairsScene(Scene& scene) {
   BuildTracingView(game, board);
   game.canvasGroupButtonNext->object->Get<Button>()->onClick.Bind(game, &Self::TouchNextOption);
 }
+
+namespace {
+
+struct PairActivity {
+  const char* slug;
+  const char* general;
+  /// The consonants' sets hold the Spanish alphabet's own letters (ñ, ll, ch), said by their
+  /// Spanish sounds; the vowels and the workbook's four letters are every language's.
+  bool spanishLetters = false;
+};
+
+constexpr PairActivity kPairs[] = {
+    {"KIN_LIN_Cursive_Letters_Pair_Vocals", "CAC_RRLV"},
+    {"KIN_LIN_Script_Letters_Pair_Vocals", "CAC_RSLV"},
+    {"KIN_LIN_Cursive_Letters_Pair_Consonants", "CAC_RRLC", true},
+    {"KIN_LIN_Script_Letters_Pair_Consonants", "CAC_RSLC", true},
+    {"KIN_LIN_Cursive_Letters_Pair_Consonants_2", "CAC_RRLC2", true},
+    {"KIN_LIN_Script_Letters_Pair_Consonants_2", "CAC_RSLC2", true},
+    {"KIN_LIN_Cursive_Letters_Pair_DXQ3", "CAC_RLSPCU3"},
+    {"KIN_LIN_Script_Letters_Pair_Consonants_DXQ3", "CAC_RSLC3N"},
+};
+
+void Register() {
+  for (const PairActivity& pair : kPairs) {
+    const std::string slug = pair.slug;
+    const std::vector<std::string>& set = *Challenge_KIN_LIN_Cursive_Letters_Pair::SetOf(slug);
+    // The workbook's own games keep no counts, and so take each card's last rate.
+    const int questions = slug.ends_with("_DXQ3") ? 0 : 1;
+    std::vector<UniqueCardRow> cards;
+    for (const char* form : {"A", "a"}) {
+      std::vector<UniqueCardRow> more = LetterCards(
+          Challenge_KIN_LIN_Cursive_Letters_Pair::CardPrefix(slug, form), set, questions);
+      cards.insert(cards.end(), more.begin(), more.end());
+    }
+    Activities::Register({
+        .slug = slug,
+        .languages = pair.spanishLetters ? std::vector{LANGUAGE::ES}
+                                         : std::vector{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT},
+        .scene = "Challenge_KIN_LIN_Cursive_Letters_Pair",
+        .build =
+            slug == kPairs[0].slug ? Scenes::Builder(BuildLetterPairsScene) : Scenes::Builder(),
+        .exitFinishes = true,
+        .prepare = [slug] { Challenge_KIN_LIN_Cursive_Letters_Pair::activitySlug = slug; },
+        .cards = {.general = pair.general, .unique = std::move(cards)},
+    });
+  }
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::cursive

@@ -2,13 +2,14 @@
 
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/cursive/cursive_tracing.h"
+#include "platform/scene/ready_ahead.h"
 
 namespace brinko::cursive {
 
 /// The child chooses a letter among the capitals and small letters of a set, in cursive or in
 /// script writing, and traces it four times; the next button brings the grid back. It has no end:
 /// the child leaves by the exit button. One scene serves eight activities.
-class Challenge_KIN_LIN_Cursive_Letters_Pair final : public CursiveTracing {
+class Challenge_KIN_LIN_Cursive_Letters_Pair final : public CursiveTracing, public ReadyAhead {
  public:
   /// The activity being played; set before the scene opens.
   static inline std::string activitySlug;
@@ -45,17 +46,21 @@ class Challenge_KIN_LIN_Cursive_Letters_Pair final : public CursiveTracing {
   void SetInfoGrid(TYPE_GRID typeGrid);
   void SetLetter(const std::string& letter) override;
   void TouchNextOption();
-  void TouchButtonExit();
   void PlaySelectCursiveLetter();
 
   void Wake() override;
+  /// Deals the grid of letters, in the frame that builds the scene.
+  void MakeReady() override;
   void Start() override;
 
  private:
+  /// From the tracing back to the grid.
+  void BackToPick() override;
   void OnCorrect() override;
   void OnError() override;
   void ChangeSizeByLetter(std::string_view option) override;
   int TracesPerLetter() const override { return timerToDoLetter; }
+  bool dealt = false;
 };
 
 void BuildLetterPairsScene(Scene& scene);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <span>
-
+#include "challenges/framework/activities.h"
 #include "challenges/templates/relation/relation_activity_challenge_base.h"
 #include "games/relation/settings.h"
 
@@ -32,7 +31,11 @@ struct BankRules {
   const std::vector<BankLevel>& BanksIn(LANGUAGE language) const;
 };
 
-std::span<const BankRules> BankGames();
+/// Registers the activity that the rules describe, which must outlive the app's registry. Each game
+/// of the family does so from its own folder.
+void RegisterBank(const BankRules& rules);
+/// Those registered, in that order.
+const std::vector<const BankRules*>& BankGames();
 
 /// Joins a word to its sound, picture, rhyme or plural.
 class BankGame final : public RelationActivityChallengeBase {

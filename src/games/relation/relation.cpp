@@ -1,24 +1,13 @@
-#include "games/relation/relation.h"
-
-#include <map>
-
 #include "challenges/framework/activities.h"
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"
 
-namespace brinko {
+namespace brinko::relation {
 namespace {
-
-/// The hubs of the workbook pages whose markers open these games.
-const std::map<std::string_view, std::string_view> kWorkbookHubs = {
-    {"LIN_VIS_Vowel_Initial_Relation_1", "ZUQ1_VIR1"},
-    {"LIN_VIS_Vowel_Final_Relation_1", "ZUQ1_VFR1"},
-    {"LIN_VIS_Vowel_Initial_Relation_2", "ZUQ2_VIR2"},
-    {"LIN_VIS_Syllable_Medial_Relation_1", "ZUQ3_SMR1"}};
 
 template <class Game, class Rules>
 void Register(const Rules& rules) {
-  const relation::Settings& settings = rules.settings;
+  const Settings& settings = rules.settings;
   const auto build = [&rules](Scene& scene) {
     const kit::Board board(scene, rules.settings.backdrop);
     Game& game = board.Add<Game>();
@@ -31,8 +20,7 @@ void Register(const Rules& rules) {
   for (const int pairs : settings.optionsPerLevel)
     questions += pairs;
   std::vector<ActivityHub> hubs;
-  if (const auto hub = kWorkbookHubs.find(settings.slug); hub != kWorkbookHubs.end())
-    hubs.push_back({&AccessInfo::hubsTQ, std::string(hub->second)});
+  if (!settings.hub.empty()) hubs.push_back({&AccessInfo::hubsTQ, settings.hub});
   Activities::Register({.slug = settings.slug,
                         .languages = settings.languages,
                         .build = build,
@@ -40,13 +28,34 @@ void Register(const Rules& rules) {
                         .hubs = std::move(hubs)});
 }
 
-}  // namespace
-
-void RegisterRelationGames() {
-  for (const relation::BankRules& rules : relation::BankGames())
-    Register<relation::BankGame>(rules);
-  for (const relation::TableRules& rules : relation::TableGames())
-    Register<relation::TableGame>(rules);
+std::vector<const BankRules*>& Banks() {
+  static std::vector<const BankRules*> banks;
+  return banks;
 }
 
-}  // namespace brinko
+std::vector<const TableRules*>& Tables() {
+  static std::vector<const TableRules*> tables;
+  return tables;
+}
+
+}  // namespace
+
+void RegisterBank(const BankRules& rules) {
+  Banks().push_back(&rules);
+  Register<BankGame>(rules);
+}
+
+void RegisterTable(const TableRules& rules) {
+  Tables().push_back(&rules);
+  Register<TableGame>(rules);
+}
+
+const std::vector<const BankRules*>& BankGames() {
+  return Banks();
+}
+
+const std::vector<const TableRules*>& TableGames() {
+  return Tables();
+}
+
+}  // namespace brinko::relation

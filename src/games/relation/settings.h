@@ -14,6 +14,8 @@ struct Settings {
   std::string cardCode;
   std::vector<int> optionsPerLevel;
   theme::Backdrop backdrop;
+  /// The hub of the workbook page whose marker opens it; empty for none.
+  std::string hub;
   /// Those in which every row can be won.
   std::vector<LANGUAGE> languages = {LANGUAGE::ES};
 };

@@ -6,63 +6,6 @@
 
 namespace brinko::relation {
 
-std::span<const TableRules> TableGames() {
-  using enum Region;
-  using theme::Backdrop;
-  static const TableRules kGames[] = {
-      {{"LIN_VIS_Vowel_Final_Relation_1", "RVFP1", {2, 3, 4}, Backdrop::Forest},
-       Partner::Vowel,
-       {{"a", {"zebra", "ant", "butterfly", "sheep"}},
-        {"e", {"chocolate", "tiger", "rhino"}},
-        {"i", {"broccoli"}},
-        {"i", {"peanut"}, Chile},
-        {"i", {"yeti"}, Elsewhere},
-        {"o", {"horse"}},
-        {"o", {"worm"}, Chile},
-        {"o", {"ring"}, Elsewhere},
-        {"u", {"igloo", "bamboo"}}}},
-      {{"LIN_VIS_Vowel_Initial_Relation_1", "RIVP1", {2, 3, 4}, Backdrop::Beach},
-       Partner::Picture,
-       {{"a", {"airplane", "spider", "bee"}},
-        {"e", {"elephant", "star", "school"}},
-        {"i", {"island", "magnet", "iguana"}},
-        {"o", {"sheep", "bear", "oyster"}},
-        {"u", {"unicorn", "grape", "one"}}}},
-      {{"LIN_VIS_Vowel_Initial_Relation_2", "RIVP2", {2, 3, 4}, Backdrop::Sky},
-       Partner::Vowel,
-       {{"a", {"airplane", "bee"}},
-        {"a", {"car"}, Chile},
-        {"a", {"tree"}, Elsewhere},
-        {"e", {"star", "elephant", "school"}},
-        {"i", {"island", "igloo", "iguana"}},
-        {"o", {"bear", "sheep", "oyster"}},
-        {"u", {"unicorn", "grape", "one"}}}},
-      {{"LIN_VIS_Syllable_Medial_Relation_1", "RSMP", {3, 3, 3}, Backdrop::Town},
-       Partner::Picture,
-       {{"lo", {"dove", "ball"}, Chile},
-        {"lo", {"dove", "beach_ball"}, Elsewhere},
-        {"pa", {"raccoon", "shoes"}},
-        {"ne", {"rabbit", "planet"}},
-        {"ta", {"banana", "guitar"}, Chile},
-        {"ma", {"hammock", "camera"}, Elsewhere},
-        {"tu", {"turtle", "paint"}},
-        {"me", {"camel", "palm"}},
-        {"da", {"padlock", "medal"}},
-        {"te", {"bottle", "panther"}},
-        {"ra", {"snail", "umbrella"}}},
-       {{"ball", "ball_pelota"}, {"beach_ball", "ball_pelota"}}},
-      {{"LIN_VIS_Identify_Syllable_Word_1", "RISW1", {2, 3, 4}, Backdrop::Classroom},
-       Partner::Syllable,
-       {{"ma", {"map", "puppet", "butterfly", "hand"}},
-        {"me", {"melon", "table", "jellyfish"}},
-        {"mi", {"microscope", "microphone", "mime", "bus"}},
-        {"mo", {"backpack", "coin", "motorcycle"}},
-        {"mu", {"doll", "music"}}},
-       {{"puppet", "puppet_marioneta"}, {"bus", "bus_cl"}}},
-  };
-  return kGames;
-}
-
 std::map<std::string, std::string> TableRules::Matchings(bool inChile) const {
   std::map<std::string, std::string> keys;
   for (const Matching& row : table) {

@@ -2,8 +2,8 @@
 
 #include <map>
 #include <set>
-#include <span>
 
+#include "challenges/framework/activities.h"
 #include "challenges/templates/relation/relation_activity_challenge_base.h"
 #include "games/relation/settings.h"
 
@@ -32,7 +32,11 @@ struct TableRules {
   const std::string& WordOf(const std::string& picture) const;
 };
 
-std::span<const TableRules> TableGames();
+/// Registers the activity that the rules describe, which must outlive the app's registry. Each game
+/// of the family does so from its own folder.
+void RegisterTable(const TableRules& rules);
+/// Those registered, in that order.
+const std::vector<const TableRules*>& TableGames();
 
 /// Joins a picture to its vowel or syllable, or to a picture that shares it.
 class TableGame final : public RelationActivityChallengeBase {

@@ -1,5 +1,6 @@
 #include "games/shapes/colour_by_region.h"
 
+#include "challenges/framework/activities.h"
 #include "challenges/kit/turn_game.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
@@ -144,5 +145,7 @@ void BuildScene(Scene& scene) {
 void RegisterColourByRegion() {
   Scenes::Register("ColourByRegion", BuildScene);
 }
+
+const Activities::Registration kRegistration(RegisterColourByRegion);
 
 }  // namespace brinko::shapes

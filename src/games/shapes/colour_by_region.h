@@ -35,6 +35,4 @@ class ColourByRegion final : public Component {
   Task SayColour();
 };
 
-void RegisterColourByRegion();
-
 }  // namespace brinko::shapes

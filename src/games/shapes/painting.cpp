@@ -1,5 +1,6 @@
 #include "games/shapes/painting.h"
 
+#include "challenges/framework/activities.h"
 #include "challenges/kit/turn_game.h"
 #include "content/content_lookup.h"
 #include "games/shapes/paper.h"
@@ -234,5 +235,7 @@ void RegisterPaintingScenes() {
   Scenes::Register("ColourIn", BuildColourIn);
   Scenes::Register("Scratch", BuildScratch);
 }
+
+const Activities::Registration kRegistration(RegisterPaintingScenes);
 
 }  // namespace brinko::shapes

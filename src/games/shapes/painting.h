@@ -69,7 +69,4 @@ class ScratchView final : public Component, public DrawInTextureListener {
   void Show(int index);
 };
 
-/// The scenes "Painting", "ColourIn" and "Scratch".
-void RegisterPaintingScenes();
-
 }  // namespace brinko::shapes

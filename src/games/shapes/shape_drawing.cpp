@@ -90,6 +90,10 @@ Vec2 NumberPlace(Vec2 b, Vec2 v, float sep, const Pattern& strokes) {
 void ShapeDrawC::Prepare() {
   DDrawer::Prepare();
   MakeGuide();
+  // The first drawing's outline, which its first frames show, is sent with the board.
+  if (!patterns.empty())
+    SendAhead(LoadBuiltIn<Texture>(template_path + patterns.front().pattern + "_outline",
+                                   Need::Optional));
 }
 
 void ShapeDrawC::Init() {
@@ -403,5 +407,7 @@ void BuildScene(Scene& scene) {
 void RegisterShapeDrawing() {
   Activities::Register({.slug = "KIN_VIS_Shape_Drawing", .build = BuildScene});
 }
+
+const Activities::Registration kRegistration(RegisterShapeDrawing);
 
 }  // namespace brinko::shapes

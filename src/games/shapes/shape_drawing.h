@@ -126,6 +126,4 @@ class ShapeDrawLB final : public Challenge {
   void FCompleted();
 };
 
-void RegisterShapeDrawing();
-
 }  // namespace brinko::shapes

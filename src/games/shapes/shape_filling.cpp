@@ -82,6 +82,12 @@ void ShapeFillC::Prepare() {
   if (patterns.empty()) return;
   preparedMask = LoadBuiltIn<Texture>(patterns_path + patterns.front().fill_base + "_fill");
   if (preparedMask) drawing_canvas.createTester(*preparedMask);
+  // The first shape's pictures, which its first frames show, are sent with the board.
+  const SFPattern& first = patterns.front();
+  if (const Asset<Sprite> card = LoadContent<Sprite>("Cards/Letters/" + first.card, Need::Optional))
+    SendAhead(card->texture);
+  SendAhead(LoadBuiltIn<Texture>(template_path + first.fill_base + "_prefill", Need::Optional));
+  SendAhead(preparedMask);
 }
 
 void ShapeFillC::Init() {
@@ -368,5 +374,7 @@ void RegisterShapeFilling() {
   const SFPattern first = Patterns().front();
   Activities::Register({.slug = "KIN_VIS_Shape_Filling", .build = BuildScene});
 }
+
+const Activities::Registration kRegistration(RegisterShapeFilling);
 
 }  // namespace brinko::shapes

@@ -145,6 +145,4 @@ class ShapeFillLB final : public Challenge {
   bool finished = false;
 };
 
-void RegisterShapeFilling();
-
 }  // namespace brinko::shapes

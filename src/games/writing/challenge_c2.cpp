@@ -2,6 +2,7 @@
 
 #include "ar/brinko_data_trackable.h"
 #include "ar/target_tables.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/turn_game.h"
@@ -157,10 +158,9 @@ void Challenge_C2::Start() {
   BrinkoReminderPlayChallenge::Shared().TIME_LAPSE = 180;
   soundsVfs = kit::SoundLookup();
   complexity = Complexity::Moderate;
-  ChallengeController::PlayTimer();
+  ChallengeSession::PlayTimer();
   GetSizesCanvas(*object);
-  ChallengeController::ShowUICanvas();
-  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
+  ChallengeSession::ShowUICanvas();
   const std::string& slug = Slug();
 
   if (AppModes::Instance().appType == APPTYPE::BRINKO) {
@@ -339,7 +339,7 @@ Task Challenge_C2::EnableChallenge() {
   BeginPlay();
   LevelBar().SetLevelInfo(Levels{items}, 0, true);
   if (sounds.empty()) AddAudioChallenge();
-  numView = 1;
+  Play();
   choosing = false;
   SetLevel(LevelBar().infoLevels[0]);
 }
@@ -379,22 +379,13 @@ void Challenge_C2::CreateLevel() {
   created.SetLocalScale(1);
 }
 
-void Challenge_C2::TouchButtonExit() {
-  if (InCubePlay()) {
-    Attempt::CloseChallenge();
-    return;
-  }
-  if (numView == 1) {
-    if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
-    if (gameObjectLevel) gameObjectLevel->Destroy();
-    numView = 0;
-    if (gridGeneric) gridGeneric->Show(true);
-    ShowCompanionInCamera(false);
-    LevelBar().ResetLevelBar();
-    LevelBar().HideLevelBar();
-    return;
-  }
-  Attempt::CloseChallenge();
+void Challenge_C2::BackToPick() {
+  if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
+  if (gameObjectLevel) gameObjectLevel->Destroy();
+  if (gridGeneric) gridGeneric->Show(true);
+  ShowCompanionInCamera(false);
+  LevelBar().ResetLevelBar();
+  LevelBar().HideLevelBar();
 }
 
 }  // namespace brinko

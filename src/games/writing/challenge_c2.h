@@ -7,7 +7,9 @@
 
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/level.h"
+#include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
+#include "core/records/activity_info.h"
 #include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/surfaces/shape_info.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
@@ -18,7 +20,7 @@ namespace brinko {
 /// at a time. With the cubes four levels follow one another; a school, or a workbook, first picks
 /// the item from a grid and then writes it in one level. The levels find this shell by its
 /// object's name and share its state.
-class Challenge_C2 : public Challenge {
+class Challenge_C2 : public kit::PickThenPlay {
  public:
   static constexpr char kObjectName[] = "CanvasChallengeDoubleView";
 
@@ -32,8 +34,6 @@ class Challenge_C2 : public Challenge {
   /// Strokes accepted since the last recording.
   static inline int successCount = 0;
 
-  /// 0 while the grid shows, 1 while a level plays.
-  int numView = 0;
   /// An option was chosen and its level is about to start; further choices wait for it.
   bool choosing = false;
   Ref<Object> gameObjectLevel;
@@ -77,7 +77,6 @@ class Challenge_C2 : public Challenge {
   void CreateLevel();
   void HandleAction(const std::string& option);
   Task EnableChallenge();
-  void TouchButtonExit();
 
   static std::optional<ShapeInfo> GetShapeInfo(int n);
   static void SetDiccionaryShapesNames();
@@ -100,6 +99,8 @@ class Challenge_C2 : public Challenge {
   void Start() override;
 
  private:
+  /// From a level back to the grid. The cube play has no grid, and its exit leaves.
+  void BackToPick() override;
   void PrepareGrid();
   void BuildGrid(const GridOptions& chosen);
 

@@ -1,6 +1,7 @@
 #include "games/writing/levels.h"
 
 #include "challenges/framework/answers.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/level_bar_challenge.h"
@@ -268,7 +269,7 @@ Task Challenge_C2_SingleLevel::WinIntentRoutine() {
     co_await LevelWon(last ? 0.5f : 0);
     if (!last && !Controller().finishChallenge) {
       challengeC2->SetLevel(*Challenge_C2::level);
-      ChallengeController::ShowUICanvas();
+      ChallengeSession::ShowUICanvas();
     }
     co_return;
   }
@@ -365,7 +366,7 @@ Task Challenge_C2_Level_3_4N::WinIntentRoutineTwo() {
     co_await LevelWon(0);
     if (!Controller().finishChallenge) {
       challengeC2->SetLevel(*Challenge_C2::level);
-      ChallengeController::ShowUICanvas();
+      ChallengeSession::ShowUICanvas();
     }
     co_return;
   }

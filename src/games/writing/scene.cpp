@@ -1,5 +1,6 @@
 #include "games/writing/scene.h"
 
+#include "challenges/framework/activities.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/board.h"
 #include "games/writing/challenge_c2.h"
@@ -170,6 +171,8 @@ void RegisterTemplates() {
   add("Level3_4N", [](Object& root) { BuildTwoDigitLevel(root, 76); });
   add("Level3_4NT", [](Object& root) { BuildTwoDigitLevel(root, 96); });
 }
+
+const Activities::Registration kRegistration(RegisterTemplates);
 
 void BuildWritingScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Paper);

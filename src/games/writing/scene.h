@@ -4,8 +4,6 @@
 
 namespace brinko::writing {
 
-/// The level and surface templates under "Prefabs/Challenges/C2/".
-void RegisterTemplates();
 /// The scene that the seven writing activities share.
 void BuildWritingScene(Scene& scene);
 

@@ -1,6 +1,5 @@
-#include "games/writing/writing.h"
-
 #include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_session.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/scene.h"
 
@@ -32,24 +31,34 @@ CardRows NumberCards() {
   return {.general = "CAC_WNT", .unique = rows};
 }
 
-}  // namespace
-
-void RegisterWritingGames() {
-  writing::RegisterTemplates();
+void Register() {
   struct Entry {
     const char* slug;
     CATEGORY_ACTIVITY category;
     std::vector<LANGUAGE> languages;
+    std::vector<PathPlace> preschoolPaths;
   };
   const std::vector<LANGUAGE> all{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
   const Entry entries[] = {
-      {"KIN_LIN_1_Uppercase", CATEGORY_ACTIVITY::UPPER, all},
-      {"KIN_LIN_2_Lowercase", CATEGORY_ACTIVITY::LOWER, all},
+      {"KIN_LIN_1_Uppercase",
+       CATEGORY_ACTIVITY::UPPER,
+       all,
+       {{TQMODE::DXQ1, 1}, {TQMODE::DXQ2, 2}}},
+      {"KIN_LIN_2_Lowercase",
+       CATEGORY_ACTIVITY::LOWER,
+       all,
+       {{TQMODE::DXQ1, 2}, {TQMODE::DXQ2, 3}}},
       {"KIN_LIN_Script_Vocals_DXQ_Upper", CATEGORY_ACTIVITY::UPPER, all},
       {"KIN_LIN_Script_Vocals_DXQ_Lower", CATEGORY_ACTIVITY::LOWER, all},
-      {"KIN_MAT_1_Numbers", CATEGORY_ACTIVITY::NUMBER, all},
+      {"KIN_MAT_1_Numbers",
+       CATEGORY_ACTIVITY::NUMBER,
+       all,
+       {{TQMODE::KVY1, 3}, {TQMODE::KVY2, 2}, {TQMODE::YWP3, 5}}},
       {"KIN_MAT_2_Numbers", CATEGORY_ACTIVITY::NUMBER, all},
-      {"KIN_MAT_2_Shapes", CATEGORY_ACTIVITY::SHAPE, all},
+      {"KIN_MAT_2_Shapes",
+       CATEGORY_ACTIVITY::SHAPE,
+       all,
+       {{TQMODE::KVY1, 2}, {TQMODE::KVY2, 1}, {TQMODE::YWP3, 4}}},
   };
   bool first = true;
   for (const Entry& entry : entries) {
@@ -65,12 +74,18 @@ void RegisterWritingGames() {
                           .languages = entry.languages,
                           .scene = "Challenge_C2",
                           .build = first ? writing::BuildWritingScene : Scenes::Builder(),
+                          .exitFinishes = true,
                           .haveTutorial = true,
-                          .prepare = ChallengeController::SetChallengTwoType,
+                          .prepare = ChallengeSession::SetChallengTwoType,
                           .cards = std::move(cards),
+                          .preschoolPaths = entry.preschoolPaths,
                           .category = entry.category});
     first = false;
   }
 }
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko

@@ -19,9 +19,12 @@ template <class... Args>
 class Event final : public Signal<Args...> {
  public:
   /// `target` is an object or component. The method gets `bound` and then, if it takes them, the
-  /// event's arguments; one that returns a task is run. Pass objects in `bound` as `Ref`s.
+  /// event's arguments; one that returns a task is run. Pass objects in `bound` as `Ref`s. A method
+  /// that takes neither is refused where it is bound.
   template <class Target, class Method, class... Bound>
-    requires std::derived_from<Target, Referable> && std::is_member_function_pointer_v<Method>
+    requires std::derived_from<Target, Referable> && std::is_member_function_pointer_v<Method> &&
+             (std::is_invocable_v<Method, Target&, const Bound&..., Args&...> ||
+              std::is_invocable_v<Method, Target&, const Bound&...>)
   void Bind(Target& target, Method method, Bound... bound) {
     bindings.push_back({target, [method, bound...](Referable& receiver, Args&... args) {
                           auto& typed = static_cast<Target&>(receiver);
@@ -33,6 +36,9 @@ class Event final : public Signal<Args...> {
                         }});
   }
   template <class Target, class Method, class... Bound>
+    requires std::derived_from<Target, Referable> && std::is_member_function_pointer_v<Method> &&
+             (std::is_invocable_v<Method, Target&, const Bound&..., Args&...> ||
+              std::is_invocable_v<Method, Target&, const Bound&...>)
   void Bind(const Ref<Target>& target, Method method, Bound... bound) {
     Bind(*target, method, std::move(bound)...);
   }

@@ -94,7 +94,7 @@ GlyphAtlas::Stored GlyphAtlas::Store(const GlyphBitmap& bitmap, int pixelsPerEm)
 }
 
 void GlyphAtlas::MakeRoom() {
-  if (pages.empty() || shelf.y + shelf.height > kPageSide / 2) StartPage();
+  if (pages.empty() || shelf.y + shelf.height > kPageSide * 3 / 4) StartPage();
   Ahead::Send(pages.back().texture);
 }
 

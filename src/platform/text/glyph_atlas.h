@@ -31,9 +31,9 @@ class GlyphAtlas final {
   /// the atlas keeps what the main scene and the last activities show, and no more.
   void LetGoOfUnused();
   int PageCount() const { return static_cast<int>(pages.size()); }
-  /// Starts a new page now if the last one has less than half of its height left, and sends the
-  /// last page ahead, so that a board about to show its first texts does not start one or send it
-  /// in its first frames.
+  /// Starts a new page now if the last one has less than a quarter of its height left, and sends
+  /// the last page ahead, so that a board about to show its first texts does not start one or send
+  /// it in its first frames.
   void MakeRoom();
 
  private:

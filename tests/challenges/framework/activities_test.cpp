@@ -7,6 +7,20 @@
 namespace brinko {
 namespace {
 
+void RegisterQueuedGame() {
+  Activities::Register({.slug = "MUS_Queued"});
+}
+
+const Activities::Registration kRegistration(RegisterQueuedGame);
+
+TEST(Activities, AGameOfItsOwnFileRegistersWhenTheQueueRunsAndOnlyOnce) {
+  EXPECT_FALSE(Activities::Find("MUS_Queued"));
+  Activities::RegisterQueued();
+  // A second run would register it again, which logs an error.
+  Activities::RegisterQueued();
+  EXPECT_TRUE(Activities::Find("MUS_Queued"));
+}
+
 TEST(Activities, AHubHoldsTenWithTheFeaturedFirstAndProgressCountsAll) {
   for (int number = 0; number < 11; ++number) {
     Activities::Register({.slug = fmt::format("KIN_VIS_Game_{}", number)});

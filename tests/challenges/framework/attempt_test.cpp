@@ -1,8 +1,12 @@
 #include "challenges/cards/open_cards.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
 #include "core/app_modes.h"
 #include "core/child_files.h"
 #include "core/log_queue.h"
+#include "platform/base/strings.h"
+#include "platform/device/analytics_sink.h"
+#include "platform/storage/files.h"
 #include "tests/challenges/framework/challenge_fixture.h"
 #include "tests/support/expected_errors.h"
 #include "tools/drive/driver/sight.h"
@@ -44,7 +48,40 @@ TEST_F(AttemptTest, AFinishedGameReachesTheFilesAndTheServer) {
   EXPECT_TRUE(Queue().challengesPlayedLogs.empty());
   EXPECT_TRUE(Queue().coinsLogs.empty()) << "the coins went with the attempt";
   EXPECT_EQ(ChildrensController::ChildPlaying().coins, 5);
-  EXPECT_EQ(Challenge::Controller().challengePlayed, "");
+  EXPECT_EQ(ChallengeController::Instance().challengePlayed, "");
+}
+
+TEST_F(AttemptTest, TheExitClosesTheViewsOnTopFirstAndLeavingAnOpenEndedGameFinishesIt) {
+  Activities::Register({.slug = "MUS_Open_Ended", .scene = "TwoButtons", .exitFinishes = true});
+  const auto leftEarly = [](std::string_view slug) {
+    const std::string events = ReadFile(AnalyticsSink::File()).value_or("");
+    return events.find(
+               fmt::format("\"brinko_open_activity\",\"parameters\":{{\"name_activity\":\"{}\"",
+                           AsciiLower(slug))) != std::string::npos;
+  };
+  for (const char* slug : {kGame, "MUS_Open_Ended"}) {
+    SCOPED_TRACE(slug);
+    Open(slug);
+    Component& game = *FindComponent<TwoButtons>();
+    Object& gone = Object::Create("Gone");
+    std::vector<std::string> closed;
+    ChallengeSession::OpenView(game, [&] { closed.push_back("grid"); });
+    ChallengeSession::OpenView(gone.Add<Canvas>(), [&] { closed.push_back("gone"); });
+    ChallengeSession::OpenView(game, [&] { closed.push_back("play"); });
+    gone.Destroy();
+    driver.Tap("ButtonExitChallenge");
+    driver.Tap("ButtonExitChallenge");
+    EXPECT_EQ(closed, (std::vector<std::string>{"play", "grid"}));
+    driver.Step(2);
+    EXPECT_EQ(Scenes::Current(), "TwoButtons");
+
+    // Views that the game closed itself are passed over.
+    ChallengeSession::OpenView(game, [&] { closed.push_back("dropped"); });
+    ChallengeSession::CloseViews(game);
+    Leave("ButtonExitChallenge");
+    EXPECT_EQ(closed.size(), 2u);
+    EXPECT_EQ(leftEarly(slug), slug == kGame);
+  }
 }
 
 TEST_F(AttemptTest, AnUploadThatFailsStaysQueued) {
@@ -106,7 +143,7 @@ TEST_F(AttemptTest, AGameWithoutCardsKeepsItsCoinsAndLeadsToTheNext) {
   PlayToResults();
   driver.UntilReady("Right");
   EXPECT_EQ(Challenge::Slug(), kGame);
-  EXPECT_FALSE(Challenge::Controller().finishChallenge);
+  EXPECT_FALSE(ChallengeController::Instance().finishChallenge);
   EXPECT_TRUE(Queue().challengesPlayedLogs.empty());
   EXPECT_EQ(Queue().coinsLogs.at(0).coins, 5) << "offline, they wait";
   EXPECT_TRUE(Saved().challenges.at(0).playedFirtsTime);
@@ -125,7 +162,8 @@ TEST_F(AttemptTest, RecordsEachKindOfAnswer) {
   Answers::SetOptionInCard("composed", true, "CAC_TWO");
 
   EXPECT_EQ(heard, (std::vector{false, true, true, true, false, true}));
-  const auto& log = Challenge::Controller().challengeInfoPlayed.challenge_attempt.options_data;
+  const auto& log =
+      ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data;
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].options, (Options{{"mended", 1, 1}, {"coin", 1, 1}, {"missed", 1, 0}}));
   EXPECT_EQ(Answers::GetPercentageOptionInAchievementeCard("UAC_TWO", "mended"), 100);
@@ -143,7 +181,7 @@ TEST_F(AttemptTest, ASecondTouchDuringTheTransitionIsIgnored) {
   HubAccessActivities::OpenActivity(Activities::Find(kCardless)->Info(), false);
   EXPECT_NE(Scenes::Current(), "TwoButtons");
   driver.UntilScene("TwoButtons");
-  EXPECT_EQ(Challenge::Controller().challengePlayed, kGame);
+  EXPECT_EQ(ChallengeController::Instance().challengePlayed, kGame);
 }
 
 TEST_F(AttemptTest, AStoryRecordsOnItsOwnCardOrOnNone) {
@@ -153,14 +191,14 @@ TEST_F(AttemptTest, AStoryRecordsOnItsOwnCardOrOnNone) {
   Activities::Register({.slug = "K_NAT_Plain", .type = TYPE_ACTIVITY::STORY});
   HubAccessActivities::OpenActivity(Activities::Find("K_NAT_Tale")->Info());
   driver.UntilScene("Story");
-  Answers::SetOptionInCard("q1", true, Challenge::Controller().storyCard);
+  Answers::SetOptionInCard("q1", true, ChallengeController::Instance().storyCard);
   Leave("ButtonExitChallenge");
   const ChallengeData tale = ChildFiles::ReadIntelligenceData("NAT", ChildId()).challenges.at(0);
   EXPECT_EQ(tale.name, "K_NAT_Tale");
   EXPECT_NEAR(tale.progressChallenge, 33.33f, 0.01f);
 
   HubAccessActivities::OpenActivity(Activities::Find("K_NAT_Plain")->Info());
-  EXPECT_EQ(Challenge::Controller().storyCard, "");
+  EXPECT_EQ(ChallengeController::Instance().storyCard, "");
 }
 
 TEST(Answers, GivesStarsByThirds) {

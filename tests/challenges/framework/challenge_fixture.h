@@ -5,6 +5,7 @@
 #include "backend/backend.h"
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/framework.h"
 #include "challenges/framework/hub_access_activities.h"
 #include "core/childrens_controller.h"
@@ -51,7 +52,7 @@ class TwoButtons final : public Challenge {
     if (!level.CheckIfWin()) co_return;
     level.ReviewDoneChallenge();
     co_await LevelCompletedAnimation(object->Get<Canvas>(), level.numLevel);
-    if (!Controller().finishChallenge) ChallengeController::ShowUICanvas();
+    if (!ChallengeController::Instance().finishChallenge) ChallengeController::ShowUICanvas();
   }
 
   Levels levels{1, 1};
@@ -100,7 +101,7 @@ class ChallengeTest : public testing::Test {
   void PlayToResults() {
     driver.Tap("Right");
     driver.Tap("Right");
-    driver.Until([] { return Challenge::Controller().challengeFinished; }, "the results");
+    driver.Until([] { return ChallengeController::Instance().challengeFinished; }, "the results");
   }
 
   void Leave(std::string_view button) {

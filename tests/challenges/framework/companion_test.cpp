@@ -1,3 +1,4 @@
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/companion/companion_accesories_switcher.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/framework/continue/next_activity.h"
@@ -63,7 +64,7 @@ TEST_F(CompanionTest, ProposesTheSameActivityAfterManyMistakesAndGoesThere) {
   driver.Tap("Wrong");
   PlayToResults();
   EXPECT_EQ(UIContinueChallenge::Shared().activityInfoSelected->slugActivity, kGame);
-  driver.Until([] { return !Challenge::Controller().challengeFinished; }, "the replay");
+  driver.Until([] { return !ChallengeController::Instance().challengeFinished; }, "the replay");
 
   driver.UntilReady("Right");
   PlayToResults();
@@ -91,6 +92,41 @@ TEST_F(CompanionTest, AWorkbookProposesItsNextActivity) {
   }
   AppModes::Instance().tqMode = TQMODE::DXQ1;
   EXPECT_FALSE(NextActivity::Choose(catalogue, "a", "LIN"));
+}
+
+TEST_F(CompanionTest, APreschoolBookLeadsThroughThePlacesThatItsActivitiesName) {
+  for (const auto& [slug, place] :
+       {std::pair{"MUS_Path_C", 7}, std::pair{"MUS_Path_A", 0}, std::pair{"MUS_Path_B", 4}}) {
+    Activities::Register(
+        {.slug = slug, .preschoolPaths = {{TQMODE::DXQ2, place}, {TQMODE::KVY1, -place}}});
+  }
+  AppModes::Instance().appType = APPTYPE::TQ;
+  const auto next = [](std::string_view played) {
+    return NextActivity::Choose(AccessInfo::Instance(), played, "MUS").value().slugActivity;
+  };
+  AppModes::Instance().tqMode = TQMODE::DXQ2;
+  EXPECT_TRUE(NextActivity::IsOffered());
+  EXPECT_EQ(next("MUS_Path_A"), "MUS_Path_B");
+  EXPECT_EQ(next("MUS_Path_C"), "MUS_Path_A");
+  EXPECT_EQ(next(kGame), "MUS_Path_B");
+  AppModes::Instance().tqMode = TQMODE::KVY1;
+  EXPECT_EQ(next("MUS_Path_C"), "MUS_Path_B");
+  AppModes::Instance().tqMode = TQMODE::DXQ1;
+  EXPECT_FALSE(NextActivity::Choose(AccessInfo::Instance(), "MUS_Path_A", "MUS"));
+}
+
+TEST_F(CompanionTest, AnExplanationGreetsFirstWhereTheEntrySaysSo) {
+  Activities::Register({.slug = "MUS_Greets", .greeting = true});
+  // These have no instruction of their own.
+  const ExpectedErrors missing;
+  ChallengeController& controller = ChallengeController::Instance();
+  const auto greets = [&](std::string_view slug) {
+    controller.currentAccessInfo = Activities::Find(slug)->Info();
+    const std::vector<Asset<AudioClip>> lines = ChallengeExplanation::LinesToSay(controller);
+    return !lines.empty() && lines.front()->Name() == "hello_i_need_your_help";
+  };
+  EXPECT_TRUE(greets("MUS_Greets"));
+  EXPECT_FALSE(greets(kGame));
 }
 
 TEST_F(CompanionTest, AnExplanationWithoutItsAssetsStillLeadsToTheGame) {

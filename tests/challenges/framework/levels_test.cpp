@@ -1,3 +1,4 @@
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/framework/level_bar_challenge_by_scenes.h"
 #include "challenges/framework/level_bar_rainbow.h"

@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/deck.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/kit/variants.h"
 #include "tools/drive/driver/driver.h"
 
 namespace brinko::kit {
@@ -27,6 +28,24 @@ TEST(Deck, AsksEveryItemOfALevelBeforeAnyComesAgain) {
   keeping.Take(1);
   const int last = keeping.Take(1).id;
   EXPECT_EQ(keeping.Take(1).id, last);
+}
+
+struct Variant {
+  std::string slug;
+  int turns = 0;
+  std::string Slug() const { return "By_" + slug; }
+};
+
+TEST(VariantOf, FindsTheOpenActivitysRowByAFieldOrAMethodAndNamesAnUnknownSlug) {
+  const std::vector<Variant> rows{{"A", 1}, {"B", 2}};
+  EXPECT_EQ(VariantOf(std::span(rows), "B", &Variant::slug).turns, 2);
+  EXPECT_EQ(VariantOf(std::span(rows), "By_A", &Variant::Slug).turns, 1);
+  try {
+    VariantOf(std::span(rows), "LIN_VIS_Missing_1", &Variant::slug);
+    ADD_FAILURE() << "an unknown slug was found";
+  } catch (const std::out_of_range& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("\"LIN_VIS_Missing_1\""));
+  }
 }
 
 TEST(Phrases, AGapTakesWholeWordsOnly) {

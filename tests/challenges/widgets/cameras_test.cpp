@@ -2,7 +2,7 @@
 
 #include "challenges/widgets/cameras/touch_cameras.h"
 #include "platform/input/input_feed.h"
-#include "shell/scene_flow.h"
+#include "platform/scene/world.h"
 
 namespace brinko {
 namespace {
@@ -57,6 +57,18 @@ TEST_F(Dragging, ASmallTiltIsTakenWholeAndALockedCameraStaysPut) {
   Drag({400, 400}, {100, 100});
   EXPECT_EQ(camera.Rotation(), held);
   NoGyro::locked = false;
+}
+
+TEST_F(Dragging, AnActivityThatTiltsFreelyPassesTheLimitYetNeverTurnsUpsideDown) {
+  NoGyro::tiltsFreely = [] { return true; };
+  for (const float drag : {500.0f, -500.0f}) {
+    SCOPED_TRACE(drag);
+    camera.SetRotation(kNoRotation);
+    Drag({400, 400}, {400, 400 + drag});
+    EXPECT_GT(std::abs(Tilt(camera)), 85);
+    EXPECT_GE(camera.Up().y, -1e-4f);
+  }
+  NoGyro::tiltsFreely = {};
 }
 
 }  // namespace

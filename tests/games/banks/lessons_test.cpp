@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "challenges/cards/card_rows.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/kit/phrases.h"
 #include "challenges/templates/capture/bubble_sphere.h"
 #include "challenges/templates/capture/canvas_elements.h"

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/kit/phrases.h"
 #include "core/records/access_info.h"
@@ -16,7 +17,8 @@ namespace {
 
 TEST(Relation, EveryPictureHasItsKeyWhereTheGameAsksForItInBothRegions) {
   const drive::AppDriver driver;
-  for (const TableRules& rules : TableGames()) {
+  for (const TableRules* table : TableGames()) {
+    const TableRules& rules = *table;
     const Text slug = rules.settings.slug;
     for (const bool inChile : {true, false}) {
       for (const auto& [picture, key] : rules.Matchings(inChile)) {
@@ -41,7 +43,11 @@ TEST(Relation, AWordRhymesWithItsPartnerAndWithNoOther) {
     const int length = name.Last().IsVowel() ? 3 : 2;
     return name.Substring(name.Length() - length);
   };
-  const std::vector<QuestionPair>& rhymes = BankGames()[2].banks[0].pairs;
+  const auto rhyming =
+      std::ranges::find(BankGames(), "LIN_KIN_Words_Rhyme_Relation_1",
+                        [](const BankRules* rules) { return rules->settings.slug; });
+  ASSERT_NE(rhyming, BankGames().end());
+  const std::vector<QuestionPair>& rhymes = (*rhyming)->banks[0].pairs;
   for (const QuestionPair& left : rhymes) {
     for (const QuestionPair& right : rhymes) {
       EXPECT_EQ(ending(left.a) == ending(right.b), &left == &right) << left.a << " " << right.b;
@@ -54,7 +60,8 @@ TEST(Relation, AWordRhymesWithItsPartnerAndWithNoOther) {
 TEST(Relation, EachLanguageDealsNamedWordsThatStandInOnePairOnly) {
   for (const LANGUAGE language : {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT}) {
     const drive::AppDriver driver({.language = NameOf(language)});
-    for (const BankRules& rules : BankGames()) {
+    for (const BankRules* each : BankGames()) {
+      const BankRules& rules = *each;
       if (std::ranges::count(rules.settings.languages, language) == 0) continue;
       const std::vector<BankLevel>& banks = rules.BanksIn(language);
       SCOPED_TRACE(rules.settings.slug + " in " + NameOf(language));
@@ -195,7 +202,7 @@ TEST(Relation, InOneLevelNoOverlayShowsBetweenBoardsAndAFinishHookTakesTheResult
   EXPECT_EQ(overlays, 1);
   EXPECT_EQ(game.CurrentLevel(), 3);
   driver.Wait(5);
-  EXPECT_FALSE(Challenge::Controller().challengeFinished);
+  EXPECT_FALSE(ChallengeController::Instance().challengeFinished);
   EXPECT_FALSE(overlayBetweenLevels);
 }
 

@@ -10,10 +10,17 @@
 #include "platform/render/texture.h"
 #include "tests/drawing/support/child_trace.h"
 #include "tests/players/tracing/stroke_due.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko {
 namespace {
+
+/// The grid is dealt hidden with the board, and shows once the loader has gone.
+bool GridShows(const LetterTracingChallengeGeneric& game) {
+  return game.gridGeneric->gridCreated && !game.gridGeneric->templates.empty() &&
+         drive::IsReady(game.gridGeneric->templates.front()->object);
+}
 
 using drive::LoggedAnswer;
 using testing::ElementsAre;
@@ -62,7 +69,7 @@ TEST(LetterTracing, LeavingWhileARightLetterIsCheeredStaysOnTheGrid) {
   drive::Play play(driver, "LIN_VIS_Vocals_Script_Lower", false);
   driver.Open(play.slug);
   const auto& game = play.Find<LetterTracingChallengeGeneric>();
-  driver.Until([&] { return game.gridGeneric->gridCreated; }, "the grid");
+  driver.Until([&] { return GridShows(game); }, "the grid");
   const Ref<UIGridGenericCard> card = game.gridGeneric->templates[3];
   driver.Tap(card->object);
   driver.Until([&] { return game.IsTracing(); }, "the letter's example");
@@ -74,7 +81,7 @@ TEST(LetterTracing, LeavingWhileARightLetterIsCheeredStaysOnTheGrid) {
   driver.Wait(1);
   driver.Tap("ButtonExitChallenge");
   driver.Wait(4);
-  EXPECT_EQ(game.numView, 0);
+  EXPECT_FALSE(game.IsPlaying());
   EXPECT_FALSE(judge.IsRunning());
   EXPECT_TRUE(card->object->IsActive());
   // The grid still leads on: another letter starts as usual.
@@ -88,7 +95,7 @@ TEST(LetterTracing, LeavingMidTraceAndPickingAgainGoesSmoothly) {
   drive::Play play(driver, "LIN_VIS_Letters_Script_Upper", false);
   driver.Open(play.slug);
   const auto& game = play.Find<LetterTracingChallengeGeneric>();
-  driver.Until([&] { return game.gridGeneric->gridCreated; }, "the grid");
+  driver.Until([&] { return GridShows(game); }, "the grid");
   driver.Tap(game.gridGeneric->templates[1]->object);
   driver.Until([&] { return game.IsTracing(); }, "the letter's example");
   auto& judge = const_cast<DynamicFreeTracing&>(*game.dynamic);
@@ -114,7 +121,7 @@ TEST(LetterTracing, ALetterPickedWhileTheFirstIsSaidTakesItsPlace) {
     if (message.starts_with("<challenge> - LETTER: ")) started.emplace_back(message.substr(22));
     return false;
   });
-  driver.Until([&] { return game.gridGeneric->gridCreated; }, "the grid");
+  driver.Until([&] { return GridShows(game); }, "the grid");
   driver.Tap(game.gridGeneric->templates[0]->object);
   driver.Wait(0.3f);
   driver.Tap(game.gridGeneric->templates[2]->object);

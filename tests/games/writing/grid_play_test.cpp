@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/hub_access_activities.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "core/app_modes.h"
@@ -62,7 +63,7 @@ TEST(WritingGrid, TheExitLeadsFromALevelBackToTheGridAndFromTheGridOut) {
 
   driver.Tap("ButtonExitChallenge");
   driver.Step(2);
-  EXPECT_EQ(shell.numView, 0);
+  EXPECT_FALSE(shell.IsPlaying());
   EXPECT_FALSE(shell.gameObjectLevel);
   EXPECT_TRUE(shell.gridGeneric->object->IsActive());
 

@@ -6,7 +6,7 @@ namespace brinko::relation {
 namespace {
 
 bool Serves(const std::string& slug) {
-  const auto isIt = [&](const auto& rules) { return rules.settings.slug == slug; };
+  const auto isIt = [&](const auto* rules) { return rules->settings.slug == slug; };
   return std::ranges::any_of(BankGames(), isIt) || std::ranges::any_of(TableGames(), isIt);
 }
 

@@ -22,8 +22,8 @@ const drive::Player kPlayer(
     [](drive::Play& play) {
       const auto& game = play.Find<LetterTracingChallengeGeneric>();
       Memory& memory = play.Remember<Memory>();
-      if (game.numView == 1) memory.picked = false;
-      if (game.numView == 0 && !memory.picked && game.gridGeneric->gridCreated &&
+      if (game.IsPlaying()) memory.picked = false;
+      if (!game.IsPlaying() && !memory.picked && game.gridGeneric->gridCreated &&
           !game.gridGeneric->templates.empty()) {
         // Each seed's run picks its own letter, so that runs together play them all.
         const auto& cards = game.gridGeneric->templates;

@@ -52,7 +52,7 @@ const drive::Player kPlayer(
     },
     [](drive::Play& play) {
       const auto& game = play.Find<Challenge_C2>();
-      if (game.numView == 0 && game.gridGeneric && game.gridGeneric->object->IsActive()) {
+      if (!game.IsPlaying() && game.gridGeneric && game.gridGeneric->object->IsActive()) {
         if (game.choosing) return;
         const auto& cards = game.gridGeneric->templates;
         if (cards.empty()) return;

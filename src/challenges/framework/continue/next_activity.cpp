@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "challenges/framework/activities.h"
 #include "core/app_modes.h"
 #include "platform/base/random.h"
 
@@ -24,23 +25,29 @@ const std::map<MORVIMODE, Names> kPetHubs{
     {MORVIMODE::MYUK1, {"SetColores"}},
 };
 
-/// The preschool workbooks have no hubs: they lead through our own activities.
-const std::map<TQMODE, Names> kPreschoolPaths{
-    {TQMODE::DXQ1,
-     {"KIN_VIS_Pattern_Trace_1", "KIN_LIN_1_Uppercase", "KIN_LIN_2_Lowercase",
-      "KIN_LIN_Cursive_Letters_Uppercase", "KIN_LIN_Cursive_Letters_Lowercase", "LIN_VIS_1_Cards"}},
-    {TQMODE::DXQ2,
-     {"NAT_KIN_1_Recycle", "MUS_LIN_1_Xylophone", "KIN_LIN_1_Uppercase", "KIN_LIN_2_Lowercase",
-      "KIN_LIN_Cursive_Letters_Uppercase", "KIN_LIN_Cursive_Letters_Lowercase", "LIN_VIS_2_Space"}},
-    {TQMODE::KVY1,
-     {"VIS_NAT_1_Draw", "MAT_VIS_1_Balloons", "KIN_MAT_2_Shapes", "KIN_MAT_1_Numbers",
-      "MAT_NAT_1_Animals"}},
-    {TQMODE::KVY2,
-     {"VIS_NAT_1_Draw", "KIN_MAT_2_Shapes", "KIN_MAT_1_Numbers", "MAT_NAT_1_Animals"}},
-    {TQMODE::YWP3,
-     {"VIS_NAT_1_Draw", "MAT_VIS_1_Balloons", "INTER_LIN_1_Magic_Words", "NAT_KIN_1_Recycle",
-      "KIN_MAT_2_Shapes", "KIN_MAT_1_Numbers", "MAT_NAT_1_Animals"}},
-};
+using Path = std::vector<std::pair<int, std::string_view>>;
+
+/// The places that the activities name on the book's path, in order.
+Path PreschoolPath(TQMODE book) {
+  Path path;
+  for (const Activity* activity : Activities::All()) {
+    for (const PathPlace& on : activity->preschoolPaths) {
+      if (on.book == book) path.emplace_back(on.place, activity->slug);
+    }
+  }
+  std::ranges::stable_sort(path, {}, &Path::value_type::first);
+  return path;
+}
+
+/// The next place that an activity stands on; one that is not on the path stands at 0. Past the
+/// last comes the first.
+std::string_view NextOnPath(const Path& path, std::string_view played) {
+  if (path.empty()) return {};
+  const auto found = std::ranges::find(path, played, &Path::value_type::second);
+  const int place = found == path.end() ? 0 : found->first;
+  const auto next = std::ranges::find_if(path, [&](const auto& on) { return on.first > place; });
+  return (next == path.end() ? path.front() : *next).second;
+}
 
 struct BookLine {
   std::vector<TQMODE> books;
@@ -134,8 +141,8 @@ Candidates BookActivities(const AccessInfo& catalogue, TQMODE book) {
 
 std::optional<ActivityInfo> NextInBook(const AccessInfo& catalogue, TQMODE book,
                                        std::string_view played) {
-  if (const auto path = kPreschoolPaths.find(book); path != kPreschoolPaths.end()) {
-    return FindIn(OwnActivities(catalogue), NextOnPath(path->second, played));
+  if (const Path path = PreschoolPath(book); !path.empty()) {
+    return FindIn(OwnActivities(catalogue), NextOnPath(path, played));
   }
   const Candidates candidates = BookActivities(catalogue, book);
   Names path;
@@ -149,7 +156,7 @@ std::optional<ActivityInfo> NextInBook(const AccessInfo& catalogue, TQMODE book,
 
 bool IsOffered() {
   const TQMODE book = AppModes::Instance().tqMode;
-  if (AppModes::IsTqMode()) return kPreschoolPaths.contains(book) || LineOf(book);
+  if (AppModes::IsTqMode()) return !PreschoolPath(book).empty() || LineOf(book);
   return AppModes::IsCubeMode() || AppModes::IsMorviMode();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
 #include "content/vfs.h"
 #include "core/language.h"
@@ -15,11 +16,6 @@ namespace {
 
 constexpr float kSecondsWithoutVoice = 3;
 
-/// Besides those of the phonological workbooks.
-constexpr std::string_view kActivitiesWithGreeting[] = {
-    "LIN_MAT_Count_Syllables_Filling_1", "LIN_KIN_Vocal_Initial_1",
-    "LIN_VIS_Vowel_Sequence_Cards_2", "LIN_VIS_Memorice_Initial_Syllable_1"};
-
 VFS TutorialAssets() {
   const std::string language = "/" + Language::Code() + "/";
   return VFS::InBundles({language + "tutorial/", language, "/tutorial/", "/"});
@@ -31,7 +27,8 @@ std::vector<Asset<AudioClip>> ChallengeExplanation::LinesToSay(
     const ChallengeController& controller) {
   const ActivityInfo& activity = controller.currentAccessInfo;
   std::vector<Asset<AudioClip>> lines;
-  if (activity.IsZUQ() || std::ranges::count(kActivitiesWithGreeting, activity.slugActivity) > 0) {
+  const Activity* entry = Activities::Find(activity.slugActivity);
+  if (activity.IsZUQ() || (entry && entry->greeting)) {
     const VFS greetings({"Sounds/Challenges/Explanation/" + Language::Code() + "/"});
     lines.push_back(greetings.Require<AudioClip>("hello_i_need_your_help"));
   }

@@ -66,6 +66,8 @@ void CaptureGame::Build(const kit::Board& scene) {
 }
 
 void CaptureGame::Deal() {
+  // The view as its frames will show it, so that what is made ready is drawn at their sizes.
+  FitView();
   if (!aEnv) soundsVfs.AddLocation(fmt::format("Sounds/Capture/{}/", Language::Code()));
   optionIndex = 0;
   AddObjects();

@@ -1,5 +1,6 @@
 #include "challenges/templates/runner/dynamic_challenge.h"
 
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/turn_game.h"
 #include "core/language.h"
@@ -59,11 +60,11 @@ Task DynamicChallenge::GoNextDynamic() {
   const bool wasLast = dynamicIndex == Count(dynamics);
   if (endsLevel) {
     currentDynamic->object->SetActive(false);
-    ChallengeController::HideProgressBar();
+    ChallengeSession::HideProgressBar();
     Banner().HideMessageNow();
     Controller().finishChallenge = wasLast;
     co_await LevelCompletedAnimation(object->Get<Canvas>(), ++currentLevel);
-    if (!wasLast) ChallengeController::ShowUICanvas();
+    if (!wasLast) ChallengeSession::ShowUICanvas();
   }
   if (!wasLast) NewDynamic();
 }

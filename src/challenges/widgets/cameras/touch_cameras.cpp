@@ -2,12 +2,10 @@
 
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
-#include "shell/scene_flow.h"
 
 namespace brinko {
 namespace {
 
-constexpr std::string_view kUprightChallenge = "NAT_KIN_1_Recycle";
 constexpr float kWheelNotch = 0.1f;
 /// Degrees above or below the horizon. Past the vertical, a sideways drag would spin the view.
 constexpr float kMostTilt = 80;
@@ -23,7 +21,7 @@ void NoGyro::Update() {
   if (locked || !Input::PointerHeld() || Input::PointerPressed()) return;
   const Vec2 degrees = Input::PointerDelta() * speed_multiplier;
   object->Rotate({0, -degrees.x, 0}, Space::World);
-  if (SceneFlow::Instance().challengePlayed == kUprightChallenge) {
+  if (tiltsFreely && tiltsFreely()) {
     object->Rotate({degrees.y, 0, 0});
     return KeepFromTippingOver();
   }

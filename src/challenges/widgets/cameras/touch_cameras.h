@@ -1,14 +1,20 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/object.h"
 
 namespace brinko {
 
-/// Turns its camera by dragging the view, and keeps it from tipping past the vertical.
+/// Turns its camera by dragging the view, and keeps it from tipping too far.
 class NoGyro final : public Component {
  public:
   /// Set while something in the scene is being dragged. It ends with the camera.
   static inline bool locked = false;
+
+  /// Whether the open activity lets the view tilt past the vertical, which is then only kept from
+  /// turning upside down. The framework connects it to the activity's entry; unset, none does.
+  static inline std::function<bool()> tiltsFreely;
 
   /// Degrees for each pixel.
   float speed_multiplier = 0.25f;

@@ -10,7 +10,7 @@ namespace {
 
 using Game = Challenge_LIN_VIS_Associate_Articles_1;
 
-constexpr std::string_view kCard = "UAC_LCEO1";
+constexpr CardCode kCard{"LCEO1"};
 
 const ArticleWord kWords[] = {
     {1, "bed", "la"},     {1, "guitar", "la"},  {1, "house", "la"},     {1, "dog", "el"},
@@ -51,7 +51,7 @@ void Game::ClearGame() {
   if (experience) experience->Destroy();
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   current = words.Take(currentLevel + 1);
   uiArticleTopText->text = "";
   uiWordTopText->text = Texts::GetTextNameCharacter(current.id);
@@ -60,6 +60,10 @@ Task Game::Ask() {
   }
   experience = WordObjects::CreateExperience(current.id == "earth" ? "planet" : current.id,
                                              {.vfs = &vfs, .container = container3D->Stage()});
+  WillSay("companion_drag_article_word");
+}
+
+Task Game::Ask() {
   co_await Seconds(0.1f);
   container3D->FrameStage();
   options->Freeze();
@@ -75,7 +79,7 @@ void Game::PlayOptionSound(const std::string& article) {
 
 void Game::Evaluate(kit::Piece& option, Object&) {
   const std::string article = option.object->name;
-  Record(article, article == current.correct, kCard);
+  Record(article, article == current.correct, kCard.Unique());
   if (article != current.correct) {
     PlayWrong({Sound(article)});
     return;
@@ -91,7 +95,9 @@ void RegisterAssociateArticles() {
   Activities::Register({.slug = "LIN_VIS_Associate_Articles_1",
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("LCEO1", 2)});
+                        .cards = OneCard(kCard, 2)});
 }
+
+const Activities::Registration kRegistration(RegisterAssociateArticles);
 
 }  // namespace brinko::articles

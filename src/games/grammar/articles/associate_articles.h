@@ -25,6 +25,7 @@ class Challenge_LIN_VIS_Associate_Articles_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void ClearGame() override;
 
@@ -33,7 +34,5 @@ class Challenge_LIN_VIS_Associate_Articles_1 final : public kit::TurnGame {
 };
 
 std::span<const ArticleWord> ArticleWords();
-
-void RegisterAssociateArticles();
 
 }  // namespace brinko::articles

@@ -89,7 +89,7 @@ void Game::Prepare() {
   words = kit::Deck(DefiniteItems());
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   current = words.Take(currentLevel + 1);
   const bool hasPhrase = currentLevel > 0;
   theme::PlaceAt(*card, hasPhrase ? theme::Place{.y = 0.74f, .w = 112, .h = 112}
@@ -104,6 +104,10 @@ Task Game::Ask() {
     kit::SetText(options->Deal(article),
                  currentLevel < 2 ? Text(article).Capitalized() : Text(article));
   }
+  WillSay(kInstructions[currentLevel]);
+}
+
+Task Game::Ask() {
   ShowBoard(1);
   co_await Seconds(Instruct(kInstructions[currentLevel]));
   options->Freeze();
@@ -126,5 +130,7 @@ void RegisterDefiniteIndefinite() {
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene});
 }
+
+const Activities::Registration kRegistration(RegisterDefiniteIndefinite);
 
 }  // namespace brinko::articles

@@ -34,11 +34,10 @@ class Challenge_LIN_VIS_Article_Definite_Indefinite final : public kit::TurnGame
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   kit::Deck<ArticleDefInf> words;
 };
-
-void RegisterDefiniteIndefinite();
 
 }  // namespace brinko::articles

@@ -11,6 +11,8 @@
 namespace brinko::body {
 namespace {
 
+constexpr CardCode kCard{"BOPAR1"};
+
 using Game = Challenge_LIN_VIS_Body_Parts_1;
 
 const BodyPart kParts[] = {
@@ -79,12 +81,16 @@ void Game::ClearGame() {
   zoomParent->SetActive(false);
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   for (const BodyPart& part : kParts) {
     if (part.level != currentLevel + 1) continue;
     ShowPair(part.id);
     kit::SetText(pills->Deal(part.id), Texts::GetTextSightWord(part.id));
   }
+  WillSay("companion_drag_body_parts");
+}
+
+Task Game::Ask() {
   co_await Seconds(0.1f);
   pills->Freeze();
   ShowBoard();
@@ -117,7 +123,7 @@ void Game::PlayBodyPartAudio(const std::string& id) {
 }
 
 void Game::OnDrop(kit::Piece& pill, Object& label) {
-  Record(pill.object->name, pill.Fits(label), "UAC_BOPAR1");
+  Record(pill.object->name, pill.Fits(label), kCard.Unique());
   if (!pill.Fits(label)) {
     theme::MarkWrong(*pill.object);
     Say({kit::Effect("Touch/card_wrong")});
@@ -152,7 +158,9 @@ Task Game::OnDropCorrectCR(std::string id) {
 void RegisterBodyParts() {
   Activities::Register({.slug = "LIN_VIS_Body_Parts_1",
                         .build = BuildScene,
-                        .cards = OneCard("BOPAR1", Count(kParts))});
+                        .cards = OneCard(kCard, Count(kParts))});
 }
+
+const Activities::Registration kRegistration(RegisterBodyParts);
 
 }  // namespace brinko::body

@@ -29,6 +29,7 @@ class Challenge_LIN_VIS_Body_Parts_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void ClearGame() override;
 
@@ -40,7 +41,5 @@ class Challenge_LIN_VIS_Body_Parts_1 final : public kit::TurnGame {
 };
 
 std::span<const BodyPart> Parts();
-
-void RegisterBodyParts();
 
 }  // namespace brinko::body

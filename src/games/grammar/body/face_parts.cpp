@@ -9,6 +9,8 @@
 namespace brinko::body {
 namespace {
 
+constexpr CardCode kCard{"FAPA1"};
+
 using Game = Challenge_LIN_VIS_Face_Parts_1;
 
 const FaceWord kWords[] = {
@@ -54,13 +56,17 @@ void Game::Prepare() {
   Tween::ScaleAxis(container, 1, 0.99f, 1).Easing(Ease::InOutSine).PingPong();
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   for (const FaceWord& word : kWords) {
     if (word.level == currentLevel + 1) currentWords.push_back(word.id);
   }
   Random::Shuffle(currentWords);
   plate->SetActive(false);
   partIndicator->SetEnabled(false);
+  WillSay("companion_touch_requested_face_part");
+}
+
+Task Game::Ask() {
   Tween::MoveLocalAxis(boy->Body().Parent(), 1, 0, 1).Easing(Ease::OutSine);
   ShowBoard(1);
   return RequestFacePartCR(Instruct("companion_touch_requested_face_part") + 0.5f);
@@ -111,7 +117,7 @@ void Game::OnPointerDown(const PointerEvent& event) {
 
 void Game::CheckFacePart(Object& facePart) {
   const std::string id = IdOf(facePart);
-  Record(id, id == currentWord, "UAC_FAPA1");
+  Record(id, id == currentWord, kCard.Unique());
   if (id != currentWord) {
     ShakeExperience(boy->Body(), true, 0.01f, 1);
     // The marker's twin, on the part that was touched.
@@ -141,7 +147,9 @@ void Game::Update() {
 void RegisterFaceParts() {
   Activities::Register({.slug = "LIN_VIS_Face_Parts_1",
                         .build = BuildScene,
-                        .cards = OneCard("FAPA1", Count(kWords))});
+                        .cards = OneCard(kCard, Count(kWords))});
 }
+
+const Activities::Registration kRegistration(RegisterFaceParts);
 
 }  // namespace brinko::body

@@ -33,6 +33,7 @@ class Challenge_LIN_VIS_Face_Parts_1 final : public kit::TurnGame, public Pointe
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   Task RequestFacePartCR(float delay);
@@ -46,7 +47,5 @@ class Challenge_LIN_VIS_Face_Parts_1 final : public kit::TurnGame, public Pointe
 };
 
 std::span<const FaceWord> FaceWords();
-
-void RegisterFaceParts();
 
 }  // namespace brinko::body

@@ -12,6 +12,8 @@
 namespace brinko::cognates {
 namespace {
 
+constexpr CardCode kCard{"APCOG1"};
+
 using Game = Challenge_LIN_VIS_Apply_Cognates_1;
 
 const WordCognate kWords[] = {
@@ -58,11 +60,15 @@ void Game::ClearGame() {
   containerExperience->DestroyChildren();
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   current = words.Take(currentLevel + 1);
   experience3d = CreateWord();
   WordObjects::ColorizeExperience(*experience3d, kBlack, true);
   CreateBoxes();
+  WillSay(kInstruction);
+}
+
+Task Game::Ask() {
   ShowBoard();
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstruction) + " " +
                            kit::WordText(current.id) + ".");
@@ -123,7 +129,7 @@ void Game::OnPress(LVAC_Box& box) {
     return;
   }
   const bool correct = box.object->name == current.id;
-  Record(box.object->name, correct, "UAC_APCOG1");
+  Record(box.object->name, correct, kCard.Unique());
   if (!correct) {
     PlayWrong();
     ShakeExperience(box.object->Child(0), true, 0.1f, 0.2f);
@@ -151,7 +157,9 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Apply_Cognates_1",
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("APCOG1", Count(kWords))});
+                        .cards = OneCard(kCard, Count(kWords))});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::cognates

@@ -36,6 +36,7 @@ class Challenge_LIN_VIS_Apply_Cognates_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void ClearGame() override;
 
@@ -52,7 +53,5 @@ class Challenge_LIN_VIS_Apply_Cognates_1 final : public kit::TurnGame {
 };
 
 std::span<const WordCognate> Words();
-
-void Register();
 
 }  // namespace brinko::cognates

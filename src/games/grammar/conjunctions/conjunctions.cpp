@@ -60,7 +60,7 @@ void Game::Prepare() {
   words = kit::Deck(Sentences());
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   current = words.Take(currentLevel + 1);
   uiTextMain->text = kit::WithMarkedGap(current.MarkedPhrase());
   kit::SetPicture(*card, Picture(current.picture));
@@ -69,6 +69,10 @@ Task Game::Ask() {
     kit::SetText(options->Deal(std::string(id)),
                  Texts::GetTextActivities(fmt::format("conjuntion_{}", id)));
   }
+  WillSay("companion_look_image_drag_conjuntion");
+}
+
+Task Game::Ask() {
   ShowBoard();
   co_await Seconds(Instruct("companion_look_image_drag_conjuntion"));
   options->Freeze();
@@ -101,5 +105,7 @@ void Game::OnDropWrong(const std::string& id) {
 void Register() {
   Activities::Register({.slug = "LIN_VIS_Identify_Conjunctions", .build = BuildScene});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::conjunctions

@@ -30,13 +30,12 @@ class Challenge_LIN_VIS_Identify_Conjunctions final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void OnDropWrong(const std::string& id);
 
   kit::Deck<WordConjunction> words;
   int wrongCount = 0;
 };
-
-void Register();
 
 }  // namespace brinko::conjunctions

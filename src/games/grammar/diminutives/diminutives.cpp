@@ -8,6 +8,8 @@
 namespace brinko::diminutives {
 namespace {
 
+constexpr CardCode kCard{"IDW1"};
+
 using Game = Challenge_LIN_VIS_Identify_Diminutive_Words_1;
 
 constexpr std::array kObjects{"candle",  "ball_pelota", "star",   "cradle", "rose",
@@ -42,8 +44,8 @@ void Game::Prepare() {
   Random::Shuffle(words);
 }
 
-Task Game::Ask() {
-  Instruct("companion_drag_word_to_object");
+void Game::Deal() {
+  WillSay("companion_drag_word_to_object");
   std::array pair{words[currentIndex], Diminutive()};
   Random::Shuffle(pair);
   for (const std::string& id : pair) {
@@ -53,6 +55,10 @@ Task Game::Ask() {
   for (const std::string& id : pair) {
     kit::SetText(options->Deal(id), kit::WordText(id));
   }
+}
+
+Task Game::Ask() {
+  Instruct("companion_drag_word_to_object");
   co_await Seconds(0.1f);
   options->Freeze();
   ShowBoard();
@@ -62,7 +68,7 @@ Task Game::Ask() {
 
 void Game::OnDrop(kit::Piece& option, Object& card) {
   const bool correct = option.Fits(card) && card.name == Diminutive();
-  Record(option.object->name, correct, "UAC_IDW1");
+  Record(option.object->name, correct, kCard.Unique());
   if (!correct) {
     PlayWrong();
     return;
@@ -79,7 +85,9 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Identify_Diminutive_Words_1",
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("IDW1", Count(kObjects))});
+                        .cards = OneCard(kCard, Count(kObjects))});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::diminutives

@@ -16,6 +16,7 @@ class Challenge_LIN_VIS_Identify_Diminutive_Words_1 final : public kit::TurnGame
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   std::vector<std::string> words;
@@ -24,7 +25,5 @@ class Challenge_LIN_VIS_Identify_Diminutive_Words_1 final : public kit::TurnGame
 
 /// The objects, each of which has a diminutive.
 std::span<const char* const> Objects();
-
-void Register();
 
 }  // namespace brinko::diminutives

@@ -7,6 +7,8 @@
 namespace brinko::dobble {
 namespace {
 
+constexpr CardCode kCard{"DOBB1"};
+
 using Game = Challenge_LIN_VIS_Dobble_1;
 
 constexpr std::string_view kStickers[] = {
@@ -76,12 +78,15 @@ void Game::Prepare() {
   DecodeNextStickers();
 }
 
-Task Game::Ask() {
-  co_await Seconds(0.1f);
+void Game::Deal() {
   for (int index = 0; index < kSide * kSide; ++index) {
     DealTile();
   }
-  co_await Seconds(0.1f);
+  WillSay("companion_search_and_find_in_group");
+}
+
+Task Game::Ask() {
+  co_await Seconds(0.2f);
   tiles->Freeze();
   const std::vector<Ref<Object>> images = tiles->Dealt();
   for (int index = 0; index < Count(images); ++index) {
@@ -121,7 +126,7 @@ void Game::DecodeNextStickers() {
 }
 
 void Game::OnClick(const std::string& word) {
-  Record("UNIQUE_OPTION", word == current, "UAC_DOBB1");
+  Record("UNIQUE_OPTION", word == current, kCard.Unique());
   if (word != current) {
     theme::MarkWrong(*tiles->Find(word));
     PlayWrong({Sound(word)});
@@ -138,7 +143,9 @@ Asset<Sprite> Game::Sticker(std::string_view word) const {
 
 void Register() {
   Activities::Register(
-      {.slug = "LIN_VIS_Dobble_1", .build = BuildScene, .cards = OneCard("DOBB1", 1)});
+      {.slug = "LIN_VIS_Dobble_1", .build = BuildScene, .cards = OneCard(kCard, 1)});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::dobble

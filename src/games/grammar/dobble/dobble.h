@@ -19,6 +19,7 @@ class Challenge_LIN_VIS_Dobble_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   void DealTile();
@@ -35,7 +36,5 @@ class Challenge_LIN_VIS_Dobble_1 final : public kit::TurnGame {
 };
 
 std::span<const std::string_view> Stickers();
-
-void Register();
 
 }  // namespace brinko::dobble

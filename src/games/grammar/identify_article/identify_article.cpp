@@ -2,6 +2,7 @@
 
 #include "challenges/framework/activities.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/variants.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"
 #include "platform/base/strings.h"
@@ -44,7 +45,7 @@ CardRows CardsOf(const Variant& variant) {
 }  // namespace
 
 void Game::Prepare() {
-  variant = &*std::ranges::find(Variants(), Slug(), &Variant::slug);
+  variant = &kit::VariantOf(Variants(), Slug(), &Variant::slug);
   std::vector<int> goals;
   for (const ArticleLevel& level : variant->levels) {
     goals.push_back(level.timesToWin);
@@ -56,12 +57,15 @@ void Game::Prepare() {
   PlayMusic("babys_adventure");
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   current = words.Take(currentLevel + 1);
   phraseText->text = variant->HiddenPhrase(current);
   phraseText->object->Parent()->name = NameOf(current.article);
   kit::SetPicture(*card, CurrentPicture());
   DealTiles();
+}
+
+Task Game::Ask() {
   GiveInstruction();
   ShowBoard(0.5f);
   co_await Seconds(0.2f);
@@ -135,5 +139,7 @@ void Register() {
                           .cards = CardsOf(variant)});
   }
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::identify_article

@@ -24,6 +24,7 @@ class Challenge_LIN_VIS_Identify_Article_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void DealTiles();
   void GiveInstruction();
@@ -33,7 +34,5 @@ class Challenge_LIN_VIS_Identify_Article_1 final : public kit::TurnGame {
   kit::Deck<WordArticle> words;
   int colorIndex = 0;
 };
-
-void Register();
 
 }  // namespace brinko::identify_article

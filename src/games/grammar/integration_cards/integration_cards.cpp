@@ -10,6 +10,9 @@
 namespace brinko::integration_cards {
 namespace {
 
+constexpr CardCode kCard{"IICF1"};
+constexpr CardCode kSeaCard{"IICF2"};
+
 using Game = Challenge_LIN_VIS_Information_Integration_Cards_1;
 
 constexpr char kEverydaySlug[] = "LIN_VIS_Information_Integration_Cards_1";
@@ -73,7 +76,7 @@ void Game::Prepare() {
   levels = {2, 2, 2};
   firstDelay = 1;
   words = kit::Deck<SylWordGroup>(sea ? SeaPhrases() : EverydayPhrases());
-  card = sea ? "UAC_IICF2" : "UAC_IICF1";
+  card = (sea ? kSeaCard : kCard).Unique();
   numbers = VFS({fmt::format("AssetBundle/Sounds Teacher/Numbers/{}/", Language::Code())});
   syllables = SyllableLookup();
   aEnv = object->Add<AudioSource>();
@@ -90,10 +93,13 @@ void Game::ClearGame() {
   canvasGroupPhrase->alpha = canvasGroupDropZone->alpha = canvasGroupOptions->alpha = 0;
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   currentGroup = words.Take(currentLevel + 1);
   uiTextPhrase->text = currentGroup.CreatePhrase();
   kit::SetPicture(*phraseIcon, Picture("textures/" + currentGroup.audio));
+}
+
+Task Game::Ask() {
   ShowBoard();
   const bool onlySyllables = AppModes::IsVKT();
   const std::string instruction = "companion_read_phrase_and_count";
@@ -206,13 +212,15 @@ void Register() {
   Activities::Register({.slug = kEverydaySlug,
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("IICF1", 6),
+                        .cards = OneCard(kCard, 6),
                         .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_IIC1"}}});
   Activities::Register({.slug = kSeaSlug,
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("IICF2", 6),
+                        .cards = OneCard(kSeaCard, 6),
                         .hubs = {{&AccessInfo::hubsVKT56, kSeaSlug}}});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::integration_cards

@@ -44,6 +44,7 @@ class Challenge_LIN_VIS_Information_Integration_Cards_1 final : public kit::Turn
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void ClearGame() override;
 
@@ -54,12 +55,10 @@ class Challenge_LIN_VIS_Information_Integration_Cards_1 final : public kit::Turn
   float Speak(const kit::Clip& clip);
 
   kit::Deck<SylWordGroup> words;
-  std::string_view card;
+  std::string card;
   Ref<SyllableController> syllableController;
   VFS numbers;
   VFS syllables;
 };
-
-void Register();
 
 }  // namespace brinko::integration_cards

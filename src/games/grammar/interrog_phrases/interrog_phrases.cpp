@@ -17,7 +17,7 @@ struct ModeButton {
 constexpr ModeButton kModes[] = {{"question_who", Color::Hex(0xFFB81F)},
                                  {"question_where", Color::Hex(0x35CF87)},
                                  {"question_when", Color::Hex(0xFF8AB0)}};
-constexpr std::string_view kCard = "UAC_KWD1";
+constexpr CardCode kCard{"KWD1"};
 /// In characters, at each end of a selection.
 constexpr int kMaxError = 2;
 constexpr int kMistakesBeforeHint = 3;
@@ -59,9 +59,13 @@ void Game::Prepare() {
   selector->onSelectionEnd = [this](int first, int last) { TestRange(first, last); };
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   paragraphIndex = 0;
   NextParagraph();
+  WillSay(LevelDefs()[currentLevel].instruction);
+}
+
+Task Game::Ask() {
   ShowBoard();
   Unlock();
   Instruct(LevelDefs()[currentLevel].instruction);
@@ -110,7 +114,7 @@ void Game::TestRange(int first, int last) {
 }
 
 void Game::OnRight(const Word& word) {
-  Record(word.audioId, true, kCard);
+  Record(word.audioId, true, kCard.Unique());
   lastWord = &word;
   mistakes = 0;
   selector->MarkText(StretchOf(word).first, StretchOf(word).last);
@@ -138,7 +142,7 @@ void Game::OnWrong() {
       selector->SetHL({StretchOf(word)});
   }
   // A miss has no word of its own, so it goes against the last one found.
-  Record(lastWord ? lastWord->audioId : "", false, lastWord ? kCard : "");
+  Record(lastWord ? lastWord->audioId : "", false, lastWord ? kCard.Unique() : "");
 }
 
 void Register() {
@@ -149,7 +153,9 @@ void Register() {
   }
   Activities::Register({.slug = "LIN_VIS_Interrog_Phrases_1",
                         .build = BuildScene,
-                        .cards = OneCard("KWD1", questions)});
+                        .cards = OneCard(kCard, questions)});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::interrog_phrases

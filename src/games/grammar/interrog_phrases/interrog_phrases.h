@@ -49,6 +49,7 @@ class Challenge_LIN_VIS_Interrog_Phrases_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   void NextParagraph();
@@ -61,7 +62,5 @@ class Challenge_LIN_VIS_Interrog_Phrases_1 final : public kit::TurnGame {
   int mistakes = 0;
   const Word* lastWord = nullptr;
 };
-
-void Register();
 
 }  // namespace brinko::interrog_phrases

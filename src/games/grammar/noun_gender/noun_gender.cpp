@@ -77,7 +77,7 @@ void Game::Prepare() {
   phrases = kit::Deck(Phrases(), kit::WhenSpent::KeepLast);
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   current = phrases.Take(currentLevel + 1);
   kit::SetPicture(*card, current.GetSprite(vfs));
   phraseText->text = current.GetPhraseToSolve();
@@ -85,6 +85,10 @@ Task Game::Ask() {
   for (const std::string& id : current.GetOptions()) {
     kit::SetText(pills->Deal(id), kit::WordText(id));
   }
+  WillSay(kInstructions[currentLevel]);
+}
+
+Task Game::Ask() {
   co_await Seconds(0.1f);
   pills->Freeze();
   ShowBoard();
@@ -110,5 +114,7 @@ void Register() {
   Activities::Register(
       {.slug = "LIN_VIS_Noun_Gender", .languages = {LANGUAGE::ES}, .build = BuildScene});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::noun_gender

@@ -37,11 +37,10 @@ class Challenge_LIN_VIS_Noun_Gender final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   kit::Deck<NounPhrase> phrases;
 };
-
-void Register();
 
 }  // namespace brinko::noun_gender

@@ -124,12 +124,16 @@ void Game::Prepare() {
   Random::Shuffle(phrases);
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   phrasePanel->SetActive(currentLevel == kPhraseLevel);
+  currentLevel == kPhraseLevel ? DealPhrase() : DealPairs();
+}
+
+Task Game::Ask() {
   return currentLevel == kPhraseLevel ? AskPhrase() : AskPairs();
 }
 
-Task Game::AskPairs() {
+void Game::DealPairs() {
   std::vector<std::pair<int, std::string>> faces;
   for (int id = 0; id < kPairsPerBoard; ++id) {
     const PairWord pair = words.Take(currentLevel + 1);
@@ -146,6 +150,11 @@ Task Game::AskPairs() {
     cardsInGame.push_back(card.Get<APW_Card>());
     cardsInGame.back()->id = id;
   }
+  WillSay("companion_play_with_sing_plur_words");
+  WillSay("companion_help_find_pairs_sing_plur");
+}
+
+Task Game::AskPairs() {
   ShowBoard();
   co_await Seconds(Instruct("companion_play_with_sing_plur_words"));
   co_await Seconds(0.8f * Instruct("companion_help_find_pairs_sing_plur"));
@@ -157,7 +166,7 @@ Task Game::AskPairs() {
   Unlock();
 }
 
-Task Game::AskPhrase() {
+void Game::DealPhrase() {
   current = At(phrases, phraseIndex++);
   kit::SetPicture(*singularCard, Picture(PictureOf(current.singular)));
   kit::SetText(*singularCard, Texts::GetTextNameCharacter(current.singularPhrase));
@@ -165,6 +174,10 @@ Task Game::AskPhrase() {
   kit::SetText(*pluralCard, current.GetTextToComplete());
   uiInput->SetTextSilently({});
   uiInput->characterLimit = current.GetPluralWord().Length();
+  WillSay("companion_read_complete_phrase_sing_plur");
+}
+
+Task Game::AskPhrase() {
   co_await Seconds(0.22f);
   typingHand = UIViewsController::ShowHandHint(pluralCard, pluralCard, 2, 25, true, HHMode::CLICK);
   ShowBoard();
@@ -215,5 +228,7 @@ void Register() {
   Activities::Register(
       {.slug = "LIN_VIS_Apply_Plural_Words_3", .languages = {LANGUAGE::ES}, .build = BuildScene});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::plurals

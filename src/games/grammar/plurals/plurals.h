@@ -61,7 +61,10 @@ class Challenge_LIN_VIS_Apply_Plural_Words_3 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
+  void DealPairs();
+  void DealPhrase();
   Task AskPairs();
   Task AskPhrase();
 
@@ -74,7 +77,5 @@ class Challenge_LIN_VIS_Apply_Plural_Words_3 final : public kit::TurnGame {
 
 std::span<const PairWord> Pairs();
 std::span<const SPPhraseCompletion> Phrases();
-
-void Register();
 
 }  // namespace brinko::plurals

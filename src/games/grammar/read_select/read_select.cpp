@@ -11,7 +11,7 @@ namespace {
 
 using Game = Challenge_LIN_KIN_Read_Understand_Select_1;
 
-constexpr std::string_view kCard = "UAC_REUSE1";
+constexpr CardCode kCard{"REUSE1"};
 
 Object& AddMark(Object& parent, std::string name, std::string_view icon, Color color,
                 const theme::Place& place) {
@@ -60,8 +60,16 @@ void Game::Prepare() {
   words = Words();
 }
 
+void Game::Deal() {
+  DealOption("");
+  WillSay("companion_select_word_that_corresponds_this_object");
+}
+
 Task Game::Ask() {
-  return CreateOptionCR(0, "");
+  ShowBoard();
+  Unlock();
+  PlayInstruction();
+  co_return;
 }
 
 void Game::ClearGame() {
@@ -72,6 +80,13 @@ void Game::ClearGame() {
 Task Game::CreateOptionCR(float delay, std::string restore) {
   co_await Seconds(delay);
   ClearGame();
+  DealOption(restore);
+  ShowBoard();
+  Unlock();
+  PlayInstruction();
+}
+
+void Game::DealOption(const std::string& restore) {
   Random::Shuffle(words);
   // A level has more words than it needs wins, so one is always free.
   WordObject& word = *std::ranges::find_if(words, [this](const WordObject& each) {
@@ -89,9 +104,6 @@ Task Game::CreateOptionCR(float delay, std::string restore) {
   for (WordObject& each : words) {
     if (each.id == restore) each.picked = false;
   }
-  ShowBoard();
-  Unlock();
-  PlayInstruction();
 }
 
 void Game::PlayInstruction() {
@@ -102,7 +114,7 @@ void Game::PlayInstruction() {
 void Game::OnPressButton(const std::string& id) {
   Lock();
   Object& button = *buttons->Find(id);
-  Record(id, id == current, kCard);
+  Record(id, id == current, kCard.Unique());
   if (id != current) {
     button.Find("WrongMark")->SetActive(true);
     Run(CreateOptionCR(PlayWrong({Sound(id)}) + 0.5f, current));
@@ -120,7 +132,9 @@ void Register() {
   Activities::Register({.slug = "LIN_KIN_Read_Understand_Select_1",
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("REUSE1", 8)});
+                        .cards = OneCard(kCard, 8)});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::read_select

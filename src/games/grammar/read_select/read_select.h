@@ -30,8 +30,13 @@ class Challenge_LIN_KIN_Read_Understand_Select_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void ClearGame() override;
+
+  /// The board of a word not yet asked; `restore` may be asked again.
+
+  void DealOption(const std::string& restore);
 
   Task CreateOptionCR(float delay, std::string restore);
   void PlayInstruction();
@@ -40,7 +45,5 @@ class Challenge_LIN_KIN_Read_Understand_Select_1 final : public kit::TurnGame {
   std::vector<WordObject> words;
   float timeInstruction = 0;
 };
-
-void Register();
 
 }  // namespace brinko::read_select

@@ -101,7 +101,7 @@ void Game::Prepare() {
   Random::Shuffle(words);
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   joinPanel->SetActive(currentLevel == 1);
   summary->SetActive(false);
   joined.clear();
@@ -113,6 +113,10 @@ Task Game::Ask() {
     if (Count(wordsInGame) == kPhrasesPerBoard) break;
   }
   currentLevel == 0 ? DealSubjectRows() : DealPieces();
+  WillSay(currentLevel == 0 ? "companion_select_subject" : "companion_join_phrase");
+}
+
+Task Game::Ask() {
   ShowBoard();
   co_await Seconds(
       Instruct(currentLevel == 0 ? "companion_select_subject" : "companion_join_phrase"));
@@ -235,5 +239,7 @@ void Game::OnContinue() {
 void Register() {
   Activities::Register({.slug = "LIN_VIS_Identify_Subject_Predicate", .build = BuildScene});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::subject_predicate

@@ -47,6 +47,7 @@ class Challenge_LIN_VIS_Identify_Subject_Predicate final : public kit::TurnGame 
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   Object& DealRow(const SubjectPredicateWord& phrase, const Text& first, const Text& second);
   void DealSubjectRows();
@@ -57,7 +58,5 @@ class Challenge_LIN_VIS_Identify_Subject_Predicate final : public kit::TurnGame 
 };
 
 std::span<const SubjectPredicateWord> Phrases();
-
-void Register();
 
 }  // namespace brinko::subject_predicate

@@ -9,7 +9,7 @@ namespace {
 
 using Game = Challenge_LIN_VIS_Identifies_Synonyms_1;
 
-constexpr std::string_view kCard = "UAC_ISYN1";
+constexpr CardCode kCard{"ISYN1"};
 constexpr float kPieceGap = 3;
 
 const SynonymWord kWords[] = {
@@ -62,8 +62,8 @@ void Game::Prepare() {
   words = kit::Deck<SynonymWord>(kWords);
 }
 
-Task Game::Ask() {
-  Instruct("companion_join_the_word_whit_his_synonym");
+void Game::Deal() {
+  WillSay("companion_join_the_word_whit_his_synonym");
   SynonymWord item = words.Take(currentLevel + 1);
   Random::Shuffle(item.synonyms);
   baseWord->text = NameOf(item.word);
@@ -72,15 +72,20 @@ Task Game::Ask() {
   for (const std::string& id : item.synonyms) {
     kit::SetText(options->Deal(id), NameOf(id));
   }
+}
+
+Task Game::Ask() {
+  Instruct("companion_join_the_word_whit_his_synonym");
   co_await Seconds(0.2f);
   options->Freeze();
   ShowBoard(0.5f);
-  Hint(options->Find(item.correct), synonymWord->object);
+  // The answer's name is the drop's.
+  Hint(options->Find(synonymWord->object->Parent()->name), synonymWord->object);
   Unlock();
 }
 
 void Game::OnRelease(kit::Piece& option, Object& zone) {
-  Record(zone.name, option.Fits(zone), kCard);
+  Record(zone.name, option.Fits(zone), kCard.Unique());
   if (!option.Fits(zone)) {
     PlayWrong();
     return;
@@ -110,7 +115,9 @@ void Game::JoinPieces() {
 void Register() {
   Activities::Register({.slug = "LIN_VIS_Identifies_Synonyms_1",
                         .build = BuildScene,
-                        .cards = OneCard("ISYN1", Count(kWords))});
+                        .cards = OneCard(kCard, Count(kWords))});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::synonyms

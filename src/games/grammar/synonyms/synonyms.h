@@ -30,6 +30,7 @@ class Challenge_LIN_VIS_Identifies_Synonyms_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void JoinPieces();
 
@@ -38,7 +39,5 @@ class Challenge_LIN_VIS_Identifies_Synonyms_1 final : public kit::TurnGame {
 
 /// Every word of every level.
 std::span<const SynonymWord> Words();
-
-void Register();
 
 }  // namespace brinko::synonyms

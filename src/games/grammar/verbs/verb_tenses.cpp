@@ -66,8 +66,12 @@ void Game::Prepare() {
   phraseTenses = kit::Deck<PhraseTenses>(kPhrases);
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   timeIndicatorText->object->Parent()->SetActive(currentLevel < kTenseLevel);
+  currentLevel < kTenseLevel ? DealVerb() : DealTense();
+}
+
+Task Game::Ask() {
   ShowBoard();
   co_await (currentLevel < kTenseLevel ? AskVerb() : AskTense());
   co_await Seconds(0.1f);
@@ -75,19 +79,23 @@ Task Game::Ask() {
   Unlock();
 }
 
-Task Game::AskVerb() {
+void Game::DealVerb() {
   currentPhrase = phraseTenses.Take(currentLevel + 1);
   timeIndicatorText->text = NameOf(currentPhrase.ttime).Capitalized();
   ShowPhrase(kit::Gap(NameOf(currentPhrase.correctAnswer)));
   for (const std::string& id : currentPhrase.options) {
     kit::SetText(options->Deal(id), NameOf(id));
   }
+  WillSay("companion_put_verb_as_indicated");
+}
+
+Task Game::AskVerb() {
   co_await Seconds(Instruct("companion_put_verb_as_indicated"));
   Tween::Scale(timeIndicatorText->object, Vec3(1.1f), 0.5f).Easing(Ease::InOutSine).PingPong(1);
   PlaySound(currentPhrase.ttime);
 }
 
-Task Game::AskTense() {
+void Game::DealTense() {
   currentPhrase = phraseTenses.Take(kTenseLevel + level4phase++);
   phraseText->text = NameOf(currentPhrase.words[0]);
   std::array<std::string, 3> tenses{"past", "present", "future"};
@@ -102,6 +110,10 @@ Task Game::AskTense() {
       Judge(correct, tense, tense);
     });
   }
+  WillSay("companion_select_verb_in_phrase");
+}
+
+Task Game::AskTense() {
   co_await Seconds(Instruct("companion_select_verb_in_phrase"));
   PlaySound(currentPhrase.words[0]);
 }
@@ -139,5 +151,7 @@ void RegisterVerbTenses() {
                         .cards = {.general = "CAC_IVT1",
                                   .unique = {{"UAC_IVT1PA"}, {"UAC_IVT1PR"}, {"UAC_IVT1FU"}}}});
 }
+
+const Activities::Registration kRegistration(RegisterVerbTenses);
 
 }  // namespace brinko::verbs

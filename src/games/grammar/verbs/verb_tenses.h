@@ -31,7 +31,10 @@ class Challenge_LIN_VIS_Identify_Verb_Tenses_1 final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
+  void DealVerb();
+  void DealTense();
   Task AskVerb();
   Task AskTense();
   void ShowPhrase(const Text& verb);
@@ -42,7 +45,5 @@ class Challenge_LIN_VIS_Identify_Verb_Tenses_1 final : public kit::TurnGame {
 };
 
 std::span<const PhraseTenses> TensePhrases();
-
-void RegisterVerbTenses();
 
 }  // namespace brinko::verbs

@@ -111,7 +111,7 @@ void Game::Prepare() {
   items = kit::Deck<VerbItem>(kItems);
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   for (int level = 0; level < Count(panels); ++level) {
     panels[level]->SetActive(level == currentLevel);
   }
@@ -119,6 +119,10 @@ Task Game::Ask() {
   if (currentLevel == 0) DealVerbs();
   if (currentLevel == 1) DealArrows();
   if (currentLevel == 2) uiTextPhrasePPF->text = Texts::GetTextActivities("p_" + current.id);
+  WillSay(kInstructions[currentLevel]);
+}
+
+Task Game::Ask() {
   ShowBoard(1);
   co_await Seconds(Instruct(kInstructions[currentLevel]));
 
@@ -223,5 +227,7 @@ void Game::NextLevel(float seconds) {
 void RegisterVerbTime() {
   Activities::Register({.slug = "LIN_VIS_Identify_Verb_Time", .build = BuildScene});
 }
+
+const Activities::Registration kRegistration(RegisterVerbTime);
 
 }  // namespace brinko::verbs

@@ -35,6 +35,7 @@ class Challenge_LIN_VIS_Identify_Verb_Time final : public kit::TurnGame {
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void DealVerbs();
   void DealArrows();
@@ -49,7 +50,5 @@ class Challenge_LIN_VIS_Identify_Verb_Time final : public kit::TurnGame {
 };
 
 std::span<const VerbItem> TimeItems();
-
-void RegisterVerbTime();
 
 }  // namespace brinko::verbs

@@ -1,5 +1,6 @@
 #include "games/syllables/blackboard/blackboard_templates.h"
 
+#include "challenges/framework/activities.h"
 #include "games/syllables/blackboard/blackboard.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -118,5 +119,7 @@ void Register() {
                         [&page](Object& root) { Build(root, page); });
   }
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::blackboard

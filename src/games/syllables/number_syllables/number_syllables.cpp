@@ -90,10 +90,16 @@ void Game::DealPots(const LevelContent& content) {
   pots->Freeze();
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   const LevelContent& content = kContents[currentLevel];
   DealPills(content);
   DealPots(content);
+  if (currentLevel == 0) WillSay("companion_help_me_classify_words_by_syllables");
+  WillSay(fmt::format("companion_find_object_with_{}_s", content.syllablesAsked));
+}
+
+Task Game::Ask() {
+  const LevelContent& content = kContents[currentLevel];
   ShowBoard(0.2f);
   Unlock();
   if (currentLevel == 0) {
@@ -132,5 +138,7 @@ void Register() {
        .hubs = {{&AccessInfo::hubsWYJ20, kSlug}},
        .books = {TQMODE::WYJ20}});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::number_syllables

@@ -37,12 +37,11 @@ class Challenge_LIN_VIS_Recognize_Words_Number_Syllables_1 final : public kit::T
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   void DealPills(const LevelContent& content);
   void DealPots(const LevelContent& content);
 };
-
-void Register();
 
 }  // namespace brinko::number_syllables

@@ -6,6 +6,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/syllables/syllable_controller.h"
+#include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
@@ -58,7 +59,7 @@ void BuildScene(Scene& scene) {
 }  // namespace
 
 void Game::Prepare() {
-  variant = &*std::ranges::find(Variants(), Slug(), &Variant::slug);
+  variant = &kit::VariantOf(Variants(), Slug(), &Variant::slug);
   levels = Levels(variant->timesToWin);
   plus = kit::Deck<SyllablePlus>(variant->Sums());
   fillWords = variant->Fillers();
@@ -76,13 +77,16 @@ void Game::ClearGame() {
     term->Get<CanvasGroup>()->alpha = 0;
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   currentPlus = plus.Take(currentLevel + 1);
   syllable_games::Ids options =
       syllable_games::DrawFillers(fillWords, currentLevel + 1, kCardsPerLevel[currentLevel] - 1);
   options.push_back(currentPlus.word.id);
   cards->Deal(options, vfs, [this](const std::string& id) { return id == currentPlus.word.id; });
+  WillSay(kInstruction);
+}
 
+Task Game::Ask() {
   Text left = syllableText->text = currentPlus.syllable.ToUpper();
   Text right = Texts::GetTextNameCharacter(currentPlus.experience.id);
   if (!variant->syllableFirst) std::swap(left, right);
@@ -142,5 +146,7 @@ void Register() {
                           .books = {variant.book}});
   }
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::objects_syllables

@@ -29,6 +29,7 @@ class Challenge_LIN_VIS_Objects_Syllables_1 final : public kit::TurnGame, public
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void ClearGame() override;
 
@@ -41,7 +42,5 @@ class Challenge_LIN_VIS_Objects_Syllables_1 final : public kit::TurnGame, public
   kit::Deck<SyllablePlus> plus;
   std::vector<SylWord> fillWords;
 };
-
-void Register();
 
 }  // namespace brinko::objects_syllables

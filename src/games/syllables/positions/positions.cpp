@@ -2,10 +2,12 @@
 
 #include <numeric>
 
+#include "challenges/framework/activities.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/syllables/syllable_controller.h"
+#include "challenges/kit/variants.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
@@ -39,7 +41,7 @@ void BuildScene(Scene& scene) {
 }  // namespace
 
 void Game::Prepare() {
-  variant = &*std::ranges::find(Variants(), Slug(), &Variant::slug);
+  variant = &kit::VariantOf(Variants(), Slug(), &Variant::slug);
   levels = Levels(variant->timesToWin);
   const Content content = variant->draw();
   words = syllable_games::WordsByLevel(content.targets);
@@ -95,12 +97,16 @@ void Game::DealCards() {
   cards->Deal(options, vfs, [this](const std::string& id) { return id == currentWord.id; });
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   currentWord = wordsHistory.emplace_back(ChooseWord());
   plate->AddSyllable(Syllable(), object->Get<SyllableController>()->GetSecuencialColor());
   DealCards();
+  cards->object->Get<CanvasGroup>()->alpha = 0;
+  WillSay(fmt::format("companion_select_{}_syllable", NameOf(variant->location)));
+}
+
+Task Game::Ask() {
   const Ref<CanvasGroup> options = cards->object->Get<CanvasGroup>();
-  options->alpha = 0;
   ShowBoard();
 
   const std::string instruction =
@@ -163,5 +169,7 @@ void Register() {
                           .books = variant.books});
   }
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::syllable_positions

@@ -25,6 +25,7 @@ class Challenge_LIN_VIS_Positions_Syllable_1 final : public kit::TurnGame, publi
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   void PlaceMascot();
@@ -41,7 +42,5 @@ class Challenge_LIN_VIS_Positions_Syllable_1 final : public kit::TurnGame, publi
   /// The words asked in this play, with the level in which each was.
   std::vector<SylWord> wordsHistory;
 };
-
-void Register();
 
 }  // namespace brinko::syllable_positions

@@ -7,6 +7,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/syllables/syllable_controller.h"
+#include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
@@ -43,7 +44,7 @@ CardRows CardsOf(const Variant& variant) {
 }  // namespace
 
 void Game::Prepare() {
-  variant = &*std::ranges::find(Variants(), Slug(), &Variant::Slug);
+  variant = &kit::VariantOf(Variants(), Slug(), &Variant::Slug);
   levels = Levels(variant->timesToWin);
   words = kit::Deck<VowelWords>(variant->entries());
   cards->confirmation = variant->preview != Preview::None;
@@ -58,14 +59,19 @@ void Game::ClearGame() {
   cards->object->Get<CanvasGroup>()->alpha = 1;
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   current = words.Take(currentLevel + 1);
   cards->Deal(current.Draw(), vfs,
               [this](const std::string& id) { return variant->IsRight(id, current.vowel); });
   std::vector<Ref<ChallengeCard>> right = cards->Cards();
   std::erase_if(right, [](const Ref<ChallengeCard>& card) { return !card->correct; });
-  const Ref<Object> hinted = At(right, 0)->object;
   correctOption = right.back()->i18id;
+}
+
+Task Game::Ask() {
+  std::vector<Ref<ChallengeCard>> right = cards->Cards();
+  std::erase_if(right, [](const Ref<ChallengeCard>& card) { return !card->correct; });
+  const Ref<Object> hinted = At(right, 0)->object;
   ShowBoard();
   co_await Seconds(0.1f);
   co_await Seconds(PlayInstruction());
@@ -159,5 +165,7 @@ void Register() {
                           .books = {TQMODE::WYJ11}});
   }
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::recognize_words

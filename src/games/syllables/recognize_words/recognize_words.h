@@ -28,6 +28,7 @@ class Challenge_LIN_VIS_Recognize_Words_1 final : public kit::TurnGame, public C
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
   void ClearGame() override;
 
@@ -43,7 +44,5 @@ class Challenge_LIN_VIS_Recognize_Words_1 final : public kit::TurnGame, public C
   int foundInTurn = 0;
   TaskHandle reminder;
 };
-
-void Register();
 
 }  // namespace brinko::recognize_words

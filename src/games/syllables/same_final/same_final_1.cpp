@@ -9,6 +9,8 @@
 namespace brinko::same_final_1 {
 namespace {
 
+constexpr CardCode kCard{"RPTMS1"};
+
 using Game = Challenge_LIN_VIS_Same_Final_Syllable_1;
 using syllable_games::Local;
 
@@ -67,7 +69,7 @@ void Game::Prepare() {
   fillWords = Distractors();
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   currentSayAndResponse = words.Take(currentLevel + 1);
   const SylWord& said = currentSayAndResponse.wordSay;
   kit::SetPicture(*picture, Picture(said.id + "_1"));
@@ -76,7 +78,11 @@ Task Game::Ask() {
   options.push_back(currentSayAndResponse.wordResponse.id);
   cards->Deal(options, vfs,
               [&](const std::string& id) { return EndAlike(said, {said.level, id}); });
+  WillSay(kInstruction);
+}
 
+Task Game::Ask() {
+  const SylWord& said = currentSayAndResponse.wordSay;
   Banner().SetLinesByLeght(
       fmt::format("{} {}.", Texts::GetTextActivities(kInstruction), said.word));
   Banner().ShowMessage();
@@ -103,7 +109,7 @@ void Game::OnTouchTovi() {
 
 void Game::OnTouchCorrectCard(ChallengeCard& card) {
   Lock();
-  Record(currentSayAndResponse.wordResponse.idNormalized, true, "UAC_RPTMS1");
+  Record(currentSayAndResponse.wordResponse.idNormalized, true, kCard.Unique());
   tovi->AnimateCorrectOption();
   Win(PlayRight({Sound(card.i18id)}) + 1);
 }
@@ -119,9 +125,11 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Same_Final_Syllable_1",
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("RPTMS1", 6),
+                        .cards = OneCard(kCard, 6),
                         .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_SFS1"}},
                         .books = {TQMODE::ZUQ3}});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::same_final_1

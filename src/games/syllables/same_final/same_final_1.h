@@ -30,6 +30,7 @@ class Challenge_LIN_VIS_Same_Final_Syllable_1 final : public kit::TurnGame, publ
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   kit::Clip GetToviClip() const;
@@ -37,7 +38,5 @@ class Challenge_LIN_VIS_Same_Final_Syllable_1 final : public kit::TurnGame, publ
   kit::Deck<SayAndResponse> words;
   std::vector<SylWord> fillWords;
 };
-
-void Register();
 
 }  // namespace brinko::same_final_1

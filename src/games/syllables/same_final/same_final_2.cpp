@@ -14,7 +14,7 @@ using Game = Challenge_LIN_VIS_Same_Final_Syllable_2;
 
 constexpr char kSlug[] = "LIN_VIS_Same_Final_Syllable_2";
 constexpr char kInstruction[] = "lvsfs2_instruction";
-constexpr char kCard[] = "UAC_SFS2";
+constexpr CardCode kCard{"SFS2"};
 constexpr int kMistakesBeforeHelp = 3;
 
 const SameFSWord kPairs[] = {
@@ -79,13 +79,18 @@ void Game::Prepare() {
   cards->dealer->model->Find("Arrow")->Get<Image>()->sprite = Picture("textures/arrow");
 }
 
-Task Game::Ask() {
+void Game::Deal() {
   current = data.Take(currentLevel + 1);
   const Text word = kit::WordText(current.swa);
   kit::SetPicture(*picture, Picture(current.swa + "_1"));
   kit::SetText(*wordBox, word);
   cards->Deal(current.GetOptions(kOptionsPerLevel[currentLevel]), vfs,
               [this](const std::string& id) { return id == current.swb; });
+  WillSay(kInstruction);
+}
+
+Task Game::Ask() {
+  const Text word = kit::WordText(current.swa);
   ShowBoard(1);
 
   Banner().SetLinesByLeght(fmt::format("{} {}.", Texts::GetTextActivities(kInstruction), word));
@@ -103,13 +108,13 @@ void Game::OnPressWord() {
 
 void Game::OnTouchCorrectCard(ChallengeCard& card) {
   Lock();
-  Record(card.i18id, true, kCard);
+  Record(card.i18id, true, kCard.Unique());
   card.object->Find("Arrow")->SetActive(false);
   Win(PlayRight({Sound(card.i18id)}) + 1);
 }
 
 void Game::OnTouchIncorrectCard(ChallengeCard& card) {
-  Record(WordObjects::NormalizeId(card.i18id), false, kCard);
+  Record(WordObjects::NormalizeId(card.i18id), false, kCard.Unique());
   const float seconds = PlayWrong({Sound(card.i18id)});
   if (++wrongCount < kMistakesBeforeHelp) return;
   wrongCount = 0;
@@ -129,9 +134,11 @@ void Register() {
   Activities::Register({.slug = kSlug,
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard("SFS2", 6),
+                        .cards = OneCard(kCard, 6),
                         .hubs = {{&AccessInfo::hubsDXQ3S, kSlug}},
                         .books = {TQMODE::DXQ3S}});
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::same_final_2

@@ -37,6 +37,7 @@ class Challenge_LIN_VIS_Same_Final_Syllable_2 final : public kit::TurnGame, publ
 
  private:
   void Prepare() override;
+  void Deal() override;
   Task Ask() override;
 
   void PointAtAnswer();
@@ -46,7 +47,5 @@ class Challenge_LIN_VIS_Same_Final_Syllable_2 final : public kit::TurnGame, publ
   int wrongCount = 0;
   Tween pulse;
 };
-
-void Register();
 
 }  // namespace brinko::same_final_2

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "challenges/framework/answers.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
@@ -20,6 +21,7 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/render/ahead.h"
 
 namespace brinko {
 namespace {
@@ -36,22 +38,37 @@ Text Shown(const std::string& letter) {
 
 }  // namespace
 
-void LetterTracingChallengeGeneric::Start() {
+void LetterTracingChallengeGeneric::MakeReady() {
+  if (std::exchange(dealt, true)) return;
   if (challengeSlug.empty()) challengeSlug = Controller().challengePlayed;
   definition = LetterTracingGenericDefinition::Load(Language::Code(), challengeSlug);
+  if (!definition) return;
+  letters = definition->letters;
+  // Its companion's portrait is made ready with the board.
+  if (definition->queluCompanion) Banner().SetQueluBanner();
+  GetSizesCanvas(*object);
+  ChangeSizeByLetter("a");
+  // The grid is filled as it shows; its letters' pictures are sent with the board.
+  for (const std::string& letter : letters) {
+    if (Asset<Sprite> picture = LetterSprite(letter)) {
+      Ahead::Send(picture->texture);
+      gridAhead.push_back(std::move(picture));
+    }
+  }
+}
+
+void LetterTracingChallengeGeneric::Start() {
+  MakeReady();
   if (!definition) {
     LogError("<challenge> - no definition for {}", challengeSlug);
     return;
   }
-  letters = definition->letters;
 
   if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
   complexity = Complexity::Moderate;
   soundsVfs = VFS::InBundles({"/" + Language::Code() + "/Sounds/Instructions/"});
-  if (definition->queluCompanion) Banner().SetQueluBanner();
 
-  ChallengeController::PlayTimer();
-  GetSizesCanvas(*object);
+  ChallengeSession::PlayTimer();
   instructionsCompanion = {soundsVfs.Require<AudioClip>(kInstructions[0]),
                            soundsVfs.Require<AudioClip>(kInstructions[1])};
   if (AppModes::IsMXTQ() && Language::Code() == "ES") {
@@ -62,7 +79,6 @@ void LetterTracingChallengeGeneric::Start() {
     instructionsCompanion.push_back(soundsVfs.Require<AudioClip>(kInstructions[2]));
   }
 
-  ChangeSizeByLetter("a");
   ShowGroup(canvasGroupButtonNext, false);
   HideCheckmarks();
   FillGrid();
@@ -70,7 +86,6 @@ void LetterTracingChallengeGeneric::Start() {
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstructions[0]));
   Banner().ShowMessage(LengthOf(instructionsCompanion[0]) + 2);
-  ChallengeController::InterceptExit(*this, [this] { TouchButtonExit(); });
 }
 
 void LetterTracingChallengeGeneric::FillGrid() {
@@ -139,7 +154,7 @@ Task LetterTracingChallengeGeneric::PickLetter(std::string letter) {
   currentLetter = letter;
   co_await Seconds(LengthOf(gridGeneric->audioOpt) + 1);
   gridGeneric->ShowGrid(false);
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
   levels = Levels{OPTIONS_BY_TIME};
   LevelBar().SetLevelInfo(levels, 0, true);
   SetLevel();
@@ -156,7 +171,7 @@ void LetterTracingChallengeGeneric::SetLevel() {
 void LetterTracingChallengeGeneric::StartLetter() {
   cardAC = definition->CardOf(currentLetter);
   if (uIButtonFoneticSound) uIButtonFoneticSound->SetLetterSound(currentLetter);
-  numView = 1;
+  Play();
   if (funnyDots) funnyDots->Clear();
 
   const std::string path =
@@ -225,7 +240,7 @@ Task LetterTracingChallengeGeneric::Repeat() {
   if (checkmarks) co_await checkmarks->Show();
   co_await Seconds(2);
   SetLevel();
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::ShowUICanvas();
 }
 
 void LetterTracingChallengeGeneric::OnStrokeWrong() {
@@ -237,35 +252,29 @@ void LetterTracingChallengeGeneric::OnStrokeWrong() {
 }
 
 bool LetterTracingChallengeGeneric::IsTracing() const {
-  return numView == 1 && dynamic &&
+  return IsPlaying() && dynamic &&
          dynamic_cast<const DynamicFreeTracing::DrawingState*>(dynamic->CurrentState()) != nullptr;
 }
 
-void LetterTracingChallengeGeneric::TouchButtonExit() {
-  if (numView == 1) {
-    letterCR.Stop();
-    // The pause before a right letter is traced again ends here too, or the letter would come
-    // back behind the grid.
-    repeatCR.Stop();
-    dynamic->Cancel();
-    if (audioSource) audioSource->Stop();
-    ShowGroup(canvasGroupButtonNext, false);
-    HideCheckmarks();
-    // The dots stay behind the grid until the next letter clears them.
-    gridGeneric->ShowGrid(true);
-    LevelBar().ResetLevelBar();
-    LevelBar().HideLevelBar();
-    numView = 0;
-    return;
-  }
-  ChallengeController::InterceptExit(*this, {});
-  Attempt::CloseChallenge(false);
+void LetterTracingChallengeGeneric::BackToPick() {
+  letterCR.Stop();
+  // The pause before a right letter is traced again ends here too, or the letter would come back
+  // behind the grid.
+  repeatCR.Stop();
+  dynamic->Cancel();
+  if (audioSource) audioSource->Stop();
+  ShowGroup(canvasGroupButtonNext, false);
+  HideCheckmarks();
+  // The dots stay behind the grid until the next letter clears them.
+  gridGeneric->ShowGrid(true);
+  LevelBar().ResetLevelBar();
+  LevelBar().HideLevelBar();
 }
 
 void LetterTracingChallengeGeneric::TouchNextOption() {
   ShowGroup(canvasGroupButtonNext, false);
   HideCheckmarks();
-  numView = 0;
+  Pick();
   if (!firstTimeInstruction) return;
   firstTimeInstruction = false;
   gridGeneric->PlayInstruction(instructionsCompanion[0]);

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
 #include "challenges/framework/level.h"
+#include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
 #include "drawing/challenges/letter_tracing_definition.h"
 #include "drawing/tracing/tracing_surface.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/ui/canvas_group.h"
 
 namespace brinko {
@@ -23,7 +24,7 @@ class UIGridGeneric;
 /// Every letter tracing activity that a definition describes. The child picks a letter in the
 /// grid, hears it, watches its strokes and traces it, again and again until the level is won;
 /// dots fly in after the finger and scatter when a stroke goes wrong.
-class LetterTracingChallengeGeneric final : public Challenge {
+class LetterTracingChallengeGeneric final : public kit::PickThenPlay, public ReadyAhead {
  public:
   /// Empty: the activity being played.
   std::string challengeSlug;
@@ -42,8 +43,6 @@ class LetterTracingChallengeGeneric final : public Challenge {
   // While it runs.
   std::optional<LetterTracingGenericDefinition> definition;
   std::vector<std::string> letters;
-  /// 0 while the grid shows, 1 while a letter is traced.
-  int numView = 0;
   VFS soundsVfs;
   /// Choose a letter, trace the letter, follow the model.
   std::vector<Asset<AudioClip>> instructionsCompanion;
@@ -56,12 +55,12 @@ class LetterTracingChallengeGeneric final : public Challenge {
   /// Never reset while the activity runs.
   TracingErrorReminder errors;
 
+  /// Deals the grid of letters, in the frame that builds the scene.
+  void MakeReady() override;
   void Start() override;
 
   /// The grid's choice.
   void HandleActionTQ(const std::string& letter);
-  /// From the tracing back to the grid, and from the grid out of the activity.
-  void TouchButtonExit();
   void TouchNextOption();
 
   /// Whether the child may trace now: the letter's example is over and no reaction runs.
@@ -71,6 +70,8 @@ class LetterTracingChallengeGeneric final : public Challenge {
   static float SizeFactor(const std::string& letter, bool tablet);
 
  private:
+  /// From the tracing back to the grid.
+  void BackToPick() override;
   Task PickLetter(std::string letter);
   void SetLevel();
   void StartLetter();
@@ -92,6 +93,9 @@ class LetterTracingChallengeGeneric final : public Challenge {
   TaskHandle letterCR;
   /// The pause after a right letter, before it is traced again; leaving stops it.
   TaskHandle repeatCR;
+  bool dealt = false;
+  /// The grid's pictures, held from the board's build.
+  std::vector<Asset<Sprite>> gridAhead;
 };
 
 }  // namespace brinko

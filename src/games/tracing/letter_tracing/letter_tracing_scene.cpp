@@ -101,10 +101,13 @@ void Register() {
                           .languages = entry.languages,
                           .scene = "Challenge_LIN_KIN_Tracing_Practice",
                           .build = BuildScene,
+                          .exitFinishes = true,
                           .cards = std::move(cards),
                           .hubs = entry.hubs,
                           .books = entry.books});
   }
 }
+
+const Activities::Registration kRegistration(Register);
 
 }  // namespace brinko::letter_tracing

@@ -1,8 +1,3 @@
 #pragma once
 
-namespace brinko::letter_tracing {
-
-/// The script letter tracing activities, which share one scene.
-void Register();
-
-}  // namespace brinko::letter_tracing
+namespace brinko::letter_tracing {}  // namespace brinko::letter_tracing

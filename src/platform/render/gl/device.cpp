@@ -87,7 +87,13 @@ const Program& Device::UseProgram(const ShaderSource& source,
     variant = variant << 4 | option.value;
   const std::tuple key(&source, variant, surface.empty() ? nullptr : surface.data());
   auto [made, fresh] = programs.try_emplace(key, source, options, surface);
-  if (fresh) GameThread::Count(GameThread::Cost::ProgramBuild, "program");
+  if (fresh) {
+    std::string name = "program";
+    for (const ShaderOption& option : options)
+      name += fmt::format(" {}={}", option.name, option.value);
+    if (!surface.empty()) name += fmt::format(" {}", surface.substr(0, 24));
+    GameThread::Count(GameThread::Cost::ProgramBuild, name);
+  }
   const Program& program = made->second;
   program.Use();
   return program;

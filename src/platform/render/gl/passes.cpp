@@ -432,6 +432,15 @@ void DrawSceneAside(Device& device) {
   view.Bind();
   for (const auto& item : overlay.Lists())
     PaintList(view, item.list, Depth::Off);
+  // And the pictures that most boards show later: plain, rounded, grey and as a silhouette.
+  static const Asset<Texture> picture = MakeAsset<Texture>(4, 4, kWhite);
+  DrawList usual;
+  for (const PaintMode mode : {PaintMode::Normal, PaintMode::Grey, PaintMode::Silhouette}) {
+    usual.AddQuad({{0, 0}, {4, 4}}, kWhite, {.texture = picture, .mode = mode});
+    usual.AddRounded({{0, 0}, {4, 4}}, {.radii = CornerRadii::All(1)}, kWhite,
+                     {.texture = picture, .mode = mode});
+  }
+  PaintList(view, usual, Depth::Off);
 }
 
 void DrawOverlay(Device& device, const RenderQueue& queue) {

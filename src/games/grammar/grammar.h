@@ -1,7 +1,0 @@
-#pragma once
-
-namespace brinko {
-
-void RegisterGrammarGames();
-
-}  // namespace brinko

@@ -1,0 +1,28 @@
+#include "games/relation/bank_game.h"
+
+namespace brinko::relation {
+namespace {
+
+void Register() {
+  using enum Look;
+  using theme::Backdrop;
+  static const BankRules kRules = {
+      {"LIN_KIN_Listening_Relation_Words_1",
+       "LREWO1",
+       {3, 4, 5},
+       Backdrop::Party,
+       "",
+       {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT}},
+      {{Speaker, Picture, {{"sun"}, {"cat"}, {"moon"}, {"apple"}, {"train"}, {"flower"}}},
+       {Speaker, Word, {{"table"}, {"duck"}, {"hand"}, {"soup"}, {"dice"}, {"cloud"}}},
+       {Speaker,
+        Word,
+        {{"tomato"}, {"rabbit"}, {"shoe"}, {"window"}, {"camel"}, {"coin"}, {"guitar"}}}}};
+  RegisterBank(kRules);
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
+
+}  // namespace brinko::relation

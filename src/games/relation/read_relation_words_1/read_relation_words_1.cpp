@@ -1,0 +1,21 @@
+#include "games/relation/bank_game.h"
+
+namespace brinko::relation {
+namespace {
+
+void Register() {
+  using enum Look;
+  using theme::Backdrop;
+  static const BankRules kRules = {
+      {"LIN_KIN_Read_Relation_Words_1", "RRWCH1", {3, 3, 3}, Backdrop::Library},
+      {{Picture, Word, {{"milk"}, {"axe"}, {"shower"}, {"night"}, {"roof"}}},
+       {Picture, Word, {{"spoon"}, {"backpack"}, {"lettuce"}, {"plug"}, {"teddy"}}},
+       {Picture, Word, {{"chocolate"}, {"chimney"}, {"knife"}, {"raccoon"}, {"iron"}}}}};
+  RegisterBank(kRules);
+}
+
+}  // namespace
+
+const Activities::Registration kRegistration(Register);
+
+}  // namespace brinko::relation

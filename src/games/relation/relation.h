@@ -1,8 +1,0 @@
-#pragma once
-
-namespace brinko {
-
-/// The games in which pairs are joined by a line.
-void RegisterRelationGames();
-
-}  // namespace brinko

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace brinko {
-
-/// The letter tracing activities.
-void RegisterTracingGames();
-
-}  // namespace brinko

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace brinko {
-
-/// The letter, number and shape writing games.
-void RegisterWritingGames();
-
-}  // namespace brinko
