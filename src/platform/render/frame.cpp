@@ -90,8 +90,9 @@ struct Costs final : Service {
 
 /// A frame whose changes cover more of the screen than this is drawn whole.
 constexpr double kMostOfTheScreen = 0.6;
-/// Areas are drawn one by one, each pass going over all that the frame paints.
-constexpr size_t kMostAreas = 4;
+/// Areas are drawn one by one, each pass going over all that the frame paints, which in a board
+/// that paints much costs more than the pixels that a single area around them all adds.
+constexpr size_t kMostAreas = 1;
 
 /// What the screen's target holds, piece by piece, while the device's `screenKey` is set.
 std::vector<gl::Piece> shownPieces;

@@ -99,31 +99,19 @@ void Texture::Realize() const {
       GameThread::Count(GameThread::Cost::Decode, name);
     std::vector<Pixel> decoded =
         decoding.valid() ? decoding.get() : DecodeOfSize(encoded, width, height);
-    decodedFrom = std::exchange(encoded, {});
-    onlyOnGpu = false;
+    encoded.clear();
     if (!decoded.empty()) {
       pixels = std::move(decoded);
     } else {
-      decodedFrom.clear();
       LogFailure("The picture \"{}\" is damaged", name);
     }
   }
   pixels.resize(static_cast<size_t>(width) * height);
 }
 
-void Texture::LetGoOfPixels() const {
-  if (decodedFrom.empty() || !encoded.empty() || !changed.IsEmpty()) return;
-  encoded = std::exchange(decodedFrom, {});
-  // Assigning {} would keep the capacity.
-  pixels = std::vector<Pixel>();
-  onlyOnGpu = true;
-}
-
 void Texture::Touch(PixelRect area) {
   changed = changed.Union(area.Intersection(Area()));
   stamp = NewStamp();
-  decodedFrom.clear();
-  onlyOnGpu = false;
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -183,7 +171,7 @@ void Texture::SetEncoded(std::string file) {
 }
 
 void Texture::DecodeAhead() const {
-  if (encoded.empty() || decoding.valid() || onlyOnGpu) return;
+  if (encoded.empty() || decoding.valid()) return;
   if (decodingAhead.fetch_add(1) >= kMostDecodingAhead) {
     --decodingAhead;
     return;
@@ -198,9 +186,8 @@ void Texture::DecodeAhead() const {
 }
 
 bool Texture::Ready() const {
-  return encoded.empty() || onlyOnGpu ||
-         (decoding.valid() &&
-          decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+  return encoded.empty() || (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) ==
+                                                     std::future_status::ready);
 }
 
 std::span<uint8_t> Texture::EditCoverage(PixelRect area) {

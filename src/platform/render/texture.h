@@ -132,9 +132,6 @@ class Texture final {
   void Touch(PixelRect area);
   /// Gives `pixels` their size and content on first use.
   void Realize() const;
-  /// Once the GPU has a copy: frees pixels that are as their file gives them, which are decoded
-  /// again if they are asked for.
-  void LetGoOfPixels() const;
 
   int width = 1;
   int height = 1;
@@ -142,10 +139,6 @@ class Texture final {
   mutable std::string encoded;
   /// Of `encoded`, which stays as it is until this is taken. Empty when the file is damaged.
   mutable std::future<std::vector<Pixel>> decoding;
-  /// The file that `pixels` were decoded from, while they are unchanged since.
-  mutable std::string decodedFrom;
-  /// Whether `encoded` holds pixels that the GPU has, and that drawing needs no more.
-  mutable bool onlyOnGpu = false;
   mutable std::vector<Pixel> pixels;
   std::vector<uint8_t> coverage;
   mutable PixelRect changed;

@@ -223,7 +223,6 @@ void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
   }
   if (!area.IsEmpty()) copy.content = ++uploads;
   copy.hasMipmaps = texture.mipmaps;
-  texture.LetGoOfPixels();
 }
 
 }  // namespace brinko::gl
