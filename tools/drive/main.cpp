@@ -108,6 +108,10 @@ void AddBench(CLI::App& parser, Arguments& arguments) {
                   "The activities that app plays, once each (in place of 100 in a row)")
       ->delimiter(',');
   command.add_option("--start-in", arguments.bench.startIn)->group("");
+  command.add_option("--app", arguments.bench.app, "For window: the app to measure");
+  command.add_option("--beside", arguments.bench.beside,
+                     "For window: a command measured in turns with the app, as a yardstick");
+  command.add_option("--runs", arguments.bench.runs, "For window: how many turns");
   command.callback([&] { arguments.succeeded = RunBenchmarks(arguments.bench, std::cout); });
 }
 

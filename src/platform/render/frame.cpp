@@ -1,22 +1,50 @@
 #include "platform/render/frame.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <string>
 #include <thread>
 
+#include "platform/base/code_pages.h"
 #include "platform/base/game_thread.h"
 #include "platform/base/work_queue.h"
 #include "platform/render/ahead.h"
+#include "platform/render/camera_effects.h"
 #include "platform/render/gl/passes.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
 #include "platform/scene/world.h"
 
 namespace brinko::Frame {
 namespace {
+
+/// Software GL compiles the programs, and a variant of one for each new way of drawing with it,
+/// with a compiler whose code is larger than all the rest that a scene holds; and a scene's first
+/// frames draw it every way that it will. So its code is let go of some seconds after each scene
+/// starts, and now and then after, in case something new was drawn since; and so are the pages
+/// that the heap holds free, which the threads that decode and track fill and empty all along.
+constexpr double kFirstLetGo = 2;
+constexpr double kLetGoEvery = 5;
+constexpr std::string_view kShaderCompiler = "libLLVM";
+
+/// When the scene began, and when its memory was last let go of, on the game's clock.
+struct LettingGo final : Service {
+  double sceneStart = Time::UnscaledNow();
+  double last = 0;
+};
+
+void LetGoNowAndThen() {
+  LettingGo& lettingGo = World::Get<LettingGo>();
+  const double now = Time::UnscaledNow();
+  if (now - lettingGo.sceneStart < kFirstLetGo || now - lettingGo.last < kLetGoEvery) return;
+  lettingGo.last = now;
+  LetGoOfCodePages(kShaderCompiler);
+  malloc_trim(0);
+}
 
 /// A new scene's backdrops are kept in the frame that builds it, behind the last frame of the
 /// one before, so that its first frame only copies them. An activity's scenes keep their smoothed
@@ -24,8 +52,11 @@ namespace {
 void KeepBackdropsOfEachScene() {
   [[maybe_unused]] static const bool connected = [] {
     Scenes::Loaded().Connect([](const std::string&) {
+      World::Get<LettingGo>().sceneStart = Time::UnscaledNow();
       gl::Device* device = gl::Device::IfMade();
       if (!device) return;
+      // What is kept is drawn into the screen's target.
+      device->screenKey.reset();
       for (const Ref<Camera>& camera : Camera::All())
         gl::KeepBackdrop(*device, *camera, Ahead::ForBoardsNow());
     });
@@ -57,21 +88,151 @@ struct Costs final : Service {
   void BeginFrame() override { atStart = GameThread::Total(); }
 };
 
-const gl::Target& DrawAll() {
+/// A frame whose changes cover more of the screen than this is drawn whole.
+constexpr double kMostOfTheScreen = 0.6;
+/// Areas are drawn one by one, each pass going over all that the frame paints, which in a board
+/// that paints much costs more than the pixels that a single area around them all adds.
+constexpr size_t kMostAreas = 1;
+
+/// What the screen's target holds, piece by piece, while the device's `screenKey` is set.
+std::vector<gl::Piece> shownPieces;
+/// Where the last frame drawn painted.
+std::vector<PixelRect> areasDrawn;
+
+int64_t AreaOf(PixelRect rect) {
+  return rect.IsEmpty() ? 0 : int64_t{rect.width} * rect.height;
+}
+
+/// Where `now` paints otherwise than `before`: the pieces whose keys differ, in their old places
+/// and their new ones. Pieces come and go in a run, so those before and after it are matched.
+std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
+                                    std::span<const gl::Piece> now) {
+  std::vector<PixelRect> areas;
+  const auto add = [&](PixelRect area) {
+    if (!area.IsEmpty()) areas.push_back(area);
+  };
+  if (before.size() == now.size()) {
+    for (size_t index = 0; index < now.size(); ++index) {
+      if (before[index].key == now[index].key) continue;
+      add(before[index].area);
+      add(now[index].area);
+    }
+    return areas;
+  }
+  size_t first = 0;
+  while (first < before.size() && first < now.size() && before[first].key == now[first].key)
+    ++first;
+  size_t last = 0;
+  while (last < before.size() - first && last < now.size() - first &&
+         before[before.size() - 1 - last].key == now[now.size() - 1 - last].key)
+    ++last;
+  for (const gl::Piece& piece : before.subspan(first, before.size() - first - last))
+    add(piece.area);
+  for (const gl::Piece& piece : now.subspan(first, now.size() - first - last))
+    add(piece.area);
+  return areas;
+}
+
+/// Joins areas that overlap, or that together cost little more than apart, until few are left.
+std::vector<PixelRect> Joined(std::vector<PixelRect> areas) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t one = 0; one < areas.size() && !joined; ++one) {
+      for (size_t other = one + 1; other < areas.size() && !joined; ++other) {
+        const PixelRect both = areas[one].Union(areas[other]);
+        const bool cheap = AreaOf(both) <= (AreaOf(areas[one]) + AreaOf(areas[other])) * 3 / 2;
+        if (!cheap && areas.size() <= kMostAreas && areas[one].Intersection(areas[other]).IsEmpty())
+          continue;
+        areas[one] = both;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+        joined = true;
+      }
+    }
+  }
+  return areas;
+}
+
+/// An area that meets `whole` is widened to all of it.
+void WidenToWhole(PixelRect whole, std::vector<PixelRect>& areas) {
+  if (std::ranges::any_of(areas,
+                          [&](PixelRect area) { return !area.Intersection(whole).IsEmpty(); }))
+    areas.push_back(whole);
+}
+
+/// Bloom spreads what changes over its whole view.
+void WidenToBloom(std::span<const Ref<Camera>> cameras, std::vector<PixelRect>& areas) {
+  for (const Ref<Camera>& camera : cameras) {
+    const Ref<Bloom> bloom = camera->object->Get<Bloom>();
+    if (!bloom || !bloom->IsEnabled()) continue;
+    WidenToWhole(gl::Snapped(camera->PixelArea()), areas);
+  }
+}
+
+struct Drawn {
+  const gl::Target& screen;
+  /// False when the screen already held this frame's picture, and nothing was drawn.
+  bool changed = true;
+};
+
+Drawn DrawAll() {
   gl::Device& device = gl::Device::Get();
   device.BeginFrame();
   KeepBackdropsOfEachScene();
-  const gl::Target& screen = gl::ScreenTarget(device);
-  screen.Bind(screen.Area());
-  const std::vector<Ref<Camera>> cameras = Camera::All();
-  const Camera* covering = CoveringCamera(cameras, screen.Area());
-  if (!covering) gl::ClearColor(kBlack);
-  if (!covering || covering->clear == Camera::Clear::Nothing) gl::ClearDepth();
-  for (const Ref<Camera>& camera : cameras)
-    gl::DrawCamera(device, *camera);
-  gl::DrawOverlay(device);
+  LetGoNowAndThen();
   World::Get<Costs>();
-  return screen;
+  const gl::Target& screen = gl::ScreenTarget(device);
+  const std::vector<Ref<Camera>> cameras = Camera::All();
+  // Those with a target come first, and what they draw is in the key of those that show it.
+  std::vector<Ref<Camera>> screenCameras;
+  std::vector<RenderQueue> onScreen;
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera->target) {
+      gl::DrawCamera(device, *camera);
+    } else {
+      screenCameras.push_back(camera);
+      onScreen.push_back(gl::CollectCamera(*camera));
+    }
+  }
+  const RenderQueue overlay = gl::CollectOverlay();
+  // Software GL pays for every pixel that it paints, the same as before or not: so only where
+  // something changed is painted again.
+  std::vector<PixelRect> smoothed;
+  std::vector<gl::Piece> pieces = gl::ScreenPieces(onScreen, overlay, smoothed);
+  std::vector<PixelRect> areas{screen.Area()};
+  if (device.screenKey) {
+    areas = ChangedAreas(shownPieces, pieces);
+    WidenToBloom(screenCameras, areas);
+    for (const PixelRect whole : smoothed)
+      WidenToWhole(whole, areas);
+    areas = Joined(std::move(areas));
+    int64_t changed = 0;
+    for (PixelRect& area : areas) {
+      area = area.Intersection(screen.Area());
+      changed += AreaOf(area);
+    }
+    if (changed > kMostOfTheScreen * AreaOf(screen.Area())) areas = {screen.Area()};
+  }
+  device.screenKey = 1;
+  shownPieces = std::move(pieces);
+  std::erase_if(areas, [](PixelRect area) { return area.IsEmpty(); });
+  if (areas.empty()) {
+    device.stats.unchanged = true;
+    return {screen, false};
+  }
+  const Camera* covering = CoveringCamera(cameras, screen.Area());
+  for (const PixelRect area : areas) {
+    gl::KeepDrawingWithin(&screen, area);
+    screen.Bind(screen.Area());
+    if (!covering) gl::ClearColor(kBlack);
+    if (!covering || covering->clear == Camera::Clear::Nothing) gl::ClearDepth();
+    for (size_t index = 0; index < onScreen.size(); ++index)
+      gl::DrawCamera(device, *screenCameras[index], onScreen[index]);
+    gl::DrawOverlay(device, overlay);
+  }
+  gl::KeepDrawingWithin(nullptr, {});
+  device.stats.areasDrawn = static_cast<int>(areas.size());
+  areasDrawn = std::move(areas);
+  return {screen};
 }
 
 }  // namespace
@@ -87,19 +248,35 @@ void Draw() {
   glFinish();
 }
 
-void DrawToWindow(PixelRect area) {
-  const gl::Target& screen = DrawAll();
+bool DrawToWindow(PixelRect area, bool windowKeepsPicture) {
+  const auto [screen, changed] = DrawAll();
+  if (!changed) return false;
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.Framebuffer());
   glDisable(GL_SCISSOR_TEST);
-  gl::ClearColor(kBlack);
-  glBlitFramebuffer(0, 0, screen.Area().width, screen.Area().height, area.x, area.y,
-                    area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const bool sameSize = area.width == screen.Area().width && area.height == screen.Area().height;
+  if (windowKeepsPicture && sameSize) {
+    // Only what changed, which software GL pays for pixel by pixel.
+    for (const PixelRect part : areasDrawn) {
+      glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, area.x + part.x,
+                        area.y + part.y, area.x + part.x + part.width,
+                        area.y + part.y + part.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+  } else {
+    gl::ClearColor(kBlack);
+    glBlitFramebuffer(0, 0, screen.Area().width, screen.Area().height, area.x, area.y,
+                      area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glEnable(GL_SCISSOR_TEST);
+  return true;
 }
 
 Asset<Texture> Grab() {
-  return DrawAll().Read();
+  return DrawAll().screen.Read();
+}
+
+void DrawAfresh() {
+  if (gl::Device* device = gl::Device::IfMade()) device->screenKey.reset();
 }
 
 Asset<Texture> ReadBack(const Texture& target) {

@@ -13,11 +13,22 @@ namespace brinko::Frame {
 /// of the shading waits for a core; this leaves them theirs. What the environment names stands.
 void LeaveCoresToTheGame();
 
-/// Draws at the size of `Screen`, off screen, and waits until it is done.
+/// A frame paints only where it differs from the last one drawn, which is still there elsewhere;
+/// one that would paint the same picture paints nothing. These draw at the size of `Screen`, off
+/// screen.
+
+/// Draws, and waits until it is done.
 void Draw();
 
 /// Draws, and copies the picture into `area` of the window's framebuffer, with black around it.
-void DrawToWindow(PixelRect area);
+/// False, and nothing copied, when the picture is the one that was shown last. A window that keeps
+/// its picture from one frame to the next, and shows the last one drawn, is given only what
+/// changed.
+bool DrawToWindow(PixelRect area, bool windowKeepsPicture = false);
+
+/// The next frame paints everything, even if it is the same as the last: after the window was
+/// uncovered, or to check that what is kept is what would be drawn.
+void DrawAfresh();
 
 /// Draws, and gives the picture. Call it at the end of a frame, when the layout is up to date.
 Asset<Texture> Grab();
@@ -37,6 +48,10 @@ struct Stats {
   int decodes = 0;
   int firstUploads = 0;
   int programBuilds = 0;
+  /// Whether the screen still held the picture of this frame, which was then not drawn at all.
+  bool unchanged = false;
+  /// Otherwise, how many parts of the screen were drawn again, one after the other.
+  int areasDrawn = 0;
 };
 /// Of the last frame drawn.
 Stats LastStats();

@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <thread>
@@ -40,6 +41,9 @@ bool StartVideo() {
   // overrides this hint.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // Otherwise SDL first makes a GLX context to learn what the driver can do, and keeps that
+  // driver loaded beside the one that draws: for software GL, a second set of rasterising threads.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -90,6 +94,8 @@ struct Window::Native {
     if (event.type != SDL_WINDOWEVENT) return input.Feed(event, layout);
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputFeed::ReleaseAll();
     Measure();
+    // Uncovered, resized or moved, the window shows the picture again.
+    shown = false;
   }
 
   bool IsOutOfSight() const {
@@ -100,6 +106,10 @@ struct Window::Native {
   SDL_GLContext context = nullptr;
   WindowLayout layout;
   InputEvents input;
+  /// Whether the window shows the last picture drawn.
+  bool shown = false;
+  /// Whether what is drawn into the window stays there after it is shown.
+  bool keepsPicture = false;
 };
 
 std::unique_ptr<Window> Window::Open(const std::string& title) {
@@ -117,6 +127,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
   }
   SDL_SetWindowMinimumSize(native->window, kTabletScreen.pixels.x / 4, kTabletScreen.pixels.y / 4);
   SDL_GL_SetSwapInterval(1);
+  // Then a frame need copy into the window only what changed.
+  native->keepsPicture = eglSurfaceAttrib(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW),
+                                          EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
   SDL_StopTextInput();
   native->Measure();
   return std::unique_ptr<Window>(new Window(std::move(native)));
@@ -143,7 +156,12 @@ void Window::Run(World& world) {
   MotionSensors sensors;
   FramePacer pacer(FramePacer::Clock::now());
   bool paused = false;
-  const auto draw = [this] { Frame::DrawToWindow(native->layout.screen); };
+  bool drawn = false;
+  const auto draw = [&] {
+    if (!native->shown) Frame::DrawAfresh();
+    drawn = Frame::DrawToWindow(native->layout.screen, native->keepsPicture && native->shown);
+    native->shown = true;
+  };
 
   while (!world.IsQuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);)
@@ -165,8 +183,10 @@ void Window::Run(World& world) {
       if (due > 1) {
         world.Step();
       } else {
+        drawn = false;
         world.Step(draw);
-        SDL_GL_SwapWindow(native->window);
+        // A frame the same as the last is not drawn, nor shown again.
+        if (drawn) SDL_GL_SwapWindow(native->window);
       }
     }
     native->input.FollowTextEntry(native->layout);

@@ -297,6 +297,8 @@ TEST_F(Drawing, CopiesOfAMeshAreOneCallWithTheirOwnColors) {
     AddSquare({10 + index * 20, 100, 0}, 16, Material::Unlit(index % 2 ? kRed : kBlue));
   }
   EXPECT_THAT(At(10, 100), Shows(kBlue));
+  // A frame like the last is not drawn at all.
+  Frame::DrawAfresh();
   EXPECT_THAT(At(190, 100), Shows(kRed));
   EXPECT_EQ(Frame::LastStats().drawCalls, 3)
       << "the meshes, then the marking and the smoothing of their edges";

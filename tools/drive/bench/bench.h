@@ -31,10 +31,17 @@ struct BenchOptions {
   std::vector<std::string> slugs;
   /// Measures only the start, in this process, on this data folder that has an account.
   std::filesystem::path startIn;
+  /// For `window`: the app to measure, in place of the one beside this program; a command to
+  /// measure in turns with it, as a yardstick; and how many turns.
+  std::string app;
+  std::string beside;
+  int runs = 1;
 };
 
 /// Start, memory, opening an activity, and every activity played in a row.
 Figures BenchApp(const BenchOptions& options);
+/// The app in its real window on a virtual display: first content, cores at rest, memory.
+Figures BenchWindow(const BenchOptions& options);
 Figures BenchObjects(const BenchOptions& options);
 Figures BenchBoard(const BenchOptions& options);
 Figures BenchLetters(const BenchOptions& options);

@@ -55,6 +55,8 @@ class Device final {
   Handle listIndices{Handle::Kind::Buffer};
   Handle instances{Handle::Kind::Buffer};
   Frame::Stats stats;
+  /// Set while what the screen's target holds is known: unset, the next frame is drawn whole.
+  std::optional<size_t> screenKey;
 
  private:
   struct PooledTarget {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/camera_effects.h"
 #include "platform/render/drawable.h"
 #include "platform/render/gl/list_painter.h"
 #include "platform/render/gl/mesh_painter.h"
@@ -180,12 +181,127 @@ const Target& ScreenTarget(Device& device) {
   return device.GetTarget(Device::Scratch::Screen, {0, 0, Screen::Width(), Screen::Height()});
 }
 
-void DrawCamera(Device& device, Camera& camera) {
+RenderQueue CollectCamera(Camera& camera) {
   Camera::beforeRender.Emit(camera);
+  RenderQueue queue(&camera);
+  if (!Snapped(camera.PixelArea()).IsEmpty()) Collect(queue, &Drawable::Draw);
+  return queue;
+}
+
+RenderQueue CollectOverlay() {
+  RenderQueue queue(nullptr);
+  Collect(queue, &Drawable::DrawOverlay);
+  return queue;
+}
+
+std::string ScreenKey(std::span<const RenderQueue> cameras, const RenderQueue& overlay) {
+  const Cast& cast = Cast::Get();
+  std::string key = OverlayKey(overlay);
+  for (const RenderQueue& queue : cameras)
+    key += ViewKey(*queue.GetCamera(), queue, cast.lights, cast.GetEnvironment());
+  return key;
+}
+
+namespace {
+
+/// Beyond a mesh's box: its edges' smoothing reads and writes a few pixels around it.
+constexpr int kMeshMargin = 12;
+/// Beyond a list's vertices: the soft edge of a rounded shape, and rounding.
+constexpr int kListMargin = 4;
+
+/// How far a mesh's blend shape moves its vertices at full weight, along each axis.
+Vec3 BlendShapeReach(const Mesh& mesh) {
+  static std::map<std::pair<const Mesh*, uint64_t>, Vec3> known;
+  const std::pair key(&mesh, mesh.Stamp());
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  if (known.size() > 256) known.clear();
+  Vec3 reach(0);
+  for (const Vec3& shift : mesh.Data().blendShape)
+    reach = glm::max(reach, glm::abs(shift));
+  return known[key] = reach;
+}
+
+/// Of the mesh's box, grown by what its blend shape may move.
+std::array<Vec3, 8> ShapedCorners(const MeshItem& item) {
+  const Bounds& bounds = item.mesh->GetBounds();
+  const Vec3 reach = BlendShapeReach(*item.mesh);
+  std::array<Vec3, 8> corners;
+  for (int index = 0; index < 8; ++index) {
+    const Vec3 side(index & 1, index >> 1 & 1, index >> 2);
+    const Vec3 local = bounds.min - reach + (bounds.Size() + 2.0f * reach) * side;
+    corners[index] = item.localToWorld * Vec4(local, 1);
+  }
+  return corners;
+}
+
+size_t Hashed(const std::string& key) {
+  return std::hash<std::string>{}(key);
+}
+
+void AddListPieces(const View& view, const RenderQueue::ListItem& item,
+                   std::vector<Piece>& pieces) {
+  const auto& vertices = item.list.Vertices();
+  const auto& indices = item.list.Indices();
+  for (const DrawList::Command& command : item.list.Commands()) {
+    std::vector<Vec3> points;
+    for (int at = command.firstIndex; at < command.firstIndex + command.indexCount; ++at)
+      points.push_back(vertices[indices[at]].position);
+    const PixelRect area =
+        points.empty() ? PixelRect{} : view.Touched(view.BoxAround(points), kListMargin);
+    pieces.push_back({Hashed(CommandKey(item, command)), area});
+  }
+}
+
+}  // namespace
+
+std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const RenderQueue& overlay,
+                                std::vector<PixelRect>& smoothed) {
+  const Cast& cast = Cast::Get();
+  Device& device = Device::Get();
+  const Target& screen = ScreenTarget(device);
+  std::vector<Piece> pieces;
+  for (const RenderQueue& queue : cameras) {
+    const Camera& camera = *queue.GetCamera();
+    const PixelRect viewport = Snapped(camera.PixelArea()).Intersection(screen.Area());
+    if (viewport.IsEmpty()) continue;
+    const Ref<Bloom> bloom = camera.object->Get<Bloom>();
+    // Bloom spreads each change over all of the view.
+    if (bloom && bloom->IsEnabled()) {
+      pieces.push_back(
+          {Hashed(ViewKey(camera, queue, cast.lights, cast.GetEnvironment())), viewport});
+      continue;
+    }
+    pieces.push_back({Hashed(CameraKey(camera, cast.lights, cast.GetEnvironment())), viewport});
+    const View view{device, screen, viewport, camera.Projection() * camera.WorldToView()};
+    PixelRect opaque;
+    for (const MeshItem& item : queue.Meshes()) {
+      const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
+      const auto corners = shaped ? ShapedCorners(item) : item.WorldCorners();
+      // One that this camera does not see, another may: it is drawn only there.
+      const bool seen = !IsOutOfSight(view, item.WorldCorners());
+      const PixelRect area =
+          seen ? view.Touched(view.BoxAround(corners), kMeshMargin) : PixelRect{};
+      pieces.push_back({Hashed(MeshKey(item)), area});
+      if (item.material->Queue() <= kLastOpaqueQueue && seen) opaque = opaque.Union(area);
+    }
+    if (!opaque.IsEmpty()) smoothed.push_back(opaque);
+    for (const RenderQueue::ListItem& item : queue.Lists())
+      AddListPieces(view, item, pieces);
+  }
+  const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
+  const View view{device, screen, screen.Area(), pixelsToClip, false};
+  for (const RenderQueue::ListItem& item : overlay.Lists())
+    AddListPieces(view, item, pieces);
+  return pieces;
+}
+
+void DrawCamera(Device& device, Camera& camera) {
+  DrawCamera(device, camera, CollectCamera(camera));
+}
+
+void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue) {
   const PixelRect viewport = Snapped(camera.PixelArea());
   if (viewport.IsEmpty()) return;
-  RenderQueue queue(&camera);
-  Collect(queue, &Drawable::Draw);
 
   const Target& target =
       camera.target ? TextureStore::TargetOf(*camera.target) : ScreenTarget(device);
@@ -327,9 +443,7 @@ void DrawSceneAside(Device& device) {
   PaintList(view, usual, Depth::Off);
 }
 
-void DrawOverlay(Device& device) {
-  RenderQueue queue(nullptr);
-  Collect(queue, &Drawable::DrawOverlay);
+void DrawOverlay(Device& device, const RenderQueue& queue) {
   std::vector<Turn> turns;
   for (const auto& item : queue.Lists())
     turns.push_back({item.order.sortingOrder, item.order.queue, 0, nullptr, &item});

@@ -1,13 +1,38 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "platform/render/camera.h"
 #include "platform/render/gl/device.h"
+#include "platform/render/render_queue.h"
 
 namespace brinko::gl {
 
+/// What the camera is about to draw; nothing when its viewport is empty.
+RenderQueue CollectCamera(Camera& camera);
+RenderQueue CollectOverlay();
+/// All that decides the pixels that these cameras, which draw on the screen, and then the overlay
+/// paint: equal keys paint the same picture.
+std::string ScreenKey(std::span<const RenderQueue> cameras, const RenderQueue& overlay);
+
+/// A part of what the screen shows: where, and a key of all that decides its pixels there.
+struct Piece {
+  size_t key = 0;
+  PixelRect area;
+};
+/// What these cameras, which draw on the screen, and then the overlay paint, piece by piece in
+/// the order that they paint: each mesh, each command of a list, and each camera's own settings
+/// over its whole viewport. A piece's area takes in what smoothing its edges and bloom reach.
+/// `smoothed` gets, for each camera that has opaque meshes, the area whose edges are smoothed
+/// together: what changes in it is smoothed as the whole would be only if all of it is drawn.
+std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const RenderQueue& overlay,
+                                std::vector<PixelRect>& smoothed);
+
 /// Draws what the camera sees into its own target, or else into that of the screen.
 void DrawCamera(Device& device, Camera& camera);
-void DrawOverlay(Device& device);
+void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue);
+void DrawOverlay(Device& device, const RenderQueue& queue);
 /// Keeps the camera's backdrop ahead of the frames that show it, if it draws on the screen and its
 /// backdrop stays as it is; and its smoothed copy too if asked, where the camera sees meshes.
 void KeepBackdrop(Device& device, const Camera& camera, bool smoothedToo);

@@ -336,11 +336,14 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
   }
   const Target& copy = view.device.GetTarget(Device::Scratch::Copy, whole);
   if (fresh) {
+    // Over the whole target, where only a part of the frame is drawn.
+    const Unclipped anywhere;
     ReadFromCopy(view, whole);
     // Smoothed in place, and the frame put back.
     SmoothBackdropInto(view, backdrop, *smoothed);
     copy.CopyTo(view.target, whole, whole);
     glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
+    view.Bind();
   } else {
     // Only the squares near what was drawn are read.
     for (const PixelRect& tile : tiles) {

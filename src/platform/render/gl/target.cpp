@@ -59,7 +59,27 @@ Target::Target(int width, int height, Kind kind)
   glBindFramebuffer(GL_FRAMEBUFFER, boundFramebuffer);
 }
 
+namespace {
+
+const Target* bound = nullptr;
+const Target* clipped = nullptr;
+PixelRect clip;
+
+}  // namespace
+
+void KeepDrawingWithin(const Target* target, PixelRect area) {
+  clipped = target;
+  clip = area;
+}
+
+Unclipped::Unclipped() : target(std::exchange(clipped, nullptr)) {}
+
+Unclipped::~Unclipped() {
+  clipped = target;
+}
+
 void Target::Bind(PixelRect viewport, bool withDepth) const {
+  bound = this;
   glBindFramebuffer(GL_FRAMEBUFFER, !withDepth && colorOnly ? colorOnly.Id() : framebuffer.Id());
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   SetScissor(viewport);
@@ -68,7 +88,8 @@ void Target::Bind(PixelRect viewport, bool withDepth) const {
 void Target::CopyTo(const Target& other, PixelRect part, PixelRect to) const {
   other.Bind(other.area);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-  glDisable(GL_SCISSOR_TEST);
+  // The scissor stays only where the copy must keep within a part of the target.
+  if (clipped != &other) glDisable(GL_SCISSOR_TEST);
   glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, to.x, to.y,
                     to.x + part.width, to.y + part.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
@@ -88,6 +109,7 @@ Asset<Texture> Target::Read() const {
 }
 
 void SetScissor(PixelRect area) {
+  if (clipped && bound == clipped) area = area.Intersection(clip);
   glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
 }
 

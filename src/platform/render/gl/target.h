@@ -35,6 +35,23 @@ class Target final {
   Handle colorOnly;
 };
 
+/// Until called again, all that is drawn into `target`, copies too, stays within `area`: so a
+/// frame paints only the part of the screen that changed. Null lets it paint anywhere again.
+void KeepDrawingWithin(const Target* target, PixelRect area);
+/// While it lives, what `KeepDrawingWithin` allows is lifted: for work that paints over a whole
+/// target and then puts it back as it was.
+class Unclipped final {
+ public:
+  Unclipped();
+  ~Unclipped();
+  Unclipped(const Unclipped&) = delete;
+  Unclipped& operator=(const Unclipped&) = delete;
+
+ private:
+  const Target* target;
+};
+
+/// Within what `KeepDrawingWithin` allows, for the target last bound.
 void SetScissor(PixelRect area);
 /// Clears the colour within the scissor; `color` has straight alpha.
 void ClearColor(Color color);

@@ -5,6 +5,7 @@
 #include "platform/render/camera_effects.h"
 #include "platform/render/gl/view.h"
 #include "platform/scene/object.h"
+#include "platform/scene/screen.h"
 
 namespace brinko::gl {
 namespace {
@@ -87,17 +88,20 @@ class KeyWriter {
     Put(paint.effect.Get());
   }
 
+  void Put(const DrawList::Vertex& vertex) {
+    Put(vertex.position);
+    Put(vertex.uv);
+    Put(vertex.color);
+    Put(vertex.box);
+    Put(vertex.radii);
+    Put(vertex.edge);
+  }
+
   void Put(const DrawList& list) {
     static_assert(sizeof(DrawList::Vertex) == 19 * sizeof(float));
     Put(list.Vertices().size());
-    for (const DrawList::Vertex& vertex : list.Vertices()) {
-      Put(vertex.position);
-      Put(vertex.uv);
-      Put(vertex.color);
-      Put(vertex.box);
-      Put(vertex.radii);
-      Put(vertex.edge);
-    }
+    for (const DrawList::Vertex& vertex : list.Vertices())
+      Put(vertex);
     PutAll(list.Indices());
     Put(list.Commands().size());
     for (const DrawList::Command& command : list.Commands()) {
@@ -105,6 +109,17 @@ class KeyWriter {
       Put(command.paint);
       Put(command.firstIndex);
       Put(command.indexCount);
+    }
+  }
+
+  void PutLists(const RenderQueue& queue) {
+    Put(queue.Lists().size());
+    for (const RenderQueue::ListItem& item : queue.Lists()) {
+      Put(item.order.sortingOrder);
+      Put(item.order.queue);
+      Put(item.order.position);
+      Put(item.order.depthTest);
+      Put(item.list);
     }
   }
 
@@ -125,9 +140,10 @@ class KeyWriter {
 
 }  // namespace
 
-std::string ViewKey(const Camera& camera, const RenderQueue& queue,
-                    std::span<const Light* const> lights, const Environment& environment) {
-  KeyWriter key;
+namespace {
+
+void PutCamera(KeyWriter& key, const Camera& camera, std::span<const Light* const> lights,
+               const Environment& environment) {
   const PixelRect viewport = Snapped(camera.PixelArea());
   key.Put(viewport.x);
   key.Put(viewport.y);
@@ -178,25 +194,64 @@ std::string ViewKey(const Camera& camera, const RenderQueue& queue,
     key.Put(environment.sky->horizon);
     key.Put(environment.sky->bottom);
   }
+}
 
+void PutMesh(KeyWriter& key, const RenderQueue::MeshItem& item) {
+  key.Put(reinterpret_cast<uintptr_t>(item.mesh));
+  key.Put(item.mesh ? item.mesh->Stamp() : 0);
+  key.Put(item.submesh);
+  key.Put(item.material);
+  key.Put(item.localToWorld);
+  key.Put(item.sortingOrder);
+  key.Put(item.blendWeight);
+}
+
+}  // namespace
+
+std::string ViewKey(const Camera& camera, const RenderQueue& queue,
+                    std::span<const Light* const> lights, const Environment& environment) {
+  KeyWriter key;
+  PutCamera(key, camera, lights, environment);
   key.Put(queue.Meshes().size());
-  for (const RenderQueue::MeshItem& item : queue.Meshes()) {
-    key.Put(reinterpret_cast<uintptr_t>(item.mesh));
-    key.Put(item.mesh ? item.mesh->Stamp() : 0);
-    key.Put(item.submesh);
-    key.Put(item.material);
-    key.Put(item.localToWorld);
-    key.Put(item.sortingOrder);
-    key.Put(item.blendWeight);
+  for (const RenderQueue::MeshItem& item : queue.Meshes())
+    PutMesh(key, item);
+  key.PutLists(queue);
+  return key.Take();
+}
+
+std::string CameraKey(const Camera& camera, std::span<const Light* const> lights,
+                      const Environment& environment) {
+  KeyWriter key;
+  PutCamera(key, camera, lights, environment);
+  return key.Take();
+}
+
+std::string MeshKey(const RenderQueue::MeshItem& item) {
+  KeyWriter key;
+  PutMesh(key, item);
+  return key.Take();
+}
+
+std::string CommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command) {
+  KeyWriter key;
+  key.Put(item.order.sortingOrder);
+  key.Put(item.order.queue);
+  key.Put(item.order.depthTest);
+  key.Put(static_cast<int>(command.kind));
+  key.Put(command.paint);
+  const auto& vertices = item.list.Vertices();
+  for (const uint32_t index :
+       std::span(item.list.Indices()).subspan(command.firstIndex, command.indexCount)) {
+    key.Put(vertices[index]);
   }
-  key.Put(queue.Lists().size());
-  for (const RenderQueue::ListItem& item : queue.Lists()) {
-    key.Put(item.order.sortingOrder);
-    key.Put(item.order.queue);
-    key.Put(item.order.position);
-    key.Put(item.order.depthTest);
-    key.Put(item.list);
-  }
+  return key.Take();
+}
+
+std::string OverlayKey(const RenderQueue& queue) {
+  KeyWriter key;
+  key.Put(Screen::Width());
+  key.Put(Screen::Height());
+  key.PutLists(queue);
   return key.Take();
 }
 

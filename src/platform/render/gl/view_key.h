@@ -16,5 +16,14 @@ namespace brinko::gl {
 /// still holds the picture of a key need not be painted again.
 std::string ViewKey(const Camera& camera, const RenderQueue& queue,
                     std::span<const Light* const> lights, const Environment& environment);
+/// The same for the overlay's lists, with the size of the screen that they are drawn on.
+std::string OverlayKey(const RenderQueue& queue);
+
+/// Parts of a view key: a camera's own, with its lights and environment; a mesh of its queue; and
+/// one command of a list.
+std::string CameraKey(const Camera& camera, std::span<const Light* const> lights,
+                      const Environment& environment);
+std::string MeshKey(const RenderQueue::MeshItem& item);
+std::string CommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command);
 
 }  // namespace brinko::gl

@@ -1,0 +1,111 @@
+// A frame is drawn again only where it changed, and not at all when nothing did. Whatever a scene
+// does, the screen must then hold what drawing it afresh would: so each frame is grabbed as the app
+// draws it, and again drawn afresh, and the two compared.
+
+#include <gtest/gtest.h>
+
+#include "challenges/framework/activities.h"
+#include "menus/shelf/activity_grid.h"
+#include "platform/render/frame.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scenes.h"
+#include "tools/drive/app_driver.h"
+
+namespace brinko::drive {
+namespace {
+
+/// As many frames as the first board takes to be dealt, and some of its rest.
+constexpr int kDealtFrames = 45;
+constexpr float kSettles = 2;
+constexpr int kRestingFrames = 10;
+
+/// Software GL rounds a colour one way or the other as a triangle is cut by the scissor or not: a
+/// level or two, which no eye sees. A wrong picture differs by far more.
+constexpr int kRoundingLevels = 2;
+
+bool Near(Pixel one, Pixel other) {
+  return std::abs(one.r - other.r) <= kRoundingLevels &&
+         std::abs(one.g - other.g) <= kRoundingLevels &&
+         std::abs(one.b - other.b) <= kRoundingLevels &&
+         std::abs(one.a - other.a) <= kRoundingLevels;
+}
+
+/// Fails with the number of pixels that differ, where they do.
+void ExpectAsIfDrawnAfresh(std::string_view moment, int frame) {
+  const Asset<Texture> kept = Frame::Grab();
+  const bool wasKept = Frame::LastStats().unchanged;
+  Frame::DrawAfresh();
+  const Asset<Texture> fresh = Frame::Grab();
+  ASSERT_EQ(kept->Area(), fresh->Area());
+  const auto keptPixels = kept->Pixels();
+  const auto freshPixels = fresh->Pixels();
+  int differing = 0;
+  PixelRect where;
+  for (int index = 0; index < Count(keptPixels); ++index) {
+    if (Near(keptPixels[index], freshPixels[index])) continue;
+    ++differing;
+    where = where.Union({index % kept->Width(), index / kept->Width(), 1, 1});
+  }
+  EXPECT_EQ(differing, 0) << moment << ", frame " << frame << (wasKept ? ", kept" : ", drawn")
+                          << ": within " << where.x << "," << where.y << " " << where.width << "x"
+                          << where.height;
+}
+
+void ExpectFramesAsIfDrawnAfresh(Driver& driver, std::string_view moment, int frames) {
+  for (int frame = 0; frame < frames && !testing::Test::HasFailure(); ++frame) {
+    driver.Step();
+    ExpectAsIfDrawnAfresh(moment, frame);
+  }
+}
+
+bool OnABoard() {
+  const std::string& scene = Scenes::Current();
+  return scene != "Main" && scene != "Loader";
+}
+
+std::vector<std::string> Slugs() {
+  RegisterFamilies();
+  std::vector<std::string> slugs;
+  for (const Activity* activity : Activities::All())
+    slugs.push_back(activity->slug);
+  return slugs;
+}
+
+using KeptFrames = testing::TestWithParam<std::string>;
+
+TEST_P(KeptFrames, ShowTheFirstBoardAsDrawingAfreshWould) {
+  AppDriver driver;
+  driver.Open(GetParam());
+  driver.Until(OnABoard, "the activity's first board");
+  ExpectFramesAsIfDrawnAfresh(driver, "while the board is dealt", kDealtFrames);
+  driver.Wait(kSettles);
+  ExpectFramesAsIfDrawnAfresh(driver, "at rest", kRestingFrames);
+}
+
+TEST(KeptFrames, ShowTheMainSceneAndAScrollAsDrawingAfreshWould) {
+  AppDriver driver;
+  driver.UntilScene("Main");
+  ExpectFramesAsIfDrawnAfresh(driver, "the main scene", kRestingFrames);
+  driver.Tap("ButtonActivities");
+  driver.Wait(1);
+  const auto grids = FindComponents<ActivityGrid>();
+  ASSERT_FALSE(grids.empty());
+  const Ref<Object> card = grids.front()->object->FindDeep(Slugs().front());
+  ASSERT_TRUE(card);
+  const Vec2 from = Driver::PointOn(card);
+  driver.Press(from);
+  for (int step = 1; step <= 20 && !HasFailure(); ++step) {
+    driver.MoveTo(from - Vec2(0, 12 * step), 1.0f / 60);
+    ExpectAsIfDrawnAfresh("dragging the activities", step);
+  }
+  driver.Release();
+  ExpectFramesAsIfDrawnAfresh(driver, "as the list glides and stops", 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Activity, KeptFrames, testing::ValuesIn(Slugs()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
+}  // namespace
+}  // namespace brinko::drive

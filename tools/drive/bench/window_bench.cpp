@@ -1,0 +1,229 @@
+// The app in its real window, on a virtual display of the tablet's size, against the wall clock:
+// how soon it shows something, what it costs while nothing moves under a finger, and what it holds.
+// A program named beside it is measured in the same way, in turns with it, as a yardstick.
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "menus/shelf/activity_grid.h"
+#include "platform/base/strings.h"
+#include "platform/render/texture.h"
+#include "platform/scene/find.h"
+#include "platform/scene/screen.h"
+#include "platform/storage/files.h"
+#include "tests/support/temp_folder.h"
+#include "tools/drive/app_driver.h"
+#include "tools/drive/bench/bench.h"
+#include "tools/drive/bench/virtual_display.h"
+
+namespace brinko::drive {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr double kFirstContentBudget = 0.4;
+/// Of a core, while the screen waits for a touch.
+constexpr double kRestingBudget = 0.1;
+constexpr double kWindowMemoryBudget = 150;
+/// The main scene rests between these, in seconds after the start, as it would before a child
+/// first touches it.
+constexpr double kRestFrom = 6;
+constexpr double kRestUntil = 16;
+/// A board that waits for a touch, measured this long once it has settled.
+constexpr std::string_view kRestingGame = "LIN_KIN_Read_Relation_Words_2";
+constexpr double kGameSettles = 6;
+constexpr double kGameRests = 10;
+/// A screen sample of fewer colours than this shows no content yet, only a cleared window or a
+/// plain backdrop.
+constexpr size_t kContentColours = 24;
+
+/// Cores used between two moments of a run: the processor seconds over the wall seconds.
+class CoreMeter final {
+ public:
+  explicit CoreMeter(const Child& child)
+      : child(child), processor(child.ProcessorSeconds()), wall(Clock::now()) {}
+  double Cores() const { return (child.ProcessorSeconds() - processor) / Since(wall); }
+
+ private:
+  const Child& child;
+  double processor;
+  Clock::time_point wall;
+};
+
+/// Seconds from the start until the display shows content, polled every few milliseconds.
+double FirstContent(const VirtualDisplay& display, const Child& child) {
+  constexpr double kPatience = 30;
+  while (display.Colours(kContentColours) < kContentColours) {
+    if (Since(child.Started()) > kPatience) throw DriveError("the window showed nothing");
+    Sleep(0.002);
+  }
+  return Since(child.Started());
+}
+
+void SleepUntil(const Child& child, double secondsAfterStart) {
+  Sleep(std::max(0.0, secondsAfterStart - Since(child.Started())));
+}
+
+struct RestFigures {
+  double firstContent = 0;
+  double restingCores = 0;
+  double resident = 0;
+};
+
+/// With no screen touched since the start: the main scene, for a program that shows one.
+RestFigures MeasureRest(const VirtualDisplay& display, const Child& child) {
+  RestFigures figures;
+  figures.firstContent = FirstContent(display, child);
+  SleepUntil(child, kRestFrom);
+  const CoreMeter meter(child);
+  SleepUntil(child, kRestUntil);
+  figures.restingCores = meter.Cores();
+  figures.resident = child.ResidentMegabytes();
+  return figures;
+}
+
+/// Where the activities button and the game's card are in a tablet's pixels, as the driver gives
+/// them: found by the driver over the same data folder, which it leaves with its account.
+struct Touches {
+  Vec2 activities{0};
+  Vec2 card{0};
+};
+
+Touches FindTouches(const std::filesystem::path& dataFolder) {
+  AppDriver driver({.dataFolder = dataFolder});
+  driver.UntilScene("Main");
+  Touches touches;
+  touches.activities = Driver::PointOn(driver.UntilReady("ButtonActivities"));
+  driver.Tap("ButtonActivities");
+  driver.Wait(1);
+  const auto grids = FindComponents<ActivityGrid>();
+  const Ref<Object> card = grids.empty() ? nullptr : grids.front()->object->FindDeep(kRestingGame);
+  if (!card)
+    throw DriveError(fmt::format("the activities window has no card for {}", kRestingGame));
+  touches.card = Driver::PointOn(card);
+  return touches;
+}
+
+struct AppFigures {
+  RestFigures rest;
+  double residentWithCamera = 0;
+  double gameCores = 0;
+};
+
+class AppUnderTest final {
+ public:
+  AppUnderTest(std::string program, const std::filesystem::path& dataFolder)
+      : program(std::move(program)), dataFolder(dataFolder), touches(FindTouches(dataFolder)) {
+    Texture picture(640, 480, Color(0.55f, 0.6f, 0.5f, 1));
+    WriteFile(camera.Path() / "camera.png", picture.EncodePng());
+  }
+
+  AppFigures Measure(const VirtualDisplay& display) const {
+    const std::vector<std::string> environment{"DISPLAY=" + display.Name(),
+                                               "SDL_AUDIODRIVER=dummy"};
+    AppFigures figures;
+    {
+      const Child child(Command("none"), environment);
+      figures.rest = MeasureRest(display, child);
+      OpenGame(display);
+      Sleep(kGameSettles);
+      const CoreMeter meter(child);
+      Sleep(kGameRests);
+      figures.gameCores = meter.Cores();
+    }
+    // Through the camera, whose picture the main scene then shows, with the tracker looking at it.
+    const Child child(Command((camera.Path() / "camera.png").string()), environment);
+    FirstContent(display, child);
+    SleepUntil(child, kRestUntil);
+    figures.residentWithCamera = child.ResidentMegabytes();
+    return figures;
+  }
+
+ private:
+  void OpenGame(const VirtualDisplay& display) const {
+    const std::optional<PixelRect> window = display.WindowArea("Brinko");
+    if (!window) throw DriveError("the app's window is not on " + display.Name());
+    const float scale = static_cast<float>(window->width) / kTabletScreen.pixels.x;
+    // The driver's pixels count from the bottom left, the display's from the top left.
+    const auto onScreen = [&](Vec2 pixel) {
+      const Vec2 fromTop(pixel.x, kTabletScreen.pixels.y - pixel.y);
+      return glm::ivec2(window->x, window->y) + glm::ivec2(glm::round(fromTop * scale));
+    };
+    display.Tap(onScreen(touches.activities));
+    Sleep(1.5);
+    display.Tap(onScreen(touches.card));
+  }
+
+  std::vector<std::string> Command(const std::string& cameraSource) const {
+    return {program, "--data-dir", dataFolder.string(), "--camera", cameraSource};
+  }
+
+  std::string program;
+  std::filesystem::path dataFolder;
+  TempFolder camera;
+  Touches touches;
+};
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+Figures BenchWindow(const BenchOptions& options) {
+  const VirtualDisplay display;
+  const TempFolder dataFolder;
+  const std::string program =
+      options.app.empty()
+          ? (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brinko").string()
+          : options.app;
+  const AppUnderTest app(program, dataFolder.Path());
+  const std::vector<std::string> beside = Split(options.beside, ' ');
+  std::vector<AppFigures> runs;
+  std::vector<RestFigures> besideRuns;
+  for (int run = 0; run < std::max(options.runs, 1); ++run) {
+    runs.push_back(app.Measure(display));
+    if (!options.beside.empty())
+      besideRuns.push_back(MeasureRest(display, Child(beside, {"DISPLAY=" + display.Name()})));
+  }
+  const auto median = [](const auto& all, auto field) {
+    std::vector<double> values;
+    for (const auto& each : all)
+      values.push_back(field(each));
+    return Median(values);
+  };
+  Figures figures{
+      {"real window: first content after the start",
+       median(runs, [](const AppFigures& each) { return each.rest.firstContent; }), "s",
+       kFirstContentBudget},
+      {"real window: processor time of the resting main scene, 6 to 16 s after the start",
+       median(runs, [](const AppFigures& each) { return each.rest.restingCores; }), "cores",
+       kRestingBudget},
+      {"real window: resident memory at the main scene",
+       median(runs, [](const AppFigures& each) { return each.rest.resident; }), "MB",
+       kWindowMemoryBudget},
+      {"real window: resident memory at the main scene, through the camera",
+       median(runs, [](const AppFigures& each) { return each.residentWithCamera; }), "MB",
+       kWindowMemoryBudget},
+      {fmt::format("real window: processor time of a game waiting for a touch ({})", kRestingGame),
+       median(runs, [](const AppFigures& each) { return each.gameCores; }), "cores",
+       kRestingBudget}};
+  if (besideRuns.empty()) return figures;
+  // A yardstick has no budget of ours: its figures only stand beside the app's.
+  constexpr double kNoBudget = 1e9;
+  figures.push_back({"beside: first content after the start",
+                     median(besideRuns, [](const RestFigures& each) { return each.firstContent; }),
+                     "s", kNoBudget});
+  figures.push_back({"beside: processor time at rest, 6 to 16 s after the start",
+                     median(besideRuns, [](const RestFigures& each) { return each.restingCores; }),
+                     "cores", kNoBudget});
+  figures.push_back({"beside: resident memory 16 s after the start",
+                     median(besideRuns, [](const RestFigures& each) { return each.resident; }),
+                     "MB", kNoBudget});
+  return figures;
+}
+
+}  // namespace brinko::drive
