@@ -28,6 +28,7 @@ const Target kKinds[] = {
     {"Intelligences", "^intelligences$"},
     {"Scores", "^children/[^/]+/intelligence_scores/current$"},
     {"Attempt", "^challenge_attempts$"},
+    {"Coins", "^children/[^/]+/coins$"},
 };
 
 /// Below the address of the server.
