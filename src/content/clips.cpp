@@ -111,6 +111,8 @@ Text LetterSoundAt(const Text& word, int index) {
   if (!Language::Is(LANGUAGE::ES)) return letter;
   if (letter == "c") return soft ? "c_1" : "c_2";
   if (letter == "g") return soft ? "g_2" : "g_1";
+  // A y that ends a word is the vowel i: rey, muy, y.
+  if (letter == "y") return next.IsEmpty() || next.IsWhiteSpace() ? "y_2" : "y_1";
   if (letter == "r") {
     const bool doubled = next == "r" || (index > 0 && word[index - 1].ToLower() == "r");
     return doubled || TrillsItsR(word.Substring(index), word.Substring(0, index)) ? "r" : "r_2";

@@ -51,8 +51,9 @@ Asset<AudioClip> GetSyllableAudioClip(std::string_view syllable, Need need = Nee
 /// n, l or s. `before` is the word up to the syllable, empty at its start.
 bool TrillsItsR(const Text& syllable, const Text& before);
 /// The recording of the sound that the letter at `index` has in the word: in Spanish, c and g by
-/// the vowel that follows ("c_1" /s/ before e and i, else "c_2" /k/; "g_2" /x/ or "g_1"), and r
-/// trilled ("r") or soft ("r_2") by where it stands. Other letters and languages have their letter.
+/// the vowel that follows ("c_1" /s/ before e and i, else "c_2" /k/; "g_2" /x/ or "g_1"), y as /i/
+/// at the end of a word ("y_2"), and r trilled ("r") or soft ("r_2") by where it stands. Other
+/// letters and languages have their letter.
 Text LetterSoundAt(const Text& word, int index);
 /// A letter's sound, by the name of its recording ("c_1"); a c alone is the hard one in Spanish.
 Asset<AudioClip> GetAudioClipAlphabetPhonetic(std::string_view letter, Need need = Need::Required);

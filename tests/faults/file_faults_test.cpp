@@ -53,7 +53,7 @@ const FileDamage kFileDamages[] = {
     // Far larger than any that the app writes: what it held and then a tail of blanks.
     {"Huge",
      [](const fs::path& file) {
-       EXPECT_TRUE(WriteFile(file, ReadFile(file).value() + std::string(64 << 20, ' ')));
+       EXPECT_TRUE(WriteFile(file, ReadFile(file).value() + std::string(8 << 20, ' ')));
      }},
     {"FolderInItsPlace",
      [](const fs::path& file) {

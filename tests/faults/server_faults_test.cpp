@@ -3,6 +3,7 @@
 #include "backend/time_tracker.h"
 #include "core/child_files.h"
 #include "core/childrens_controller.h"
+#include "core/damage_notice.h"
 #include "core/data_controller.h"
 #include "core/log_queue.h"
 #include "platform/net/http.h"
@@ -69,6 +70,7 @@ TEST_P(DamagedServerFile, TheFamilyStaysSignedInWithItsChildren) {
   AppDriver driver({.dataFolder = folder});
   driver.UntilScene("Main");
   ASSERT_TRUE(DataController::IsSignedIn());
+  EXPECT_TRUE(DamageNotice::Take()) << "the parents' menu would not tell of it";
   const Family after = Remember();
   EXPECT_EQ(after.child, before.child);
   EXPECT_EQ(after.coins, before.coins);

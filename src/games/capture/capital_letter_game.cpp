@@ -2,34 +2,42 @@
 
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/helpers/math_utils.h"
+#include "core/language.h"
 #include "core/texts.h"
 #include "platform/render/camera.h"
 
 namespace brinko::capture {
-namespace {
+WordFinder CapitalParagraph::Finder() const {
+  return {text, MathUtils::MapArray(words, [](const std::string& id, int) {
+            return Texts::GetTextNameCharacter(id);
+          })};
+}
 
-struct Paragraph {
-  Text text;
-  Words words;
-
-  WordFinder Finder() const {
-    return {text, MathUtils::MapArray(words, [](const std::string& id, int) {
-              return Texts::GetTextNameCharacter(id);
-            })};
-  }
-};
-
-const Paragraph& ParagraphOf(int level) {
-  static const Paragraph kParagraphs[] = {
+// Each language writes its own; the names keep their ids, since answers are recorded under them.
+const CapitalParagraph& CapitalParagraphOf(int level) {
+  static const CapitalParagraph spanish[] = {
       {"Sofía vive en Chile con su perro Toby y le gusta pasear con él.",
        {"name_sofia", "name_chile", "name_toby"}},
       {"Pedro y su amiga Marta viajan en avión a México. Mañana verán el mar.",
        {"name_pedro", "name_marta", "name_mexico", "name_tomorrow"}},
   };
-  return At(kParagraphs, level - 1);
+  static const CapitalParagraph english[] = {
+      {"Sophie lives in Texas with her dog Toby, and she likes to walk with him.",
+       {"name_sofia", "name_chile", "name_toby"}},
+      {"Leo and his friend Mia are flying to Mexico. Tomorrow they will see the sea.",
+       {"name_pedro", "name_marta", "name_mexico", "name_tomorrow"}},
+  };
+  static const CapitalParagraph portuguese[] = {
+      {"Sofia mora no Chile com o seu cachorro Toby e gosta de passear com ele.",
+       {"name_sofia", "name_chile", "name_toby"}},
+      {"Pedro e a sua amiga Marta viajam de avião para o México. Amanhã eles vão ver o mar.",
+       {"name_pedro", "name_marta", "name_mexico", "name_tomorrow"}},
+  };
+  const std::span<const CapitalParagraph> paragraphs = Language::Is(LANGUAGE::EN)   ? english
+                                                       : Language::Is(LANGUAGE::PT) ? portuguese
+                                                                                    : spanish;
+  return At(paragraphs, level - 1);
 }
-
-}  // namespace
 
 CapitalLetterGame::CapitalLetterGame() {
   acSlug = "UAC_IWCL1";
@@ -61,14 +69,14 @@ void CapitalLetterGame::Build(const kit::Board& scene) {
 std::vector<std::string> CapitalLetterGame::IntegrityCheck() const {
   std::vector<std::string> unheard = Challenge_Capture_Words_Generic::IntegrityCheck();
   for (const int level : {1, 2}) {
-    std::ranges::copy(Unheard(ParagraphOf(level).words), std::back_inserter(unheard));
+    std::ranges::copy(Unheard(CapitalParagraphOf(level).words), std::back_inserter(unheard));
   }
   return unheard;
 }
 
 void CapitalLetterGame::Prepare() {
-  levels = {levelDefs[0].correctWordsCount, Count(ParagraphOf(1).Finder().Left()),
-            Count(ParagraphOf(2).Finder().Left())};
+  levels = {levelDefs[0].correctWordsCount, Count(CapitalParagraphOf(1).Finder().Left()),
+            Count(CapitalParagraphOf(2).Finder().Left())};
   textSelector->onSelectionEnd = [this](int first, int last) { OnTextSelect(first, last); };
 }
 
@@ -84,8 +92,8 @@ Task CapitalLetterGame::Ask() {
   textStep1->SetActive(true);
   textStep2->SetActive(false);
   textImage->sprite = Picture(fmt::format("image{}", currentLevel));
-  textSelector->SetText(ParagraphOf(currentLevel).text);
-  finder = ParagraphOf(currentLevel).Finder();
+  textSelector->SetText(CapitalParagraphOf(currentLevel).text);
+  finder = CapitalParagraphOf(currentLevel).Finder();
   ShowBoard();
   Unlock();
   Instruct(Slug() + "_intro_2");
@@ -100,7 +108,7 @@ void CapitalLetterGame::OnTextSelect(int first, int last) {
     Say({kit::Effect("Touch/card_wrong")});
     return;
   }
-  lastWord = At(ParagraphOf(currentLevel).words, finder.LastWord());
+  lastWord = At(CapitalParagraphOf(currentLevel).words, finder.LastWord());
   Record(lastWord, true, acSlug);
   if (finder.Left().empty()) {
     Lock();

@@ -5,6 +5,17 @@
 
 namespace brinko::capture {
 
+/// The text of a paragraph level and the ids of the words that it asks for.
+struct CapitalParagraph {
+  Text text;
+  Words words;
+
+  WordFinder Finder() const;
+};
+
+/// Of the child's language; levels count from 1.
+const CapitalParagraph& CapitalParagraphOf(int level);
+
 /// The child captures the words that begin with a capital, and then marks them in paragraphs.
 class CapitalLetterGame final : public Challenge_Capture_Words_Generic {
  public:

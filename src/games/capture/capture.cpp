@@ -55,9 +55,9 @@ void RegisterCaptureGames() {
   Register<DiphthongGame>("LIN_VIS_Recognize_Diphthong_Words", OneCard("RDIPW", 12));
   Register<FindFrFlGame>("LIN_VIS_Consonantal_Groups_Find_Fr_Fl", Cards("CONGRO", {"FR", "FL"}, 1));
   Register<SpaceLettersGame>("LIN_VIS_Space_Letters_Handwritten_1",
-                             Cards("SLH1", {"XU", "XL", "YU", "YL", "ZU", "ZL"}, 1));
-  Register<CapitalLetterGame>("LIN_VIS_Identify_Words_Start_Capital_Letter_1",
-                              OneCard("IWCL1", 12));
+                             Cards("SLH1", {"XU", "XL", "YU", "YL", "ZU", "ZL"}, 1), all);
+  Register<CapitalLetterGame>("LIN_VIS_Identify_Words_Start_Capital_Letter_1", OneCard("IWCL1", 12),
+                              all);
   Register<PatternsGame>("MAT_VIS_Create_Patterns_Elements_1", OneCard("CPELE1", 9), all);
   Register<BeforeAfterGame>("MAT_VIS_Orientation_Before_After_3", Cards("OBEAF3", {"B", "A"}, 4),
                             all);

@@ -3,6 +3,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/clips.h"
+#include "core/texts.h"
 
 namespace brinko::capture {
 namespace {
@@ -87,13 +88,10 @@ Task SpaceLettersGame::NewGame() {
 Task SpaceLettersGame::AskForLetter() {
   const Text letter = letters[optionIndex];
   const bool upper = letter.IsUpper();
+  const std::string letterCase = fmt::format("{}_{}", letter.ToLower(), upper ? "upper" : "lower");
   co_await Seconds(Banner().ShowMessageWithAudio(
-      fmt::format("Ayúdame a encontrar la letra  {} {} ligada a tu alrededor", letter,
-                  upper ? "mayúscula" : "minúscula"),
-      {Sound(Slug() + "_intro_0"),
-       Sound(fmt::format("{}_{}", letter.ToLower(), upper ? "upper" : "lower")),
-       Sound(Slug() + "_intro_1")},
-      true));
+      Texts::GetTextActivities(Slug() + "_ask_" + letterCase),
+      {Sound(Slug() + "_intro_0"), Sound(letterCase), Sound(Slug() + "_intro_1")}, true));
   canvasElements->SetWord(letter, LetterSound(letter));
 }
 

@@ -54,15 +54,18 @@ void RegisterCursiveLetters(const std::string& slug, const std::string& scene,
 struct PairActivity {
   const char* slug;
   const char* general;
+  /// The consonants' sets hold the Spanish alphabet's own letters (ñ, ll, ch), said by their
+  /// Spanish sounds; the vowels and the workbook's four letters are every language's.
+  bool spanishLetters = false;
 };
 
 constexpr PairActivity kPairs[] = {
     {"KIN_LIN_Cursive_Letters_Pair_Vocals", "CAC_RRLV"},
     {"KIN_LIN_Script_Letters_Pair_Vocals", "CAC_RSLV"},
-    {"KIN_LIN_Cursive_Letters_Pair_Consonants", "CAC_RRLC"},
-    {"KIN_LIN_Script_Letters_Pair_Consonants", "CAC_RSLC"},
-    {"KIN_LIN_Cursive_Letters_Pair_Consonants_2", "CAC_RRLC2"},
-    {"KIN_LIN_Script_Letters_Pair_Consonants_2", "CAC_RSLC2"},
+    {"KIN_LIN_Cursive_Letters_Pair_Consonants", "CAC_RRLC", true},
+    {"KIN_LIN_Script_Letters_Pair_Consonants", "CAC_RSLC", true},
+    {"KIN_LIN_Cursive_Letters_Pair_Consonants_2", "CAC_RRLC2", true},
+    {"KIN_LIN_Script_Letters_Pair_Consonants_2", "CAC_RSLC2", true},
     {"KIN_LIN_Cursive_Letters_Pair_DXQ3", "CAC_RLSPCU3"},
     {"KIN_LIN_Script_Letters_Pair_Consonants_DXQ3", "CAC_RSLC3N"},
 };
@@ -81,7 +84,8 @@ void RegisterLetterPairs() {
     }
     Activities::Register({
         .slug = slug,
-        .languages = {LANGUAGE::ES},
+        .languages = pair.spanishLetters ? std::vector{LANGUAGE::ES}
+                                         : std::vector{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT},
         .scene = "Challenge_KIN_LIN_Cursive_Letters_Pair",
         .build = slug == kPairs[0].slug ? Scenes::Builder(cursive::BuildLetterPairsScene)
                                         : Scenes::Builder(),

@@ -45,8 +45,8 @@ void RegisterWritingGames() {
   const Entry entries[] = {
       {"KIN_LIN_1_Uppercase", CATEGORY_ACTIVITY::UPPER, all},
       {"KIN_LIN_2_Lowercase", CATEGORY_ACTIVITY::LOWER, all},
-      {"KIN_LIN_Script_Vocals_DXQ_Upper", CATEGORY_ACTIVITY::UPPER, {LANGUAGE::ES}},
-      {"KIN_LIN_Script_Vocals_DXQ_Lower", CATEGORY_ACTIVITY::LOWER, {LANGUAGE::ES}},
+      {"KIN_LIN_Script_Vocals_DXQ_Upper", CATEGORY_ACTIVITY::UPPER, all},
+      {"KIN_LIN_Script_Vocals_DXQ_Lower", CATEGORY_ACTIVITY::LOWER, all},
       {"KIN_MAT_1_Numbers", CATEGORY_ACTIVITY::NUMBER, all},
       {"KIN_MAT_2_Numbers", CATEGORY_ACTIVITY::NUMBER, all},
       {"KIN_MAT_2_Shapes", CATEGORY_ACTIVITY::SHAPE, all},

@@ -6,6 +6,7 @@
 #include "challenges/templates/capture/bubble_sphere.h"
 #include "challenges/templates/capture/canvas_elements.h"
 #include "challenges/widgets/cameras/space_guide.h"
+#include "core/texts.h"
 #include "games/capture/capital_letter_game.h"
 #include "games/capture/letter_games.h"
 #include "games/capture/syllable_games.h"
@@ -43,6 +44,52 @@ TEST(Capture, EachWordHasItsOwnLettersAndNotThoseOfTheOtherGroup) {
     for (const auto& [word, group] : level) {
       EXPECT_EQ(kit::WordText(word).Contains("fr"), group == "fr") << word;
       EXPECT_EQ(kit::WordText(word).Contains("fl"), group == "fl") << word;
+    }
+  }
+}
+
+// In each language a paragraph asks for exactly its words that begin with a capital, each once, and
+// the capture level's right bubbles are capitals and its fillers are not.
+TEST(Capture, TheCapitalsOfEachLanguagesParagraphsAreTheWordsItAsksFor) {
+  for (const char* language : {"ES", "EN", "PT"}) {
+    SCOPED_TRACE(language);
+    const drive::AppDriver driver({.language = language});
+    for (const int level : {1, 2}) {
+      const CapitalParagraph& paragraph = CapitalParagraphOf(level);
+      std::vector<Text> capitals;
+      for (Text word : paragraph.text.Split(" ")) {
+        while (word.Last().IsPunctuation())
+          word = word.Substring(0, word.Length() - 1);
+        if (word.First().IsUpper()) capitals.push_back(word);
+      }
+      std::vector<Text> asked;
+      for (const std::string& id : paragraph.words)
+        asked.push_back(Texts::GetTextNameCharacter(id));
+      EXPECT_THAT(capitals, testing::UnorderedElementsAreArray(asked)) << paragraph.text.Utf8();
+      EXPECT_EQ(Count(paragraph.Finder().Left()), Count(asked));
+    }
+    const CapitalLetterGame game;
+    for (const bool right : {true, false}) {
+      for (const WordDef& word :
+           right ? game.levelDefs[0].correctWords : game.levelDefs[0].incorrectWords)
+        EXPECT_EQ(Texts::GetTextNameCharacter(word.audioId).First().IsUpper(), right)
+            << word.audioId;
+    }
+  }
+}
+
+// The banner that asks for a letter in space shows that letter, in its case, in every language.
+TEST(Capture, EachLanguageAsksForEverySpaceLetterInItsCase) {
+  for (const char* language : {"ES", "EN", "PT"}) {
+    SCOPED_TRACE(language);
+    const drive::AppDriver driver({.language = language});
+    for (const Text& letter : Text("xyzXYZ").Characters()) {
+      const std::optional<Text> ask =
+          Texts::Find(TextTable::Activities,
+                      fmt::format("LIN_VIS_Space_Letters_Handwritten_1_ask_{}_{}", letter.ToLower(),
+                                  letter.IsUpper() ? "upper" : "lower"));
+      ASSERT_TRUE(ask) << letter.Utf8();
+      EXPECT_TRUE(ask->Contains(" " + letter + " ")) << ask->Utf8();
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "challenges/kit/phrases.h"
 #include "core/country.h"
+#include "core/language.h"
 #include "core/texts.h"
 #include "games/grammar/articles/associate_articles.h"
 #include "games/grammar/body/body_parts.h"
@@ -49,11 +50,21 @@ int RowsOfLevel(std::span<const Row> rows, int level) {
   return std::ranges::count(rows, level, &Row::level);
 }
 
-/// The tense a Spanish verb form has by its ending, for the regular forms the games use.
+/// The tense a verb form of the child's language has, for the forms the games use: the regular
+/// ones by their ending, and English's two irregular pasts by name.
 std::string TenseOf(const Text& verb) {
-  for (const char* ending : {"ré", "rá", "rán", "remos"})
+  if (Language::Is(LANGUAGE::EN)) {
+    if (verb.StartsWith("will ")) return "future";
+    if (verb.EndsWith("ed") || verb == "found" || verb == "bought") return "past";
+    return "present";
+  }
+  const bool portuguese = Language::Is(LANGUAGE::PT);
+  for (const char* ending : portuguese ? std::initializer_list<const char*>{"rei", "rá", "rão"}
+                                       : std::initializer_list<const char*>{"ré", "rá", "rán"})
     if (verb.EndsWith(ending)) return "future";
-  for (const char* ending : {"ó", "é", "aron", "ieron"})
+  for (const char* ending : portuguese
+                                ? std::initializer_list<const char*>{"ou", "ei", "aram", "eram"}
+                                : std::initializer_list<const char*>{"ó", "é", "aron", "ieron"})
     if (verb.EndsWith(ending)) return "past";
   return "present";
 }
@@ -70,6 +81,54 @@ void ExpectEachWordHasOneSynonymAmongDifferentOptions() {
   }
   for (const int level : {1, 2, 3})
     EXPECT_GE(RowsOfLevel(words, level), 2) << level;
+}
+
+void ExpectOnlyTheRightVerbHasTheTenseAsked() {
+  const std::span<const verbs::PhraseTenses> phrases = verbs::TensePhrases();
+  for (const verbs::PhraseTenses& phrase : phrases) {
+    SCOPED_TRACE(phrase.words.front());
+    if (phrase.level > 3) {
+      EXPECT_THAT(phrase.words, testing::SizeIs(1));
+      Name(phrase.words.front());
+      continue;
+    }
+    EXPECT_THAT(phrase.options, Contains(phrase.correctAnswer));
+    for (const std::string& option : phrase.options) {
+      EXPECT_EQ(TenseOf(Name(option)) == phrase.ttime, option == phrase.correctAnswer) << option;
+    }
+  }
+  for (const int phase : {4, 5}) {
+    std::set<std::string> tenses;
+    for (const verbs::PhraseTenses& phrase : phrases)
+      if (phrase.level == phase) tenses.insert(phrase.ttime);
+    EXPECT_EQ(tenses, (std::set<std::string>{"future", "past", "present"}));
+  }
+}
+
+void ExpectEachVerbTimeBoardHasOneAnswer() {
+  for (const verbs::VerbItem& item : verbs::TimeItems()) {
+    SCOPED_TRACE(item.id);
+    if (item.level == 1) {
+      // The verb that the phrase leaves out is the right one, and no other reads like it.
+      const Text phrase = Must(TextTable::Activities, "ivt_ai_" + item.id);
+      const Text answer = Name("to_" + item.correct);
+      EXPECT_EQ(kit::WithMarkedGap(phrase).Replace(kit::Gap(answer), answer),
+                kit::WithoutMarks(phrase));
+      EXPECT_THAT(item.distractors, Not(Contains(item.correct)));
+      std::vector<Text> shown{answer};
+      for (const std::string& verb : item.distractors)
+        shown.push_back(Name("to_" + verb));
+      EXPECT_TRUE(Distinct(shown));
+    } else if (item.level == 2) {
+      // The pieces of a phrase go back together one way only.
+      const std::vector<Text> segments = Must(TextTable::Activities, "ivt_p_" + item.id).Split("/");
+      EXPECT_EQ(segments.size(), 3u);
+      EXPECT_TRUE(Distinct(segments));
+    } else {
+      EXPECT_THAT((std::vector<std::string>{"past", "present", "future"}), Contains(item.correct));
+      Must(TextTable::Activities, "p_" + item.id);
+    }
+  }
 }
 
 void ExpectEverySubjectFitsOnlyItsOwnPredicate() {
@@ -142,6 +201,14 @@ TEST_P(GrammarInEachLanguage, EverySubjectFitsOnlyItsOwnPredicate) {
   ExpectEverySubjectFitsOnlyItsOwnPredicate();
 }
 
+TEST_P(GrammarInEachLanguage, OnlyTheRightVerbHasTheTenseAskedAndTheLastLevelAsksEachTenseOnce) {
+  ExpectOnlyTheRightVerbHasTheTenseAsked();
+}
+
+TEST_P(GrammarInEachLanguage, EachVerbTimeBoardHasOneAnswer) {
+  ExpectEachVerbTimeBoardHasOneAnswer();
+}
+
 TEST_P(GrammarInEachLanguage, EveryConjunctionFillsItsGapAmongDifferentOptions) {
   ExpectEveryConjunctionFillsItsGap();
 }
@@ -151,51 +218,11 @@ TEST_P(GrammarTables, EachWordHasOneSynonymAmongDifferentOptions) {
 }
 
 TEST_P(GrammarTables, OnlyTheRightVerbHasTheTenseAskedAndTheLastLevelAsksEachTenseOnce) {
-  const std::span<const verbs::PhraseTenses> phrases = verbs::TensePhrases();
-  for (const verbs::PhraseTenses& phrase : phrases) {
-    SCOPED_TRACE(phrase.words.front());
-    if (phrase.level > 3) {
-      EXPECT_THAT(phrase.words, testing::SizeIs(1));
-      Name(phrase.words.front());
-      continue;
-    }
-    EXPECT_THAT(phrase.options, Contains(phrase.correctAnswer));
-    for (const std::string& option : phrase.options) {
-      EXPECT_EQ(TenseOf(Name(option)) == phrase.ttime, option == phrase.correctAnswer) << option;
-    }
-  }
-  for (const int phase : {4, 5}) {
-    std::set<std::string> tenses;
-    for (const verbs::PhraseTenses& phrase : phrases)
-      if (phrase.level == phase) tenses.insert(phrase.ttime);
-    EXPECT_EQ(tenses, (std::set<std::string>{"future", "past", "present"}));
-  }
+  ExpectOnlyTheRightVerbHasTheTenseAsked();
 }
 
 TEST_P(GrammarTables, EachVerbTimeBoardHasOneAnswer) {
-  for (const verbs::VerbItem& item : verbs::TimeItems()) {
-    SCOPED_TRACE(item.id);
-    if (item.level == 1) {
-      // The verb that the phrase leaves out is the right one, and no other reads like it.
-      const Text phrase = Must(TextTable::Activities, "ivt_ai_" + item.id);
-      const Text answer = Name("to_" + item.correct);
-      EXPECT_EQ(kit::WithMarkedGap(phrase).Replace(kit::Gap(answer), answer),
-                kit::WithoutMarks(phrase));
-      EXPECT_THAT(item.distractors, Not(Contains(item.correct)));
-      std::vector<Text> shown{answer};
-      for (const std::string& verb : item.distractors)
-        shown.push_back(Name("to_" + verb));
-      EXPECT_TRUE(Distinct(shown));
-    } else if (item.level == 2) {
-      // The pieces of a phrase go back together one way only.
-      const std::vector<Text> segments = Must(TextTable::Activities, "ivt_p_" + item.id).Split("/");
-      EXPECT_EQ(segments.size(), 3u);
-      EXPECT_TRUE(Distinct(segments));
-    } else {
-      EXPECT_THAT((std::vector<std::string>{"past", "present", "future"}), Contains(item.correct));
-      Must(TextTable::Activities, "p_" + item.id);
-    }
-  }
+  ExpectEachVerbTimeBoardHasOneAnswer();
 }
 
 TEST_P(GrammarTables, EverySubjectFitsOnlyItsOwnPredicate) {

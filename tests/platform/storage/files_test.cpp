@@ -229,3 +229,22 @@ TEST(Settings, LastBetweenRunsAndADamagedFileIsSetAside) {
 
 }  // namespace
 }  // namespace brinko
+
+// The files hold a family's names, addresses and progress: nobody else on the machine reads them,
+// not even for a moment after they are made.
+TEST(Files, WhatIsWrittenIsItsOwnersAloneFromTheStart) {
+  const brinko::TempFolder folder;
+  const auto mode = [](const std::filesystem::path& path) {
+    struct stat status{};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 0777;
+  };
+  const std::filesystem::path nested = folder.Path() / "data" / "child";
+  ASSERT_TRUE(brinko::WriteFile(nested / "now.json", "{}"));
+  brinko::WriteFileBehind(nested / "behind.json", "{}");
+  brinko::FinishWrites();
+  EXPECT_EQ(mode(folder.Path() / "data"), 0700u);
+  EXPECT_EQ(mode(nested), 0700u);
+  EXPECT_EQ(mode(nested / "now.json"), 0600u);
+  EXPECT_EQ(mode(nested / "behind.json"), 0600u);
+}

@@ -75,8 +75,11 @@ const drive::Player kLetterPairs(
       std::vector<Ref<Object>> cards;
       for (const auto& card : game.gridGeneric->templates)
         cards.push_back(card->object);
-      // The last letter of the set, in its two forms.
-      const std::vector<Ref<Object>> pair{cards[cards.size() - 2], cards.back()};
+      // A letter of the set in its two forms: each seed's run takes its own, so that runs
+      // together trace them all.
+      const int at =
+          2 * static_cast<int>((play.driver.Options().driver.seed - 1) % (cards.size() / 2));
+      const std::vector<Ref<Object>> pair{cards[at], cards[at + 1]};
       for (int letter = 0; letter < 2; ++letter) {
         play.driver.Until([&] { return game.gridGeneric->object->IsActive(); }, "the grid");
         ChooseCard(play, game, pair);

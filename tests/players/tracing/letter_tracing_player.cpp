@@ -1,7 +1,6 @@
 #include "drawing/tracing/dynamic_free_tracing.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/tracing/letter_tracing/letter_tracing_challenge_generic.h"
-#include "platform/base/random.h"
 #include "tests/drawing/support/child_trace.h"
 #include "tests/players/tracing/stroke_due.h"
 #include "tools/drive/play/player.h"
@@ -28,7 +27,8 @@ const drive::Player kPlayer(
           !game.gridGeneric->templates.empty()) {
         // Each seed's run picks its own letter, so that runs together play them all.
         const auto& cards = game.gridGeneric->templates;
-        if (!memory.pick) memory.pick = Random::Range(0, Count(cards));
+        if (!memory.pick)
+          memory.pick = static_cast<int>((play.driver.Options().driver.seed - 1) % cards.size());
         const Ref<UIGridGenericCard> card = cards[*memory.pick];
         if (card->used) return;
         play.driver.ScrollTo(card->object);

@@ -61,8 +61,8 @@ bool InCapitals(const Text& word) {
   return word.Length() >= 2 && word.ToUpper() == word && word.ToLower() != word;
 }
 
-/// The taps of a word's phonemes that Spanish trills: at its start, and after n, l or s. A tap is
-/// "*", "**" or "r"; a trill is "R", "R2" or "RR".
+/// Whether a word's phonemes tap an r where Spanish trills it: at the word's start, and after n, l
+/// or s. A tap is "*", "**" or "r"; a trill is "R", "R2" or "RR".
 bool TapsWhereItTrills(std::string_view phonemes) {
   std::string sounds;
   for (const char c : phonemes) {

@@ -135,7 +135,6 @@ void Game::Judge(bool correct, const std::string& tense, const std::string& prai
 
 void RegisterVerbTenses() {
   Activities::Register({.slug = "LIN_VIS_Identify_Verb_Tenses_1",
-                        .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = {.general = "CAC_IVT1",
                                   .unique = {{"UAC_IVT1PA"}, {"UAC_IVT1PR"}, {"UAC_IVT1FU"}}}});

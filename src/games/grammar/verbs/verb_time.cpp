@@ -221,8 +221,7 @@ void Game::NextLevel(float seconds) {
 }
 
 void RegisterVerbTime() {
-  Activities::Register(
-      {.slug = "LIN_VIS_Identify_Verb_Time", .languages = {LANGUAGE::ES}, .build = BuildScene});
+  Activities::Register({.slug = "LIN_VIS_Identify_Verb_Time", .build = BuildScene});
 }
 
 }  // namespace brinko::verbs

@@ -73,6 +73,7 @@ void Register() {
     std::vector<TQMODE> books;
     std::vector<ActivityHub> hubs;
   };
+  const std::vector all{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
   const std::vector<const char*> vowels{"A", "E", "I", "O", "U"};
   const std::vector<const char*> alphabet{"A", "B", "C", "CH", "D", "E", "F",  "G", "H", "I",
                                           "J", "K", "L", "LL", "M", "N", "NN", "O", "P", "Q",
@@ -88,9 +89,9 @@ void Register() {
       {"LIN_VIS_Vocals_Script_Lower", "SVOL", vowels},
       {"LIN_VIS_Letters_Script_Upper", "SLEU", alphabet},
       {"LIN_VIS_Letters_Script_Lower", "SLEL", alphabet},
-      // The partner workbook is a Spanish one.
-      {"KIN_LIN_Letters_Script_Upper_DXQ2S", "SVUU", workbook, {LANGUAGE::ES}, {TQMODE::DXQ2S}},
-      {"KIN_LIN_Letters_Script_Lower_DXQ2S", "SVUL", workbook, {LANGUAGE::ES}, {TQMODE::DXQ2S}},
+      // A partner workbook opens them; their letters are traced alike in every language.
+      {"KIN_LIN_Letters_Script_Upper_DXQ2S", "SVUU", workbook, all, {TQMODE::DXQ2S}},
+      {"KIN_LIN_Letters_Script_Lower_DXQ2S", "SVUL", workbook, all, {TQMODE::DXQ2S}},
   };
   for (const Entry& entry : entries) {
     CardRows cards{.general = fmt::format("CAC_{}", entry.code)};
