@@ -27,6 +27,7 @@
 #include "screens/main/main_scene.h"
 #include "screens/sampler/sampler.h"
 #include "screens/tutorial/tutorial.h"
+#include "stories/story_scene.h"
 
 namespace brinko {
 
@@ -60,6 +61,7 @@ void RegisterFamilies() {
   RegisterTracingGames();
   RegisterShapeGames();
   RegisterWritingGames();
+  RegisterStories();
 }
 
 }  // namespace brinko

@@ -100,6 +100,14 @@ void SetTextEntryArea(std::optional<Rect> pixels) {
   State().textEntryArea = pixels;
 }
 
+void SetClipboardText(std::string text) {
+  State().clipboard = std::move(text);
+}
+
+const std::string& ClipboardText() {
+  return State().clipboard;
+}
+
 std::optional<GyroscopeReading> Gyroscope() {
   return State().gyroscope;
 }

@@ -98,6 +98,9 @@ const std::string& Composition();
 /// Where on the screen text is being entered; the window takes text only while there is a place.
 std::optional<Rect> TextEntryArea();
 void SetTextEntryArea(std::optional<Rect> pixels);
+/// Text put on the system clipboard; the window hands it over, and without one it stays here.
+void SetClipboardText(std::string text);
+const std::string& ClipboardText();
 
 /// Each is empty on a device without that sensor.
 std::optional<GyroscopeReading> Gyroscope();

@@ -50,6 +50,7 @@ class InputSystem final : public Service {
   std::vector<Keystroke> keystrokes;
   std::string composition;
   std::optional<Rect> textEntryArea;
+  std::string clipboard;
 
   std::optional<GyroscopeReading> gyroscope;
   std::optional<Vec3> acceleration;

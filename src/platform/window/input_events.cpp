@@ -120,4 +120,10 @@ void InputEvents::FollowTextEntry(const WindowLayout& layout) {
   textEntry = wanted;
 }
 
+void InputEvents::FollowClipboard() {
+  if (Input::ClipboardText() == clipboard) return;
+  clipboard = Input::ClipboardText();
+  SDL_SetClipboardText(clipboard.c_str());
+}
+
 }  // namespace brinko

@@ -27,6 +27,7 @@ class InputEvents final {
   void Feed(const SDL_Event& event, const WindowLayout& layout);
   /// Turns text input on while a field wants it, with the input method's list beside the field.
   void FollowTextEntry(const WindowLayout& layout);
+  void FollowClipboard();
 
  private:
   void FeedFinger(const SDL_Event& event, const WindowLayout& layout);
@@ -34,6 +35,7 @@ class InputEvents final {
   /// From a device and its own number for a finger, to ours.
   std::map<std::pair<int64_t, int64_t>, int> fingers;
   std::optional<Rect> textEntry;
+  std::string clipboard;
 };
 
 }  // namespace brinko

@@ -170,6 +170,7 @@ void Window::Run(World& world) {
       }
     }
     native->input.FollowTextEntry(native->layout);
+    native->input.FollowClipboard();
     SDL_ShowCursor(SystemCursor::visible ? SDL_ENABLE : SDL_DISABLE);
     std::this_thread::sleep_until(pacer.NextDue());
   }

@@ -87,7 +87,9 @@ std::vector<Asset<AudioClip>>& VoicesAhead() {
 
 void UISceneLoader::PrepareBoards() {
   const SceneFlow& flow = SceneFlow::Instance();
-  const Activity* activity = Activities::Find(flow.challengePlayed);
+  // A story plays as "Story", and its entry is that of the story chosen.
+  const Activity* activity = Activities::Find(
+      flow.challengePlayed == "Story" ? ABManager::Instance().idStory : flow.challengePlayed);
   std::vector<AssetEntry> models;
   std::vector<AssetEntry> voices;
   // What the last activity kept is let go with the rest of what its scenes left.

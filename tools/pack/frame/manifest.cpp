@@ -4,6 +4,7 @@
 #include "platform/base/strings.h"
 #include "tools/pack/frame/lesson.h"
 #include "tools/pack/frame/plan.h"
+#include "tools/pack/frame/story.h"
 
 namespace brinko::pack {
 namespace {
@@ -111,13 +112,15 @@ class ManifestReader final {
 
   void Read() {
     manifest.AllowKeys({"languages", "resources", "bundles", "server", "files", "texts", "activity",
-                        "assets", "explanation", "uses", "words", "models", "ignore", "lesson"});
+                        "assets", "explanation", "uses", "words", "models", "ignore", "lesson",
+                        "story"});
     ReadTree(manifest["resources"], {{Destination::Resources}});
     ReadTree(manifest["server"], {{Destination::Server}});
     ReadTree(manifest["files"], {{Destination::Files}});
     for (const auto& [key, tree] : manifest["bundles"].Fields())
       ReadTree(tree, {{Destination::Bundle, key}});
     ReadActivity();
+    if (manifest["story"]) mistakes.Guard(manifest["story"], [&] { PlanStory(manifest["story"]); });
     for (const auto& [table, entries] : manifest["texts"].Fields()) {
       if (!kSections.contains(table)) entries.Fail("there is no text table \"" + table + "\"");
       for (const auto& [key, entry] : entries.Fields()) {
@@ -226,6 +229,62 @@ class ManifestReader final {
     entry.Set("pictures", !pictures.empty());
     addJson("Index/" + slug, entry);
     AddOrder({{{Destination::Resources}, "Images/Logos Activities/" + slug},
+              source.MakeMap({{"picture", source["icon"]}, {"size", source.MakeText("256")}})},
+             "");
+  }
+
+  /// A story's scripts and spoken lines go to its bundle of each language, its pictures to the
+  /// bundle that all languages share.
+  void PlanStory(const Source& source) {
+    const std::string id = source["id"].Text();
+    const std::string home = "AssetBundle/Stories/" + id + "/";
+    const Destination own{Destination::Bundle, "stories/" + id + "/"};
+    // A page's picture is as wide as the page and 1.25 times as wide as it is high.
+    const auto pageSize = [](const Source& at) {
+      return at.MakeList({at.MakeText("640"), at.MakeText("512")});
+    };
+    const auto picture = [&](const std::string& path, const Source& layers, const Source& size) {
+      if (!layers) return;
+      AddOrder({{{Destination::Bundle, own.bundle + "all"}, home + path},
+                layers.MakeMap({{"picture", layers}, {"size", size}})},
+               "");
+    };
+    for (const std::string& language : languages) {
+      const Source translated = InLanguage(source.Without("id"), language);
+      const StoryScript story = ReadStory(translated);
+      const std::string code = AsciiUpper(language);
+      const Destination bundle{Destination::Bundle, own.bundle + language};
+      AddOrder({{bundle, home + "Script/script_" + code},
+                source.MakeMap({{"text", source.MakeText(story.script.Dump())},
+                                {"extension", source.MakeText(".json")}})},
+               "");
+      AddOrder({{{Destination::Resources}, home + "Script/script_" + code},
+                source.MakeMap({{"text", source.MakeText(story.script.Dump())},
+                                {"extension", source.MakeText(".json")}})},
+               "");
+      // The built-in copies serve the screen on which the clips are reviewed.
+      for (const auto& [clip, line] : story.sounds) {
+        AddOrder({{bundle, home + code + "/Sounds/" + clip}, line}, language);
+        AddOrder({{{Destination::Resources}, home + code + "/Sounds/" + clip}, line}, language);
+      }
+      if (translated["cover"]) {
+        const Source cover = translated["cover"];
+        AddOrder({{bundle, home + code + "/Images/title"},
+                  cover.MakeMap({{"picture", cover}, {"size", pageSize(cover)}})},
+                 "");
+      }
+      plan.AddText(language, kSections.at("ui"), id, translated["title"]);
+    }
+    for (const Source& chapter : source["chapters"].Items()) {
+      for (const Source& page : chapter["pages"].Items()) {
+        picture("Images/Story/" + page["id"].Text(), page["picture"], pageSize(page));
+      }
+    }
+    for (const auto& [word, entry] : source["keywords"].Fields()) {
+      picture("Images/Keywords/" + (word.starts_with('*') ? word.substr(1) : word),
+              entry["picture"], entry.MakeText("320"));
+    }
+    AddOrder({{{Destination::Resources}, "Images/Logos Activities/" + id},
               source.MakeMap({{"picture", source["icon"]}, {"size", source.MakeText("256")}})},
              "");
   }
