@@ -57,10 +57,11 @@ std::unique_ptr<LocalServer> StartLocalServer() {
 /// and then keeps every decoded picture, sound and mesh in its own pages, which the next ones fit
 /// into only in part; and each thread that allocates (the decoders, the rasteriser's, speech,
 /// storage) gets a heap of its own, whose free pages no other thread reuses. Both made the memory
-/// of the window grow activity after activity.
+/// of the window grow activity after activity, and held tens of megabytes free; two heaps serve the
+/// app's threads as fast.
 void KeepTheHeapLevel() {
   constexpr int kOwnBlock = 256 * 1024;
-  constexpr int kHeaps = 4;
+  constexpr int kHeaps = 2;
   mallopt(M_MMAP_THRESHOLD, kOwnBlock);
   mallopt(M_ARENA_MAX, kHeaps);
 }
@@ -98,13 +99,6 @@ int Run(const Options& options) {
 }  // namespace brinko
 
 int main(int argc, char** argv) {
-  // The heap gives each thread that allocates at once an arena of its own, up to eight times the
-  // cores, and each keeps what it once held: with the decoding, speech, tracking and rendering
-  // threads, tens of megabytes free but held. Two serve the app's threads as fast. And the large
-  // blocks that the camera's frames and the decoders take and free all along would, past the first
-  // freed, come from the heap too and leave it full of holes; they are mapped and unmapped instead.
-  mallopt(M_ARENA_MAX, 2);
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   brinko::Options options;
   CLI::App parser("Brinko: games, stories and AR for early learning.");
   parser.add_option("--data-dir", options.dataFolder,
