@@ -34,6 +34,15 @@ struct BankRules {
 /// Registers the activity that the rules describe, which must outlive the app's registry. Each game
 /// of the family does so from its own folder.
 void RegisterBank(const BankRules& rules);
+/// What a game of the family registers from its own file, over the function that gives its rules:
+///
+///     BankRules Rules() { return {...}; }
+///     const Activities::Registration kRegistration(RegisterBankOf<Rules>);
+template <BankRules (*rules)()>
+void RegisterBankOf() {
+  static const BankRules kept = rules();
+  RegisterBank(kept);
+}
 /// Those registered, in that order.
 const std::vector<const BankRules*>& BankGames();
 

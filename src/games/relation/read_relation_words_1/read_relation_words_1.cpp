@@ -3,19 +3,17 @@
 namespace brinko::relation {
 namespace {
 
-void Register() {
+BankRules Rules() {
   using enum Look;
   using theme::Backdrop;
-  static const BankRules kRules = {
-      {"LIN_KIN_Read_Relation_Words_1", "RRWCH1", {3, 3, 3}, Backdrop::Library},
-      {{Picture, Word, {{"milk"}, {"axe"}, {"shower"}, {"night"}, {"roof"}}},
-       {Picture, Word, {{"spoon"}, {"backpack"}, {"lettuce"}, {"plug"}, {"teddy"}}},
-       {Picture, Word, {{"chocolate"}, {"chimney"}, {"knife"}, {"raccoon"}, {"iron"}}}}};
-  RegisterBank(kRules);
+  return {{"LIN_KIN_Read_Relation_Words_1", "RRWCH1", {3, 3, 3}, Backdrop::Library},
+          {{Picture, Word, {{"milk"}, {"axe"}, {"shower"}, {"night"}, {"roof"}}},
+           {Picture, Word, {{"spoon"}, {"backpack"}, {"lettuce"}, {"plug"}, {"teddy"}}},
+           {Picture, Word, {{"chocolate"}, {"chimney"}, {"knife"}, {"raccoon"}, {"iron"}}}}};
 }
 
 }  // namespace
 
-const Activities::Registration kRegistration(Register);
+const Activities::Registration kRegistration(RegisterBankOf<Rules>);
 
 }  // namespace brinko::relation
