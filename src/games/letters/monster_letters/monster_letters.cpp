@@ -695,22 +695,25 @@ Task Game::AnimateMonsterEatingCookie(Ref<Drag3DSimple> cookie) {
   if (level != 3 || cookiesEatenOnLevel == 2) Run(DestroyCookies(cookie));
   monsterOfCookies->Run(monsterOfCookies->Eat());
   cookie->SetEnabled(false);
-  Object& eaten = *cookie->object;
-  const Vec3 from = eaten.Position();
-  const Quat turn = eaten.Rotation();
+  const Ref<Object> eaten = cookie->object;
+  const Vec3 from = eaten->Position();
+  const Quat turn = eaten->Rotation();
   const Quat turned = FromEuler(ToEuler(turn) + Vec3(Random::Range(70, 110), 0, 0));
   Cookie* made = CookieOf(*cookie);
   Ref<Text3D> letter = made ? made->text : Ref<Text3D>();
   const Color color = letter ? letter->color : kWhite;
   crumbsCrt = Run(CreateCrumbs());
   co_await OverTime(2, [&, from, turn, turned, color](float t) {
+    if (!eaten) return;
     if (letter) letter->color = Lerp(color, color.WithAlpha(0), t / 0.1f);
-    eaten.SetRotation(glm::slerp(turn, turned, std::min(t / 0.1f, 1.f)));
-    eaten.SetPosition(Lerp(from, insideMouthPosition->Position(), LerpUtils::Smoothstep(t)));
+    eaten->SetRotation(glm::slerp(turn, turned, std::min(t / 0.1f, 1.f)));
+    eaten->SetPosition(Lerp(from, insideMouthPosition->Position(), LerpUtils::Smoothstep(t)));
   });
-  const Vec3 size = eaten.LocalScale();
-  co_await OverTime(2, [&, size](float t) { eaten.SetLocalScale(Lerp(size, Vec3(0), t)); });
-  eaten.Destroy();
+  const Vec3 size = eaten ? eaten->LocalScale() : Vec3(0);
+  co_await OverTime(2, [&, size](float t) {
+    if (eaten) eaten->SetLocalScale(Lerp(size, Vec3(0), t));
+  });
+  if (eaten) eaten->Destroy();
   for (const Ref<ColorBubblesParticles>& bubbles : colorBubblesParticles)
     bubbles->EnableEmission();
   bubblesAudioSrc->Play();
