@@ -28,9 +28,6 @@ namespace {
 
 using Game = Challenge_LIN_VIS_1_Monster_Letters;
 
-constexpr std::string_view kAlphabet[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I",
-                                          "J", "K", "L", "M", "N", "Ñ", "O", "P", "Q",
-                                          "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
 constexpr float kCookieScale = 2.25f;
 /// The cookies lie this much nearer the camera than the cookie area.
 constexpr float kCookieDepth = -2.5f;
@@ -64,7 +61,9 @@ void Game::MakeReady() {
   const std::string lang = Language::Code();
   vfs = VFS::InBundles({"/" + lang + "/", "/"});
   soundsVfs = VFS::InBundles({"/" + lang + "/", "/" + lang + "/Sounds/", "/Sounds/"});
-  options.assign(std::begin(kAlphabet), std::end(kAlphabet));
+  options.clear();
+  for (const StarsAcquired& letter : DefaultStars())
+    options.push_back(letter.id);
   if (!Language::Is(LANGUAGE::ES)) std::erase(options, "Ñ");
   Ui::LayOutNow();
   CreateMonsterOfCookies();

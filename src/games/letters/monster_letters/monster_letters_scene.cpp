@@ -12,9 +12,6 @@ namespace {
 
 using Game = Challenge_LIN_VIS_1_Monster_Letters;
 
-constexpr std::string_view kLetters[] = {"A", "B", "C", "D", "E", "F",  "G", "H", "I",
-                                         "J", "K", "L", "M", "N", "NN", "O", "P", "Q",
-                                         "R", "S", "T", "U", "V", "W",  "X", "Y", "Z"};
 constexpr float kCardWidth = 64;
 constexpr float kCardHeight = 84;
 
@@ -99,7 +96,8 @@ void BuildScene(Scene& scene) {
 
 void Register() {
   CardRows cards{.general = "CAC_IFM"};
-  for (std::string_view letter : kLetters) {
+  for (const StarsAcquired& record : DefaultStars()) {
+    const std::string letter = QuestionOf(record.id);
     cards.unique.push_back({fmt::format("UAC_IFMA{}", letter), 1});
     cards.unique.push_back({fmt::format("UAC_IFM{}", letter), 1});
   }
