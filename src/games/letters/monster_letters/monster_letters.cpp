@@ -50,6 +50,16 @@ std::string QuestionOf(const std::string& letter) {
   return letter == "Ñ" ? "NN" : letter;
 }
 
+CardRows MonsterCards() {
+  CardRows cards{.general = "CAC_IFM"};
+  for (const StarsAcquired& record : DefaultStars()) {
+    const std::string letter = QuestionOf(record.id);
+    cards.unique.push_back({"UAC_IFMA" + letter, 1});
+    cards.unique.push_back({"UAC_IFM" + letter, 1});
+  }
+  return cards;
+}
+
 std::string CardOf(const Text& form, const std::string& letter) {
   const char* family = form.First().IsUpper() ? "UAC_IFMA" : "UAC_IFM";
   return family + Text(QuestionOf(letter)).ToUpper().Utf8();

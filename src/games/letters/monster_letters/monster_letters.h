@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/level.h"
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/widgets/drag/drag_3d_simple.h"
@@ -176,5 +177,7 @@ class Challenge_LIN_VIS_1_Monster_Letters final : public kit::PickThenPlay, publ
 std::string CardOf(const Text& form, const std::string& letter);
 /// The capital as the cards and the sounds name it: "NN" for Ñ.
 std::string QuestionOf(const std::string& letter);
+/// The 54 cards of the two monster games, over the general card "CAC_IFM".
+CardRows MonsterCards();
 
 }  // namespace brinko::monster_letters

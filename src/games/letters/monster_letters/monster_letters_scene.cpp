@@ -95,16 +95,10 @@ void BuildScene(Scene& scene) {
 }
 
 void Register() {
-  CardRows cards{.general = "CAC_IFM"};
-  for (const StarsAcquired& record : DefaultStars()) {
-    const std::string letter = QuestionOf(record.id);
-    cards.unique.push_back({fmt::format("UAC_IFMA{}", letter), 1});
-    cards.unique.push_back({fmt::format("UAC_IFM{}", letter), 1});
-  }
   Activities::Register({.slug = "LIN_VIS_1_Monster_Letters",
                         .build = BuildScene,
                         .exitFinishes = true,
-                        .cards = std::move(cards)});
+                        .cards = MonsterCards()});
 }
 
 const Activities::Registration kRegistration(Register);

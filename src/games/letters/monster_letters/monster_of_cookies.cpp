@@ -10,7 +10,7 @@
 namespace brinko::monster_letters {
 
 void MonsterOfCookies::Wake() {
-  animtr = object->Get<Animator>();
+  animtr = object->GetInChildren<Animator>();
   audioSource = object->Get<AudioSource>();
   if (!audioSource) audioSource = object->Add<AudioSource>();
   audioSource->playOnWake = false;
