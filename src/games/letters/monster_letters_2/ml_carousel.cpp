@@ -44,7 +44,7 @@ void ML_CarouselItem::GetStars() {
 void ML_CarouselItem::Update() {
   const float middle = static_cast<float>(Screen::Width() / 2);
   const bool near = std::abs(object->Position().x - middle) < block * Screen::PixelsPerUnit();
-  object->SetLocalScale(near ? 1.1f : 1.f);
+  if (near != centred) object->SetLocalScale(near ? 1.1f : 1.f);
   if (near && !centred && dropSound) dropSound->Play();
   centred = near;
 }
@@ -89,6 +89,8 @@ void ML_Carousel::Init(float unit) {
   const float count = static_cast<float>(letters.size());
   carouselXlimitRight = -(count * cardWidth - 2 * bodyWidth);
   carouselXlimitLeft = bodyWidth;
+  carouselX = carouselXlimitLeft;
+  SetStripX(carouselX);
 }
 
 void ML_Carousel::UpdateStars() {
@@ -140,7 +142,9 @@ void ML_Carousel::Update() {
     carouselX += touchPosition.x > startFingerPosition ? step : -step;
   }
   const float x = StripX();
-  SetStripX(x + (carouselX - x) * std::clamp(Time::Delta(), 0.f, 1.f));
+  // Settled to a hundredth of a unit, the strip is left alone and not drawn again.
+  if (std::abs(carouselX - x) > 0.01f)
+    SetStripX(x + (carouselX - x) * std::clamp(Time::Delta(), 0.f, 1.f));
 }
 
 }  // namespace brinko::monster_letters_2

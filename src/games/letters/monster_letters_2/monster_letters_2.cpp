@@ -357,7 +357,10 @@ void Game::StartCookieGame(ML_CarouselItem& item) {
 
 Task Game::FadeMenu(float to) {
   const float from = m_canvasGroupMain->alpha;
+  m_canvasGroupMain->object->SetActive(true);
   co_await OverTime(1, [this, from, to](float t) { m_canvasGroupMain->alpha = Lerp(from, to, t); });
+  // Unseen during a turn, the strip is not drawn either.
+  if (to == 0) m_canvasGroupMain->object->SetActive(false);
 }
 
 Task Game::MoveMonster(float y) {
