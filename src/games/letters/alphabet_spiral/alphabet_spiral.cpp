@@ -89,10 +89,10 @@ void SPI_Chunk::Initialize() {
   PrepareTunnels();
   if (!isGoal && Random::Range(0, 100) >= 30 && tunnels->ChildCount() > 0)
     Show(tunnels->Child(Random::Range(0, tunnels->ChildCount())), true);
-  const Color color = game->GetColor();
+  const Asset<Material> paint = game->Paint(game->GetColor(), meshes.front()->SharedMaterial());
   for (size_t i = 0; i < meshes.size(); ++i) {
     meshes[i]->SetEnabled(true);
-    meshes[i]->GetMaterial()->color = color;
+    meshes[i]->SetMaterial(paint);
     colliders[i]->isTrigger = false;
   }
   object->SetActive(true);
@@ -579,6 +579,16 @@ void Game::SetRandomHoleSeed() {
 
 Color Game::GetColor() const {
   return colors.empty() ? kWhite : Random::Pick(colors);
+}
+
+Asset<Material> Game::Paint(Color color, const Asset<Material>& base) {
+  for (const auto& [painted, material] : paints) {
+    if (painted == color) return material;
+  }
+  Asset<Material> material = MakeAsset<Material>(*base);
+  material->color = color;
+  paints.emplace_back(color, material);
+  return material;
 }
 
 void Game::SetLetter(const std::string& n) {

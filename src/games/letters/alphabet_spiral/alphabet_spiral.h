@@ -163,6 +163,8 @@ class Challenge_LIN_VIS_1_Alphabet_Spiral final : public Challenge, public Ready
   void ClearLetters();
   void SetRandomHoleSeed();
   Color GetColor() const;
+  /// One material for each colour of the road, shared by all the chunks so that they draw together.
+  Asset<Material> Paint(Color color, const Asset<Material>& base);
   void SetLetter(const std::string& n);
   void AddLetter();
   void HaveAllAlphabet();
@@ -175,6 +177,7 @@ class Challenge_LIN_VIS_1_Alphabet_Spiral final : public Challenge, public Ready
   Task ShowCogratsViewCR();
   bool dealt = false;
   bool finishing = false;
+  std::vector<std::pair<Color, Asset<Material>>> paints;
 };
 
 /// "UAC_SPI" and the letter in capitals, "NN" for ñ.

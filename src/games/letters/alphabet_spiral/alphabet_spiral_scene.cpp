@@ -24,10 +24,13 @@ void BuildScene(Scene& scene) {
   game.colors = {theme::kYellow, theme::kMint,  theme::kSky,
                  theme::kRose,   theme::kLilac, theme::kOrange};
   game.startPosition = {-3, 0.5f, 0};
-  game.offsetPosition = {0.35f, 1.25f, -2.6f};
-  game.offsetRotation = {20, 0, 0};
+  game.offsetPosition = {0, 1.3f, -2.7f};
+  // Turned towards the axis, where the road ahead bends.
+  game.offsetRotation = {22, 5, 0};
   game.spiCamera = board.camera.object->Add<SPI_Camera>();
   board.camera.fieldOfView = 65;
+  // The road further down than this is hidden by the turns above it.
+  board.camera.farClip = 9;
 
   Object& sparkle = Object::Create("LetterParticles");
   ParticleSystem& particles = sparkle.Add<ParticleSystem>();
