@@ -17,7 +17,7 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {
     // First, so that it measures a fresh start.
     {"app", BenchApp},         {"objects", BenchObjects},   {"board", BenchBoard},
-    {"letters", BenchLetters}, {"tracking", BenchTracking}, {"targets", BenchTargets},
+    {"letters", BenchLetters}, {"space", BenchSpace},     {"tracking", BenchTracking}, {"targets", BenchTargets},
     {"drawing", BenchDrawing}, {"painting", BenchPainting}, {"animals", BenchAnimals},
     {"window", BenchWindow},
 };
