@@ -1,0 +1,101 @@
+#include "games/letters/space_letters/space_letters.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/framework/challenge_controller.h"
+#include "core/texts.h"
+#include "platform/scene/object.h"
+#include "platform/scene/screen.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::space_letters {
+namespace {
+
+/// The game, with its first word said and its letters grown.
+SpaceLetters& UntilAiming(drive::AppDriver& driver) {
+  drive::Play play(driver, "LIN_VIS_2_Space", false);
+  drive::EnterActivity(driver, play.slug);
+  const auto& game = play.Find<SpaceLetters>();
+  driver.Until([&] { return !game.playingInstruction && !game.closing; }, "the first word");
+  driver.Wait(2);
+  return const_cast<SpaceLetters&>(game);
+}
+
+TEST(SpaceLetters, EveryWordCanBeSpeltFromTheLettersAndCardsOfItsLanguage) {
+  for (const char* language : {"ES", "EN", "PT"}) {
+    drive::AppDriver driver({.language = language});
+    SpaceLetters& game = UntilAiming(driver);
+    const auto& table =
+        std::string_view(language) == "ES" ? game.wordsByLevelES : game.wordsByLevelENPT;
+    EXPECT_EQ(table[0].size(), std::string_view(language) == "ES" ? 6u : 5u);
+    for (const auto& level : table) {
+      for (const std::string& word : level) {
+        const Text spelt = game.SpelledForm(word);
+        ASSERT_FALSE(spelt.IsEmpty()) << word << " in " << language;
+        EXPECT_FALSE(game.GetWordInEnglish(word).empty()) << word;
+        // Its cards, its clip, and a letter for each character, or else the driver misses them.
+        game.SetWord(word, false);
+        EXPECT_EQ(game.letters_card.size(), static_cast<size_t>(spelt.Length())) << word;
+        for (const Text& character : spelt.Characters()) {
+          const Ref<SpaceLetter> letter = game.GetLetter(character);
+          EXPECT_EQ(Text(letter->id), character) << word;
+          letter->object->Destroy();
+        }
+      }
+    }
+    EXPECT_TRUE(driver.Missing().empty()) << language;
+  }
+}
+
+TEST(SpaceLetters, TheSpaceHoldsSixHundredLettersAroundTheView) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  ASSERT_EQ(game.generated_letters.size(), 600u);
+  std::set<std::string> wordLetters;
+  for (const std::string& word : game.words) {
+    for (const Text& character : game.SpelledForm(word).Characters())
+      wordLetters.insert(character.Utf8());
+  }
+  for (const Ref<SpaceLetter>& letter : game.generated_letters) {
+    const float distance = glm::length(letter->object->Position());
+    EXPECT_GE(distance, 10.99f);
+    EXPECT_LE(distance, 15.01f);
+    // The fillers run from a to y: anything else comes from a word of the level.
+    const Text id(letter->id);
+    if (id == Text("z") || id == Text("ñ") || id.Utf8().size() > 1)
+      EXPECT_TRUE(wordLetters.contains(letter->id)) << letter->id;
+  }
+}
+
+TEST(SpaceLetters, TheViewTurnsByDraggingWithoutAGyroscope) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  const Vec3 before = game.cam->object->Forward();
+  const Vec2 middle = Screen::Size() * 0.5f;
+  driver.DragAt(middle + Vec2(120, 0), middle - Vec2(120, 0), 0.5f);
+  const Vec3 after = game.cam->object->Forward();
+  // Dragging the letters to the left turns the view to the right.
+  const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, after), -1.f, 1.f)));
+  EXPECT_GT(turned, 30);
+  EXPECT_GT(glm::dot(glm::cross(before, after), Vec3(0, 1, 0)), 0);
+}
+
+TEST(SpaceLetters, AWordIsRecordedByItsEnglishNameOnceBegunAndOnceSpelt) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_2_Space", false);
+  const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+  const auto& game = play.Find<SpaceLetters>();
+  // The attempt comes with the first letter, and the success with the last.
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].card, "UAC_RWWS");
+  std::vector<std::string> names;
+  for (const std::string& word : game.wordsByLevelES[0])
+    names.push_back(game.GetWordInEnglish(word));
+  EXPECT_THAT(names, testing::Contains(answers[0].question));
+  EXPECT_EQ(answers[0].attempts, 1);
+  EXPECT_EQ(answers[0].successes, 1);
+}
+
+}  // namespace
+}  // namespace brinko::space_letters
