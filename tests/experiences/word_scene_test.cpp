@@ -11,6 +11,7 @@
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
 #include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/unicorn.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/catalogue/yeti.h"
 #include "experiences/sight_words/sight_word_bubble.h"
@@ -282,6 +283,26 @@ TEST_F(WordScene, TheYetiOnItsFaceWavesOrJumpsAndLandsThreeTimesInSnow) {
     wasPlaying = playing;
   }
   EXPECT_EQ(landings, 3);
+}
+
+TEST_F(WordScene, TheUnicornOnItsCloudsFliesWhenTappedAtRestAndTrailsARainbow) {
+  drive::ShowTargets(app, {"cube_05_letter_u"});
+  app.Until([] { return FindComponent<Unicorn>() && Gen().wordFinish; }, "the unicorn", 10);
+  Unicorn& unicorn = *FindComponent<Unicorn>();
+  EXPECT_EQ(unicorn.object->name, "Spine_joint2");
+  EXPECT_TRUE(Gen().environment);
+  app.Until([&] { return unicorn.anim->IsInState("unicorn_idle"); }, "the unicorn at rest", 4);
+  EXPECT_FALSE(unicorn.rainbow->IsEmitting());
+  app.Tap(unicorn.object);
+  app.Step(3);
+  ASSERT_TRUE(unicorn.anim->IsInState("unicorn_fly"));
+  app.Wait(0.5f);
+  EXPECT_TRUE(unicorn.rainbow->IsEmitting());
+  // A tap in flight does not start it again.
+  app.Tap(unicorn.object);
+  app.Until([&] { return unicorn.anim->IsInState("unicorn_idle"); }, "the landing", 6);
+  app.Step(2);
+  EXPECT_FALSE(unicorn.rainbow->IsEmitting());
 }
 
 /// What a target's word covers of its animal's eyes when the target is held close, on each screen.
