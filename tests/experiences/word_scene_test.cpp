@@ -305,6 +305,25 @@ TEST_F(WordScene, TheUnicornOnItsCloudsFliesWhenTappedAtRestAndTrailsARainbow) {
   EXPECT_FALSE(unicorn.rainbow->IsEmitting());
 }
 
+TEST_F(WordScene, TheDolphinInItsSeaLeapsWhenTappedAtRestAndCallsWhenBackInTheWater) {
+  drive::ShowTargets(app, {"cube_01_letter_d"});
+  app.Until([] { return Gen().wordFinish && Gen().character; }, "the dolphin", 10);
+  WordBehaviour& dolphin = *Gen().character->GetInChildren<WordBehaviour>();
+  EXPECT_EQ(dolphin.object->name, "body");
+  app.Until([&] { return dolphin.anim->IsInState("dolphin_idle"); }, "the dolphin at rest", 4);
+  app.Tap(dolphin.object);
+  app.Step(3);
+  const bool front = dolphin.anim->IsInState("dolphin_jump_front");
+  EXPECT_TRUE(front || dolphin.anim->IsInState("dolphin_jump_side"));
+  // A tap in the air changes nothing.
+  app.Tap(dolphin.object);
+  app.Step(3);
+  EXPECT_TRUE(dolphin.anim->IsInState(front ? "dolphin_jump_front" : "dolphin_jump_side"));
+  app.Until([&] { return dolphin.anim->IsInState("dolphin_idle"); }, "the dolphin back", 5);
+  app.Wait(2.2f);
+  EXPECT_TRUE(dolphin.sounds.at(0)->IsPlaying());
+}
+
 /// What a target's word covers of its animal's eyes when the target is held close, on each screen.
 class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
  protected:
