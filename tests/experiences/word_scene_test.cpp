@@ -217,7 +217,7 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
 }
 
 TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
-  for (const WordRow& row : AllAnimalRows()) {
+  for (const WordRow& row : AllWordRows()) {
     SCOPED_TRACE(row.slug);
     // Some are shown only inside an activity, alone.
     const bool onlyInChallenge = Wiring::Of(row.slug)->inChallenge == Wiring::InChallenge::Only;
