@@ -8,7 +8,9 @@
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/kit/variants.h"
 #include "content/clips.h"
+#include "content/word_assets.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"
@@ -64,6 +66,23 @@ std::string LetterCharForImage(const Text& character) {
 Text GetLetterCharReviewed(const Text& character) {
   const int accent = IndexIn(kAccents, character);
   return accent >= 0 ? Text(std::string(1, "aeiou"[accent])) : character;
+}
+
+std::span<const SpaceVariant> Variants() {
+  static const std::vector<SpaceVariant> variants = {
+      {"LIN_VIS_2_Space_Words_K",
+       {{3, {"sun", "bear", "moon", "house", "cat"}}, {3, {"duck", "cow", "pear", "frog", "fish"}}},
+       "UAC_SWK1"},
+      {"LIN_VIS_2_Space_Words_VKT_1",
+       {{4, {"cat", "duck", "moon", "house", "cow", "hand", "bear"}}},
+       "UAC_SWFS1"},
+      // Words with the group dr, which only the Spanish names have.
+      {"LIN_VIS_2_Space_Words_DR",
+       {{3, {"dragon", "crocodile", "brick", "dromedary", "square"}}},
+       "UAC_SWDR",
+       {LANGUAGE::ES}},
+  };
+  return variants;
 }
 
 // The letters.
@@ -195,7 +214,15 @@ void SpaceLetters::MakeReady() {
                      "xylophone", "windsurf"}};
   wordsByLevelENPT = wordsByLevelES;
   wordsByLevelENPT[0].pop_back();
-  levels_words.assign(wordsByLevelES.size(), {});
+  if (Slug() != "LIN_VIS_2_Space") {
+    overrideMode = &kit::VariantOf(Variants(), Slug(), &SpaceVariant::slug);
+    std::vector<int> wins;
+    for (const LevelOverride& level : overrideMode->levelsOverride)
+      wins.push_back(level.optionCount);
+    challengeLevels = Levels(wins);
+  }
+  levels_words.assign(overrideMode ? overrideMode->levelsOverride.size() : wordsByLevelES.size(),
+                      {});
   numLv = 0;
   BuildWordsLevel(0);
   words = levels_words[0];
@@ -215,6 +242,11 @@ void SpaceLetters::Start() {
 
 void SpaceLetters::BuildWordsLevel(int n) {
   LogWarning("<challenge> = BuildWordsLevel() {}", n);
+  if (overrideMode) {
+    levels_words[n] = overrideMode->levelsOverride.at(n).words;
+    Random::Shuffle(levels_words[n]);
+    return;
+  }
   std::vector<std::vector<std::string>>& table =
       Language::Is(LANGUAGE::ES) ? wordsByLevelES : wordsByLevelENPT;
   Random::Shuffle(table[n]);
@@ -295,7 +327,9 @@ Ref<SpaceLetter> SpaceLetters::GetLetter(const Text& character) {
 void SpaceLetters::SetWord(const std::string& w, bool play) {
   currentSlugWord = w;
   wordInSpace = SpelledForm(w);
-  word_audio->clip = Clips::GetAudioClipTeacherExperience(w);
+  word_audio->clip =
+      overrideMode ? Clips::GetExperienceNameAudio(w) : Clips::GetAudioClipTeacherExperience(w);
+  if (overrideMode && spriteImage) spriteImage->sprite = WordAssets::GetExperienceCardSprite(w);
   if (!word_audio->clip) LogError("<error> - NULL {} {}", w, wordInSpace);
   DestroyWorldBar();
   const float H = heightCanvas * 0.1f;
@@ -326,6 +360,11 @@ void SpaceLetters::SetWord(const std::string& w, bool play) {
 
 void SpaceLetters::PlayWord() {
   word_audio->Play();
+  if (!overrideMode || !spriteImage) return;
+  // The picture shows for about a second, as the word is said.
+  spriteImage->color = kWhite;
+  spriteImage->object->SetActive(true);
+  After(1, [this] { spriteImage->object->SetActive(false); });
 }
 
 Task SpaceLetters::LevelStart(std::vector<std::string> ws) {
@@ -462,6 +501,16 @@ std::string SpaceLetters::GetWordInEnglish(const std::string& w) const {
 }
 
 void SpaceLetters::Record(bool success) {
+  if (overrideMode && Language::Is(LANGUAGE::ES)) {
+    const std::string_view card = overrideMode->achievementCardOverride;
+    if (card.empty()) return;
+    if (success) {
+      Answers::SetOptionInCardOnlySuccess(currentSlugWord, card);
+    } else {
+      Answers::SetOptionInCard(currentSlugWord, false, card);
+    }
+    return;
+  }
   const std::string question = GetWordInEnglish(currentSlugWord);
   if (Language::Is(LANGUAGE::ES) && currentSlugWord == "nnandu")
     Answers::Instance().questionDataNotConsider = true;

@@ -7,6 +7,7 @@
 #include "challenges/framework/level.h"
 #include "challenges/widgets/cameras/space_guide.h"
 #include "content/vfs.h"
+#include "core/language.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
 #include "platform/render/camera.h"
@@ -102,6 +103,19 @@ class AimCircle final : public Component {
   float flash = 0;
 };
 
+/// An activity that plays the game over words, levels and a card of its own.
+struct LevelOverride {
+  int optionCount = 1;
+  std::vector<std::string> words;
+};
+struct SpaceVariant {
+  std::string_view slug;
+  std::vector<LevelOverride> levelsOverride;
+  std::string_view achievementCardOverride;
+  std::vector<LANGUAGE> languages{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
+};
+std::span<const SpaceVariant> Variants();
+
 /// The child hears a word and spells it by holding its letters, in order, in the circle at the
 /// middle of the view, turning the view to find them among the letters floating in space.
 class SpaceLetters final : public Challenge, public ReadyAhead {
@@ -156,6 +170,10 @@ class SpaceLetters final : public Challenge, public ReadyAhead {
   bool playingInstruction = false;
   std::vector<Ref<Fadstroy>> caps;
   int numLv = 0;
+  /// The activity's own words, levels and card; absent for the game's own four levels.
+  const SpaceVariant* overrideMode = nullptr;
+  /// In the override set-up, the word's picture flashes as the word is said.
+  Ref<Image> spriteImage;
 
   /// The character that the word waits for; empty once it is spelt.
   Text NextCharacter() const;

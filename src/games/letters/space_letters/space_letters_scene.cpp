@@ -58,6 +58,9 @@ void BuildScene(Scene& scene) {
   card.object->SetActive(false);
   game.letter_card_prov = card.object;
   game.indicator = AddSpaceGuide(board.area);
+  Image& picture = theme::AddPicture(board.area, "WordPicture", {}, {.y = 0.78f, .w = 70, .h = 70});
+  picture.object->SetActive(false);
+  game.spriteImage = picture;
 }
 
 void Register() {
@@ -66,6 +69,17 @@ void Register() {
                         .build = BuildScene,
                         .cards = std::move(cards),
                         .cameraTiltsFreely = true});
+  for (const SpaceVariant& variant : Variants()) {
+    CardRows rows{.general = "CAC_" + std::string(variant.achievementCardOverride.substr(4)),
+                  .unique = {{std::string(variant.achievementCardOverride), 5}}};
+    // Played in another language, the words go on the card of the game's own words.
+    if (variant.languages.size() > 1) rows.unique.push_back({std::string(SpaceLetters::kCard), 27});
+    Activities::Register({.slug = std::string(variant.slug),
+                          .languages = variant.languages,
+                          .scene = "Challenge_LIN_VIS_2_Space",
+                          .cards = std::move(rows),
+                          .cameraTiltsFreely = true});
+  }
 }
 
 const Activities::Registration kRegistration(Register);
