@@ -58,7 +58,8 @@ void BuildScene(Scene& scene) {
   card.object->SetActive(false);
   game.letter_card_prov = card.object;
   game.indicator = AddSpaceGuide(board.area);
-  Image& picture = theme::AddPicture(board.area, "WordPicture", {}, {.y = 0.78f, .w = 70, .h = 70});
+  Image& picture = theme::AddPicture(board.area, "WordPicture", {},
+                                     {.x = 0, .y = 1, .w = 56, .h = 56, .dx = 36, .dy = -36});
   picture.object->SetActive(false);
   game.spriteImage = picture;
 }
