@@ -26,11 +26,9 @@ void BuildScene(Scene& scene) {
   game.startPosition = {-3, 0.5f, 0};
   game.offsetPosition = {0, 1.3f, -2.7f};
   // Turned towards the axis, where the road ahead bends.
-  game.offsetRotation = {22, 5, 0};
+  game.offsetRotation = {22, 4, 0};
   game.spiCamera = board.camera.object->Add<SPI_Camera>();
   board.camera.fieldOfView = 65;
-  // The road further down than this is hidden by the turns above it.
-  board.camera.farClip = 9;
 
   Object& sparkle = Object::Create("LetterParticles");
   ParticleSystem& particles = sparkle.Add<ParticleSystem>();
