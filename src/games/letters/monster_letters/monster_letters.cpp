@@ -18,6 +18,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/screen.h"
+#include "platform/scene/time.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/queries.h"
@@ -45,6 +46,10 @@ std::string AssetName(const std::string& letter) {
 }
 
 }  // namespace
+
+void RotateObject::Update() {
+  object->Rotate({0, 0, speed * Time::Delta()});
+}
 
 std::string QuestionOf(const std::string& letter) {
   return letter == "Ñ" ? "NN" : letter;
@@ -604,6 +609,7 @@ Task Game::CreateCookies() {
       text.font = font;
       drag.id = shown;
       Run(ScaleUpCookie(made, drag));
+      made.Add<RotateObject>().speed = Random::Range(0, 2) == 0 ? 45.f : -45.f;
       text.SetEnabled(true);
       // I and Y look alike to a child learning either: the other one shows no letter.
       if ((letterSelected == "Y" && shown == Text("I")) ||
@@ -704,6 +710,7 @@ Task Game::AnimateMonsterEatingCookie(Ref<Drag3DSimple> cookie) {
   if (level != 3 || cookiesEatenOnLevel == 2) Run(DestroyCookies(cookie));
   monsterOfCookies->Run(monsterOfCookies->Eat());
   cookie->SetEnabled(false);
+  if (Ref<RotateObject> spin = cookie->object->Get<RotateObject>()) spin->SetEnabled(false);
   const Ref<Object> eaten = cookie->object;
   const Vec3 from = eaten->Position();
   const Quat turn = eaten->Rotation();

@@ -27,6 +27,14 @@ struct ProgressBarStar {
   Ref<FadingUI> fading;
 };
 
+/// Spins its object about its own z axis, the one that faces the camera.
+class RotateObject final : public Component {
+ public:
+  /// Degrees a second.
+  float speed = 45;
+  void Update() override;
+};
+
 /// A cookie of the batch on screen.
 struct Cookie {
   Ref<Drag3DSimple> drag;
