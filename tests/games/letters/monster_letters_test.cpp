@@ -122,3 +122,23 @@ TEST(MonsterLetters, AfterFourLettersTheMenuComesBackForAnother) {
 
 }  // namespace
 }  // namespace brinko::monster_letters
+
+namespace brinko::monster_letters {
+namespace {
+
+TEST(MonsterLetters, EveryLetterOfTheMenuHasItsPictureAndItsSoundInEachLanguage) {
+  for (const char* language : {"ES", "EN", "PT"}) {
+    drive::AppDriver driver({.language = language});
+    drive::Play play(driver, "LIN_VIS_1_Monster_Letters", false);
+    drive::EnterActivity(driver, play.slug);
+    const auto& game = play.Find<Game>();
+    EXPECT_EQ(game.options.size(), std::string_view(language) == "ES" ? 27u : 26u);
+    EXPECT_EQ(game.letterOptions.size(), game.options.size());
+    for (const std::string& letter : game.options)
+      EXPECT_TRUE(game.LetterSound(letter)) << letter << " in " << language;
+    EXPECT_TRUE(driver.Missing().empty()) << language;
+  }
+}
+
+}  // namespace
+}  // namespace brinko::monster_letters
