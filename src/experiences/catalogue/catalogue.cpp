@@ -14,8 +14,8 @@ namespace brinko {
 
 std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
-  for (std::vector<WordRow> rows :
-       {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows()})
+  for (std::vector<WordRow> rows : {AnimalRows(), WildAnimalRows(), JungleAnimalRows(),
+                                    MoreAnimalRows(), PlantRows(), SkyRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }

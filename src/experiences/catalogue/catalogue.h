@@ -14,6 +14,7 @@ std::vector<WordRow> WildAnimalRows();
 std::vector<WordRow> JungleAnimalRows();
 std::vector<WordRow> MoreAnimalRows();
 std::vector<WordRow> PlantRows();
+std::vector<WordRow> SkyRows();
 /// All of the above.
 std::vector<WordRow> AllWordRows();
 
