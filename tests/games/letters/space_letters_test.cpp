@@ -82,19 +82,28 @@ TEST(SpaceLetters, TheViewTurnsByDraggingWithoutAGyroscope) {
 }
 
 TEST(SpaceLetters, AWordIsRecordedByItsEnglishNameOnceBegunAndOnceSpelt) {
-  drive::AppDriver driver;
-  drive::Play play(driver, "LIN_VIS_2_Space", false);
-  const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
-  const auto& game = play.Find<SpaceLetters>();
-  // The attempt comes with the first letter, and the success with the last.
-  ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0].card, "UAC_RWWS");
-  std::vector<std::string> names;
-  for (const std::string& word : game.wordsByLevelES[0])
-    names.push_back(game.GetWordInEnglish(word));
-  EXPECT_THAT(names, testing::Contains(answers[0].question));
-  EXPECT_EQ(answers[0].attempts, 1);
-  EXPECT_EQ(answers[0].successes, 1);
+  int recorded = 0;
+  for (const char* language : {"ES", "EN", "PT"}) {
+    drive::AppDriver driver({.language = language});
+    drive::Play play(driver, "LIN_VIS_2_Space", false);
+    const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+    const auto& game = play.Find<SpaceLetters>();
+    ASSERT_GE(game.word_id, 1);
+    const std::string spelt = game.words[game.word_id - 1];
+    // Neither the attempt nor the success of the rhea counts.
+    if (spelt == "nnandu") {
+      EXPECT_TRUE(answers.empty()) << language;
+      continue;
+    }
+    // The attempt comes with the first letter, and the success with the last.
+    ASSERT_EQ(answers.size(), 1u) << language;
+    EXPECT_EQ(answers[0].card, "UAC_RWWS");
+    EXPECT_EQ(answers[0].question, game.GetWordInEnglish(spelt));
+    EXPECT_EQ(answers[0].attempts, 1);
+    EXPECT_EQ(answers[0].successes, 1);
+    ++recorded;
+  }
+  EXPECT_GT(recorded, 0);
 }
 
 }  // namespace
