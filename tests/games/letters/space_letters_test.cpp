@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/hub_access_activities.h"
+#include "core/app_modes.h"
 #include "core/texts.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
@@ -104,6 +107,60 @@ TEST(SpaceLetters, AWordIsRecordedByItsEnglishNameOnceBegunAndOnceSpelt) {
     ++recorded;
   }
   EXPECT_GT(recorded, 0);
+}
+
+}  // namespace
+}  // namespace brinko::space_letters
+
+namespace brinko::space_letters {
+namespace {
+
+/// The partner workbook's edition, open on its family grid.
+SpaceLetters& OnTheFamilyGrid(drive::AppDriver& driver, drive::Play& play) {
+  // As a workbook's hub opens it, in the partner's display.
+  driver.UntilScene("Main");
+  AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
+  HubAccessActivities::OpenActivity(*Activities::GetActivityInfo(play.slug), true);
+  driver.UntilScene("Challenge_LIN_VIS_2_Space");
+  const auto& game = play.Find<SpaceLetters>();
+  driver.Until([&] { return !game.gridGeneric->templates.empty(); }, "the family grid");
+  return const_cast<SpaceLetters&>(game);
+}
+
+TEST(SpaceLetters, APartnerWordIsCreditedToOneNormalWordAndToItsFamily) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_2_Space", false);
+  SpaceLetters& game = OnTheFamilyGrid(driver, play);
+  ASSERT_TRUE(game.partner);
+  ASSERT_EQ(game.gridGeneric->templates.size(), 6u);
+  driver.Tap(game.gridGeneric->templates[1]->object);
+  driver.Until([&] { return game.numView == 1 && !game.closing && !game.playingInstruction; },
+               "the family of P");
+  EXPECT_EQ(game.words.size(), 4u);
+  EXPECT_EQ(game.generated_letters.size(), 600u);
+  const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+  // Two questions, each begun and spelt once: the normal word drawn for it, and the family.
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_THAT(answers, testing::Contains(drive::LoggedAnswer{"UAC_RWWS", "Planet", 1, 1}));
+  for (const drive::LoggedAnswer& answer : answers) {
+    EXPECT_EQ(answer.attempts, 1) << answer.question;
+    EXPECT_EQ(answer.successes, 1) << answer.question;
+  }
+}
+
+TEST(SpaceLetters, TheExitButtonBringsTheFamilyGridBack) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_2_Space", false);
+  SpaceLetters& game = OnTheFamilyGrid(driver, play);
+  driver.Tap(game.gridGeneric->templates[5]->object);
+  driver.Until([&] { return game.numView == 1 && !game.playingInstruction; }, "the mixed words");
+  EXPECT_EQ(game.words.size(), 21u);
+  driver.Tap("ButtonExitChallenge");
+  driver.Wait(1);
+  EXPECT_EQ(game.numView, 0);
+  EXPECT_TRUE(game.generated_letters.empty());
+  EXPECT_TRUE(game.gridGeneric->object->IsActive());
+  EXPECT_TRUE(driver.Errors().empty());
 }
 
 }  // namespace

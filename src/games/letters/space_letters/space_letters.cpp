@@ -11,6 +11,7 @@
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
+#include "core/app_modes.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"
@@ -221,6 +222,15 @@ void SpaceLetters::MakeReady() {
       wins.push_back(level.optionCount);
     challengeLevels = Levels(wins);
   }
+  level_words_tq = {{"mamá", "mimo", "momia", "memo"},
+                    {"papá", "pipa", "puma", "pepa"},
+                    {"suma", "sapo", "sopa", "susi"},
+                    {"lupa", "lola", "loma", "lima"},
+                    {"tele", "tapa", "tomate", "topo"},
+                    {"paleta", "sol",    "pileta", "paloma", "pelo",  "pala", "maleta",
+                     "pelota", "pomelo", "topo",   "miel",   "mula",  "lima", "palos",
+                     "pesa",   "piso",   "oso",    "muela",  "pulpo", "mapa", "seis"}};
+  if (!overrideMode && !AppModes::IsNormalMode()) return SetUpFamilies();
   levels_words.assign(overrideMode ? overrideMode->levelsOverride.size() : wordsByLevelES.size(),
                       {});
   numLv = 0;
@@ -231,17 +241,129 @@ void SpaceLetters::MakeReady() {
   SetWord(words[0], false);
 }
 
+void SpaceLetters::SetUpFamilies() {
+  // The family grid comes first; the space is made for the family chosen.
+  partner = true;
+  DestroySpace();
+  DestroyWorldBar();
+  closing = true;
+  numLv = 0;
+  optionsGrid = {"M", "P", "S", "L", "T", "MIXED"};
+  challengeLevels = Levels{4};
+  levels_words.assign(1, {});
+  gridGeneric->customVfs = &vfs;
+  gridGeneric->ShowGrid(true);
+  gridGeneric->BuildGrid(
+      optionsGrid, [this](const std::string& option) { HandleAction(option); }, TYPE_GRID::Other,
+      "AC", false, true, false, false);
+}
+
 void SpaceLetters::Start() {
   MakeReady();
+  // A workbook's hub may switch the display only as the scene starts.
+  if (!partner && !overrideMode && !AppModes::IsNormalMode()) SetUpFamilies();
   complexity = Complexity::High;
   GetSizesCanvas(*canvas->object);
   Banner().SetBannerBlueColours();
+  if (partner) {
+    BeginPlay();
+    LevelBar().HideLevelBar();
+    gridGeneric->ShowGrid(true);
+    gridGeneric->PlayInstruction(
+        kit::SoundLookup().Require<AudioClip>("choose_words_mode_to_play"));
+    Banner().SetLinesByLeght(Texts::GetTextActivities("choose_words_mode_to_play"));
+    Banner().ShowMessage(3);
+    ProcessValuesTQ();
+    return;
+  }
   BeginPlay(challengeLevels);
   Run(LevelStart(words));
 }
 
+std::vector<std::string> SpaceLetters::GetWordsString(const std::string& family) const {
+  const auto at = std::ranges::find(optionsGrid, family);
+  if (at == optionsGrid.end()) {
+    LogInfo("<challenge> - NULL");
+    return {};
+  }
+  return level_words_tq.at(static_cast<size_t>(at - optionsGrid.begin()));
+}
+
+std::string SpaceLetters::GetSlugQuestionData(const std::string& family) {
+  constexpr std::pair<std::string_view, std::string_view> kIds[] = {
+      {"M", "Magic"}, {"P", "Planet"}, {"S", "Sun"}, {"L", "Lizard"}, {"T", "Turtle"}};
+  for (const auto& [option, id] : kIds) {
+    if (option == family) return std::string(id);
+  }
+  return "";
+}
+
+std::string SpaceLetters::GetRandomWordForAC() const {
+  const auto& level = wordsByLevelES.at(static_cast<size_t>(Random::Range(0, 4)));
+  return GetWordInEnglish(
+      level.at(static_cast<size_t>(Random::Range(0, static_cast<int>(level.size())))));
+}
+
+std::string SpaceLetters::PrepareWord(const std::string& word) {
+  Text prepared(word);
+  for (size_t i = 0; i < 5; ++i)
+    prepared = prepared.Replace(Text(kAccents[i]), Text(std::string(1, "aeiou"[i])));
+  return prepared.Replace(Text("ñ"), Text("nn")).Utf8();
+}
+
+void SpaceLetters::ProcessValuesTQ() {
+  for (size_t i = 0; i < optionsGrid.size() && i < gridGeneric->templates.size(); ++i) {
+    UIGridGenericCard& card = *gridGeneric->templates[i];
+    card.idAC = GetSlugQuestionData(optionsGrid[i]);
+    card.SetStars(Answers::GetPercentageOptionInAchievementeCard(kCard, card.idAC));
+  }
+}
+
+void SpaceLetters::HandleAction(const std::string& option) {
+  if (numView != 0) return;
+  LogInfo("<grid><challenge> - OptionSelected() {}", option);
+  optionSelected = option;
+  numView = 1;
+  // The exit button brings the family grid back, and only from there leaves the activity.
+  ChallengeSession::OpenView(*this, [this] { LeaveFamily(); });
+  Run(EnableChallenge());
+}
+
+Task SpaceLetters::EnableChallenge() {
+  gridGeneric->ShowGrid(false);
+  challengeLevels = Levels{4};
+  LevelBar().SetLevelInfo(challengeLevels, 0, false);
+  LevelBar().ShowLevelBar();
+  numLv = 0;
+  words.clear();
+  BuildWordsLevel(0);
+  closing = false;
+  co_await LevelStart(levels_words[0]);
+}
+
+void SpaceLetters::LeaveFamily() {
+  closing = true;
+  // A word being completed ends with its space.
+  StopAllTasks();
+  ClearWord();
+  DestroySpace();
+  DestroyWorldBar();
+  ResetAll();
+  firtsLetterCorrect = false;
+  words.clear();
+  numView = 0;
+  gridGeneric->ShowGrid(true);
+  LevelBar().ResetLevelBar();
+  LevelBar().HideLevelBar();
+}
+
 void SpaceLetters::BuildWordsLevel(int n) {
   LogWarning("<challenge> = BuildWordsLevel() {}", n);
+  if (partner) {
+    levels_words[n] = GetWordsString(optionSelected);
+    Random::Shuffle(levels_words[n]);
+    return;
+  }
   if (overrideMode) {
     levels_words[n] = overrideMode->levelsOverride.at(n).words;
     Random::Shuffle(levels_words[n]);
@@ -254,6 +376,7 @@ void SpaceLetters::BuildWordsLevel(int n) {
 }
 
 Text SpaceLetters::SpelledForm(const std::string& w) const {
+  if (partner) return Text(w).ToLower();
   return Texts::GetTextNameCharacter(w).ToLower();
 }
 
@@ -327,8 +450,13 @@ Ref<SpaceLetter> SpaceLetters::GetLetter(const Text& character) {
 void SpaceLetters::SetWord(const std::string& w, bool play) {
   currentSlugWord = w;
   wordInSpace = SpelledForm(w);
-  word_audio->clip =
-      overrideMode ? Clips::GetExperienceNameAudio(w) : Clips::GetAudioClipTeacherExperience(w);
+  if (partner) {
+    word_audio->clip =
+        vfs.Get<AudioClip>("tq/" + Language::Code() + "/" + Text(PrepareWord(w)).ToLower().Utf8());
+  } else {
+    word_audio->clip =
+        overrideMode ? Clips::GetExperienceNameAudio(w) : Clips::GetAudioClipTeacherExperience(w);
+  }
   if (overrideMode && spriteImage) spriteImage->sprite = WordAssets::GetExperienceCardSprite(w);
   if (!word_audio->clip) LogError("<error> - NULL {} {}", w, wordInSpace);
   DestroyWorldBar();
@@ -501,6 +629,19 @@ std::string SpaceLetters::GetWordInEnglish(const std::string& w) const {
 }
 
 void SpaceLetters::Record(bool success) {
+  if (partner) {
+    // The word is credited to one normal word, the same for its attempt and its success, and to
+    // its family. Its words are Spanish in every language.
+    if (!success) wordForAC = GetRandomWordForAC();
+    for (const std::string& question : {wordForAC, GetSlugQuestionData(optionSelected)}) {
+      if (success) {
+        Answers::SetOptionInCardOnlySuccess(question, kCard);
+      } else {
+        Answers::SetOptionInCard(question, false, kCard);
+      }
+    }
+    return;
+  }
   if (overrideMode && Language::Is(LANGUAGE::ES)) {
     const std::string_view card = overrideMode->achievementCardOverride;
     if (card.empty()) return;

@@ -8,6 +8,7 @@
 #include "challenges/widgets/cameras/space_guide.h"
 #include "content/vfs.h"
 #include "core/language.h"
+#include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
 #include "platform/render/camera.h"
@@ -175,6 +176,23 @@ class SpaceLetters final : public Challenge, public ReadyAhead {
   /// In the override set-up, the word's picture flashes as the word is said.
   Ref<Image> spriteImage;
 
+  // The partner workbook's edition: a word family is picked on a grid, and then spelt.
+  bool partner = false;
+  Ref<UIGridGeneric> gridGeneric;
+  std::vector<std::vector<std::string>> level_words_tq;
+  std::vector<std::string> optionsGrid;
+  std::string optionSelected;
+  /// 0 on the family grid, 1 while a family is played.
+  int numView = 0;
+  /// The normal word that a partner word is recorded as, drawn once for the word.
+  std::string wordForAC;
+
+  void HandleAction(const std::string& option);
+  std::vector<std::string> GetWordsString(const std::string& family) const;
+  static std::string GetSlugQuestionData(const std::string& family);
+  std::string GetRandomWordForAC() const;
+  static std::string PrepareWord(const std::string& word);
+
   /// The character that the word waits for; empty once it is spelt.
   Text NextCharacter() const;
   /// The letter that the guide would point at: the nearest free one of the next character.
@@ -203,6 +221,10 @@ class SpaceLetters final : public Challenge, public ReadyAhead {
   void MarkCaught(SpaceLetter& letter);
   void Record(bool success);
   Asset<AudioClip> LetterName(const Text& character) const;
+  void SetUpFamilies();
+  Task EnableChallenge();
+  void LeaveFamily();
+  void ProcessValuesTQ();
 
   bool dealt = false;
   VFS vfs;

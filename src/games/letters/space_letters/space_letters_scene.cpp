@@ -2,6 +2,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
+#include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/letters/space_letters/space_letters.h"
 #include "theme/theme.h"
 
@@ -62,6 +63,9 @@ void BuildScene(Scene& scene) {
                                      {.x = 0, .y = 1, .w = 56, .h = 56, .dx = 36, .dy = -36});
   picture.object->SetActive(false);
   game.spriteImage = picture;
+  // The partner workbook's families of words, over the whole screen until one is chosen.
+  game.gridGeneric = AddGridGeneric(*board.canvas.object);
+  game.gridGeneric->ShowGrid(false);
 }
 
 void Register() {
