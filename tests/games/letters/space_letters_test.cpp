@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -82,6 +83,27 @@ TEST(SpaceLetters, TheViewTurnsByDraggingWithoutAGyroscope) {
   const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, after), -1.f, 1.f)));
   EXPECT_GT(turned, 30);
   EXPECT_GT(glm::dot(glm::cross(before, after), Vec3(0, 1, 0)), 0);
+}
+
+TEST(SpaceLetters, ATapSpeaksALetterWithoutCatchingIt) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  // A letter well in view, away from the circle in the middle.
+  Ref<SpaceLetter> tapped;
+  const Vec3 forward = game.cam->object->Forward();
+  for (const Ref<SpaceLetter>& letter : game.generated_letters) {
+    const float k = glm::dot(letter->direction, forward);
+    if (k > 0.9f && k < 0.97f && drive::IsReady(letter->object)) {
+      tapped = letter;
+      break;
+    }
+  }
+  ASSERT_TRUE(tapped);
+  driver.Tap(tapped->object);
+  EXPECT_GT(tapped->mdt, 0);
+  EXPECT_FALSE(tapped->taken);
+  EXPECT_TRUE(game.nameLetterInSpace->IsPlaying());
+  EXPECT_EQ(game.char_idx, 0);
 }
 
 TEST(SpaceLetters, AWordIsRecordedByItsEnglishNameOnceBegunAndOnceSpelt) {

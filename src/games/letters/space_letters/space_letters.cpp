@@ -122,6 +122,18 @@ void SpaceLetter::Update() {
   object->SetLocalScale(base_size * (size_state * size_increment + 1));
 }
 
+void SpaceLetter::OnPressClick() {
+  mdt = 0.5f;
+  if (!audioNameLetter) return;
+  const Text character(id);
+  audioNameLetter->clip =
+      Language::Is(LANGUAGE::ES) && character == Text("ñ")
+          ? Clips::GetAudioClipTeacherLetter("NN", Need::Optional)
+          : Clips::GetAudioClipTeacherLetter(GetLetterCharReviewed(character).ToUpper().Utf8(),
+                                             Need::Optional);
+  audioNameLetter->Play();
+}
+
 void SpaceLetter::DestroyLetter() {
   falling = true;
   Rigidbody& body = object->Add<Rigidbody>();
@@ -444,6 +456,7 @@ Ref<SpaceLetter> SpaceLetters::GetLetter(const Text& character) {
   made.Add<BoxCollider>(Vec3(0.9f, 1, 0.3f));
   SpaceLetter& letter = made.Add<SpaceLetter>();
   letter.id = character.Utf8();
+  letter.audioNameLetter = nameLetterInSpace;
   return letter;
 }
 

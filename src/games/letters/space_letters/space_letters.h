@@ -11,6 +11,7 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
+#include "platform/physics/handlers.h"
 #include "platform/render/camera.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/ui/image.h"
@@ -18,7 +19,7 @@
 namespace brinko::space_letters {
 
 /// A letter floating in space: it grows and turns to face the camera while it is aimed at.
-class SpaceLetter final : public Component {
+class SpaceLetter final : public Component, public PressHandler {
  public:
   bool highlight = false;
   float size_state = 0;
@@ -37,8 +38,13 @@ class SpaceLetter final : public Component {
   /// Its direction from the centre of the space, where the camera stands.
   Vec3 direction{0, 0, 1};
 
+  /// Where a tap speaks the letter; set by the game.
+  Ref<AudioSource> audioNameLetter;
+
   void Start() override;
   void Update() override;
+  /// A tap speaks the letter and makes it pulse; it does not catch it.
+  void OnPressClick() override;
   void DestroyLetter();
 
  private:
