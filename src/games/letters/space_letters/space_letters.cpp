@@ -19,9 +19,11 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
+#include "platform/ui/layout.h"
 
 namespace brinko::space_letters {
 namespace {
@@ -220,6 +222,9 @@ void AimCircle::Update() {
 void SpaceLetters::MakeReady() {
   if (std::exchange(dealt, true)) return;
   vfs = kit::PictureLookup();
+  // The word bar is sized from the canvas.
+  Ui::LayOutNow();
+  GetSizesCanvas(*canvas->object);
   wordsByLevelES = {{"sun", "ball", "home", "nest", "yeti", "nnandu"},
                     {"guitar", "magic", "organ", "robot", "turtle", "colour"},
                     {"flower", "island", "jaguar", "karate", "lizard", "planet"},
@@ -634,6 +639,28 @@ void SpaceLetters::MarkCaught(SpaceLetter& letter) {
   capsule.SetLocalPosition(Vec3(0));
   capsule.SetLocalScale(0.75f);
   caps.push_back(capsule.Add<Fadstroy>());
+  // A trail from the letter caught before.
+  if (last) {
+    Object& link = vfs.Require<ObjectTemplate>("space_letter_link")->Instantiate(mySpace);
+    SpaceArrow& arrow = link.Add<SpaceArrow>();
+    arrow.tail = link.FindDeep("tail");
+    arrow.head = link.FindDeep("head");
+    arrow.rad = 0.06f;
+    arrow.SetPoints(last->object->Position(), letter.object->Position());
+    caps.push_back(link.Add<Fadstroy>());
+  }
+  // A burst of sparks, which ends by itself.
+  Object& burst = letter.object->AddChild("Explosion");
+  ParticleSystem& sparks = burst.Add<ParticleSystem>();
+  sparks.loop = false;
+  sparks.emission = false;
+  sparks.shape = ParticleSystem::Shape::Sphere;
+  sparks.speed = {1.5f, 3};
+  sparks.lifetime = {0.4f, 0.8f};
+  sparks.startSize = {0.08f, 0.2f};
+  sparks.palette = {Color::Hex(0xFFD34E), kWhite, Color::Hex(0xFFB066)};
+  sparks.Emit(24);
+  burst.Add<Fadstroy>().Kill(1);
 }
 
 std::string SpaceLetters::GetWordInEnglish(const std::string& w) const {
