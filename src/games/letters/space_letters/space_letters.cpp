@@ -18,6 +18,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/ahead.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/object.h"
@@ -498,6 +499,10 @@ void SpaceLetters::SetWord(const std::string& w, bool play) {
     const std::string x = LetterCharForImage(characters[k]);
     item.outline_image = vfs.Require<Sprite>("letter_challenge_03_outline_" + x);
     item.filled_image = vfs.Require<Sprite>("letter_challenge_03_fill_" + x);
+    // Shown as it is made, so that the scene holds it when the board is sent; the filled look comes
+    // later, and is sent ahead.
+    if (Ref<Image> image = card.Get<Image>()) image->sprite = item.outline_image;
+    if (item.filled_image) Ahead::Send(item.filled_image->texture);
     letters_card.push_back(item);
   }
   if (!letters_card.empty()) letter_view->sprite = letters_card.front()->outline_image;
