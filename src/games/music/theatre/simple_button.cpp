@@ -1,0 +1,107 @@
+#include "games/music/theatre/simple_button.h"
+
+#include "challenges/framework/ui_companion_message.h"
+#include "challenges/widgets/answers/challenge_card.h"
+#include "platform/base/log.h"
+#include "platform/scene/time.h"
+#include "platform/ui/tweens.h"
+#include "theme/theme.h"
+
+namespace brinko {
+namespace {
+
+constexpr float kFlashSeconds = 1;
+
+}  // namespace
+
+void SimpleButton::SetButtonRect(Vec2 offsetMin, Vec2 offsetMax, Vec2 anchorMin, Vec2 anchorMax) {
+  RectTransform& rect = object->Rect();
+  rect.SetAnchors(anchorMin, anchorMax);
+  rect.SetOffsets(offsetMin, offsetMax);
+}
+
+void SimpleButton::SetButtonText(Text text) {
+  if (uiText) uiText->text = text;
+  buttonName = std::move(text);
+}
+
+void SimpleButton::SetAudioClip(Asset<AudioClip> clip) {
+  buttonNameClip = clip;
+  audioSource->clip = std::move(clip);
+}
+
+void SimpleButton::DisableSiblingsClick() {
+  if (!siblings) return;
+  for (const Ref<SimpleButton>& sibling : *siblings) {
+    if (sibling) sibling->background->takesTouches = false;
+  }
+}
+
+void SimpleButton::ScaleDown() {
+  Tween::Cancel(object);
+  Tween::Scale(object, Vec3(1), 0.2f);
+}
+
+void SimpleButton::ShowButtonNameOnBanner() {
+  UICompanionMessage& banner = Banner();
+  banner.PutInTop();
+  banner.SetOneLineExpresion(buttonName);
+  banner.ShowMessage(LengthOf(buttonNameClip) + 1);
+  audioSource->Stop();
+  audioSource->Play();
+}
+
+void SimpleButton::OnPointerDown(const PointerEvent&) {
+  if (!background->takesTouches) return;
+  LogInfo("down");
+  ShowButtonNameOnBanner();
+}
+
+void SimpleButton::OnClick(const PointerEvent&) {
+  if (!background->takesTouches) return;
+  LogInfo("<button> Touch");
+  if (onCorrectAnswer) {
+    onCorrectAnswer();
+    correctClicked = true;
+    background->takesTouches = false;
+    DisableSiblingsClick();
+    background->color = greenTurquoiseStrong;
+    if (uiText) uiText->color = kWhite;
+    if (checkmark) checkmark->SetActive(true);
+    return;
+  }
+  if (!onWrongAnswer) return;
+  onWrongAnswer();
+  wrongAnswerAnimation.Stop();
+  wrongAnswerAnimation = Run(AnimateWrongSelection());
+}
+
+Task SimpleButton::AnimateWrongSelection() {
+  background->color = redStrong;
+  if (uiText) uiText->color = kWhite;
+  float t = 0;
+  while (t < 1) {
+    co_await NextFrame();
+    t = std::min(t + Time::Delta() / kFlashSeconds, 1.0f);
+    background->color = Lerp(redStrong, kWhite, t);
+    if (uiText) uiText->color = Lerp(kWhite, textColor, t);
+  }
+}
+
+SimpleButton& AddSimpleButtonTemplate(Object& parent) {
+  Image& face = theme::AddPanel(parent, "OptionButton", {}, {.radius = 12});
+  Label& caption = theme::AddLabel(*face.object, "Text", {}, {.w = -10, .h = -8},
+                                   {.size = 15, .color = theme::kInk, .font = Typeface::PrintBold});
+  SimpleButton& button = face.object->Add<SimpleButton>();
+  button.uiText = caption;
+  button.textColor = caption.color;
+  button.background = face;
+  button.audioSource = face.object->Add<AudioSource>();
+  button.audioSource->playOnWake = false;
+  button.checkmark = AddCheckmark(*face.object);
+  face.takesTouches = false;
+  face.object->SetActive(false);
+  return button;
+}
+
+}  // namespace brinko

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/base/text.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_handlers.h"
+
+namespace brinko {
+
+class Label;
+
+/// The answer button of a quiz: pressed, it names its option on the banner and aloud; clicked, it
+/// tells the game whether it was the right one. Right, it turns turquoise with a check mark and no
+/// button of the question takes touches any more; wrong, it flashes red for a second.
+class SimpleButton final : public Component, public ClickHandler, public PointerDownHandler {
+ public:
+  Ref<Label> uiText;
+  /// The right option's button has the first, the others the second.
+  std::function<void()> onCorrectAnswer;
+  std::function<void()> onWrongAnswer;
+  /// Every button of the question, this one too; one list that all of them share.
+  std::shared_ptr<std::vector<Ref<SimpleButton>>> siblings;
+  Ref<Image> background;
+  Ref<Object> checkmark;
+  Ref<Image> image;
+  Ref<AudioSource> audioSource;
+  Asset<AudioClip> buttonNameClip;
+  Text buttonName;
+  Color textColor{0};
+  Color greenTurquoiseStrong = Color::Hex(0x12A89A);
+  Color redStrong = Color::Hex(0xE0413A);
+  bool correctClicked = false;
+
+  void SetButtonRect(Vec2 offsetMin, Vec2 offsetMax, Vec2 anchorMin, Vec2 anchorMax);
+  void ActivateButton() { object->SetActive(true); }
+  void SetButtonText(Text text);
+  void SetAudioClip(Asset<AudioClip> clip);
+  void SetSiblings(std::shared_ptr<std::vector<Ref<SimpleButton>>> list) {
+    siblings = std::move(list);
+  }
+  void EnableRaycast() { background->takesTouches = true; }
+  void DisableSiblingsClick();
+  /// The scale back to where it began.
+  void ScaleDown();
+  void ShowButtonNameOnBanner();
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnClick(const PointerEvent& event) override;
+
+ private:
+  Task AnimateWrongSelection();
+
+  TaskHandle wrongAnswerAnimation;
+};
+
+/// A button of the theatre's look in `parent`, inactive, to copy for each option.
+SimpleButton& AddSimpleButtonTemplate(Object& parent);
+
+}  // namespace brinko
