@@ -36,6 +36,7 @@ constexpr float kLaneBlend = 10;
 constexpr float kBeatVolume = 0.5f;
 constexpr float kWinWait = 5;
 constexpr float kRunnerScale = 0.8f;
+constexpr float kFarthestSeen = 110;
 constexpr const char* kSongs[] = {"songs/twinkle", "songs/ode_to_joy", "songs/little_lamb",
                                   "songs/brother_john", "songs/jingle_bells"};
 
@@ -45,6 +46,8 @@ void BuildScene(Scene& scene) {
   game.canvas = board.canvas;
   board.camera.object->SetPosition({0, 3.2f, -7});
   board.camera.object->SetLocalEuler({14, 0, 0});
+  // The far chunks would be specks: the road is drawn to where a note can still be read.
+  board.camera.farClip = kFarthestSeen;
   game.road = Object::Create("Road");
   game.scoreText = theme::AddPill(board.area, "Score", "0",
                                   {.x = 1, .y = 1, .w = 56, .h = 30, .dx = -36, .dy = -20},

@@ -29,7 +29,10 @@ void AudioVisualizer::Update() {
   // The layout gives the canvas its size after the first frame.
   if (mult == 0) mult = canvasSize->Rect().Size().x * kShareOfWidth * levelHeightBar;
   if (tallest <= 0) tallest = object->Rect().Size().y;
-  const std::vector<float> spectrum = audio->GetSpectrum(numberOfSamples);
+  // A silent source has a flat spectrum, which needs no analysis.
+  const std::vector<float> spectrum = audio->IsPlaying()
+                                          ? audio->GetSpectrum(numberOfSamples)
+                                          : std::vector<float>(audioSpectrumObjects.size(), 0.0f);
   for (size_t i = 0; i < audioSpectrumObjects.size() && i < spectrum.size(); ++i) {
     Image& bar = *audioSpectrumObjects[i];
     const float target = std::min(spectrum[i] * mult * 100, tallest);
