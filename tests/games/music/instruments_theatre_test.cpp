@@ -6,8 +6,10 @@
 #include <map>
 #include <set>
 
+#include "challenges/framework/challenge_controller.h"
 #include "core/texts.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko::theatre {
 namespace {
@@ -72,6 +74,43 @@ TEST(InstrumentsTheatre, AWrongNameCountsAgainstTheInstrumentAsked) {
   const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
   const MusicalInstrument& asked = play.Find<Challenge_MUS_VIS_Musical_Instruments_1>().Current();
   EXPECT_THAT(answers, ElementsAre(LoggedAnswer{asked.acchievementId, asked.nameId, 2, 1}));
+}
+
+}  // namespace
+}  // namespace brinko::theatre
+
+namespace brinko::theatre {
+namespace {
+
+// Ten right answers end the game, each on another instrument, the first three of three families
+// on two buttons and the rest on four.
+TEST(InstrumentsTheatre, TenInstrumentsAreAskedTheFirstThreeOfThreeFamilies) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "MUS_VIS_Musical_Instruments_1", false);
+  drive::EnterActivity(driver, play.slug);
+  const auto& game = play.Find<Challenge_MUS_VIS_Musical_Instruments_1>();
+  const drive::Move& move = drive::Player::For(play.slug);
+  ASSERT_FALSE(ChallengeController::Instance().finishChallenge);
+  std::vector<std::string> asked;
+  std::vector<MusicalInstrumentType> families;
+  std::vector<size_t> buttons;
+  const ChallengeController& controller = ChallengeController::Instance();
+  driver.Until(
+      [&] {
+        if (game.IsAsking() && (asked.empty() || asked.back() != game.Current().nameId)) {
+          asked.push_back(game.Current().nameId);
+          families.push_back(game.Current().instrumentType);
+          buttons.push_back(game.inGameButtons->size());
+        }
+        move(play);
+        return controller.finishChallenge;
+      },
+      "the end of the game", 900);
+  ASSERT_EQ(asked.size(), 10u);
+  EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), 10u);
+  EXPECT_EQ(std::set(families.begin(), families.begin() + 3).size(), 3u);
+  EXPECT_EQ(std::vector(buttons.begin(), buttons.begin() + 3), std::vector<size_t>(3, 2));
+  EXPECT_EQ(std::vector(buttons.begin() + 3, buttons.end()), std::vector<size_t>(7, 4));
 }
 
 }  // namespace
