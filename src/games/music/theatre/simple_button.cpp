@@ -4,6 +4,7 @@
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
+#include "platform/ui/effects.h"
 #include "platform/ui/tweens.h"
 #include "theme/theme.h"
 
@@ -37,6 +38,38 @@ void SimpleButton::DisableSiblingsClick() {
   }
 }
 
+void SimpleButton::DisableShadow() {
+  if (!shadow) return;
+  RectTransform& rect = object->Rect();
+  rect.SetOffsets(rect.OffsetMin(), {0, shadow->offset.y / 2});
+  shadow->SetEnabled(false);
+}
+
+void SimpleButton::EnableShadow() {
+  if (!shadow) return;
+  RectTransform& rect = object->Rect();
+  rect.SetOffsets(rect.OffsetMin(), Vec2(0));
+  shadow->SetEnabled(true);
+}
+
+void SimpleButton::DisableShadowSiblings() {
+  if (siblings && enabledShadowSiblings) {
+    for (const Ref<SimpleButton>& sibling : *siblings) {
+      if (sibling && sibling.Get() != this) sibling->DisableShadow();
+    }
+  }
+  enabledShadowSiblings = false;
+}
+
+void SimpleButton::EnableShadowSiblings() {
+  if (siblings && !enabledShadowSiblings) {
+    for (const Ref<SimpleButton>& sibling : *siblings) {
+      if (sibling && sibling.Get() != this) sibling->EnableShadow();
+    }
+  }
+  enabledShadowSiblings = true;
+}
+
 void SimpleButton::ScaleDown() {
   Tween::Cancel(object);
   Tween::Scale(object, Vec3(1), 0.2f);
@@ -53,8 +86,23 @@ void SimpleButton::ShowButtonNameOnBanner() {
 
 void SimpleButton::OnPointerDown(const PointerEvent&) {
   if (!background->takesTouches) return;
+  pointerDown = true;
   LogInfo("down");
+  DisableShadowSiblings();
   ShowButtonNameOnBanner();
+}
+
+void SimpleButton::OnPointerUp(const PointerEvent&) {
+  pointerDown = false;
+  LogInfo("up");
+}
+
+void SimpleButton::OnPointerEnter(const PointerEvent&) {
+  if (pointerDown) DisableShadowSiblings();
+}
+
+void SimpleButton::OnPointerExit(const PointerEvent&) {
+  if (pointerDown) EnableShadowSiblings();
 }
 
 void SimpleButton::OnClick(const PointerEvent&) {
@@ -64,27 +112,32 @@ void SimpleButton::OnClick(const PointerEvent&) {
     onCorrectAnswer();
     correctClicked = true;
     background->takesTouches = false;
+    EnableShadowSiblings();
     DisableSiblingsClick();
     background->color = greenTurquoiseStrong;
     if (uiText) uiText->color = kWhite;
+    if (shadow) shadow->color = theme::Darker(greenTurquoiseStrong, 0.25f).WithAlpha(0.5f);
     if (checkmark) checkmark->SetActive(true);
-    return;
+  } else if (onWrongAnswer) {
+    onWrongAnswer();
+    wrongAnswerAnimation.Stop();
+    wrongAnswerAnimation = Run(AnimateWrongSelection());
   }
-  if (!onWrongAnswer) return;
-  onWrongAnswer();
-  wrongAnswerAnimation.Stop();
-  wrongAnswerAnimation = Run(AnimateWrongSelection());
+  if (!correctClicked) EnableShadowSiblings();
 }
 
 Task SimpleButton::AnimateWrongSelection() {
+  const Color redShadow = theme::Darker(redStrong, 0.45f).WithAlpha(0.25f);
   background->color = redStrong;
   if (uiText) uiText->color = kWhite;
+  if (shadow) shadow->color = redShadow;
   float t = 0;
   while (t < 1) {
     co_await NextFrame();
     t = std::min(t + Time::Delta() / kFlashSeconds, 1.0f);
     background->color = Lerp(redStrong, kWhite, t);
     if (uiText) uiText->color = Lerp(kWhite, textColor, t);
+    if (shadow) shadow->color = Lerp(redShadow, shadowColor, t);
   }
 }
 
@@ -99,6 +152,8 @@ SimpleButton& AddSimpleButtonTemplate(Object& parent) {
   button.audioSource = face.object->Add<AudioSource>();
   button.audioSource->playOnWake = false;
   button.checkmark = AddCheckmark(*face.object);
+  button.shadow = face.object->Get<Shadow>();
+  if (button.shadow) button.shadowColor = button.shadow->color;
   face.takesTouches = false;
   face.object->SetActive(false);
   return button;

@@ -11,11 +11,16 @@
 namespace brinko {
 
 class Label;
+class Shadow;
 
 /// The answer button of a quiz: pressed, it names its option on the banner and aloud; clicked, it
 /// tells the game whether it was the right one. Right, it turns turquoise with a check mark and no
 /// button of the question takes touches any more; wrong, it flashes red for a second.
-class SimpleButton final : public Component, public ClickHandler, public PointerDownHandler {
+class SimpleButton final : public Component,
+                           public ClickHandler,
+                           public PointerDownHandler,
+                           public PointerUpHandler,
+                           public HoverHandler {
  public:
   Ref<Label> uiText;
   /// The right option's button has the first, the others the second.
@@ -26,6 +31,11 @@ class SimpleButton final : public Component, public ClickHandler, public Pointer
   Ref<Image> background;
   Ref<Object> checkmark;
   Ref<Image> image;
+  /// The raised look; a pressed-looking button has none, and its top edge is lowered.
+  Ref<Shadow> shadow;
+  Color shadowColor{0};
+  bool enabledShadowSiblings = true;
+  bool pointerDown = false;
   Ref<AudioSource> audioSource;
   Asset<AudioClip> buttonNameClip;
   Text buttonName;
@@ -43,11 +53,18 @@ class SimpleButton final : public Component, public ClickHandler, public Pointer
   }
   void EnableRaycast() { background->takesTouches = true; }
   void DisableSiblingsClick();
+  void EnableShadow();
+  void DisableShadow();
+  void EnableShadowSiblings();
+  void DisableShadowSiblings();
   /// The scale back to where it began.
   void ScaleDown();
   void ShowButtonNameOnBanner();
 
   void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnPointerEnter(const PointerEvent& event) override;
+  void OnPointerExit(const PointerEvent& event) override;
   void OnClick(const PointerEvent& event) override;
 
  private:
