@@ -6,6 +6,7 @@
 #include "challenges/kit/board.h"
 #include "content/word_assets.h"
 #include "core/texts.h"
+#include "experiences/effects/particles.h"
 #include "games/music/runner/run_notes.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
@@ -101,6 +102,8 @@ void Game::SetUp() {
   RUN_Companion& behaviour = runner.Add<RUN_Companion>();
   behaviour.mainScript = *this;
   behaviour.Init();
+  // The notes that rise from the runner while a caught note sounds.
+  MusicNotes::AddMusicNotes(runner, {runNotes->musicPlayer}, {0, 1, 0}, Vec3(0));
   BeginPlay(Levels({1}));
 }
 
