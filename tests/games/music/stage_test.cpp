@@ -3,6 +3,7 @@
 #include "games/music/stage/music_player.h"
 #include "games/music/stage/music_theatre_controller.h"
 #include "games/music/theatre/dj_mixer_light.h"
+#include "games/music/xylophone/char_touch_sound.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -86,6 +87,63 @@ TEST_F(Stage, ALightTurnedOnAgainGoesOnWhereItWas) {
   // The blink goes on in the very next frames.
   Advance(world, 0.2f);
   EXPECT_NEAR(std::abs(image.color.a - alpha), 0.2f, 0.05f);
+}
+
+}  // namespace
+}  // namespace brinko
+
+namespace brinko {
+namespace {
+
+class Word : public testing::Test {
+ protected:
+  Word() {
+    holder.SetLocalScale(2);
+    bounce.cb.Bind(counter, &Counter::Count);
+    world.Step();
+  }
+
+  struct Counter final : public Component {
+    int touches = 0;
+    void Count() { ++touches; }
+  };
+
+  World world;
+  Object& holder = Object::Create("Word");
+  CharTouchSound& bounce = holder.Add<CharTouchSound>();
+  Counter& counter = holder.Add<Counter>();
+};
+
+// A word is invisible through its wait, then grows past its size and settles at it.
+TEST_F(Word, AWordGrowsPastItsSizeAndSettles) {
+  EXPECT_EQ(holder.LocalScale(), Vec3(0));
+  bounce.wt = 0.1f;
+  bounce.Step(0.02f);
+  EXPECT_EQ(bounce.s, 0);
+  float largest = 0;
+  for (int step = 0; step < 300; ++step) {
+    bounce.Step(0.02f);
+    largest = std::max(largest, bounce.s);
+  }
+  EXPECT_GT(largest, 1);
+  EXPECT_NEAR(bounce.s, 1, 1e-3f);
+  EXPECT_NEAR(holder.LocalScale().x, 2, 2e-3f);
+}
+
+// A touch kicks only a word that is not already swelling fast, and always tells the owner; a
+// word told to go shrinks away and is destroyed.
+TEST_F(Word, ATouchKicksOnlyASlowWordAndAWordToldToGoIsDestroyed) {
+  bounce.OnPress();
+  EXPECT_EQ(bounce.v, 4);
+  bounce.OnPress();
+  EXPECT_EQ(bounce.v, 4);
+  EXPECT_EQ(counter.touches, 2);
+  bounce.to_destroy = true;
+  for (int step = 0; step < 600 && !holder.IsDoomed(); ++step)
+    bounce.Step(0.02f);
+  EXPECT_TRUE(holder.IsDoomed());
+  bounce.OnPress();
+  EXPECT_EQ(counter.touches, 3);
 }
 
 }  // namespace

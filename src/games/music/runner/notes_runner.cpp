@@ -38,6 +38,7 @@ constexpr float kBeatVolume = 0.5f;
 constexpr float kWinWait = 5;
 constexpr float kRunnerScale = 0.8f;
 constexpr float kFarthestSeen = 110;
+const Vec3 kHintFrom(1.4f, 0.6f, 3);
 constexpr const char* kSongs[] = {"songs/twinkle", "songs/ode_to_joy", "songs/little_lamb",
                                   "songs/brother_john", "songs/jingle_bells"};
 
@@ -148,6 +149,9 @@ Task Game::Intro() {
   co_await Seconds(Banner().ShowMessageByID(kIntro, soundsVfs, true) + 1.5f);
   co_await Seconds(Banner().ShowMessageByID(kAvoid, soundsVfs, true) + 0.5f);
   gameStatus = playing;
+  // A hand swipes across the road until the runner first changes lane.
+  swipeHint = UIViewsController::ShowHandHint(kHintFrom, {-kHintFrom.x, kHintFrom.y, kHintFrom.z},
+                                              1, 0, true, HHMode::DRAG);
 }
 
 void Game::Update() {
@@ -252,7 +256,7 @@ void RUN_Companion::MoveTo(SIDE to) {
   if (side == to) return;
   side = to;
   newPos = {to == SIDE::Right ? mainScript->sideStepSize : -mainScript->sideStepSize, 0, 0};
-  if (mainScript->swipeHint) mainScript->swipeHint->SetActive(false);
+  if (mainScript->swipeHint) UIViewsController::HideHandHint(mainScript->swipeHint);
 }
 
 void RUN_Companion::Update() {
