@@ -84,9 +84,10 @@ TEST_F(Stage, ALightTurnedOnAgainGoesOnWhereItWas) {
   light.TurnOnLight(1);
   world.Step();
   EXPECT_NEAR(std::remainder(beam.LocalEuler().z - turned, 360.0f), 0, 0.2f);
-  // The blink goes on in the very next frames.
-  Advance(world, 0.2f);
-  EXPECT_NEAR(std::abs(image.color.a - alpha), 0.2f, 0.05f);
+  // The blink goes on in the very next frame.
+  const float changed = std::abs(image.color.a - alpha);
+  EXPECT_GT(changed, Time::kFrame / 2);
+  EXPECT_LT(changed, Time::kFrame * 3);
 }
 
 }  // namespace
