@@ -61,8 +61,8 @@ void ShapeQuiz::PressNext() {
 }
 
 void BuildShapeQuizBoard(const kit::Board& board, ShapeQuiz& game) {
-  game.picture = theme::AddCard(board.area, "Picture", {.y = 0.76f, .w = 116, .h = 116}).picture;
-  game.cards = kit::AddAnswerCards(board.area, {.y = 0.27f, .w = -8, .h = 132}, *game.object);
+  game.picture = theme::AddCard(board.area, "Picture", {.y = 0.77f, .w = 112, .h = 112}).picture;
+  game.cards = kit::AddAnswerCards(board.area, {.y = 0.26f, .w = -8, .h = 124}, *game.object);
   Button& next = theme::AddIconButton(*board.area.Parent(), "NextButton", "next",
                                       {.y = 0.22f, .w = 60, .h = 60}, theme::kGreen);
   next.onClick.Bind(game, &ShapeQuiz::PressNext);

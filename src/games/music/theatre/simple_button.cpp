@@ -143,7 +143,8 @@ Task SimpleButton::AnimateWrongSelection() {
 
 SimpleButton& AddSimpleButtonTemplate(Object& parent) {
   Image& face = theme::AddPanel(parent, "OptionButton", {}, {.radius = 12});
-  Label& caption = theme::AddLabel(*face.object, "Text", {}, {.w = -10, .h = -8},
+  // Clear of the check mark in the top right corner.
+  Label& caption = theme::AddLabel(*face.object, "Text", {}, {.w = -26, .h = -8},
                                    {.size = 15, .color = theme::kInk, .font = Typeface::PrintBold});
   SimpleButton& button = face.object->Add<SimpleButton>();
   button.uiText = caption;
