@@ -42,8 +42,8 @@ RUN_Companion::SIDE Side(const Game& game) {
   return game.companion->Get<RUN_Companion>()->side;
 }
 
-// The runner changes lane by the arrow keys and by quick swipes, and only by those.
-TEST(NotesRunner, TheArrowKeysAndQuickSwipesChangeLane) {
+// The runner changes lane by the arrow keys, A and D, and quick swipes, and only by those.
+TEST(NotesRunner, TheArrowKeysTheLettersAAndDAndQuickSwipesChangeLane) {
   drive::AppDriver driver;
   const Game& game = OpenAndRun(driver);
   const Vec2 middle(static_cast<float>(Screen::Width()) / 2,
@@ -58,6 +58,12 @@ TEST(NotesRunner, TheArrowKeysAndQuickSwipesChangeLane) {
   driver.DragAt(middle, middle + Vec2(150, 0), 0.7f);
   EXPECT_EQ(Side(game), RUN_Companion::SIDE::Left);
   driver.DragAt(middle, middle + Vec2(10, 150), 0.15f);
+  EXPECT_EQ(Side(game), RUN_Companion::SIDE::Left);
+  driver.Type("d");
+  driver.Step();
+  EXPECT_EQ(Side(game), RUN_Companion::SIDE::Right);
+  driver.Type("a");
+  driver.Step();
   EXPECT_EQ(Side(game), RUN_Companion::SIDE::Left);
 }
 

@@ -305,9 +305,15 @@ void RUN_Companion::ReadSwipes() {
 }
 
 void RUN_Companion::ReadKeys() {
-  if (Input::WasPressed(Key::Left)) {
+  // The letters come as typed text.
+  const auto typed = [](std::string_view letter) {
+    return std::ranges::any_of(Input::Keystrokes(), [letter](const Keystroke& stroke) {
+      return AsciiLower(stroke.text) == letter;
+    });
+  };
+  if (Input::WasPressed(Key::Left) || typed("a")) {
     MoveTo(SIDE::Left);
-  } else if (Input::WasPressed(Key::Right)) {
+  } else if (Input::WasPressed(Key::Right) || typed("d")) {
     MoveTo(SIDE::Right);
   }
 }
