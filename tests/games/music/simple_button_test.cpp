@@ -81,3 +81,21 @@ TEST_F(SimpleButtons, APressLowersTheOtherButtonsAndLeavingRaisesThem) {
 
 }  // namespace
 }  // namespace brinko
+
+namespace brinko {
+namespace {
+
+TEST_F(SimpleButtons, FadingTheOthersOutAndInAgain) {
+  right().FadeOutSiblings(0.3f);
+  driver.Wait(0.4f);
+  EXPECT_FLOAT_EQ(wrong().canvasGroup->alpha, 0.3f);
+  EXPECT_EQ(wrong().uiText->color, kWhite);
+  EXPECT_FLOAT_EQ(right().canvasGroup->alpha, 1);
+  right().FadeInSiblings();
+  driver.Wait(0.4f);
+  EXPECT_FLOAT_EQ(wrong().canvasGroup->alpha, 1);
+  EXPECT_EQ(wrong().uiText->color, wrong().textColor);
+}
+
+}  // namespace
+}  // namespace brinko

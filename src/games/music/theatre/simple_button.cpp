@@ -4,6 +4,7 @@
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/effects.h"
 #include "platform/ui/tweens.h"
 #include "theme/theme.h"
@@ -12,6 +13,8 @@ namespace brinko {
 namespace {
 
 constexpr float kFlashSeconds = 1;
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kPressedShade = 0.25f;
 
 }  // namespace
 
@@ -84,17 +87,78 @@ void SimpleButton::ShowButtonNameOnBanner() {
   audioSource->Play();
 }
 
+void SimpleButton::PlayAudioClip() {
+  audioSource->Play();
+}
+
 void SimpleButton::OnPointerDown(const PointerEvent&) {
   if (!background->takesTouches) return;
   pointerDown = true;
   LogInfo("down");
   DisableShadowSiblings();
   ShowButtonNameOnBanner();
+  if (!imageShadow) return;
+  imageShadowAlpha.Stop();
+  imageShadowAlpha = Run(ShowImageShadow(kPressedShade));
+  DisableShadow();
 }
 
 void SimpleButton::OnPointerUp(const PointerEvent&) {
   pointerDown = false;
   LogInfo("up");
+  if (!imageShadow) return;
+  imageShadowAlpha.Stop();
+  imageShadowAlpha = Run(ShowImageShadow(0));
+  EnableShadow();
+}
+
+Task SimpleButton::ShowImageShadow(float alpha) {
+  const Color from = imageShadow->color;
+  const Color to = from.WithAlpha(alpha);
+  float t = 0;
+  while (t < 1) {
+    co_await NextFrame();
+    t = std::min(t + Time::Delta() / kFadeSeconds, 1.0f);
+    imageShadow->color = Lerp(from, to, t);
+  }
+}
+
+Task SimpleButton::AnimateCanvasGroupAlpha(float target) {
+  const float from = canvasGroup->alpha;
+  float t = 0;
+  while (canvasGroup->alpha != target) {
+    t = std::min(t + Time::Delta() / kFadeSeconds, 1.0f);
+    canvasGroup->alpha = Lerp(from, target, t);
+    co_await NextFrame();
+  }
+}
+
+void SimpleButton::FadeInButton() {
+  EnableShadow();
+  canvasGroupAlphaRtn.Stop();
+  canvasGroupAlphaRtn = Run(AnimateCanvasGroupAlpha(1));
+  if (uiText) uiText->color = textColor;
+}
+
+void SimpleButton::FadeOutButton(float alpha) {
+  DisableShadow();
+  canvasGroupAlphaRtn.Stop();
+  canvasGroupAlphaRtn = Run(AnimateCanvasGroupAlpha(alpha));
+  if (uiText) uiText->color = kWhite;
+}
+
+void SimpleButton::FadeInSiblings() {
+  if (!siblings) return;
+  for (const Ref<SimpleButton>& sibling : *siblings) {
+    if (sibling && sibling.Get() != this) sibling->FadeInButton();
+  }
+}
+
+void SimpleButton::FadeOutSiblings(float alpha) {
+  if (!siblings) return;
+  for (const Ref<SimpleButton>& sibling : *siblings) {
+    if (sibling && sibling.Get() != this) sibling->FadeOutButton(alpha);
+  }
 }
 
 void SimpleButton::OnPointerEnter(const PointerEvent&) {
@@ -154,6 +218,7 @@ SimpleButton& AddSimpleButtonTemplate(Object& parent) {
   button.audioSource->playOnWake = false;
   button.checkmark = AddCheckmark(*face.object);
   button.shadow = face.object->Get<Shadow>();
+  button.canvasGroup = face.object->Add<CanvasGroup>();
   if (button.shadow) button.shadowColor = button.shadow->color;
   face.takesTouches = false;
   face.object->SetActive(false);

@@ -10,6 +10,7 @@
 
 namespace brinko {
 
+class CanvasGroup;
 class Label;
 class Shadow;
 
@@ -31,6 +32,9 @@ class SimpleButton final : public Component,
   Ref<Image> background;
   Ref<Object> checkmark;
   Ref<Image> image;
+  /// An overlay whose alpha shows the press; optional.
+  Ref<Image> imageShadow;
+  Ref<CanvasGroup> canvasGroup;
   /// The raised look; a pressed-looking button has none, and its top edge is lowered.
   Ref<Shadow> shadow;
   Color shadowColor{0};
@@ -60,6 +64,12 @@ class SimpleButton final : public Component,
   /// The scale back to where it began.
   void ScaleDown();
   void ShowButtonNameOnBanner();
+  void PlayAudioClip();
+  /// The group back to full alpha, or to `alpha`; the siblings' forms do it to the others.
+  void FadeInButton();
+  void FadeOutButton(float alpha);
+  void FadeInSiblings();
+  void FadeOutSiblings(float alpha);
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
@@ -69,8 +79,12 @@ class SimpleButton final : public Component,
 
  private:
   Task AnimateWrongSelection();
+  Task ShowImageShadow(float alpha);
+  Task AnimateCanvasGroupAlpha(float target);
 
   TaskHandle wrongAnswerAnimation;
+  TaskHandle imageShadowAlpha;
+  TaskHandle canvasGroupAlphaRtn;
 };
 
 /// A button of the theatre's look in `parent`, inactive, to copy for each option.
