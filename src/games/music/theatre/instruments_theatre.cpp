@@ -1,6 +1,7 @@
 #include "games/music/theatre/instruments_theatre.h"
 
 #include "challenges/framework/activities.h"
+#include "challenges/framework/companion/companion_eyes.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
@@ -371,6 +372,9 @@ Task Game::AnimateCorrectAnswer() {
 
   if (const Ref<Animator> animator = companion->GetInChildren<Animator>())
     animator->SetTrigger("hello");
+  // The bow is to the audience, where the camera sits.
+  if (const Ref<CompanionEyes> eyes = companion->GetInChildren<CompanionEyes>())
+    eyes->SetEyesTarget(animateCamera->object);
   if (buttonNextVisible) {
     buttonNextVisible = false;
     Ui::FadeGroup(buttonNext->Get<CanvasGroup>(), 0, 0.3f);
