@@ -52,7 +52,8 @@ constexpr float kStageFloor = -1.75f;
 constexpr float kCurtainDown = 0.35f;
 constexpr float kCurtainUp = 8;
 constexpr float kHeldSize = 1.05f;
-constexpr float kPlayedSize = 1.5f;
+constexpr float kPlayedSize = 1.3f;
+constexpr float kPlayerSize = 0.85f;
 
 const std::pair<Vec2, Vec2> kTwoButtons[] = {{{0, 0.2f}, {0.475f, 0.75f}},
                                              {{0.525f, 0.2f}, {1, 0.75f}}};
@@ -312,14 +313,29 @@ void Game::WrongAnswer() {
 
 Object& Game::ShowPerformer() {
   if (performer) performer->Destroy();
+  if (player) player->Destroy();
   const bool special = Current().specialAnimation;
   Object& holder = (special ? platform : companion)->AddChild("Instrument");
   Object& model =
       WordObjects::CreateExperience(WordOf(Current().nameId), {.vfs = &vfs, .container = holder});
   Fit(model, special ? kPlayedSize : kHeldSize / companion->LocalScale().x);
-  holder.SetLocalPosition(special ? Vec3(0, 0.9f, 0) : Vec3(0.25f, 0.55f, 0.35f));
+  holder.SetLocalPosition(special ? Vec3(-0.35f, 0.9f, 0) : Vec3(0.25f, 0.55f, 0.35f));
   performer = holder;
+  if (special) {
+    Object& seated =
+        vfs.Require<ObjectTemplate>("prefabs/player_" + Current().nameId)->Instantiate(platform);
+    seated.SetLocalPosition({0.6f, 0.3f, 0.1f});
+    seated.SetLocalScale(kPlayerSize);
+    player = seated;
+  }
   return holder;
+}
+
+void Game::Trigger(std::string_view name) const {
+  const Ref<Object> performing = Current().specialAnimation ? player : companion;
+  if (!performing) return;
+  if (const Ref<Animator> animator = performing->GetInChildren<Animator>())
+    animator->SetTrigger(std::string(name));
 }
 
 Task Game::Walk(Ref<Object> mover, float z, float seconds) {
@@ -347,6 +363,7 @@ Task Game::AnimateCorrectAnswer() {
     platform->SetActive(true);
     companion->SetActive(false);
     Run(Walk(platform, PLATFORM_BACK_CURTAIN, 0.25f));
+    After(1, [this] { Trigger("greet"); });
   }
   co_await Seconds(LengthOf(Current().instrumentNameClip));
 
@@ -359,6 +376,7 @@ Task Game::AnimateCorrectAnswer() {
                 kTravelSeconds);
 
   animateCamera->ZoomTo(CAMERA_POS_3, 5);
+  Trigger(Current().animationName);
   const Ref<Object> swaying = played;
   Tween::Rotate(swaying, {0, 0, 8}, 0.5f).Easing(Ease::InOutSine).PingPong();
   PlayMusicalInstrumentSound(false, 0);
@@ -370,8 +388,7 @@ Task Game::AnimateCorrectAnswer() {
   }
   Tween::Cancel(swaying);
 
-  if (const Ref<Animator> animator = companion->GetInChildren<Animator>())
-    animator->SetTrigger("hello");
+  Trigger(special ? "give_thanks" : "hello");
   // The bow is to the audience, where the camera sits.
   if (const Ref<CompanionEyes> eyes = companion->GetInChildren<CompanionEyes>())
     eyes->SetEyesTarget(animateCamera->object);
@@ -400,6 +417,7 @@ Task Game::PutAway(bool special) {
                 kTravelSeconds);
   co_await Seconds(3);
   if (performer) performer->Destroy();
+  if (player) player->Destroy();
   platform->SetActive(false);
   companion->SetActive(false);
 }

@@ -74,11 +74,14 @@ class Challenge_MUS_VIS_Musical_Instruments_1 final : public kit::TurnGame {
   Task PutAway(bool special);
   Task ShowNextButtonOnTimeout();
   Object& ShowPerformer();
+  /// On the companion, or on the player of a big instrument.
+  void Trigger(std::string_view name) const;
 
   Ref<MusicTheatreController> musicTheatreController;
   Ref<Object> companion;
   Ref<Object> platform;
   Ref<Object> performer;
+  Ref<Object> player;
   kit::Clip clapsClip;
   float instrumentSoundLength = 0;
   bool introduced = false;
