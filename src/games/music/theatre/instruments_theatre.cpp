@@ -1,7 +1,6 @@
 #include "games/music/theatre/instruments_theatre.h"
 
 #include "challenges/framework/activities.h"
-#include "challenges/framework/companion/companion_eyes.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
@@ -193,7 +192,7 @@ void Game::BuildStage() {
   musicTheatreController->mainCurtain = theatre.FindDeep("main_curtain");
   musicTheatreController->liftDownMainCurtainPosition = kStageFloor + kCurtainDown;
   musicTheatreController->liftUpMainCurtainPosition = kStageFloor + kCurtainUp;
-  companion = WordAssets::GetPrefab("Companions/companion")->Instantiate(world);
+  companion = vfs.Require<ObjectTemplate>("prefabs/theatre_companion")->Instantiate(world);
   companion->SetPosition({0, kStageFloor + 0.3f, behindScenePosition});
   companion->SetLocalEuler({0, 180, 0});
   companion->SetLocalScale(1.1f);
@@ -372,8 +371,10 @@ Task Game::AnimateCorrectAnswer() {
     light->TurnOnLight(1);
   for (const Ref<SimpleButton>& button : *inGameButtons)
     button->ScaleDown();
+  if (!special) Trigger("walk");
   co_await Walk(special ? platform : companion, special ? PLATFORM_FRONT : standScenePosition,
                 kTravelSeconds);
+  if (!special) Trigger("nothing");
 
   animateCamera->ZoomTo(CAMERA_POS_3, 5);
   Trigger(Current().animationName);
@@ -388,10 +389,7 @@ Task Game::AnimateCorrectAnswer() {
   }
   Tween::Cancel(swaying);
 
-  Trigger(special ? "give_thanks" : "hello");
-  // The bow is to the audience, where the camera sits.
-  if (const Ref<CompanionEyes> eyes = companion->GetInChildren<CompanionEyes>())
-    eyes->SetEyesTarget(animateCamera->object);
+  Trigger("give_thanks");
   if (buttonNextVisible) {
     buttonNextVisible = false;
     Ui::FadeGroup(buttonNext->Get<CanvasGroup>(), 0, 0.3f);
@@ -413,8 +411,10 @@ Task Game::AnimateCorrectAnswer() {
 
 // The next question begins while the performer is still going back behind the curtain.
 Task Game::PutAway(bool special) {
+  if (!special) Trigger("walk");
   co_await Walk(special ? platform : companion, special ? PLATFORM_BACK : behindScenePosition,
                 kTravelSeconds);
+  if (!special) Trigger("nothing");
   co_await Seconds(3);
   if (performer) performer->Destroy();
   if (player) player->Destroy();
