@@ -1,6 +1,7 @@
 #include "games/music/theatre/instruments_theatre.h"
 
 #include "challenges/framework/activities.h"
+#include "challenges/framework/companion/companion_eyes.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
@@ -121,6 +122,20 @@ void BuildScene(Scene& scene) {
   game.musicPlayer->audioSource = music;
 }
 
+/// Eyes that can be turned to the audience or to the instrument.
+void GiveEyes(Object& performer) {
+  const Ref<Object> left = performer.FindDeep("pupil_left");
+  const Ref<Object> right = performer.FindDeep("pupil_right");
+  if (!left || !right) return;
+  CompanionEyes& eyes = performer.Add<CompanionEyes>();
+  for (const auto& [pupil, eye] :
+       {std::pair{left, &eyes.eyeLeft}, std::pair{right, &eyes.eyeRight}}) {
+    EyeLook& look = pupil->Add<EyeLook>();
+    look.angle = 20;
+    *eye = look;
+  }
+}
+
 /// Faces the audience and takes the height of `size`.
 void Fit(Object& model, float size) {
   if (const std::optional<Bounds> bounds = theme::DrawnBounds(model)) {
@@ -196,6 +211,7 @@ void Game::BuildStage() {
   companion->SetPosition({0, kStageFloor + 0.3f, behindScenePosition});
   companion->SetLocalEuler({0, 180, 0});
   companion->SetLocalScale(1.1f);
+  GiveEyes(*companion);
   // Hidden behind the curtain, it is not drawn until it comes on stage.
   companion->SetActive(false);
   platform = vfs.Require<ObjectTemplate>("prefabs/music_platform")->Instantiate(world);
@@ -325,9 +341,16 @@ Object& Game::ShowPerformer() {
         vfs.Require<ObjectTemplate>("prefabs/player_" + Current().nameId)->Instantiate(platform);
     seated.SetLocalPosition({0.6f, 0.3f, 0.1f});
     seated.SetLocalScale(kPlayerSize);
+    GiveEyes(seated);
     player = seated;
   }
   return holder;
+}
+
+void Game::LookAt(Ref<Object> target) const {
+  const Ref<Object> performing = Current().specialAnimation ? player : companion;
+  if (!performing) return;
+  if (const Ref<CompanionEyes> eyes = performing->Get<CompanionEyes>()) eyes->SetEyesTarget(target);
 }
 
 void Game::Trigger(std::string_view name) const {
@@ -363,6 +386,7 @@ Task Game::AnimateCorrectAnswer() {
     companion->SetActive(false);
     Run(Walk(platform, PLATFORM_BACK_CURTAIN, 0.25f));
     After(1, [this] { Trigger("greet"); });
+    LookAt(animateCamera->object);
   }
   co_await Seconds(LengthOf(Current().instrumentNameClip));
 
@@ -378,6 +402,7 @@ Task Game::AnimateCorrectAnswer() {
 
   animateCamera->ZoomTo(CAMERA_POS_3, 5);
   Trigger(Current().animationName);
+  if (special) LookAt(performer);
   const Ref<Object> swaying = played;
   Tween::Rotate(swaying, {0, 0, 8}, 0.5f).Easing(Ease::InOutSine).PingPong();
   PlayMusicalInstrumentSound(false, 0);
@@ -390,6 +415,7 @@ Task Game::AnimateCorrectAnswer() {
   Tween::Cancel(swaying);
 
   Trigger("give_thanks");
+  LookAt(animateCamera->object);
   if (buttonNextVisible) {
     buttonNextVisible = false;
     Ui::FadeGroup(buttonNext->Get<CanvasGroup>(), 0, 0.3f);

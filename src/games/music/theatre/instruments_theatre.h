@@ -76,6 +76,8 @@ class Challenge_MUS_VIS_Musical_Instruments_1 final : public kit::TurnGame {
   Object& ShowPerformer();
   /// On the companion, or on the player of a big instrument.
   void Trigger(std::string_view name) const;
+  /// The performer's eyes, at the audience or at the instrument.
+  void LookAt(Ref<Object> target) const;
 
   Ref<MusicTheatreController> musicTheatreController;
   Ref<Object> companion;
