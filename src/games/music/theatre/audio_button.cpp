@@ -160,7 +160,7 @@ AudioButton& AddAudioButton(Object& parent, const theme::Place& place) {
   Object& holder = theme::AddBox(parent, "AudioButton", place);
   RadianceCircles& rings = holder.Add<RadianceCircles>();
   for (int i = 0; i < kRings; ++i) {
-    Image& ring = theme::AddBorder(holder, kWhite.WithAlpha(0), 999, 2.5f);
+    Image& ring = theme::AddBorder(holder, kWhite, 999, 2.5f);
     ring.object->name = fmt::format("Ring{}", i);
     ring.takesTouches = false;
     rings.circles.push_back(ring);
