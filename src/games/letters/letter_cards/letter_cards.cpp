@@ -100,11 +100,10 @@ void Game::Prepare() {
 std::vector<CardWord> Game::Distractors(const Text& forLetter, const CardWord& right) const {
   std::vector<CardWord> pool;
   for (const LetterWords& record : optionsToPlay) {
+    // Words are filed by the letter of their names, which is what a touched card is judged by:
+    // any word of the round's letter would be a second right answer.
     if (record.letter == forLetter) continue;
     for (const CardWord& word : record.words) {
-      // A card is judged by its name, so a name with the letter in the judged place would be a
-      // second right answer.
-      if (JudgedLetter(word.name, workbook) == forLetter) continue;
       if (word.id.find(right.id) != std::string::npos) continue;
       pool.push_back(word);
     }
