@@ -30,6 +30,7 @@ void BuildScene(Scene& scene) {
   game.text2 = theme::AddPill(board.area, "Text2", {}, {.y = 0.47f, .w = -16, .h = 28},
                               {.color = kWhite, .size = 11})
                    .label;
+  game.text2->object->Parent()->Add<Button>().onClick.Bind(game, &Game::OnInstruction2Click);
   game.cards = kit::AddAnswerCards(board.area, {.y = 0.2f, .w = -20, .h = 100}, *game.object);
 }
 
@@ -119,6 +120,10 @@ Task Game::PlaySyllables() {
 void Game::OnWordClick() {
   if (playingSyllables || !IsAsking()) return;
   replay = Run(PlaySyllables());
+}
+
+void Game::OnInstruction2Click() {
+  if (IsAsking()) Say({Sound(kInstruction1)});
 }
 
 void Game::ClearGame() {

@@ -39,6 +39,8 @@ class Challenge_LIN_VIS_Final_Consonant_Sound_1 final : public kit::TurnGame, pu
   void OnTouchIncorrectCard(ChallengeCard& card) override;
   /// Says the word again, unless it is being said.
   void OnWordClick();
+  /// Says the second instruction again.
+  void OnInstruction2Click();
 
  private:
   void Prepare() override;
