@@ -40,6 +40,7 @@ void ExpectEveryLetterWinnable(const Game& game, const std::vector<Text>& letter
       for (const CardWord& other : others) {
         EXPECT_NE(JudgedLetter(other.name, game.workbook), letter)
             << other.id << " " << other.name.Utf8();
+        EXPECT_FALSE(letter_cards::LookAlike(other.id, right.id)) << other.id << " " << right.id;
       }
     }
   }

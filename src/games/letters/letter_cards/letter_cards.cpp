@@ -104,7 +104,7 @@ std::vector<CardWord> Game::Distractors(const Text& forLetter, const CardWord& r
     // any word of the round's letter would be a second right answer.
     if (record.letter == forLetter) continue;
     for (const CardWord& word : record.words) {
-      if (word.id.find(right.id) != std::string::npos) continue;
+      if (word.id.find(right.id) != std::string::npos || LookAlike(word.id, right.id)) continue;
       pool.push_back(word);
     }
   }

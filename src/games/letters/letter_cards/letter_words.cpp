@@ -43,7 +43,17 @@ constexpr std::string_view kWorkbookWords[] = {"guitar",  "turtle", "planet", "e
                                                "quixote", "karate", "yeti",   "xylophone",
                                                "unicorn", "nest",   "nnandu"};
 
+/// Two cats, and two big running birds.
+constexpr std::pair<std::string_view, std::string_view> kLookAlike[] = {{"cat", "jaguar"},
+                                                                        {"nnandu", "ostrich"}};
+
 }  // namespace
+
+bool LookAlike(std::string_view a, std::string_view b) {
+  return std::ranges::any_of(kLookAlike, [&](const auto& pair) {
+    return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
+  });
+}
 
 std::vector<std::string> WordIds(LANGUAGE language, bool workbook) {
   std::vector<std::string> ids;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/language.h"
@@ -26,6 +27,9 @@ std::vector<std::string> WordIds(LANGUAGE language, bool workbook);
 /// The letter that a word is judged by: its first, or in the workbook its last, in lower case and
 /// without its accent.
 Text JudgedLetter(const Text& name, bool workbook);
+
+/// Whether two words' pictures are alike enough for a child to take one for the other.
+bool LookAlike(std::string_view a, std::string_view b);
 
 /// Files each word under its letter; records follow the first appearance of their letter.
 std::vector<LetterWords> FileByLetter(const std::vector<CardWord>& words, bool workbook);
