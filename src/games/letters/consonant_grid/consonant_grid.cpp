@@ -185,6 +185,10 @@ Task Game::StartGame(float startDelay) {
     currentGroup = Random::Pick(open);
     picked.push_back(currentGroup->words[0] + "+" + currentGroup->words[1]);
   }
+  if (!currentGroup) {
+    LogError("{} - no words for the consonant {}", Slug(), selectedLetterFromGrid);
+    co_return;
+  }
   const ConsonanticGroup& group = *currentGroup;
   uiTextLetter->text = group.letterLevel;
 
