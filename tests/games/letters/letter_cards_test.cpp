@@ -4,6 +4,7 @@
 
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/level_track.h"
+#include "core/country.h"
 #include "core/glyphs.h"
 #include "platform/base/random.h"
 #include "tools/drive/play/player.h"
@@ -72,6 +73,28 @@ TEST(LetterCardsWorkbook, EachVowelEndsAWordOfTheWorkbookAndItsBoardsNeedTheirWi
   const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
   const std::string question = Game::QuestionOf(game.letter);
   EXPECT_THAT(answers, ElementsAre(LoggedAnswer{Game::CardOf(game.letter), question, 2, 1}));
+}
+
+TEST(LetterCardsWorkbook, InMexicoTheCardsSayTheirWordsUntilTheFirstTouch) {
+  drive::AppDriver driver;
+  Country::Set("MX");
+  drive::EnterActivityFromPage(driver, TQMODE::DXQ1S, "marker_dxq1s_136_vocales", kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.IsAsking(); }, "the board");
+  driver.Until([&] { return game.sounds[1]->IsPlaying(); }, "the preview", 5);
+  for (const Ref<ChallengeCard>& card : game.cards->Cards()) {
+    if (card->IsCorrect()) continue;
+    driver.Tap(card->object);
+    break;
+  }
+  // The word being said ends, and no other follows.
+  for (int step = 0; step < 20; ++step) {
+    driver.Wait(0.1f);
+    if (!game.sounds[1]->IsPlaying()) break;
+  }
+  driver.Wait(0.4f);
+  EXPECT_FALSE(game.sounds[1]->IsPlaying()) << "the preview goes on after a touch";
 }
 
 TEST(LetterCardsIds, ALetterIsRecordedUnderItselfAndÑUnderNN) {

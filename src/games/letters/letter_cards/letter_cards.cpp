@@ -186,7 +186,7 @@ Task Game::Ask() {
   co_await Seconds(0.4f);
   co_await Seconds(SayInstruction());
   Unlock();
-  if (workbook && AppModes::IsMXTQ()) Run(Preview());
+  if (workbook && AppModes::IsMXTQ()) preview = Run(Preview());
 }
 
 Task Game::Preview() {
@@ -196,6 +196,7 @@ Task Game::Preview() {
 
 void Game::ClearGame() {
   TurnGame::ClearGame();
+  preview.Stop();
   hintShown.Stop();
   hint->SetActive(false);
 }
@@ -209,6 +210,8 @@ void Game::TouchHint() {
 }
 
 void Game::OnTouchCorrectCard(ChallengeCard& card) {
+  // The first touch of a round ends its preview.
+  preview.Stop();
   Lock();
   const std::string question = QuestionOf(letter);
   Record(question, true, CardOf(letter));
@@ -225,6 +228,7 @@ void Game::OnTouchCorrectCard(ChallengeCard& card) {
 }
 
 void Game::OnTouchIncorrectCard(ChallengeCard& card) {
+  preview.Stop();
   Record(QuestionOf(letter), false, CardOf(letter));
   // The normal edition's levels need their wins in a row.
   if (!workbook) LevelBar().ResetLevelBar();

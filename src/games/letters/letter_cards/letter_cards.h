@@ -67,6 +67,8 @@ class Challenge_LIN_VIS_1_Cards final : public kit::TurnGame, public CardOwner {
   bool instructed = false;
   TaskHandle step;
   TaskHandle hintShown;
+  /// The workbook's cards say their words one by one until the first touch.
+  TaskHandle preview;
 };
 
 }  // namespace brinko::letter_cards
