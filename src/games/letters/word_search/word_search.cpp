@@ -20,7 +20,8 @@ using Game = Challenge_LIN_KIN_Discover_Words_Start_Letter_1;
 
 /// A to z without p, which would too often spell a word by chance.
 constexpr char kFillingLetters[] = "abcdefghijklmnoqrstuvwxyz";
-constexpr int kCardsInARow = 4;
+/// The columns of the cards by the words of a level; more than three take two rows.
+constexpr int kCardColumns[] = {1, 1, 2, 3, 2, 3, 3, 4, 4};
 
 /// The three levels of an activity of that many words a level, which grow more ways to run.
 std::vector<WLevel> LevelsOf(int words) {
@@ -63,8 +64,12 @@ const std::vector<Variant>& AllVariants() {
   return variants;
 }
 
+int CardColumns(const Variant& variant) {
+  return kCardColumns[variant.levels[0].wordCount];
+}
+
 float GridSide(const Variant& variant) {
-  return variant.levels[0].wordCount > kCardsInARow ? 148 : 166;
+  return variant.levels[0].wordCount > 3 ? 148 : 166;
 }
 
 void BuildScene(Scene& scene, const Variant& variant) {
@@ -78,13 +83,12 @@ void BuildScene(Scene& scene, const Variant& variant) {
   game.bar.marks = theme::AddBox(*game.page, "Marks");
   game.bar.space = game.object;
   const int count = variant.levels[0].wordCount;
-  const int rows = (count + kCardsInARow - 1) / kCardsInARow;
-  const float height = rows == 1 ? 54.0f : 100.0f;
-  const int columns = std::min(count, kCardsInARow);
+  const int columns = CardColumns(variant);
+  const float height = count > columns ? 100.0f : 54.0f;
   const float width = std::min(176.0f, static_cast<float>(columns) * 64);
   game.cards =
       AddSelectionCards(board.area, {.y = 0, .w = width, .h = height, .dy = height / 2 + 2}, count,
-                        columns, count > 2 ? 10 : 13);
+                        columns, columns > 3 ? 10 : 12);
 }
 
 }  // namespace
