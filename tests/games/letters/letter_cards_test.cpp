@@ -4,6 +4,8 @@
 
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/level_track.h"
+#include "challenges/kit/words/letters_3d.h"
+#include "content/clips.h"
 #include "core/country.h"
 #include "core/glyphs.h"
 #include "platform/base/random.h"
@@ -61,6 +63,10 @@ TEST_P(LetterCardsTables, EveryLetterOfTheAlphabetHasAWordThatBeginsWithItAndNoS
     letters.push_back(letter.ToLower());
   EXPECT_EQ(Count(letters), std::string_view(GetParam()) == "ES" ? 27 : 26);
   ExpectEveryLetterWinnable(game, letters, kLargestBoard);
+  for (const Text& letter : letters) {
+    EXPECT_TRUE(Letters3D::Make(letter.ToUpper())) << letter.Utf8();
+    EXPECT_TRUE(Clips::GetAudioClipTeacherLetter(Letters3D::CodeOf(letter))) << letter.Utf8();
+  }
 }
 
 TEST(LetterCardsWorkbook, EachVowelEndsAWordOfTheWorkbookAndItsBoardsNeedTheirWinsOnce) {
