@@ -1,0 +1,78 @@
+#include "games/numbers/number_line_49/number_line_49.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/base/random.h"
+#include "tools/drive/app_driver.h"
+#include "tools/drive/play/player.h"
+
+namespace brinko::number_line_49 {
+namespace {
+
+struct Stretch {
+  int start;
+  int end;
+  int blanks;
+};
+
+constexpr Stretch kLevels[] = {{0, 12, 2}, {13, 25, 2}, {26, 37, 3}, {38, 49, 3}};
+
+TEST(NumberLine49, EveryQuestionHasItsBlanksOnItsLineAndAsManyDistractors) {
+  for (int seed = 1; seed <= 40; ++seed) {
+    Random::Seed(seed);
+    std::vector<std::array<LineQuestion, 3>> questions = MakeQuestions();
+    ASSERT_EQ(questions.size(), 4u);
+    for (int level = 0; level < 4; ++level) {
+      const Stretch& stretch = kLevels[level];
+      std::set<int> blanksOfLevel;
+      for (const LineQuestion& question : questions[level]) {
+        EXPECT_EQ(question.start, stretch.start);
+        EXPECT_EQ(question.end, stretch.end);
+        ASSERT_EQ(static_cast<int>(question.missing.size()), stretch.blanks);
+        for (const int blank : question.missing) {
+          EXPECT_GT(blank, 0);
+          EXPECT_GE(blank, stretch.start);
+          EXPECT_LE(blank, stretch.end);
+          EXPECT_TRUE(blanksOfLevel.insert(blank).second) << "blank " << blank << " twice";
+        }
+        const std::vector<int> options = question.GetOptions();
+        EXPECT_EQ(options.size(), 2 * question.missing.size());
+        EXPECT_EQ(std::set(options.begin(), options.end()).size(), options.size());
+        for (const int blank : question.missing) EXPECT_THAT(options, testing::Contains(blank));
+        // The last number is a tile only when it is a blank.
+        if (!question.IsMissing(question.end)) {
+          EXPECT_THAT(options, testing::Not(testing::Contains(question.end)));
+        }
+        for (const int option : options) {
+          EXPECT_GE(option, question.start);
+          EXPECT_LE(option, question.end);
+        }
+      }
+      // The third question is asked first, then the second.
+      EXPECT_EQ(&ChooseQuestion(questions[level]), &questions[level][2]);
+      questions[level][2].picked = true;
+      EXPECT_EQ(&ChooseQuestion(questions[level]), &questions[level][1]);
+    }
+  }
+}
+
+TEST(NumberLine49, ACheckRecordsEveryBlankByTheNumberItWants) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "MAT_VIS_Number_Sequence_49", true);
+  const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+  const auto& game = play.Find<Challenge_MAT_VIS_Number_Sequence_49>();
+  ASSERT_EQ(game.current->missing.size(), 2u);
+  const std::string first = std::to_string(game.current->missing[0]);
+  const std::string second = std::to_string(game.current->missing[1]);
+  // The mistake put the wrong tile in the first blank and the next one in the second; both are
+  // checked again with the right tiles.
+  EXPECT_THAT(answers, testing::UnorderedElementsAre(
+                           drive::LoggedAnswer{"UAC_SN49", first, 2, 1},
+                           testing::Field(&drive::LoggedAnswer::question, second)));
+}
+
+}  // namespace
+}  // namespace brinko::number_line_49
