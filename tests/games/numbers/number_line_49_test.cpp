@@ -41,7 +41,8 @@ TEST(NumberLine49, EveryQuestionHasItsBlanksOnItsLineAndAsManyDistractors) {
         const std::vector<int> options = question.GetOptions();
         EXPECT_EQ(options.size(), 2 * question.missing.size());
         EXPECT_EQ(std::set(options.begin(), options.end()).size(), options.size());
-        for (const int blank : question.missing) EXPECT_THAT(options, testing::Contains(blank));
+        for (const int blank : question.missing)
+          EXPECT_THAT(options, testing::Contains(blank));
         // The last number is a tile only when it is a blank.
         if (!question.IsMissing(question.end)) {
           EXPECT_THAT(options, testing::Not(testing::Contains(question.end)));

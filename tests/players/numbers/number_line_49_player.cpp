@@ -28,8 +28,7 @@ const drive::Player kPlayer({"MAT_VIS_Number_Sequence_49"}, [](drive::Play& play
     const bool rightWaits =
         std::ranges::any_of(waiting, [&](const Ref<Object>& tile) { return tile->name == name; });
     // A wrong tile may hold the right one's place in another blank until the check.
-    play.driver.Drag(rightWaits ? play.Choose(waiting, name) : waiting.front(),
-                     Game::Slot(*cell));
+    play.driver.Drag(rightWaits ? play.Choose(waiting, name) : waiting.front(), Game::Slot(*cell));
     return;
   }
 });

@@ -89,9 +89,8 @@ void BuildScene(Scene& scene) {
 }
 
 void Register() {
-  Activities::Register({.slug = "MAT_VIS_Number_Sequence_49",
-                        .build = BuildScene,
-                        .cards = OneCard(kCard, 49)});
+  Activities::Register(
+      {.slug = "MAT_VIS_Number_Sequence_49", .build = BuildScene, .cards = OneCard(kCard, 49)});
 }
 
 const Activities::Registration kRegistration(Register);
@@ -118,7 +117,8 @@ std::vector<std::array<LineQuestion, 3>> MakeQuestions() {
   std::vector<std::array<LineQuestion, 3>> all;
   for (const Stretch& stretch : kStretches) {
     std::vector<int> candidates;
-    for (int n = stretch.firstBlank; n <= stretch.lastBlank; ++n) candidates.push_back(n);
+    for (int n = stretch.firstBlank; n <= stretch.lastBlank; ++n)
+      candidates.push_back(n);
     std::array<LineQuestion, 3>& level = all.emplace_back();
     for (LineQuestion& question : level) {
       question.start = stretch.start;
