@@ -6,8 +6,11 @@
 #include <set>
 
 #include "platform/base/random.h"
+#include "platform/scene/find.h"
+#include "platform/ui/label.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko::number_line_49 {
 namespace {
@@ -73,6 +76,41 @@ TEST(NumberLine49, ACheckRecordsEveryBlankByTheNumberItWants) {
   EXPECT_THAT(answers, testing::UnorderedElementsAre(
                            drive::LoggedAnswer{"UAC_SN49", first, 2, 1},
                            testing::Field(&drive::LoggedAnswer::question, second)));
+}
+
+// Wrong tiles in every blank, checked twice: the blanks then show the numbers they want.
+TEST(NumberLine49, TwoWrongChecksShowTheAnswers) {
+  using Game = Challenge_MAT_VIS_Number_Sequence_49;
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "MAT_VIS_Number_Sequence_49");
+  const Game* game = nullptr;
+  const auto asking = [&] {
+    game = FindComponent<Game>().Get();
+    return game && game->IsAsking();
+  };
+  const auto slotText = [&](int number) {
+    return Game::Slot(*game->Cell(number)).Find("Text")->Get<Label>()->text;
+  };
+  for (int check = 1; check <= 2; ++check) {
+    driver.Until(asking, "the board");
+    EXPECT_EQ(slotText(game->current->missing[0]), "");
+    for (const int blank : game->current->missing) {
+      for (const Ref<Object>& tile : game->tiles->Dealt()) {
+        if (!tile->IsActiveSelf() || game->current->IsMissing(std::stoi(tile->name))) continue;
+        driver.Drag(tile, Game::Slot(*game->Cell(blank)));
+        driver.Wait(0.3f);
+        break;
+      }
+    }
+    driver.Until([&] { return game->verifyButton->IsActive(); }, "the verify button");
+    driver.Tap(game->verifyButton);
+    driver.Wait(0.2f);
+  }
+  driver.Until(asking, "the board again");
+  EXPECT_EQ(game->tries, 0);
+  for (const int blank : game->current->missing) {
+    EXPECT_EQ(slotText(blank), std::to_string(blank));
+  }
 }
 
 }  // namespace

@@ -193,6 +193,9 @@ Task Game::Ask() {
   co_await Seconds(0.1f);
   cells->Freeze();
   tiles->Freeze();
+  homes.clear();
+  for (const Ref<Object>& tile : tiles->Dealt())
+    homes.push_back({tile, tile->LocalPosition()});
   ShowBoard();
   co_await Seconds(Instruct(kInstruction));
   Hint(tiles->object, cells->object);
@@ -256,6 +259,11 @@ void Game::ReturnTile(Object& cell) {
   const std::string number = Placed(cell);
   for (const Ref<Object>& tile : tiles->Dealt()) {
     if (tile->name == number && !tile->IsActiveSelf()) {
+      // A placed tile was hidden where it was let go; it comes back to its own place.
+      Tween::Cancel(tile);
+      for (const auto& [placed, home] : homes) {
+        if (placed == tile) tile->SetLocalPosition(home);
+      }
       tile->SetActive(true);
       break;
     }

@@ -68,6 +68,8 @@ class Challenge_MAT_VIS_Number_Sequence_49 final : public kit::TurnGame {
   std::vector<std::array<LineQuestion, 3>> questions;
   /// The cells of the blanks, in the order of `current->missing`.
   std::vector<Ref<Object>> blanks;
+  /// Where each tile was dealt.
+  std::vector<std::pair<Ref<Object>, Vec3>> homes;
   TaskHandle prompt;
   Ref<Object> revealHand;
   int framedLevel = -1;
