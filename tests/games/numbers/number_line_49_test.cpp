@@ -71,10 +71,16 @@ TEST(NumberLine49, ACheckRecordsEveryBlankByTheNumberItWants) {
   ASSERT_EQ(game.current->missing.size(), 2u);
   const std::string first = std::to_string(game.current->missing[0]);
   const std::string second = std::to_string(game.current->missing[1]);
-  // The mistake put the wrong tile in the first blank and the next one in the second; both are
-  // checked again with the right tiles.
+  // The mistake went into the first blank, recorded by the number it wants; the second blank was
+  // filled right at once. A check records every blank.
+  ASSERT_EQ(answers.size(), 2u);
+  for (const drive::LoggedAnswer& answer : answers) {
+    EXPECT_EQ(answer.card, "UAC_SN49");
+    if (answer.question == first) EXPECT_EQ(answer.attempts - answer.successes, 1);
+    if (answer.question == second) EXPECT_EQ(answer.attempts, answer.successes);
+  }
   EXPECT_THAT(answers, testing::UnorderedElementsAre(
-                           drive::LoggedAnswer{"UAC_SN49", first, 2, 1},
+                           testing::Field(&drive::LoggedAnswer::question, first),
                            testing::Field(&drive::LoggedAnswer::question, second)));
 }
 

@@ -176,10 +176,12 @@ Object& Challenge_MAT_NAT_1_Animals_In_Matrix::GetBoxes(int n) {
     rowZ += spread ? 1 + spaceBZ : 1;
   }
 
+  // The first object shows at once, so that a grid dealt behind the loader has it ready.
+  SetObjectInBox(*boxes[0]);
   float delay = 0;
-  for (int k = 0; k < numObjects; ++k) {
-    Run(PlaceObject(delay, k, iterToLauch));
+  for (int k = 1; k < numObjects; ++k) {
     delay += INTERVAL_OBJECT;
+    Run(PlaceObject(delay, k, iterToLauch));
   }
   ++iterToLauch;
   return root;
@@ -219,14 +221,22 @@ Task Challenge_MAT_NAT_1_Animals_In_Matrix::PlaceObject(float delay, int index, 
 
 void Challenge_MAT_NAT_1_Animals_In_Matrix::SetObjectInBox(Object& box) {
   const Kind& kind = KindOf(Random::Pick(animalsSelected));
-  const Asset<ObjectTemplate> recipe =
-      vfs.Require<ObjectTemplate>(fmt::format("animals/{}", kind.name));
+  const Asset<ObjectTemplate> recipe = Template(kind.name);
   if (!recipe) return;
   Object& placed = recipe->Instantiate(box);
   placed.SetLocalScale(kind.scale);
   if (kind.position) placed.SetLocalPosition(*kind.position);
   if (kind.yaw) box.SetLocalEuler({0, SpecialRotation(*kind.yaw), 0});
   AddCollider(box, kind);
+}
+
+// A kind's template is looked up once: each lookup decodes its model afresh.
+Asset<ObjectTemplate> Challenge_MAT_NAT_1_Animals_In_Matrix::Template(std::string_view kind) {
+  const auto known = std::ranges::find(templates, kind, &Known::first);
+  if (known != templates.end()) return known->second;
+  Asset<ObjectTemplate> recipe = vfs.Require<ObjectTemplate>(fmt::format("animals/{}", kind));
+  templates.emplace_back(std::string(kind), recipe);
+  return recipe;
 }
 
 int Challenge_MAT_NAT_1_Animals_In_Matrix::FilledBoxes() const {

@@ -73,11 +73,14 @@ class Challenge_MAT_NAT_1_Animals_In_Matrix final : public Component {
   float RowStart(bool& firstRow);
   Task PlaceObject(float delay, int index, int tag);
   void SetObjectInBox(Object& box);
+  Asset<ObjectTemplate> Template(std::string_view kind);
 
   int iteration = -1;
   int iterToLauch = 0;
   int boxsNeedy = 0;
   Asset<ObjectTemplate> check;
+  using Known = std::pair<std::string, Asset<ObjectTemplate>>;
+  std::vector<Known> templates;
 };
 
 /// One box of the grid: it grows in once its object has come, swells when touched, and counts.
