@@ -36,37 +36,15 @@ constexpr std::string_view kIntro = "companion_intro_help_me_fit_rings";
 constexpr std::string_view kTryAgain = "companion_try_again";
 constexpr std::string_view kWasClose = "companion_oh_was_close";
 
-// Earlier, this edition's bar had one step more than it has phases, and ended short of full.
+// slug, towers, swing and whether it speeds up, phases (the last level's too), the last level's
+// draw and limit, the workbook's three towers, congratulations (from, late), tidying, card. The bar
+// has one step for each phase, so that the last phase fills it.
+// clang-format off
 constexpr Edition kEditions[] = {
-    {.slug = "MAT_VIS_1_Rings",
-     .towers = 10,
-     .rotationSpeed = 0.8f,
-     .speedGrows = true,
-     .phases = 7,
-     .lastLevelPhases = 1,
-     .lastFrom = 5,
-     .lastTo = 9,
-     .lastLimit = 25,
-     .workbookMode = true,
-     .congratulateFrom = 51,
-     .congratulateLate = true,
-     .tidyAtEnd = true,
-     .card = "UAC_SRIN"},
-    {.slug = "PK3_GME_RIN",
-     .towers = 9,
-     .rotationSpeed = 0.5f,
-     .speedGrows = false,
-     .phases = 9,
-     .lastLevelPhases = 3,
-     .lastFrom = 0,
-     .lastTo = 9,
-     .lastLimit = 10,
-     .workbookMode = false,
-     .congratulateFrom = 71,
-     .congratulateLate = false,
-     .tidyAtEnd = false,
-     .card = ""},
+    {"MAT_VIS_1_Rings", 10, 0.8f, true, 7, 1, 5, 9, 25, true, 51, true, true, "UAC_SRIN"},
+    {"PK3_GME_RIN", 9, 0.5f, false, 9, 3, 0, 9, 10, false, 71, false, false, ""},
 };
+// clang-format on
 
 // Each zone's spots, in the ground's units: the middle, then the left and the right.
 constexpr std::array<std::array<Vec3, 3>, 3> kZones{{
