@@ -223,18 +223,19 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     const bool onlyInChallenge = Wiring::Of(row.slug)->inChallenge == Wiring::InChallenge::Only;
     BrinkoARController::Shared().arInChallenge = onlyInChallenge;
     const std::string& ambience = row.setting.ambience;
+    // The water cube brings its own loop of water.
+    const bool hasAmbience = !ambience.empty() || row.setting.waterCube;
     BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
                                           {.slug = row.slug,
                                            .slugEnv = ambience.substr(0, ambience.find('_')),
                                            .addLetter = !onlyInChallenge,
-                                           .addEnv = !ambience.empty()});
+                                           .addEnv = hasAmbience});
     if (onlyInChallenge) {
       app.Until([] { return Gen().character && Gen().character->GetInChildren<WordBehaviour>(); },
                 "the character of " + row.slug, 10);
     } else {
       app.Until([] { return Gen().wordFinish; }, "the whole word of " + row.slug, 10);
-      EXPECT_EQ(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying(),
-                !ambience.empty());
+      EXPECT_EQ(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying(), hasAmbience);
     }
     WordBehaviour& animal = *Gen().character->GetInChildren<WordBehaviour>();
     for (const StateRule& state : row.behaviour.states) {
