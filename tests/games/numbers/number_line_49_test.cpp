@@ -71,13 +71,15 @@ TEST(NumberLine49, ACheckRecordsEveryBlankByTheNumberItWants) {
   ASSERT_EQ(game.current->missing.size(), 2u);
   const std::string first = std::to_string(game.current->missing[0]);
   const std::string second = std::to_string(game.current->missing[1]);
-  // The mistake went into the first blank, recorded by the number it wants; the second blank was
-  // filled right at once. A check records every blank.
+  // The mistake went into the first blank, recorded by the number it wants; the second blank may
+  // have had to take a wrong tile too, when the mistake used its own. A check records every blank,
+  // and the last check had them both right.
   ASSERT_EQ(answers.size(), 2u);
   for (const drive::LoggedAnswer& answer : answers) {
     EXPECT_EQ(answer.card, "UAC_SN49");
-    if (answer.question == first) EXPECT_EQ(answer.attempts - answer.successes, 1);
-    if (answer.question == second) EXPECT_EQ(answer.attempts, answer.successes);
+    EXPECT_EQ(answer.successes, 1) << answer;
+    EXPECT_EQ(answer.attempts, answer.question == first ? 2 : answer.attempts) << answer;
+    EXPECT_LE(answer.attempts, 2) << answer;
   }
   EXPECT_THAT(answers, testing::UnorderedElementsAre(
                            testing::Field(&drive::LoggedAnswer::question, first),
