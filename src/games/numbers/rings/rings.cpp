@@ -267,6 +267,13 @@ void Game::Update() {
   if (!rinRing || rinRing->isFlying || !canTrow || Ui::IsPointerOverUi()) return;
   if (!Input::PointerPressed()) return;
   if (companionAnimator) companionAnimator->SetTrigger("trow");
+  // The companion's model has no throw of its own: it leans into the throw and back.
+  if (companionTransform->ChildCount() > 0) {
+    const Ref<Object> body = companionTransform->Child(0);
+    Tween::Cancel(body);
+    body->SetLocalEuler({0, 0, 0});
+    Tween::RotateLocal(body, {18, 0, 0}, 0.15f).Easing(Ease::OutSine).PingPong(1);
+  }
   effects->PlayOneShot(soundsVfs.Require<AudioClip>("swish_air"));
   rinRing->Trow();
 }
