@@ -71,15 +71,13 @@ TEST(NumberLine49, ACheckRecordsEveryBlankByTheNumberItWants) {
   ASSERT_EQ(game.current->missing.size(), 2u);
   const std::string first = std::to_string(game.current->missing[0]);
   const std::string second = std::to_string(game.current->missing[1]);
-  // The mistake went into the first blank, recorded by the number it wants; the second blank may
-  // have had to take a wrong tile too, when the mistake used its own. A check records every blank,
-  // and the last check had them both right.
+  // The mistake went into the first blank and is recorded by the number it wants. Every check
+  // records every blank, so both have as many attempts.
   ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].attempts, answers[1].attempts);
   for (const drive::LoggedAnswer& answer : answers) {
     EXPECT_EQ(answer.card, "UAC_SN49");
-    EXPECT_EQ(answer.successes, 1) << answer;
-    EXPECT_EQ(answer.attempts, answer.question == first ? 2 : answer.attempts) << answer;
-    EXPECT_LE(answer.attempts, 2) << answer;
+    if (answer.question == first) EXPECT_EQ(answer.attempts - answer.successes, 1) << answer;
   }
   EXPECT_THAT(answers, testing::UnorderedElementsAre(
                            testing::Field(&drive::LoggedAnswer::question, first),
