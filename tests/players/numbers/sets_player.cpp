@@ -13,8 +13,7 @@ void Sum(drive::Play& play) {
   if (game.currentPhase == 1) {
     for (const Ref<SetGroup>& group : game.groups) {
       if (group->answered) continue;
-      play.driver.Drag(play.Choose(game.cards->Dealt(), std::to_string(group->value)),
-                       group->zone);
+      play.driver.Drag(play.Choose(game.cards->Dealt(), std::to_string(group->value)), group->zone);
       return;
     }
   } else if (game.currentPhase == 2) {

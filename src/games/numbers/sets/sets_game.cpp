@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "platform/base/random.h"
@@ -24,7 +24,7 @@ constexpr float kCheckSize = 0.09f;
 /// How much larger than their size elsewhere the objects of a set of `amount` are drawn, so that
 /// a few are easy to count and many still stand apart.
 float Enlargement(int amount) {
-  return amount <= 6 ? 2.0f : amount <= 10 ? 1.6f : amount <= kRingLimit ? 1.15f : 1.0f;
+  return amount <= 6 ? 1.5f : amount <= 10 ? 1.3f : 1.0f;
 }
 
 /// The box of a set's place, for any number of objects up to `amount`.
@@ -195,22 +195,22 @@ void BuildSetsParts(const kit::Board& board, SetsGame& game, int setCount) {
   const float width = setCount == 1 ? 120 : 80;
   for (int gid = 1; gid <= setCount; ++gid) {
     const float x = setCount == 1 ? 0.5f : (gid == 1 ? 0.24f : 0.76f);
-    Image& zone = theme::AddDropZone(board.area, "Set",
-                                     {.x = x, .y = 0.7f, .w = width, .h = width + 26}, theme::kGreen);
+    Image& zone = theme::AddDropZone(
+        board.area, "Set", {.x = x, .y = 0.7f, .w = width, .h = width + 26}, theme::kGreen);
     SetGroup& group = zone.object->Add<SetGroup>();
     group.zone = zone.object;
     group.view = theme::AddView3D(*zone.object, "Objects", {.y = 0.6f, .w = -8, .h = width - 8});
     Image& box = theme::AddPanel(*zone.object, "NumberBox", {.y = 0.12f, .w = 40, .h = 26},
                                  {.color = theme::kYellow, .radius = 8, .shadow = false});
-    group.number = theme::AddLabel(*box.object, "Number", "?", {},
-                                   {.size = 16, .font = Typeface::PrintBold});
+    group.number =
+        theme::AddLabel(*box.object, "Number", "?", {}, {.size = 16, .font = Typeface::PrintBold});
     Button& button = zone.object->Add<Button>();
     button.onClick.Bind(game, &SetsGame::OnTouchedGroup, gid);
     game.groups.push_back(group);
   }
   Object& panel = *theme::AddPanel(board.area, "Total", {.y = 0.64f, .w = 170, .h = 150},
-                                  {.color = kWhite.WithAlpha(0.95f)})
-                      .object;
+                                   {.color = kWhite.WithAlpha(0.95f)})
+                       .object;
   game.finalPanel = panel.Add<CanvasGroup>();
   game.finalPanel->alpha = 0;
   game.finalPanel->blocksTouches = game.finalPanel->interactable = false;

@@ -73,8 +73,8 @@ void Hub::Start() {
   }
   gridGeneric->SetImgs(std::move(pictures));
   gridGeneric->BuildGrid(
-      operation->slugs, [this](const std::string& slug) { HandleActionTQ(slug); },
-      TYPE_GRID::Other, "", true, false, false, false);
+      operation->slugs, [this](const std::string& slug) { HandleActionTQ(slug); }, TYPE_GRID::Other,
+      "", true, false, false, false);
   RefreshStarsAndLocks();
   gridGeneric->ShowGrid(true);
   Banner().ShowMessageByID(operation->instruction, soundsVfs, false);

@@ -57,8 +57,8 @@ void Game::Deal() {
   groups[0]->Set(current.GetResponse());
   groups[0]->Fill(objectId, current.first, vfs, true);
   DealCards(OptionsPool(*variant, current.GetResponse()));
-  for (const Spoken& spoken : {Story(*variant, current, objectId),
-                               Question(*variant, current, objectId)}) {
+  for (const Spoken& spoken :
+       {Story(*variant, current, objectId), Question(*variant, current, objectId)}) {
     for (const std::string& clip : spoken.clips) {
       if (!clip.starts_with('#')) WillSay(clip);
     }
@@ -116,8 +116,13 @@ void Game::Mark() {
         thing.SetLocalScale(scale);
         break;
       }
-      case Kind::Vehicles:
-        vfs.Require<ObjectTemplate>("smoke")->Instantiate(thing).SetLocalPosition(Vec3(0));
+      case Kind::Vehicles: {
+        // A puff as large as the vehicle, rising from it.
+        Object& smoke = vfs.Require<ObjectTemplate>("smoke")->Instantiate(thing);
+        smoke.SetLocalPosition({0, 0.3f, 0});
+        smoke.SetLocalScale(0.9f);
+        smoke.name = "Smoke";
+      }
         WordObjects::CrossOutExperience(thing, kStrike, 0.1f);
         break;
     }

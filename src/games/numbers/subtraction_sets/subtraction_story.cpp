@@ -100,7 +100,8 @@ std::string BallWord(int n) {
 /// The feminine ending of the words that agree with the objects.
 std::string Sex(const Variant& variant, std::string_view object) {
   if (English()) return "";
-  if (variant.kind == Kind::Vehicles) return object == "ship_nave" || object == "motorcycle" ? "_f" : "";
+  if (variant.kind == Kind::Vehicles)
+    return object == "ship_nave" || object == "motorcycle" ? "_f" : "";
   return "_f";
 }
 
@@ -158,8 +159,8 @@ Spoken Story(const Variant& variant, const NumberEquation& eq, std::string_view 
     case Kind::Fruits:
       return {start + Name(firstWord) + ", " + Act(Damaged(eq.second)) + " " + Number(eq.second) +
                   " " + Name(secondWord) + ", " + Act("companion_how_many_fruits_left"),
-              {"companion_at_first_i_had", NumberClip(eq.first, sex), firstWord,
-               Damaged(eq.second), NumberClip(eq.second, sex), secondWord}};
+              {"companion_at_first_i_had", NumberClip(eq.first, sex), firstWord, Damaged(eq.second),
+               NumberClip(eq.second, sex), secondWord}};
     case Kind::Balls:
       return {start + Name(firstWord) + ", " + Act("companion_but_then_i_lost") + " " +
                   Number(eq.second) + ", " + Act("companion_how_many_balls_left"),
@@ -169,8 +170,8 @@ Spoken Story(const Variant& variant, const NumberEquation& eq, std::string_view 
       return {start + Name(firstWord) + ", " + Act(Damaged(eq.second)) + " " + Number(eq.second) +
                   ". " + Act("companion_how_many" + sex) + " " + Name(std::string(object) + "_s") +
                   " " + Act("companion_there_are_left"),
-              {"companion_at_first_i_had", NumberClip(eq.first, sex), firstWord,
-               Damaged(eq.second), NumberClip(eq.second, sex)}};
+              {"companion_at_first_i_had", NumberClip(eq.first, sex), firstWord, Damaged(eq.second),
+               NumberClip(eq.second, sex)}};
   }
   return {};
 }
@@ -207,8 +208,8 @@ Spoken Ending(const Variant& variant, const NumberEquation& eq, std::string_view
   const std::string leftKey =
       left == 1 ? "companion_very_good_there_is_left" : "companion_very_good_there_are_left";
   if (English()) {
-    return {Texts::GetTextCompanion("companion_i_have") + " " + Number(left) + " " +
-                Name(subject) + " " + Act(leftKey) + ".",
+    return {Texts::GetTextCompanion("companion_i_have") + " " + Number(left) + " " + Name(subject) +
+                " " + Act(leftKey) + ".",
             {"companion_i_have", NumberClip(left, sex), subject, "companion_left"}};
   }
   const std::string fine = FineKey(left, sex);

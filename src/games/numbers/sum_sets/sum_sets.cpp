@@ -34,8 +34,8 @@ void BuildScene(Scene& scene) {
       theme::AddDropZone(board.area, "Sum", {.y = 0.38f, .w = 70, .h = 46}, theme::kPurple);
   game.sumBox = box.object;
   game.sumGroup = box.object->Add<CanvasGroup>();
-  game.sumNumber = theme::AddLabel(*box.object, "Number", "?", {},
-                                   {.size = 20, .font = Typeface::PrintBold});
+  game.sumNumber =
+      theme::AddLabel(*box.object, "Number", "?", {}, {.size = 20, .font = Typeface::PrintBold});
   theme::AddLabel(*box.object, "Equals", "=", {.x = 0, .w = 20, .h = 30, .dx = -24},
                   {.size = 26, .font = Typeface::PrintBold});
   kit::Piece& card = kit::MakePiece(*game.cards->model);
@@ -96,8 +96,8 @@ void Game::Deal() {
   sumBox->name = std::to_string(current.GetResponse());
   sumNumber->text = "?";
   sumGroup->alpha = 0;
-  DealCards(
-      sets::OptionsPool(variant.countFrom, variant.countTo, {current.first, current.second}, kCards));
+  DealCards(sets::OptionsPool(variant.countFrom, variant.countTo, {current.first, current.second},
+                              kCards));
   WillSay(kCountSets);
 }
 
@@ -118,9 +118,8 @@ Task Game::Ask() {
 void Game::OnDrop(kit::Piece& card, Object& zone) {
   const std::string number = card.object->name;
   if (currentPhase == 1) {
-    const auto group = std::ranges::find(groups, &zone, [](const Ref<sets::SetGroup>& g) {
-      return g->zone.Get();
-    });
+    const auto group = std::ranges::find(
+        groups, &zone, [](const Ref<sets::SetGroup>& g) { return g->zone.Get(); });
     if (group == groups.end() || !card.Fits(zone)) {
       Wrong();
       return;

@@ -5,7 +5,7 @@
 namespace brinko::sum_sets {
 namespace {
 
-const std::vector<std::string> kFruits = {"apple", "pear",      "banana", "avocado", "coconut",
+const std::vector<std::string> kFruits = {"apple",     "pear",   "banana", "avocado", "coconut",
                                           "pineapple", "tomato", "lemon",  "orange"};
 
 NumberEquation Fixed(int level, int first, int second) {
@@ -57,10 +57,10 @@ const std::vector<Variant>& Rows() {
        .countTo = 10,
        .objects = {"ball"},
        .equations = {Fixed(1, 3, 3), Pair(1, 5, 1), Pair(1, 6, 0), Pair(1, 3, 4), Pair(1, 5, 2),
-                     Pair(1, 4, 4), Pair(1, 5, 3), Pair(2, 4, 2), Pair(2, 5, 2), Pair(2, 7, 0),
-                     Pair(2, 7, 1), Pair(2, 5, 4), Pair(2, 6, 3), Pair(2, 6, 4), Pair(3, 1, 6),
-                     Pair(3, 8, 0), Pair(3, 7, 2), Pair(3, 7, 3), Pair(3, 8, 2), Pair(4, 6, 2),
-                     Pair(4, 9, 0), Pair(4, 8, 1), Pair(4, 5, 5), Pair(4, 9, 1), Pair(4, 10, 0)}},
+                     Pair(1, 4, 4),  Pair(1, 5, 3), Pair(2, 4, 2), Pair(2, 5, 2), Pair(2, 7, 0),
+                     Pair(2, 7, 1),  Pair(2, 5, 4), Pair(2, 6, 3), Pair(2, 6, 4), Pair(3, 1, 6),
+                     Pair(3, 8, 0),  Pair(3, 7, 2), Pair(3, 7, 3), Pair(3, 8, 2), Pair(4, 6, 2),
+                     Pair(4, 9, 0),  Pair(4, 8, 1), Pair(4, 5, 5), Pair(4, 9, 1), Pair(4, 10, 0)}},
       {.slug = "MAT_VIS_3_Sum_Sets",
        .cardCode = "SDC1120",
        .countFrom = 11,
@@ -99,9 +99,9 @@ Variant Edition(const Variant& variant) {
   if (AppModes::IsVKT56()) {
     row.objects = {"ball_pelota", "ball_american", "ball_basketball", "ball_football"};
   } else if (AppModes::IsVKT45()) {
-    row.objects = {"airplane", "boat",       "bus",        "calculator", "camera", "canoe",
-                   "car",      "clock",      "lightball",  "microscope", "motorcycle",
-                   "padlock",  "rocket",     "submarine",  "taxi",       "telescope", "train"};
+    row.objects = {"airplane", "boat",      "bus",       "calculator", "camera",     "canoe",
+                   "car",      "clock",     "lightball", "microscope", "motorcycle", "padlock",
+                   "rocket",   "submarine", "taxi",      "telescope",  "train"};
   }
   return row;
 }
