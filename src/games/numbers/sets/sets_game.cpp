@@ -24,7 +24,7 @@ constexpr float kCheckSize = 0.09f;
 /// How much larger than their size elsewhere the objects of a set of `amount` are drawn, so that
 /// a few are easy to count and many still stand apart.
 float Enlargement(int amount) {
-  return amount <= 6 ? 1.5f : amount <= 10 ? 1.3f : 1.0f;
+  return amount <= 6 ? 1.5f : amount <= 14 ? 1.3f : 1.0f;
 }
 
 /// The box of a set's place, for any number of objects up to `amount`.
