@@ -58,7 +58,7 @@ std::vector<bool> Locks(const std::vector<int>& stars) {
   return locks;
 }
 
-void Hub::Start() {
+void Hub::MakeReady() {
   operation = &*std::ranges::find(Operations(), Slug(), &Operation::slug);
   soundsVfs = kit::SoundLookup();
   Banner().SetBannerBlueColours();
@@ -77,6 +77,9 @@ void Hub::Start() {
       "", true, false, false, false);
   RefreshStarsAndLocks();
   gridGeneric->ShowGrid(true);
+}
+
+void Hub::Start() {
   Banner().ShowMessageByID(operation->instruction, soundsVfs, false);
 }
 

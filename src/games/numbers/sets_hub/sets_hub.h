@@ -5,6 +5,7 @@
 
 #include "challenges/framework/challenge.h"
 #include "content/vfs.h"
+#include "platform/scene/ready_ahead.h"
 
 namespace brinko {
 class UIGridGeneric;
@@ -30,11 +31,13 @@ std::vector<bool> Locks(const std::vector<int>& stars);
 
 /// The activities of the sum or of the subtraction of sets, each with its stars; one opens once
 /// the one before it has enough of them.
-class Challenge_MAT_VIS_Sets_Hub final : public Challenge {
+class Challenge_MAT_VIS_Sets_Hub final : public Challenge, public ReadyAhead {
  public:
   Ref<UIGridGeneric> gridGeneric;
   const Operation* operation = nullptr;
 
+  /// Builds the grid behind the loader.
+  void MakeReady() override;
   void Start() override;
   /// The grid's answer to a touch on a card.
   void HandleActionTQ(const std::string& slug);
