@@ -1,6 +1,7 @@
 #include "games/numbers/count_tens/count_tens.h"
 
 #include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
 #include "core/texts.h"
@@ -243,7 +244,9 @@ Task Game::Ask() {
 
 Task Game::OnLevelWon() {
   levelHint = true;
-  co_return;
+  if (Controller().finishChallenge) {
+    co_await Seconds(Instruct(std::string(kPrefix) + "congratulations", true) + 1);
+  }
 }
 
 void Game::PlayDrop() {

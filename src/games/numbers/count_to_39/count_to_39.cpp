@@ -1,6 +1,7 @@
 #include "games/numbers/count_to_39/count_to_39.h"
 
 #include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "content/clips.h"
 #include "core/texts.h"
@@ -175,6 +176,12 @@ Task Game::Ask() {
   co_await Seconds(Say({Clips::GetAudioClipTeacherNumber(std::to_string(current.targetNumber))}));
   if (std::exchange(firstHint, false)) ShowHint(paletteArea, dropZone);
   Unlock();
+}
+
+Task Game::OnLevelWon() {
+  if (Controller().finishChallenge) {
+    co_await Seconds(Instruct(std::string(kPrefix) + "congratulations", true) + 1);
+  }
 }
 
 void Game::ShowHint(Ref<Object> from, Ref<Object> to) {

@@ -56,6 +56,7 @@ class Challenge_MAT_VIS_Count_To_39 final : public kit::TurnGame {
   void Deal() override;
   Task Ask() override;
   void ClearGame() override;
+  Task OnLevelWon() override;
   /// No blocks, no tens shown, the button hidden and the colours as they start.
   void EmptyBoard();
   void SpawnMoreBlocks();
