@@ -81,6 +81,21 @@ void SetGroup::Set(int newValue) {
   answered = false;
   zone->name = std::to_string(value);
   number->text = "?";
+  if (line) line->SetActive(false);
+}
+
+void SetGroup::ShowLine(const Object& target) {
+  if (!line) return;
+  const float unit = zone->WorldScale().y;
+  const Vec3 from = zone->Position() - Vec3(0, zone->Rect().Size().y / 2 * unit, 0);
+  const Vec2 way = Vec2(target.Position() - from);
+  RectTransform& rect = line->Rect();
+  rect.SetPivot({0.5f, 1});
+  rect.SetSize({3, 0.8f * glm::length(way) / unit});
+  line->SetPosition(from);
+  // The line hangs from the set, and swings toward the box.
+  line->SetEuler({0, 0, glm::degrees(std::atan2(way.x, -way.y))});
+  line->SetActive(true);
 }
 
 void SetGroup::Fill(std::string_view wordId, int amount, const VFS& vfs, bool normalizeId) {
@@ -204,6 +219,10 @@ void BuildSetsParts(const kit::Board& board, SetsGame& game, int setCount) {
                                  {.color = theme::kYellow, .radius = 8, .shadow = false});
     group.number =
         theme::AddLabel(*box.object, "Number", "?", {}, {.size = 16, .font = Typeface::PrintBold});
+    group.line = theme::AddPanel(*zone.object, "Line", {.w = 3, .h = 10},
+                                 {.color = theme::kGreen, .radius = 1, .shadow = false})
+                     .object;
+    group.line->SetActive(false);
     Button& button = zone.object->Add<Button>();
     button.onClick.Bind(game, &SetsGame::OnTouchedGroup, gid);
     game.groups.push_back(group);

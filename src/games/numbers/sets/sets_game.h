@@ -39,6 +39,8 @@ class SetGroup final : public Component {
   Ref<Object> zone;
   Ref<theme::View3D> view;
   Ref<Label> number;
+  /// Drawn from the set toward the box of the total, once both sets hold their numbers.
+  Ref<Object> line;
   int value = 0;
   bool answered = false;
   /// Its objects, in the order laid out.
@@ -50,6 +52,8 @@ class SetGroup final : public Component {
   void Fill(std::string_view wordId, int amount, const VFS& vfs, bool normalizeId);
   /// The number is in its box, and no other card is taken.
   void ShowAnswer();
+  /// Points the line from the set's lower edge toward `target`, four fifths of the way.
+  void ShowLine(const Object& target);
   /// Frames the set's place as for a set of `largest` objects, so that sets side by side show
   /// their objects at one size.
   void Frame(int largest = 0);

@@ -180,6 +180,9 @@ Task Game::PhaseTwo() {
   currentPhase = 0;
   ShrinkBanner(false);
   co_await Seconds(3);
+  for (const Ref<sets::SetGroup>& group : groups) {
+    group->ShowLine(*sumBox);
+  }
   co_await Seconds(Instruct(kCheckSum));
   cards->Clear();
   DealCards(sets::OptionsPool(variant.countFrom, variant.countTo, {current.GetResponse()}, kCards));
