@@ -138,6 +138,7 @@ void SetsGame::ClearGame() {
   animating = false;
   for (const Ref<SetGroup>& group : groups) {
     group->Clear();
+    group->zone->SetActive(true);
   }
   finalSet->Clear();
   finalPanel->alpha = 0;
@@ -194,9 +195,13 @@ Task SetsGame::CountAloud(Ref<SetGroup> group) {
 Task SetsGame::ShowTotal(int total, bool normalizeId) {
   Banner().HideMessageNow();
   Say({NumberClip(total)});
+  // The total takes the place of the sets, in front of all that the question showed.
   for (const Ref<SetGroup>& group : groups) {
     group->Clear();
+    group->zone->SetActive(false);
   }
+  cards->Clear();
+  finalPanel->object->SetAsLastSibling();
   finalSet->Set(total);
   finalSet->Fill(objectId, total, vfs, normalizeId);
   finalSet->Frame();

@@ -83,6 +83,7 @@ void Game::ClearGame() {
   correctCount = 0;
   oneTime = false;
   lastCorrectOptionsNumbers.clear();
+  plusGroup->alpha = 1;
 }
 
 void Game::Deal() {
@@ -196,6 +197,7 @@ Task Game::PhaseTwo() {
 
 Task Game::FinalPhase() {
   co_await Seconds(3);
+  plusGroup->alpha = 0;
   co_await ShowTotal(current.GetResponse(), variant.normalizeId);
   co_await Seconds(3);
   Ui::FadeGroup(finalPanel, 0, 1);
