@@ -3,6 +3,7 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/companion_tovi.h"
 #include "content/clips.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
@@ -83,7 +84,8 @@ void BuildScene(Scene& scene) {
     Button& button = cards.model->Add<Button>();
     button.onClick.Bind(game, &Game::CheckCorrect, cards.model);
     if (level == 2) {
-      Image& box = theme::AddPanel(panel, "Question", {.y = 0.88f, .w = -16, .h = 34},
+      game.companion = Companion_Tovi::AddView(panel, {.x = 0.13f, .y = 0.87f, .w = 44, .h = 58});
+      Image& box = theme::AddPanel(panel, "Question", {.x = 0.62f, .y = 0.88f, .w = 124, .h = 40},
                                    {.color = kWhite.WithAlpha(0.92f)});
       game.question = theme::AddLabel(*box.object, "Text", "", {.w = -10, .h = -4}, {.size = 12});
       box.object->Add<Button>().onClick.Bind(game, &Game::SayQuestion);
@@ -231,7 +233,11 @@ Task Game::Ask() {
   co_await Seconds(Instruct(fmt::format("{}instruction_{}", kPrefix, currentLevel)));
   if (currentLevel == 1)
     co_await Seconds(Say({Clips::GetAudioClipTeacherNumber(std::to_string(current.correct))}));
-  if (currentLevel == 2) co_await Seconds(Say({Sound(current.QuestionKey())}));
+  if (currentLevel == 2) {
+    const kit::Clip question = Sound(current.QuestionKey());
+    companion->AnimateTalk(LengthOf(question));
+    co_await Seconds(Say({question}));
+  }
   Unlock();
   if (std::exchange(levelHint, false)) {
     if (currentLevel == 1) {
@@ -359,6 +365,7 @@ void Game::VerifyCorrect() {
 }
 
 void Game::OnCorrect(kit::Clip clip, const std::vector<Ref<Image>>& images) {
+  if (currentLevel == 2) companion->AnimateCorrectOption();
   Record(std::to_string(current.correct), true, "");
   for (const Ref<Image>& image : images) {
     image->color = theme::kGreen;
@@ -369,13 +376,14 @@ void Game::OnCorrect(kit::Clip clip, const std::vector<Ref<Image>>& images) {
 void Game::OnWrong(kit::Clip clip, const std::vector<Ref<Image>>& images) {
   Record(std::to_string(current.correct), false, "");
   --tries;
+  if (currentLevel == 2) companion->AnimateIncorrectOption();
   std::vector<kit::Clip> clips = {clip};
   if (currentLevel == 2 && tries % 2 == 0) clips.push_back(Sound(std::string(kPrefix) + "tens"));
   const float seconds = PlayWrong(clips);
   std::vector<Color> before;
   for (const Ref<Image>& image : images) {
     before.push_back(image->color);
-    image->color = theme::kRed;
+    image->color = theme::kRose;
   }
   Run([](Game& game, std::vector<Ref<Image>> images, std::vector<Color> before,
          float seconds) -> Task {

@@ -7,6 +7,10 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/deck.h"
 
+namespace brinko {
+class Companion_Tovi;
+}
+
 namespace brinko::count_tens {
 
 /// One question: the number of objects, the two wrong numbers offered beside it, and the object
@@ -41,6 +45,8 @@ class Challenge_MAT_VIS_Count_Tens_10 final : public kit::TurnGame {
   /// The number cards of the first level and the tens cards of the third, named by their number.
   std::vector<Ref<kit::Dealer>> options;
   Ref<Label> question;
+  /// Beside the question of the last level.
+  Ref<Companion_Tovi> companion;
   Ref<kit::Dealer> tray;
   Ref<kit::Dealer> supply;
   Ref<Object> target;
