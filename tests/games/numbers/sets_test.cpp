@@ -32,7 +32,8 @@ void PlayLooking(drive::AppDriver& driver, const std::string& slug, int boards,
   drive::Play play(driver, slug, false);
   const drive::Move& move = drive::Player::For(slug);
   const Game& game = play.Find<Game>();
-  std::set<const Object*> cardsSeen;
+  // By reference, which tells a card from a later one made where it was.
+  std::vector<Ref<Object>> cardsSeen;
   const std::string scene = Scenes::Current();
   int seen = 0;
   for (int frames = 0; seen < boards && frames < 60 * 600; frames += 10) {
@@ -43,7 +44,9 @@ void PlayLooking(drive::AppDriver& driver, const std::string& slug, int boards,
     // A board deals cards that have not been seen before.
     bool fresh = false;
     for (const Ref<Object>& card : game.cards->Dealt()) {
-      fresh = cardsSeen.insert(card.Get()).second || fresh;
+      if (std::ranges::find(cardsSeen, card) != cardsSeen.end()) continue;
+      cardsSeen.push_back(card);
+      fresh = true;
     }
     if (fresh) {
       if constexpr (std::same_as<Game, Challenge_MAT_VIS_1_Sum_Sets>) {
