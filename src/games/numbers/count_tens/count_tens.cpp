@@ -327,8 +327,8 @@ void Game::DropBag(kit::Piece& bag, Object& zone) {
     verifyButton->SetActive(true);
     HideHint();
     ShowQuestionAnswer();
-    // A full supply might not be there for a tray that was emptied of a few bags and filled
-    // again: the supply is always refilled once it is empty, so that sixty can be reached.
+    // Bags taken back while the supply is full are put away, so a tray of five may empty the
+    // supply: it is refilled whenever it is empty, or sixty could not be made.
     if (BagsIn(*supply) == 0) RefillSupply();
     if (BagsIn(*tray) > kBagsThatSound) return;
     PlayDrop();
