@@ -97,7 +97,6 @@ Task Game::Ask() {
   question.text = {};
   co_await Seconds(Tell(question, 0.5f));
   Unlock();
-  Hint(cards->Find(std::to_string(current.GetResponse())), groups[0]->zone);
 }
 
 void Game::Mark() {
@@ -135,7 +134,6 @@ void Game::OnDrop(kit::Piece& card, Object& zone) {
     return;
   }
   Lock();
-  EndHint();
   animating = true;
   groups[0]->ShowAnswer();
   card.object->Destroy();

@@ -113,7 +113,6 @@ Task Game::Ask() {
   ShrinkBanner(true);
   currentPhase = 1;
   Unlock();
-  Hint(cards->Find(std::to_string(current.first)), groups[0]->zone);
 }
 
 void Game::OnDrop(kit::Piece& card, Object& zone) {
@@ -125,7 +124,6 @@ void Game::OnDrop(kit::Piece& card, Object& zone) {
       Wrong();
       return;
     }
-    EndHint();
     ++correctCount;
     (*group)->ShowAnswer();
     card.object->Destroy();
