@@ -103,9 +103,8 @@ void Hub::RefreshStarsAndLocks() {
 
 void Hub::HandleActionTQ(const std::string& slug) {
   OpenCards::Clear();
-  if (const Ref<CanvasGroup> grid = gridGeneric->object->Get<CanvasGroup>()) {
-    grid->interactable = false;
-  }
+  // No second choice while the first one opens.
+  gridGeneric->object->GetOrAdd<CanvasGroup>().interactable = false;
   Banner().HideMessageNow();
   LogInfo("<challenge> - Open Challenge_{}", slug);
   if (const std::optional<ActivityInfo> info = Activities::GetActivityInfo(slug)) {
