@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "games/art/painting/template_option.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace brinko::art {
+
+class PaintingFrame;
+
+/// An option of a template selector: a blank page, a template, or a folder of templates.
+class UITemplateDrawOption : public Component {
+ public:
+  TypeTemplateOption type = TypeTemplateOption::NEW;
+  Ref<Image> image;
+  std::string idImage;
+  Ref<PaintingFrame> mainScript;
+  /// The template to paint on.
+  Asset<Texture> texture;
+
+  /// The picture "Images/" + `idImage` of the game's lookup.
+  void SetTemplateSingle();
+  /// The same in the folder's pictures; nothing for `NA`.
+  void SetTemplateSingleFromFolder(FolderDrawOption folder);
+  /// Bound to the option's button.
+  virtual void Touch();
+  void BeginPaint();
+
+ private:
+  void SetPicture(const std::string& path);
+};
+
+/// A folder's option: its cover, and a bar with its name.
+class UITemplateDrawOptionFolder final : public UITemplateDrawOption {
+ public:
+  Color colorBarName = kWhite;
+  Ref<Label> textBarName;
+  Ref<Image> imgBarName;
+  int numOptions = 0;
+  FolderDrawOption folder = FolderDrawOption::NA;
+
+  /// An HTML colour, "#RRGGBB"; the bar keeps its colour when the text is none.
+  void SetColorBar(std::string_view hex);
+};
+
+}  // namespace brinko::art
