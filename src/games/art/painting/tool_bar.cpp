@@ -50,7 +50,7 @@ void ToolBar::Init() {
   if (stickers) stickers->SetAsLastSibling();
 }
 
-void ToolBar::SetTool(const Ref<ToolButton>& button) {
+void ToolBar::SetTool(Ref<ToolButton> button) {
   if (!button || button == current) return;
   prev = current;
   if (highl) {

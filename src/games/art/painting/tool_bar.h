@@ -44,7 +44,8 @@ class ToolBar final : public Component, public PointerDownHandler {
   void Start() override;
   /// Makes the tools and picks the first; once.
   void Init();
-  void SetTool(const Ref<ToolButton>& button);
+  /// By value: `prev` may be the one given.
+  void SetTool(Ref<ToolButton> button);
   /// Picks the tool used before the current one again, unless that was the stickers.
   void GoPrevTool();
   /// The tool nearest to a point of the screen, or none on a bar without tools.
