@@ -105,17 +105,21 @@ void AddWidthSelector(Object& parent, const theme::Place& place) {
   slider.object->Get<Image>()->takesTouches = true;
 }
 
-Object& AddModel(Object& models, std::string name, bool folder) {
+enum class Kind { Option, Folder, BrandFolder };
+
+Object& AddModel(Object& models, std::string name, Kind kind) {
   Image& face = theme::AddPanel(models, std::move(name), {.w = 70, .h = 100}, {.radius = 12});
   Object& card = *face.object;
   card.Add<theme::PressEffect>();
-  UITemplateDrawOption& option =
-      folder ? card.Add<UITemplateDrawOptionFolder>() : card.Add<UITemplateDrawOption>();
+  UITemplateDrawOption& option = kind == Kind::Folder ? card.Add<UITemplateDrawOptionFolder>()
+                                 : kind == Kind::BrandFolder
+                                     ? card.Add<UITemplateDrawOptionFolder_Morvi>()
+                                     : card.Add<UITemplateDrawOption>();
   card.Add<Button>().onClick.Bind(option, &UITemplateDrawOption::Touch);
   return card;
 }
 
-void AddModels(PaintingFrame& game, Object& area) {
+void AddModels(PaintingFrame& game, Object& area, bool brandFolders) {
   Object& models = theme::AddBox(area, "Models");
   models.SetActive(false);
 
@@ -123,7 +127,7 @@ void AddModels(PaintingFrame& game, Object& area) {
   row.Add<RowLayout>().spacing = theme::Units(12.0f);
   game.rowSelector = row;
 
-  Object& blank = AddModel(models, "Template_Draw_New", false);
+  Object& blank = AddModel(models, "Template_Draw_New", Kind::Option);
   Image& plus = theme::AddPanel(blank, "Plus", {.y = 0.56f, .w = 44, .h = 44},
                                 {.color = theme::kGreen, .radius = theme::kRound, .shadow = false});
   theme::AddIcon(*plus.object, "plus", {.w = -16, .h = -16});
@@ -132,14 +136,15 @@ void AddModels(PaintingFrame& game, Object& area) {
       .color = theme::kBlue;
   game.templateNew = blank;
 
-  Object& single = AddModel(models, "Template_Draw_Single", false);
+  Object& single = AddModel(models, "Template_Draw_Single", Kind::Option);
   single.Get<UITemplateDrawOption>()->image =
       theme::AddPicture(single, "Picture", {}, {.y = 0.58f, .spanX = 0.9f, .spanY = 0.72f});
   theme::AddLabel(single, "Caption", {}, {.y = 0.12f, .spanX = 0.92f, .spanY = 0.2f},
                   {.size = 7, .font = Typeface::PrintBold});
   game.templateSingle = single;
 
-  Object& folder = AddModel(models, "Template_Draw_Folder", true);
+  Object& folder =
+      AddModel(models, "Template_Draw_Folder", brandFolders ? Kind::BrandFolder : Kind::Folder);
   auto& option = *folder.Get<UITemplateDrawOptionFolder>();
   option.image =
       theme::AddPicture(folder, "Picture", {}, {.y = 0.6f, .spanX = 0.84f, .spanY = 0.66f});
@@ -161,7 +166,7 @@ Object& AddPaintingBoard(Scene& scene, theme::Backdrop backdrop) {
       {.w = -8, .h = -kBannerRoom - kBottomRoom, .dy = (kBottomRoom - kBannerRoom) / 2});
 }
 
-void BuildPaintingFrame(PaintingFrame& game) {
+void BuildPaintingFrame(PaintingFrame& game, bool brandFolders) {
   Object& area = *game.object;
   game.contentInitial = AddSelector(area, "Selector", game.canvasGroupSelector, game.m_scrollRect);
   game.contentFolder = AddSelector(area, "Folder", game.canvasGroupFolder, game.folderScroll);
@@ -200,7 +205,7 @@ void BuildPaintingFrame(PaintingFrame& game) {
   AudioSource& shutter = game.object->Add<AudioSource>();
   shutter.clip = kit::Effect("Art/camera_shutter");
   game.audioTakePhoto = shutter;
-  AddModels(game, area);
+  AddModels(game, area, brandFolders);
 }
 
 }  // namespace brinko::art

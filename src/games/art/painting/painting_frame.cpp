@@ -107,6 +107,7 @@ void PaintingFrame::CreateFolderOptionSelector() {
     LogError("<challenge> - no folder {}", FolderName(folderSelected->folder));
     return;
   }
+  OnFolderOpened();
   // Rows of a folder opened before stay, hidden, under the new ones.
   for (Object* child : contentFolder->Children())
     child->SetActive(false);
@@ -160,7 +161,12 @@ void PaintingFrame::FillSelector(Object& content, const std::vector<TemplateInfo
           if (const FolderRow* listed = FindFolder(entry.folderOption)) {
             if (option.textBarName)
               option.textBarName->text = Texts::GetTextActivities(listed->barTextId);
-            option.SetColorBar(listed->barColor);
+            if (auto* brand = option.object->As<UITemplateDrawOptionFolder_Morvi>()) {
+              brand->colorHex = listed->barColor;
+              brand->SetEnabled();
+            } else {
+              option.SetColorBar(listed->barColor);
+            }
           }
           break;
         }
@@ -209,6 +215,19 @@ void PaintingFrame::BeginPainting(CanvasGroup& selector) {
 void PaintingFrame::GoDeeper() {
   ++indexCanvas;
   ChallengeSession::OpenView(*this, [this] { GoBackSelector(); });
+}
+
+void PaintingFrame::PlaySelectedAudio() {
+  audioSource->Stop();
+  if (const Asset<AudioClip> clip = vfs.Require<AudioClip>(FolderId(folderSelected->folder)))
+    audioSource->PlayOneShot(clip);
+}
+
+void PaintingFrame::OpenCategory() {
+  CreateFolderOptionSelector();
+  ShowTemplateSelector(*canvasGroupSelector, false);
+  ShowTemplateSelector(*canvasGroupFolder, true);
+  GoDeeper();
 }
 
 bool PaintingFrame::FirstTemplateOfChild() const {

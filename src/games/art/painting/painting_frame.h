@@ -89,6 +89,12 @@ class PaintingFrame : public Challenge, public ReadyAhead {
   void BeginPainting(CanvasGroup& selector);
   /// One step deeper, which the exit button undoes.
   void GoDeeper();
+  /// Says the name of `folderSelected`, in place of what `audioSource` said.
+  void PlaySelectedAudio();
+  /// For a folder whose window offers its templates, as the brand's painting game has.
+  virtual void DisplayFolderWindow() {}
+  /// Opens the templates of `folderSelected` to paint on.
+  void OpenCategory();
 
   // The tool bar's, and the scene's buttons.
   void SetTool(const std::string& name);
@@ -116,6 +122,8 @@ class PaintingFrame : public Challenge, public ReadyAhead {
   virtual std::string_view GameKey() const = 0;
   /// After the coins of the first page.
   virtual void OnFirstTemplate() {}
+  /// Before a folder's templates are laid out.
+  virtual void OnFolderOpened() {}
   /// Before instruction 0.
   float chooseDelay = 0;
 

@@ -3,6 +3,7 @@
 #include "games/art/painting/painting_frame.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
+#include "theme/palette.h"
 
 namespace brinko::art {
 
@@ -53,9 +54,26 @@ void UITemplateDrawOption::BeginPaint() {
   game.Run(game.PlayLetsPaint());
 }
 
+void UITemplateDrawOptionFolder_Morvi::Touch() {
+  if (type != TypeTemplateOption::FOLDER_DRAW) {
+    UITemplateDrawOption::Touch();
+    return;
+  }
+  Run(ContinueDisplay());
+}
+
+Task UITemplateDrawOptionFolder_Morvi::ContinueDisplay() {
+  PaintingFrame& game = *mainScript;
+  game.folderSelected = object->Get<UITemplateDrawOptionFolder>();
+  game.PlaySelectedAudio();
+  co_await Seconds(0.8f);
+  game.DisplayFolderWindow();
+}
+
 void UITemplateDrawOptionFolder::SetColorBar(std::string_view hex) {
   if (const std::optional<Color> color = Color::Parse(hex)) colorBarName = *color;
   if (imgBarName) imgBarName->color = colorBarName;
+  if (textBarName) textBarName->color = theme::TextOn(colorBarName);
 }
 
 }  // namespace brinko::art

@@ -4,6 +4,7 @@
 
 #include "games/art/painting/template_option.h"
 #include "platform/render/texture.h"
+#include "platform/scene/task.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -34,7 +35,7 @@ class UITemplateDrawOption : public Component {
 };
 
 /// A folder's option: its cover, and a bar with its name.
-class UITemplateDrawOptionFolder final : public UITemplateDrawOption {
+class UITemplateDrawOptionFolder : public UITemplateDrawOption {
  public:
   Color colorBarName = kWhite;
   Ref<Label> textBarName;
@@ -44,6 +45,21 @@ class UITemplateDrawOptionFolder final : public UITemplateDrawOption {
 
   /// An HTML colour, "#RRGGBB"; the bar keeps its colour when the text is none.
   void SetColorBar(std::string_view hex);
+};
+
+/// A folder of the brand's painting game: touching it names the folder and opens the window that
+/// mails, prints or opens its templates.
+class UITemplateDrawOptionFolder_Morvi final : public UITemplateDrawOptionFolder {
+ public:
+  /// "#RRGGBB".
+  std::string colorHex;
+
+  /// The bar takes `colorHex`.
+  void SetEnabled() { SetColorBar(colorHex); }
+  void Touch() override;
+
+ private:
+  Task ContinueDisplay();
 };
 
 }  // namespace brinko::art

@@ -1,5 +1,6 @@
-#include "games/art/master_pieces/master_pieces.h"
+#include "games/art/master_pieces_morvi/ui_morvi_windows_process_master_pieces.h"
 #include "games/art/painting/color_selector.h"
+#include "games/art/painting/painting_frame.h"
 #include "games/art/painting/tool_bar.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
@@ -39,11 +40,32 @@ void Touch(drive::Play& play, const ToolBar& bar, std::string_view tool) {
   play.driver.Tap(bar.Find(tool)->object);
 }
 
+/// The brand's folder window: the mail first on odd seeds, then the templates.
+void UseWindow(drive::Play& play, const UIMorviWindowsProcessMasterPieces& window, uint64_t seed) {
+  if (window.sending) return;
+  if (window.view1->IsActive() && seed % 2 == 1) {
+    play.driver.Moment("window");
+    play.driver.Tap(window.view1->Find("ButtonSendEmail"));
+    return;
+  }
+  const Ref<Object> page = window.view1->IsActive() ? window.view1 : window.view2;
+  play.driver.Tap(page->Find("ButtonOpenCategory"));
+}
+
 const drive::Player kPlayer(
-    {"VIS_KIN_1_Master_Pieces", "VIS_KIN_1_Free_Painting"}, [](drive::Play& play) {
-      const auto& game = play.Find<Challenge_VIS_KIN_1_Master_Pieces>();
+    {"VIS_KIN_1_Master_Pieces", "VIS_KIN_1_Free_Painting", "VIS_KIN_Master_Pieces_Morvi_1"},
+    [](drive::Play& play) {
+      const auto& game = play.Find<PaintingFrame>();
       Memory& memory = play.Remember<Memory>();
       const uint64_t seed = play.driver.Options().driver.seed;
+      if (const Ref<UIMorviWindowsProcessMasterPieces> window =
+              FindComponent<UIMorviWindowsProcessMasterPieces>();
+          window && window->IsShown()) {
+        UseWindow(play, *window, seed);
+        return;
+      } else if (window && game.folderSelected && game.indexCanvas == 0) {
+        return;  // The folder's name is said before its window opens.
+      }
       if (game.canvasGroupSelector->alpha > 0 && game.canvasGroupSelector->interactable) {
         const std::vector<Ref<Object>> options = Options(*game.contentInitial);
         if (options.empty()) return;
