@@ -85,6 +85,24 @@ ParticleSystem& AddBubbles(Object& parent) {
   return bubbles;
 }
 
+ParticleSystem& AddSnowPuff(Object& parent, std::string name, Vec3 position) {
+  const BuildScope scope;
+  ParticleSystem& puff = AddSystem(parent.AddChild(std::move(name)), "snowflake");
+  puff.object->SetLocalPosition(position);
+  puff.object->SetLocalEuler(kUpwards);
+  puff.playOnEnable = false;
+  puff.loop = false;
+  puff.rate = 0;
+  puff.burst = 14;
+  puff.coneAngle = 70;
+  puff.lifetime = {0.4f, 0.8f};
+  puff.speed = {0.3f, 0.7f};
+  puff.drag = 3;
+  puff.startSize = {0.04f, 0.09f};
+  puff.spin = {-90, 90};
+  return puff;
+}
+
 void ParticlesHandler::Play(float sizeRatio) {
   for (const Ref<ParticleSystem>& system : particles) {
     system->object->SetLocalScale(system->object->LocalScale() * sizeRatio);
