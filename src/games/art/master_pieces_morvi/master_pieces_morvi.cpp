@@ -77,7 +77,7 @@ void AddWindow(Game& game) {
 }
 
 void BuildScene(Scene& scene) {
-  Game& game = BuildPaintingScene<Game>(scene, theme::Backdrop::Paper, true);
+  Game& game = BuildPaintingScene<Game>(scene, theme::Backdrop::Paper, {.brandFolders = true});
   AddWindow(game);
 }
 

@@ -50,18 +50,23 @@ Object& AddSelector(Object& area, std::string name, Ref<CanvasGroup>& group,
   return *list.content;
 }
 
-void AddTools(Object& painting) {
-  Object& bar =
-      theme::AddBox(painting, "toolBar",
-                    {.y = 0, .w = 7 * (kToolSize + kToolGap), .h = kToolSize + 14, .dy = 10});
+void AddTools(Object& painting, bool stickers) {
+  const int count = static_cast<int>(std::size(kTools)) + (stickers ? 1 : 0);
+  Object& bar = theme::AddBox(painting, "toolBar",
+                              {.y = 0,
+                               .w = static_cast<float>(count) * (kToolSize + kToolGap),
+                               .h = kToolSize + 14,
+                               .dy = 10});
   bar.Add<Image>(kClear).takesTouches = true;
   Image& glow = theme::AddPanel(
       bar, "_highlight", {.x = 0, .y = 0.5f, .w = kToolSize + 6, .h = kToolSize + 6, .dy = 3},
       {.color = theme::kYellow, .radius = theme::kRound, .shadow = false});
   glow.takesTouches = false;
-  const float step = 1.0f / std::size(kTools);
-  for (size_t i = 0; i < std::size(kTools); ++i) {
-    const Tool& tool = kTools[i];
+  const float step = 1.0f / static_cast<float>(count);
+  std::vector<Tool> tools(std::begin(kTools), std::end(kTools));
+  if (stickers) tools.push_back({"stickers", "Images/Art/Tools/stickers", theme::kOrange});
+  for (size_t i = 0; i < tools.size(); ++i) {
+    const Tool& tool = tools[i];
     Image& face = theme::AddPanel(
         bar, std::string(tool.name),
         {.x = step * (static_cast<float>(i) + 0.5f), .y = 0.35f, .w = kToolSize, .h = kToolSize},
@@ -70,6 +75,13 @@ void AddTools(Object& painting) {
     theme::AddPicture(*face.object, "Icon", LoadBuiltIn<Sprite>(std::string(tool.icon)),
                       {.w = -7, .h = -7});
   }
+  if (!stickers) return;
+  // The stickers tool's own button, which opens and closes the panel while the tool is picked.
+  Object& tool = *bar.Find("stickers");
+  Image& toggle = theme::AddPanel(tool, "stickerToolbarButtonAlt", {.w = 0, .h = 0},
+                                  {.color = kClear, .radius = theme::kRound, .shadow = false});
+  toggle.object->Add<Button>();
+  toggle.object->SetActive(false);
 }
 
 Button& AddRoundButton(Object& parent, std::string name, std::string_view icon,
@@ -97,7 +109,8 @@ void AddColourSelector(Object& parent, const theme::Place& place) {
   Image& knob = theme::AddPanel(*slider.handle, "HandleColor", {.w = 18, .h = 18},
                                 {.color = kWhite, .radius = theme::kRound});
   theme::AddBorder(*knob.object, kWhite, theme::kRound, 3);
-  slider.SetValueSilently(0);
+  // Red, to begin with.
+  slider.SetValueSilently(0.12f);
 }
 
 void AddWidthSelector(Object& parent, const theme::Place& place) {
@@ -105,7 +118,7 @@ void AddWidthSelector(Object& parent, const theme::Place& place) {
   slider.object->Get<Image>()->takesTouches = true;
 }
 
-enum class Kind { Option, Folder, BrandFolder };
+enum class Kind { Option, Folder, BrandFolder, Place };
 
 Object& AddModel(Object& models, std::string name, Kind kind) {
   Image& face = theme::AddPanel(models, std::move(name), {.w = 70, .h = 100}, {.radius = 12});
@@ -114,12 +127,13 @@ Object& AddModel(Object& models, std::string name, Kind kind) {
   UITemplateDrawOption& option = kind == Kind::Folder ? card.Add<UITemplateDrawOptionFolder>()
                                  : kind == Kind::BrandFolder
                                      ? card.Add<UITemplateDrawOptionFolder_Morvi>()
-                                     : card.Add<UITemplateDrawOption>();
+                                 : kind == Kind::Place ? card.Add<UITemplateDrawOption_Stickers>()
+                                                       : card.Add<UITemplateDrawOption>();
   card.Add<Button>().onClick.Bind(option, &UITemplateDrawOption::Touch);
   return card;
 }
 
-void AddModels(PaintingFrame& game, Object& area, bool brandFolders) {
+void AddModels(PaintingFrame& game, Object& area, const FrameLook& look) {
   Object& models = theme::AddBox(area, "Models");
   models.SetActive(false);
 
@@ -136,15 +150,16 @@ void AddModels(PaintingFrame& game, Object& area, bool brandFolders) {
       .color = theme::kBlue;
   game.templateNew = blank;
 
-  Object& single = AddModel(models, "Template_Draw_Single", Kind::Option);
+  Object& single =
+      AddModel(models, "Template_Draw_Single", look.places ? Kind::Place : Kind::Option);
   single.Get<UITemplateDrawOption>()->image =
       theme::AddPicture(single, "Picture", {}, {.y = 0.58f, .spanX = 0.9f, .spanY = 0.72f});
   theme::AddLabel(single, "Caption", {}, {.y = 0.12f, .spanX = 0.92f, .spanY = 0.2f},
                   {.size = 7, .font = Typeface::PrintBold});
   game.templateSingle = single;
 
-  Object& folder =
-      AddModel(models, "Template_Draw_Folder", brandFolders ? Kind::BrandFolder : Kind::Folder);
+  Object& folder = AddModel(models, "Template_Draw_Folder",
+                            look.brandFolders ? Kind::BrandFolder : Kind::Folder);
   auto& option = *folder.Get<UITemplateDrawOptionFolder>();
   option.image =
       theme::AddPicture(folder, "Picture", {}, {.y = 0.6f, .spanX = 0.84f, .spanY = 0.66f});
@@ -166,7 +181,7 @@ Object& AddPaintingBoard(Scene& scene, theme::Backdrop backdrop) {
       {.w = -8, .h = -kBannerRoom - kBottomRoom, .dy = (kBottomRoom - kBannerRoom) / 2});
 }
 
-void BuildPaintingFrame(PaintingFrame& game, bool brandFolders) {
+void BuildPaintingFrame(PaintingFrame& game, FrameLook look) {
   Object& area = *game.object;
   game.contentInitial = AddSelector(area, "Selector", game.canvasGroupSelector, game.m_scrollRect);
   game.contentFolder = AddSelector(area, "Folder", game.canvasGroupFolder, game.folderScroll);
@@ -189,6 +204,7 @@ void BuildPaintingFrame(PaintingFrame& game, bool brandFolders) {
   game.drawer = drawer;
   Image& lines = theme::AddPicture(paper, "Template", {}, {.w = -8, .h = -8});
   lines.preserveAspect = false;
+  if (look.templateUnder) lines.object->SetSiblingIndex(surface.object->SiblingIndex());
   game.rawImageTemplate = lines;
 
   AddColourSelector(painting, {.y = 0.22f, .w = -56, .h = 32});
@@ -199,13 +215,13 @@ void BuildPaintingFrame(PaintingFrame& game, bool brandFolders) {
   AddRoundButton(painting, "redoButton", "UI/icon_paint_2d_button_arrow_right_redo",
                  {.x = 1, .y = 0.22f, .w = 24, .h = 24, .dx = -14}, theme::kOrange)
       .onClick.Bind(game, &PaintingFrame::Redo);
-  AddTools(painting);
+  AddTools(painting, look.places);
 
   game.audioSource = game.object->Add<AudioSource>();
   AudioSource& shutter = game.object->Add<AudioSource>();
   shutter.clip = kit::Effect("Art/camera_shutter");
   game.audioTakePhoto = shutter;
-  AddModels(game, area, brandFolders);
+  AddModels(game, area, look);
 }
 
 }  // namespace brinko::art

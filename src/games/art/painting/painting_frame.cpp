@@ -82,6 +82,7 @@ void PaintingFrame::SetUp() {
   canvasGroupPainting->SetShown(false);
   // The tool bar picks its first tool now, with the callbacks in place.
   toolBar->Init();
+  AfterSetUp();
 }
 
 void PaintingFrame::Update() {
@@ -193,14 +194,20 @@ Object& PaintingFrame::AddOption(Object& row, const Object& model, const Templat
   option.type = info.type;
   option.idImage = info.idImg;
   option.mainScript = *this;
+  if (auto* place = copy.As<UITemplateDrawOption_Stickers>())
+    place->slugEnvironment = info.slugEnvironment;
   copy.name = info.idImg.empty() ? "template_new" : info.idImg;
   if (const Ref<Object> caption = copy.FindDeep("Caption")) {
-    if (const std::optional<Text> name = Texts::Find(TextTable::Activities, info.idImg))
+    if (const std::optional<Text> name = CaptionOf(info))
       caption->Get<Label>()->text = *name;
     else
       caption->SetActive(false);
   }
   return copy;
+}
+
+std::optional<Text> PaintingFrame::CaptionOf(const TemplateInfo& info) const {
+  return Texts::Find(TextTable::Activities, info.idImg);
 }
 
 void PaintingFrame::ShowTemplateSelector(CanvasGroup& group, bool show) {
@@ -313,6 +320,7 @@ void PaintingFrame::TakePicture() {
 }
 
 Task PaintingFrame::Photograph() {
+  BeforePicture();
   toolBar->locked = true;
   co_await Seconds(0.5f);
   if (audioTakePhoto) audioTakePhoto->Play();
@@ -322,6 +330,10 @@ Task PaintingFrame::Photograph() {
   if (Gallery::Save(kAlbum, "brinko_draw", "png", bytes)) ++picturesTaken;
   co_await Seconds(0.5f);
   toolBar->locked = false;
+  AfterPicture();
+}
+
+void PaintingFrame::AfterPicture() {
   toolBar->GoPrevTool();
 }
 

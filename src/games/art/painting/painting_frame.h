@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "content/vfs.h"
 #include "drawing/surfaces/brush_drawer.h"
 #include "games/art/painting/template_option.h"
+#include "platform/base/text.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/scroll_view.h"
@@ -93,12 +95,15 @@ class PaintingFrame : public Challenge, public ReadyAhead {
   void PlaySelectedAudio();
   /// For a folder whose window offers its templates, as the brand's painting game has.
   virtual void DisplayFolderWindow() {}
+  /// The card of the places of the sticker stories, and what picking one of them opens.
+  virtual std::string CurrentCard() const { return {}; }
+  virtual void BeginPlace(const std::string& /*idImage*/) {}
   /// Opens the templates of `folderSelected` to paint on.
   void OpenCategory();
 
   // The tool bar's, and the scene's buttons.
-  void SetTool(const std::string& name);
-  void UnsetTool(const std::string& name);
+  virtual void SetTool(const std::string& name);
+  virtual void UnsetTool(const std::string& name);
   void Undo();
   void Redo();
   void GoBackSelector();
@@ -124,6 +129,13 @@ class PaintingFrame : public Challenge, public ReadyAhead {
   virtual void OnFirstTemplate() {}
   /// Before a folder's templates are laid out.
   virtual void OnFolderOpened() {}
+  /// The text under an option, when it has one.
+  virtual std::optional<Text> CaptionOf(const TemplateInfo& info) const;
+  /// Once the frame is made, in the frame that builds the scene.
+  virtual void AfterSetUp() {}
+  /// Around the picture that goes to the album.
+  virtual void BeforePicture() {}
+  virtual void AfterPicture();
   /// Before instruction 0.
   float chooseDelay = 0;
 

@@ -1,5 +1,6 @@
 #include "games/art/painting/template_draw_option.h"
 
+#include "challenges/framework/answers.h"
 #include "games/art/painting/painting_frame.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
@@ -52,6 +53,17 @@ void UITemplateDrawOption::BeginPaint() {
   LogInfo("<challenge> = BeginPaint() {}", game.indexCanvas);
   game.BeginPainting(game.indexCanvas == 0 ? *game.canvasGroupSelector : *game.canvasGroupFolder);
   game.Run(game.PlayLetsPaint());
+}
+
+void UITemplateDrawOption_Stickers::Touch() {
+  if (type != TypeTemplateOption::SINGLE_DRAW) {
+    UITemplateDrawOption::Touch();
+    return;
+  }
+  PaintingFrame& game = *mainScript;
+  Answers::SetOptionInCard(Text(slugEnvironment).ToLower().Utf8(), true, game.CurrentCard());
+  game.SetCurrentTemplate(texture);
+  game.BeginPlace(idImage);
 }
 
 void UITemplateDrawOptionFolder_Morvi::Touch() {

@@ -34,6 +34,15 @@ class UITemplateDrawOption : public Component {
   void SetPicture(const std::string& path);
 };
 
+/// A place of the sticker stories: choosing it is recorded, and its name is said.
+class UITemplateDrawOption_Stickers final : public UITemplateDrawOption {
+ public:
+  /// Recorded as the question.
+  std::string slugEnvironment;
+
+  void Touch() override;
+};
+
 /// A folder's option: its cover, and a bar with its name.
 class UITemplateDrawOptionFolder : public UITemplateDrawOption {
  public:

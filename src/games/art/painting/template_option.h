@@ -29,6 +29,8 @@ std::string FolderId(FolderDrawOption folder);
 /// One option of a selector.
 struct TemplateInfo {
   TemplateInfo(TypeTemplateOption type, std::string id) : idImg(std::move(id)), type(type) {}
+  TemplateInfo(TypeTemplateOption type, std::string id, std::string environment)
+      : idImg(std::move(id)), type(type), slugEnvironment(std::move(environment)) {}
   TemplateInfo(TypeTemplateOption type, std::string id, FolderDrawOption folder, int num)
       : idImg(std::move(id)), type(type), folderOption(folder), numOptionsFolder(num) {}
 
@@ -37,6 +39,8 @@ struct TemplateInfo {
   TypeTemplateOption type;
   FolderDrawOption folderOption = FolderDrawOption::NA;
   int numOptionsFolder = 0;
+  /// The place of a sticker story, recorded on its card.
+  std::string slugEnvironment;
 };
 
 }  // namespace brinko::art
