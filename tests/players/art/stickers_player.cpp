@@ -1,6 +1,7 @@
 #include "games/art/painting/tool_bar.h"
 #include "games/art/stickers/stickers.h"
 #include "platform/ui/queries.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::art {
@@ -71,9 +72,10 @@ const drive::Player kPlayer(
         play.driver.ScrollTo(sticker);
         play.driver.Tap(sticker);
       } else if (step <= 11) {
-        // The last sticker placed, moved aside.
+        // The last sticker placed, moved aside, when no other one lies over it.
         const Ref<Object> last = game.stickersUsed.back()->object;
-        play.driver.Drag(last, paper.min + Vec2(0.2f + 0.06f * step, 0.6f) * paper.size);
+        if (drive::TouchPoint(*last))
+          play.driver.Drag(last, paper.min + Vec2(0.2f + 0.06f * step, 0.6f) * paper.size);
         play.driver.Tap(game.stickerToolbarButtonAlt);
       } else if (step == 13) {
         play.driver.Moment("collage");
@@ -83,7 +85,12 @@ const drive::Player kPlayer(
         play.driver.Moment("show");
       } else if (step == 15) {
         play.driver.Tap(bar.Find("eraser")->object);
-        play.driver.Tap(game.stickersUsed.front()->object);
+        // A sticker that no other one covers.
+        for (const Ref<Image>& sticker : game.stickersUsed) {
+          if (!drive::TouchPoint(*sticker->object)) continue;
+          play.driver.Tap(sticker->object);
+          break;
+        }
       } else if (step == 16) {
         play.driver.Tap(bar.Find("camera")->object);
       } else if (step >= 17 && game.picturesTaken > 0) {

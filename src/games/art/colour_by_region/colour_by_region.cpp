@@ -14,6 +14,7 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/render/ahead.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "shell/main_scene_link.h"
@@ -81,11 +82,33 @@ std::string Game::QuestionOf(std::string_view paletteName) {
   return paletteName == "Coffee" ? "Brown" : std::string(paletteName);
 }
 
+void Game::MakeReady() {
+  if (std::exchange(ready, true)) return;
+  petMode = !AppModes::IsNormalMode() && !MainSceneLink::ViewActivityON();
+  if (petMode || levels.empty()) return;
+  // The order of the first level is dealt now, so that its first picture is made ready with the
+  // board.
+  PrepareListPatterns(Count(levels.front().patterns));
+  dealtAhead = true;
+  const FillPattern& first = levels.front().patterns[pattern_list.front()];
+  const VFS pictures = VFS::InBundles({"/"});
+  for (const char* suffix : {"_prefill", "_fill"}) {
+    if (Asset<Texture> texture =
+            pictures.Require<Texture>("Images/" + first.TextureName() + suffix))
+      ahead.push_back(std::move(texture));
+  }
+  if (Asset<Texture> card =
+          LoadContent<Texture>("Cards/Letters/" + first.experience + "_1", Need::Optional))
+    ahead.push_back(std::move(card));
+  for (const Asset<Texture>& texture : ahead)
+    Ahead::Send(texture);
+}
+
 void Game::Start() {
+  MakeReady();
   soundsVfs = VFS::InBundles({fmt::format("/{}/Sounds/Instructions/", Language::Code())});
   complexity = Complexity::Moderate;
   ChallengeSession::PlayTimer();
-  petMode = !AppModes::IsNormalMode() && !MainSceneLink::ViewActivityON();
   voices = AddAudioSources(*object, 4);
   SetAudioMixers(voices, "Challenges", "Character");
   voices[kChooseFirst]->clip = Line(soundsVfs, "choose_right_color");
@@ -120,7 +143,8 @@ void Game::SetLevel(const Level& next) {
   const LevelDef& definition = levels[numLv];
   fill_view->ChangeThick(definition.pencil_size);
   if (!petMode) {
-    PrepareListPatterns(Count(definition.patterns));
+    // The first level's order was dealt with the board.
+    if (!std::exchange(dealtAhead, false)) PrepareListPatterns(Count(definition.patterns));
     SetPattern(definition.patterns[pattern_list.front()]);
     return;
   }

@@ -8,6 +8,7 @@
 #include "drawing/surfaces/fill_view.h"
 #include "drawing/widgets/palette/color_palette.h"
 #include "drawing/widgets/progress/linear_progress_bar.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 
@@ -35,7 +36,7 @@ class Card final : public Experience, public PointerDownHandler {
 namespace brinko::art {
 
 /// Colour names: first the colour of the picture, then paint its region until it is full.
-class Challenge_VIS_NAT_1_Draw final : public Challenge {
+class Challenge_VIS_NAT_1_Draw final : public Challenge, public ReadyAhead {
  public:
   struct LevelDef {
     LevelDef(float pencilSize, std::vector<Challenge_VIS_NAT_1::FillPattern> patterns)
@@ -80,6 +81,8 @@ class Challenge_VIS_NAT_1_Draw final : public Challenge {
   static inline bool newLevel = true;
   static inline int numLv = 0;
 
+  /// Chooses the first picture, whose pictures go with the board.
+  void MakeReady() override;
   void Start() override;
   /// Pet mode: opened from a workbook page or a cube, neither in normal mode nor from the
   /// activities window.
@@ -104,6 +107,10 @@ class Challenge_VIS_NAT_1_Draw final : public Challenge {
   Task DisplayViewLevelCompleted();
 
   bool petMode = false;
+  bool ready = false;
+  bool dealtAhead = false;
+  /// The first picture's, held until it shows.
+  std::vector<Asset<Texture>> ahead;
   std::vector<Ref<AudioSource>> voices;
 };
 

@@ -12,6 +12,7 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
@@ -84,11 +85,22 @@ void Game::Wake() {
   instance = *this;
 }
 
-void Game::Start() {
+void Game::MakeReady() {
+  if (std::exchange(ready, true)) return;
   const std::string language = Language::Code();
   vfs = VFS::InBundles({fmt::format("/{}/", language), "/"});
   soundsVfs = VFS::InBundles(
       {fmt::format("/{}/Sounds/", language), fmt::format("/{}/", language), "/Sounds/"});
+  for (const Road& road : Roads()) {
+    if (Asset<Sprite> picture = vfs.Require<Sprite>("textures/" + road.name)) {
+      Ahead::Send(picture->texture);
+      gridAhead.push_back(std::move(picture));
+    }
+  }
+}
+
+void Game::Start() {
+  MakeReady();
   complexity = Complexity::Low;
   GetSizesCanvas(*canvas->object);
   Banner().SetBannerBlueColours();

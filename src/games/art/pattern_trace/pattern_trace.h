@@ -8,6 +8,7 @@
 #include "content/vfs.h"
 #include "drawing/engine/strokes.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/ui/image.h"
 
 namespace brinko {
@@ -47,7 +48,7 @@ const std::vector<Road>& Roads();
 
 /// Hand control: the child picks a road, traces it while snacks fly in after the finger, and the
 /// animal then walks along it, eating them, to its goal.
-class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay {
+class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public ReadyAhead {
  public:
   static inline Ref<Challenge_KIN_VIS_Pattern_Trace_1> instance;
   static constexpr float experienceMovementSpeed = 6.5f;
@@ -79,6 +80,8 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay {
   VFS soundsVfs;
 
   void Wake() override;
+  /// The lookups, and the grid's pictures sent with the board.
+  void MakeReady() override;
   void Start() override;
   void Update() override;
   void HandleActionTQ(const std::string& option);
@@ -101,6 +104,8 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay {
   Vec3 WorldOf(Vec2 canvasPoint) const;
 
   TaskHandle game;
+  bool ready = false;
+  std::vector<Asset<Sprite>> gridAhead;
 };
 
 /// The animal of a road, which eats the snacks it meets while it walks.
