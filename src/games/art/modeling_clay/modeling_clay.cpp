@@ -170,15 +170,20 @@ void Game::ResetOptionGrid() {
 
 // The game
 
-void Game::Start() {
-  complexity = Complexity::Moderate;
+void Game::MakeReady() {
+  if (std::exchange(ready, true)) return;
   const std::string language = Language::Code();
   vfs = VFS::InBundles({fmt::format("/{}/", language), "/"});
   soundsVfs = VFS::InBundles({fmt::format("/{}/Sounds/", language), fmt::format("/{}/", language)});
   GetSizesCanvas(*object->GetInParents<Canvas>()->object);
   blockSize = widthCanvas / 6;
-  PlayChooseTemplate();
   BuildGridOptions();
+}
+
+void Game::Start() {
+  MakeReady();
+  complexity = Complexity::Moderate;
+  PlayChooseTemplate();
   sounds = AddAudioSources(*object, 1);
   sounds.front()->clip = kit::Effect("Background/babys_adventure");
   sounds.front()->loop = true;

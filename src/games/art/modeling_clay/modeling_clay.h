@@ -7,6 +7,7 @@
 #include "content/asset_bundle_bank.h"
 #include "content/vfs.h"
 #include "core/modes.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/storage/json_record.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -204,7 +205,7 @@ class UIMorviWindowsFinish final : public Component {
 
 /// The brand's modelling clay: the child picks a model, sees the clay colours it needs, follows
 /// its tutorial step by step, and sees it finished.
-class Challenge_KIN_VIS_Modeling_Clay_1 final : public Challenge {
+class Challenge_KIN_VIS_Modeling_Clay_1 final : public Challenge, public ReadyAhead {
  public:
   static constexpr std::string_view kCard = "UAC_MCLAY";
   static inline std::string objectSelected;
@@ -232,6 +233,8 @@ class Challenge_KIN_VIS_Modeling_Clay_1 final : public Challenge {
   VFS vfs;
   VFS soundsVfs;
 
+  /// The lookups and the grid, in the frame that builds the scene.
+  void MakeReady() override;
   void Start() override;
   float PlayBeforeStart();
   float PlayBeforeStartTwo();
@@ -256,6 +259,7 @@ class Challenge_KIN_VIS_Modeling_Clay_1 final : public Challenge {
   /// A line with its text on the banner, and the seconds it lasts; 1 without its clip.
   float Say(std::string_view id, bool hideWhenDone);
   Task PlayYouHadChoosenCR();
+  bool ready = false;
 };
 
 const std::vector<UIMorviItemObject3DInfo>& ClayModels();
