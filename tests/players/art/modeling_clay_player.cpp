@@ -7,6 +7,7 @@ namespace {
 struct Memory {
   bool finished = false;
   bool started = false;
+  bool seenName = false;
 };
 
 const drive::Player kPlayer({"KIN_VIS_Modeling_Clay_1"}, [](drive::Play& play) {
@@ -32,6 +33,11 @@ const drive::Player kPlayer({"KIN_VIS_Modeling_Clay_1"}, [](drive::Play& play) {
       play.driver.Tap(tutorial.btnStart);
       memory.started = true;
       return;
+    }
+    if (memory.started && !memory.seenName && tutorial.uiTextMorvina->object->IsActive()) {
+      play.driver.Wait(0.5f);
+      play.driver.Moment("chosen");
+      memory.seenName = true;
     }
     const VideoTutorialController& video = *tutorial.m_videoTutorialController;
     if (tutorial.screenTutorial->alpha > 0 && video.navigation && video.btnNext->IsActive()) {

@@ -172,6 +172,9 @@ class UIMorviTutorialModeling final : public Component {
   Ref<Object> clayStickModel;
   Ref<Label> uiTextYouWillNeed;
   Ref<Label> uiTextYouSelected;
+  Ref<Label> uiTextMorvina;
+  /// The letters of the brand's companion, each in its colour.
+  std::vector<std::string> morvina;
   Ref<Object> btnStart;
   Ref<Slider> sliderProgress;
   Ref<Label> uiSliderProgressStatus;
@@ -185,12 +188,16 @@ class UIMorviTutorialModeling final : public Component {
   void ShowTutorialScreen();
   void HideTutorialScreen();
   void HideTutorialView();
+  void Start() override;
   void Update() override;
 
  private:
   Task ShowStartScreen();
   Task FirstToSecondTransition();
+  /// One letter of the name at a time grows, and moves on every 0.3 s.
+  Task AnimateMorvina();
   TaskHandle flow;
+  TaskHandle name;
 };
 
 /// The finished model, turning, and the mark that it was made.

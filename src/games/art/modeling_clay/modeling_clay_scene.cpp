@@ -79,6 +79,8 @@ void AddTutorial(Game& game, Object& area) {
   tutorial.uiTextYouSelected =
       theme::AddLabel(start, "YouSelected", {}, {.y = 0.5f, .w = -20, .h = 30},
                       {.size = 13, .font = Typeface::PrintBold});
+  tutorial.uiTextMorvina = theme::AddLabel(start, "Morvina", {}, {.y = 0.4f, .w = -20, .h = 34},
+                                           {.size = 16, .font = Typeface::PrintBold});
   tutorial.sliderProgress = theme::AddSlider(start, "Progress", {.y = 0.3f, .w = -60, .h = 20});
   tutorial.sliderProgress->interactable = false;
   tutorial.uiSliderProgressStatus = theme::AddLabel(*tutorial.sliderProgress->object, "Status", {},

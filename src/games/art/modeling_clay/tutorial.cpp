@@ -21,6 +21,33 @@ constexpr int kFade[] = {255, 200, 145, 90, 35};
 
 // The tutorial view
 
+void UIMorviTutorialModeling::Start() {
+  constexpr std::string_view kLetters = "MORVINA";
+  constexpr std::string_view kColours[] = {"#e8454a", "#50a3da", "#e42b88",
+                                           "#f6a900", "#874996", "#b9cd00"};
+  morvina.clear();
+  for (size_t i = 0; i < kLetters.size(); ++i)
+    morvina.push_back(
+        fmt::format("<color={}>{}</color>", kColours[i % std::size(kColours)], kLetters[i]));
+}
+
+Task UIMorviTutorialModeling::AnimateMorvina() {
+  uiTextMorvina->object->SetActive(true);
+  const float big = 1.2f * uiTextMorvina->fontSize;
+  for (;;) {
+    for (size_t grown = 0; grown < morvina.size(); ++grown) {
+      std::string text;
+      for (size_t i = 0; i < morvina.size(); ++i) {
+        text += i == grown ? fmt::format(" <size={:.0f}>{}</size> ", big, morvina[i])
+                           : " " + morvina[i] + " ";
+      }
+      uiTextMorvina->text = Text(text);
+      co_await Seconds(0.3f);
+      uiTextMorvina->text = Text("");
+    }
+  }
+}
+
 void UIMorviTutorialModeling::DisplayTutorialView() {
   showSliderProgress = false;
   canvasGroup->SetShown(true);
@@ -34,6 +61,7 @@ Task UIMorviTutorialModeling::ShowStartScreen() {
   screenStart->SetShown(true);
   screenTutorial->SetShown(false);
   uiTextYouSelected->object->SetActive(false);
+  uiTextMorvina->object->SetActive(false);
   uiTextYouWillNeed->object->SetActive(true);
   btnStart->SetActive(true);
   containerClaySticks->DestroyChildren();
@@ -84,6 +112,8 @@ Task UIMorviTutorialModeling::FirstToSecondTransition() {
   uiTextYouWillNeed->object->SetActive(false);
   btnStart->SetActive(false);
   uiTextYouSelected->object->SetActive(true);
+  name.Stop();
+  name = Run(AnimateMorvina());
   game.PlayYouHadChoosen();
   co_await Seconds(1);
   loadAsyncProgress = 0;
@@ -116,6 +146,7 @@ Task UIMorviTutorialModeling::FirstToSecondTransition() {
 }
 
 void UIMorviTutorialModeling::ShowTutorialScreen() {
+  name.Stop();
   screenStart->SetShown(false);
   screenTutorial->SetShown(true);
   m_videoTutorialController->Show(false);
@@ -129,6 +160,7 @@ void UIMorviTutorialModeling::HideTutorialScreen() {
 
 void UIMorviTutorialModeling::HideTutorialView() {
   flow.Stop();
+  name.Stop();
   mainScript->HideLevelBar();
   if (object3D) object3D->Destroy();
   object3D = {};
