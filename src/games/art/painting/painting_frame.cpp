@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
@@ -15,6 +16,7 @@
 #include "platform/base/log.h"
 #include "platform/device/gallery.h"
 #include "platform/render/frame.h"
+#include "platform/render/image_codec.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
 
@@ -325,10 +327,19 @@ Task PaintingFrame::Photograph() {
   co_await Seconds(0.5f);
   if (audioTakePhoto) audioTakePhoto->Play();
   co_await EndOfFrame();
-  const std::string png = Frame::Grab()->EncodePng();
-  const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
-  if (Gallery::Save(kAlbum, "brinko_draw", "png", bytes)) ++picturesTaken;
+  const Asset<Texture> screen = Frame::Grab();
+  // The picture is encoded and written beside the game, which goes on meanwhile.
+  std::future<bool> saving = std::async(
+      std::launch::async,
+      [width = screen->Width(), height = screen->Height(),
+       pixels = std::vector<Pixel>(screen->Pixels().begin(), screen->Pixels().end())] {
+        const std::string png = ImageCodec::EncodePng(width, height, pixels);
+        const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
+        return Gallery::Save(kAlbum, "brinko_draw", "png", bytes).has_value();
+      });
   co_await Seconds(0.5f);
+  // Long done by now on a device; waiting here keeps a run the same from one time to the next.
+  if (saving.get()) ++picturesTaken;
   toolBar->locked = false;
   AfterPicture();
 }
