@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/component.h"
+#include "platform/scene/object.h"
 
 namespace brinko::kit {
 
