@@ -18,6 +18,7 @@
 #include "experiences/wiring.h"
 #include "experiences/word_in_view.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -216,7 +217,7 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
 }
 
 TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
-  for (const WordRow& row : AllAnimalRows()) {
+  for (const WordRow& row : AllWordRows()) {
     SCOPED_TRACE(row.slug);
     // Some are shown only inside an activity, alone.
     const bool onlyInChallenge = Wiring::Of(row.slug)->inChallenge == Wiring::InChallenge::Only;
@@ -322,6 +323,26 @@ TEST_F(WordScene, TheDolphinInItsSeaLeapsWhenTappedAtRestAndCallsWhenBackInTheWa
   app.Until([&] { return dolphin.anim->IsInState("dolphin_idle"); }, "the dolphin back", 5);
   app.Wait(2.2f);
   EXPECT_TRUE(dolphin.sounds.at(0)->IsPlaying());
+}
+
+TEST_F(WordScene, TheNestHoldsThreeHensThatEachMoveTheirOwnWayWhenTappedAtRest) {
+  drive::ShowTargets(app, {"cube_03_letter_n"});
+  app.Until([] { return Gen().wordFinish && Gen().character; }, "the nest", 10);
+  const Ref<Object> nest = FindObject("nest_nest_body(Clone)");
+  ASSERT_TRUE(nest && nest->Get<AudioSource>());
+  EXPECT_TRUE(nest->Get<AudioSource>()->IsPlaying());
+  const char* const states[] = {"nest_chicken_one", "nest_chicken_two", "nest_chicken_three"};
+  for (int hen = 0; hen < 3; ++hen) {
+    SCOPED_TRACE(hen);
+    const Ref<Object> chicken = FindObject(fmt::format("nest_chicken_0{}(Clone)", hen + 1));
+    ASSERT_TRUE(chicken);
+    WordBehaviour& behaviour = *chicken->Get<WordBehaviour>();
+    app.Until([&] { return behaviour.anim->IsInState("nest_idle"); }, "the hen at rest", 4);
+    app.Tap(chicken);
+    app.Step(3);
+    EXPECT_TRUE(behaviour.anim->IsInState(states[hen]));
+    EXPECT_TRUE(behaviour.sounds.at(0)->IsPlaying());
+  }
 }
 
 /// What a target's word covers of its animal's eyes when the target is held close, on each screen.

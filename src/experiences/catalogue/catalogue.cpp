@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "experiences/catalogue/balls.h"
+#include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/xylophone.h"
@@ -11,22 +12,23 @@
 
 namespace brinko {
 
-std::vector<WordRow> AllAnimalRows() {
+std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
-  for (std::vector<WordRow> rows :
-       {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows()})
+  for (std::vector<WordRow> rows : {AnimalRows(), WildAnimalRows(), JungleAnimalRows(),
+                                    MoreAnimalRows(), PlantRows(), SkyRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
 
 void RegisterCatalogue() {
-  for (const WordRow& row : AllAnimalRows()) {
+  for (const WordRow& row : AllWordRows()) {
     ExperienceTable::Register(
         row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
   }
   RegisterSymbols();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
+  ExperienceTable::Register<NestExperience>("nest");
 }
 
 }  // namespace brinko

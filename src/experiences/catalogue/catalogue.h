@@ -13,7 +13,9 @@ std::vector<WordRow> AnimalRows();
 std::vector<WordRow> WildAnimalRows();
 std::vector<WordRow> JungleAnimalRows();
 std::vector<WordRow> MoreAnimalRows();
+std::vector<WordRow> PlantRows();
+std::vector<WordRow> SkyRows();
 /// All of the above.
-std::vector<WordRow> AllAnimalRows();
+std::vector<WordRow> AllWordRows();
 
 }  // namespace brinko

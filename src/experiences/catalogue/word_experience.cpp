@@ -40,6 +40,10 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
     character.Add<WaterBackgroundDisplay>().SetNameTrackable(
         row.underwaterOn, WaterBackgroundDisplay::Kind::Underwater);
   }
+  if (!row.spaceOn.empty()) {
+    character.Add<WaterBackgroundDisplay>().SetNameTrackable(row.spaceOn,
+                                                             WaterBackgroundDisplay::Kind::Space);
+  }
   Object& tapped = row.addBehaviour ? row.addBehaviour(character, row.behaviour)
                                     : *character.Add<WordBehaviour>(row.behaviour).object;
   const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;

@@ -52,6 +52,8 @@ struct WordRow {
   std::optional<Container> container;
   /// The cube face for which the sea replaces the camera's picture.
   std::string underwaterOn;
+  /// The cube face for which space replaces the camera's picture.
+  std::string spaceOn;
   Setting setting;
   BehaviourRules behaviour;
   /// For a character with a behaviour of its own: adds that, and gives the object to be tapped.
