@@ -6,6 +6,7 @@
 
 #include "challenges/kit/turn_game.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 
@@ -128,6 +129,8 @@ class Challenge_NAT_VIS_1_Ecosystem final : public kit::TurnGame {
   Ref<Object> animal;
   /// The journeys' one-shot sounds.
   Ref<AudioSource> fx;
+  /// Rise past the camera as it goes into the sea and out of it.
+  Ref<ParticleSystem> bubblesInOut;
 };
 
 }  // namespace brinko::NAT_VIS_1_Ecosystem

@@ -78,6 +78,20 @@ void Game::SetFirstEcosystem() {
   world = Object::Create("World").Add<AudioSource>();
   world->loop = true;
   fx = world->object->Add<AudioSource>();
+  Object& bubbles = cameraEye->AddChild("Bubbles");
+  bubbles.SetLocalPosition({0, -1.2f, 2.5f});
+  bubbles.SetLocalEuler({-90, 0, 0});
+  ParticleSystem& rising = bubbles.Add<ParticleSystem>();
+  rising.SetMaterial(Material::Unlit(Color::Hex(0xDFF4FF, 0.7f), {}, BlendMode::Fade));
+  rising.playOnEnable = false;
+  rising.loop = false;
+  rising.duration = 1.5f;
+  rising.rate = 40;
+  rising.radius = 1.2f;
+  rising.speed = {1.5f, 3};
+  rising.lifetime = {1, 1.6f};
+  rising.startSize = {0.04f, 0.12f};
+  bubblesInOut = rising;
 
   currentOption = optionsToPlay[0];
   currentEcosystem = InstantiateNextEcosystem();
@@ -120,6 +134,7 @@ void Game::SetEcosystemPostEffects() {
   if (currentOption->ecosystem == Ecosystem::MARINE) {
     Underwater(true);
     fx->PlayOneShot(Sound("enviroment/water_in"));
+    bubblesInOut->Play();
   }
   Preview(true);
 }
@@ -165,6 +180,7 @@ Task Game::TravelToNextEcosystem() {
     KillBirds();
     Underwater(false);
     fx->PlayOneShot(Sound("enviroment/water_out"));
+    bubblesInOut->Play();
     co_await Seconds(1);
   }
   const Ref<Object> next = InstantiateNextEcosystem();
