@@ -469,7 +469,12 @@ void Game::CleanBasket() {
     if (piece) piece->Destroy();
   }
   ++level;
-  if (level > 0 && !Complete()) RestartRescues();
+  // The last basket ends the rescues; no animal waits once the ocean is clean.
+  if (Complete()) {
+    throwingWasteOnAnimals.Stop();
+  } else if (level > 0) {
+    RestartRescues();
+  }
   cleaningBasket = false;
   oxygenTimer.Stop();
 }
