@@ -107,7 +107,14 @@ void DragWasteObject::LateUpdate() {
       object->SetPosition(cam->ScreenToWorld(lastInputPos));
       if (!isWasteOnAnimal) RefreshScale();
     }
-    if (interpolator >= 1 && object->Position().y <= basket->Position().y && !dropped) {
+    // One let go anywhere ends in the basket: it drops once it sinks to the basket's height, or
+    // once it comes to rest on the seabed below the view.
+    const bool sunk = object->Position().y <= basket->Position().y;
+    restingSeconds = !isDragging && interpolator >= 1 && !body->isKinematic &&
+                             glm::length(body->velocity) < 0.02f
+                         ? restingSeconds + Time::Delta()
+                         : 0;
+    if (interpolator >= 1 && (sunk || restingSeconds > 1) && !dropped) {
       dropped = true;
       body->isKinematic = false;
       body->drag = dragValueOnDrop;
@@ -135,6 +142,7 @@ void DragWasteObject::OnRelease() {
   isDragging = false;
   if (!dropped) {
     Run(ReleaseMove());
+    if (m_boxCol) m_boxCol->size = boxColInitSize;
   }
   if (isWasteOnAnimal) Collect();
 }

@@ -71,6 +71,7 @@ class DragWasteObject final : public Component, public PressHandler, public Coll
   Vec3 lastInputPos{0};
   bool scaling = false;
   bool settling = false;
+  float restingSeconds = 0;
   std::vector<Asset<AudioClip>> hitClips;
 };
 
