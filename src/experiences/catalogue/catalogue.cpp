@@ -15,7 +15,7 @@ namespace brinko {
 std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
   for (std::vector<WordRow> rows : {AnimalRows(), WildAnimalRows(), JungleAnimalRows(),
-                                    MoreAnimalRows(), PlantRows(), SkyRows()})
+                                    MoreAnimalRows(), PlantRows(), SkyRows(), PlaceRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }

@@ -15,6 +15,7 @@ std::vector<WordRow> JungleAnimalRows();
 std::vector<WordRow> MoreAnimalRows();
 std::vector<WordRow> PlantRows();
 std::vector<WordRow> SkyRows();
+std::vector<WordRow> PlaceRows();
 /// All of the above.
 std::vector<WordRow> AllWordRows();
 

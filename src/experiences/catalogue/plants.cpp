@@ -24,6 +24,14 @@ std::vector<WordRow> PlantRows() {
                                  {{.clip = "flower_growp_up_decrease", .source = 1}}}},
                      .rearm = ByEvery,
                      .tap = {.idle = "flower_idle", .animations = Draw{0, 1}}}},
+      // In the water cube. A tap at rest shakes its palm: a coconut falls and the gull flies round.
+      {.slug = "island",
+       .raise = 0.5f,
+       .stance = {0.72f, {0, 0.05f, 0}},
+       .sphere = {0.6f, {0, 0.4f, 0}},
+       .setting = word_settings::kSea,
+       .behaviour = {.states = {{"island_palm", {{"island_seagull_coconut"}}}},
+                     .tap = {.idle = "island_idle", .goAlone = true, .arms = "island_palm"}}},
   };
 }
 

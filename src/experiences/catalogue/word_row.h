@@ -29,6 +29,8 @@ struct Setting {
   Stance extraStance{.rotation = Vec3(0)};
   /// Its children "SightWordController (1)" and "(2)" hold sight words of Spanish and Portuguese.
   bool sightWordsOutOfEnglish = false;
+  /// The built-in water cube, with its waves and its loop of water, in place of a template.
+  bool waterCube = false;
 };
 
 /// An empty object that holds the character, outside an activity.
