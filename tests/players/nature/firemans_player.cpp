@@ -1,7 +1,6 @@
-#include "challenges/widgets/cameras/touch_cameras.h"
-#include "challenges/widgets/helpers/math_utils.h"
 #include "games/nature/firefighters/firemans.h"
 #include "platform/render/camera.h"
+#include "tests/players/nature/look_around.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 
@@ -10,26 +9,14 @@ namespace {
 
 using Game = Challenge_NAT_VIS_Firemans_1;
 
-/// The degrees across and up from the middle of the view to a point.
-Vec2 Offset(const Object& eye, Vec3 point) {
-  const Vec3 way = Normalized(point - eye.Position());
-  const float yaw = std::atan2(way.x, way.z) - std::atan2(-eye.Right().z, eye.Right().x);
-  const float pitch = -std::asin(way.y) - std::atan2(-eye.Forward().y, eye.Up().y);
-  return {MathUtils::FixAngle(yaw * kRadToDeg), pitch * kRadToDeg};
-}
-
 /// Turns the view until the fire is in the middle, and sprays it.
 void Spray(drive::Play& play, const Game& game, const FireSpot& spot) {
   const Object& eye = *game.cameraEye;
-  const Camera& camera = *eye.Get<Camera>();
-  const Vec2 middle = camera.ViewportToScreen({0.5f, 0.5f, 0});
-  const float reach = middle.x * 0.8f;
+  const Vec2 middle = eye.Get<Camera>()->ViewportToScreen({0.5f, 0.5f, 0});
   for (int drag = 0; drag < 10; ++drag) {
-    const Vec2 degrees = Offset(eye, spot.object->Position());
+    const Vec2 degrees = nature_players::Offset(eye, spot.object->Position());
     if (std::abs(degrees.x) < 4 && std::abs(degrees.y) < 8) break;
-    play.driver.DragAt(middle, middle + glm::clamp(Vec2(-degrees.x, degrees.y) /
-                                                       eye.Get<NoGyro>()->speed_multiplier,
-                                                   -reach, reach));
+    nature_players::TurnTowards(play.driver, eye, spot.object->Position(), {0.5f, 0.5f});
   }
   play.driver.Moment(fmt::format("spray{}", game.phase));
   play.driver.Press(middle);

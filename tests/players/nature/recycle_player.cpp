@@ -1,6 +1,5 @@
-#include "challenges/widgets/cameras/touch_cameras.h"
-#include "challenges/widgets/helpers/math_utils.h"
 #include "games/nature/recycling/recycle.h"
+#include "tests/players/nature/look_around.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 
@@ -8,19 +7,6 @@ namespace brinko::NAT_KIN_1_Recycle {
 namespace {
 
 using Game = Challenge_NAT_KIN_1_Recycle;
-
-/// Drags the view part of the way toward a point.
-void TurnTowards(drive::Driver& driver, const Camera& camera, Vec3 point) {
-  const Object& eye = *camera.object;
-  const Vec3 way = Normalized(point - eye.Position());
-  const float yaw = std::atan2(way.x, way.z) - std::atan2(-eye.Right().z, eye.Right().x);
-  const float pitch = -std::asin(way.y) - std::atan2(-eye.Forward().y, eye.Up().y);
-  const Vec2 degrees{-MathUtils::FixAngle(yaw * kRadToDeg), pitch * kRadToDeg};
-  const Vec2 middle = camera.ViewportToScreen({0.5f, 0.4f, 0});
-  const float reach = middle.x * 0.8f;
-  driver.DragAt(middle,
-                middle + glm::clamp(degrees / eye.Get<NoGyro>()->speed_multiplier, -reach, reach));
-}
 
 /// The piece nearest the middle of the view.
 Ref<Trash> InView(const Game& game) {
@@ -42,9 +28,9 @@ void Pick(drive::Play& play, const Game& game) {
   const Ref<Trash> piece = InView(game);
   if (!piece) return;
   for (int drag = 0; drag < 8 && !drive::TouchPoint(*piece->object); ++drag)
-    TurnTowards(play.driver, *game.cam, piece->object->Position());
+    nature_players::TurnTowards(play.driver, *game.main, piece->object->Position(), {0.5f, 0.4f});
   if (!drive::TouchPoint(*piece->object))
-    TurnTowards(play.driver, *game.cam, piece->object->Position());
+    nature_players::TurnTowards(play.driver, *game.main, piece->object->Position(), {0.5f, 0.4f});
   play.driver.Moment(fmt::format("island{}", game.CurrentLevel() + 1));
   play.driver.Tap(piece->object);
 }
