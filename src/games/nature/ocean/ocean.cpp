@@ -185,6 +185,8 @@ void Game::Prepare() {
   floor.SetPosition({0, -0.25f, 0});
   floor.Add<BoxCollider>(Vec3(80, 0.5f, 80));
   underwaterAnimalsScr = ocean.Add<UnderwaterAnimals>();
+  // A smaller shoal than the default, for the frame's sake.
+  underwaterAnimalsScr->fishes = 5;
   underwaterAnimalsScr->CreateMarineAnimals(vfs);
 
   Object& diver = vfs.Require<ObjectTemplate>("prefabs/ocean_companion")->Instantiate(world);
