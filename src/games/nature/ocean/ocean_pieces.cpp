@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kFallSeconds = 10;
 constexpr float kTouchArea = 3;
+/// A piece held at the basket's own point is at its height, give or take the rounding.
+constexpr float kLevelTolerance = 0.01f;
 
 float Uniform(float low, float high) {
   return Random::Range(low, high);
@@ -109,11 +111,14 @@ void DragWasteObject::LateUpdate() {
     }
     // One let go anywhere ends in the basket: it drops once it sinks to the basket's height, or
     // once it comes to rest on the seabed below the view.
-    const bool sunk = object->Position().y <= basket->Position().y;
-    restingSeconds = !isDragging && interpolator >= 1 && !body->isKinematic &&
-                             glm::length(body->velocity) < 0.02f
-                         ? restingSeconds + Time::Delta()
-                         : 0;
+    const bool sunk = object->Position().y <= basket->Position().y + kLevelTolerance;
+    const float y = object->Position().y;
+    if (isDragging || interpolator < 1 || body->isKinematic || restingFrom - y > kLevelTolerance) {
+      restingSeconds = 0;
+      restingFrom = y;
+    } else {
+      restingSeconds += Time::Delta();
+    }
     if (interpolator >= 1 && (sunk || restingSeconds > 1) && !dropped) {
       dropped = true;
       body->isKinematic = false;

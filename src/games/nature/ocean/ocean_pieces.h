@@ -71,7 +71,9 @@ class DragWasteObject final : public Component, public PressHandler, public Coll
   Vec3 lastInputPos{0};
   bool scaling = false;
   bool settling = false;
+  /// Seconds without sinking, and the height it has stayed at.
   float restingSeconds = 0;
+  float restingFrom = 0;
   std::vector<Asset<AudioClip>> hitClips;
 };
 
