@@ -19,7 +19,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"app", BenchApp},         {"objects", BenchObjects},   {"board", BenchBoard},
     {"letters", BenchLetters}, {"tracking", BenchTracking}, {"targets", BenchTargets},
     {"drawing", BenchDrawing}, {"painting", BenchPainting}, {"animals", BenchAnimals},
-    {"window", BenchWindow},
+    {"sets", BenchSets},       {"window", BenchWindow},
 };
 
 }  // namespace

@@ -51,6 +51,8 @@ Figures BenchPainting(const BenchOptions& options);
 /// The heaviest of the animals' scenes over the camera, drawn.
 Figures BenchAnimals(const BenchOptions& options);
 Figures BenchDrawing(const BenchOptions& options);
+/// The sum of sets with sets of up to a hundred objects, played to the end and drawn.
+Figures BenchSets(const BenchOptions& options);
 
 /// Runs the benchmarks that the options choose, and tells whether all kept to their budgets.
 bool RunBenchmarks(const BenchOptions& options, std::ostream& output);
