@@ -88,6 +88,8 @@ struct Activity {
   CATEGORY_ACTIVITY category = CATEGORY_ACTIVITY::None;
   /// When false, its hub button shows an experience instead.
   bool haveChallenge = true;
+  /// The word experience that its hub button shows in its place, whose own button then opens it.
+  std::string experience;
   bool isAnNumberExp = false;
 
   ActivityInfo Info() const;

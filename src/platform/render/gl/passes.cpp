@@ -420,9 +420,13 @@ void DrawSceneAside(Device& device) {
     Collect(queue, &Drawable::Draw);
     const View view{device, aside, aside.Area(), camera->Projection() * camera->WorldToView()};
     view.Bind();
+    // What the camera shows behind everything, such as a sky, and the smoothing of edges over it
+    // are drawn by programs of their own.
+    const KeptBackdrop backdrop = Clear(view, *camera, cast.GetEnvironment());
     const Lighting lighting(*camera, cast.lights, cast.GetEnvironment());
     const Turns turns = TakeTurns(view, queue);
     PaintTurns(view, lighting, turns.opaque);
+    SmoothEdges(view, turns.opaqueArea.Intersection(aside.Area()), turns.opaqueBoxes, backdrop);
     PaintTurns(view, lighting, turns.blended);
   }
   RenderQueue overlay(nullptr, true);
