@@ -5,6 +5,7 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/framework.h"
 #include "content/sounds_handler.h"
+#include "covers/covers.h"
 #include "drawing/drawing.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/experiences.h"
@@ -32,6 +33,7 @@ void RegisterFamilies() {
   RegisterAr();
   RegisterExperiences();
   RegisterCatalogue();
+  RegisterCovers();
   RegisterIntro();
   RegisterLoader();
   RegisterTutorial();

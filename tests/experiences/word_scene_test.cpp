@@ -11,11 +11,14 @@
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
 #include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/unicorn.h"
 #include "experiences/catalogue/word_behaviour.h"
+#include "experiences/catalogue/yeti.h"
 #include "experiences/sight_words/sight_word_bubble.h"
 #include "experiences/wiring.h"
 #include "experiences/word_in_view.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -239,16 +242,107 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
       animal.anim->Play(state.name);
       app.Step(2);
     }
+    const TapRule& tap = row.behaviour.tap;
     app.Wait(4);
+    // A longer move, such as the yeti's three jumps, is let end.
+    if (!tap.idle.empty()) {
+      app.Until([&] { return animal.anim->IsInState(tap.idle) && !animal.anim->IsInTransition(); },
+                "the idle state of " + row.slug, 6);
+    }
     const std::string resting = animal.anim->CurrentState().FullName();
     animal.Touch();
     app.Wait(0.3f);
-    const TapRule& tap = row.behaviour.tap;
     EXPECT_EQ(animal.anim->IsInState(resting),
               !tap.animations && !tap.goAlone && tap.raises.empty());
     if (!row.behaviour.tap.cues.empty()) EXPECT_TRUE(animal.sounds.at(0)->IsPlaying());
   }
   BrinkoARController::Shared().arInChallenge = false;
+}
+
+TEST_F(WordScene, TheYetiOnItsFaceWavesOrJumpsAndLandsThreeTimesInSnow) {
+  drive::ShowTargets(app, {"cube_05_letter_y"});
+  app.Until([] { return FindComponent<Yeti>() && Gen().wordFinish; }, "the yeti", 10);
+  Yeti& yeti = *FindComponent<Yeti>();
+  ASSERT_TRUE(yeti.ps1 && yeti.ps2);
+  EXPECT_TRUE(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying());
+  // Taps in its idle draw the wave and the jumps in turn, never one twice running.
+  bool jumped = false;
+  for (int tap = 0; tap < 2 && !jumped; ++tap) {
+    app.Until([&] { return yeti.anim->IsInState("yeti_idle") && !yeti.anim->IsInTransition(); },
+              "the yeti at rest", 8);
+    app.Tap(yeti.object);
+    app.Step(3);
+    jumped = yeti.anim->IsInState("yeti_jump");
+  }
+  ASSERT_TRUE(jumped);
+  int landings = 0;
+  bool wasPlaying = false;
+  while (yeti.anim->IsInState("yeti_jump")) {
+    app.Step();
+    const bool playing = yeti.ps1->IsEmitting() || yeti.ps1->Particles().size() > 0;
+    if (playing && !wasPlaying) ++landings;
+    wasPlaying = playing;
+  }
+  EXPECT_EQ(landings, 3);
+}
+
+TEST_F(WordScene, TheUnicornOnItsCloudsFliesWhenTappedAtRestAndTrailsARainbow) {
+  drive::ShowTargets(app, {"cube_05_letter_u"});
+  app.Until([] { return FindComponent<Unicorn>() && Gen().wordFinish; }, "the unicorn", 10);
+  Unicorn& unicorn = *FindComponent<Unicorn>();
+  EXPECT_EQ(unicorn.object->name, "Spine_joint2");
+  EXPECT_TRUE(Gen().environment);
+  app.Until([&] { return unicorn.anim->IsInState("unicorn_idle"); }, "the unicorn at rest", 4);
+  EXPECT_FALSE(unicorn.rainbow->IsEmitting());
+  app.Tap(unicorn.object);
+  app.Step(3);
+  ASSERT_TRUE(unicorn.anim->IsInState("unicorn_fly"));
+  app.Wait(0.5f);
+  EXPECT_TRUE(unicorn.rainbow->IsEmitting());
+  // A tap in flight does not start it again.
+  app.Tap(unicorn.object);
+  app.Until([&] { return unicorn.anim->IsInState("unicorn_idle"); }, "the landing", 6);
+  app.Step(2);
+  EXPECT_FALSE(unicorn.rainbow->IsEmitting());
+}
+
+TEST_F(WordScene, TheDolphinInItsSeaLeapsWhenTappedAtRestAndCallsWhenBackInTheWater) {
+  drive::ShowTargets(app, {"cube_01_letter_d"});
+  app.Until([] { return Gen().wordFinish && Gen().character; }, "the dolphin", 10);
+  WordBehaviour& dolphin = *Gen().character->GetInChildren<WordBehaviour>();
+  EXPECT_EQ(dolphin.object->name, "body");
+  app.Until([&] { return dolphin.anim->IsInState("dolphin_idle"); }, "the dolphin at rest", 4);
+  app.Tap(dolphin.object);
+  app.Step(3);
+  const bool front = dolphin.anim->IsInState("dolphin_jump_front");
+  EXPECT_TRUE(front || dolphin.anim->IsInState("dolphin_jump_side"));
+  // A tap in the air changes nothing.
+  app.Tap(dolphin.object);
+  app.Step(3);
+  EXPECT_TRUE(dolphin.anim->IsInState(front ? "dolphin_jump_front" : "dolphin_jump_side"));
+  app.Until([&] { return dolphin.anim->IsInState("dolphin_idle"); }, "the dolphin back", 5);
+  app.Wait(2.2f);
+  EXPECT_TRUE(dolphin.sounds.at(0)->IsPlaying());
+}
+
+TEST_F(WordScene, TheNestHoldsThreeHensThatEachMoveTheirOwnWayWhenTappedAtRest) {
+  drive::ShowTargets(app, {"cube_03_letter_n"});
+  app.Until([] { return Gen().wordFinish && Gen().character; }, "the nest", 10);
+  const Ref<Object> nest = FindObject("nest_nest_body(Clone)");
+  ASSERT_TRUE(nest && nest->Get<AudioSource>());
+  EXPECT_TRUE(nest->Get<AudioSource>()->IsPlaying());
+  const char* const states[] = {"nest_chicken_one", "nest_chicken_two", "nest_chicken_three"};
+  for (int hen = 0; hen < 3; ++hen) {
+    SCOPED_TRACE(hen);
+    const Ref<Object> chicken = FindObject(fmt::format("nest_chicken_0{}(Clone)", hen + 1));
+    ASSERT_TRUE(chicken);
+    WordBehaviour& behaviour = *chicken->Get<WordBehaviour>();
+    app.Until([&] { return behaviour.anim->IsInState("nest_idle"); }, "the hen at rest", 4);
+    app.Tap(chicken);
+    app.Step(3);
+    EXPECT_TRUE(behaviour.anim->IsInState(states[hen]));
+    EXPECT_TRUE(behaviour.sounds.at(0)->IsPlaying());
+  }
 }
 
 /// What a target's word covers of its animal's eyes when the target is held close, on each screen.

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "experiences/catalogue/balls.h"
+#include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/xylophone.h"
@@ -27,6 +28,7 @@ void RegisterCatalogue() {
   RegisterSymbols();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
+  ExperienceTable::Register<NestExperience>("nest");
 }
 
 }  // namespace brinko

@@ -1,5 +1,6 @@
 #include "core/country.h"
 #include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/word_behaviour.h"
 #include "experiences/catalogue/word_settings.h"
 
 namespace brinko {
@@ -21,6 +22,15 @@ Cue Loop(std::string clip, float volume) {
 /// One of the rhea's four calls, after `lag` seconds.
 Cue RheaCall(int source, float lag) {
   return {.clip = "nnandu_", .variants = Draw{1, 4}, .source = source, .lag = lag};
+}
+
+/// The dolphin's behaviour goes on its body, which moves inside the model.
+Object& AddDolphin(Object& character, const BehaviourRules& rules) {
+  Object& body = character.ChildCount() > 0 && character.Child(0).ChildCount() > 0
+                     ? character.Child(0).Child(0)
+                     : character;
+  body.Add<WordBehaviour>(rules);
+  return body;
 }
 
 void NameLadybugForItsCountry(WordRow& row) {
@@ -68,6 +78,23 @@ std::vector<WordRow> JungleAnimalRows() {
                                 {"nnandu_wings", {RheaCall(1, 0), RheaCall(2, 2.5f)}}},
                      .rearm = ByEvery,
                      .tap = {.idle = "nnandu_idle", .animations = Draw{0, 1}}}},
+      // Half out of the water; a tap at rest makes it leap forwards or roll in the air.
+      {.slug = "dolphin",
+       .stance = {3, {0, -0.15f, 0}},
+       .sphere = {0.55f, {0, 0.4f, 0}},
+       .setting = kSea,
+       .behaviour =
+           {.states = {{"dolphin_jump_front"},
+                       {"dolphin_jump_side"},
+                       {"dolphin_idle",
+                        {{.clip = "dolphin_idle_", .variants = Draw{1, 4}, .delay = {1, 2}}}}},
+            .rearm = ByEvery,
+            .tap = {.idle = "dolphin_idle",
+                    .disarmsIdle = true,
+                    .animations = Draw{1, 2},
+                    .mayRepeat = true,
+                    .parameter = "type"}},
+       .addBehaviour = AddDolphin},
       {.slug = "spider",
        .stanceInChallenge = Stance{1.8f, {0, -1, 0}},
        .sphere = {0.45f, {0, 0.2f, 0}},

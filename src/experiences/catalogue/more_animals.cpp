@@ -1,5 +1,6 @@
 #include "ar/brinko_data_trackable.h"
 #include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/unicorn.h"
 #include "experiences/catalogue/word_settings.h"
 
 namespace brinko {
@@ -35,6 +36,20 @@ std::vector<WordRow> MoreAnimalRows() {
                                    .volume = 0.7f}}}},
                      .rearm = ByEvery,
                      .tap = {.idle = "elephant_idle", .raises = "up", .arms = "elephant_up"}}},
+      // It flies a circle over its clouds when tapped at rest, trailing a rainbow.
+      {.slug = "unicorn",
+       .raise = 0.8f,
+       .stance = {0.55f},
+       .stanceInChallenge = Stance{1.15f},
+       .sphere = {0.5f, {0, 0.1f, 0}},
+       .setting = kClouds,
+       .behaviour =
+           {.states = {{"unicorn_fly", {OneOf("unicorn_fly_", 1, 2, 1)}},
+                       {"unicorn_idle",
+                        {{.clip = "unicorn_idle_", .variants = Draw{1, 2}, .delay = {0, 1}}}}},
+            .rearm = ByEvery,
+            .tap = {.idle = "unicorn_idle", .goAlone = true}},
+       .addBehaviour = AddUnicorn},
       {.slug = "monkey",
        .raise = 0.4f,
        .stance = {1.2f, {0, 0.06f, 0}},

@@ -1,6 +1,7 @@
 #include "ar/brinko_data_trackable.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/catalogue/word_settings.h"
+#include "experiences/catalogue/yeti.h"
 
 namespace brinko {
 namespace {
@@ -91,6 +92,16 @@ std::vector<WordRow> WildAnimalRows() {
                      .rearm = ByEvery,
                      .tap = {.animations = Draw{0, 2}}},
        .onCreated = RoarInValuesBook},
+      // A tap in its idle waves or jumps; it lands three times from a jump, in a puff of snow.
+      {.slug = "yeti",
+       .stance = {0.62f, {0, 0, -0.2f}},
+       .sphere = {0.55f, {0, 0.5f, 0}},
+       .setting = {kSnow.stance, "yeti_environment", kSnow.extra, kSnow.extraStance},
+       .behaviour = {.states = {{"yeti_hello", {OneOf("yeti_roar_", 1, 2)}},
+                                {"yeti_jump", {{"yeti_jump"}}}},
+                     .rearm = ByEvery,
+                     .tap = InIdle("yeti_idle", 2)},
+       .addBehaviour = AddYeti},
       {.slug = "mammoth",
        .stance = {0.75f},
        .setting = kSnow,

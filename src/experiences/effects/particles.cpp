@@ -85,6 +85,40 @@ ParticleSystem& AddBubbles(Object& parent) {
   return bubbles;
 }
 
+ParticleSystem& AddRainbowTrail(Object& parent) {
+  const BuildScope scope;
+  ParticleSystem& trail = AddSystem(parent.AddChild("Particles_Rainbow"), "sparkle");
+  trail.playOnEnable = false;
+  trail.worldSpace = true;
+  trail.shape = ParticleSystem::Shape::Sphere;
+  trail.radius = 0.15f;
+  trail.rate = 30;
+  trail.lifetime = {0.6f, 1.1f};
+  trail.speed = {0.02f, 0.1f};
+  trail.startSize = {0.05f, 0.11f};
+  trail.spin = {-120, 120};
+  trail.palette.assign(theme::kLightColors.begin(), theme::kLightColors.end());
+  return trail;
+}
+
+ParticleSystem& AddSnowPuff(Object& parent, std::string name, Vec3 position) {
+  const BuildScope scope;
+  ParticleSystem& puff = AddSystem(parent.AddChild(std::move(name)), "snowflake");
+  puff.object->SetLocalPosition(position);
+  puff.object->SetLocalEuler(kUpwards);
+  puff.playOnEnable = false;
+  puff.loop = false;
+  puff.rate = 0;
+  puff.burst = 14;
+  puff.coneAngle = 70;
+  puff.lifetime = {0.4f, 0.8f};
+  puff.speed = {0.3f, 0.7f};
+  puff.drag = 3;
+  puff.startSize = {0.04f, 0.09f};
+  puff.spin = {-90, 90};
+  return puff;
+}
+
 void ParticlesHandler::Play(float sizeRatio) {
   for (const Ref<ParticleSystem>& system : particles) {
     system->object->SetLocalScale(system->object->LocalScale() * sizeRatio);

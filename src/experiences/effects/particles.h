@@ -12,6 +12,10 @@ void RegisterParticleTemplates();
 ParticleSystem& AddSparkleBurst(Object& parent);
 /// A child named "particles".
 ParticleSystem& AddBubbles(Object& parent);
+/// A child "Particles_Rainbow" that trails sparkles of every colour while it plays.
+ParticleSystem& AddRainbowTrail(Object& parent);
+/// A child of that name and place that throws up a little snow each time it plays.
+ParticleSystem& AddSnowPuff(Object& parent, std::string name, Vec3 position);
 
 /// Several systems that play as one.
 class ParticlesHandler final : public Component {

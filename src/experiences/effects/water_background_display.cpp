@@ -10,6 +10,22 @@
 
 namespace brinko {
 
+void ShowBackdropOverCamera(Object& backdrop, theme::Backdrop kind) {
+  const Asset<Texture> picture = BackdropTexture(kind);
+  MeshRenderer& renderer = backdrop.GetOrAdd<MeshRenderer>();
+  renderer.mesh = PrimitiveMesh(Primitive::Quad);
+  renderer.SetMaterial(Material::Unlit(kWhite, picture));
+
+  const Camera& camera = *backdrop.GetInParents<Camera>();
+  const float distance = camera.farClip * 0.95f;
+  const float viewHeight = 2 * distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+  const float aspect = static_cast<float>(picture->Size().x) / picture->Size().y;
+  const float height = viewHeight * std::max(1.0f, camera.Aspect() / aspect);
+  backdrop.SetLocalPosition({0, 0, distance});
+  backdrop.SetLocalScale({height * aspect, height, 1});
+  backdrop.SetActive(true);
+}
+
 void WaterBackgroundDisplay::SetNameTrackable(std::string target, Kind backdropKind) {
   nameTrackable = std::move(target);
   kind = backdropKind;
@@ -37,20 +53,8 @@ void WaterBackgroundDisplay::OnDestroy() {
 
 void WaterBackgroundDisplay::Show() {
   show = true;
-  const Asset<Texture> picture =
-      BackdropTexture(kind == Kind::Space ? theme::Backdrop::Space : theme::Backdrop::Ocean);
-  MeshRenderer& renderer = backdrop->GetOrAdd<MeshRenderer>();
-  renderer.mesh = PrimitiveMesh(Primitive::Quad);
-  renderer.SetMaterial(Material::Unlit(kWhite, picture));
-
-  const Camera& camera = *backdrop->GetInParents<Camera>();
-  const float distance = camera.farClip * 0.95f;
-  const float viewHeight = 2 * distance * std::tan(glm::radians(camera.fieldOfView) / 2);
-  const float aspect = static_cast<float>(picture->Size().x) / picture->Size().y;
-  const float height = viewHeight * std::max(1.0f, camera.Aspect() / aspect);
-  backdrop->SetLocalPosition({0, 0, distance});
-  backdrop->SetLocalScale({height * aspect, height, 1});
-  backdrop->SetActive(true);
+  ShowBackdropOverCamera(*backdrop,
+                         kind == Kind::Space ? theme::Backdrop::Space : theme::Backdrop::Ocean);
 }
 
 void WaterBackgroundDisplay::Hide() {

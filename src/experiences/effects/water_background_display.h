@@ -3,8 +3,13 @@
 #include <string>
 
 #include "platform/scene/object.h"
+#include "theme/art.h"
 
 namespace brinko {
+
+/// Turns on the camera's backdrop (the first child of the AR camera) as that picture, far in front
+/// of the camera and covering its view, so that it hides the camera's own picture.
+void ShowBackdropOverCamera(Object& backdrop, theme::Backdrop picture);
 
 /// Replaces the camera's picture with the sea or with space while its target is in view.
 class WaterBackgroundDisplay final : public Component {
