@@ -21,7 +21,7 @@ namespace brinko {
 namespace {
 
 WordRow RowOf(std::string_view slug) {
-  std::vector<WordRow> rows = AllAnimalRows();
+  std::vector<WordRow> rows = AllWordRows();
   const auto found = std::ranges::find(rows, slug, &WordRow::slug);
   if (found == rows.end()) throw std::runtime_error("no row for " + std::string(slug));
   return *found;

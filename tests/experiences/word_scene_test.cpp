@@ -10,8 +10,10 @@
 #include "core/language.h"
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
+#include "experiences/catalogue/airplane.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/catalogue/unicorn.h"
+#include "experiences/catalogue/volcano.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/catalogue/yeti.h"
 #include "experiences/sight_words/sight_word_bubble.h"
@@ -217,25 +219,28 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
 }
 
 TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
-  for (const WordRow& row : AllAnimalRows()) {
+  for (const WordRow& row : AllWordRows()) {
     SCOPED_TRACE(row.slug);
     // Some are shown only inside an activity, alone.
     const bool onlyInChallenge = Wiring::Of(row.slug)->inChallenge == Wiring::InChallenge::Only;
     BrinkoARController::Shared().arInChallenge = onlyInChallenge;
     const std::string& ambience = row.setting.ambience;
+    // The water cube brings its own loop of water.
+    const bool hasAmbience = !ambience.empty() || row.setting.waterCube;
     BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
                                           {.slug = row.slug,
                                            .slugEnv = ambience.substr(0, ambience.find('_')),
                                            .addLetter = !onlyInChallenge,
-                                           .addEnv = !ambience.empty()});
+                                           .addEnv = hasAmbience});
     if (onlyInChallenge) {
       app.Until([] { return Gen().character && Gen().character->GetInChildren<WordBehaviour>(); },
                 "the character of " + row.slug, 10);
     } else {
       app.Until([] { return Gen().wordFinish; }, "the whole word of " + row.slug, 10);
-      EXPECT_EQ(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying(),
-                !ambience.empty());
+      EXPECT_EQ(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying(), hasAmbience);
     }
+    // A behaviour of its own, such as the volcano's, has a test of its own.
+    if (!Gen().character->GetInChildren<WordBehaviour>()) continue;
     WordBehaviour& animal = *Gen().character->GetInChildren<WordBehaviour>();
     for (const StateRule& state : row.behaviour.states) {
       ASSERT_TRUE(animal.anim->HasState(state.name)) << state.name;
@@ -343,6 +348,62 @@ TEST_F(WordScene, TheNestHoldsThreeHensThatEachMoveTheirOwnWayWhenTappedAtRest) 
     EXPECT_TRUE(behaviour.anim->IsInState(states[hen]));
     EXPECT_TRUE(behaviour.sounds.at(0)->IsPlaying());
   }
+}
+
+TEST_F(WordScene, TheVolcanoErruptsThenLetsAStreamOfLavaFlowTurnToRockAndFade) {
+  drive::ShowTargets(app, {"cube_05_letter_v"});
+  app.Until([] { return FindComponent<Volcano>() && Gen().wordFinish; }, "the volcano", 10);
+  Volcano& volcano = *FindComponent<Volcano>();
+  ASSERT_EQ(volcano.lava_mat.size(), 3u);
+  app.Tap(volcano.object);
+  app.Step(2);
+  EXPECT_TRUE(volcano.explosion_ps->IsEmitting());
+  EXPECT_TRUE(volcano.do_lava);
+  // The next tap lets a stream flow while the eruption goes on.
+  app.Tap(volcano.object);
+  app.Step(2);
+  EXPECT_FALSE(volcano.do_lava);
+  EXPECT_EQ(volcano.alf, 1);
+  const Asset<Material> stream = volcano.lava_mat[volcano.lava_id];
+  app.Wait(10.5f);
+  EXPECT_GT(stream->GetFloat("_Cut"), 1);
+  EXPECT_TRUE(volcano.steam_ps->IsEmitting());
+  app.Wait(4);
+  EXPECT_NEAR(stream->GetColor("_A").r, volcano.rock_a.r, 1e-3f);
+  // The eruption is long over, so the next tap erupts again; the one after waits for the stream
+  // to have faded, and then lets the next one flow.
+  app.Tap(volcano.object);
+  app.Step(2);
+  EXPECT_TRUE(volcano.do_lava);
+  app.Tap(volcano.object);
+  app.Step(2);
+  EXPECT_TRUE(volcano.do_lava);
+  app.Wait(5.5f);
+  EXPECT_EQ(volcano.alf, 0);
+  const int previous = volcano.lava_id;
+  app.Tap(volcano.object);
+  app.Step(2);
+  EXPECT_FALSE(volcano.do_lava);
+  EXPECT_EQ(volcano.lava_id, (previous + 1) % 3);
+}
+
+TEST_F(WordScene, TheAirplaneTakesOffWhenTappedOnTheGroundAndRollsWhenTappedInTheAir) {
+  drive::ShowTargets(app, {"cube_01_letter_a"});
+  app.Until([] { return FindComponent<Airplane>() && Gen().wordFinish; }, "the airplane", 10);
+  Airplane& airplane = *FindComponent<Airplane>();
+  app.Tap(airplane.object);
+  app.Step(3);
+  ASSERT_TRUE(airplane.anim->IsInState(Airplane::kFlight));
+  app.Step(2);
+  EXPECT_FALSE(airplane.anim->GetBool("flight"));
+  app.Wait(1.5f);
+  const float before = airplane.plane->LocalEuler().z;
+  app.Tap(airplane.object);
+  app.Wait(0.6f);
+  EXPECT_TRUE(airplane.firstAirplaneTurn);
+  EXPECT_NE(airplane.plane->LocalEuler().z, before);
+  app.Until([&] { return airplane.anim->IsInState(Airplane::kIdle); }, "the landing", 8);
+  EXPECT_FALSE(airplane.firstAirplaneTurn);
 }
 
 /// What a target's word covers of its animal's eyes when the target is held close, on each screen.

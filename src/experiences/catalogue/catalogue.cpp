@@ -12,16 +12,16 @@
 
 namespace brinko {
 
-std::vector<WordRow> AllAnimalRows() {
+std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
-  for (std::vector<WordRow> rows :
-       {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows()})
+  for (std::vector<WordRow> rows : {AnimalRows(), WildAnimalRows(), JungleAnimalRows(),
+                                    MoreAnimalRows(), PlantRows(), SkyRows(), PlaceRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
 
 void RegisterCatalogue() {
-  for (const WordRow& row : AllAnimalRows()) {
+  for (const WordRow& row : AllWordRows()) {
     ExperienceTable::Register(
         row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
   }

@@ -13,7 +13,10 @@ std::vector<WordRow> AnimalRows();
 std::vector<WordRow> WildAnimalRows();
 std::vector<WordRow> JungleAnimalRows();
 std::vector<WordRow> MoreAnimalRows();
+std::vector<WordRow> PlantRows();
+std::vector<WordRow> SkyRows();
+std::vector<WordRow> PlaceRows();
 /// All of the above.
-std::vector<WordRow> AllAnimalRows();
+std::vector<WordRow> AllWordRows();
 
 }  // namespace brinko

@@ -80,7 +80,7 @@ std::vector<WordRow> JungleAnimalRows() {
                      .tap = {.idle = "nnandu_idle", .animations = Draw{0, 1}}}},
       // Half out of the water; a tap at rest makes it leap forwards or roll in the air.
       {.slug = "dolphin",
-       .stance = {3, {0, -0.15f, 0}},
+       .stance = {3, {0, 0.02f, 0}},
        .sphere = {0.55f, {0, 0.4f, 0}},
        .setting = kSea,
        .behaviour =

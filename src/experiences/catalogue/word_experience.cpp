@@ -7,6 +7,7 @@
 #include "core/language.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/effects/water_background_display.h"
+#include "experiences/effects/water_cube.h"
 #include "platform/physics/collider.h"
 
 namespace brinko {
@@ -40,6 +41,10 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
     character.Add<WaterBackgroundDisplay>().SetNameTrackable(
         row.underwaterOn, WaterBackgroundDisplay::Kind::Underwater);
   }
+  if (!row.spaceOn.empty()) {
+    character.Add<WaterBackgroundDisplay>().SetNameTrackable(row.spaceOn,
+                                                             WaterBackgroundDisplay::Kind::Space);
+  }
   Object& tapped = row.addBehaviour ? row.addBehaviour(character, row.behaviour)
                                     : *character.Add<WordBehaviour>(row.behaviour).object;
   const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;
@@ -54,8 +59,15 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
 }
 
 Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
-  if (!model) return {};
   const Setting& setting = row.setting;
+  if (setting.waterCube) {
+    // The water is 1.4 widths across: this brings it round the cube, a little wider than it.
+    Object& holder = Object::Create("EnvironmentWater");
+    holder.SetLocalScale(0.75f);
+    AddWaterCube(*this, holder);
+    return holder;
+  }
+  if (!model) return {};
   Object& environment = Stand(*model, setting.stance);
   // A missing extra is logged, and the environment goes on without it.
   if (const Asset<ObjectTemplate> extra =

@@ -29,6 +29,8 @@ struct Setting {
   Stance extraStance{.rotation = Vec3(0)};
   /// Its children "SightWordController (1)" and "(2)" hold sight words of Spanish and Portuguese.
   bool sightWordsOutOfEnglish = false;
+  /// The built-in water cube, with its waves and its loop of water, in place of a template.
+  bool waterCube = false;
 };
 
 /// An empty object that holds the character, outside an activity.
@@ -52,6 +54,8 @@ struct WordRow {
   std::optional<Container> container;
   /// The cube face for which the sea replaces the camera's picture.
   std::string underwaterOn;
+  /// The cube face for which space replaces the camera's picture.
+  std::string spaceOn;
   Setting setting;
   BehaviourRules behaviour;
   /// For a character with a behaviour of its own: adds that, and gives the object to be tapped.

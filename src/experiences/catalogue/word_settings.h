@@ -20,8 +20,8 @@ inline const Setting kWeb{kJungle.stance, "spider_environment"};
 inline const Setting kMusicRoom{{0.234f, {-0.011f, -0.659f, 0.024f}, Vec3(0)}};
 /// A little island of clouds under a rainbow, with no sound of its own.
 inline const Setting kClouds{{0.5f, {0, -0.06f, 0}}};
-/// A cube of sea round the cube, its surface the cube's top.
-inline const Setting kSea{{1.02f, Vec3(0)}, "dolphin_environment"};
+/// The water cube, whose waves answer the character and the child's taps.
+inline const Setting kSea{.waterCube = true};
 inline const Setting kSnow{{0.0863f, {-0.02f, -0.698f, 0}},
                            "mammoth_environment",
                            "Elements/Snow",

@@ -101,6 +101,37 @@ ParticleSystem& AddRainbowTrail(Object& parent) {
   return trail;
 }
 
+ParticleSystem& AddEmbers(Object& parent) {
+  const BuildScope scope;
+  ParticleSystem& embers = AddSystem(parent.AddChild("Embers"), "sparkle");
+  embers.object->SetLocalEuler(kUpwards);
+  embers.playOnEnable = false;
+  embers.rate = 40;
+  embers.coneAngle = 25;
+  embers.lifetime = {0.8f, 1.4f};
+  embers.speed = {1.2f, 2.2f};
+  embers.gravity = {0, -1.6f, 0};
+  embers.startSize = {0.05f, 0.12f};
+  embers.palette = {Color::Hex(0xFF5A00), Color::Hex(0xFFB020), Color::Hex(0xFFD23F),
+                    Color::Hex(0x8A8A8A)};
+  return embers;
+}
+
+ParticleSystem& AddSteam(Object& parent) {
+  const BuildScope scope;
+  ParticleSystem& steam = AddSystem(parent.AddChild("Steam"), "bubble");
+  steam.object->SetLocalEuler(kUpwards);
+  steam.playOnEnable = false;
+  steam.shape = ParticleSystem::Shape::Sphere;
+  steam.radius = 0.4f;
+  steam.rate = 12;
+  steam.lifetime = {1, 1.8f};
+  steam.speed = {0.1f, 0.25f};
+  steam.startSize = {0.08f, 0.16f};
+  steam.fadeIn = 0.3f;
+  return steam;
+}
+
 ParticleSystem& AddSnowPuff(Object& parent, std::string name, Vec3 position) {
   const BuildScope scope;
   ParticleSystem& puff = AddSystem(parent.AddChild(std::move(name)), "snowflake");

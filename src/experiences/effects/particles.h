@@ -14,6 +14,10 @@ ParticleSystem& AddSparkleBurst(Object& parent);
 ParticleSystem& AddBubbles(Object& parent);
 /// A child "Particles_Rainbow" that trails sparkles of every colour while it plays.
 ParticleSystem& AddRainbowTrail(Object& parent);
+/// A child that throws up glowing embers and grey smoke while it plays: a volcano's eruption.
+ParticleSystem& AddEmbers(Object& parent);
+/// A child that lets off white steam while it plays.
+ParticleSystem& AddSteam(Object& parent);
 /// A child of that name and place that throws up a little snow each time it plays.
 ParticleSystem& AddSnowPuff(Object& parent, std::string name, Vec3 position);
 

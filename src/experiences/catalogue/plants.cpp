@@ -1,0 +1,38 @@
+#include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/word_settings.h"
+
+namespace brinko {
+namespace {
+
+using enum BehaviourRules::Rearm;
+
+/// Its garden, with the birds of the garden.
+const Setting kGarden{word_settings::kMeadow.stance, "flower_environment"};
+
+}  // namespace
+
+std::vector<WordRow> PlantRows() {
+  return {
+      // Tapped at rest it sneezes, or stretches up and sinks down; each sounds again after the
+      // other.
+      {.slug = "flower",
+       .stance = {0.199f, {0, -0.078f, 0}, {0, 179.6f, 0}},
+       .sphere = {3.192f, {0, 2.86f, 0.05f}},
+       .setting = kGarden,
+       .behaviour = {.states = {{"flower_sneeze", {{"flower_sneeze"}}},
+                                {"flower_grow_up_decrease",
+                                 {{.clip = "flower_growp_up_decrease", .source = 1}}}},
+                     .rearm = ByEvery,
+                     .tap = {.idle = "flower_idle", .animations = Draw{0, 1}}}},
+      // In the water cube. A tap at rest shakes its palm: a coconut falls and the gull flies round.
+      {.slug = "island",
+       .raise = 0.5f,
+       .stance = {0.72f, {0, 0.05f, 0}},
+       .sphere = {0.6f, {0, 0.4f, 0}},
+       .setting = word_settings::kSea,
+       .behaviour = {.states = {{"island_palm", {{"island_seagull_coconut"}}}},
+                     .tap = {.idle = "island_idle", .goAlone = true, .arms = "island_palm"}}},
+  };
+}
+
+}  // namespace brinko
