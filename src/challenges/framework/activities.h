@@ -67,6 +67,9 @@ struct Activity {
   /// other names, with `ChallengeSession::SetNameFiles`.
   std::function<void()> prepare;
   CardRows cards;
+  /// The bundle list that it loads, where a family of activities shares one; by default its own,
+  /// under its slug.
+  std::string bundleList;
 
   /// Its explanation begins with the companion's greeting, as those of the phonological workbooks
   /// always do.

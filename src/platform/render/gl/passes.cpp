@@ -343,6 +343,14 @@ void KeepBackdrop(Device& device, const Camera& camera, bool smoothedToo) {
   const View view{device, target, viewport, camera.Projection() * camera.WorldToView()};
   view.Bind();
   const KeptBackdrop backdrop = PaintBackground(view, *camera.background);
+  if (backdrop.picture) {
+    // The frames to come copy it only where the screen changed, which software GL does with a
+    // program of its own, made now rather than in the first frame that changes a part.
+    KeepDrawingWithin(&target, {viewport.x, viewport.y, 1, 1});
+    backdrop.picture->CopyTo(target, {0, 0, viewport.width, viewport.height}, viewport);
+    KeepDrawingWithin(nullptr, {});
+    view.Bind();
+  }
   if (!smoothedToo) return;
   // Only meshes have their edges smoothed.
   if (SeesMeshes(camera)) KeepSmoothedBackdrop(view, backdrop);
