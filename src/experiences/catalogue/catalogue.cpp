@@ -15,7 +15,8 @@ namespace brinko {
 std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
   for (std::vector<WordRow> rows : {AnimalRows(), WildAnimalRows(), JungleAnimalRows(),
-                                    MoreAnimalRows(), PlantRows(), SkyRows(), PlaceRows()})
+                                    MoreAnimalRows(), PlantRows(), SkyRows(), PlaceRows(),
+                                    ToyRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
