@@ -14,9 +14,9 @@ namespace brinko {
 
 std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
-  for (std::vector<WordRow> rows : {AnimalRows(), WildAnimalRows(), JungleAnimalRows(),
-                                    MoreAnimalRows(), PlantRows(), SkyRows(), PlaceRows(),
-                                    ToyRows()})
+  for (std::vector<WordRow> rows :
+       {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
+        SkyRows(), PlaceRows(), ToyRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
