@@ -10,6 +10,7 @@
 #include "core/language.h"
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
+#include "experiences/catalogue/airplane.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/catalogue/unicorn.h"
 #include "experiences/catalogue/volcano.h"
@@ -384,6 +385,25 @@ TEST_F(WordScene, TheVolcanoErruptsThenLetsAStreamOfLavaFlowTurnToRockAndFade) {
   app.Step(2);
   EXPECT_FALSE(volcano.do_lava);
   EXPECT_EQ(volcano.lava_id, (previous + 1) % 3);
+}
+
+TEST_F(WordScene, TheAirplaneTakesOffWhenTappedOnTheGroundAndRollsWhenTappedInTheAir) {
+  drive::ShowTargets(app, {"cube_01_letter_a"});
+  app.Until([] { return FindComponent<Airplane>() && Gen().wordFinish; }, "the airplane", 10);
+  Airplane& airplane = *FindComponent<Airplane>();
+  app.Tap(airplane.object);
+  app.Step(3);
+  ASSERT_TRUE(airplane.anim->IsInState(Airplane::kFlight));
+  app.Step(2);
+  EXPECT_FALSE(airplane.anim->GetBool("flight"));
+  app.Wait(1.5f);
+  const float before = airplane.plane->LocalEuler().z;
+  app.Tap(airplane.object);
+  app.Wait(0.6f);
+  EXPECT_TRUE(airplane.firstAirplaneTurn);
+  EXPECT_NE(airplane.plane->LocalEuler().z, before);
+  app.Until([&] { return airplane.anim->IsInState(Airplane::kIdle); }, "the landing", 8);
+  EXPECT_FALSE(airplane.firstAirplaneTurn);
 }
 
 /// What a target's word covers of its animal's eyes when the target is held close, on each screen.

@@ -52,6 +52,10 @@ std::vector<LoggedAnswer> AnswerOnce(Play& play) {
         return Answers::Instance().moduleSuccess > 0;
       },
       "a right answer");
+  return LoggedAnswers();
+}
+
+std::vector<LoggedAnswer> LoggedAnswers() {
   std::vector<LoggedAnswer> answers;
   for (const auto& card :
        ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data) {

@@ -65,6 +65,8 @@ std::ostream& operator<<(std::ostream& stream, const LoggedAnswer& answer);
 /// For a test of what a game records: lets its player answer, with a mistake first where it can
 /// make one, until one answer is right. The activity stays open.
 std::vector<LoggedAnswer> AnswerOnce(Play& play);
+/// What the open activity's attempt has recorded so far.
+std::vector<LoggedAnswer> LoggedAnswers();
 
 /// Makes one move, or none when the board is not ready. It is called again and again, a few frames
 /// apart, until the last level is won.

@@ -1,12 +1,9 @@
 #include "challenges/templates/writing/word_search_dynamic.h"
 
 #include "challenges/framework/challenge.h"
-#include "challenges/templates/parts/circle_handle.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/base/log.h"
-#include "platform/input/input.h"
 #include "platform/ui/event_trigger.h"
-#include "platform/ui/queries.h"
 
 namespace brinko {
 
@@ -23,21 +20,22 @@ void WordSearchDynamic::Build(int wordCount, int gridSize) {
   page.Add<EventTrigger>()
       .On(PointerEventType::Down)
       .Bind(*this, &WordSearchDynamic::GridMouseDown);
-  marks = theme::AddBox(page, "Marks");
+  bar.marks = theme::AddBox(page, "Marks");
+  bar.space = object;
   layout = AddStaticGrid(page, "Cells", {.w = kGridSide, .h = kGridSide}, gridSize * gridSize,
                          gridSize, 0);
   while (Count(cells) < gridSize * gridSize) {
     cells.emplace_back(theme::AddLabel(*layout->object, "Cell", {}, {}, theme::kTitle));
   }
   // A diagonal passes its neighbours at 0.71 of a cell, and must not take them in.
-  barHeight = 0.68f * kGridSide / static_cast<float>(gridSize);
+  bar.thickness = 0.68f * kGridSide / static_cast<float>(gridSize);
   cards = AddSelectionCards(*object, {.y = 0.14f, .w = 178, .h = 58}, wordCount, wordCount, 11);
 }
 
 void WordSearchDynamic::Init() {
   wordIndex = 0;
   gwords.clear();
-  marks->DestroyChildren();
+  bar.marks->DestroyChildren();
   GenerateGrid();
   for (int card = 0; card < Count(cards); ++card) {
     const bool used = card < Count(gwords);
@@ -89,43 +87,23 @@ void WordSearchDynamic::FillCard(int card, const ElementData& element, Color col
 }
 
 void WordSearchDynamic::GridMouseDown() {
-  if (!asking || markRT) return;
-  barStart = barEnd = Ui::ScreenToWorld(*object, Input::PointerPosition()).value_or(Vec3(0));
-  markRT = AddJoinLine(*marks, theme::kBlue.WithAlpha(0.25f), barHeight).object;
-  LayBar(*markRT, barStart, barEnd);
+  if (asking) bar.Begin(theme::kBlue.WithAlpha(0.25f));
 }
 
 void WordSearchDynamic::Update() {
-  if (!markRT) return;
-  barEnd = Ui::ScreenToWorld(*object, Input::PointerPosition()).value_or(Vec3(barEnd, 0));
-  LayBar(*markRT, barStart, barEnd);
-  const bool held = Input::PointerHeld();
+  const WordBar::State state = bar.Follow();
+  if (state == WordBar::State::Idle) return;
   for (const Ref<Label>& cell : cells) {
-    cell->color = held && IsUnderBar(*cell) ? theme::kMagenta : theme::kInk;
+    const bool under = state == WordBar::State::Held && bar.IsUnder(*cell->object);
+    cell->color = under ? theme::kMagenta : theme::kInk;
   }
-  if (!held) Release();
-}
-
-void WordSearchDynamic::LayBar(Object& bar, Vec2 from, Vec2 to) const {
-  const float scale = object->WorldScale().x;
-  const Vec2 cap = (from == to ? Vec2(1, 0) : glm::normalize(to - from)) * theme::Units(barHeight) *
-                   scale / 2.0f;
-  CanvasUtils::UpdateLineTransform(bar, from - cap, to + cap, scale);
-}
-
-bool WordSearchDynamic::IsUnderBar(const Label& cell) const {
-  if (barStart == barEnd) return false;
-  const Vec2 way = barEnd - barStart;
-  const Vec2 offset = Vec2(cell.object->Position()) - barStart;
-  const float along = std::clamp(glm::dot(offset, way) / glm::dot(way, way), 0.0f, 1.0f);
-  return glm::distance(offset, along * way) < theme::Units(barHeight) * object->WorldScale().x;
+  if (state == WordBar::State::Released) Release();
 }
 
 void WordSearchDynamic::Release() {
-  std::exchange(markRT, {})->Destroy();
   const auto word = std::ranges::find_if(gwords, [this](const GWord& hidden) {
     return !hidden.done && std::ranges::all_of(hidden.cells, [this](const Ref<Label>& cell) {
-      return IsUnderBar(*cell);
+      return bar.IsUnder(*cell->object);
     });
   });
   const bool found = word != gwords.end();
@@ -138,8 +116,7 @@ Task WordSearchDynamic::WinCR(int word) {
   asking = false;
   GWord& found = gwords[word];
   found.done = true;
-  LayBar(*AddJoinLine(*marks, found.color.WithAlpha(0.8f), barHeight).object,
-         found.cells.front()->object->Position(), found.cells.back()->object->Position());
+  bar.Mark(*found.cells.front()->object, *found.cells.back()->object, found.color.WithAlpha(0.8f));
   if (!preAddCards) FillCard(wordIndex, found.pair.left, found.color);
   cards[preAddCards ? word : wordIndex]->look->AnimateCorrect();
 

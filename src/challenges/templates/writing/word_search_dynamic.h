@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/templates/parts/static_grid_layout.h"
+#include "challenges/templates/parts/word_bar.h"
 #include "challenges/templates/runner/challenge_dynamic.h"
 #include "challenges/templates/selection/selection_card.h"
 #include "challenges/templates/writing/letter_grid.h"
@@ -39,19 +40,12 @@ class WordSearchDynamic final : public ChallengeDynamic {
   void FillCard(int card, const ElementData& element, Color color);
   void GridMouseDown();
   void Release();
-  void LayBar(Object& bar, Vec2 from, Vec2 to) const;
-  bool IsUnderBar(const Label& cell) const;
   Task WinCR(int word);
 
   Ref<StaticGridLayout> layout;
   std::vector<Ref<Label>> cells;
   std::vector<Ref<SelectionCard>> cards;
-  Ref<Object> marks;
-  /// The bar, which exists during a drag, and its ends.
-  Ref<Object> markRT;
-  Vec2 barStart{0};
-  Vec2 barEnd{0};
-  float barHeight = 0;
+  WordBar bar;
   int wordIndex = 0;
 };
 

@@ -1,0 +1,310 @@
+#include "games/letters/stop_letter/stop_letter.h"
+
+#include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_session.h"
+#include "challenges/framework/congratulations.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
+#include "challenges/widgets/sound/audio_player.h"
+#include "content/clips.h"
+#include "core/texts.h"
+#include "platform/base/random.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/layout.h"
+
+namespace brinko::stop_letter {
+namespace {
+
+using Game = Challenge_LIN_VIS_Association_Initial_Letter_Word_4;
+
+constexpr char kPlay[] = "companion_play_stop_letter";
+constexpr char kDrag[] = "companion_drag_stop_letter";
+constexpr char kTimeUp[] = "companion_time_stop_letter";
+constexpr int kCardsInARow = 4;
+
+/// Cells as wide as the grid's columns allow, up to `widest`.
+void FitColumns(GridLayout& grid, int columns, float widest, float height) {
+  const float room = (grid.object->Rect().Size().x - grid.spacing.x * (columns - 1)) / columns;
+  grid.constraintCount = columns;
+  grid.cellSize = {std::min(room, theme::Units(widest)), theme::Units(height)};
+}
+
+constexpr std::array kCardColors{theme::kYellow, theme::kMint,  theme::kSky,
+                                 theme::kRose,   theme::kLilac, theme::kOrange};
+
+void BuildScene(Scene& scene, const StopActivity& activity) {
+  using namespace theme;
+  const kit::Board board(scene, Backdrop::Classroom);
+  Game& game = board.canvas.object->Add<Game>();
+  game.canvas = board.canvas;
+  game.activity = &activity;
+
+  Object& letters = AddBox(board.area, "Letters");
+  game.canvasGroupStageSelection = letters.Add<CanvasGroup>();
+  Object& letterGrid = *AddGrid(letters, "LetterButtons", {.y = 0.5f, .w = -8, .h = 120},
+                                {.cell = {40, 46}, .columns = 4, .spacing = 8})
+                            .object;
+  Pill letter = AddPill(letterGrid, "Letter", {}, {}, {.color = kYellow, .size = 26, .radius = 10});
+  letter.object.Add<Button>().onClick.Bind(game, &Game::TouchLetter, Ref<Object>(letter.object));
+  game.letterButtons = kit::AddDealer(letter.object);
+
+  Object& play = AddBox(board.area, "Play");
+  game.canvasGroupGameplay = play.Add<CanvasGroup>();
+  Object& header = AddBox(play, "Header", {.y = 1, .w = -8, .h = 34, .dy = -17});
+  game.textTargetLetter = AddLabel(header, "TargetLetter", "", {.x = 0.22f, .w = 80, .h = 32},
+                                   {.size = 20, .font = Typeface::PrintBold});
+  Image& circle = AddPanel(header, "Countdown", {.x = 0.62f, .w = 32, .h = 32},
+                           {.color = kMint, .radius = 16, .shadow = false});
+  circle.fillMethod = FillMethod::Clockwise;
+  game.countdownCircle = circle;
+  game.textCountdown =
+      AddLabel(*circle.object, "Seconds", "", {}, {.size = 14, .font = Typeface::PrintBold});
+  game.textCountdownBest =
+      AddLabel(header, "Best", "", {.x = 0.88f, .w = 44, .h = 20}, {.size = 9, .color = kSoftInk});
+
+  GridLayout& buckets = AddGrid(play, "Buckets", {.y = 0.66f, .w = -6, .h = 112},
+                                {.cell = {58, 52}, .columns = 3, .spacing = 6});
+  buckets.alignLastLine = true;
+  Image& bucket = AddDropZone(*buckets.object, "Bucket", {}, kBlue);
+  AddPicture(*bucket.object, "Picture", {}, {.y = 0.62f, .w = 30, .h = 26});
+  AddLabel(*bucket.object, "Caption", "", {.y = 0.2f, .w = -4, .h = 18}, {.size = 8.5f});
+  game.buckets = kit::AddDealer(*bucket.object);
+
+  const bool postIts = activity.keepsBestTime;
+  GridLayout& cards =
+      AddGrid(play, "Cards", {.y = 0.22f, .w = -6, .h = 118},
+              {.cell = {42, postIts ? 26.0f : 24.0f}, .columns = kCardsInARow, .spacing = 5});
+  cards.alignLastLine = true;
+  Pill card =
+      AddPill(*cards.object, "Card", {}, {}, {.size = 9, .radius = postIts ? 2.0f : kRound});
+  kit::Piece& piece = kit::MakePiece(card.object);
+  piece.onPress.Bind(game, &Game::OnClickOpt);
+  piece.onDrop.Bind(game, &Game::Validate);
+  game.options = kit::AddDealer(card.object);
+}
+
+}  // namespace
+
+std::string Game::BestTimeKey() const {
+  return fmt::format("{}_{}_{}", activity->slug, currentLevel, currentLetter);
+}
+
+void Game::MakeReady() {
+  if (std::exchange(ready, true)) return;
+  complexity = Complexity::Moderate;
+  sounds = AddAudioSources(*object, 2);
+  vfs = kit::PictureLookup();
+  soundsVfs = kit::SoundLookup();
+  GetSizesCanvas(*canvas->object);
+  Banner().SetBannerBlueColours();
+  activity->keepsBestTime ? Banner().SetQueluBanner() : Banner().SetPumbiBanner();
+  FitColumns(*letterButtons->object->Get<GridLayout>(), 4, 40, 46);
+  for (const Text& letter : activity->bachillerLetters.Characters()) {
+    kit::SetText(letterButtons->Deal(letter.Utf8()), letter.ToUpper());
+  }
+  textCountdown->text = std::to_string(countdownStart);
+  for (const Ref<Object>& bucket : {buckets->model}) {
+    bucket->Find("Picture")->Get<Image>()->sprite = vfs.Require<Sprite>("bucket");
+  }
+  ShowLetters();
+}
+
+void Game::Start() {
+  MakeReady();
+  BeginPlay();
+  Banner().ShowMessageByID(kPlay, soundsVfs, false);
+}
+
+void Game::ShowLetters() {
+  ClearGame();
+  currentLevel = 0;
+  count = 0;
+  currentLetter.clear();
+  // Which kinds come, and in which order, is drawn afresh each time the letters show.
+  bachiller = activity->categories;
+  Random::Shuffle(bachiller);
+  HandleCG(*canvasGroupStageSelection);
+  LevelBar().HideLevelBar();
+}
+
+void Game::HandleCG(CanvasGroup& shown) {
+  for (const Ref<CanvasGroup>& group : {canvasGroupStageSelection, canvasGroupGameplay}) {
+    group->alpha = 0;
+    group->interactable = group->blocksTouches = false;
+    group->object->SetActive(false);
+  }
+  shown.object->SetActive(true);
+  shown.alpha = 1;
+  shown.interactable = shown.blocksTouches = true;
+}
+
+void Game::TouchLetter(const Ref<Object>& button) {
+  OnClickButtonStageSelection(button->name);
+}
+
+void Game::OnClickButtonStageSelection(const std::string& letter) {
+  if (IsPlaying()) return;
+  Play();
+  Say({Clips::GetAudioClipTeacherLetter(Text(letter).ToLower().Utf8())});
+  currentLetter = Text(letter).ToUpper().Utf8();
+  textTargetLetter->text = fmt::format("<size=10>Letra</size> {}", currentLetter);
+  Banner().HideMessageNow();
+  levels = Levels{2, 4, 6};
+  Controller().finishChallenge = false;
+  LevelBar().SetLevelInfo(levels, 0, false);
+  ChallengeSession::ShowUICanvas();
+  turn.Stop();
+  turn = Run(StartGame(0.5f));
+}
+
+void Game::ClearGame() {
+  playing = false;
+  clock.Stop();
+  textCountdown->text = std::to_string(countdownStart);
+  countdownCircle->fillAmount = 1;
+  buckets->Clear();
+  options->Clear();
+  categoryOf.clear();
+}
+
+Task Game::StartGame(float startDelay) {
+  HandleCG(*canvasGroupGameplay);
+  canvasGroupGameplay->interactable = canvasGroupGameplay->blocksTouches = false;
+  co_await Seconds(startDelay);
+  ClearGame();
+  if (levels[currentLevel].CheckIfWin()) {
+    Banner().HideMessageNow();
+    const bool last = ++currentLevel >= levels.Count();
+    if (last) LogInfo("{} - GAME COMPLETE!!", Slug());
+    Controller().finishChallenge = last;
+    ChallengeSession::HideUICanvas();
+    co_await LevelCompletedAnimation(canvas, currentLevel);
+    if (last) co_return;
+  }
+
+  const int bucketCount = currentLevel + 2;
+  FitColumns(*buckets->object->Get<GridLayout>(), bucketCount == 4 ? 2 : 3, 58, 52);
+  FitColumns(*options->object->Get<GridLayout>(), kCardsInARow, 42,
+             activity->keepsBestTime ? 26 : 24);
+  for (int index = 0; index < bucketCount; ++index) {
+    Object& bucket = buckets->Deal(bachiller[index].id);
+    bucket.Find("Caption")->Get<Label>()->text = bachiller[index].niceName;
+  }
+  categoryOf = DrawStage(std::span(bachiller).first(bucketCount), Text(currentLetter));
+  std::vector<std::string> words;
+  for (const auto& [word, category] : categoryOf)
+    words.push_back(word);
+  Random::Shuffle(words);
+  for (const std::string& word : words) {
+    Object& card = options->Deal(word);
+    kit::SetText(card, Text(word));
+    kit::SetColor(card, Random::Pick(kCardColors));
+  }
+  buckets->Freeze();
+  options->Freeze();
+  if (activity->keepsBestTime) {
+    for (const Ref<Object>& card : options->Dealt())
+      card->SetLocalEuler({0, 0, Random::Range(-8.0f, 8.0f)});
+    bestTime = Settings::GetInt(BestTimeKey());
+    if (bestTime == 0) bestTime = countdownStart;
+    textCountdownBest->text = fmt::format("{}: {}", Texts::GetTextUI("ui_best"), bestTime);
+  }
+  textCountdownBest->object->SetActive(activity->keepsBestTime);
+
+  ChallengeSession::ShowUICanvas();
+  co_await Seconds(Banner().ShowMessageByID(kDrag, soundsVfs, true));
+  playing = true;
+  canvasGroupGameplay->interactable = canvasGroupGameplay->blocksTouches = true;
+  clock = Run(CRCountdown());
+}
+
+Task Game::CRCountdown() {
+  countdownTime = countdownStart;
+  while (countdownTime >= 0 && playing) {
+    co_await Seconds(1);
+    --countdownTime;
+    textCountdown->text = std::to_string(std::max(countdownTime, 0));
+    countdownCircle->fillAmount = static_cast<float>(countdownTime) / countdownStart;
+    if (countdownTime == 0 && playing) {
+      turn.Stop();
+      turn = Run(TimeUp());
+      co_return;
+    }
+  }
+}
+
+Task Game::TimeUp() {
+  playing = false;
+  canvasGroupGameplay->interactable = canvasGroupGameplay->blocksTouches = false;
+  ChallengeSession::ShowUICanvas();
+  co_await Seconds(Banner().ShowMessageByID(kTimeUp, soundsVfs, false) + 1);
+  // The game begins again from the letters; nothing of the stage is kept.
+  Pick();
+  ShowLetters();
+  Banner().ShowMessageByID(kPlay, soundsVfs, false);
+}
+
+void Game::BackToPick() {
+  turn.Stop();
+  Banner().HideMessageNow();
+  ShowLetters();
+}
+
+void Game::OnClickOpt(const std::string& word) {
+  const Asset<AudioClip> clip = soundsVfs.Get<AudioClip>(RemoveDiacritics(Text(word)).Utf8());
+  if (clip) Say({clip});
+}
+
+void Game::Validate(kit::Piece& card, Object& bucket) {
+  const std::string word = card.object->name;
+  const auto found = categoryOf.find(word);
+  if (found == categoryOf.end() || found->second != bucket.name) return OnDropWrong(word);
+  card.KeepOn(bucket);
+  card.object->DestroyAfter(0.3f);
+  OnDropCorrect(word);
+}
+
+void Game::OnDropCorrect(const std::string&) {
+  if (!playing) return;
+  // These activities keep no cards, so their answers are sounded and not recorded.
+  Say({kit::Effect("Touch/card_success"), Congratulations::GetAudioClipRandomCongratulation()});
+  Banner().HideMessageNow();
+  LevelBar().IncreaseLevelBar();
+  if (count++ != 2 * currentLevel + 1) return;
+  if (activity->keepsBestTime) {
+    const int took = countdownStart - countdownTime;
+    if (took < bestTime) {
+      Settings::SetInt(BestTimeKey(), took);
+      textCountdownBest->text = fmt::format("{}: {}", Texts::GetTextUI("ui_best"), took);
+    }
+  }
+  playing = false;
+  canvasGroupGameplay->interactable = canvasGroupGameplay->blocksTouches = false;
+  count = 0;
+  turn.Stop();
+  turn = Run(StartGame(3));
+}
+
+void Game::OnDropWrong(const std::string&) {
+  Say({kit::Effect("Touch/card_wrong"), Congratulations::GetAudioClipTryAgain()});
+}
+
+void Game::Say(std::vector<Asset<AudioClip>> clips) {
+  AudioPlayer& player = object->GetOrAdd<AudioPlayer>();
+  player.StopAllSounds();
+  player.PlaySequence(sounds[0], clips, 0.1f);
+}
+
+void Register() {
+  for (const StopActivity& activity : StopActivities()) {
+    Activities::Register({.slug = activity.slug,
+                          .languages = {LANGUAGE::ES},
+                          .build = [&activity](Scene& scene) { BuildScene(scene, activity); }});
+  }
+}
+
+const Activities::Registration kRegistration(Register);
+
+}  // namespace brinko::stop_letter
