@@ -17,6 +17,7 @@ std::vector<WordRow> PlantRows();
 std::vector<WordRow> SkyRows();
 std::vector<WordRow> PlaceRows();
 std::vector<WordRow> ToyRows();
+std::vector<WordRow> PeopleRows();
 /// All of the above.
 std::vector<WordRow> AllWordRows();
 
