@@ -16,7 +16,7 @@ std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
   for (std::vector<WordRow> rows :
        {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
-        SkyRows(), PlaceRows(), ToyRows(), PeopleRows()})
+        SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }

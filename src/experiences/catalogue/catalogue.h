@@ -18,6 +18,7 @@ std::vector<WordRow> SkyRows();
 std::vector<WordRow> PlaceRows();
 std::vector<WordRow> ToyRows();
 std::vector<WordRow> PeopleRows();
+std::vector<WordRow> InstrumentRows();
 /// All of the above.
 std::vector<WordRow> AllWordRows();
 
