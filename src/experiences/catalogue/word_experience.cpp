@@ -48,7 +48,8 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   Object& tapped = row.addBehaviour ? row.addBehaviour(character, row.behaviour)
                                     : *character.Add<WordBehaviour>(row.behaviour).object;
   const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;
-  tapped.Add<SphereCollider>(sphere.radius).center = sphere.center;
+  // A row whose pieces take the taps has none.
+  if (sphere.radius > 0) tapped.Add<SphereCollider>(sphere.radius).center = sphere.center;
   if (!row.container || inChallenge) return character;
   Object& container = Object::Create(row.container->name);
   character.SetParent(container, Keep::Local);
