@@ -17,6 +17,7 @@ std::vector<WordRow> AllWordRows() {
   for (std::vector<WordRow> rows : {AnimalRows(), WildAnimalRows(), JungleAnimalRows(),
                                     MoreAnimalRows(), PlantRows(), SkyRows(), PlaceRows()})
     std::ranges::move(rows, std::back_inserter(all));
+  std::ranges::move(SeaAnimalRows(), std::back_inserter(all));
   return all;
 }
 

@@ -16,6 +16,7 @@ std::vector<WordRow> MoreAnimalRows();
 std::vector<WordRow> PlantRows();
 std::vector<WordRow> SkyRows();
 std::vector<WordRow> PlaceRows();
+std::vector<WordRow> SeaAnimalRows();
 /// All of the above.
 std::vector<WordRow> AllWordRows();
 

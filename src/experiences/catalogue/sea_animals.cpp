@@ -1,0 +1,38 @@
+#include "ar/brinko_ar_controller.h"
+#include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/word_settings.h"
+
+namespace brinko {
+namespace {
+
+using namespace word_settings;
+using enum BehaviourRules::Rearm;
+
+/// Inside an activity the sea comes with the activity's own target.
+void SeaForTheActivity(WordRow& row) {
+  if (BrinkoARController::Shared().arInChallenge) row.underwaterOn = "marker_morvi_mkor1";
+}
+
+}  // namespace
+
+std::vector<WordRow> SeaAnimalRows() {
+  return {
+      // It swims over the seabed in the sea that replaces the camera's picture; each tap bites,
+      // darts round or bites twice, never the same twice running.
+      {.slug = "shark",
+       .raise = 0.5f,
+       .stance = {0.36f, {0, 0.25f, -0.3f}, {-40, 270, 0}},
+       .stanceInChallenge = Stance{0.8f, {0, 0.2f, 0}},
+       .sphere = {0.7f, {0, 0.4f, 0}},
+       .underwaterOn = "marker_zuq1_64_shark",
+       .setting = kSeabed,
+       .behaviour = {.states = {{"shark_eat", {{"bite_eat_1"}}},
+                                {"shark_swim_fast", {{.clip = "shark_near", .source = 1}}},
+                                {"shark_eat_double", {{"bite_eat_2"}}}},
+                     .rearm = ByEvery,
+                     .tap = {.animations = Draw{0, 2}}},
+       .onCreated = SeaForTheActivity},
+  };
+}
+
+}  // namespace brinko

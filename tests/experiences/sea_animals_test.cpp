@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ar/brinko_trackable_event_handler.h"
+#include "core/app_modes.h"
+#include "core/setting_keys.h"
+#include "experiences/brinko_generation.h"
+#include "experiences/catalogue/word_behaviour.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/find.h"
+#include "platform/storage/settings.h"
+#include "platform/tracking/tracker.h"
+#include "shell/main_scene_link.h"
+#include "tools/drive/app_driver.h"
+#include "tools/drive/tracking/camera_stage.h"
+
+namespace brinko {
+namespace {
+
+BrinkoGeneration& Gen() {
+  return BrinkoGeneration::Of(*BrinkoTrackableEventHandler::Shared().generation);
+}
+
+class SeaAnimals : public testing::Test {
+ protected:
+  SeaAnimals() {
+    Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+    app.UntilScene("Main");
+    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  }
+  ~SeaAnimals() override {
+    EXPECT_EQ(app.Errors(), std::vector<std::string>());
+    EXPECT_EQ(app.Missing(), std::set<std::string>());
+  }
+
+  /// Shows the page of the book and waits for its animal, spelt out.
+  WordBehaviour& Show(TQMODE book, const char* target) {
+    AppModes::Instance().appType = APPTYPE::TQ;
+    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
+    AppModes::Instance().tqMode = book;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    app.Wait(3);
+    drive::ShowTargets(app, {target});
+    app.Until([] { return Gen().wordFinish && Gen().character; }, target, 10);
+    return *Gen().character->GetInChildren<WordBehaviour>();
+  }
+  /// The camera's picture is replaced while this is active.
+  static bool SeaShown() {
+    const Ref<Object> camera = FindObject("ARCamera");
+    return camera && camera->Child(0).IsActiveSelf();
+  }
+
+  drive::AppDriver app;
+};
+
+TEST_F(SeaAnimals, TheSharkOnItsPageBitesOrDartsAtEveryTapAndNeverTheSameTwiceRunning) {
+  WordBehaviour& shark = Show(TQMODE::VKT56, "marker_zuq1_64_shark");
+  EXPECT_TRUE(Gen().environment);
+  EXPECT_TRUE(SeaShown());
+  app.Until([&] { return shark.anim->IsInState("shark_swim"); }, "the shark at rest", 4);
+  const char* const moves[] = {"shark_eat", "shark_swim_fast", "shark_eat_double"};
+  std::string last;
+  std::set<std::string> seen;
+  for (int tap = 0; tap < 8; ++tap) {
+    SCOPED_TRACE(tap);
+    // A tap counts in the middle of a move too.
+    app.Tap(shark.object);
+    app.Wait(0.5f);
+    std::string move;
+    for (const char* name : moves) {
+      if (shark.anim->IsInState(name)) move = name;
+    }
+    ASSERT_FALSE(move.empty()) << shark.anim->CurrentState().FullName();
+    EXPECT_NE(move, last);
+    // Darting round sounds on its second source, a bite on its first.
+    EXPECT_TRUE(shark.sounds.at(move == "shark_swim_fast" ? 1 : 0)->IsPlaying());
+    last = move;
+    seen.insert(move);
+  }
+  EXPECT_EQ(seen.size(), 3u);
+  drive::ShowTargets(app, {});
+  app.Step(2);
+  EXPECT_FALSE(SeaShown());
+}
+
+}  // namespace
+}  // namespace brinko
