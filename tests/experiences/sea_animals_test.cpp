@@ -9,6 +9,7 @@
 #include "experiences/catalogue/word_behaviour.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
@@ -83,6 +84,31 @@ TEST_F(SeaAnimals, TheSharkOnItsPageBitesOrDartsAtEveryTapAndNeverTheSameTwiceRu
   drive::ShowTargets(app, {});
   app.Step(2);
   EXPECT_FALSE(SeaShown());
+}
+
+TEST_F(SeaAnimals, TwoAntsOnTheirFaceEachMoveAtTheirOwnTaps) {
+  Show(TQMODE::WYJ11, "cube_02_letter_h");
+  const Ref<Object> container = Gen().character->FindDeep("Container");
+  ASSERT_TRUE(container);
+  std::vector<Ref<WordBehaviour>> ants;
+  for (Object* ant : container->Children()) {
+    ASSERT_TRUE(ant->Get<WordBehaviour>() && ant->Get<SphereCollider>()) << ant->name;
+    ants.push_back(ant->Get<WordBehaviour>());
+  }
+  ASSERT_EQ(ants.size(), 2u);
+  EXPECT_LT(ants[1]->object->LocalScale().x, ants[0]->object->LocalScale().x);
+  for (const Ref<WordBehaviour>& ant : ants) {
+    app.Until([&] { return ant->anim->IsInState("ant_idle"); }, "the ant at rest", 4);
+  }
+  for (int tap = 0; tap < 2; ++tap) {
+    SCOPED_TRACE(tap);
+    app.Tap(ants[tap]->object);
+    app.Wait(0.5f);
+    EXPECT_FALSE(ants[tap]->anim->IsInState("ant_idle"));
+    EXPECT_TRUE(ants[1 - tap]->anim->IsInState("ant_idle") || tap == 1);
+    // The ants are silent.
+    EXPECT_TRUE(ants[tap]->sounds.empty());
+  }
 }
 
 }  // namespace

@@ -32,6 +32,16 @@ std::vector<WordRow> SeaAnimalRows() {
                      .rearm = ByEvery,
                      .tap = {.animations = Draw{0, 2}}},
        .onCreated = SeaForTheActivity},
+      // Two silent ants: one on the grass, a smaller one climbing the side of the cube. Each walks,
+      // eats or runs round at its own taps, whatever it is doing.
+      {.slug = "ant",
+       .stance = {0.45f, Vec3(0), {0, 214.2f, 0}},
+       .sphere = {0.5f, {0, 0.25f, 0}},
+       .container = Container{"Container", {}, {{0.3f, {-0.36f, -0.68f, 0.7f}, {90, 0, 200}}}},
+       .setting = kSavanna,
+       .behaviour = {.states = {{"ant_idle"}, {"ant_walking"}, {"ant_eating"}, {"ant_run"}},
+                     .rearm = ByEvery,
+                     .tap = {.animations = Draw{0, 2}, .mayRepeat = true}}},
   };
 }
 

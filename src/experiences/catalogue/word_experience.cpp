@@ -16,12 +16,15 @@ namespace {
 /// The node of an environment's props that would sink into a page.
 constexpr char kCubeProps[] = "cube_props";
 
-Object& Stand(const ObjectTemplate& model, const Stance& stance, Ref<Object> parent = {}) {
-  Object& object = model.Instantiate(parent);
+Object& Place(Object& object, const Stance& stance) {
   object.SetLocalScale(stance.scale);
   object.SetLocalPosition(stance.position);
   object.SetLocalEuler(stance.rotation);
   return object;
+}
+
+Object& Stand(const ObjectTemplate& model, const Stance& stance, Ref<Object> parent = {}) {
+  return Place(model.Instantiate(parent), stance);
 }
 
 }  // namespace
@@ -52,9 +55,9 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   if (!row.container || inChallenge) return character;
   Object& container = Object::Create(row.container->name);
   character.SetParent(container, Keep::Local);
-  container.SetLocalScale(row.container->stance.scale);
-  container.SetLocalPosition(row.container->stance.position);
-  container.SetLocalEuler(row.container->stance.rotation);
+  Place(container, row.container->stance);
+  for (const Stance& stance : row.container->copies)
+    Place(character.Copy(container), stance);
   return container;
 }
 
