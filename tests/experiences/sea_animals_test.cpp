@@ -7,6 +7,7 @@
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
 #include "experiences/catalogue/word_behaviour.h"
+#include "experiences/effects/water_background_display.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
@@ -109,6 +110,24 @@ TEST_F(SeaAnimals, TwoAntsOnTheirFaceEachMoveAtTheirOwnTaps) {
     // The ants are silent.
     EXPECT_TRUE(ants[tap]->sounds.empty());
   }
+}
+
+TEST_F(SeaAnimals, ThreeFishInOneSeaEachSwimAtTheirOwnTaps) {
+  Show(TQMODE::ZUQ3, "marker_zuq3_13_fish");
+  const Ref<Object> container = Gen().character->FindDeep("Container");
+  ASSERT_TRUE(container && container->ChildCount() == 3);
+  // One sea for the three of them.
+  EXPECT_EQ(container->GetAllInChildren<WaterBackgroundDisplay>().size(), 1u);
+  EXPECT_TRUE(SeaShown());
+  const Ref<WordBehaviour> smallest = container->Child(2).Get<WordBehaviour>();
+  const Ref<WordBehaviour> biggest = container->Child(0).Get<WordBehaviour>();
+  ASSERT_TRUE(smallest && biggest);
+  app.Until([&] { return smallest->anim->IsInState("fish_swim"); }, "the fish at rest", 4);
+  app.Tap(smallest->object);
+  app.Wait(0.5f);
+  EXPECT_TRUE(smallest->anim->IsInState("fish_swin_fast") ||
+              smallest->anim->IsInState("fish_move_circle_1"));
+  EXPECT_TRUE(biggest->anim->IsInState("fish_swim"));
 }
 
 }  // namespace

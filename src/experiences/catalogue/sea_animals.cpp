@@ -32,6 +32,21 @@ std::vector<WordRow> SeaAnimalRows() {
                      .rearm = ByEvery,
                      .tap = {.animations = Draw{0, 2}}},
        .onCreated = SeaForTheActivity},
+      // Three fish in the sea that replaces the camera's picture, each swimming fast or round in
+      // a circle at its own taps.
+      {.slug = "fish",
+       .raise = 0.6f,
+       .stance = {0.5f, {0, 0.4f, 0.25f}, {-40, 270, 0}},
+       .sphere = {0.45f, Vec3(0)},
+       .container = Container{"Container",
+                              {},
+                              {{0.28f, {0.4f, 0.15f, 0}, {-40, 240, 0}},
+                               {0.2f, {-0.38f, 0.65f, 0.45f}, {-40, 100, 0}}}},
+       .underwaterOn = "marker_zuq3_13_fish",
+       .setting = kSeabed,
+       .behaviour = {.states = {{"fish_swin_fast"}, {"fish_move_circle_1"}},
+                     .rearm = ByEvery,
+                     .tap = {.animations = Draw{0, 1}, .mayRepeat = true}}},
       // Two silent ants: one on the grass, a smaller one climbing the side of the cube. Each walks,
       // eats or runs round at its own taps, whatever it is doing.
       {.slug = "ant",

@@ -27,6 +27,19 @@ Object& Stand(const ObjectTemplate& model, const Stance& stance, Ref<Object> par
   return Place(model.Instantiate(parent), stance);
 }
 
+/// Once for the character and all its copies.
+Object& AddBackdrops(Object& shown, const WordRow& row) {
+  if (!row.underwaterOn.empty()) {
+    shown.Add<WaterBackgroundDisplay>().SetNameTrackable(row.underwaterOn,
+                                                         WaterBackgroundDisplay::Kind::Underwater);
+  }
+  if (!row.spaceOn.empty()) {
+    shown.Add<WaterBackgroundDisplay>().SetNameTrackable(row.spaceOn,
+                                                         WaterBackgroundDisplay::Kind::Space);
+  }
+  return shown;
+}
+
 }  // namespace
 
 void WordExperience::Wake() {
@@ -40,25 +53,17 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   const bool inChallenge = BrinkoARController::Shared().arInChallenge;
   Object& character =
       Stand(*model, inChallenge ? row.stanceInChallenge.value_or(row.stance) : row.stance);
-  if (!row.underwaterOn.empty()) {
-    character.Add<WaterBackgroundDisplay>().SetNameTrackable(
-        row.underwaterOn, WaterBackgroundDisplay::Kind::Underwater);
-  }
-  if (!row.spaceOn.empty()) {
-    character.Add<WaterBackgroundDisplay>().SetNameTrackable(row.spaceOn,
-                                                             WaterBackgroundDisplay::Kind::Space);
-  }
   Object& tapped = row.addBehaviour ? row.addBehaviour(character, row.behaviour)
                                     : *character.Add<WordBehaviour>(row.behaviour).object;
   const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;
   tapped.Add<SphereCollider>(sphere.radius).center = sphere.center;
-  if (!row.container || inChallenge) return character;
+  if (!row.container || inChallenge) return AddBackdrops(character, row);
   Object& container = Object::Create(row.container->name);
   character.SetParent(container, Keep::Local);
   Place(container, row.container->stance);
   for (const Stance& stance : row.container->copies)
     Place(character.Copy(container), stance);
-  return container;
+  return AddBackdrops(container, row);
 }
 
 Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
