@@ -52,7 +52,7 @@ std::vector<WordRow> SeaAnimalRows() {
       {.slug = "ant",
        .stance = {0.45f, Vec3(0), {0, 214.2f, 0}},
        .sphere = {0.5f, {0, 0.25f, 0}},
-       .container = Container{"Container", {}, {{0.3f, {-0.36f, -0.68f, 0.7f}, {90, 0, 200}}}},
+       .container = Container{"Container", {}, {{0.28f, {-0.4f, -0.74f, 0.7f}, {90, 0, 200}}}},
        .setting = kSavanna,
        .behaviour = {.states = {{"ant_idle"}, {"ant_walking"}, {"ant_eating"}, {"ant_run"}},
                      .rearm = ByEvery,
