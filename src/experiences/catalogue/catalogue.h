@@ -19,6 +19,7 @@ std::vector<WordRow> PlaceRows();
 std::vector<WordRow> ToyRows();
 std::vector<WordRow> PeopleRows();
 std::vector<WordRow> InstrumentRows();
+std::vector<WordRow> SeaAnimalRows();
 /// All of the above.
 std::vector<WordRow> AllWordRows();
 
