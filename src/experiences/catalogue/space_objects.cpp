@@ -7,10 +7,10 @@ std::vector<WordRow> SpaceObjectRows() {
   // the face is in view; they lean back towards a camera that looks down, and answer no tap.
   return {
       {.slug = "moon",
-       .stance = {0.5f, {0, -0.1f, 0.15f}, {-40, 180, 0}},
+       .stance = {0.4f, {0, -0.15f, 0.05f}, {-40, 180, 0}},
        .spaceOn = "cube_03_letter_l"},
       {.slug = "saturn",
-       .stance = {0.45f, {0, 0, 0.1f}, {-25, 180, 0}},
+       .stance = {0.4f, {0, -0.1f, 0.1f}, {-25, 180, 0}},
        .spaceOn = "cube_04_letter_s"},
   };
 }
