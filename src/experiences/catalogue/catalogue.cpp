@@ -18,7 +18,7 @@ std::vector<WordRow> AllWordRows() {
   for (std::vector<WordRow> rows :
        {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
         SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), SeaAnimalRows(),
-        SpaceObjectRows()})
+        SpaceObjectRows(), FruitRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }

@@ -17,6 +17,7 @@ std::vector<WordRow> PlantRows();
 std::vector<WordRow> SkyRows();
 std::vector<WordRow> PlaceRows();
 std::vector<WordRow> SpaceObjectRows();
+std::vector<WordRow> FruitRows();
 std::vector<WordRow> ToyRows();
 std::vector<WordRow> PeopleRows();
 std::vector<WordRow> InstrumentRows();
