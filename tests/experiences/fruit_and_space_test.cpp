@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ar/brinko_trackable_event_handler.h"
+#include "core/app_modes.h"
+#include "core/setting_keys.h"
+#include "experiences/brinko_generation.h"
+#include "experiences/catalogue/word_behaviour.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/find.h"
+#include "platform/storage/settings.h"
+#include "platform/tracking/tracker.h"
+#include "shell/main_scene_link.h"
+#include "tools/drive/app_driver.h"
+#include "tools/drive/tracking/camera_stage.h"
+
+namespace brinko {
+namespace {
+
+BrinkoGeneration& Gen() {
+  return BrinkoGeneration::Of(*BrinkoTrackableEventHandler::Shared().generation);
+}
+
+class FruitAndSpace : public testing::Test {
+ protected:
+  FruitAndSpace() {
+    Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+    app.UntilScene("Main");
+    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  }
+  ~FruitAndSpace() override {
+    EXPECT_EQ(app.Errors(), std::vector<std::string>());
+    EXPECT_EQ(app.Missing(), std::set<std::string>());
+  }
+
+  /// Shows the target as a page of the book, and waits for its word spelt out.
+  void Show(TQMODE book, const char* target) {
+    AppModes::Instance().appType = APPTYPE::TQ;
+    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
+    AppModes::Instance().tqMode = book;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    app.Wait(3);
+    drive::ShowTargets(app, {target});
+    app.Until([] { return Gen().wordFinish && Gen().character; }, target, 10);
+  }
+  /// The camera's picture is replaced while this is active.
+  static bool BackdropShown() {
+    const Ref<Object> camera = FindObject("ARCamera");
+    return camera && camera->Child(0).IsActiveSelf();
+  }
+
+  drive::AppDriver app;
+};
+
+TEST_F(FruitAndSpace, TheMoonFloatsInSpaceOnlyWhileItsFaceIsSeen) {
+  Show(TQMODE::WYJ11, "cube_03_letter_l");
+  EXPECT_TRUE(Gen().character->FindDeep("crescent"));
+  EXPECT_TRUE(BackdropShown());
+  drive::ShowTargets(app, {});
+  app.Wait(2);
+  EXPECT_FALSE(BackdropShown());
+}
+
+TEST_F(FruitAndSpace, TheBananaDancesOnceWhenItComesAndThenRests) {
+  Show(TQMODE::WYJ12, "marker_wyj12_letter_pl");
+  WordBehaviour& banana = *Gen().character->GetInChildren<WordBehaviour>();
+  bool danced = banana.anim->IsInState("banana_dance");
+  for (int frame = 0; frame < 120 && !danced; ++frame) {
+    app.Step();
+    danced = banana.anim->IsInState("banana_dance");
+  }
+  EXPECT_TRUE(danced);
+  app.Until([&] { return banana.anim->IsInState("banana_idle"); }, "the banana at rest", 8);
+  app.Wait(4);
+  EXPECT_TRUE(banana.anim->IsInState("banana_idle"));
+}
+
+}  // namespace
+}  // namespace brinko
