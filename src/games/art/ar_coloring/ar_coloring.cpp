@@ -115,7 +115,7 @@ void ARColoringSceneBase::MakeReady() {
 }
 
 void ARColoringSceneBase::Start() {
-  ChallengeSession::PlayTimer();
+  BeginPlay();
   objectView->StartTracking();
   if (Slug() == "VIS_NAT_3D_Coloring_Zeppelin" && !UNAME_AC.empty())
     Answers::SetOptionInCard("STATIC_OPT", true, UNAME_AC);
