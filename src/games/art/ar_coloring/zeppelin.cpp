@@ -45,7 +45,7 @@ void BuildScene(Scene& scene) {
   view.audioTakePhoto = game.object->Add<AudioSource>();
   view.audioTakePhoto->clip = kit::Effect("Art/camera_shutter");
 
-  Image& reminder = theme::AddPanel(board.area, "ReminderTarget", {.y = 0.56f, .w = 150, .h = 190},
+  Image& reminder = theme::AddPanel(board.area, "ReminderTarget", {.y = 0.63f, .w = 150, .h = 180},
                                     {.color = kWhite.WithAlpha(0.94f)});
   view.reminderTarget = reminder.object;
   view.imgObject =
