@@ -35,6 +35,14 @@ TEST(ArColoring, OpeningTheZeppelinIsItsSuccessAndItsPageComesAliveWithoutTheMai
   EXPECT_FALSE(page->object->Get<BrinkoTrackableEventHandler>());
   EXPECT_THAT(BrinkoARController::Instance()->currentTrackablesNames,
               testing::ElementsAre(view.sheetName));
+
+  // The photo holds the camera's picture and the model, without the buttons.
+  driver.Tap("ButtonPhoto");
+  driver.Wait(0.3f);
+  EXPECT_EQ(view.canvasGroup->alpha, 0);
+  driver.Wait(1);
+  EXPECT_EQ(view.canvasGroup->alpha, 1);
+  EXPECT_EQ(view.picturesTaken, 1);
   drive::ShowTargets(driver, {});
 }
 
