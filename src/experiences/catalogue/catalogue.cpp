@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "experiences/catalogue/balls.h"
+#include "experiences/catalogue/eating.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/word_experience.h"
@@ -29,6 +30,7 @@ void RegisterCatalogue() {
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
   ExperienceTable::Register<NestExperience>("nest");
+  ExperienceTable::Register<EatingExperience>("eating_wyj20");
 }
 
 }  // namespace brinko

@@ -1,0 +1,118 @@
+#include "experiences/catalogue/eating.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app_modes.h"
+#include "core/setting_keys.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/find.h"
+#include "platform/storage/settings.h"
+#include "platform/tracking/tracker.h"
+#include "shell/main_scene_link.h"
+#include "tools/drive/app_driver.h"
+#include "tools/drive/tracking/camera_stage.h"
+
+namespace brinko {
+namespace {
+
+/// The food page of the second reading workbook, in sight.
+class EatingPage : public testing::Test {
+ protected:
+  EatingPage() {
+    Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+    app.UntilScene("Main");
+    AppModes& modes = AppModes::Instance();
+    modes.appType = APPTYPE::TQ;
+    modes.ARDisplay = ARDISPLAY::BOOKS;
+    modes.tqMode = TQMODE::WYJ20;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+    drive::ShowTargets(app, {"marker_wyj20_food"});
+    app.Until([] { return FindComponent<CompanionEating>() != nullptr; }, "the companion", 10);
+    app.Step(2);
+  }
+  ~EatingPage() override {
+    EXPECT_EQ(app.Errors(), std::vector<std::string>());
+    EXPECT_EQ(app.Missing(), std::set<std::string>());
+  }
+
+  static CompanionEating& Companion() { return *FindComponent<CompanionEating>(); }
+  static AudioSource& Source(int index) { return *Companion().sounds[index]; }
+
+  /// The fruit that each visit of an eating state puts in a hand, in the order they came.
+  std::vector<std::string> FruitOver(float seconds) {
+    std::vector<std::string> fruit;
+    Ref<Object> pear, apple;
+    for (float time = 0; time < seconds; time += 0.1f) {
+      app.Wait(0.1f);
+      if (Companion().pearArm && Companion().pearArm != pear) fruit.push_back("pear");
+      if (Companion().appleArm && Companion().appleArm != apple) fruit.push_back("apple");
+      pear = Companion().pearArm;
+      apple = Companion().appleArm;
+    }
+    return fruit;
+  }
+
+  drive::AppDriver app;
+};
+
+TEST_F(EatingPage, ItChewsAllTheTimeAndTheTeacherAsksOnceWhatItIsDoing) {
+  ASSERT_TRUE(Source(0).clip);
+  EXPECT_TRUE(Source(0).clip->Name().starts_with("companion_eating_")) << Source(0).clip->Name();
+  EXPECT_TRUE(Source(0).loop);
+  EXPECT_TRUE(Source(0).IsPlaying());
+  // The question waits a moment and a half.
+  EXPECT_EQ(Source(2).Position(), 0);
+  app.Wait(1.2f);
+  EXPECT_EQ(Source(2).Position(), 0);
+
+  app.Wait(0.5f);
+  ASSERT_TRUE(Source(2).clip);
+  EXPECT_EQ(Source(2).clip->Name(), CompanionEating::kTeacherLine);
+  EXPECT_GT(Source(2).Position(), 0);
+  app.Wait(8);
+  EXPECT_FALSE(Source(2).IsPlaying());
+  EXPECT_TRUE(Source(0).IsPlaying());
+}
+
+TEST_F(EatingPage, TapsCrunchOnTheirOwnSourceOverTheChewing) {
+  app.Tap(Companion().object);
+  app.Step(2);
+  ASSERT_TRUE(Source(1).clip);
+  EXPECT_TRUE(Source(1).clip->Name().starts_with("companion_crush_")) << Source(1).clip->Name();
+  EXPECT_TRUE(Source(1).IsPlaying());
+  const float crunched = Source(1).Position();
+  app.Wait(0.2f);
+  app.Tap(Companion().object);
+  app.Step(2);
+  EXPECT_LT(Source(1).Position(), crunched + 0.2f);
+  EXPECT_TRUE(Source(1).IsPlaying());
+  EXPECT_TRUE(Source(0).IsPlaying());
+}
+
+TEST_F(EatingPage, EachEatingTurnPutsOneFruitInItsHandForASecond) {
+  // Idle, left, right, idle, left: a pear, an apple and a pear again.
+  const std::vector<std::string> fruit = FruitOver(11.5f);
+  ASSERT_GE(fruit.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(fruit.begin(), fruit.begin() + 3),
+            (std::vector<std::string>{"pear", "apple", "pear"}));
+
+  // Each is held in its own hand and gone a second later.
+  app.Until([] { return Companion().appleArm != nullptr; }, "an apple", 12);
+  EXPECT_EQ(Companion().appleArm->Parent(), Companion().rightArm);
+  const Ref<Object> apple = Companion().appleArm;
+  app.Wait(1.2f);
+  EXPECT_FALSE(apple);
+}
+
+TEST_F(EatingPage, WithoutItsFruitItEatsWithEmptyHands) {
+  Companion().SetPrefabsFood({}, {});
+  EXPECT_EQ(FruitOver(11.5f), std::vector<std::string>());
+  EXPECT_TRUE(Companion().anim->IsInState("Companion State.eating_left") ||
+              Companion().anim->IsInState("Companion State.eating_right") ||
+              Companion().anim->IsInState("Companion State.companion_idle"));
+}
+
+}  // namespace
+}  // namespace brinko
