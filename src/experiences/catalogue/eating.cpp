@@ -13,14 +13,17 @@
 #include "shell/speak.h"
 
 namespace brinko {
-namespace {
 
-struct Placing {
+struct CompanionEating::Placing {
   const char* path;
   float scale;
   Vec3 position;
   Vec3 euler;
 };
+
+namespace {
+
+using Placing = CompanionEating::Placing;
 
 constexpr char kIdle[] = "Companion State.companion_idle";
 constexpr char kEatLeft[] = "Companion State.eating_left";
@@ -35,8 +38,10 @@ constexpr Placing kChair = {"/Objects/chair", 0.7f, {0, 0.1f, 1.37f}, {0, 180, 0
 constexpr Placing kFruit = {"/Objects/fruit_s", 0.45f, {0.35f, 0.68f, -0.6f}, {-50, 180, 0}};
 // Far enough in front of the companion that the fruit in its hands is not hidden under the top.
 constexpr Placing kTable = {"/Objects/table", 1.5f, {0, 0, -0.5f}, {0, 0, 0}};
-// A fruit is a picture on a board, held in the palm towards the camera.
-constexpr Placing kInHand = {"", 0.22f, {0, -0.02f, 0.1f}, {0, 0, 0}};
+// A fruit is a picture on a board, held in the palm and turned back from the arm's swing to face
+// the camera.
+constexpr Placing kPearInHand = {"", 0.5f, {0, 0.05f, 0.12f}, {0, 80, -70}};
+constexpr Placing kAppleInHand = {"", 0.5f, {0, 0.05f, 0.12f}, {0, -80, 70}};
 constexpr Placing kCompanion = {CompanionEating::kName, 0.8f, {0, 0.31f, 0.95f}, {0, 180, 0}};
 
 void Put(Object& target, const Placing& placing) {
@@ -86,12 +91,12 @@ void CompanionEating::Update() {
     compInEatLeft = compInEarRight = true;
   } else if (anim->IsInState(kEatLeft)) {
     if (!compInEatLeft || !leftArm) return;
-    pearArm = Hold(pear, *leftArm);
+    pearArm = Hold(pear, *leftArm, kPearInHand);
     compInEarRight = compInIdle = true;
     compInEatLeft = false;
   } else if (anim->IsInState(kEatRight)) {
     if (!compInEarRight || !rightArm) return;
-    appleArm = Hold(apple, *rightArm);
+    appleArm = Hold(apple, *rightArm, kAppleInHand);
     compInEarRight = false;
     compInIdle = compInEatLeft = true;
   }
@@ -103,9 +108,10 @@ void CompanionEating::OnPress() {
   sounds[1]->Play();
 }
 
-Ref<Object> CompanionEating::Hold(const Asset<ObjectTemplate>& fruit, Object& hand) {
+Ref<Object> CompanionEating::Hold(const Asset<ObjectTemplate>& fruit, Object& hand,
+                                  const Placing& placing) {
   Object& copy = fruit->Instantiate(hand);
-  Put(copy, kInHand);
+  Put(copy, placing);
   Ref<Object> held = copy;
   After(1, [this, held] {
     // Left in the hand of a companion that has been put away meanwhile.

@@ -13,6 +13,9 @@ class Speak;
 /// pear in the left, an apple in the right, gone a second later.
 class CompanionEating final : public Experience, public PressHandler {
  public:
+  /// Where a piece goes under its parent.
+  struct Placing;
+
   static constexpr char kName[] = "companion_eating_wyj20";
   static constexpr char kTeacherLine[] = "teacher_what_action";
 
@@ -32,7 +35,7 @@ class CompanionEating final : public Experience, public PressHandler {
 
  private:
   /// Puts a copy of the fruit in the hand, and takes it away a second later.
-  Ref<Object> Hold(const Asset<ObjectTemplate>& fruit, Object& hand);
+  Ref<Object> Hold(const Asset<ObjectTemplate>& fruit, Object& hand, const Placing& placing);
 
   Asset<ObjectTemplate> apple;
   Asset<ObjectTemplate> pear;
