@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "experiences/catalogue/balls.h"
+#include "experiences/catalogue/bee_flower_honey.h"
 #include "experiences/catalogue/eating.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
@@ -31,6 +32,7 @@ void RegisterCatalogue() {
   ExperienceTable::Register<BallExperience>("ball");
   ExperienceTable::Register<NestExperience>("nest");
   ExperienceTable::Register<EatingExperience>("eating_wyj20");
+  ExperienceTable::Register<BeeFlowerHoneyExperience>("bee_flower_honey_jqv1");
 }
 
 }  // namespace brinko
