@@ -44,6 +44,8 @@ Figures BenchApp(const BenchOptions& options);
 Figures BenchWindow(const BenchOptions& options);
 Figures BenchObjects(const BenchOptions& options);
 Figures BenchBoard(const BenchOptions& options);
+/// The space letters game's field of letters, drawn while the view turns.
+Figures BenchSpace(const BenchOptions& options);
 Figures BenchLetters(const BenchOptions& options);
 Figures BenchTracking(const BenchOptions& options);
 Figures BenchTargets(const BenchOptions& options);
