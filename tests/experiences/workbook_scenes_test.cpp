@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "ar/brinko_trackable_event_handler.h"
+#include "ar/content_choices.h"
 #include "core/app_modes.h"
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
 #include "experiences/catalogue/bee_flower_honey.h"
 #include "experiences/catalogue/eating.h"
 #include "experiences/catalogue/word_behaviour.h"
+#include "experiences/effects/particles.h"
+#include "hubs/companions/book_character_hub.h"
+#include "hubs/companions/pronouns_scene.h"
+#include "hubs/ring/hub_generation.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
 #include "shell/main_scene_link.h"
+#include "shell/speak.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/tracking/camera_stage.h"
 
@@ -176,6 +182,49 @@ TEST_F(BeePage, TheBeeAndTheFlowerAnswerTheirOwnTapsAndThePotFliesWithTheBee) {
   app.Wait(0.4f);
   EXPECT_FALSE(Anim("flower(Clone)").IsInState("Flower State.flower_idle"));
   EXPECT_TRUE(Anim("bee(Clone)").IsInState("Bee State.bee_idle"));
+}
+
+/// The pronouns page, as it comes after a hub page has been seen.
+class PronounsPage : public testing::Test {
+ protected:
+  PronounsPage() {
+    ContentChoices::Instance().bookCharacterFromHub = true;
+    ShowPage(app, TQMODE::WYJ20, "marker_wyj20_associate_image_personal_pronoun");
+    app.Until([] { return FindComponents<BookCharacterHub>().size() == 3; }, "the three", 10);
+    app.Wait(1);
+  }
+  ~PronounsPage() override {
+    EXPECT_EQ(app.Errors(), std::vector<std::string>());
+    EXPECT_EQ(app.Missing(), std::set<std::string>());
+  }
+
+  drive::AppDriver app;
+};
+
+TEST_F(PronounsPage, TheThreeTakeTheirPoseWithNoRingAndGrumSaysAPronoun) {
+  EXPECT_TRUE(FindComponents<HubGeneration>().empty());
+  for (const char* name :
+       {"tq_wyj11_dobo(Clone)", "tq_wyj12_lirra(Clone)", "tq_wyj20_grum(Clone)"}) {
+    SCOPED_TRACE(name);
+    Object& companion = *FindObject(name);
+    ASSERT_TRUE(companion.Get<BookCharacterHub>());
+    EXPECT_EQ(companion.GetInChildren<Animator>()->GetInteger("id"), 6);
+    const Ref<Speak> speak = companion.Get<Speak>();
+    ASSERT_TRUE(speak);
+    const bool grum = std::string_view(name).starts_with("tq_wyj20_grum");
+    EXPECT_EQ(speak->CurrentVoice().Clip() != nullptr, grum);
+    if (grum) EXPECT_TRUE(speak->CurrentVoice().Clip()->Name().starts_with("grum_pronouns_"));
+  }
+}
+
+TEST_F(PronounsPage, ItsTuneLoopsSoftlyUnderTheVoicesWithNotesRisingRoundIt) {
+  const PronounsBase& base = *FindComponent<PronounsBase>();
+  const AudioSource& music = *base.sounds.front();
+  ASSERT_TRUE(music.clip);
+  EXPECT_EQ(music.clip->Name(), "fitness_tile_music");
+  EXPECT_TRUE(music.loop && music.IsPlaying());
+  EXPECT_FLOAT_EQ(music.volume, 0.15f);
+  EXPECT_EQ(FindComponents<MusicNotes>().size(), 3u);
 }
 
 }  // namespace
