@@ -10,7 +10,7 @@ std::vector<WordRow> SpaceObjectRows() {
        .stance = {0.4f, {0, -0.15f, 0.05f}, {-40, 180, 0}},
        .spaceOn = "cube_03_letter_l"},
       {.slug = "saturn",
-       .stance = {0.4f, {0, -0.1f, 0.1f}, {-25, 180, 0}},
+       .stance = {0.4f, {0, 0.05f, 0.1f}, {-25, 180, 0}},
        .spaceOn = "cube_04_letter_s"},
   };
 }
