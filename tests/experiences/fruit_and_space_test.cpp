@@ -8,6 +8,7 @@
 #include "experiences/brinko_generation.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
@@ -74,6 +75,23 @@ TEST_F(FruitAndSpace, TheBananaDancesOnceWhenItComesAndThenRests) {
   app.Until([&] { return banana.anim->IsInState("banana_idle"); }, "the banana at rest", 8);
   app.Wait(4);
   EXPECT_TRUE(banana.anim->IsInState("banana_idle"));
+}
+
+TEST_F(FruitAndSpace, TheRocketOnItsPadBlastsOffOrLoopsAtEveryTapEvenInFlight) {
+  Show(TQMODE::WYJ11, "cube_01_letter_c");
+  EXPECT_TRUE(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying());
+  WordBehaviour& rocket = *Gen().character->GetInChildren<WordBehaviour>();
+  std::set<std::string> moves;
+  for (int tap = 0; tap < 6; ++tap) {
+    app.Tap(rocket.object);
+    app.Wait(0.5f);
+    const bool launching = rocket.anim->IsInState("rocket_launch");
+    EXPECT_TRUE(launching || rocket.anim->IsInState("rocket_fly_1")) << "tap " << tap;
+    moves.insert(launching ? "launch" : "loop");
+    // Its move sounds as it starts from the pad.
+    if (tap == 0) EXPECT_TRUE(rocket.sounds.at(0)->IsPlaying());
+  }
+  EXPECT_EQ(moves.size(), 2u);
 }
 
 }  // namespace

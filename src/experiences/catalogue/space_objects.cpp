@@ -1,6 +1,15 @@
+#include "ar/brinko_ar_controller.h"
 #include "experiences/catalogue/catalogue.h"
 
 namespace brinko {
+namespace {
+
+/// Its page's space; inside an activity, the activity's own target's.
+void SpaceForTheActivity(WordRow& row) {
+  if (BrinkoARController::Shared().arInChallenge) row.spaceOn = "marker_morvi_mkor3";
+}
+
+}  // namespace
 
 std::vector<WordRow> SpaceObjectRows() {
   // The moon and Saturn float over their cube in space, which replaces the camera's picture while
@@ -12,6 +21,21 @@ std::vector<WordRow> SpaceObjectRows() {
       {.slug = "saturn",
        .stance = {0.4f, {0, 0.05f, 0.1f}, {-25, 180, 0}},
        .spaceOn = "cube_04_letter_s"},
+      // It stands on its launch pad by the computer that hums beside it; every tap, in any state,
+      // blasts it off or flies it round a loop.
+      {.slug = "rocket",
+       .raise = -0.5f,
+       .stance = {0.55f},
+       .stanceInChallenge = Stance{0.95f},
+       .sphere = {0.5f, {0, 0.6f, 0}},
+       .spaceOn = "marker_zuq1_33_rocket",
+       .setting = {{1, Vec3(0), Vec3(0)}, "rocket_spaceship_computer"},
+       .behaviour = {.states = {{"rocket_launch", {{"rocket_launch"}}},
+                                {"rocket_fly_1", {{"rocket_fly_1"}}},
+                                {"rocket_idle"}},
+                     .rearm = BehaviourRules::Rearm::ByEvery,
+                     .tap = {.animations = Draw{1, 2}, .mayRepeat = true}},
+       .onCreated = SpaceForTheActivity},
   };
 }
 
