@@ -42,8 +42,12 @@ void LetGoNowAndThen() {
   const double now = Time::UnscaledNow();
   if (now - lettingGo.sceneStart < kFirstLetGo || now - lettingGo.last < kLetGoEvery) return;
   lettingGo.last = now;
-  LetGoOfCodePages(kShaderCompiler);
-  malloc_trim(0);
+  // Some milliseconds of walking the heap and the process's mappings, which the frame need not
+  // wait for.
+  WorkQueue::Ahead().Post([] {
+    LetGoOfCodePages(kShaderCompiler);
+    malloc_trim(0);
+  });
 }
 
 /// A new scene's backdrops are kept in the frame that builds it, behind the last frame of the
@@ -57,6 +61,14 @@ void KeepBackdropsOfEachScene() {
       if (!device) return;
       // What is kept is drawn into the screen's target.
       device->screenKey.reset();
+      // Frames that change a part of the screen clear only that part, which software GL does with
+      // programs of its own: made now, in a corner that the next frame paints again.
+      const gl::Target& screen = gl::ScreenTarget(*device);
+      gl::KeepDrawingWithin(&screen, {0, 0, 1, 1});
+      screen.Bind(screen.Area());
+      gl::ClearColor(kBlack);
+      gl::ClearDepth();
+      gl::KeepDrawingWithin(nullptr, {});
       for (const Ref<Camera>& camera : Camera::All())
         gl::KeepBackdrop(*device, *camera, Ahead::ForBoardsNow());
     });
@@ -217,6 +229,7 @@ Drawn DrawAll() {
   std::erase_if(areas, [](PixelRect area) { return area.IsEmpty(); });
   if (areas.empty()) {
     device.stats.unchanged = true;
+    device.EndFrame(false);
     return {screen, false};
   }
   const Camera* covering = CoveringCamera(cameras, screen.Area());
@@ -230,6 +243,7 @@ Drawn DrawAll() {
     gl::DrawOverlay(device, overlay);
   }
   gl::KeepDrawingWithin(nullptr, {});
+  device.EndFrame(true);
   device.stats.areasDrawn = static_cast<int>(areas.size());
   areasDrawn = std::move(areas);
   return {screen};

@@ -32,16 +32,14 @@ void DJMixerLight::TurnOffLight() {
 Task DJMixerLight::TurnOnlightsDelayed() {
   if (!std::exchange(waited, true)) co_await Seconds(Random::Range(0.0f, 1.0f));
   while (true) {
-    const float change = speed * Time::Delta() * multiplier * (turnOn ? 1 : -1);
-    if (alpha < maxValue || !turnOn) {
-      alpha += change;
-      image->color = color.WithAlpha(alpha);
-    }
+    // It turns at either end before it steps, so that it never stands still for a frame there.
     if (alpha >= maxValue) {
       turnOn = false;
     } else if (alpha <= minValue) {
       turnOn = true;
     }
+    alpha += speed * Time::Delta() * multiplier * (turnOn ? 1 : -1);
+    image->color = color.WithAlpha(alpha);
     co_await NextFrame();
   }
 }
