@@ -26,6 +26,11 @@ Object& Stand(const ObjectTemplate& model, const Stance& stance, Ref<Object> par
 
 }  // namespace
 
+Object& AddRowBehaviour(const WordRow& row, Object& character) {
+  return row.addBehaviour ? row.addBehaviour(character, row.behaviour)
+                          : *character.Add<WordBehaviour>(row.behaviour).object;
+}
+
 void WordExperience::Wake() {
   if (row.onCreated) row.onCreated(row);
   SetNamedWord(row.wordId.empty() ? row.slug : row.wordId);
@@ -45,8 +50,7 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
     character.Add<WaterBackgroundDisplay>().SetNameTrackable(row.spaceOn,
                                                              WaterBackgroundDisplay::Kind::Space);
   }
-  Object& tapped = row.addBehaviour ? row.addBehaviour(character, row.behaviour)
-                                    : *character.Add<WordBehaviour>(row.behaviour).object;
+  Object& tapped = AddRowBehaviour(row, character);
   const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;
   tapped.Add<SphereCollider>(sphere.radius).center = sphere.center;
   if (!row.container || inChallenge) return character;
