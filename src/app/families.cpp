@@ -48,8 +48,9 @@ void RegisterFamilies() {
   RegisterDrawing();
   // Every game registers itself, from its own folder. The families come on the shelf in this order.
   static constexpr std::string_view kShelfOrder[] = {
-      "games/capture/",   "games/cursive/", "games/banks/",  "games/grammar/", "games/relation/",
-      "games/syllables/", "games/tracing/", "games/shapes/", "games/writing/"};
+      "games/capture/", "games/cursive/",  "games/banks/",     "games/grammar/",
+      "games/letters/", "games/relation/", "games/syllables/", "games/tracing/",
+      "games/shapes/",  "games/writing/",  "games/art/"};
   Activities::RegisterQueued(kShelfOrder);
   RegisterStories();
 }

@@ -230,6 +230,16 @@ void BrinkoDataTrackable::PutEnergyExperience(Object& target) {
   LaunchEnergyExperience(StartAfresh(target));
 }
 
+bool BrinkoDataTrackable::PutActivityExperience(Object& target, std::string_view experience) {
+  static constexpr std::pair<std::string_view, void (*)(Object&)> kExperiences[] = {
+      {"energy_sources", &BrinkoDataTrackable::PutEnergyExperience}};
+  const auto found = std::ranges::find(kExperiences, experience,
+                                       &std::pair<std::string_view, void (*)(Object&)>::first);
+  if (found == std::end(kExperiences)) return false;
+  found->second(target);
+  return true;
+}
+
 void BrinkoDataTrackable::PutNumberExperience(Object& target) {
   DisplayNumber(StartAfresh(target), Instance().numberInHub);
   Instance().needBackButtonHub = true;

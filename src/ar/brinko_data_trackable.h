@@ -88,6 +88,9 @@ class BrinkoDataTrackable final : public Service {
 
   /// For the buttons of a hub: these replace the content of the hub's target.
   static void PutEnergyExperience(Object& target);
+  /// The experience of that slug, for an activity that is reached through it; false for a slug
+  /// that has none here.
+  static bool PutActivityExperience(Object& target, std::string_view experience);
   static void PutNumberExperience(Object& target);
   static void PutHubNumberDouble(Object& target);
 

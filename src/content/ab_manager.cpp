@@ -10,9 +10,8 @@
 namespace brinko {
 
 bool ABManager::LoadBundle(std::string_view activityId) {
-  // All the activities of this family share one list.
-  constexpr std::string_view kMagicWords = "INTER_LIN_1_Magic_Words";
-  if (Contains(activityId, kMagicWords)) activityId = kMagicWords;
+  const std::string shared = sharedList ? sharedList(activityId) : std::string();
+  if (!shared.empty()) activityId = shared;
   LogWarning("<assetbundles> - Loading bundles for: {}", activityId);
   Free();
 

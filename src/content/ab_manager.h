@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "content/bundle_catalogue.h"
 #include "content/bundle_lookup.h"
@@ -31,6 +34,10 @@ class ABManager final : public Service {
   Signal<> completed;
   /// The story whose bundles the activity "Story" loads.
   std::string idStory;
+  /// The name of the list that an activity loads, when a family of activities shares one; by
+  /// default, and where it gives an empty name, the activity's own. The activities' registry sets
+  /// it.
+  static inline std::function<std::string(std::string_view activityId)> sharedList;
 
   /// Frees the current set and starts on an activity's. False when the activity has no bundle list;
   /// the set is then complete at once, and lookups go on finding the last one's assets.

@@ -57,13 +57,16 @@ void View3D::MakeStage() {
 
 void View3D::FrameStage(float share) {
   const std::optional<Bounds> bounds = DrawnBounds(Stage());
-  if (!bounds) return;
+  if (bounds) FrameBounds(*bounds, share);
+}
+
+void View3D::FrameBounds(const Bounds& bounds, float share) {
   FitTarget();
   Camera& camera = *set->camera;
-  const Vec3 size = bounds->Size();
+  const Vec3 size = bounds.Size();
   const float height = std::max(size.y, size.x / camera.Aspect()) / share;
   const float distance = height / camera.ViewSizeAt(1).y + size.z / 2;
-  camera.object->SetPosition(bounds->Center() - camera.object->Forward() * distance);
+  camera.object->SetPosition(bounds.Center() - camera.object->Forward() * distance);
   camera.nearClip = distance / 10;
   camera.farClip = distance * 3;
 }

@@ -17,6 +17,9 @@ class View3D final : public Component {
   Camera& GetCamera();
   /// Moves the camera so that what is on the stage now takes up that share of the view.
   void FrameStage(float share = 0.8f);
+  /// Moves the camera so that a box of the stage's space takes up that share of the view, whatever
+  /// stands in it: views of sets of different sizes then show their objects at one size.
+  void FrameBounds(const Bounds& bounds, float share = 0.8f);
 
   void OnEnable() override;
   void LateUpdate() override;

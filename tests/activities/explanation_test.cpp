@@ -3,9 +3,11 @@
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/explanation/challenge_explanation.h"
 #include "content/ab_manager.h"
+#include "platform/render/ahead.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko::drive {
 namespace {
@@ -35,6 +37,27 @@ TEST(Explanation, SaysTheLinesThatWereAskedBehindTheLoader) {
   ASSERT_TRUE(explanation);
   EXPECT_EQ(explanation->companion->speakCompanion->CurrentVoice().Clip(), asked.front());
   EXPECT_TRUE(controller.explanationLines.empty());
+}
+
+// The loader between the explanation and the game, and on the way back, is no board: the frame that
+// builds it sends and draws nothing ahead, as it would for the activity's own scenes.
+TEST(Explanation, TheLoaderAfterItAndAfterTheGameIsNotMadeReadyAsABoard) {
+  AppDriver driver;
+  driver.UntilScene("Main");
+  std::vector<std::pair<std::string, bool>> built;
+  // The scenes' signal outlives the test; this closes its listener when the test ends.
+  struct Listening final : Referable {
+  } listening;
+  Scenes::Loaded().Connect(listening, [&](const std::string& scene) {
+    built.emplace_back(scene, Ahead::ForBoardsNow());
+  });
+  EnterActivity(driver, kSlug);
+  ReturnToMain(driver);
+  const std::vector<std::pair<std::string, bool>> expected{
+      {"Loader", false}, {"Challenge_Explanation", true},
+      {"Loader", false}, {"Challenge_" + kSlug, true},
+      {"Loader", false}, {"Main", false}};
+  EXPECT_EQ(built, expected);
 }
 
 }  // namespace

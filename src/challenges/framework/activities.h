@@ -67,6 +67,9 @@ struct Activity {
   /// other names, with `ChallengeSession::SetNameFiles`.
   std::function<void()> prepare;
   CardRows cards;
+  /// The bundle list that it loads, where a family of activities shares one; by default its own,
+  /// under its slug.
+  std::string bundleList;
 
   /// Its explanation begins with the companion's greeting, as those of the phonological workbooks
   /// always do.
@@ -88,6 +91,8 @@ struct Activity {
   CATEGORY_ACTIVITY category = CATEGORY_ACTIVITY::None;
   /// When false, its hub button shows an experience instead.
   bool haveChallenge = true;
+  /// The word experience that its hub button shows in its place, whose own button then opens it.
+  std::string experience;
   bool isAnNumberExp = false;
 
   ActivityInfo Info() const;

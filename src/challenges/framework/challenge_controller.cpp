@@ -7,7 +7,6 @@
 #include "challenges/framework/level_bar_challenge_by_scenes.h"
 #include "challenges/framework/level_bar_rainbow.h"
 #include "content/ab_manager.h"
-#include "core/app_modes.h"
 #include "core/child_files.h"
 #include "core/childrens_controller.h"
 #include "platform/base/log.h"
@@ -111,18 +110,6 @@ void ChallengeController::LoadStory(std::string storyId) {
 void ChallengeSession::SetNameFiles(std::string nameImg, std::string nameAudio) {
   ChallengeController::Instance().finalNameImg = std::move(nameImg);
   ChallengeController::Instance().finalNameAudio = std::move(nameAudio);
-}
-
-void ChallengeSession::SetChallengTwoType() {
-  const std::string& slug = ChallengeController::Instance().challengePlayed;
-  std::string name = "KIN_LIN_1";
-  if (slug.find("Numbers") != slug.npos) {
-    name = AppModes::IsBook(TQMODE::KVY3) ? "KIN_MAT_2_Numbers" : "KIN_MAT_1_Numbers";
-  } else if (slug.find("Shapes") != slug.npos) {
-    name = "KIN_MAT_2_Shapes";
-  }
-  ChallengeController::Instance().challengeIntelligence = "KIN";
-  SetNameFiles("SE_" + name + "_Step", "CE_" + name);
 }
 
 void ChallengeSession::PlayTimer() {

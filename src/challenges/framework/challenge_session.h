@@ -43,8 +43,6 @@ class ChallengeSession {
 
   /// The explanation's pictures, less their "_01", and its voice.
   static void SetNameFiles(std::string nameImg, std::string nameAudio);
-  /// The preparation of the tracing activities that share the scene "Challenge_C2".
-  static void SetChallengTwoType();
 
  protected:
   explicit ChallengeSession(std::string& played) : challengePlayed(played) {}

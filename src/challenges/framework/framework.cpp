@@ -6,6 +6,7 @@
 #include "challenges/framework/explanation/challenge_explanation.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/widgets/cameras/touch_cameras.h"
+#include "content/ab_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/ahead.h"
 #include "platform/scene/find.h"
@@ -63,6 +64,10 @@ void RegisterChallengeFramework() {
     Scenes::Loaded().Connect([](const std::string&) { ReadyTheFirstBoard(); });
     return true;
   }();
+  ABManager::sharedList = [](std::string_view slug) {
+    const Activity* activity = Activities::Find(slug);
+    return activity ? activity->bundleList : std::string();
+  };
   NoGyro::tiltsFreely = [] {
     const Activity* open = Activities::Find(ChallengeController::Instance().challengePlayed);
     return open && open->cameraTiltsFreely;

@@ -25,11 +25,19 @@ void FitCells(GridLayout& grid, int cards) {
 
 void AnswerCards::Deal(std::vector<std::string> ids, const VFS& pictures,
                        const std::function<bool(const std::string& id)>& isRight) {
+  Deal(
+      std::move(ids),
+      [&pictures](const std::string& id) { return pictures.Require<Sprite>(id + "_1"); }, isRight);
+}
+
+void AnswerCards::Deal(std::vector<std::string> ids,
+                       const std::function<Asset<Sprite>(const std::string& id)>& pictureOf,
+                       const std::function<bool(const std::string& id)>& isRight) {
   Random::Shuffle(ids);
   FitCells(*object->Get<GridLayout>(), Count(ids));
   for (const std::string& id : ids) {
-    dealer->Deal(id).Get<ChallengeCard>()->Set(owner, id, pictures.Require<Sprite>(id + "_1"),
-                                               isRight(id), false, confirmation);
+    dealer->Deal(id).Get<ChallengeCard>()->Set(owner, id, pictureOf(id), isRight(id), false,
+                                               confirmation);
   }
   dealer->Freeze();
 }

@@ -21,6 +21,10 @@ class AnswerCards final : public Component {
   /// A card for each word, named by its id, in a shuffled order.
   void Deal(std::vector<std::string> ids, const VFS& pictures,
             const std::function<bool(const std::string& id)>& isRight);
+  /// The same, with the picture of each id given by `pictureOf`.
+  void Deal(std::vector<std::string> ids,
+            const std::function<Asset<Sprite>(const std::string& id)>& pictureOf,
+            const std::function<bool(const std::string& id)>& isRight);
   /// Pulses each card in turn while its name is said.
   Task NameEach(VFS names, Ref<AudioSource> source);
 

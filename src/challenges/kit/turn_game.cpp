@@ -71,8 +71,8 @@ Task TurnGame::Turn(float delay) {
     if (levels[currentLevel].CheckIfWin()) {
       Banner().HideMessageNow();
       const bool wasLast = ++currentLevel >= levels.Count();
-      Controller().finishChallenge = wasLast;
       co_await OnLevelWon();
+      Controller().finishChallenge = wasLast;
       co_await CelebrateLevel(wasLast);
       if (wasLast) co_return;
     }

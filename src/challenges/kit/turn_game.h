@@ -52,7 +52,8 @@ class TurnGame : public Challenge, public ReadyAhead {
   virtual Task Ask() = 0;
   /// Takes the last board down. This one locks and hides it, and empties its dealers.
   virtual void ClearGame();
-  /// `currentLevel` has moved on, and the overlay is about to show.
+  /// `currentLevel` has moved on, and the overlay is about to show. After the last level the
+  /// activity is marked finished only once this is done, so it may wait for the child.
   virtual Task OnLevelWon();
   /// Shows the level overlay, which after the last level turns into the results.
   virtual Task CelebrateLevel(bool last);

@@ -1,5 +1,6 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_session.h"
+#include "core/app_modes.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/scene.h"
 
@@ -29,6 +30,17 @@ CardRows NumberCards() {
     rows.push_back(row);
   }
   return {.general = "CAC_WNT", .unique = rows};
+}
+
+/// The explanation of the letters, numbers and shapes, which the activities of each share.
+void SetChallengTwoType(std::string_view slug) {
+  std::string name = "KIN_LIN_1";
+  if (Challenge_C2::WritesNumbers(slug)) {
+    name = AppModes::IsBook(TQMODE::KVY3) ? "KIN_MAT_2_Numbers" : "KIN_MAT_1_Numbers";
+  } else if (Challenge_C2::WritesShapes(slug)) {
+    name = "KIN_MAT_2_Shapes";
+  }
+  ChallengeSession::SetNameFiles("SE_" + name + "_Step", "CE_" + name);
 }
 
 void Register() {
@@ -76,7 +88,7 @@ void Register() {
                           .build = first ? writing::BuildWritingScene : Scenes::Builder(),
                           .exitFinishes = true,
                           .haveTutorial = true,
-                          .prepare = ChallengeSession::SetChallengTwoType,
+                          .prepare = [slug = std::string(entry.slug)] { SetChallengTwoType(slug); },
                           .cards = std::move(cards),
                           .preschoolPaths = entry.preschoolPaths,
                           .category = entry.category});

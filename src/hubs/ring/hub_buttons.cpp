@@ -2,6 +2,7 @@
 
 #include "ar/brinko_data_trackable.h"
 #include "ar/brinko_trackable_event_handler.h"
+#include "challenges/framework/activities.h"
 #include "challenges/framework/hub_access_activities.h"
 #include "content/word_assets.h"
 #include "core/intelligence_facts.h"
@@ -79,9 +80,9 @@ void HubButtonInfo::OnPress() {
   if (Ui::IsPointerOverUi()) return;
   if (!infoActivity.haveChallenge) {
     if (infoActivity.isAnNumberExp) BrinkoDataTrackable::PutNumberExperience(TargetOf(*this));
-  } else if (infoActivity.slugActivity == "NAT_VIS_Sources_Energy_1") {
-    BrinkoDataTrackable::PutEnergyExperience(TargetOf(*this));
-  } else {
+  } else if (const Activity* entry = Activities::Find(infoActivity.slugActivity);
+             !entry || entry->experience.empty() ||
+             !BrinkoDataTrackable::PutActivityExperience(TargetOf(*this), entry->experience)) {
     HubAccessActivities::OpenActivity(infoActivity, false);
   }
 }

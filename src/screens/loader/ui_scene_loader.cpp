@@ -17,6 +17,10 @@
 
 namespace brinko {
 
+void UISceneLoader::Wake() {
+  Ahead::LetGo();
+}
+
 void UISceneLoader::Start() {
   BrinkoInfo::Instance().trackerHasInitialized = false;
   const std::string& scene = SceneFlow::Instance().newScene;
@@ -53,8 +57,6 @@ void UISceneLoader::PrepareBoards() {
   const Activity* activity = Activities::Find(
       flow.challengePlayed == "Story" ? ABManager::Instance().idStory : flow.challengePlayed);
   std::vector<AssetEntry> models;
-  // What the last activity asked for ahead is let go with the rest of what its scenes left.
-  Ahead::LetGo();
   // The main scene's models and pictures are made as they are shown, which keeps its memory as it
   // was.
   if (activity && flow.BundleList() == flow.challengePlayed) {

@@ -11,6 +11,9 @@ class UISceneLoader final : public Component {
  public:
   Ref<UIProgressBarSynchronization> progressBar;
 
+  /// The loader's own scene is no activity's, though the scene before it may have been: it is not
+  /// made ready as a board, in the frame that builds it.
+  void Wake() override;
   void Start() override;
 
  private:

@@ -54,9 +54,18 @@ TEST_F(ABManagerTest, LoadsAListOnceAndFindsTheFirstMatch) {
   EXPECT_THAT(manager.GetAssets("farm"), IsEmpty());
   EXPECT_EQ(Lookup("cat"), "farm cat");
 
-  List("INTER_LIN_1_Magic_Words", {{"names/en"}});
-  ASSERT_TRUE(Load("INTER_LIN_1_Magic_Words_Thanks"));
+  // A family that shares one list.
+  List("Names", {{"names/en"}});
+  const struct Unset {
+    ~Unset() { ABManager::sharedList = {}; }
+  } unset;
+  ABManager::sharedList = [](std::string_view slug) {
+    return slug.starts_with("Names_") ? "Names" : "";
+  };
+  ASSERT_TRUE(Load("Names_Thanks"));
   EXPECT_EQ(Lookup("cat"), "cat");
+  ASSERT_TRUE(Load("Farm"));
+  EXPECT_EQ(Lookup("cat"), "farm cat");
 }
 
 TEST_F(ABManagerTest, TheCacheServesWhatIsCurrentAndDropsTheRest) {

@@ -2,6 +2,7 @@
 #include "platform/render/camera_effects.h"
 #include "platform/render/environment.h"
 #include "platform/render/frame.h"
+#include "platform/render/gl/device.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -50,6 +51,34 @@ struct ViewScene {
   Light& lamp = Object::Create("Lamp").Add<Light>();
   LineRenderer& ribbon = Object::Create("Ribbon").Add<LineRenderer>();
 };
+
+// A screen at rest draws nothing for many frames; what it drew with is still there for the next
+// change, and goes only after frames that draw without it.
+TEST(KeptPicture, OutlastsFramesThatDrawNothing) {
+  const World world;
+  gl::Device& device = gl::Device::Get();
+  const PixelRect size{0, 0, 8, 8};
+  const auto keep = [&](bool drew) {
+    bool fresh = false;
+    device.BeginFrame();
+    EXPECT_TRUE(device.Keep(7, size, fresh, true));
+    device.EndFrame(drew);
+    return fresh;
+  };
+  const auto pass = [&](int frames, bool drew) {
+    for (int frame = 0; frame < frames; ++frame) {
+      device.BeginFrame();
+      device.EndFrame(drew);
+    }
+  };
+  EXPECT_TRUE(keep(true));
+  pass(30, false);
+  EXPECT_FALSE(keep(true));
+  // Kept when asked for in a frame that draws nothing, too.
+  EXPECT_FALSE(keep(false));
+  pass(30, true);
+  EXPECT_TRUE(keep(true));
+}
 
 TEST(KeptView, StillViewIsPaintedOnceAndKept) {
   ViewScene view;

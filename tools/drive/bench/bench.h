@@ -44,6 +44,8 @@ Figures BenchApp(const BenchOptions& options);
 Figures BenchWindow(const BenchOptions& options);
 Figures BenchObjects(const BenchOptions& options);
 Figures BenchBoard(const BenchOptions& options);
+/// The space letters game's field of letters, drawn while the view turns.
+Figures BenchSpace(const BenchOptions& options);
 Figures BenchLetters(const BenchOptions& options);
 Figures BenchTracking(const BenchOptions& options);
 Figures BenchTargets(const BenchOptions& options);
@@ -51,6 +53,8 @@ Figures BenchPainting(const BenchOptions& options);
 /// The heaviest of the animals' scenes over the camera, drawn.
 Figures BenchAnimals(const BenchOptions& options);
 Figures BenchDrawing(const BenchOptions& options);
+/// The sum of sets with sets of up to a hundred objects, played to the end and drawn.
+Figures BenchSets(const BenchOptions& options);
 
 /// Runs the benchmarks that the options choose, and tells whether all kept to their budgets.
 bool RunBenchmarks(const BenchOptions& options, std::ostream& output);

@@ -24,12 +24,18 @@ Outputs MakePicture(Job& job) {
 }
 
 Outputs MakeColouring(Job& job) {
-  job.source.AllowKeys({"colouring", "size", "regions"});
+  job.source.AllowKeys({"colouring", "size", "regions", "outline", "region"});
   const auto [width, height] = ReadSize(job.source["size"], 512);
   const Source picture = job.source["colouring"];
   const ColouringPage page = MakeColouringPage(DrawPicture(job, picture, 2 * width, 2 * height),
                                                job.source["regions"].Integer(8));
 
+  // A game that names its own two pictures gets only those: the lines and the largest region.
+  if (const Source outline = job.source["outline"]) {
+    if (page.regions.empty()) picture.Fail("the picture has no region to colour");
+    return {{outline.Text() + ".png", EncodePng(page.lines)},
+            {job.source["region"].Text("_fill") + ".png", EncodePng(page.regions.front())}};
+  }
   Outputs outputs{{".png", EncodePng(DrawPicture(job, picture, width, height))},
                   {"_line.png", EncodePng(page.lines)},
                   {"_mask.png", EncodePng(page.mask)}};

@@ -126,4 +126,18 @@ Outputs MakeTargetPages(Job& job) {
   return pdf.Finish();
 }
 
+Outputs MakePicturePages(Job& job) {
+  job.source.AllowKeys({"picture_pages", "title"});
+  job.UseMaker("picture");
+  constexpr float kWidth = 180;
+  Pdf pdf;
+  for (const Source& picture : job.source["picture_pages"].Items()) {
+    pdf.Title(job, {{30, 16}, {150, 11}});
+    const Rect box{(kSheet - Vec2(kWidth)) / 2.0f + Vec2(0, 10), Vec2(kWidth)};
+    DrawPictureIn(job, picture, box, kPixelsInMillimetre, pdf.Pen());
+    cairo_show_page(pdf.Pen());
+  }
+  return pdf.Finish();
+}
+
 }  // namespace brinko::pack

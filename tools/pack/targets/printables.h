@@ -8,5 +8,7 @@ namespace brinko::pack {
 Outputs MakeCubeNet(Job& job);
 /// One target to a page.
 Outputs MakeTargetPages(Job& job);
+/// One picture to a page, as large as the page allows: a picture to colour in, printed.
+Outputs MakePicturePages(Job& job);
 
 }  // namespace brinko::pack

@@ -86,6 +86,7 @@ void AddTargetMakers(Makers& makers) {
   makers["target_index"] = {MakeIndex, kVersion};
   makers["cube_net"] = {MakeCubeNet, kVersion};
   makers["target_pages"] = {MakeTargetPages, kVersion};
+  makers["picture_pages"] = {MakePicturePages, 1};
 }
 
 }  // namespace brinko::pack

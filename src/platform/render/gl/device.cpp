@@ -63,12 +63,23 @@ void Device::BeginFrame() {
   stats = {};
   for (auto& [key, pooled] : targets)
     ++pooled.idleFrames;
-  std::erase_if(targets,
-                [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; });
   for (auto& [key, each] : kept)
     ++each.idleFrames;
-  std::erase_if(kept, [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; });
   Handle::DeleteDiscarded();
+}
+
+void Device::EndFrame(bool drew) {
+  const auto idle = [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; };
+  if (drew) {
+    std::erase_if(targets, idle);
+    std::erase_if(kept, idle);
+    return;
+  }
+  // What this frame asked for stays asked for; the rest did not miss it.
+  for (auto& [key, pooled] : targets)
+    pooled.idleFrames -= pooled.idleFrames > 0;
+  for (auto& [key, each] : kept)
+    each.idleFrames -= each.idleFrames > 0;
 }
 
 void Device::LetGoOfScene() {

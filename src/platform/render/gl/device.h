@@ -25,8 +25,12 @@ class Device final {
   static Device* IfMade();
   static void Release();
 
-  /// Frees what is no longer used.
+  /// Starts a frame: the targets and kept pictures that it does not ask for count one more idle
+  /// frame.
   void BeginFrame();
+  /// Ends a frame. One that drew frees what has been idle for some frames; one that drew nothing,
+  /// as on a screen at rest, counts for nothing, so that the next change finds what it drew with.
+  void EndFrame(bool drew);
   /// Frees what the scene that has gone drew with: the scratch targets other than the screen's, the
   /// kept pictures and the objects let go of since the last frame. Nothing when there is no device.
   static void LetGoOfScene();

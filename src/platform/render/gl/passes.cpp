@@ -343,6 +343,14 @@ void KeepBackdrop(Device& device, const Camera& camera, bool smoothedToo) {
   const View view{device, target, viewport, camera.Projection() * camera.WorldToView()};
   view.Bind();
   const KeptBackdrop backdrop = PaintBackground(view, *camera.background);
+  if (backdrop.picture) {
+    // The frames to come copy it only where the screen changed, which software GL does with a
+    // program of its own, made now rather than in the first frame that changes a part.
+    KeepDrawingWithin(&target, {viewport.x, viewport.y, 1, 1});
+    backdrop.picture->CopyTo(target, {0, 0, viewport.width, viewport.height}, viewport);
+    KeepDrawingWithin(nullptr, {});
+    view.Bind();
+  }
   if (!smoothedToo) return;
   // Only meshes have their edges smoothed.
   if (SeesMeshes(camera)) KeepSmoothedBackdrop(view, backdrop);
@@ -420,9 +428,13 @@ void DrawSceneAside(Device& device) {
     Collect(queue, &Drawable::Draw);
     const View view{device, aside, aside.Area(), camera->Projection() * camera->WorldToView()};
     view.Bind();
+    // What the camera shows behind everything, such as a sky, and the smoothing of edges over it
+    // are drawn by programs of their own.
+    const KeptBackdrop backdrop = Clear(view, *camera, cast.GetEnvironment());
     const Lighting lighting(*camera, cast.lights, cast.GetEnvironment());
     const Turns turns = TakeTurns(view, queue);
     PaintTurns(view, lighting, turns.opaque);
+    SmoothEdges(view, turns.opaqueArea.Intersection(aside.Area()), turns.opaqueBoxes, backdrop);
     PaintTurns(view, lighting, turns.blended);
   }
   RenderQueue overlay(nullptr, true);

@@ -278,5 +278,24 @@ TEST_F(PackTest, AColouringPageHasLinesBetweenItsRegions) {
   EXPECT_TRUE(covers("flag_mask_2", 32) && !covers("flag_mask_2", 8));
 }
 
+TEST_F(PackTest, AColouringPageWithNamesGivesOnlyItsLinesAndItsLargestRegion) {
+  Write("assets/page.yaml",
+        "bundles: {page: {flag: {colouring: [cow, {shape: box, color: blue, scale: [1, 0.4]}],"
+        " size: 64, outline: _prefill, region: _fill}}}");
+  Run();
+  const auto found = Bundle::Open(FileOf("page"))->FindEnding("flag");
+  EXPECT_EQ(found.size(), 0u) << "not the picture itself";
+  // The red field is larger than the blue band across its middle.
+  const Raster region = DecodePng(Packed("page", "flag_fill"));
+  EXPECT_GT(region.At(32, 4).a, 127);
+  EXPECT_LT(region.At(32, 32).a, 128);
+  const Raster lines = DecodePng(Packed("page", "flag_prefill"));
+  int darkest = 0;
+  for (int y = 14; y < 26; ++y)
+    darkest = std::max<int>(darkest, lines.At(32, y).a);
+  EXPECT_GT(darkest, 127) << "the line between the field and the band";
+  EXPECT_EQ(Packed("page", "flag_mask_1"), "not exactly one");
+}
+
 }  // namespace
 }  // namespace brinko::pack

@@ -1,0 +1,335 @@
+#include "games/art/modeling_clay/modeling_clay.h"
+
+#include <algorithm>
+
+#include "challenges/framework/answers.h"
+#include "challenges/framework/challenge_session.h"
+#include "challenges/framework/congratulations.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/turn_game.h"
+#include "content/content_lookup.h"
+#include "core/brinko_info.h"
+#include "core/language.h"
+#include "core/texts.h"
+#include "platform/assets/text_asset.h"
+#include "platform/base/log.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/object_template.h"
+#include "platform/scene/time.h"
+#include "platform/scene/tween.h"
+#include "platform/storage/settings.h"
+
+namespace brinko::art {
+namespace {
+
+using Game = Challenge_KIN_VIS_Modeling_Clay_1;
+
+std::string NameClip(std::string id) {
+  return id == "ladybug" ? id + "_cl" : id;
+}
+
+}  // namespace
+
+const std::vector<UIMorviItemObject3DInfo>& ClayModels() {
+  static const std::vector<UIMorviItemObject3DInfo> models = {
+      {"ladybug", MORVIMODE::MKOR1, {"red", "black", "white"}},
+      {"snowman", MORVIMODE::MKOR1, {"white", "orange", "black"}},
+      {"caterpillar", MORVIMODE::MKOR1, {"green", "yellow", "red", "black"}},
+  };
+  return models;
+}
+
+const std::vector<UIMorviItemObjectColor>& ClayColours() {
+  static const std::vector<UIMorviItemObjectColor> colours = {
+      {"red", Color::Hex(0xE63946)},   {"black", Color::Hex(0x2B2D3A)},
+      {"white", Color::Hex(0xF7F7F2)}, {"orange", Color::Hex(0xFF8C2B)},
+      {"green", Color::Hex(0x2DB36F)}, {"yellow", Color::Hex(0xFFC83D)},
+  };
+  return colours;
+}
+
+void JsonClay::Fields(JsonFields& field) {
+  field("text", text);
+  field("model", model);
+  field("frames", frames);
+}
+
+void JsonClayRootObject::Fields(JsonFields& field) {
+  field("data", data);
+}
+
+// The sticks
+
+void ClayStick::Set(const UIMorviTutorialModeling& view, const UIMorviItemObjectColor& color) {
+  interactable = false;
+  initialScale = object->LocalScale();
+  slugId = color.slugColor;
+  object->Get<Image>()->color = color.color;
+  m_audioSource = object->GetOrAdd<AudioSource>();
+  m_audioSource->playOnWake = false;
+  m_audioSource->clip = view.mainScript->soundsVfs.Require<AudioClip>(color.slugColor);
+}
+
+float ClayStick::Animate() {
+  if (!m_audioSource->IsPlaying()) {
+    Tween::ScaleAxis(object, 1, initialScale.y + 0.3f, 0.4f)
+        .Easing(Ease::InOutSine)
+        .PingPong(1)
+        .Then(*this, [this] { object->SetLocalScale(initialScale); });
+    m_audioSource->Play();
+  }
+  return m_audioSource->clip ? m_audioSource->clip->Length() : 0;
+}
+
+void ClayExperienceSteps::HideAll() {
+  for (const ClayGroup& step : steps) {
+    for (const Ref<Object>& part : step.group) {
+      if (part) part->SetActive(false);
+    }
+  }
+}
+
+void ClayExperienceSteps::Show(int step) {
+  const int last = std::clamp(step, 0, Count(steps) - 1);
+  for (int index = 0; index <= last; ++index) {
+    for (const Ref<Object>& part : steps[static_cast<size_t>(index)].group) {
+      if (part) part->SetActive(true);
+    }
+  }
+}
+
+// The grid
+
+void UIMorviItemGridOptionModeling::Touch() {
+  if (!mainScript->canTouch) return;
+  mainScript->canTouch = false;
+  mainScript->PlayGridOptionAudio(info.slugObject3D);
+  Run(Select());
+}
+
+Task UIMorviItemGridOptionModeling::Select() {
+  co_await Seconds(0.5f);
+  Game& game = *mainScript;
+  game.ResetOptionGrid();
+  checkmark->SetActive(true);
+  Game::objectSelected = info.slugObject3D;
+  game.itemSelected = info;
+  game.windowsProcess->DisplayWindows(Text(std::string(NameOf(info.product))).ToLower().Utf8());
+  Answers::SetOptionInCard(info.slugObject3D, true, Game::kCard);
+  game.canTouch = true;
+}
+
+float Game::CardX(int column, int count, float width, float cardWidth, float gap) {
+  if (count == 1) return width / 2;
+  // Three columns that never overlap, on a phone as on a tablet.
+  const float row = 3 * cardWidth + 2 * gap;
+  return (width - row) / 2 + cardWidth / 2 + static_cast<float>(column) * (cardWidth + gap);
+}
+
+void Game::BuildGridOptions() {
+  objects = ClayModels();
+  colors = ClayColours();
+  const float width = contenScrollView->Rect().Width();
+  const bool tablet = BrinkoInfo::IsTablet();
+  const float h = width * (tablet ? 0.4f : 0.41f);
+  const float cardHeight = 0.8f * h;
+  const float cardWidth = std::min(0.64f * h, width * 0.3f);
+  const float gap = (width - 3 * cardWidth) / 4;
+  const int rows = (Count(objects) + 2) / 3;
+  LogInfo("<ui><grid> = BuildGridOptions() {} {}", rows, Count(objects));
+  const float top = 0.45f * h;
+  contenScrollView->Rect().SetSize(Vec2(width, top + static_cast<float>(rows) * (h + gap)));
+  for (int index = 0; index < Count(objects); ++index) {
+    const int row = index / 3;
+    const int column = index % 3;
+    Object& card = uiMorviItemGridOption->Copy(contenScrollView);
+    card.name = fmt::format("Template_{}", column + 1);
+    card.SetActive(true);
+    card.Rect().SetAnchor({0, 1}).SetSize(Vec2(cardWidth, cardHeight));
+    card.Rect().SetAnchoredPosition({CardX(column, Count(objects), width, cardWidth, gap),
+                                     -top - static_cast<float>(row) * (h + gap)});
+    auto& option = *card.Get<UIMorviItemGridOptionModeling>();
+    option.mainScript = *this;
+    option.info = objects[static_cast<size_t>(index)];
+    const std::string& slug = option.info.slugObject3D;
+    option.textObject->text = Texts::GetTextNameCharacter(slug).Capitalized();
+    option.imgObject->sprite = vfs.Require<Sprite>(fmt::format("sticker_{}_1", slug));
+    option.SetEnabled(redColor);
+    if (Settings::GetInt(DoneKey(slug)) == 1) option.SetCompleted(greenColor);
+    gridOptions.push_back(option);
+  }
+  canTouch = true;
+}
+
+void Game::ResetOptionGrid() {
+  LogInfo("<ui><grid> = ResetOptionGrid()");
+  for (const Ref<UIMorviItemGridOptionModeling>& card : gridOptions)
+    card->SetUnselected();
+}
+
+// The game
+
+void Game::MakeReady() {
+  if (std::exchange(ready, true)) return;
+  const std::string language = Language::Code();
+  vfs = VFS::InBundles({fmt::format("/{}/", language), "/"});
+  soundsVfs = VFS::InBundles({fmt::format("/{}/Sounds/", language), fmt::format("/{}/", language)});
+  GetSizesCanvas(*object->GetInParents<Canvas>()->object);
+  blockSize = widthCanvas / 6;
+  BuildGridOptions();
+}
+
+void Game::Start() {
+  MakeReady();
+  complexity = Complexity::Moderate;
+  PlayChooseTemplate();
+  sounds = AddAudioSources(*object, 1);
+  sounds.front()->clip = kit::Effect("Background/babys_adventure");
+  sounds.front()->loop = true;
+  sounds.front()->volume = 0.2f;
+  sounds.front()->Play();
+  ChallengeSession::PlayTimer();
+}
+
+float Game::Say(std::string_view id, bool hideWhenDone) {
+  const Asset<AudioClip> clip = soundsVfs.Get<AudioClip>(fmt::format("Instructions/{}", id));
+  if (!clip) LogInfo("<challenge> - NULL clip");
+  Banner().ShowMessageWithAudio(Texts::GetTextActivities(id), clip, hideWhenDone);
+  return clip ? clip->Length() : 1;
+}
+
+void Game::PlayChooseTemplate() {
+  Say("companion_choose_model_morvina", false);
+}
+
+float Game::PlayBeforeStart() {
+  return Say("companion_before_start_morvina", true);
+}
+
+float Game::PlayBeforeStartTwo() {
+  return Say("companion_before_start_two_morvina", true);
+}
+
+void Game::PlayYouHadChoosen() {
+  Run(PlayYouHadChoosenCR());
+}
+
+Task Game::PlayYouHadChoosenCR() {
+  const float seconds = Say("companion_you_chosen_morvina", true);
+  co_await Seconds(seconds + 0.2f);
+  if (const Asset<AudioClip> name = soundsVfs.Get<AudioClip>(NameClip(itemSelected.slugObject3D)))
+    audioSource->PlayOneShot(name);
+}
+
+void Game::PlayGridOptionAudio(std::string id) {
+  effects->Stop();
+  if (const Asset<AudioClip> clip = soundsVfs.Require<AudioClip>(NameClip(std::move(id))))
+    effects->PlayOneShot(clip);
+}
+
+void Game::PlayButtonSound(int index) {
+  static constexpr std::string_view kButtons[] = {"Effects/ui_confirmation",
+                                                  "Effects/effect_click"};
+  effects->PlayOneShot(kit::Effect(kButtons[static_cast<size_t>(std::clamp(index, 0, 1))]));
+}
+
+void Game::ShowExperience3DAnimated() {
+  container3dEnd->object->SetActive(true);
+  HideExperience3DAnimated();
+  container3dEnd->object->SetActive(true);
+  const Asset<ObjectTemplate> model =
+      vfs.Require<ObjectTemplate>("prefabs/experiences/" + objectSelected);
+  if (!model) return;
+  Object& made = model->Instantiate(container3dEnd->Stage());
+  made.SetLocalEuler(Vec3(0, 180, 0));
+  Tween::Spin(made, Vec3(0, 1, 0), 360, 6).Loop();
+  expEndAnimated = made;
+  container3dEnd->FrameStage(0.7f);
+}
+
+void Game::HideExperience3DAnimated() {
+  if (expEndAnimated) expEndAnimated->Destroy();
+  expEndAnimated = {};
+  container3dEnd->object->SetActive(false);
+}
+
+void Game::ConfigureLevelBar(const Levels& levels) {
+  LevelBar().InitializeLeverBar();
+  BeginPlay(levels);
+}
+
+void Game::ShowLevelBar() {
+  ChallengeSession::ShowUICanvas();
+}
+
+void Game::HideLevelBar() {
+  ChallengeSession::HideUICanvas();
+  LevelBar().ResetLevelBarAll();
+  Banner().HideMessageNow();
+}
+
+void Game::TouchButtonBack() {
+  LogInfo("<ui><challenge> - TouchButtonBack() {}", view);
+  if (view <= 0) return;
+  tutorial->HideTutorialView();
+  tutorial->m_videoTutorialController->m_audioSource->Stop();
+  canvasGroupGrid->SetShown(true);
+  finish->HideWindows();
+  PlayChooseTemplate();
+  view = 0;
+}
+
+// The product window
+
+void UIMorviWindowsProcessModeling::DisplayWindows(const std::string& product) {
+  SetProductImage(product);
+  if (w == 0) SetSizeWindows();
+  Banner().HideMessageNow();
+  canvasGroup->SetShown(true);
+}
+
+void UIMorviWindowsProcessModeling::SetSizeWindows() {
+  w = BrinkoInfo::Instance().screenWidth * (BrinkoInfo::IsTablet() ? 0.6f : 0.8f);
+  h = 1.4f * w;
+  rectWindows->Rect().SetSize(Vec2(w, h));
+}
+
+void UIMorviWindowsProcessModeling::SetProductImage(const std::string& product) {
+  const std::string key = "morvi_product_" + product;
+  LogInfo("<ui><challenge> - SetProductImage() {}", key);
+  if (const Asset<Sprite> picture = mainScript->vfs.Get<Sprite>(key))
+    imageProduct->sprite = picture;
+}
+
+void UIMorviWindowsProcessModeling::TouchSeeTutorial() {
+  LogInfo("<ui><challenge> - TouchSeeTutorial()");
+  canvasGroup->SetShown(false);
+  mainScript->canvasGroupGrid->SetShown(false);
+  mainScript->tutorial->DisplayTutorialView();
+  ++mainScript->view;
+  ChallengeSession::OpenView(*mainScript, [game = mainScript] { game->TouchButtonBack(); });
+}
+
+void UIMorviWindowsProcessModeling::HideWindowsProcess() {
+  canvasGroup->SetShown(false);
+  Banner().ShowMessage();
+}
+
+// The finish window
+
+void UIMorviWindowsFinish::DisplayWindows() {
+  Game& game = *mainScript;
+  game.effects->PlayOneShot(kit::Effect("Touch/card_success"));
+  game.effects->PlayOneShot(Congratulations::GetAudioClipRandomCongratulation());
+  game.ShowExperience3DAnimated();
+  canvasGroup->SetShown(true);
+  Settings::SetInt(Game::DoneKey(Game::objectSelected), 1);
+}
+
+void UIMorviWindowsFinish::HideWindows() {
+  mainScript->HideExperience3DAnimated();
+  canvasGroup->SetShown(false);
+}
+
+}  // namespace brinko::art

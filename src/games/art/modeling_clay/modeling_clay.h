@@ -1,0 +1,275 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "challenges/framework/challenge.h"
+#include "content/asset_bundle_bank.h"
+#include "content/vfs.h"
+#include "core/modes.h"
+#include "platform/scene/ready_ahead.h"
+#include "platform/storage/json_record.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "theme/view_3d.h"
+
+namespace brinko::art {
+
+/// A model of the brand's clay: its product and the clay colours it needs, in the order of the
+/// sticks.
+struct UIMorviItemObject3DInfo {
+  UIMorviItemObject3DInfo() = default;
+  explicit UIMorviItemObject3DInfo(MORVIMODE product) : product(product) {}
+  UIMorviItemObject3DInfo(std::string slug, MORVIMODE product, std::vector<std::string> colors)
+      : slugObject3D(std::move(slug)), product(product), colors(std::move(colors)) {}
+
+  std::string slugObject3D;
+  MORVIMODE product = MORVIMODE::None;
+  std::vector<std::string> colors;
+};
+
+/// A clay colour: its slug names its spoken clip.
+struct UIMorviItemObjectColor {
+  std::string slugColor;
+  Color color;
+};
+
+class Challenge_KIN_VIS_Modeling_Clay_1;
+class UIMorviTutorialModeling;
+
+/// A stick of one clay colour: it bounces and says its colour.
+class ClayStick final : public Component, public PointerDownHandler {
+ public:
+  std::string slugId;
+  Ref<AudioSource> m_audioSource;
+  Vec3 initialScale{1};
+  bool interactable = false;
+
+  void Set(const UIMorviTutorialModeling& view, const UIMorviItemObjectColor& color);
+  /// The seconds that its colour's name lasts.
+  float Animate();
+  void OnPointerDown(const PointerEvent&) override {
+    if (interactable) Animate();
+  }
+};
+
+/// The parts of a model that each step of the tutorial adds.
+class ClayExperienceSteps final : public Component {
+ public:
+  struct ClayGroup {
+    explicit ClayGroup(std::vector<Ref<Object>> group) : group(std::move(group)) {}
+    std::vector<Ref<Object>> group;
+  };
+  std::vector<ClayGroup> steps;
+
+  void HideAll();
+  /// The groups up to `step`, counted from 0.
+  void Show(int step);
+};
+
+/// A card of the grid of models.
+class UIMorviItemGridOptionModeling final : public Component {
+ public:
+  Ref<Challenge_KIN_VIS_Modeling_Clay_1> mainScript;
+  UIMorviItemObject3DInfo info;
+  Ref<Label> textObject;
+  Ref<Image> imgObject;
+  Ref<Image> background;
+  Ref<Image> backgroundImgObject;
+  Ref<Object> checkmark;
+
+  void Touch();
+  void SetEnabled(Color color) { background->color = color; }
+  void SetCompleted(Color color) { backgroundImgObject->color = color; }
+  void SetUnselected() { checkmark->SetActive(false); }
+
+ private:
+  Task Select();
+};
+
+/// What is shown of the product whose clay the model needs, and the way to its tutorial.
+class UIMorviWindowsProcessModeling final : public Component {
+ public:
+  Ref<Object> rectWindows;
+  Ref<CanvasGroup> canvasGroup;
+  Ref<Challenge_KIN_VIS_Modeling_Clay_1> mainScript;
+  float w = 0;
+  float h = 0;
+  Ref<Image> imageProduct;
+
+  void DisplayWindows(const std::string& product);
+  void SetSizeWindows();
+  void SetProductImage(const std::string& product);
+  void TouchSeeTutorial();
+  void HideWindowsProcess();
+};
+
+/// The steps of a model's tutorial, from its definition.
+struct JsonClay {
+  std::string text;
+  std::string model;
+  int frames = 0;
+  void Fields(JsonFields& field);
+};
+struct JsonClayRootObject {
+  std::vector<JsonClay> data;
+  void Fields(JsonFields& field);
+};
+
+/// The tutorial's steps, each a few still frames that fade into one another, with its instruction.
+class VideoTutorialController final : public Component {
+ public:
+  std::string id;
+  int totalSteps = 0;
+  int currentStep = 1;
+  Ref<Image> videoBottom;
+  Ref<Image> videoTop;
+  Ref<Label> uiText3dPart;
+  Ref<Object> btnPrev;
+  Ref<Object> btnNext;
+  Ref<Object> btnAgain;
+  std::vector<std::vector<Asset<Texture>>> videoSteps;
+  Ref<UIMorviTutorialModeling> parentScript;
+  Ref<ClayExperienceSteps> m_clayExperienceSteps;
+  Ref<AudioSource> m_audioSource;
+  JsonClayRootObject jsonClay;
+  bool ready = false;
+  /// The model whose frames are held, once they are all taken out.
+  std::string lastExp;
+  bool navigation = true;
+
+  void Initialize(const std::string& slug, UIMorviTutorialModeling& view,
+                  const AssetBundleBank& bank);
+  /// False, and nothing loaded, for a model without a definition.
+  bool LoadJson(const std::string& name);
+  void Show(bool fromReplay);
+  void Next();
+  void Prev();
+  void Replay() { Show(true); }
+
+ private:
+  Task VideoPreload(const AssetBundleBank& bank);
+  Task PlayVideo();
+  Task EnableNavigationButtons();
+  TaskHandle video;
+  TaskHandle loading;
+};
+
+/// From the chosen model to its tutorial: the clay colours it needs, then the steps.
+class UIMorviTutorialModeling final : public Component {
+ public:
+  Ref<CanvasGroup> canvasGroup;
+  Ref<Challenge_KIN_VIS_Modeling_Clay_1> mainScript;
+  Ref<VideoTutorialController> m_videoTutorialController;
+  Ref<Object> object3D;
+  UIMorviItemObject3DInfo morviInfo;
+  Ref<CanvasGroup> screenStart;
+  Ref<CanvasGroup> screenTutorial;
+  Ref<theme::View3D> container3d;
+  Ref<Object> containerClaySticks;
+  Ref<Object> clayStickModel;
+  Ref<Label> uiTextYouWillNeed;
+  Ref<Label> uiTextYouSelected;
+  Ref<Label> uiTextMorvina;
+  /// The letters of the brand's companion, each in its colour.
+  std::vector<std::string> morvina;
+  Ref<Object> btnStart;
+  Ref<Slider> sliderProgress;
+  Ref<Label> uiSliderProgressStatus;
+  bool showSliderProgress = false;
+  /// Percent.
+  float loadAsyncProgress = 0;
+  AssetBundleBank bank;
+
+  void DisplayTutorialView();
+  void ShowTransitionScreen();
+  void ShowTutorialScreen();
+  void HideTutorialScreen();
+  void HideTutorialView();
+  void Start() override;
+  void Update() override;
+
+ private:
+  Task ShowStartScreen();
+  Task FirstToSecondTransition();
+  /// One letter of the name at a time grows, and moves on every 0.3 s.
+  Task AnimateMorvina();
+  TaskHandle flow;
+  TaskHandle name;
+};
+
+/// The finished model, turning, and the mark that it was made.
+class UIMorviWindowsFinish final : public Component {
+ public:
+  Ref<CanvasGroup> canvasGroup;
+  Ref<Challenge_KIN_VIS_Modeling_Clay_1> mainScript;
+
+  void DisplayWindows();
+  void HideWindows();
+};
+
+/// The brand's modelling clay: the child picks a model, sees the clay colours it needs, follows
+/// its tutorial step by step, and sees it finished.
+class Challenge_KIN_VIS_Modeling_Clay_1 final : public Challenge, public ReadyAhead {
+ public:
+  static constexpr std::string_view kCard = "UAC_MCLAY";
+  static inline std::string objectSelected;
+
+  UIMorviItemObject3DInfo itemSelected;
+  std::vector<UIMorviItemObject3DInfo> objects;
+  std::vector<UIMorviItemObjectColor> colors;
+  std::vector<Ref<UIMorviItemGridOptionModeling>> gridOptions;
+  bool canTouch = false;
+  /// Screens open above the grid.
+  int view = 0;
+  float blockSize = 30;
+  Ref<AudioSource> audioSource;
+  Ref<AudioSource> effects;
+  Ref<CanvasGroup> canvasGroupGrid;
+  Ref<Object> contenScrollView;
+  Ref<Object> uiMorviItemGridOption;
+  Ref<theme::View3D> container3dEnd;
+  Ref<Object> expEndAnimated;
+  Ref<UIMorviWindowsProcessModeling> windowsProcess;
+  Ref<UIMorviTutorialModeling> tutorial;
+  Ref<UIMorviWindowsFinish> finish;
+  Color redColor = Color::Hex(0xFFE1E1);
+  Color greenColor = Color::Hex(0xC9F0DD);
+  VFS vfs;
+  VFS soundsVfs;
+
+  /// The lookups and the grid, in the frame that builds the scene.
+  void MakeReady() override;
+  void Start() override;
+  float PlayBeforeStart();
+  float PlayBeforeStartTwo();
+  void PlayYouHadChoosen();
+  void ResetOptionGrid();
+  void ShowExperience3DAnimated();
+  void HideExperience3DAnimated();
+  void ConfigureLevelBar(const Levels& levels);
+  void ShowLevelBar();
+  void HideLevelBar();
+  void PlayGridOptionAudio(std::string id);
+  void PlayButtonSound(int index);
+  void PlayChooseTemplate();
+  void TouchButtonBack();
+  /// Where the card of a column stands, from the grid's left edge, with three cards to a row.
+  static float CardX(int column, int count, float width, float cardWidth, float gap);
+  /// The setting that marks a model as made.
+  static std::string DoneKey(std::string_view slug) { return "modeling_clay_" + std::string(slug); }
+
+ private:
+  void BuildGridOptions();
+  /// A line with its text on the banner, and the seconds it lasts; 1 without its clip.
+  float Say(std::string_view id, bool hideWhenDone);
+  Task PlayYouHadChoosenCR();
+  bool ready = false;
+};
+
+const std::vector<UIMorviItemObject3DInfo>& ClayModels();
+const std::vector<UIMorviItemObjectColor>& ClayColours();
+
+}  // namespace brinko::art

@@ -1,0 +1,342 @@
+#include "games/art/pattern_trace/pattern_trace.h"
+
+#include "challenges/framework/answers.h"
+#include "challenges/framework/challenge_session.h"
+#include "challenges/framework/congratulations.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "core/language.h"
+#include "core/texts.h"
+#include "drawing/formats/letter_paths.h"
+#include "drawing/tracing/dynamic_free_tracing.h"
+#include "drawing/tracing/funny_dots.h"
+#include "drawing/widgets/grid/ui_grid_generic.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/render/ahead.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/object_template.h"
+#include "platform/scene/time.h"
+#include "platform/ui/queries.h"
+
+namespace brinko::art {
+namespace {
+
+using Game = Challenge_KIN_VIS_Pattern_Trace_1;
+using enum ExperienceInCurve::AnimStateEIC;
+
+struct StrokeColour {
+  std::string_view id;
+  Color color;
+};
+
+constexpr StrokeColour kStrokeColors[] = {
+    {"dog", Color::Hex(0xC0803A)},    {"cat", Color::Hex(0xFF8C2B)},
+    {"monkey", Color::Hex(0x8B5A3C)}, {"rabbit", Color::Hex(0xE85D9E)},
+    {"fish", Color::Hex(0x2F80ED)},   {"shark", Color::Hex(0x5A6B82)},
+};
+
+/// Three attempts of a level, judged ever more strictly.
+void AddLevel(Road& road, int level, const std::string& animal, const std::string& file, Vec2 start,
+              Vec2 goal, float rotation, float speed,
+              std::array<float, 3> tolerances = {0.1f, 0.09f, 0.08f}) {
+  for (const float tolerance : tolerances)
+    road.attempts.push_back({.level = level,
+                             .id = animal,
+                             .pattern = file,
+                             .startOffset = start,
+                             .goalOffset = goal,
+                             .maxError = tolerance,
+                             .rotation = rotation,
+                             .animationSpeedMultiplier = speed});
+}
+
+std::vector<Road> RoadTable() {
+  const Vec2 left(-1, 0), right(1, 0), up(0, 1), down(0, -1);
+  Road flat1{"flat_1", "UAC_PT1", {3}, "crunchy", {}};
+  AddLevel(flat1, 1, "dog", "flat_1", left, right, 90, 1);
+  Road flat2{"flat_2", "UAC_PT2", {3}, "crunchy", {}};
+  AddLevel(flat2, 1, "cat", "flat_2", up, down, 180, 1);
+  Road square{"square_1", "UAC_PT3", {3, 3, 3, 3}, "crunchy", {}};
+  AddLevel(square, 1, "monkey", "square_1", up, right, 140, 1);
+  AddLevel(square, 2, "monkey", "square_2", left, up, 60, 1);
+  AddLevel(square, 3, "monkey", "square_3", down, up, 60, 1);
+  AddLevel(square, 4, "monkey", "square_4", up, up, 90, 1);
+  Road saw{"saw_1", "UAC_PT4", {3, 3, 3, 3}, "crunchy", {}};
+  for (int level = 1; level <= 3; ++level)
+    AddLevel(saw, level, "rabbit", fmt::format("saw_{}", level), left, right, 90, 1);
+  AddLevel(saw, 4, "rabbit", "saw_4", down, down, 90, 1);
+  Road sine{"sine_1", "UAC_PT5", {3, 3}, "bubble", {}};
+  AddLevel(sine, 1, "fish", "sine_1", left, right, 90, 1.5f);
+  AddLevel(sine, 2, "fish", "sine_2", down, down, 90, 4);
+  Road shark{"sine_3", "UAC_PT6", {3, 3}, "bubble", {}};
+  AddLevel(shark, 1, "shark", "sine_3", up, down, 180, 1, {0.1f, 0.1f, 0.09f});
+  AddLevel(shark, 2, "shark", "sine_4", up, down, 180, 3, {0.1f, 0.1f, 0.09f});
+  return {flat1, flat2, square, saw, sine, shark};
+}
+
+}  // namespace
+
+const std::vector<Road>& Roads() {
+  static const std::vector<Road> roads = RoadTable();
+  return roads;
+}
+
+void Game::Wake() {
+  instance = *this;
+}
+
+void Game::MakeReady() {
+  if (std::exchange(ready, true)) return;
+  const std::string language = Language::Code();
+  vfs = VFS::InBundles({fmt::format("/{}/", language), "/"});
+  soundsVfs = VFS::InBundles(
+      {fmt::format("/{}/Sounds/", language), fmt::format("/{}/", language), "/Sounds/"});
+  for (const Road& road : Roads()) {
+    if (Asset<Sprite> picture = vfs.Require<Sprite>("textures/" + road.name)) {
+      Ahead::Send(picture->texture);
+      gridAhead.push_back(std::move(picture));
+    }
+  }
+}
+
+void Game::Start() {
+  MakeReady();
+  complexity = Complexity::Low;
+  GetSizesCanvas(*canvas->object);
+  Banner().SetBannerBlueColours();
+  ratio = widthCanvas / 2;
+  animal->object->GetOrAdd<Pattern_Trace_Experience>();
+  ShowGrid();
+}
+
+void Game::ShowGrid() {
+  const std::string line = "companion_select_an_activity_and_follow_instructions";
+  const Asset<AudioClip> clip = soundsVfs.Require<AudioClip>("instructions/" + line);
+  Banner().ShowMessageWithAudio(Texts::GetTextActivities(line), clip, false);
+  optionsGrid.clear();
+  gridGeneric->specificACs.clear();
+  std::vector<Asset<Sprite>> pictures;
+  for (const Road& road : Roads()) {
+    optionsGrid.push_back(road.name);
+    gridGeneric->specificACs.push_back(road.card);
+    pictures.push_back(vfs.Require<Sprite>("textures/" + road.name));
+  }
+  gridGeneric->letterColor = kBlack;
+  gridGeneric->SetImgs(std::move(pictures));
+  gridGeneric->BuildGrid(
+      optionsGrid, [this](const std::string& option) { HandleActionTQ(option); }, TYPE_GRID::Other,
+      "", true, false, false, false);
+  gridGeneric->ShowGrid(true);
+  animal->object->SetActive(false);
+  expGoalImage->object->SetActive(false);
+}
+
+void Game::HandleActionTQ(const std::string& option) {
+  if (IsPlaying()) return;
+  audioSource->Stop();
+  if (const Asset<AudioClip> selected = soundsVfs.Get<AudioClip>("selected"))
+    audioSource->PlayOneShot(selected);
+  Banner().HideMessageNow();
+  LogInfo("<challenge> - {}", option);
+  selectedOption = option;
+  CardSelected(option);
+}
+
+const Road& Game::CurrentRoad() const {
+  for (const Road& road : Roads()) {
+    if (road.name == selectedOption) return road;
+  }
+  return Roads().front();
+}
+
+void Game::CardSelected(const std::string& option) {
+  selectedOption = option;
+  const Road& road = CurrentRoad();
+  m_audioSnack = soundsVfs.Require<AudioClip>(road.eatingClip);
+  currentLevel = 0;
+  slugAC = road.card;
+  challengeLevels = Levels(road.wins);
+  curveExps = road.attempts;
+  Play();
+  gridGeneric->ShowGrid(false);
+  BeginPlay(challengeLevels);
+  ClearGame(false);
+  game.Stop();
+  game = Run(StartGame(1));
+}
+
+Task Game::StartGame(float startDelay) {
+  Level& level = challengeLevels[currentLevel];
+  co_await Seconds(startDelay);
+  ClearGame(false);
+  if (level.CheckIfWin()) {
+    Banner().HideMessageNow();
+    ++currentLevel;
+    if (currentLevel >= challengeLevels.Count()) {
+      LogInfo("<challenge> - GAME COMPLETE!!");
+      Controller().finishChallenge = true;
+    }
+    co_await LevelCompletedAnimation(canvas, currentLevel);
+  }
+  if (Controller().finishChallenge) co_return;
+  ChallengeSession::ShowUICanvas();
+  for (ExperienceInCurve& attempt : curveExps) {
+    if (attempt.level == currentLevel + 1 && !attempt.picked) {
+      attempt.picked = true;
+      currentCurveExp = &attempt;
+      break;
+    }
+  }
+  SetUpAttempt();
+}
+
+Vec3 Game::WorldOf(Vec2 canvasPoint) const {
+  return dynamic->Canvas2World(canvasPoint);
+}
+
+void Game::SetUpAttempt() {
+  ExperienceInCurve& attempt = *currentCurveExp;
+  attempt.animationState = idle;
+  for (const StrokeColour& colour : kStrokeColors) {
+    if (colour.id == attempt.id) dynamic->colorStroke = colour.color;
+  }
+  const std::optional<Pattern> pattern =
+      LetterPaths::LoadPattern("Challenges/Patterns/Roads/" + attempt.pattern);
+  if (!pattern) return;
+  strokes = *pattern;
+  strokePath.clear();
+  for (const Stroke& stroke : strokes)
+    strokePath.insert(strokePath.end(), stroke.begin(), stroke.end());
+  const Asset<Sprite> road = vfs.Require<Sprite>("textures/" + attempt.pattern);
+  dynamic->maxError = attempt.maxError;
+  dynamic->StartDrawing(strokes, road ? road->texture : nullptr);
+  dynamic->onPathFinishCallback = [this] { OnCorrect(); };
+  dynamic->onStrokeWrongCallback = [this] { OnError(); };
+  dynamic->onStrokeRightCallback = [this] { funnyDots->Keep(); };
+  dynamic->onStrokeImmediateWrongCallback = [this] { funnyDots->Scatter(); };
+  dynamic->onTracePoint = [this](Vec2 p) { funnyDots->OnTracePoint(p); };
+  funnyDots->Restart();
+  funnyDots->cradius = glm::length(Ui::ScreenRect(*object).size);
+
+  // A quarter of the canvas width, on the screen.
+  const float quarter = Ui::ScreenRect(*canvas->object).size.x / 4;
+  animal->object->SetActive(true);
+  animal->sprite = vfs.Require<Sprite>("textures/animals/" + attempt.id);
+  animal->object->SetLocalEuler(Vec3(0));
+  animal->object->SetPosition(WorldOf(strokePath.front()) + Vec3(attempt.startOffset * quarter, 0));
+  expGoalImage->object->SetActive(true);
+  expGoalImage->sprite = vfs.Require<Sprite>("textures/goals/" + attempt.id);
+  expGoalImage->object->SetPosition(WorldOf(strokePath.back()) +
+                                    Vec3(attempt.goalOffset * quarter, 0));
+  const Asset<Sprite> snack = vfs.Require<Sprite>("textures/snacks/" + attempt.id);
+  funnyDots->funnyDotPrefab =
+      MakeAsset<ObjectTemplate>("Snack", [snack, size = ratio / 5](Object& root) {
+        root.MakeRect().SetSize(Vec2(size));
+        root.Add<Image>(snack).preserveAspect = true;
+      });
+  const std::string line = "companion_help_to_the_animal";
+  Banner().ShowMessageWithAudio(Texts::GetTextActivities(line) + Text("."),
+                                soundsVfs.Require<AudioClip>("instructions/" + line), true);
+}
+
+void Game::OnCorrect() {
+  LogInfo("<challenge> - OnCorrect()");
+  currentCurveExp->animationState = moving;
+  Answers::SetOptionInCard(currentCurveExp->pattern, true, slugAC);
+}
+
+void Game::OnError() {
+  LogInfo("<challenge> - OnError()");
+  if (currentCurveExp && !slugAC.empty())
+    Answers::SetOptionInCard(currentCurveExp->pattern, false, slugAC);
+}
+
+void Game::Update() {
+  if (!currentCurveExp || currentCurveExp->animationState != moving || strokePath.size() < 2)
+    return;
+  if (moveExpTime < 1)
+    moveExpTime +=
+        Time::Delta() * experienceMovementSpeed * currentCurveExp->animationSpeedMultiplier;
+  if (moveExpTime >= 1) {
+    moveExpTime = 0;
+    if (ppCurrent < Count(strokePath) - 2) {
+      ++ppCurrent;
+      ++ppNext;
+    } else {
+      OnAnimationComplete();
+      return;
+    }
+  }
+  animal->object->SetPosition(glm::mix(WorldOf(strokePath[ppCurrent]), WorldOf(strokePath[ppNext]),
+                                       std::min(moveExpTime, 1.0f)));
+}
+
+void Game::OnEatenSnack() {
+  const auto eat = [](const Ref<Object>& snack) {
+    if (snack) snack->Destroy();
+  };
+  auto& dots = funnyDots->addedDots;
+  if (!dots.empty()) eat(dots.front());
+  if (selectedOption == "sine_1" && dots.size() > 2) {
+    eat(dots[1]);
+    eat(dots[2]);
+  }
+  eating->pitch = Random::Range(0.8f, 1.3f);
+  if (m_audioSnack) eating->PlayOneShot(m_audioSnack);
+}
+
+void Game::OnAnimationComplete() {
+  audioSource->PlayOneShot(Congratulations::GetAudioClipRandomCongratulation());
+  currentCurveExp->animationState = complete;
+  LevelBar().IncreaseLevelBar();
+  game.Stop();
+  game = Run(StartGame(3));
+}
+
+void Game::OnAnimalTouch() {
+  if (audioSource->IsPlaying() || !currentCurveExp) return;
+  if (const Asset<AudioClip> name = soundsVfs.Require<AudioClip>(currentCurveExp->id))
+    audioSource->PlayOneShot(name);
+}
+
+void Game::ClearGame(bool clearEverything) {
+  moveExpTime = 0;
+  ppCurrent = 0;
+  ppNext = 1;
+  strokePath.clear();
+  funnyDots->Clear();
+  if (clearEverything) {
+    currentCurveExp = nullptr;
+    curveExps.clear();
+  }
+}
+
+bool Game::IsTracing() const {
+  return IsPlaying() && currentCurveExp && currentCurveExp->animationState == idle &&
+         dynamic_cast<const DynamicFreeTracing::DrawingState*>(dynamic->CurrentState()) != nullptr;
+}
+
+void Game::BackToPick() {
+  game.Stop();
+  dynamic->Cancel();
+  LevelBar().ResetLevelBar();
+  LevelBar().ResetLevelBarAll();
+  LevelBar().HideLevelBar();
+  ClearGame(true);
+  ShowGrid();
+}
+
+void Pattern_Trace_Experience::Update() {
+  const Ref<Game>& game = Game::instance;
+  if (!game || !game->currentCurveExp || game->currentCurveExp->animationState != moving) return;
+  const Rect body = Ui::ScreenRect(*object);
+  const float reach = std::min(body.size.x, body.size.y) / 2;
+  for (Object* snack : game->funnyDots->dotsContainer->Children()) {
+    if (snack->IsDoomed()) continue;
+    if (glm::distance(Vec2(snack->Position()), Vec2(object->Position())) > reach) continue;
+    game->OnEatenSnack();
+    snack->Destroy();
+  }
+}
+
+}  // namespace brinko::art

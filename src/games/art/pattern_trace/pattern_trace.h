@@ -1,0 +1,117 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "challenges/framework/level.h"
+#include "challenges/kit/pick_then_play.h"
+#include "content/vfs.h"
+#include "drawing/engine/strokes.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/ready_ahead.h"
+#include "platform/ui/image.h"
+
+namespace brinko {
+class DynamicFreeTracing;
+class FunnyDots;
+class UIGridGeneric;
+}  // namespace brinko
+
+namespace brinko::art {
+
+/// One attempt at a road: the animal, the road and how strictly it is judged.
+struct ExperienceInCurve {
+  enum class AnimStateEIC { idle = 0, moving = 1, complete = 2 };
+
+  int level = 1;
+  std::string id;
+  std::string pattern;
+  /// In quarters of the canvas width, from the road's ends.
+  Vec2 startOffset{0};
+  Vec2 goalOffset{0};
+  float maxError = 0.15f;
+  float rotation = 0;
+  float animationSpeedMultiplier = 1;
+  AnimStateEIC animationState = AnimStateEIC::idle;
+  bool picked = false;
+};
+
+/// A road of the grid: its card, levels, eating sound and attempts.
+struct Road {
+  std::string name;
+  std::string card;
+  std::vector<int> wins;
+  std::string eatingClip;
+  std::vector<ExperienceInCurve> attempts;
+};
+const std::vector<Road>& Roads();
+
+/// Hand control: the child picks a road, traces it while snacks fly in after the finger, and the
+/// animal then walks along it, eating them, to its goal.
+class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public ReadyAhead {
+ public:
+  static inline Ref<Challenge_KIN_VIS_Pattern_Trace_1> instance;
+  static constexpr float experienceMovementSpeed = 6.5f;
+
+  Ref<DynamicFreeTracing> dynamic;
+  Ref<FunnyDots> funnyDots;
+  Ref<UIGridGeneric> gridGeneric;
+  Ref<Image> animal;
+  Ref<Image> expGoalImage;
+  Ref<AudioSource> audioSource;
+  Ref<AudioSource> eating;
+  Ref<Canvas> canvas;
+
+  std::vector<ExperienceInCurve> curveExps;
+  ExperienceInCurve* currentCurveExp = nullptr;
+  Levels challengeLevels;
+  int currentLevel = 0;
+  std::string slugAC;
+  std::string selectedOption;
+  std::vector<std::string> optionsGrid;
+  Pattern strokes;
+  std::vector<Vec2> strokePath;
+  int ppCurrent = 0;
+  int ppNext = 1;
+  float moveExpTime = 0;
+  float ratio = 90;
+  Asset<AudioClip> m_audioSnack;
+  VFS vfs;
+  VFS soundsVfs;
+
+  void Wake() override;
+  /// The lookups, and the grid's pictures sent with the board.
+  void MakeReady() override;
+  void Start() override;
+  void Update() override;
+  void HandleActionTQ(const std::string& option);
+  void OnEatenSnack();
+  void OnAnimalTouch();
+  /// The child may trace now.
+  bool IsTracing() const;
+  const Road& CurrentRoad() const;
+
+ private:
+  void BackToPick() override;
+  void ShowGrid();
+  void CardSelected(const std::string& option);
+  Task StartGame(float startDelay);
+  void SetUpAttempt();
+  void OnCorrect();
+  void OnError();
+  void OnAnimationComplete();
+  void ClearGame(bool clearEverything);
+  Vec3 WorldOf(Vec2 canvasPoint) const;
+
+  TaskHandle game;
+  bool ready = false;
+  std::vector<Asset<Sprite>> gridAhead;
+};
+
+/// The animal of a road, which eats the snacks it meets while it walks.
+class Pattern_Trace_Experience final : public Component {
+ public:
+  void Update() override;
+};
+
+}  // namespace brinko::art

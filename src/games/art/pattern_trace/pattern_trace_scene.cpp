@@ -1,0 +1,57 @@
+#include "challenges/framework/activities.h"
+#include "challenges/kit/board.h"
+#include "content/content_lookup.h"
+#include "drawing/tracing/dynamic_free_tracing.h"
+#include "drawing/tracing/funny_dots.h"
+#include "drawing/tracing/tracing_surface.h"
+#include "drawing/widgets/grid/ui_grid_generic.h"
+#include "games/art/pattern_trace/pattern_trace.h"
+#include "theme/theme.h"
+
+namespace brinko::art {
+namespace {
+
+using Game = Challenge_KIN_VIS_Pattern_Trace_1;
+
+void BuildScene(Scene& scene) {
+  const kit::Board board(scene, theme::Backdrop::Meadow);
+  Game& game = board.canvas.object->Add<Game>();
+  game.canvas = board.canvas;
+  game.audioSource = board.canvas.object->Add<AudioSource>();
+  game.audioSource->playOnWake = false;
+  game.eating = board.canvas.object->Add<AudioSource>();
+  game.eating->playOnWake = false;
+
+  Object& area = theme::AddBox(board.area, "TracingArea", {.y = 0.5f, .w = 180, .h = 180});
+  theme::AddPanel(area, "Sheet", {}, {.color = theme::kPaper, .radius = 14});
+  DynamicFreeTracing& judge = AddTracingSurface(area, "Surface", {.w = -12, .h = -12});
+  judge.animationVel = 0.6f;
+  game.dynamic = judge;
+
+  FunnyDots& dots = area.Add<FunnyDots>();
+  dots.dotsContainer = theme::AddBox(area, "Snacks");
+  dots.dynamic = judge;
+  dots.dotScreamClip = LoadBuiltIn<AudioClip>("Sounds/Tracing/dot_scream");
+  game.funnyDots = dots;
+
+  game.expGoalImage = theme::AddPicture(area, "Goal", {}, {.w = 44, .h = 44});
+  game.animal = theme::AddPicture(area, "Animal", {}, {.w = 50, .h = 50});
+  game.gridGeneric = AddGridGeneric(*board.canvas.object);
+}
+
+CardRows Cards() {
+  CardRows rows{.general = "CAC_PT"};
+  const int questions[] = {1, 1, 4, 4, 2, 2};
+  for (int i = 0; i < 6; ++i)
+    rows.unique.push_back({fmt::format("UAC_PT{}", i + 1), questions[i]});
+  return rows;
+}
+
+void Register() {
+  Activities::Register({.slug = "KIN_VIS_Pattern_Trace_1", .build = BuildScene, .cards = Cards()});
+}
+
+const Activities::Registration kRegistration(Register);
+
+}  // namespace
+}  // namespace brinko::art

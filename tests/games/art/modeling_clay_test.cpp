@@ -1,0 +1,130 @@
+#include "games/art/modeling_clay/modeling_clay.h"
+
+#include <gmock/gmock.h>
+
+#include "content/content_lookup.h"
+#include "platform/assets/text_asset.h"
+#include "platform/base/log.h"
+#include "platform/scene/find.h"
+#include "platform/scene/object_template.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/queries.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::art {
+namespace {
+
+using Game = Challenge_KIN_VIS_Modeling_Clay_1;
+
+TEST(ModelingClay, EveryModelHasItsPicturesItsColoursAndAStepForEachPartWithItsFrames) {
+  for (const std::string language : {"ES", "EN", "PT"}) {
+    drive::AppDriver driver({.language = language});
+    drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+    driver.Wait(0.5f);
+    const Game& game = *FindComponent<Game>();
+    for (const UIMorviItemObject3DInfo& model : ClayModels()) {
+      const std::string& slug = model.slugObject3D;
+      SCOPED_TRACE(slug + " " + language);
+      EXPECT_TRUE(game.vfs.Get<Sprite>("sticker_" + slug + "_1"));
+      EXPECT_TRUE(game.soundsVfs.Get<AudioClip>(slug == "ladybug" ? "ladybug_cl" : slug));
+      for (const std::string& colour : model.colors) {
+        EXPECT_THAT(ClayColours(),
+                    testing::Contains(testing::Field(&UIMorviItemObjectColor::slugColor, colour)));
+        EXPECT_TRUE(game.soundsVfs.Get<AudioClip>(colour)) << colour;
+      }
+      const Asset<TextAsset> text = LoadBuiltIn<TextAsset>("Clay/clay_" + slug);
+      ASSERT_TRUE(text);
+      const std::optional<JsonClayRootObject> definition =
+          ParseRecord<JsonClayRootObject>(text->text);
+      ASSERT_TRUE(definition);
+      // Each step adds the part of the model's node of its number.
+      Object& made = game.vfs.Require<ObjectTemplate>("prefabs/experiences/" + slug)->Instantiate();
+      for (size_t step = 1; step <= definition->data.size(); ++step) {
+        EXPECT_TRUE(made.FindDeep(fmt::format("step_{}", step))) << step;
+        EXPECT_TRUE(
+            game.soundsVfs.Get<AudioClip>(fmt::format("Indications/{}/step_{}", slug, step)));
+        EXPECT_GT(definition->data[step - 1].frames, 0);
+      }
+      EXPECT_FALSE(made.FindDeep(fmt::format("step_{}", definition->data.size() + 1)));
+      made.Destroy();
+    }
+    EXPECT_THAT(driver.Missing(), testing::IsEmpty());
+  }
+}
+
+TEST(ModelingClay, ThreeCardsToARowStandApartOnAPhoneAsOnATablet) {
+  for (const float width : {180.0f, 300.0f}) {
+    const float card = 0.64f * 0.41f * width;
+    const float gap = (width - 3 * std::min(card, width * 0.3f)) / 4;
+    const float c = std::min(card, width * 0.3f);
+    float right = 0;
+    for (int column = 0; column < 3; ++column) {
+      const float x = Game::CardX(column, 3, width, c, gap);
+      EXPECT_GE(x - c / 2, right) << "column " << column << " at width " << width;
+      right = x + c / 2;
+    }
+    EXPECT_LE(right, width);
+  }
+  drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
+  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+  driver.Wait(0.5f);
+  const Game& game = *FindComponent<Game>();
+  ASSERT_EQ(Count(game.gridOptions), 3);
+  for (int i = 0; i + 1 < 3; ++i) {
+    EXPECT_LE(Ui::ScreenRect(*game.gridOptions[i]->object).Max().x,
+              Ui::ScreenRect(*game.gridOptions[i + 1]->object).min.x);
+  }
+}
+
+TEST(ModelingClay, AFinishedTutorialRecordsTheModelAndMarksItAsMade) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "KIN_VIS_Modeling_Clay_1", false);
+  const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+  EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{"UAC_MCLAY", "ladybug", 1, 1}));
+  const Game& game = play.Find<Game>();
+  EXPECT_NE(Settings::GetInt(Game::DoneKey("ladybug")), 1);
+  const drive::Move& move = drive::Player::For("KIN_VIS_Modeling_Clay_1");
+  driver.Until(
+      [&] {
+        if (game.finish->canvasGroup->alpha > 0) return true;
+        move(play);
+        return false;
+      },
+      "the finished model");
+  EXPECT_EQ(Settings::GetInt(Game::DoneKey("ladybug")), 1);
+  EXPECT_TRUE(game.expEndAnimated);
+  EXPECT_EQ(game.tutorial->m_videoTutorialController->lastExp, "ladybug");
+  drive::ReturnToMain(driver);
+
+  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+  driver.Wait(0.5f);
+  const Game& again = *FindComponent<Game>();
+  EXPECT_EQ(again.gridOptions[0]->backgroundImgObject->color, again.greenColor);
+  EXPECT_NE(again.gridOptions[1]->backgroundImgObject->color, again.greenColor);
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+TEST(ModelingClay, AModelWithoutADefinitionTakesTheChildBackToTheGrid) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+  driver.Wait(0.5f);
+  Game& game = *FindComponent<Game>();
+  VideoTutorialController& video = *game.tutorial->m_videoTutorialController;
+  std::vector<std::string> logged;
+  const LogListener listener([&](LogLevel level, std::string_view message) {
+    if (level != LogLevel::Error) return false;
+    logged.emplace_back(message);
+    return true;
+  });
+  // Another model's definition, loaded before, is not taken for this one's.
+  ASSERT_TRUE(video.LoadJson("clay_ladybug"));
+  ASSERT_EQ(video.totalSteps, 4);
+  video.Initialize("rocket", *game.tutorial, game.tutorial->bank);
+  EXPECT_EQ(video.totalSteps, 0) << "so the tutorial goes back to the grid";
+  EXPECT_FALSE(video.ready);
+  EXPECT_THAT(logged, testing::ElementsAre("<i18n> - File not found clay_rocket"));
+}
+
+}  // namespace
+}  // namespace brinko::art

@@ -1,0 +1,127 @@
+#include "games/art/stickers/stickers.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/framework/challenge_controller.h"
+#include "games/art/painting/tool_bar.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scenes.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::art {
+namespace {
+
+using Game = Challenge_VIS_NAT_Stickers_Histories_1;
+using enum Game::ActivitySlug;
+
+TEST(Stickers, EachStickerAndPlaceHasItsPictureAndItsNameInEveryLanguage) {
+  for (const std::string language : {"ES", "EN", "PT"}) {
+    drive::AppDriver driver({.language = language});
+    for (const std::string slug : {"VIS_NAT_Stickers_Histories_1", "VIS_NAT_Stickers_Histories_2",
+                                   "VIS_NAT_Stickers_Histories_3"}) {
+      SCOPED_TRACE(slug + " " + language);
+      drive::EnterActivity(driver, slug);
+      driver.Wait(0.5f);
+      const Game& game = *FindComponent<Game>();
+      EXPECT_EQ(Count(game.stickers), slug.ends_with('1') ? 30 : slug.ends_with('2') ? 26 : 28);
+      for (const std::string& sticker : game.stickers) {
+        EXPECT_TRUE(game.vfs.Get<Sprite>(sticker)) << sticker;
+        EXPECT_TRUE(game.soundsVfs.Get<AudioClip>(Game::NameOf(sticker))) << sticker;
+      }
+      EXPECT_EQ(Count(game.templateInfoInitial), 6);
+      for (const TemplateInfo& place : game.templateInfoInitial) {
+        EXPECT_TRUE(game.vfs.Get<Sprite>("Images/" + place.idImg)) << place.idImg;
+        const std::string name = place.slugEnvironment.substr(0, place.slugEnvironment.size() - 2);
+        EXPECT_TRUE(game.soundsVfs.Get<AudioClip>(name)) << name;
+        if (game.slug != VIS_NAT_Stickers_Histories_1)
+          EXPECT_TRUE(game.soundsVfs.Get<AudioClip>("ambient_" + name)) << name;
+      }
+      drive::ReturnToMain(driver);
+    }
+    EXPECT_THAT(driver.Missing(), testing::IsEmpty());
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+  }
+}
+
+TEST(Stickers, AStickerIsNamedWithoutItsPoseAndTheBedAndBowlShortly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"sticker_cat_calico_2", "cat_calico"},
+      {"sticker_ball_music", "ball_music"},
+      {"sticker_pet_bed_1", "bed"},
+      {"sticker_milk_bowl_1", "milk"},
+      {"sticker_dog_g_retriever_3", "dog_g_retriever"}};
+  for (const auto& [sticker, name] : cases)
+    EXPECT_EQ(Game::NameOf(sticker), name);
+}
+
+class StickerStory : public testing::Test {
+ protected:
+  Game& OpenPlace(std::string_view place) {
+    drive::EnterActivity(driver, "VIS_NAT_Stickers_Histories_1");
+    driver.Wait(0.5f);
+    Game& game = *FindComponent<Game>();
+    driver.Tap(game.contentInitial->FindDeep(place));
+    driver.Wait(1.2f);
+    return game;
+  }
+  void Place(Game& game, int index) {
+    if (!game.PanelShown()) driver.Tap(game.stickerToolbarButtonAlt);
+    const Ref<Object> sticker(&game.stickersScroll->content->Child(index));
+    driver.ScrollTo(sticker);
+    driver.Tap(sticker);
+  }
+  int Recorded(std::string_view place) const {
+    for (const auto& card :
+         ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data) {
+      for (const auto& question : card.options) {
+        if (card.card_slug == "UAC_PMSH" && question.name == place) return question.attempts;
+      }
+    }
+    return 0;
+  }
+  drive::AppDriver driver;
+};
+
+TEST_F(StickerStory, TheFifthStickerCallsForTheShowAndTheEraserTakesOneAway) {
+  Game& game = OpenPlace("enviroments/template_meadow_1");
+  EXPECT_EQ(Recorded("meadow_1"), 1);
+  EXPECT_EQ(game.location, 1);
+  driver.Tap(game.toolBar->Find("stickers")->object);
+  ASSERT_TRUE(game.PanelShown());
+  for (int index = 0; index < 4; ++index)
+    Place(game, index);
+  EXPECT_FALSE(game.firstAnim) << "four stickers";
+  Place(game, 4);
+  EXPECT_TRUE(game.firstAnim);
+  ASSERT_EQ(Count(game.stickersUsed), 5);
+
+  driver.Tap(game.toolBar->Find("eraser")->object);
+  // The one on top, placed last.
+  const Ref<Object> erased = game.stickersUsed.back()->object;
+  driver.Tap(erased);
+  EXPECT_EQ(Count(game.stickersUsed), 4);
+  EXPECT_FALSE(erased->IsActiveSelf());
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+TEST_F(StickerStory, BackOnTheCanvasAsksFirstAndLeavingItClearsTheCollage) {
+  Game& game = OpenPlace("enviroments/template_island_1");
+  driver.Tap(game.toolBar->Find("stickers")->object);
+  Place(game, 0);
+  driver.Tap("ButtonExitChallenge");
+  EXPECT_EQ(game.exitWindowContainer->alpha, 1);
+  EXPECT_EQ(Scenes::Current(), "Challenge_VIS_NAT_Stickers_Histories_1");
+  driver.Tap(game.exitWindowContainer->object->FindDeep("ButtonStay"));
+  EXPECT_EQ(game.exitWindowContainer->alpha, 0);
+  driver.Tap("ButtonExitChallenge");
+  driver.Tap(game.exitWindowContainer->object->FindDeep("ButtonLeave"));
+  EXPECT_EQ(game.location, 0);
+  EXPECT_TRUE(game.stickersUsed.empty());
+  // The same place again is recorded again.
+  driver.Tap(game.contentInitial->FindDeep("enviroments/template_island_1"));
+  EXPECT_EQ(Recorded("island_1"), 2);
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace brinko::art

@@ -1,0 +1,189 @@
+#include "games/letters/space_letters/space_letters.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/hub_access_activities.h"
+#include "core/app_modes.h"
+#include "core/texts.h"
+#include "platform/scene/object.h"
+#include "platform/scene/screen.h"
+#include "tools/drive/driver/sight.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::space_letters {
+namespace {
+
+/// The game, with its first word said and its letters grown.
+SpaceLetters& UntilAiming(drive::AppDriver& driver) {
+  drive::Play play(driver, "LIN_VIS_2_Space", false);
+  drive::EnterActivity(driver, play.slug);
+  const auto& game = play.Find<SpaceLetters>();
+  driver.Until([&] { return !game.playingInstruction && !game.closing; }, "the first word");
+  driver.Wait(2);
+  return const_cast<SpaceLetters&>(game);
+}
+
+TEST(SpaceLetters, EveryWordCanBeSpeltFromTheLettersAndCardsOfItsLanguage) {
+  for (const char* language : {"ES", "EN", "PT"}) {
+    drive::AppDriver driver({.language = language});
+    SpaceLetters& game = UntilAiming(driver);
+    const auto& table =
+        std::string_view(language) == "ES" ? game.wordsByLevelES : game.wordsByLevelENPT;
+    EXPECT_EQ(table[0].size(), std::string_view(language) == "ES" ? 6u : 5u);
+    for (const auto& level : table) {
+      for (const std::string& word : level) {
+        const Text spelt = game.SpelledForm(word);
+        ASSERT_FALSE(spelt.IsEmpty()) << word << " in " << language;
+        EXPECT_FALSE(game.GetWordInEnglish(word).empty()) << word;
+        // Its cards, its clip, and a letter for each character, or else the driver misses them.
+        game.SetWord(word, false);
+        EXPECT_EQ(game.letters_card.size(), static_cast<size_t>(spelt.Length())) << word;
+        for (const Text& character : spelt.Characters()) {
+          const Ref<SpaceLetter> letter = game.GetLetter(character);
+          EXPECT_EQ(Text(letter->id), character) << word;
+          letter->object->Destroy();
+        }
+      }
+    }
+    EXPECT_TRUE(driver.Missing().empty()) << language;
+  }
+}
+
+TEST(SpaceLetters, TheSpaceHoldsSixHundredLettersAroundTheView) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  ASSERT_EQ(game.generated_letters.size(), 600u);
+  std::set<std::string> wordLetters;
+  for (const std::string& word : game.words) {
+    for (const Text& character : game.SpelledForm(word).Characters())
+      wordLetters.insert(character.Utf8());
+  }
+  for (const Ref<SpaceLetter>& letter : game.generated_letters) {
+    const float distance = glm::length(letter->object->Position());
+    EXPECT_GE(distance, 10.99f);
+    EXPECT_LE(distance, 15.01f);
+    // The fillers run from a to y: anything else comes from a word of the level.
+    const Text id(letter->id);
+    if (id == Text("z") || id == Text("ñ") || id.Utf8().size() > 1)
+      EXPECT_TRUE(wordLetters.contains(letter->id)) << letter->id;
+  }
+}
+
+TEST(SpaceLetters, TheViewTurnsByDraggingWithoutAGyroscope) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  const Vec3 before = game.cam->object->Forward();
+  const Vec2 middle = Screen::Size() * 0.5f;
+  driver.DragAt(middle + Vec2(120, 0), middle - Vec2(120, 0), 0.5f);
+  const Vec3 after = game.cam->object->Forward();
+  // Dragging the letters to the left turns the view to the right.
+  const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, after), -1.f, 1.f)));
+  EXPECT_GT(turned, 30);
+  EXPECT_GT(glm::dot(glm::cross(before, after), Vec3(0, 1, 0)), 0);
+}
+
+TEST(SpaceLetters, ATapSpeaksALetterWithoutCatchingIt) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  // A letter well in view, away from the circle in the middle.
+  Ref<SpaceLetter> tapped;
+  const Vec3 forward = game.cam->object->Forward();
+  for (const Ref<SpaceLetter>& letter : game.generated_letters) {
+    const float k = glm::dot(letter->direction, forward);
+    if (k > 0.9f && k < 0.97f && drive::IsReady(letter->object)) {
+      tapped = letter;
+      break;
+    }
+  }
+  ASSERT_TRUE(tapped);
+  driver.Tap(tapped->object);
+  EXPECT_GT(tapped->mdt, 0);
+  EXPECT_FALSE(tapped->taken);
+  EXPECT_TRUE(game.nameLetterInSpace->IsPlaying());
+  EXPECT_EQ(game.char_idx, 0);
+}
+
+TEST(SpaceLetters, AWordIsRecordedByItsEnglishNameOnceBegunAndOnceSpelt) {
+  int recorded = 0;
+  for (const char* language : {"ES", "EN", "PT"}) {
+    drive::AppDriver driver({.language = language});
+    drive::Play play(driver, "LIN_VIS_2_Space", false);
+    const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+    const auto& game = play.Find<SpaceLetters>();
+    ASSERT_GE(game.word_id, 1);
+    const std::string spelt = game.words[game.word_id - 1];
+    // Neither the attempt nor the success of the rhea counts.
+    if (spelt == "nnandu") {
+      EXPECT_TRUE(answers.empty()) << language;
+      continue;
+    }
+    // The attempt comes with the first letter, and the success with the last.
+    ASSERT_EQ(answers.size(), 1u) << language;
+    EXPECT_EQ(answers[0].card, "UAC_RWWS");
+    EXPECT_EQ(answers[0].question, game.GetWordInEnglish(spelt));
+    EXPECT_EQ(answers[0].attempts, 1);
+    EXPECT_EQ(answers[0].successes, 1);
+    ++recorded;
+  }
+  EXPECT_GT(recorded, 0);
+}
+
+}  // namespace
+}  // namespace brinko::space_letters
+
+namespace brinko::space_letters {
+namespace {
+
+/// The partner workbook's edition, open on its family grid.
+SpaceLetters& OnTheFamilyGrid(drive::AppDriver& driver, drive::Play& play) {
+  // As a workbook's hub opens it, in the partner's display.
+  driver.UntilScene("Main");
+  AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
+  HubAccessActivities::OpenActivity(*Activities::GetActivityInfo(play.slug), true);
+  driver.UntilScene("Challenge_LIN_VIS_2_Space");
+  const auto& game = play.Find<SpaceLetters>();
+  driver.Until([&] { return !game.gridGeneric->templates.empty(); }, "the family grid");
+  return const_cast<SpaceLetters&>(game);
+}
+
+TEST(SpaceLetters, APartnerWordIsCreditedToOneNormalWordAndToItsFamily) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_2_Space", false);
+  SpaceLetters& game = OnTheFamilyGrid(driver, play);
+  ASSERT_TRUE(game.partner);
+  ASSERT_EQ(game.gridGeneric->templates.size(), 6u);
+  driver.Tap(game.gridGeneric->templates[1]->object);
+  driver.Until([&] { return game.numView == 1 && !game.closing && !game.playingInstruction; },
+               "the family of P");
+  EXPECT_EQ(game.words.size(), 4u);
+  EXPECT_EQ(game.generated_letters.size(), 600u);
+  const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+  // Two questions, each begun and spelt once: the normal word drawn for it, and the family.
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_THAT(answers, testing::Contains(drive::LoggedAnswer{"UAC_RWWS", "Planet", 1, 1}));
+  for (const drive::LoggedAnswer& answer : answers) {
+    EXPECT_EQ(answer.attempts, 1) << answer.question;
+    EXPECT_EQ(answer.successes, 1) << answer.question;
+  }
+}
+
+TEST(SpaceLetters, TheExitButtonBringsTheFamilyGridBack) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_2_Space", false);
+  SpaceLetters& game = OnTheFamilyGrid(driver, play);
+  driver.Tap(game.gridGeneric->templates[5]->object);
+  driver.Until([&] { return game.numView == 1 && !game.playingInstruction; }, "the mixed words");
+  EXPECT_EQ(game.words.size(), 21u);
+  driver.Tap("ButtonExitChallenge");
+  driver.Wait(1);
+  EXPECT_EQ(game.numView, 0);
+  EXPECT_TRUE(game.generated_letters.empty());
+  EXPECT_TRUE(game.gridGeneric->object->IsActive());
+  EXPECT_TRUE(driver.Errors().empty());
+}
+
+}  // namespace
+}  // namespace brinko::space_letters

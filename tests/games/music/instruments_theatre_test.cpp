@@ -1,0 +1,117 @@
+#include "games/music/theatre/instruments_theatre.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "challenges/framework/challenge_controller.h"
+#include "core/texts.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::theatre {
+namespace {
+
+using drive::LoggedAnswer;
+using testing::ElementsAre;
+
+TEST(InstrumentsTheatre, EachFamilyHasItsCardAndAtLeastTwoInstruments) {
+  const std::vector<MusicalInstrument> instruments = Instruments();
+  ASSERT_EQ(instruments.size(), 13u);
+  std::map<MusicalInstrumentType, std::set<std::string>> cards;
+  for (const MusicalInstrument& instrument : instruments)
+    cards[instrument.instrumentType].insert(instrument.acchievementId);
+  for (const auto& [type, ids] : cards) {
+    EXPECT_EQ(ids.size(), 1u);
+    EXPECT_GE(MusicalInstrument::GetAllByType(instruments, type).size(), 2u);
+  }
+  EXPECT_EQ(cards.size(), 4u);
+  EXPECT_EQ(
+      MusicalInstrument::GetAllByType(instruments, MusicalInstrumentType::KEYS).front().nameId,
+      "xylophone");
+  EXPECT_TRUE(MusicalInstrument::GetAllByType({}, MusicalInstrumentType::WIND).empty());
+}
+
+TEST(InstrumentsTheatre, TwoButtonsPitAnInstrumentAgainstItsOwnFamilyAndFourAgainstAny) {
+  const std::vector<MusicalInstrument> instruments = Instruments();
+  for (int draw = 0; draw < 20; ++draw) {
+    for (const MusicalInstrument& asked : instruments) {
+      for (int difficult = 0; difficult <= 5; ++difficult) {
+        const std::vector<MusicalInstrument> slots = SlotsFor(instruments, asked, difficult);
+        std::set<std::string> names;
+        for (const MusicalInstrument& slot : slots) {
+          names.insert(slot.nameId);
+          if (difficult <= 2) EXPECT_EQ(slot.instrumentType, asked.instrumentType);
+        }
+        EXPECT_EQ(names.size(), difficult <= 2 ? 2u : 4u);
+        EXPECT_EQ(names.count(asked.nameId), 1u);
+        EXPECT_EQ(ButtonsAt(difficult).size(), names.size());
+      }
+    }
+  }
+}
+
+// The pan flute is the word "panflute" and the fiddle shows and says the violin's name.
+TEST(InstrumentsTheatre, EveryInstrumentIsNamedByItsWordInEachLanguage) {
+  EXPECT_EQ(WordOf("pan_flute"), "panflute");
+  EXPECT_EQ(WordOf("acoustic_guitar"), "guitar");
+  for (const std::string language : {"ES", "EN", "PT"}) {
+    const drive::AppDriver driver({.language = language});
+    for (const MusicalInstrument& instrument : Instruments()) {
+      EXPECT_TRUE(Texts::Find(TextTable::NamesCharacters, WordOf(instrument.nameId)))
+          << instrument.nameId << " in " << language;
+    }
+    EXPECT_EQ(Texts::GetTextNameCharacter("fiddle"), Texts::GetTextNameCharacter("violin"));
+  }
+}
+
+// A wrong name counts against the instrument asked, on its family's card.
+TEST(InstrumentsTheatre, AWrongNameCountsAgainstTheInstrumentAsked) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "MUS_VIS_Musical_Instruments_1", true);
+  const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
+  const MusicalInstrument& asked = play.Find<Challenge_MUS_VIS_Musical_Instruments_1>().Current();
+  EXPECT_THAT(answers, ElementsAre(LoggedAnswer{asked.acchievementId, asked.nameId, 2, 1}));
+}
+
+}  // namespace
+}  // namespace brinko::theatre
+
+namespace brinko::theatre {
+namespace {
+
+// Ten right answers end the game, each on another instrument, the first three of three families
+// on two buttons and the rest on four.
+TEST(InstrumentsTheatre, TenInstrumentsAreAskedTheFirstThreeOfThreeFamilies) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "MUS_VIS_Musical_Instruments_1", false);
+  drive::EnterActivity(driver, play.slug);
+  const auto& game = play.Find<Challenge_MUS_VIS_Musical_Instruments_1>();
+  const drive::Move& move = drive::Player::For(play.slug);
+  ASSERT_FALSE(ChallengeController::Instance().finishChallenge);
+  std::vector<std::string> asked;
+  std::vector<MusicalInstrumentType> families;
+  std::vector<size_t> buttons;
+  const ChallengeController& controller = ChallengeController::Instance();
+  driver.Until(
+      [&] {
+        if (game.IsAsking() && (asked.empty() || asked.back() != game.Current().nameId)) {
+          asked.push_back(game.Current().nameId);
+          families.push_back(game.Current().instrumentType);
+          buttons.push_back(game.inGameButtons->size());
+        }
+        move(play);
+        return controller.finishChallenge;
+      },
+      "the end of the game", 900);
+  ASSERT_EQ(asked.size(), 10u);
+  EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), 10u);
+  EXPECT_EQ(std::set(families.begin(), families.begin() + 3).size(), 3u);
+  EXPECT_EQ(std::vector(buttons.begin(), buttons.begin() + 3), std::vector<size_t>(3, 2));
+  EXPECT_EQ(std::vector(buttons.begin() + 3, buttons.end()), std::vector<size_t>(7, 4));
+}
+
+}  // namespace
+}  // namespace brinko::theatre
