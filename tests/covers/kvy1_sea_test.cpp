@@ -2,42 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "experiences/effects/water_cube.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/find.h"
-#include "platform/tracking/tracker.h"
-#include "tools/drive/app_driver.h"
+#include "tests/covers/cover_fixture.h"
 #include "tools/drive/driver/sight.h"
-#include "tools/drive/script.h"
 
 namespace brinko {
 namespace {
 
 /// The real app in the KVY1 book, with the cover in front of the camera.
-class Kvy1Cover : public testing::Test {
+class Kvy1Cover : public CoverScene<Cover_KVY1_Water> {
  protected:
-  Kvy1Cover() : app({.language = "EN"}) {
-    Run("until Main\nbook KVY1\n");
-    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-    Run("show cover_book_kvy1_marker\n");
-    app.Until([] { return bool(FindComponent<Cover_KVY1_Water>()); }, "the water", 10);
-    app.Wait(2);
-    water = FindComponent<Cover_KVY1_Water>();
-  }
-  ~Kvy1Cover() override {
-    EXPECT_EQ(app.Errors(), std::vector<std::string>());
-    EXPECT_EQ(app.Missing(), std::set<std::string>());
-  }
-  void Run(const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream output;
-    RunScript(app, script, output);
-  }
+  Kvy1Cover() : CoverScene("KVY1", "cover_book_kvy1_marker") { app.Wait(1); }
 
   /// A touch where the child sees the object, through the water in front of it.
   void TouchSeen(std::string_view name) {
@@ -65,8 +45,7 @@ class Kvy1Cover : public testing::Test {
     return names;
   }
 
-  drive::AppDriver app;
-  Ref<Cover_KVY1_Water> water;
+  Ref<Cover_KVY1_Water>& water = shown;
 };
 
 const std::vector<std::string> kNumbers = {"number_1(Clone)", "number_2(Clone)", "number_3(Clone)",

@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/audio/audio_source.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
-#include "platform/tracking/tracker.h"
-#include "tools/drive/app_driver.h"
-#include "tools/drive/script.h"
+#include "tests/covers/cover_fixture.h"
 
 namespace brinko {
 namespace {
@@ -17,25 +13,9 @@ namespace {
 using Planet = Cover_KVY2_Object_To_Move;
 
 /// The real app in the KVY2 book, with the cover in front of the camera.
-class Kvy2Cover : public testing::Test {
+class Kvy2Cover : public CoverScene<Cover_KVY2_Bases> {
  protected:
-  Kvy2Cover() : app({.language = "EN"}) {
-    Run("until Main\nbook KVY2\n");
-    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-    Run("show cover_book_kvy2_marker\n");
-    app.Until([] { return bool(FindComponent<Cover_KVY2_Bases>()); }, "the bases", 10);
-    app.Wait(1);
-    bases = FindComponent<Cover_KVY2_Bases>();
-  }
-  ~Kvy2Cover() override {
-    EXPECT_EQ(app.Errors(), std::vector<std::string>());
-    EXPECT_EQ(app.Missing(), std::set<std::string>());
-  }
-  void Run(const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream output;
-    RunScript(app, script, output);
-  }
+  Kvy2Cover() : CoverScene("KVY2", "cover_book_kvy2_marker") {}
   static Planet& Find(const char* name) { return *FindObject(name)->Get<Planet>(); }
   /// A touch of the planet where it is now, then time for it to arrive.
   void Send(const char* name, float seconds = 1.5f) {
@@ -51,8 +31,7 @@ class Kvy2Cover : public testing::Test {
     return bases->bases[base]->object->GetInChildren<Renderer>()->GetMaterial()->color;
   }
 
-  drive::AppDriver app;
-  Ref<Cover_KVY2_Bases> bases;
+  Ref<Cover_KVY2_Bases>& bases = shown;
 };
 
 TEST_F(Kvy2Cover, PlanetsFillTheBasesInOrderAndTheRightOnesTurnGreen) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "challenges/framework/companion/companion_eyes.h"
 #include "challenges/kit/words/character_look.h"
 #include "challenges/widgets/eyes/eye_look.h"
@@ -9,9 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
-#include "platform/tracking/tracker.h"
-#include "tools/drive/app_driver.h"
-#include "tools/drive/script.h"
+#include "tests/covers/cover_fixture.h"
 
 namespace brinko {
 namespace {
@@ -19,25 +15,9 @@ namespace {
 using Rider = Cover_YWP3_Tambolo_Companion;
 
 /// The real app in the YWP3 book, with the cover in front of the camera.
-class Ywp3Cover : public testing::Test {
+class Ywp3Cover : public CoverScene<Cover_YWP3_Tambolo> {
  protected:
-  Ywp3Cover() : app({.language = "EN"}) {
-    Run("until Main\nbook YWP3\n");
-    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-    Run("show cover_book_ywp3_marker\n");
-    app.Until([] { return bool(FindComponent<Cover_YWP3_Tambolo>()); }, "the seesaw", 10);
-    app.Wait(2);
-    seesaw = FindComponent<Cover_YWP3_Tambolo>();
-  }
-  ~Ywp3Cover() override {
-    EXPECT_EQ(app.Errors(), std::vector<std::string>());
-    EXPECT_EQ(app.Missing(), std::set<std::string>());
-  }
-  void Run(const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream output;
-    RunScript(app, script, output);
-  }
+  Ywp3Cover() : CoverScene("YWP3", "cover_book_ywp3_marker") { app.Wait(1); }
   static int Status(const Ref<Rider>& rider) { return rider->anim->GetInteger("status"); }
   static std::string Said(const Ref<Rider>& rider) {
     const Ref<AudioSource> voice = rider->speakCompanion->audioToSpeak;
@@ -45,8 +25,7 @@ class Ywp3Cover : public testing::Test {
   }
   static bool Shown(const Ref<Object>& object) { return object->IsActive(); }
 
-  drive::AppDriver app;
-  Ref<Cover_YWP3_Tambolo> seesaw;
+  Ref<Cover_YWP3_Tambolo>& seesaw = shown;
 };
 
 TEST_F(Ywp3Cover, TheCoverHoldsItsCloudsGroundAndLights) {
