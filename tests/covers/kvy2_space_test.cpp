@@ -91,5 +91,19 @@ TEST_F(Kvy2Cover, ALabelSaysItsFactOnceThenOnlyTheName) {
                                             "name_earth"}));
 }
 
+TEST_F(Kvy2Cover, TheSceneSaysWhatToDoAndANumberSaysItselfAsItPops) {
+  const Ref<Cover_KVY2_Intro> intro = FindComponent<Cover_KVY2_Intro>();
+  EXPECT_EQ(intro->audioIntro->clip->Name(), "intro");
+  EXPECT_TRUE(intro->audioIntro->IsPlaying());
+  const Ref<Object> two = FindObject("number_2");
+  const float size = two->LocalScale().x;
+  app.Tap("number_2");
+  app.Step(6);
+  const Ref<Cover_KVY2_Number> number = two->Get<Cover_KVY2_Number>();
+  EXPECT_TRUE(number->audio->IsPlaying());
+  EXPECT_EQ(number->audio->clip->Name(), "number_2");
+  EXPECT_NE(two->LocalScale().x, size) << "it pops";
+}
+
 }  // namespace
 }  // namespace brinko
