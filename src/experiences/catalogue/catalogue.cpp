@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "experiences/catalogue/balls.h"
+#include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/word_experience.h"
@@ -15,8 +16,9 @@ namespace brinko {
 
 std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
-  for (std::vector<WordRow> rows : {AnimalRows(), WildAnimalRows(), JungleAnimalRows(),
-                                    MoreAnimalRows(), PlantRows(), SkyRows(), PlaceRows()})
+  for (std::vector<WordRow> rows :
+       {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
+        SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), SeaAnimalRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
@@ -32,6 +34,7 @@ void RegisterCatalogue() {
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
   ExperienceTable::Register<NestExperience>("nest");
+  ExperienceTable::Register<GuitarExperience>("guitar_ar");
 }
 
 }  // namespace brinko
