@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "covers/pieces/small_behaviours.h"
 #include "experiences/effects/water_cube.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -140,6 +141,21 @@ TEST_F(Kvy1Cover, TheTurtleSwimsWhenTouchedThroughTheWater) {
   TouchSeen("COG_joint");
   app.Wait(0.5f);
   EXPECT_NE(turtle->CurrentState(0).name, "turtle_idle");
+}
+
+TEST_F(Kvy1Cover, ACoralPuffsAndTheFishesBubbleOnAndOff) {
+  const Ref<Object> coral = FindObject("coral_2");
+  const float size = coral->LocalScale().x;
+  TouchSeen("coral_2");
+  app.Wait(0.3f);
+  EXPECT_GT(coral->LocalScale().x, size * 1.05f) << "it puffs up";
+  app.Wait(4);
+  EXPECT_NEAR(coral->LocalScale().x, size, size * 0.02f) << "and comes back to its size";
+  const Ref<PlaySoundInObject> fishes = FindObject("fishes")->Get<PlaySoundInObject>();
+  for (const bool playing : {true, false, true}) {
+    TouchSeen("fishes");
+    EXPECT_EQ(fishes->audioObject->IsPlaying(), playing);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "content/clips.h"
 #include "content/content_lookup.h"
+#include "covers/pieces/small_behaviours.h"
 #include "experiences/effects/particles.h"
 #include "experiences/effects/water_cube.h"
 #include "platform/animation/animator.h"
@@ -294,7 +295,7 @@ void Cover_KVY1_Water::ProcessTouch(std::vector<RayHit> found) {
   // Nearest first: what the child sees in front decides, whatever order the hits come in.
   std::ranges::sort(found, {}, &RayHit::distance);
   hits = std::move(found);
-  runningSplash = runningChest = runningTurtle = false;
+  runningSplash = runningChest = runningTurtle = runningCoral = false;
   for (const RayHit& hit : hits) {
     if (!hit.object) continue;
     const Object& met = *hit.object;
@@ -304,6 +305,9 @@ void Cover_KVY1_Water::ProcessTouch(std::vector<RayHit> found) {
     }
     if (Has(met, "chest")) {
       runningChest = true;
+    } else if (Has(met, "coral")) {
+      spongeAlone = met.Get<SpongeAlone>();
+      runningCoral = true;
     } else if (Has(met, "COG")) {
       turtle = hit.object;
       runningTurtle = true;
@@ -311,6 +315,8 @@ void Cover_KVY1_Water::ProcessTouch(std::vector<RayHit> found) {
       LaunchCrab();
     } else if (Has(met, "number") || Has(met, "shape") || Has(met, "symbol")) {
       if (const Ref<AudioSource> voice = met.Get<AudioSource>()) voice->Play();
+    } else if (Has(met, "fishes")) {
+      LauchFishes(*hit.object);
     } else {
       continue;
     }
@@ -318,6 +324,7 @@ void Cover_KVY1_Water::ProcessTouch(std::vector<RayHit> found) {
   }
   if (runningSplash) LaunchSplash();
   if (runningChest) LaunchChest();
+  if (runningCoral) LaunchCoral();
   if (runningTurtle) LaunchTurtle();
 }
 
@@ -342,7 +349,18 @@ void Cover_KVY1_Water::LaunchTurtle() {
 }
 
 void Cover_KVY1_Water::LaunchCrab() {
-  if (crab) crab->Touch();
+  if (!crab) return;
+  crab->Touch();
+  if (const Ref<PlaySoundInObject> sound = crab->object->Get<PlaySoundInObject>())
+    sound->PlaySound();
+}
+
+void Cover_KVY1_Water::LaunchCoral() {
+  if (spongeAlone) spongeAlone->Touch();
+}
+
+void Cover_KVY1_Water::LauchFishes(Object& fishes) {
+  if (const Ref<PlaySoundInObject> sound = fishes.Get<PlaySoundInObject>()) sound->PlaySound();
 }
 
 // ---- The cover's template.
@@ -409,6 +427,26 @@ Ref<Cover_KVY1_Chest> AssembleChest(Object& cover, Object& chestObject) {
 }  // namespace
 
 void AssembleKvy1Sea(Object& cover) {
+  for (const char* name : {"coral", "coral_2"}) {
+    const Ref<Object> coral = cover.FindDeep(name);
+    if (!coral) continue;
+    CapsuleCollider& stem = coral->Add<CapsuleCollider>();
+    stem.center = {0, 1.2f, 0};
+    stem.radius = 0.8f;
+    stem.height = 2.6f;
+    Object& puff = coral->AddChild("coral_bubbles");
+    puff.SetLocalPosition({0, 2, 0});
+    ParticleSystem& bubbles = AddBubbles(puff);
+    bubbles.loop = false;
+    bubbles.burst = 10;
+    bubbles.Stop();
+    coral->Add<SpongeAlone>();
+  }
+  if (const Ref<Object> fishes = cover.FindDeep("fishes")) {
+    fishes->Add<BoxCollider>(Vec3(3, 1.5f, 1.2f)).center = {-0.9f, 0.2f, 0.3f};
+    PlaySoundInObject& sound = fishes->Add<PlaySoundInObject>();
+    sound.audioObject = Sound(*fishes, "Sounds/Covers/KVY1/fishes");
+  }
   const Ref<Object> water = Put(kWater, cover, "water", {0, 1.9f, 0}, {7, 1.6f, 5.2f});
   if (!water) return;
   // Clearer than the sea of a word: the chest, the crab and the sand lie under it.

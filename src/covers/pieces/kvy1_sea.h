@@ -16,6 +16,7 @@ class AudioSource;
 class Collider;
 class ParticleSystem;
 class Rigidbody;
+class SpongeAlone;
 class WaterCube;
 
 class Cover_KVY1_Chest;
@@ -126,6 +127,8 @@ class Cover_KVY1_Water final : public Component, public PressHandler {
   bool runningSplash = false;
   bool runningChest = false;
   bool runningTurtle = false;
+  bool runningCoral = false;
+  Ref<SpongeAlone> spongeAlone;
   /// The turtle's joint met by the last touch.
   Ref<Object> turtle;
   bool touching = false;
@@ -140,6 +143,8 @@ class Cover_KVY1_Water final : public Component, public PressHandler {
   void LaunchChest();
   void LaunchTurtle();
   void LaunchCrab();
+  void LaunchCoral();
+  void LauchFishes(Object& fishes);
 
  private:
   Task Listen();
