@@ -12,6 +12,7 @@
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/xylophone.h"
 #include "experiences/experience_table.h"
+#include "experiences/word_behaviours.h"
 
 namespace brinko {
 
@@ -28,6 +29,8 @@ void RegisterCatalogue() {
   for (const WordRow& row : AllWordRows()) {
     ExperienceTable::Register(
         row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
+    WordBehaviours::Register(
+        row.slug, [row](Object& character) -> Object& { return AddRowBehaviour(row, character); });
   }
   RegisterSymbols();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");

@@ -42,6 +42,11 @@ Object& AddBackdrops(Object& shown, const WordRow& row) {
 
 }  // namespace
 
+Object& AddRowBehaviour(const WordRow& row, Object& character) {
+  return row.addBehaviour ? row.addBehaviour(character, row.behaviour)
+                          : *character.Add<WordBehaviour>(row.behaviour).object;
+}
+
 void WordExperience::Wake() {
   if (row.onCreated) row.onCreated(row);
   SetNamedWord(row.wordId.empty() ? row.slug : row.wordId);
@@ -53,8 +58,7 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   const bool inChallenge = BrinkoARController::Shared().arInChallenge;
   Object& character =
       Stand(*model, inChallenge ? row.stanceInChallenge.value_or(row.stance) : row.stance);
-  Object& tapped = row.addBehaviour ? row.addBehaviour(character, row.behaviour)
-                                    : *character.Add<WordBehaviour>(row.behaviour).object;
+  Object& tapped = AddRowBehaviour(row, character);
   const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;
   // A row whose pieces take the taps has none.
   if (sphere.radius > 0) tapped.Add<SphereCollider>(sphere.radius).center = sphere.center;
