@@ -16,7 +16,7 @@
 namespace brinko {
 namespace {
 
-constexpr Color kWater = Color::Hex(0x2F8FE0A8);
+constexpr Color kWater = Color::Hex(0x2F8FE0, 0xA8 / 255.0f);
 
 void BuildWater(Object& root) {
   Material& paint = *root.Add<MeshRenderer>(nullptr, Material::Lit(kWater)).GetMaterial();
