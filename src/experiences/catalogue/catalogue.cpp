@@ -17,7 +17,7 @@ std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
   for (std::vector<WordRow> rows :
        {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
-        SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows()})
+        SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), FoodRows(), HomeRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
