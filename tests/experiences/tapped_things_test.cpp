@@ -73,5 +73,42 @@ TEST(TappedThingsOnTheirFaces, EachTapSoundsOneOfItsClipsAndLeavesItsMoveAlone) 
   EXPECT_EQ(app.Missing(), std::set<std::string>());
 }
 
+TEST(UmbrellaOnItsFace, RainsAndSpinsRoundWhenTappedAtRestButNotWhileItSpins) {
+  Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+  drive::AppDriver app;
+  app.UntilScene("Main");
+  Language::SetInfo(LANGUAGE::EN);
+  app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  drive::ShowTargets(app, {"cube_05_letter_u"});
+  app.Until([] { return Gen().wordFinish && FindObject("umbrella(Clone)"); }, "the umbrella", 10);
+  app.Step(2);
+  ASSERT_TRUE(FindObject("Rain(Clone)"));
+  WordBehaviour& umbrella = *Gen().character->GetInChildren<WordBehaviour>();
+  AudioSource& rain = *umbrella.sounds.at(1);
+  ASSERT_TRUE(rain.clip);
+  EXPECT_EQ(rain.clip->Name(), "umbrella_environment");
+  EXPECT_TRUE(rain.IsPlaying() && rain.loop);
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    app.Until([&] { return umbrella.anim->IsInState("umbrella_idle"); }, "rest", 4);
+    app.Tap(umbrella.object);
+    app.Wait(0.15f);
+    ASSERT_TRUE(umbrella.anim->IsInState("umbrella_360"));
+    AudioSource& move = *umbrella.sounds.at(0);
+    ASSERT_TRUE(move.IsPlaying() && move.clip);
+    EXPECT_TRUE(move.clip->Name().starts_with("umbrella_move_"));
+    // A tap while it spins neither starts it over nor sounds again.
+    const float into = umbrella.anim->CurrentState().normalizedTime;
+    const float heard = move.Position();
+    app.Tap(umbrella.object);
+    app.Step();
+    EXPECT_GE(umbrella.anim->CurrentState().normalizedTime, into);
+    EXPECT_GE(move.Position(), heard);
+  }
+  EXPECT_EQ(app.Errors(), std::vector<std::string>());
+  EXPECT_EQ(app.Missing(), std::set<std::string>());
+}
+
 }  // namespace
 }  // namespace brinko
