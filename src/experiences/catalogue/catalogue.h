@@ -19,6 +19,7 @@ std::vector<WordRow> PlaceRows();
 std::vector<WordRow> ToyRows();
 std::vector<WordRow> PeopleRows();
 std::vector<WordRow> InstrumentRows();
+std::vector<WordRow> SeaAnimalRows();
 std::vector<WordRow> FoodRows();
 std::vector<WordRow> HomeRows();
 /// All of the above.
