@@ -87,6 +87,10 @@ Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
           setting.extra.empty() ? nullptr : WordAssets::GetPrefab(setting.extra)) {
     Stand(*extra, setting.extraStance, environment);
   }
+  for (const auto& [name, stance] : setting.moreExtras) {
+    if (const Asset<ObjectTemplate> extra = WordAssets::GetPrefab(name))
+      Stand(*extra, stance, environment);
+  }
   const Ref<Object> props = environment.FindDeep(kCubeProps);
   if (props && !AppModes::InStandardARMode()) props->Destroy();
   if (const Ref<SoundsHandler> clips = environment.Get<SoundsHandler>())
