@@ -12,6 +12,7 @@
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/xylophone.h"
 #include "experiences/experience_table.h"
+#include "experiences/word_behaviours.h"
 
 namespace brinko {
 
@@ -20,7 +21,7 @@ std::vector<WordRow> AllWordRows() {
   for (std::vector<WordRow> rows :
        {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
         SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), SeaAnimalRows(),
-        SpaceObjectRows(), FruitRows()})
+        FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
@@ -29,6 +30,8 @@ void RegisterCatalogue() {
   for (const WordRow& row : AllWordRows()) {
     ExperienceTable::Register(
         row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
+    WordBehaviours::Register(
+        row.slug, [row](Object& character) -> Object& { return AddRowBehaviour(row, character); });
   }
   RegisterSymbols();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");

@@ -22,6 +22,8 @@ std::vector<WordRow> ToyRows();
 std::vector<WordRow> PeopleRows();
 std::vector<WordRow> InstrumentRows();
 std::vector<WordRow> SeaAnimalRows();
+std::vector<WordRow> FoodRows();
+std::vector<WordRow> HomeRows();
 /// All of the above.
 std::vector<WordRow> AllWordRows();
 

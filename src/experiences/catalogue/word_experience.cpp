@@ -42,6 +42,11 @@ Object& AddBackdrops(Object& shown, const WordRow& row) {
 
 }  // namespace
 
+Object& AddRowBehaviour(const WordRow& row, Object& character) {
+  return row.addBehaviour ? row.addBehaviour(character, row.behaviour)
+                          : *character.Add<WordBehaviour>(row.behaviour).object;
+}
+
 void WordExperience::Wake() {
   if (row.onCreated) row.onCreated(row);
   SetNamedWord(row.wordId.empty() ? row.slug : row.wordId);
@@ -53,8 +58,7 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   const bool inChallenge = BrinkoARController::Shared().arInChallenge;
   Object& character =
       Stand(*model, inChallenge ? row.stanceInChallenge.value_or(row.stance) : row.stance);
-  Object& tapped = row.addBehaviour ? row.addBehaviour(character, row.behaviour)
-                                    : *character.Add<WordBehaviour>(row.behaviour).object;
+  Object& tapped = AddRowBehaviour(row, character);
   const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;
   // A row whose pieces take the taps has none.
   if (sphere.radius > 0) tapped.Add<SphereCollider>(sphere.radius).center = sphere.center;
@@ -82,6 +86,10 @@ Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
   if (const Asset<ObjectTemplate> extra =
           setting.extra.empty() ? nullptr : WordAssets::GetPrefab(setting.extra)) {
     Stand(*extra, setting.extraStance, environment);
+  }
+  for (const auto& [name, stance] : setting.moreExtras) {
+    if (const Asset<ObjectTemplate> extra = WordAssets::GetPrefab(name))
+      Stand(*extra, stance, environment);
   }
   const Ref<Object> props = environment.FindDeep(kCubeProps);
   if (props && !AppModes::InStandardARMode()) props->Destroy();

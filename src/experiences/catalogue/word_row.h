@@ -27,6 +27,8 @@ struct Setting {
   /// A built-in template under "Prefabs/" that joins it.
   std::string extra;
   Stance extraStance{.rotation = Vec3(0)};
+  /// Built-in templates that join it besides.
+  std::vector<std::pair<std::string, Stance>> moreExtras;
   /// Its children "SightWordController (1)" and "(2)" hold sight words of Spanish and Portuguese.
   bool sightWordsOutOfEnglish = false;
   /// The built-in water cube, with its waves and its loop of water, in place of a template.

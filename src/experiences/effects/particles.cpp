@@ -31,6 +31,19 @@ void BuildSnow(Object& root) {
   snow.fadeIn = 0.15f;
 }
 
+/// In widths of the target: drops that fall from a square over the cube.
+void BuildRain(Object& root) {
+  ParticleSystem& rain = AddSystem(root.AddChild("Drops"), "raindrop");
+  rain.object->SetLocalEuler(-kUpwards);
+  rain.shape = ParticleSystem::Shape::Box;
+  rain.boxSize = {1.3f, 1.3f, 0.1f};
+  rain.rate = 45;
+  rain.lifetime = 0.55f;
+  rain.speed = {2.4f, 3};
+  rain.startSize = {0.04f, 0.07f};
+  rain.fadeIn = 0.1f;
+}
+
 void BuildMusicNotes(Object& root) {
   ParticleSystem& notes = AddSystem(root, "note");
   notes.playOnEnable = false;
@@ -53,6 +66,7 @@ void BuildTelevisionSparkles(Object& root) {
 
 void RegisterParticleTemplates() {
   Templates::Register("Prefabs/Elements/Snow", BuildSnow);
+  Templates::Register("Prefabs/Elements/Rain", BuildRain);
   Templates::Register("Prefabs/Elements/Music_Particle_System", BuildMusicNotes);
   Templates::Register("Prefabs/TQ/ParticleSystemTV", BuildTelevisionSparkles);
 }
