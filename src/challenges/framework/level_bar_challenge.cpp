@@ -1,5 +1,7 @@
 #include "challenges/framework/level_bar_challenge.h"
 
+#include <algorithm>
+
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/level_track.h"
 #include "core/app_modes.h"
@@ -22,6 +24,9 @@ void LevelBarChallenge::SetLevelInfo(Levels levels, int startLevel, bool repeatO
   Level::levelsInChallenge = count;
   ChallengeController::Instance().currentLevel = startLevel;
   ChallengeController::Instance().levelBarUsed = true;
+  for (int point = 0; point < std::min(startLevel, track->PointCount()); ++point) {
+    track->SetLit(point, true);
+  }
   DrawFill();
   ShowLevelBar();
 }

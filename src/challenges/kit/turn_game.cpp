@@ -18,6 +18,11 @@ constexpr int kSequenceSource = 0;
 constexpr int kWordSource = 1;
 constexpr float kHandTilt = 25;
 
+/// Whether both are copies of the same levels.
+bool SameLevels(const Levels& a, const Levels& b) {
+  return a.Count() > 0 && a.Count() == b.Count() && &a[0] == &b[0];
+}
+
 }  // namespace
 
 VFS PictureLookup() {
@@ -56,7 +61,20 @@ void TurnGame::SetUp() {
   Banner().SetBannerBlueColours();
   board->SetShown(false);
   Prepare();
-  BeginPlay(levels);
+  SetUpBar();
+}
+
+void TurnGame::SetUpBar() {
+  if (barLevels.Count() == 0) {
+    BeginPlay(levels);
+    return;
+  }
+  BeginPlay();
+  if (SameLevels(LevelBar().infoLevels, barLevels) && Controller().currentLevel == barFirstLevel) {
+    LevelBar().ShowLevelBar();
+  } else {
+    LevelBar().SetLevelInfo(barLevels, barFirstLevel);
+  }
 }
 
 void TurnGame::StartGame(float delay) {
@@ -97,14 +115,21 @@ Task TurnGame::OnLevelWon() {
 }
 
 Task TurnGame::CelebrateLevel(bool) {
-  co_await LevelCompletedAnimation(canvas, currentLevel);
+  co_await LevelCompletedAnimation(canvas, barFirstLevel + currentLevel);
 }
 
 void TurnGame::Win(float delay) {
   Banner().HideMessageNow();
   EndHint();
-  LevelBar().IncreaseLevelBar();
+  CountWin();
   StartGame(delay);
+}
+
+void TurnGame::CountWin() {
+  LevelBar().IncreaseLevelBar();
+  if (barLevels.Count() > 0 && !SameLevels(barLevels, levels) && currentLevel < levels.Count()) {
+    levels[currentLevel].AddWinInLevel();
+  }
 }
 
 // Things that are dragged take no notice of `interactable`, so touches are switched off too.

@@ -31,6 +31,12 @@ class TurnGame : public Challenge, public ReadyAhead {
   Ref<Canvas> canvas;
   Ref<CanvasGroup> board;
 
+  /// What the level bar shows, when it is not `levels`: one bar over two games of a scene, for
+  /// one. Each win counts on both. A game that goes on along a bar that another one set up gives
+  /// the same levels and the bar's level that its first one counts on.
+  Levels barLevels;
+  int barFirstLevel = 0;
+
   /// Whether the board takes an answer now.
   bool IsAsking() const { return board->interactable; }
   /// From 0.
@@ -62,6 +68,8 @@ class TurnGame : public Challenge, public ReadyAhead {
   void StartGame(float delay);
   /// Counts a win on the level bar, hides the banner and the hint, and starts the next turn.
   void Win(float delay);
+  /// Counts a win on the level bar, and on the current level when the bar shows other levels.
+  void CountWin();
 
   void Lock();
   void Unlock();
@@ -101,6 +109,7 @@ class TurnGame : public Challenge, public ReadyAhead {
  private:
   Task Turn(float delay);
   void SetUp();
+  void SetUpBar();
 
   TaskHandle turn;
   bool setUp = false;

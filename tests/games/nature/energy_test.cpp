@@ -2,6 +2,7 @@
 
 #include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/level_track.h"
 #include "games/nature/energy/energy_pairing.h"
 #include "games/nature/energy/power_plants.h"
 #include "platform/scene/find.h"
@@ -99,6 +100,49 @@ TEST(EnergySources, ATapOnASourceDuringANewTryStopsOnlyItsOwnSpeech) {
   EXPECT_EQ(card->options[0].name, "LOCATE_POWER_PLANT");
   EXPECT_EQ(card->options[0].attempts, 1);
   EXPECT_EQ(card->options[0].success, 0);
+}
+
+// One bar of two levels runs over both parts: the nine pairs of the first, then the four places
+// of the second, whose last one ends the game on the results. Part two finds the bar where it
+// goes on, whether part one was played through or skipped.
+TEST(EnergySources, BothPartsFillOneBarOfTwoLevels) {
+  for (const bool skipped : {false, true}) {
+    SCOPED_TRACE(skipped ? "part one skipped" : "part one played");
+    drive::AppDriver driver;
+    drive::Play play(driver, "NAT_VIS_Sources_Energy_1", false);
+    drive::EnterActivity(driver, "NAT_VIS_Sources_Energy_1");
+    ChallengeController& controller = ChallengeController::Instance();
+    LevelBarChallenge& bar = *controller.leverBar;
+    ASSERT_EQ(bar.infoLevels.Count(), 2);
+    EXPECT_EQ(bar.infoLevels[0].timesToWin, 9);
+    EXPECT_EQ(bar.infoLevels[1].timesToWin, 4);
+    if (skipped) FindComponent<Challenge_NAT_VIS_Sources_Energy_1>()->NextPart();
+
+    const drive::Move& move = drive::Player::For(play.slug);
+    const auto placing = [] { return FindComponent<Challenge_NAT_VIS_Sources_Energy_p2_1>(); };
+    driver.Until(
+        [&] {
+          if (placing() && placing()->object->IsActive() && placing()->iconsEnabled) return true;
+          move(play);
+          return false;
+        },
+        "the second part", 240);
+    EXPECT_EQ(bar.infoLevels.Count(), 2);
+    EXPECT_EQ(controller.currentLevel, 1);
+    EXPECT_TRUE(bar.track->IsLit(0));
+    EXPECT_FALSE(bar.track->IsLit(1));
+
+    driver.Until(
+        [&] {
+          move(play);
+          return controller.finishChallenge && placing()->CurrentLevel() == 1;
+        },
+        "the last place", 240);
+    driver.Wait(1);
+    EXPECT_EQ(controller.currentLevel, 2);
+    EXPECT_EQ(Level::levelsInChallenge, 2);
+    EXPECT_TRUE(bar.track->IsLit(1));
+  }
 }
 
 }  // namespace

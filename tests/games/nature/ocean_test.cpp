@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "challenges/framework/challenge_controller.h"
+#include "core/coins_controller.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "tools/drive/play/player.h"
@@ -53,6 +54,8 @@ TEST(Ocean, ADrowningCountsOnceAndANewDiveStartsAtTheSeabedBasketAndCanStillBeWo
   Game& game = *dive.game;
   dive.PlayUntil([&] { return game.totalWasteCollected == 2; }, "two pieces");
   EXPECT_EQ(Answers(), std::pair(2, 2));
+  // A coin for each piece.
+  EXPECT_EQ(CoinsController::Instance().coinsWon, 2);
   game.timerCooldown = 0.01f;
   dive.driver.Until([&] { return game.playButton->object->IsActive(); }, "the play button", 30);
   EXPECT_EQ(Answers(), std::pair(2, 3));
@@ -73,9 +76,11 @@ TEST(Ocean, APieceThatLandsAfterTheAirRunsOutCountsForNothing) {
   Game& game = *dive.game;
   dive.PlayUntil([&] { return game.totalWasteCollected == 1; }, "a piece");
   const std::pair<int, int> before = Answers();
+  const int coins = CoinsController::Instance().coinsWon;
   game.oxygenEmpty = true;
   game.CorrectAnswer(*game.wasteObjects.back());
   EXPECT_EQ(Answers(), before);
+  EXPECT_EQ(CoinsController::Instance().coinsWon, coins);
   EXPECT_EQ(game.totalWasteCollected, 1);
 }
 

@@ -138,6 +138,15 @@ TEST(IslandLayout, PiecesOnOneSpotArePartedAndNoneIsLeftOverTheSea) {
   EXPECT_LE(glm::length(Vec3(offSand.x, 0, offSand.z)), 2);
 }
 
+TEST(IslandLayout, TheTouchWaveStandsOnTheLineToThePieceAtItsDistanceAhead) {
+  const Vec3 viewer{0, 1, 0};
+  // Straight ahead, off to one side, and behind or too near to show.
+  EXPECT_EQ(TouchWavePoint(viewer, kForward, {0, 1, 4}, 1), Vec3(0, 1, 1));
+  EXPECT_EQ(TouchWavePoint(viewer, kForward, {2, 1, 2}, 1), Vec3(1, 1, 1));
+  EXPECT_EQ(TouchWavePoint(viewer, kForward, {0, 1, -3}, 1), std::nullopt);
+  EXPECT_EQ(TouchWavePoint(viewer, kForward, {0, 1, 0.5f}, 1), std::nullopt);
+}
+
 TEST(RecyclerCompanion, WalksAroundTheViewerToTheFarSideAndIsBusyOnlyWhileItMoves) {
   drive::Driver driver;
   Scene scene("Test");

@@ -127,7 +127,7 @@ Task RelationActivityChallengeBase::Evaluate(Ref<CircleHandle> start, Ref<Circle
     Win(praise + 0.25f);
     co_return;
   }
-  LevelBar().IncreaseLevelBar();
+  CountWin();
   // The kept line frees the board at once, so a quick child's next line is not lost to the praise.
   Unlock();
 }

@@ -66,6 +66,10 @@ void BuildScene(Scene& scene) {
   placing.canvas = board.canvas;
   placing.board = secondArea.Get<CanvasGroup>();
   BuildPlacing(second, secondArea, placing);
+  // One bar over both parts: a step for each pair of the first, and one for each stage of the
+  // second.
+  pairing.barLevels = placing.barLevels = Levels{9, 4};
+  placing.barFirstLevel = 1;
   second.SetActive(false);
 }
 

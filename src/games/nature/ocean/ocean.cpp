@@ -5,12 +5,14 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
+#include "core/coins_controller.h"
 #include "core/texts.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
@@ -115,6 +117,7 @@ constexpr float kPieceFront = 0.12f;
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Ocean);
   Game& game = board.Add<Game>();
+  game.isMiniGame = true;
   Object& eye = *board.camera.object;
   eye.SetPosition(kCameraStart);
   eye.SetEuler({28, 0, 0});
@@ -173,20 +176,31 @@ std::span<const WasteOnAnimal> WasteRows(CharacterId animal) {
 void Game::Prepare() {
   levels = {totalWasteToCollect};
   Environment& environment = Environment::Current();
-  environment.sky = SkyGradient{Color::Hex(0x0E4F8A), Color::Hex(0x2F8FC4), Color::Hex(0x16638F)};
+  environment.sky =
+      isMiniGame ? SkyGradient{Color::Hex(0x06142E), Color::Hex(0x12305C), Color::Hex(0x0A1E40)}
+                 : SkyGradient{Color::Hex(0x0E4F8A), Color::Hex(0x2F8FC4), Color::Hex(0x16638F)};
   environment.fog = true;
-  environment.fogColor = Color::Hex(0x2A86B8);
+  environment.fogColor = Color::Hex(isMiniGame ? 0x10294F : 0x2A86B8);
   environment.fogStart = 3;
   environment.fogEnd = 22;
   Object& ocean = vfs.Require<ObjectTemplate>("prefabs/UNDERWATER_RECYCLE")->Instantiate(world);
   ocean.SetPosition({0, 0, -5.476575f});
+  if (const Ref<Object> sand = ocean.FindDeep("sand")) sand->tag = "Floor";
   Object& floor = world->AddChild("Floor");
   floor.tag = "Floor";
   floor.SetPosition({0, -0.25f, 0});
   floor.Add<BoxCollider>(Vec3(80, 0.5f, 80));
   underwaterAnimalsScr = ocean.Add<UnderwaterAnimals>();
-  // A smaller shoal than the default, for the frame's sake.
-  underwaterAnimalsScr->fishes = 5;
+  underwaterAnimalsScr->nightMode = isMiniGame;
+  if (isMiniGame) {
+    const Asset<Material> night =
+        vfs.Require<Material>("Materials/naturalist_underwater_sand_night");
+    for (const Ref<Object>& floorPart : FindObjectsWithTag("Floor")) {
+      for (const Ref<MeshRenderer>& surface :
+           floorPart->GetAllInChildren<MeshRenderer>(Search::All))
+        surface->SetMaterial(night);
+    }
+  }
   underwaterAnimalsScr->CreateMarineAnimals(vfs);
 
   Object& diver = vfs.Require<ObjectTemplate>("prefabs/ocean_companion")->Instantiate(world);
@@ -401,6 +415,7 @@ Task Game::MiniGameTimer(float delay) {
 void Game::CorrectAnswer(Object& piece) {
   // A piece that drops once the oxygen has run out comes too late to count.
   if (oxygenEmpty) return;
+  ++CoinsController::Instance().coinsWon;
   Record(collected_in_time, true, UNAME_AC);
   if (cleaningBasket) return;
   Say({kit::Effect("Touch/card_success")});

@@ -42,6 +42,9 @@ class Challenge_NAT_KIN_Recycle_Ocean_1 final : public kit::TurnGame {
   static constexpr std::string_view UNAME_AC = "UAC_RITOX";
   static constexpr std::string_view collected_in_time = "collected_in_time";
 
+  /// The scene's choice of a night seabed.
+  bool isMiniGame = false;
+
   // The scene's parts.
   Ref<Object> world;
   Ref<Object> rig;

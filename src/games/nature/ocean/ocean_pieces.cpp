@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
@@ -268,6 +269,10 @@ void UnderwaterAnimals::CreateMarineAnimals(const VFS& vfs) {
       mover.minDuration = kind.legs.x;
       mover.maxDuration = kind.legs.y;
       mover.turnSpeed = kind.turn;
+      if (nightMode && kind.id == "octopus") {
+        for (const Ref<MeshRenderer>& body : animal.GetAllInChildren<MeshRenderer>(Search::All))
+          body->GetMaterial()->color = octopusNightColor;
+      }
       if (const Ref<Animator> animator = animal.GetInChildren<Animator>(Search::All)) {
         animator->SetInteger("id", 1);
         animator->SetTrigger("go");

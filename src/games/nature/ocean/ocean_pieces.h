@@ -124,6 +124,8 @@ class UnderwaterAnimals final : public Component {
   Vec3 maxPositionRange{12, 0, 12};
   Vec3 basePosition{0, 1.5f, 0};
   bool nightMode = false;
+  /// The octopuses' tint by night.
+  Color octopusNightColor = Color(0, 1, 1, 1);
 
   std::vector<Ref<Object>> Instances(CharacterId kind) const;
   std::vector<Ref<Object>> sharkInstances, turtlesInstances, dolphinsInstances, crabsInstances,

@@ -63,4 +63,11 @@ Vec3 DropOnSand(Vec3 point, Collider& sand, Vec3 centre) {
   return Flat(centre);
 }
 
+std::optional<Vec3> TouchWavePoint(Vec3 viewer, Vec3 forward, Vec3 piece, float distance) {
+  const Vec3 toPiece = piece - viewer;
+  const float ahead = glm::dot(toPiece, forward);
+  if (ahead < distance) return std::nullopt;
+  return viewer + toPiece * (distance / ahead);
+}
+
 }  // namespace brinko::NAT_KIN_1_Recycle

@@ -24,4 +24,8 @@ void SeparateResidues(std::vector<Vec3>& positions, float minDistance, Vec3 view
 /// it lies on it, so that nothing is left floating over the sea.
 Vec3 DropOnSand(Vec3 point, Collider& sand, Vec3 centre);
 
+/// Where the line from a touched piece to the viewer crosses the plane `distance` in front of the
+/// viewer, square to where it looks; none for a piece that is not in front of it.
+std::optional<Vec3> TouchWavePoint(Vec3 viewer, Vec3 forward, Vec3 piece, float distance);
+
 }  // namespace brinko::NAT_KIN_1_Recycle

@@ -12,6 +12,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/tween.h"
 #include "theme/view_3d.h"
 
 namespace brinko::NAT_KIN_1_Recycle {
@@ -20,6 +21,9 @@ namespace {
 using Game = Challenge_NAT_KIN_1_Recycle;
 
 // Materials by number: what each bin takes.
+constexpr float kTouchWaveStart = 0.3f;
+constexpr float kTouchWaveEnd = 1.6f;
+constexpr float kTouchWaveSeconds = 0.45f;
 constexpr int kOrganic = 0;
 constexpr int kGlass = 1;
 constexpr int kMetal = 2;
@@ -148,6 +152,7 @@ void Game::Prepare() {
     wins.push_back(level.wins);
   levels = Levels(wins);
   Container::ResetCounts();
+  touch_wave_obj = vfs.Require<ObjectTemplate>("Prefabs/touch_wave_obj");
   orig_pos = main->Position();
   residue_size = kResidueSize;
   companion_front_dis = kFront;
@@ -344,6 +349,19 @@ void Game::OnTrashTouched(Trash& p) {
   target_trash = p;
   Banner().HideMessageNow();
   comp->GoTo(p.object->Position(), [this] { OnTrashReached(); });
+  ShowTouchWave(p.object->Position());
+}
+
+void Game::ShowTouchWave(Vec3 piece) {
+  const std::optional<Vec3> at =
+      TouchWavePoint(main->Position(), main->Forward(), piece, touch_wave_distance);
+  if (!at || !touch_wave_obj) return;
+  Object& wave = touch_wave_obj->Instantiate();
+  wave.SetPosition(*at);
+  wave.SetRotation(LookRotation(main->Position() - *at));
+  wave.SetLocalScale(kTouchWaveStart);
+  Tween::Scale(wave, Vec3(kTouchWaveEnd), kTouchWaveSeconds).Easing(Ease::OutSine);
+  wave.DestroyAfter(kTouchWaveSeconds);
 }
 
 void Game::OnTrashReached() {

@@ -49,6 +49,7 @@ class Challenge_NAT_KIN_1_Recycle final : public kit::TurnGame {
  public:
   // The scene's parts.
   Ref<Object> main;
+  Asset<ObjectTemplate> touch_wave_obj;
   Ref<Camera> cam;
   Ref<RecyclerCompanion> comp;
   Ref<Displacer> displacer;
@@ -70,6 +71,7 @@ class Challenge_NAT_KIN_1_Recycle final : public kit::TurnGame {
   float min_residue_distance = 1;
   float residue_size = 1;
   float companion_front_dis = 1;
+  float touch_wave_distance = 1;
   float residue_highlight_delay = 2.5f;
   float residue_highlight_amount = 0.5f;
   float residue_highlight_time = 1;
@@ -94,6 +96,8 @@ class Challenge_NAT_KIN_1_Recycle final : public kit::TurnGame {
   kit::Clip SoundOf(std::string_view id) const { return Sound(id); }
 
   void OnTrashTouched(Trash& p);
+  /// A ring that spreads where the child touched the piece, between it and the viewer.
+  void ShowTouchWave(Vec3 piece);
   void OnCorrectContainer();
   void OnIncorrectContainer();
 
