@@ -6,6 +6,7 @@
 #include "ar/brinko_trackable_event_handler.h"
 #include "ar/live_set.h"
 #include "ar/target_tables.h"
+#include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_signals.h"
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
@@ -18,17 +19,28 @@ namespace brinko {
 namespace {
 
 /// Nothing for a mode that has no targets of its own; the live ones then stay.
+const Activity* OpenWithCamera() {
+  if (!BrinkoARController::Shared().arInChallenge) return nullptr;
+  return Activities::Find(SceneFlow::Instance().challengePlayed);
+}
+
+/// Sheets that an activity listens to itself.
+const std::vector<std::string>* OwnSheets() {
+  const Activity* open = OpenWithCamera();
+  if (!open || open->cameraSheets.targets.empty()) return nullptr;
+  return &open->cameraSheets.targets;
+}
+
 std::optional<LiveSet> TakeWantedSet() {
+  if (const Activity* open = OpenWithCamera(); open && OwnSheets())
+    return LiveSet{open->cameraSheets.databases, open->cameraSheets.targets};
   const AppModes& modes = AppModes::Instance();
   if (modes.appType == APPTYPE::BRINKO) return LiveSet::OfCubes();
   if (modes.appType == APPTYPE::TQ) return LiveSet::OfBook(modes.tqMode);
   if (modes.appType != APPTYPE::MORVI) return std::nullopt;
 
   BrinkoARController::Switches& switches = BrinkoARController::Shared();
-  if (switches.arInChallenge && !BrinkoARController::IsModelingClay()) {
-    if (SceneFlow::Instance().challengePlayed != "VIS_NAT_3D_Coloring_1") return std::nullopt;
-    return LiveSet::OfMorvi3DColoring();
-  }
+  if (switches.arInChallenge && !BrinkoARController::IsModelingClay()) return std::nullopt;
   const MORVIMODE specific = std::exchange(switches.specificModeMorvi, MORVIMODE::None);
   return LiveSet::OfMorviProduct(specific == MORVIMODE::None ? modes.morviMode : specific);
 }
@@ -120,7 +132,7 @@ void BrinkoARController::CreateTrackables(const std::vector<std::string>& names)
     if (!target) continue;
     currentTrackablesNames.push_back(name);
     target->object->name = name;
-    target->object->GetOrAdd<BrinkoTrackableEventHandler>();
+    if (!OwnSheets()) target->object->GetOrAdd<BrinkoTrackableEventHandler>();
   }
   for (const Ref<ImageTarget>& target : Tracker::Instance().Targets()) {
     if (target->object->Parent() != contTrackables)
@@ -148,8 +160,8 @@ bool BrinkoARController::AlreadyExistsInTrackablesList(std::string_view name) {
 }
 
 bool BrinkoARController::IsModelingClay() {
-  return Shared().arInChallenge &&
-         SceneFlow::Instance().challengePlayed == "KIN_VIS_Modeling_Clay_1";
+  const Activity* open = OpenWithCamera();
+  return open && open->cameraOverProduct;
 }
 
 }  // namespace brinko

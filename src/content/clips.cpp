@@ -105,7 +105,8 @@ bool TrillsItsR(const Text& syllable, const Text& before) {
 }
 
 Text LetterSoundAt(const Text& word, int index) {
-  const Text letter = word[index].ToLower();
+  // An accented vowel sounds as its vowel: the ó of órgano is an o.
+  const Text letter = word[index].ToLower().StripAccents();
   const Text next = index + 1 < word.Length() ? word[index + 1].ToLower().StripAccents() : Text();
   const bool soft = IsOneOf(next, "ei");
   if (!Language::Is(LANGUAGE::ES)) return letter;

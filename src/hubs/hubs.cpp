@@ -6,6 +6,7 @@
 #include "experiences/visual_loader_experience.h"
 #include "hubs/companions/book_character_hub.h"
 #include "hubs/companions/companion_cube.h"
+#include "hubs/companions/pronouns_scene.h"
 #include "hubs/ring/hub_buttons.h"
 #include "hubs/ring/hub_generation.h"
 #include "hubs/ring/hub_outline.h"
@@ -38,6 +39,7 @@ void RegisterHubs() {
       return target.Add<BookCharacterExperience>(character);
     });
   }
+  ExperienceTable::Register<PronounsSceneExperience>("pronouns_wyj20");
   ExperienceTable::RegisterPlacement("cover_yuvo", [](VisualLoaderExperience& loader) {
     if (const auto face = loader.object->Get<Companion_Cube>()) face->CreateOutline();
   });

@@ -77,6 +77,14 @@ struct Activity {
   /// A camera turned by dragging may tilt past the vertical, and is only kept from turning upside
   /// down; otherwise it stops 80 degrees above or below the horizon.
   bool cameraTiltsFreely = false;
+  /// The printed sheets that the camera looks for while it is open, in place of the mode's: the
+  /// target databases that hold them, and their names. Its own scene listens to them.
+  struct CameraSheets {
+    std::vector<std::string> databases;
+    std::vector<std::string> targets;
+  } cameraSheets;
+  /// Its camera looks for the marker of the product chosen in it, as the main scene would.
+  bool cameraOverProduct = false;
   /// The preschool workbooks whose path leads through it, and its place on each.
   std::vector<PathPlace> preschoolPaths;
 

@@ -4,18 +4,23 @@
 #include <iterator>
 
 #include "experiences/catalogue/balls.h"
+#include "experiences/catalogue/bee_flower_honey.h"
+#include "experiences/catalogue/eating.h"
+#include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/xylophone.h"
 #include "experiences/experience_table.h"
+#include "experiences/word_behaviours.h"
 
 namespace brinko {
 
 std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
-  for (std::vector<WordRow> rows : {AnimalRows(), WildAnimalRows(), JungleAnimalRows(),
-                                    MoreAnimalRows(), PlantRows(), SkyRows(), PlaceRows()})
+  for (std::vector<WordRow> rows :
+       {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
+        SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), SeaAnimalRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
@@ -24,11 +29,16 @@ void RegisterCatalogue() {
   for (const WordRow& row : AllWordRows()) {
     ExperienceTable::Register(
         row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
+    WordBehaviours::Register(
+        row.slug, [row](Object& character) -> Object& { return AddRowBehaviour(row, character); });
   }
   RegisterSymbols();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
   ExperienceTable::Register<NestExperience>("nest");
+  ExperienceTable::Register<EatingExperience>("eating_wyj20");
+  ExperienceTable::Register<BeeFlowerHoneyExperience>("bee_flower_honey_jqv1");
+  ExperienceTable::Register<GuitarExperience>("guitar_ar");
 }
 
 }  // namespace brinko

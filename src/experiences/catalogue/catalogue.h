@@ -16,6 +16,10 @@ std::vector<WordRow> MoreAnimalRows();
 std::vector<WordRow> PlantRows();
 std::vector<WordRow> SkyRows();
 std::vector<WordRow> PlaceRows();
+std::vector<WordRow> ToyRows();
+std::vector<WordRow> PeopleRows();
+std::vector<WordRow> InstrumentRows();
+std::vector<WordRow> SeaAnimalRows();
 /// All of the above.
 std::vector<WordRow> AllWordRows();
 

@@ -16,15 +16,36 @@ namespace {
 /// The node of an environment's props that would sink into a page.
 constexpr char kCubeProps[] = "cube_props";
 
-Object& Stand(const ObjectTemplate& model, const Stance& stance, Ref<Object> parent = {}) {
-  Object& object = model.Instantiate(parent);
+Object& Place(Object& object, const Stance& stance) {
   object.SetLocalScale(stance.scale);
   object.SetLocalPosition(stance.position);
   object.SetLocalEuler(stance.rotation);
   return object;
 }
 
+Object& Stand(const ObjectTemplate& model, const Stance& stance, Ref<Object> parent = {}) {
+  return Place(model.Instantiate(parent), stance);
+}
+
+/// Once for the character and all its copies.
+Object& AddBackdrops(Object& shown, const WordRow& row) {
+  if (!row.underwaterOn.empty()) {
+    shown.Add<WaterBackgroundDisplay>().SetNameTrackable(row.underwaterOn,
+                                                         WaterBackgroundDisplay::Kind::Underwater);
+  }
+  if (!row.spaceOn.empty()) {
+    shown.Add<WaterBackgroundDisplay>().SetNameTrackable(row.spaceOn,
+                                                         WaterBackgroundDisplay::Kind::Space);
+  }
+  return shown;
+}
+
 }  // namespace
+
+Object& AddRowBehaviour(const WordRow& row, Object& character) {
+  return row.addBehaviour ? row.addBehaviour(character, row.behaviour)
+                          : *character.Add<WordBehaviour>(row.behaviour).object;
+}
 
 void WordExperience::Wake() {
   if (row.onCreated) row.onCreated(row);
@@ -37,25 +58,17 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   const bool inChallenge = BrinkoARController::Shared().arInChallenge;
   Object& character =
       Stand(*model, inChallenge ? row.stanceInChallenge.value_or(row.stance) : row.stance);
-  if (!row.underwaterOn.empty()) {
-    character.Add<WaterBackgroundDisplay>().SetNameTrackable(
-        row.underwaterOn, WaterBackgroundDisplay::Kind::Underwater);
-  }
-  if (!row.spaceOn.empty()) {
-    character.Add<WaterBackgroundDisplay>().SetNameTrackable(row.spaceOn,
-                                                             WaterBackgroundDisplay::Kind::Space);
-  }
-  Object& tapped = row.addBehaviour ? row.addBehaviour(character, row.behaviour)
-                                    : *character.Add<WordBehaviour>(row.behaviour).object;
+  Object& tapped = AddRowBehaviour(row, character);
   const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;
-  tapped.Add<SphereCollider>(sphere.radius).center = sphere.center;
-  if (!row.container || inChallenge) return character;
+  // A row whose pieces take the taps has none.
+  if (sphere.radius > 0) tapped.Add<SphereCollider>(sphere.radius).center = sphere.center;
+  if (!row.container || inChallenge) return AddBackdrops(character, row);
   Object& container = Object::Create(row.container->name);
   character.SetParent(container, Keep::Local);
-  container.SetLocalScale(row.container->stance.scale);
-  container.SetLocalPosition(row.container->stance.position);
-  container.SetLocalEuler(row.container->stance.rotation);
-  return container;
+  Place(container, row.container->stance);
+  for (const Stance& stance : row.container->copies)
+    Place(character.Copy(container), stance);
+  return AddBackdrops(container, row);
 }
 
 Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {

@@ -18,4 +18,7 @@ class WordExperience final : public Letter {
   WordRow row;
 };
 
+/// Gives a copy of the row's model the row's tap behaviour, and the object that answers taps.
+Object& AddRowBehaviour(const WordRow& row, Object& character);
+
 }  // namespace brinko

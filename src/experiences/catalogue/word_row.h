@@ -37,6 +37,8 @@ struct Setting {
 struct Container {
   std::string name;
   Stance stance;
+  /// Copies of the character beside it, each with its own behaviour and tap.
+  std::vector<Stance> copies;
 };
 
 /// All that sets one word of the catalogue apart.

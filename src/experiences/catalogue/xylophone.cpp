@@ -4,10 +4,10 @@
 
 #include "content/content_lookup.h"
 #include "content/sounds_handler.h"
+#include "experiences/catalogue/parts_box.h"
 #include "experiences/effects/particles.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/drawn_bounds.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -73,21 +73,7 @@ void Xylophone::Start() {
 
 void Xylophone::AddXylophoneComponents(Object& bar) {
   // A trigger the size of the bar, which the wand's head may enter.
-  if (!bar.Get<Collider>()) {
-    std::optional<Bounds> drawn;
-    for (Object* piece : bar.Children()) {
-      if (!piece->Get<Renderer>()) continue;
-      const Bounds own =
-          DrawnBounds(*piece).Transformed(glm::inverse(bar.WorldMatrix()) * piece->WorldMatrix());
-      if (drawn)
-        drawn->Include(own);
-      else
-        drawn = own;
-    }
-    BoxCollider& trigger = drawn ? bar.Add<BoxCollider>(drawn->Size()) : bar.Add<BoxCollider>();
-    if (drawn) trigger.center = drawn->Center();
-    trigger.isTrigger = true;
-  }
+  if (!bar.Get<Collider>()) AddBoxAroundParts(bar).isTrigger = true;
   bar.Add<XylophoneKey>();
 }
 

@@ -16,7 +16,7 @@
 namespace brinko {
 namespace {
 
-constexpr Color kWater = Color::Hex(0x2F8FE0A8);
+constexpr Color kWater = Color::Hex(0x2F8FE0, 0xA8 / 255.0f);
 
 void BuildWater(Object& root) {
   Material& paint = *root.Add<MeshRenderer>(nullptr, Material::Lit(kWater)).GetMaterial();
@@ -265,7 +265,7 @@ void WaterCube::Splash(Vec3 point, Vec3 normal) {
 
 void WaterCube::OnPress() {
   const Ref<Camera> camera = Camera::Main();
-  if (!splash || !launchSplah || !camera || !box) return;
+  if (!splashOnPress || !splash || !launchSplah || !camera || !box) return;
   const Ray ray = camera->ScreenRay(Input::PointerPosition());
   if (const auto hit = box->Raycast(ray, 100000)) TapAt(hit->point, hit->normal);
 }

@@ -53,6 +53,8 @@ class WaterCube final : public Component, public PressHandler {
   float min_h = -1;
   Asset<ObjectTemplate> splash;
   bool click_waves = true;
+  /// Off where the owner of the water decides what a press on it does, and calls `TapAt`.
+  bool splashOnPress = true;
 
   /// The heights of the surface, and its mesh; filled on the first frame.
   std::vector<float> u;

@@ -106,10 +106,8 @@ struct Costs final : Service {
 /// A frame whose changes cover more of the screen than this is drawn whole.
 constexpr double kMostOfTheScreen = 0.6;
 /// Areas are drawn one by one, each pass going over all that the frame paints, which in a board
-/// that paints much costs more than the pixels that a single area around them all adds; but two
-/// that stand far apart, as the companion at rest and the sun's glow of the main scene do, paint
-/// a third of the screen where one around both would paint most of it.
-constexpr size_t kMostAreas = 2;
+/// that paints much costs more than the pixels that a single area around them all adds.
+constexpr size_t kMostAreas = 1;
 
 /// What the screen's target holds, piece by piece, while the device's `screenKey` is set.
 std::vector<gl::Piece> shownPieces;
@@ -150,35 +148,21 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
   return areas;
 }
 
-/// Joins areas that overlap, or that together cost little more than apart; then, while too many
-/// are left, the two whose join paints the fewest pixels more.
+/// Joins areas that overlap, or that together cost little more than apart, until few are left.
 std::vector<PixelRect> Joined(std::vector<PixelRect> areas) {
-  const auto join = [&](size_t one, size_t other) {
-    areas[one] = areas[one].Union(areas[other]);
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
-  };
-  const auto added = [&](size_t one, size_t other) {
-    return AreaOf(areas[one].Union(areas[other])) - AreaOf(areas[one]) - AreaOf(areas[other]);
-  };
   for (bool joined = true; joined;) {
     joined = false;
     for (size_t one = 0; one < areas.size() && !joined; ++one) {
       for (size_t other = one + 1; other < areas.size() && !joined; ++other) {
-        const bool cheap = added(one, other) * 2 <= AreaOf(areas[one]) + AreaOf(areas[other]);
-        if (!cheap && areas[one].Intersection(areas[other]).IsEmpty()) continue;
-        join(one, other);
+        const PixelRect both = areas[one].Union(areas[other]);
+        const bool cheap = AreaOf(both) <= (AreaOf(areas[one]) + AreaOf(areas[other])) * 3 / 2;
+        if (!cheap && areas.size() <= kMostAreas && areas[one].Intersection(areas[other]).IsEmpty())
+          continue;
+        areas[one] = both;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
         joined = true;
       }
     }
-    if (joined || areas.size() <= kMostAreas) continue;
-    std::pair<size_t, size_t> cheapest{0, 1};
-    for (size_t one = 0; one < areas.size(); ++one) {
-      for (size_t other = one + 1; other < areas.size(); ++other) {
-        if (added(one, other) < added(cheapest.first, cheapest.second)) cheapest = {one, other};
-      }
-    }
-    join(cheapest.first, cheapest.second);
-    joined = true;
   }
   return areas;
 }

@@ -95,7 +95,8 @@ TEST_F(Lookups, ALetterInAWordIsSaidByTheSoundItHasThere) {
       {"casa", 0, "c_2"}, {"cine", 0, "c_1"}, {"Cecilia", 2, "c_1"}, {"clavo", 0, "c_2"},
       {"gato", 0, "g_1"}, {"gema", 0, "g_2"}, {"rosa", 0, "r"},      {"pera", 2, "r_2"},
       {"perro", 2, "r"},  {"honra", 3, "r"},  {"Israel", 2, "r"},    {"flor", 3, "r_2"},
-      {"mesa", 0, "m"},   {"rey", 2, "y_2"},  {"yoyo", 0, "y_1"}};
+      {"mesa", 0, "m"},   {"rey", 2, "y_2"},  {"yoyo", 0, "y_1"},    {"órgano", 0, "o"},
+      {"ñandú", 0, "ñ"}};
   for (const auto& [word, index, recording] : cases)
     EXPECT_EQ(Clips::LetterSoundAt(word, index), recording) << word << index;
   // Every recording that is asked for is there, a lone c the hard one.

@@ -63,19 +63,50 @@ TEST(AlphabetSpiral, AFallRecordsNothingAndPlayAgainLaysANewRoad) {
   EXPECT_TRUE(driver.Errors().empty());
 }
 
-TEST(AlphabetSpiral, TheRiderTurnsByTheClockWhateverItsScale) {
+TEST(AlphabetSpiral, TheRiderTurnsByTheClockWhateverItsScaleAndItsStep) {
   drive::AppDriver driver;
   Game& game = UntilRiding(driver);
   Object& rig = *game.rig;
-  for (const float scale : {1.f, 0.5f}) {
-    Time::SetScale(scale);
-    const float speed = game.rotateSpeed;
+  const auto turnOf = [&](int frames) {
     const float before = rig.LocalEuler().y;
-    driver.Step(30);
-    const float turned = std::fmod(rig.LocalEuler().y - before + 360, 360);
-    EXPECT_NEAR(turned, speed * 30 * scale, 0.5f) << scale;
+    driver.Step(frames);
+    return std::fmod(rig.LocalEuler().y - before + 360, 360);
+  };
+  for (const bool physicsStep : {false, true}) {
+    game.useFixedUpdate = physicsStep;
+    for (const float scale : {1.f, 0.5f}) {
+      Time::SetScale(scale);
+      // One physics step more or less in the window, 1.2 steps of the logic rate.
+      EXPECT_NEAR(turnOf(30), game.rotateSpeed * 30 * scale, game.rotateSpeed * 1.3f)
+          << physicsStep << " " << scale;
+    }
+    Time::SetScale(1);
+    // Frames come at 60 a second and physics steps at 50: once a physics step, one frame in six
+    // moves nothing.
+    int still = 0;
+    for (int frame = 0; frame < 12; ++frame)
+      still += turnOf(1) == 0 ? 1 : 0;
+    EXPECT_EQ(still, physicsStep ? 2 : 0) << physicsStep;
   }
-  Time::SetScale(1);
+}
+
+TEST(AlphabetSpiral, AJumpIsCheeredAndALaneChangeRocksTheBoard) {
+  drive::AppDriver driver;
+  Game& game = UntilRiding(driver);
+  SPI_Companion& rider = *game.companionObject;
+  ASSERT_TRUE(rider.m_companion_In_Canvas && rider.m_companion_In_Canvas->anim);
+  ASSERT_TRUE(rider.animatorBoard);
+  EXPECT_EQ(rider.m_companion_In_Canvas->anim->GetFloat("celebration"), 0);
+  rider.Jump();
+  EXPECT_EQ(rider.m_companion_In_Canvas->anim->GetFloat("celebration"), 1);
+  driver.Until([&] { return rider.isGrounded; }, "the landing");
+  driver.Until([&] { return rider.animatorBoard->CurrentState().IsName("Idle"); }, "a still board");
+  rider.Move(rider.controlPosition > 0 ? -1 : 1);
+  driver.Step(3);
+  EXPECT_TRUE(rider.animatorBoard->CurrentState().IsName("Shake"));
+  EXPECT_NE(rider.animatorBoard->object->LocalEuler().z, 0);
+  EXPECT_TRUE(
+      driver.WaitFor([&] { return rider.animatorBoard->CurrentState().IsName("Idle"); }, 2));
 }
 
 TEST(AlphabetSpiral, AJumpLiftsTheRiderFromTheGround) {

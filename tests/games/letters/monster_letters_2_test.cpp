@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "games/letters/monster_letters/monster_letters.h"
+#include "platform/scene/time.h"
 #include "platform/storage/settings.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -68,6 +69,28 @@ TEST(FeedingGame, TheBestOfALetterShowsAsStarsAndZIsFollowedByA) {
   EXPECT_EQ(enye.stars[2]->color, enye.starBaseColor);
   game.carousel->current = items.back();
   EXPECT_EQ(game.carousel->GetNextLetter()->letter, "A");
+}
+
+TEST(FeedingGame, TheStripEasesOnceAPhysicsStepTowardsItsTarget) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_1_Monster_Letters_2", false);
+  Game& game = OpenMenu(play);
+  ML_Carousel& strip = *game.carousel;
+  strip.carouselX = strip.carouselXlimitLeft - 20 * strip.cardWidth;
+  int still = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    const float before = strip.StripX();
+    driver.Step();
+    const float moved = strip.StripX() - before;
+    if (moved == 0) {
+      ++still;
+    } else {
+      // A fiftieth of the way left, for one physics step, however long the frame.
+      EXPECT_NEAR(moved, (strip.carouselX - before) * Time::kPhysicsStep, 1e-3f) << frame;
+    }
+  }
+  // Frames come at 60 a second and physics steps at 50.
+  EXPECT_EQ(still, 2);
 }
 
 TEST(FeedingGame, ADropIsRecordedUnderTheCookieAsShown) {

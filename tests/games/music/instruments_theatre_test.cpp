@@ -8,6 +8,7 @@
 
 #include "challenges/framework/challenge_controller.h"
 #include "core/texts.h"
+#include "platform/animation/animator.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -111,6 +112,75 @@ TEST(InstrumentsTheatre, TenInstrumentsAreAskedTheFirstThreeOfThreeFamilies) {
   EXPECT_EQ(std::set(families.begin(), families.begin() + 3).size(), 3u);
   EXPECT_EQ(std::vector(buttons.begin(), buttons.begin() + 3), std::vector<size_t>(3, 2));
   EXPECT_EQ(std::vector(buttons.begin() + 3, buttons.end()), std::vector<size_t>(7, 4));
+}
+
+}  // namespace
+}  // namespace brinko::theatre
+
+namespace brinko::theatre {
+namespace {
+
+TEST(InstrumentsTheatre, OnlyTheGuitarsAndTheDrumHangOnAStrapAndOnlyTheDrumHasSticks) {
+  for (const MusicalInstrument& instrument : Instruments()) {
+    const std::string_view id = instrument.nameId;
+    const HeldWith with = HoldersOf(id);
+    EXPECT_EQ(with.strap, id == "electric_guitar" || id == "acoustic_guitar" || id == "drum") << id;
+    EXPECT_EQ(with.sticks, id == "drum") << id;
+  }
+}
+
+// Over a whole game: the companion holds what its instrument needs while it plays, and nothing
+// of the instrument before, and the seated audience claps or cheers after every piece.
+TEST(InstrumentsTheatre, TheAudienceReactsToEveryPieceAndTheCompanionHoldsItsInstrument) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "MUS_VIS_Musical_Instruments_1", false);
+  drive::EnterActivity(driver, play.slug);
+  const auto& game = play.Find<Challenge_MUS_VIS_Musical_Instruments_1>();
+  const drive::Move& move = drive::Player::For(play.slug);
+  const ChallengeController& controller = ChallengeController::Instance();
+  driver.Until([&] { return game.IsAsking(); }, "the first question");
+  ASSERT_EQ(game.audience.size(), 9u);
+  const auto reacting = [&] {
+    return std::ranges::count_if(game.audience, [](const Ref<Object>& figure) {
+      const StateInfo state = figure->GetInChildren<Animator>()->CurrentState();
+      return state.IsName("audience_clap") || state.IsName("audience_cheer");
+    });
+  };
+  EXPECT_EQ(reacting(), 0);
+  std::string shown;
+  int shows = 0;
+  int strapped = 0;
+  bool allReacted = false;
+  driver.Until(
+      [&] {
+        if (game.IsPerforming() && !game.Current().specialAnimation &&
+            shown != game.Current().nameId) {
+          shown = game.Current().nameId;
+          const HeldWith with = HoldersOf(shown);
+          const Ref<Object> body = game.companion->FindDeep("Companion_Body");
+          EXPECT_EQ(static_cast<bool>(body->FindDeep("beltSuit")), with.strap) << shown;
+          EXPECT_EQ(
+              static_cast<bool>(game.companion->FindDeep("hand_left")->FindDeep("drum_stick_1")),
+              with.sticks)
+              << shown;
+          EXPECT_EQ(
+              static_cast<bool>(game.companion->FindDeep("hand_right")->FindDeep("drum_stick_2")),
+              with.sticks)
+              << shown;
+          strapped += with.strap ? 1 : 0;
+        }
+        if (reacting() == static_cast<long>(game.audience.size()) && !allReacted) {
+          allReacted = true;
+          ++shows;
+        }
+        if (game.IsAsking()) allReacted = false;
+        move(play);
+        return controller.finishChallenge;
+      },
+      "the end of the game", 900);
+  EXPECT_EQ(shows, 10);
+  EXPECT_GT(strapped, 0);
+  EXPECT_LT(reacting(), static_cast<long>(game.audience.size()));
 }
 
 }  // namespace

@@ -304,25 +304,6 @@ TEST_F(Drawing, CopiesOfAMeshAreOneCallWithTheirOwnColors) {
       << "the meshes, then the marking and the smoothing of their edges";
 }
 
-TEST_F(Drawing, ChangesFarApartAreDrawnInTwoPartsAndTheNearestJoin) {
-  // Three squares that change colour in each frame, in three corners: two of the changes join.
-  Color shade = kRed;
-  for (const Vec2& corner : {Vec2(2, 2), Vec2(178, 2), Vec2(178, 178)}) {
-    AddSketch([&shade, corner](DrawList& list) { list.AddQuad({corner, {20, 20}}, shade, {}); });
-  }
-  Frame::Grab();
-  for (const Color next : {kBlue, kGreen}) {
-    shade = next;
-    const auto drawn = Frame::Grab();
-    EXPECT_EQ(Frame::LastStats().areasDrawn, 2);
-    Frame::DrawAfresh();
-    EXPECT_TRUE(std::ranges::equal(Frame::Grab()->Pixels(), drawn->Pixels()));
-    EXPECT_THAT(drawn->GetPixel(100, 100), Shows(kWhite));
-    for (const auto [x, y] : {std::pair{10, 10}, {190, 10}, {190, 190}})
-      EXPECT_THAT(drawn->GetPixel(x, y), Shows(next)) << x << " " << y;
-  }
-}
-
 TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {
   // A busy backdrop whose every pixel has edges to smooth, and two tilted squares far apart: the
   // first frames draw the backdrop afresh, the later ones take it and its smoothed copy as kept.

@@ -23,7 +23,8 @@ Figures BenchAnimals(const BenchOptions&) {
                                      {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
                                      {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
                                      {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
-                                     {TQMODE::WYJ12, "cube_05_letter_v", "the cow"}};
+                                     {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
+                                     {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"}};
   AppDriver driver;
   driver.UntilScene("Main");
   AppModes& modes = AppModes::Instance();

@@ -152,7 +152,8 @@ void Register() {
   Activities::Register({.slug = "KIN_VIS_Modeling_Clay_1",
                         .build = BuildScene,
                         .exitFinishes = true,
-                        .cards = OneCard(CardCode("MCLAY"), 3)});
+                        .cards = OneCard(CardCode("MCLAY"), 3),
+                        .cameraOverProduct = true});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -10,6 +10,7 @@
 #include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "games/art/album.h"
 #include "games/art/painting/color_selector.h"
 #include "games/art/painting/template_draw_option.h"
 #include "games/art/painting/tool_bar.h"
@@ -327,16 +328,8 @@ Task PaintingFrame::Photograph() {
   co_await Seconds(0.5f);
   if (audioTakePhoto) audioTakePhoto->Play();
   co_await EndOfFrame();
-  const Asset<Texture> screen = Frame::Grab();
   // The picture is encoded and written beside the game, which goes on meanwhile.
-  std::future<bool> saving = std::async(
-      std::launch::async,
-      [width = screen->Width(), height = screen->Height(),
-       pixels = std::vector<Pixel>(screen->Pixels().begin(), screen->Pixels().end())] {
-        const std::string png = ImageCodec::EncodePng(width, height, pixels);
-        const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
-        return Gallery::Save(kAlbum, "brinko_draw", "png", bytes).has_value();
-      });
+  std::future<bool> saving = SaveScreenToAlbum("brinko_draw");
   co_await Seconds(0.5f);
   // Long done by now on a device; waiting here keeps a run the same from one time to the next.
   if (saving.get()) ++picturesTaken;

@@ -9,6 +9,7 @@
 #include "challenges/framework/challenge.h"
 #include "content/vfs.h"
 #include "drawing/surfaces/brush_drawer.h"
+#include "games/art/album.h"
 #include "games/art/painting/template_option.h"
 #include "platform/base/text.h"
 #include "platform/scene/ready_ahead.h"
@@ -41,7 +42,7 @@ struct FolderRow {
 /// view of the exit button, which steps back up; on the first selector it leaves the activity.
 class PaintingFrame : public Challenge, public ReadyAhead {
  public:
-  static constexpr std::string_view kAlbum = "Brinko";
+  static constexpr std::string_view kAlbum = art::kAlbum;
 
   // Set in the scene.
   Ref<Object> drawingCanvas;

@@ -34,6 +34,25 @@ constexpr float kLetterScale = 0.55f;
 /// The logic rate, to which every movement step is pinned.
 constexpr float kStepsPerSecond = 60;
 
+/// The board rocks from side to side under the rider, then rests.
+Asset<AnimatorController> BoardAnimations() {
+  const auto shake = MakeAsset<AnimationClip>("Shake");
+  shake
+      ->Rotation("", {{0, Vec3(0)},
+                      {0.07f, {0, 0, 7}},
+                      {0.16f, {0, 0, -6}},
+                      {0.25f, {0, 0, 3}},
+                      {0.32f, Vec3(0)}})
+      .Relative();
+  const auto controller = MakeAsset<AnimatorController>();
+  controller->AddLayer()
+      .State("Idle")
+      .State("Shake", shake)
+      .When("Shake", "Idle", "Shake")
+      .After("Shake", "Idle");
+  return controller;
+}
+
 Game* TheGame() {
   return Game::instance.Get();
 }
@@ -147,8 +166,13 @@ void SPI_Companion::Initialize() {
   if (particleFriction) particleFriction->Stop();
 }
 
+float SPI_Companion::StepSeconds() {
+  const Game* game = TheGame();
+  return game && game->useFixedUpdate ? Time::kPhysicsStep : Time::Delta();
+}
+
 float SPI_Companion::Steps() {
-  return Time::Delta() * kStepsPerSecond;
+  return StepSeconds() * kStepsPerSecond;
 }
 
 std::optional<RayHit> SPI_Companion::Ground() const {
@@ -177,13 +201,13 @@ void SPI_Companion::Move() {
   root.SetLocalEuler(root.LocalEuler() + Vec3(0, game->rotateSpeed * steps, 0));
   Object& rail = *object->Parent();
   const Vec3 towards = railPosition - rail.LocalPosition();
-  const float reach = 5 * Time::Delta();
+  const float reach = 5 * StepSeconds();
   rail.SetLocalPosition(glm::length(towards) <= reach
                             ? railPosition
                             : rail.LocalPosition() + glm::normalize(towards) * reach);
   if (isJumping) {
     if (particleFriction) particleFriction->Stop();
-    jump += Time::Delta() * jumpGravity * game->gravityMultiplier;
+    jump += StepSeconds() * jumpGravity * game->gravityMultiplier;
   } else if (particleFriction && !particleFriction->IsPlaying()) {
     if (animatorBoard) animatorBoard->SetTrigger("Shake");
     particleFriction->Play();
@@ -244,21 +268,34 @@ void SPI_Companion::Jump() {
   if (!game || isJumping) return;
   isJumping = true;
   jump = game->rotateSpeed - game->jumpForce;
+  if (m_companion_In_Canvas) m_companion_In_Canvas->SetCelebration();
 }
 
 void SPI_Companion::Fall() {
   Game* game = TheGame();
   if (!game) return;
   const float steps = Steps();
-  jump += Time::Delta() * (jumpGravity + game->rotateSpeed);
+  jump += StepSeconds() * (jumpGravity + game->rotateSpeed);
   object->SetPosition(object->Position() -
                       kUp * (2 * gravityTime * game->rotateSpeed * jump * steps));
+}
+
+void SPI_Companion::Start() {
+  Run(PhysicsSteps());
+}
+
+Task SPI_Companion::PhysicsSteps() {
+  while (true) {
+    co_await PhysicsStep();
+    const Game* game = TheGame();
+    if (game && game->useFixedUpdate) Move();
+  }
 }
 
 void SPI_Companion::Update() {
   Game* game = TheGame();
   if (!game) return;
-  Move();
+  if (!game->useFixedUpdate) Move();
   if (game->gameStatus == GAME_STATUS::Playing && Input::PointerPressed() && !Ui::IsPointerOverUi())
     Jump();
 }
@@ -336,7 +373,9 @@ void Game::MakeReady() {
   if (Ref<Object> boards = companionObject->object->Find("boards")) {
     for (int i = 0; i < boards->ChildCount(); ++i)
       boards->Child(i).SetActive(i == boardType - 1);
+    companionObject->animatorBoard = boards->Add<Animator>(BoardAnimations());
   }
+  companionObject->m_companion_In_Canvas = companionInCanvas;
   challengeLevels = Levels{LettersToCollect()};
   NewGame();
 }

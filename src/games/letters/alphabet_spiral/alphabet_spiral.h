@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "challenges/framework/challenge.h"
+#include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/framework/level.h"
 #include "content/vfs.h"
 #include "platform/animation/animator.h"
@@ -56,6 +57,7 @@ class SPI_Camera final : public Component {
 /// rises and falls on it.
 class SPI_Companion final : public Component, public TriggerHandler {
  public:
+  Ref<Companion_In_Canvas> m_companion_In_Canvas;
   Ref<Animator> animatorBoard;
   Ref<ParticleSystem> particleFriction;
   uint32_t layermask = 1;
@@ -78,12 +80,17 @@ class SPI_Companion final : public Component, public TriggerHandler {
   void Jump();
   void Fall();
 
+  void Start() override;
   void Update() override;
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  /// The movement of one step of the logic rate, 1/60 s.
+  /// The seconds of one movement step: the frame's, or the physics step's when the game moves
+  /// the rider in the physics step.
+  static float StepSeconds();
+  /// The movement of one step, in steps of the logic rate, 1/60 s.
   static float Steps();
+  Task PhysicsSteps();
   std::optional<RayHit> Ground() const;
 };
 
@@ -111,6 +118,7 @@ class Challenge_LIN_VIS_1_Alphabet_Spiral final : public Challenge, public Ready
 
   // Set in the scene.
   std::vector<Color> colors;
+  /// The rider moves once a physics step, not once a frame.
   bool useFixedUpdate = false;
   Ref<ParticleSystem> particleEffectLetter;
   int boardType = 1;
@@ -121,6 +129,7 @@ class Challenge_LIN_VIS_1_Alphabet_Spiral final : public Challenge, public Ready
   Ref<Button> buttonPlay;
   bool noHoles = false;
   Ref<Canvas> canvas;
+  Ref<Companion_In_Canvas> companionInCanvas;
 
   GAME_STATUS gameStatus = GAME_STATUS::Loading;
   int score = 0;

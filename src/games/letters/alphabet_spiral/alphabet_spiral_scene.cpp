@@ -50,6 +50,9 @@ void BuildScene(Scene& scene) {
                                       {.y = 0.5f, .w = 56, .h = 56}, theme::kGreen);
   play.onClick.Bind(game, &Game::BeginGame);
   game.buttonPlay = play;
+  // Beside the road, it cheers every jump.
+  game.companionInCanvas = Companion_In_Canvas::AddView(
+      board.area, {.x = 0, .y = 0, .w = 84, .h = 84, .dx = 48, .dy = 50});
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void ML_CarouselItem::GetStars() {
     stars[i]->color = best >= i + 1 ? starCompletedColor : starBaseColor;
 }
 
-void ML_CarouselItem::Update() {
+void ML_CarouselItem::Step() {
   const float middle = static_cast<float>(Screen::Width() / 2);
   const bool near = std::abs(object->Position().x - middle) < block * Screen::PixelsPerUnit();
   if (near != centred) object->SetLocalScale(near ? 1.1f : 1.f);
@@ -117,7 +117,6 @@ void ML_Carousel::SetStripX(float x) {
 }
 
 void ML_Carousel::Update() {
-  const float reference = ReferenceScale(*carouselContainer);
   if (inMenu) {
     touching = Input::TouchCount() > 0;
     if (!touching) {
@@ -132,7 +131,25 @@ void ML_Carousel::Update() {
   }
   if (carouselX < carouselXlimitRight) carouselX = carouselXlimitRight;
   if (carouselX == 0 || carouselX > carouselXlimitLeft) carouselX = carouselXlimitLeft;
+}
+
+void ML_Carousel::Start() {
+  Run(PhysicsSteps());
+}
+
+Task ML_Carousel::PhysicsSteps() {
+  while (true) {
+    co_await PhysicsStep();
+    Step();
+  }
+}
+
+void ML_Carousel::Step() {
+  for (const Ref<ML_CarouselItem>& item : items) {
+    if (item) item->Step();
+  }
   if (!inMenu) return;
+  const float reference = ReferenceScale(*carouselContainer);
   if (touching && touchPosition.x != startFingerPosition) {
     // The finger's distance in pixels of the reference canvas.
     const float d =
@@ -143,8 +160,7 @@ void ML_Carousel::Update() {
   }
   const float x = StripX();
   // Settled to a hundredth of a unit, the strip is left alone and not drawn again.
-  if (std::abs(carouselX - x) > 0.01f)
-    SetStripX(x + (carouselX - x) * std::clamp(Time::Delta(), 0.f, 1.f));
+  if (std::abs(carouselX - x) > 0.01f) SetStripX(x + (carouselX - x) * Time::kPhysicsStep);
 }
 
 }  // namespace brinko::monster_letters_2

@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/component.h"
+#include "platform/scene/task.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pointer_handlers.h"
@@ -33,8 +34,9 @@ class ML_CarouselItem final : public Component, public ClickHandler {
 
   void ConfigureData(const std::string& l);
   void GetStars();
+  /// Once a physics step: enlarges the card while it is in the middle of the screen.
+  void Step();
 
-  void Update() override;
   void OnClick(const PointerEvent& event) override;
 };
 
@@ -71,9 +73,13 @@ class ML_Carousel final : public Component {
   float StripX() const;
   void SetStripX(float x);
 
+  /// Reads the finger every frame; the strip runs and eases once a physics step.
+  void Start() override;
   void Update() override;
 
  private:
+  Task PhysicsSteps();
+  void Step();
   float block = 1;
 };
 

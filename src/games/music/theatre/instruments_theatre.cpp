@@ -54,6 +54,14 @@ constexpr float kCurtainUp = 8;
 constexpr float kHeldSize = 1.05f;
 constexpr float kPlayedSize = 1.3f;
 constexpr float kPlayerSize = 0.85f;
+constexpr float kSeatedSize = 0.72f;
+
+/// Seats of the audience, as (x, depth) in the world, in the two rows of seat backs before the
+/// stage; a few seats stay free.
+constexpr Vec2 kAudienceSeats[] = {{-2.1f, -1.92f},  {-1.26f, -1.92f}, {0.42f, -1.92f},
+                                   {1.26f, -1.92f},  {2.1f, -1.92f},   {-1.68f, -2.72f},
+                                   {-0.84f, -2.72f}, {0.84f, -2.72f},  {2.52f, -2.72f}};
+constexpr std::string_view kAudienceFigures[] = {"dobo", "lirra", "grum", "quelu", "pumbi"};
 
 const std::pair<Vec2, Vec2> kTwoButtons[] = {{{0, 0.2f}, {0.475f, 0.75f}},
                                              {{0.525f, 0.2f}, {1, 0.75f}}};
@@ -68,16 +76,19 @@ struct InstrumentRow {
   MusicalInstrumentType type;
   std::string_view card;
   std::string_view word;
+  /// Held by a strap across the chest, and played with a stick in each hand.
+  bool strap = false;
+  bool sticks = false;
 };
 
 constexpr InstrumentRow kInstruments[] = {
     {"flute", false, WIND, "UAC_RIPSTV", "flute"},
     {"pan_flute", false, WIND, "UAC_RIPSTV", "panflute"},
     {"trumpet", false, WIND, "UAC_RIPSTV", "trumpet"},
-    {"electric_guitar", false, STRINGS, "UAC_RIPSTC", "electric_guitar"},
+    {"electric_guitar", false, STRINGS, "UAC_RIPSTC", "electric_guitar", true},
     {"fiddle", false, STRINGS, "UAC_RIPSTC", "fiddle"},
-    {"acoustic_guitar", false, STRINGS, "UAC_RIPSTC", "guitar"},
-    {"drum", false, PERCUSSION, "UAC_RIPSTP", "drum"},
+    {"acoustic_guitar", false, STRINGS, "UAC_RIPSTC", "guitar", true},
+    {"drum", false, PERCUSSION, "UAC_RIPSTP", "drum", true, true},
     {"tambourine", false, PERCUSSION, "UAC_RIPSTP", "tambourine"},
     {"harp", true, STRINGS, "UAC_RIPSTC", "harp"},
     {"cello", true, STRINGS, "UAC_RIPSTC", "cello"},
@@ -151,6 +162,12 @@ std::string WordOf(std::string_view nameId) {
   return row == std::end(kInstruments) ? std::string(nameId) : std::string(row->word);
 }
 
+HeldWith HoldersOf(std::string_view nameId) {
+  const auto* row = std::ranges::find(kInstruments, nameId, &InstrumentRow::nameId);
+  if (row == std::end(kInstruments)) return {};
+  return {.strap = row->strap, .sticks = row->sticks};
+}
+
 std::vector<MusicalInstrument> Instruments() {
   std::vector<MusicalInstrument> instruments;
   for (const InstrumentRow& row : kInstruments) {
@@ -218,6 +235,34 @@ void Game::BuildStage() {
   platform->SetPosition({0, kStageFloor + 0.3f, PLATFORM_BACK});
   platform->SetLocalEuler({0, 180, 0});
   platform->SetActive(false);
+  SeatAudience();
+}
+
+void Game::SeatAudience() {
+  audience.clear();
+  for (size_t i = 0; i < std::size(kAudienceSeats); ++i) {
+    const std::string_view figure = kAudienceFigures[i % std::size(kAudienceFigures)];
+    Object& seated =
+        vfs.Require<ObjectTemplate>(fmt::format("prefabs/audience_{}", figure))->Instantiate(world);
+    seated.name = fmt::format("Audience{}", i);
+    // Facing the stage, the backs of the seats hide its legs.
+    seated.SetPosition({kAudienceSeats[i].x, kStageFloor, kAudienceSeats[i].y});
+    seated.SetLocalEuler({0, (static_cast<float>(i % 3) - 1) * 9, 0});
+    Fit(seated, kSeatedSize);
+    audience.push_back(seated);
+  }
+}
+
+void Game::AudienceReacts() {
+  for (size_t i = 0; i < audience.size(); ++i) {
+    const Ref<Object> figure = audience[i];
+    const std::string_view how = i % 3 == 1 ? "cheer" : "clap";
+    After(0.12f * static_cast<float>(i % 4), [figure, how] {
+      if (!figure) return;
+      if (const Ref<Animator> animator = figure->GetInChildren<Animator>())
+        animator->SetTrigger(std::string(how));
+    });
+  }
 }
 
 void Game::PickInstrument() {
@@ -327,9 +372,11 @@ void Game::WrongAnswer() {
 }
 
 Object& Game::ShowPerformer() {
+  PutHoldersAway();
   if (performer) performer->Destroy();
   if (player) player->Destroy();
   const bool special = Current().specialAnimation;
+  if (!special) GiveHolders();
   Object& holder = (special ? platform : companion)->AddChild("Instrument");
   Object& model =
       WordObjects::CreateExperience(WordOf(Current().nameId), {.vfs = &vfs, .container = holder});
@@ -345,6 +392,29 @@ Object& Game::ShowPerformer() {
     player = seated;
   }
   return holder;
+}
+
+void Game::GiveHolders() {
+  const HeldWith with = HoldersOf(Current().nameId);
+  const auto put = [&](std::string_view node, std::string_view prefab) {
+    const Ref<Object> on = companion->FindDeep(node);
+    if (!on) return;
+    Object& made = vfs.Require<ObjectTemplate>(prefab)->Instantiate(on);
+    made.name = prefab.substr(prefab.rfind('/') + 1);
+    holders.push_back(made);
+  };
+  if (with.strap) put("Companion_Body", "prefabs/beltSuit");
+  if (with.sticks) {
+    put("hand_left", "prefabs/drum_stick_1");
+    put("hand_right", "prefabs/drum_stick_2");
+  }
+}
+
+void Game::PutHoldersAway() {
+  for (const Ref<Object>& held : holders) {
+    if (held) held->Destroy();
+  }
+  holders.clear();
 }
 
 void Game::LookAt(Ref<Object> target) const {
@@ -422,6 +492,7 @@ Task Game::AnimateCorrectAnswer() {
   }
   co_await Seconds(2);
   Say({clapsClip});
+  AudienceReacts();
   co_await Seconds(2);
   confetis->Play();
   co_await Seconds(LengthOf(clapsClip) / 2);
@@ -432,6 +503,10 @@ Task Game::AnimateCorrectAnswer() {
   co_await Seconds(LengthOf(clapsClip) / 2 + 1);
   for (const Ref<DJMixerLight>& light : lights)
     light->TurnOffLight();
+  for (const Ref<Object>& figure : audience) {
+    if (const Ref<Animator> animator = figure->GetInChildren<Animator>())
+      animator->SetTrigger("sit");
+  }
   Win(0);
 }
 
@@ -442,6 +517,7 @@ Task Game::PutAway(bool special) {
                 kTravelSeconds);
   if (!special) Trigger("nothing");
   co_await Seconds(3);
+  PutHoldersAway();
   if (performer) performer->Destroy();
   if (player) player->Destroy();
   platform->SetActive(false);

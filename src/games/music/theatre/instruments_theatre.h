@@ -57,12 +57,24 @@ class Challenge_MUS_VIS_Musical_Instruments_1 final : public kit::TurnGame {
   int shows = 0;
   void OnNextButtonClick();
 
+  Ref<Object> companion;
+  /// What the performer holds, while it is on stage.
+  Ref<Object> performer;
+  /// The seated audience, in rows before the stage.
+  std::vector<Ref<Object>> audience;
+
  private:
   void Prepare() override;
   void Deal() override;
   Task Ask() override;
 
   void BuildStage();
+  void SeatAudience();
+  /// The strap and the sticks of the instrument the companion plays, on its body and in its hands.
+  void GiveHolders();
+  void PutHoldersAway();
+  /// Every figure of the audience claps or cheers, each a moment after the last.
+  void AudienceReacts();
   void PickInstrument();
   void CreateButtonOptions();
   void PlayMusicalInstrumentSound(bool showAudioButton, int seconds);
@@ -80,10 +92,9 @@ class Challenge_MUS_VIS_Musical_Instruments_1 final : public kit::TurnGame {
   void LookAt(Ref<Object> target) const;
 
   Ref<MusicTheatreController> musicTheatreController;
-  Ref<Object> companion;
   Ref<Object> platform;
-  Ref<Object> performer;
   Ref<Object> player;
+  std::vector<Ref<Object>> holders;
   kit::Clip clapsClip;
   float instrumentSoundLength = 0;
   bool introduced = false;
@@ -91,6 +102,13 @@ class Challenge_MUS_VIS_Musical_Instruments_1 final : public kit::TurnGame {
 
 /// The thirteen instruments, in their order.
 std::vector<MusicalInstrument> Instruments();
+
+/// What holds an instrument in the companion's hands besides the hands themselves.
+struct HeldWith {
+  bool strap = false;
+  bool sticks = false;
+};
+HeldWith HoldersOf(std::string_view nameId);
 /// The instruments on the buttons of a question: the one asked first, and others drawn at random,
 /// of its family while there are two buttons.
 std::vector<MusicalInstrument> SlotsFor(const std::vector<MusicalInstrument>& options,

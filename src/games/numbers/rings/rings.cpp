@@ -19,6 +19,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
@@ -59,6 +61,8 @@ constexpr float kNearestView = 5.4f;
 // Half the width that the camera keeps in view where the towers stand.
 constexpr float kReach = 1.55f;
 constexpr float kCompanionHeight = 0.8f;
+/// The lawn's colour as the light shows it.
+constexpr Color kLawn = Color::Bytes(181, 241, 83);
 constexpr int kCards = 10;
 constexpr std::array kRingColors{theme::kYellow, theme::kBlue,   theme::kRed,
                                  theme::kGreen,  theme::kPurple, theme::kOrange};
@@ -167,7 +171,14 @@ void Game::Build() {
   complexity = Complexity::Moderate;
 
   if (const Asset<ObjectTemplate> ground = vfs.Require<ObjectTemplate>("prefabs/environment")) {
-    ground->Instantiate();
+    Object& environment = ground->Instantiate();
+    // The lawn fills most of the screen. Its flat top looks the same lit or not, and costs far less
+    // to fill unlit.
+    if (const Ref<Object> lawn = environment.FindDeep("lawn")) {
+      const Asset<Material> flat = Material::Unlit(kLawn);
+      for (const Ref<MeshRenderer>& mesh : lawn->GetAllInChildren<MeshRenderer>())
+        mesh->SetMaterial(flat);
+    }
   }
   Object& zones = Object::Create("Zones");
   for (size_t z = 0; z < kZones.size(); ++z) {

@@ -1,0 +1,26 @@
+#include "experiences/catalogue/parts_box.h"
+
+#include <optional>
+
+#include "platform/physics/drawn_bounds.h"
+#include "platform/render/renderer.h"
+
+namespace brinko {
+
+BoxCollider& AddBoxAroundParts(Object& object) {
+  std::optional<Bounds> drawn;
+  for (Object* piece : object.Children()) {
+    if (!piece->Get<Renderer>()) continue;
+    const Bounds own =
+        DrawnBounds(*piece).Transformed(glm::inverse(object.WorldMatrix()) * piece->WorldMatrix());
+    if (drawn)
+      drawn->Include(own);
+    else
+      drawn = own;
+  }
+  BoxCollider& box = drawn ? object.Add<BoxCollider>(drawn->Size()) : object.Add<BoxCollider>();
+  if (drawn) box.center = drawn->Center();
+  return box;
+}
+
+}  // namespace brinko

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <future>
+#include <string_view>
+
+namespace brinko::art {
+
+/// Where children's pictures and photos go.
+inline constexpr std::string_view kAlbum = "Brinko";
+
+/// Takes the screen as it is drawn now, at the end of a frame, and writes it to the album as a PNG
+/// beside the game, which goes on meanwhile. True once it is written.
+std::future<bool> SaveScreenToAlbum(std::string_view prefix);
+
+}  // namespace brinko::art

@@ -1,0 +1,125 @@
+#include "ar/coloring/drawing_target.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/camera.h"
+#include "platform/render/frame.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/object.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/time.h"
+#include "platform/scene/world.h"
+
+namespace brinko {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+
+Asset<Material> Paint(Color color, std::string name) {
+  Asset<Material> material = Material::Unlit(color);
+  material->name = std::move(name);
+  return material;
+}
+
+/// A camera looks straight down at a sheet, one unit square, red on its left half and blue on its
+/// right. A white cube stands on it, and its side view is the whole sheet.
+class SheetColours : public testing::Test {
+ protected:
+  SheetColours() {
+    Screen::SetShape({{200, 200}, 200});
+    camera.object->tag = Camera::kMainTag;
+    camera.object->SetPosition({0, 1.5f, 0});
+    camera.object->SetEuler({90, 0, 0});
+    camera.backgroundColor = kBlack;
+    for (const float side : {-1.0f, 1.0f}) {
+      Object& half = sheet.object->AddChild("half");
+      half.Add<MeshRenderer>(PrimitiveMesh(Primitive::Plane),
+                             Paint(side < 0 ? kRed : kBlue, "paper"));
+      half.SetLocalPosition({side * 0.25f, 0, 0});
+      half.SetLocalScale({0.05f, 1, 0.1f});
+    }
+    Object& cube = sheet.object->AddChild("model");
+    cube.SetLocalPosition({0, 0.3f, 0});
+    cube.SetLocalScale(Vec3(0.4f));
+    cube.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), Paint(kWhite, "body_coloring"));
+    Object& keel = cube.AddChild("keel");
+    keel.SetLocalPosition({0, -0.6f, 0});
+    keel.SetLocalScale(Vec3(0.2f));
+    keel.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), Paint(kGreen, "keel"));
+    sheet.materialNameFilter = "coloring";
+    sheet.SetObject(cube);
+  }
+
+  ~SheetColours() override { Screen::SetShape(kTabletScreen); }
+
+  /// Steps whole frames, drawn, for that long.
+  void Run(float seconds) {
+    for (int frame = 0; frame < RoundToInt(seconds * Time::kFramesPerSecond); ++frame)
+      world.Step([] { Frame::Draw(); });
+  }
+
+  World world;
+  Camera& camera = Object::Create("Camera").Add<Camera>();
+  DrawingTarget& sheet = Object::Create("sheet").Add<DrawingTarget>();
+};
+
+TEST_F(SheetColours, TheModelWearsThePaperItStandsOnAfterTwoSeconds) {
+  ASSERT_EQ(sheet.targetRenderers.size(), 1u);
+  sheet.EnableObject();
+  Run(1.9f);
+  EXPECT_FALSE(sheet.captured || sheet.baseObj->IsActive());
+  Run(0.3f);
+  ASSERT_TRUE(sheet.captured && sheet.baseObj->IsActive());
+
+  // From above, the cube's top lies over the top edge of the sheet: red on the left, blue on the
+  // right. The filtered-out keel keeps its own look.
+  EXPECT_FALSE(
+      sheet.baseObj->Find("keel")->Get<MeshRenderer>()->SharedMaterial()->GetTexture("_Capture"));
+  const Asset<Texture> seen = Frame::Grab();
+  const Color left = seen->GetPixel(80, 100), right = seen->GetPixel(120, 100);
+  EXPECT_GT(left.r, 0.6f);
+  EXPECT_LT(left.b, 0.2f);
+  EXPECT_GT(right.b, 0.6f);
+  EXPECT_LT(right.r, 0.2f);
+  const Vec2 topLeft = sheet.corners[0], bottomRight = sheet.corners[2];
+  EXPECT_LT(topLeft.x, bottomRight.x);
+  EXPECT_GT(topLeft.y, bottomRight.y);
+}
+
+TEST_F(SheetColours, ASheetPartlyOutOfViewIsNotTakenUntilItIsAllIn) {
+  sheet.object->SetPosition({0.6f, 0, 0});
+  sheet.EnableObject();
+  Run(4);
+  EXPECT_FALSE(sheet.captured || sheet.baseObj->IsActive());
+  EXPECT_FALSE(sheet.Capture());
+
+  sheet.object->SetPosition({0, 0, 0});
+  Run(0.1f);
+  EXPECT_TRUE(sheet.captured && sheet.baseObj->IsActive());
+}
+
+TEST_F(SheetColours, ALostSheetWaitsAgainAndLetsGoOfItsOldPicture) {
+  sheet.EnableObject();
+  Run(2.2f);
+  ASSERT_TRUE(sheet.Capture());
+  const std::weak_ptr<Texture> first = sheet.Capture().Shared();
+
+  sheet.DisableObject();
+  Run(0.05f);
+  EXPECT_FALSE(sheet.captured || sheet.baseObj->IsActive());
+  sheet.EnableObject();
+  Run(1.5f);
+  EXPECT_FALSE(sheet.captured);
+  Run(0.7f);
+  ASSERT_TRUE(sheet.captured);
+  EXPECT_NE(sheet.Capture().Shared(), first.lock());
+  EXPECT_TRUE(first.expired());
+
+  const std::weak_ptr<Texture> second = sheet.Capture().Shared();
+  sheet.object->Destroy();
+  Run(0.05f);
+  EXPECT_TRUE(second.expired());
+}
+
+}  // namespace
+}  // namespace brinko

@@ -1,0 +1,162 @@
+#include "covers/pieces/kvy1_sea.h"
+
+#include <gtest/gtest.h>
+
+#include "covers/pieces/small_behaviours.h"
+#include "experiences/effects/water_cube.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/find.h"
+#include "tests/covers/cover_fixture.h"
+#include "tools/drive/driver/sight.h"
+
+namespace brinko {
+namespace {
+
+/// The real app in the KVY1 book, with the cover in front of the camera.
+class Kvy1Cover : public CoverScene<Cover_KVY1_Water> {
+ protected:
+  Kvy1Cover() : CoverScene("KVY1", "cover_book_kvy1_marker") { app.Wait(1); }
+
+  /// A touch where the child sees the object, through the water in front of it.
+  void TouchSeen(std::string_view name) {
+    const Ref<Object> target = FindObject(std::string(name));
+    ASSERT_TRUE(target) << name;
+    const std::optional<Rect> seen = drive::SeenRect(*target);
+    ASSERT_TRUE(seen) << name;
+    app.TapAt(seen->Center());
+    app.Step(3);
+  }
+  static int Splashes() {
+    int count = 0;
+    for (const Ref<ParticleSystem>& drops : FindComponents<ParticleSystem>()) {
+      const Object* at = drops->object.Get();
+      for (; at; at = at->Parent().Get())
+        if (at->name == "water_splash(Clone)") break;
+      count += at != nullptr;
+    }
+    return count;
+  }
+  static std::vector<std::string> Burst(const Cover_KVY1_Chest& chest) {
+    std::vector<std::string> names;
+    for (const Ref<Object>& each : chest.objectsCreated)
+      names.push_back(each ? each->name : "gone");
+    return names;
+  }
+
+  Ref<Cover_KVY1_Water>& water = shown;
+};
+
+const std::vector<std::string> kNumbers = {"number_1(Clone)", "number_2(Clone)", "number_3(Clone)",
+                                           "number_4(Clone)", "number_5(Clone)", "number_6(Clone)",
+                                           "number_7(Clone)", "number_8(Clone)", "number_9(Clone)"};
+
+TEST_F(Kvy1Cover, TheChestOpensThroughTheWaterBurstsOutItsNumbersAndClosesOnTheNextTouch) {
+  Cover_KVY1_Chest& chest = *water->chest;
+  TouchSeen("chest_bottom");
+  EXPECT_TRUE(chest.open);
+  EXPECT_GT(Splashes(), 0) << "the water in front splashes too";
+  app.Wait(2.2f);
+  // A touch that reaches the chest while it opens is ignored, and the burst goes on from where
+  // it was. Its colliders are off then, so it is handed over as the water's scan would.
+  ASSERT_FALSE(chest.objectsCreated.empty());
+  chest.TouchChest();
+  EXPECT_TRUE(chest.open);
+  app.Wait(4);
+  EXPECT_EQ(Burst(chest), kNumbers);
+  // The numbers float back over the chest, into their region.
+  app.Wait(6);
+  const Bounds region = chest.objectLimiter->WorldBounds();
+  for (const Ref<Object>& number : chest.objectsCreated) {
+    const auto& part = *number->Get<Cover_KVY1_Chest_Object>();
+    EXPECT_TRUE(part.limitReached) << number->name;
+    EXPECT_LT(glm::distance(region.Center(), number->Position()), glm::length(region.Size()))
+        << number->name;
+  }
+  TouchSeen("chest_bottom");
+  EXPECT_FALSE(chest.open);
+  EXPECT_EQ(chest.anim->GetInteger("status"), 2);
+  app.Wait(1.6f);
+  // Opened again: the floating numbers shrink away while a new burst comes.
+  const std::vector<Ref<Object>> old = chest.objectsCreated;
+  std::vector<float> sizes;
+  for (const Ref<Object>& number : old)
+    sizes.push_back(number->LocalScale().x);
+  TouchSeen("chest_bottom");
+  EXPECT_TRUE(chest.open);
+  app.Wait(1);
+  for (size_t i = 0; i < old.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(old[i]);
+    EXPECT_TRUE(old[i]->Get<Cover_KVY1_Chest_Object>()->runEliminate);
+    EXPECT_LT(old[i]->LocalScale().x, sizes[i]) << "it shrinks away";
+  }
+  app.Wait(5);
+  EXPECT_EQ(Burst(chest), kNumbers);
+}
+
+TEST_F(Kvy1Cover, WhatIsNearestAlongTheTouchDecidesWhateverTheOrderOfTheHits) {
+  TouchSeen("chest_bottom");
+  app.Wait(6.5f);
+  Cover_KVY1_Chest& chest = *water->chest;
+  ASSERT_TRUE(chest.open);
+  const int before = Splashes();
+  const Ref<Object> box = water->object;
+  const Ref<Object> lid = FindObject("chest_top");
+  // The chest's hit first and the water's after it, as an unsorted query may give them.
+  water->ProcessTouch({{.object = lid, .distance = 5}, {.object = box, .distance = 2}});
+  EXPECT_FALSE(chest.open);
+  EXPECT_GT(Splashes(), before);
+}
+
+TEST_F(Kvy1Cover, AnotherObjectCalledWaterOffTheBlockMakesNoRipples) {
+  app.TapAt({2, 2});
+  app.Step(3);
+  const int before = Splashes();
+  Object& puddle = Object::Create("water_puddle");
+  water->ProcessTouch({{.object = puddle, .distance = 1}});
+  EXPECT_EQ(Splashes(), before);
+  EXPECT_FALSE(water->runningSplash);
+}
+
+TEST_F(Kvy1Cover, TheCrabRaisesItsClawsOnlyFromRestAndClicksOncePerRaise) {
+  Cover_KVY1_Crab& crab = *water->crab;
+  TouchSeen("crab");
+  app.Wait(0.3f);
+  EXPECT_EQ(crab.anim->CurrentState(0).FullName(), Cover_KVY1_Crab::kHandUp);
+  EXPECT_FALSE(crab.InIdle) << "its click has played";
+  // A touch during the raise asks for nothing more.
+  TouchSeen("crab");
+  EXPECT_FALSE(crab.InIdle);
+  app.Wait(2);
+  EXPECT_EQ(crab.anim->CurrentState(0).FullName(), Cover_KVY1_Crab::kIdle);
+}
+
+TEST_F(Kvy1Cover, TheTurtleSwimsWhenTouchedThroughTheWater) {
+  const Ref<Animator> turtle = FindObject("COG_joint")->GetInParents<Animator>();
+  ASSERT_TRUE(turtle);
+  ASSERT_EQ(turtle->CurrentState(0).name, "turtle_idle");
+  TouchSeen("COG_joint");
+  app.Wait(0.5f);
+  EXPECT_NE(turtle->CurrentState(0).name, "turtle_idle");
+}
+
+TEST_F(Kvy1Cover, ACoralPuffsAndTheFishesBubbleOnAndOff) {
+  const Ref<Object> coral = FindObject("coral_2");
+  const float size = coral->LocalScale().x;
+  TouchSeen("coral_2");
+  app.Wait(0.3f);
+  EXPECT_GT(coral->LocalScale().x, size * 1.05f) << "it puffs up";
+  app.Wait(4);
+  EXPECT_NEAR(coral->LocalScale().x, size, size * 0.02f) << "and comes back to its size";
+  const Ref<PlaySoundInObject> fishes = FindObject("fishes")->Get<PlaySoundInObject>();
+  for (const bool playing : {true, false, true}) {
+    TouchSeen("fishes");
+    EXPECT_EQ(fishes->audioObject->IsPlaying(), playing);
+  }
+}
+
+}  // namespace
+}  // namespace brinko

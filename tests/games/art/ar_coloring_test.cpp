@@ -1,0 +1,77 @@
+#include "games/art/ar_coloring/ar_coloring.h"
+
+#include <gmock/gmock.h>
+
+#include "ar/brinko_ar_controller.h"
+#include "ar/brinko_trackable_event_handler.h"
+#include "core/texts.h"
+#include "platform/scene/find.h"
+#include "platform/tracking/tracker.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+#include "tools/drive/tracking/camera_stage.h"
+
+namespace brinko::art {
+namespace {
+
+constexpr char kSlug[] = "VIS_NAT_3D_Coloring_Zeppelin";
+
+TEST(ArColoring, OpeningTheZeppelinIsItsSuccessAndItsPageComesAliveWithoutTheMainContent) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  driver.Wait(1);
+  EXPECT_THAT(drive::LoggedAnswers(),
+              testing::ElementsAre(drive::LoggedAnswer{"UAC_3DCZ", "STATIC_OPT", 1, 1}));
+
+  const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
+  EXPECT_TRUE(view.reminderTarget->IsActive());
+  drive::ShowTargets(driver, {view.sheetName});
+  driver.Until([&] { return view.drawingTarget->captured; }, "the capture");
+  EXPECT_FALSE(view.reminderTarget->IsActive());
+  EXPECT_TRUE(view.drawingTarget->baseObj->IsActive());
+  // The page is the activity's alone: the main scene's content does not answer it.
+  const Ref<ImageTarget> page = Tracker::Instance().FindTarget(view.sheetName);
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(page->object->Get<BrinkoTrackableEventHandler>());
+  EXPECT_THAT(BrinkoARController::Instance()->currentTrackablesNames,
+              testing::ElementsAre(view.sheetName));
+
+  // The photo holds the camera's picture and the model, without the buttons.
+  driver.Tap("ButtonPhoto");
+  driver.Wait(0.3f);
+  EXPECT_EQ(view.canvasGroup->alpha, 0);
+  driver.Wait(1);
+  EXPECT_EQ(view.canvasGroup->alpha, 1);
+  EXPECT_EQ(view.picturesTaken, 1);
+  drive::ShowTargets(driver, {});
+}
+
+TEST(ArColoring, EachFactComesOnceBeforeAnyComesAgain) {
+  ARColoringObjectView::SequenceGenerator facts(3);
+  for (int round = 0; round < 4; ++round) {
+    std::vector<int> heard;
+    for (int fact = 0; fact < 3; ++fact)
+      heard.push_back(facts.Next());
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(0, 1, 2));
+  }
+}
+
+TEST(ArColoring, TheZeppelinsFactsAndLinesAreThereInEveryLanguage) {
+  for (const std::string language : {"ES", "EN", "PT"}) {
+    drive::AppDriver driver({.language = language});
+    drive::EnterActivity(driver, kSlug);
+    driver.Wait(0.5f);
+    const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
+    EXPECT_TRUE(view.instructionClip) << language;
+    EXPECT_TRUE(view.imgObject->sprite) << language;
+    for (int fact = 0; fact < ARColoringObjectView::kFacts; ++fact) {
+      const std::string name = "zeppelin_didyouknow_" + std::to_string(fact);
+      EXPECT_TRUE(view.vfs.Get<AudioClip>("Sounds/DidYouKnow/" + name)) << name << language;
+      const Text line = Texts::GetTextActivities(name);
+      EXPECT_FALSE(line.IsEmpty() || line.Utf8() == name) << name << language;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brinko::art
