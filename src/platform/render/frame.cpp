@@ -24,12 +24,15 @@ namespace {
 
 /// Software GL compiles the programs, and a variant of one for each new way of drawing with it,
 /// with a compiler whose code is larger than all the rest that a scene holds; and a scene's first
-/// frames draw it every way that it will. So its code is let go of some seconds after each scene
-/// starts, and now and then after, in case something new was drawn since; and so are the pages
-/// that the heap holds free, which the threads that decode and track fill and empty all along.
+/// frames draw it every way that it will. Much of the other libraries' code runs only while the
+/// app starts, signs in or loads: secure connections, databases, decoders. So their code is let go
+/// of some seconds after each scene starts, and now and then after, in case something new ran
+/// since; what runs again is mapped back in. So are the pages that the heap holds free, which the
+/// threads that decode and track fill and empty all along. The GL driver's code is kept, as it
+/// draws every frame on every thread of the rasteriser.
 constexpr double kFirstLetGo = 2;
 constexpr double kLetGoEvery = 5;
-constexpr std::string_view kShaderCompiler = "libLLVM";
+constexpr std::string_view kGlDriver[] = {"_dri.so", "libgallium"};
 
 /// When the scene began, and when its memory was last let go of, on the game's clock.
 struct LettingGo final : Service {
@@ -45,7 +48,7 @@ void LetGoNowAndThen() {
   // Some milliseconds of walking the heap and the process's mappings, which the frame need not
   // wait for.
   WorkQueue::Ahead().Post([] {
-    LetGoOfCodePages(kShaderCompiler);
+    LetGoOfLibraryCode(kGlDriver);
     malloc_trim(0);
   });
 }

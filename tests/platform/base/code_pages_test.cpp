@@ -1,0 +1,62 @@
+#include "platform/base/code_pages.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace brinko {
+namespace {
+
+/// Kilobytes resident in each loaded library's code, by file name.
+std::map<std::string, long> ResidentCode() {
+  std::ifstream smaps("/proc/self/smaps");
+  const std::regex mapping(R"(^[0-9a-f]+-[0-9a-f]+ (\S+) \S+ \S+ \S+\s*(\S*)$)");
+  std::map<std::string, long> resident;
+  std::string current;
+  for (std::string line; std::getline(smaps, line);) {
+    std::smatch found;
+    if (std::regex_match(line, found, mapping)) {
+      const std::string path = found[2];
+      current = found[1] == "r-xp" && path.find(".so") != std::string::npos ? path : "";
+    } else if (!current.empty() && line.starts_with("Rss:")) {
+      resident[current] += std::stol(line.substr(4));
+    }
+  }
+  return resident;
+}
+
+bool Named(const std::string& path, std::string_view name) {
+  return path.find(name) != std::string::npos;
+}
+
+TEST(CodePages, AreLetGoOfButForTheKeptLibrariesAndStillRun) {
+  constexpr std::string_view kKept[] = {"libc.so"};
+  const std::map<std::string, long> before = ResidentCode();
+  EXPECT_GT(LetGoOfLibraryCode(kKept), 0u);
+  const std::map<std::string, long> after = ResidentCode();
+
+  long keptBefore = 0;
+  long keptAfter = 0;
+  long othersBefore = 0;
+  long othersAfter = 0;
+  for (const auto& [path, kilobytes] : before) {
+    (Named(path, "libc.so") ? keptBefore : othersBefore) += kilobytes;
+    (Named(path, "libc.so") ? keptAfter : othersAfter) += after.contains(path) ? after.at(path) : 0;
+  }
+  EXPECT_GT(keptBefore, 0);
+  // What the few lines between the two readings ran is mapped back in, and nothing more.
+  EXPECT_GE(keptAfter, keptBefore / 2);
+  EXPECT_LT(othersAfter, othersBefore / 2);
+
+  // The code that was let go of runs as before: the standard library's streams and expressions.
+  std::ostringstream text;
+  text << std::regex_replace(std::string("code pages"), std::regex("pages"), "runs") << ' ' << 42;
+  EXPECT_EQ(text.str(), "code runs 42");
+}
+
+}  // namespace
+}  // namespace brinko
