@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ar/brinko_trackable_event_handler.h"
+#include "book_page.h"
 #include "core/app_modes.h"
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
@@ -19,40 +20,7 @@
 namespace brinko {
 namespace {
 
-BrinkoGeneration& Gen() {
-  return BrinkoGeneration::Of(*BrinkoTrackableEventHandler::Shared().generation);
-}
-
-class FruitAndSpace : public testing::Test {
- protected:
-  FruitAndSpace() {
-    Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
-    app.UntilScene("Main");
-    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-  }
-  ~FruitAndSpace() override {
-    EXPECT_EQ(app.Errors(), std::vector<std::string>());
-    EXPECT_EQ(app.Missing(), std::set<std::string>());
-  }
-
-  /// Shows the target as a page of the book, and waits for its word spelt out.
-  void Show(TQMODE book, const char* target) {
-    AppModes::Instance().appType = APPTYPE::TQ;
-    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
-    AppModes::Instance().tqMode = book;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
-    app.Wait(3);
-    drive::ShowTargets(app, {target});
-    app.Until([] { return Gen().wordFinish && Gen().character; }, target, 10);
-  }
-  /// The camera's picture is replaced while this is active.
-  static bool BackdropShown() {
-    const Ref<Object> camera = FindObject("ARCamera");
-    return camera && camera->Child(0).IsActiveSelf();
-  }
-
-  drive::AppDriver app;
-};
+class FruitAndSpace : public BookPage {};
 
 TEST_F(FruitAndSpace, TheMoonFloatsInSpaceOnlyWhileItsFaceIsSeen) {
   Show(TQMODE::WYJ11, "cube_03_letter_l");

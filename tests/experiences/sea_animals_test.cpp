@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ar/brinko_trackable_event_handler.h"
+#include "book_page.h"
 #include "core/app_modes.h"
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
@@ -21,46 +22,12 @@
 namespace brinko {
 namespace {
 
-BrinkoGeneration& Gen() {
-  return BrinkoGeneration::Of(*BrinkoTrackableEventHandler::Shared().generation);
-}
-
-class SeaAnimals : public testing::Test {
- protected:
-  SeaAnimals() {
-    Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
-    app.UntilScene("Main");
-    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-  }
-  ~SeaAnimals() override {
-    EXPECT_EQ(app.Errors(), std::vector<std::string>());
-    EXPECT_EQ(app.Missing(), std::set<std::string>());
-  }
-
-  /// Shows the page of the book and waits for its animal, spelt out.
-  WordBehaviour& Show(TQMODE book, const char* target) {
-    AppModes::Instance().appType = APPTYPE::TQ;
-    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
-    AppModes::Instance().tqMode = book;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
-    app.Wait(3);
-    drive::ShowTargets(app, {target});
-    app.Until([] { return Gen().wordFinish && Gen().character; }, target, 10);
-    return *Gen().character->GetInChildren<WordBehaviour>();
-  }
-  /// The camera's picture is replaced while this is active.
-  static bool SeaShown() {
-    const Ref<Object> camera = FindObject("ARCamera");
-    return camera && camera->Child(0).IsActiveSelf();
-  }
-
-  drive::AppDriver app;
-};
+class SeaAnimals : public BookPage {};
 
 TEST_F(SeaAnimals, TheSharkOnItsPageBitesOrDartsAtEveryTapAndNeverTheSameTwiceRunning) {
-  WordBehaviour& shark = Show(TQMODE::VKT56, "marker_zuq1_64_shark");
+  WordBehaviour& shark = *Show(TQMODE::VKT56, "marker_zuq1_64_shark");
   EXPECT_TRUE(Gen().environment);
-  EXPECT_TRUE(SeaShown());
+  EXPECT_TRUE(BackdropShown());
   app.Until([&] { return shark.anim->IsInState("shark_swim"); }, "the shark at rest", 4);
   const char* const moves[] = {"shark_eat", "shark_swim_fast", "shark_eat_double"};
   std::string last;
@@ -84,7 +51,7 @@ TEST_F(SeaAnimals, TheSharkOnItsPageBitesOrDartsAtEveryTapAndNeverTheSameTwiceRu
   EXPECT_EQ(seen.size(), 3u);
   drive::ShowTargets(app, {});
   app.Step(2);
-  EXPECT_FALSE(SeaShown());
+  EXPECT_FALSE(BackdropShown());
 }
 
 TEST_F(SeaAnimals, TwoAntsOnTheirFaceEachMoveAtTheirOwnTaps) {
@@ -118,7 +85,7 @@ TEST_F(SeaAnimals, ThreeFishInOneSeaEachSwimAtTheirOwnTaps) {
   ASSERT_TRUE(container && container->ChildCount() == 3);
   // One sea for the three of them.
   EXPECT_EQ(container->GetAllInChildren<WaterBackgroundDisplay>().size(), 1u);
-  EXPECT_TRUE(SeaShown());
+  EXPECT_TRUE(BackdropShown());
   const Ref<WordBehaviour> smallest = container->Child(2).Get<WordBehaviour>();
   const Ref<WordBehaviour> biggest = container->Child(0).Get<WordBehaviour>();
   ASSERT_TRUE(smallest && biggest);

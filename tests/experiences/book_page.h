@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ar/brinko_trackable_event_handler.h"
+#include "core/app_modes.h"
+#include "core/setting_keys.h"
+#include "experiences/brinko_generation.h"
+#include "experiences/catalogue/word_behaviour.h"
+#include "platform/scene/find.h"
+#include "platform/storage/settings.h"
+#include "platform/tracking/tracker.h"
+#include "shell/main_scene_link.h"
+#include "tools/drive/app_driver.h"
+#include "tools/drive/tracking/camera_stage.h"
+
+namespace brinko {
+
+inline BrinkoGeneration& Gen() {
+  return BrinkoGeneration::Of(*BrinkoTrackableEventHandler::Shared().generation);
+}
+
+/// The real app in AR, ready to be shown the page of a book; it ends with no error and nothing
+/// missing.
+class BookPage : public testing::Test {
+ protected:
+  BookPage() {
+    Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+    app.UntilScene("Main");
+    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  }
+  ~BookPage() override {
+    EXPECT_EQ(app.Errors(), std::vector<std::string>());
+    EXPECT_EQ(app.Missing(), std::set<std::string>());
+  }
+
+  /// Shows the target as a page of the book and waits for its word, spelt out; returns the
+  /// word's behaviour, if it has one.
+  WordBehaviour* Show(TQMODE book, const char* target) {
+    AppModes::Instance().appType = APPTYPE::TQ;
+    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
+    AppModes::Instance().tqMode = book;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    app.Wait(3);
+    drive::ShowTargets(app, {target});
+    app.Until([] { return Gen().wordFinish && Gen().character; }, target, 10);
+    return Gen().character->GetInChildren<WordBehaviour>().Get();
+  }
+  /// The camera's picture is replaced while this is active.
+  static bool BackdropShown() {
+    const Ref<Object> camera = FindObject("ARCamera");
+    return camera && camera->Child(0).IsActiveSelf();
+  }
+
+  drive::AppDriver app;
+};
+
+}  // namespace brinko
