@@ -7,6 +7,7 @@
 #include "experiences/catalogue/bee_flower_honey.h"
 #include "experiences/catalogue/eating.h"
 #include "experiences/catalogue/guitar.h"
+#include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/word_experience.h"
@@ -34,6 +35,7 @@ void RegisterCatalogue() {
         row.slug, [row](Object& character) -> Object& { return AddRowBehaviour(row, character); });
   }
   RegisterSymbols();
+  RegisterLizardLooks();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
   ExperienceTable::Register<NestExperience>("nest");

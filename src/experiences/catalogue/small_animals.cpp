@@ -1,8 +1,20 @@
+#include "ar/brinko_data_trackable.h"
+#include "core/country.h"
 #include "experiences/catalogue/bee_flower_honey.h"
 #include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/word_settings.h"
 
 namespace brinko {
+namespace {
+
+/// In Mexico it is a chameleon, but for the lagarto of one workbook.
+void NameInMexico(WordRow& row) {
+  if (!Country::FromMX()) return;
+  row.wordId = BrinkoDataTrackable::IsBook(TQMODE::DXQ3S) ? "lizard_lagarto" : "chameleon";
+}
+
+}  // namespace
 
 std::vector<WordRow> SmallAnimalRows() {
   using enum BehaviourRules::Rearm;
@@ -28,6 +40,20 @@ std::vector<WordRow> SmallAnimalRows() {
                                 {"butterfly_fly_turn", {{"butterfly_fly"}}}},
                      .rearm = ByEvery,
                      .tap = {.animations = Draw{0, 2}}}},
+      // On its twig out of the cube, with the forest about it and a fly to catch. Every tap
+      // changes its colours; at rest a tap also sends it walking or catching the fly.
+      {.slug = "lizard_ar",
+       .wordId = "lizard",
+       .stance = {1.454f, {0.01f, -0.61f, 0.02f}, {0, 270, 0}},
+       .sphere = {0},
+       .characterAmbience = "lizard_environment",
+       .behaviour = {.states = {{"lizard_idle"},
+                                {"lizard_walking"},
+                                {"lizard_eating", {{"lizard_eating_fly"}}}},
+                     .rearm = ByEvery,
+                     .tap = {.idle = "lizard_idle", .animations = Draw{0, 1}, .mayRepeat = true}},
+       .addBehaviour = AddLizard,
+       .onCreated = NameInMexico},
   };
 }
 
