@@ -3,9 +3,13 @@
 #include <set>
 
 #include "book_page.h"
+#include "content/asset_bundle_bank.h"
+#include "experiences/word_behaviours.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/object_template.h"
 
 namespace brinko {
 namespace {
@@ -100,6 +104,60 @@ TEST_F(GardenThings, EachOfTheThreeButterfliesFliesAtItsOwnTaps) {
     app.Until([&] { return butterflies[tapped]->anim->IsInState("butterfly_idle"); },
               "the butterfly back at rest", 6);
     app.Wait(0.5f);
+  }
+}
+
+/// Things that scenes place themselves and give the behaviour of the catalogue, as the covers do.
+struct Placed {
+  const char* name;
+  const char* clip;
+  /// The state that a tap starts, if any.
+  const char* move;
+};
+
+TEST_F(GardenThings, PlacedThingsAnswerTheirTapsWhereverTheyAreAndWhateverTheyDo) {
+  Show(TQMODE::WYJ12, "marker_wyj12_letter_bl");
+  for (const Placed& thing :
+       {Placed{"avocado", "avocado_mmm_", nullptr}, Placed{"cactus", "cactus_auch_", nullptr},
+        Placed{"rocket_jqv", "rocket_jqv_launch", "rocket_launch"}}) {
+    SCOPED_TRACE(thing.name);
+    AssetBundleBank bank;
+    bank.StartLoad({std::string("obj/prefabs/") + thing.name});
+    app.Until([&] { return bank.Loaded() || bank.Error(); }, thing.name, 5);
+    const Asset<ObjectTemplate> model =
+        bank.GetAsset<ObjectTemplate>(std::string("/Objects/") + thing.name);
+    ASSERT_TRUE(model);
+    // Beside the blouse, in front of the cube.
+    Object& placed = model->Instantiate(Gen().object);
+    placed.SetLocalScale(0.25f);
+    placed.SetLocalPosition({0.35f, 0.1f, -0.35f});
+    placed.Add<SphereCollider>(0.7f).center = {0, 0.6f, 0};
+    const Ref<Object> tapped = WordBehaviours::AddTo(thing.name, placed);
+    ASSERT_TRUE(tapped);
+    WordBehaviour& behaviour = *tapped->Get<WordBehaviour>();
+    app.Wait(0.5f);
+    for (int tap = 0; tap < 2; ++tap) {
+      app.Tap(tapped);
+      app.Wait(0.25f);
+      const AudioSource& source = *behaviour.sounds.at(0);
+      ASSERT_TRUE(source.IsPlaying() && source.clip);
+      EXPECT_TRUE(source.clip->Name().starts_with(thing.clip)) << source.clip->Name();
+      if (!thing.move) {
+        app.Wait(3);
+        continue;
+      }
+      // A tap in flight starts it again from the pad.
+      ASSERT_TRUE(behaviour.anim->IsInState(thing.move));
+      app.Wait(1);
+      const float into = behaviour.anim->CurrentState().normalizedTime;
+      app.Tap(tapped);
+      app.Wait(0.25f);
+      EXPECT_TRUE(behaviour.anim->IsInState(thing.move));
+      EXPECT_LT(behaviour.anim->CurrentState().normalizedTime, into);
+      app.Wait(4);
+    }
+    placed.Destroy();
+    app.Step();
   }
 }
 

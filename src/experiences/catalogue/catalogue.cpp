@@ -10,6 +10,7 @@
 #include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
+#include "experiences/catalogue/word_behaviour.h"
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/xylophone.h"
 #include "experiences/experience_table.h"
@@ -33,6 +34,11 @@ void RegisterCatalogue() {
         row.slug, [row](Object& target) -> Letter& { return target.Add<WordExperience>(row); });
     WordBehaviours::Register(
         row.slug, [row](Object& character) -> Object& { return AddRowBehaviour(row, character); });
+  }
+  for (auto& [name, rules] : PlacedBehaviours()) {
+    WordBehaviours::Register(name, [rules](Object& placed) -> Object& {
+      return *placed.Add<WordBehaviour>(rules).object;
+    });
   }
   RegisterSymbols();
   RegisterLizardLooks();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "experiences/catalogue/word_row.h"
@@ -27,5 +29,7 @@ std::vector<WordRow> HomeRows();
 std::vector<WordRow> SmallAnimalRows();
 /// All of the above.
 std::vector<WordRow> AllWordRows();
+/// The behaviours that scenes put on objects of their own, by the name that they reach them by.
+std::vector<std::pair<std::string, BehaviourRules>> PlacedBehaviours();
 
 }  // namespace brinko
