@@ -11,6 +11,7 @@
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/windsurf.h"
 #include "experiences/catalogue/word_experience.h"
+#include "experiences/catalogue/word_groups.h"
 #include "experiences/catalogue/xylophone.h"
 #include "experiences/experience_table.h"
 #include "experiences/word_behaviours.h"
@@ -43,6 +44,7 @@ void RegisterCatalogue() {
   ExperienceTable::Register<GuitarExperience>("guitar_ar");
   ExperienceTable::Register<WindsurfExperience>("windsurf");
   RegisterWindsurf();
+  RegisterWordGroups();
 }
 
 }  // namespace brinko

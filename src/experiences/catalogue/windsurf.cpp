@@ -138,7 +138,7 @@ void Windsurf::Start() {
   if (object->ChildCount() > 0) {
     Object& model = object->Child(0);
     anim = model.Get<Animator>();
-    if (const Ref<Object> foam = model.FindDeep(kFoam)) foam_ps = foam->Get<ParticleSystem>();
+    if (const Ref<Object> foam = model.Find(kFoam)) foam_ps = foam->Get<ParticleSystem>();
   }
   if (foam_ps) foam_ps->Stop();
   if (const Ref<Object> page = object->Parent() ? object->Parent()->Parent() : nullptr)
@@ -221,7 +221,7 @@ void RegisterWindsurf() {
   Model::Built().Connect([](Object& root, const Model& model) {
     if (model.name.find("windsurf") == std::string::npos) return;
     if (root.ChildCount() > 0) {
-      if (const Ref<Object> foam = root.Child(0).FindDeep(kFoam)) return void(AddFoam(*foam));
+      if (const Ref<Object> foam = root.Child(0).Find(kFoam)) return void(AddFoam(*foam));
     }
     AddWater(root);
   });
