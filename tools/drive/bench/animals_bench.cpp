@@ -24,7 +24,9 @@ Figures BenchAnimals(const BenchOptions&) {
                                      {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
                                      {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
                                      {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
-                                     {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"}};
+                                     {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"},
+                                     {TQMODE::QFWYJ, "cube_03_letter_m", "the three butterflies"},
+                                     {TQMODE::WYJ12, "marker_wyj12_letter_br", "the witch"}};
   AppDriver driver;
   driver.UntilScene("Main");
   AppModes& modes = AppModes::Instance();
