@@ -96,13 +96,22 @@ void Fade(Material& material, Asset<Texture> texture) {
 }  // namespace
 
 LizardSwicherTextures& LizardSwicherTextures::AddOurLooks(Object& bone) {
+  // Made once, and shared by every lizard.
+  struct Pictures {
+    std::vector<Asset<Texture>> body;
+    std::vector<Asset<Texture>> eyes;
+  };
+  static const Pictures ours = [] {
+    Pictures made;
+    for (const Look& look : kLooks) {
+      made.body.push_back(Spotted(look.skin, look.spots));
+      made.eyes.push_back(Spotted(look.eyes, look.skin));
+    }
+    return made;
+  }();
   auto& looks = bone.GetOrAdd<LizardSwicherTextures>();
-  looks.texturesBody.clear();
-  looks.texturesEyes.clear();
-  for (const Look& look : kLooks) {
-    looks.texturesBody.push_back(Spotted(look.skin, look.spots));
-    looks.texturesEyes.push_back(Spotted(look.eyes, look.skin));
-  }
+  looks.texturesBody = ours.body;
+  looks.texturesEyes = ours.eyes;
   return looks;
 }
 
