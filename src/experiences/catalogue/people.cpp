@@ -23,7 +23,7 @@ std::vector<WordRow> PeopleRows() {
       // that looks down on the cube; a tap makes her cackle or cast a spell.
       {.slug = "witch",
        .raise = 0.6f,
-       .stance = {0.5f, Vec3(0), {-30, 180, 0}},
+       .stance = {0.46f, {0, 0, -0.16f}, {-30, 180, 0}},
        .sphere = {0.7f, {0, 0.7f, 0}},
        .setting = word_settings::kMeadow,
        .behaviour = {.tap = {.cues = {OneOf("witch_sound_", 1, 7)}}}},
