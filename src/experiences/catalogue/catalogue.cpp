@@ -6,6 +6,7 @@
 #include "experiences/catalogue/balls.h"
 #include "experiences/catalogue/bee_flower_honey.h"
 #include "experiences/catalogue/eating.h"
+#include "experiences/catalogue/energy_sources.h"
 #include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/nest.h"
@@ -52,6 +53,8 @@ void RegisterCatalogue() {
   ExperienceTable::Register<GuitarExperience>("guitar_ar");
   ExperienceTable::Register<WindsurfExperience>("windsurf");
   RegisterWindsurf();
+  ExperienceTable::Register<Energy_Sources_Experience>("energy_sources");
+  RegisterEnergySources();
   RegisterWordGroups();
 }
 
