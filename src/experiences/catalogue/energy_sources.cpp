@@ -80,7 +80,7 @@ constexpr Vec3 kWindPlaces[] = {{-0.13f, 0.06f, 0.97f},
                                 {-0.09f, 0.06f, 0.349f}};
 
 /// The em of the blackboard's text, in tenths of the board's units; best fit shrinks a long text.
-constexpr float kBoardFont = 1.6f;
+constexpr float kBoardFont = 2.2f;
 
 constexpr const char* kTypeNames[] = {"COAL",    "WIND",  "TILDA", "DAM",
                                       "NUCLEAR", "SOLAR", "GAS",   "PETROL"};
@@ -342,9 +342,10 @@ Task Energy_Sources::RunPart2(float s) {
 }
 
 void Energy_Sources_Button_Activity::OnPress() {
-  if (!Activities::Find(kActivity)) {
+  const Activity* game = Activities::Find(slugActivity);
+  if (!game) {
     // The game is not in this build: the button says so and the scene stays.
-    LogInfo("<challenge><hub><daru> - OpenActivity() {} is not there yet", kActivity);
+    LogInfo("<challenge><hub><daru> - OpenActivity() {} is not there yet", slugActivity);
     if (text) text->text = Texts::GetTextUI("ui_energy_sources_challenge_soon");
     if (sounds.empty()) {
       sounds = AddAudioSources(*object, 1);
@@ -354,15 +355,11 @@ void Energy_Sources_Button_Activity::OnPress() {
     Play("ui_energy_sources_challenge_soon" + LanguageSuffix());
     return;
   }
-  ActivityInfo info{.slugActivity = kActivity,
-                    .imgActivity = "ui_logo_nat_vis_sources_energy_1",
-                    .slugIntelligence = "NAT",
-                    .languages = {LANGUAGE::EN, LANGUAGE::ES},
-                    .typeActivity = TYPE_ACTIVITY::CHALLENGE,
-                    .categoryActivity = CATEGORY_ACTIVITY::None,
-                    .haveChallenge = true,
-                    .haveTutorial = true,
-                    .books = {}};
+  // The game's own record says whether it has an explanation to open with, and in which
+  // languages it is played.
+  ActivityInfo info = game->Info();
+  info.typeActivity = TYPE_ACTIVITY::CHALLENGE;
+  info.haveChallenge = true;
   LogInfo("<challenge><hub><daru> - OpenActivity() {}", info.slugActivity);
   HubAccessActivities::OpenActivity(std::move(info), false);
 }

@@ -242,6 +242,8 @@ class Energy_Sources_Experience_Winds final : public Component, public PressHand
 class Energy_Sources_Button_Activity final : public Experience, public PressHandler {
  public:
   static constexpr char kActivity[] = "NAT_VIS_Sources_Energy_1";
+  /// The game that it opens.
+  std::string slugActivity = kActivity;
   /// Its label.
   Ref<Text3D> text;
 

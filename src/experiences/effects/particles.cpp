@@ -202,11 +202,11 @@ ParticleSystem& AddGlints(Object& parent) {
   ParticleSystem& glints = AddSystem(parent.AddChild("Glints"), "sparkle");
   glints.playOnEnable = false;
   glints.shape = ParticleSystem::Shape::Box;
-  glints.boxSize = {0.8f, 0.05f, 0.45f};
-  glints.rate = 10;
+  glints.boxSize = {2, 0.05f, 1.2f};
+  glints.rate = 12;
   glints.lifetime = {0.5f, 0.9f};
-  glints.speed = {0.02f, 0.06f};
-  glints.startSize = {0.08f, 0.14f};
+  glints.speed = {0.05f, 0.15f};
+  glints.startSize = {0.45f, 0.7f};
   glints.endSize = 0.2f;
   glints.spin = {-120, 120};
   glints.palette = {Color::Hex(0xffd23f), Color::Hex(0xfff3a0), kWhite};
