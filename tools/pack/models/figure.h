@@ -14,6 +14,8 @@ struct Finish {
   bool sheer = false;
   /// A PNG, or empty.
   std::string texture;
+  /// The material's name, by which code picks out the parts that it treats alike; or empty.
+  std::string name;
 
   bool operator==(const Finish&) const = default;
 };
