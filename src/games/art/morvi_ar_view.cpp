@@ -33,6 +33,7 @@ void MorviARView::EnableAR() {
   BrinkoInfo::ActiveCamera(true);
   if (lightsCamera) lightsCamera->SetActive(true);
   BrinkoARController::Switches& ar = BrinkoARController::Shared();
+  ar.arInChallenge = true;
   ar.needSetTrackables = true;
   ar.maskTargetAux = reminderTarget;
   BeginMoveTarget();
