@@ -12,7 +12,8 @@ void Joystick::StartDrag() {
 
 void Joystick::EndDrag() {
   dragging = false;
-  ball->SetLocalPosition(Vec3(0));
+  // It wakes as it is added, before its knob is given.
+  if (ball) ball->SetLocalPosition(Vec3(0));
 }
 
 void Joystick::OnEnable() {

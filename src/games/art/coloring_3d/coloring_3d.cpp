@@ -238,7 +238,8 @@ void Game::PlayScanMagicDraw() {
 void Game::BuildGridOptions() {
   objects = ColoringSheets();
   const bool tablet = BrinkoInfo::IsTablet();
-  const float width = contenScrollView->Rect().Width();
+  // The shelf's own width: its list gives the content that width only once it is laid out.
+  const float width = uiGridShelf->object->Rect().Width();
   const float h = width * (tablet ? 0.4f : 0.6f);
   const Vec2 cardSize(0.63f * h, 0.9f * h);
   const float gap = 0.2f * h;
