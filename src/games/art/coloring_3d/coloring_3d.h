@@ -137,9 +137,11 @@ class Challenge_VIS_NAT_3D_Coloring_1 final : public Challenge, public ReadyAhea
 /// The six sheets, in the order of the grid.
 const std::vector<UIMorviItemObject3DInfo>& ColoringSheets();
 
-/// Where every sheet draws its model's front view: in the model's units, and on its target.
+/// Where every sheet draws its model's front view: in the model's units, and on its target. The
+/// model's edges are taken a little inside the drawing's, on its outline rather than the paper
+/// beyond.
 inline constexpr DrawingTarget::SideView kSheetSideView{
-    .model = {{-0.6f, 0}, {1.2f, 1.2f}},
+    .model = {{-0.618f, -0.018f}, {1.236f, 1.236f}},
     .sheet = {{-0.27f, -0.27f}, {0.54f, 0.54f}},
 };
 /// The model's scale on its sheet, at which it is as large as its drawing.

@@ -41,7 +41,7 @@ Joystick& AddToyStick(Object& root) {
   Object& holder = root.AddChild("StickCanvas");
   Canvas& canvas = holder.Add<Canvas>();
   canvas.sortingOrder = kStickSortingOrder;
-  Joystick& stick = AddStick(holder, {.x = 0.5f, .y = 0, .w = 80, .h = 80, .dy = 100});
+  Joystick& stick = AddStick(holder, {.x = 0.5f, .y = 0, .w = 80, .h = 80, .dy = 150});
   stick.object->SetActive(false);
   return stick;
 }
