@@ -119,6 +119,23 @@ with: {reach: [2, 0, 0]}
   EXPECT_EQ(heard, "up");
 }
 
+TEST_F(ModelMakersTest, AMaterialsNameIsHandedDownToThePartsInside) {
+  Object& toy = Build(R"(
+model:
+  parts:
+    - parts: [{sphere: 1, color: red}, {node: fin, parts: [{box: 0.2}]}]
+      material: paper
+    - {box: 0.5, at: [2, 0, 0], color: red}
+)");
+  std::vector<std::string> names;
+  for (const Ref<MeshRenderer>& mesh : toy.GetAllInChildren<MeshRenderer>()) {
+    for (int index = 0; index < mesh->MaterialCount(); ++index)
+      names.push_back(mesh->SharedMaterial(index)->name);
+  }
+  EXPECT_THAT(names, ::testing::UnorderedElementsAre("paper", "paper", ""))
+      << "the same red, named and not, stays two materials";
+}
+
 TEST_F(ModelMakersTest, AStuckShapeLiesOnItsSurfaceAtEveryBlendWeight) {
   Object& toy = Build(R"(
 model:
