@@ -4,6 +4,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "ar/brinko_data_trackable.h"
+#include "ar/brinko_trackable_event_handler.h"
 #include "core/app_modes.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
@@ -130,6 +132,17 @@ void Show(const Call& call) {
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
 }
 
+/// Puts a word's scene, and its environment or another's, on the target that was found last, as
+/// a face that names the word would: for a word that no target of this mode brings.
+void PutWord(const Call& call) {
+  const std::vector<std::string> names = SplitNonEmpty(call.text, ' ');
+  const Ref<TargetScene> shown = BrinkoTrackableEventHandler::Shared().generation;
+  if (names.empty() || !shown) throw DriveError("show a target first, then name a word");
+  BrinkoDataTrackable::AddExpFromBundle(
+      BrinkoDataTrackable::StartAfresh(*shown->object),
+      {.slug = names[0], .slugEnv = names.size() > 1 ? names[1] : "", .addLetter = true});
+}
+
 void PrintTree(const Call& call) {
   for (const Ref<Object>& object : SeenObjects()) {
     const Rect rect = *SeenRect(*object);
@@ -166,6 +179,7 @@ constexpr Command kCommands[] = {
     {"camera", UseCamera},
     {"book", Book},
     {"show", Show},
+    {"word", PutWord},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},
     {"scene", PrintScene},
