@@ -198,8 +198,8 @@ void ColourExperience::Wake() {
 Ref<Object> ColourExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
   if (!Checked(model, "the crayons of the word colour", Need::Required)) return {};
   Object& set = model->Instantiate();
-  set.SetLocalScale(0.8f);
-  set.SetLocalPosition({0, 0, -0.08f});
+  set.SetLocalScale(0.62f);
+  set.SetLocalPosition({0, 0, -0.12f});
   set.SetLocalEuler({-20, 180, 0});
   const Ref<Object> first = set.FindDeep(kCrayons[0].name);
   const Ref<Object> holder = first ? first->Parent() : nullptr;

@@ -11,7 +11,7 @@ namespace brinko {
 const PlayedPiece::Piece PlayedPiece::kTrumpet{0, 1, "trumpet_sound_", 6, {0.75f, 0.55f, 0.1f}};
 const PlayedPiece::Piece PlayedPiece::kFlute{1, 2, "flute_sound_", 4, {0, 1.3f, 0.2f}};
 const PlayedPiece::Piece PlayedPiece::kGramophone{
-    1, 2, "gramophone_sound_", 3, {-0.25f, 1.9f, 0.3f}};
+    1, 2, "gramophone_sound_", 3, {-0.25f, 1.7f, 0.3f}};
 
 void PlayedPiece::Start() {
   WordBehaviour::Start();
