@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "ar/brinko_data_trackable.h"
-#include "ar/brinko_trackable_event_handler.h"
 #include "core/app_modes.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
@@ -139,15 +138,19 @@ void Show(const Call& call) {
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
 }
 
-/// Puts a word's scene, and its environment or another's, on the target that was found last, as
-/// a face that names the word would: for a word that no target of this mode brings.
-void PutWord(const Call& call) {
-  const std::vector<std::string> names = SplitNonEmpty(call.text, ' ');
-  const Ref<TargetScene> shown = BrinkoTrackableEventHandler::Shared().generation;
-  if (names.empty() || !shown) throw DriveError("show a target first, then name a word");
-  BrinkoDataTrackable::AddExpFromBundle(
-      BrinkoDataTrackable::StartAfresh(*shown->object),
-      {.slug = names[0], .slugEnv = names.size() > 1 ? names[1] : "", .addLetter = true});
+/// "place SLUG [BUNDLE...]": that content in place of what the target found last brings, as a rule
+/// of the targets' table would place it. A bundle without a slash is that object's model.
+void PlaceOnTarget(const Call& call) {
+  std::istringstream words(call.text);
+  std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
+  if (names.empty()) throw DriveError("expected a slug");
+  const Ref<Object> target = BrinkoDataTrackable::Instance().currentTrackableBehaviour;
+  if (!target) throw DriveError("no target has been found yet");
+  ExperienceRequest request{.slug = names.front()};
+  for (auto name = names.begin() + 1; name != names.end(); ++name)
+    request.dependencies.push_back(name->find('/') == std::string::npos ? "obj/prefabs/" + *name
+                                                                        : *name);
+  BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*target), request);
 }
 
 void PrintTree(const Call& call) {
@@ -186,7 +189,7 @@ constexpr Command kCommands[] = {
     {"camera", UseCamera},
     {"book", Book},
     {"show", Show},
-    {"word", PutWord},
+    {"place", PlaceOnTarget},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},
     {"scene", PrintScene},

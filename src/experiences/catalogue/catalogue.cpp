@@ -10,7 +10,9 @@
 #include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
+#include "experiences/catalogue/windsurf.h"
 #include "experiences/catalogue/word_experience.h"
+#include "experiences/catalogue/word_groups.h"
 #include "experiences/catalogue/xylophone.h"
 #include "experiences/experience_table.h"
 #include "experiences/word_behaviours.h"
@@ -42,6 +44,9 @@ void RegisterCatalogue() {
   ExperienceTable::Register<BeeFlowerHoneyExperience>("bee_flower_honey_jqv1");
   ExperienceTable::Register<GuitarExperience>("guitar_ar");
   ExperienceTable::Register<ColourExperience>("colour");
+  ExperienceTable::Register<WindsurfExperience>("windsurf");
+  RegisterWindsurf();
+  RegisterWordGroups();
 }
 
 }  // namespace brinko
