@@ -9,6 +9,7 @@
 #include "book_page.h"
 #include "challenges/widgets/motion/movers.h"
 #include "content/async_experience_loader.h"
+#include "core/language.h"
 #include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/magic_hat.h"
@@ -131,6 +132,15 @@ TEST_F(Magic, TheCrayonsOfEachModeShowAndSayTheirColoursRiseAndGoBackDown) {
   app.Until([&] { return !blue.goDown; }, "blue back at rest", 12);
   EXPECT_FLOAT_EQ(blue.object->LocalPosition().y, rest);
   EXPECT_TRUE(MagicCrayons::soundAux->IsPlaying());
+  // It says its name in English and in Portuguese too.
+  for (const auto& [language, clip] : {std::pair{LANGUAGE::EN, 0}, {LANGUAGE::PT, 3}}) {
+    Language::SetInfo(language);
+    app.Tap(blue.object);
+    app.Step();
+    ASSERT_TRUE(blue.clipsNamesColors[clip]);
+    EXPECT_EQ(blue.sounds[0]->clip, blue.clipsNamesColors[clip]);
+    EXPECT_NE(blue.clipsNamesColors[clip], blue.clipsNamesColors[1]);
+  }
 }
 
 /// The paint that the crayons change on what the face shows: the wood of the organ's case, and the

@@ -195,15 +195,10 @@ void ColourExperience::Wake() {
   tPY = 0.6f;
 }
 
-Ref<Object> ColourExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
-  if (!Checked(model, "the crayons of the word colour", Need::Required)) return {};
-  Object& set = model->Instantiate();
-  set.SetLocalScale(0.62f);
-  set.SetLocalPosition({0, 0, -0.12f});
-  set.SetLocalEuler({-20, 180, 0});
-  const Ref<Object> first = set.FindDeep(kCrayons[0].name);
+void AddMagicCrayons(Object& model) {
+  const Ref<Object> first = model.FindDeep(kCrayons[0].name);
   const Ref<Object> holder = first ? first->Parent() : nullptr;
-  if (!holder) return set;
+  if (!holder) return;
   holder->Add<MagicCrayons>();
   for (const Crayon& kind : kCrayons) {
     const Ref<Object> crayon = holder->Find(kind.name);
@@ -224,6 +219,15 @@ Ref<Object> ColourExperience::GetEnvironment(const Asset<ObjectTemplate>& model)
                               SightWord("ES", purple ? "purple" : kind.word),
                               SightWord("PT", kind.word)};
   }
+}
+
+Ref<Object> ColourExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
+  if (!Checked(model, "the crayons of the word colour", Need::Required)) return {};
+  Object& set = model->Instantiate();
+  set.SetLocalScale(0.62f);
+  set.SetLocalPosition({0, 0, -0.12f});
+  set.SetLocalEuler({-20, 180, 0});
+  AddMagicCrayons(set);
   return set;
 }
 

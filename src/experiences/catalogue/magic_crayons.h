@@ -64,6 +64,10 @@ class MagicCrayon final : public Experience, public PressHandler {
   void PlaySoundCrayon();
 };
 
+/// Brings to life the crayons of a model: nodes named for their colours, all under one node, which
+/// becomes the set.
+void AddMagicCrayons(Object& model);
+
 /// The word "colour": its model is the set of crayons, shown as its character.
 class ColourExperience final : public Letter {
  public:
