@@ -78,11 +78,15 @@ ParticleSystem& AddGlow(Object& crayon) {
 void MagicCrayons::Start() {
   SetAudioColors();
   sounds[0]->PlayDelayed(1);
-  Ref<Object>* const slots[] = {&red, &green, &yellow, &blue, &orange, &purple, &brown, &pink};
-  for (int i = 0; i < 8; ++i) {
-    if (!*slots[i]) *slots[i] = object->Find(kNames[i]);
+  for (const char* name : kNames) {
+    if (Ref<Object>& crayon = Crayon(name); !crayon) crayon = object->Find(name);
   }
   SetModeCrayons(ContentChoices::Instance().modeCrayons);
+}
+
+Ref<Object>& MagicCrayons::Crayon(std::string_view name) {
+  Ref<Object>* const slots[] = {&red, &green, &yellow, &blue, &orange, &purple, &brown, &pink};
+  return *slots[std::ranges::find(kNames, name) - std::begin(kNames)];
 }
 
 void MagicCrayons::SetAudioColors() {
@@ -102,7 +106,7 @@ void MagicCrayons::SetModeCrayons(std::string_view mode) {
   const auto found = std::ranges::find(kModes, mode, &Mode::name);
   if (found == std::end(kModes)) return LogError("<experience> - Not found mode {}", mode);
   for (const std::string_view name : found->hidden) {
-    if (const Ref<Object> crayon = object->Find(name)) HideColour(*crayon);
+    if (const Ref<Object>& crayon = Crayon(name)) HideColour(*crayon);
   }
 }
 
@@ -192,7 +196,7 @@ void MagicCrayon::Update() {
 
 void ColourExperience::Wake() {
   SetNamedWord("colour");
-  tPY = 0.6f;
+  tPY = 0.4f;
 }
 
 void AddMagicCrayons(Object& model) {

@@ -34,6 +34,10 @@ class MagicCrayons final : public Experience {
   void ChangeCrayon(MagicCrayon* crayon);
   /// Colours what the face linked to the crayons shows, while that link lasts.
   void SerColorObject() const;
+
+ private:
+  /// The field of the crayon of that colour, one of `kNames`.
+  Ref<Object>& Crayon(std::string_view name);
 };
 
 /// One crayon: tapped at rest, it rises glowing and bursting in its colour, says its colour's
