@@ -14,7 +14,7 @@ struct Finish {
   bool sheer = false;
   /// A PNG, or empty.
   std::string texture;
-  /// The material's name, by which code picks out the parts that it treats alike; or empty.
+  /// The material's name, for code that looks for it; empty for none.
   std::string name;
 
   bool operator==(const Finish&) const = default;

@@ -95,17 +95,16 @@ class Builder final {
  private:
   void AddCopies(const Source& part, Context context) {
     if (part.Fields().empty()) part.Fail("expected a part, such as {sphere: 0.5}");
-    part.AllowKeys({"sphere", "box",    "capsule", "cylinder", "cone",  "torus",  "lathe",
-                    "tube",   "cutout", "outline", "text",     "decal", "shadow", "node",
-                    "as",     "flip",   "into",    "use",      "with",  "parts",  "at",
-                    "turn",   "scale",  "color",   "gloss",    "glow",  "mirror", "repeat",
-                    "step",   "spin",   "hidden",  "stick",    "stand", "bend",   "taper",
-                    "blend",  "round",  "top",     "thick",    "sides", "size",   "depth",
-                    "edge",   "font",   "material"});
+    part.AllowKeys(
+        {"sphere",  "box",   "capsule", "cylinder", "cone",  "torus", "lathe", "tube",  "cutout",
+         "outline", "text",  "decal",   "shadow",   "node",  "as",    "flip",  "into",  "use",
+         "with",    "parts", "at",      "turn",     "scale", "color", "gloss", "glow",  "mirror",
+         "repeat",  "step",  "spin",    "hidden",   "stick", "stand", "bend",  "taper", "blend",
+         "round",   "top",   "thick",   "sides",    "size",  "depth", "edge",  "font",  "paint"});
     if (part["color"]) context.finish.color = ReadColor(job, part["color"]);
     context.finish.gloss = part["gloss"].Number(context.finish.gloss);
     context.finish.glow = part["glow"].Number(context.finish.glow);
-    context.finish.name = part["material"].Text(context.finish.name);
+    if (part["paint"]) context.finish.name = part["paint"].Text();
 
     const int sides = part["mirror"].Flag() ? 2 : 1;
     for (int side = 0; side < sides; ++side) {

@@ -95,6 +95,19 @@ TEST_F(ModelMakersTest, AWordStandsAtItsNativeSizeAndActsByIdOrType) {
   EXPECT_TRUE(animator.IsInState("donkey_wiggle"));
 }
 
+TEST_F(ModelMakersTest, APaintNamesTheMaterialsOfThePartsInsideAndOnlyThose) {
+  Object& toy = Build(R"(
+model:
+  parts:
+    - {box: 1, color: red}
+    - {parts: [{sphere: 1}, {box: 1, at: 2, color: brown}], paint: case_wood, color: tan}
+)");
+  std::vector<std::string> names;
+  for (const Asset<Material>& material : toy.GetInChildren<MeshRenderer>()->GetMaterials())
+    names.push_back(material->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"", "case_wood", "case_wood"}));
+}
+
 TEST_F(ModelMakersTest, MirroredNodesMoveAsMirrorImages) {
   Object& toy = Build(R"(
 model:
@@ -117,23 +130,6 @@ with: {reach: [2, 0, 0]}
   EXPECT_THAT(BoundsOf(*toy.FindDeep("hand_right")).Center(), IsNear(Vec3(1, 2.5f, 0), 0.01f));
   EXPECT_FALSE(toy.FindDeep("hand_left")->IsActiveSelf());
   EXPECT_EQ(heard, "up");
-}
-
-TEST_F(ModelMakersTest, AMaterialsNameIsHandedDownToThePartsInside) {
-  Object& toy = Build(R"(
-model:
-  parts:
-    - parts: [{sphere: 1, color: red}, {node: fin, parts: [{box: 0.2}]}]
-      material: paper
-    - {box: 0.5, at: [2, 0, 0], color: red}
-)");
-  std::vector<std::string> names;
-  for (const Ref<MeshRenderer>& mesh : toy.GetAllInChildren<MeshRenderer>()) {
-    for (int index = 0; index < mesh->MaterialCount(); ++index)
-      names.push_back(mesh->SharedMaterial(index)->name);
-  }
-  EXPECT_THAT(names, ::testing::UnorderedElementsAre("paper", "paper", ""))
-      << "the same red, named and not, stays two materials";
 }
 
 TEST_F(ModelMakersTest, AStuckShapeLiesOnItsSurfaceAtEveryBlendWeight) {
