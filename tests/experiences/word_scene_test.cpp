@@ -227,11 +227,12 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     const std::string& ambience = row.setting.ambience;
     // The water cube brings its own loop of water.
     const bool hasAmbience = !ambience.empty() || row.setting.waterCube;
-    BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
-                                          {.slug = row.slug,
-                                           .slugEnv = ambience.substr(0, ambience.find('_')),
-                                           .addLetter = !onlyInChallenge,
-                                           .addEnv = hasAmbience});
+    // An ambience named like an environment is that environment's; any other, the word's own.
+    const std::string env =
+        ambience.ends_with("_environment") ? ambience.substr(0, ambience.find('_')) : row.slug;
+    BrinkoDataTrackable::AddExpFromBundle(
+        BrinkoDataTrackable::StartAfresh(*Gen().object),
+        {.slug = row.slug, .slugEnv = env, .addLetter = !onlyInChallenge, .addEnv = hasAmbience});
     if (onlyInChallenge) {
       app.Until([] { return Gen().character && Gen().character->GetInChildren<WordBehaviour>(); },
                 "the character of " + row.slug, 10);

@@ -4,6 +4,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "ar/brinko_ar_controller.h"
+#include "ar/brinko_data_trackable.h"
+#include "ar/brinko_trackable_event_handler.h"
 #include "core/app_modes.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
@@ -130,6 +133,26 @@ void Show(const Call& call) {
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
 }
 
+/// "word SLUG [ENV]": that word, with its letter, in place of what the target shown last brought,
+/// as an activity sets one there.
+void PlaceWord(const Call& call) {
+  std::istringstream words(call.text);
+  std::string slug;
+  std::string env;
+  words >> slug >> env;
+  const Ref<TargetScene> shown = BrinkoTrackableEventHandler::Shared().generation;
+  if (slug.empty()) throw DriveError("expected a slug");
+  if (!shown) throw DriveError("no target has been shown");
+  BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*shown->object),
+                                        {.slug = slug, .slugEnv = env, .addLetter = true});
+}
+
+/// Whether the camera's view belongs to an activity, where some words show otherwise.
+void InActivity(const Call& call) {
+  if (call.text != "on" && call.text != "off") throw DriveError("expected on or off");
+  BrinkoARController::Shared().arInChallenge = call.text == "on";
+}
+
 void PrintTree(const Call& call) {
   for (const Ref<Object>& object : SeenObjects()) {
     const Rect rect = *SeenRect(*object);
@@ -166,6 +189,8 @@ constexpr Command kCommands[] = {
     {"camera", UseCamera},
     {"book", Book},
     {"show", Show},
+    {"word", PlaceWord},
+    {"activity", InActivity},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},
     {"scene", PrintScene},

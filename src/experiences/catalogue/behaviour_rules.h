@@ -26,6 +26,8 @@ struct Cue {
   bool yields = false;
   bool loop = false;
   float volume = 1;
+  /// Its source is the object's ambient sound, in the environment's group.
+  bool ambient = false;
 };
 
 /// A state whose entry sounds once, and not again until it has been re-armed.

@@ -8,6 +8,7 @@
 #include "experiences/catalogue/eating.h"
 #include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/nest.h"
+#include "experiences/catalogue/puffs.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/xylophone.h"
@@ -40,6 +41,8 @@ void RegisterCatalogue() {
   ExperienceTable::Register<EatingExperience>("eating_wyj20");
   ExperienceTable::Register<BeeFlowerHoneyExperience>("bee_flower_honey_jqv1");
   ExperienceTable::Register<GuitarExperience>("guitar_ar");
+  ExperienceTable::Register<CloudExperience>("cloud");
+  WordBehaviours::Register("cloud", AddCloudPuffs);
 }
 
 }  // namespace brinko

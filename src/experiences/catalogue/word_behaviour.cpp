@@ -76,6 +76,10 @@ void WordBehaviour::PlayCues(const std::vector<Cue>& cues) {
     }
     AudioSource& source = *sounds[cue.source];
     if (cue.yields && source.IsPlaying()) continue;
+    if (cue.ambient) {
+      aEnv = sounds[cue.source];
+      SetAudioMixer(source, "Experience", "Environment");
+    }
     const std::string name = cue.clip + (cue.variants ? std::to_string(Roll(*cue.variants)) : "");
     source.Stop();
     source.clip = soundsHandler ? soundsHandler->GetSound(name) : nullptr;
