@@ -6,7 +6,6 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
-#include "ar/brinko_trackable_event_handler.h"
 #include "core/app_modes.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
@@ -133,18 +132,19 @@ void Show(const Call& call) {
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
 }
 
-/// "word SLUG [ENV]": that word, with its letter, in place of what the target shown last brought,
-/// as an activity sets one there.
-void PlaceWord(const Call& call) {
+/// "place SLUG [BUNDLE...]": that content in place of what the target found last brings, as a rule
+/// of the targets' table would place it. A bundle without a slash is that object's model.
+void PlaceOnTarget(const Call& call) {
   std::istringstream words(call.text);
-  std::string slug;
-  std::string env;
-  words >> slug >> env;
-  const Ref<TargetScene> shown = BrinkoTrackableEventHandler::Shared().generation;
-  if (slug.empty()) throw DriveError("expected a slug");
-  if (!shown) throw DriveError("no target has been shown");
-  BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*shown->object),
-                                        {.slug = slug, .slugEnv = env, .addLetter = true});
+  std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
+  if (names.empty()) throw DriveError("expected a slug");
+  const Ref<Object> target = BrinkoDataTrackable::Instance().currentTrackableBehaviour;
+  if (!target) throw DriveError("no target has been found yet");
+  ExperienceRequest request{.slug = names.front()};
+  for (auto name = names.begin() + 1; name != names.end(); ++name)
+    request.dependencies.push_back(name->find('/') == std::string::npos ? "obj/prefabs/" + *name
+                                                                        : *name);
+  BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*target), request);
 }
 
 /// Whether the camera's view belongs to an activity, where some words show otherwise.
@@ -189,7 +189,7 @@ constexpr Command kCommands[] = {
     {"camera", UseCamera},
     {"book", Book},
     {"show", Show},
-    {"word", PlaceWord},
+    {"place", PlaceOnTarget},
     {"activity", InActivity},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},
