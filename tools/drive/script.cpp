@@ -141,9 +141,15 @@ void PlaceOnTarget(const Call& call) {
   const Ref<Object> target = BrinkoDataTrackable::Instance().currentTrackableBehaviour;
   if (!target) throw DriveError("no target has been found yet");
   ExperienceRequest request{.slug = names.front()};
-  for (auto name = names.begin() + 1; name != names.end(); ++name)
+  for (auto name = names.begin() + 1; name != names.end(); ++name) {
     request.dependencies.push_back(name->find('/') == std::string::npos ? "obj/prefabs/" + *name
                                                                         : *name);
+    // An environment's bundle gives the scene its environment.
+    constexpr std::string_view kEnv = "env/";
+    constexpr std::string_view kEnding = "_environment";
+    if (name->starts_with(kEnv) && name->ends_with(kEnding))
+      request.slugEnv = name->substr(kEnv.size(), name->size() - kEnv.size() - kEnding.size());
+  }
   BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*target), request);
 }
 

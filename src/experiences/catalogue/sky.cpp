@@ -85,7 +85,7 @@ std::vector<WordRow> SkyRows() {
       // A rain cloud over the town, in its own rain and clouds; a tap brings thunder.
       {.slug = "rain",
        .raise = 0.5f,
-       .stance = {0.4f, {0, -0.3f, 0}},
+       .stance = {0.36f, {0, -0.15f, -0.05f}, {-30, 180, 0}},
        .sphere = {0.7f, {0, 0.9f, 0}},
        .setting = {word_settings::kMeadow.stance,
                    "",
