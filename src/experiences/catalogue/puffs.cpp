@@ -15,9 +15,9 @@ constexpr char kCloudTemplate[] = "clouds_sphere_touch";
 constexpr char kChimneyTemplate[] = "cloud_chimney_touch";
 
 /// The puff's system goes on the template's child "puff", where it blows from.
-void FillTemplate(Object& owner, std::string_view name, Color color) {
+void FillTemplate(Object& owner, std::string_view name, Color color, float reach) {
   if (const Ref<Object> found = owner.FindDeep(name)) {
-    if (const Ref<Object> from = found->FindDeep("puff")) AddCloudPuff(*from, color);
+    if (const Ref<Object> from = found->FindDeep("puff")) AddCloudPuff(*from, color, reach);
   }
 }
 
@@ -52,7 +52,8 @@ Task Puffs::DestroyCloud(Ref<Object> puff) {
 }
 
 Object& AddCloudPuffs(Object& cloud) {
-  FillTemplate(cloud, kCloudTemplate, kWhite);
+  // Out of the cloud, which is about 1.6 wide.
+  FillTemplate(cloud, kCloudTemplate, Color::Hex(0xDCEEFF), 1);
   Puffs& puffs = cloud.Add<Puffs>();
   puffs.templateName = kCloudTemplate;
   puffs.fromOrigin = true;
@@ -62,7 +63,7 @@ Object& AddCloudPuffs(Object& cloud) {
 }
 
 Object& AddChimney(Object& character, const BehaviourRules& /*rules*/) {
-  FillTemplate(character, kChimneyTemplate, Color::Hex(0xB8C0CC));
+  FillTemplate(character, kChimneyTemplate, Color::Hex(0xB8C0CC), 0.2f);
   Puffs& puffs = character.Add<Puffs>();
   puffs.templateName = kChimneyTemplate;
   if (const Ref<SoundsHandler> clips = character.GetInParents<SoundsHandler>())

@@ -97,7 +97,7 @@ std::vector<WordRow> SkyRows() {
       // Its smoke curls up all the time over the crackle of its fire; a tap blows a big puff.
       {.slug = "chimney",
        .raise = 0.4f,
-       .stance = {0.45f, Vec3(0), {-10, 180, 0}},
+       .stance = {0.42f, {0, -0.1f, -0.15f}, {-10, 180, 0}},
        .sphere = {0.7f, {0, 0.8f, 0}},
        .addBehaviour = AddChimney},
       // A campfire in the meadow that sends up sparks at each tap.

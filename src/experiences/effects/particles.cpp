@@ -146,9 +146,9 @@ ParticleSystem& AddSteam(Object& parent) {
   return steam;
 }
 
-ParticleSystem& AddCloudPuff(Object& parent, Color color) {
+ParticleSystem& AddCloudPuff(Object& parent, Color color, float reach) {
   const BuildScope scope;
-  ParticleSystem& puff = AddSystem(parent.AddChild("Puff"), "bubble");
+  ParticleSystem& puff = AddSystem(parent.AddChild("Puff"), "puff");
   puff.playOnEnable = false;
   puff.loop = false;
   puff.shape = ParticleSystem::Shape::Sphere;
@@ -156,8 +156,9 @@ ParticleSystem& AddCloudPuff(Object& parent, Color color) {
   puff.rate = 0;
   puff.burst = 16;
   puff.lifetime = {0.9f, 1.6f};
-  puff.speed = {0.3f, 0.6f};
+  // Drag slows a bit down over about a second, so its speed is about twice its reach.
   puff.drag = 2;
+  puff.speed = {reach * 1.5f, reach * 2.5f};
   puff.startSize = {0.2f, 0.36f};
   puff.spin = {-40, 40};
   puff.palette = {color};
