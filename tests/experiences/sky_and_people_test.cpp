@@ -13,6 +13,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 
 namespace brinko {
@@ -177,6 +178,11 @@ TEST_F(SkyAndPeople, QuixoteRearsAndSpeaksInTurnAndTakesNoTapWhileEitherLasts) {
     ASSERT_TRUE(quixote.speaking && quixote.speakCompanion->IsSpeaking());
     EXPECT_TRUE(
         quixote.speakCompanion->CurrentVoice().Clip()->Name().starts_with("quixote_voice_es_"));
+    // His mouth follows the voice.
+    float widest = 0;
+    for (int frame = 0; frame < 30; ++frame, app.Step())
+      widest = std::max(widest, quixote.speakCompanion->rendererCompanion->blendShapeWeight);
+    EXPECT_GT(widest, 30);
     app.Tap(quixote.object);
     EXPECT_EQ(quixote.animNum, 0);
     // The knight keeps talking until his line ends, then rests.

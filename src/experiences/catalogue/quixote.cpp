@@ -71,6 +71,9 @@ void Quixote::OnPress() {
 
 Object& AddQuixote(Object& character, const BehaviourRules& /*rules*/) {
   Speak& speak = character.Add<Speak>();
+  // His mouth rests shut and opens wide with his voice, which is levelled well below its peaks.
+  speak.default_value = 0;
+  speak.mul = 3;
   if (const Ref<Object> mouth = character.FindDeep("mouth"))
     speak.rendererCompanion = mouth->Get<MeshRenderer>();
   character.Add<Quixote>();
