@@ -25,7 +25,7 @@ std::vector<WordRow> PeopleRows() {
       // running.
       {.slug = "athlete",
        .raise = 0.5f,
-       .stance = {0.6f},
+       .stance = {0.52f, {0, 0, -0.1f}},
        .sphere = {0.6f, {0, 0.6f, 0}},
        .setting = {word_settings::kMeadow.stance},
        .behaviour = {.states = {{"athlete_idle"},

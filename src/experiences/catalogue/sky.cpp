@@ -120,7 +120,7 @@ std::vector<WordRow> SkyRows() {
       // round the cube.
       {.slug = "ghost",
        .raise = -0.5f,
-       .stance = {0.45f, {0, 0, 0.1f}},
+       .stance = {0.42f, {0, 0, -0.3f}, {-15, 180, 0}},
        .sphere = {0.6f, {0, 0.68f, 0}},
        .spaceOn = "marker_zuq1_18_ghost",
        .setting = {word_settings::kSavanna.stance, "elephant_environment"},
