@@ -45,8 +45,9 @@ void JoyInTheValuesBook(WordRow& row) {
 }  // namespace
 
 std::vector<WordRow> SkyRows() {
-  // Each floats over its cube in space, which replaces the camera's picture while the face is in
-  // view, leaning back towards a camera that looks down on the cube; neither answers a tap.
+  // The sun, the star and the planets float over their target in space, which replaces the
+  // camera's picture while it is in view, leaning back towards a camera that looks down on it; the
+  // sun and the planets answer no tap. The weather, the fire and the ghost follow.
   return {
       // It pops up when it comes; a tap makes it hop, pulse, spin or pop up again.
       {.slug = "star",
@@ -85,7 +86,7 @@ std::vector<WordRow> SkyRows() {
       // A rain cloud over the town, in its own rain and clouds; a tap brings thunder.
       {.slug = "rain",
        .raise = 0.5f,
-       .stance = {0.36f, {0, -0.15f, -0.05f}, {-30, 180, 0}},
+       .stance = {0.34f, {0, -0.25f, -0.1f}, {-30, 180, 0}},
        .sphere = {0.7f, {0, 0.9f, 0}},
        .setting = {word_settings::kMeadow.stance,
                    "",
