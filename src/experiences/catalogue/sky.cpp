@@ -1,3 +1,4 @@
+#include "ar/brinko_data_trackable.h"
 #include "challenges/framework/companion/companion_eyes.h"
 #include "core/app_modes.h"
 #include "experiences/brinko_generation.h"
@@ -39,7 +40,7 @@ void OverItsGround(WordRow& row) {
 
 /// In the values workbook the heart jumps for joy as it comes.
 void JoyInTheValuesBook(WordRow& row) {
-  if (AppModes::IsBook(TQMODE::JQV1)) row.behaviour.firstAnimation = 2;
+  if (BrinkoDataTrackable::IsBook(TQMODE::JQV1)) row.behaviour.firstAnimation = 2;
 }
 
 }  // namespace
