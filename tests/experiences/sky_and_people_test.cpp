@@ -72,7 +72,12 @@ TEST_F(SkyAndPeople, EachTapBlowsAPuffThatLastsFourSecondsFromTheCloudsMiddleOrT
       [] { return FindObject("chimney(Clone)") && FindObject("chimney(Clone)")->Get<Puffs>(); },
       "the chimney", 10);
   Puffs& chimney = *FindObject("chimney(Clone)")->Get<Puffs>();
-  EXPECT_TRUE(chimney.aEnv && chimney.aEnv->IsPlaying() && chimney.aEnv->loop);
+  // The crackle of its fire loops on the chimney itself.
+  const Ref<AudioSource> crackle = Gen().letterScript->aEnv;
+  ASSERT_TRUE(crackle && crackle->clip);
+  EXPECT_EQ(crackle->clip->Name(), "chimney_environment");
+  EXPECT_TRUE(crackle->IsPlaying() && crackle->loop);
+  EXPECT_EQ(crackle->object, chimney.object);
   app.Tap(chimney.object);
   app.Step(2);
   ASSERT_EQ(PuffsOf(chimney).size(), 1u);
@@ -198,10 +203,12 @@ TEST_F(SkyAndPeople, TheHeartBeatsOnItsOwnAmbientSoundAndJumpsForJoyInTheValuesB
   Show(TQMODE::JQV1, "marker_jqv1_cloud_one");
   WordBehaviour& heart = Place<WordBehaviour>("heart");
   app.Step(15);
-  ASSERT_TRUE(heart.aEnv && heart.aEnv->clip);
-  EXPECT_EQ(heart.aEnv->clip->Name(), "heartbeat");
-  EXPECT_TRUE(heart.aEnv->IsPlaying() && heart.aEnv->loop);
-  EXPECT_EQ(heart.aEnv->group, "Experience/Environment");
+  const Ref<AudioSource> beat = Gen().letterScript->aEnv;
+  ASSERT_TRUE(beat && beat->clip);
+  EXPECT_EQ(beat->clip->Name(), "heartbeat");
+  EXPECT_TRUE(beat->IsPlaying() && beat->loop);
+  EXPECT_EQ(beat->group, "Experience/Environment");
+  EXPECT_EQ(beat->object, heart.object);
   EXPECT_TRUE(heart.anim->IsInState("heart_love"));
   app.Tap(heart.object);
   app.Step();

@@ -226,13 +226,16 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     BrinkoARController::Shared().arInChallenge = onlyInChallenge;
     const std::string& ambience = row.setting.ambience;
     // The water cube brings its own loop of water.
-    const bool hasAmbience = !ambience.empty() || row.setting.waterCube;
+    const bool hasEnvironment = !ambience.empty() || row.setting.waterCube;
+    const bool hasAmbience = hasEnvironment || !row.characterAmbience.empty();
     // An ambience named like an environment is that environment's; any other, the word's own.
     const std::string env =
         ambience.ends_with("_environment") ? ambience.substr(0, ambience.find('_')) : row.slug;
-    BrinkoDataTrackable::AddExpFromBundle(
-        BrinkoDataTrackable::StartAfresh(*Gen().object),
-        {.slug = row.slug, .slugEnv = env, .addLetter = !onlyInChallenge, .addEnv = hasAmbience});
+    BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
+                                          {.slug = row.slug,
+                                           .slugEnv = env,
+                                           .addLetter = !onlyInChallenge,
+                                           .addEnv = hasEnvironment});
     if (onlyInChallenge) {
       app.Until([] { return Gen().character && Gen().character->GetInChildren<WordBehaviour>(); },
                 "the character of " + row.slug, 10);

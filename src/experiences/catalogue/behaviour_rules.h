@@ -24,10 +24,10 @@ struct Cue {
   float lag = 0;
   /// Left out while its source is still playing.
   bool yields = false;
+  /// Takes it while its own source is still playing; with both playing it is left out.
+  std::optional<int> spare;
   bool loop = false;
   float volume = 1;
-  /// Its source is the object's ambient sound, in the environment's group.
-  bool ambient = false;
 };
 
 /// A state whose entry sounds once, and not again until it has been re-armed.

@@ -7,10 +7,12 @@
 #include "experiences/catalogue/bee_flower_honey.h"
 #include "experiences/catalogue/eating.h"
 #include "experiences/catalogue/guitar.h"
+#include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/puffs.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/windsurf.h"
+#include "experiences/catalogue/word_behaviour.h"
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/word_groups.h"
 #include "experiences/catalogue/xylophone.h"
@@ -24,7 +26,7 @@ std::vector<WordRow> AllWordRows() {
   for (std::vector<WordRow> rows :
        {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
         SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), SeaAnimalRows(),
-        FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows()})
+        FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows(), SmallAnimalRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
@@ -36,7 +38,13 @@ void RegisterCatalogue() {
     WordBehaviours::Register(
         row.slug, [row](Object& character) -> Object& { return AddRowBehaviour(row, character); });
   }
+  for (auto& [name, rules] : PlacedBehaviours()) {
+    WordBehaviours::Register(name, [rules](Object& placed) -> Object& {
+      return *placed.Add<WordBehaviour>(rules).object;
+    });
+  }
   RegisterSymbols();
+  RegisterLizardLooks();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
   ExperienceTable::Register<NestExperience>("nest");

@@ -66,8 +66,6 @@ Object& AddChimney(Object& character, const BehaviourRules& /*rules*/) {
   FillTemplate(character, kChimneyTemplate, Color::Hex(0xB8C0CC), 0.2f);
   Puffs& puffs = character.Add<Puffs>();
   puffs.templateName = kChimneyTemplate;
-  if (const Ref<SoundsHandler> clips = character.GetInParents<SoundsHandler>())
-    puffs.SetAudioEnvironmenByClip(character, clips->GetSound("chimney_environment"));
   return character;
 }
 

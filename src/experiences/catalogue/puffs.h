@@ -35,7 +35,7 @@ class Puffs final : public Experience, public PressHandler {
 
 /// A cloud whose puffs come from its middle, with a sound.
 Object& AddCloudPuffs(Object& cloud);
-/// A chimney whose puffs rise from its top, over the crackle of its fire.
+/// A chimney whose puffs rise from its top.
 Object& AddChimney(Object& character, const BehaviourRules& rules);
 
 /// The cloud is the whole scene: it floats over the cube as its environment, and answers taps.

@@ -101,6 +101,7 @@ std::vector<WordRow> SkyRows() {
        .raise = 0.4f,
        .stance = {0.42f, {0, -0.1f, -0.15f}, {-10, 180, 0}},
        .sphere = {0.7f, {0, 0.8f, 0}},
+       .characterAmbience = "chimney_environment",
        .addBehaviour = AddChimney},
       // A campfire in the meadow that sends up sparks at each tap.
       {.slug = "flame",
@@ -113,13 +114,11 @@ std::vector<WordRow> SkyRows() {
       {.slug = "heart",
        .stance = {0.45f, {0, 0, -0.05f}, {-25, 180, 0}},
        .sphere = {0.65f, {0, 0.65f, 0}},
-       .behaviour =
-           {.firstCues = {{.clip = "heartbeat", .source = 1, .loop = true, .ambient = true}},
-            .tap = {.cues = {{.clip = "sound_heart_ecg"}}}},
+       .characterAmbience = "heartbeat",
+       .behaviour = {.tap = {.cues = {{.clip = "sound_heart_ecg"}}}},
        .onCreated = JoyInTheValuesBook},
-      // It floats in space over the night savanna; a tap pulls a scary face, flies about or takes
-      // it
-      // round the cube.
+      // It floats in space over the night savanna; a tap pulls a scary face, flies about or
+      // takes it round the cube.
       {.slug = "ghost",
        .raise = -0.5f,
        .stance = {0.42f, {0, 0, -0.3f}, {-15, 180, 0}},

@@ -70,16 +70,13 @@ void WordBehaviour::Animate(int id) {
 
 void WordBehaviour::PlayCues(const std::vector<Cue>& cues) {
   for (const Cue& cue : cues) {
-    while (Count(sounds) <= cue.source) {
+    while (Count(sounds) <= std::max(cue.source, cue.spare.value_or(0))) {
       sounds.push_back(AddAudioSources(*object, 1).back());
       SetAudioMixer(*sounds.back(), "Experience", "Character");
     }
-    AudioSource& source = *sounds[cue.source];
-    if (cue.yields && source.IsPlaying()) continue;
-    if (cue.ambient) {
-      aEnv = sounds[cue.source];
-      SetAudioMixer(source, "Experience", "Environment");
-    }
+    const bool overflows = cue.spare && sounds[cue.source]->IsPlaying();
+    AudioSource& source = *sounds[overflows ? *cue.spare : cue.source];
+    if ((cue.yields || overflows) && source.IsPlaying()) continue;
     const std::string name = cue.clip + (cue.variants ? std::to_string(Roll(*cue.variants)) : "");
     source.Stop();
     source.clip = soundsHandler ? soundsHandler->GetSound(name) : nullptr;

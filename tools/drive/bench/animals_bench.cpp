@@ -8,6 +8,7 @@ namespace brinko::drive {
 namespace {
 
 constexpr double kFrameBudget = 16;
+constexpr double kLogicBudget = 2;
 
 struct Shown {
   TQMODE book;
@@ -26,6 +27,9 @@ Figures BenchAnimals(const BenchOptions&) {
                                      {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
                                      {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
                                      {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"},
+                                     {TQMODE::QFWYJ, "cube_03_letter_m", "the three butterflies"},
+                                     {TQMODE::WYJ12, "marker_wyj12_letter_br", "the witch"},
+                                     {TQMODE::KVY2, "marker_lizard", "the lizard"},
                                      {TQMODE::None, "cube_04_letter_q", "Don Quixote"},
                                      {TQMODE::WYJ12, "marker_wyj12_letter_tl", "the runner"},
                                      {TQMODE::ZUQ1, "marker_zuq1_18_ghost", "the ghost in space"}};
@@ -50,6 +54,8 @@ Figures BenchAnimals(const BenchOptions&) {
     driver.Meter(nullptr);
     figures.push_back({fmt::format("{} over the camera, drawn, p99", shown.scene),
                        Percentile99(meter.whole), "ms", kFrameBudget});
+    figures.push_back({fmt::format("{} over the camera, logic in processor time, p99", shown.scene),
+                       Percentile99(meter.logicProcessor), "ms", kLogicBudget});
   }
   return figures;
 }
