@@ -19,8 +19,8 @@ struct Shown {
 }  // namespace
 
 Figures BenchAnimals(const BenchOptions&) {
-  // The figures with the most triangles, on their environments, the mammoth in its snow and the
-  // ghost over its savanna in space.
+  // The figures with the most triangles, on their environments, and the mammoth in its snow; the
+  // instruments and the magic hat with the most; the ghost over its savanna in space.
   const std::vector<Shown> scenes = {{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
                                      {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
                                      {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
@@ -30,6 +30,9 @@ Figures BenchAnimals(const BenchOptions&) {
                                      {TQMODE::QFWYJ, "cube_03_letter_m", "the three butterflies"},
                                      {TQMODE::WYJ12, "marker_wyj12_letter_br", "the witch"},
                                      {TQMODE::KVY2, "marker_lizard", "the lizard"},
+                                     {TQMODE::WYJ12, "marker_wyj12_letter_gr", "the gramophone"},
+                                     {TQMODE::DXQ1, "marker_colors", "the crayons"},
+                                     {TQMODE::DXQ3S, "cube_03_letter_m", "the magic hat"},
                                      {TQMODE::None, "cube_04_letter_q", "Don Quixote"},
                                      {TQMODE::WYJ12, "marker_wyj12_letter_tl", "the runner"},
                                      {TQMODE::ZUQ1, "marker_zuq1_18_ghost", "the ghost in space"}};
