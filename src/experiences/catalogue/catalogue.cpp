@@ -9,7 +9,9 @@
 #include "experiences/catalogue/energy_sources.h"
 #include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/lizard.h"
+#include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/nest.h"
+#include "experiences/catalogue/puffs.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/windsurf.h"
 #include "experiences/catalogue/word_behaviour.h"
@@ -25,8 +27,8 @@ std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
   for (std::vector<WordRow> rows :
        {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
-        SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), SeaAnimalRows(),
-        FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows(), SmallAnimalRows()})
+        SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), MagicRows(),
+        SeaAnimalRows(), FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows(), SmallAnimalRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
@@ -51,11 +53,14 @@ void RegisterCatalogue() {
   ExperienceTable::Register<EatingExperience>("eating_wyj20");
   ExperienceTable::Register<BeeFlowerHoneyExperience>("bee_flower_honey_jqv1");
   ExperienceTable::Register<GuitarExperience>("guitar_ar");
+  ExperienceTable::Register<ColourExperience>("colour");
   ExperienceTable::Register<WindsurfExperience>("windsurf");
   RegisterWindsurf();
   ExperienceTable::Register<Energy_Sources_Experience>("energy_sources");
   RegisterEnergySources();
   RegisterWordGroups();
+  ExperienceTable::Register<CloudExperience>("cloud");
+  WordBehaviours::Register("cloud", AddCloudPuffs);
 }
 
 }  // namespace brinko

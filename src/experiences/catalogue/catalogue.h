@@ -23,6 +23,7 @@ std::vector<WordRow> FruitRows();
 std::vector<WordRow> ToyRows();
 std::vector<WordRow> PeopleRows();
 std::vector<WordRow> InstrumentRows();
+std::vector<WordRow> MagicRows();
 std::vector<WordRow> SeaAnimalRows();
 std::vector<WordRow> FoodRows();
 std::vector<WordRow> HomeRows();

@@ -41,12 +41,14 @@ void WordBehaviour::Enter(StateRule& entered) {
   entered.armed = false;
   if (!entered.lowers.empty() && anim) anim->SetBool(entered.lowers, false);
   PlayCues(entered.cues);
+  Entered(entered);
 }
 
-void WordBehaviour::Touch() {
+bool WordBehaviour::Touch() {
   const TapRule& tap = rules.tap;
   // While it fades out of its idle state it has already answered a tap.
-  if (!tap.idle.empty() && (!anim || !anim->IsInState(tap.idle) || anim->IsInTransition())) return;
+  if (!tap.idle.empty() && (!anim || !anim->IsInState(tap.idle) || anim->IsInTransition()))
+    return false;
   for (StateRule& state : rules.states) {
     if (tap.disarmsIdle && state.name == tap.idle) state.armed = false;
     if (state.name == tap.arms) state.armed = true;
@@ -60,6 +62,7 @@ void WordBehaviour::Touch() {
     anim->SetTrigger("go");
   }
   PlayCues(tap.cues);
+  return true;
 }
 
 void WordBehaviour::Animate(int id) {
