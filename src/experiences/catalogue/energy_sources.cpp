@@ -23,10 +23,10 @@ namespace {
 /// The landscape is several targets wide at its own scale; this brings it within the view of a
 /// phone held over the target.
 constexpr float kFitInView = 0.3f;
-/// The word's offsets from the target, for the landscape at its own scale. Standing, it rises
-/// clear of the blackboard.
+/// The word's offsets from the target, for the landscape at its own scale, such that it stays
+/// clear of the blackboard whether the landscape stands up or lies on the table.
 constexpr float kWordForward = 5;
-constexpr float kWordUp = 0.9f;
+constexpr float kWordUp = 2.4f;
 
 struct PlantPlace {
   std::string_view asset;
@@ -102,6 +102,7 @@ Text3D& AddLabel(Object& node, Vec2 box, float size, Color color) {
   label.box = box;
   label.fontSize = size;
   label.bestFit = true;
+  label.minSize = size / 3;
   label.color = color;
   return label;
 }
@@ -169,7 +170,7 @@ Ref<Object> Energy_Sources_Experience::GetCharacter(const Asset<ObjectTemplate>&
   Object& land = Place(model->Instantiate(), 0.8f, 0, {0, -0.27f, 0});
   if (const Ref<Object> board = land.FindDeep("blackboard")) {
     if (const Ref<Object> written = board->FindDeep("blackboard_text"))
-      textBlackboard = AddLabel(*written, {15, 7.6f}, kBoardFont, kWhite);
+      textBlackboard = AddLabel(*written, {15.6f, 7.8f}, kBoardFont, kWhite);
   }
   if (!textBlackboard) LogMissing("the blackboard of the energy sources");
 
