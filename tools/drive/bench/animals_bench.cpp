@@ -14,28 +14,33 @@ struct Shown {
   TQMODE book;
   const char* target;
   const char* scene;
+  /// The print stands before the camera.
+  bool standing = false;
 };
 
 }  // namespace
 
 Figures BenchAnimals(const BenchOptions&) {
   // The figures with the most triangles, on their environments, and the mammoth in its snow; the
-  // instruments and the magic hat with the most; the ghost over its savanna in space.
-  const std::vector<Shown> scenes = {{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
-                                     {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
-                                     {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
-                                     {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
-                                     {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"},
-                                     {TQMODE::QFWYJ, "cube_03_letter_m", "the three butterflies"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_br", "the witch"},
-                                     {TQMODE::KVY2, "marker_lizard", "the lizard"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_gr", "the gramophone"},
-                                     {TQMODE::DXQ1, "marker_colors", "the crayons"},
-                                     {TQMODE::DXQ3S, "cube_03_letter_m", "the magic hat"},
-                                     {TQMODE::None, "cube_04_letter_q", "Don Quixote"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_tl", "the runner"},
-                                     {TQMODE::ZUQ1, "marker_zuq1_18_ghost", "the ghost in space"}};
+  // instruments and the magic hat with the most; the ghost over its savanna in space; the
+  // landscape of the power plants.
+  const std::vector<Shown> scenes = {
+      {TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
+      {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
+      {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
+      {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
+      {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
+      {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"},
+      {TQMODE::QFWYJ, "cube_03_letter_m", "the three butterflies"},
+      {TQMODE::WYJ12, "marker_wyj12_letter_br", "the witch"},
+      {TQMODE::KVY2, "marker_lizard", "the lizard"},
+      {TQMODE::WYJ12, "marker_wyj12_letter_gr", "the gramophone"},
+      {TQMODE::DXQ1, "marker_colors", "the crayons"},
+      {TQMODE::DXQ3S, "cube_03_letter_m", "the magic hat"},
+      {TQMODE::None, "cube_04_letter_q", "Don Quixote"},
+      {TQMODE::WYJ12, "marker_wyj12_letter_tl", "the runner"},
+      {TQMODE::ZUQ1, "marker_zuq1_18_ghost", "the ghost in space"},
+      {TQMODE::None, "marker_energy_sources", "the energy sources", true}};
   AppDriver driver;
   driver.UntilScene("Main");
   AppModes& modes = AppModes::Instance();
@@ -49,7 +54,7 @@ Figures BenchAnimals(const BenchOptions&) {
     MainSceneLink::Instance().trackablesNeeded.Emit();
     ShowTargets(driver, {});
     driver.Wait(3);
-    ShowTargets(driver, {shown.target});
+    ShowTargets(driver, {shown.target}, shown.standing);
     driver.Wait(5);
     FrameMeter meter{.drawing = [] { return true; }};
     driver.Meter(&meter);
