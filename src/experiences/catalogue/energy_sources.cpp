@@ -215,9 +215,9 @@ Ref<Object> Energy_Sources_Experience::GetCharacter(const Asset<ObjectTemplate>&
 
   if (const Ref<Object> button = land.FindDeep("Button")) {
     Energy_Sources_Button_Activity& press = button->Add<Energy_Sources_Button_Activity>();
-    button->Add<BoxCollider>(Vec3(0.9f, 0.6f, 0.3f)).center = {0, 0.3f, 0};
+    button->Add<BoxCollider>(Vec3(0.9f, 0.45f, 0.3f)).center = {0, 0.23f, 0};
     if (const Ref<Object> label = button->FindDeep("button_text"))
-      press.text = AddLabel(*label, {7.4f, 2.2f}, 1.5f, kWhite);
+      press.text = AddLabel(*label, {7.4f, 1.9f}, 1.5f, kWhite);
   } else {
     LogMissing("the button of the energy sources");
   }
