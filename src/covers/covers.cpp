@@ -1,5 +1,6 @@
 #include "covers/covers.h"
 
+#include "covers/family/cover_dxq.h"
 #include "covers/family/cover_kvy1.h"
 #include "covers/family/cover_kvy2.h"
 #include "covers/family/cover_space.h"
@@ -10,6 +11,7 @@
 #include "covers/maths/numbers_operations.h"
 #include "covers/pieces/balloons.h"
 #include "covers/pieces/cover_pets.h"
+#include "covers/pieces/dxq1_paper.h"
 #include "covers/pieces/kvy1_sea.h"
 #include "covers/pieces/kvy2_space.h"
 #include "covers/pieces/seesaw.h"
@@ -36,6 +38,9 @@ void RegisterCovers() {
   RegisterTapToHear();
   RegisterBalloons();
   RegisterCoverPets();
+  RegisterDxq1Paper();
+  ExperienceTable::Register<Cover_DXQ1>("cover_dxq1_ar");
+  ExperienceTable::Register<Cover_DXQ2>("cover_dxq2_ar");
   ExperienceTable::Register<Cover_KVY1>("cover_kvy1_ar");
   ExperienceTable::Register<Cover_KVY2>("cover_kvy2_ar");
   ExperienceTable::Register<Cover_YWP3>("cover_ywp3_ar");

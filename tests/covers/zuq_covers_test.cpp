@@ -103,12 +103,13 @@ TEST_F(Zuq3Cover, ATouchedBalloonPopsAtOnceIsPushedAwayAndSaysItsSyllableASecond
   for (const Ref<Object>& rope : balloon->ropes)
     shownRopes += rope->IsActiveSelf();
   EXPECT_EQ(shownRopes, 1);
-  app.Tap("balloon_pa");
+  // The balloon answers the finger at once, and its pop is short.
+  app.Hold(balloon->object, 0.02f);
+  EXPECT_TRUE(balloon->audioEffect->IsPlaying());
   app.Step(3);
   const Vec3 push = balloon->force->constantForce;
   EXPECT_FLOAT_EQ(std::abs(push.x), -push.z);
   EXPECT_LT(push.z, 0);
-  EXPECT_TRUE(balloon->audioEffect->IsPlaying());
   // The voice waits for the pop.
   app.Wait(0.5f);
   EXPECT_EQ(balloon->audioBalloon->Position(), 0);

@@ -2,6 +2,7 @@
 
 #include "ar/content_choices.h"
 #include "challenges/kit/companion_tovi.h"
+#include "content/ab_manager.h"
 #include "content/async_experience_loader.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
@@ -60,6 +61,11 @@ Asset<AudioClip> BankClip(const Component& piece, std::string_view name, Need ne
                  need);
 }
 
+Asset<Texture> CoverArt(const std::string& name) {
+  if (Asset<Texture> found = ABManager::Instance().GetAsset<Texture>(name)) return found;
+  return LoadBuiltIn<Texture>("Images/Covers/" + name, Need::Optional);
+}
+
 Ref<Object> Builtin(std::string_view path) {
   const Asset<ObjectTemplate> found = LoadBuiltIn<ObjectTemplate>(std::string(path));
   if (!found) return {};
@@ -100,11 +106,11 @@ Ref<Object> Clouds(Object& parent, std::string_view name, float scale, Vec3 posi
   return clouds;
 }
 
-Ref<Object> Lights(Object& parent, Vec3 position, Vec3 rotation) {
+Ref<Object> Lights(Object& parent, Vec3 position, std::optional<Vec3> rotation) {
   const Ref<Object> lights = Builtin(kLights);
   if (!lights) return {};
-  const float scale = lights->LocalScale().x;
-  Put(*lights, parent, {scale, position, rotation});
+  PutKeepingTurn(*lights, parent, lights->LocalScale().x, position);
+  if (rotation) lights->SetLocalEuler(*rotation);
   return lights;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -41,13 +42,15 @@ Ref<Object> PutFromBank(const Component& cover, std::string_view name, Object& p
 /// A texture or a clip of the bank of the experience above `piece`, or nothing.
 Asset<Texture> BankTexture(const Component& piece, std::string_view name, Need need);
 Asset<AudioClip> BankClip(const Component& piece, std::string_view name, Need need);
+/// The letter and number art of the covers, by name: the bundles' own, or else ours.
+Asset<Texture> CoverArt(const std::string& name);
 /// Hides each descendant at a slash path, where the copy has it.
 void Hide(Object& copy, std::initializer_list<std::string_view> paths);
 
 /// The clouds of the covers, turned as they all are.
 Ref<Object> Clouds(Object& parent, std::string_view name, float scale, Vec3 position);
-/// The floating specks of light.
-Ref<Object> Lights(Object& parent, Vec3 position, Vec3 rotation);
+/// The floating specks of light, turned as the template is unless a rotation is given.
+Ref<Object> Lights(Object& parent, Vec3 position, std::optional<Vec3> rotation = {});
 
 /// The cover's companion, dressed as `typeCompanion`, at rest from the start; `mode` picks the
 /// phrases that its taps say in turn. It keeps its own rotation unless one is given.

@@ -2,7 +2,6 @@
 
 #include "ar/ar_view.h"
 #include "challenges/widgets/motion/animate_scale_up_down.h"
-#include "content/ab_manager.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "content/experience.h"
@@ -19,6 +18,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/object_template.h"
 
 namespace brinko {
 
@@ -65,6 +65,12 @@ void Walls(Object& container) {
 }
 
 void Dxq2Balloon(Object& balloon, std::string_view letter) {
+  // Each has a figure of its own, for an animator of its own.
+  const Asset<ObjectTemplate> figure = LoadBuiltIn<ObjectTemplate>("Prefabs/Covers/dxq2_balloon");
+  if (!figure) return;
+  Object& look = figure->Instantiate(balloon);
+  if (const Ref<Renderer> skin = RendererOf(look, "skin"))
+    skin->GetMaterial()->color = kBalloonColors[letter.front() % std::size(kBalloonColors)];
   Cover_DXQ2_Balloon& piece = balloon.Add<Cover_DXQ2_Balloon>();
   piece.letter = std::string(letter);
   piece.letterFront = RendererOf(balloon, "letter_front");
@@ -153,19 +159,15 @@ void Cover_DXQ2_Balloon::Start() {
   const std::string name = fmt::format("activity_trace_letter_cursive_fill_lowercase_{}{}", letter,
                                        AppModes::IsMXTQ() ? "_mx" : "");
   // Our Mexican edition reads the common letters, so a name with "_mx" falls back on them.
-  Asset<Texture> art = cover_scene::BankTexture(*this, name, Need::Optional);
-  if (!art) art = ABManager::Instance().GetAsset<Texture>(name);
+  Asset<Texture> art = cover_scene::CoverArt(name);
   if (!art && AppModes::IsMXTQ())
-    art = cover_scene::BankTexture(
-        *this, fmt::format("activity_trace_letter_cursive_fill_lowercase_{}", letter),
-        Need::Optional);
+    art = cover_scene::CoverArt(
+        fmt::format("activity_trace_letter_cursive_fill_lowercase_{}", letter));
   if (letterFront) letterFront->GetMaterial()->texture = Checked(art, name, Need::Required);
-  force = object->Get<Rigidbody>();
-  if (!force) force = object->Add<Rigidbody>();
   Push(kDrift * Sign());
 }
 
-void Cover_DXQ2_Balloon::OnPressClick() {
+void Cover_DXQ2_Balloon::OnPress() {
   if (anim) anim->SetTrigger("play");
   PopAndSay();
 }
@@ -194,7 +196,7 @@ void Cover_ZUQ3_Balloon::Start() {
   Push(kZuq3Drift * Sign());
 }
 
-void Cover_ZUQ3_Balloon::OnPressClick() {
+void Cover_ZUQ3_Balloon::OnPress() {
   PopAndSay();
   if (anim) anim->PlayBothAnimations();
 }

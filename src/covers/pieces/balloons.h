@@ -17,7 +17,8 @@ class Renderer;
 class Rigidbody;
 
 /// What the floating balloons of the covers share: a sideways drift, a pop and the balloon's voice
-/// a second after a touch, and a stronger push away.
+/// a second after a touch, and a stronger push away. A balloon answers as soon as a finger is down
+/// on it, since it may have drifted from under the finger by the time it lifts.
 class CoverBalloon : public Component, public PressHandler {
  public:
   /// A letter, or on the ZUQ3 cover a syllable.
@@ -48,7 +49,7 @@ class Cover_DXQ2_Balloon final : public CoverBalloon {
   Ref<Animator> anim;
 
   void Start() override;
-  void OnPressClick() override;
+  void OnPress() override;
 };
 
 /// A balloon of the ZUQ3 cover, with a letter or a syllable, a colour and a rope of its own.
@@ -61,7 +62,7 @@ class Cover_ZUQ3_Balloon final : public CoverBalloon {
   std::vector<Color> colors;
 
   void Start() override;
-  void OnPressClick() override;
+  void OnPress() override;
 };
 
 /// Gives the balloons of the covers' templates their behaviours and bodies.
