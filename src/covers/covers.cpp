@@ -8,6 +8,7 @@
 #include "covers/family/cover_wyj.h"
 #include "covers/family/cover_ywp3.h"
 #include "covers/family/cover_zuq.h"
+#include "covers/family/stand_vora.h"
 #include "covers/maths/numbers_operations.h"
 #include "covers/pieces/balloons.h"
 #include "covers/pieces/cover_pets.h"
@@ -39,6 +40,8 @@ void RegisterCovers() {
   RegisterBalloons();
   RegisterCoverPets();
   RegisterDxq1Paper();
+  RegisterStand();
+  ExperienceTable::Register<Stand_VORA_2024_Experience>("stand_mx_2024");
   ExperienceTable::Register<Cover_DXQ1>("cover_dxq1_ar");
   ExperienceTable::Register<Cover_DXQ2>("cover_dxq2_ar");
   ExperienceTable::Register<Cover_KVY1>("cover_kvy1_ar");

@@ -94,7 +94,10 @@ Ref<Object> PutFromBank(const Component& cover, std::string_view name, Object& p
 
 void Hide(Object& copy, std::initializer_list<std::string_view> paths) {
   for (const std::string_view path : paths) {
-    if (const Ref<Object> part = copy.Find(path)) part->SetActive(false);
+    Ref<Object> part = copy.Find(path);
+    // Our models keep their parts a few levels down.
+    if (!part && path.find('/') == std::string_view::npos) part = copy.FindDeep(path);
+    if (part) part->SetActive(false);
   }
 }
 
@@ -192,13 +195,21 @@ void Quillan(const Component& cover, Object& parent, Vec3 position) {
     PutKeepingTurn(*teacher, parent, 0.18f, position);
 }
 
-void Phrases(Object& copy, std::string_view folder, int count) {
+void NamedClips(Object& copy, std::string_view folder, std::span<const std::string_view> names) {
   SoundsHandler& list = copy.GetOrAdd<SoundsHandler>();
   list.sounds.clear();
-  for (int i = 1; i <= count; ++i) {
+  for (const std::string_view name : names) {
     list.sounds.push_back(
-        Clips::GetAudioClip(fmt::format("Covers/{}/phrase_{}", folder, i), ClipKind::ALL));
+        Clips::GetAudioClip(fmt::format("Covers/{}/{}", folder, name), ClipKind::ALL));
   }
+}
+
+void Phrases(Object& copy, std::string_view folder, int count) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i)
+    names.push_back(fmt::format("phrase_{}", i));
+  const std::vector<std::string_view> views(names.begin(), names.end());
+  NamedClips(copy, folder, views);
 }
 
 }  // namespace brinko::cover_scene

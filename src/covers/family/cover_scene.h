@@ -44,7 +44,7 @@ Asset<Texture> BankTexture(const Component& piece, std::string_view name, Need n
 Asset<AudioClip> BankClip(const Component& piece, std::string_view name, Need need);
 /// The letter and number art of the covers, by name: the bundles' own, or else ours.
 Asset<Texture> CoverArt(const std::string& name);
-/// Hides each descendant at a slash path, where the copy has it.
+/// Hides each descendant at a slash path, or of a single name at any depth, where the copy has it.
 void Hide(Object& copy, std::initializer_list<std::string_view> paths);
 
 /// The clouds of the covers, turned as they all are.
@@ -77,6 +77,8 @@ void Quillan(const Component& cover, Object& parent, Vec3 position);
 /// Gives the cover's copy the phrases "Covers/<folder>/phrase_1" and on, in the app's language,
 /// which its companion says in turn.
 void Phrases(Object& copy, std::string_view folder, int count);
+/// The same with clips of those names, "Covers/<folder>/<name>".
+void NamedClips(Object& copy, std::string_view folder, std::span<const std::string_view> names);
 
 }  // namespace cover_scene
 
