@@ -9,27 +9,14 @@ namespace {
 
 constexpr double kFrameBudget = 16;
 
-struct Shown {
-  TQMODE book;
-  const char* target;
-  const char* scene;
-};
-
 }  // namespace
 
-Figures BenchAnimals(const BenchOptions&) {
-  // The figures with the most triangles, on their environments, and the mammoth in its snow.
-  const std::vector<Shown> scenes = {{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
-                                     {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
-                                     {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
-                                     {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
-                                     {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"}};
+Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
   AppDriver driver;
   driver.UntilScene("Main");
   AppModes& modes = AppModes::Instance();
   Figures figures;
-  for (const Shown& shown : scenes) {
+  for (const ShownScene& shown : scenes) {
     modes.appType = APPTYPE::TQ;
     modes.ARDisplay = ARDISPLAY::BOOKS;
     modes.tqMode = shown.book;
@@ -46,6 +33,26 @@ Figures BenchAnimals(const BenchOptions&) {
                        Percentile99(meter.whole), "ms", kFrameBudget});
   }
   return figures;
+}
+
+Figures BenchAnimals(const BenchOptions&) {
+  // The figures with the most triangles, on their environments, and the mammoth in its snow.
+  return MeterShownScenes({{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
+                           {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
+                           {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
+                           {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
+                           {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
+                           {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"}});
+}
+
+Figures BenchCovers(const BenchOptions&) {
+  // The covers with the most figures, the floating balloons and the sheets of paper.
+  return MeterShownScenes({{TQMODE::QZTMX, "marker_stand_mx_2", "the book-fair stand"},
+                           {TQMODE::QZTMX, "marker_cover_catalog_2024", "the catalogue cover"},
+                           {TQMODE::VKT56, "cover_vkt56", "the VKT56 cover"},
+                           {TQMODE::ZUQ3, "cover_book_zuq3_marker", "the ZUQ3 balloons"},
+                           {TQMODE::DXQ1, "cover_book_dxqt1_marker", "the DXQ1 sheets"},
+                           {TQMODE::DXQ2, "cover_book_dxqt2_marker", "the DXQ2 balloons"}});
 }
 
 }  // namespace brinko::drive
