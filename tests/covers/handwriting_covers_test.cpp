@@ -118,6 +118,16 @@ TEST_F(Dxq1Cover, ATouchedNumberSheetSaysItsNumberPlaysTheWrongSoundAndLightsNoC
   EXPECT_FALSE(sheet);
 }
 
+TEST_F(Dxq1Cover, SheetsHideWithTheCoverAndGoWithIt) {
+  const Ref<Cover_DXQ1_Paper> sheet = NextSheet();
+  EXPECT_EQ(sheet->object->Parent()->name, "cover_book_dxqt1_marker");
+  app.Wait(4);
+  // Grown to a third of the page, sixty world units wide.
+  EXPECT_NEAR(sheet->object->WorldScale().x, 20, 0.2f);
+  Run("show none\nwait 3\n");
+  EXPECT_TRUE(FindComponents<Cover_DXQ1_Paper>(Search::All).empty());
+}
+
 TEST(Dxq1Letters, TheCountryPicksTheCursiveArt) {
   const struct {
     const char* country;

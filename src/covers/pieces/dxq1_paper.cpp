@@ -46,6 +46,14 @@ Ref<Renderer> FaceOf(Object& sheet, std::string_view node) {
   return face ? face->GetInChildren<Renderer>(Search::All) : nullptr;
 }
 
+/// The target that the object's scene stands on: the ancestor just below the top.
+Object& TargetOf(Object& piece) {
+  Object* target = &piece;
+  while (target->Parent() && target->Parent()->Parent())
+    target = target->Parent().Get();
+  return *target;
+}
+
 Ref<AudioSource> Source(Object& owner) {
   AudioSource& source = owner.Add<AudioSource>();
   source.playOnWake = false;
@@ -124,7 +132,10 @@ Task Cover_DXQ1_PaperGenerator::Generator() {
     }
     paper->generator = *this;
   }
-  copy.SetLocalPosition(object->Position());
+  // Under the cover's target, so that it hides with the cover and goes with it; its place, size
+  // and turn stay in world terms.
+  copy.SetParent(TargetOf(*object), Keep::World);
+  copy.SetPosition(object->Position());
   copy.SetLocalScale(0);
   copy.SetEuler(
       {static_cast<float>(Random::Range(30, 180)), static_cast<float>(Random::Range(30, 180)), 0});
@@ -185,8 +196,11 @@ Task Cover_DXQ1_Paper::DestroyPaper() {
 
 void Cover_DXQ1_Paper::Update() {
   if (scale > kFullScale) return;
-  object->SetLocalScale(object->LocalScale() + Vec3(kGrowth * Time::Delta()));
-  scale = object->LocalScale().x;
+  // It grows in world units, whatever it hangs under.
+  const Ref<Object> parent = object->Parent();
+  const float above = parent ? parent->WorldScale().x : 1;
+  scale += kGrowth * Time::Delta();
+  object->SetLocalScale(scale / above);
 }
 
 void Cover_DXQ1_Paper::OnPressClick() {
@@ -238,15 +252,16 @@ void Cover_DXQ1_Grid::Build(Object& root) {
   grid.audioIntro = root.Add<AudioSource>();
   grid.audioIntro->playOnWake = false;
   Experience::SetAudioMixer(*grid.audioIntro, "Challenges", "Voice");
-  Object& strip = *theme::AddPanel(root, "Strip", {.y = 1, .w = 150, .h = 40, .dy = -118},
-                                   {.color = Color::Hex(0x3d348b, 0.85f), .radius = 14})
-                       .object;
+  Object& strip =
+      *theme::AddPanel(root, "Strip", {.x = 0.42f, .y = 1, .w = 130, .h = 30, .dy = -84},
+                       {.color = Color::Hex(0x3d348b, 0.85f), .radius = 14})
+           .object;
   Ref<Image>* letters[] = {&grid.letter_a, &grid.letter_e, &grid.letter_i, &grid.letter_o,
                            &grid.letter_u};
   for (int i = 0; i < 5; ++i) {
     const std::string vowel(1, kVowels[i]);
     const float x = (i + 0.5f) / 5;
-    Image& card = theme::AddPanel(strip, "Card_" + vowel, {.x = x, .w = 26, .h = 32},
+    Image& card = theme::AddPanel(strip, "Card_" + vowel, {.x = x, .w = 22, .h = 26},
                                   {.radius = 8, .shadow = false});
     Cover_DXQ1_VocalGrid& vocal = card.object->Add<Cover_DXQ1_VocalGrid>();
     vocal.letter = AsciiUpper(vowel);

@@ -44,8 +44,8 @@ class Cover_DXQ1_PaperGenerator final : public Component {
   Task Generator();
 };
 
-/// One sheet: it grows out of nothing, says its letter or number when touched, and goes after
-/// ten seconds.
+/// One sheet: it grows out of nothing to a third of the page, says its letter or number when
+/// touched, and goes after ten seconds, or with the cover.
 class Cover_DXQ1_Paper final : public Component, public PressHandler {
  public:
   static constexpr float TIME_LIFE = 10;
@@ -60,6 +60,7 @@ class Cover_DXQ1_Paper final : public Component, public PressHandler {
   std::string type;
   Asset<AudioClip> clip;
   Ref<Cover_DXQ1_PaperGenerator> generator;
+  /// Its size in world units, where the page is sixty wide.
   float scale = 0;
 
   void SetTextureLetter(std::string letter, std::string type);
