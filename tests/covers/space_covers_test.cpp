@@ -2,7 +2,6 @@
 
 #include "challenges/widgets/motion/animate_scale_up_down.h"
 #include "covers/family/cover_space.h"
-#include "covers/pieces/rocket_jqv.h"
 #include "covers/pieces/tap_to_hear.h"
 #include "hubs/companions/book_character_hub.h"
 #include "hubs/companions/companion_in_cube.h"
@@ -58,14 +57,22 @@ TEST_F(JqvCover, TheHelmetedCompanionSaysTheCoversThreePhrasesInTurn) {
 }
 
 TEST_F(JqvCover, EachTouchOfTheRocketBlastsItOffWithItsRoar) {
-  const Ref<Rocket_Jqv> rocket = FindComponent<Rocket_Jqv>();
+  const Ref<Object> rocket = FindObject("rocket_jqv(Clone)");
   ASSERT_TRUE(rocket);
+  const Ref<Animator> anim = rocket->GetInChildren<Animator>();
+  const auto roars = [&] {
+    for (const Ref<AudioSource>& source : rocket->GetAllInChildren<AudioSource>()) {
+      if (Playing(source) == "rocket_jqv_launch") return true;
+    }
+    return false;
+  };
   for (int launch = 0; launch < 2; ++launch) {
-    app.Tap("rocket_jqv(Clone)");
+    app.Tap(rocket);
     app.Wait(0.3f);
-    EXPECT_TRUE(rocket->anim->IsInState(Rocket_Jqv::kLaunch));
-    EXPECT_EQ(Playing(rocket->sounds.front()), "rocket_jqv_launch");
-    app.Until([&] { return rocket->anim->IsInState(Rocket_Jqv::kIdle); }, "the rocket back", 6);
+    EXPECT_TRUE(anim->IsInState("Rocket Jqv State.rocket_launch"));
+    EXPECT_TRUE(roars());
+    app.Until([&] { return anim->IsInState("Rocket Jqv State.rocket_idle"); }, "the rocket back",
+              6);
     app.Wait(0.5f);
   }
 }

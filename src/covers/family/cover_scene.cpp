@@ -8,7 +8,7 @@
 #include "content/content_lookup.h"
 #include "content/sounds_handler.h"
 #include "core/app_modes.h"
-#include "covers/pieces/rocket_jqv.h"
+#include "experiences/word_behaviours.h"
 #include "hubs/companions/book_character_hub.h"
 #include "hubs/companions/tovi_in_cube.h"
 #include "platform/physics/collider.h"
@@ -183,7 +183,7 @@ void Stars(const Component& cover, Object& parent, float scale, std::span<const 
 Ref<Object> Rocket(const Component& cover, Object& parent, const Place& place) {
   const Ref<Object> rocket = PutFromBank(cover, "/Objects/rocket_jqv", parent, place);
   if (!rocket) return {};
-  rocket->Add<Rocket_Jqv>();
+  WordBehaviours::AddTo("rocket_jqv", *rocket);
   rocket->Add<BoxCollider>();
   return rocket;
 }
