@@ -190,7 +190,7 @@ void Cover_ZUQ3_Balloon::Start() {
   if (audioBalloon) {
     audioBalloon->clip = Text(letter).Length() == 1
                              ? LetterVoice()
-                             : Clips::GetSyllableAudioClip(letter, Need::Optional);
+                             : cover_scene::BankClip(*this, "/Sounds/" + letter, Need::Required);
   }
   LoadPop(true);
   Push(kZuq3Drift * Sign());

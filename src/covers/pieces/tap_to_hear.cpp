@@ -131,7 +131,8 @@ void Cover_ZUQ1_Puzzle_Piece::SetColorSyllable() {
 }
 
 void Cover_ZUQ1_Puzzle_Piece::SetAudioSyllabe() {
-  if (audioPiece) audioPiece->clip = Clips::GetSyllableAudioClip(syllable);
+  if (audioPiece)
+    audioPiece->clip = cover_scene::BankClip(*this, "/Sounds/" + syllable, Need::Required);
 }
 
 void Cover_ZUQ1_Puzzle_Piece::OnPressClick() {
