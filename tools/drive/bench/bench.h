@@ -57,7 +57,7 @@ Figures BenchAnimals(const BenchOptions& options);
 /// The heaviest of the covers' scenes over the camera, drawn.
 Figures BenchCovers(const BenchOptions& options);
 
-/// A book's target, and what its scene is called in the figures.
+/// A book's target (no book for our cubes), and what its scene is called in the figures.
 struct ShownScene {
   TQMODE book;
   const char* target;
