@@ -21,7 +21,7 @@ std::vector<WordRow> AllWordRows() {
   for (std::vector<WordRow> rows :
        {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
         SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), SeaAnimalRows(),
-        FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows()})
+        FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows(), VehicleRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }

@@ -24,6 +24,7 @@ std::vector<WordRow> InstrumentRows();
 std::vector<WordRow> SeaAnimalRows();
 std::vector<WordRow> FoodRows();
 std::vector<WordRow> HomeRows();
+std::vector<WordRow> VehicleRows();
 /// All of the above.
 std::vector<WordRow> AllWordRows();
 

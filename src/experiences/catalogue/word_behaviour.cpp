@@ -49,7 +49,7 @@ void WordBehaviour::Touch() {
   if (!tap.idle.empty() && (!anim || !anim->IsInState(tap.idle) || anim->IsInTransition())) return;
   for (StateRule& state : rules.states) {
     if (tap.disarmsIdle && state.name == tap.idle) state.armed = false;
-    if (state.name == tap.arms) state.armed = true;
+    if (tap.armsAll || state.name == tap.arms) state.armed = true;
   }
   if (const std::optional<Draw> ids = tap.animations) {
     Animate(tap.mayRepeat ? Roll(*ids)
