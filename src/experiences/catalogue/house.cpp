@@ -13,12 +13,13 @@ namespace {
 constexpr char kCompanionOut[] = "home_companion_out";
 
 Companion_In_Cube& AddCompanion(Object& house, const char* name, const char* type,
-                                const Stance& stance) {
+                                const Stance& stance, float size) {
   Companion_In_Cube& companion = Companion_In_Cube::Create(type, house);
   companion.object->name = name;
   companion.showTransformation = false;
-  companion.object->SetLocalScale(stance.scale);
-  companion.object->SetLocalPosition(stance.position);
+  const float share = size / 1.3f;
+  companion.object->SetLocalScale(stance.scale * share);
+  companion.object->SetLocalPosition(stance.position * share);
   companion.object->SetLocalEuler(stance.rotation);
   return companion;
 }
@@ -33,12 +34,13 @@ void Home::SetColor(Color color) {
     drawn->GetMaterial()->color = color;
 }
 
-Object& AddHome(Object& character, const BehaviourRules& rules) {
+Object& AddHome(Object& character, const BehaviourRules& rules, float size) {
   character.Add<Home>(rules);
-  AddCompanion(character, "Companion Old", "Oldman", {0.23f, {-0.395f, 0.03f, 0.85f}, Vec3(0)});
+  AddCompanion(character, "Companion Old", "Oldman", {0.23f, {-0.395f, 0.03f, 0.85f}, Vec3(0)},
+               size);
   // She waits behind the door, and the door's clip carries her out and back.
   Companion_In_Cube& girl =
-      AddCompanion(character, "Companion Girl", "Girl", {0.23f, Vec3(0), Vec3(0)});
+      AddCompanion(character, "Companion Girl", "Girl", {0.23f, Vec3(0), Vec3(0)}, size);
   if (const Ref<Object> doorway = character.FindDeep("doorway"))
     girl.object->SetParent(doorway, Keep::World);
   return character;

@@ -15,8 +15,9 @@ class Home final : public WordBehaviour {
 };
 
 /// Gives the house its behaviour and the two companions who live there: the old man beside the
-/// door, and the girl inside, who comes out with the door.
-Object& AddHome(Object& character, const BehaviourRules& rules);
+/// door, and the girl inside, who comes out with the door. A house drawn at another size than the
+/// word's usual 1.3 says so, and they are sized to it.
+Object& AddHome(Object& character, const BehaviourRules& rules, float size = 1.3f);
 
 /// The girl's hello, in the app's language.
 void SayHelloInTheAppLanguage(WordRow& row);
