@@ -18,13 +18,16 @@ struct Shown {
 }  // namespace
 
 Figures BenchAnimals(const BenchOptions&) {
-  // The figures with the most triangles, on their environments, and the mammoth in its snow.
+  // The figures with the most triangles, on their environments, the mammoth in its snow, and the
+  // house with its two companions.
   const std::vector<Shown> scenes = {{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
                                      {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
                                      {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
                                      {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
                                      {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
-                                     {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"}};
+                                     {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"},
+                                     {TQMODE::DXQ3S, "cube_01_letter_c", "the house"},
+                                     {TQMODE::WYJ20, "marker_wyj20_letter_gi", "the sunflower"}};
   AppDriver driver;
   driver.UntilScene("Main");
   AppModes& modes = AppModes::Instance();
