@@ -6,8 +6,9 @@ namespace {
 
 using enum BehaviourRules::Rearm;
 
-/// The sweets come only inside an activity, onto the cube that the child holds.
-const Stance kOnTheCube{0.55f, {0, 0, 0.05f}, {-20, 180, 0}};
+/// The sweets come only inside an activity, onto its printed target, down from the height of the
+/// cube that a page's scene stands on.
+const Stance kOnTheCube{0.55f, {0, -1, 0.05f}, {-20, 180, 0}};
 
 }  // namespace
 

@@ -20,7 +20,7 @@ std::vector<WordRow> VehicleRows() {
       // to the face and up again, or shines its beam down and lifts a little cow into it.
       {.slug = "spaceship",
        .stance = {0.6f, {0, -1, 0.05f}, {-20, 180, 0}},
-       .stanceInChallenge = Stance{0.9f, {0, 0, 0.05f}, {-20, 180, 0}},
+       .stanceInChallenge = Stance{0.9f, {0, -1, 0.05f}, {-20, 180, 0}},
        .sphere = {0.6f, {0, 0.55f, 0}},
        .spaceOn = "cube_03_letter_n",
        .behaviour = {.firstCues = {{.clip = "spaceship_environment", .source = 1, .loop = true}},
@@ -34,7 +34,7 @@ std::vector<WordRow> VehicleRows() {
       // Inside an activity only, under the sea over the cube: it hums along in the bubbles, and
       // each tap raises its periscope, dives it down and up, or rolls it over, with a ping.
       {.slug = "submarine",
-       .stance = {0.55f, {0, 0.05f, 0.05f}, {-20, 180, 0}},
+       .stance = {0.55f, {0, -0.9f, 0.05f}, {-20, 180, 0}},
        .sphere = {0.5f, {0, 0.4f, 0}},
        .underwaterOn = "marker_morvi_mkor3",
        .behaviour = {.firstCues = {{.clip = "submarine_background", .source = 1, .loop = true}},
