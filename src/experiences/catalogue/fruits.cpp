@@ -16,9 +16,9 @@ std::vector<WordRow> FruitRows() {
       // A bowl of fruit in the magician's room, where each fruit answers its own tap.
       {.slug = "fruit_s",
        .raise = 0.5f,
-       .stance = {0.45f, {0, 0.02f, 0.05f}, {-20, 180, 0}},
+       .stance = {0.55f, {0, 0.02f, -0.15f}, {-20, 180, 0}},
        .sphere = {0},
-       .setting = {{1.236f, {0, -0.54f, 0}, Vec3(0)}},
+       .setting = {{1.236f, {0, -0.54f, 0}}},
        .addBehaviour = AddFruits},
   };
 }
