@@ -37,7 +37,7 @@ std::vector<WordRow> PlantRows() {
       // In the meadow, its crown swaying in the wind; it answers no tap.
       {.slug = "tree",
        .raise = 0.65f,
-       .stance = {0.6f, {0, 0, 0.05f}, {0, 160, 0}},
+       .stance = {0.6f, {-0.08f, 0, -0.05f}, {0, 160, 0}},
        .sphere = {0},
        .setting = word_settings::kMeadow},
       // In the water cube. A tap at rest shakes its palm: a coconut falls and the gull flies round.
