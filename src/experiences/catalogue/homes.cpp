@@ -43,7 +43,7 @@ std::vector<WordRow> HomeRows() {
        .stance = {kNail, {-0.3f, 0.05f, 0}, {0, 200, 0}},
        .sphere = {0},
        .container = Container{.name = "Container",
-                              .stance = {1, {0, 0, 0.05f}, Vec3(0)},
+                              .stance = {1, {0, 0, 0.05f}, {18, 0, 0}},
                               .copies = {{kNail, {-0.1f, 0.05f, 0.08f}, {0, 170, 0}},
                                          {kNail, {0.1f, 0.05f, -0.05f}, {0, 190, 0}},
                                          {kNail, {0.3f, 0.05f, 0.06f}, {0, 175, 0}}},
