@@ -91,6 +91,8 @@ TEST_F(FoodsAndHomes, TheHouseOpensItsDoorAndTheGirlSaysHelloInTheAppLanguage) {
     ASSERT_TRUE(Gen().letterScript->aEnv && Gen().letterScript->aEnv->IsPlaying());
     EXPECT_EQ(Gen().letterScript->aEnv->clip->Name(), "home_environment");
     ASSERT_TRUE(house.object->Find("Companion Old"));
+    EXPECT_EQ(house.object->FindDeep("SightWord roof left")->IsActiveSelf(),
+              language != LANGUAGE::EN);
     const Ref<Object> girl = house.object->FindDeep("Companion Girl");
     ASSERT_TRUE(girl);
     const Vec3 inside = girl->Position();

@@ -43,6 +43,12 @@ Object& AddHome(Object& character, const BehaviourRules& rules, float size) {
       AddCompanion(character, "Companion Girl", "Girl", {0.23f, Vec3(0), Vec3(0)}, size);
   if (const Ref<Object> doorway = character.FindDeep("doorway"))
     girl.object->SetParent(doorway, Keep::World);
+  // Its sight words are not shown in English.
+  if (Language::Is(LANGUAGE::EN)) {
+    for (Object* part : character.Subtree(Search::All)) {
+      if (part->name.starts_with("SightWord ")) part->SetActive(false);
+    }
+  }
   return character;
 }
 
