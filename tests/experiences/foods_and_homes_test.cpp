@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ar/ar_view.h"
 #include "ar/brinko_ar_controller.h"
 #include "ar/content_choices.h"
 #include "book_page.h"
@@ -13,7 +14,9 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/tracking/image_target.h"
 #include "shell/scene_flow.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko {
 namespace {
@@ -247,6 +250,37 @@ TEST_F(FoodsAndHomes, TheSweetsAndTheSubmarineComeInsideTheActivityAndAnswerTaps
     drive::ShowTargets(app, {});
     app.Wait(2.5f);
   }
+}
+
+/// How far the character stands above the printed target, in widths of the target.
+float HeightOverThePaper(const Object& target, const Object& character) {
+  const Vec3 up = target.Up();
+  return glm::dot(character.Position() - target.Position(), up) / kTargetWorldWidth;
+}
+
+TEST_F(FoodsAndHomes, TheCupcakeStandsOnTheMarkerWhereverTheModellingClayShowsIt) {
+  // Over the product's own display.
+  ShowInTheClay("cupcake");
+  const Ref<ImageTarget> product = Tracker::Instance().FindTarget("marker_morvi_mkor3");
+  EXPECT_NEAR(HeightOverThePaper(*product->object, *FindObject("cupcake(Clone)")), 0, 0.05f);
+  drive::ShowTargets(app, {});
+  app.Wait(2.5f);
+  BrinkoARController::Shared().arInChallenge = false;
+  AppModes::Instance().appType = APPTYPE::BRINKO;
+  AppModes::Instance().ARDisplay = ARDISPLAY::CUBES;
+
+  // Chosen in the activity's own window, over a cube's display.
+  drive::EnterActivity(app, "KIN_VIS_Modeling_Clay_1");
+  app.Wait(0.5f);
+  app.Tap("Template_1");
+  app.Wait(1.5f);
+  app.Tap("ButtonAR");
+  app.Wait(1);
+  ContentChoices::Instance().clayObjectSelected = "cupcake";
+  drive::ShowTargets(app, {"marker_morvi_mkor1"});
+  app.Until([] { return bool(FindObject("cupcake(Clone)")); }, "the cupcake", 10);
+  const Ref<ImageTarget> marker = Tracker::Instance().FindTarget("marker_morvi_mkor1");
+  EXPECT_NEAR(HeightOverThePaper(*marker->object, *FindObject("cupcake(Clone)")), 0, 0.05f);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "experiences/brinko_generation.h"
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/catalogue/word_settings.h"
 
@@ -6,11 +7,16 @@ namespace {
 
 using enum BehaviourRules::Rearm;
 
-/// The sweets come only inside an activity, onto its printed target, down from the height of the
-/// cube that a page's scene stands on.
-const Stance kOnTheCube{0.55f, {0, -1, 0.05f}, {-20, 180, 0}};
+/// The sweets come only inside an activity, onto its printed target.
+const Stance kOnTheCube{0.55f, {0, 0, 0.05f}, {-20, 180, 0}};
 
 }  // namespace
+
+void DownToThePaper(WordRow& row) {
+  const float lift = BrinkoGeneration::Lift(true);
+  row.stance.position.y -= lift;
+  if (row.stanceInChallenge) row.stanceInChallenge->position.y -= lift;
+}
 
 std::vector<WordRow> FoodRows() {
   return {
@@ -27,7 +33,8 @@ std::vector<WordRow> FoodRows() {
        .sphere = {0.5f, {0, 0.5f, 0}},
        .behaviour = {.states = {{"cupcake_push", {{"cupcake_effect_1"}}},
                                 {"cupcake_turn", {{.clip = "cupcake_turn", .source = 1}}}},
-                     .tap = {.animations = Draw{0, 1}}}},
+                     .tap = {.animations = Draw{0, 1}}},
+       .onCreated = DownToThePaper},
       // Tapped at rest it pops up, or rolls over forwards or backwards.
       {.slug = "donut",
        .stance = kOnTheCube,
@@ -37,7 +44,8 @@ std::vector<WordRow> FoodRows() {
                                 {"donut_rotate_vertical", {{"donut_turn"}}},
                                 {"donut_rotate_vertical_2", {{"donut_turn"}}}},
                      .rearm = ByEvery,
-                     .tap = {.idle = "donut_idle", .animations = Draw{0, 2}}}},
+                     .tap = {.idle = "donut_idle", .animations = Draw{0, 2}}},
+       .onCreated = DownToThePaper},
       // A music box plays softly beside it; each tap wobbles it, squashes it, makes it grow and
       // bounce, or turns it round.
       {.slug = "ice_cream",
@@ -52,7 +60,8 @@ std::vector<WordRow> FoodRows() {
                                 {"ice_cream_show"},
                                 {"ice_cream_rotate"}},
                      .rearm = ByEvery,
-                     .tap = {.animations = Draw{0, 3}}}},
+                     .tap = {.animations = Draw{0, 3}}},
+       .onCreated = DownToThePaper},
   };
 }
 

@@ -10,6 +10,7 @@ using enum BehaviourRules::Rearm;
 /// Inside an activity, the backdrop follows the activity's own target.
 void SpaceForTheActivity(WordRow& row) {
   if (BrinkoARController::Shared().arInChallenge) row.spaceOn = "marker_morvi_mkor3";
+  DownToThePaper(row);
 }
 
 }  // namespace
@@ -19,8 +20,8 @@ std::vector<WordRow> VehicleRows() {
       // It hovers over its cube in space, humming; each tap flies it round a loop, brings it down
       // to the face and up again, or shines its beam down and lifts a little cow into it.
       {.slug = "spaceship",
-       .stance = {0.6f, {0, -1, 0.05f}, {-20, 180, 0}},
-       .stanceInChallenge = Stance{0.9f, {0, -1, 0.05f}, {-20, 180, 0}},
+       .stance = {0.6f, {0, 0, 0.05f}, {-20, 180, 0}},
+       .stanceInChallenge = Stance{0.9f, {0, 0, 0.05f}, {-20, 180, 0}},
        .sphere = {0.6f, {0, 0.55f, 0}},
        .spaceOn = "cube_03_letter_n",
        .behaviour = {.firstCues = {{.clip = "spaceship_environment", .source = 1, .loop = true}},
@@ -34,7 +35,7 @@ std::vector<WordRow> VehicleRows() {
       // Inside an activity only, under the sea over the cube: it hums along in the bubbles, and
       // each tap raises its periscope, dives it down and up, or rolls it over, with a ping.
       {.slug = "submarine",
-       .stance = {0.55f, {0, -0.9f, 0.05f}, {-20, 180, 0}},
+       .stance = {0.55f, {0, 0.1f, 0.05f}, {-20, 180, 0}},
        .sphere = {0.5f, {0, 0.4f, 0}},
        .underwaterOn = "marker_morvi_mkor3",
        .behaviour = {.firstCues = {{.clip = "submarine_background", .source = 1, .loop = true}},
@@ -42,7 +43,8 @@ std::vector<WordRow> VehicleRows() {
                                 {"submarine_move_1", {{"submarine_sonar_1"}}},
                                 {"submarine_move_2", {{"submarine_sonar_1"}}}},
                      .rearm = ByEvery,
-                     .tap = {.animations = Draw{0, 2}}}},
+                     .tap = {.animations = Draw{0, 2}}},
+       .onCreated = DownToThePaper},
       // In the music room, a ball on its strings. Tapped at rest it bats the ball up high, or spins
       // round while the ball hops, with a pock.
       {.slug = "racquet",
