@@ -15,6 +15,8 @@ class Companion_Tovi final : public Component {
  public:
   /// The model "companion_tovi" as a child of a 3D object: 2.5 tall, on the origin, facing -z.
   static Companion_Tovi& AddTo(Object& parent);
+  /// Brings a copy of that model, made elsewhere, to life: its voice, its lips and its gestures.
+  static Companion_Tovi& Equip(Object& root);
   /// The same, filling a box of the interface that is about three wide to four high.
   static Companion_Tovi& AddView(Object& parent, const theme::Place& place);
 
