@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "ar/brinko_data_trackable.h"
 #include "core/app_modes.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
@@ -130,6 +131,21 @@ void Show(const Call& call) {
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
 }
 
+/// "place SLUG [BUNDLE...]": that content in place of what the target found last brings, as a rule
+/// of the targets' table would place it. A bundle without a slash is that object's model.
+void PlaceOnTarget(const Call& call) {
+  std::istringstream words(call.text);
+  std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
+  if (names.empty()) throw DriveError("expected a slug");
+  const Ref<Object> target = BrinkoDataTrackable::Instance().currentTrackableBehaviour;
+  if (!target) throw DriveError("no target has been found yet");
+  ExperienceRequest request{.slug = names.front()};
+  for (auto name = names.begin() + 1; name != names.end(); ++name)
+    request.dependencies.push_back(name->find('/') == std::string::npos ? "obj/prefabs/" + *name
+                                                                        : *name);
+  BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*target), request);
+}
+
 void PrintTree(const Call& call) {
   for (const Ref<Object>& object : SeenObjects()) {
     const Rect rect = *SeenRect(*object);
@@ -166,6 +182,7 @@ constexpr Command kCommands[] = {
     {"camera", UseCamera},
     {"book", Book},
     {"show", Show},
+    {"place", PlaceOnTarget},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},
     {"scene", PrintScene},

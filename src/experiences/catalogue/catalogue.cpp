@@ -9,7 +9,9 @@
 #include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
+#include "experiences/catalogue/windsurf.h"
 #include "experiences/catalogue/word_experience.h"
+#include "experiences/catalogue/word_groups.h"
 #include "experiences/catalogue/xylophone.h"
 #include "experiences/experience_table.h"
 #include "experiences/word_behaviours.h"
@@ -40,6 +42,9 @@ void RegisterCatalogue() {
   ExperienceTable::Register<EatingExperience>("eating_wyj20");
   ExperienceTable::Register<BeeFlowerHoneyExperience>("bee_flower_honey_jqv1");
   ExperienceTable::Register<GuitarExperience>("guitar_ar");
+  ExperienceTable::Register<WindsurfExperience>("windsurf");
+  RegisterWindsurf();
+  RegisterWordGroups();
 }
 
 }  // namespace brinko

@@ -146,6 +146,21 @@ ParticleSystem& AddSteam(Object& parent) {
   return steam;
 }
 
+ParticleSystem& AddFoam(Object& node) {
+  const BuildScope scope;
+  ParticleSystem& foam = AddSystem(node, "bubble");
+  foam.playOnEnable = false;
+  foam.worldSpace = true;
+  foam.shape = ParticleSystem::Shape::Sphere;
+  foam.radius = 0.12f;
+  foam.rate = 24;
+  foam.lifetime = {0.6f, 1.2f};
+  foam.speed = {0.02f, 0.08f};
+  foam.startSize = {0.06f, 0.14f};
+  foam.fadeIn = 0.1f;
+  return foam;
+}
+
 ParticleSystem& AddSnowPuff(Object& parent, std::string name, Vec3 position) {
   const BuildScope scope;
   ParticleSystem& puff = AddSystem(parent.AddChild(std::move(name)), "snowflake");

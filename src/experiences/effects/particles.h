@@ -20,6 +20,8 @@ ParticleSystem& AddEmbers(Object& parent);
 ParticleSystem& AddSteam(Object& parent);
 /// A child of that name and place that throws up a little snow each time it plays.
 ParticleSystem& AddSnowPuff(Object& parent, std::string name, Vec3 position);
+/// On that node: a wake of white foam left on the water behind it while it plays.
+ParticleSystem& AddFoam(Object& node);
 
 /// Several systems that play as one.
 class ParticlesHandler final : public Component {
