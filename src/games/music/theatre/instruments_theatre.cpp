@@ -60,6 +60,9 @@ constexpr Vec2 kAudienceSeats[] = {{-2.1f, -1.92f},  {-1.26f, -1.92f}, {0.42f, -
                                    {1.26f, -1.92f},  {2.1f, -1.92f},   {-1.68f, -2.72f},
                                    {-0.84f, -2.72f}, {0.84f, -2.72f},  {2.52f, -2.72f}};
 constexpr std::string_view kAudienceFigures[] = {"dobo", "lirra", "grum", "quelu", "pumbi"};
+/// The audience faces the stage, so the camera never sees these, which are most of what it draws.
+constexpr std::string_view kFaceParts[] = {"eye_left", "eye_right", "brow_left", "brow_right",
+                                           "mouth"};
 
 const std::pair<Vec2, Vec2> kTwoButtons[] = {{{0, 0.2f}, {0.475f, 0.75f}},
                                              {{0.525f, 0.2f}, {1, 0.75f}}};
@@ -277,6 +280,9 @@ void Game::SeatAudience() {
     seated.SetPosition({kAudienceSeats[i].x, kStageFloor, kAudienceSeats[i].y});
     seated.SetLocalEuler({0, (static_cast<float>(i % 3) - 1) * 9, 0});
     Fit(seated, kSeatedSize);
+    for (const std::string_view part : kFaceParts) {
+      if (const Ref<Object> face = seated.FindDeep(part)) face->SetActive(false);
+    }
     audience.push_back(seated);
   }
 }
