@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
 #include "core/app_modes.h"
 #include "platform/base/strings.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
 #include "shell/main_scene_link.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 #include "tools/drive/tracking/staging.h"
 
@@ -54,9 +56,15 @@ void Tap(const Call& call) {
   }
 }
 
+/// "drag X1 Y1 X2 Y2", or "drag NAME NAME" from the first, where it takes a touch, to the second.
 void Drag(const Call& call) {
-  const std::vector<float> at = Numbers(call.text, 4);
-  call.driver.DragAt(FromTop(at[0], at[1]), FromTop(at[2], at[3]));
+  const std::vector<float> at = NumbersIn(call.text, 4);
+  if (!at.empty()) return call.driver.DragAt(FromTop(at[0], at[1]), FromTop(at[2], at[3]));
+  const std::vector<std::string> names = SplitNonEmpty(call.text, ' ');
+  if (names.size() != 2) throw DriveError("expected four numbers or two names");
+  Object& from = call.driver.UntilReady(names[0]);
+  const std::vector<Ref<Object>> to = FindSeen(names[1]);
+  call.driver.Drag(from, to.empty() ? nullptr : to.back());
 }
 
 /// "trace SECONDS X1 Y1 X2 Y2 ...": through the points at an even speed, reaching one a frame.
@@ -140,10 +148,22 @@ void PlaceOnTarget(const Call& call) {
   const Ref<Object> target = BrinkoDataTrackable::Instance().currentTrackableBehaviour;
   if (!target) throw DriveError("no target has been found yet");
   ExperienceRequest request{.slug = names.front()};
-  for (auto name = names.begin() + 1; name != names.end(); ++name)
+  for (auto name = names.begin() + 1; name != names.end(); ++name) {
     request.dependencies.push_back(name->find('/') == std::string::npos ? "obj/prefabs/" + *name
                                                                         : *name);
+    // An environment's bundle gives the scene its environment.
+    constexpr std::string_view kEnv = "env/";
+    constexpr std::string_view kEnding = "_environment";
+    if (name->starts_with(kEnv) && name->ends_with(kEnding))
+      request.slugEnv = name->substr(kEnv.size(), name->size() - kEnv.size() - kEnding.size());
+  }
   BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*target), request);
+}
+
+/// Whether the camera's view belongs to an activity, where some words show otherwise.
+void InActivity(const Call& call) {
+  if (call.text != "on" && call.text != "off") throw DriveError("expected on or off");
+  BrinkoARController::Shared().arInChallenge = call.text == "on";
 }
 
 void PrintTree(const Call& call) {
@@ -183,6 +203,7 @@ constexpr Command kCommands[] = {
     {"book", Book},
     {"show", Show},
     {"place", PlaceOnTarget},
+    {"activity", InActivity},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},
     {"scene", PrintScene},

@@ -14,6 +14,8 @@ struct Finish {
   bool sheer = false;
   /// A PNG, or empty.
   std::string texture;
+  /// The material's name, for code that looks for it; empty for none.
+  std::string name;
 
   bool operator==(const Finish&) const = default;
 };
@@ -67,6 +69,12 @@ struct Figure {
   /// Its states hold empty clips that only name those above.
   AnimatorController controller;
   int animatorNode = 0;
+  /// Further state machines, each on a node of its own below the first.
+  struct Machine {
+    int node = 0;
+    AnimatorController controller;
+  };
+  std::vector<Machine> machines;
 };
 
 inline Vec4 AsKey(Quat turn) {

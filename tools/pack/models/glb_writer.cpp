@@ -75,6 +75,8 @@ class Writer final {
     if (!figure.controller.layers.empty()) {
       file["nodes"][figure.animatorNode]["extras"]["animator"] = ControllerJson(figure.controller);
     }
+    for (const Figure::Machine& machine : figure.machines)
+      file["nodes"][machine.node]["extras"]["animator"] = ControllerJson(machine.controller);
     if (!buffer.empty()) file["buffers"][0]["byteLength"] = buffer.size();
 
     std::string chunks = Chunk("JSON", file.dump(), ' ');
@@ -135,6 +137,7 @@ class Writer final {
       paint["baseColorTexture"]["index"] = Push("textures", {{"source", image}, {"sampler", 0}});
     }
     Json material = {{"pbrMetallicRoughness", paint}};
+    if (!finish.name.empty()) material["name"] = finish.name;
     if (finish.sheer || color.a < 1) material["alphaMode"] = "BLEND";
     if (finish.glow > 0) {
       material["emissiveFactor"] =
