@@ -73,8 +73,8 @@ const std::pair<Vec2, Vec2> kFourButtons[] = {{{0, 0.6f}, {0.475f, 1}},
 
 // The companion faces the audience, so a positive x is on the audience's left.
 constexpr HeldPlace kHeldPlaces[] = {
-    // Across the mouth and out to the side, level.
-    {"flute", {0.45f, 0.74f, 0.5f}, 1, {0, 0, 42}},
+    // A recorder, from the lips down before the body.
+    {"flute", {0.06f, 0.48f, 0.55f}, 0.7f, {0, 0, 12}},
     // Upright before the mouth, the tops of its pipes at the lips.
     {"pan_flute", {0, 0.6f, 0.5f}, 0.7f, {0, 0, 0}},
     // Its mouthpiece at the lips and its bell out to the side, a little up.
@@ -92,6 +92,7 @@ constexpr HeldPlace kHeldPlaces[] = {
     {"harp", {-0.2f, 0.95f, 0}, 1.35f, {0, 0, 0}},
     {"cello", {-0.1f, 0.92f, 0.15f}, 1.3f, {0, 0, 0}},
     {"xylophone", {-0.1f, 0.6f, 0.45f}, 1, {0, 0, 0}},
+    // Their keys to the audience, the player beside them.
     {"organ", {-0.3f, 0.85f, 0}, 1.2f, {0, 0, 0}},
     {"piano", {-0.3f, 0.85f, 0}, 1.2f, {0, 0, 0}},
 };
