@@ -25,8 +25,12 @@ Companion_Tovi& Companion_Tovi::AddTo(Object& parent, const Model& model) {
   const BuildScope building;
   Object& root = parent.AddChild("companion_tovi");
   model.BuildInto(root);
+  return Equip(root);
+}
+
+Companion_Tovi& Companion_Tovi::Equip(Object& root) {
   Companion_Tovi& tovi = root.Add<Companion_Tovi>();
-  tovi.m_animator = root.Get<Animator>();
+  tovi.m_animator = root.GetInChildren<Animator>();
   tovi.toviHand = root.FindDeep("toviHand");
   tovi.shadow = root.FindDeep("shadow");
   tovi.audioTovi = root.Add<AudioSource>();

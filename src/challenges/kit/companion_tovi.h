@@ -19,6 +19,8 @@ class Companion_Tovi final : public Component {
   /// The same from another model of it with the same nodes, such as one with fewer facets for a
   /// figure that is small on the screen.
   static Companion_Tovi& AddTo(Object& parent, const Model& model);
+  /// Brings a copy of that model, made elsewhere, to life: its voice, its lips and its gestures.
+  static Companion_Tovi& Equip(Object& root);
   /// The same, filling a box of the interface that is about three wide to four high.
   static Companion_Tovi& AddView(Object& parent, const theme::Place& place);
 
