@@ -15,7 +15,7 @@ Ref<Object> Cover_JQV::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
     Phrases(*cover, "JQV", 3);
   }
   Companion_In_Cube& companion =
-      Companion(group, "Companion", 0.25f, {-0.5f, -1, -0.45f}, Mode::JQV);
+      Companion(group, "Companion", 0.25f, {-0.3f, -1, -0.45f}, Mode::JQV);
   Helmet(*this, *companion.object);
   Rocket(*this, group, {0.7f, {0, -0.7f, 0.27f}, {0, -180, 0}});
   if (const Ref<Object> moon = FromBank(*this, "/Objects/moon"))
