@@ -170,7 +170,7 @@ Ref<Object> Energy_Sources_Experience::GetCharacter(const Asset<ObjectTemplate>&
   Object& land = Place(model->Instantiate(), 0.8f, 0, {0, -0.27f, 0});
   if (const Ref<Object> board = land.FindDeep("blackboard")) {
     if (const Ref<Object> written = board->FindDeep("blackboard_text"))
-      textBlackboard = AddLabel(*written, {15.6f, 7.8f}, kBoardFont, kWhite);
+      textBlackboard = AddLabel(*written, {15, 7}, kBoardFont, kWhite);
   }
   if (!textBlackboard) LogMissing("the blackboard of the energy sources");
 
