@@ -162,6 +162,12 @@ void Show(const Call& call) {
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
 }
 
+/// "stand TARGET...": as `show`, with the prints standing up before the camera.
+void Stand(const Call& call) {
+  std::istringstream names(call.text);
+  ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}}, true);
+}
+
 /// "place SLUG [BUNDLE...]": that content in place of what the target found last brings, as a rule
 /// of the targets' table would place it. A bundle without a slash is that object's model.
 void PlaceOnTarget(const Call& call) {
@@ -226,6 +232,7 @@ constexpr Command kCommands[] = {
     {"book", Book},
     {"clay", Clay},
     {"show", Show},
+    {"stand", Stand},
     {"place", PlaceOnTarget},
     {"activity", InActivity},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
