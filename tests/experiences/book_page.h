@@ -47,8 +47,10 @@ class BookPage : public testing::Test {
     MainSceneLink::Instance().trackablesNeeded.Emit();
     app.Wait(3);
     drive::ShowTargets(app, {target});
-    app.Until([] { return Gen().wordFinish && Gen().character; }, target, 10);
-    return Gen().character->GetInChildren<WordBehaviour>().Get();
+    // A word may be all environment, as the cloud is.
+    app.Until([] { return Gen().wordFinish && (Gen().character || Gen().environment); }, target,
+              10);
+    return Gen().character ? Gen().character->GetInChildren<WordBehaviour>().Get() : nullptr;
   }
   /// The camera's picture is replaced while this is active.
   static bool BackdropShown() {

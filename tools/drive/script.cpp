@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
 #include "core/app_modes.h"
 #include "platform/base/strings.h"
@@ -147,10 +148,22 @@ void PlaceOnTarget(const Call& call) {
   const Ref<Object> target = BrinkoDataTrackable::Instance().currentTrackableBehaviour;
   if (!target) throw DriveError("no target has been found yet");
   ExperienceRequest request{.slug = names.front()};
-  for (auto name = names.begin() + 1; name != names.end(); ++name)
+  for (auto name = names.begin() + 1; name != names.end(); ++name) {
     request.dependencies.push_back(name->find('/') == std::string::npos ? "obj/prefabs/" + *name
                                                                         : *name);
+    // An environment's bundle gives the scene its environment.
+    constexpr std::string_view kEnv = "env/";
+    constexpr std::string_view kEnding = "_environment";
+    if (name->starts_with(kEnv) && name->ends_with(kEnding))
+      request.slugEnv = name->substr(kEnv.size(), name->size() - kEnv.size() - kEnding.size());
+  }
   BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*target), request);
+}
+
+/// Whether the camera's view belongs to an activity, where some words show otherwise.
+void InActivity(const Call& call) {
+  if (call.text != "on" && call.text != "off") throw DriveError("expected on or off");
+  BrinkoARController::Shared().arInChallenge = call.text == "on";
 }
 
 void PrintTree(const Call& call) {
@@ -190,6 +203,7 @@ constexpr Command kCommands[] = {
     {"book", Book},
     {"show", Show},
     {"place", PlaceOnTarget},
+    {"activity", InActivity},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},
     {"scene", PrintScene},

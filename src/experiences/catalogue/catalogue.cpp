@@ -10,6 +10,7 @@
 #include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/nest.h"
+#include "experiences/catalogue/puffs.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/windsurf.h"
 #include "experiences/catalogue/word_behaviour.h"
@@ -55,6 +56,8 @@ void RegisterCatalogue() {
   ExperienceTable::Register<WindsurfExperience>("windsurf");
   RegisterWindsurf();
   RegisterWordGroups();
+  ExperienceTable::Register<CloudExperience>("cloud");
+  WordBehaviours::Register("cloud", AddCloudPuffs);
 }
 
 }  // namespace brinko
