@@ -6,12 +6,14 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
+#include "ar/content_choices.h"
 #include "core/app_modes.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
 #include "shell/main_scene_link.h"
+#include "shell/scene_flow.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 #include "tools/drive/tracking/staging.h"
@@ -113,7 +115,8 @@ void UseCamera(const Call& call) {
   SetCameraPicture(call.driver, call.text == "none" ? nullptr : ReadPicture(call.text));
 }
 
-/// Reads the targets as the pages of that partner workbook, or as our own cubes after "none".
+/// Reads the targets as the pages of that partner workbook or art-brand product, or as our own
+/// cubes after "none".
 void Book(const Call& call) {
   AppModes& modes = AppModes::Instance();
   const auto load = [] { MainSceneLink::Instance().trackablesNeeded.Emit(); };
@@ -131,7 +134,27 @@ void Book(const Call& call) {
     modes.tqMode = book;
     return load();
   }
+  for (int value = 1; value < static_cast<int>(MORVIMODE::QFCO); ++value) {
+    const auto product = static_cast<MORVIMODE>(value);
+    if (NameOf(product) != call.text) continue;
+    modes.appType = APPTYPE::MORVI;
+    modes.ARDisplay = ARDISPLAY::MORVI;
+    modes.morviMode = product;
+    return load();
+  }
   throw DriveError("no workbook is called " + call.text);
+}
+
+/// The camera of the modelling clay over its third product, to show the model of that slug.
+void Clay(const Call& call) {
+  AppModes& modes = AppModes::Instance();
+  modes.appType = APPTYPE::MORVI;
+  modes.morviMode = MORVIMODE::MKOR3;
+  modes.ARDisplay = ARDISPLAY::MORVI;
+  SceneFlow::Instance().challengePlayed = "KIN_VIS_Modeling_Clay_1";
+  BrinkoARController::Shared().arInChallenge = true;
+  ContentChoices::Instance().clayObjectSelected = call.text;
+  MainSceneLink::Instance().trackablesNeeded.Emit();
 }
 
 void Show(const Call& call) {
@@ -201,6 +224,7 @@ constexpr Command kCommands[] = {
     {"network", Network},
     {"camera", UseCamera},
     {"book", Book},
+    {"clay", Clay},
     {"show", Show},
     {"place", PlaceOnTarget},
     {"activity", InActivity},
