@@ -5,6 +5,7 @@
 
 #include "experiences/catalogue/balls.h"
 #include "experiences/catalogue/bee_flower_honey.h"
+#include "experiences/catalogue/book_scenes.h"
 #include "experiences/catalogue/eating.h"
 #include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/nest.h"
@@ -45,6 +46,7 @@ void RegisterCatalogue() {
   ExperienceTable::Register<WindsurfExperience>("windsurf");
   RegisterWindsurf();
   RegisterWordGroups();
+  RegisterBookScenes();
 }
 
 }  // namespace brinko

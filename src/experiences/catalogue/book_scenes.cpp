@@ -1,0 +1,229 @@
+#include "experiences/catalogue/book_scenes.h"
+
+#include "ar/content_choices.h"
+#include "content/clips.h"
+#include "experiences/catalogue/group_pieces.h"
+#include "experiences/experience_table.h"
+#include "hubs/companions/book_character_hub.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "shell/speak.h"
+
+namespace brinko {
+namespace {
+
+// Our characters are nearly twice as tall as the scenes take them to be: each scene is made
+// smaller, with its floor still on the page, so that its character stands about 0.85 tall. Pumbi
+// is placed at 0.75, Quelu at 1.
+constexpr float kPumbiScene = 0.6f;
+constexpr float kQueluScene = 0.4f;
+// Pumbi and the robot are further apart, and the robot's pieces lie round it.
+constexpr float kRobotScene = 0.45f;
+
+Object& MakeGroup(float scale) {
+  Object& group = Object::Create("Group");
+  group.SetLocalScale(scale);
+  group.SetLocalPosition({0, scale - 1, 0});
+  return group;
+}
+
+/// The character of that slug, in silence, with no ring of activities: the scene talks for it.
+Ref<BookCharacterHub> AddCharacter(std::string_view slug, Object& group, const Placing& placing) {
+  const Ref<Object> model = BuiltIn(fmt::format("Objects/{}", slug), group, placing);
+  if (!model) return {};
+  ContentChoices::Instance().bookCharacterFromHub = false;
+  BookCharacterHub& hub = model->Add<BookCharacterHub>(BookCharacterOf(slug));
+  hub.onlyAnim = true;
+  return hub;
+}
+
+constexpr char kPumbi[] = "tq_wyj40_pumbi";
+constexpr char kQuelu[] = "tq_wyj30_quelu";
+
+// In Pumbi's hand, so that it goes with each gesture.
+constexpr Placing kWrench = {0.4f, {0, 0.12f, 0.08f}, {0, 0, -20}};
+
+/// Where the pieces of the robot lie on the floor, under the robot's root, in the units of its
+/// model.
+struct Loose {
+  const char* path;
+  Placing placing;
+};
+constexpr Loose kRobotInPieces[] = {
+    {"robot_head", {1, {0.7f, -0.13f, 0.45f}, {0, 35, 8}}},
+    {"robot_arm_right", {1, {-0.8f, 0.08f, 0.55f}, {0, 20, 90}}},
+    {"robot_leg_right", {1, {-0.28f, 0.08f, 0.8f}, {90, 37.21f, 0}}},
+    {"robot_buttons", {1, {0.28f, 0.03f, 0.95f}, {-90, 0, 0}}},
+};
+
+// Our robot is larger than Pumbi: it is made smaller.
+constexpr Placing kRobot = {0.5f, {-1.11f, -1, 0}, {0, 149, 0}};
+
+constexpr Placing kQueluBrush = {0.5f, {-0.38f, 0.3f, -0.1f}, {-35.7f, 181, 10.2f}};
+constexpr Placing kQueluPalette = {0.08f, {0.43f, 0.5f, 0.1f}, {96, 113, 69.3f}};
+
+}  // namespace
+
+void CharacterScene::SetAudio() {
+  sounds = AddAudioSources(*object, 1);
+  SetAudioMixers(sounds, "Experience", "Character");
+  voice = object->Add<Speak>();
+  voice->audioToSpeak = sounds.front();
+  if (!character) return;
+  if (const Ref<Object> mouth = character->object->FindDeep("mouth"))
+    voice->rendererCompanion = mouth->Get<MeshRenderer>();
+}
+
+void CharacterScene::Say(std::string_view line) {
+  ai = Clips::GetAudioClip(fmt::format("Characters/{}", line), ClipKind::ALL);
+  voice->PlayVoiceSeq(ai);
+}
+
+void CharacterScene::Gesture(int id) {
+  if (!character || !character->anim) return;
+  character->anim->SetInteger("id", id);
+  character->anim->SetTrigger("go");
+}
+
+int CharacterScene::DrawAgain(int& last, int from, int to) {
+  int drawn = Random::Range(from, to + 1);
+  while (drawn == last && from < to)
+    drawn = Random::Range(from, to + 1);
+  last = drawn;
+  return drawn;
+}
+
+void FriendshipPumbi::Start() {
+  SetAudio();
+  lastNS = Random::Range(1, 5);
+  After(2, [this] { Say(fmt::format("friendship_pumbi_{}", lastNS)); });
+}
+
+void FriendshipPumbi::OnPress() {
+  Say(fmt::format("friendship_pumbi_{}", DrawAgain(lastNS, 1, 4)));
+  Gesture(DrawAgain(lastNA, 0, 2));
+}
+
+void PumbiRobot::Start() {
+  SetAudio();
+}
+
+void PumbiRobot::OnPress() {
+  Say(fmt::format("pumbi_robot_{}", DrawAgain(lastNS, 1, 3)));
+  Gesture(DrawAgain(lastNA, 0, 2));
+}
+
+void PumbiRobotRobot::Start() {
+  sounds = AddAudioSources(*object, 1);
+  SetAudioMixers(sounds, "Experience", "Character");
+}
+
+void PumbiRobotRobot::OnPress() {
+  if (!pumbiRobot) return;
+  AudioSource& beeps = *sounds.front();
+  beeps.clip = Clips::GetAudioClip(
+      fmt::format("Characters/robot_voice_pumbi_{}", Random::Range(1, 4)), ClipKind::ALL);
+  beeps.Play();
+}
+
+void QueluPaint::Start() {
+  SetAudio();
+  Run(Play());
+}
+
+Task QueluPaint::Play() {
+  co_await Seconds(2);
+  Say("quelu_paint_1");
+  if (character) character->ShowHello();
+}
+
+void QueluPaint::OnPress() {
+  Say(fmt::format("quelu_paint_{}", DrawAgain(lastNS, 2, 5)));
+  if (!character) return;
+  if (Random::Range(0, 2) == 0) {
+    character->ShowIntro();
+  } else {
+    character->ShowHello();
+  }
+}
+
+void FriendshipPumbiExperience::Wake() {
+  SetNamedWord("friendship");
+  IncrementYPosition(0.5f);
+}
+
+Ref<Object> FriendshipPumbiExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
+  Object& group = MakeGroup(kPumbiScene);
+  const Ref<Object> hearts = BuiltIn("Objects/friendship_pumbi", group, {});
+  const Ref<BookCharacterHub> pumbi = AddCharacter(kPumbi, group, {0.75f, {0, -1, 0}, {0, 180, 0}});
+  if (pumbi) pumbi->ShowHello();
+  if (!hearts) return group;
+  hearts->Add<SphereCollider>(0.8f);
+  hearts->Add<FriendshipPumbi>().character = pumbi;
+  return group;
+}
+
+void PumbiRobotExperience::Wake() {
+  SetNamedWord("pumbi_robot");
+  IncrementYPosition(0.6f);
+}
+
+Ref<Object> PumbiRobotExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
+  Object& group = MakeGroup(kRobotScene);
+  const Ref<Object> scene = BuiltIn("Objects/pumbi_robot", group, {});
+  Ref<PumbiRobot> talk;
+  if (scene) {
+    scene->Add<SphereCollider>(0.8f).center = {1, 0, 0};
+    talk = scene->Add<PumbiRobot>();
+  }
+  if (const Ref<Object> robot = BuiltIn("Objects/robot", group, kRobot)) {
+    robot->Add<BoxCollider>(Vec3(1)).center = {0, 0.5f, 0};
+    robot->Add<PumbiRobotRobot>().pumbiRobot = talk;
+    for (const Loose& piece : kRobotInPieces) {
+      const Ref<Object> part = robot->FindDeep(piece.path);
+      if (!part) continue;
+      part->SetLocalPosition(piece.placing.position);
+      part->SetLocalEuler(piece.placing.euler);
+    }
+  }
+  const Ref<BookCharacterHub> pumbi =
+      AddCharacter(kPumbi, group, {0.75f, {0.77f, -1, 0}, {0, 180, 0}});
+  if (!pumbi) return group;
+  const Ref<Object> hand = pumbi->object->FindDeep("hand_left");
+  BuiltIn("Objects/nut_wrench", hand ? *hand : *pumbi->object, kWrench);
+  pumbi->ShowHello();
+  if (talk) talk->character = pumbi;
+  return group;
+}
+
+void QueluPaintExperience::Wake() {
+  SetNamedWord("quelu_paint");
+  IncrementYPosition(0.8f);
+}
+
+Ref<Object> QueluPaintExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
+  Object& group = MakeGroup(kQueluScene);
+  const Ref<Object> scene = BuiltIn("Objects/quelu_paint", group, {0.8f});
+  const Ref<BookCharacterHub> quelu = AddCharacter(kQuelu, group, {1, {0.77f, -1, 0}, {0, 180, 0}});
+  BuiltIn("Objects/easel", group, {1, {-0.7f, -1, 0}, {0, 154, 0}});
+  if (!scene) return group;
+  scene->Add<SphereCollider>(1.5f);
+  scene->Add<QueluPaint>().character = quelu;
+  const Ref<Object> hand = quelu ? quelu->object->FindDeep("hands") : nullptr;
+  if (!hand) return group;
+  FromBank(*this, "/Objects/brush", *hand, kQueluBrush);
+  if (const Ref<Object> palette = scene->FindDeep("PlanePalette"))
+    Put(*palette, *hand, kQueluPalette);
+  return group;
+}
+
+void RegisterBookScenes() {
+  ExperienceTable::Register<FriendshipPumbiExperience>("friendship_pumbi");
+  ExperienceTable::Register<PumbiRobotExperience>("pumbi_robot");
+  ExperienceTable::Register<QueluPaintExperience>("quelu_paint");
+}
+
+}  // namespace brinko

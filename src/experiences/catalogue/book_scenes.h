@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string_view>
+
+#include "experiences/letter.h"
+#include "platform/physics/handlers.h"
+
+// The workbook scenes of the book characters: the character beside a few props, quiet of its own
+// accord, while the scene says its lines through the character's mouth, one at each tap.
+namespace brinko {
+
+class BookCharacterHub;
+class Speak;
+
+/// What the scenes share: their voice, on the scene object, and the character it belongs to.
+class CharacterScene : public Experience, public PressHandler {
+ public:
+  /// The character's hub, keeping quiet; set by the scene's builder.
+  Ref<BookCharacterHub> character;
+  /// The line said last.
+  Asset<AudioClip> ai;
+
+ protected:
+  /// One source on the scene object, that moves the character's mouth.
+  void SetAudio();
+  /// Cuts off the line being said, and says the character's line of that name.
+  void Say(std::string_view line);
+  /// Starts the character's gesture of that number.
+  void Gesture(int id);
+  /// From `from` to `to`, never `last`, which it becomes.
+  static int DrawAgain(int& last, int from, int to);
+
+ private:
+  Ref<Speak> voice;
+};
+
+/// Pumbi and hearts of friendship: a line and a gesture at each tap.
+class FriendshipPumbi final : public CharacterScene {
+ public:
+  int lastNS = -1;
+  int lastNA = -1;
+
+  void Start() override;
+  void OnPress() override;
+};
+
+/// Pumbi with a wrench beside a robot that lies in pieces.
+class PumbiRobot final : public CharacterScene {
+ public:
+  int lastNS = -1;
+  int lastNA = -1;
+
+  void Start() override;
+  void OnPress() override;
+};
+
+/// The robot of Pumbi's scene: it beeps a few words of its own when tapped.
+class PumbiRobotRobot final : public Experience, public PressHandler {
+ public:
+  Ref<PumbiRobot> pumbiRobot;
+
+  void Start() override;
+  void OnPress() override;
+};
+
+/// Quelu paints at an easel, with a brush and a palette in its hands.
+class QueluPaint final : public CharacterScene {
+ public:
+  int lastNS = -1;
+
+  void Start() override;
+  void OnPress() override;
+
+ private:
+  Task Play();
+};
+
+class FriendshipPumbiExperience final : public Letter {
+ public:
+  void Wake() override;
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+};
+
+class PumbiRobotExperience final : public Letter {
+ public:
+  void Wake() override;
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+};
+
+class QueluPaintExperience final : public Letter {
+ public:
+  void Wake() override;
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+};
+
+void RegisterBookScenes();
+
+}  // namespace brinko

@@ -1,0 +1,133 @@
+#include "experiences/catalogue/book_scenes.h"
+
+#include <gtest/gtest.h>
+
+#include "book_page.h"
+#include "hubs/companions/book_character_hub.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace brinko {
+namespace {
+
+/// A book character's scene on a page, seen through the real tracker and tapped on the screen.
+class BookScene : public BookPage {
+ protected:
+  template <class T>
+  T& Place(const char* slug, std::vector<std::string> bundles = {}) {
+    PlaceOnPage(slug, std::move(bundles));
+    T* found = FindObject("Group")->GetInChildren<T>().Get();
+    if (!found) throw std::runtime_error(std::string("no scene in ") + slug);
+    return *found;
+  }
+
+  static std::string Said(const Experience& scene) {
+    const AudioSource& source = *scene.sounds.at(0);
+    return source.clip && source.IsPlaying() ? source.clip->Name() : "";
+  }
+
+  struct Tapped {
+    std::string line;
+    /// The gesture asked of the character's state machine, and the one that it then makes.
+    int id;
+    std::string gesture;
+  };
+  /// What each tap starts; `states` begins the names of the gestures.
+  template <class T>
+  std::vector<Tapped> Taps(T& scene, int count, const std::string& states) {
+    std::vector<Tapped> seen;
+    for (int tap = 0; tap < count; ++tap) {
+      app.Tap(scene.character->object);
+      app.Step(2);
+      Tapped tapped{Said(scene), scene.character->anim->GetInteger("id"), ""};
+      // Quelu's wave comes a second after the tap.
+      for (int frame = 0; frame < 90 && tapped.gesture.empty(); ++frame) {
+        app.Step();
+        for (const char* name : {"hand_waving", "help_up", "explanation"}) {
+          if (scene.character->anim->IsInState(states + name)) tapped.gesture = name;
+        }
+      }
+      seen.push_back(tapped);
+      app.Wait(3);
+    }
+    return seen;
+  }
+
+  /// The character keeps quiet: the scene's voice moves its mouth.
+  static void ExpectTheSceneSpeaksForIt(const CharacterScene& scene) {
+    for (const Ref<AudioSource>& own : scene.character->sounds)
+      EXPECT_FALSE(own->IsPlaying());
+    EXPECT_GT(scene.character->object->FindDeep("mouth")->Get<MeshRenderer>()->blendShapeWeight,
+              0.f);
+  }
+};
+
+TEST_F(BookScene, PumbiSaysAFriendshipLineAtOnceAfterTwoSecondsAndAnotherAtEachTap) {
+  FriendshipPumbi& scene = Place<FriendshipPumbi>("friendship_pumbi");
+  ASSERT_TRUE(scene.character);
+  EXPECT_EQ(Said(scene), "");
+  app.Wait(1.6f);
+  EXPECT_EQ(Said(scene), fmt::format("friendship_pumbi_{}", scene.lastNS));
+  app.Step(6);
+  ExpectTheSceneSpeaksForIt(scene);
+  app.Wait(4);
+  // The hearts round Pumbi take the taps.
+  const auto taps = Taps(scene, 6, "Pumbi State.pumbi_");
+  for (size_t k = 0; k < taps.size(); ++k) {
+    EXPECT_TRUE(taps[k].line.starts_with("friendship_pumbi_")) << taps[k].line;
+    EXPECT_NE(taps[k].gesture, "");
+    if (k == 0) continue;
+    EXPECT_NE(taps[k].line, taps[k - 1].line);
+    EXPECT_NE(taps[k].id, taps[k - 1].id);
+  }
+}
+
+TEST_F(BookScene, TheRobotLiesInPiecesAndBeepsBesidePumbiWithoutCuttingItsLine) {
+  PumbiRobot& scene = Place<PumbiRobot>("pumbi_robot");
+  const Ref<Object> robot = FindObject("Group")->Find("robot(Clone)");
+  ASSERT_TRUE(robot);
+  EXPECT_LT(robot->FindDeep("robot_head")->LocalPosition().y, 0.f);
+  EXPECT_TRUE(scene.character->object->FindDeep("nut_wrench(Clone)"));
+  // Past Pumbi's greeting.
+  app.Wait(3);
+  const auto taps = Taps(scene, 4, "Pumbi State.pumbi_");
+  for (size_t k = 1; k < taps.size(); ++k) {
+    EXPECT_NE(taps[k].line, taps[k - 1].line);
+    EXPECT_NE(taps[k].id, taps[k - 1].id);
+  }
+  app.Tap(scene.character->object);
+  app.Step(2);
+  const std::string line = Said(scene);
+  EXPECT_TRUE(line.starts_with("pumbi_robot_")) << line;
+  app.Tap(robot);
+  app.Step(2);
+  const AudioSource& beeps = *robot->Get<PumbiRobotRobot>()->sounds.at(0);
+  EXPECT_TRUE(beeps.IsPlaying());
+  EXPECT_TRUE(beeps.clip->Name().starts_with("robot_voice_pumbi_"));
+  EXPECT_EQ(Said(scene), line);
+}
+
+TEST_F(BookScene, QueluPaintsWithABrushAndAPaletteAndNeverRepeatsItsOpeningLineOnATap) {
+  QueluPaint& scene = Place<QueluPaint>("quelu_paint", {"obj/prefabs/brush"});
+  const Ref<Object> hand = scene.character->object->FindDeep("hands");
+  EXPECT_TRUE(hand->Find("brush(Clone)"));
+  EXPECT_TRUE(hand->Find("PlanePalette"));
+  app.Wait(1.6f);
+  EXPECT_EQ(Said(scene), "quelu_paint_1");
+  app.Wait(1.5f);
+  EXPECT_TRUE(scene.character->anim->IsInState("Quelu State.quelu_hand_waving"));
+  ExpectTheSceneSpeaksForIt(scene);
+  app.Wait(5);
+  const auto taps = Taps(scene, 6, "Quelu State.quelu_");
+  for (size_t k = 0; k < taps.size(); ++k) {
+    EXPECT_TRUE(taps[k].line.starts_with("quelu_paint_")) << taps[k].line;
+    EXPECT_NE(taps[k].line, "quelu_paint_1");
+    EXPECT_TRUE(taps[k].gesture == "hand_waving" || taps[k].gesture == "help_up");
+    if (k > 0) EXPECT_NE(taps[k].line, taps[k - 1].line);
+  }
+}
+
+}  // namespace
+}  // namespace brinko
