@@ -80,12 +80,15 @@ TEST_F(XylophoneOnItsFace, TheWandStrikesTheBarsItCrossesAndStaysWithinReach) {
   for (int bar = 1; bar <= 8; ++bar)
     EXPECT_FALSE(Key(bar).pressed || Note(bar).IsPlaying()) << bar;
 
-  // Swept along the row, its head strikes the bars on the way and lets each go as it leaves.
+  // Swept along the row, its head strikes the bars on the way and lets each go as it leaves. The
+  // row is aimed at once, before the sweep: a point on the last bar taken later depends on how much
+  // of it the wand covers by then.
+  const Vec2 row = drive::Driver::PointOn(Key(8).object);
   app.Press(drive::Driver::PointOn(wand.object));
-  app.MoveTo(drive::Driver::PointOn(Key(8).object), 0.4f);
+  app.MoveTo(row, 0.4f);
   std::set<int> struck;
   for (int step = 1; step <= 16; ++step) {
-    app.MoveTo(drive::Driver::PointOn(Key(8).object) - Vec2(20 * step, 0), 0.08f);
+    app.MoveTo(row - Vec2(20 * step, 0), 0.08f);
     for (int bar = 1; bar <= 8; ++bar) {
       if (!Key(bar).pressed) continue;
       struck.insert(bar);
