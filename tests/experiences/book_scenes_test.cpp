@@ -8,6 +8,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/text/text_3d.h"
 
 namespace brinko {
 namespace {
@@ -126,6 +127,37 @@ TEST_F(BookScene, QueluPaintsWithABrushAndAPaletteAndNeverRepeatsItsOpeningLineO
     EXPECT_NE(taps[k].line, "quelu_paint_1");
     EXPECT_TRUE(taps[k].gesture == "hand_waving" || taps[k].gesture == "help_up");
     if (k > 0) EXPECT_NE(taps[k].line, taps[k - 1].line);
+  }
+}
+
+TEST_F(BookScene, PumbiShowsAPictureInItsCloudThenSaysAndWritesItsWordAndAsksAgainAtATap) {
+  for (const char* slug : {"pumbi_diphthong", "pumbi_hiatus"}) {
+    PumbiPictureWord& scene = Place<PumbiPictureWord>(slug);
+    const Ref<Object> cloud = scene.cloud->object;
+    std::vector<std::string> pictures;
+    for (int turn = 0; turn < 4; ++turn) {
+      // Asked for nothing while a turn runs, the first one too.
+      app.Tap(scene.character->object);
+      app.Step();
+      EXPECT_FALSE(scene.canTouch);
+      EXPECT_FALSE(scene.currentPlaneOption->IsActiveSelf());
+      app.Until([&] { return scene.currentPlaneOption->IsActiveSelf(); }, "the picture", 20);
+      EXPECT_GT(cloud->LocalScale().x, 0.5f);
+      EXPECT_FALSE(scene.currentWord->IsActiveSelf());
+      EXPECT_TRUE(scene.ai->Name().ends_with("_1")) << scene.ai->Name();
+      pictures.push_back(scene.currentOption);
+      app.Wait(5.2f);
+      EXPECT_EQ(Said(scene), fmt::format("{}_correct_{}", slug, scene.currentOption));
+      EXPECT_TRUE(scene.currentWord->IsActive());
+      app.Until([&] { return scene.canTouch; }, "the end of the turn", 20);
+      app.Wait(0.5f);
+      EXPECT_FALSE(scene.currentPlaneOption->IsActiveSelf());
+      EXPECT_LT(cloud->LocalScale().x, 0.01f);
+      app.Tap(scene.character->object);
+      app.Step();
+    }
+    for (size_t k = 1; k < pictures.size(); ++k)
+      EXPECT_NE(pictures[k], pictures[k - 1]);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ar/content_choices.h"
 #include "content/clips.h"
+#include "core/texts.h"
 #include "experiences/catalogue/group_pieces.h"
 #include "experiences/experience_table.h"
 #include "hubs/companions/book_character_hub.h"
@@ -10,7 +11,10 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/tween.h"
+#include "platform/text/text_3d.h"
 #include "shell/speak.h"
+#include "theme/palette.h"
 
 namespace brinko {
 namespace {
@@ -61,6 +65,10 @@ constexpr Loose kRobotInPieces[] = {
 
 // Our robot is larger than Pumbi: it is made smaller.
 constexpr Placing kRobot = {0.5f, {-1.11f, -1, 0}, {0, 149, 0}};
+
+// Beside Pumbi's head, on its right, low enough to stay in sight of a camera that looks down at
+// the page.
+constexpr Placing kCloud = {0.7f, {0.6f, 0.25f, 0.1f}, {0, 0, 0}};
 
 constexpr Placing kQueluBrush = {0.5f, {-0.38f, 0.3f, -0.1f}, {-35.7f, 181, 10.2f}};
 constexpr Placing kQueluPalette = {0.08f, {0.43f, 0.5f, 0.1f}, {96, 113, 69.3f}};
@@ -150,6 +158,95 @@ void QueluPaint::OnPress() {
   }
 }
 
+const PumbiPictureWord::Words PumbiDiphthong::kWords = {
+    "pumbi_diphthong_1", "pumbi_diphthong_correct_", {"car", "door", "fire"}};
+const PumbiPictureWord::Words PumbiHiatus::kWords = {
+    "pumbi_hiatus_1", "pumbi_hiatus_correct_", {"watermelon", "lion", "rainbow"}};
+
+void CloudComic::Wake() {
+  full = object->LocalScale();
+  object->SetLocalScale(0);
+}
+
+void CloudComic::ShowCloud() {
+  Tween::Cancel(object);
+  Tween::Scale(object, full, 0.4f).Easing(Ease::OutBack);
+}
+
+void CloudComic::HideCloud() {
+  Tween::Cancel(object);
+  Tween::Scale(object, Vec3(0), 0.3f).Easing(Ease::InBack);
+}
+
+void PumbiPictureWord::Start() {
+  SetAudio();
+  SetRandomObject();
+  SetObject();
+  Run(Turn());
+}
+
+void PumbiPictureWord::OnPress() {
+  if (!canTouch) return;
+  SetRandomObject();
+  SetObject();
+  Run(Turn());
+  if (character) character->ShowIntro();
+}
+
+void PumbiPictureWord::SetRandomObject() {
+  currentOption = words->options.at(DrawAgain(lastNS, 1, 3) - 1);
+}
+
+void PumbiPictureWord::SetObject() {
+  for (const char* option : words->options) {
+    const Ref<Object> plane = object->FindDeep(fmt::format("plane_object_{}", option));
+    if (!plane) continue;
+    plane->SetActive(false);
+    if (option != currentOption) continue;
+    currentPlaneOption = plane;
+    currentWord = plane->Find("word");
+  }
+  if (currentWord && !currentWord->Get<Text3D>()) {
+    Text3D& text =
+        currentWord->Add<Text3D>(Texts::GetTextNameCharacter(currentOption), 10, theme::kInk);
+    text.font = Typeface::PrintBold;
+  }
+}
+
+Task PumbiPictureWord::Turn() {
+  canTouch = false;
+  co_await Seconds(1);
+  Say(words->question);
+  co_await Seconds(LengthOf(ai) + 1);
+  if (cloud) cloud->ShowCloud();
+  co_await Seconds(1);
+  if (currentPlaneOption) currentPlaneOption->SetActive(true);
+  if (currentWord) currentWord->SetActive(false);
+  co_await Seconds(5);
+  Say(fmt::format("{}{}", words->answer, currentOption));
+  if (currentWord) currentWord->SetActive(true);
+  co_await Seconds(LengthOf(ai) + 1);
+  if (currentPlaneOption) currentPlaneOption->SetActive(false);
+  if (cloud) cloud->HideCloud();
+  canTouch = true;
+}
+
+Ref<Object> PumbiPictureWordExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
+  Object& group = MakeGroup(kPumbiScene);
+  const Ref<Object> scene =
+      BuiltIn(hiatus ? "Objects/pumbi_hiatus" : "Objects/pumbi_diphthong", group, {});
+  const Ref<Object> bubble = BuiltIn("Objects/cloud_comic", group, kCloud);
+  const Ref<BookCharacterHub> pumbi = AddCharacter(kPumbi, group, {0.75f, {0, -1, 0}, {0, 180, 0}});
+  if (pumbi) pumbi->ShowHello();
+  if (!scene) return group;
+  scene->Add<SphereCollider>(0.8f);
+  PumbiPictureWord& words = hiatus ? static_cast<PumbiPictureWord&>(scene->Add<PumbiHiatus>())
+                                   : scene->Add<PumbiDiphthong>();
+  words.character = pumbi;
+  if (bubble) words.cloud = bubble->Add<CloudComic>();
+  return group;
+}
+
 void FriendshipPumbiExperience::Wake() {
   SetNamedWord("friendship");
   IncrementYPosition(0.5f);
@@ -224,6 +321,12 @@ void RegisterBookScenes() {
   ExperienceTable::Register<FriendshipPumbiExperience>("friendship_pumbi");
   ExperienceTable::Register<PumbiRobotExperience>("pumbi_robot");
   ExperienceTable::Register<QueluPaintExperience>("quelu_paint");
+  ExperienceTable::Register("pumbi_diphthong", [](Object& target) -> Letter& {
+    return target.Add<PumbiPictureWordExperience>(false);
+  });
+  ExperienceTable::Register("pumbi_hiatus", [](Object& target) -> Letter& {
+    return target.Add<PumbiPictureWordExperience>(true);
+  });
 }
 
 }  // namespace brinko

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "experiences/letter.h"
@@ -75,6 +77,66 @@ class QueluPaint final : public CharacterScene {
   Task Play();
 };
 
+/// A speech cloud that opens over its character and closes again.
+class CloudComic final : public Component {
+ public:
+  void Wake() override;
+  void ShowCloud();
+  void HideCloud();
+
+ private:
+  /// The size it opens to.
+  Vec3 full{1};
+};
+
+/// Pumbi asks about a word: a picture shows up in its speech cloud for five seconds, then Pumbi
+/// says the word and it is written under the picture. A tap after that asks again, with another
+/// picture.
+class PumbiPictureWord : public CharacterScene {
+ public:
+  /// The words, each with its picture node "plane_object_<word>" in the scene object.
+  struct Words {
+    const char* question;
+    const char* answer;
+    std::array<const char*, 3> options;
+  };
+
+  explicit PumbiPictureWord(const Words& words) : words(&words) {}
+
+  Ref<CloudComic> cloud;
+  std::string currentOption;
+  Ref<Object> currentPlaneOption;
+  /// The written word, under the picture.
+  Ref<Object> currentWord;
+  bool canTouch = false;
+  int lastNS = -1;
+
+  void Start() override;
+  void OnPress() override;
+
+ private:
+  void SetRandomObject();
+  void SetObject();
+  /// One turn: the question, the picture, then its word.
+  Task Turn();
+
+  const Words* words;
+};
+
+/// Words with two vowels in one syllable.
+class PumbiDiphthong final : public PumbiPictureWord {
+ public:
+  static const Words kWords;
+  PumbiDiphthong() : PumbiPictureWord(kWords) {}
+};
+
+/// Words with two vowels side by side in two syllables.
+class PumbiHiatus final : public PumbiPictureWord {
+ public:
+  static const Words kWords;
+  PumbiHiatus() : PumbiPictureWord(kWords) {}
+};
+
 class FriendshipPumbiExperience final : public Letter {
  public:
   void Wake() override;
@@ -91,6 +153,16 @@ class QueluPaintExperience final : public Letter {
  public:
   void Wake() override;
   Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+};
+
+/// Pumbi and its speech cloud, for the words with a diphthong or, `hiatus`, with a hiatus.
+class PumbiPictureWordExperience final : public Letter {
+ public:
+  explicit PumbiPictureWordExperience(bool hiatus) : hiatus(hiatus) {}
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+
+ private:
+  bool hiatus;
 };
 
 void RegisterBookScenes();
