@@ -52,7 +52,7 @@ class BookPage : public testing::Test {
     return Gen().character->GetInChildren<WordBehaviour>().Get();
   }
   /// Shows a page of the WYJ20 book through the real tracker, then the content of that slug in
-  /// its place, as a page that names it would; waits for its environment.
+  /// its place, as a page that names it would; waits for its scene.
   void PlaceOnPage(const char* slug, std::vector<std::string> bundles) {
     AppModes::Instance().appType = APPTYPE::TQ;
     AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
@@ -64,7 +64,12 @@ class BookPage : public testing::Test {
     Object& target = *BrinkoDataTrackable::Instance().currentTrackableBehaviour;
     BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(target),
                                           {.slug = slug, .dependencies = std::move(bundles)});
-    app.Until([] { return Gen().environment && Gen().environment->ChildCount() > 0; }, slug, 10);
+    app.Until(
+        [] {
+          const auto built = [](const Ref<Object>& node) { return node && node->ChildCount() > 0; };
+          return built(Gen().environment) || built(Gen().character);
+        },
+        slug, 10);
     app.Wait(0.5f);
   }
   /// The camera's picture is replaced while this is active.

@@ -10,6 +10,7 @@
 #include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
+#include "experiences/catalogue/teacher.h"
 #include "experiences/catalogue/windsurf.h"
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/word_groups.h"
@@ -47,6 +48,7 @@ void RegisterCatalogue() {
   RegisterWindsurf();
   RegisterWordGroups();
   RegisterBookScenes();
+  RegisterTeacher();
 }
 
 }  // namespace brinko
