@@ -11,6 +11,7 @@
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
 #include "platform/ui/label.h"
+#include "theme/view_3d.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/tracking/camera_stage.h"
 
@@ -266,6 +267,36 @@ TEST_F(CubeMaths, TheEqualsSignCountsOutEachNumberAsAGridOfOneKind) {
   EXPECT_EQ(grid.boxes.size(), 2u);
   // Two grids running never show one kind.
   EXPECT_NE(grid.lastObject, kindOfNine);
+}
+
+TEST_F(CubeMaths, EveryKindComesAndFillsItsBoxWithoutWhatItLeavesOut) {
+  Overlay& overlay = Open('=');
+  EqualObjects& grid = *overlay.equalObjects;
+  std::set<std::string> seen;
+  for (int number = 2; number < 40 && seen.size() < EqualObjects::kKinds.size(); ++number) {
+    ShowNumber(number % 2 == 0 ? 2 : 3);
+    app.Until(
+        [&] {
+          return !grid.boxes.empty() && std::ranges::all_of(grid.boxes, [](const Ref<Object>& box) {
+            return box && box->ChildCount() == 1;
+          });
+        },
+        "the animals", 5);
+    app.Wait(1.5f);
+    SCOPED_TRACE(grid.lastObject);
+    seen.insert(grid.lastObject);
+    // The lizard comes without its twig and the block that stands for its cube. Measured square
+    // to the grid, each fills the most of its box that it should.
+    grid.matrix->SetLocalEuler(Vec3(0));
+    for (const Ref<Object>& box : grid.boxes) {
+      box->SetLocalEuler(Vec3(0));
+      const std::optional<Bounds> drawn = theme::DrawnBounds(box->Child(0));
+      ASSERT_TRUE(drawn);
+      const Vec3 size = drawn->Size() / box->WorldScale();
+      EXPECT_GT(std::max({size.x, size.y, size.z}), 0.7f);
+    }
+  }
+  EXPECT_EQ(seen.size(), EqualObjects::kKinds.size());
 }
 
 }  // namespace

@@ -226,12 +226,13 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     BrinkoARController::Shared().arInChallenge = onlyInChallenge;
     const std::string& ambience = row.setting.ambience;
     // The water cube brings its own loop of water.
-    const bool hasAmbience = !ambience.empty() || row.setting.waterCube;
+    const bool hasEnvironment = !ambience.empty() || row.setting.waterCube;
+    const bool hasAmbience = hasEnvironment || !row.characterAmbience.empty();
     BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
                                           {.slug = row.slug,
                                            .slugEnv = ambience.substr(0, ambience.find('_')),
                                            .addLetter = !onlyInChallenge,
-                                           .addEnv = hasAmbience});
+                                           .addEnv = hasEnvironment});
     if (onlyInChallenge) {
       app.Until([] { return Gen().character && Gen().character->GetInChildren<WordBehaviour>(); },
                 "the character of " + row.slug, 10);

@@ -11,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
 #include "shell/main_scene_link.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 #include "tools/drive/tracking/staging.h"
 
@@ -54,9 +55,15 @@ void Tap(const Call& call) {
   }
 }
 
+/// "drag X1 Y1 X2 Y2", or "drag NAME NAME" from the first, where it takes a touch, to the second.
 void Drag(const Call& call) {
-  const std::vector<float> at = Numbers(call.text, 4);
-  call.driver.DragAt(FromTop(at[0], at[1]), FromTop(at[2], at[3]));
+  const std::vector<float> at = NumbersIn(call.text, 4);
+  if (!at.empty()) return call.driver.DragAt(FromTop(at[0], at[1]), FromTop(at[2], at[3]));
+  const std::vector<std::string> names = SplitNonEmpty(call.text, ' ');
+  if (names.size() != 2) throw DriveError("expected four numbers or two names");
+  Object& from = call.driver.UntilReady(names[0]);
+  const std::vector<Ref<Object>> to = FindSeen(names[1]);
+  call.driver.Drag(from, to.empty() ? nullptr : to.back());
 }
 
 /// "trace SECONDS X1 Y1 X2 Y2 ...": through the points at an even speed, reaching one a frame.

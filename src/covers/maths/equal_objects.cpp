@@ -64,8 +64,12 @@ void Prepare(Object& model, std::string_view kind) {
   } else if (kind == "lizard_ar") {
     if (const Ref<Object> branch = model.Find("Lizard_branch")) branch->SetActive(false);
     if (const Ref<Object> fly = model.Find("Lizard/fly")) fly->SetActive(false);
+    // Hidden at once, so that the box is fitted to the lizard alone before they go.
     for (const char* const name : {"brinko_cube_mask", "lizard_caterpillar_model_01"}) {
-      if (const Ref<Object> part = model.Find(name)) part->Destroy();
+      if (const Ref<Object> part = model.Find(name)) {
+        part->SetActive(false);
+        part->Destroy();
+      }
     }
   } else if (kind == "nest_chicken_01" && !model.Get<Animator>()) {
     model.Add<Animator>(AnimatorControllers::Find("nest_chicken_01_count"));

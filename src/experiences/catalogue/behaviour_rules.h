@@ -24,6 +24,8 @@ struct Cue {
   float lag = 0;
   /// Left out while its source is still playing.
   bool yields = false;
+  /// Takes it while its own source is still playing; with both playing it is left out.
+  std::optional<int> spare;
   bool loop = false;
   float volume = 1;
 };

@@ -8,10 +8,13 @@
 #include "experiences/catalogue/book_scenes.h"
 #include "experiences/catalogue/eating.h"
 #include "experiences/catalogue/guitar.h"
+#include "experiences/catalogue/lizard.h"
+#include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/teacher.h"
 #include "experiences/catalogue/windsurf.h"
+#include "experiences/catalogue/word_behaviour.h"
 #include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/word_groups.h"
 #include "experiences/catalogue/xylophone.h"
@@ -24,8 +27,8 @@ std::vector<WordRow> AllWordRows() {
   std::vector<WordRow> all;
   for (std::vector<WordRow> rows :
        {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
-        SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), SeaAnimalRows(),
-        FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows()})
+        SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), MagicRows(),
+        SeaAnimalRows(), FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows(), SmallAnimalRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
@@ -37,13 +40,20 @@ void RegisterCatalogue() {
     WordBehaviours::Register(
         row.slug, [row](Object& character) -> Object& { return AddRowBehaviour(row, character); });
   }
+  for (auto& [name, rules] : PlacedBehaviours()) {
+    WordBehaviours::Register(name, [rules](Object& placed) -> Object& {
+      return *placed.Add<WordBehaviour>(rules).object;
+    });
+  }
   RegisterSymbols();
+  RegisterLizardLooks();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
   ExperienceTable::Register<NestExperience>("nest");
   ExperienceTable::Register<EatingExperience>("eating_wyj20");
   ExperienceTable::Register<BeeFlowerHoneyExperience>("bee_flower_honey_jqv1");
   ExperienceTable::Register<GuitarExperience>("guitar_ar");
+  ExperienceTable::Register<ColourExperience>("colour");
   ExperienceTable::Register<WindsurfExperience>("windsurf");
   RegisterWindsurf();
   RegisterWordGroups();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "experiences/catalogue/word_row.h"
@@ -21,10 +23,14 @@ std::vector<WordRow> FruitRows();
 std::vector<WordRow> ToyRows();
 std::vector<WordRow> PeopleRows();
 std::vector<WordRow> InstrumentRows();
+std::vector<WordRow> MagicRows();
 std::vector<WordRow> SeaAnimalRows();
 std::vector<WordRow> FoodRows();
 std::vector<WordRow> HomeRows();
+std::vector<WordRow> SmallAnimalRows();
 /// All of the above.
 std::vector<WordRow> AllWordRows();
+/// The behaviours that scenes put on objects of their own, by the name that they reach them by.
+std::vector<std::pair<std::string, BehaviourRules>> PlacedBehaviours();
 
 }  // namespace brinko

@@ -3,10 +3,12 @@
 #include "content/async_experience_loader.h"
 #include "content/content_lookup.h"
 #include "content/sounds_handler.h"
+#include "experiences/catalogue/parts_box.h"
 #include "experiences/catalogue/word_settings.h"
 #include "experiences/effects/particles.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 
 namespace brinko {
@@ -85,6 +87,14 @@ void Guitar::SetAudioGuitar() {
   SetAudioMixers(sounds, "Experience", "Character");
   MusicNotes::AddMusicNotes(*object, sounds, {0, 0.5f, 0.3f}, Vec3(0));
   sounds[7]->PlayDelayed(1);
+}
+
+void Guitar::SetColor(Color color) {
+  const Ref<Renderer> drawn = object->Get<Renderer>();
+  if (!drawn) return;
+  const int count = std::min(3, drawn->MaterialCount());
+  for (int index = 0; index < count; ++index)
+    Tint(*drawn->GetMaterial(index), color);
 }
 
 void Guitar::Update() {

@@ -34,6 +34,8 @@ class Guitar final : public Experience, public PressHandler {
   void Update() override;
   void OnPress() override;
   void SetAudioGuitar();
+  /// Tints the wood of its body, neck and head: the first three paints of the body.
+  void SetColor(Color color) override;
 };
 
 /// A half of the guitar's case: a tap closes an open case, taking the guitar in if it is out, and

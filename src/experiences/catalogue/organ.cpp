@@ -6,6 +6,7 @@
 #include "experiences/catalogue/parts_box.h"
 #include "experiences/effects/particles.h"
 #include "platform/base/log.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/task.h"
 #include "platform/scene/time.h"
 
@@ -27,6 +28,14 @@ void Organ::Start() {
       if (!key) continue;
       AddOrganComponents(*key);
       AddOrganKeySound(*key, i, row.offset);
+    }
+  }
+}
+
+void Organ::SetColor(Color color) {
+  for (const Ref<Renderer>& drawn : object->GetAllInChildren<Renderer>()) {
+    for (const Asset<Material>& material : drawn->GetMaterials()) {
+      if (material->name.find("organ_wood") != std::string::npos) Tint(*material, color);
     }
   }
 }

@@ -12,6 +12,8 @@ namespace brinko {
 class Organ final : public Experience {
  public:
   void Start() override;
+  /// Tints the wood of its case.
+  void SetColor(Color color) override;
   static void AddOrganComponents(Object& key);
   void AddOrganKeySound(Object& key, int i, int offset);
 };

@@ -23,4 +23,8 @@ BoxCollider& AddBoxAroundParts(Object& object) {
   return box;
 }
 
+void Tint(Material& material, Color color) {
+  material.color = Color(color.r, color.g, color.b, material.color.a);
+}
+
 }  // namespace brinko

@@ -19,6 +19,20 @@ std::vector<WordRow> PeopleRows() {
                                 {"karate_i3", {{"karate_effect_3"}}}},
                      .rearm = ByEvery,
                      .tap = {.idle = "karate_idle", .animations = Draw{0, 2}}}},
+      // On the meadow with her broom, leaning back so that her face shows under her hat to a camera
+      // that looks down on the cube; a tap makes her cackle or cast a spell.
+      {.slug = "witch",
+       .raise = 0.6f,
+       .stance = {0.46f, {0, 0, -0.16f}, {-30, 180, 0}},
+       .sphere = {0.7f, {0, 0.7f, 0}},
+       .setting = word_settings::kMeadow,
+       .behaviour = {.tap = {.cues = {OneOf("witch_sound_", 1, 7)}}}},
+      // It sways over the music room, facing the camera, and has nothing to say to a tap.
+      {.slug = "blouse",
+       .raise = 0.5f,
+       .stance = {0.55f, {0, 0.03f, -0.1f}, {-30, 180, 0}},
+       .sphere = {0.6f, {0, 0.55f, 0}},
+       .setting = word_settings::kMusicRoom},
   };
 }
 

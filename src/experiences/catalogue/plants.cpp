@@ -32,6 +32,17 @@ std::vector<WordRow> PlantRows() {
        .setting = word_settings::kSea,
        .behaviour = {.states = {{"island_palm", {{"island_seagull_coconut"}}}},
                      .tap = {.idle = "island_idle", .goAlone = true, .arms = "island_palm"}}},
+      // In the pond. A tap knocks it like hollow wood; two knocks may sound together, and a tap
+      // while both still sound is let go.
+      {.slug = "bamboo",
+       .raise = 0.4f,
+       .stance = {0.7f},
+       .sphere = {0.62f, {0, 0.62f, 0}},
+       .setting = word_settings::kPond,
+       .behaviour = {.tap = {.cues = {{.clip = "bamboo_sound_",
+                                       .variants = Draw{1, 7},
+                                       .yields = true,
+                                       .spare = 1}}}}},
   };
 }
 

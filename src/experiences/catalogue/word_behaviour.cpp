@@ -41,12 +41,14 @@ void WordBehaviour::Enter(StateRule& entered) {
   entered.armed = false;
   if (!entered.lowers.empty() && anim) anim->SetBool(entered.lowers, false);
   PlayCues(entered.cues);
+  Entered(entered);
 }
 
-void WordBehaviour::Touch() {
+bool WordBehaviour::Touch() {
   const TapRule& tap = rules.tap;
   // While it fades out of its idle state it has already answered a tap.
-  if (!tap.idle.empty() && (!anim || !anim->IsInState(tap.idle) || anim->IsInTransition())) return;
+  if (!tap.idle.empty() && (!anim || !anim->IsInState(tap.idle) || anim->IsInTransition()))
+    return false;
   for (StateRule& state : rules.states) {
     if (tap.disarmsIdle && state.name == tap.idle) state.armed = false;
     if (state.name == tap.arms) state.armed = true;
@@ -60,6 +62,7 @@ void WordBehaviour::Touch() {
     anim->SetTrigger("go");
   }
   PlayCues(tap.cues);
+  return true;
 }
 
 void WordBehaviour::Animate(int id) {
@@ -70,12 +73,13 @@ void WordBehaviour::Animate(int id) {
 
 void WordBehaviour::PlayCues(const std::vector<Cue>& cues) {
   for (const Cue& cue : cues) {
-    while (Count(sounds) <= cue.source) {
+    while (Count(sounds) <= std::max(cue.source, cue.spare.value_or(0))) {
       sounds.push_back(AddAudioSources(*object, 1).back());
       SetAudioMixer(*sounds.back(), "Experience", "Character");
     }
-    AudioSource& source = *sounds[cue.source];
-    if (cue.yields && source.IsPlaying()) continue;
+    const bool overflows = cue.spare && sounds[cue.source]->IsPlaying();
+    AudioSource& source = *sounds[overflows ? *cue.spare : cue.source];
+    if ((cue.yields || overflows) && source.IsPlaying()) continue;
     const std::string name = cue.clip + (cue.variants ? std::to_string(Roll(*cue.variants)) : "");
     source.Stop();
     source.clip = soundsHandler ? soundsHandler->GetSound(name) : nullptr;

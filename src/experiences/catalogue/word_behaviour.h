@@ -12,8 +12,8 @@ class WordBehaviour : public Experience, public PressHandler {
  public:
   explicit WordBehaviour(BehaviourRules rules) : rules(std::move(rules)) {}
 
-  /// What a tap does.
-  void Touch();
+  /// What a tap does; false where its rule lets it do nothing.
+  bool Touch();
 
   void Start() override;
   void Update() override;
@@ -21,6 +21,8 @@ class WordBehaviour : public Experience, public PressHandler {
 
  protected:
   void Animate(int id);
+  /// After a tracked state has fired and played its cues.
+  virtual void Entered(const StateRule& /*state*/) {}
 
  private:
   void Enter(StateRule& entered);

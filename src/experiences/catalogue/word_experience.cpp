@@ -58,6 +58,10 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   const bool inChallenge = BrinkoARController::Shared().arInChallenge;
   Object& character =
       Stand(*model, inChallenge ? row.stanceInChallenge.value_or(row.stance) : row.stance);
+  if (const Ref<SoundsHandler> clips = character.Get<SoundsHandler>();
+      clips && !row.characterAmbience.empty()) {
+    SetAudioEnvironmenByClip(character, clips->GetSound(row.characterAmbience));
+  }
   Object& tapped = AddRowBehaviour(row, character);
   const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;
   // A row whose pieces take the taps has none.

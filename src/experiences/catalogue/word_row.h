@@ -61,6 +61,8 @@ struct WordRow {
   /// The cube face for which space replaces the camera's picture.
   std::string spaceOn;
   Setting setting;
+  /// A loop of the character's own list that plays on it, for a word with no environment.
+  std::string characterAmbience;
   BehaviourRules behaviour;
   /// For a character with a behaviour of its own: adds that, and gives the object to be tapped.
   std::function<Object&(Object& character, const BehaviourRules& rules)> addBehaviour;

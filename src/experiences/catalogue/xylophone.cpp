@@ -5,8 +5,8 @@
 #include "content/content_lookup.h"
 #include "content/sounds_handler.h"
 #include "experiences/catalogue/parts_box.h"
+#include "experiences/catalogue/pointer_drag.h"
 #include "experiences/effects/particles.h"
-#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -129,27 +129,13 @@ Task XylophoneKey::Spring() {
 }
 
 Vec3 XylophoneWand::projectPointer(const Camera& c) const {
-  const Ray ray = c.ScreenRay(Input::PointerPosition());
-  const Vec3 n = c.object->Forward();
-  const Vec3 w = object->Position();
-  const float along = glm::dot(n, ray.direction);
-  if (std::abs(along) < 1e-6f) return w;
-  return ray.At((glm::dot(n, w) - glm::dot(n, ray.origin)) / along);
+  return PointerInCameraPlane(c, *object);
 }
 
 void XylophoneWand::Update() {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
-  const Vec3 p = projectPointer(*camera);
-  if (drag) {
-    object->SetPosition(object->Position() + p - lp);
-    const Vec3 local = object->LocalPosition();
-    if (glm::length(local) > max_distance)
-      object->SetLocalPosition(glm::normalize(local) * max_distance);
-  }
-  if (Input::PointerPressed()) drag = true;
-  if (Input::PointerReleased()) drag = false;
-  lp = p;
+  FollowPointer(*object, projectPointer(*camera), drag, lp, max_distance);
 }
 
 }  // namespace brinko

@@ -8,6 +8,7 @@ namespace brinko::drive {
 namespace {
 
 constexpr double kFrameBudget = 16;
+constexpr double kLogicBudget = 2;
 
 struct Shown {
   TQMODE book;
@@ -18,13 +19,20 @@ struct Shown {
 }  // namespace
 
 Figures BenchAnimals(const BenchOptions&) {
-  // The figures with the most triangles, on their environments, and the mammoth in its snow.
+  // The figures with the most triangles, on their environments, and the mammoth in its snow; the
+  // instruments and the magic hat with the most.
   const std::vector<Shown> scenes = {{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
                                      {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
                                      {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
                                      {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
                                      {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
-                                     {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"}};
+                                     {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"},
+                                     {TQMODE::QFWYJ, "cube_03_letter_m", "the three butterflies"},
+                                     {TQMODE::WYJ12, "marker_wyj12_letter_br", "the witch"},
+                                     {TQMODE::KVY2, "marker_lizard", "the lizard"},
+                                     {TQMODE::WYJ12, "marker_wyj12_letter_gr", "the gramophone"},
+                                     {TQMODE::DXQ1, "marker_colors", "the crayons"},
+                                     {TQMODE::DXQ3S, "cube_03_letter_m", "the magic hat"}};
   AppDriver driver;
   driver.UntilScene("Main");
   AppModes& modes = AppModes::Instance();
@@ -44,6 +52,8 @@ Figures BenchAnimals(const BenchOptions&) {
     driver.Meter(nullptr);
     figures.push_back({fmt::format("{} over the camera, drawn, p99", shown.scene),
                        Percentile99(meter.whole), "ms", kFrameBudget});
+    figures.push_back({fmt::format("{} over the camera, logic in processor time, p99", shown.scene),
+                       Percentile99(meter.logicProcessor), "ms", kLogicBudget});
   }
   return figures;
 }

@@ -14,6 +14,8 @@ struct Finish {
   bool sheer = false;
   /// A PNG, or empty.
   std::string texture;
+  /// The material's name, for code that looks for it; empty for none.
+  std::string name;
 
   bool operator==(const Finish&) const = default;
 };

@@ -135,6 +135,7 @@ class Writer final {
       paint["baseColorTexture"]["index"] = Push("textures", {{"source", image}, {"sampler", 0}});
     }
     Json material = {{"pbrMetallicRoughness", paint}};
+    if (!finish.name.empty()) material["name"] = finish.name;
     if (finish.sheer || color.a < 1) material["alphaMode"] = "BLEND";
     if (finish.glow > 0) {
       material["emissiveFactor"] =

@@ -100,10 +100,11 @@ class Builder final {
          "outline", "text",  "decal",   "shadow",   "node",  "as",    "flip",  "into",  "use",
          "with",    "parts", "at",      "turn",     "scale", "color", "gloss", "glow",  "mirror",
          "repeat",  "step",  "spin",    "hidden",   "stick", "stand", "bend",  "taper", "blend",
-         "round",   "top",   "thick",   "sides",    "size",  "depth", "edge",  "font"});
+         "round",   "top",   "thick",   "sides",    "size",  "depth", "edge",  "font",  "paint"});
     if (part["color"]) context.finish.color = ReadColor(job, part["color"]);
     context.finish.gloss = part["gloss"].Number(context.finish.gloss);
     context.finish.glow = part["glow"].Number(context.finish.glow);
+    if (part["paint"]) context.finish.name = part["paint"].Text();
 
     const int sides = part["mirror"].Flag() ? 2 : 1;
     for (int side = 0; side < sides; ++side) {

@@ -95,6 +95,19 @@ TEST_F(ModelMakersTest, AWordStandsAtItsNativeSizeAndActsByIdOrType) {
   EXPECT_TRUE(animator.IsInState("donkey_wiggle"));
 }
 
+TEST_F(ModelMakersTest, APaintNamesTheMaterialsOfThePartsInsideAndOnlyThose) {
+  Object& toy = Build(R"(
+model:
+  parts:
+    - {box: 1, color: red}
+    - {parts: [{sphere: 1}, {box: 1, at: 2, color: brown}], paint: case_wood, color: tan}
+)");
+  std::vector<std::string> names;
+  for (const Asset<Material>& material : toy.GetInChildren<MeshRenderer>()->GetMaterials())
+    names.push_back(material->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"", "case_wood", "case_wood"}));
+}
+
 TEST_F(ModelMakersTest, MirroredNodesMoveAsMirrorImages) {
   Object& toy = Build(R"(
 model:
