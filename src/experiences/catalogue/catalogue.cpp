@@ -7,6 +7,7 @@
 #include "experiences/catalogue/bee_flower_honey.h"
 #include "experiences/catalogue/book_scenes.h"
 #include "experiences/catalogue/eating.h"
+#include "experiences/catalogue/group_scenes.h"
 #include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/magic_crayons.h"
@@ -59,6 +60,7 @@ void RegisterCatalogue() {
   RegisterWordGroups();
   RegisterBookScenes();
   RegisterTeacher();
+  RegisterGroupScenes();
 }
 
 }  // namespace brinko

@@ -1,0 +1,109 @@
+#include "experiences/catalogue/group_scenes.h"
+
+#include "content/clips.h"
+#include "core/texts.h"
+#include "experiences/catalogue/group_pieces.h"
+#include "experiences/experience_table.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
+#include "platform/model/model.h"
+#include "platform/physics/collider.h"
+#include "platform/text/text_3d.h"
+
+namespace brinko {
+namespace {
+
+constexpr char kFigures[] = "figures_2d_3d";
+/// In the units of the text's node, which are those of the scene.
+constexpr float kChalkLetter = 0.12f;
+
+Asset<AudioClip> Line(std::string_view name) {
+  return Clips::GetAudioClip(name, ClipKind::T);
+}
+
+void AddCharacterSource(Experience& controller) {
+  controller.sounds = Experience::AddAudioSources(*controller.object, 1);
+  Experience::SetAudioMixer(*controller.sounds[0], "Experience", "Character");
+}
+
+/// The buttons that the scenes' templates carry, with their settings.
+void AddButtons(Object& root, const Model& model) {
+  if (model.name != kFigures) return;
+  for (const char* type : {"2D", "3D"}) {
+    for (int fn = 1; fn <= 4; ++fn) {
+      const Ref<Object> button = root.FindDeep(fmt::format("Button_{}_{}", type, fn));
+      if (!button) continue;
+      button->Add<BoxCollider>(Vec3(0.36f, 0.3f, 0.36f)).center = {0, 0.15f, 0};
+      button->Add<Figures2d3dButton>(fn, type);
+    }
+  }
+}
+
+}  // namespace
+
+Text3D& AddChalkText(Object& node, float width, float height) {
+  node.SetLocalScale(kChalkLetter);
+  Text3D& text = node.Add<Text3D>(Text(), 10, Color{1, 1, 1});
+  text.box = Vec2(width, height) / kChalkLetter * 10.0f;
+  // The longest explanations take a smaller hand.
+  text.bestFit = true;
+  text.font = Typeface::PrintBold;
+  return text;
+}
+
+void Figures2d3d::Start() {
+  AddCharacterSource(*this);
+  PlayFromClip(Line("f23_intro"), 1);
+  for (int k = 0; k < 4; ++k) {
+    text2D[k] = Texts::GetTextUI(fmt::format("f23_2D_{}", k + 1));
+    text3D[k] = Texts::GetTextUI(fmt::format("f23_3D_{}", k + 1));
+  }
+}
+
+void Figures2d3d::HideAllFigures() {
+  if (sounds.front()->IsPlaying()) sounds.front()->Stop();
+  for (const auto* figures : {&figures2D, &figures3D}) {
+    for (const Ref<Object>& figure : *figures) {
+      if (figure) figure->SetActive(false);
+    }
+  }
+}
+
+void Figures2d3d::DisplayFigure(int n, const std::string& f) {
+  LogInfo(" DisplayFigure() {} {}", n, f);
+  const bool flat = f == "2D";
+  const Ref<Object> figure = (flat ? figures2D : figures3D).at(n - 1);
+  if (figure) figure->SetActive(true);
+  if (tmp) tmp->text = (flat ? text2D : text3D).at(n - 1);
+  PlayFromClip(Line(fmt::format("{}_{}", f, n)));
+}
+
+void Figures2d3dButton::OnPress() {
+  if (!f) f = object->Parent()->GetInParents<Figures2d3d>();
+  if (!f) return;
+  f->HideAllFigures();
+  f->DisplayFigure(fn, type);
+}
+
+Ref<Object> Figures2d3dExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
+  Object& group = Object::Create("Group");
+  const Ref<Object> main =
+      FromBank(*this, "/Objects/figures_2d_3d", group, {0.5f, {0, -1, 0}, {0, 180, 0}});
+  if (!main) return group;
+  Figures2d3d& scene = main->Add<Figures2d3d>();
+  for (int k = 0; k < 4; ++k) {
+    scene.figures2D[k] = main->FindDeep(fmt::format("2D_{}", k + 1));
+    scene.figures3D[k] = main->FindDeep(fmt::format("3D_{}", k + 1));
+  }
+  if (const Ref<Object> board = main->FindDeep("textBlackboard"))
+    scene.tmp = AddChalkText(*board, 1.5f, 0.85f);
+  FromBank(*this, "/Objects/blackboard", *main, {1.4f, {0, 0, -0.14f}, {0, 19.17f, 0}});
+  return group;
+}
+
+void RegisterGroupScenes() {
+  Model::Built().Connect(AddButtons);
+  ExperienceTable::Register<Figures2d3dExperience>("figures_2d_3d");
+}
+
+}  // namespace brinko
