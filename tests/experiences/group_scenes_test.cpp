@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "book_page.h"
+#include "hubs/companions/companion_in_cube.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/text/text_3d.h"
+#include "shell/speak.h"
 
 namespace brinko {
 namespace {
@@ -58,6 +61,41 @@ TEST_F(GroupScene, EachFigureButtonShowsOnlyItsFigureWritesItAndSaysIt) {
     app.Wait(1);
   }
   EXPECT_TRUE(scene.text3D[0].Utf8().ends_with("No rueda. "));
+}
+
+TEST_F(GroupScene, AClockButtonCutsTheCompanionsTalkForGoodAndTheAlarmClockRingsInTurn) {
+  TypesClocks& room = ShowScene<TypesClocks>(TQMODE::KVY3, "marker_kvy3_24_clock");
+  const auto speaking = [&] {
+    const Speak& voice = *room.companion->speakCompanion;
+    return voice.IsSpeaking() ? voice.audioToSpeak->clip->Name() : "";
+  };
+  app.Wait(1.2f);
+  EXPECT_EQ(speaking(), "types_clocks_1");
+  EXPECT_TRUE(room.info_initial->IsActiveSelf());
+  app.Tap(FindObject("Button_Dig"));
+  app.Step(2);
+  EXPECT_EQ(speaking(), "types_clocks_4");
+  EXPECT_FALSE(room.info_initial->IsActiveSelf());
+  EXPECT_FALSE(room.info_ana->IsActiveSelf());
+  EXPECT_TRUE(room.info_dig->IsActiveSelf());
+  // The narration does not come back.
+  app.Wait(LengthOf(room.ai) + 8);
+  EXPECT_EQ(speaking(), "");
+  EXPECT_TRUE(room.info_dig->IsActiveSelf());
+  app.Tap(FindObject("Button_Ana"));
+  app.Step(2);
+  EXPECT_EQ(speaking(), "types_clocks_3");
+  EXPECT_TRUE(room.info_ana->IsActiveSelf());
+
+  TypesClocksClock& clock = *FindComponent<TypesClocksClock>();
+  for (const char* sound : {"clock_ring", "clock_idle", "clock_ring"}) {
+    app.Until([&] { return clock.anim->IsInState("clock_idle"); }, "a quiet clock", 5);
+    app.Tap(clock.object);
+    app.Step(10);
+    EXPECT_EQ(clock.sounds.at(0)->clip->Name(), sound);
+    EXPECT_TRUE(clock.sounds.at(0)->IsPlaying());
+    EXPECT_EQ(clock.anim->IsInState("clock_ring"), std::string_view(sound) == "clock_ring");
+  }
 }
 
 }  // namespace

@@ -27,13 +27,6 @@ constexpr float kQueluScene = 0.4f;
 // Pumbi and the robot are further apart, and the robot's pieces lie round it.
 constexpr float kRobotScene = 0.45f;
 
-Object& MakeGroup(float scale) {
-  Object& group = Object::Create("Group");
-  group.SetLocalScale(scale);
-  group.SetLocalPosition({0, scale - 1, 0});
-  return group;
-}
-
 /// The character of that slug, in silence, with no ring of activities: the scene talks for it.
 Ref<BookCharacterHub> AddCharacter(std::string_view slug, Object& group, const Placing& placing) {
   const Ref<Object> model = BuiltIn(fmt::format("Objects/{}", slug), group, placing);
@@ -232,7 +225,7 @@ Task PumbiPictureWord::Turn() {
 }
 
 Ref<Object> PumbiPictureWordExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
-  Object& group = MakeGroup(kPumbiScene);
+  Object& group = ScaledGroup(kPumbiScene);
   const Ref<Object> scene =
       BuiltIn(hiatus ? "Objects/pumbi_hiatus" : "Objects/pumbi_diphthong", group, {});
   const Ref<Object> bubble = BuiltIn("Objects/cloud_comic", group, kCloud);
@@ -253,7 +246,7 @@ void FriendshipPumbiExperience::Wake() {
 }
 
 Ref<Object> FriendshipPumbiExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
-  Object& group = MakeGroup(kPumbiScene);
+  Object& group = ScaledGroup(kPumbiScene);
   const Ref<Object> hearts = BuiltIn("Objects/friendship_pumbi", group, {});
   const Ref<BookCharacterHub> pumbi = AddCharacter(kPumbi, group, {0.75f, {0, -1, 0}, {0, 180, 0}});
   if (pumbi) pumbi->ShowHello();
@@ -269,7 +262,7 @@ void PumbiRobotExperience::Wake() {
 }
 
 Ref<Object> PumbiRobotExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
-  Object& group = MakeGroup(kRobotScene);
+  Object& group = ScaledGroup(kRobotScene);
   const Ref<Object> scene = BuiltIn("Objects/pumbi_robot", group, {});
   Ref<PumbiRobot> talk;
   if (scene) {
@@ -302,7 +295,7 @@ void QueluPaintExperience::Wake() {
 }
 
 Ref<Object> QueluPaintExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
-  Object& group = MakeGroup(kQueluScene);
+  Object& group = ScaledGroup(kQueluScene);
   const Ref<Object> scene = BuiltIn("Objects/quelu_paint", group, {0.8f});
   const Ref<BookCharacterHub> quelu = AddCharacter(kQuelu, group, {1, {0.77f, -1, 0}, {0, 180, 0}});
   BuiltIn("Objects/easel", group, {1, {-0.7f, -1, 0}, {0, 154, 0}});

@@ -5,6 +5,13 @@
 
 namespace brinko {
 
+Object& ScaledGroup(float scale) {
+  Object& group = Object::Create("Group");
+  group.SetLocalScale(scale);
+  group.SetLocalPosition({0, scale - 1, 0});
+  return group;
+}
+
 Object& Put(Object& object, Object& parent, const Placing& placing) {
   object.SetParent(parent, Keep::Local);
   object.SetLocalScale(placing.scale);

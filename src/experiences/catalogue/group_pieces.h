@@ -16,6 +16,9 @@ struct Placing {
   Vec3 euler{0};
 };
 
+/// An empty root named "Group", at that scale, whose floor at -1 stays on the page.
+Object& ScaledGroup(float scale);
+
 /// Makes the object a child of the parent, keeping its local values, and places it there.
 Object& Put(Object& object, Object& parent, const Placing& placing);
 

@@ -1,9 +1,12 @@
 #include "experiences/catalogue/group_scenes.h"
 
 #include "content/clips.h"
+#include "content/sounds_handler.h"
 #include "core/texts.h"
 #include "experiences/catalogue/group_pieces.h"
 #include "experiences/experience_table.h"
+#include "hubs/companions/companion_in_cube.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/model/model.h"
@@ -14,6 +17,10 @@ namespace brinko {
 namespace {
 
 constexpr char kFigures[] = "figures_2d_3d";
+constexpr char kClocks[] = "types_clocks";
+/// The room is wider than a page, and its companion as tall as one: the whole is made smaller, its
+/// floor still on the page.
+constexpr float kClocksScene = 0.45f;
 /// In the units of the text's node, which are those of the scene.
 constexpr float kChalkLetter = 0.12f;
 
@@ -28,6 +35,14 @@ void AddCharacterSource(Experience& controller) {
 
 /// The buttons that the scenes' templates carry, with their settings.
 void AddButtons(Object& root, const Model& model) {
+  if (model.name == kClocks) {
+    for (const auto& [name, which] : {std::pair{"Button_Ana", 1}, std::pair{"Button_Dig", 2}}) {
+      const Ref<Object> button = root.FindDeep(name);
+      if (!button) continue;
+      button->Add<BoxCollider>(Vec3(0.8f, 0.6f, 0.8f)).center = {0, 0.3f, 0};
+      button->Add<TypesClocksButton>(which);
+    }
+  }
   if (model.name != kFigures) return;
   for (const char* type : {"2D", "3D"}) {
     for (int fn = 1; fn <= 4; ++fn) {
@@ -101,9 +116,99 @@ Ref<Object> Figures2d3dExperience::GetEnvironment(const Asset<ObjectTemplate>& /
   return group;
 }
 
+void TypesClocks::Start() {
+  AddCharacterSource(*this);
+  n = Run(Narrate());
+}
+
+Task TypesClocks::Narrate() {
+  co_await Seconds(1);
+  for (int line = 1; line <= 4; ++line) {
+    Say(fmt::format("types_clocks_{}", line));
+    if (line >= 3) ShowPanel(line == 3);
+    co_await Seconds(LengthOf(ai) + 1);
+  }
+}
+
+void TypesClocks::Say(std::string_view line) {
+  ai = Clips::GetAudioClip(fmt::format("Companion/{}", line), ClipKind::ALL);
+  if (companion) companion->PlayAudioByClip(ai);
+}
+
+void TypesClocks::ShowPanel(bool analogue) {
+  if (info_initial) info_initial->SetActive(false);
+  if (info_ana) info_ana->SetActive(analogue);
+  if (info_dig) info_dig->SetActive(!analogue);
+}
+
+void TypesClocks::PlayAna() {
+  n.Stop();
+  if (companion) companion->StopAudio();
+  Say("types_clocks_3");
+  ShowPanel(true);
+}
+
+void TypesClocks::PlayDig() {
+  n.Stop();
+  if (companion) companion->StopAudio();
+  Say("types_clocks_4");
+  ShowPanel(false);
+}
+
+void TypesClocksButton::OnPress() {
+  main = object->Parent()->GetInParents<TypesClocks>();
+  if (!main) return;
+  if (caseButton == 1) {
+    main->PlayAna();
+  } else {
+    main->PlayDig();
+  }
+}
+
+void TypesClocksClock::Start() {
+  anim = object->GetInChildren<Animator>();
+  soundsHandler = object->GetInParents<SoundsHandler>();
+  AddCharacterSource(*this);
+}
+
+void TypesClocksClock::OnPress() {
+  AudioSource& source = *sounds.front();
+  if (source.IsPlaying()) source.Stop();
+  const char* clip = inRing ? "clock_idle" : "clock_ring";
+  if (!inRing && anim) anim->SetTrigger("go");
+  inRing = !inRing;
+  source.clip = soundsHandler ? soundsHandler->GetSound(clip) : nullptr;
+  source.Play();
+}
+
+Ref<Object> TypesClocksExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
+  Object& group = ScaledGroup(kClocksScene);
+  const Ref<Object> main =
+      FromBank(*this, "/Objects/types_clocks", group, {0.5f, {0, -1, 0}, {0, 180, 0}});
+  if (!main) return group;
+  TypesClocks& scene = main->Add<TypesClocks>();
+  Companion_In_Cube& companion = Companion_In_Cube::Create("Normal");
+  Put(*companion.object, *main, {1, {-0.24f, 0.24f, 0.63f}, {}});
+  companion.cover = Companion_In_Cube::Cover::JQV;
+  companion.showTransformation = false;
+  scene.companion = companion;
+  if (const Ref<Object> clock =
+          FromBank(*this, "/Objects/clock", *main, {1.4f, {1.3f, 1.77f, 0.05f}, {0, -22.5f, 0}})) {
+    clock->Add<BoxCollider>(Vec3(0.7f)).center = {0, 0.35f, 0};
+    clock->Add<TypesClocksClock>();
+  }
+  FromBank(*this, "/Objects/bedside_table", *main, {1.3f, {1.3f, 0.25f, 0}, {0, -22.5f, 0}});
+  FromBank(*this, "/Objects/blackboard", *main, {1.4f, {-1.25f, 0, -0.76f}, {0, 19.17f, 0}});
+  scene.info_initial = main->FindDeep("info_clock_initial");
+  scene.info_ana = main->FindDeep("info_clock_ana");
+  scene.info_dig = main->FindDeep("info_clock_dig");
+  return group;
+}
+
 void RegisterGroupScenes() {
   Model::Built().Connect(AddButtons);
   ExperienceTable::Register<Figures2d3dExperience>("figures_2d_3d");
+  ExperienceTable::Register<TypesClocksExperience>("types_clocks");
 }
 
 }  // namespace brinko

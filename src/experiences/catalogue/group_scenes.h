@@ -47,6 +47,56 @@ class Figures2d3dExperience final : public Letter {
   Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
 };
 
+class Companion_In_Cube;
+
+/// The room of the clocks: the companion tells of the analogue and the digital clock, and a
+/// button for each tells of it again.
+class TypesClocks final : public Experience {
+ public:
+  Ref<Companion_In_Cube> companion;
+  Ref<Object> info_initial;
+  Ref<Object> info_ana;
+  Ref<Object> info_dig;
+  /// The line being spoken.
+  Asset<AudioClip> ai;
+  /// The narration, which a button stops for good.
+  TaskHandle n;
+
+  void Start() override;
+  void PlayAna();
+  void PlayDig();
+
+ private:
+  Task Narrate();
+  void Say(std::string_view line);
+  void ShowPanel(bool analogue);
+};
+
+class TypesClocksButton final : public Component, public PressHandler {
+ public:
+  explicit TypesClocksButton(int caseButton) : caseButton(caseButton) {}
+
+  /// 1 for the analogue clock, anything else for the digital one.
+  int caseButton;
+  Ref<TypesClocks> main;
+
+  void OnPress() override;
+};
+
+/// The alarm clock rings at a tap, and stops at the next.
+class TypesClocksClock final : public Experience, public PressHandler {
+ public:
+  bool inRing = false;
+
+  void Start() override;
+  void OnPress() override;
+};
+
+class TypesClocksExperience final : public Letter {
+ public:
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+};
+
 /// Writes on a blackboard: a wrapped, centred text in the node's plane, in chalk.
 Text3D& AddChalkText(Object& node, float width, float height);
 
