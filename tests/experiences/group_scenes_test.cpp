@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "book_page.h"
+#include "core/texts.h"
 #include "hubs/companions/companion_in_cube.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
@@ -96,6 +97,27 @@ TEST_F(GroupScene, AClockButtonCutsTheCompanionsTalkForGoodAndTheAlarmClockRings
     EXPECT_TRUE(clock.sounds.at(0)->IsPlaying());
     EXPECT_EQ(clock.anim->IsInState("clock_ring"), std::string_view(sound) == "clock_ring");
   }
+}
+
+TEST_F(BookPage, ALegendButtonTellsItsLegendAndWritesItsTitleAndAgainFromTheStart) {
+  PlaceOnPage("latin_legends", {"obj/prefabs/blackboard"});
+  LatinLegends& legends = *FindComponent<LatinLegends>();
+  app.Wait(0.6f);
+  EXPECT_EQ(legends.sounds.at(0)->clip->Name(), "latin_legends_1");
+  for (const auto& [button, legend] :
+       {std::pair{"B2", "pavo"}, std::pair{"B4", "kamshout"}, std::pair{"B4", "kamshout"}}) {
+    app.Tap(FindObject(button));
+    app.Step(2);
+    const AudioSource& voice = *legends.sounds.at(0);
+    EXPECT_EQ(voice.clip->Name(), fmt::format("latin_legends_{}", legend));
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(legends.tmp->text, Texts::GetTextUI(fmt::format("latin_legends_{}", legend)));
+    app.Wait(2);
+  }
+  // A name of none of them tells the last one again.
+  legends.PlayLegend("other");
+  EXPECT_EQ(legends.sounds.at(0)->clip->Name(), "latin_legends_kamshout");
+  EXPECT_EQ(legends.tmp->text.Utf8(), "Kamshout y el otoño");
 }
 
 }  // namespace

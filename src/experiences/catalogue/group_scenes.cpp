@@ -1,5 +1,7 @@
 #include "experiences/catalogue/group_scenes.h"
 
+#include <algorithm>
+
 #include "content/clips.h"
 #include "content/sounds_handler.h"
 #include "core/texts.h"
@@ -18,11 +20,14 @@ namespace {
 
 constexpr char kFigures[] = "figures_2d_3d";
 constexpr char kClocks[] = "types_clocks";
+constexpr char kLegends[] = "latin_legends";
+/// The legends of the buttons B1 to B4.
+constexpr const char* kLegendNames[] = {"flor", "pavo", "tirana", "kamshout"};
 /// The room is wider than a page, and its companion as tall as one: the whole is made smaller, its
 /// floor still on the page.
 constexpr float kClocksScene = 0.45f;
-/// In the units of the text's node, which are those of the scene.
-constexpr float kChalkLetter = 0.12f;
+/// A title is short, and written big.
+constexpr float kTitleLetter = 0.17f;
 
 Asset<AudioClip> Line(std::string_view name) {
   return Clips::GetAudioClip(name, ClipKind::T);
@@ -43,6 +48,14 @@ void AddButtons(Object& root, const Model& model) {
       button->Add<TypesClocksButton>(which);
     }
   }
+  if (model.name == kLegends) {
+    for (int k = 0; k < 4; ++k) {
+      const Ref<Object> button = root.FindDeep(fmt::format("B{}", k + 1));
+      if (!button) continue;
+      button->Add<BoxCollider>(Vec3(0.5f, 0.5f, 0.5f)).center = {0, 0.25f, 0};
+      button->Add<LatinLegendsButton>(kLegendNames[k]);
+    }
+  }
   if (model.name != kFigures) return;
   for (const char* type : {"2D", "3D"}) {
     for (int fn = 1; fn <= 4; ++fn) {
@@ -56,10 +69,10 @@ void AddButtons(Object& root, const Model& model) {
 
 }  // namespace
 
-Text3D& AddChalkText(Object& node, float width, float height) {
-  node.SetLocalScale(kChalkLetter);
+Text3D& AddChalkText(Object& node, float width, float height, float letter) {
+  node.SetLocalScale(letter);
   Text3D& text = node.Add<Text3D>(Text(), 10, Color{1, 1, 1});
-  text.box = Vec2(width, height) / kChalkLetter * 10.0f;
+  text.box = Vec2(width, height) / letter * 10.0f;
   // The longest explanations take a smaller hand.
   text.bestFit = true;
   text.font = Typeface::PrintBold;
@@ -205,10 +218,51 @@ Ref<Object> TypesClocksExperience::GetEnvironment(const Asset<ObjectTemplate>& /
   return group;
 }
 
+void LatinLegends::Start() {
+  AddCharacterSource(*this);
+  After(1, [this] {
+    ac = Line("latin_legends_1");
+    PlayFromClip(ac);
+  });
+}
+
+void LatinLegends::PlayLegend(const std::string& t) {
+  LogInfo("<> PlayLegend() {}", t);
+  if (std::ranges::count(kLegendNames, t) > 0) {
+    textBlackboard = Texts::GetTextUI(fmt::format("latin_legends_{}", t));
+    ac = Line(fmt::format("latin_legends_{}", t));
+  }
+  PlayFromClip(ac);
+  if (tmp) tmp->text = textBlackboard;
+}
+
+void LatinLegendsButton::OnPress() {
+  LogInfo("<> Touch Button");
+  if (ll) ll->PlayLegend(type);
+}
+
+Ref<Object> LatinLegendsExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
+  Object& group = Object::Create("Group");
+  const Ref<Object> main = BuiltIn("Objects/latin_legends", group, {0.5f, {-1.54f, -1, -2.5f}});
+  if (main) {
+    LatinLegends& legends = main->Add<LatinLegends>();
+    if (const Ref<Object> board = main->FindDeep("TextBlackboard"))
+      legends.tmp = AddChalkText(*board, 1.5f, 0.7f, kTitleLetter);
+    for (int k = 1; k <= 4; ++k) {
+      const Ref<Object> button = main->FindDeep(fmt::format("B{}", k));
+      if (const Ref<LatinLegendsButton> tap = button ? button->Get<LatinLegendsButton>() : nullptr)
+        tap->ll = legends;
+    }
+  }
+  FromBank(*this, "/Objects/blackboard", group, {0.7f, {0, -1, 0}, {0, -170, 0}});
+  return group;
+}
+
 void RegisterGroupScenes() {
   Model::Built().Connect(AddButtons);
   ExperienceTable::Register<Figures2d3dExperience>("figures_2d_3d");
   ExperienceTable::Register<TypesClocksExperience>("types_clocks");
+  ExperienceTable::Register<LatinLegendsExperience>("latin_legends");
 }
 
 }  // namespace brinko

@@ -97,8 +97,37 @@ class TypesClocksExperience final : public Letter {
   Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
 };
 
-/// Writes on a blackboard: a wrapped, centred text in the node's plane, in chalk.
-Text3D& AddChalkText(Object& node, float width, float height);
+/// Four legends, one for each button, with its title on the blackboard.
+class LatinLegends final : public Experience {
+ public:
+  Ref<Text3D> tmp;
+  /// The legend told last, or the greeting.
+  Asset<AudioClip> ac;
+  Text textBlackboard;
+
+  void Start() override;
+  /// The legend of that name; any other tells the last one again.
+  void PlayLegend(const std::string& t);
+};
+
+class LatinLegendsButton final : public Component, public PressHandler {
+ public:
+  explicit LatinLegendsButton(std::string type) : type(std::move(type)) {}
+
+  std::string type;
+  Ref<LatinLegends> ll;
+
+  void OnPress() override;
+};
+
+class LatinLegendsExperience final : public Letter {
+ public:
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+};
+
+/// Writes on a blackboard: a wrapped, centred text in the node's plane, in chalk, with letters
+/// `letter` high in the units of the node's parent.
+Text3D& AddChalkText(Object& node, float width, float height, float letter = 0.12f);
 
 void RegisterGroupScenes();
 
