@@ -120,5 +120,47 @@ TEST_F(BookPage, ALegendButtonTellsItsLegendAndWritesItsTitleAndAgainFromTheStar
   EXPECT_EQ(legends.tmp->text.Utf8(), "Kamshout y el otoño");
 }
 
+TEST_F(BookPage, TolvinRevealsEachElementsButtonAsHeNamesItAndEachExplainsItsElement) {
+  PlaceOnPage("tolvin_story", {});
+  TolvinStory& story = *FindComponent<TolvinStory>();
+  ASSERT_EQ(story.buttons.size(), 4u);
+  const auto said = [&] {
+    const Speak& voice = *story.tolvin->speak;
+    return voice.IsSpeaking() ? voice.audioToSpeak->clip->Name() : "";
+  };
+  app.Wait(0.7f);
+  EXPECT_EQ(said(), "tolvin_story_1");
+  for (const Ref<Object>& button : story.buttons)
+    EXPECT_FALSE(button->IsActiveSelf());
+  const char* elements[] = {"narrador", "personajes", "tiempo", "ambiente"};
+  for (size_t k = 0; k < 4; ++k) {
+    app.Until([&] { return said() == elements[k]; }, elements[k], 20);
+    for (size_t other = 0; other < 4; ++other)
+      EXPECT_EQ(story.buttons[other]->IsActiveSelf(), other <= k) << elements[k];
+  }
+  app.Until([&] { return said().empty(); }, "the end of the narration", 20);
+  app.Tap(story.buttons[2]);
+  app.Step(2);
+  EXPECT_EQ(said(), "tolvin_story_4_tiempo");
+  EXPECT_EQ(story.tmp->text, Texts::GetTextUI("tolvin_story_4_tiempo"));
+
+  // At rest he makes a gesture and talks; not while he is moving.
+  Tolvin& tolvin = *story.tolvin;
+  std::vector<int> ids;
+  for (int tap = 0; tap < 3; ++tap) {
+    app.Until([&] { return tolvin.anim->IsInState("Tolvin State.idle"); }, "rest", 20);
+    app.Tap(tolvin.object);
+    app.Step(10);
+    ids.push_back(tolvin.anim->GetInteger("id"));
+    EXPECT_TRUE(said().starts_with("tolvin_")) << said();
+    tolvin.speak->StopVoiceSeq();
+    app.Tap(tolvin.object);
+    app.Step(2);
+    EXPECT_EQ(said(), "");
+  }
+  EXPECT_NE(ids[0], ids[1]);
+  EXPECT_NE(ids[1], ids[2]);
+}
+
 }  // namespace
 }  // namespace brinko

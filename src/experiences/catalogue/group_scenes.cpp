@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenges/kit/words/character_look.h"
 #include "content/clips.h"
 #include "content/sounds_handler.h"
 #include "core/texts.h"
@@ -11,9 +12,12 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/model/model.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/text/text_3d.h"
+#include "shell/speak.h"
 
 namespace brinko {
 namespace {
@@ -21,6 +25,15 @@ namespace {
 constexpr char kFigures[] = "figures_2d_3d";
 constexpr char kClocks[] = "types_clocks";
 constexpr char kLegends[] = "latin_legends";
+constexpr char kStory[] = "tolvin_story";
+/// The elements of a story, in the order that Tolvin names them and of the buttons B1 to B4.
+constexpr const char* kElements[] = {"narrador", "personajes", "tiempo", "ambiente"};
+/// Tolvin and his story are set to the right of the page: the whole is made smaller to fit it.
+constexpr float kStoryScene = 0.45f;
+
+Asset<AudioClip> TolvinLine(std::string_view name) {
+  return Clips::GetAudioClip(fmt::format("Characters/{}", name), ClipKind::ALL);
+}
 /// The legends of the buttons B1 to B4.
 constexpr const char* kLegendNames[] = {"flor", "pavo", "tirana", "kamshout"};
 /// The room is wider than a page, and its companion as tall as one: the whole is made smaller, its
@@ -28,6 +41,8 @@ constexpr const char* kLegendNames[] = {"flor", "pavo", "tirana", "kamshout"};
 constexpr float kClocksScene = 0.45f;
 /// A title is short, and written big.
 constexpr float kTitleLetter = 0.17f;
+/// The explanations on the floor, read from above.
+constexpr float kFloorLetter = 0.13f;
 
 Asset<AudioClip> Line(std::string_view name) {
   return Clips::GetAudioClip(name, ClipKind::T);
@@ -54,6 +69,14 @@ void AddButtons(Object& root, const Model& model) {
       if (!button) continue;
       button->Add<BoxCollider>(Vec3(0.5f, 0.5f, 0.5f)).center = {0, 0.25f, 0};
       button->Add<LatinLegendsButton>(kLegendNames[k]);
+    }
+  }
+  if (model.name == kStory) {
+    for (int k = 0; k < 4; ++k) {
+      const Ref<Object> button = root.FindDeep(fmt::format("B{}", k + 1));
+      if (!button) continue;
+      button->Add<BoxCollider>(Vec3(0.5f, 0.5f, 0.5f)).center = {0, 0.25f, 0};
+      button->Add<TolvinStoryButton>(kElements[k]);
     }
   }
   if (model.name != kFigures) return;
@@ -258,11 +281,92 @@ Ref<Object> LatinLegendsExperience::GetEnvironment(const Asset<ObjectTemplate>& 
   return group;
 }
 
+void Tolvin::Start() {
+  anim = object->Child(0).Get<Animator>();
+  sounds = AddAudioSources(*object, 1);
+  SetAudioMixer(*sounds.front(), "Experience", "Character");
+  speak = object->Add<Speak>();
+  speak->audioToSpeak = sounds.front();
+  if (const Ref<Object> mouth = object->FindDeep("mouth"))
+    speak->rendererCompanion = mouth->Get<MeshRenderer>();
+  CharacterLook::AddTo(*object);
+}
+
+void Tolvin::OnPress() {
+  if (!anim || !anim->IsInState("Tolvin State.idle")) return;
+  int n = Random::Range(0, 3);
+  while (n == lastN)
+    n = Random::Range(0, 3);
+  lastN = n;
+  anim->SetInteger("id", n);
+  anim->SetTrigger("go");
+  PlayClip(TolvinLine(fmt::format("tolvin_{}", Random::Range(1, 6))));
+}
+
+void Tolvin::PlayClip(Asset<AudioClip> clip) {
+  if (speak) speak->PlayVoiceSeq(std::move(clip));
+}
+
+void TolvinStory::Start() {
+  for (const Ref<Object>& button : buttons) {
+    if (const Ref<TolvinStoryButton> tap = button ? button->Get<TolvinStoryButton>() : nullptr)
+      tap->tolvin_story = *this;
+  }
+  Run(Narrate());
+}
+
+Task TolvinStory::Narrate() {
+  co_await Seconds(1);
+  ai = TolvinLine("tolvin_story_1");
+  if (tolvin) tolvin->PlayClip(ai);
+  co_await Seconds(LengthOf(ai) + 1);
+  for (size_t k = 0; k < buttons.size(); ++k) {
+    ai = TolvinLine(kElements[k]);
+    if (tolvin) tolvin->PlayClip(ai);
+    if (buttons[k]) buttons[k]->SetActive(true);
+    co_await Seconds(LengthOf(ai) + (k + 1 < buttons.size() ? 1 : 0));
+  }
+}
+
+void TolvinStoryButton::OnPress() {
+  if (!tolvin_story) return;
+  const auto element = std::ranges::find(kElements, typebutton);
+  if (element != std::end(kElements)) {
+    const int number = static_cast<int>(element - std::begin(kElements)) + 2;
+    nameAudioClip = fmt::format("tolvin_story_{}_{}", number, typebutton);
+    if (tolvin_story->tmp) tolvin_story->tmp->text = Texts::GetTextUI(nameAudioClip);
+  }
+  if (tolvin_story->tolvin && !nameAudioClip.empty())
+    tolvin_story->tolvin->PlayClip(TolvinLine(nameAudioClip));
+}
+
+Ref<Object> TolvinStoryExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
+  Object& group = ScaledGroup(kStoryScene);
+  const Ref<Object> main = BuiltIn("Objects/tolvin_story", group, {0.7f, {1, -1, 0}, {0, 180, 0}});
+  const Ref<Object> character =
+      BuiltIn("Objects/tolvin", group, {0.7f, {0.77f, -1, 0}, {0, 180, 0}});
+  if (!main) return group;
+  TolvinStory& story = main->Add<TolvinStory>();
+  if (const Ref<Object> floor = main->FindDeep("textFloor"))
+    story.tmp = AddChalkText(*floor, 1.5f, 0.8f, kFloorLetter);
+  if (story.tmp) story.tmp->color = Color{0.2f, 0.17f, 0.25f};
+  if (const Ref<Object> row = main->FindDeep("Buttons")) {
+    for (int k = 0; k < row->ChildCount(); ++k)
+      story.buttons.push_back(row->Child(k));
+  }
+  if (character) {
+    character->Add<SphereCollider>(0.9f).center = {0, 0.93f, 0};
+    story.tolvin = character->Add<Tolvin>();
+  }
+  return group;
+}
+
 void RegisterGroupScenes() {
   Model::Built().Connect(AddButtons);
   ExperienceTable::Register<Figures2d3dExperience>("figures_2d_3d");
   ExperienceTable::Register<TypesClocksExperience>("types_clocks");
   ExperienceTable::Register<LatinLegendsExperience>("latin_legends");
+  ExperienceTable::Register<TolvinStoryExperience>("tolvin_story");
 }
 
 }  // namespace brinko

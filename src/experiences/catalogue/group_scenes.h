@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "experiences/letter.h"
 #include "platform/base/text.h"
@@ -121,6 +122,52 @@ class LatinLegendsButton final : public Component, public PressHandler {
 };
 
 class LatinLegendsExperience final : public Letter {
+ public:
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+};
+
+class Speak;
+
+/// Tolvin, who tells stories: he looks at the child, and at a tap from rest makes a gesture and
+/// says something.
+class Tolvin final : public Experience, public PressHandler {
+ public:
+  /// Moves his mouth with his voice.
+  Ref<Speak> speak;
+  int lastN = -1;
+
+  void Start() override;
+  void OnPress() override;
+  void PlayClip(Asset<AudioClip> clip);
+};
+
+/// Tolvin names the four elements of a story, and the button of each appears as he names it.
+class TolvinStory final : public Experience {
+ public:
+  Ref<Tolvin> tolvin;
+  Ref<Text3D> tmp;
+  std::vector<Ref<Object>> buttons;
+  Asset<AudioClip> ai;
+
+  void Start() override;
+
+ private:
+  Task Narrate();
+};
+
+class TolvinStoryButton final : public Component, public PressHandler {
+ public:
+  explicit TolvinStoryButton(std::string typebutton) : typebutton(std::move(typebutton)) {}
+
+  std::string typebutton;
+  /// The explanation said last.
+  std::string nameAudioClip;
+  Ref<TolvinStory> tolvin_story;
+
+  void OnPress() override;
+};
+
+class TolvinStoryExperience final : public Letter {
  public:
   Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
 };
