@@ -162,5 +162,47 @@ TEST_F(BookPage, TolvinRevealsEachElementsButtonAsHeNamesItAndEachExplainsItsEle
   EXPECT_NE(ids[1], ids[2]);
 }
 
+TEST_F(GroupScene, TheCompanionReadsItsPageWhichTheChildPausesGoesOnWithAndStartsAgain) {
+  struct Page {
+    TQMODE book;
+    const char* target;
+    const char* clip;
+  };
+  for (const Page& page : {Page{TQMODE::VKT56, "marker_vkt56_vocalized_reading", "vkt56_pag4"},
+                           Page{TQMODE::VKT45, "marker_vkt56_vocalized_reading", "vkt45_pag3"},
+                           Page{TQMODE::VKT45, "marker_vkt45_vocalized_reading", "vkt45_pag9"}}) {
+    VKTVocalizedReading& reading = ShowScene<VKTVocalizedReading>(page.book, page.target);
+    AudioSource& voice = *reading.cic->speakCompanion->audioToSpeak;
+    EXPECT_EQ(voice.clip->Name(), page.clip);
+    EXPECT_TRUE(voice.IsPlaying());
+    const Ref<Object> play = FindObject("ButtonPlay");
+    const auto& button = *play->Get<VKTVocalizedReadingButton>();
+    app.Wait(1.5f);
+    app.Tap(play);
+    app.Step(2);
+    EXPECT_FALSE(voice.IsPlaying());
+    EXPECT_TRUE(button.iconPlay->IsActiveSelf());
+    EXPECT_FALSE(button.iconPause->IsActiveSelf());
+    const float pausedAt = voice.Position();
+    app.Wait(1);
+    EXPECT_EQ(voice.Position(), pausedAt);
+    app.Tap(play);
+    app.Step(2);
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_GE(voice.Position(), pausedAt);
+    EXPECT_TRUE(button.iconPause->IsActiveSelf());
+    // Paused again, the other button starts the page afresh and leaves the picture as it is.
+    app.Tap(play);
+    app.Step(2);
+    app.Tap(FindObject("ButtonRestart"));
+    app.Step(2);
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_LT(voice.Position(), pausedAt);
+    EXPECT_TRUE(button.iconPlay->IsActiveSelf());
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+  }
+}
+
 }  // namespace
 }  // namespace brinko

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "ar/brinko_data_trackable.h"
 #include "challenges/kit/words/character_look.h"
 #include "content/clips.h"
+#include "content/content_lookup.h"
 #include "content/sounds_handler.h"
+#include "core/app_modes.h"
 #include "core/texts.h"
 #include "experiences/catalogue/group_pieces.h"
 #include "experiences/experience_table.h"
@@ -16,6 +19,7 @@
 #include "platform/model/model.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/find.h"
 #include "platform/text/text_3d.h"
 #include "shell/speak.h"
 
@@ -26,6 +30,7 @@ constexpr char kFigures[] = "figures_2d_3d";
 constexpr char kClocks[] = "types_clocks";
 constexpr char kLegends[] = "latin_legends";
 constexpr char kStory[] = "tolvin_story";
+constexpr char kReading[] = "vkt_vocalized_reading";
 /// The elements of a story, in the order that Tolvin names them and of the buttons B1 to B4.
 constexpr const char* kElements[] = {"narrador", "personajes", "tiempo", "ambiente"};
 /// Tolvin and his story are set to the right of the page: the whole is made smaller to fit it.
@@ -77,6 +82,16 @@ void AddButtons(Object& root, const Model& model) {
       if (!button) continue;
       button->Add<BoxCollider>(Vec3(0.5f, 0.5f, 0.5f)).center = {0, 0.25f, 0};
       button->Add<TolvinStoryButton>(kElements[k]);
+    }
+  }
+  if (model.name == kReading) {
+    for (const auto& [name, type] : {std::pair{"ButtonPlay", 1}, std::pair{"ButtonRestart", 2}}) {
+      const Ref<Object> button = root.FindDeep(name);
+      if (!button) continue;
+      button->Add<BoxCollider>(Vec3(0.36f, 0.36f, 0.1f));
+      VKTVocalizedReadingButton& tap = button->Add<VKTVocalizedReadingButton>(type);
+      tap.iconPause = button->Find("icon_pause");
+      tap.iconPlay = button->Find("icon_play");
     }
   }
   if (model.name != kFigures) return;
@@ -361,12 +376,85 @@ Ref<Object> TolvinStoryExperience::GetEnvironment(const Asset<ObjectTemplate>& /
   return group;
 }
 
+void VKTVocalizedReading::Start() {
+  sounds = AddAudioSources(*object, 1);
+  SetAudioMixer(*sounds.front(), "Experience", "Character");
+  cic = FindComponent<Companion_In_Cube>();
+  SetAudio();
+}
+
+void VKTVocalizedReading::SetAudio() {
+  const std::string& target = BrinkoDataTrackable::Instance().trackableFound;
+  std::string page;
+  if (target == "marker_vkt56_vocalized_reading") {
+    if (AppModes::IsVKT45()) {
+      page = "vkt45_pag3";
+    } else if (AppModes::IsVKT56()) {
+      page = "vkt56_pag4";
+    }
+  } else if (target == "marker_vkt45_vocalized_reading") {
+    page = "vkt45_pag9";
+  }
+  if (page.empty() || !cic) return;
+  cic->PlayAudioByClip(Clips::GetAudioClip(fmt::format("Companion/{}", page), ClipKind::ALL));
+}
+
+bool VKTVocalizedReading::IsReading() const {
+  return cic && cic->speakCompanion->audioToSpeak->IsPlaying();
+}
+
+void VKTVocalizedReading::PauseAudio() {
+  if (cic) cic->speakCompanion->audioToSpeak->Pause();
+}
+
+void VKTVocalizedReading::PlayAudio() {
+  if (cic) cic->speakCompanion->audioToSpeak->Resume();
+}
+
+void VKTVocalizedReading::ResetAudio() {
+  if (cic) cic->speakCompanion->audioToSpeak->Stop();
+  SetAudio();
+}
+
+void VKTVocalizedReadingButton::Start() {
+  const Ref<Object> parent = object->Parent();
+  const Ref<Object> grandparent = parent ? parent->Parent() : nullptr;
+  vocaReading = grandparent ? grandparent->GetInParents<VKTVocalizedReading>() : nullptr;
+}
+
+void VKTVocalizedReadingButton::OnPress() {
+  if (!vocaReading) return;
+  if (typeButton != 1) return vocaReading->ResetAudio();
+  const bool reading = vocaReading->IsReading();
+  if (reading) {
+    vocaReading->PauseAudio();
+  } else {
+    vocaReading->PlayAudio();
+  }
+  if (iconPause) iconPause->SetActive(!reading);
+  if (iconPlay) iconPlay->SetActive(reading);
+}
+
+Ref<Object> VKTVocalizedReadingExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
+  if (!Checked(model, kReading, Need::Required)) return {};
+  Object& stand = model->Instantiate();
+  stand.SetLocalScale(0.5f);
+  stand.SetLocalPosition({0, -1.16f, -0.51f});
+  stand.SetLocalEuler({-15, 180, 0});
+  stand.Add<VKTVocalizedReading>();
+  CharacterLook& look = CharacterLook::AddTo(stand);
+  look.delay = 0.5f;
+  look.velocity = 0.5f;
+  return stand;
+}
+
 void RegisterGroupScenes() {
   Model::Built().Connect(AddButtons);
   ExperienceTable::Register<Figures2d3dExperience>("figures_2d_3d");
   ExperienceTable::Register<TypesClocksExperience>("types_clocks");
   ExperienceTable::Register<LatinLegendsExperience>("latin_legends");
   ExperienceTable::Register<TolvinStoryExperience>("tolvin_story");
+  ExperienceTable::Register<VKTVocalizedReadingExperience>(kReading);
 }
 
 }  // namespace brinko

@@ -172,6 +172,40 @@ class TolvinStoryExperience final : public Letter {
   Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
 };
 
+/// A page read aloud by the companion, which the child pauses, goes on with or starts again.
+class VKTVocalizedReading final : public Experience {
+ public:
+  Ref<Companion_In_Cube> cic;
+
+  void Start() override;
+  /// The page of the target in view, from its start.
+  void SetAudio();
+  void PlayAudio();
+  void PauseAudio();
+  void ResetAudio();
+  bool IsReading() const;
+};
+
+class VKTVocalizedReadingButton final : public Component, public PressHandler {
+ public:
+  explicit VKTVocalizedReadingButton(int typeButton) : typeButton(typeButton) {}
+
+  /// 1 to pause or go on, anything else to start again.
+  int typeButton;
+  /// The pictures of pausing and of going on, one shown at a time.
+  Ref<Object> iconPause;
+  Ref<Object> iconPlay;
+  Ref<VKTVocalizedReading> vocaReading;
+
+  void Start() override;
+  void OnPress() override;
+};
+
+class VKTVocalizedReadingExperience final : public Letter {
+ public:
+  Ref<Object> GetCharacter(const Asset<ObjectTemplate>& model) override;
+};
+
 /// Writes on a blackboard: a wrapped, centred text in the node's plane, in chalk, with letters
 /// `letter` high in the units of the node's parent.
 Text3D& AddChalkText(Object& node, float width, float height, float letter = 0.12f);
