@@ -32,15 +32,17 @@ const std::vector<std::string>* OwnSheets() {
 }
 
 std::optional<LiveSet> TakeWantedSet() {
-  if (const Activity* open = OpenWithCamera(); open && OwnSheets())
-    return LiveSet{open->cameraSheets.databases, open->cameraSheets.targets};
+  const Activity* open = OpenWithCamera();
+  if (open && OwnSheets()) return LiveSet{open->cameraSheets.databases, open->cameraSheets.targets};
   const AppModes& modes = AppModes::Instance();
-  if (modes.appType == APPTYPE::BRINKO) return LiveSet::OfCubes();
-  if (modes.appType == APPTYPE::TQ) return LiveSet::OfBook(modes.tqMode);
-  if (modes.appType != APPTYPE::MORVI) return std::nullopt;
-
   BrinkoARController::Switches& switches = BrinkoARController::Shared();
-  if (switches.arInChallenge && !BrinkoARController::IsModelingClay()) return std::nullopt;
+  // An activity over a product looks for that product's marker, whatever the app was opened for.
+  const bool overProduct = open && open->cameraOverProduct;
+  if (!overProduct) {
+    if (modes.appType == APPTYPE::BRINKO) return LiveSet::OfCubes();
+    if (modes.appType == APPTYPE::TQ) return LiveSet::OfBook(modes.tqMode);
+    if (modes.appType != APPTYPE::MORVI || switches.arInChallenge) return std::nullopt;
+  }
   const MORVIMODE specific = std::exchange(switches.specificModeMorvi, MORVIMODE::None);
   return LiveSet::OfMorviProduct(specific == MORVIMODE::None ? modes.morviMode : specific);
 }

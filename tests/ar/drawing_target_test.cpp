@@ -86,6 +86,26 @@ TEST_F(SheetColours, TheModelWearsThePaperItStandsOnAfterTwoSeconds) {
   EXPECT_GT(topLeft.y, bottomRight.y);
 }
 
+TEST_F(SheetColours, APartThatMovesAfterTheCaptureTakesItsColoursAlong) {
+  Object& toy = sheet.object->AddChild("toy");
+  const Ref<Object> cube = sheet.baseObj;
+  cube->SetParent(toy, Keep::World);
+  cube->SetActive(true);
+  sheet.SetObject(toy);
+  sheet.EnableObject();
+  Run(2.2f);
+  ASSERT_TRUE(sheet.captured);
+
+  // Flown to the right by most of its width, its left side is still red, over the blue paper.
+  cube->Translate({0.3f, 0, 0}, Space::World);
+  Run(0.05f);
+  const Vec3 leftSide = camera.WorldToScreen(cube->ToWorld({-0.25f, 0.5f, 0}));
+  ASSERT_GT(cube->ToWorld({-0.25f, 0.5f, 0}).x, 0);
+  const Color seen = Frame::Grab()->GetPixel(RoundToInt(leftSide.x), RoundToInt(leftSide.y));
+  EXPECT_GT(seen.r, 0.6f);
+  EXPECT_LT(seen.b, 0.2f);
+}
+
 TEST_F(SheetColours, ASheetPartlyOutOfViewIsNotTakenUntilItIsAllIn) {
   sheet.object->SetPosition({0.6f, 0, 0});
   sheet.EnableObject();

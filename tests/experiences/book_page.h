@@ -48,8 +48,10 @@ class BookPage : public testing::Test {
     MainSceneLink::Instance().trackablesNeeded.Emit();
     app.Wait(3);
     drive::ShowTargets(app, {target});
-    app.Until([] { return Gen().wordFinish && Gen().character; }, target, 10);
-    return Gen().character->GetInChildren<WordBehaviour>().Get();
+    // A word may be all environment, as the cloud is.
+    app.Until([] { return Gen().wordFinish && (Gen().character || Gen().environment); }, target,
+              10);
+    return Gen().character ? Gen().character->GetInChildren<WordBehaviour>().Get() : nullptr;
   }
   /// Shows a page of the WYJ20 book through the real tracker, then the content of that slug in
   /// its place, as a page that names it would; waits for its scene.

@@ -39,11 +39,15 @@ Mat4 Flatten(const DrawingTarget::SideView& view) {
 void DrawingTarget::SetObject(Ref<Object> model) {
   baseObj = model;
   targetRenderers.clear();
+  restPoses.clear();
   if (!model) return;
+  const Mat4 toModel = glm::inverse(model->WorldMatrix());
   for (const Ref<Renderer>& renderer : model->GetAllInChildren<Renderer>(Search::All)) {
     const Asset<Material> material = renderer->SharedMaterial();
-    if (material && material->name.find(materialNameFilter) != std::string::npos)
+    if (material && material->name.find(materialNameFilter) != std::string::npos) {
       targetRenderers.push_back(renderer);
+      restPoses.push_back(toModel * renderer->object->WorldMatrix());
+    }
   }
   model->SetActive(false);
 }
@@ -74,11 +78,6 @@ void DrawingTarget::Update() {
   LogInfo("Capture!!!!");
   captured = true;
   grabbing = Run(Grab());
-}
-
-void DrawingTarget::LateUpdate() {
-  // Parts of the model that move keep their colours.
-  if (captured && picture && baseObj && baseObj->IsActive()) PlaceOnSheet();
 }
 
 bool DrawingTarget::SheetInView() {
@@ -126,10 +125,12 @@ Task DrawingTarget::Grab() {
 }
 
 void DrawingTarget::PlaceOnSheet() {
-  const Mat4 toSheet = Flatten(sideView) * glm::inverse(baseObj->WorldMatrix());
-  for (const Ref<Renderer>& renderer : targetRenderers) {
-    if (renderer)
-      renderer->GetMaterial()->SetMatrix("_ToSheet", toSheet * renderer->object->WorldMatrix());
+  // Each part takes the colours printed where it stood when the model was given, so a part that
+  // moves, or a model that the sheet's loss caught in flight, keeps them.
+  const Mat4 flat = Flatten(sideView);
+  for (size_t index = 0; index < targetRenderers.size(); ++index) {
+    if (const Ref<Renderer>& renderer = targetRenderers[index])
+      renderer->GetMaterial()->SetMatrix("_ToSheet", flat * restPoses[index]);
   }
 }
 

@@ -46,7 +46,8 @@ class DrawingTarget final : public Component {
   /// The sheet's corners in screen pixels: top left, top right, bottom right, bottom left.
   std::array<Vec2, 4> corners{};
 
-  /// Takes the model, picks its renderers and hides it.
+  /// Takes the model, picks its renderers and hides it. The pose that its parts have now is the one
+  /// whose side view is printed.
   void SetObject(Ref<Object> model);
   void EnableObject() { objectEnabled = true; }
   void DisableObject() { objectEnabled = false; }
@@ -56,7 +57,6 @@ class DrawingTarget final : public Component {
 
   void Start() override;
   void Update() override;
-  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -70,6 +70,8 @@ class DrawingTarget final : public Component {
 
   Asset<Texture> picture;
   TaskHandle grabbing;
+  /// From each of `targetRenderers` to the model, as it was given.
+  std::vector<Mat4> restPoses;
 };
 
 /// Tells a sheet whether the tracker sees the target it sits on.

@@ -12,6 +12,7 @@
 #include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/nest.h"
+#include "experiences/catalogue/puffs.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/teacher.h"
 #include "experiences/catalogue/windsurf.h"
@@ -29,7 +30,8 @@ std::vector<WordRow> AllWordRows() {
   for (std::vector<WordRow> rows :
        {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
         SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), MagicRows(),
-        SeaAnimalRows(), FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows(), SmallAnimalRows()})
+        SeaAnimalRows(), FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows(), SmallAnimalRows(),
+        VehicleRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
@@ -61,6 +63,8 @@ void RegisterCatalogue() {
   RegisterBookScenes();
   RegisterTeacher();
   RegisterGroupScenes();
+  ExperienceTable::Register<CloudExperience>("cloud");
+  WordBehaviours::Register("cloud", AddCloudPuffs);
 }
 
 }  // namespace brinko

@@ -146,6 +146,43 @@ ParticleSystem& AddSteam(Object& parent) {
   return steam;
 }
 
+ParticleSystem& AddCloudPuff(Object& parent, Color color, float reach) {
+  const BuildScope scope;
+  ParticleSystem& puff = AddSystem(parent.AddChild("Puff"), "puff");
+  puff.playOnEnable = false;
+  puff.loop = false;
+  puff.shape = ParticleSystem::Shape::Sphere;
+  puff.radius = 0.15f;
+  puff.rate = 0;
+  puff.burst = 16;
+  puff.lifetime = {0.9f, 1.6f};
+  // Drag slows a bit down over about a second, so its speed is about twice its reach.
+  puff.drag = 2;
+  puff.speed = {reach * 1.5f, reach * 2.5f};
+  puff.startSize = {0.2f, 0.36f};
+  puff.spin = {-40, 40};
+  puff.palette = {color};
+  return puff;
+}
+
+ParticleSystem& AddSparks(Object& parent) {
+  const BuildScope scope;
+  ParticleSystem& sparks = AddSystem(parent.AddChild("Sparks"), "sparkle");
+  sparks.object->SetLocalEuler(kUpwards);
+  sparks.playOnEnable = false;
+  sparks.loop = false;
+  sparks.rate = 0;
+  sparks.burst = 36;
+  sparks.coneAngle = 35;
+  sparks.lifetime = {0.8f, 1.4f};
+  sparks.speed = {0.6f, 1.2f};
+  sparks.gravity = {0, -0.5f, 0};
+  sparks.startSize = {0.08f, 0.16f};
+  sparks.spin = {-180, 180};
+  sparks.palette = {Color::Hex(0xFFD23F), Color::Hex(0xFF9838), Color::Hex(0xFFF1A0)};
+  return sparks;
+}
+
 ParticleSystem& AddFoam(Object& node) {
   const BuildScope scope;
   ParticleSystem& foam = AddSystem(node, "bubble");

@@ -18,6 +18,11 @@ ParticleSystem& AddRainbowTrail(Object& parent);
 ParticleSystem& AddEmbers(Object& parent);
 /// A child that lets off white steam while it plays.
 ParticleSystem& AddSteam(Object& parent);
+/// A child "Puff" that blows out a round puff of cloud each time it plays, its bits flying about as
+/// far as `reach` in the parent's units.
+ParticleSystem& AddCloudPuff(Object& parent, Color color = kWhite, float reach = 0.2f);
+/// A child "Sparks" that sends a shower of sparks up each time it plays.
+ParticleSystem& AddSparks(Object& parent);
 /// A child of that name and place that throws up a little snow each time it plays.
 ParticleSystem& AddSnowPuff(Object& parent, std::string name, Vec3 position);
 /// On that node: a wake of white foam left on the water behind it while it plays.

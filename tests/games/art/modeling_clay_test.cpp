@@ -3,14 +3,19 @@
 #include <gmock/gmock.h>
 
 #include "content/content_lookup.h"
+#include "core/brinko_info.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
 #include "platform/storage/settings.h"
+#include "platform/tracking/image_target.h"
+#include "platform/tracking/tracker.h"
+#include "platform/tracking/tracking_camera.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
+#include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko::art {
 namespace {
@@ -124,6 +129,59 @@ TEST(ModelingClay, AModelWithoutADefinitionTakesTheChildBackToTheGrid) {
   EXPECT_EQ(video.totalSteps, 0) << "so the tutorial goes back to the grid";
   EXPECT_FALSE(video.ready);
   EXPECT_THAT(logged, testing::ElementsAre("<i18n> - File not found clay_rocket"));
+}
+
+bool CameraOn() {
+  const Ref<TrackingCamera> eye = FindComponent<TrackingCamera>(Search::All);
+  return eye && eye->IsEnabled();
+}
+
+TEST(ModelingClay, TheProductWindowOpensTheCameraOnTheProductsMarkerAndBackClosesIt) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+  driver.Wait(0.5f);
+  Game& game = *FindComponent<Game>();
+  driver.Tap(game.gridOptions.front()->object);
+  driver.Wait(0.8f);
+  driver.Tap(game.windowsProcess->object->FindDeep("ButtonAR"));
+  const UIMorviARViewModeling& view = *game.viewAR;
+  EXPECT_EQ(game.view, 1);
+  EXPECT_TRUE(view.IsShown() && CameraOn());
+  EXPECT_TRUE(view.imageMarker->sprite) << "the marker comes with the game";
+  EXPECT_THAT(view.textLocation->text.Utf8(), testing::HasSubstr("plasticina"));
+
+  drive::ShowTargets(driver, {"marker_morvi_mkor1"});
+  const Ref<ImageTarget> marker = Tracker::Instance().FindTarget("marker_morvi_mkor1");
+  ASSERT_TRUE(marker);
+  driver.Until([&] { return marker->object->ChildCount() > 0; }, "the model over the marker");
+  EXPECT_FALSE(view.reminderTarget->IsActive());
+  drive::ShowTargets(driver, {});
+
+  driver.Tap("ButtonExitChallenge");
+  driver.Wait(0.2f);
+  EXPECT_EQ(game.view, 0);
+  EXPECT_FALSE(view.IsShown() || CameraOn());
+  EXPECT_EQ(game.canvasGroupGrid->alpha, 1);
+}
+
+TEST(ModelingClay, TheFinishWindowsCameraButtonIsSizedToTheScreenAndKeepsTheDepth) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+    driver.Wait(0.5f);
+    Game& game = *FindComponent<Game>();
+    game.itemSelected = ClayModels().front();
+    Game::objectSelected = game.itemSelected.slugObject3D;
+    game.finish->DisplayWindows();
+    const float width = BrinkoInfo::Instance().screenWidth;
+    EXPECT_EQ(game.finish->rectButton->Rect().Size(), Vec2(0.4f * width, 0.2f * width));
+    driver.Wait(0.5f);
+    const int depth = game.view;
+    driver.Tap(game.finish->rectButton);
+    EXPECT_EQ(game.view, depth);
+    EXPECT_FALSE(game.finish->canvasGroup->alpha > 0);
+    EXPECT_TRUE(game.viewAR->IsShown());
+  }
 }
 
 }  // namespace

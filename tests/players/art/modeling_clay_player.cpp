@@ -1,11 +1,13 @@
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko::art {
 namespace {
 
 struct Memory {
   bool finished = false;
+  bool inCamera = false;
   bool started = false;
   bool seenName = false;
 };
@@ -16,8 +18,24 @@ const drive::Player kPlayer({"KIN_VIS_Modeling_Clay_1"}, [](drive::Play& play) {
   if (game.finish->canvasGroup->alpha > 0) {
     play.driver.Wait(2);
     play.driver.Moment("finished");
-    play.driver.Tap(game.finish->object->FindDeep("ButtonDone"));
+    // The finished model is then looked for over the product's marker.
+    play.driver.Tap(game.finish->rectButton);
     memory.finished = true;
+    return;
+  }
+  if (game.viewAR->IsShown()) {
+    if (memory.inCamera) return;
+    play.driver.Moment("asks for the marker");
+    const std::string product =
+        Text(std::string(NameOf(game.itemSelected.product))).ToLower().Utf8();
+    drive::ShowTargets(play.driver, {"marker_morvi_" + product});
+    play.driver.Wait(3);
+    play.driver.Moment("in the camera");
+    play.driver.Tap(game.viewAR->object->FindDeep("ButtonPhoto"));
+    play.driver.Wait(1.5f);
+    drive::ShowTargets(play.driver, {});
+    memory.inCamera = true;
+    play.Leave();
     return;
   }
   if (game.windowsProcess->canvasGroup->alpha > 0) {

@@ -25,7 +25,7 @@ Source Describe(Job& job) {
   }
   const Source description = ResolveDescription(job, own, job.source["with"]);
   description.AllowKeys({"parts", "bare", "size", "pivot", "turn", "clips", "states", "transitions",
-                         "always", "layer", "animator", "defaults", "sounds"});
+                         "always", "layer", "animator", "defaults", "sounds", "machines"});
   if (!word) return description;
 
   Source defaults = Source::Parse(fmt::format(kWordDefaults, word.Text()), word.File());
@@ -53,6 +53,8 @@ Figure BuildFigure(Job& job, const Source& description) {
     if (figure.animatorNode < 0) holder.Fail("there is no node \"" + holder.Text() + "\"");
   }
   if (!description["states"].Fields().empty()) AddStates(job, description, figure);
+  for (const auto& [node, machine] : description["machines"].Fields())
+    AddMachine(job, description, node, machine, figure);
   figure.Place(ReadUpright(description["pivot"]), FromEuler(ReadUpright(description["turn"])),
                description["size"].Number(1));
   return figure;

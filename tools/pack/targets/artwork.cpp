@@ -8,7 +8,8 @@
 namespace brinko::pack {
 namespace {
 
-/// A larger plate would leave too little that tells apart two targets with one subject.
+/// A larger plate would leave too little that tells apart two targets with one subject. A sheet to
+/// colour in, whose drawing is its own, may take a larger one.
 constexpr float kPlateSide = 0.54f;
 constexpr float kPlatePadding = 0.055f;
 constexpr float kCaptionHeight = 0.06f;
@@ -42,11 +43,14 @@ void DrawPlate(const Rect& plate, Color edge, cairo_t* pen) {
 Artwork::Artwork(Job& job, const Source& name)
     : job(job), name(name.Text()), entry(FindEntry(TargetList(job), name)) {
   job.UseMaker("picture");
-  entry.AllowKeys({"subject", "caption", "shape"});
+  entry.AllowKeys({"subject", "caption", "shape", "plate"});
   if (!entry["subject"]) entry.Fail("a target needs a subject");
   const std::string shape = entry["shape"].Text("square");
   if (shape != "square" && shape != "page") entry["shape"].Fail("expected square or page");
   if (shape == "page") height = 4.0f / 3;
+  plateSide = entry["plate"].Number(kPlateSide);
+  if (plateSide <= 0 || plateSide > 0.8f)
+    entry["plate"].Fail("expected a width above 0 and up to 0.8");
 }
 
 void Artwork::Draw(cairo_t* pen, int pixels) const {
@@ -56,7 +60,7 @@ void Artwork::Draw(cairo_t* pen, int pixels) const {
   const Color ink = DrawPattern(name, height, pen);
 
   const Source caption = entry["caption"];
-  const Vec2 size(kPlateSide, kPlateSide + (caption && height > 1 ? kCaptionHeight : 0));
+  const Vec2 size(plateSide, plateSide + (caption && height > 1 ? kCaptionHeight : 0));
   const Rect plate{(Vec2(1, height) - size) / 2.0f, size};
   DrawPlate(plate, ink, pen);
   Rect box{plate.min + kPlatePadding, size - 2 * kPlatePadding};

@@ -23,6 +23,8 @@ class Artwork final {
   std::string name;
   Source entry;
   float height = 1;
+  /// The white plate's width, in widths.
+  float plateSide = 0;
 };
 
 /// The file that a description's `list` names: databases, each with its targets.

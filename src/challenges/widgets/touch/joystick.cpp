@@ -1,22 +1,32 @@
 #include "challenges/widgets/touch/joystick.h"
 
-#include "platform/scene/screen.h"
+#include "platform/input/input.h"
 #include "theme/surfaces.h"
 
 namespace brinko {
 
-float Joystick::Reach() const {
-  return object->Rect().Width() * 0.35f;
+void Joystick::StartDrag() {
+  dragging = true;
+  refp = ball->Position() - Vec3(Input::PointerPosition(), 0);
 }
 
-void Joystick::OnDrag(const PointerEvent& event) {
-  const Vec2 pull = (event.position - event.pressPosition) / Screen::PixelsPerUnit() / Reach();
-  Deflect(glm::length(pull) > 1 ? Normalized(pull) : pull);
+void Joystick::EndDrag() {
+  dragging = false;
+  // It wakes as it is added, before its knob is given.
+  if (ball) ball->SetLocalPosition(Vec3(0));
 }
 
-void Joystick::Deflect(Vec2 amount) {
-  deflection = amount;
-  ball->Rect().SetAnchoredPosition(amount * Reach());
+void Joystick::OnEnable() {
+  // A stick hidden in the middle of a drag comes back at rest.
+  EndDrag();
+}
+
+void Joystick::Update() {
+  if (!dragging) return;
+  ball->SetPosition(refp + Vec3(Input::PointerPosition(), 0));
+  const Vec3 offset = ball->LocalPosition();
+  if (glm::length(offset) > maxMovRadius) ball->SetLocalPosition(Normalized(offset) * maxMovRadius);
+  if (Input::PointerReleased()) EndDrag();
 }
 
 Joystick& AddStick(Object& parent, const theme::Place& place) {
@@ -28,6 +38,8 @@ Joystick& AddStick(Object& parent, const theme::Place& place) {
   stick.ball =
       AddPanel(base, "Ball", {.spanX = 0.5f, .spanY = 0.5f}, {.color = kBlue, .radius = kRound})
           .object;
+  // The knob's parent is the base, whose local units are canvas units.
+  stick.maxMovRadius = Units(place.w) * 0.35f;
   return stick;
 }
 

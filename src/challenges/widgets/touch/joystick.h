@@ -6,28 +6,31 @@
 
 namespace brinko {
 
-/// A knob that is dragged within its round base, for steering a toy.
-class Joystick final : public Component,
-                       public PointerDownHandler,
-                       public PointerUpHandler,
-                       public DragHandler {
+/// A knob that is dragged within its round base, for steering a toy. The knob follows the finger
+/// from where it was pressed, without jumping to it, and stays on the rim when the finger goes
+/// further; lifting the finger anywhere brings it back to the centre.
+class Joystick final : public Component, public PointerDownHandler, public PointerUpHandler {
  public:
+  /// The knob; its local position is the stick's offset from the centre.
   Ref<Object> ball;
+  /// How far the knob may go from the centre, in its parent's local units.
+  float maxMovRadius = 0.1f;
+  bool dragging = false;
+  /// From the pointer to the knob, at the start of the drag.
+  Vec3 refp{0};
 
-  /// Together within the unit circle; 0 at rest.
-  float X() const { return deflection.x; }
-  float Y() const { return deflection.y; }
+  /// Within -1 and 1, together within the unit circle, and 0 while no drag is under way.
+  float X() const { return dragging ? ball->LocalPosition().x / maxMovRadius : 0; }
+  float Y() const { return dragging ? ball->LocalPosition().y / maxMovRadius : 0; }
 
-  void OnPointerDown(const PointerEvent&) override {}
-  void OnDrag(const PointerEvent& event) override;
-  void OnPointerUp(const PointerEvent&) override { Deflect(Vec2(0)); }
-  void OnDisable() override { Deflect(Vec2(0)); }
+  void StartDrag();
+  void EndDrag();
 
- private:
-  float Reach() const;
-  void Deflect(Vec2 amount);
-
-  Vec2 deflection{0};
+  void OnPointerDown(const PointerEvent&) override { StartDrag(); }
+  /// Lifting the finger is also seen in `Update`, wherever it happens.
+  void OnPointerUp(const PointerEvent&) override {}
+  void OnEnable() override;
+  void Update() override;
 };
 
 Joystick& AddStick(Object& parent, const theme::Place& place);

@@ -41,38 +41,16 @@ const std::vector<FolderRow>& FolderTable() {
 
 /// The window over the selectors.
 void AddWindow(Game& game) {
-  const theme::Window window = theme::AddWindow(*game.object, "WindowsProcess");
   UIMorviWindowsProcessMasterPieces& process =
-      window.object.Add<UIMorviWindowsProcessMasterPieces>();
-  window.object.Add<Button>().onClick.Bind(process,
-                                           &UIMorviWindowsProcessMasterPieces::TouchBackground);
-  process.rectWindows = window.panel;
-  process.canvasGroup = window.group;
+      game.object->Add<UIMorviWindowsProcessMasterPieces>();
   process.mainScript = game;
-  process.companion3D = Companion_In_Canvas::AddView(window.panel, {.y = 0.78f, .w = 84, .h = 84});
-  process.textEmailUser =
-      theme::AddLabel(window.panel, "Email", {}, {.y = 0.56f, .w = -16, .h = 16}, theme::kNote);
-
-  Object& view1 = theme::AddBox(window.panel, "View1", {.y = 0.26f, .h = 0, .spanY = 0.5f});
-  process.view1 = view1;
-  theme::AddButton(view1, "ButtonSendEmail", Texts::GetTextActivities("morvi_send_email"),
-                   {.y = 0.82f, .w = -20, .h = 26}, theme::kBlue)
-      .button.onClick.Bind(process, &UIMorviWindowsProcessMasterPieces::TouchButtonSendEmail);
-  theme::AddButton(view1, "ButtonOpenLink", Texts::GetTextActivities("morvi_open_printable"),
-                   {.y = 0.5f, .w = -20, .h = 26}, theme::kPurple)
-      .button.onClick.Bind(process, &UIMorviWindowsProcessMasterPieces::TouchButtonOpenLink);
-  theme::AddButton(view1, "ButtonOpenCategory", Texts::GetTextActivities("morvi_paint_here"),
-                   {.y = 0.18f, .w = -20, .h = 26}, theme::kGreen)
-      .button.onClick.Bind(process, &UIMorviWindowsProcessMasterPieces::OpenCategory);
-
-  Object& view2 = theme::AddBox(window.panel, "View2", {.y = 0.26f, .h = 0, .spanY = 0.5f});
-  process.view2 = view2;
-  theme::AddLabel(view2, "Sent", Texts::GetTextActivities("morvi_email_sent"),
-                  {.y = 0.72f, .w = -20, .h = 36}, {.size = 11, .font = Typeface::PrintBold});
-  theme::AddButton(view2, "ButtonOpenCategory", Texts::GetTextActivities("morvi_paint_here"),
-                   {.y = 0.2f, .w = -20, .h = 26}, theme::kGreen)
-      .button.onClick.Bind(process, &UIMorviWindowsProcessMasterPieces::OpenCategory);
-  view2.SetActive(false);
+  const ProcessWindowPages pages =
+      AddProcessWindow(*game.object, process, Texts::GetTextActivities("morvi_email_sent"));
+  for (Object* page : {&pages.view1, &pages.view2}) {
+    theme::AddButton(*page, "ButtonOpenCategory", Texts::GetTextActivities("morvi_paint_here"),
+                     kGoOnPlace, theme::kGreen)
+        .button.onClick.Bind(process, &UIMorviWindowsProcessMasterPieces::OpenCategory);
+  }
   game.windowsProcess = process;
 }
 

@@ -1,15 +1,8 @@
 #include "games/art/master_pieces_morvi/ui_morvi_windows_process_master_pieces.h"
 
 #include "backend/rest_morvi.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "core/brinko_info.h"
-#include "core/data_controller.h"
-#include "core/hosts.h"
 #include "games/art/master_pieces_morvi/master_pieces_morvi.h"
 #include "games/art/painting/template_draw_option.h"
-#include "platform/base/log.h"
-#include "platform/device/device.h"
-#include "shell/companion_lines.h"
 
 namespace brinko::art {
 namespace {
@@ -39,76 +32,17 @@ std::string UIMorviWindowsProcessMasterPieces::FileOf(std::string_view folderId)
   return {};
 }
 
-void UIMorviWindowsProcessMasterPieces::DisplayWindows() {
-  if (w == 0) SetSizeWindows();
-  Banner().HideMessageNow();
-  canvasGroup->SetShown(true);
-  if (companion3D) companion3D->SetCompanionIntelligence("Visual", false);
-  GetEmail();
-  textEmailUser->text = email;
+Async<RestResult> UIMorviWindowsProcessMasterPieces::RequestTemplate() {
+  return REST_Morvi::Instance().POST_SendTemplate2d_UWR(SelectedFolder(*mainScript));
 }
 
-void UIMorviWindowsProcessMasterPieces::SetSizeWindows() {
-  const float screen = BrinkoInfo::Instance().screenWidth;
-  w = screen * (BrinkoInfo::IsTablet() ? 0.6f : 0.8f);
-  h = 1.4f * w;
-  rectWindows->Rect().SetSize(Vec2(w, h));
+Asset<AudioClip> UIMorviWindowsProcessMasterPieces::SentClip() const {
+  const std::vector<Asset<AudioClip>>& clips = mainScript->instructionsCompanion;
+  return clips.size() > 2 ? clips[2] : Asset<AudioClip>{};
 }
 
-void UIMorviWindowsProcessMasterPieces::GetEmail() {
-  if (DataController::IsAParent()) email = DataController::Instance().parent.email;
-}
-
-void UIMorviWindowsProcessMasterPieces::HideWindowsProcess() {
-  canvasGroup->SetShown(false);
-  view1->SetActive(true);
-  view2->SetActive(false);
-  if (companion3D && companion3D->speakCompanion) companion3D->speakCompanion->StopVoiceSeq();
-  Banner().ShowMessage();
-}
-
-void UIMorviWindowsProcessMasterPieces::TouchButtonSendEmail() {
-  if (!BrinkoInfo::CheckInternetFast()) {
-    UIViewsController::PlayNeedInternet();
-    return;
-  }
-  textEmailUser->text = email;
-  Run(SendEmail());
-}
-
-Task UIMorviWindowsProcessMasterPieces::SendEmail() {
-  sending = true;
-  REST_Morvi& rest = REST_Morvi::Instance();
-  rest.UseLoader(false);
-  const RestResult result = co_await rest.POST_SendTemplate2d_UWR(SelectedFolder(*mainScript));
-  sending = false;
-  if (result.Ok()) {
-    LogInfo("<challenge><api> - GOOD");
-    view1->SetActive(false);
-    view2->SetActive(true);
-    if (companion3D) {
-      companion3D->SetCelebration();
-      if (companion3D->speakCompanion && mainScript->instructionsCompanion.size() > 2)
-        companion3D->speakCompanion->PlayVoiceSeq(VoiceSeq(mainScript->instructionsCompanion[2]));
-    }
-    AddProgress();
-  } else if (result.outcome != Outcome::SessionExpired) {
-    LogError("<challenge><api> - ERROR - General");
-    UIViewsController::PlayError();
-  }
-}
-
-void UIMorviWindowsProcessMasterPieces::TouchButtonOpenLink() {
-  const std::string file = FileOf(SelectedFolder(*mainScript));
-  HideWindowsProcess();
-  // A folder without a printable has nothing to open: not the bare folder of all of them.
-  if (file.empty()) return;
-  if (!BrinkoInfo::CheckInternetFast()) {
-    UIViewsController::PlayNeedInternet();
-    return;
-  }
-  Device::Current().OpenUrl(Hosts::Content() + "Assets/PDF/MORVI/" + file);
-  AddProgress();
+std::string UIMorviWindowsProcessMasterPieces::PrintableFile() const {
+  return FileOf(SelectedFolder(*mainScript));
 }
 
 void UIMorviWindowsProcessMasterPieces::OpenCategory() {

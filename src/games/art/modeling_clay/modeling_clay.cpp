@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ar/brinko_ar_controller.h"
+#include "ar/content_choices.h"
 #include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
@@ -114,6 +116,9 @@ Task UIMorviItemGridOptionModeling::Select() {
   game.ResetOptionGrid();
   checkmark->SetActive(true);
   Game::objectSelected = info.slugObject3D;
+  // The camera's view then looks for this product's marker alone.
+  BrinkoARController::Shared().specificModeMorvi = info.product;
+  ContentChoices::Instance().clayObjectSelected = info.slugObject3D;
   game.itemSelected = info;
   game.windowsProcess->DisplayWindows(Text(std::string(NameOf(info.product))).ToLower().Utf8());
   Answers::SetOptionInCard(info.slugObject3D, true, Game::kCard);
@@ -177,6 +182,9 @@ void Game::MakeReady() {
   soundsVfs = VFS::InBundles({fmt::format("/{}/Sounds/", language), fmt::format("/{}/", language)});
   GetSizesCanvas(*object->GetInParents<Canvas>()->object);
   blockSize = widthCanvas / 6;
+  if (viewAR)
+    viewAR->audioScanThisSymbol =
+        soundsVfs.Get<AudioClip>("Instructions/companion_scan_this_symbol");
   BuildGridOptions();
 }
 
@@ -272,6 +280,7 @@ void Game::HideLevelBar() {
 void Game::TouchButtonBack() {
   LogInfo("<ui><challenge> - TouchButtonBack() {}", view);
   if (view <= 0) return;
+  if (viewAR->IsShown()) viewAR->HideARView();
   tutorial->HideTutorialView();
   tutorial->m_videoTutorialController->m_audioSource->Stop();
   canvasGroupGrid->SetShown(true);
@@ -311,6 +320,18 @@ void UIMorviWindowsProcessModeling::TouchSeeTutorial() {
   ChallengeSession::OpenView(*mainScript, [game = mainScript] { game->TouchButtonBack(); });
 }
 
+void UIMorviWindowsProcessModeling::TouchSeeInAR() {
+  ++mainScript->view;
+  LogInfo("<ar><ui><challenge>  - TouchSeeInAR()");
+  canvasGroup->SetShown(false);
+  mainScript->canvasGroupGrid->SetShown(false);
+  UIMorviARViewModeling& view = *mainScript->viewAR;
+  view.SetImageTrackableTarget();
+  view.EnableAR();
+  view.DisplayARView();
+  ChallengeSession::OpenView(*mainScript, [game = mainScript] { game->TouchButtonBack(); });
+}
+
 void UIMorviWindowsProcessModeling::HideWindowsProcess() {
   canvasGroup->SetShown(false);
   Banner().ShowMessage();
@@ -319,12 +340,30 @@ void UIMorviWindowsProcessModeling::HideWindowsProcess() {
 // The finish window
 
 void UIMorviWindowsFinish::DisplayWindows() {
+  if (w == 0) SetSizeWindows();
   Game& game = *mainScript;
   game.effects->PlayOneShot(kit::Effect("Touch/card_success"));
   game.effects->PlayOneShot(Congratulations::GetAudioClipRandomCongratulation());
   game.ShowExperience3DAnimated();
   canvasGroup->SetShown(true);
   Settings::SetInt(Game::DoneKey(Game::objectSelected), 1);
+}
+
+void UIMorviWindowsFinish::SetSizeWindows() {
+  w = BrinkoInfo::Instance().screenWidth * 0.4f;
+  h = 0.5f * w;
+  rectButton->Rect().SetSize(Vec2(w, h));
+  if (const Ref<Label> text = rectButton->GetInChildren<Label>())
+    text->fontSize = static_cast<float>(RoundToInt(mainScript->blockSize * 0.25f));
+}
+
+void UIMorviWindowsFinish::OnArButtonPress() {
+  Game& game = *mainScript;
+  LogInfo("<ar><challenge> - OnArButtonPress - Create AR for {}", game.itemSelected.slugObject3D);
+  HideWindows();
+  game.viewAR->SetImageTrackableTarget();
+  game.viewAR->EnableAR();
+  game.viewAR->DisplayARView();
 }
 
 void UIMorviWindowsFinish::HideWindows() {

@@ -7,6 +7,7 @@
 #include "content/asset_bundle_bank.h"
 #include "content/vfs.h"
 #include "core/modes.h"
+#include "games/art/morvi_ar_view.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/storage/json_record.h"
 #include "platform/ui/canvas_group.h"
@@ -103,7 +104,29 @@ class UIMorviWindowsProcessModeling final : public Component {
   void SetSizeWindows();
   void SetProductImage(const std::string& product);
   void TouchSeeTutorial();
+  /// Straight to the camera, to scan the product's marker.
+  void TouchSeeInAR();
   void HideWindowsProcess();
+};
+
+/// The camera's view of the product's package: it asks for the marker printed there, over which
+/// the model shows.
+class UIMorviARViewModeling final : public MorviARView {
+ public:
+  Ref<Challenge_KIN_VIS_Modeling_Clay_1> mainScript;
+  /// Asks for the marker; absent opens the view silently.
+  Asset<AudioClip> audioScanThisSymbol;
+  /// Where the marker is found on the product.
+  Ref<Label> textLocation;
+  /// The marker's picture.
+  Ref<Image> imageMarker;
+
+  void DisplayARView() override;
+  /// Shows the marker of the chosen model's product.
+  void SetImageTrackableTarget();
+
+ private:
+  Task SayScanHint();
 };
 
 /// The steps of a model's tutorial, from its definition.
@@ -203,11 +226,18 @@ class UIMorviTutorialModeling final : public Component {
 /// The finished model, turning, and the mark that it was made.
 class UIMorviWindowsFinish final : public Component {
  public:
+  /// The button to see the model in the camera.
+  Ref<Object> rectButton;
   Ref<CanvasGroup> canvasGroup;
   Ref<Challenge_KIN_VIS_Modeling_Clay_1> mainScript;
+  /// 0 until the window first shows.
+  float w = 0;
+  float h = 0;
 
   void DisplayWindows();
+  void SetSizeWindows();
   void HideWindows();
+  void OnArButtonPress();
 };
 
 /// The brand's modelling clay: the child picks a model, sees the clay colours it needs, follows
@@ -235,6 +265,7 @@ class Challenge_KIN_VIS_Modeling_Clay_1 final : public Challenge, public ReadyAh
   Ref<UIMorviWindowsProcessModeling> windowsProcess;
   Ref<UIMorviTutorialModeling> tutorial;
   Ref<UIMorviWindowsFinish> finish;
+  Ref<UIMorviARViewModeling> viewAR;
   Color redColor = Color::Hex(0xFFE1E1);
   Color greenColor = Color::Hex(0xC9F0DD);
   VFS vfs;

@@ -1,3 +1,4 @@
+#include "ar/ar_view.h"
 #include "challenges/framework/activities.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/board.h"
@@ -43,10 +44,13 @@ void AddProcessWindow(Game& game, Object& area) {
   process.canvasGroup = window.group;
   process.mainScript = game;
   process.imageProduct =
-      theme::AddPicture(window.panel, "Product", {}, {.y = 0.62f, .spanX = 0.8f, .spanY = 0.5f});
+      theme::AddPicture(window.panel, "Product", {}, {.y = 0.66f, .spanX = 0.8f, .spanY = 0.44f});
   theme::AddButton(window.panel, "ButtonTutorial", Texts::GetTextActivities("morvi_see_tutorial"),
-                   {.y = 0.18f, .w = -24, .h = 28}, theme::kGreen)
+                   {.y = 0.33f, .w = -24, .h = 32}, theme::kGreen)
       .button.onClick.Bind(process, &UIMorviWindowsProcessModeling::TouchSeeTutorial);
+  theme::AddButton(window.panel, "ButtonAR", Texts::GetTextActivities("morvi_see_in_ar"),
+                   {.y = 0.13f, .w = -24, .h = 32}, theme::kBlue)
+      .button.onClick.Bind(process, &UIMorviWindowsProcessModeling::TouchSeeInAR);
   theme::AddCloseButton(window.panel)
       .onClick.Bind(process, &UIMorviWindowsProcessModeling::HideWindowsProcess);
   game.windowsProcess = process;
@@ -124,11 +128,28 @@ void AddFinish(Game& game, Object& area) {
   theme::AddButton(window.panel, "ButtonDone", Texts::GetTextActivities("morvi_another_model"),
                    {.x = 0.62f, .y = 0.16f, .w = 90, .h = 28}, theme::kGreen)
       .button.onClick.Bind(game, &Game::TouchButtonBack);
+  const theme::TextButton seeIt =
+      theme::AddButton(window.panel, "ButtonAR", Texts::GetTextActivities("morvi_see_in_ar"),
+                       {.y = 0.34f, .w = 120, .h = 40}, theme::kBlue);
+  seeIt.button.onClick.Bind(finish, &UIMorviWindowsFinish::OnArButtonPress);
+  finish.rectButton = seeIt.button.object;
   game.finish = finish;
+}
+
+void AddCameraView(Game& game, Object& area, const kit::Board& board) {
+  auto& view = game.object->Add<UIMorviARViewModeling>();
+  view.mainScript = game;
+  view.lightsCamera = board.camera.object->Find("Lights");
+  const ARViewParts parts =
+      AddARView(area, view, Texts::GetTextActivities("morvi_scan_the_package"));
+  view.imageMarker = parts.picture;
+  view.textLocation = parts.root.FindDeep("ShowTheSheet")->Get<Label>();
+  game.viewAR = view;
 }
 
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
+  AddArView(*board.camera.object);
   Game& game = board.Add<Game>();
   Object& area = board.area;
   game.audioSource = area.Add<AudioSource>();
@@ -146,6 +167,7 @@ void BuildScene(Scene& scene) {
   AddProcessWindow(game, area);
   AddTutorial(game, area);
   AddFinish(game, area);
+  AddCameraView(game, area, board);
 }
 
 void Register() {

@@ -230,5 +230,34 @@ TEST_F(ModelMakersTest, TheCharactersHaveTheNodesThatScenesReachFor) {
   EXPECT_THAT(helmet.Forward(), IsNear(-kForward, 0.01f));
 }
 
+TEST_F(ModelMakersTest, AFurtherMachineOnANodeBelowActsOnItsOwn) {
+  Object& ghost = Build(R"(model:
+  layer: Move State
+  parts: [{node: face, parts: [{sphere: 1}]}]
+  clips:
+    swoop: {length: 1, body.move.x: [0, 1, 0]}
+    boo: {length: 1, face.scale: [1, 2, 1]}
+  states: {move_idle: none, move_1: {clip: swoop, id: 2}}
+  machines: {body: {layer: Face State, states: {face_idle: none, face_boo: boo}}})");
+  Animator& move = *ghost.Child(0).Get<Animator>();
+  Animator& face = *ghost.Child(0).Child(0).Get<Animator>();
+  EXPECT_EQ(StateAfter(face, "go", 0), "Face State.face_boo");
+  EXPECT_EQ(move.CurrentState().FullName(), "Move State.move_idle");
+  EXPECT_EQ(StateAfter(move, "go", 2), "Move State.move_1");
+  EXPECT_GT(std::abs(ghost.Child(0).Child(0).LocalPosition().x), 0.1f);
+
+  const auto mistake = [&](const char* yaml) {
+    try {
+      Make(yaml);
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(mistake("model: {machines: {nose: {layer: A, states: {a: none}}}}"),
+              HasSubstr("there is no node \"nose\""));
+  EXPECT_THAT(mistake("model: {machines: {body: {states: {a: none}}}}"), HasSubstr("\"layer\""));
+}
+
 }  // namespace
 }  // namespace brinko::pack

@@ -1,0 +1,32 @@
+#include "challenges/framework/ui_companion_message.h"
+#include "core/texts.h"
+#include "games/art/modeling_clay/modeling_clay.h"
+#include "platform/base/log.h"
+#include "platform/render/sprite.h"
+
+namespace brinko::art {
+
+void UIMorviARViewModeling::DisplayARView() {
+  Banner().HideMessageNow();
+  canvasGroup->SetShown(true);
+  if (audioScanThisSymbol) Run(SayScanHint());
+}
+
+Task UIMorviARViewModeling::SayScanHint() {
+  co_await Seconds(0.5f);
+  audioDidYouKnow->clip = audioScanThisSymbol;
+  audioDidYouKnow->Play();
+}
+
+void UIMorviARViewModeling::SetImageTrackableTarget() {
+  const UIMorviItemObject3DInfo& item = mainScript->itemSelected;
+  const std::string product = Text(std::string(NameOf(item.product))).ToLower().Utf8();
+  LogInfo("<challenge> - SetImageTrackableTarget() {} {}", product, item.slugObject3D);
+  // The markers come with the game, so the view shows them offline too.
+  imageMarker->sprite = mainScript->vfs.Get<Sprite>("Images/Markers/marker_morvi_" + product);
+  // The line ends in the product's name, which a child knows as its clay.
+  textLocation->text = Texts::GetTextUI("ui_morvi_scan_symbol_package").Utf8() + " " +
+                       Texts::GetTextActivities("morvi_your_clay").Utf8();
+}
+
+}  // namespace brinko::art

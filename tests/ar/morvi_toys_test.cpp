@@ -1,0 +1,166 @@
+#include "ar/coloring/morvi_toys.h"
+
+#include <gtest/gtest.h>
+
+#include "challenges/widgets/touch/joystick.h"
+#include "platform/audio/audio_source.h"
+#include "tests/platform/ui/ui_fixture.h"
+
+namespace brinko {
+namespace {
+
+/// A toy at the world's origin, with its clouds and a stick at the canvas's centre.
+class Toys : public UiFixture {
+ protected:
+  Object& Toy() {
+    Object& toy = Object::Create("toy");
+    clouds.SetParent(toy, Keep::Local);
+    clouds.SetActive(false);
+    stick.object->SetActive(false);
+    return toy;
+  }
+  /// Holds the stick pushed that way, as far as it goes.
+  void Push(Vec2 direction) {
+    Press({0, 0});
+    MoveTo(direction * 200.0f);
+  }
+  float Reach() const { return stick.maxMovRadius; }
+
+  Joystick& stick = AddStick(root, {.w = 80, .h = 80});
+  Object& clouds = Object::Create("Clouds");
+};
+
+class Zeppelin : public Toys {
+ protected:
+  Zeppelin() {
+    Object& toy = Toy();
+    flight = toy.Add<MorviZeppelinAR>();
+    zeppelin.SetParent(toy, Keep::Local);
+    area.SetParent(toy, Keep::Local);
+    area.SetLocalPosition({0.5f, 0.3f, -0.8f});
+    flight->zeppelin = zeppelin;
+    flight->sizeMarker = area;
+    flight->clouds = clouds;
+    flight->joystick = stick;
+    world.Step();
+  }
+
+  Object& zeppelin = Object::Create("zeppelin");
+  Object& area = Object::Create("Area");
+  Ref<MorviZeppelinAR> flight;
+};
+
+TEST_F(Zeppelin, TakesOffInTwoSecondsOnceAndHoldsStillWithTheStickAtRest) {
+  flight->PlayAction();
+  world.StepSeconds(1);
+  EXPECT_TRUE(flight->raising && !flight->moving);
+  EXPECT_GT(zeppelin.LocalPosition().y, 0.1f);
+  EXPECT_LT(zeppelin.LocalPosition().y, 0.9f);
+  world.StepSeconds(1.1f);
+  ASSERT_TRUE(flight->moving);
+  EXPECT_EQ(zeppelin.LocalPosition(), Vec3(0, 1, 0));
+  EXPECT_TRUE(stick.object->IsActive() && clouds.IsActive());
+
+  flight->PlayAction();
+  world.StepSeconds(1);
+  EXPECT_EQ(zeppelin.LocalPosition(), Vec3(0, 1, 0)) << "up already, and the stick at rest";
+  EXPECT_EQ(zeppelin.LocalRotation(), kNoRotation);
+}
+
+TEST_F(Zeppelin, FliesNoseFirstWhereTheStickPointsAndComesBackWhenItLeavesTheArea) {
+  flight->PlayAction();
+  world.StepSeconds(2.1f);
+  // Straight on, it goes along its nose: the area is 0.8 deep, whatever the sign.
+  Push({0, 1});
+  world.StepSeconds(0.5f);
+  EXPECT_GT(zeppelin.LocalPosition().z, 0.3f);
+  EXPECT_NEAR(zeppelin.LocalPosition().x, 0, 1e-3f);
+  // To the right it turns and soon leaves the 0.5 of the area's width.
+  MoveTo({200, 0});
+  world.StepSeconds(0.2f);
+  EXPECT_NEAR(zeppelin.Forward().x, std::sin(glm::radians(60.0f)), 0.02f)
+      << "it turns to the right at 300 degrees a second";
+  world.StepSeconds(1);
+  EXPECT_FALSE(flight->raising || flight->moving);
+  EXPECT_EQ(zeppelin.LocalPosition(), Vec3(0));
+  EXPECT_FALSE(stick.object->IsActive() || clouds.IsActive());
+  Release();
+
+  flight->PlayAction();
+  world.StepSeconds(2.1f);
+  EXPECT_TRUE(flight->moving) << "it takes off again";
+}
+
+TEST_F(Zeppelin, ATakeOffCutShortByHidingTheToyCanBeginAgain) {
+  flight->PlayAction();
+  world.StepSeconds(0.5f);
+  flight->object->SetActive(false);
+  world.Step();
+  flight->object->SetActive(true);
+  flight->PlayAction();
+  world.StepSeconds(2.1f);
+  EXPECT_TRUE(flight->moving);
+}
+
+class Balloon : public Toys {
+ protected:
+  Balloon() {
+    Object& toy = Toy();
+    balloon.SetParent(toy, Keep::Local);
+    companion.SetParent(balloon, Keep::Local);
+    companion.SetActive(false);
+    flight = toy.Add<MorviBalloon>();
+    flight->balloon = balloon;
+    flight->companion = companion;
+    flight->clouds = clouds;
+    flight->joystick = stick;
+    flight->fireSound = toy.Add<AudioSource>();
+    flight->windVel = {0.1f, 0, 0};
+    flight->controlVel = 1;
+    world.Step();
+  }
+
+  Object& balloon = Object::Create("balloon");
+  Object& companion = Object::Create("companion");
+  Ref<MorviBalloon> flight;
+};
+
+TEST_F(Balloon, ATapSendsItUpAndItsBurnerRoarsAtOnceThenEveryFourToSevenSeconds) {
+  flight->OnPressClick();
+  EXPECT_EQ(flight->state, 1);
+  EXPECT_TRUE(clouds.IsActive() && companion.IsActive() && stick.object->IsActive());
+  world.StepSeconds(0.03f);
+  const float first = flight->fireTd;
+  EXPECT_GE(first, 4);
+  EXPECT_LE(first, 7);
+  world.StepSeconds(first - 0.1f);
+  EXPECT_LT(flight->fireTd, 0.2f);
+  world.StepSeconds(0.2f);
+  EXPECT_GE(flight->fireTd, 3.8f) << "it roared again";
+
+  // Afloat, it holds near its height and drifts with the wind.
+  const Vec3 at = balloon.LocalPosition();
+  EXPECT_NEAR(at.y, flight->hopTarget, flight->windUpFactor + 0.05f);
+  EXPECT_GT(at.x, 0.1f);
+  flight->OnPressClick();
+  EXPECT_EQ(flight->state, 1) << "a second tap changes nothing";
+}
+
+TEST_F(Balloon, TheStickSteersItAndHidingTheToyLandsIt) {
+  flight->OnPressClick();
+  world.StepSeconds(1);
+  const float drifted = balloon.LocalPosition().z;
+  Push({0, 1});
+  world.StepSeconds(2);
+  EXPECT_GT(balloon.LocalPosition().z, drifted + 0.3f);
+  Release();
+
+  flight->object->SetActive(false);
+  flight->object->SetActive(true);
+  EXPECT_EQ(flight->state, 0);
+  EXPECT_EQ(balloon.LocalPosition(), Vec3(0));
+  EXPECT_FALSE(clouds.IsActive() || companion.IsActive() || stick.object->IsActive());
+}
+
+}  // namespace
+}  // namespace brinko

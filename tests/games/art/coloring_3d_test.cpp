@@ -1,0 +1,216 @@
+#include "games/art/coloring_3d/coloring_3d.h"
+
+#include <gmock/gmock.h>
+
+#include "ar/coloring/morvi_toys.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "core/brinko_info.h"
+#include "core/texts.h"
+#include "platform/device/device.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/find.h"
+#include "platform/scene/object_template.h"
+#include "platform/tracking/tracking_camera.h"
+#include "shell/brinko_reminder_play_tracking.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+#include "tools/drive/tracking/camera_stage.h"
+
+namespace brinko::art {
+namespace {
+
+using Game = Challenge_VIS_NAT_3D_Coloring_1;
+using testing::ElementsAre;
+
+constexpr char kSlug[] = "VIS_NAT_3D_Coloring_1";
+
+bool CameraOn() {
+  const Ref<TrackingCamera> eye = FindComponent<TrackingCamera>(Search::All);
+  return eye && eye->IsEnabled();
+}
+
+Game& Open(drive::AppDriver& driver) {
+  drive::EnterActivity(driver, kSlug);
+  driver.Wait(0.5f);
+  return *FindComponent<Game>();
+}
+
+UIMorviItemGrid3DColoring& Card(const Game& game, std::string_view slug) {
+  for (const Ref<UIMorviItemGrid3DColoring>& card : game.gridOptions) {
+    if (card->infoObject.slugObject3D == slug) return *card;
+  }
+  throw std::runtime_error("no card of " + std::string(slug));
+}
+
+/// Chooses a sheet and opens the camera's view on it.
+void Scan(drive::AppDriver& driver, const Game& game, std::string_view slug) {
+  driver.ScrollTo(Card(game, slug).object);
+  driver.Tap(Card(game, slug).object);
+  driver.Tap(game.windowsProcess->view1->Find("ButtonScan"));
+  driver.Wait(0.5f);
+}
+
+TEST(Coloring3D, TheGridHasThreeCardsToARowOnATabletAndTwoOnAPhoneAllWithinTheScreen) {
+  for (const auto& [screen, perRow] : {std::pair{kTabletScreen, 3}, std::pair{kPhoneScreen, 2}}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    const Game& game = Open(driver);
+    ASSERT_EQ(game.gridOptions.size(), 6u);
+    int rows = 0;
+    for (Object* row : game.contenScrollView->Children()) {
+      if (!row->IsActiveSelf()) continue;
+      ++rows;
+      const float width = row->Rect().Size().x;
+      EXPECT_LE(width, BrinkoInfo::Instance().screenWidth);
+      EXPECT_EQ(Count(row->Children()), perRow) << row->name;
+      float lastRight = 0;
+      for (Object* card : row->Children()) {
+        const float x = card->Rect().AnchoredPosition().x, half = card->Rect().Size().x / 2;
+        EXPECT_GE(x - half, lastRight) << card->name << " overlaps the card before it";
+        EXPECT_LE(x + half, width) << card->name;
+        lastRight = x + half;
+      }
+    }
+    EXPECT_EQ(rows, 6 / perRow);
+    if (perRow == 2) {
+      // An odd last sheet on a phone stands alone in the middle.
+      EXPECT_EQ(Game::CardX(0, 5, 4, 180, 60, 20), 90);
+      EXPECT_LT(Game::CardX(0, 5, 2, 180, 60, 20), 90);
+      EXPECT_GT(Game::CardX(1, 5, 3, 180, 60, 20), 90);
+    }
+    for (const Ref<UIMorviItemGrid3DColoring>& card : game.gridOptions) {
+      EXPECT_TRUE(card->imgObject->sprite) << card->infoObject.slugObject3D;
+      EXPECT_FALSE(card->textObject->text.IsEmpty()) << card->infoObject.slugObject3D;
+    }
+  }
+}
+
+TEST(Coloring3D, EachTouchOfACardRecordsItsSheetInLowerCaseAndOpensTheWindow) {
+  drive::AppDriver driver({.driver = {.screen = kTabletScreen}});
+  Game& game = Open(driver);
+  driver.Tap(Card(game, "zeppelin").object);
+  EXPECT_EQ(Game::objectSelected, "zeppelin");
+  EXPECT_TRUE(game.windowsProcess->IsShown());
+  game.windowsProcess->TouchBackground();
+  EXPECT_FALSE(game.windowsProcess->IsShown());
+  driver.Tap(Card(game, "zeppelin").object);
+  EXPECT_TRUE(game.windowsProcess->IsShown());
+  EXPECT_THAT(drive::LoggedAnswers(),
+              ElementsAre(drive::LoggedAnswer{"UAC_CE3DO", "zeppelin", 2, 2}));
+  EXPECT_EQ(UIMorviWindowsProcess3DColoring::FileOf("Rainbow"), "brinko_morvi_3d_rainbow.pdf");
+  EXPECT_EQ(UIMorviWindowsProcess3DColoring::FileOf("tolvin"), "");
+
+  driver.Tap(game.windowsProcess->view1->Find("ButtonOpenLink"));
+  ASSERT_FALSE(Device::Current().Opened().empty());
+  EXPECT_THAT(Device::Current().Opened().back(),
+              testing::EndsWith("Assets/PDF/MORVI/brinko_morvi_3d_zeppelin.pdf"));
+}
+
+TEST(Coloring3D, TheWindowIsSizedToTheScreenAndMailsTheSheet) {
+  for (const auto& [screen, share] :
+       {std::pair{kTabletScreen, 0.6f}, std::pair{kPhoneScreen, 0.8f}}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    Game& game = Open(driver);
+    driver.Tap(Card(game, "flower").object);
+    const UIMorviWindowsProcess3DColoring& window = *game.windowsProcess;
+    const float width = BrinkoInfo::Instance().screenWidth;
+    EXPECT_FLOAT_EQ(window.w, share * width);
+    EXPECT_FLOAT_EQ(window.h, 1.4f * share * width);
+    driver.Tap(window.view1->Find("ButtonSendEmail"));
+    EXPECT_TRUE(driver.WaitFor([&] { return window.view2->IsActive(); }, 5));
+    EXPECT_TRUE(window.view2->Find("ButtonScan")->IsActive()) << "the way on stays";
+  }
+}
+
+TEST(Coloring3D, BackFromTheCameraShowsTheGridAndASecondBackLeaves) {
+  drive::AppDriver driver;
+  Game& game = Open(driver);
+  Scan(driver, game, "flower");
+  EXPECT_EQ(game.nView, 1);
+  EXPECT_TRUE(game.viewAR->IsShown());
+  EXPECT_EQ(game.uiGridShelf->alpha, 0);
+  EXPECT_TRUE(CameraOn());
+  EXPECT_TRUE(game.viewAR->imgObject->sprite);
+
+  driver.Tap("ButtonExitChallenge");
+  driver.Wait(0.2f);
+  EXPECT_EQ(game.nView, 0);
+  EXPECT_FALSE(game.viewAR->IsShown());
+  EXPECT_EQ(game.uiGridShelf->alpha, 1);
+  EXPECT_FALSE(CameraOn());
+  EXPECT_TRUE(BrinkoReminderPlayTracking::Shared().donePlayReminder);
+  driver.Tap("ButtonExitChallenge");
+  driver.UntilScene("Main");
+}
+
+TEST(Coloring3D, EverySheetComesAliveWithItsOwnModelAndAnotherSheetReplacesIt) {
+  drive::AppDriver driver;
+  Game& game = Open(driver);
+  for (const UIMorviItemObject3DInfo& sheet : ColoringSheets()) {
+    const std::string& slug = sheet.slugObject3D;
+    Scan(driver, game, slug);
+    drive::ShowTargets(driver, {Game::SheetName(slug)});
+    const UIMorviARView3DColoring& view = *game.viewAR;
+    driver.Until([&] { return view.marker && view.marker->drawingTarget->captured; }, slug);
+    EXPECT_EQ(view.marker->lastSlug, slug);
+    EXPECT_EQ(view.marker->ob->name, "MORVI_" + slug + "(Clone)");
+    EXPECT_TRUE(view.marker->ob->IsActive());
+    EXPECT_FALSE(view.reminderTarget->IsActive()) << slug;
+    EXPECT_FALSE(view.marker->drawingTarget->targetRenderers.empty()) << slug;
+    drive::ShowTargets(driver, {});
+    driver.Wait(0.2f);
+    EXPECT_TRUE(view.reminderTarget->IsActive()) << slug;
+    driver.Tap("ButtonExitChallenge");
+    driver.Wait(0.2f);
+  }
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+  EXPECT_THAT(driver.Missing(), testing::IsEmpty());
+}
+
+TEST(Coloring3D, TheFactsAlternateAndThePhotoLeavesTheBannerHidden) {
+  drive::AppDriver driver({.language = "PT"});
+  Game& game = Open(driver);
+  Scan(driver, game, "planet");
+  UIMorviARView3DColoring& view = *game.viewAR;
+  std::vector<int> heard;
+  for (int press = 0; press < 5; ++press) {
+    driver.Tap(view.object->FindDeep("ButtonDidYouKnow"));
+    heard.push_back(view.lastNumber);
+  }
+  for (size_t press = 1; press < heard.size(); ++press)
+    EXPECT_EQ(heard[press], 3 - heard[press - 1]) << "one, then the other";
+  EXPECT_TRUE(Banner().IsDisplayed());
+
+  driver.Tap(view.object->FindDeep("ButtonPhoto"));
+  driver.Wait(0.3f);
+  EXPECT_EQ(view.canvasGroup->alpha, 0);
+  driver.Wait(1);
+  EXPECT_EQ(view.canvasGroup->alpha, 1);
+  EXPECT_EQ(view.picturesTaken, 1);
+  EXPECT_FALSE(Banner().IsDisplayed());
+}
+
+TEST(Coloring3D, EverySheetHasItsPicturesModelNameAndFactsInEveryLanguage) {
+  for (const std::string language : {"ES", "EN", "PT"}) {
+    drive::AppDriver driver({.language = language});
+    const Game& game = Open(driver);
+    for (const Asset<AudioClip>& clip : game.instructionsCompanion)
+      EXPECT_TRUE(clip) << language;
+    for (const UIMorviItemObject3DInfo& sheet : ColoringSheets()) {
+      const std::string& slug = sheet.slugObject3D;
+      EXPECT_TRUE(game.vfs.Get<Sprite>("Previews/" + slug)) << slug;
+      EXPECT_TRUE(game.vfs.Get<Sprite>("Images/TargetObjects/" + slug + "_target_ar")) << slug;
+      EXPECT_TRUE(game.vfs.Get<ObjectTemplate>("Models/MORVI_" + slug)) << slug;
+      EXPECT_TRUE(game.vfs.Get<AudioClip>(slug)) << slug << language;
+      EXPECT_FALSE(UIMorviWindowsProcess3DColoring::FileOf(slug).empty()) << slug;
+      for (int fact = 1; fact <= 2; ++fact) {
+        const std::string name = slug + "_didyouknow_" + std::to_string(fact);
+        EXPECT_TRUE(game.vfs.Get<AudioClip>("Sounds/DidYouKnow/" + name)) << name << language;
+        const Text line = Texts::GetTextActivities(name);
+        EXPECT_FALSE(line.IsEmpty() || line.Utf8() == name) << name << language;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brinko::art
