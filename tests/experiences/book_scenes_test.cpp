@@ -161,5 +161,39 @@ TEST_F(BookScene, PumbiShowsAPictureInItsCloudThenSaysAndWritesItsWordAndAsksAga
   }
 }
 
+TEST_F(BookScene, QueluSaysThePronounsAtEachTapAndItsFriendsPopAndJumpInTurnFromRest) {
+  QueluPronouns& scene = Place<QueluPronouns>("quelu_pronouns");
+  app.Wait(1.6f);
+  EXPECT_EQ(Said(scene), "quelu_pronouns_1");
+  app.Wait(LengthOf(scene.ai) + 1.2f);
+  EXPECT_EQ(Said(scene), "quelu_pronouns_companion_1");
+  for (int tap = 0; tap < 2; ++tap) {
+    app.Tap(scene.object);
+    app.Step(2);
+    EXPECT_EQ(Said(scene), "quelu_pronouns_1");
+    app.Wait(1);
+  }
+  for (const char* name : {"kupo", "wenna"}) {
+    WordBehaviour& sprite =
+        *FindObject(fmt::format("tq_wyj30_{}_quelu(Clone)", name))->Get<WordBehaviour>();
+    std::vector<std::string> moves;
+    for (int tap = 0; tap < 4; ++tap) {
+      app.Until([&] { return sprite.anim->IsInState(fmt::format("{}_idle", name)); }, "rest", 10);
+      app.Tap(sprite.object);
+      app.Step(10);
+      EXPECT_TRUE(sprite.sounds.at(0)->clip->Name().starts_with("effect_squeaky_"));
+      moves.push_back(sprite.anim->IsInState(fmt::format("{}_popup", name)) ? "popup" : "jumps");
+      // Away from rest it does nothing, not even squeak.
+      sprite.sounds.at(0)->Stop();
+      app.Tap(sprite.object);
+      app.Step(2);
+      EXPECT_FALSE(sprite.sounds.at(0)->IsPlaying());
+    }
+    EXPECT_NE(moves[0], moves[1]);
+    EXPECT_EQ(moves[0], moves[2]);
+    EXPECT_EQ(moves[1], moves[3]);
+  }
+}
+
 }  // namespace
 }  // namespace brinko

@@ -1,9 +1,11 @@
 #include "experiences/catalogue/book_scenes.h"
 
 #include "ar/content_choices.h"
+#include "challenges/kit/words/character_look.h"
 #include "content/clips.h"
 #include "core/texts.h"
 #include "experiences/catalogue/group_pieces.h"
+#include "experiences/catalogue/word_behaviour.h"
 #include "experiences/experience_table.h"
 #include "hubs/companions/book_character_hub.h"
 #include "platform/animation/animator.h"
@@ -240,6 +242,57 @@ Ref<Object> PumbiPictureWordExperience::GetEnvironment(const Asset<ObjectTemplat
   return group;
 }
 
+void QueluPronouns::Start() {
+  SetAudio();
+  Run(Play());
+}
+
+Task QueluPronouns::Play() {
+  co_await Seconds(2);
+  Say("quelu_pronouns_1");
+  if (character) character->ShowHello();
+  co_await Seconds(LengthOf(ai) + 1);
+  Say("quelu_pronouns_companion_1");
+}
+
+void QueluPronouns::OnPress() {
+  Say("quelu_pronouns_1");
+  if (character) character->ShowIntro();
+}
+
+BehaviourRules SpriteRules(const std::string& name) {
+  return {.tap = {.idle = name + "_idle",
+                  .disarmsIdle = true,
+                  .animations = Draw{0, 1},
+                  .cues = {OneOf("effect_squeaky_", 0, 5)}}};
+}
+
+void QueluPronounsExperience::Wake() {
+  SetNamedWord("quelu_pronouns");
+  IncrementYPosition(0.8f);
+}
+
+Ref<Object> QueluPronounsExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
+  Object& group = ScaledGroup(kQueluScene);
+  const Ref<Object> stage = BuiltIn("Objects/quelu_pronouns", group, {0.8f});
+  const Ref<BookCharacterHub> quelu = AddCharacter(kQuelu, group, {1, {0, -1, 0}, {0, 180, 0}});
+  // Nearer Quelu than a page's width apart, so that both stay in sight on a phone.
+  for (const auto& [name, x] : {std::pair{"wenna", -0.95f}, std::pair{"kupo", 0.95f}}) {
+    const Ref<Object> sprite =
+        BuiltIn(fmt::format("Objects/tq_wyj30_{}_quelu", name), group, {0.3f, {x, 0, -1}, {}});
+    if (!sprite) continue;
+    sprite->Add<BoxCollider>(Vec3(2, 5, 0.5f)).center = {0, 2.4f, 0};
+    sprite->Add<WordBehaviour>(SpriteRules(name));
+    CharacterLook& look = CharacterLook::AddTo(*sprite);
+    look.delay = 0.5f;
+    look.velocity = 0.5f;
+  }
+  if (!stage) return group;
+  stage->Add<BoxCollider>(Vec3(1, 2, 1));
+  stage->Add<QueluPronouns>().character = quelu;
+  return group;
+}
+
 void FriendshipPumbiExperience::Wake() {
   SetNamedWord("friendship");
   IncrementYPosition(0.5f);
@@ -314,6 +367,7 @@ void RegisterBookScenes() {
   ExperienceTable::Register<FriendshipPumbiExperience>("friendship_pumbi");
   ExperienceTable::Register<PumbiRobotExperience>("pumbi_robot");
   ExperienceTable::Register<QueluPaintExperience>("quelu_paint");
+  ExperienceTable::Register<QueluPronounsExperience>("quelu_pronouns");
   ExperienceTable::Register("pumbi_diphthong", [](Object& target) -> Letter& {
     return target.Add<PumbiPictureWordExperience>(false);
   });

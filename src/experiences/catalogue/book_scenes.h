@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "experiences/catalogue/behaviour_rules.h"
 #include "experiences/letter.h"
 #include "platform/physics/handlers.h"
 
@@ -75,6 +76,26 @@ class QueluPaint final : public CharacterScene {
 
  private:
   Task Play();
+};
+
+/// Quelu introduces itself and its friends Wenna and Kupo, saying the pronouns.
+class QueluPronouns final : public CharacterScene {
+ public:
+  void Start() override;
+  void OnPress() override;
+
+ private:
+  Task Play();
+};
+
+/// The behaviour of Quelu's small friends: from rest a tap makes them pop up and jump in turn,
+/// with a squeak.
+BehaviourRules SpriteRules(const std::string& name);
+
+class QueluPronounsExperience final : public Letter {
+ public:
+  void Wake() override;
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
 };
 
 /// A speech cloud that opens over its character and closes again.
