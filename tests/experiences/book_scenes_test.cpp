@@ -195,5 +195,33 @@ TEST_F(BookScene, QueluSaysThePronounsAtEachTapAndItsFriendsPopAndJumpInTurnFrom
   }
 }
 
+TEST_F(BookScene, PumbiIntroducesDrabexWhoSqueaksAtEveryTapAndFliesOnlyFromItsRest) {
+  PumbiDrabex& scene = Place<PumbiDrabex>("pumbi_drabex");
+  for (const char* line : {"pumbi_drabex_1", "pumbi_drabex_2", "pumbi_drabex_3"})
+    app.Until([&] { return Said(scene) == line; }, line, 20);
+  const auto taps = Taps(scene, 4, "Pumbi State.pumbi_");
+  for (size_t k = 0; k < taps.size(); ++k) {
+    EXPECT_TRUE(taps[k].line.starts_with("pumbi_above_drabex_")) << taps[k].line;
+    if (k == 0) continue;
+    EXPECT_NE(taps[k].line, taps[k - 1].line);
+    EXPECT_NE(taps[k].id, taps[k - 1].id);
+  }
+  Drabex& drabex = *FindComponent<Drabex>();
+  const AudioSource& squeak = *drabex.sounds.at(0);
+  std::vector<int> ids;
+  for (int tap = 0; tap < 3; ++tap) {
+    app.Until([&] { return drabex.anim->IsInState("Drabex State.drabex_fly_idle"); }, "rest", 10);
+    // The cat's body carries the tap to Drabex.
+    app.Tap(drabex.object->Child(0).Child(0));
+    app.Step();
+    EXPECT_TRUE(squeak.IsPlaying());
+    EXPECT_TRUE(squeak.clip->Name().starts_with("effect_squeaky_"));
+    ids.push_back(drabex.anim->GetInteger("id"));
+    EXPECT_GE(ids.back(), 2);
+    if (tap > 0) EXPECT_NE(ids[tap], ids[tap - 1]);
+    app.Step(20);
+  }
+}
+
 }  // namespace
 }  // namespace brinko

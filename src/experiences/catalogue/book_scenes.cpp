@@ -3,14 +3,17 @@
 #include "ar/content_choices.h"
 #include "challenges/kit/words/character_look.h"
 #include "content/clips.h"
+#include "content/sounds_handler.h"
 #include "core/texts.h"
 #include "experiences/catalogue/group_pieces.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/experience_table.h"
+#include "experiences/word_behaviours.h"
 #include "hubs/companions/book_character_hub.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/model/model.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/tween.h"
@@ -60,6 +63,11 @@ constexpr Loose kRobotInPieces[] = {
 
 // Our robot is larger than Pumbi: it is made smaller.
 constexpr Placing kRobot = {0.5f, {-1.11f, -1, 0}, {0, 149, 0}};
+
+// Drabex flies over the rocket, of which Pumbi tells, both nearer the middle than the robot's
+// scene puts its robot, so as to stay in sight on a phone.
+constexpr Placing kRocket = {0.6f, {-0.85f, -1, 0.5f}, {0, 180, 0}};
+constexpr Placing kDrabex = {0.2f, {-0.85f, 0.1f, 0.5f}, {0, 0, 0}};
 
 // Beside Pumbi's head, on its right, low enough to stay in sight of a camera that looks down at
 // the page.
@@ -242,6 +250,97 @@ Ref<Object> PumbiPictureWordExperience::GetEnvironment(const Asset<ObjectTemplat
   return group;
 }
 
+void PumbiDrabex::Start() {
+  SetAudio();
+  Run(Introduce());
+}
+
+Task PumbiDrabex::Introduce() {
+  co_await Seconds(0.5f);
+  Say("pumbi_drabex_1");
+  co_await Seconds(LengthOf(ai) + 1.5f);
+  Say("pumbi_drabex_2");
+  co_await Seconds(LengthOf(ai) + 3);
+  Say("pumbi_drabex_3");
+}
+
+void PumbiDrabex::OnPress() {
+  Say(fmt::format("pumbi_above_drabex_{}", DrawAgain(lastNS, 1, 4)));
+  Gesture(DrawAgain(lastNA, 0, 2));
+}
+
+void Drabex::Start() {
+  anim = object->Child(0).Get<Animator>();
+  soundsHandler = object->Get<SoundsHandler>();
+  CharacterLook& look = CharacterLook::AddTo(*object);
+  look.delay = 0.5f;
+  look.velocity = 0.5f;
+  sounds = AddAudioSources(*object, 1);
+  SetAudioMixer(*sounds.front(), "Experience", "Character");
+}
+
+void Drabex::PlayInteraction() {
+  const auto go = [this](int from) {
+    int n = Random::Range(from, from + 2);
+    while (n == lastN)
+      n = Random::Range(from, from + 2);
+    lastN = n;
+    anim->SetInteger("id", n);
+    anim->SetTrigger("go");
+  };
+  if (anim && anim->IsInState("Drabex State.drabex_hi")) {
+    go(0);
+  } else if (anim && anim->IsInState("Drabex State.drabex_fly_idle")) {
+    go(2);
+  }
+  AudioSource& squeak = *sounds.front();
+  squeak.Stop();
+  squeak.clip = soundsHandler
+                    ? soundsHandler->GetSound(fmt::format("effect_squeaky_{}", Random::Range(0, 6)))
+                    : nullptr;
+  squeak.Play();
+}
+
+void DrabexFlyCat::OnPress() {
+  if (drabex) drabex->PlayInteraction();
+}
+
+void PumbiDrabexExperience::Wake() {
+  SetNamedWord("pumbi_drabex");
+  IncrementYPosition(0.6f);
+}
+
+Ref<Object> PumbiDrabexExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
+  Object& group = ScaledGroup(kRobotScene);
+  const Ref<Object> scene = BuiltIn("Objects/pumbi_drabex", group, {});
+  Ref<PumbiDrabex> talk;
+  if (scene) {
+    scene->Add<SphereCollider>(0.8f).center = {1, 0, 0};
+    talk = scene->Add<PumbiDrabex>();
+  }
+  if (const Ref<Object> cat = BuiltIn("Objects/tq_wyj40_drabex_pumbi", group, kDrabex)) {
+    cat->Add<BoxCollider>(Vec3(1)).center = {0, 0.9f, 0};
+    Drabex& drabex = cat->Add<Drabex>();
+    if (cat->ChildCount() > 0 && cat->Child(0).ChildCount() > 0) {
+      Object& part = cat->Child(0).Child(0);
+      if (const Ref<DrabexFlyCat> flyCat = part.Get<DrabexFlyCat>()) flyCat->drabex = drabex;
+    }
+  }
+  if (const Ref<Object> rocket = BuiltIn("Objects/rocket", group, kRocket)) {
+    // Our rocket is shorter than the flight of Drabex over it.
+    rocket->Add<BoxCollider>(Vec3(0.5f, 1.4f, 0.5f)).center = {0, 0.7f, 0};
+    WordBehaviours::AddTo("rocket", *rocket);
+  }
+  const Ref<BookCharacterHub> pumbi =
+      AddCharacter(kPumbi, group, {0.75f, {0.77f, -1, 0}, {0, 180, 0}});
+  if (!pumbi) return group;
+  const Ref<Object> hand = pumbi->object->FindDeep("hand_left");
+  BuiltIn("Objects/nut_wrench", hand ? *hand : *pumbi->object, kWrench);
+  pumbi->ShowHello();
+  if (talk) talk->character = pumbi;
+  return group;
+}
+
 void QueluPronouns::Start() {
   SetAudio();
   Run(Play());
@@ -368,6 +467,16 @@ void RegisterBookScenes() {
   ExperienceTable::Register<PumbiRobotExperience>("pumbi_robot");
   ExperienceTable::Register<QueluPaintExperience>("quelu_paint");
   ExperienceTable::Register<QueluPronounsExperience>("quelu_pronouns");
+  ExperienceTable::Register<PumbiDrabexExperience>("pumbi_drabex");
+  // The part of Drabex that carries the cat.
+  Model::Built().Connect([](Object& root, const Model& model) {
+    if (model.name != "book_scenes/drabex" || root.ChildCount() == 0) return;
+    Object& inner = root.Child(0);
+    if (inner.ChildCount() == 0) return;
+    Object& part = inner.Child(0);
+    part.Add<BoxCollider>(Vec3(0.7f, 0.7f, 0.7f)).center = {0, 0.75f, 0};
+    part.Add<DrabexFlyCat>();
+  });
   ExperienceTable::Register("pumbi_diphthong", [](Object& target) -> Letter& {
     return target.Add<PumbiPictureWordExperience>(false);
   });

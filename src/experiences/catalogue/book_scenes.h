@@ -78,6 +78,45 @@ class QueluPaint final : public CharacterScene {
   Task Play();
 };
 
+/// Pumbi and Drabex beside a rocket: Pumbi introduces Drabex, then says where they are at each
+/// tap.
+class PumbiDrabex final : public CharacterScene {
+ public:
+  int lastNS = -1;
+  int lastNA = -1;
+
+  void Start() override;
+  void OnPress() override;
+
+ private:
+  Task Introduce();
+};
+
+/// Drabex, Pumbi's flying cat: it waves or loops at a tap, by the state it is in, and always
+/// squeaks.
+class Drabex final : public Experience, public PressHandler {
+ public:
+  int lastN = -1;
+
+  void Start() override;
+  void OnPress() override { PlayInteraction(); }
+  void PlayInteraction();
+};
+
+/// On a part of Drabex's model, so that a tap there reaches Drabex too.
+class DrabexFlyCat final : public Component, public PressHandler {
+ public:
+  Ref<Drabex> drabex;
+
+  void OnPress() override;
+};
+
+class PumbiDrabexExperience final : public Letter {
+ public:
+  void Wake() override;
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+};
+
 /// Quelu introduces itself and its friends Wenna and Kupo, saying the pronouns.
 class QueluPronouns final : public CharacterScene {
  public:
