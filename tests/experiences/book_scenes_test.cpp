@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "book_page.h"
+#include "challenges/kit/words/character_look.h"
 #include "hubs/companions/book_character_hub.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
@@ -220,6 +221,36 @@ TEST_F(BookScene, PumbiIntroducesDrabexWhoSqueaksAtEveryTapAndFliesOnlyFromItsRe
     EXPECT_GE(ids.back(), 2);
     if (tap > 0) EXPECT_NE(ids[tap], ids[tap - 1]);
     app.Step(20);
+  }
+}
+
+TEST_F(BookScene, PumbiFliesOnlyOnceItHasToldWhatItKnowsOfRocketsAndNeverTheSameFlightTwice) {
+  PumbiRocket& scene = Place<PumbiRocket>("pumbi_rocket");
+  ASSERT_TRUE(scene.brj && scene.planeText);
+  EXPECT_FALSE(scene.planeText->IsActiveSelf());
+  EXPECT_TRUE(scene.brj->sounds.at(1)->loop);
+  // This Pumbi flies as its pack takes it, not turning to the camera.
+  EXPECT_FALSE(scene.character->object->Get<CharacterLook>());
+  app.Until([&] { return Said(scene) == "pumbi_rocket_0"; }, "its hello", 5);
+  app.Tap(scene.character->object);
+  app.Step(2);
+  EXPECT_EQ(Said(scene), "pumbi_rocket_0");
+  app.Until([&] { return Said(scene) == "pumbi_rocket_you_know"; }, "what it knows", 10);
+  EXPECT_TRUE(scene.planeText->IsActiveSelf());
+  // Still telling it, it takes no tap.
+  app.Tap(scene.character->object);
+  app.Step(2);
+  EXPECT_EQ(Said(scene), "pumbi_rocket_you_know");
+  app.Until([&] { return scene.canTouch; }, "the end of its telling", 10);
+  std::vector<int> flights;
+  for (int tap = 0; tap < 4; ++tap) {
+    app.Tap(scene.character->object);
+    app.Step(2);
+    EXPECT_TRUE(Said(scene).starts_with("pumbi_rocket_")) << Said(scene);
+    EXPECT_TRUE(scene.brj->sounds.at(0)->clip->Name().starts_with("jetpack_effect_"));
+    flights.push_back(scene.brj->anim->GetInteger("id"));
+    if (tap > 0) EXPECT_NE(flights[tap], flights[tap - 1]);
+    app.Wait(3.5f);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "ar/content_choices.h"
 #include "challenges/kit/words/character_look.h"
 #include "content/clips.h"
+#include "content/content_lookup.h"
 #include "content/sounds_handler.h"
 #include "core/texts.h"
 #include "experiences/catalogue/group_pieces.h"
@@ -68,6 +69,11 @@ constexpr Placing kRobot = {0.5f, {-1.11f, -1, 0}, {0, 149, 0}};
 // scene puts its robot, so as to stay in sight on a phone.
 constexpr Placing kRocket = {0.6f, {-0.85f, -1, 0.5f}, {0, 180, 0}};
 constexpr Placing kDrabex = {0.2f, {-0.85f, 0.1f, 0.5f}, {0, 0, 0}};
+
+// Under Pumbi's flight, on the page, and small clouds round its feet.
+constexpr Placing kRocketCloud = {0.35f, {0, -0.75f, 0.3f}, {0, 0, 0}};
+constexpr Placing kSmallClouds = {0.2f, {0.3f, -0.6f, 0.1f}, {-90, 150, 0}};
+constexpr Placing kFlyingPumbi = {0.91f, {0, -1.2f, 0}, {0, 180, 0}};
 
 // Beside Pumbi's head, on its right, low enough to stay in sight of a camera that looks down at
 // the page.
@@ -341,6 +347,95 @@ Ref<Object> PumbiDrabexExperience::GetEnvironment(const Asset<ObjectTemplate>& /
   return group;
 }
 
+void PumbiRocketJetpack::Start() {
+  anim = object->Get<Animator>();
+  soundsHandler = object->GetInParents<SoundsHandler>();
+  sounds = AddAudioSources(*object, 2);
+  SetAudioMixers(sounds, "Experience", "Character");
+  SetAudioEnvironmenByClip(*sounds[1],
+                           soundsHandler ? soundsHandler->GetSound("jetpack_background") : nullptr);
+}
+
+void PumbiRocketJetpack::PlayEffect() {
+  AudioSource& effect = *sounds.front();
+  effect.clip = soundsHandler
+                    ? soundsHandler->GetSound(fmt::format("jetpack_effect_{}", Random::Range(1, 6)))
+                    : nullptr;
+  effect.Play();
+}
+
+void PumbiRocketJetpack::Fly(int id) {
+  if (!anim) return;
+  anim->SetInteger("id", id);
+  anim->SetTrigger("go");
+}
+
+void PumbiRocket::Start() {
+  SetAudio();
+  Run(Introduce());
+}
+
+Task PumbiRocket::Introduce() {
+  canTouch = false;
+  co_await Seconds(0.5f);
+  Say("pumbi_rocket_0");
+  const float hello = LengthOf(ai);
+  co_await Seconds(0.5f);
+  if (character) character->ShowHello();
+  co_await Seconds(hello + 1);
+  if (planeText) planeText->SetActive(true);
+  Say("pumbi_rocket_you_know");
+  co_await Seconds(LengthOf(ai) + 0.5f);
+  canTouch = true;
+}
+
+void PumbiRocket::OnPress() {
+  if (!canTouch) return;
+  Say(fmt::format("pumbi_rocket_{}", DrawAgain(lastNS, 1, 4)));
+  const int flight = DrawAgain(lastNA, 0, 2);
+  if (!brj) return;
+  if (brj->anim) {
+    brj->anim->SetInteger("id", flight);
+    brj->anim->SetTrigger("go");
+  }
+  brj->PlayEffect();
+}
+
+void PumbiRocketExperience::Wake() {
+  SetNamedWord("pumbi_rocket");
+  IncrementYPosition(0.6f);
+}
+
+Ref<Object> PumbiRocketExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
+  Object& group = ScaledGroup(kPumbiScene);
+  const Ref<Object> scene = BuiltIn("Objects/pumbi_rocket", group, {});
+  BuiltIn("Objects/cloud", group, kRocketCloud);
+  const Ref<Object> flying = BuiltIn("Objects/tq_wyj40_pumbi_rocket", group, {0.7f});
+  Ref<PumbiRocket> talk;
+  if (scene) {
+    scene->Add<SphereCollider>(0.8f);
+    talk = scene->Add<PumbiRocket>();
+    talk->planeText = scene->FindDeep("Plane");
+    if (talk->planeText) talk->planeText->SetActive(false);
+    if (const Asset<ObjectTemplate> clouds =
+            LoadBuiltIn<ObjectTemplate>("Prefabs/Elements/Clouds_Airplane"))
+      Put(clouds->Instantiate(), *scene, kSmallClouds);
+  }
+  if (!flying || flying->ChildCount() == 0) return group;
+  Object& body = flying->Child(0);
+  const Ref<PumbiRocketJetpack> jetpack = body.Add<PumbiRocketJetpack>();
+  BuiltIn("Objects/pumbi_jetpack", body, {1, {0, 0, 0}, {0, 180, 0}});
+  const Ref<Object> model = BuiltIn(fmt::format("Objects/{}", kPumbi), body, kFlyingPumbi);
+  if (talk) talk->brj = jetpack;
+  if (!model) return group;
+  ContentChoices::Instance().bookCharacterFromHub = false;
+  BookCharacterHub& pumbi = model->Add<BookCharacterHub>(BookCharacterOf(kPumbi));
+  pumbi.onlyAnim = true;
+  pumbi.addLook = false;
+  if (talk) talk->character = pumbi;
+  return group;
+}
+
 void QueluPronouns::Start() {
   SetAudio();
   Run(Play());
@@ -468,6 +563,7 @@ void RegisterBookScenes() {
   ExperienceTable::Register<QueluPaintExperience>("quelu_paint");
   ExperienceTable::Register<QueluPronounsExperience>("quelu_pronouns");
   ExperienceTable::Register<PumbiDrabexExperience>("pumbi_drabex");
+  ExperienceTable::Register<PumbiRocketExperience>("pumbi_rocket");
   // The part of Drabex that carries the cat.
   Model::Built().Connect([](Object& root, const Model& model) {
     if (model.name != "book_scenes/drabex" || root.ChildCount() == 0) return;

@@ -117,6 +117,43 @@ class PumbiDrabexExperience final : public Letter {
   Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
 };
 
+/// The rocket pack that flies Pumbi about: it hums all the time, and whooshes at each flight.
+class PumbiRocketJetpack final : public Experience {
+ public:
+  void Start() override;
+  void PlayEffect();
+  /// Each back to its first flight; for the flights' own ends.
+  void SetFly1() { Fly(0); }
+  void SetFly2() { Fly(0); }
+  void SetFly3() { Fly(0); }
+
+ private:
+  void Fly(int id);
+};
+
+/// Pumbi flies with a rocket pack: once it has said what it knows of rockets, each tap sends it on
+/// a flight with a line.
+class PumbiRocket final : public CharacterScene {
+ public:
+  Ref<PumbiRocketJetpack> brj;
+  Ref<Object> planeText;
+  bool canTouch = false;
+  int lastNS = -1;
+  int lastNA = -1;
+
+  void Start() override;
+  void OnPress() override;
+
+ private:
+  Task Introduce();
+};
+
+class PumbiRocketExperience final : public Letter {
+ public:
+  void Wake() override;
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+};
+
 /// Quelu introduces itself and its friends Wenna and Kupo, saying the pronouns.
 class QueluPronouns final : public CharacterScene {
  public:
