@@ -169,20 +169,23 @@ Ref<Object> Figures2d3dExperience::GetEnvironment(const Asset<ObjectTemplate>& /
 
 void TypesClocks::Start() {
   AddCharacterSource(*this);
+  for (int line = 0; line < 4; ++line)
+    lines[line] =
+        Clips::GetAudioClip(fmt::format("Companion/types_clocks_{}", line + 1), ClipKind::ALL);
   n = Run(Narrate());
 }
 
 Task TypesClocks::Narrate() {
   co_await Seconds(1);
   for (int line = 1; line <= 4; ++line) {
-    Say(fmt::format("types_clocks_{}", line));
+    Say(line);
     if (line >= 3) ShowPanel(line == 3);
     co_await Seconds(LengthOf(ai) + 1);
   }
 }
 
-void TypesClocks::Say(std::string_view line) {
-  ai = Clips::GetAudioClip(fmt::format("Companion/{}", line), ClipKind::ALL);
+void TypesClocks::Say(int line) {
+  ai = lines.at(line - 1);
   if (companion) companion->PlayAudioByClip(ai);
 }
 
@@ -195,14 +198,14 @@ void TypesClocks::ShowPanel(bool analogue) {
 void TypesClocks::PlayAna() {
   n.Stop();
   if (companion) companion->StopAudio();
-  Say("types_clocks_3");
+  Say(3);
   ShowPanel(true);
 }
 
 void TypesClocks::PlayDig() {
   n.Stop();
   if (companion) companion->StopAudio();
-  Say("types_clocks_4");
+  Say(4);
   ShowPanel(false);
 }
 

@@ -62,6 +62,8 @@ class TypesClocks final : public Experience {
   Asset<AudioClip> ai;
   /// The narration, which a button stops for good.
   TaskHandle n;
+  /// Its four lines, read ahead so that each is made before it is said.
+  std::array<Asset<AudioClip>, 4> lines;
 
   void Start() override;
   void PlayAna();
@@ -69,7 +71,8 @@ class TypesClocks final : public Experience {
 
  private:
   Task Narrate();
-  void Say(std::string_view line);
+  /// Line 1 to 4.
+  void Say(int line);
   void ShowPanel(bool analogue);
 };
 
