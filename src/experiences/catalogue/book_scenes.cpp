@@ -82,6 +82,17 @@ constexpr Placing kCloud = {0.7f, {0.6f, 0.25f, 0.1f}, {0, 0, 0}};
 constexpr Placing kQueluBrush = {0.5f, {-0.38f, 0.3f, -0.1f}, {-35.7f, 181, 10.2f}};
 constexpr Placing kQueluPalette = {0.08f, {0.43f, 0.5f, 0.1f}, {96, 113, 69.3f}};
 
+/// Pumbi on the right of the scene with a spanner in its hand, waving a second after it is built.
+Ref<BookCharacterHub> AddPumbiWithWrench(Object& group) {
+  const Ref<BookCharacterHub> pumbi =
+      AddCharacter(kPumbi, group, {0.75f, {0.77f, -1, 0}, {0, 180, 0}});
+  if (!pumbi) return {};
+  const Ref<Object> hand = pumbi->object->FindDeep("hand_left");
+  BuiltIn("Objects/nut_wrench", hand ? *hand : *pumbi->object, kWrench);
+  pumbi->ShowHello();
+  return pumbi;
+}
+
 }  // namespace
 
 void CharacterScene::SetAudio() {
@@ -337,13 +348,7 @@ Ref<Object> PumbiDrabexExperience::GetEnvironment(const Asset<ObjectTemplate>& /
     rocket->Add<BoxCollider>(Vec3(0.5f, 1.4f, 0.5f)).center = {0, 0.7f, 0};
     WordBehaviours::AddTo("rocket", *rocket);
   }
-  const Ref<BookCharacterHub> pumbi =
-      AddCharacter(kPumbi, group, {0.75f, {0.77f, -1, 0}, {0, 180, 0}});
-  if (!pumbi) return group;
-  const Ref<Object> hand = pumbi->object->FindDeep("hand_left");
-  BuiltIn("Objects/nut_wrench", hand ? *hand : *pumbi->object, kWrench);
-  pumbi->ShowHello();
-  if (talk) talk->character = pumbi;
+  if (talk) talk->character = AddPumbiWithWrench(group);
   return group;
 }
 
@@ -526,13 +531,7 @@ Ref<Object> PumbiRobotExperience::GetEnvironment(const Asset<ObjectTemplate>& /*
       part->SetLocalEuler(piece.placing.euler);
     }
   }
-  const Ref<BookCharacterHub> pumbi =
-      AddCharacter(kPumbi, group, {0.75f, {0.77f, -1, 0}, {0, 180, 0}});
-  if (!pumbi) return group;
-  const Ref<Object> hand = pumbi->object->FindDeep("hand_left");
-  BuiltIn("Objects/nut_wrench", hand ? *hand : *pumbi->object, kWrench);
-  pumbi->ShowHello();
-  if (talk) talk->character = pumbi;
+  if (talk) talk->character = AddPumbiWithWrench(group);
   return group;
 }
 
