@@ -5,14 +5,17 @@
 
 #include "experiences/catalogue/balls.h"
 #include "experiences/catalogue/bee_flower_honey.h"
+#include "experiences/catalogue/book_scenes.h"
 #include "experiences/catalogue/eating.h"
 #include "experiences/catalogue/energy_sources.h"
+#include "experiences/catalogue/group_scenes.h"
 #include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/puffs.h"
 #include "experiences/catalogue/symbols.h"
+#include "experiences/catalogue/teacher.h"
 #include "experiences/catalogue/windsurf.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/catalogue/word_experience.h"
@@ -60,6 +63,9 @@ void RegisterCatalogue() {
   ExperienceTable::Register<Energy_Sources_Experience>("energy_sources");
   RegisterEnergySources();
   RegisterWordGroups();
+  RegisterBookScenes();
+  RegisterTeacher();
+  RegisterGroupScenes();
   ExperienceTable::Register<CloudExperience>("cloud");
   WordBehaviours::Register("cloud", AddCloudPuffs);
 }

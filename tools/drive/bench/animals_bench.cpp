@@ -74,4 +74,12 @@ Figures BenchCovers(const BenchOptions&) {
                            {TQMODE::DXQ2, "cover_book_dxqt2_marker", "the DXQ2 balloons"}});
 }
 
+Figures BenchWorkbookScenes(const BenchOptions&) {
+  // The room of the clocks with its companion, the blackboard of the figures and the page that is
+  // read aloud, with its companion and hub.
+  return MeterShownScenes({{TQMODE::KVY3, "marker_kvy3_24_clock", "the clocks"},
+                           {TQMODE::KVY3, "marker_kvy3_54_yellow_america", "the figures"},
+                           {TQMODE::VKT56, "marker_vkt56_vocalized_reading", "the reading"}});
+}
+
 }  // namespace brinko::drive

@@ -56,6 +56,8 @@ Figures BenchPainting(const BenchOptions& options);
 Figures BenchAnimals(const BenchOptions& options);
 /// The heaviest of the covers' scenes over the camera, drawn.
 Figures BenchCovers(const BenchOptions& options);
+/// The narrated scenes of the workbook pages.
+Figures BenchWorkbookScenes(const BenchOptions& options);
 
 /// A book's target (no book for our cubes), and what its scene is called in the figures.
 struct ShownScene {
