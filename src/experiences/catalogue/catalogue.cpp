@@ -7,6 +7,7 @@
 #include "experiences/catalogue/bee_flower_honey.h"
 #include "experiences/catalogue/eating.h"
 #include "experiences/catalogue/guitar.h"
+#include "experiences/catalogue/hot_air.h"
 #include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/nest.h"
@@ -47,6 +48,7 @@ void RegisterCatalogue() {
   }
   RegisterSymbols();
   RegisterLizardLooks();
+  RegisterHotAir();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
   ExperienceTable::Register<NestExperience>("nest");
