@@ -18,9 +18,13 @@ constexpr Vec3 kViewCenter{0, 1.4f, 0};
 }  // namespace
 
 Companion_Tovi& Companion_Tovi::AddTo(Object& parent) {
+  return AddTo(parent, *Resources::Load<Model>("Prefabs/Companions/companion_tovi"));
+}
+
+Companion_Tovi& Companion_Tovi::AddTo(Object& parent, const Model& model) {
   const BuildScope building;
   Object& root = parent.AddChild("companion_tovi");
-  Resources::Load<Model>("Prefabs/Companions/companion_tovi")->BuildInto(root);
+  model.BuildInto(root);
   return Equip(root);
 }
 
