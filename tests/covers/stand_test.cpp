@@ -5,6 +5,8 @@
 #include "covers/pieces/tap_to_hear.h"
 #include "hubs/companions/companion_in_cube.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/game_thread.h"
+#include "platform/render/frame.h"
 #include "platform/scene/find.h"
 #include "shell/speak.h"
 #include "tests/covers/cover_fixture.h"
@@ -74,6 +76,39 @@ TEST_F(Stand, EachPlanetTheRocketAndTheShipSayTheirNamesAndTheLettersThemselves)
   const Ref<Object> button = FindObject("stand_mx_2024(Clone)")->FindDeep("button");
   ASSERT_TRUE(button);
   EXPECT_FALSE(button->IsActiveSelf());
+}
+
+// The frame that finds the page builds the stand and sends all that it shows, so that the frames
+// after it only draw, even where none was drawn in between.
+class StandDrawnLater : public CoverScene<Stand_VORA_2024_Experience> {
+ protected:
+  StandDrawnLater()
+      : CoverScene("QZTMX", "marker_stand_mx_2", {.ready = [this] { DrawOneFrame(); }}) {}
+  // Makes the GL context, as the camera's picture has long done before a page is shown.
+  void DrawOneFrame() {
+    drive::FrameMeter meter{.drawing = [] { return true; }};
+    app.Meter(&meter);
+    app.Step();
+    app.Meter(nullptr);
+  }
+};
+
+TEST_F(StandDrawnLater, ItsFirstDrawnFramesOnlyDraw) {
+  drive::FrameMeter meter{.drawing = [] { return true; }};
+  app.Meter(&meter);
+  GameThread::TakeNames();
+  std::string paid;
+  for (int frame = 0; frame < 60; ++frame) {
+    app.Step();
+    const Frame::Stats stats = Frame::LastStats();
+    const std::vector<std::string> names = GameThread::TakeNames();
+    if (stats.decodes + stats.firstUploads + stats.programBuilds == 0) continue;
+    paid +=
+        fmt::format("\n  frame {}: {} decodes, {} first uploads, {} programs built: {}", frame,
+                    stats.decodes, stats.firstUploads, stats.programBuilds, fmt::join(names, ", "));
+  }
+  app.Meter(nullptr);
+  EXPECT_EQ(paid, "");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/move_object_ab.h"
 #include "covers/family/cover_vkt.h"
+#include "experiences/catalogue/hot_air.h"
 #include "hubs/companions/companion_in_cube.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -70,6 +72,40 @@ TEST_F(Vkt56Cover, ThreeCompanionsWithBackpacksAndOneInTheBalloonsBasket) {
   EXPECT_EQ(rider->Parent()->name, "balloon_base");
   EXPECT_FALSE(FindObject("cover_dxq2_ar(Clone)")->Find("chair")->IsActiveSelf());
   EXPECT_EQ(TapsOf(app, "Companion", 2), (std::vector<std::string>{"phrase_1", "phrase_2"}));
+}
+
+TEST_F(Vkt56Cover, TheBalloonRoarsAtEveryTapAndSailsAwayOnceAtTheFirst) {
+  const Ref<Object> balloon = FindObject("hotAirBalloon");
+  ASSERT_TRUE(balloon);
+  const Ref<HotAir> hotAir = balloon->Get<HotAir>();
+  ASSERT_TRUE(hotAir);
+  const Vec3 start = balloon->LocalPosition();
+  const auto roar = [&] {
+    const Ref<AudioSource> source = hotAir->sounds.at(0);
+    return source->IsPlaying() && source->clip ? source->clip->Name() : "";
+  };
+  app.Tap(balloon);
+  app.Step(2);
+  EXPECT_TRUE(roar().starts_with("balloon_touch_")) << roar();
+  ASSERT_TRUE(hotAir->ab);
+  EXPECT_TRUE(hotAir->ab->run);
+  EXPECT_EQ(hotAir->ab->posB, HotAir::kAway);
+  app.Wait(2);
+  const Vec3 underway = balloon->LocalPosition();
+  EXPECT_NEAR(glm::distance(underway, start), 2 * HotAir::kSpeed, 0.05f);
+
+  // A second tap roars again but neither restarts the flight nor turns it.
+  hotAir->sounds.at(0)->Stop();
+  app.Tap(balloon);
+  app.Step(2);
+  EXPECT_TRUE(roar().starts_with("balloon_touch_")) << roar();
+  EXPECT_GE(glm::distance(balloon->LocalPosition(), start), glm::distance(underway, start));
+  EXPECT_EQ(hotAir->ab->posB, HotAir::kAway);
+
+  // It is gone on arrival, with the companion in its basket.
+  const float seconds = glm::distance(start, HotAir::kAway) / HotAir::kSpeed;
+  app.Until([&] { return !FindObject("hotAirBalloon"); }, "the balloon's arrival", seconds + 1);
+  EXPECT_FALSE(FindObject("Companion HotAirBalloon"));
 }
 
 }  // namespace

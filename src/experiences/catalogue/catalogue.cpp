@@ -10,6 +10,7 @@
 #include "experiences/catalogue/energy_sources.h"
 #include "experiences/catalogue/group_scenes.h"
 #include "experiences/catalogue/guitar.h"
+#include "experiences/catalogue/hot_air.h"
 #include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/nest.h"
@@ -51,6 +52,7 @@ void RegisterCatalogue() {
   }
   RegisterSymbols();
   RegisterLizardLooks();
+  RegisterHotAir();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
   ExperienceTable::Register<NestExperience>("nest");

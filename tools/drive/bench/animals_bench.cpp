@@ -15,6 +15,12 @@ constexpr double kLogicBudget = 2;
 Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
   AppDriver driver;
   driver.UntilScene("Main");
+  // On a device the camera's picture has long been drawn when a page is shown: one drawn frame
+  // makes the GL context, without which the first scene's build can send nothing ahead.
+  FrameMeter first{.drawing = [] { return true; }};
+  driver.Meter(&first);
+  driver.Step();
+  driver.Meter(nullptr);
   AppModes& modes = AppModes::Instance();
   Figures figures;
   for (const ShownScene& shown : scenes) {
