@@ -87,9 +87,16 @@ TEST_F(Teacher, OnADinosaurMarkerSheGreetsBesideItAndThenTellsOfThatDinosaur) {
     } else {
       EXPECT_EQ(behaviour.sounds.at(1)->clip->Name(), "diplodocus_walk");
       EXPECT_TRUE(behaviour.sounds.at(1)->loop);
-      app.Tap(model);
-      app.Step(2);
-      EXPECT_TRUE(behaviour.sounds.at(0)->clip->Name().starts_with("diplodocus_sound_"));
+      // Each tap calls, never with the call of the tap before.
+      std::string before;
+      for (int tap = 0; tap < 8; ++tap) {
+        app.Tap(model);
+        app.Step(2);
+        const std::string call = behaviour.sounds.at(0)->clip->Name();
+        EXPECT_TRUE(call.starts_with("diplodocus_sound_")) << call;
+        EXPECT_NE(call, before);
+        before = call;
+      }
     }
     drive::ShowTargets(app, {});
     app.Wait(3);

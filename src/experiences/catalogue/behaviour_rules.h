@@ -17,6 +17,8 @@ struct Cue {
   std::string clip;
   /// Appended to the name.
   std::optional<Draw> variants;
+  /// Never the variant that this cue drew the time before.
+  bool fresh = false;
   int source = 0;
   /// In seconds.
   Draw delay;

@@ -218,7 +218,10 @@ BehaviourRules VelociraptorRules() {
 
 BehaviourRules DiplodocusRules() {
   return {.firstCues = {{.clip = "diplodocus_walk", .source = 1, .loop = true, .volume = 0.6f}},
-          .tap = {.cues = {{.clip = "diplodocus_sound_", .variants = Draw{1, 3}, .volume = 0.6f}}}};
+          .tap = {.cues = {{.clip = "diplodocus_sound_",
+                            .variants = Draw{1, 3},
+                            .fresh = true,
+                            .volume = 0.6f}}}};
 }
 
 }  // namespace Dinosaurs

@@ -80,7 +80,7 @@ void WordBehaviour::PlayCues(const std::vector<Cue>& cues) {
     const bool overflows = cue.spare && sounds[cue.source]->IsPlaying();
     AudioSource& source = *sounds[overflows ? *cue.spare : cue.source];
     if ((cue.yields || overflows) && source.IsPlaying()) continue;
-    const std::string name = cue.clip + (cue.variants ? std::to_string(Roll(*cue.variants)) : "");
+    const std::string name = cue.clip + (cue.variants ? std::to_string(Variant(cue)) : "");
     source.Stop();
     source.clip = soundsHandler ? soundsHandler->GetSound(name) : nullptr;
     if (!source.clip) LogMissing(fmt::format("the sound {} of {}", name, object->name));
@@ -88,6 +88,17 @@ void WordBehaviour::PlayCues(const std::vector<Cue>& cues) {
     source.volume = cue.volume;
     source.PlayDelayed(static_cast<float>(Roll(cue.delay)) + cue.lag);
   }
+}
+
+int WordBehaviour::Variant(const Cue& cue) {
+  const Draw draw = *cue.variants;
+  int drawn = Roll(draw);
+  if (!cue.fresh) return drawn;
+  const auto last = lastVariants.find(cue.clip);
+  while (draw.last > draw.first && last != lastVariants.end() && drawn == last->second)
+    drawn = Roll(draw);
+  lastVariants[cue.clip] = drawn;
+  return drawn;
 }
 
 }  // namespace brinko

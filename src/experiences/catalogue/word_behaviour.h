@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "content/experience.h"
 #include "experiences/catalogue/behaviour_rules.h"
 #include "platform/physics/handlers.h"
@@ -27,9 +30,12 @@ class WordBehaviour : public Experience, public PressHandler {
  private:
   void Enter(StateRule& entered);
   void PlayCues(const std::vector<Cue>& cues);
+  int Variant(const Cue& cue);
 
   /// Its own copy, in which the states keep whether they are armed.
   BehaviourRules rules;
+  /// The variant that each fresh cue drew last, by its clip.
+  std::map<std::string, int> lastVariants;
 };
 
 }  // namespace brinko
