@@ -7,6 +7,7 @@
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
 #include "core/app_modes.h"
+#include "experiences/word_speller.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
 #include "platform/scene/scenes.h"
@@ -166,6 +167,27 @@ void InActivity(const Call& call) {
   BrinkoARController::Shared().arInChallenge = call.text == "on";
 }
 
+/// "brought TARGET": fails unless that target is the one found last and something of what it
+/// brought is on the screen. Prints the target, the word scene's slug and the 3D word, if any.
+void Brought(const Call& call) {
+  const BrinkoDataTrackable& targets = BrinkoDataTrackable::Instance();
+  const Ref<Object> target = targets.currentTrackableBehaviour;
+  if (targets.trackableFound != call.text || !target)
+    throw DriveError("the target found last is \"" + targets.trackableFound + "\"");
+  const std::vector<Object*> below = target->Subtree(Search::Active);
+  const auto seen = std::ranges::count_if(below, [&](Object* object) {
+    return object != target.Get() && SeenRect(*object).has_value();
+  });
+  if (seen == 0) throw DriveError(call.text + " brings nothing to the screen");
+  const Ref<WordSpeller> word = target->GetInChildren<WordSpeller>();
+  call.output << Json::Object({{"target", call.text},
+                               {"slug", targets.slugObjectTracking},
+                               {"word", word ? word->text.Utf8() : std::string()},
+                               {"seen", static_cast<int>(seen)}})
+                     .Dump()
+              << '\n';
+}
+
 void PrintTree(const Call& call) {
   for (const Ref<Object>& object : SeenObjects()) {
     const Rect rect = *SeenRect(*object);
@@ -205,6 +227,7 @@ constexpr Command kCommands[] = {
     {"place", PlaceOnTarget},
     {"activity", InActivity},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
+    {"brought", Brought},
     {"tree", PrintTree},
     {"scene", PrintScene},
 };
