@@ -6,6 +6,7 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
+#include "ar/content_choices.h"
 #include "core/app_modes.h"
 #include "experiences/word_speller.h"
 #include "platform/base/strings.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
 #include "shell/main_scene_link.h"
+#include "shell/scene_flow.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 #include "tools/drive/tracking/staging.h"
@@ -135,6 +137,18 @@ void Book(const Call& call) {
   throw DriveError("no workbook is called " + call.text);
 }
 
+/// The camera of the modelling clay over its third product, to show the model of that slug.
+void Clay(const Call& call) {
+  AppModes& modes = AppModes::Instance();
+  modes.appType = APPTYPE::MORVI;
+  modes.morviMode = MORVIMODE::MKOR3;
+  modes.ARDisplay = ARDISPLAY::MORVI;
+  SceneFlow::Instance().challengePlayed = "KIN_VIS_Modeling_Clay_1";
+  BrinkoARController::Shared().arInChallenge = true;
+  ContentChoices::Instance().clayObjectSelected = call.text;
+  MainSceneLink::Instance().trackablesNeeded.Emit();
+}
+
 void Show(const Call& call) {
   std::istringstream names(call.text == "none" ? "" : call.text);
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
@@ -223,6 +237,7 @@ constexpr Command kCommands[] = {
     {"network", Network},
     {"camera", UseCamera},
     {"book", Book},
+    {"clay", Clay},
     {"show", Show},
     {"place", PlaceOnTarget},
     {"activity", InActivity},

@@ -27,7 +27,8 @@ std::vector<WordRow> AllWordRows() {
   for (std::vector<WordRow> rows :
        {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
         SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), MagicRows(),
-        SeaAnimalRows(), FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows(), SmallAnimalRows()})
+        SeaAnimalRows(), FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows(), SmallAnimalRows(),
+        VehicleRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }

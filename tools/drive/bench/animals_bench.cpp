@@ -20,7 +20,8 @@ struct Shown {
 
 Figures BenchAnimals(const BenchOptions&) {
   // The figures with the most triangles, on their environments, and the mammoth in its snow; the
-  // instruments and the magic hat with the most; the ghost over its savanna in space.
+  // instruments and the magic hat with the most; the ghost over its savanna in space; the house
+  // with its two companions.
   const std::vector<Shown> scenes = {{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
                                      {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
                                      {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
@@ -35,7 +36,9 @@ Figures BenchAnimals(const BenchOptions&) {
                                      {TQMODE::DXQ3S, "cube_03_letter_m", "the magic hat"},
                                      {TQMODE::None, "cube_04_letter_q", "Don Quixote"},
                                      {TQMODE::WYJ12, "marker_wyj12_letter_tl", "the runner"},
-                                     {TQMODE::ZUQ1, "marker_zuq1_18_ghost", "the ghost in space"}};
+                                     {TQMODE::ZUQ1, "marker_zuq1_18_ghost", "the ghost in space"},
+                                     {TQMODE::DXQ3S, "cube_01_letter_c", "the house"},
+                                     {TQMODE::WYJ20, "marker_wyj20_letter_gi", "the sunflower"}};
   AppDriver driver;
   driver.UntilScene("Main");
   AppModes& modes = AppModes::Instance();
