@@ -91,7 +91,7 @@ const std::vector<Kind>& Kinds() {
       {"Elephant", "/Objects/elephant",   4.0f,  {0, 0, 0},     false, {Sphere, {0, 0.3f, 0}, 0.4f}},
       {"Dolphin",  "/Objects/dolphin",    4.5f,  {0, 0.1f, 0},  false, {Capsule, {0, 0.4f, 0}, 0.2f},
        std::pair{0.5f, Vec3(0, 0.01f, 0)}},
-      {"Jaguar",   "/Objects/jaguar",     0.65f, {0, 0, 0},     false, {Capsule, {0, 0.4f, 0}, 0.3f}, underFeet},
+      {"Jaguar",   "/Objects/jaguar",     2.6f,  {0, 0, 0},     false, {Capsule, {0, 0.4f, 0}, 0.3f}, underFeet},
       {"Guitar",   "/Objects/guitar_ar",  0.6f,  {0, 0, 0},     false, {Sphere, {0, 0.3f, 0}, 0.3f}},
   };
   // clang-format on
