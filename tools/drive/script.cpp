@@ -150,9 +150,10 @@ void Clay(const Call& call) {
   MainSceneLink::Instance().trackablesNeeded.Emit();
 }
 
-void Show(const Call& call) {
+/// "show TARGET..." lays them on the table; "stand TARGET..." stands them facing the camera.
+void Show(const Call& call, bool standing) {
   std::istringstream names(call.text == "none" ? "" : call.text);
-  ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
+  ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}}, standing);
 }
 
 /// "place SLUG [BUNDLE...]": that content in place of what the target found last brings, as a rule
@@ -213,6 +214,11 @@ void Brought(const Call& call) {
     throw DriveError(fmt::format("{} brings \"{}\" for {}", name, word, words[1]));
 }
 
+/// "expect NAME": fails unless an object of that name or text is drawn on the screen.
+void Expect(const Call& call) {
+  if (FindSeen(call.text).empty()) throw DriveError("nothing of that name is drawn");
+}
+
 void PrintTree(const Call& call) {
   for (const Ref<Object>& object : SeenObjects()) {
     const Rect rect = *SeenRect(*object);
@@ -249,11 +255,13 @@ constexpr Command kCommands[] = {
     {"camera", UseCamera},
     {"book", Book},
     {"clay", Clay},
-    {"show", Show},
+    {"show", [](const Call& call) { Show(call, false); }},
+    {"stand", [](const Call& call) { Show(call, true); }},
     {"place", PlaceOnTarget},
     {"activity", InActivity},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"brought", Brought},
+    {"expect", Expect},
     {"tree", PrintTree},
     {"scene", PrintScene},
 };

@@ -8,7 +8,10 @@ namespace brinko::drive {
 namespace {
 
 constexpr Color kTable = Color::Hex(0xD9B68C);
+/// Of a target on the table, from facing the camera.
 constexpr float kTilt = 35;
+/// A standing target is seen from a little above its middle.
+constexpr float kStandingTilt = 10;
 
 struct Place {
   /// From the frame's centre. A phone shows only 220 pixels of the frame's width.
@@ -61,7 +64,7 @@ void SetCameraPicture(Driver& driver, const Asset<Texture>& picture) {
   Present(driver, picture);
 }
 
-void ShowTargets(Driver& driver, const std::vector<std::string>& names) {
+void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool standing) {
   Stage& stage = World::Get<Stage>();
   stage.Arrange(names);
   std::vector<Print> prints;
@@ -70,8 +73,8 @@ void ShowTargets(Driver& driver, const std::vector<std::string>& names) {
     const Place& place = (*stage.layout)[index];
     Print print = Print::Held(PackedArtwork(stage.places[index]), kFrameSize / 2.0f + place.offset,
                               place.width);
-    // All lie at one slant, as on a table.
-    print.rotation = AngleAxis(kTilt - 90, kRight);
+    // All lie at one slant, as on a table, or all stand.
+    print.rotation = AngleAxis((standing ? kStandingTilt : kTilt) - 90, kRight);
     prints.push_back(std::move(print));
   }
   const Texture table(kFrameSize.x, kFrameSize.y, kTable);
