@@ -117,7 +117,8 @@ void UseCamera(const Call& call) {
   SetCameraPicture(call.driver, call.text == "none" ? nullptr : ReadPicture(call.text));
 }
 
-/// Reads the targets as the pages of that partner workbook, or as our own cubes after "none".
+/// Reads the targets as the pages of that partner workbook or art-brand product, or as our own
+/// cubes after "none".
 void Book(const Call& call) {
   AppModes& modes = AppModes::Instance();
   const auto load = [] { MainSceneLink::Instance().trackablesNeeded.Emit(); };
@@ -133,6 +134,14 @@ void Book(const Call& call) {
     modes.appType = APPTYPE::TQ;
     modes.ARDisplay = ARDISPLAY::BOOKS;
     modes.tqMode = book;
+    return load();
+  }
+  for (int value = 1; value < static_cast<int>(MORVIMODE::QFCO); ++value) {
+    const auto product = static_cast<MORVIMODE>(value);
+    if (NameOf(product) != call.text) continue;
+    modes.appType = APPTYPE::MORVI;
+    modes.ARDisplay = ARDISPLAY::MORVI;
+    modes.morviMode = product;
     return load();
   }
   throw DriveError("no workbook is called " + call.text);

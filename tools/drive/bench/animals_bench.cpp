@@ -10,40 +10,14 @@ namespace {
 constexpr double kFrameBudget = 16;
 constexpr double kLogicBudget = 2;
 
-struct Shown {
-  TQMODE book;
-  const char* target;
-  const char* scene;
-};
-
 }  // namespace
 
-Figures BenchAnimals(const BenchOptions&) {
-  // The figures with the most triangles, on their environments, and the mammoth in its snow; the
-  // instruments and the magic hat with the most; the ghost over its savanna in space; the house
-  // with its two companions.
-  const std::vector<Shown> scenes = {{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
-                                     {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
-                                     {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
-                                     {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
-                                     {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"},
-                                     {TQMODE::QFWYJ, "cube_03_letter_m", "the three butterflies"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_br", "the witch"},
-                                     {TQMODE::KVY2, "marker_lizard", "the lizard"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_gr", "the gramophone"},
-                                     {TQMODE::DXQ1, "marker_colors", "the crayons"},
-                                     {TQMODE::DXQ3S, "cube_03_letter_m", "the magic hat"},
-                                     {TQMODE::None, "cube_04_letter_q", "Don Quixote"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_tl", "the runner"},
-                                     {TQMODE::ZUQ1, "marker_zuq1_18_ghost", "the ghost in space"},
-                                     {TQMODE::DXQ3S, "cube_01_letter_c", "the house"},
-                                     {TQMODE::WYJ20, "marker_wyj20_letter_gi", "the sunflower"}};
+Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
   AppDriver driver;
   driver.UntilScene("Main");
   AppModes& modes = AppModes::Instance();
   Figures figures;
-  for (const Shown& shown : scenes) {
+  for (const ShownScene& shown : scenes) {
     // No book is our own cubes.
     const bool cubes = shown.book == TQMODE::None;
     modes.appType = cubes ? APPTYPE::BRINKO : APPTYPE::TQ;
@@ -64,6 +38,39 @@ Figures BenchAnimals(const BenchOptions&) {
                        Percentile99(meter.logicProcessor), "ms", kLogicBudget});
   }
   return figures;
+}
+
+Figures BenchAnimals(const BenchOptions&) {
+  // The figures with the most triangles, on their environments, and the mammoth in its snow; the
+  // instruments and the magic hat with the most; the ghost over its savanna in space; the house
+  // with its two companions.
+  return MeterShownScenes({{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
+                           {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
+                           {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
+                           {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
+                           {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
+                           {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"},
+                           {TQMODE::QFWYJ, "cube_03_letter_m", "the three butterflies"},
+                           {TQMODE::WYJ12, "marker_wyj12_letter_br", "the witch"},
+                           {TQMODE::KVY2, "marker_lizard", "the lizard"},
+                           {TQMODE::WYJ12, "marker_wyj12_letter_gr", "the gramophone"},
+                           {TQMODE::DXQ1, "marker_colors", "the crayons"},
+                           {TQMODE::DXQ3S, "cube_03_letter_m", "the magic hat"},
+                           {TQMODE::None, "cube_04_letter_q", "Don Quixote"},
+                           {TQMODE::WYJ12, "marker_wyj12_letter_tl", "the runner"},
+                           {TQMODE::ZUQ1, "marker_zuq1_18_ghost", "the ghost in space"},
+                           {TQMODE::DXQ3S, "cube_01_letter_c", "the house"},
+                           {TQMODE::WYJ20, "marker_wyj20_letter_gi", "the sunflower"}});
+}
+
+Figures BenchCovers(const BenchOptions&) {
+  // The covers with the most figures, the floating balloons and the sheets of paper.
+  return MeterShownScenes({{TQMODE::QZTMX, "marker_stand_mx_2", "the book-fair stand"},
+                           {TQMODE::QZTMX, "marker_cover_catalog_2024", "the catalogue cover"},
+                           {TQMODE::VKT56, "cover_vkt56", "the VKT56 cover"},
+                           {TQMODE::ZUQ3, "cover_book_zuq3_marker", "the ZUQ3 balloons"},
+                           {TQMODE::DXQ1, "cover_book_dxqt1_marker", "the DXQ1 sheets"},
+                           {TQMODE::DXQ2, "cover_book_dxqt2_marker", "the DXQ2 balloons"}});
 }
 
 }  // namespace brinko::drive

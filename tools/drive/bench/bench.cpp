@@ -19,7 +19,8 @@ constexpr Benchmark kBenchmarks[] = {
     {"app", BenchApp},         {"objects", BenchObjects}, {"board", BenchBoard},
     {"letters", BenchLetters}, {"space", BenchSpace},     {"tracking", BenchTracking},
     {"targets", BenchTargets}, {"drawing", BenchDrawing}, {"painting", BenchPainting},
-    {"animals", BenchAnimals}, {"sets", BenchSets},       {"window", BenchWindow},
+    {"animals", BenchAnimals}, {"covers", BenchCovers},   {"sets", BenchSets},
+    {"window", BenchWindow},
 };
 
 }  // namespace

@@ -152,6 +152,28 @@ model:
   EXPECT_NEAR(lowest, -0.6f, 0.01f);
 }
 
+TEST_F(ModelMakersTest, FewerFacetsHalveTheSidesButKeepTheSizeAndTheFewestSides) {
+  const auto triangles = [&](const std::string& parts, float facets) {
+    Object& toy =
+        Build(fmt::format("model: {{facets: {}, bare: true, parts: [{}]}}", facets, parts));
+    const Ref<MeshRenderer> renderer = toy.GetInChildren<MeshRenderer>();
+    return std::pair(Count(renderer->mesh->Data().triangles) / 3, renderer->WorldBounds().Size());
+  };
+  // A sphere loses facets both ways round it, a cylinder only one.
+  const std::pair<const char*, float> shares[] = {
+      {"{sphere: 1}", 0.3f}, {"{sphere: 1, sides: 32}", 0.3f}, {"{cylinder: [1, 2]}", 0.55f}};
+  for (const auto& [parts, share] : shares) {
+    const auto [whole, wholeSize] = triangles(parts, 1);
+    const auto [half, halfSize] = triangles(parts, 0.5f);
+    EXPECT_LT(half, whole * share) << parts;
+    EXPECT_THAT(halfSize, IsNear(wholeSize, 0.02f)) << parts;
+  }
+  EXPECT_EQ(triangles("{box: 1, round: 0.1, sides: 4}", 0.3f).first,
+            triangles("{box: 1, round: 0.1, sides: 4}", 1).first);
+  EXPECT_THAT([&] { Make("model: {facets: 2, parts: [{sphere: 1}]}"); },
+              ::testing::ThrowsMessage<SourceError>(HasSubstr("a share from 0 to 1")));
+}
+
 TEST_F(ModelMakersTest, LettersShareABaselineAndReadFromTheFront) {
   Object& plain = Build("{model: stock/letter, with: {text: L}}");
   Object& accented = Build("{model: stock/letter, with: {text: Ñ}}");
