@@ -159,10 +159,15 @@ void Clay(const Call& call) {
   MainSceneLink::Instance().trackablesNeeded.Emit();
 }
 
-/// "show TARGET..." lays them on the table; "stand TARGET..." stands them facing the camera.
-void Show(const Call& call, bool standing) {
+void Show(const Call& call) {
   std::istringstream names(call.text == "none" ? "" : call.text);
-  ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}}, standing);
+  ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
+}
+
+/// "stand TARGET...": as `show`, with the prints standing up before the camera.
+void Stand(const Call& call) {
+  std::istringstream names(call.text);
+  ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}}, true);
 }
 
 /// "place SLUG [BUNDLE...]": that content in place of what the target found last brings, as a rule
@@ -264,8 +269,8 @@ constexpr Command kCommands[] = {
     {"camera", UseCamera},
     {"book", Book},
     {"clay", Clay},
-    {"show", [](const Call& call) { Show(call, false); }},
-    {"stand", [](const Call& call) { Show(call, true); }},
+    {"show", Show},
+    {"stand", Stand},
     {"place", PlaceOnTarget},
     {"activity", InActivity},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},

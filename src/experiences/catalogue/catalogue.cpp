@@ -6,6 +6,7 @@
 #include "experiences/catalogue/balls.h"
 #include "experiences/catalogue/bee_flower_honey.h"
 #include "experiences/catalogue/eating.h"
+#include "experiences/catalogue/energy_sources.h"
 #include "experiences/catalogue/guitar.h"
 #include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/magic_crayons.h"
@@ -56,6 +57,8 @@ void RegisterCatalogue() {
   ExperienceTable::Register<ColourExperience>("colour");
   ExperienceTable::Register<WindsurfExperience>("windsurf");
   RegisterWindsurf();
+  ExperienceTable::Register<Energy_Sources_Experience>("energy_sources");
+  RegisterEnergySources();
   RegisterWordGroups();
   ExperienceTable::Register<CloudExperience>("cloud");
   WordBehaviours::Register("cloud", AddCloudPuffs);

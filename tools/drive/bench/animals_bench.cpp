@@ -26,7 +26,7 @@ Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
     MainSceneLink::Instance().trackablesNeeded.Emit();
     ShowTargets(driver, {});
     driver.Wait(3);
-    ShowTargets(driver, {shown.target});
+    ShowTargets(driver, {shown.target}, shown.standing);
     driver.Wait(5);
     FrameMeter meter{.drawing = [] { return true; }};
     driver.Meter(&meter);
@@ -43,7 +43,7 @@ Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
 Figures BenchAnimals(const BenchOptions&) {
   // The figures with the most triangles, on their environments, and the mammoth in its snow; the
   // instruments and the magic hat with the most; the ghost over its savanna in space; the house
-  // with its two companions.
+  // with its two companions; the landscape of the power plants.
   return MeterShownScenes({{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
                            {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
                            {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
@@ -60,7 +60,8 @@ Figures BenchAnimals(const BenchOptions&) {
                            {TQMODE::WYJ12, "marker_wyj12_letter_tl", "the runner"},
                            {TQMODE::ZUQ1, "marker_zuq1_18_ghost", "the ghost in space"},
                            {TQMODE::DXQ3S, "cube_01_letter_c", "the house"},
-                           {TQMODE::WYJ20, "marker_wyj20_letter_gi", "the sunflower"}});
+                           {TQMODE::WYJ20, "marker_wyj20_letter_gi", "the sunflower"},
+                           {TQMODE::None, "marker_energy_sources", "the energy sources", true}});
 }
 
 Figures BenchCovers(const BenchOptions&) {

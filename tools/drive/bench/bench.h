@@ -62,6 +62,8 @@ struct ShownScene {
   TQMODE book;
   const char* target;
   const char* scene;
+  /// The print stands before the camera.
+  bool standing = false;
 };
 /// Shows each target in turn, and measures the frames of its scene, drawn.
 Figures MeterShownScenes(const std::vector<ShownScene>& scenes);

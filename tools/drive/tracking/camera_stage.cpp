@@ -8,10 +8,10 @@ namespace brinko::drive {
 namespace {
 
 constexpr Color kTable = Color::Hex(0xD9B68C);
-/// Of a target on the table, from facing the camera.
 constexpr float kTilt = 35;
-/// A standing target is seen from a little above its middle.
-constexpr float kStandingTilt = 10;
+/// A print that stands, as on a wall or a screen, seen from a little above: 20 degrees past
+/// facing the camera, the other way from a table.
+constexpr float kStandingTilt = -110;
 
 struct Place {
   /// From the frame's centre. A phone shows only 220 pixels of the frame's width.
@@ -74,7 +74,7 @@ void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool sta
     Print print = Print::Held(PackedArtwork(stage.places[index]), kFrameSize / 2.0f + place.offset,
                               place.width);
     // All lie at one slant, as on a table, or all stand.
-    print.rotation = AngleAxis((standing ? kStandingTilt : kTilt) - 90, kRight);
+    print.rotation = AngleAxis(standing ? kStandingTilt : kTilt - 90, kRight);
     prints.push_back(std::move(print));
   }
   const Texture table(kFrameSize.x, kFrameSize.y, kTable);

@@ -12,8 +12,8 @@ void SetCameraPicture(Driver& driver, const Asset<Texture>& picture);
 
 /// Lays our printed targets before the camera, in perspective, where the screen shows them: over
 /// the camera's picture if it was given one, or else on a table. A target that stays keeps its
-/// place if there is room. With no names, the table is empty. Standing, they face the camera, as a
-/// target on a screen or a wall does.
+/// place if there is room. With no names, the table is empty. Standing targets face the camera, as
+/// a print on a wall or a picture on a screen does.
 void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool standing = false);
 
 }  // namespace brinko::drive
