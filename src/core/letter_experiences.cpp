@@ -36,7 +36,7 @@ const std::vector<Row>& Rows() {
        {"house", "colour", "camel", "crocodile"},
        {"colour", "camel", "crocodile"},
        {"colour", "home"}},
-      {"D", {"dolphin"}, {"dolphin"}, {"camel"}},
+      {"D", {"dolphin"}, {"dolphin"}, {"dromedary"}},
       {"E", {"elephant", "star"}, {"elephant"}, {"elephant", "nnandu"}},
       {"F", "flower"},
       {"G", {"guitar_ar"}, {"guitar_ar"}, {"dolphin"}},
@@ -55,7 +55,7 @@ const std::vector<Row>& Rows() {
       {"S", "sun"},
       {"T", "turtle"},
       {"U", "unicorn"},
-      {"V", {"volcano"}, {"volcano"}, {"guitar", "volcano"}},
+      {"V", {"volcano"}, {"volcano"}, {"guitar_ar", "volcano"}},
       {"W", "windsurf"},
       {"X", "xylophone"},
       {"Y", "yeti"},
@@ -119,10 +119,10 @@ Slugs LetterExperiences::GetSlugsExperiencesForPT() {
 }
 
 std::string LetterExperiences::GetEnvironment(std::string_view slug) {
-  static const Names environmentMap = {{"lion", "elephant"},     {"camel", "elephant"},
-                                       {"dinosaur", "elephant"}, {"gorilla", "elephant"},
-                                       {"crocodile", "jaguar"},  {"monkey", "jaguar"},
-                                       {"ludo", "xylophone"},    {"cow", "hippopotamus"}};
+  static const Names environmentMap = {
+      {"lion", "elephant"},     {"camel", "elephant"},   {"dromedary", "elephant"},
+      {"dinosaur", "elephant"}, {"gorilla", "elephant"}, {"crocodile", "jaguar"},
+      {"monkey", "jaguar"},     {"ludo", "xylophone"},   {"cow", "hippopotamus"}};
   return LookUp(environmentMap, slug, slug);
 }
 

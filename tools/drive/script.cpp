@@ -8,6 +8,8 @@
 #include "ar/brinko_data_trackable.h"
 #include "ar/content_choices.h"
 #include "core/app_modes.h"
+#include "core/glyphs.h"
+#include "experiences/word_speller.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
 #include "platform/scene/scenes.h"
@@ -195,6 +197,42 @@ void InActivity(const Call& call) {
   BrinkoARController::Shared().arInChallenge = call.text == "on";
 }
 
+/// "brought TARGET [LETTER]": fails unless that target is the one found last and something of what
+/// it brought, beyond the loader, is drawn on the screen; with a letter, unless it brought a 3D
+/// word that begins with that letter. Prints the target, the word scene's slug and the 3D word.
+void Brought(const Call& call) {
+  const std::vector<std::string> words = SplitNonEmpty(call.text, ' ');
+  if (words.empty() || words.size() > 2) throw DriveError("expected a target and a letter");
+  const std::string& name = words.front();
+  const BrinkoDataTrackable& targets = BrinkoDataTrackable::Instance();
+  const Ref<Object> target = targets.currentTrackableBehaviour;
+  if (targets.trackableFound != name || !target)
+    throw DriveError("the target found last is \"" + targets.trackableFound + "\"");
+  const Ref<Object> loader = target->FindDeep("VisualLoader");
+  const auto seen = std::ranges::count_if(target->Subtree(Search::Active), [&](Object* object) {
+    if (loader && object->IsWithin(*loader)) return false;
+    const std::optional<Rect> rect = SeenRect(*object);
+    return rect && rect->size.x > 0 && rect->size.y > 0;
+  });
+  const Ref<WordSpeller> speller = target->GetInChildren<WordSpeller>();
+  const std::string word = speller ? speller->text.Utf8() : std::string();
+  call.output << Json::Object({{"target", name},
+                               {"slug", targets.slugObjectTracking},
+                               {"word", word},
+                               {"seen", static_cast<int>(seen)}})
+                     .Dump()
+              << '\n';
+  if (seen == 0) throw DriveError(name + " brings nothing to the screen");
+  if (words.size() == 2 && (word.empty() || Glyphs::ReviewLetterAcent(Text(word).First()) !=
+                                                Glyphs::ReviewLetterAcent(Text(words[1]))))
+    throw DriveError(fmt::format("{} brings \"{}\" for {}", name, word, words[1]));
+}
+
+/// "expect NAME": fails unless an object of that name or text is drawn on the screen.
+void Expect(const Call& call) {
+  if (FindSeen(call.text).empty()) throw DriveError("nothing of that name is drawn");
+}
+
 void PrintTree(const Call& call) {
   for (const Ref<Object>& object : SeenObjects()) {
     const Rect rect = *SeenRect(*object);
@@ -236,6 +274,8 @@ constexpr Command kCommands[] = {
     {"place", PlaceOnTarget},
     {"activity", InActivity},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
+    {"brought", Brought},
+    {"expect", Expect},
     {"tree", PrintTree},
     {"scene", PrintScene},
 };

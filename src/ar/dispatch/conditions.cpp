@@ -63,6 +63,10 @@ Condition InEnglish() {
   return Is([] { return Language::Is(LANGUAGE::EN); });
 }
 
+Condition InPortuguese() {
+  return Is([] { return Language::Is(LANGUAGE::PT); });
+}
+
 Condition Regional() {
   return Is(AppModes::IsEnabledForMirandelMode);
 }

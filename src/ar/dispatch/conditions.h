@@ -31,6 +31,7 @@ Condition WithBooks();
 Condition WithColombianBooks();
 Condition InChile();
 Condition InEnglish();
+Condition InPortuguese();
 /// The regional edition for Argentina.
 Condition Regional();
 Condition RandomHalf();

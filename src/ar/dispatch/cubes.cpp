@@ -37,6 +37,8 @@ Entries CubeEntries() {
       {"cube_02_letter_g",
        {{In({WYJ11, JQV1}), Lettered("gorilla", "elephant")},
         {In({DXQ3S}), Letters(Red, {0}) + Word("worm", "hippopotamus")},
+        // Portuguese calls the guitar by a V, and gives the G a word of its own.
+        {InPortuguese(), WordOfLetter("G")},
         LetteredScene("guitar_ar", {"guitar_ar", "guitar_case", "env/guitar_environment"})}},
       {"cube_02_letter_h",
        {{In({WYJ11}), Lettered("ant", "elephant")},

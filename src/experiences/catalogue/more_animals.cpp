@@ -15,12 +15,32 @@ void QuietWhaleOnTheStand(WordRow& row) {
     row.behaviour.states.front().cues.clear();
 }
 
+/// The camel, and the same animal by the name that Portuguese gives it for the D.
+WordRow Camel(std::string slug) {
+  const Cue camelTalk = {
+      .clip = "camel_talk_effect_", .variants = Draw{1, 2}, .source = 3, .yields = true};
+  return {.slug = std::move(slug),
+          .raise = 0.5f,
+          .stance = {0.9f, {0, 0, 0.15f}},
+          .sphere = {0.6f, {0, 0.57f, 0.05f}},
+          .setting = {kSavanna.stance},
+          .behaviour = {.firstCues = {camelTalk},
+                        .states = {{"camel_walk", {{"camel_walk_effect"}, camelTalk}},
+                                   {"camel_run", {{.clip = "camel_run_effect", .source = 1}}},
+                                   {"camel_eat",
+                                    {{.clip = "camel_eat_effect", .source = 2}, camelTalk},
+                                    {},
+                                    false}},
+                        .rearm = ByEvery,
+                        .tap = {.animations = Draw{0, 2}}}};
+}
+
 }  // namespace
 
 std::vector<WordRow> MoreAnimalRows() {
-  const Cue camelTalk = {
-      .clip = "camel_talk_effect_", .variants = Draw{1, 2}, .source = 3, .yields = true};
   return {
+      Camel("camel"),
+      Camel("dromedary"),
       // A tap raises its trunk once, and it trumpets; back at rest it calls softly.
       {.slug = "elephant",
        .stance = {4},
@@ -108,20 +128,6 @@ std::vector<WordRow> MoreAnimalRows() {
                      .tap = {.idle = "bull_idle",
                              .disarmsIdle = true,
                              .cues = {OneOf("bull_effect_", 1, 5)}}}},
-      {.slug = "camel",
-       .raise = 0.5f,
-       .stance = {0.9f, {0, 0, 0.15f}},
-       .sphere = {0.6f, {0, 0.57f, 0.05f}},
-       .setting = {kSavanna.stance},
-       .behaviour = {.firstCues = {camelTalk},
-                     .states = {{"camel_walk", {{"camel_walk_effect"}, camelTalk}},
-                                {"camel_run", {{.clip = "camel_run_effect", .source = 1}}},
-                                {"camel_eat",
-                                 {{.clip = "camel_eat_effect", .source = 2}, camelTalk},
-                                 {},
-                                 false}},
-                     .rearm = ByEvery,
-                     .tap = {.animations = Draw{0, 2}}}},
       {.slug = "wildebeest",
        .raise = 0.4f,
        .stance = {0.7f, {0, 0.48f, 0}},

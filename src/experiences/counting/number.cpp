@@ -88,10 +88,10 @@ const std::vector<Kind>& Kinds() {
       {"Airplane", "/Objects/airplane",   0.5f,  {0, 0.3f, 0},  false, {Sphere, {0, 0.5f, 0}, 0.35f},
        std::pair{0.6f, Vec3(0, 0.01f, 0)}},
       {"Home",     "/Objects/home",       0.8f, {0, 0, 0},     false, {Box, {0, 0.3f, 0}, 0, 0, {0.6f, 0.6f, 0.5f}}},
-      {"Elephant", "/Objects/elephant",   4.0f,  {0, 0, 0},     false, {Sphere, {0, 0.3f, 0}, 0.4f}},
+      {"Elephant", "/Objects/elephant",   3.2f,  {0, 0, 0},     false, {Sphere, {0, 0.3f, 0}, 0.4f}},
       {"Dolphin",  "/Objects/dolphin",    4.5f,  {0, 0.1f, 0},  false, {Capsule, {0, 0.4f, 0}, 0.2f},
        std::pair{0.5f, Vec3(0, 0.01f, 0)}},
-      {"Jaguar",   "/Objects/jaguar",     0.65f, {0, 0, 0},     false, {Capsule, {0, 0.4f, 0}, 0.3f}, underFeet},
+      {"Jaguar",   "/Objects/jaguar",     2.6f,  {0, 0, 0},     false, {Capsule, {0, 0.4f, 0}, 0.3f}, underFeet},
       {"Guitar",   "/Objects/guitar_ar",  0.6f,  {0, 0, 0},     false, {Sphere, {0, 0.3f, 0}, 0.3f}},
   };
   // clang-format on
