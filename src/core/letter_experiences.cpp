@@ -119,10 +119,10 @@ Slugs LetterExperiences::GetSlugsExperiencesForPT() {
 }
 
 std::string LetterExperiences::GetEnvironment(std::string_view slug) {
-  static const Names environmentMap = {{"lion", "elephant"},     {"camel", "elephant"},
-                                       {"dinosaur", "elephant"}, {"gorilla", "elephant"},
-                                       {"crocodile", "jaguar"},  {"monkey", "jaguar"},
-                                       {"ludo", "xylophone"},    {"cow", "hippopotamus"}};
+  static const Names environmentMap = {
+      {"lion", "elephant"},    {"camel", "elephant"},   {"dinosaur", "elephant"},
+      {"gorilla", "elephant"}, {"crocodile", "jaguar"}, {"monkey", "jaguar"},
+      {"ludo", "xylophone"},   {"cow", "hippopotamus"}, {"snowman", "yeti"}};
   return LookUp(environmentMap, slug, slug);
 }
 
