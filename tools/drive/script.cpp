@@ -138,6 +138,11 @@ void Show(const Call& call) {
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
 }
 
+void ShowColoured(const Call& call) {
+  std::istringstream names(call.text);
+  ShowColouredTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
+}
+
 /// "place SLUG [BUNDLE...]": that content in place of what the target found last brings, as a rule
 /// of the targets' table would place it. A bundle without a slash is that object's model.
 void PlaceOnTarget(const Call& call) {
@@ -189,6 +194,7 @@ constexpr Command kCommands[] = {
     {"camera", UseCamera},
     {"book", Book},
     {"show", Show},
+    {"colour", ShowColoured},
     {"place", PlaceOnTarget},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},
