@@ -40,26 +40,30 @@ Asset<Texture> Flatten(const Texture& screen, const Mat4& toClip, const Rect& ar
   return flat;
 }
 
-float Lightness(Pixel pixel) {
-  return (0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b) / 255;
+/// The printed lines come out soft and grey from the camera, and crayons are coloured.
+bool OnALine(Pixel pixel) {
+  const float lightness = (0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b) / 255;
+  const float colourfulness = static_cast<float>(std::max({pixel.r, pixel.g, pixel.b}) -
+                                                 std::min({pixel.r, pixel.g, pixel.b})) /
+                              255;
+  return lightness < 0.6f && colourfulness < 0.25f;
 }
 
 /// Faces of the model that its side view shows on edge, facing up or sideways, take the colours of
 /// the drawing's rim, and parts that stand out of the drawing those of the paper round it. So the
 /// paper outside the drawing's outline, and the outline itself, take the colour of the nearest
 /// point inside: the one that the child gave that part. The outside is what is reached from the
-/// sheet's edge without crossing a dark line; a sheet without one is left as it is.
+/// sheet's edge without crossing a line; a sheet where nothing closes it is left as it is.
 void KeepColoursInside(std::span<Pixel> texels) {
   constexpr int kSide = kSheetTexels;
-  // The outline is drawn about two texels wide; one more takes its soft inner rim.
-  constexpr int kLineTexels = 3;
-  constexpr float kDark = 0.3f;
+  // The line's core and its soft rim, and a texel more of anything.
+  constexpr int kRimTexels = 3, kAnyTexels = 1;
   std::vector<int> steps(texels.size(), -1);
   std::vector<int> queue;
-  const auto visit = [&](int x, int y, int step, float below) {
+  const auto visit = [&](int x, int y, int step, bool crossesLines) {
     if (x < 0 || y < 0 || x >= kSide || y >= kSide) return;
     const int at = x + y * kSide;
-    if (steps[at] >= 0 || Lightness(texels[at]) < below) return;
+    if (steps[at] >= 0 || (!crossesLines && OnALine(texels[at]))) return;
     steps[at] = step;
     queue.push_back(at);
   };
@@ -75,13 +79,19 @@ void KeepColoursInside(std::span<Pixel> texels) {
   };
   for (int i = 0; i < kSide; ++i) {
     for (const auto [x, y] : {std::pair{i, 0}, {i, kSide - 1}, {0, i}, {kSide - 1, i}})
-      visit(x, y, 0, kDark);
+      visit(x, y, 0, false);
   }
-  spread([&](int, int x, int y) { visit(x, y, 0, kDark); });
-  if (queue.empty() || queue.size() == texels.size()) return;
-  // Then the line round it, and its rim.
+  // Side by side only: a thin line drawn aslant lets no flood through its corners.
   spread([&](int from, int x, int y) {
-    if (steps[from] < kLineTexels) visit(x, y, steps[from] + 1, -1);
+    if (x == from % kSide || y == from / kSide) visit(x, y, 0, false);
+  });
+  if (queue.empty() || queue.size() == texels.size()) return;
+  // Then the line round it.
+  spread([&](int from, int x, int y) {
+    const int step = steps[from] + 1;
+    if (step > kRimTexels || x < 0 || y < 0 || x >= kSide || y >= kSide) return;
+    if (step <= kAnyTexels || OnALine(texels[static_cast<size_t>(x + y * kSide)]))
+      visit(x, y, step, true);
   });
   // The rest is the drawing, whose colours spread out to the nearest of them.
   std::vector<bool> replaced(texels.size());

@@ -53,18 +53,11 @@ void Present(Driver& driver, const Asset<Texture>& frame) {
   driver.Until([] { return Tracker::Instance().IsSettled(); }, "the tracker to settle");
 }
 
-}  // namespace
-
-void SetCameraPicture(Driver& driver, const Asset<Texture>& picture) {
+/// A print coloured in is another picture: the prints laid before are taken away first.
+void Lay(Driver& driver, const std::vector<std::string>& names, bool colouredIn) {
   Stage& stage = World::Get<Stage>();
-  stage.backdrop = picture;
-  stage.Arrange({});
-  Present(driver, picture);
-}
-
-void ShowTargets(Driver& driver, const std::vector<std::string>& names) {
-  Stage& stage = World::Get<Stage>();
-  stage.colouredIn = false;
+  if (stage.colouredIn != colouredIn) stage.Arrange({});
+  stage.colouredIn = colouredIn;
   stage.Arrange(names);
   std::vector<Print> prints;
   for (size_t index = 0; index < stage.places.size(); ++index) {
@@ -81,10 +74,21 @@ void ShowTargets(Driver& driver, const std::vector<std::string>& names) {
   Present(driver, Photograph(stage.backdrop ? *stage.backdrop : table, prints));
 }
 
+}  // namespace
+
+void SetCameraPicture(Driver& driver, const Asset<Texture>& picture) {
+  Stage& stage = World::Get<Stage>();
+  stage.backdrop = picture;
+  stage.Arrange({});
+  Present(driver, picture);
+}
+
+void ShowTargets(Driver& driver, const std::vector<std::string>& names) {
+  Lay(driver, names, false);
+}
+
 void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names) {
-  ShowTargets(driver, {});
-  World::Get<Stage>().colouredIn = true;
-  ShowTargets(driver, names);
+  Lay(driver, names, true);
 }
 
 Asset<Texture> ColouredIn(const Texture& print) {
@@ -100,7 +104,7 @@ Asset<Texture> ColouredIn(const Texture& print) {
     return pixel.a > 200 && std::min({pixel.r, pixel.g, pixel.b}) > 200;
   };
   std::vector<int> area(pixels.size(), -1);
-  int crayon = 0;
+  std::vector<std::vector<int>> closed;
   for (int start = 0; start < std::ssize(pixels); ++start) {
     if (area[start] >= 0 || !white(start)) continue;
     std::vector<int> queue{start};
@@ -118,10 +122,17 @@ Asset<Texture> ColouredIn(const Texture& print) {
         queue.push_back(neighbour);
       }
     }
-    // Specks inside a line, and the paper round the drawing, stay as they are.
-    if (onTheEdge || queue.size() < 30) continue;
-    const Pixel colour = Pixel::From(kCrayons[crayon++ % std::size(kCrayons)]);
-    for (const int at : queue)
+    // Specks inside a line stay as they are.
+    if (!onTheEdge && queue.size() >= 30) closed.push_back(std::move(queue));
+  }
+  // The largest closed area is the paper round the drawing, within the print's frame.
+  const auto paper = std::ranges::max_element(closed, {}, &std::vector<int>::size);
+  int crayon = 0;
+  for (auto each = closed.begin(); each != closed.end(); ++each) {
+    if (each == paper) continue;
+    // Light, as crayons lie on paper: the tracker still knows the print by its lines.
+    const Pixel colour = Pixel::From(Lerp(kCrayons[crayon++ % std::size(kCrayons)], kWhite, 0.45f));
+    for (const int at : *each)
       pixels[at] = colour;
   }
   return coloured;
