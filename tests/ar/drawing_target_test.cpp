@@ -108,17 +108,21 @@ TEST_F(SheetColours, FacesOnTheRimOfTheDrawingTakeTheColourInsideItNotTheLineOrT
   cube->SetLocalPosition({0, 0, 0});
   cube->SetActive(true);
   sheet.SetObject(cube);
+  // The drawing lies within the paper, as on a printed sheet.
+  sheet.sideView = {.model = {{-0.45f, -0.45f}, {0.9f, 0.9f}},
+                    .sheet = {{-0.45f, -0.45f}, {0.9f, 0.9f}}};
   sheet.EnableObject();
   Run(2.2f);
   ASSERT_TRUE(sheet.captured);
 
-  // From above, the cube's top, whose side view is the top edge of the square, lies on the line.
+  // From above, the cube's top, whose side view is the top edge of the square, lies on the line:
+  // it is green, if a little darker where the line's soft rim meets the green, not grey or white.
   const Asset<Texture> seen = Frame::Grab();
   for (const float x : {-0.4f, 0.0f, 0.4f}) {
     const Vec3 top = camera.WorldToScreen(cube->ToWorld({x, 0.5f, 0}));
     const Color colour = seen->GetPixel(RoundToInt(top.x), RoundToInt(top.y));
-    EXPECT_GT(colour.g, 0.8f) << x;
-    EXPECT_LT(colour.r + colour.b, 0.3f) << x;
+    EXPECT_GT(colour.g, 0.5f) << x;
+    EXPECT_LT(colour.r + colour.b, 0.2f) << x;
   }
 }
 
