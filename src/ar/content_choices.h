@@ -25,6 +25,10 @@ struct ContentChoices final : Service {
   bool teacherFromDino = false;
   /// The teacher's first scene came last, so the cover's own is next.
   bool readyScene1 = false;
+  /// The teacher has introduced herself, so she next invites the child to learn.
+  bool teacherReadyHelloIam = false;
+  /// The teacher of a hub spoke last time, so she keeps quiet this time.
+  bool teacherReadyPlayHub = false;
   /// Sight-word bubbles may show.
   bool SWBoolChecker = false;
 

@@ -39,13 +39,6 @@ bool IsUpright() {
   return BrinkoTrackableEventHandler::Shared().rotate90;
 }
 
-/// A page has no cube of its own, so the scene brings one and stands on it.
-float Lift(bool withCube) {
-  const bool realCube = AppModes::InStandardARMode() ||
-                        (AppModes::IsTqMode() && BrinkoARController::IsAExpCubeVORA1());
-  return withCube && !realCube ? 1 : 0;
-}
-
 bool IsNumber(const Text& text) {
   return ParseInt(text).has_value();
 }
@@ -88,6 +81,12 @@ Asset<AudioClip> InitialClip(const Text& initial, const Text& word) {
 }
 
 }  // namespace
+
+float BrinkoGeneration::Lift(bool withCube) {
+  const bool realCube = AppModes::InStandardARMode() ||
+                        (AppModes::IsTqMode() && BrinkoARController::IsAExpCubeVORA1());
+  return withCube && !realCube ? 1 : 0;
+}
 
 void BrinkoGeneration::AddCharacterExp(Object& content, bool withCube) {
   character = AddNode("Character", content, withCube);

@@ -30,6 +30,9 @@ class BrinkoGeneration final : public TargetScene {
  public:
   /// The one on that target, which is always of this class.
   static BrinkoGeneration& Of(TargetScene& scene) { return dynamic_cast<BrinkoGeneration&>(scene); }
+  /// How far a node that stands on a cube is raised: a page has no cube of its own, so the scene
+  /// brings one and stands on it.
+  static float Lift(bool withCube);
 
   /// The source of the spoken name.
   Ref<AsyncExperienceLoader> asynExpLoader;

@@ -8,6 +8,7 @@
 #include "experiences/visual_loader_experience.h"
 #include "experiences/wiring.h"
 #include "platform/base/log.h"
+#include "platform/render/ahead.h"
 
 namespace brinko::ExperienceTable {
 namespace {
@@ -108,6 +109,8 @@ void Place(VisualLoaderExperience& loader) {
     found = Placements().find(kScannedPet);
   if (found == Placements().end()) return LogWarning("No experience is registered for {}", slug);
   found->second(loader);
+  // The frame that builds the scene sends all that it holds, so that the frames after it only draw.
+  Ahead::MakeReadyNow();
 }
 
 }  // namespace brinko::ExperienceTable

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,17 +15,27 @@
 
 namespace brinko {
 
+struct CoverShow {
+  const char* language = "EN";
+  /// Runs before the cover is shown, as the choices of the dispatch do.
+  std::function<void()> ready;
+  /// Game seconds from the scene's first frame until the test begins.
+  float settle = 1;
+};
+
 /// The real app in a workbook, with that book's cover shown to the camera until the component
 /// `Shown` of its scene is there.
 template <class Shown>
 class CoverScene : public testing::Test {
  protected:
-  CoverScene(const char* book, const char* marker) : app({.language = "EN"}) {
+  CoverScene(const char* book, const char* marker, const CoverShow& how = {})
+      : app({.language = how.language}) {
     Run(std::string("until Main\nbook ") + book + "\n");
+    if (how.ready) how.ready();
     app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
     Run(std::string("show ") + marker + "\n");
     app.Until([] { return bool(FindComponent<Shown>()); }, "the cover's scene", 10);
-    app.Wait(1);
+    app.Wait(how.settle);
     shown = FindComponent<Shown>();
   }
   ~CoverScene() override {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ar/brinko_data_trackable.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "core/app_modes.h"
 #include "core/setting_keys.h"
@@ -47,8 +48,31 @@ class BookPage : public testing::Test {
     MainSceneLink::Instance().trackablesNeeded.Emit();
     app.Wait(3);
     drive::ShowTargets(app, {target});
-    app.Until([] { return Gen().wordFinish && Gen().character; }, target, 10);
-    return Gen().character->GetInChildren<WordBehaviour>().Get();
+    // A word may be all environment, as the cloud is.
+    app.Until([] { return Gen().wordFinish && (Gen().character || Gen().environment); }, target,
+              10);
+    return Gen().character ? Gen().character->GetInChildren<WordBehaviour>().Get() : nullptr;
+  }
+  /// Shows a page of the WYJ20 book through the real tracker, then the content of that slug in
+  /// its place, as a page that names it would; waits for its scene.
+  void PlaceOnPage(const char* slug, std::vector<std::string> bundles) {
+    AppModes::Instance().appType = APPTYPE::TQ;
+    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
+    AppModes::Instance().tqMode = TQMODE::WYJ20;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    app.Wait(3);
+    drive::ShowTargets(app, {"marker_wyj20_story_sheep"});
+    app.Until([] { return static_cast<bool>(Gen().character); }, "the page's sheep", 10);
+    Object& target = *BrinkoDataTrackable::Instance().currentTrackableBehaviour;
+    BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(target),
+                                          {.slug = slug, .dependencies = std::move(bundles)});
+    app.Until(
+        [] {
+          const auto built = [](const Ref<Object>& node) { return node && node->ChildCount() > 0; };
+          return built(Gen().environment) || built(Gen().character);
+        },
+        slug, 10);
+    app.Wait(0.5f);
   }
   /// The camera's picture is replaced while this is active.
   static bool BackdropShown() {

@@ -24,18 +24,7 @@ class WordGroup : public BookPage {
  protected:
   template <class T>
   T& Place(const char* slug, std::vector<std::string> bundles) {
-    AppModes::Instance().appType = APPTYPE::TQ;
-    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
-    AppModes::Instance().tqMode = TQMODE::WYJ20;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
-    app.Wait(3);
-    drive::ShowTargets(app, {"marker_wyj20_story_sheep"});
-    app.Until([] { return static_cast<bool>(Gen().character); }, "the page's sheep", 10);
-    Object& target = *BrinkoDataTrackable::Instance().currentTrackableBehaviour;
-    BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(target),
-                                          {.slug = slug, .dependencies = std::move(bundles)});
-    app.Until([] { return Gen().environment && Gen().environment->ChildCount() > 0; }, slug, 10);
-    app.Wait(0.5f);
+    PlaceOnPage(slug, std::move(bundles));
     T* found = FindObject("Group")->GetInChildren<T>().Get();
     if (!found) throw std::runtime_error(std::string("no controller in ") + slug);
     return *found;

@@ -228,9 +228,12 @@ TEST_F(WordScene, EveryAnimalHasTheStatesAndSoundsOfItsRow) {
     // The water cube brings its own loop of water.
     const bool hasEnvironment = !ambience.empty() || row.setting.waterCube;
     const bool hasAmbience = hasEnvironment || !row.characterAmbience.empty();
+    // An ambience named like an environment is that environment's; any other, the word's own.
+    const std::string env =
+        ambience.ends_with("_environment") ? ambience.substr(0, ambience.find('_')) : row.slug;
     BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
                                           {.slug = row.slug,
-                                           .slugEnv = ambience.substr(0, ambience.find('_')),
+                                           .slugEnv = env,
                                            .addLetter = !onlyInChallenge,
                                            .addEnv = hasEnvironment});
     if (onlyInChallenge) {
@@ -454,13 +457,18 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
   // The turtle of the cubes, three animals that a workbook stands on a cube of their own, the dog
-  // of a page, and the plus sign, whose word reaches the buttons at the top right.
+  // of a page, the plus sign, whose word reaches the buttons at the top right, and Don Quixote,
+  // the rain cloud, the runner and the ghost, which tower over their word or float beside it.
   for (const Face& face : std::vector<Face>{{TQMODE::None, kTurtleFace},
                                             {TQMODE::WYJ11, "cube_03_letter_n"},
                                             {TQMODE::WYJ11, "cube_04_letter_p"},
                                             {TQMODE::WYJ12, "cube_05_letter_v"},
                                             {TQMODE::ZUQ3, "marker_dog"},
-                                            {TQMODE::None, "cube_08_special_1", false}}) {
+                                            {TQMODE::None, "cube_08_special_1", false},
+                                            {TQMODE::None, "cube_04_letter_q"},
+                                            {TQMODE::WYJ12, "marker_wyj12_letter_ll"},
+                                            {TQMODE::WYJ12, "marker_wyj12_letter_tl"},
+                                            {TQMODE::ZUQ1, "marker_zuq1_18_ghost"}}) {
     SCOPED_TRACE(face.target);
     AppModes& modes = AppModes::Instance();
     modes.tqMode = face.book;

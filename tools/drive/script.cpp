@@ -4,13 +4,16 @@
 #include <ostream>
 #include <sstream>
 
+#include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
+#include "ar/content_choices.h"
 #include "core/app_modes.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
 #include "shell/main_scene_link.h"
+#include "shell/scene_flow.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 #include "tools/drive/tracking/staging.h"
@@ -112,7 +115,8 @@ void UseCamera(const Call& call) {
   SetCameraPicture(call.driver, call.text == "none" ? nullptr : ReadPicture(call.text));
 }
 
-/// Reads the targets as the pages of that partner workbook, or as our own cubes after "none".
+/// Reads the targets as the pages of that partner workbook or art-brand product, or as our own
+/// cubes after "none".
 void Book(const Call& call) {
   AppModes& modes = AppModes::Instance();
   const auto load = [] { MainSceneLink::Instance().trackablesNeeded.Emit(); };
@@ -130,7 +134,27 @@ void Book(const Call& call) {
     modes.tqMode = book;
     return load();
   }
+  for (int value = 1; value < static_cast<int>(MORVIMODE::QFCO); ++value) {
+    const auto product = static_cast<MORVIMODE>(value);
+    if (NameOf(product) != call.text) continue;
+    modes.appType = APPTYPE::MORVI;
+    modes.ARDisplay = ARDISPLAY::MORVI;
+    modes.morviMode = product;
+    return load();
+  }
   throw DriveError("no workbook is called " + call.text);
+}
+
+/// The camera of the modelling clay over its third product, to show the model of that slug.
+void Clay(const Call& call) {
+  AppModes& modes = AppModes::Instance();
+  modes.appType = APPTYPE::MORVI;
+  modes.morviMode = MORVIMODE::MKOR3;
+  modes.ARDisplay = ARDISPLAY::MORVI;
+  SceneFlow::Instance().challengePlayed = "KIN_VIS_Modeling_Clay_1";
+  BrinkoARController::Shared().arInChallenge = true;
+  ContentChoices::Instance().clayObjectSelected = call.text;
+  MainSceneLink::Instance().trackablesNeeded.Emit();
 }
 
 void Show(const Call& call) {
@@ -143,6 +167,12 @@ void ShowColoured(const Call& call) {
   ShowColouredTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
 }
 
+/// "stand TARGET...": as `show`, with the prints standing up before the camera.
+void Stand(const Call& call) {
+  std::istringstream names(call.text);
+  ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}}, true);
+}
+
 /// "place SLUG [BUNDLE...]": that content in place of what the target found last brings, as a rule
 /// of the targets' table would place it. A bundle without a slash is that object's model.
 void PlaceOnTarget(const Call& call) {
@@ -152,10 +182,22 @@ void PlaceOnTarget(const Call& call) {
   const Ref<Object> target = BrinkoDataTrackable::Instance().currentTrackableBehaviour;
   if (!target) throw DriveError("no target has been found yet");
   ExperienceRequest request{.slug = names.front()};
-  for (auto name = names.begin() + 1; name != names.end(); ++name)
+  for (auto name = names.begin() + 1; name != names.end(); ++name) {
     request.dependencies.push_back(name->find('/') == std::string::npos ? "obj/prefabs/" + *name
                                                                         : *name);
+    // An environment's bundle gives the scene its environment.
+    constexpr std::string_view kEnv = "env/";
+    constexpr std::string_view kEnding = "_environment";
+    if (name->starts_with(kEnv) && name->ends_with(kEnding))
+      request.slugEnv = name->substr(kEnv.size(), name->size() - kEnv.size() - kEnding.size());
+  }
   BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*target), request);
+}
+
+/// Whether the camera's view belongs to an activity, where some words show otherwise.
+void InActivity(const Call& call) {
+  if (call.text != "on" && call.text != "off") throw DriveError("expected on or off");
+  BrinkoARController::Shared().arInChallenge = call.text == "on";
 }
 
 void PrintTree(const Call& call) {
@@ -193,9 +235,12 @@ constexpr Command kCommands[] = {
     {"network", Network},
     {"camera", UseCamera},
     {"book", Book},
+    {"clay", Clay},
     {"show", Show},
     {"colour", ShowColoured},
+    {"stand", Stand},
     {"place", PlaceOnTarget},
+    {"activity", InActivity},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", PrintTree},
     {"scene", PrintScene},

@@ -119,7 +119,7 @@ Entries OtherBookEntries() {
                               "rocket_jqv", "companion_tovi"})}},
       {"marker_stand_mx_2",
        {Scene("stand_mx_2024", {"stand_mx_2024", "star", "rocket_jqv", "companion_tovi",
-                                "spacehelmet", "saturn", "jupiter", "planet", "ship_nave"})}},
+                                "spacehelmet", "saturn", "jupiter", "earth", "ship_nave"})}},
       {"marker_vora2023_1", {Hub(NAT, "Recycle", "ACEE")}},
       {"marker_vora2023_3", {Hub(KIN, "TracingUpLow", "ATLL")}},
       {"marker_vora2023_4", {Hub(LIN, "LIN_VIS_Fluently_Read_Words_1")}},

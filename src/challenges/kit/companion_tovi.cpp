@@ -18,11 +18,19 @@ constexpr Vec3 kViewCenter{0, 1.4f, 0};
 }  // namespace
 
 Companion_Tovi& Companion_Tovi::AddTo(Object& parent) {
+  return AddTo(parent, *Resources::Load<Model>("Prefabs/Companions/companion_tovi"));
+}
+
+Companion_Tovi& Companion_Tovi::AddTo(Object& parent, const Model& model) {
   const BuildScope building;
   Object& root = parent.AddChild("companion_tovi");
-  Resources::Load<Model>("Prefabs/Companions/companion_tovi")->BuildInto(root);
+  model.BuildInto(root);
+  return Equip(root);
+}
+
+Companion_Tovi& Companion_Tovi::Equip(Object& root) {
   Companion_Tovi& tovi = root.Add<Companion_Tovi>();
-  tovi.m_animator = root.Get<Animator>();
+  tovi.m_animator = root.GetInChildren<Animator>();
   tovi.toviHand = root.FindDeep("toviHand");
   tovi.shadow = root.FindDeep("shadow");
   tovi.audioTovi = root.Add<AudioSource>();

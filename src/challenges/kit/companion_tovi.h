@@ -8,6 +8,7 @@
 #include "theme/place.h"
 
 namespace brinko {
+class Model;
 
 /// The mascot Tovi: it talks, reacts to answers and shows things in its hand. A variant of -1 asks
 /// for any.
@@ -15,6 +16,11 @@ class Companion_Tovi final : public Component {
  public:
   /// The model "companion_tovi" as a child of a 3D object: 2.5 tall, on the origin, facing -z.
   static Companion_Tovi& AddTo(Object& parent);
+  /// The same from another model of it with the same nodes, such as one with fewer facets for a
+  /// figure that is small on the screen.
+  static Companion_Tovi& AddTo(Object& parent, const Model& model);
+  /// Brings a copy of that model, made elsewhere, to life: its voice, its lips and its gestures.
+  static Companion_Tovi& Equip(Object& root);
   /// The same, filling a box of the interface that is about three wide to four high.
   static Companion_Tovi& AddView(Object& parent, const theme::Place& place);
 

@@ -14,7 +14,7 @@ Ref<Object> Cover_YWP3::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
     Put(*ground, group, {0.1f, {0, -1, 0}, {0, -270, 0}});
     SetAudioEnvironment(*ground, "Cube 2/Home/Home_Environment");
   }
-  Lights(group, {0, -0.95f, 0}, {90, 0, 90});
+  Lights(group, {0, -0.95f, 0}, Vec3(90, 0, 90));
   return group;
 }
 

@@ -56,6 +56,8 @@ struct TapRule {
   std::vector<Cue> cues;
   /// A state that sounds only after a tap.
   std::string arms;
+  /// Makes every state sound once more.
+  bool armsAll = false;
 };
 
 /// One of the clips named `clip` and a number from `first` to `last`.

@@ -5,12 +5,18 @@
 
 #include "experiences/catalogue/balls.h"
 #include "experiences/catalogue/bee_flower_honey.h"
+#include "experiences/catalogue/book_scenes.h"
 #include "experiences/catalogue/eating.h"
+#include "experiences/catalogue/energy_sources.h"
+#include "experiences/catalogue/group_scenes.h"
 #include "experiences/catalogue/guitar.h"
+#include "experiences/catalogue/hot_air.h"
 #include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/nest.h"
+#include "experiences/catalogue/puffs.h"
 #include "experiences/catalogue/symbols.h"
+#include "experiences/catalogue/teacher.h"
 #include "experiences/catalogue/windsurf.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/catalogue/word_experience.h"
@@ -26,7 +32,8 @@ std::vector<WordRow> AllWordRows() {
   for (std::vector<WordRow> rows :
        {AnimalRows(), WildAnimalRows(), JungleAnimalRows(), MoreAnimalRows(), PlantRows(),
         SkyRows(), PlaceRows(), ToyRows(), PeopleRows(), InstrumentRows(), MagicRows(),
-        SeaAnimalRows(), FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows(), SmallAnimalRows()})
+        SeaAnimalRows(), FoodRows(), HomeRows(), SpaceObjectRows(), FruitRows(), SmallAnimalRows(),
+        VehicleRows()})
     std::ranges::move(rows, std::back_inserter(all));
   return all;
 }
@@ -45,6 +52,7 @@ void RegisterCatalogue() {
   }
   RegisterSymbols();
   RegisterLizardLooks();
+  RegisterHotAir();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
   ExperienceTable::Register<NestExperience>("nest");
@@ -54,7 +62,14 @@ void RegisterCatalogue() {
   ExperienceTable::Register<ColourExperience>("colour");
   ExperienceTable::Register<WindsurfExperience>("windsurf");
   RegisterWindsurf();
+  ExperienceTable::Register<Energy_Sources_Experience>("energy_sources");
+  RegisterEnergySources();
   RegisterWordGroups();
+  RegisterBookScenes();
+  RegisterTeacher();
+  RegisterGroupScenes();
+  ExperienceTable::Register<CloudExperience>("cloud");
+  WordBehaviours::Register("cloud", AddCloudPuffs);
 }
 
 }  // namespace brinko

@@ -27,7 +27,11 @@ std::vector<WordRow> MagicRows();
 std::vector<WordRow> SeaAnimalRows();
 std::vector<WordRow> FoodRows();
 std::vector<WordRow> HomeRows();
+std::vector<WordRow> VehicleRows();
 std::vector<WordRow> SmallAnimalRows();
+/// Brings the row down by the height at which the scene stands over a printed target, so that the
+/// character stands on the paper.
+void DownToThePaper(WordRow& row);
 /// All of the above.
 std::vector<WordRow> AllWordRows();
 /// The behaviours that scenes put on objects of their own, by the name that they reach them by.

@@ -1,4 +1,5 @@
 #include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/fruit_bowl.h"
 #include "experiences/catalogue/word_settings.h"
 
 namespace brinko {
@@ -12,6 +13,13 @@ std::vector<WordRow> FruitRows() {
        .sphere = {0.5f, {0, 0.4f, 0}},
        .setting = word_settings::kMusicRoom,
        .behaviour = {.firstAnimation = 2}},
+      // A bowl of fruit in the magician's room, where each fruit answers its own tap.
+      {.slug = "fruit_s",
+       .raise = 0.5f,
+       .stance = {0.55f, {0, 0.02f, -0.15f}, {-20, 180, 0}},
+       .sphere = {0},
+       .setting = {{1.236f, {0, -0.54f, 0}}},
+       .addBehaviour = AddFruits},
   };
 }
 

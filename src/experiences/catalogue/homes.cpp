@@ -1,11 +1,57 @@
 #include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/house.h"
+#include "experiences/catalogue/nail_clavo.h"
 #include "experiences/catalogue/word_settings.h"
 
 namespace brinko {
+namespace {
+
+/// The street round the house, with its birds.
+const Setting kStreet{{0.628f, {0, -0.65f, 0}}, "home_environment"};
+
+/// Tapped at rest, its door opens and the girl who lives there steps out to say hello, while the
+/// old man waits by the door.
+WordRow House(const char* slug, float size, Stance stance) {
+  return {
+      .slug = slug,
+      .raise = 0.85f,
+      .stance = stance,
+      .sphere = {0.75f * size / 1.3f, Vec3(0, 0.5f, 0.1f) * (size / 1.3f)},
+      .setting = kStreet,
+      .behaviour = {.states = {{"home_companion_out"}},
+                    .tap = {.idle = "home_idle", .goAlone = true, .arms = "home_companion_out"}},
+      .addBehaviour = [size](Object& character, const BehaviourRules& rules) -> Object& {
+        return AddHome(character, rules, size);
+      },
+      .onCreated = SayHelloInTheAppLanguage};
+}
+
+/// The size of every nail in the plank.
+constexpr float kNail = 0.3f;
+
+}  // namespace
 
 std::vector<WordRow> HomeRows() {
   using word_settings::kSnow;
   return {
+      House("house", 1.3f, {0.5f, {0, 0, -0.05f}, {-25, 180, 0}}),
+      // Drawn smaller, to be counted among the other things of a number's face.
+      House("home", 0.7f, {0.5f * 1.3f / 0.7f, {0, -0.011f, -0.05f}, {-25, 180, 0}}),
+      // Four nails stand in a plank in the music room, and another lies beside them. Each tap on
+      // one hammers it a little deeper, four times, and then it is in.
+      {.slug = "nail_clavo",
+       .stance = {kNail, {-0.3f, 0.05f, 0}, {0, 200, 0}},
+       .sphere = {0},
+       .container = Container{.name = "Container",
+                              .stance = {1, {0, 0, 0.05f}, {18, 0, 0}},
+                              .copies = {{kNail, {-0.1f, 0.05f, 0.08f}, {0, 170, 0}},
+                                         {kNail, {0.1f, 0.05f, -0.05f}, {0, 190, 0}},
+                                         {kNail, {0.3f, 0.05f, 0.06f}, {0, 175, 0}}},
+                              .bareCopies = {{kNail, {-0.12f, 0.07f, 0.15f}, {0, 10, 90}}},
+                              .base = "Elements/nail_board",
+                              .baseStance = {0.5f, {0, 0.05f, 0}, Vec3(0)}},
+       .setting = word_settings::kMusicRoom,
+       .addBehaviour = AddNail},
       // In the yeti's snow, with the wind; a tap knocks on its ice.
       {.slug = "igloo",
        .stance = {0.85f / 150, {0, 0, 0.05f}, {-35, 180, 0}},

@@ -6,7 +6,7 @@ namespace {
 
 using enum BehaviourRules::Rearm;
 
-/// Its garden, with the birds of the garden.
+/// The garden of the flowers, with its birds.
 const Setting kGarden{word_settings::kMeadow.stance, "flower_environment"};
 
 }  // namespace
@@ -23,7 +23,23 @@ std::vector<WordRow> PlantRows() {
                                 {"flower_grow_up_decrease",
                                  {{.clip = "flower_growp_up_decrease", .source = 1}}}},
                      .rearm = ByEvery,
-                     .tap = {.idle = "flower_idle", .animations = Draw{0, 1}}}},
+                     .tap = {.idle = "flower_idle", .animations = Draw{0, 1}, .armsAll = true}}},
+      // The same, a tall sunflower.
+      {.slug = "sunflower",
+       .raise = 0.5f,
+       .stance = {0.16f, {0, -0.078f, 0}, {0, 179.6f, 0}},
+       .sphere = {3.192f, {0, 2.86f, 0.05f}},
+       .setting = kGarden,
+       .behaviour = {.states = {{"flower_sneeze", {{"sunflower_sneeze"}}},
+                                {"flower_grow_up_decrease", {{"sunflower_growp_up_decrease"}}}},
+                     .rearm = ByEvery,
+                     .tap = {.idle = "flower_idle", .animations = Draw{0, 1}, .armsAll = true}}},
+      // In the meadow, its crown swaying in the wind; it answers no tap.
+      {.slug = "tree",
+       .raise = 0.65f,
+       .stance = {0.6f, {-0.08f, 0, -0.05f}, {0, 160, 0}},
+       .sphere = {0},
+       .setting = word_settings::kMeadow},
       // In the water cube. A tap at rest shakes its palm: a coconut falls and the gull flies round.
       {.slug = "island",
        .raise = 0.5f,

@@ -1,7 +1,13 @@
+#include "ar/brinko_data_trackable.h"
 #include "challenges/framework/companion/companion_eyes.h"
 #include "core/app_modes.h"
+#include "experiences/brinko_generation.h"
 #include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/flame.h"
+#include "experiences/catalogue/ghost.h"
+#include "experiences/catalogue/puffs.h"
 #include "experiences/catalogue/word_behaviour.h"
+#include "experiences/catalogue/word_settings.h"
 #include "platform/scene/find.h"
 
 namespace brinko {
@@ -26,11 +32,23 @@ void SpaceForItsTarget(WordRow& row) {
   if (!AppModes::InStandardARMode()) row.spaceOn = "marker_zuq2_24_star";
 }
 
+/// The ghost stands on the page, below its savanna where a page brings a cube for it: there it
+/// floats over that.
+void OverItsGround(WordRow& row) {
+  row.stance.position.y += BrinkoGeneration::Lift(true);
+}
+
+/// In the values workbook the heart jumps for joy as it comes.
+void JoyInTheValuesBook(WordRow& row) {
+  if (BrinkoDataTrackable::IsBook(TQMODE::JQV1)) row.behaviour.firstAnimation = 2;
+}
+
 }  // namespace
 
 std::vector<WordRow> SkyRows() {
-  // Each floats over its cube in space, which replaces the camera's picture while the face is in
-  // view, leaning back towards a camera that looks down on the cube; neither answers a tap.
+  // The sun, the star and the planets float over their target in space, which replaces the
+  // camera's picture while it is in view, leaning back towards a camera that looks down on it; the
+  // sun and the planets answer no tap. The weather, the fire and the ghost follow.
   return {
       // It pops up when it comes; a tap makes it hop, pulse, spin or pop up again.
       {.slug = "star",
@@ -56,6 +74,70 @@ std::vector<WordRow> SkyRows() {
        .raise = 0.6f,
        .stance = {0.5f, {0, 0, 0.1f}, {-25, 180, 0}},
        .spaceOn = "cube_04_letter_p"},
+      // Jupiter turns slowly, eight degrees a second.
+      {.slug = "jupiter",
+       .stance = {0.45f, {0, -0.1f, 0.05f}, {-25, 180, 0}},
+       .sphere = {0},
+       .spaceOn = "cube_02_letter_j"},
+      {.slug = "uranus",
+       .raise = 0.6f,
+       .stance = {0.42f, {0, 0.15f, 0.05f}, {-20, 180, 0}},
+       .sphere = {0},
+       .spaceOn = "marker_zuq2_49_uranus"},
+      // A rain cloud over the town, in its own rain and clouds; a tap brings thunder.
+      {.slug = "rain",
+       .raise = 0.5f,
+       .stance = {0.34f, {0, -0.25f, -0.1f}, {-30, 180, 0}},
+       .sphere = {0.7f, {0, 0.9f, 0}},
+       .setting = {word_settings::kMeadow.stance,
+                   "",
+                   "Elements/Rain",
+                   {1.6f, {0, 3.1f, -0.33f}, Vec3(0)},
+                   {{"Elements/Clouds_Airplane", {0.45f, {0, 0.2f, 0}, Vec3(0)}}}},
+       .behaviour = {.firstCues = {{.clip = "rain_environment", .source = 1, .loop = true}},
+                     .tap = {.cues = {OneOf("rain_thunder_", 1, 3)}}}},
+      // Its smoke curls up all the time over the crackle of its fire; a tap blows a big puff.
+      {.slug = "chimney",
+       .raise = 0.4f,
+       .stance = {0.42f, {0, -0.1f, -0.15f}, {-10, 180, 0}},
+       .sphere = {0.7f, {0, 0.8f, 0}},
+       .characterAmbience = "chimney_environment",
+       .addBehaviour = AddChimney},
+      // A campfire in the meadow that sends up sparks at each tap.
+      {.slug = "flame",
+       .raise = 0.4f,
+       .stance = {0.55f, {0.05f, 0, 0}},
+       .sphere = {0.6f, {0, 0.5f, 0}},
+       .setting = word_settings::kMeadow,
+       .addBehaviour = AddFlame},
+      // It beats all the time, with its own heartbeat; a tap beeps like a heart monitor.
+      {.slug = "heart",
+       .stance = {0.45f, {0, 0, -0.05f}, {-25, 180, 0}},
+       .sphere = {0.65f, {0, 0.65f, 0}},
+       .characterAmbience = "heartbeat",
+       .behaviour = {.tap = {.cues = {{.clip = "sound_heart_ecg"}}}},
+       .onCreated = JoyInTheValuesBook},
+      // It floats in space over the night savanna; a tap pulls a scary face, flies about or
+      // takes it round the cube.
+      {.slug = "ghost",
+       .raise = -0.5f,
+       .stance = {0.42f, {0, 0, -0.3f}, {-15, 180, 0}},
+       .sphere = {0.6f, {0, 0.68f, 0}},
+       .spaceOn = "marker_zuq1_18_ghost",
+       .setting = {word_settings::kSavanna.stance, "elephant_environment"},
+       .addBehaviour = AddGhost,
+       .onCreated = OverItsGround},
+      // Only inside an activity, on the cube: it hums, and a tap draws an alert or a chattering
+      // spin,
+      // in turn.
+      {.slug = "alien",
+       .stance = {0.55f},
+       .sphere = {0.65f, {0, 0.65f, 0}},
+       .behaviour =
+           {.firstCues = {{.clip = "alien_idle_1", .source = 1, .loop = true, .volume = 0.5f}},
+            .states = {{"alien_alert", {OneOf("alien_effect_", 0, 1)}},
+                       {"alien_rotate", {{"alien_talk_1"}}}},
+            .tap = {.animations = Draw{0, 1}}}},
   };
 }
 

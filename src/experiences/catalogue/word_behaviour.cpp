@@ -51,7 +51,7 @@ bool WordBehaviour::Touch() {
     return false;
   for (StateRule& state : rules.states) {
     if (tap.disarmsIdle && state.name == tap.idle) state.armed = false;
-    if (state.name == tap.arms) state.armed = true;
+    if (tap.armsAll || state.name == tap.arms) state.armed = true;
   }
   if (const std::optional<Draw> ids = tap.animations) {
     Animate(tap.mayRepeat ? Roll(*ids)

@@ -72,6 +72,12 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   Place(container, row.container->stance);
   for (const Stance& stance : row.container->copies)
     Place(character.Copy(container), stance);
+  for (const Stance& stance : row.container->bareCopies)
+    Stand(*model, stance, container);
+  if (const Asset<ObjectTemplate> base =
+          row.container->base.empty() ? nullptr : WordAssets::GetPrefab(row.container->base)) {
+    Stand(*base, row.container->baseStance, container);
+  }
   return AddBackdrops(container, row);
 }
 

@@ -1,11 +1,10 @@
 #include "experiences/catalogue/word_groups.h"
 
 #include "challenges/kit/words/character_look.h"
-#include "content/async_experience_loader.h"
 #include "content/clips.h"
-#include "content/content_lookup.h"
 #include "core/texts.h"
 #include "experiences/brinko_generation.h"
+#include "experiences/catalogue/group_pieces.h"
 #include "experiences/catalogue/turtle.h"
 #include "experiences/effects/water_cube.h"
 #include "experiences/experience_table.h"
@@ -18,38 +17,6 @@ namespace brinko {
 namespace {
 
 using enum BehaviourRules::Rearm;
-
-struct Placing {
-  float scale = 1;
-  Vec3 position{0};
-  Vec3 euler{0};
-};
-
-Object& Put(Object& object, Object& group, const Placing& placing) {
-  object.SetParent(group, Keep::Local);
-  object.SetLocalScale(placing.scale);
-  object.SetLocalPosition(placing.position);
-  object.SetLocalEuler(placing.euler);
-  return object;
-}
-
-/// A copy of a template of the app's own, made a child of the group.
-Ref<Object> BuiltIn(std::string_view name, Object& group, const Placing& placing) {
-  const Asset<ObjectTemplate> model =
-      LoadBuiltIn<ObjectTemplate>(fmt::format("AssetBundle/{}", name));
-  if (!model) return {};
-  return Put(model->Instantiate(), group, placing);
-}
-
-/// A copy of a template of the bundles that the scene's loader brought.
-Ref<Object> FromBank(const Component& scene, std::string_view name, Object& group,
-                     const Placing& placing) {
-  const Ref<AsyncExperienceLoader> loader = scene.object->GetInParents<AsyncExperienceLoader>();
-  const Asset<ObjectTemplate> model =
-      loader ? loader->bank.GetAsset<ObjectTemplate>(std::string(name)) : nullptr;
-  if (!Checked(model, name, Need::Required)) return {};
-  return Put(model->Instantiate(), group, placing);
-}
 
 /// The words' own behaviours, for their models in a group.
 Ref<Object> AddWord(std::string_view slug, const Ref<Object>& model) {

@@ -41,6 +41,11 @@ struct Container {
   Stance stance;
   /// Copies of the character beside it, each with its own behaviour and tap.
   std::vector<Stance> copies;
+  /// Copies of the model alone, which answer nothing.
+  std::vector<Stance> bareCopies;
+  /// A built-in template under "Prefabs/" on which they all stand.
+  std::string base;
+  Stance baseStance{.rotation = Vec3(0)};
 };
 
 /// All that sets one word of the catalogue apart.

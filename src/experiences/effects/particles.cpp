@@ -146,6 +146,110 @@ ParticleSystem& AddSteam(Object& parent) {
   return steam;
 }
 
+ParticleSystem& AddSmoke(Object& parent, Plume colours) {
+  const BuildScope scope;
+  ParticleSystem& smoke = AddSystem(parent.AddChild("Smoke"), "puff");
+  smoke.object->SetLocalEuler(kUpwards);
+  smoke.playOnEnable = false;
+  smoke.coneAngle = 12;
+  smoke.radius = 0.05f;
+  smoke.rate = 7;
+  smoke.lifetime = {1.6f, 2.4f};
+  smoke.speed = {0.25f, 0.4f};
+  smoke.startSize = {0.12f, 0.2f};
+  smoke.endSize = 2.4f;
+  smoke.spin = {-30, 30};
+  smoke.fadeIn = 0.2f;
+  smoke.fadeOut = 0.6f;
+  smoke.palette = {colours.dark, colours.light};
+  return smoke;
+}
+
+ParticleSystem& AddGasFlame(Object& parent) {
+  const BuildScope scope;
+  ParticleSystem& flame = AddSystem(parent.AddChild("Flame"), "puff");
+  flame.object->SetLocalEuler(kUpwards);
+  flame.playOnEnable = false;
+  flame.coneAngle = 8;
+  flame.radius = 0.03f;
+  flame.rate = 30;
+  flame.lifetime = {0.35f, 0.6f};
+  flame.speed = {0.3f, 0.5f};
+  flame.startSize = {0.1f, 0.16f};
+  flame.endSize = 0.2f;
+  flame.palette = {Color::Hex(0x3e8ef0), Color::Hex(0x63b3ff), Color::Hex(0xffb020),
+                   Color::Hex(0xff7a1a)};
+  return flame;
+}
+
+ParticleSystem& AddWaterfall(Object& parent) {
+  const BuildScope scope;
+  ParticleSystem& water = AddSystem(parent.AddChild("Water"), "raindrop");
+  water.playOnEnable = false;
+  water.shape = ParticleSystem::Shape::Box;
+  water.boxSize = {0.5f, 0.05f, 0.05f};
+  water.rate = 60;
+  water.lifetime = {0.5f, 0.7f};
+  water.speed = {0.4f, 0.6f};
+  water.gravity = {0, -2.4f, 0};
+  water.startSize = {0.06f, 0.1f};
+  water.fadeIn = 0.05f;
+  return water;
+}
+
+ParticleSystem& AddGlints(Object& parent) {
+  const BuildScope scope;
+  ParticleSystem& glints = AddSystem(parent.AddChild("Glints"), "sparkle");
+  glints.playOnEnable = false;
+  glints.shape = ParticleSystem::Shape::Box;
+  glints.boxSize = {2, 0.05f, 1.2f};
+  glints.rate = 12;
+  glints.lifetime = {0.5f, 0.9f};
+  glints.speed = {0.05f, 0.15f};
+  glints.startSize = {0.45f, 0.7f};
+  glints.endSize = 0.2f;
+  glints.spin = {-120, 120};
+  glints.palette = {Color::Hex(0xffd23f), Color::Hex(0xfff3a0), kWhite};
+  return glints;
+}
+
+ParticleSystem& AddCloudPuff(Object& parent, Color color, float reach) {
+  const BuildScope scope;
+  ParticleSystem& puff = AddSystem(parent.AddChild("Puff"), "puff");
+  puff.playOnEnable = false;
+  puff.loop = false;
+  puff.shape = ParticleSystem::Shape::Sphere;
+  puff.radius = 0.15f;
+  puff.rate = 0;
+  puff.burst = 16;
+  puff.lifetime = {0.9f, 1.6f};
+  // Drag slows a bit down over about a second, so its speed is about twice its reach.
+  puff.drag = 2;
+  puff.speed = {reach * 1.5f, reach * 2.5f};
+  puff.startSize = {0.2f, 0.36f};
+  puff.spin = {-40, 40};
+  puff.palette = {color};
+  return puff;
+}
+
+ParticleSystem& AddSparks(Object& parent) {
+  const BuildScope scope;
+  ParticleSystem& sparks = AddSystem(parent.AddChild("Sparks"), "sparkle");
+  sparks.object->SetLocalEuler(kUpwards);
+  sparks.playOnEnable = false;
+  sparks.loop = false;
+  sparks.rate = 0;
+  sparks.burst = 36;
+  sparks.coneAngle = 35;
+  sparks.lifetime = {0.8f, 1.4f};
+  sparks.speed = {0.6f, 1.2f};
+  sparks.gravity = {0, -0.5f, 0};
+  sparks.startSize = {0.08f, 0.16f};
+  sparks.spin = {-180, 180};
+  sparks.palette = {Color::Hex(0xFFD23F), Color::Hex(0xFF9838), Color::Hex(0xFFF1A0)};
+  return sparks;
+}
+
 ParticleSystem& AddFoam(Object& node) {
   const BuildScope scope;
   ParticleSystem& foam = AddSystem(node, "bubble");

@@ -84,10 +84,10 @@ std::vector<Asset<Sprite>> Self::GetImageLetters(const std::vector<std::string>&
 
 void Self::SetInfoGrid(TYPE_GRID typeGrid) {
   gridGeneric->letterColor = kWhite;
-  gridGeneric->SetImgs(GetImageLetters(optionsGrid));
-  gridGeneric->BuildGrid(
-      optionsGrid, [this](const std::string& option) { HandleActionTQ(option); }, typeGrid, cardAC,
-      true, false, false, false);
+  gridGeneric->typeGrid = typeGrid;
+  gridGeneric->DealPicks(
+      {.options = optionsGrid, .pictures = GetImageLetters(optionsGrid), .cardPrefix = cardAC},
+      [this](const std::string& option) { HandleActionTQ(option); });
 }
 
 void Self::Start() {
@@ -100,15 +100,15 @@ void Self::Start() {
 
   cubeMode = AppModes::IsNormalMode();
   if (cubeMode) {
-    uIGridCursivesLetters->BuildGridLetters(
-        letters, [this](const std::string& option) { HandleActionStandard(option); }, lettersImgs,
-        typeCursiveLetter);
-    uIGridCursivesLetters->Show(true);
+    uIGridCursivesLetters->DealPicks(
+        {.options = letters, .pictures = lettersImgs, .cardPrefix = cardAC},
+        [this](const std::string& option) { HandleActionStandard(option); });
+    uIGridCursivesLetters->ShowPicks(true);
     PlaySelectCursiveLetter();
     return;
   }
-  uIGridCursivesLetters->Show(false);
-  gridGeneric->ShowGrid(true);
+  uIGridCursivesLetters->ShowPicks(false);
+  gridGeneric->ShowPicks(true);
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
   const std::string& page = BrinkoDataTrackable::Instance().trackableFound;
   const std::string& played = Controller().challengePlayed;
@@ -132,10 +132,7 @@ void Self::PlaySelectCursiveLetter() {
 
 void Self::HandleActionStandard(const std::string& option) {
   currentLetter = Upper(option);
-  audioSource->clip = Clips::GetAudioClipTeacherLetter(option);
-  audioSource->Play();
-  const float wait = LengthOf(audioSource->clip);
-  following = Run(EnableChallenge(wait + 1, OPTIONS_BY_TIME));
+  Picked(*uIGridCursivesLetters, option, Clips::GetAudioClipTeacherLetter(option));
 }
 
 std::string Self::LetterToTrace() const {
@@ -188,13 +185,9 @@ void Self::OnError() {
 
 void Self::BackToPick() {
   StopTracing();
-  if (cubeMode) {
-    uIGridCursivesLetters->Show(true);
-  } else {
-    gridGeneric->ShowGrid(true);
-    LevelBar().ResetLevelBar();
-    LevelBar().HideLevelBar();
-  }
+  if (cubeMode) return;
+  LevelBar().ResetLevelBar();
+  LevelBar().HideLevelBar();
 }
 
 void Self::TouchNextOption() {
@@ -210,6 +203,7 @@ void BuildCursiveLettersScene(Scene& scene, CURSIVE_LETTER type) {
   game.typeCursiveLetter = type;
   BuildTracingView(game, board);
   game.uIGridCursivesLetters = AddGridCursivesLetters(*board.canvas.object);
+  game.uIGridCursivesLetters->voice = game.audioSource;
   game.canvasGroupButtonNext->object->Get<Button>()->onClick.Bind(game, &Self::TouchNextOption);
 }
 

@@ -58,18 +58,13 @@ void CursiveTracing::ShowButtonAndCheckmark(bool show) {
 }
 
 void CursiveTracing::HandleActionTQ(const std::string& option) {
-  gridGeneric->PlayOption(Clips::GetLetterClip(option));
   ChangeSizeByLetter(option);
-  gridGeneric->SetOptions(option);
-  const float wait = LengthOf(gridGeneric->audioOpt);
-  following = Run(EnableChallenge(wait + 1, TracesPerLetter()));
+  Picked(*gridGeneric, option, Clips::GetLetterClip(option));
 }
 
-Task CursiveTracing::EnableChallenge(float wait, int traces) {
-  co_await Seconds(wait);
-  gridGeneric->ShowGrid(false);
+void CursiveTracing::PlayPicked(const std::string& /*option*/) {
   ChallengeSession::ShowUICanvas();
-  levels = Levels{traces};
+  levels = Levels{TracesPerLetter()};
   LevelBar().SetLevelInfo(levels, 0, true);
   // Each choice counts afresh.
   Controller().finishChallenge = false;

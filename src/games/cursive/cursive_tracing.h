@@ -83,8 +83,8 @@ class CursiveTracing : public kit::PickThenPlay {
   /// Leaves the tracing view: stops the voice, the judge and whatever was to follow.
   void StopTracing();
 
-  /// After the wait, hides the option grid and starts a fresh level of `traces` on the letter.
-  Task EnableChallenge(float wait, int traces);
+  /// Starts a fresh level of `TracesPerLetter` traces on the letter picked.
+  void PlayPicked(const std::string& option) override;
   /// The same letter again.
   void SetLevel();
 
@@ -92,12 +92,12 @@ class CursiveTracing : public kit::PickThenPlay {
   virtual void OnError() = 0;
   virtual void SetLetter(const std::string& letter) = 0;
   virtual void ChangeSizeByLetter(std::string_view option) = 0;
-  /// What a choice on the option grid starts.
+  /// How many traces of the letter picked win its level.
   virtual int TracesPerLetter() const = 0;
   virtual std::string LetterToTrace() const;
 
   TaskHandle letterCR;
-  /// What follows a correct trace or a choice; leaving the tracing view stops them.
+  /// What follows a correct trace; leaving the tracing view stops them.
   TaskHandle following;
   TaskHandle checkmark;
 };

@@ -21,30 +21,40 @@ void UITemplateCursiveLetter::Touch() {
   if (onTouch) onTouch(letter);
 }
 
-void UIGridCursivesLetters::BuildGridLetters(const std::vector<std::string>& letters,
-                                             std::function<void(const std::string&)> onLetterSelect,
-                                             const std::vector<Asset<Sprite>>& imgsletters,
-                                             CURSIVE_LETTER type) {
+void UIGridCursivesLetters::DealPicks(const kit::Picks& picks,
+                                      std::function<void(const std::string&)> onPick) {
   templates.clear();
+  const std::vector<std::string>& letters = picks.options;
   const float w = object->Rect().Width();
   BrinkoInfo::SetWidthDevice(w);
   const GridRule rule = GridRule::For(Count(letters), w, BrinkoInfo::IsTablet());
   TakeRule(rule);
-  const std::string prefix = type == CURSIVE_LETTER::UPPER ? "UAC_RLCU" : "UAC_RLCL";
 
   LayOutGrid(rule, w, *rowLineContainer, *letterPrefab, *contenScrollView, Count(letters),
              [&](Object& placed, int index) {
                Placed(placed);
                UITemplateCursiveLetter& card = *placed.Get<UITemplateCursiveLetter>();
-               card.imgLetter->sprite = index < Count(imgsletters) ? imgsletters[index] : nullptr;
+               card.imgLetter->sprite =
+                   index < Count(picks.pictures) ? picks.pictures[index] : nullptr;
                card.letter = letters[index];
-               card.onTouch = onLetterSelect;
-               const std::string id = GridCardId(prefix, letters[index]);
+               card.onTouch = onPick;
+               const std::string id = index < Count(picks.cards)
+                                          ? picks.cards[index]
+                                          : GridCardId(picks.cardPrefix, letters[index]);
                card.SetStars(Answers::GetPercentageAchievementeCard(id));
                card.idAC = id;
                templates.emplace_back(card);
              });
   gridCreated = true;
+}
+
+float UIGridCursivesLetters::SayPick(const std::string& /*option*/, Asset<AudioClip> clip) {
+  const float seconds = LengthOf(clip);
+  if (voice) {
+    voice->clip = std::move(clip);
+    voice->Play();
+  }
+  return seconds;
 }
 
 void UIGridCursivesLetters::Show(bool shown) {

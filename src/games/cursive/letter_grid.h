@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/kit/pick_then_play.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 
 namespace brinko::cursive {
@@ -27,17 +28,21 @@ class UITemplateCursiveLetter final : public Component {
 
 /// The letter chooser of the cursive letters on the app's own cubes: the whole alphabet, each
 /// letter with the stars of its own card.
-class UIGridCursivesLetters final : public Component, public GridLayoutFields {
+class UIGridCursivesLetters final : public Component,
+                                    public GridLayoutFields,
+                                    public kit::PickGrid {
  public:
   Ref<Object> letterPrefab;
   Ref<Object> rowLineContainer;
   Ref<Object> contenScrollView;
+  /// Says the letter picked.
+  Ref<AudioSource> voice;
   std::vector<Ref<UITemplateCursiveLetter>> templates;
 
-  /// One picture per letter; the cards take the ids "UAC_RLCU" or "UAC_RLCL" and the letter.
-  void BuildGridLetters(const std::vector<std::string>& letters,
-                        std::function<void(const std::string&)> onLetterSelect,
-                        const std::vector<Asset<Sprite>>& imgsletters, CURSIVE_LETTER type);
+  /// One picture per letter; each card takes the card prefix and its letter.
+  void DealPicks(const kit::Picks& picks, std::function<void(const std::string&)> onPick) override;
+  void ShowPicks(bool shown) override { Show(shown); }
+  float SayPick(const std::string& option, Asset<AudioClip> clip) override;
   /// Refreshes the stars before it shows a built grid.
   void Show(bool shown);
   void RefreshGridValues();

@@ -124,11 +124,6 @@ std::vector<Asset<Sprite>> Self::GetImageLetters(const std::vector<std::string>&
   return pictures;
 }
 
-void Self::PrepareSpecificACs() {
-  for (const std::string& entry : optionsGrid)
-    gridGeneric->specificACs.push_back(GetTypeCardAC(entry) + Upper(entry));
-}
-
 void Self::RefreshStarsAndLocks() {
   lockEverythingAfter = false;
   for (const Ref<UIGridGenericCard>& card : gridGeneric->templates) {
@@ -140,13 +135,13 @@ void Self::RefreshStarsAndLocks() {
 
 void Self::SetInfoGrid(TYPE_GRID typeGrid) {
   optionsGrid = Pairs(optionsGrid);
+  kit::Picks picks{.options = optionsGrid, .pictures = GetImageLetters(letters)};
+  for (const std::string& entry : optionsGrid)
+    picks.cards.push_back(GetTypeCardAC(entry) + Upper(entry));
   gridGeneric->letterColor = kWhite;
   gridGeneric->optionsInPairs = true;
-  gridGeneric->SetImgs(GetImageLetters(letters));
-  PrepareSpecificACs();
-  gridGeneric->BuildGrid(
-      optionsGrid, [this](const std::string& option) { HandleActionTQ(option); }, typeGrid, "",
-      true, false, false, false);
+  gridGeneric->typeGrid = typeGrid;
+  gridGeneric->DealPicks(picks, [this](const std::string& option) { HandleActionTQ(option); });
   RefreshStarsAndLocks();
 }
 
@@ -165,7 +160,7 @@ void Self::Start() {
   ShowButtonAndCheckmark(false);
 
   gridGeneric->SetRandomColorBackground();
-  gridGeneric->ShowGrid(true);
+  gridGeneric->ShowPicks(true);
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
 }
 
@@ -255,7 +250,6 @@ void Self::TouchNextOption() {
 void Self::BackToPick() {
   StopTracing();
   RefreshStarsAndLocks();
-  gridGeneric->ShowGrid(true);
   LevelBar().ResetLevelBar();
   LevelBar().HideLevelBar();
 }

@@ -41,7 +41,6 @@ class Challenge_KIN_LIN_Cursive_Letters_Pair final : public CursiveTracing, publ
 
   std::vector<Asset<Sprite>> GetImageLetters(const std::vector<std::string>& list) const;
   Asset<Sprite> GetLetterSprite(std::string_view letter, std::string_view patternType) const;
-  void PrepareSpecificACs();
   void RefreshStarsAndLocks();
   void SetInfoGrid(TYPE_GRID typeGrid);
   void SetLetter(const std::string& letter) override;

@@ -298,14 +298,13 @@ void Challenge_C2::BuildGrid(const GridOptions& chosen) {
     LogWarning("<grid><challenge> - the options do not match the activity's category");
     return;
   }
-  gridGeneric->BuildGrid(
-      optionsGrid, [this](const std::string& option) { HandleAction(option); }, chosen.type,
-      chosen.prefix, false, true, false, false);
+  // No pictures: the grid shows the textures of its kind of option.
+  gridGeneric->typeGrid = chosen.type;
+  gridGeneric->DealPicks({.options = optionsGrid, .cardPrefix = chosen.prefix},
+                         [this](const std::string& option) { HandleAction(option); });
 }
 
 void Challenge_C2::HandleAction(const std::string& option) {
-  if (choosing) return;
-  choosing = true;
   LogInfo("<grid><challenge> - OptionSelected() {}", option);
   const std::string& slug = Slug();
   Asset<AudioClip> clip;
@@ -319,16 +318,12 @@ void Challenge_C2::HandleAction(const std::string& option) {
     clip = Clips::GetAudioClipAlphabetPhonetic(
         Clips::ReviewConsonantString(Text(option).ToLower()).Utf8());
   }
-  gridGeneric->PlayOption(clip);
-  gridGeneric->SetOptions(option);
-  Run(EnableChallenge());
+  LogInfo("<grid><challenge><letter> - EnableChallenge()");
+  // The option first chosen is written: a second choice before its level starts is ignored.
+  Picked(*gridGeneric, option, std::move(clip), Repick::Ignored);
 }
 
-Task Challenge_C2::EnableChallenge() {
-  LogInfo("<grid><challenge><letter> - EnableChallenge()");
-  const Asset<AudioClip>& clip = gridGeneric->audioOpt;
-  co_await Seconds(clip ? clip->Length() + 1 : 1);
-  gridGeneric->ShowGrid(false);
+void Challenge_C2::PlayPicked(const std::string& /*option*/) {
   const CATEGORY_ACTIVITY category = Controller().currentAccessInfo.categoryActivity;
   if (InSchoolPlay() && containerButtonFoneticSound &&
       (category == CATEGORY_ACTIVITY::UPPER || category == CATEGORY_ACTIVITY::LOWER)) {
@@ -339,8 +334,6 @@ Task Challenge_C2::EnableChallenge() {
   BeginPlay();
   LevelBar().SetLevelInfo(Levels{items}, 0, true);
   if (sounds.empty()) AddAudioChallenge();
-  Play();
-  choosing = false;
   SetLevel(LevelBar().infoLevels[0]);
 }
 
@@ -382,7 +375,6 @@ void Challenge_C2::CreateLevel() {
 void Challenge_C2::BackToPick() {
   if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
   if (gameObjectLevel) gameObjectLevel->Destroy();
-  if (gridGeneric) gridGeneric->Show(true);
   ShowCompanionInCamera(false);
   LevelBar().ResetLevelBar();
   LevelBar().HideLevelBar();

@@ -34,8 +34,6 @@ class Challenge_C2 : public kit::PickThenPlay {
   /// Strokes accepted since the last recording.
   static inline int successCount = 0;
 
-  /// An option was chosen and its level is about to start; further choices wait for it.
-  bool choosing = false;
   Ref<Object> gameObjectLevel;
   std::vector<std::string> levels;
   Ref<Canvas> canvas;
@@ -75,8 +73,8 @@ class Challenge_C2 : public kit::PickThenPlay {
   void SetLevel(Level& lv);
   void NextLevel();
   void CreateLevel();
+  /// The grid's choice: says the option, and a second after its voice starts its level.
   void HandleAction(const std::string& option);
-  Task EnableChallenge();
 
   static std::optional<ShapeInfo> GetShapeInfo(int n);
   static void SetDiccionaryShapesNames();
@@ -99,6 +97,8 @@ class Challenge_C2 : public kit::PickThenPlay {
   void Start() override;
 
  private:
+  /// Starts the one level of the option chosen.
+  void PlayPicked(const std::string& option) override;
   /// From a level back to the grid. The cube play has no grid, and its exit leaves.
   void BackToPick() override;
   void PrepareGrid();

@@ -28,7 +28,8 @@ void BookCharacterHub::Start() {
   SetAudioMixer(*sounds.front(), "Experience", "Character");
   speak = object->Add<Speak>();
   speak->audioToSpeak = sounds.front();
-  speak->rendererCompanion = object->FindDeep("mouth")->Get<MeshRenderer>();
+  // A quiet one leaves its mouth to the voice of the scene that talks for it.
+  if (!onlyAnim) speak->rendererCompanion = object->FindDeep("mouth")->Get<MeshRenderer>();
 
   if (ContentChoices::Instance().bookCharacterFromHub) {
     ShowHello();

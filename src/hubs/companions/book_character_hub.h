@@ -14,7 +14,8 @@ class BookCharacterHub final : public Experience, public PressHandler {
  public:
   explicit BookCharacterHub(const BookCharacter& character) : character(&character) {}
 
-  /// Keeps quiet, for a scene that does the talking.
+  /// Keeps quiet, for a scene that does the talking and moves its mouth. Set it before the first
+  /// frame.
   bool onlyAnim = false;
   bool addLook = true;
 

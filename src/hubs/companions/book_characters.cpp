@@ -1,5 +1,8 @@
 #include "hubs/companions/book_characters.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace brinko {
 
 std::span<const BookCharacter> BookCharacters() {
@@ -34,6 +37,12 @@ std::span<const BookCharacter> BookCharacters() {
       {"tq_wyj30_quelu", "quelu", "Quelu State", quelu, {1, "hand_waving"}, {0, "hand_waving"}},
       {"tq_wyj40_pumbi", "pumbi", "Pumbi State", pumbi, {0, "hand_waving"}, {1, "hand_waving"}}};
   return characters;
+}
+
+const BookCharacter& BookCharacterOf(std::string_view slug) {
+  const auto found = std::ranges::find(BookCharacters(), slug, &BookCharacter::slug);
+  if (found == BookCharacters().end()) throw std::out_of_range("no book character of that slug");
+  return *found;
 }
 
 }  // namespace brinko

@@ -34,5 +34,7 @@ struct BookCharacter {
 };
 
 std::span<const BookCharacter> BookCharacters();
+/// One of `BookCharacters`, by its slug; it must be there.
+const BookCharacter& BookCharacterOf(std::string_view slug);
 
 }  // namespace brinko

@@ -1,7 +1,5 @@
 #include "hubs/companions/pronouns_scene.h"
 
-#include <algorithm>
-
 #include "ar/content_choices.h"
 #include "content/async_experience_loader.h"
 #include "content/content_lookup.h"
@@ -26,10 +24,6 @@ constexpr Seat kSeats[] = {{"tq_wyj11_dobo", 0.6f, 0.4f},
                            {"tq_wyj20_grum", -0.01f, -0.62f}};
 constexpr float kScale = 0.45f;
 constexpr Vec3 kNotes[] = {{0.671f, -0.7f, -0.42f}, {0.64f, -0.91f, 0}, {-0.52f, -0.7f, -0.7f}};
-
-const BookCharacter& CharacterOf(std::string_view slug) {
-  return *std::ranges::find(BookCharacters(), slug, &BookCharacter::slug);
-}
 
 }  // namespace
 
@@ -69,7 +63,7 @@ Ref<Object> PronounsSceneExperience::GetCharacter(const Asset<ObjectTemplate>& m
     companion.Add<SphereCollider>(0.96f).center = {0, 0.93f, 0};
     // No ring of activities round any of them.
     ContentChoices::Instance().bookCharacterFromHub = false;
-    hubs.push_back(companion.Add<BookCharacterHub>(CharacterOf(seat.slug)));
+    hubs.push_back(companion.Add<BookCharacterHub>(BookCharacterOf(seat.slug)));
   }
   for (const Ref<BookCharacterHub>& hub : hubs)
     hub->SetModeWYJ20Pronouns();

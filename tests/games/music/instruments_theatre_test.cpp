@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "challenges/framework/challenge_controller.h"
 #include "core/texts.h"
@@ -127,6 +128,24 @@ TEST(InstrumentsTheatre, OnlyTheGuitarsAndTheDrumHangOnAStrapAndOnlyTheDrumHasSt
     EXPECT_EQ(with.strap, id == "electric_guitar" || id == "acoustic_guitar" || id == "drum") << id;
     EXPECT_EQ(with.sticks, id == "drum") << id;
   }
+}
+
+// Each instrument has a place of its own: the winds at the mouth above the others the companion
+// holds, and every held one before its body.
+TEST(InstrumentsTheatre, EachInstrumentIsHeldInAPlaceOfItsOwn) {
+  std::set<std::tuple<float, float, float>> places;
+  for (const MusicalInstrument& instrument : Instruments()) {
+    const HeldPlace* held = HeldPlaceOf(instrument.nameId);
+    ASSERT_NE(held, nullptr) << instrument.nameId;
+    EXPECT_GT(held->size, 0.4f) << instrument.nameId;
+    if (instrument.specialAnimation) continue;
+    EXPECT_GT(held->place.z, 0.2f) << instrument.nameId;
+    places.emplace(held->place.x, held->place.y, held->turn.z);
+    if (instrument.instrumentType == MusicalInstrumentType::WIND)
+      EXPECT_GT(held->place.y, HeldPlaceOf("drum")->place.y) << instrument.nameId;
+  }
+  EXPECT_EQ(places.size(), 7u) << "only the two guitars are held alike";
+  EXPECT_EQ(HeldPlaceOf("kazoo"), nullptr);
 }
 
 // Over a whole game: the companion holds what its instrument needs while it plays, and nothing

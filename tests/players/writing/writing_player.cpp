@@ -53,7 +53,7 @@ const drive::Player kPlayer(
     [](drive::Play& play) {
       const auto& game = play.Find<Challenge_C2>();
       if (!game.IsPlaying() && game.gridGeneric && game.gridGeneric->object->IsActive()) {
-        if (game.choosing) return;
+        if (game.IsPicking()) return;
         const auto& cards = game.gridGeneric->templates;
         if (cards.empty()) return;
         play.driver.Moment("grid");

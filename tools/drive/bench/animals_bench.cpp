@@ -10,41 +10,29 @@ namespace {
 constexpr double kFrameBudget = 16;
 constexpr double kLogicBudget = 2;
 
-struct Shown {
-  TQMODE book;
-  const char* target;
-  const char* scene;
-};
-
 }  // namespace
 
-Figures BenchAnimals(const BenchOptions&) {
-  // The figures with the most triangles, on their environments, and the mammoth in its snow; the
-  // instruments and the magic hat with the most.
-  const std::vector<Shown> scenes = {{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
-                                     {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
-                                     {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
-                                     {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
-                                     {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"},
-                                     {TQMODE::QFWYJ, "cube_03_letter_m", "the three butterflies"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_br", "the witch"},
-                                     {TQMODE::KVY2, "marker_lizard", "the lizard"},
-                                     {TQMODE::WYJ12, "marker_wyj12_letter_gr", "the gramophone"},
-                                     {TQMODE::DXQ1, "marker_colors", "the crayons"},
-                                     {TQMODE::DXQ3S, "cube_03_letter_m", "the magic hat"}};
+Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
   AppDriver driver;
   driver.UntilScene("Main");
+  // On a device the camera's picture has long been drawn when a page is shown: one drawn frame
+  // makes the GL context, without which the first scene's build can send nothing ahead.
+  FrameMeter first{.drawing = [] { return true; }};
+  driver.Meter(&first);
+  driver.Step();
+  driver.Meter(nullptr);
   AppModes& modes = AppModes::Instance();
   Figures figures;
-  for (const Shown& shown : scenes) {
-    modes.appType = APPTYPE::TQ;
-    modes.ARDisplay = ARDISPLAY::BOOKS;
+  for (const ShownScene& shown : scenes) {
+    // No book is our own cubes.
+    const bool cubes = shown.book == TQMODE::None;
+    modes.appType = cubes ? APPTYPE::BRINKO : APPTYPE::TQ;
+    modes.ARDisplay = cubes ? ARDISPLAY::CUBES : ARDISPLAY::BOOKS;
     modes.tqMode = shown.book;
     MainSceneLink::Instance().trackablesNeeded.Emit();
     ShowTargets(driver, {});
     driver.Wait(3);
-    ShowTargets(driver, {shown.target});
+    ShowTargets(driver, {shown.target}, shown.standing);
     driver.Wait(5);
     FrameMeter meter{.drawing = [] { return true; }};
     driver.Meter(&meter);
@@ -56,6 +44,48 @@ Figures BenchAnimals(const BenchOptions&) {
                        Percentile99(meter.logicProcessor), "ms", kLogicBudget});
   }
   return figures;
+}
+
+Figures BenchAnimals(const BenchOptions&) {
+  // The figures with the most triangles, on their environments, and the mammoth in its snow; the
+  // instruments and the magic hat with the most; the ghost over its savanna in space; the house
+  // with its two companions; the landscape of the power plants.
+  return MeterShownScenes({{TQMODE::ZUQ2, "marker_zuq2_73_lion", "the lion"},
+                           {TQMODE::WYJ11, "cube_03_letter_m", "the mammoth"},
+                           {TQMODE::JQV1, "cube_02_letter_h", "the hippo"},
+                           {TQMODE::WYJ12, "marker_wyj12_letter_dr", "the dragon"},
+                           {TQMODE::WYJ12, "cube_05_letter_v", "the cow"},
+                           {TQMODE::ZUQ3, "marker_zuq3_13_fish", "the three fish"},
+                           {TQMODE::QFWYJ, "cube_03_letter_m", "the three butterflies"},
+                           {TQMODE::WYJ12, "marker_wyj12_letter_br", "the witch"},
+                           {TQMODE::KVY2, "marker_lizard", "the lizard"},
+                           {TQMODE::WYJ12, "marker_wyj12_letter_gr", "the gramophone"},
+                           {TQMODE::DXQ1, "marker_colors", "the crayons"},
+                           {TQMODE::DXQ3S, "cube_03_letter_m", "the magic hat"},
+                           {TQMODE::None, "cube_04_letter_q", "Don Quixote"},
+                           {TQMODE::WYJ12, "marker_wyj12_letter_tl", "the runner"},
+                           {TQMODE::ZUQ1, "marker_zuq1_18_ghost", "the ghost in space"},
+                           {TQMODE::DXQ3S, "cube_01_letter_c", "the house"},
+                           {TQMODE::WYJ20, "marker_wyj20_letter_gi", "the sunflower"},
+                           {TQMODE::None, "marker_energy_sources", "the energy sources", true}});
+}
+
+Figures BenchCovers(const BenchOptions&) {
+  // The covers with the most figures, the floating balloons and the sheets of paper.
+  return MeterShownScenes({{TQMODE::QZTMX, "marker_stand_mx_2", "the book-fair stand"},
+                           {TQMODE::QZTMX, "marker_cover_catalog_2024", "the catalogue cover"},
+                           {TQMODE::VKT56, "cover_vkt56", "the VKT56 cover"},
+                           {TQMODE::ZUQ3, "cover_book_zuq3_marker", "the ZUQ3 balloons"},
+                           {TQMODE::DXQ1, "cover_book_dxqt1_marker", "the DXQ1 sheets"},
+                           {TQMODE::DXQ2, "cover_book_dxqt2_marker", "the DXQ2 balloons"}});
+}
+
+Figures BenchWorkbookScenes(const BenchOptions&) {
+  // The room of the clocks with its companion, the blackboard of the figures and the page that is
+  // read aloud, with its companion and hub.
+  return MeterShownScenes({{TQMODE::KVY3, "marker_kvy3_24_clock", "the clocks"},
+                           {TQMODE::KVY3, "marker_kvy3_54_yellow_america", "the figures"},
+                           {TQMODE::VKT56, "marker_vkt56_vocalized_reading", "the reading"}});
 }
 
 }  // namespace brinko::drive

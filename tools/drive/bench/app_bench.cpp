@@ -9,6 +9,8 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <numeric>
+#include <ranges>
 #include <sstream>
 
 #include "challenges/framework/activities.h"
@@ -80,6 +82,21 @@ Json Slowest(std::vector<double> times) {
   Json slowest = Json::Array();
   for (size_t index = 0; index < std::min<size_t>(times.size(), 4); ++index)
     slowest.Add(std::round(times[index] * 100) / 100);
+  return slowest;
+}
+
+/// What the slowest few frames drew, slowest first: many calls, many triangles, or many parts of
+/// the screen drawn again.
+Json SlowestDrawn(const FrameMeter& meter) {
+  std::vector<size_t> order(meter.whole.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, std::greater{}, [&](size_t index) { return meter.whole[index]; });
+  Json slowest = Json::Array();
+  for (size_t index : order | std::views::take(4)) {
+    const Frame::Stats& stats = meter.drawn[index];
+    slowest.Add(Json::Object(
+        {{"calls", stats.drawCalls}, {"triangles", stats.triangles}, {"areas", stats.areasDrawn}}));
+  }
   return slowest;
 }
 
@@ -237,6 +254,7 @@ void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) 
     meter.logic.clear();
     meter.whole.clear();
     meter.logicProcessor.clear();
+    meter.drawn.clear();
     const RunReport report = Monkey(driver, activity.slug, kPlaySeconds);
     if (!report.json["returned"].AsBool()) {
       ++failed;
@@ -255,6 +273,7 @@ void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) 
                                 {"logic_processor_p99_ms", std::round(processorP99 * 100) / 100},
                                 {"logic_slowest_ms", Slowest(meter.logic)},
                                 {"frame_slowest_ms", Slowest(meter.whole)},
+                                {"frame_slowest_drawn", SlowestDrawn(meter)},
                                 {"returned", report.json["returned"].AsBool()}});
       if (!report.json["returned"].AsBool()) line.Set("errors", report.json["errors"]);
       std::cerr << line.Dump() << std::endl;

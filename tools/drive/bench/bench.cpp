@@ -16,10 +16,20 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[] = {
     // First, so that it measures a fresh start.
-    {"app", BenchApp},         {"objects", BenchObjects}, {"board", BenchBoard},
-    {"letters", BenchLetters}, {"space", BenchSpace},     {"tracking", BenchTracking},
-    {"targets", BenchTargets}, {"drawing", BenchDrawing}, {"painting", BenchPainting},
-    {"animals", BenchAnimals}, {"sets", BenchSets},       {"window", BenchWindow},
+    {"app", BenchApp},
+    {"objects", BenchObjects},
+    {"board", BenchBoard},
+    {"letters", BenchLetters},
+    {"space", BenchSpace},
+    {"tracking", BenchTracking},
+    {"targets", BenchTargets},
+    {"drawing", BenchDrawing},
+    {"painting", BenchPainting},
+    {"animals", BenchAnimals},
+    {"covers", BenchCovers},
+    {"sets", BenchSets},
+    {"workbook_scenes", BenchWorkbookScenes},
+    {"window", BenchWindow},
 };
 
 }  // namespace

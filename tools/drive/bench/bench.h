@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/modes.h"
+
 namespace brinko::drive {
 
 struct Figure {
@@ -52,6 +54,21 @@ Figures BenchTargets(const BenchOptions& options);
 Figures BenchPainting(const BenchOptions& options);
 /// The heaviest of the animals' scenes over the camera, drawn.
 Figures BenchAnimals(const BenchOptions& options);
+/// The heaviest of the covers' scenes over the camera, drawn.
+Figures BenchCovers(const BenchOptions& options);
+/// The narrated scenes of the workbook pages.
+Figures BenchWorkbookScenes(const BenchOptions& options);
+
+/// A book's target (no book for our cubes), and what its scene is called in the figures.
+struct ShownScene {
+  TQMODE book;
+  const char* target;
+  const char* scene;
+  /// The print stands before the camera.
+  bool standing = false;
+};
+/// Shows each target in turn, and measures the frames of its scene, drawn.
+Figures MeterShownScenes(const std::vector<ShownScene>& scenes);
 Figures BenchDrawing(const BenchOptions& options);
 /// The sum of sets with sets of up to a hundred objects, played to the end and drawn.
 Figures BenchSets(const BenchOptions& options);

@@ -98,6 +98,7 @@ void Driver::Step(int frames) {
     });
     const double whole = milliseconds(Clock::now() - start);
     meter->whole.push_back(whole);
+    meter->drawn.push_back(Frame::LastStats());
     meter->logic.push_back(whole - milliseconds(drawn));
     meter->logicProcessor.push_back(ThreadMilliseconds() - startProcessor - drawnProcessor);
   }

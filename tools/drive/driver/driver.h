@@ -11,6 +11,7 @@
 
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/render/frame.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "tools/drive/driver/sight.h"
@@ -31,6 +32,8 @@ struct FrameMeter {
   /// The game thread's own processor time in each frame without its drawing, which the machine's
   /// load hardly changes; a wait, as for a disk, is not in it.
   std::vector<double> logicProcessor;
+  /// What each metered frame drew.
+  std::vector<Frame::Stats> drawn;
 };
 
 struct DriverOptions {

@@ -9,6 +9,9 @@ namespace {
 
 constexpr Color kTable = Color::Hex(0xD9B68C);
 constexpr float kTilt = 35;
+/// A print that stands, as on a wall or a screen, seen from a little above: 20 degrees past
+/// facing the camera, the other way from a table.
+constexpr float kStandingTilt = -110;
 
 struct Place {
   /// From the frame's centre. A phone shows only 220 pixels of the frame's width.
@@ -54,7 +57,7 @@ void Present(Driver& driver, const Asset<Texture>& frame) {
 }
 
 /// A print coloured in is another picture: the prints laid before are taken away first.
-void Lay(Driver& driver, const std::vector<std::string>& names, bool colouredIn) {
+void Lay(Driver& driver, const std::vector<std::string>& names, bool standing, bool colouredIn) {
   Stage& stage = World::Get<Stage>();
   if (stage.colouredIn != colouredIn) stage.Arrange({});
   stage.colouredIn = colouredIn;
@@ -66,8 +69,8 @@ void Lay(Driver& driver, const std::vector<std::string>& names, bool colouredIn)
     const Asset<Texture> artwork = PackedArtwork(stage.places[index]);
     Print print = Print::Held(stage.colouredIn ? ColouredIn(*artwork) : artwork,
                               kFrameSize / 2.0f + place.offset, place.width);
-    // All lie at one slant, as on a table.
-    print.rotation = AngleAxis(kTilt - 90, kRight);
+    // All lie at one slant, as on a table, or all stand.
+    print.rotation = AngleAxis(standing ? kStandingTilt : kTilt - 90, kRight);
     prints.push_back(std::move(print));
   }
   const Texture table(kFrameSize.x, kFrameSize.y, kTable);
@@ -83,12 +86,12 @@ void SetCameraPicture(Driver& driver, const Asset<Texture>& picture) {
   Present(driver, picture);
 }
 
-void ShowTargets(Driver& driver, const std::vector<std::string>& names) {
-  Lay(driver, names, false);
+void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool standing) {
+  Lay(driver, names, standing, false);
 }
 
 void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names) {
-  Lay(driver, names, true);
+  Lay(driver, names, false, true);
 }
 
 Asset<Texture> ColouredIn(const Texture& print) {

@@ -26,6 +26,8 @@ struct Settings {
   std::string file;
   std::vector<std::string> models;
   std::vector<float> turns = {0, 55};
+  /// States are shown from the front only, unless the turns are given.
+  bool turnsGiven = false;
   std::vector<std::string> shown;
   std::string states;
   int moments = 4;
@@ -37,6 +39,8 @@ struct View {
   std::string shown;
   std::string state;
   float moment = 0;
+  /// Which of the model's state machines plays the state, in the order of their nodes.
+  int machine = 0;
 };
 
 bool Matches(const std::string& pattern, const std::string& name) {
@@ -73,10 +77,17 @@ std::vector<Asset<Model>> ModelsOf(const Project& project, const std::string& pa
 std::vector<View> ViewsOf(const Model& model, const Settings& settings) {
   std::vector<View> views;
   if (!settings.states.empty() && model.Controller()) {
-    for (const AnimatorState& state : model.Controller()->layers.front().states) {
-      for (int step = 1; step <= settings.moments && Matches(settings.states, state.name); ++step) {
-        views.push_back({settings.turns.front(), "", state.name, step / (settings.moments + 1.0f)});
+    int machine = 0;
+    for (const ModelNode& node : model.nodes) {
+      if (!node.controller) continue;
+      for (const AnimatorState& state : node.controller->layers.front().states) {
+        for (int step = 1; step <= settings.moments && Matches(settings.states, state.name);
+             ++step) {
+          for (float turn : settings.turnsGiven ? settings.turns : std::vector{settings.turns[0]})
+            views.push_back({turn, "", state.name, step / (settings.moments + 1.0f), machine});
+        }
       }
+      ++machine;
     }
     return views;
   }
@@ -106,7 +117,7 @@ SheetCell Photograph(const Model& model, const View& view, int side) {
   const Vec3 size = bounds.Size();
   object.SetLocalEuler({0, 180 + view.turn, 0});
   if (!view.state.empty()) {
-    const Ref<Animator> animator = object.GetInChildren<Animator>();
+    const Ref<Animator> animator = object.GetAllInChildren<Animator>().at(view.machine);
     animator->Play(view.state, view.moment);
     animator->Advance(0);
   }
@@ -142,8 +153,10 @@ int Run(int argc, char** argv) {
       ->delimiter(',');
   app.add_option("--show", settings.shown, "For each, shows the hidden nodes whose names begin so")
       ->delimiter(',');
-  app.add_option("--states", settings.states,
-                 "Shows moments of the states that match, such as '*'");
+  app.add_option(
+      "--states", settings.states,
+      "Shows moments of the states that match, such as '*', of every state machine, from "
+      "the front or from each of the turns given");
   app.add_option("--moments", settings.moments, "How many of each state")
       ->check(CLI::PositiveNumber);
   app.add_option("--cell", settings.layout.cell, "Pixels for each view")
@@ -154,6 +167,7 @@ int Run(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
   }
+  settings.turnsGiven = app.count("--turns") > 0;
 
   const Project project(settings.root, AllMakers());
   std::vector<SheetCell> cells;

@@ -69,6 +69,12 @@ struct Figure {
   /// Its states hold empty clips that only name those above.
   AnimatorController controller;
   int animatorNode = 0;
+  /// Further state machines, each on a node of its own below the first.
+  struct Machine {
+    int node = 0;
+    AnimatorController controller;
+  };
+  std::vector<Machine> machines;
 };
 
 inline Vec4 AsKey(Quat turn) {

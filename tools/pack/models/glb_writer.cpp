@@ -75,6 +75,8 @@ class Writer final {
     if (!figure.controller.layers.empty()) {
       file["nodes"][figure.animatorNode]["extras"]["animator"] = ControllerJson(figure.controller);
     }
+    for (const Figure::Machine& machine : figure.machines)
+      file["nodes"][machine.node]["extras"]["animator"] = ControllerJson(machine.controller);
     if (!buffer.empty()) file["buffers"][0]["byteLength"] = buffer.size();
 
     std::string chunks = Chunk("JSON", file.dump(), ' ');

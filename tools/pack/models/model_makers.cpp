@@ -25,7 +25,8 @@ Source Describe(Job& job) {
   }
   const Source description = ResolveDescription(job, own, job.source["with"]);
   description.AllowKeys({"parts", "bare", "size", "pivot", "turn", "clips", "states", "transitions",
-                         "always", "layer", "animator", "defaults", "sounds"});
+                         "always", "layer", "animator", "defaults", "sounds", "machines",
+                         "facets"});
   if (!word) return description;
 
   Source defaults = Source::Parse(fmt::format(kWordDefaults, word.Text()), word.File());
@@ -47,12 +48,16 @@ Figure BuildFigure(Job& job, const Source& description) {
     figure.nodes.push_back({.name = "body", .parent = 1});
     figure.animatorNode = 1;
   }
-  AddParts(job, description["parts"], Count(figure.nodes) - 1, figure);
+  const float facets = description["facets"].Number(1);
+  if (!(facets > 0 && facets <= 1)) description["facets"].Fail("expected a share from 0 to 1");
+  AddParts(job, description["parts"], Count(figure.nodes) - 1, figure, facets);
   if (const Source holder = description["animator"]) {
     figure.animatorNode = holder.Text() == "root" ? 0 : figure.Find(holder.Text());
     if (figure.animatorNode < 0) holder.Fail("there is no node \"" + holder.Text() + "\"");
   }
   if (!description["states"].Fields().empty()) AddStates(job, description, figure);
+  for (const auto& [node, machine] : description["machines"].Fields())
+    AddMachine(job, description, node, machine, figure);
   figure.Place(ReadUpright(description["pivot"]), FromEuler(ReadUpright(description["turn"])),
                description["size"].Number(1));
   return figure;
@@ -82,7 +87,7 @@ Outputs MakeModel(Job& job) {
 }  // namespace
 
 void AddModelMakers(Makers& makers) {
-  makers["model"] = {MakeModel, 4};
+  makers["model"] = {MakeModel, 5};
 }
 
 }  // namespace brinko::pack

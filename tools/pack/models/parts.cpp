@@ -84,7 +84,7 @@ void DropBack(MeshData& mesh, const std::vector<Vec3>& facing) {
 
 class Builder final {
  public:
-  Builder(Job& job, Figure& figure) : job(job), figure(figure) {}
+  Builder(Job& job, Figure& figure, float facets) : job(job), figure(figure), facets(facets) {}
 
   void AddList(const Source& parts, Context context) {
     if (++context.depth > kDeepestPart) parts.Fail("this model uses itself");
@@ -170,7 +170,7 @@ class Builder final {
 
     Figure::Node& node = figure.nodes[context.node];
     if (part["stick"].Flag()) {
-      DropBack(piece.mesh, MakeShape(job, part, part, {}).mesh.normals);
+      DropBack(piece.mesh, MakeShape(job, part, part, {}, facets).mesh.normals);
     } else {
       node.surface.Append(piece.mesh);
     }
@@ -183,7 +183,7 @@ class Builder final {
   }
 
   Figure::Piece Placed(const Source& part, const Source& measured, const Context& context) {
-    Figure::Piece piece = MakeShape(job, part, measured, context.finish);
+    Figure::Piece piece = MakeShape(job, part, measured, context.finish, facets);
     piece.mesh = Moved(piece.mesh, context.matrix * MatrixOf(part));
     if (!part["stick"].Flag()) return piece;
 
@@ -224,12 +224,13 @@ class Builder final {
 
   Job& job;
   Figure& figure;
+  const float facets;
 };
 
 }  // namespace
 
-void AddParts(Job& job, const Source& parts, int node, Figure& figure) {
-  Builder(job, figure).AddList(parts, {.node = node});
+void AddParts(Job& job, const Source& parts, int node, Figure& figure, float facets) {
+  Builder(job, figure, facets).AddList(parts, {.node = node});
 }
 
 }  // namespace brinko::pack

@@ -82,10 +82,14 @@ float LargestNumber(const Source& value) {
   return largest;
 }
 
-/// Larger things get more facets, in fours so that the outline is the same on every side.
-int SidesFor(const Source& part) {
-  const int quarter = 2 + CeilToInt(LargestNumber(part.Fields().front().second) * 6);
-  return std::max(3, part["sides"].Integer(4 * std::clamp(quarter, 3, 10)));
+/// Larger things get more facets, in fours so that the outline is the same on every side. Fewer
+/// facets never go below eight sides, nor below what a part asks for when it asks for fewer.
+int SidesFor(const Source& part, float facets) {
+  const int quarter =
+      std::clamp(2 + CeilToInt(LargestNumber(part.Fields().front().second) * 6), 3, 10);
+  const int sides = std::max(3, part["sides"].Integer(4 * quarter));
+  if (facets >= 1 || sides <= 8) return sides;
+  return std::max(8, 4 * RoundToInt(sides * facets / 4));
 }
 
 void Shape(MeshData& mesh, const Source& part) {
@@ -103,11 +107,12 @@ void Shape(MeshData& mesh, const Source& part) {
 
 }  // namespace
 
-Figure::Piece MakeShape(Job& job, const Source& part, const Source& measured, Finish finish) {
+Figure::Piece MakeShape(Job& job, const Source& part, const Source& measured, Finish finish,
+                        float facets) {
   const auto& [kind, value] = part.Fields().front();
   Figure::Piece piece{std::move(finish)};
   if (kSolids.contains(kind)) {
-    piece.mesh = kSolids.at(kind)(value, part, SidesFor(measured));
+    piece.mesh = kSolids.at(kind)(value, part, SidesFor(measured, facets));
   } else if (kFlats.contains(kind)) {
     kFlats.at(kind)(job, part, piece);
     if (part["stick"].Flag() && kind != "decal") Subdivide(piece.mesh);

@@ -11,29 +11,33 @@ constexpr float kFade = 0.15f;
 
 class StateReader final {
  public:
-  StateReader(Job& job, const Source& description, Figure& figure)
-      : job(job), description(description), figure(figure) {}
+  /// The machine's states play the clips of the description.
+  StateReader(Job& job, const Source& description, const Source& machine, Figure& figure,
+              AnimatorController& controller)
+      : job(job),
+        description(description),
+        machine(machine),
+        figure(figure),
+        controller(controller) {}
 
-  void Read() {
-    std::string name = figure.nodes[0].name + " State";
-    name[0] = std::toupper(static_cast<unsigned char>(name[0]));
-    AnimatorLayer& layer = figure.controller.AddLayer(description["layer"].Text(name));
-    const std::vector<Source::Field>& states = description["states"].Fields();
+  void Read(const std::string& layerName) {
+    AnimatorLayer& layer = controller.AddLayer(layerName);
+    const std::vector<Source::Field>& states = machine["states"].Fields();
     for (const auto& [stateName, state] : states)
       AddState(layer, stateName, state);
-    for (const Source& transition : description["transitions"].Items())
+    for (const Source& transition : machine["transitions"].Items())
       AddTransition(layer, transition);
     AddWaysIn(layer, states);
     for (const auto& [stateName, state] : states)
       AddWayOut(layer, stateName, state);
 
-    for (const Source& clip : description["always"].OneOrMany()) {
-      figure.controller.AddLayer(clip.Text()).State(clip.Text(), Clip(clip, clip.Text()));
+    for (const Source& clip : machine["always"].OneOrMany()) {
+      controller.AddLayer(clip.Text()).State(clip.Text(), Clip(clip, clip.Text()));
     }
-    for (const auto& [parameter, value] : description["defaults"].Fields()) {
-      figure.controller.defaults[parameter] = value.Number();
+    for (const auto& [parameter, value] : machine["defaults"].Fields()) {
+      controller.defaults[parameter] = value.Number();
     }
-    figure.controller.aliases["type"] = "id";
+    controller.aliases["type"] = "id";
   }
 
  private:
@@ -113,13 +117,29 @@ class StateReader final {
 
   Job& job;
   const Source& description;
+  const Source& machine;
   Figure& figure;
+  AnimatorController& controller;
 };
 
 }  // namespace
 
 void AddStates(Job& job, const Source& description, Figure& figure) {
-  StateReader(job, description, figure).Read();
+  std::string name = figure.nodes[0].name + " State";
+  name[0] = std::toupper(static_cast<unsigned char>(name[0]));
+  StateReader(job, description, description, figure, figure.controller)
+      .Read(description["layer"].Text(name));
+}
+
+void AddMachine(Job& job, const Source& description, const std::string& node, const Source& machine,
+                Figure& figure) {
+  machine.AllowKeys({"layer", "states", "transitions", "always", "defaults"});
+  Figure::Machine& added = figure.machines.emplace_back();
+  added.node = figure.Find(node);
+  if (added.node < 0) machine.Fail("there is no node \"" + node + "\"");
+  if (added.node == figure.animatorNode) machine.Fail("the first state machine is on this node");
+  if (!machine["layer"]) machine.Fail("a further state machine needs its \"layer\"");
+  StateReader(job, description, machine, figure, added.controller).Read(machine["layer"].Text());
 }
 
 }  // namespace brinko::pack

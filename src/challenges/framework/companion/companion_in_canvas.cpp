@@ -4,6 +4,8 @@
 #include "challenges/framework/companion/companion_accesories_switcher.h"
 #include "challenges/framework/companion/companion_model.h"
 #include "platform/animation/animator.h"
+#include "platform/assets/resources.h"
+#include "platform/model/model.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/event_trigger.h"
 #include "shell/companion_lines.h"
@@ -19,9 +21,13 @@ constexpr Vec3 kViewCenter{0, 1.12f, 0};
 }  // namespace
 
 Companion_In_Canvas& Companion_In_Canvas::AddTo(Object& parent, Status status) {
+  return AddTo(parent, status, *Resources::Load<Model>(kCompanionModel));
+}
+
+Companion_In_Canvas& Companion_In_Canvas::AddTo(Object& parent, Status status, const Model& model) {
   const BuildScope scope;
   Object& root = parent.AddChild("Companion");
-  BuildCompanion(root);
+  BuildCompanion(root, model);
   root.SetLocalEuler({0, 180, 0});
 
   auto& companion = root.Add<Companion_In_Canvas>();
@@ -41,8 +47,18 @@ Companion_In_Canvas& Companion_In_Canvas::AddTo(Object& parent, Status status) {
 
 Companion_In_Canvas& Companion_In_Canvas::AddView(Object& parent, const theme::Place& place,
                                                   Status status) {
+  return AddView(parent, place, status, *Resources::Load<Model>(kCompanionModel));
+}
+
+Companion_In_Canvas& Companion_In_Canvas::AddView(Object& parent, const theme::Place& place,
+                                                  const Model& model) {
+  return AddView(parent, place, Status::Challenge, model);
+}
+
+Companion_In_Canvas& Companion_In_Canvas::AddView(Object& parent, const theme::Place& place,
+                                                  Status status, const Model& model) {
   theme::View3D& view = theme::AddView3D(parent, "CompanionView", place);
-  Companion_In_Canvas& companion = AddTo(view.Stage(), status);
+  Companion_In_Canvas& companion = AddTo(view.Stage(), status, model);
   Camera& camera = view.GetCamera();
   const float distance = kViewHeight / camera.ViewSizeAt(1).y;
   camera.object->SetLocalPosition(kViewCenter - camera.object->Forward() * distance);

@@ -8,6 +8,7 @@
 #include "theme/place.h"
 
 namespace brinko {
+class Model;
 
 class CompanionAccesoriesSwitcher;
 
@@ -23,6 +24,9 @@ class Companion_In_Canvas final : public Experience, public PressHandler {
   /// The same, filling a box of the interface, which looks best square.
   static Companion_In_Canvas& AddView(Object& parent, const theme::Place& place,
                                       Status status = Status::Challenge);
+  /// The same from another model of it, such as one with fewer facets for a small view.
+  static Companion_In_Canvas& AddView(Object& parent, const theme::Place& place,
+                                      const Model& model);
 
   Status status = Status::Challenge;
   /// Either of these keeps the costume of the camera's companion off.
@@ -40,6 +44,11 @@ class Companion_In_Canvas final : public Experience, public PressHandler {
 
   void Start() override;
   void OnPress() override;
+
+ private:
+  static Companion_In_Canvas& AddTo(Object& parent, Status status, const Model& model);
+  static Companion_In_Canvas& AddView(Object& parent, const theme::Place& place, Status status,
+                                      const Model& model);
 };
 
 }  // namespace brinko

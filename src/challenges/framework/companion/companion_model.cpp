@@ -22,7 +22,11 @@ EyeLook& AddEye(Object& pupil) {
 }  // namespace
 
 void BuildCompanion(Object& root, std::string_view model) {
-  Resources::Load<Model>(model)->BuildInto(root);
+  BuildCompanion(root, *Resources::Load<Model>(model));
+}
+
+void BuildCompanion(Object& root, const Model& model) {
+  model.BuildInto(root);
   root.Add<CompanionAccesoriesSwitcher>();
 
   auto& eyes = root.Add<CompanionEyes>();

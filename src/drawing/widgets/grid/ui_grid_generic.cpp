@@ -238,6 +238,21 @@ void UIGridGeneric::BuildGrid(std::vector<std::string> optionList,
   gridCreated = true;
 }
 
+void UIGridGeneric::DealPicks(const kit::Picks& picks,
+                              std::function<void(const std::string&)> onPick) {
+  const bool pictures = !picks.pictures.empty();
+  if (pictures) imgs = picks.pictures;
+  specificACs = picks.cards;
+  BuildGrid(picks.options, std::move(onPick), typeGrid, picks.cardPrefix, pictures, !pictures,
+            false, false);
+}
+
+float UIGridGeneric::SayPick(const std::string& option, Asset<AudioClip> clip) {
+  PlayOption(std::move(clip));
+  SetOptions(option);
+  return LengthOf(audioOpt);
+}
+
 void UIGridGeneric::FillCard(UIGridGenericCard& card, int index, const std::string& option,
                              TYPE_GRID type, const std::string& slugAC, bool useSprite,
                              bool starsFromOption) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -124,13 +125,13 @@ class UIGridGenericCard final : public Component {
 };
 
 /// A scrollable grid of cards from which a child chooses the option that a game is then played on.
-/// `AddGridGeneric` builds it in a scene.
+/// `AddGridGeneric` builds it in a scene; a game of a grid and its play deals it as a pick grid.
 ///
-///     grid.SetImgs(pictures);
-///     grid.BuildGrid(options, [this](const std::string& o) { Choose(o); }, TYPE_GRID::Other,
-///                    "UAC_RLCL", true, false, false, false);
-///     grid.ShowGrid(true);
-class UIGridGeneric final : public Component, public GridLayoutFields {
+///     grid.typeGrid = TYPE_GRID::TracingCursiveLow;
+///     grid.DealPicks({.options = letters, .pictures = pictures, .cardPrefix = "UAC_RLCL"},
+///                    [this](const std::string& letter) { Picked(grid, letter, Voice(letter)); });
+///     grid.ShowPicks(true);
+class UIGridGeneric final : public Component, public GridLayoutFields, public kit::PickGrid {
  public:
   static constexpr float kLockSeconds = 1.5f;
 
@@ -151,6 +152,7 @@ class UIGridGeneric final : public Component, public GridLayoutFields {
   Color letterColor = kBlack;
   /// Its background follows the random one, when there is a camera.
   Ref<Camera> mainCamera;
+  /// The kind of the options that `DealPicks` deals.
   TYPE_GRID typeGrid = TYPE_GRID::Other;
 
   /// The cards of the last build, in option order.
@@ -186,6 +188,13 @@ class UIGridGeneric final : public Component, public GridLayoutFields {
                  const std::string& slugAC, bool useSprite, bool needLoad, bool starsFromOption,
                  bool addSpaceBar);
   void SetImgs(std::vector<Asset<Sprite>> sprites) { imgs = std::move(sprites); }
+
+  /// Builds the grid of `typeGrid` options, with the pictures given or else the textures that the
+  /// kind of option has.
+  void DealPicks(const kit::Picks& picks, std::function<void(const std::string&)> onPick) override;
+  void ShowPicks(bool shown) override { Show(shown); }
+  /// Plays the clip as `PlayOption` does, and makes the option the one to play.
+  float SayPick(const std::string& option, Asset<AudioClip> clip) override;
   std::vector<Asset<Sprite>> GetOptionsSprites(const std::vector<std::string>& optionList,
                                                TYPE_GRID type) const;
   std::vector<Asset<Texture>> GetOptionsFromTexture(const std::vector<std::string>& optionList,

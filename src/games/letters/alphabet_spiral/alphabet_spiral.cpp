@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
+#include "platform/model/model.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
@@ -356,7 +357,7 @@ void Game::MakeReady() {
   companionObject->layermaskObstacles = 1u << kObstacleLayer;
   riding.Add<Rigidbody>().isKinematic = true;
   riding.Add<SphereCollider>(0.15f).center = {0, 0.25f, 0};
-  Companion_Tovi& tovi = Companion_Tovi::AddTo(riding);
+  Companion_Tovi& tovi = Companion_Tovi::AddTo(riding, *vfs.Require<Model>("prefabs/rider_tovi"));
   tovi.object->SetLocalScale(0.24f);
   tovi.object->SetLocalPosition({0, 0.07f, 0});
   tovi.object->SetLocalEuler({0, 180, 0});

@@ -1,7 +1,9 @@
 #include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/companion_tovi.h"
+#include "content/vfs.h"
 #include "games/letters/alphabet_spiral/alphabet_spiral.h"
+#include "platform/model/model.h"
 #include "platform/physics/rigidbody.h"
 #include "theme/theme.h"
 
@@ -52,7 +54,8 @@ void BuildScene(Scene& scene) {
   game.buttonPlay = play;
   // Beside the road, it cheers every jump.
   game.companionInCanvas = Companion_In_Canvas::AddView(
-      board.area, {.x = 0, .y = 0, .w = 84, .h = 84, .dx = 48, .dy = 50});
+      board.area, {.x = 0, .y = 0, .w = 84, .h = 84, .dx = 48, .dy = 50},
+      *VFS::InBundles({"/"}).Require<Model>("prefabs/companion_beside"));
 }
 
 }  // namespace

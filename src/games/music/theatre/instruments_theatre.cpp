@@ -51,8 +51,6 @@ constexpr float kTravelSeconds = 4;
 constexpr float kStageFloor = -1.75f;
 constexpr float kCurtainDown = 0.35f;
 constexpr float kCurtainUp = 8;
-constexpr float kHeldSize = 1.05f;
-constexpr float kPlayedSize = 1.3f;
 constexpr float kPlayerSize = 0.85f;
 constexpr float kSeatedSize = 0.72f;
 
@@ -62,6 +60,9 @@ constexpr Vec2 kAudienceSeats[] = {{-2.1f, -1.92f},  {-1.26f, -1.92f}, {0.42f, -
                                    {1.26f, -1.92f},  {2.1f, -1.92f},   {-1.68f, -2.72f},
                                    {-0.84f, -2.72f}, {0.84f, -2.72f},  {2.52f, -2.72f}};
 constexpr std::string_view kAudienceFigures[] = {"dobo", "lirra", "grum", "quelu", "pumbi"};
+/// The audience faces the stage, so the camera never sees these, which are most of what it draws.
+constexpr std::string_view kFaceParts[] = {"eye_left", "eye_right", "brow_left", "brow_right",
+                                           "mouth"};
 
 const std::pair<Vec2, Vec2> kTwoButtons[] = {{{0, 0.2f}, {0.475f, 0.75f}},
                                              {{0.525f, 0.2f}, {1, 0.75f}}};
@@ -69,6 +70,32 @@ const std::pair<Vec2, Vec2> kFourButtons[] = {{{0, 0.6f}, {0.475f, 1}},
                                               {{0.525f, 0.6f}, {1, 1}},
                                               {{0, 0.1f}, {0.475f, 0.5f}},
                                               {{0.525f, 0.1f}, {1, 0.5f}}};
+
+// The companion faces the audience, so a positive x is on the audience's left.
+constexpr HeldPlace kHeldPlaces[] = {
+    // A recorder, from the lips down before the body.
+    {"flute", {0.06f, 0.48f, 0.55f}, 0.7f, {0, 0, 12}},
+    // Upright before the mouth, the tops of its pipes at the lips.
+    {"pan_flute", {0, 0.6f, 0.5f}, 0.7f, {0, 0, 0}},
+    // Its mouthpiece at the lips and its bell out to the side, a little up.
+    {"trumpet", {0.45f, 0.76f, 0.5f}, 0.85f, {0, 0, 32}},
+    // The body at the hip, the neck up across the chest.
+    {"electric_guitar", {0.1f, 0.42f, 0.42f}, 1.05f, {0, 0, 0}},
+    {"acoustic_guitar", {0.1f, 0.42f, 0.42f}, 1.05f, {0, 0, 0}},
+    // Under the chin on the shoulder, the neck out to the side.
+    {"fiddle", {-0.3f, 0.82f, 0.38f}, 0.8f, {0, 0, 35}},
+    // Hanging from the strap before the belly, for the sticks in both hands.
+    {"drum", {0, 0.42f, 0.5f}, 0.72f, {0, 0, 0}},
+    // Raised in one hand.
+    {"tambourine", {0.62f, 1, 0.3f}, 0.6f, {0, 0, 0}},
+    // Standing on the platform beside the player, who reaches to it.
+    {"harp", {-0.2f, 0.95f, 0}, 1.35f, {0, 0, 0}},
+    {"cello", {-0.1f, 0.92f, 0.15f}, 1.3f, {0, 0, 0}},
+    {"xylophone", {-0.1f, 0.6f, 0.45f}, 1, {0, 0, 0}},
+    // Their keys to the audience, the player beside them.
+    {"organ", {-0.3f, 0.85f, 0}, 1.2f, {0, 0, 0}},
+    {"piano", {-0.3f, 0.85f, 0}, 1.2f, {0, 0, 0}},
+};
 
 struct InstrumentRow {
   std::string_view nameId;
@@ -156,6 +183,11 @@ void Fit(Object& model, float size) {
 }
 
 }  // namespace
+
+const HeldPlace* HeldPlaceOf(std::string_view nameId) {
+  const auto* held = std::ranges::find(kHeldPlaces, nameId, &HeldPlace::nameId);
+  return held == std::end(kHeldPlaces) ? nullptr : held;
+}
 
 std::string WordOf(std::string_view nameId) {
   const auto* row = std::ranges::find(kInstruments, nameId, &InstrumentRow::nameId);
@@ -249,6 +281,9 @@ void Game::SeatAudience() {
     seated.SetPosition({kAudienceSeats[i].x, kStageFloor, kAudienceSeats[i].y});
     seated.SetLocalEuler({0, (static_cast<float>(i % 3) - 1) * 9, 0});
     Fit(seated, kSeatedSize);
+    for (const std::string_view part : kFaceParts) {
+      if (const Ref<Object> face = seated.FindDeep(part)) face->SetActive(false);
+    }
     audience.push_back(seated);
   }
 }
@@ -380,8 +415,10 @@ Object& Game::ShowPerformer() {
   Object& holder = (special ? platform : companion)->AddChild("Instrument");
   Object& model =
       WordObjects::CreateExperience(WordOf(Current().nameId), {.vfs = &vfs, .container = holder});
-  Fit(model, special ? kPlayedSize : kHeldSize / companion->LocalScale().x);
-  holder.SetLocalPosition(special ? Vec3(-0.35f, 0.9f, 0) : Vec3(0.25f, 0.55f, 0.35f));
+  const HeldPlace& held = *HeldPlaceOf(Current().nameId);
+  Fit(model, held.size / (special ? 1 : companion->LocalScale().x));
+  model.SetLocalEuler(model.LocalEuler() + held.turn);
+  holder.SetLocalPosition(held.place);
   performer = holder;
   if (special) {
     Object& seated =

@@ -109,6 +109,16 @@ struct HeldWith {
   bool sticks = false;
 };
 HeldWith HoldersOf(std::string_view nameId);
+
+/// Where an instrument is held, in the space of the companion who plays it or of the platform of
+/// its player: its centre, the larger side of its model, and its turn. Absent for an unknown one.
+struct HeldPlace {
+  std::string_view nameId;
+  Vec3 place;
+  float size;
+  Vec3 turn;
+};
+const HeldPlace* HeldPlaceOf(std::string_view nameId);
 /// The instruments on the buttons of a question: the one asked first, and others drawn at random,
 /// of its family while there are two buttons.
 std::vector<MusicalInstrument> SlotsFor(const std::vector<MusicalInstrument>& options,

@@ -82,7 +82,7 @@ void LetterTracingChallengeGeneric::Start() {
   ShowGroup(canvasGroupButtonNext, false);
   HideCheckmarks();
   FillGrid();
-  gridGeneric->ShowGrid(true);
+  gridGeneric->ShowPicks(true);
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstructions[0]));
   Banner().ShowMessage(LengthOf(instructionsCompanion[0]) + 2);
@@ -90,27 +90,17 @@ void LetterTracingChallengeGeneric::Start() {
 
 void LetterTracingChallengeGeneric::FillGrid() {
   if (letters.empty()) LogError("<challenge> - NULL");
-  std::vector<Asset<Sprite>> pictures;
-  for (const std::string& letter : letters)
-    pictures.push_back(LetterSprite(letter));
-  gridGeneric->SetImgs(std::move(pictures));
-  gridGeneric->specificACs.clear();
-  if (definition->achievementCardIsPrefix) {
-    for (const std::string& letter : letters)
-      gridGeneric->specificACs.push_back(definition->CardOf(letter));
+  kit::Picks picks{.options = letters};
+  for (const std::string& letter : letters) {
+    picks.pictures.push_back(LetterSprite(letter));
+    if (definition->achievementCardIsPrefix) picks.cards.push_back(definition->CardOf(letter));
   }
-  const TYPE_GRID type =
+  if (!definition->achievementCardIsPrefix) picks.cardPrefix = definition->achievementCard;
+  gridGeneric->typeGrid =
       definition->type == LetterTracingType::CURSIVE  ? TYPE_GRID::TracingCursiveUpLow
       : definition->type == LetterTracingType::SCRIPT ? TYPE_GRID::TracingScriptUpLow
                                                       : TYPE_GRID::TracingLow;
-  gridGeneric->BuildGrid(
-      letters, [this](const std::string& letter) { HandleActionTQ(letter); }, type,
-      definition->achievementCardIsPrefix ? "" : definition->achievementCard, true, false, false,
-      false);
-  if (definition->achievementCardIsPrefix) {
-    for (const Ref<UIGridGenericCard>& card : gridGeneric->templates)
-      card->SetStars(Answers::GetPercentageAchievementeCard(definition->CardOf(card->option)));
-  }
+  gridGeneric->DealPicks(picks, [this](const std::string& letter) { HandleActionTQ(letter); });
 }
 
 Asset<Sprite> LetterTracingChallengeGeneric::LetterSprite(const std::string& letter) const {
@@ -133,27 +123,22 @@ void LetterTracingChallengeGeneric::ChangeSizeByLetter(const std::string& letter
 
 void LetterTracingChallengeGeneric::HandleActionTQ(const std::string& letter) {
   LogInfo("<grid><challenge> - HandleActionTQ() {}", letter);
-  // A second letter picked before the grid has gone takes the first one's place: two would both
-  // start, one over the other.
-  pickCR.Stop();
-  pickCR = Run(PickLetter(letter));
-}
-
-Task LetterTracingChallengeGeneric::PickLetter(std::string letter) {
   const Text upper = Text(letter).ToUpper();
+  Asset<AudioClip> clip;
   if (AppModes::IsNormalMode()) {
-    gridGeneric->PlayOption(Clips::GetAudioClipTeacherLetter(AsciiLower(letter)));
+    clip = Clips::GetAudioClipTeacherLetter(AsciiLower(letter));
     if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(true);
   } else if (Clips::IsAConsonant(upper)) {
-    gridGeneric->PlayOption(Clips::GetAudioClipAlphabetPhonetic(AsciiLower(letter)));
+    clip = Clips::GetAudioClipAlphabetPhonetic(AsciiLower(letter));
   } else {
-    gridGeneric->PlayOption(Clips::GetAudioClipTeacherLetter(AsciiLower(letter)));
+    clip = Clips::GetAudioClipTeacherLetter(AsciiLower(letter));
   }
   ChangeSizeByLetter(letter);
-  gridGeneric->SetOptions(letter);
   currentLetter = letter;
-  co_await Seconds(LengthOf(gridGeneric->audioOpt) + 1);
-  gridGeneric->ShowGrid(false);
+  Picked(*gridGeneric, letter, std::move(clip));
+}
+
+void LetterTracingChallengeGeneric::PlayPicked(const std::string& /*letter*/) {
   ChallengeSession::ShowUICanvas();
   levels = Levels{OPTIONS_BY_TIME};
   LevelBar().SetLevelInfo(levels, 0, true);
@@ -266,7 +251,6 @@ void LetterTracingChallengeGeneric::BackToPick() {
   ShowGroup(canvasGroupButtonNext, false);
   HideCheckmarks();
   // The dots stay behind the grid until the next letter clears them.
-  gridGeneric->ShowGrid(true);
   LevelBar().ResetLevelBar();
   LevelBar().HideLevelBar();
 }

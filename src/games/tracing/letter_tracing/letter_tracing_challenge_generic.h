@@ -70,9 +70,9 @@ class LetterTracingChallengeGeneric final : public kit::PickThenPlay, public Rea
   static float SizeFactor(const std::string& letter, bool tablet);
 
  private:
+  void PlayPicked(const std::string& letter) override;
   /// From the tracing back to the grid.
   void BackToPick() override;
-  Task PickLetter(std::string letter);
   void SetLevel();
   void StartLetter();
   void FillGrid();
@@ -89,7 +89,6 @@ class LetterTracingChallengeGeneric final : public kit::PickThenPlay, public Rea
   void ShowGroup(const Ref<CanvasGroup>& group, bool shown);
   void HideCheckmarks();
 
-  TaskHandle pickCR;
   TaskHandle letterCR;
   /// The pause after a right letter, before it is traced again; leaving stops it.
   TaskHandle repeatCR;

@@ -152,6 +152,28 @@ model:
   EXPECT_NEAR(lowest, -0.6f, 0.01f);
 }
 
+TEST_F(ModelMakersTest, FewerFacetsHalveTheSidesButKeepTheSizeAndTheFewestSides) {
+  const auto triangles = [&](const std::string& parts, float facets) {
+    Object& toy =
+        Build(fmt::format("model: {{facets: {}, bare: true, parts: [{}]}}", facets, parts));
+    const Ref<MeshRenderer> renderer = toy.GetInChildren<MeshRenderer>();
+    return std::pair(Count(renderer->mesh->Data().triangles) / 3, renderer->WorldBounds().Size());
+  };
+  // A sphere loses facets both ways round it, a cylinder only one.
+  const std::pair<const char*, float> shares[] = {
+      {"{sphere: 1}", 0.3f}, {"{sphere: 1, sides: 32}", 0.3f}, {"{cylinder: [1, 2]}", 0.55f}};
+  for (const auto& [parts, share] : shares) {
+    const auto [whole, wholeSize] = triangles(parts, 1);
+    const auto [half, halfSize] = triangles(parts, 0.5f);
+    EXPECT_LT(half, whole * share) << parts;
+    EXPECT_THAT(halfSize, IsNear(wholeSize, 0.02f)) << parts;
+  }
+  EXPECT_EQ(triangles("{box: 1, round: 0.1, sides: 4}", 0.3f).first,
+            triangles("{box: 1, round: 0.1, sides: 4}", 1).first);
+  EXPECT_THAT([&] { Make("model: {facets: 2, parts: [{sphere: 1}]}"); },
+              ::testing::ThrowsMessage<SourceError>(HasSubstr("a share from 0 to 1")));
+}
+
 TEST_F(ModelMakersTest, LettersShareABaselineAndReadFromTheFront) {
   Object& plain = Build("{model: stock/letter, with: {text: L}}");
   Object& accented = Build("{model: stock/letter, with: {text: Ñ}}");
@@ -228,6 +250,35 @@ TEST_F(ModelMakersTest, TheCharactersHaveTheNodesThatScenesReachFor) {
   EXPECT_THAT(helmet.Position(), IsNear(tovi.FindDeep("skull")->Position(), 0.05f));
   EXPECT_THAT(helmet.Up(), IsNear(kUp, 0.01f));
   EXPECT_THAT(helmet.Forward(), IsNear(-kForward, 0.01f));
+}
+
+TEST_F(ModelMakersTest, AFurtherMachineOnANodeBelowActsOnItsOwn) {
+  Object& ghost = Build(R"(model:
+  layer: Move State
+  parts: [{node: face, parts: [{sphere: 1}]}]
+  clips:
+    swoop: {length: 1, body.move.x: [0, 1, 0]}
+    boo: {length: 1, face.scale: [1, 2, 1]}
+  states: {move_idle: none, move_1: {clip: swoop, id: 2}}
+  machines: {body: {layer: Face State, states: {face_idle: none, face_boo: boo}}})");
+  Animator& move = *ghost.Child(0).Get<Animator>();
+  Animator& face = *ghost.Child(0).Child(0).Get<Animator>();
+  EXPECT_EQ(StateAfter(face, "go", 0), "Face State.face_boo");
+  EXPECT_EQ(move.CurrentState().FullName(), "Move State.move_idle");
+  EXPECT_EQ(StateAfter(move, "go", 2), "Move State.move_1");
+  EXPECT_GT(std::abs(ghost.Child(0).Child(0).LocalPosition().x), 0.1f);
+
+  const auto mistake = [&](const char* yaml) {
+    try {
+      Make(yaml);
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(mistake("model: {machines: {nose: {layer: A, states: {a: none}}}}"),
+              HasSubstr("there is no node \"nose\""));
+  EXPECT_THAT(mistake("model: {machines: {body: {states: {a: none}}}}"), HasSubstr("\"layer\""));
 }
 
 }  // namespace

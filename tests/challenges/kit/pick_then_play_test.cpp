@@ -1,0 +1,94 @@
+#include "challenges/kit/pick_then_play.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/framework/challenge_controller.h"
+#include "platform/scene/object.h"
+#include "tools/drive/driver/driver.h"
+
+namespace brinko::kit {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A grid whose voice lasts half a second, and which keeps what it was told.
+class Grid final : public PickGrid {
+ public:
+  void DealPicks(const Picks& picks, std::function<void(const std::string&)> pick) override {
+    dealt = picks.options;
+    onPick = std::move(pick);
+  }
+  void ShowPicks(bool show) override { shown = show; }
+  float SayPick(const std::string& option, Asset<AudioClip> /*clip*/) override {
+    said.push_back(option);
+    return 0.5f;
+  }
+
+  std::vector<std::string> dealt;
+  std::function<void(const std::string&)> onPick;
+  std::vector<std::string> said;
+  bool shown = true;
+};
+
+class Game final : public PickThenPlay {
+ public:
+  void Deal(Repick repick) {
+    grid.DealPicks({.options = {"A", "E", "I"}}, [this, repick](const std::string& option) {
+      Picked(grid, option, nullptr, repick);
+    });
+  }
+  void PlayPicked(const std::string& option) override { played.push_back(option); }
+  void BackToPick() override { ++backs; }
+
+  Grid grid;
+  std::vector<std::string> played;
+  int backs = 0;
+};
+
+/// The framework's exit button, as the child presses it.
+void Exit(drive::Driver& driver) {
+  ChallengeController::ShowButtonsExit(true);
+  driver.Tap("ButtonExitChallenge");
+}
+
+TEST(PickThenPlay, PlaysThePickAfterItsVoiceAndTheExitGoesBackToTheGrid) {
+  drive::Driver driver;
+  Game& game = Object::Create("Game").Add<Game>();
+  game.Deal(PickThenPlay::Repick::Replaces);
+  game.grid.onPick("A");
+  EXPECT_TRUE(game.IsPicking());
+  driver.Wait(1.2f);
+  EXPECT_THAT(game.played, IsEmpty()) << "the voice and a second after it";
+  driver.Wait(0.5f);
+  EXPECT_THAT(game.played, ElementsAre("A"));
+  EXPECT_FALSE(game.IsPicking());
+  EXPECT_TRUE(game.IsPlaying());
+  EXPECT_FALSE(game.grid.shown);
+
+  Exit(driver);
+  EXPECT_EQ(game.backs, 1);
+  EXPECT_FALSE(game.IsPlaying());
+  EXPECT_TRUE(game.grid.shown);
+  game.object->Destroy();
+}
+
+TEST(PickThenPlay, ASecondPickWhileTheFirstIsSaidReplacesItOrIsIgnored) {
+  for (const auto [repick, kept] : {std::pair{PickThenPlay::Repick::Replaces, "E"},
+                                    std::pair{PickThenPlay::Repick::Ignored, "A"}}) {
+    drive::Driver driver;
+    Game& game = Object::Create("Game").Add<Game>();
+    game.Deal(repick);
+    game.grid.onPick("A");
+    driver.Wait(0.3f);
+    game.grid.onPick("E");
+    driver.Wait(3);
+    EXPECT_THAT(game.played, ElementsAre(kept));
+    EXPECT_EQ(game.grid.said.size(), repick == PickThenPlay::Repick::Replaces ? 2u : 1u);
+    Exit(driver);
+    game.object->Destroy();
+  }
+}
+
+}  // namespace
+}  // namespace brinko::kit
