@@ -204,9 +204,9 @@ void BrinkoDataTrackable::LaunchEnergyExperience(TargetScene& gen) {
 
 void BrinkoDataTrackable::DisplayARModelingClay(TargetScene& gen) {
   static constexpr std::string_view kModels[] = {
-      "cat",         "sheep",  "unicorn",  "cupcake", "spaceship", "bee",
-      "donut",       "alien",  "airplane", "spider",  "submarine", "dinosaur",
-      "caterpillar", "rabbit", "rocket",   "ladybug", "ice_cream", "shark"};
+      "cat",    "sheep",    "unicorn",   "cupcake",   "spaceship", "bee",         "donut",
+      "alien",  "airplane", "spider",    "submarine", "dinosaur",  "caterpillar", "rabbit",
+      "rocket", "ladybug",  "ice_cream", "shark",     "snowman"};
   const std::string& model = ContentChoices::Instance().clayObjectSelected;
   if (std::ranges::count(kModels, model) == 0) return;
   AddExpFromBundle(gen, {.slug = model, .withCube = false, .addEnv = model != "shark"});

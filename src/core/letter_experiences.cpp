@@ -119,10 +119,11 @@ Slugs LetterExperiences::GetSlugsExperiencesForPT() {
 }
 
 std::string LetterExperiences::GetEnvironment(std::string_view slug) {
-  static const Names environmentMap = {
-      {"lion", "elephant"},     {"camel", "elephant"},   {"dromedary", "elephant"},
-      {"dinosaur", "elephant"}, {"gorilla", "elephant"}, {"crocodile", "jaguar"},
-      {"monkey", "jaguar"},     {"ludo", "xylophone"},   {"cow", "hippopotamus"}};
+  static const Names environmentMap = {{"lion", "elephant"},      {"camel", "elephant"},
+                                       {"dromedary", "elephant"}, {"dinosaur", "elephant"},
+                                       {"gorilla", "elephant"},   {"crocodile", "jaguar"},
+                                       {"monkey", "jaguar"},      {"ludo", "xylophone"},
+                                       {"cow", "hippopotamus"},   {"snowman", "yeti"}};
   return LookUp(environmentMap, slug, slug);
 }
 

@@ -94,6 +94,7 @@ const Wiring* Wiring::Of(std::string_view slug) {
         "quillan_oska", "quillan_oska_scene_1", "quillan_oska_dino_diplodocus",
         "quillan_oska_dino_velociraptor", "rainbow_cover_wyj", "forest_cover_wyj12",
         "sports_cover_wyj20", "cover_mdup1_ar", "cover_kvy2_ar", ExperienceTable::kScannedPet}},
+      {{.character = AsAsked, .environment = AsAsked, .inChallenge = Only}, {"snowman"}},
       {{.character = OnCube, .inChallenge = Only},
        {"alien", "bee", "caterpillar", "cupcake", "donut", "ice_cream", "submarine"}},
       {{.environment = OnCube},

@@ -86,6 +86,46 @@ TEST_F(SheetColours, TheModelWearsThePaperItStandsOnAfterTwoSeconds) {
   EXPECT_GT(topLeft.y, bottomRight.y);
 }
 
+TEST_F(SheetColours, FacesOnTheRimOfTheDrawingTakeTheColourInsideItNotTheLineOrThePaper) {
+  // White paper with a square drawn in a dark line round green, where the cube stands.
+  const auto drawing = MakeAsset<Texture>(100, 100);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const float out = std::max(std::abs(x + 0.5f - 50), std::abs(y + 0.5f - 50)) / 100;
+      drawing->SetPixel(x, y,
+                        out < 0.19f   ? kGreen
+                        : out < 0.21f ? Color{0.1f, 0.1f, 0.12f, 1}
+                                      : kWhite);
+    }
+  }
+  for (Object* half : sheet.object->Children()) {
+    if (half->name == "half") half->SetActive(false);
+  }
+  Object& paper = sheet.object->AddChild("paper");
+  paper.Add<MeshRenderer>(PrimitiveMesh(Primitive::Plane), Material::Unlit(kWhite, drawing));
+  paper.SetLocalScale({0.1f, 1, 0.1f});
+  const Ref<Object> cube = sheet.baseObj;
+  cube->SetLocalPosition({0, 0, 0});
+  cube->SetActive(true);
+  sheet.SetObject(cube);
+  // The drawing lies within the paper, as on a printed sheet.
+  sheet.sideView = {.model = {{-0.45f, -0.45f}, {0.9f, 0.9f}},
+                    .sheet = {{-0.45f, -0.45f}, {0.9f, 0.9f}}};
+  sheet.EnableObject();
+  Run(2.2f);
+  ASSERT_TRUE(sheet.captured);
+
+  // From above, the cube's top, whose side view is the top edge of the square, lies on the line:
+  // it is green, if a little darker where the line's soft rim meets the green, not grey or white.
+  const Asset<Texture> seen = Frame::Grab();
+  for (const float x : {-0.4f, 0.0f, 0.4f}) {
+    const Vec3 top = camera.WorldToScreen(cube->ToWorld({x, 0.5f, 0}));
+    const Color colour = seen->GetPixel(RoundToInt(top.x), RoundToInt(top.y));
+    EXPECT_GT(colour.g, 0.5f) << x;
+    EXPECT_LT(colour.r + colour.b, 0.2f) << x;
+  }
+}
+
 TEST_F(SheetColours, APartThatMovesAfterTheCaptureTakesItsColoursAlong) {
   Object& toy = sheet.object->AddChild("toy");
   const Ref<Object> cube = sheet.baseObj;

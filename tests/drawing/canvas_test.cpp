@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace brinko {
 namespace {
@@ -198,6 +200,30 @@ TEST(CanvasHistory, KeepsTheNewestStatesAndReusesBuffers) {
   EXPECT_GT(At(canvas, 10, 5).a, 0);
   EXPECT_EQ(At(canvas, 10, 8).a, 0);
   EXPECT_FALSE(canvas.hpool.empty());
+}
+
+/// Takes the canvas's first state, over again until the buffers made beside the game have come.
+void SaveOnceReady(DCanvas& canvas) {
+  for (int tries = 0; tries < 200; ++tries) {
+    canvas.InitHistory();
+    canvas.SaveState();
+    if (!canvas.hpool.empty()) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+TEST(CanvasHistory, AStrokeTakesABufferMadeAheadAtThePicturesSize) {
+  DCanvas canvas = MakeCanvas(20, 2);
+  SaveOnceReady(canvas);
+  ASSERT_EQ(canvas.hpool.size(), static_cast<size_t>(canvas.maxUndo + 1));
+  for (const DCanvas::Pixels& buffer : canvas.hpool)
+    EXPECT_EQ(buffer.size(), canvas.pixels.size());
+
+  canvas.Resize(30, 30);
+  canvas.hpool.clear();
+  SaveOnceReady(canvas);
+  EXPECT_EQ(canvas.hundo.back().size(), 900u);
+  EXPECT_EQ(canvas.hpool.size(), static_cast<size_t>(canvas.maxUndo + 1));
 }
 
 TEST(CanvasHistory, ForgetsWhatCameBeforeAResize) {

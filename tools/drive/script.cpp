@@ -164,6 +164,11 @@ void Show(const Call& call) {
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
 }
 
+void ShowColoured(const Call& call) {
+  std::istringstream names(call.text);
+  ShowColouredTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
+}
+
 /// "stand TARGET...": as `show`, with the prints standing up before the camera.
 void Stand(const Call& call) {
   std::istringstream names(call.text);
@@ -270,6 +275,7 @@ constexpr Command kCommands[] = {
     {"book", Book},
     {"clay", Clay},
     {"show", Show},
+    {"colour", ShowColoured},
     {"stand", Stand},
     {"place", PlaceOnTarget},
     {"activity", InActivity},

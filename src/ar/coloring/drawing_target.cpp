@@ -11,20 +11,108 @@
 namespace brinko {
 namespace {
 
-/// A point of a model finds where the camera saw its printed drawing: through its place on the
-/// sheet and the camera as it was at the capture.
+/// A point of a model takes the colour printed where its side view lies on the sheet.
 constexpr char kSheetColours[] = R"(
-uniform mat4 _UM;
 uniform mat4 _ToSheet;
+uniform vec4 _SheetArea;
 uniform sampler2D _Capture;
 vec4 Surface(vec4 paint) {
-  vec4 clip = _UM * (_ToSheet * vec4(localPosition, 1.0));
-  vec2 seen = clip.xy / clip.w * 0.5 + 0.5;
+  vec4 onSheet = _ToSheet * vec4(localPosition, 1.0);
+  vec2 seen = (onSheet.xz - _SheetArea.xy) / _SheetArea.zw;
   return vec4(paint.rgb * texture(_Capture, seen).rgb, paint.a);
 })";
 
+/// The sheet's picture, flattened, has this many texels a side.
+constexpr int kSheetTexels = 128;
+
+/// The drawing as the camera saw it, flattened: texel (x, y) lies at that fraction of `area`, on
+/// the target's plane, which `toClip` takes to the camera's clip space.
+Asset<Texture> Flatten(const Texture& screen, const Mat4& toClip, const Rect& area) {
+  auto flat = MakeAsset<Texture>(kSheetTexels, kSheetTexels);
+  const std::span<Pixel> texels = flat->EditPixels();
+  for (int y = 0; y < kSheetTexels; ++y) {
+    for (int x = 0; x < kSheetTexels; ++x) {
+      const Vec2 onSheet = area.min + (Vec2(x, y) + 0.5f) / float(kSheetTexels) * area.size;
+      const Vec4 clip = toClip * Vec4(onSheet.x, 0, onSheet.y, 1);
+      texels[x + y * kSheetTexels] = Pixel::From(screen.Sample(Vec2(clip) / clip.w * 0.5f + 0.5f));
+    }
+  }
+  return flat;
+}
+
+/// The printed lines come out soft and grey from the camera, and crayons are coloured.
+bool OnALine(Pixel pixel) {
+  const float lightness = (0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b) / 255;
+  const float colourfulness = static_cast<float>(std::max({pixel.r, pixel.g, pixel.b}) -
+                                                 std::min({pixel.r, pixel.g, pixel.b})) /
+                              255;
+  return lightness < 0.6f && colourfulness < 0.25f;
+}
+
+/// Faces of the model that its side view shows on edge, facing up or sideways, take the colours of
+/// the drawing's rim, and parts that stand out of the drawing those of the paper round it. So the
+/// paper outside the drawing's outline, and the outline itself, take the colour of the nearest
+/// point inside: the one that the child gave that part. The outside is what is reached from the
+/// sheet's edge without crossing a line; a sheet where nothing closes it is left as it is.
+void KeepColoursInside(std::span<Pixel> texels) {
+  constexpr int kSide = kSheetTexels;
+  // The line's core and its soft rim, and a texel more of anything.
+  constexpr int kRimTexels = 3, kAnyTexels = 1;
+  std::vector<int> steps(texels.size(), -1);
+  std::vector<int> queue;
+  const auto visit = [&](int x, int y, int step, bool crossesLines) {
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide) return;
+    const int at = x + y * kSide;
+    if (steps[at] >= 0 || (!crossesLines && OnALine(texels[at]))) return;
+    steps[at] = step;
+    queue.push_back(at);
+  };
+  const auto spread = [&](auto&& onNeighbour) {
+    for (size_t next = 0; next < queue.size(); ++next) {
+      const int at = queue[next];
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (dx != 0 || dy != 0) onNeighbour(at, at % kSide + dx, at / kSide + dy);
+        }
+      }
+    }
+  };
+  for (int i = 0; i < kSide; ++i) {
+    for (const auto [x, y] : {std::pair{i, 0}, {i, kSide - 1}, {0, i}, {kSide - 1, i}})
+      visit(x, y, 0, false);
+  }
+  // Side by side only: a thin line drawn aslant lets no flood through its corners.
+  spread([&](int from, int x, int y) {
+    if (x == from % kSide || y == from / kSide) visit(x, y, 0, false);
+  });
+  if (queue.empty() || queue.size() == texels.size()) return;
+  // Then the line round it.
+  spread([&](int from, int x, int y) {
+    const int step = steps[from] + 1;
+    if (step > kRimTexels || x < 0 || y < 0 || x >= kSide || y >= kSide) return;
+    if (step <= kAnyTexels || OnALine(texels[static_cast<size_t>(x + y * kSide)]))
+      visit(x, y, step, true);
+  });
+  // The rest is the drawing, whose colours spread out to the nearest of them.
+  std::vector<bool> replaced(texels.size());
+  queue.clear();
+  for (size_t at = 0; at < texels.size(); ++at) {
+    replaced[at] = steps[at] >= 0;
+    if (!replaced[at]) queue.push_back(static_cast<int>(at));
+  }
+  if (queue.empty()) return;
+  spread([&](int from, int x, int y) {
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide) return;
+    const int at = x + y * kSide;
+    if (!replaced[at]) return;
+    replaced[at] = false;
+    texels[at] = texels[from];
+    queue.push_back(at);
+  });
+}
+
 /// The side view of the model, laid on the sheet where it is printed.
-Mat4 Flatten(const DrawingTarget::SideView& view) {
+Mat4 SideViewOnSheet(const DrawingTarget::SideView& view) {
   const Vec2 scale = view.sheet.size / view.model.size;
   Mat4 flat(0);
   flat[0][0] = scale.x;
@@ -102,21 +190,24 @@ Task DrawingTarget::Grab() {
   // The picture is of the whole frame, drawn while the model is still hidden.
   co_await EndOfFrame();
   if (!objectEnabled || !baseObj) co_return;
-  // The picture before is let go here: the model wears only the new one.
-  picture = Frame::Grab();
-  baseObj->SetActive(true);
-
   const Camera& eye = *Eye();
   const Vec2 pixels = eye.PixelArea().size;
   const Mat4 um = eye.Projection() * eye.WorldToView() * object->WorldMatrix();
+  // The picture before is let go here: the model wears only the new one.
+  picture = Flatten(*Frame::Grab(), um, sideView.sheet);
+  KeepColoursInside(picture->EditPixels());
+  baseObj->SetActive(true);
+
   const Vec4 tltr(corners[0] / pixels, corners[1] / pixels);
   const Vec4 brbl(corners[2] / pixels, corners[3] / pixels);
+  const Vec4 area(sideView.sheet.min, sideView.sheet.size);
   for (const Ref<Renderer>& renderer : targetRenderers) {
     if (!renderer) continue;
     const Asset<Material> material = renderer->GetMaterial();
     material->surface = kSheetColours;
     material->SetTexture("_Capture", picture);
     material->SetMatrix("_UM", um);
+    material->SetVector("_SheetArea", area);
     material->SetVector("_TLTR", tltr);
     material->SetVector("_BRBL", brbl);
   }
@@ -127,7 +218,7 @@ Task DrawingTarget::Grab() {
 void DrawingTarget::PlaceOnSheet() {
   // Each part takes the colours printed where it stood when the model was given, so a part that
   // moves, or a model that the sheet's loss caught in flight, keeps them.
-  const Mat4 flat = Flatten(sideView);
+  const Mat4 flat = SideViewOnSheet(sideView);
   for (size_t index = 0; index < targetRenderers.size(); ++index) {
     if (const Ref<Renderer>& renderer = targetRenderers[index])
       renderer->GetMaterial()->SetMatrix("_ToSheet", flat * restPoses[index]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
@@ -95,6 +96,12 @@ void DCanvas::Resize(int W, int H) {
   pixels.assign(static_cast<size_t>(w * h), Pixel{255, 255, 255, 0});
   TouchAll();
   blank = true;
+  // A stroke's first copy of the picture would otherwise wait for the system to hand over new
+  // memory page by page, in the frame where the finger comes down.
+  preparedHistory = std::make_shared<std::future<std::vector<Pixels>>>(WorkQueue::Ahead().Submit(
+      [size = pixels.size(), count = static_cast<size_t>(std::max(maxUndo, 1) + 2)] {
+        return std::vector<Pixels>(count, Pixels(size));
+      }));
 }
 
 void DCanvas::Clear() {
@@ -263,6 +270,12 @@ float DCanvas::dis32(Pixel a, Pixel b) {
 }
 
 DCanvas::Pixels DCanvas::TakeBuffer() {
+  if (hpool.empty() && preparedHistory && preparedHistory->valid() &&
+      preparedHistory->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    for (Pixels& prepared : preparedHistory->get()) {
+      if (prepared.size() == pixels.size()) hpool.push_back(std::move(prepared));
+    }
+  }
   Pixels buffer;
   if (!hpool.empty()) {
     buffer = std::move(hpool.back());

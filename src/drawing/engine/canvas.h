@@ -2,6 +2,8 @@
 
 #include <array>
 #include <deque>
+#include <future>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -122,6 +124,9 @@ class DCanvas final {
 
   PixelRect changed;
   bool blank = true;
+  /// Buffers for the history at the size of the last `Resize`, made beside the game; a copy of the
+  /// canvas shares them, and the first to need them takes them.
+  std::shared_ptr<std::future<std::vector<Pixels>>> preparedHistory;
 };
 
 /// Lays a drawing over a base picture of the same size, each pixel by the drawing's alpha: all four

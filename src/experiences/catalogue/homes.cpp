@@ -59,6 +59,16 @@ std::vector<WordRow> HomeRows() {
        .sphere = {0.6f * 150, {0, 0.4f * 150, 0}},
        .setting = {kSnow.stance, "yeti_environment", kSnow.extra, kSnow.extraStance},
        .behaviour = {.tap = {.cues = {OneOf("igloo_touch_", 1, 2)}}}},
+      // In the yeti's snow, like the igloo; a tap has it wave hello or hop.
+      {.slug = "snowman",
+       .stance = {0.52f, {0, 0, 0.05f}, {-20, 180, 0}},
+       .sphere = {0.4f, {0, 0.5f, 0}},
+       .setting = {kSnow.stance, "yeti_environment", kSnow.extra, kSnow.extraStance},
+       .behaviour = {.states = {{"snowman_idle"},
+                                {"snowman_wave", {{"snowman_wave"}}},
+                                {"snowman_hop", {{"snowman_hop"}}}},
+                     .rearm = BehaviourRules::Rearm::ByEvery,
+                     .tap = {.idle = "snowman_idle", .animations = Draw{0, 1}}}},
       // Over the town in the rain, which it keeps up; tapped at rest, it spins round.
       {.slug = "umbrella",
        .raise = 0.5f,

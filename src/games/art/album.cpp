@@ -11,15 +11,21 @@
 namespace brinko::art {
 
 std::future<bool> SaveScreenToAlbum(std::string_view prefix) {
-  const Asset<Texture> screen = Frame::Grab();
-  return std::async(
-      std::launch::async,
-      [width = screen->Width(), height = screen->Height(), prefix = std::string(prefix),
-       pixels = std::vector<Pixel>(screen->Pixels().begin(), screen->Pixels().end())] {
-        const std::string png = ImageCodec::EncodePng(width, height, pixels);
-        const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
-        return Gallery::Save(kAlbum, prefix, "png", bytes).has_value();
-      });
+  // The screen is read as this frame is drawn; all the rest is done beside the game.
+  return std::async(std::launch::async, [picture = Frame::GrabWhenDrawn(),
+                                         prefix = std::string(prefix)]() mutable {
+    Frame::Snapshot screen;
+    try {
+      screen = picture.get();
+    } catch (const std::future_error&) {
+      // The world went before the frame was drawn.
+      return false;
+    }
+    StraightenAlpha(screen.pixels);
+    const std::string png = ImageCodec::EncodePng(screen.width, screen.height, screen.pixels);
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
+    return Gallery::Save(kAlbum, prefix, "png", bytes).has_value();
+  });
 }
 
 }  // namespace brinko::art

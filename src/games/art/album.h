@@ -8,8 +8,9 @@ namespace brinko::art {
 /// Where children's pictures and photos go.
 inline constexpr std::string_view kAlbum = "Brinko";
 
-/// Takes the screen as it is drawn now, at the end of a frame, and writes it to the album as a PNG
-/// beside the game, which goes on meanwhile. True once it is written.
+/// Takes the screen as this frame draws it, and writes it to the album as a PNG beside the game,
+/// which goes on meanwhile. Call it before the frame is drawn: in an update or a task. True once it
+/// is written.
 std::future<bool> SaveScreenToAlbum(std::string_view prefix);
 
 }  // namespace brinko::art

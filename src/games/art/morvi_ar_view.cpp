@@ -74,7 +74,6 @@ Task MorviARView::TakePictureCR() {
   Banner().HideMessageNow();
   co_await Seconds(0.5f);
   if (audioTakePhoto) audioTakePhoto->Play();
-  co_await EndOfFrame();
   std::future<bool> saving = SaveScreenToAlbum("brinko_draw");
   co_await Seconds(0.5f);
   if (saving.get()) ++picturesTaken;

@@ -189,6 +189,27 @@ struct Drawn {
   bool changed = true;
 };
 
+/// The pictures asked of the frame being made, which its drawing gives.
+struct AskedPictures final : Service {
+  std::vector<std::promise<Snapshot>> waiting;
+
+  void Give(const gl::Target& screen) {
+    if (waiting.empty()) return;
+    std::vector<std::promise<Snapshot>> asked = std::move(waiting);
+    waiting.clear();
+    Snapshot picture{screen.Area().width, screen.Area().height, screen.ReadPremultiplied()};
+    for (size_t index = 1; index < asked.size(); ++index)
+      asked[index].set_value(picture);
+    asked.front().set_value(std::move(picture));
+  }
+
+  void EndFrame() override;
+};
+
+void GivePictures(const gl::Target& screen) {
+  if (World::Exists()) World::Get<AskedPictures>().Give(screen);
+}
+
 Drawn DrawAll() {
   gl::Device& device = gl::Device::Get();
   device.BeginFrame();
@@ -260,13 +281,19 @@ void LeaveCoresToTheGame() {
   if (cores > 2 * kLeft) setenv("LP_NUM_THREADS", std::to_string(cores - kLeft).c_str(), 0);
 }
 
+void AskedPictures::EndFrame() {
+  if (!waiting.empty()) GivePictures(DrawAll().screen);
+}
+
 void Draw() {
-  DrawAll();
+  const gl::Target& screen = DrawAll().screen;
   glFinish();
+  GivePictures(screen);
 }
 
 bool DrawToWindow(PixelRect area, bool windowKeepsPicture) {
   const auto [screen, changed] = DrawAll();
+  GivePictures(screen);
   if (!changed) return false;
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.Framebuffer());
@@ -290,6 +317,10 @@ bool DrawToWindow(PixelRect area, bool windowKeepsPicture) {
 
 Asset<Texture> Grab() {
   return DrawAll().screen.Read();
+}
+
+std::future<Snapshot> GrabWhenDrawn() {
+  return World::Get<AskedPictures>().waiting.emplace_back().get_future();
 }
 
 void DrawAfresh() {

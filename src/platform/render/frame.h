@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <vector>
+
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
 
@@ -32,6 +35,18 @@ void DrawAfresh();
 
 /// Draws, and gives the picture. Call it at the end of a frame, when the layout is up to date.
 Asset<Texture> Grab();
+
+/// A picture of the screen as it is read, before the work that can be left to another thread.
+struct Snapshot {
+  int width = 0;
+  int height = 0;
+  /// In the order of `Texture::Pixels`, premultiplied: `StraightenAlpha` makes them `Grab`'s.
+  std::vector<Pixel> pixels;
+};
+/// The picture of this frame, read when it is drawn, so that the reading is the drawing's work and
+/// not the game's: ask before the frame is drawn, in an update or a task. A frame that is not drawn
+/// is drawn for it at its end.
+std::future<Snapshot> GrabWhenDrawn();
 
 /// The pixels that a camera last drew into a render texture, as a new picture.
 Asset<Texture> ReadBack(const Texture& target);

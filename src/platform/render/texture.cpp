@@ -32,6 +32,14 @@ Pixel Pixel::From(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+void StraightenAlpha(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+      *channel = static_cast<uint8_t>(std::min(255, *channel * 255 / pixel.a));
+  }
+}
+
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
   const int left = std::max(x, other.x);
   const int bottom = std::max(y, other.y);

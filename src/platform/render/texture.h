@@ -33,6 +33,9 @@ struct Pixel {
 };
 
 /// Whole pixels; (x, y) is the bottom left one.
+/// Divides each colour by its alpha, for pixels read premultiplied.
+void StraightenAlpha(std::span<Pixel> pixels);
+
 struct PixelRect {
   int x = 0;
   int y = 0;

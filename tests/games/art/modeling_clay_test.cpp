@@ -4,6 +4,8 @@
 
 #include "content/content_lookup.h"
 #include "core/brinko_info.h"
+#include "experiences/catalogue/word_behaviour.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
 #include "platform/scene/find.h"
@@ -162,6 +164,40 @@ TEST(ModelingClay, TheProductWindowOpensTheCameraOnTheProductsMarkerAndBackClose
   EXPECT_EQ(game.view, 0);
   EXPECT_FALSE(view.IsShown() || CameraOn());
   EXPECT_EQ(game.canvasGroupGrid->alpha, 1);
+}
+
+TEST(ModelingClay, EachModelStandsOverTheMarkerAndTheSnowmanAnswersATapInTheSnow) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+  driver.Wait(0.5f);
+  Game& game = *FindComponent<Game>();
+  for (size_t i = 0; i < ClayModels().size(); ++i) {
+    const std::string& slug = ClayModels()[i].slugObject3D;
+    SCOPED_TRACE(slug);
+    driver.Tap(game.gridOptions[i]->object);
+    driver.Wait(0.8f);
+    driver.Tap(game.windowsProcess->object->FindDeep("ButtonAR"));
+    drive::ShowTargets(driver, {"marker_morvi_mkor1"});
+    const Ref<ImageTarget> marker = Tracker::Instance().FindTarget("marker_morvi_mkor1");
+    ASSERT_TRUE(marker);
+    driver.Until([&] { return bool(FindObject(slug + "(Clone)")); }, slug + " over the marker");
+    if (slug == "snowman") {
+      driver.Until([&] { return bool(marker->object->FindDeep("yeti_environment(Clone)")); },
+                   "the snow round it");
+      WordBehaviour& snowman = *FindObject("snowman(Clone)")->GetInChildren<WordBehaviour>();
+      driver.Until([&] { return snowman.anim->IsInState("snowman_idle"); }, "its idle");
+      driver.Tap(snowman.object);
+      driver.Wait(0.3f);
+      EXPECT_TRUE(snowman.anim->IsInState("snowman_wave") ||
+                  snowman.anim->IsInState("snowman_hop"));
+    }
+    drive::ShowTargets(driver, {});
+    driver.Tap("ButtonExitChallenge");
+    driver.Wait(0.2f);
+    ASSERT_EQ(game.view, 0);
+  }
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+  EXPECT_THAT(driver.Missing(), testing::IsEmpty());
 }
 
 TEST(ModelingClay, TheFinishWindowsCameraButtonIsSizedToTheScreenAndKeepsTheDepth) {

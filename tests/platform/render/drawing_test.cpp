@@ -119,6 +119,40 @@ TEST_F(Drawing, RoundedShapesHaveSmoothEdgesAndNoSeams) {
   EXPECT_THAT(At(100, 15), Shows(kWhite));
 }
 
+TEST_F(Drawing, APictureAskedOfAFrameIsGivenByItsDrawingOrAtItsEndAndIsTheGrabbedOne) {
+  AddSketch([&](DrawList& list) {
+    list.AddRounded({{10.5f, 10}, {179.5f, 180}}, RoundedShape{{.topLeft = 80}},
+                    kRed.WithAlpha(0.5f));
+  });
+  const auto grabbed = Frame::Grab();
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+    std::future<Frame::Snapshot> asked = Frame::GrabWhenDrawn();
+    EXPECT_NE(asked.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    if (drawn) {
+      world.Step([] {
+        Frame::Draw();
+        EXPECT_EQ(Frame::GrabWhenDrawn().wait_for(std::chrono::seconds(0)),
+                  std::future_status::timeout)
+            << "asked after the drawing, it waits for the frame's end";
+      });
+    } else {
+      world.Step();
+    }
+    ASSERT_EQ(asked.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    Frame::Snapshot picture = asked.get();
+    EXPECT_EQ(picture.width, grabbed->Width());
+    EXPECT_EQ(picture.height, grabbed->Height());
+    StraightenAlpha(picture.pixels);
+    EXPECT_TRUE(std::ranges::equal(picture.pixels, grabbed->Pixels()));
+  }
+
+  std::vector<Pixel> pixels = {{64, 32, 0, 128}, {10, 20, 30, 0}, {1, 2, 3, 255}, {9, 9, 9, 9}};
+  StraightenAlpha(pixels);
+  EXPECT_EQ(pixels, (std::vector<Pixel>{
+                        {127, 63, 0, 128}, {10, 20, 30, 0}, {1, 2, 3, 255}, {255, 255, 255, 9}}));
+}
+
 TEST_F(Drawing, SlicedBordersKeepTheirSize) {
   Sprite sprite(TwoTone(kRed, kGreen));
   sprite.border.bottom = 10;

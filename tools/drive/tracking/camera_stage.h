@@ -16,4 +16,11 @@ void SetCameraPicture(Driver& driver, const Asset<Texture>& picture);
 /// a print on a wall or a picture on a screen does.
 void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool standing = false);
 
+/// As `ShowTargets`, with each print coloured in as a child would: every white area closed by its
+/// lines takes the next crayon of a box, and the paper round the drawing stays white.
+void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names);
+
+/// That colouring of a print.
+Asset<Texture> ColouredIn(const Texture& print);
+
 }  // namespace brinko::drive

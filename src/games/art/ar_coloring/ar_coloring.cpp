@@ -101,7 +101,6 @@ Task ARColoringObjectView::TakePictureCR() {
   UICompanionMessage::Instance().HideMessageNow();
   co_await Seconds(0.5f);
   if (audioTakePhoto) audioTakePhoto->Play();
-  co_await EndOfFrame();
   std::future<bool> saving = SaveScreenToAlbum("brinko_draw");
   co_await Seconds(0.5f);
   if (saving.get()) ++picturesTaken;

@@ -1,3 +1,4 @@
+#include "ar/brinko_trackable_event_handler.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
@@ -10,6 +11,11 @@ void UIMorviARViewModeling::DisplayARView() {
   Banner().HideMessageNow();
   canvasGroup->SetShown(true);
   if (audioScanThisSymbol) Run(SayScanHint());
+}
+
+void UIMorviARViewModeling::HideARView() {
+  MorviARView::HideARView();
+  BrinkoTrackableEventHandler::DropAll();
 }
 
 Task UIMorviARViewModeling::SayScanHint() {

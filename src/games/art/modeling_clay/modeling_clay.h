@@ -122,6 +122,9 @@ class UIMorviARViewModeling final : public MorviARView {
   Ref<Image> imageMarker;
 
   void DisplayARView() override;
+  /// All models of a product share its marker: what it showed goes with the view, so that the next
+  /// model chosen is the one placed on it.
+  void HideARView() override;
   /// Shows the marker of the chosen model's product.
   void SetImageTrackableTarget();
 

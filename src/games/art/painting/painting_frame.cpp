@@ -327,8 +327,7 @@ Task PaintingFrame::Photograph() {
   toolBar->locked = true;
   co_await Seconds(0.5f);
   if (audioTakePhoto) audioTakePhoto->Play();
-  co_await EndOfFrame();
-  // The picture is encoded and written beside the game, which goes on meanwhile.
+  // The picture is this frame's, read as it is drawn, and encoded and written beside the game.
   std::future<bool> saving = SaveScreenToAlbum("brinko_draw");
   co_await Seconds(0.5f);
   // Long done by now on a device; waiting here keeps a run the same from one time to the next.

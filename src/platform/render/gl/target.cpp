@@ -100,12 +100,15 @@ Asset<Texture> Target::Read() const {
   const auto pixels = picture->EditPixels();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
   glReadPixels(0, 0, picture->Width(), picture->Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  for (Pixel& pixel : pixels) {
-    if (pixel.a == 0 || pixel.a == 255) continue;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-      *channel = std::min(255, *channel * 255 / pixel.a);
-  }
+  StraightenAlpha(pixels);
   return picture;
+}
+
+std::vector<Pixel> Target::ReadPremultiplied() const {
+  std::vector<Pixel> pixels(static_cast<size_t>(area.width) * area.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+  glReadPixels(0, 0, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
 }
 
 void SetScissor(PixelRect area) {

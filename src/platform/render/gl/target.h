@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/render/gl/handle.h"
 #include "platform/render/texture.h"
 
@@ -25,6 +27,8 @@ class Target final {
   void CopyTo(const Target& other, PixelRect part, PixelRect to) const;
   /// With straight alpha.
   Asset<Texture> Read() const;
+  /// As they are stored: premultiplied, in the order of `Texture::Pixels`.
+  std::vector<Pixel> ReadPremultiplied() const;
 
  private:
   PixelRect area;
