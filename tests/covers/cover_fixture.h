@@ -17,8 +17,9 @@ namespace brinko {
 
 struct CoverShow {
   const char* language = "EN";
-  /// Runs before the cover is shown, as the choices of the dispatch do.
-  std::function<void()> ready;
+  /// Runs before the cover is shown, as the choices of the dispatch do. It is given the app, since
+  /// it runs while the fixture is being made.
+  std::function<void(drive::AppDriver&)> ready;
   /// Game seconds from the scene's first frame until the test begins.
   float settle = 1;
 };
@@ -31,7 +32,7 @@ class CoverScene : public testing::Test {
   CoverScene(const char* book, const char* marker, const CoverShow& how = {})
       : app({.language = how.language}) {
     Run(std::string("until Main\nbook ") + book + "\n");
-    if (how.ready) how.ready();
+    if (how.ready) how.ready(app);
     app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
     Run(std::string("show ") + marker + "\n");
     app.Until([] { return bool(FindComponent<Shown>()); }, "the cover's scene", 10);

@@ -82,10 +82,9 @@ TEST_F(Stand, EachPlanetTheRocketAndTheShipSayTheirNamesAndTheLettersThemselves)
 // after it only draw, even where none was drawn in between.
 class StandDrawnLater : public CoverScene<Stand_VORA_2024_Experience> {
  protected:
-  StandDrawnLater()
-      : CoverScene("QZTMX", "marker_stand_mx_2", {.ready = [this] { DrawOneFrame(); }}) {}
+  StandDrawnLater() : CoverScene("QZTMX", "marker_stand_mx_2", {.ready = DrawOneFrame}) {}
   // Makes the GL context, as the camera's picture has long done before a page is shown.
-  void DrawOneFrame() {
+  static void DrawOneFrame(drive::AppDriver& app) {
     drive::FrameMeter meter{.drawing = [] { return true; }};
     app.Meter(&meter);
     app.Step();

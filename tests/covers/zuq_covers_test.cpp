@@ -36,8 +36,9 @@ Ref<Piece> PieceOf(const char* name) {
 class Zuq1Cover : public CoverScene<Cover_ZUQ> {
  protected:
   explicit Zuq1Cover(const char* country = "CL")
-      : CoverScene("ZUQ1", "cover_book_zuq1_marker",
-                   {.language = "ES", .ready = [country] { Country::Set(country); }}) {}
+      : CoverScene(
+            "ZUQ1", "cover_book_zuq1_marker",
+            {.language = "ES", .ready = [country](drive::AppDriver&) { Country::Set(country); }}) {}
 };
 
 TEST_F(Zuq1Cover, ToviGreetsAndEachPieceSaysItsSyllableInOneOfSixPaints) {
