@@ -44,10 +44,14 @@ TEST(CodePages, AreLetGoOfButForTheKeptLibrariesAndStillRun) {
   long othersBefore = 0;
   long othersAfter = 0;
   for (const auto& [path, kilobytes] : before) {
+    // The reading itself runs the C++ library's streams and expressions, whose pages come back
+    // at once: how many do depends on the machine, so they are counted on neither side.
+    if (Named(path, "libstdc++")) continue;
     (Named(path, "libc.so") ? keptBefore : othersBefore) += kilobytes;
     (Named(path, "libc.so") ? keptAfter : othersAfter) += after.contains(path) ? after.at(path) : 0;
   }
   EXPECT_GT(keptBefore, 0);
+  EXPECT_GT(othersBefore, 0);
   // What the few lines between the two readings ran is mapped back in, and nothing more.
   EXPECT_GE(keptAfter, keptBefore / 2);
   EXPECT_LT(othersAfter, othersBefore / 2);
