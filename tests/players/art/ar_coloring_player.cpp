@@ -1,3 +1,4 @@
+#include "camera_view_ending.h"
 #include "games/art/ar_coloring/ar_coloring.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -7,8 +8,7 @@ namespace {
 
 struct Memory {
   bool shown = false;
-  bool heardAFact = false;
-  bool photographed = false;
+  CameraViewEnding ending;
 };
 
 /// The child holds the coloured page up to the camera, hears a fact, takes a photo of the model
@@ -28,21 +28,8 @@ const drive::Player kPlayer({"VIS_NAT_3D_Coloring_Zeppelin"}, [](drive::Play& pl
     play.driver.Wait(0.5f);
     return;
   }
-  if (!memory.heardAFact) {
-    play.driver.Moment("the model");
-    play.driver.Tap(game.object->FindDeep("ButtonDidYouKnow"));
-    play.driver.Wait(4);
-    memory.heardAFact = true;
-    return;
-  }
-  if (!memory.photographed) {
-    play.driver.Tap(game.object->FindDeep("ButtonPhoto"));
-    play.driver.Wait(1.5f);
-    memory.photographed = true;
-    return;
-  }
-  drive::ShowTargets(play.driver, {});
-  play.Leave();
+  if (!memory.ending.heardAFact) play.driver.Moment("the model");
+  memory.ending.Step(play, game);
 });
 
 }  // namespace

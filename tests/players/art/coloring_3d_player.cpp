@@ -1,4 +1,5 @@
 #include "ar/coloring/morvi_toys.h"
+#include "camera_view_ending.h"
 #include "challenges/widgets/touch/joystick.h"
 #include "games/art/coloring_3d/coloring_3d.h"
 #include "tools/drive/play/player.h"
@@ -14,8 +15,7 @@ struct Memory {
   bool mailed = false;
   bool shown = false;
   bool flown = false;
-  bool heardAFact = false;
-  bool photographed = false;
+  CameraViewEnding ending;
 };
 
 /// Pushes the stick up and to one side for a while, and lets go.
@@ -88,20 +88,7 @@ const drive::Player kPlayer({"VIS_NAT_3D_Coloring_1"}, [](drive::Play& play) {
     memory.flown = true;
     return;
   }
-  if (!memory.heardAFact) {
-    play.driver.Tap(view.object->FindDeep("ButtonDidYouKnow"));
-    play.driver.Wait(4);
-    memory.heardAFact = true;
-    return;
-  }
-  if (!memory.photographed) {
-    play.driver.Tap(view.object->FindDeep("ButtonPhoto"));
-    play.driver.Wait(1.5f);
-    memory.photographed = true;
-    return;
-  }
-  drive::ShowTargets(play.driver, {});
-  play.Leave();
+  memory.ending.Step(play, view);
 });
 
 }  // namespace
