@@ -322,6 +322,15 @@ void DrabexFlyCat::OnPress() {
   if (drabex) drabex->PlayInteraction();
 }
 
+/// Pumbi's scene with the robot or Drabex, which talks when tapped; absent when its template is.
+template <class Talk>
+Ref<Talk> TalkingScene(const char* path, Object& group) {
+  const Ref<Object> scene = BuiltIn(path, group, {});
+  if (!scene) return {};
+  scene->Add<SphereCollider>(0.8f).center = {1, 0, 0};
+  return scene->Add<Talk>();
+}
+
 void PumbiDrabexExperience::Wake() {
   SetNamedWord("pumbi_drabex");
   IncrementYPosition(0.6f);
@@ -329,12 +338,7 @@ void PumbiDrabexExperience::Wake() {
 
 Ref<Object> PumbiDrabexExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
   Object& group = ScaledGroup(kRobotScene);
-  const Ref<Object> scene = BuiltIn("Objects/pumbi_drabex", group, {});
-  Ref<PumbiDrabex> talk;
-  if (scene) {
-    scene->Add<SphereCollider>(0.8f).center = {1, 0, 0};
-    talk = scene->Add<PumbiDrabex>();
-  }
+  const Ref<PumbiDrabex> talk = TalkingScene<PumbiDrabex>("Objects/pumbi_drabex", group);
   if (const Ref<Object> cat = BuiltIn("Objects/tq_wyj40_drabex_pumbi", group, kDrabex)) {
     cat->Add<BoxCollider>(Vec3(1)).center = {0, 0.9f, 0};
     Drabex& drabex = cat->Add<Drabex>();
@@ -515,12 +519,7 @@ void PumbiRobotExperience::Wake() {
 
 Ref<Object> PumbiRobotExperience::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
   Object& group = ScaledGroup(kRobotScene);
-  const Ref<Object> scene = BuiltIn("Objects/pumbi_robot", group, {});
-  Ref<PumbiRobot> talk;
-  if (scene) {
-    scene->Add<SphereCollider>(0.8f).center = {1, 0, 0};
-    talk = scene->Add<PumbiRobot>();
-  }
+  const Ref<PumbiRobot> talk = TalkingScene<PumbiRobot>("Objects/pumbi_robot", group);
   if (const Ref<Object> robot = BuiltIn("Objects/robot", group, kRobot)) {
     robot->Add<BoxCollider>(Vec3(1)).center = {0, 0.5f, 0};
     robot->Add<PumbiRobotRobot>().pumbiRobot = talk;
