@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "ar/coloring/drawing_target.h"
 #include "ar/coloring/morvi_toys.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "core/brinko_info.h"
 #include "core/texts.h"
 #include "platform/device/device.h"
+#include "platform/render/frame.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
@@ -164,6 +167,85 @@ TEST(Coloring3D, EverySheetComesAliveWithItsOwnModelAndAnotherSheetReplacesIt) {
   }
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
   EXPECT_THAT(driver.Missing(), testing::IsEmpty());
+}
+
+/// The screen as drawn now.
+Asset<Texture> Drawn() {
+  Frame::Draw();
+  return Frame::Grab();
+}
+
+/// The middle value of each channel of a picture.
+Color MedianOf(const Texture& picture) {
+  std::array<std::vector<uint8_t>, 3> channels;
+  for (const Pixel pixel : picture.Pixels()) {
+    channels[0].push_back(pixel.r);
+    channels[1].push_back(pixel.g);
+    channels[2].push_back(pixel.b);
+  }
+  std::array<int, 3> median{};
+  for (size_t channel = 0; channel < 3; ++channel) {
+    std::vector<uint8_t>& values = channels[channel];
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    median[channel] = values[values.size() / 2];
+  }
+  return Color::Bytes(median[0], median[1], median[2]);
+}
+
+/// How far a colour's hue lies from another's: the distance of their shares of red, green and blue.
+float HueDistance(Color a, Color b) {
+  const auto share = [](Color c) { return Vec3(c.r, c.g, c.b) / std::max(c.r + c.g + c.b, 1e-3f); };
+  return glm::distance(share(a), share(b));
+}
+
+TEST(Coloring3D, ASheetColouredInOneCrayonGivesAModelOfThatColourAloneOnEveryFace) {
+  // Neither the printed lines, inside the drawing or round it, nor the paper beside it may show on
+  // the model: not on the faces that look at the camera, nor on those that the drawing shows on
+  // edge, whose tops and sides are drawn as a line. So the model looks as it would painted in
+  // that one colour.
+  constexpr Color kCrayon[] = {Color::Hex(0x2A9D8F)};
+  drive::AppDriver driver;
+  Game& game = Open(driver);
+  for (const UIMorviItemObject3DInfo& sheet : ColoringSheets()) {
+    const std::string& slug = sheet.slugObject3D;
+    Scan(driver, game, slug);
+    drive::ShowColouredTargets(driver, {Game::SheetName(slug)}, kCrayon);
+    const UIMorviARView3DColoring& view = *game.viewAR;
+    driver.Until([&] { return view.marker && view.marker->drawingTarget->captured; }, slug);
+    driver.Step();
+    DrawingTarget& drawing = *view.marker->drawingTarget;
+    const Color colour = MedianOf(*drawing.Capture());
+    EXPECT_LT(HueDistance(colour, Lerp(kCrayon[0], kWhite, 0.45f)), 0.02f) << slug;
+
+    Object& model = *view.marker->ob;
+    const Asset<Texture> seen = Drawn();
+    model.SetActive(false);
+    const Asset<Texture> table = Drawn();
+    model.SetActive(true);
+    for (const Ref<Renderer>& part : drawing.targetRenderers)
+      part->GetMaterial()->SetTexture("_Capture", MakeAsset<Texture>(1, 1, colour));
+    const Asset<Texture> painted = Drawn();
+    for (const Ref<Renderer>& part : drawing.targetRenderers)
+      part->GetMaterial()->SetTexture("_Capture", drawing.Capture());
+
+    int covered = 0, off = 0;
+    const auto apart = [](Color a, Color b) {
+      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    for (int y = 0; y < seen->Height(); ++y) {
+      for (int x = 0; x < seen->Width(); ++x) {
+        const Color on = seen->GetPixel(x, y);
+        if (apart(on, table->GetPixel(x, y)) < 0.02f) continue;
+        ++covered;
+        off += apart(on, painted->GetPixel(x, y)) > 0.2f;
+      }
+    }
+    ASSERT_GT(covered, 2000) << slug;
+    EXPECT_LT(off, covered / 200) << slug << ": " << off << " of " << covered;
+    drive::ShowTargets(driver, {});
+    driver.Tap("ButtonExitChallenge");
+    driver.Wait(0.2f);
+  }
 }
 
 TEST(Coloring3D, TheFactsAlternateAndThePhotoLeavesTheBannerHidden) {

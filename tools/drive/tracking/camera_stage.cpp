@@ -29,7 +29,8 @@ struct Stage final : Service {
   /// The target in each place of the layout; empty for a free place.
   std::vector<std::string> places;
   const std::vector<Place>* layout = kLayouts;
-  bool colouredIn = false;
+  /// Empty for prints as they come from the printer.
+  std::vector<Color> crayons;
 
   void Arrange(const std::vector<std::string>& names) {
     for (std::string& place : places) {
@@ -57,17 +58,18 @@ void Present(Driver& driver, const Asset<Texture>& frame) {
 }
 
 /// A print coloured in is another picture: the prints laid before are taken away first.
-void Lay(Driver& driver, const std::vector<std::string>& names, bool standing, bool colouredIn) {
+void Lay(Driver& driver, const std::vector<std::string>& names, bool standing,
+         std::span<const Color> crayons) {
   Stage& stage = World::Get<Stage>();
-  if (stage.colouredIn != colouredIn) stage.Arrange({});
-  stage.colouredIn = colouredIn;
+  if (!std::ranges::equal(stage.crayons, crayons)) stage.Arrange({});
+  stage.crayons.assign(crayons.begin(), crayons.end());
   stage.Arrange(names);
   std::vector<Print> prints;
   for (size_t index = 0; index < stage.places.size(); ++index) {
     if (stage.places[index].empty()) continue;
     const Place& place = (*stage.layout)[index];
     const Asset<Texture> artwork = PackedArtwork(stage.places[index]);
-    Print print = Print::Held(stage.colouredIn ? ColouredIn(*artwork) : artwork,
+    Print print = Print::Held(crayons.empty() ? artwork : ColouredIn(*artwork, crayons),
                               kFrameSize / 2.0f + place.offset, place.width);
     // All lie at one slant, as on a table, or all stand.
     print.rotation = AngleAxis(standing ? kStandingTilt : kTilt - 90, kRight);
@@ -87,17 +89,22 @@ void SetCameraPicture(Driver& driver, const Asset<Texture>& picture) {
 }
 
 void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool standing) {
-  Lay(driver, names, standing, false);
+  Lay(driver, names, standing, {});
 }
 
-void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names) {
-  Lay(driver, names, false, true);
-}
-
-Asset<Texture> ColouredIn(const Texture& print) {
+std::span<const Color> CrayonBox() {
   static constexpr Color kCrayons[] = {
       Color::Hex(0xE63946), Color::Hex(0x2A9D8F), Color::Hex(0xFFB703), Color::Hex(0x3A86FF),
       Color::Hex(0xFB8500), Color::Hex(0x8AC926), Color::Hex(0x9B5DE5), Color::Hex(0xFF8FAB)};
+  return kCrayons;
+}
+
+void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names,
+                         std::span<const Color> crayons) {
+  Lay(driver, names, false, crayons);
+}
+
+Asset<Texture> ColouredIn(const Texture& print, std::span<const Color> crayons) {
   auto coloured = MakeAsset<Texture>(print.Width(), print.Height());
   coloured->SetPixels(print.Pixels());
   const std::span<Pixel> pixels = coloured->EditPixels();
@@ -134,7 +141,7 @@ Asset<Texture> ColouredIn(const Texture& print) {
   for (auto each = closed.begin(); each != closed.end(); ++each) {
     if (each == paper) continue;
     // Light, as crayons lie on paper: the tracker still knows the print by its lines.
-    const Pixel colour = Pixel::From(Lerp(kCrayons[crayon++ % std::size(kCrayons)], kWhite, 0.45f));
+    const Pixel colour = Pixel::From(Lerp(crayons[crayon++ % crayons.size()], kWhite, 0.45f));
     for (const int at : *each)
       pixels[at] = colour;
   }

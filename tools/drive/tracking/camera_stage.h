@@ -16,11 +16,15 @@ void SetCameraPicture(Driver& driver, const Asset<Texture>& picture);
 /// a print on a wall or a picture on a screen does.
 void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool standing = false);
 
+/// A box of crayons, in the order a child takes them.
+std::span<const Color> CrayonBox();
+
 /// As `ShowTargets`, with each print coloured in as a child would: every white area closed by its
-/// lines takes the next crayon of a box, and the paper round the drawing stays white.
-void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names);
+/// lines takes the next of the crayons, and the paper round the drawing stays white.
+void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names,
+                         std::span<const Color> crayons = CrayonBox());
 
 /// That colouring of a print.
-Asset<Texture> ColouredIn(const Texture& print);
+Asset<Texture> ColouredIn(const Texture& print, std::span<const Color> crayons = CrayonBox());
 
 }  // namespace brinko::drive
