@@ -12,7 +12,9 @@ constexpr int kBesideRadius = 5;
 /// A line keeps at most this share of the light that lies beside it, in every channel, so that a
 /// dark but coloured stroke is no line, and neither is paper under a shadow's soft edge.
 constexpr float kLineShare = 0.85f;
-/// Light beside a texel is taken as at least this, so that noise in the dark is no line.
+/// Far enough from a line's soft edge to see its dark middle.
+constexpr int kCoreRadius = 2;
+/// A channel as dark as this beside a texel tells nothing of a line there, but noise.
 constexpr int kDarkest = 40;
 
 using Mask = std::vector<uint8_t>;
@@ -46,7 +48,9 @@ Mask Not(Mask mask) {
 }
 
 /// The printed lines: darker than what lies beside them in every channel. The middle of an area
-/// that the child coloured dark has only its own dark beside it, so it is no line.
+/// that the child coloured dark has only its own dark beside it, so it is no line. A line that
+/// the lens has softened counts to halfway down its edge, not as wide as its blur, which would
+/// swallow a narrow area beside it.
 Mask Lines(std::span<const Pixel> texels, int side) {
   std::array<std::vector<uint8_t>, 3> beside;
   for (size_t channel = 0; channel < beside.size(); ++channel) {
@@ -55,14 +59,25 @@ Mask Lines(std::span<const Pixel> texels, int side) {
       values[at] = (&texels[at].r)[channel];
     beside[channel] = Largest(values, side, kBesideRadius);
   }
+  // How much of the light beside it each texel keeps, and how little the darkest near it does.
+  std::vector<uint8_t> lost(texels.size());
+  for (size_t at = 0; at < texels.size(); ++at) {
+    // A channel that is dark beside the texel too has nothing to tell; where none has, the
+    // texel lies in a dark area of the child's.
+    float share = 0;
+    bool told = false;
+    for (size_t channel = 0; channel < beside.size(); ++channel) {
+      if (beside[channel][at] < kDarkest) continue;
+      told = true;
+      share = std::max(share, (&texels[at].r)[channel] / float(beside[channel][at]));
+    }
+    if (!told) share = 1;
+    lost[at] = static_cast<uint8_t>(std::lround(255 * (1 - std::min(share, 1.0f))));
+  }
+  const std::vector<uint8_t> mostLost = Largest(lost, side, kCoreRadius);
   Mask lines(texels.size());
   for (size_t at = 0; at < texels.size(); ++at) {
-    float share = 0;
-    for (size_t channel = 0; channel < beside.size(); ++channel) {
-      const float light = std::max<float>(beside[channel][at], kDarkest);
-      share = std::max(share, (&texels[at].r)[channel] / light);
-    }
-    lines[at] = share < kLineShare;
+    lines[at] = lost[at] > 255 * (1 - kLineShare) && lost[at] * 2 >= mostLost[at];
   }
   return lines;
 }

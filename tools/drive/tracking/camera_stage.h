@@ -2,6 +2,8 @@
 
 #include "platform/render/texture.h"
 #include "tools/drive/driver/driver.h"
+#include "tools/drive/tracking/colouring.h"
+#include "tools/drive/tracking/staging.h"
 
 // Each of these runs frames until the tracker has reported all that it makes of the new picture.
 // That takes the same number of frames in every run.
@@ -16,15 +18,24 @@ void SetCameraPicture(Driver& driver, const Asset<Texture>& picture);
 /// a print on a wall or a picture on a screen does.
 void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool standing = false);
 
-/// A box of crayons, in the order a child takes them.
-std::span<const Color> CrayonBox();
+/// White balances of a warm light, as of a lamp, and of a cool one, as of a cloudy window.
+inline constexpr Vec3 kWarmLight{1.05f, 0.93f, 0.72f};
+inline constexpr Vec3 kCoolLight{0.8f, 0.92f, 1.06f};
 
-/// As `ShowTargets`, with each print coloured in as a child would: every white area closed by its
-/// lines takes the next of the crayons, and the paper round the drawing stays white.
+/// Prints coloured in by a child and photographed on a table.
+struct PaperPhoto {
+  std::vector<Color> crayons{CrayonBox().begin(), CrayonBox().end()};
+  Strokes strokes = Strokes::Even;
+  /// What the light and the phone's camera do to the frame.
+  Flaws flaws;
+  /// A wooden table with its grain, not a plain one.
+  bool wooden = false;
+
+  bool operator==(const PaperPhoto&) const = default;
+};
+
+/// As `ShowTargets`, with each print coloured in as a child would (see `ColouredIn`).
 void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names,
-                         std::span<const Color> crayons = CrayonBox());
-
-/// That colouring of a print.
-Asset<Texture> ColouredIn(const Texture& print, std::span<const Color> crayons = CrayonBox());
+                         const PaperPhoto& photo = {});
 
 }  // namespace brinko::drive
