@@ -15,6 +15,7 @@
 #include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/puffs.h"
+#include "experiences/catalogue/rainbow_pumbi.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/teacher.h"
 #include "experiences/catalogue/windsurf.h"
@@ -66,6 +67,7 @@ void RegisterCatalogue() {
   RegisterEnergySources();
   RegisterWordGroups();
   RegisterBookScenes();
+  RegisterRainbowPumbi();
   RegisterTeacher();
   RegisterGroupScenes();
   ExperienceTable::Register<CloudExperience>("cloud");
