@@ -183,19 +183,7 @@ void PlaceOnTarget(const Call& call) {
   std::istringstream words(call.text);
   std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
   if (names.empty()) throw DriveError("expected a slug");
-  const Ref<Object> target = BrinkoDataTrackable::Instance().currentTrackableBehaviour;
-  if (!target) throw DriveError("no target has been found yet");
-  ExperienceRequest request{.slug = names.front()};
-  for (auto name = names.begin() + 1; name != names.end(); ++name) {
-    request.dependencies.push_back(name->find('/') == std::string::npos ? "obj/prefabs/" + *name
-                                                                        : *name);
-    // An environment's bundle gives the scene its environment.
-    constexpr std::string_view kEnv = "env/";
-    constexpr std::string_view kEnding = "_environment";
-    if (name->starts_with(kEnv) && name->ends_with(kEnding))
-      request.slugEnv = name->substr(kEnv.size(), name->size() - kEnv.size() - kEnding.size());
-  }
-  BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*target), request);
+  call.driver.PlaceOnTarget(names.front(), {names.begin() + 1, names.end()});
 }
 
 /// "put SCALE X Y Z TEMPLATE": a copy of that template of the app's own, with what it carries, on
