@@ -123,5 +123,36 @@ TEST_F(StickerStory, BackOnTheCanvasAsksFirstAndLeavingItClearsTheCollage) {
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
+TEST_F(StickerStory, TwoFingersPinchAndTurnAStickerWhichComesBackWithinItsLimitsWhenLetGo) {
+  Game& game = OpenPlace("enviroments/template_meadow_1");
+  driver.Tap(game.toolBar->Find("stickers")->object);
+  Place(game, 0);
+  Object& sticker = *game.stickersUsed.back()->object;
+  const Vec3 placed = sticker.Position();
+  const auto pinch = [&](float scale, float twist) {
+    // The first finger comes down on the middle of the sticker, the second beside it.
+    constexpr float kGap = 60;
+    driver.Pinch(drive::Driver::PointOn(sticker) + Vec2(kGap / 2, 0), kGap, scale, twist);
+  };
+  pinch(2, 30);
+  EXPECT_NEAR(sticker.LocalScale().x, 2, 0.05f);
+  EXPECT_NEAR(sticker.LocalScale().y, 2, 0.05f);
+  EXPECT_NEAR(sticker.LocalEuler().z, 30, 1);
+  EXPECT_EQ(sticker.Position(), placed) << "a pinch does not drag it";
+
+  // Past its limits while the fingers are down, and a little inside them once they are lifted.
+  pinch(2.5f, 0);
+  EXPECT_FLOAT_EQ(sticker.LocalScale().x, 3.4f);
+  pinch(0.05f, 0);
+  EXPECT_FLOAT_EQ(sticker.LocalScale().x, 0.3f);
+
+  // With a pencil the fingers are on the painting, not the sticker.
+  driver.Tap(game.toolBar->Find("pencil")->object);
+  pinch(2, -40);
+  EXPECT_FLOAT_EQ(sticker.LocalScale().x, 0.3f);
+  EXPECT_NEAR(sticker.LocalEuler().z, 30, 1);
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace brinko::art
