@@ -14,6 +14,8 @@ constexpr int kBesideRadius = 5;
 constexpr float kLineShare = 0.85f;
 /// Far enough from a line's soft edge to see its dark middle.
 constexpr int kCoreRadius = 2;
+/// The drawing closed by its outline takes up at least this share of the sheet's picture.
+constexpr double kLeastDrawn = 0.05;
 /// A channel as dark as this beside a texel tells nothing of a line there, but noise.
 constexpr int kDarkest = 40;
 
@@ -166,7 +168,8 @@ void KeepChildsColours(std::span<Pixel> texels, int side) {
   Mask kept(texels.size());
   for (size_t at = 0; at < kept.size(); ++at)
     kept[at] = !rims[at] && !outside[at];
-  if (std::ranges::count(kept, 1) == 0) kept = Not(rims);
+  // A line that the camera lost lets the paper in: then all but the lines is the child's.
+  if (std::ranges::count(kept, 1) < std::ssize(kept) * kLeastDrawn) kept = Not(rims);
   if (std::ranges::count(kept, 1) == 0) return;
   Smooth(texels, kept, side);
   SpreadKept(texels, std::move(kept), side);

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <ranges>
+
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "core/texts.h"
@@ -43,6 +46,31 @@ TEST(ArColoring, OpeningTheZeppelinIsItsSuccessAndItsPageComesAliveWithoutTheMai
   driver.Wait(1);
   EXPECT_EQ(view.canvasGroup->alpha, 1);
   EXPECT_EQ(view.picturesTaken, 1);
+  drive::ShowTargets(driver, {});
+}
+
+TEST(ArColoring, APageWhoseLinesTheCameraBlursAwayStillGivesTheZeppelinItsColours) {
+  // Felt tip in a poor photo: the small drawing's outline is lost in places, which lets the paper
+  // round it into the drawing. The colours stay, and do not all become the one that was nearest.
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  driver.Wait(1);
+  const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
+  drive::ShowColouredTargets(driver, {view.sheetName},
+                             {.strokes = drive::Strokes::FeltTip,
+                              .flaws = {.blurPasses = 1,
+                                        .noise = 6,
+                                        .whiteBalance = drive::kWarmLight,
+                                        .shadow = 0.45f,
+                                        .jpegQuality = 50},
+                              .wooden = true});
+  driver.Until([&] { return view.drawingTarget->captured; }, "the capture");
+  const std::span<const Pixel> texels = view.drawingTarget->Capture()->Pixels();
+  std::map<std::tuple<int, int, int>, int> hues;
+  for (const Pixel pixel : texels)
+    ++hues[{pixel.r / 64, pixel.g / 64, pixel.b / 64}];
+  const int most = std::ranges::max(hues | std::views::values);
+  EXPECT_LT(most, std::ssize(texels) / 2) << hues.size() << " colours";
   drive::ShowTargets(driver, {});
 }
 
