@@ -32,7 +32,7 @@ TEST(ChildsColours, LinesAndPaperGoAndTheChildsColoursStayInEvenAndPoorLight) {
     SCOPED_TRACE(shade);
     std::vector<Pixel> texels = Drawing(shade, tint);
     const std::vector<Pixel> before = texels;
-    KeepChildsColours(texels, kSide);
+    KeepChildsColours(texels, {kSide, kSide});
     const auto at = [&](int x, int y) { return texels[x + y * kSide].ToColor(); };
     const auto red = [](Color c) { return c.r > 2 * c.g && c.r > 2 * c.b; };
     // The thin line through the red and the outline beside it are red now; so is the paper
@@ -50,7 +50,7 @@ TEST(ChildsColours, LinesAndPaperGoAndTheChildsColoursStayInEvenAndPoorLight) {
 TEST(ChildsColours, ASheetWithNothingDrawnOnItIsLeftAsItIs) {
   std::vector<Pixel> texels(kSide * kSide, Pixel::From(Color(0.9f, 0.85f, 0.8f, 1)));
   const std::vector<Pixel> before = texels;
-  KeepChildsColours(texels, kSide);
+  KeepChildsColours(texels, {kSide, kSide});
   EXPECT_EQ(texels, before);
 }
 

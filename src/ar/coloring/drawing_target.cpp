@@ -23,19 +23,27 @@ vec4 Surface(vec4 paint) {
   return vec4(paint.rgb * texture(_Capture, seen).rgb, paint.a);
 })";
 
-/// The sheet's picture, flattened, has this many texels a side.
+/// The sheet's picture, flattened, has this many texels across, and as many up as keep them
+/// square on the paper.
 constexpr int kSheetTexels = 128;
+
+SheetGrid GridOf(const Rect& area) {
+  return {kSheetTexels,
+          std::max(1, RoundToInt(kSheetTexels * area.size.y / std::max(area.size.x, 1e-6f)))};
+}
 
 /// The drawing as the camera saw it, flattened: texel (x, y) lies at that fraction of `area`, on
 /// the target's plane, which `toClip` takes to the camera's clip space.
 Asset<Texture> Flatten(const Texture& screen, const Mat4& toClip, const Rect& area) {
-  auto flat = MakeAsset<Texture>(kSheetTexels, kSheetTexels);
+  const SheetGrid grid = GridOf(area);
+  auto flat = MakeAsset<Texture>(grid.width, grid.height);
   const std::span<Pixel> texels = flat->EditPixels();
-  for (int y = 0; y < kSheetTexels; ++y) {
-    for (int x = 0; x < kSheetTexels; ++x) {
-      const Vec2 onSheet = area.min + (Vec2(x, y) + 0.5f) / float(kSheetTexels) * area.size;
+  for (int y = 0; y < grid.height; ++y) {
+    for (int x = 0; x < grid.width; ++x) {
+      const Vec2 onSheet =
+          area.min + (Vec2(x, y) + 0.5f) / Vec2(grid.width, grid.height) * area.size;
       const Vec4 clip = toClip * Vec4(onSheet.x, 0, onSheet.y, 1);
-      texels[x + y * kSheetTexels] = Pixel::From(screen.Sample(Vec2(clip) / clip.w * 0.5f + 0.5f));
+      texels[grid.At(x, y)] = Pixel::From(screen.Sample(Vec2(clip) / clip.w * 0.5f + 0.5f));
     }
   }
   return flat;
@@ -125,7 +133,7 @@ Task DrawingTarget::Grab() {
   const Mat4 um = eye.Projection() * eye.WorldToView() * object->WorldMatrix();
   // The picture before is let go here: the model wears only the new one.
   picture = Flatten(*Frame::Grab(), um, sideView.sheet);
-  KeepChildsColours(picture->EditPixels(), kSheetTexels);
+  KeepChildsColours(picture->EditPixels(), GridOf(sideView.sheet));
   baseObj->SetActive(true);
 
   const Vec4 tltr(corners[0] / pixels, corners[1] / pixels);

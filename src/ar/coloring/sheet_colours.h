@@ -6,12 +6,22 @@
 
 namespace brinko {
 
-/// Leaves only the child's colours on a coloured sheet's drawing, as the camera saw it flattened:
-/// `texels` is a square of `side` a side. The printed lines, inside the drawing and round it, and
-/// the paper round the drawing take the colour of the nearest point of the drawing that is neither.
-/// A line is thin, grey and darker than what lies beside it, whatever the light on the paper;
-/// an area that the child coloured black or grey stays as it is. Where no line closes the drawing,
-/// the paper round it is kept too.
-void KeepChildsColours(std::span<Pixel> texels, int side);
+/// Texels in rows from the bottom.
+struct SheetGrid {
+  int width = 0;
+  int height = 0;
+
+  bool Has(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+  int At(int x, int y) const { return x + y * width; }
+};
+
+/// Leaves only the child's colours on a coloured sheet's drawing, as the camera saw it flattened
+/// into `texels`, laid out in `grid` as finely across as up. The printed lines, inside the
+/// drawing and round it, and the paper round the drawing take the colour of the nearest point of
+/// the drawing that is neither. A line is darker than what lies beside it in every channel,
+/// whatever the light on the paper, so the middle of an area that the child coloured dark stays.
+/// Where no line closes the drawing, or the camera lost so much of its outline that the paper
+/// seems to fill it, only the lines go.
+void KeepChildsColours(std::span<Pixel> texels, SheetGrid grid);
 
 }  // namespace brinko

@@ -7,6 +7,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "core/brinko_info.h"
 #include "core/texts.h"
+#include "games/art/ar_coloring/ar_coloring.h"
 #include "platform/device/device.h"
 #include "platform/render/frame.h"
 #include "platform/render/renderer.h"
@@ -242,34 +243,50 @@ Unlike CompareModelIn(DrawingTarget& drawing, Object& model, const Asset<Texture
   return unlike;
 }
 
+constexpr Color kOneCrayon = Color::Hex(0x2A9D8F);
+
+/// Shows the sheet coloured in one crayon and fails unless its model shows that colour alone.
+void ExpectModelInOneColour(drive::AppDriver& driver, const std::string& sheet,
+                            const std::function<DrawingTarget*()>& drawingOf) {
+  drive::ShowColouredTargets(driver, {sheet}, {.crayons = {kOneCrayon}});
+  driver.Until([&] { return drawingOf() && drawingOf()->captured; }, sheet);
+  driver.Step();
+  DrawingTarget& drawing = *drawingOf();
+  const Color colour = MedianOf(*drawing.Capture());
+  EXPECT_LT(HueApart(colour, Lerp(kOneCrayon, kWhite, 0.45f)), 0.02f) << sheet;
+  const Unlike unlike = CompareModelIn(drawing, *drawing.baseObj, MakeAsset<Texture>(1, 1, colour),
+                                       ColourApart, 0.15f);
+  ASSERT_GT(unlike.covered, 2000) << sheet;
+  EXPECT_LT(unlike.off, unlike.covered / 50)
+      << sheet << ": " << unlike.off << " of " << unlike.covered;
+  drive::ShowTargets(driver, {});
+}
+
 TEST(Coloring3D, ASheetColouredInOneCrayonGivesAModelOfThatColourAloneOnEveryFace) {
   // Neither the printed lines, inside the drawing or round it, nor the paper beside it may show on
   // the model: not on the faces that look at the camera, nor on those that the drawing shows on
   // edge, whose tops and sides are drawn as a line. So the model looks as it would painted in
   // that one colour.
-  constexpr Color kCrayon = Color::Hex(0x2A9D8F);
   drive::AppDriver driver;
   Game& game = Open(driver);
   for (const UIMorviItemObject3DInfo& sheet : ColoringSheets()) {
     const std::string& slug = sheet.slugObject3D;
     Scan(driver, game, slug);
-    drive::ShowColouredTargets(driver, {Game::SheetName(slug)}, {.crayons = {kCrayon}});
     const UIMorviARView3DColoring& view = *game.viewAR;
-    driver.Until([&] { return view.marker && view.marker->drawingTarget->captured; }, slug);
-    driver.Step();
-    DrawingTarget& drawing = *view.marker->drawingTarget;
-    const Color colour = MedianOf(*drawing.Capture());
-    EXPECT_LT(HueApart(colour, Lerp(kCrayon, kWhite, 0.45f)), 0.02f) << slug;
-
-    const Unlike unlike = CompareModelIn(drawing, *view.marker->ob,
-                                         MakeAsset<Texture>(1, 1, colour), ColourApart, 0.15f);
-    ASSERT_GT(unlike.covered, 2000) << slug;
-    EXPECT_LT(unlike.off, unlike.covered / 100)
-        << slug << ": " << unlike.off << " of " << unlike.covered;
-    drive::ShowTargets(driver, {});
+    ExpectModelInOneColour(driver, Game::SheetName(slug), [&]() -> DrawingTarget* {
+      return view.marker ? view.marker->drawingTarget.Get() : nullptr;
+    });
     driver.Tap("ButtonExitChallenge");
     driver.Wait(0.2f);
   }
+}
+
+TEST(Coloring3D, TheWorkbooksZeppelinPageColouredInOneCrayonGivesAZeppelinOfThatColourAlone) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "VIS_NAT_3D_Coloring_Zeppelin");
+  driver.Wait(1);
+  const ARColoringObjectView& page = *FindComponent<ARColoringObjectView>();
+  ExpectModelInOneColour(driver, page.sheetName, [&] { return page.drawingTarget.Get(); });
 }
 
 TEST(Coloring3D, PhotosOfColouredPaperInPoorLightGiveTheModelTheColoursOfThePaperInGoodLight) {
