@@ -21,11 +21,17 @@ void PickThenPlay::Picked(PickGrid& grid, const std::string& option, Asset<Audio
   }
   if (step.hidesAtPick) grid.ShowPicks(false);
   const float voice = grid.SayPick(option, std::move(clip));
-  pickTask = Run(SayThenPlay(grid, option, step.pause + (step.fromPick ? 0 : voice)));
+  const float seconds = step.pause + (step.fromPick ? 0 : voice);
+  if (seconds <= 0) return PlayNow(grid, option);
+  pickTask = Run(SayThenPlay(grid, option, seconds));
 }
 
 Task PickThenPlay::SayThenPlay(PickGrid& grid, std::string option, float seconds) {
   co_await Seconds(seconds);
+  PlayNow(grid, option);
+}
+
+void PickThenPlay::PlayNow(PickGrid& grid, const std::string& option) {
   grid.ShowPicks(false);
   pickedFrom = &grid;
   picking = false;

@@ -59,7 +59,7 @@ class PickThenPlay : public Challenge {
   /// How the pick step goes from the pick to the play, where a game's differs from the usual one.
   struct Step {
     Repick repick = Repick::Replaces;
-    /// Seconds from the end of the voice to the play.
+    /// Seconds from the end of the voice to the play; none plays it in the frame of the pick.
     float pause = 1;
     /// The pause counts from the pick, however long the voice.
     bool fromPick = false;
@@ -98,6 +98,7 @@ class PickThenPlay : public Challenge {
 
  private:
   Task SayThenPlay(PickGrid& grid, std::string option, float seconds);
+  void PlayNow(PickGrid& grid, const std::string& option);
   void StopPicking();
 
   bool playing = false;

@@ -120,6 +120,20 @@ TEST(PickThenPlay, AStepTimesThePlayFromThePickOrFromTheEndOfTheVoice) {
   }
 }
 
+TEST(PickThenPlay, AStepOfNoPausePlaysInTheFrameOfThePick) {
+  drive::Driver driver;
+  Game& game = Object::Create("Game").Add<Game>();
+  game.Deal({.pause = 0, .fromPick = true, .opensAtPick = true});
+  game.grid.onPick("I");
+  EXPECT_THAT(game.played, ElementsAre("I"));
+  EXPECT_FALSE(game.IsPicking());
+  EXPECT_FALSE(game.grid.shown);
+  Exit(driver);
+  EXPECT_EQ(game.backs, 1);
+  EXPECT_TRUE(game.grid.shown);
+  game.object->Destroy();
+}
+
 TEST(PickThenPlay, APlayOpenedAtThePickIsLeftForTheGridBeforeItStarts) {
   drive::Driver driver;
   Game& game = Object::Create("Game").Add<Game>();
