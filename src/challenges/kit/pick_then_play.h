@@ -68,6 +68,16 @@ class PickThenPlay : public Challenge {
     bool opensAtPick = false;
     /// The grid hides at the pick, not when the play starts.
     bool hidesAtPick = false;
+
+    /// The grid goes and the play opens at the pick, and `seconds` later the play starts; a
+    /// second pick in between is ignored.
+    static constexpr Step LeavesAtOnce(float seconds) {
+      return {.repick = Repick::Ignored,
+              .pause = seconds,
+              .fromPick = true,
+              .opensAtPick = true,
+              .hidesAtPick = true};
+    }
   };
 
   /// Whether the play is open, from `Play` until the grid shows again.

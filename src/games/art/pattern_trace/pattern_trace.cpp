@@ -159,9 +159,7 @@ void Game::CardSelected(const std::string& option) {
   ClearGame(false);
   // The grid goes at once, and a second after the pick its first road is drawn; the game's own
   // sound has said the pick.
-  Picked(
-      *gridGeneric, option, nullptr,
-      Step{.repick = Repick::Ignored, .fromPick = true, .opensAtPick = true, .hidesAtPick = true});
+  Picked(*gridGeneric, option, nullptr, Step::LeavesAtOnce(1));
 }
 
 void Game::PlayPicked(const std::string& /*option*/) {

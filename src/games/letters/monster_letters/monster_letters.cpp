@@ -249,12 +249,7 @@ Task Game::PlayIntro() {
 void Game::OnLetterPicked(const std::string& letter) {
   letterSelected = letter;
   // The menu goes at once, and the letter starts a tenth of a second later.
-  Picked(*this, letter, letterSelectedClip,
-         Step{.repick = Repick::Ignored,
-              .pause = 0.1f,
-              .fromPick = true,
-              .opensAtPick = true,
-              .hidesAtPick = true});
+  Picked(*this, letter, letterSelectedClip, Step::LeavesAtOnce(0.1f));
 }
 
 void Game::PlayPicked(const std::string& /*letter*/) {

@@ -175,11 +175,7 @@ void Game::OnClickButtonStageSelection(const std::string& letter) {
   // The play panel comes at once, and its first stage half a second later; Back goes to the
   // letters at once.
   Picked(*this, letter, Clips::GetAudioClipTeacherLetter(Text(letter).ToLower().Utf8()),
-         Step{.repick = Repick::Ignored,
-              .pause = 0.5f,
-              .fromPick = true,
-              .opensAtPick = true,
-              .hidesAtPick = true});
+         Step::LeavesAtOnce(0.5f));
 }
 
 void Game::PlayPicked(const std::string& /*letter*/) {
