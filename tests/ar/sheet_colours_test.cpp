@@ -47,6 +47,32 @@ TEST(ChildsColours, LinesAndPaperGoAndTheChildsColoursStayInEvenAndPoorLight) {
   }
 }
 
+TEST(ChildsColours, WhereTheCameraLostTheOutlineThePaperStopsAtTheChildsColours) {
+  // Three bands across a drawing, red over yellow over blue, with lines between them. Only the
+  // blue band keeps its outline; the camera lost the rest of it, so the paper touches the red and
+  // the yellow.
+  constexpr Color kYellow{1, 0.84f, 0.05f, 1}, kBlue{0.11f, 0.3f, 0.85f, 1};
+  const Color bands[] = {kBlue, kYellow, kRed};
+  std::vector<Pixel> texels(kSide * kSide, Pixel::From(kWhite));
+  for (int y = 6; y < 58; ++y) {
+    for (int x = 6; x < 58; ++x) {
+      const bool outline = y < 8 || ((x < 8 || x >= 56) && y < 24);
+      const bool between = y == 23 || y == 24 || y == 40 || y == 41;
+      texels[x + y * kSide] = Pixel::From(outline || between ? kInk : bands[(y - 8) / 17]);
+    }
+  }
+  KeepChildsColours(texels, {kSide, kSide});
+  for (const auto [y, colour] : {std::pair{15, kBlue}, {32, kYellow}, {49, kRed}}) {
+    for (const int x : {10, 32, 54}) {
+      const Color kept = texels[x + y * kSide].ToColor();
+      EXPECT_LT(
+          std::abs(kept.r - colour.r) + std::abs(kept.g - colour.g) + std::abs(kept.b - colour.b),
+          0.1f)
+          << x << ", " << y;
+    }
+  }
+}
+
 TEST(ChildsColours, ASheetWithNothingDrawnOnItIsLeftAsItIs) {
   std::vector<Pixel> texels(kSide * kSide, Pixel::From(Color(0.9f, 0.85f, 0.8f, 1)));
   const std::vector<Pixel> before = texels;

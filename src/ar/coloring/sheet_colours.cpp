@@ -20,6 +20,9 @@ constexpr double kLeastDrawn = 0.05;
 constexpr float kDarkest = 40;
 /// Over a colour, a grey line is less colourful by more than this, of 255.
 constexpr int kGreyer = 8;
+/// Paper, in any light and grain, has the paper's share of red, green and blue to within this; a
+/// crayon laid on thickly has not.
+constexpr float kPaperHue = 0.1f;
 
 using Mask = std::vector<uint8_t>;
 using Grid = SheetGrid;
@@ -102,15 +105,63 @@ Mask Lines(std::span<const Pixel> texels, Grid grid) {
   return lines;
 }
 
-/// The paper round the drawing: what is reached from the sheet's edge without crossing a line,
-/// side by side only, since a thin line drawn aslant lets nothing through its corners.
-Mask Outside(const Mask& lines, Grid grid) {
+/// The share of red, green and blue in the mean of a texel and those round it, which the
+/// strength of the light leaves as it is.
+std::vector<Vec3> HuesOf(std::span<const Pixel> texels, Grid grid) {
+  std::vector<Vec3> hues(texels.size());
+  for (int y = 0; y < grid.height; ++y) {
+    for (int x = 0; x < grid.width; ++x) {
+      Vec3 sum(0);
+      for (int ny = std::max(0, y - 1); ny <= std::min(grid.height - 1, y + 1); ++ny) {
+        for (int nx = std::max(0, x - 1); nx <= std::min(grid.width - 1, x + 1); ++nx) {
+          const Pixel pixel = texels[grid.At(nx, ny)];
+          sum += Vec3(pixel.r, pixel.g, pixel.b);
+        }
+      }
+      hues[grid.At(x, y)] = sum / std::max(sum.x + sum.y + sum.z, 1.0f);
+    }
+  }
+  return hues;
+}
+
+/// The paper's hue: the middle one, channel by channel, along the sheet's edge, which is paper
+/// but where a stroke strays onto it.
+Vec3 PaperHue(const std::vector<Vec3>& hues, Grid grid) {
+  std::array<std::vector<float>, 3> edge;
+  const auto add = [&](int x, int y) {
+    for (int channel = 0; channel < 3; ++channel)
+      edge[channel].push_back(hues[grid.At(x, y)][channel]);
+  };
+  for (int x = 0; x < grid.width; ++x) {
+    add(x, 0);
+    add(x, grid.height - 1);
+  }
+  for (int y = 1; y + 1 < grid.height; ++y) {
+    add(0, y);
+    add(grid.width - 1, y);
+  }
+  Vec3 paper;
+  for (int channel = 0; channel < 3; ++channel) {
+    std::vector<float>& values = edge[channel];
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    paper[channel] = values[values.size() / 2];
+  }
+  return paper;
+}
+
+/// The paper round the drawing: what is reached from the sheet's edge without crossing a line or
+/// a colour, side by side only, since a thin line drawn aslant lets nothing through its corners.
+/// Where the camera lost a stretch of the outline, the paper stops at the child's colours inside
+/// it.
+Mask Outside(std::span<const Pixel> texels, const Mask& lines, Grid grid) {
+  const std::vector<Vec3> hues = HuesOf(texels, grid);
+  const Vec3 paper = PaperHue(hues, grid);
   Mask outside(lines.size());
   std::vector<int> queue;
   const auto visit = [&](int x, int y) {
     if (!grid.Has(x, y)) return;
     const int at = grid.At(x, y);
-    if (outside[at] || lines[at]) return;
+    if (outside[at] || lines[at] || glm::distance(hues[at], paper) > kPaperHue) return;
     outside[at] = 1;
     queue.push_back(at);
   };
@@ -184,7 +235,7 @@ void SpreadKept(std::span<Pixel> texels, Mask kept, Grid grid) {
 void KeepChildsColours(std::span<Pixel> texels, SheetGrid grid) {
   const Mask lines = Lines(texels, grid);
   // Lines that nearly meet leave the paper between them outside.
-  const Mask outside = Outside(lines, grid);
+  const Mask outside = Outside(texels, lines, grid);
   // With the soft rim that the camera gives a line.
   const Mask rims = Largest(lines, grid, 1);
   Mask kept(texels.size());

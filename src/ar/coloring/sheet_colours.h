@@ -20,8 +20,9 @@ struct SheetGrid {
 /// drawing and round it, and the paper round the drawing take the colour of the nearest point of
 /// the drawing that is neither. A line is darker than what lies beside it in every channel,
 /// whatever the light on the paper, so the middle of an area that the child coloured dark stays.
-/// Where no line closes the drawing, or the camera lost so much of its outline that the paper
-/// seems to fill it, only the lines go.
+/// The paper round the drawing is reached from the sheet's edge over paper alone, so where the
+/// camera lost a stretch of the outline it stops at the child's colours. Where no line closes the
+/// drawing, or so little of it is left that the paper seems to fill it, only the lines go.
 void KeepChildsColours(std::span<Pixel> texels, SheetGrid grid);
 
 }  // namespace brinko
