@@ -21,8 +21,8 @@ constexpr float kDarkest = 40;
 /// Over a colour, a grey line is less colourful by more than this, of 255.
 constexpr int kGreyer = 8;
 /// Paper, in any light and grain, has the paper's share of red, green and blue to within this; a
-/// crayon laid on thickly has not.
-constexpr float kPaperHue = 0.1f;
+/// crayon laid lightly, half white, has not.
+constexpr float kPaperHue = 0.06f;
 
 using Mask = std::vector<uint8_t>;
 using Grid = SheetGrid;
