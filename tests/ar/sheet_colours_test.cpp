@@ -50,7 +50,7 @@ TEST(ChildsColours, LinesAndPaperGoAndTheChildsColoursStayInEvenAndPoorLight) {
 TEST(ChildsColours, WhereTheCameraLostTheOutlineThePaperStopsAtTheChildsColours) {
   // Three bands across a drawing, red over yellow over blue, with lines between them. Only the
   // blue band keeps its outline; the camera lost the rest of it, so the paper touches the red and
-  // the yellow.
+  // the yellow, and the red fades into it over its top two rows.
   constexpr Color kYellow{1, 0.84f, 0.05f, 1}, kBlue{0.11f, 0.3f, 0.85f, 1};
   const Color bands[] = {kBlue, kYellow, kRed};
   std::vector<Pixel> texels(kSide * kSide, Pixel::From(kWhite));
@@ -58,11 +58,13 @@ TEST(ChildsColours, WhereTheCameraLostTheOutlineThePaperStopsAtTheChildsColours)
     for (int x = 6; x < 58; ++x) {
       const bool outline = y < 8 || ((x < 8 || x >= 56) && y < 24);
       const bool between = y == 23 || y == 24 || y == 40 || y == 41;
-      texels[x + y * kSide] = Pixel::From(outline || between ? kInk : bands[(y - 8) / 17]);
+      const float faded = std::max(0, y - 55) / 3.0f;
+      texels[x + y * kSide] =
+          Pixel::From(outline || between ? kInk : Lerp(bands[(y - 8) / 17], kWhite, faded));
     }
   }
   KeepChildsColours(texels, {kSide, kSide});
-  for (const auto [y, colour] : {std::pair{15, kBlue}, {32, kYellow}, {49, kRed}}) {
+  for (const auto [y, colour] : {std::pair{15, kBlue}, {32, kYellow}, {49, kRed}, {57, kRed}}) {
     for (const int x : {10, 32, 54}) {
       const Color kept = texels[x + y * kSide].ToColor();
       EXPECT_LT(

@@ -23,6 +23,9 @@ constexpr int kGreyer = 8;
 /// Paper, in any light and grain, has the paper's share of red, green and blue to within this; a
 /// crayon laid lightly, half white, has not.
 constexpr float kPaperHue = 0.06f;
+/// Where a colour meets the paper with no line between, the camera blurs the one into the other
+/// for this many texels.
+constexpr int kPaperRimRadius = 2;
 
 using Mask = std::vector<uint8_t>;
 using Grid = SheetGrid;
@@ -236,11 +239,12 @@ void KeepChildsColours(std::span<Pixel> texels, SheetGrid grid) {
   const Mask lines = Lines(texels, grid);
   // Lines that nearly meet leave the paper between them outside.
   const Mask outside = Outside(texels, lines, grid);
-  // With the soft rim that the camera gives a line.
+  // With the soft rim that the camera gives a line, and the paper's where a colour meets it.
   const Mask rims = Largest(lines, grid, 1);
+  const Mask paper = Largest(outside, grid, kPaperRimRadius);
   Mask kept(texels.size());
   for (size_t at = 0; at < kept.size(); ++at)
-    kept[at] = !rims[at] && !outside[at];
+    kept[at] = !rims[at] && !paper[at];
   // A line that the camera lost lets the paper in: then all but the lines is the child's.
   if (std::ranges::count(kept, 1) < std::ssize(kept) * kLeastDrawn) kept = Not(rims);
   if (std::ranges::count(kept, 1) == 0) return;
