@@ -154,5 +154,64 @@ TEST_F(StickerStory, TwoFingersPinchAndTurnAStickerWhichComesBackWithinItsLimits
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
+TEST_F(StickerStory, APictureTakenInStickerModeIsSavedAndLeavesStickerModeOn) {
+  Game& game = OpenPlace("enviroments/template_jungle_1");
+  driver.Tap(game.toolBar->Find("stickers")->object);
+  Place(game, 0);
+  ASSERT_TRUE(game.stickerMode);
+  driver.Tap(game.toolBar->Find("camera")->object);
+  driver.Wait(0.3f);
+  EXPECT_FALSE(game.stickerMode) << "while the picture is taken";
+  EXPECT_FALSE(game.buttonSound->IsActiveSelf()) << "kept out of the picture";
+  driver.Wait(1);
+  EXPECT_EQ(game.picturesTaken, 1);
+  EXPECT_TRUE(game.stickerMode);
+  EXPECT_TRUE(game.stickersUsed.back()->takesTouches);
+  EXPECT_TRUE(game.buttonSound->IsActiveSelf());
+
+  // Saving from the exit window saves, then leaves for the places.
+  driver.Tap("ButtonExitChallenge");
+  driver.Tap(game.exitWindowContainer->object->FindDeep("ButtonSaveAndLeave"));
+  driver.Wait(1.2f);
+  EXPECT_EQ(game.picturesTaken, 2);
+  EXPECT_EQ(game.location, 0);
+  EXPECT_TRUE(game.stickersUsed.empty());
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+TEST(StickerPets, EachPlaceLoopsItsOwnSoundWhichMutingAndLeavingStop) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "VIS_NAT_Stickers_Histories_2");
+  driver.Wait(0.5f);
+  Game& game = *FindComponent<Game>();
+  const AudioSource& music = *game.sounds.at(0);
+  const AudioSource& ambience = *game.sounds.at(1);
+  const auto enter = [&](std::string_view place) {
+    driver.Tap(game.contentInitial->FindDeep(place));
+    driver.Wait(1.2f);
+  };
+  enter("enviroments/template_park_1");
+  ASSERT_TRUE(ambience.clip);
+  EXPECT_EQ(ambience.clip->Name(), "ambient_park");
+  EXPECT_TRUE(ambience.IsPlaying() && ambience.loop);
+
+  driver.Tap(game.buttonSound);
+  driver.Step();
+  EXPECT_FALSE(ambience.IsPlaying());
+  EXPECT_FALSE(music.IsPlaying());
+  driver.Tap(game.buttonSound);
+  EXPECT_TRUE(ambience.IsPlaying()) << "at once";
+  driver.Step();
+  EXPECT_TRUE(music.IsPlaying());
+
+  driver.Tap("ButtonExitChallenge");
+  driver.Tap(game.exitWindowContainer->object->FindDeep("ButtonLeave"));
+  EXPECT_FALSE(ambience.IsPlaying());
+  enter("enviroments/template_backyard_1");
+  EXPECT_EQ(ambience.clip->Name(), "ambient_backyard");
+  EXPECT_TRUE(ambience.IsPlaying());
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace brinko::art
