@@ -213,5 +213,43 @@ TEST(StickerPets, EachPlaceLoopsItsOwnSoundWhichMutingAndLeavingStop) {
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
+TEST(StickerPets, ACatCallsNowAndThenButNotTheOnePlacedLastNorABowl) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "VIS_NAT_Stickers_Histories_3");
+  driver.Wait(0.5f);
+  Game& game = *FindComponent<Game>();
+  driver.Tap(game.contentInitial->FindDeep("enviroments/template_living_1"));
+  driver.Wait(1.2f);
+  driver.Tap(game.toolBar->Find("stickers")->object);
+  const auto place = [&](std::string_view sticker) {
+    if (!game.PanelShown()) driver.Tap(game.stickerToolbarButtonAlt);
+    const Ref<Object> button = game.stickersScroll->content->FindDeep(sticker);
+    driver.ScrollTo(button);
+    driver.Tap(button);
+    return game.stickersUsed.back()->object;
+  };
+  // How much each grows, at the most, over a while.
+  const auto pulses = [&](const std::vector<Ref<Object>>& stickers) {
+    std::vector<float> most(stickers.size(), 0);
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+      driver.Step();
+      for (size_t at = 0; at < stickers.size(); ++at)
+        most[at] = std::max(most[at], stickers[at]->LocalScale().x);
+    }
+    return most;
+  };
+  const Ref<Object> first = place("sticker_cat_black_1"), second = place("sticker_cat_tabby_1");
+  const std::vector<float> grown = pulses({first, second});
+  EXPECT_GT(grown[0], 1.1f);
+  EXPECT_FLOAT_EQ(grown[1], 1);
+
+  driver.Tap(game.buttonReset);
+  ASSERT_TRUE(game.stickersUsed.empty());
+  const Ref<Object> bowl = place("sticker_milk_bowl_1");
+  EXPECT_EQ(bowl->name, "milk");
+  EXPECT_FLOAT_EQ(pulses({bowl})[0], 1);
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace brinko::art
