@@ -179,6 +179,29 @@ TEST_F(StickerStory, APictureTakenInStickerModeIsSavedAndLeavesStickerModeOn) {
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
+TEST_F(StickerStory, TheShowBringsAHeartGrownPastTwoAndAHalfBackAndEndsWithItsMusic) {
+  Game& game = OpenPlace("enviroments/template_meadow_1");
+  driver.Tap(game.toolBar->Find("stickers")->object);
+  const Ref<Object> button = game.stickersScroll->content->FindDeep("sticker_heart_1");
+  driver.ScrollTo(button);
+  driver.Tap(button);
+  Object& heart = *game.stickersUsed.back()->object;
+  driver.Pinch(drive::Driver::PointOn(heart) + Vec2(30, 0), 60, 3, 0);
+  ASSERT_GT(heart.LocalScale().x, 2.5f);
+
+  driver.Tap(game.buttonPlayStickers);
+  EXPECT_TRUE(game.animating);
+  driver.Wait(0.3f);
+  EXPECT_GT(heart.LocalScale().x, 1);
+  EXPECT_LE(heart.LocalScale().x, 1.5f);
+  const AudioSource& music = *game.sounds.at(0);
+  EXPECT_EQ(music.clip->Name(), "POL-magical-sun-short");
+  driver.Wait(6);
+  EXPECT_FALSE(game.animating);
+  EXPECT_EQ(music.clip->Name(), "Insert-Quarter");
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
 TEST(StickerPets, EachPlaceLoopsItsOwnSoundWhichMutingAndLeavingStop) {
   drive::AppDriver driver;
   drive::EnterActivity(driver, "VIS_NAT_Stickers_Histories_2");
