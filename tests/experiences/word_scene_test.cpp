@@ -17,6 +17,7 @@
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/catalogue/yeti.h"
 #include "experiences/sight_words/sight_word_bubble.h"
+#include "experiences/sight_words/sight_word_controller.h"
 #include "experiences/wiring.h"
 #include "experiences/word_in_view.h"
 #include "platform/animation/animator.h"
@@ -442,7 +443,51 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
     bool Overlaps(const Seen& other) const {
       return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
     }
+    float Area() const { return std::max(0.0f, right - left) * std::max(0.0f, top - bottom); }
   };
+
+  /// What lies over the camera's picture: the name, the coins, the sound, the lock, "Aa", the play
+  /// button and the corner buttons.
+  static std::vector<std::pair<std::string, Seen>> Controls() {
+    std::vector<std::pair<std::string, Seen>> controls;
+    for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
+      for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
+        if (Ui::IsDrawn(*graphic->object))
+          controls.emplace_back(graphic->object->name, Seen(*Ui::VisibleRect(*graphic->object)));
+      }
+    }
+    return controls;
+  }
+  /// Each letter of the scene's word on the screen, below its top, and clear of the controls and
+  /// of those eyes; the word keeps at least that share of its size.
+  static void ExpectWordInView(const std::vector<Seen>& eyes, float smallest = 0.5f) {
+    const std::vector<std::pair<std::string, Seen>> controls = Controls();
+    int letters = 0;
+    for (const Ref<Renderer>& drawn : Gen().text->GetAllInChildren<Renderer>()) {
+      ++letters;
+      const Seen letter(*drawn);
+      EXPECT_GE(letter.left, 0) << drawn->object->name;
+      EXPECT_LE(letter.right, 1) << drawn->object->name;
+      EXPECT_LE(letter.top, WordInView::kTop + 0.02f) << drawn->object->name;
+      for (const Seen& eye : eyes)
+        EXPECT_FALSE(letter.Overlaps(eye)) << drawn->object->name;
+      for (const auto& [name, control] : controls)
+        EXPECT_FALSE(letter.Overlaps(control)) << drawn->object->name << " under " << name;
+    }
+    EXPECT_GT(letters, 3);
+    EXPECT_GE(Gen().text->Get<WordInView>()->Fit(), smallest);
+  }
+  /// Where the eyes of the scene's character are seen; none for a figure without them.
+  static std::vector<Seen> Eyes(bool hasEyes) {
+    std::vector<Seen> eyes;
+    for (const char* eye : {"eye_left", "eye_right"}) {
+      if (!hasEyes) break;
+      const Ref<Object> found = Gen().character->FindDeep(eye);
+      EXPECT_TRUE(found) << eye;
+      if (found) eyes.emplace_back(*found);
+    }
+    return eyes;
+  }
 
   drive::AppDriver app{{.driver = {.screen = GetParam()}}};
 };
@@ -481,40 +526,119 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
     app.Until([&] { return Gen().object->name == face.target && Gen().wordFinish; }, "the word",
               10);
     app.Wait(1);
-    std::vector<Seen> eyes;
-    for (const char* eye : {"eye_left", "eye_right"}) {
-      if (!face.hasEyes) break;
-      const Ref<Object> found = Gen().character->FindDeep(eye);
-      ASSERT_TRUE(found) << eye;
-      eyes.emplace_back(*found);
-    }
-    // The name, the coins, the sound, the lock, "Aa", the play button and the corner buttons.
-    std::vector<std::pair<std::string, Seen>> controls;
-    for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
-      for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
-        if (Ui::IsDrawn(*graphic->object))
-          controls.emplace_back(graphic->object->name, Seen(*Ui::VisibleRect(*graphic->object)));
-      }
-    }
+    const std::vector<std::pair<std::string, Seen>> controls = Controls();
     for (const char* shown : {"ButtonSightWords", "ButtonParents", "ButtonActivities"}) {
       EXPECT_TRUE(std::ranges::any_of(controls, [&](const auto& seen) {
         return seen.first == shown;
       })) << shown;
     }
-    int letters = 0;
-    for (const Ref<Renderer>& drawn : Gen().text->GetAllInChildren<Renderer>()) {
-      ++letters;
-      const Seen letter(*drawn);
-      EXPECT_GE(letter.left, 0) << drawn->object->name;
-      EXPECT_LE(letter.right, 1) << drawn->object->name;
-      EXPECT_LE(letter.top, WordInView::kTop + 0.02f) << drawn->object->name;
-      for (const Seen& eye : eyes)
-        EXPECT_FALSE(letter.Overlaps(eye)) << drawn->object->name;
-      for (const auto& [name, control] : controls)
-        EXPECT_FALSE(letter.Overlaps(control)) << drawn->object->name << " under " << name;
+    ExpectWordInView(Eyes(face.hasEyes));
+  }
+}
+
+TEST_P(WordBesideItsAnimal, EachProgrammeOfTheStandingTelevisionKeepsItsWordInViewAndItsSize) {
+  struct Programme {
+    const char* slug;
+    bool addLetter = false;
+    /// The plane's box, turned towards the camera, is far larger than the plane.
+    bool measured = true;
+  };
+  constexpr char kTelevision[] = "brinko_tzr_marker_06";
+  Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+  app.UntilScene("Main");
+  AppModes& modes = AppModes::Instance();
+  modes.appType = APPTYPE::TQ;
+  modes.ARDisplay = ARDISPLAY::BOOKS;
+  modes.tqMode = TQMODE::WYJ12;
+  MainSceneLink::Instance().trackablesNeeded.Emit();
+  app.Wait(3);
+  drive::ShowTargets(app, {kTelevision}, true);
+  app.Until([&] { return Gen().object->name == kTelevision && Gen().wordFinish; }, "a programme",
+            15);
+  ASSERT_TRUE(BrinkoTrackableEventHandler::Shared().rotate90);
+  Object& television = *Gen().object;
+  // Each of the television's programmes in turn, as its draw would bring it.
+  for (const Programme& programme : std::vector<Programme>{{"dolphin"},
+                                                           {"airplane", false, false},
+                                                           {"elephant"},
+                                                           {"unicorn", true},
+                                                           {"yeti", true}}) {
+    SCOPED_TRACE(programme.slug);
+    BrinkoDataTrackable::AddExpFromBundle(
+        BrinkoDataTrackable::StartAfresh(television),
+        {.slug = programme.slug, .addLetter = programme.addLetter});
+    app.Until([] { return Gen().wordFinish && Gen().character; }, programme.slug, 10);
+    app.Wait(1);
+    // The unicorn's long word is narrowed to the phone's width.
+    ExpectWordInView(Eyes(programme.measured), 0.45f);
+    // The scene comes out of the print towards the child: its figure must not fill the screen.
+    if (programme.measured) EXPECT_LE(Seen(*Gen().character).Area(), 0.25f);
+  }
+}
+
+TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsScene) {
+  struct Scene {
+    TQMODE book;
+    const char* target;
+    /// What the letters must not cover, of the character or, where it has none, the scene.
+    std::vector<const char*> parts;
+    /// Shown in place of what the target brings, as an activity places it.
+    std::string slug;
+    bool sightWords = false;
+  };
+  Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+  app.UntilScene("Main");
+  app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  // The sun's rays, the top row of a face of nine, the rain cloud and the ghost over their word on
+  // pages, the crayons' tips, and the labels of the house once sight words are on.
+  for (const Scene& scene :
+       std::vector<Scene>{{TQMODE::None, "cube_04_letter_s", {"rays"}},
+                          {TQMODE::None, "cube_07_number_7", {"Row 3"}},
+                          {TQMODE::None, "cube_07_number_9", {"Row 3"}},
+                          {TQMODE::WYJ12, "marker_wyj12_letter_ll", {"cloud"}},
+                          {TQMODE::ZUQ1, "marker_zuq1_18_ghost", {"sheet"}},
+                          {TQMODE::DXQ1, "marker_colors", {"red", "yellow", "green", "pink"}},
+                          {TQMODE::None, "cube_01_letter_c", {}, "house", true}}) {
+    SCOPED_TRACE(scene.target);
+    AppModes& modes = AppModes::Instance();
+    modes.tqMode = scene.book;
+    modes.appType = scene.book == TQMODE::None ? APPTYPE::BRINKO : APPTYPE::TQ;
+    modes.ARDisplay = scene.book == TQMODE::None ? ARDISPLAY::CUBES : ARDISPLAY::BOOKS;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+    drive::ShowTargets(app, {scene.target});
+    app.Until([&] { return Gen().object->name == scene.target && Gen().wordFinish; }, "the word",
+              10);
+    if (!scene.slug.empty()) {
+      BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
+                                            {.slug = scene.slug});
+      app.Until([] { return Gen().wordFinish && Gen().character; }, scene.slug, 10);
     }
-    EXPECT_GT(letters, 3);
-    EXPECT_GE(Gen().text->Get<WordInView>()->Fit(), 0.5f);
+    if (scene.sightWords) app.Tap("ButtonSightWords");
+    app.Wait(2);
+    std::vector<Seen> kept;
+    for (const char* name : scene.parts) {
+      const Ref<Object> holder = Gen().character ? Gen().character : Gen().environment;
+      const Ref<Object> part = holder ? holder->FindDeep(name) : Ref<Object>();
+      ASSERT_TRUE(part) << name;
+      kept.emplace_back(*part);
+    }
+    int labels = 0;
+    for (const Ref<SightWordController>& label : FindComponents<SightWordController>()) {
+      if (const std::optional<Rect> bubble = label->BubbleOnScreen()) {
+        ++labels;
+        kept.emplace_back(*bubble);
+      }
+    }
+    EXPECT_EQ(labels > 0, scene.sightWords);
+    ExpectWordInView({});
+    for (const Ref<Renderer>& drawn : Gen().word->GetAllInChildren<Renderer>()) {
+      const Seen letter(*drawn);
+      for (const Seen& part : kept)
+        EXPECT_FALSE(letter.Overlaps(part)) << drawn->object->name;
+    }
+    if (scene.sightWords) app.Tap("ButtonSightWords");
   }
 }
 

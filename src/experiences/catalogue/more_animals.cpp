@@ -44,6 +44,7 @@ std::vector<WordRow> MoreAnimalRows() {
       // A tap raises its trunk once, and it trumpets; back at rest it calls softly.
       {.slug = "elephant",
        .stance = {4},
+       .standing = 0.6f,
        .sphere = {0.13f, {0, 0.1f, 0.05f}},
        .setting = kSavanna,
        .behaviour = {.states = {{.name = "elephant_up",

@@ -95,6 +95,7 @@ std::vector<WordRow> WildAnimalRows() {
       // A tap in its idle waves or jumps; it lands three times from a jump, in a puff of snow.
       {.slug = "yeti",
        .stance = {0.62f, {0, 0, -0.2f}},
+       .standing = 0.75f,
        .sphere = {0.55f, {0, 0.5f, 0}},
        .setting = {kSnow.stance, "yeti_environment", kSnow.extra, kSnow.extraStance},
        .behaviour = {.states = {{"yeti_hello", {OneOf("yeti_roar_", 1, 2)}},
