@@ -26,8 +26,11 @@ constexpr float kFloatHeight = 2;
 // Our companion and Tovi stand up along their own y, where the stand's floating containers are
 // turned for figures that stood along z.
 constexpr Vec3 kUpright{-90, 0, 0};
-// The word's ship is a flat picture a unit wide: at the stand's own scale it was a speck.
-constexpr float kShipScale = 0.5f;
+// The word's ship is a flat picture a unit wide: at the stand's own scale it was a speck. It floats
+// a little further in than the stand's place for it, whence on a phone it touched the screen's
+// edge.
+constexpr float kShipScale = 0.4f;
+constexpr Vec3 kShipPlace{-0.5f, -0.87f, -0.08f};
 
 void ShowGlass(Object& helmet) {
   if (const Ref<Object> glass =
@@ -163,7 +166,7 @@ Ref<Object> Stand_VORA_2024_Experience::GetEnvironment(const Asset<ObjectTemplat
     Hide(*earth, {"earth/earth_clouds_1", "earth/earth_clouds_2"});
 
   const Ref<Object> shipBox =
-      Container(group, "ContainerAlienShip", 0.4f, {-0.6f, -0.87f, -0.08f}, {0, 0, 0}, 3);
+      Container(group, "ContainerAlienShip", 0.4f, kShipPlace, {0, 0, 0}, 3);
   if (const Ref<Object> ship = Speaker(group, *shipBox, "ship_nave",
                                        {kShipScale, {0, 0, 0}, {66, 0, 10}}, "space_ship", false))
     ship->Add<Rotator>(Vec3(0, 25, 0));
