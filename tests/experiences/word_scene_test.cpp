@@ -590,8 +590,8 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
   // The sun's rays, the rocket's tip, the top row of a face of nine, the rain cloud and the ghost
-  // over their word on pages, the crayons' tips, and the labels of the house once sight words are
-  // on.
+  // over their word on pages (the ghost also under its initial), the crayons' tips, and the labels
+  // of the house once sight words are on.
   for (const Scene& scene :
        std::vector<Scene>{{TQMODE::None, "cube_04_letter_s", {"rays"}},
                           {TQMODE::WYJ11, "cube_01_letter_c", {"ship"}},
@@ -599,6 +599,7 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
                           {TQMODE::None, "cube_07_number_9", {"Row 3"}},
                           {TQMODE::WYJ12, "marker_wyj12_letter_ll", {"cloud"}},
                           {TQMODE::ZUQ1, "marker_zuq1_18_ghost", {"sheet"}},
+                          {TQMODE::WYJ11, "cube_02_letter_f", {"sheet"}},
                           {TQMODE::DXQ1, "marker_colors", {"red", "yellow", "green", "pink"}},
                           {TQMODE::None, "cube_01_letter_c", {}, "house", true}}) {
     SCOPED_TRACE(scene.target);

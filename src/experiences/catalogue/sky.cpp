@@ -123,7 +123,7 @@ std::vector<WordRow> SkyRows() {
       // takes it round the cube. Small, and to the front, to leave room for its word above it.
       {.slug = "ghost",
        .raise = -0.5f,
-       .stance = {0.32f, {0, 0, -0.45f}, {-15, 180, 0}},
+       .stance = {0.27f, {0, 0, -0.45f}, {-15, 180, 0}},
        .sphere = {0.6f, {0, 0.68f, 0}},
        .spaceOn = "marker_zuq1_18_ghost",
        .setting = {word_settings::kSavanna.stance, "elephant_environment"},
