@@ -5,6 +5,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/queries.h"
@@ -37,6 +38,8 @@ const std::vector<float>& Trials() {
 /// a cloud's or a ghost's face is only the middle of it.
 constexpr float kCoverableTop = 0.25f;
 constexpr float kCoverableFoot = 0.1f;
+/// A part lower than this share of its width lies flat.
+constexpr float kFlat = 0.2f;
 /// Smaller than this, a word kept clear of its whole character is too small to read, and it had
 /// better cover a little of it.
 constexpr float kLegible = 0.5f;
@@ -106,6 +109,27 @@ Vec3 ToViewport(const Mat4& toView, const Mat4& projection, Vec3 point) {
   const Vec4 clip = projection * inView;
   const Vec2 flat = clip.w != 0 ? Vec2(clip) / clip.w : Vec2(0);
   return {flat * 0.5f + 0.5f, -inView.z};
+}
+
+/// Whether a mesh is drawn much lower, along the target's up, than it is wide: its own box, turned
+/// as it is drawn, not the box round that in the world.
+bool LiesFlat(const Renderer& drawn, const Object& target) {
+  const auto* mesh = dynamic_cast<const MeshRenderer*>(&drawn);
+  if (!mesh || !mesh->mesh) return false;
+  const Mat4 toWorld = drawn.object->WorldMatrix();
+  const Vec3 axes[] = {target.Right(), target.Up(), target.Forward()};
+  std::array<float, 3> extents{};
+  for (size_t axis = 0; axis < 3; ++axis) {
+    float low = std::numeric_limits<float>::infinity();
+    float high = -low;
+    for (const Vec3& corner : Corners(mesh->mesh->GetBounds())) {
+      const float along = glm::dot(Vec3(toWorld * Vec4(corner, 1)), axes[axis]);
+      low = std::min(low, along);
+      high = std::max(high, along);
+    }
+    extents[axis] = high - low;
+  }
+  return extents[1] < kFlat * std::max(extents[0], extents[2]);
 }
 
 float Toward(float from, float to) {
@@ -293,6 +317,8 @@ WordInView::Span WordInView::FaceSeen(const Mat4& worldToView, const Mat4& proje
   for (const Ref<Object>& node : faces.empty() || whole ? characters : faces) {
     for (const Ref<Renderer>& drawn : node->GetAllInChildren<Renderer>()) {
       if (!drawn->IsEnabled()) continue;
+      // What lies flat under the whole, a plate or a board, does not rise over the face.
+      if (whole && LiesFlat(*drawn, *parent)) continue;
       for (const Vec3& corner : Corners(drawn->WorldBounds()))
         seen.Include(ToViewport(worldToView, projection, corner));
     }
