@@ -589,12 +589,13 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
   Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-  // The sun's rays, the rocket's tip, the top row of a face of nine, the rain cloud and the ghost
-  // over their word on pages (the ghost also under its initial), the crayons' tips, and the labels
-  // of the house once sight words are on.
+  // The sun's rays, the rocket's tip, the spider's back, the top row of a face of nine, the rain
+  // cloud and the ghost over their word on pages (the ghost also under its initial), the crayons'
+  // tips, and the labels of the house once sight words are on.
   for (const Scene& scene :
        std::vector<Scene>{{TQMODE::None, "cube_04_letter_s", {"rays"}},
                           {TQMODE::WYJ11, "cube_01_letter_c", {"ship"}},
+                          {TQMODE::WYJ11, "cube_01_letter_a", {"trunk"}},
                           {TQMODE::None, "cube_07_number_7", {"Row 3"}},
                           {TQMODE::None, "cube_07_number_9", {"Row 3"}},
                           {TQMODE::WYJ12, "marker_wyj12_letter_ll", {"cloud"}},
