@@ -411,6 +411,27 @@ TEST_F(WordScene, TheAirplaneTakesOffWhenTappedOnTheGroundAndRollsWhenTappedInTh
   EXPECT_FALSE(airplane.firstAirplaneTurn);
 }
 
+// Content placed on the television at once, as a game does on the target found last, with assets
+// that are already loaded, finds the outgoing programme's intro and waits for it.
+TEST_F(WordScene, ContentPlacedOnTheTelevisionAtOnceOutlivesTheIntroOfTheProgrammeItReplaces) {
+  constexpr char kTelevision[] = "brinko_tzr_marker_06";
+  AppModes& modes = AppModes::Instance();
+  modes.appType = APPTYPE::TQ;
+  modes.ARDisplay = ARDISPLAY::BOOKS;
+  modes.tqMode = TQMODE::WYJ12;
+  MainSceneLink::Instance().trackablesNeeded.Emit();
+  drive::ShowTargets(app, {});
+  app.Wait(3);
+  drive::ShowTargets(app, {kTelevision}, true);
+  app.Until([&] { return Gen().object->name == kTelevision && Gen().wordFinish; }, "a programme",
+            15);
+  const std::string drawn = BrinkoDataTrackable::Instance().slugObjectTracking;
+  BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
+                                        {.slug = drawn});
+  app.Until([] { return Gen().wordFinish && Gen().character; }, drawn, 10);
+  EXPECT_EQ(BrinkoDataTrackable::Instance().slugObjectTracking, drawn);
+}
+
 /// What a target's word covers of its animal's eyes when the target is held close, on each screen.
 class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
  protected:
