@@ -35,16 +35,26 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderThePlayButton) {
   struct Cover {
     const char* book;
     const char* marker;
-    /// The figures that reached the play button or the screen's edge, or that stood hidden.
+    /// The figures that reached the play button or the screen's edge, or that stood hidden: each
+    /// one of that name that the scene shows.
     std::vector<const char*> figures;
     bool regional = false;
+    /// Figures that stood one behind the other.
+    std::vector<std::pair<const char*, const char*>> apart = {};
+    /// How many of them all the scene shows, where some stood off the screen.
+    size_t shown = 0;
   };
   Run("until Main\n");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
   for (const Cover& cover : std::vector<Cover>{
            {"VKT45", "cover_vkt45", {"Companion", "ball_pelota(Clone)", "dog(Clone)"}},
            {"VKT56", "cover_vkt56", {"Companion", "Companion 1", "Companion 2"}},
-           {"QZTMX", "marker_stand_mx_2", {"ship_nave(Clone)", "Companion"}},
+           {"QZTMX",
+            "marker_stand_mx_2",
+            {"ship_nave(Clone)", "Companion", "star(Clone)"},
+            false,
+            {{"ship_nave(Clone)", "companion_tovi(Clone)"}},
+            7},
            {"YWP3",
             "cover_book_ywp3_marker",
             {"quillan_oska(Clone)", "dog", "Companion Boy", "Companion Girl"},
@@ -56,14 +66,26 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderThePlayButton) {
     ASSERT_EQ(play.size(), 1u);
     const Rect button = *drive::SeenRect(*play.front());
     const Vec2 screen = GetParam().pixels;
+    size_t shown = 0;
     for (const char* name : cover.figures) {
-      const Ref<Object> figure = FindObject(name);
-      ASSERT_TRUE(figure) << name;
-      const std::optional<Rect> seen = drive::SeenRect(*figure);
-      ASSERT_TRUE(seen) << name;
-      EXPECT_GT(seen->min.x, 0) << name;
-      EXPECT_LT(seen->Max().x, screen.x) << name;
-      EXPECT_FALSE(seen->Overlaps(button)) << name;
+      const std::vector<Ref<Object>> figures = drive::FindSeen(name);
+      EXPECT_FALSE(figures.empty()) << name;
+      shown += figures.size();
+      for (const Ref<Object>& figure : figures) {
+        const Rect seen = *drive::SeenRect(*figure);
+        EXPECT_GT(seen.min.x, 0) << name;
+        EXPECT_LT(seen.Max().x, screen.x) << name;
+        EXPECT_FALSE(seen.Overlaps(button)) << name;
+      }
+    }
+    if (cover.shown > 0) EXPECT_EQ(shown, cover.shown);
+    for (const auto& [front, back] : cover.apart) {
+      const std::vector<Ref<Object>> one = drive::FindSeen(front);
+      const std::vector<Ref<Object>> other = drive::FindSeen(back);
+      ASSERT_EQ(one.size(), 1u) << front;
+      ASSERT_EQ(other.size(), 1u) << back;
+      EXPECT_FALSE(drive::SeenRect(*one.front())->Overlaps(*drive::SeenRect(*other.front())))
+          << front << " over " << back;
     }
   }
 }

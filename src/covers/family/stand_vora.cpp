@@ -27,10 +27,10 @@ constexpr float kFloatHeight = 2;
 // turned for figures that stood along z.
 constexpr Vec3 kUpright{-90, 0, 0};
 // The word's ship is a flat picture a unit wide: at the stand's own scale it was a speck. It floats
-// a little further in than the stand's place for it, whence on a phone it touched the screen's
-// edge.
+// further in and further back than the stand's place for it, where it touched a phone's edge, and
+// so clear of Tovi, who stands in front of that place.
 constexpr float kShipScale = 0.4f;
-constexpr Vec3 kShipPlace{-0.5f, -0.87f, -0.08f};
+constexpr Vec3 kShipPlace{-0.5f, -0.87f, 0.3f};
 
 void ShowGlass(Object& helmet) {
   if (const Ref<Object> glass =
@@ -172,11 +172,12 @@ Ref<Object> Stand_VORA_2024_Experience::GetEnvironment(const Asset<ObjectTemplat
     ship->Add<Rotator>(Vec3(0, 25, 0));
   SetP2(*shipBox, group);
 
-  constexpr Vec3 kStars[] = {{0.77f, -1, 0},
+  // Within a phone's width, where the outermost two were cut by its edges.
+  constexpr Vec3 kStars[] = {{0.5f, -1, 0.3f},
                              {0.3f, -1, 0.26f},
                              {-0.6f, -1, 0.08f},
                              {-0.46f, -0.89f, -0.2f},
-                             {-0.72f, -0.98f, -0.2f}};
+                             {-0.66f, -0.98f, -0.3f}};
   const int before = group.ChildCount();
   Stars(*this, group, 0.01f, kStars, {90, 0, 0});
   std::vector<Ref<Object>> stars;
