@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -8,6 +9,8 @@
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/tracking/tracker.h"
+#include "platform/ui/graphic.h"
+#include "shell/main_scene_link.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/script.h"
@@ -31,7 +34,7 @@ class CoverOnScreen : public testing::TestWithParam<ScreenShape> {
   drive::AppDriver app{{.driver = {.screen = GetParam()}}};
 };
 
-TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderThePlayButton) {
+TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars) {
   struct Cover {
     const char* book;
     const char* marker;
@@ -48,7 +51,7 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderThePlayButton) {
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
   for (const Cover& cover : std::vector<Cover>{
            {"VKT45", "cover_vkt45", {"Companion", "ball_pelota(Clone)", "dog(Clone)"}},
-           {"VKT56", "cover_vkt56", {"Companion", "Companion 1", "Companion 2"}},
+           {"VKT56", "cover_vkt56", {"Companion", "Companion 1", "Companion 2", "hotAirBalloon"}},
            {"QZTMX",
             "marker_stand_mx_2",
             {"ship_nave(Clone)", "Companion", "star(Clone)"},
@@ -62,9 +65,16 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderThePlayButton) {
     SCOPED_TRACE(cover.marker);
     Run(std::string("show none\nregional ") + (cover.regional ? "on" : "off") + "\nbook " +
         cover.book + "\nwait 3\nshow " + cover.marker + "\nwait 6\n");
-    const std::vector<Ref<Object>> play = drive::FindSeen("ButtonActivities");
-    ASSERT_EQ(play.size(), 1u);
-    const Rect button = *drive::SeenRect(*play.front());
+    // The play button, the corner buttons and the bars at the top.
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
+      for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
+        if (const std::optional<Rect> seen = drive::SeenRect(*graphic->object))
+          controls.emplace_back(graphic->object->name, *seen);
+      }
+    }
+    ASSERT_TRUE(std::ranges::any_of(
+        controls, [](const auto& control) { return control.first == "ButtonActivities"; }));
     const Vec2 screen = GetParam().pixels;
     size_t shown = 0;
     for (const char* name : cover.figures) {
@@ -75,7 +85,8 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderThePlayButton) {
         const Rect seen = *drive::SeenRect(*figure);
         EXPECT_GT(seen.min.x, 0) << name;
         EXPECT_LT(seen.Max().x, screen.x) << name;
-        EXPECT_FALSE(seen.Overlaps(button)) << name;
+        for (const auto& [control, rect] : controls)
+          EXPECT_FALSE(seen.Overlaps(rect)) << name << " under " << control;
       }
     }
     if (cover.shown > 0) EXPECT_EQ(shown, cover.shown);

@@ -99,7 +99,8 @@ Ref<Object> Cover_VKT56_T1::GetEnvironment(const Asset<ObjectTemplate>& /*model*
   const Ref<Object> balloon = FromBank(*this, "/Objects/hot_air");
   if (balloon) {
     balloon->name = "hotAirBalloon";
-    PutKeepingTurn(*balloon, group, 0.05f, {-0.1f, 0.03f, 0.7f});
+    // Lower and nearer than the far edge, where on both screens it rose under the child's name.
+    PutKeepingTurn(*balloon, group, 0.05f, {-0.22f, -0.35f, 0.5f});
   }
   Dressed(*this, group, "Companion", kSpeaker, 0, "Naturalistic", Mode::VKT56T1);
   Dressed(*this, group, "Companion 1", {-0.36f, -1, -0.148f}, 160, "Logical", Mode::None);
