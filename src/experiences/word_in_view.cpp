@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/queries.h"
@@ -317,6 +318,8 @@ WordInView::Span WordInView::FaceSeen(const Mat4& worldToView, const Mat4& proje
   for (const Ref<Object>& node : faces.empty() || whole ? characters : faces) {
     for (const Ref<Renderer>& drawn : node->GetAllInChildren<Renderer>()) {
       if (!drawn->IsEnabled()) continue;
+      // Notes or sparkles that rise from a character are not part of it, and come and go.
+      if (dynamic_cast<const ParticleSystem*>(drawn.Get())) continue;
       // What lies flat under the whole, a plate or a board, does not rise over the face.
       if (whole && LiesFlat(*drawn, *parent)) continue;
       for (const Vec3& corner : Corners(drawn->WorldBounds()))

@@ -510,6 +510,8 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
     return eyes;
   }
 
+  static void ExpectWordClearOf(const std::vector<const char*>& parts, bool labelled);
+
   drive::AppDriver app{{.driver = {.screen = GetParam()}}};
 };
 
@@ -606,13 +608,18 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
     /// Shown in place of what the target brings, as an activity places it.
     std::string slug;
     bool sightWords = false;
+    /// Tapped, and seen again and again while what the tap starts is under way.
+    bool tapped = false;
+    /// What the placed content is made of, where it is not the word's own.
+    std::vector<std::string> bundles = {};
   };
   Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
   // The sun's rays, the rocket's tip, the spider's back, the top row of a face of nine, the rain
   // cloud and the ghost over their word on pages (the ghost also under its initial), the crayons'
-  // tips, and the labels of the house once sight words are on.
+  // tips, the labels of the house once sight words are on, and the maracas of the music room under
+  // the notes that their shake sends up.
   for (const Scene& scene :
        std::vector<Scene>{{TQMODE::None, "cube_04_letter_s", {"rays"}},
                           {TQMODE::WYJ11, "cube_01_letter_c", {"ship"}},
@@ -623,7 +630,14 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
                           {TQMODE::ZUQ1, "marker_zuq1_18_ghost", {"sheet"}},
                           {TQMODE::WYJ11, "cube_02_letter_f", {"sheet"}},
                           {TQMODE::DXQ1, "marker_colors", {"red", "yellow", "green", "pink"}},
-                          {TQMODE::None, "cube_01_letter_c", {}, "house", true}}) {
+                          {TQMODE::None, "cube_01_letter_c", {}, "house", true},
+                          {TQMODE::WYJ20,
+                           "marker_wyj20_story_sheep",
+                           {"maraca_left", "maraca_right"},
+                           "maracas",
+                           false,
+                           true,
+                           {"maracas", "env/xylophone_environment"}}}) {
     SCOPED_TRACE(scene.target);
     AppModes& modes = AppModes::Instance();
     modes.tqMode = scene.book;
@@ -633,37 +647,55 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
     drive::ShowTargets(app, {});
     app.Wait(3);
     drive::ShowTargets(app, {scene.target});
-    app.Until([&] { return Gen().object->name == scene.target && Gen().wordFinish; }, "the word",
-              10);
+    // A page that is not a word's brings a character of its own.
+    app.Until(
+        [&] {
+          return Gen().object->name == scene.target &&
+                 (Gen().wordFinish || (!scene.slug.empty() && Gen().character));
+        },
+        "the word", 10);
     if (!scene.slug.empty()) {
-      BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
-                                            {.slug = scene.slug});
+      app.PlaceOnTarget(scene.slug, scene.bundles);
       app.Until([] { return Gen().wordFinish && Gen().character; }, scene.slug, 10);
     }
     if (scene.sightWords) app.Tap("ButtonSightWords");
     app.Wait(2);
-    std::vector<Seen> kept;
-    for (const char* name : scene.parts) {
-      const Ref<Object> holder = Gen().character ? Gen().character : Gen().environment;
-      const Ref<Object> part = holder ? holder->FindDeep(name) : Ref<Object>();
-      ASSERT_TRUE(part) << name;
-      kept.emplace_back(*part);
+    if (scene.tapped) {
+      app.Tap(Gen().character);
+      app.Wait(0.6f);
     }
-    int labels = 0;
-    for (const Ref<SightWordController>& label : FindComponents<SightWordController>()) {
-      if (const std::optional<Rect> bubble = label->BubbleOnScreen()) {
-        ++labels;
-        kept.emplace_back(*bubble);
-      }
-    }
-    EXPECT_EQ(labels > 0, scene.sightWords);
-    ExpectWordInView({});
-    for (const Ref<Renderer>& drawn : Gen().word->GetAllInChildren<Renderer>()) {
-      const Seen letter(*drawn);
-      for (const Seen& part : kept)
-        EXPECT_FALSE(letter.Overlaps(part)) << drawn->object->name;
+    for (int look = 0; look < (scene.tapped ? 5 : 1); ++look) {
+      if (look > 0) app.Wait(0.4f);
+      SCOPED_TRACE(look);
+      ExpectWordClearOf(scene.parts, scene.sightWords);
     }
     if (scene.sightWords) app.Tap("ButtonSightWords");
+  }
+}
+
+/// Each letter of the scene's word in view, and clear of those parts of its character (or
+/// environment) and of the sight-word labels, which show only when asked.
+void WordBesideItsAnimal::ExpectWordClearOf(const std::vector<const char*>& parts, bool labelled) {
+  std::vector<Seen> kept;
+  for (const char* name : parts) {
+    const Ref<Object> holder = Gen().character ? Gen().character : Gen().environment;
+    const Ref<Object> part = holder ? holder->FindDeep(name) : Ref<Object>();
+    ASSERT_TRUE(part) << name;
+    kept.emplace_back(*part);
+  }
+  int labels = 0;
+  for (const Ref<SightWordController>& label : FindComponents<SightWordController>()) {
+    if (const std::optional<Rect> bubble = label->BubbleOnScreen()) {
+      ++labels;
+      kept.emplace_back(*bubble);
+    }
+  }
+  EXPECT_EQ(labels > 0, labelled);
+  ExpectWordInView({});
+  for (const Ref<Renderer>& drawn : Gen().word->GetAllInChildren<Renderer>()) {
+    const Seen letter(*drawn);
+    for (const Seen& part : kept)
+      EXPECT_FALSE(letter.Overlaps(part)) << drawn->object->name;
   }
 }
 
