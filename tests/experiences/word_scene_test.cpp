@@ -511,6 +511,13 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
   }
 
   static void ExpectWordClearOf(const std::vector<const char*>& parts, bool labelled);
+  /// The character, and what it holds, clear of the buttons and bars at the top of the screen.
+  static void ExpectFigureBelowTheBars() {
+    const Seen figure(*Gen().character);
+    for (const auto& [name, control] : Controls()) {
+      if (control.bottom > 0.75f) EXPECT_FALSE(figure.Overlaps(control)) << "under " << name;
+    }
+  }
 
   drive::AppDriver app{{.driver = {.screen = GetParam()}}};
 };
@@ -524,13 +531,16 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
   Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-  // The turtle of the cubes, three animals that a workbook stands on a cube of their own, the dog
-  // of a page, the plus sign, whose word reaches the buttons at the top right, and Don Quixote,
-  // the rain cloud, the runner and the ghost, which tower over their word or float beside it.
+  // The turtle of the cubes, four animals and the karate kid that workbooks stand on a cube of
+  // their own, which their page lifts towards the camera, the dog of a page, the plus sign, whose
+  // word reaches the buttons at the top right, and Don Quixote, the rain cloud, the runner and the
+  // ghost, which tower over their word or float beside it. None reaches the bars at the top.
   for (const Face& face : std::vector<Face>{{TQMODE::None, kTurtleFace},
                                             {TQMODE::WYJ11, "cube_03_letter_n"},
                                             {TQMODE::WYJ11, "cube_04_letter_p"},
+                                            {TQMODE::WYJ11, "cube_02_letter_g"},
                                             {TQMODE::WYJ12, "cube_05_letter_v"},
+                                            {TQMODE::DXQ3S, "cube_03_letter_k"},
                                             {TQMODE::ZUQ3, "marker_dog"},
                                             {TQMODE::None, "cube_08_special_1", false},
                                             {TQMODE::None, "cube_04_letter_q"},
@@ -556,6 +566,7 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
       })) << shown;
     }
     ExpectWordInView(Eyes(face.hasEyes));
+    ExpectFigureBelowTheBars();
   }
 }
 
@@ -618,8 +629,8 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
   // The sun's rays, the rocket's tip, the spider's back, the top row of a face of nine, the rain
   // cloud and the ghost over their word on pages (the ghost also under its initial), the crayons'
-  // tips, the labels of the house once sight words are on, and the maracas of the music room under
-  // the notes that their shake sends up.
+  // tips, the windsurfer on the cube that a page lifts, the labels of the house once sight words
+  // are on, and the maracas of the music room under the notes that their shake sends up.
   for (const Scene& scene :
        std::vector<Scene>{{TQMODE::None, "cube_04_letter_s", {"rays"}},
                           {TQMODE::WYJ11, "cube_01_letter_c", {"ship"}},
@@ -630,6 +641,7 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
                           {TQMODE::ZUQ1, "marker_zuq1_18_ghost", {"sheet"}},
                           {TQMODE::WYJ11, "cube_02_letter_f", {"sheet"}},
                           {TQMODE::DXQ1, "marker_colors", {"red", "yellow", "green", "pink"}},
+                          {TQMODE::DXQ3S, "cube_05_letter_w", {"sail", "torso"}},
                           {TQMODE::None, "cube_01_letter_c", {}, "house", true},
                           {TQMODE::WYJ20,
                            "marker_wyj20_story_sheep",

@@ -66,6 +66,7 @@ std::vector<WordRow> WildAnimalRows() {
       {.slug = "gorilla",
        .raise = 0.4f,
        .stance = {0.75f},
+       .onAPage = 0.8f,
        .setting = kSavanna,
        // Its idle state is armed by a tap alone, and then it calls out once.
        .behaviour = {.states = {{"gorilla_rage", {{"gorilla_rage"}}},

@@ -6,6 +6,7 @@
 #include "content/word_assets.h"
 #include "core/app_modes.h"
 #include "core/language.h"
+#include "experiences/brinko_generation.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/effects/water_background_display.h"
 #include "experiences/effects/water_cube.h"
@@ -28,10 +29,18 @@ Object& Stand(const ObjectTemplate& model, const Stance& stance, Ref<Object> par
   return Place(model.Instantiate(parent), stance);
 }
 
-/// The stance of an object at the root of the scene, at the row's size for a print that stands.
+/// The stance of an object at the root of the scene, at the row's size for a print that stands or
+/// for a page that lifts the scene onto its cube. There it shrinks towards the page, where the
+/// cube stands.
 Stance AtRoot(const Stance& stance, const WordRow& row) {
-  if (!BrinkoTrackableEventHandler::Shared().rotate90) return stance;
-  return {stance.scale * row.standing, stance.position * row.standing, stance.rotation};
+  if (BrinkoTrackableEventHandler::Shared().rotate90) {
+    return {stance.scale * row.standing, stance.position * row.standing, stance.rotation};
+  }
+  const float lift = BrinkoGeneration::Lift(true);
+  if (BrinkoARController::Shared().arInChallenge || lift == 0 || row.onAPage == 1) return stance;
+  const float share = row.onAPage;
+  return {stance.scale * share, stance.position * share + Vec3(0, (share - 1) * lift, 0),
+          stance.rotation};
 }
 
 /// Once for the character and all its copies.
@@ -94,7 +103,7 @@ Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
   if (setting.waterCube) {
     // The water is 1.4 widths across: this brings it round the cube, a little wider than it.
     Object& holder = Object::Create("EnvironmentWater");
-    holder.SetLocalScale(AtRoot({0.75f}, row).scale);
+    Place(holder, AtRoot({0.75f}, row));
     AddWaterCube(*this, holder);
     return holder;
   }
