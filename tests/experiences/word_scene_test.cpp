@@ -511,6 +511,17 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
   }
 
   static void ExpectWordClearOf(const std::vector<const char*>& parts, bool labelled);
+  /// Shows the target alone, in the mode of that book, or of the cubes for none.
+  void ShowInItsMode(TQMODE book, const char* target) {
+    AppModes& modes = AppModes::Instance();
+    modes.tqMode = book;
+    modes.appType = book == TQMODE::None ? APPTYPE::BRINKO : APPTYPE::TQ;
+    modes.ARDisplay = book == TQMODE::None ? ARDISPLAY::CUBES : ARDISPLAY::BOOKS;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+    drive::ShowTargets(app, {target});
+  }
   /// The character, and what it holds, clear of the buttons and bars at the top of the screen.
   static void ExpectFigureBelowTheBars() {
     const Seen figure(*Gen().character);
@@ -548,14 +559,7 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
                                             {TQMODE::WYJ12, "marker_wyj12_letter_tl"},
                                             {TQMODE::ZUQ1, "marker_zuq1_18_ghost"}}) {
     SCOPED_TRACE(face.target);
-    AppModes& modes = AppModes::Instance();
-    modes.tqMode = face.book;
-    modes.appType = face.book == TQMODE::None ? APPTYPE::BRINKO : APPTYPE::TQ;
-    modes.ARDisplay = face.book == TQMODE::None ? ARDISPLAY::CUBES : ARDISPLAY::BOOKS;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
-    drive::ShowTargets(app, {});
-    app.Wait(3);
-    drive::ShowTargets(app, {face.target});
+    ShowInItsMode(face.book, face.target);
     app.Until([&] { return Gen().object->name == face.target && Gen().wordFinish; }, "the word",
               10);
     app.Wait(1);
@@ -651,14 +655,7 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
                            true,
                            {"maracas", "env/xylophone_environment"}}}) {
     SCOPED_TRACE(scene.target);
-    AppModes& modes = AppModes::Instance();
-    modes.tqMode = scene.book;
-    modes.appType = scene.book == TQMODE::None ? APPTYPE::BRINKO : APPTYPE::TQ;
-    modes.ARDisplay = scene.book == TQMODE::None ? ARDISPLAY::CUBES : ARDISPLAY::BOOKS;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
-    drive::ShowTargets(app, {});
-    app.Wait(3);
-    drive::ShowTargets(app, {scene.target});
+    ShowInItsMode(scene.book, scene.target);
     // A page that is not a word's brings a character of its own.
     app.Until(
         [&] {
