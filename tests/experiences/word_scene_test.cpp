@@ -542,7 +542,7 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
   Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-  // The turtle of the cubes, four animals and the karate kid that workbooks stand on a cube of
+  // The turtle of the cubes, five animals and the karate kid that workbooks stand on a cube of
   // their own, which their page lifts towards the camera, the dog of a page, the plus sign, whose
   // word reaches the buttons at the top right, and Don Quixote, the rain cloud, the runner and the
   // ghost, which tower over their word or float beside it. None reaches the bars at the top.
@@ -550,6 +550,7 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
                                             {TQMODE::WYJ11, "cube_03_letter_n"},
                                             {TQMODE::WYJ11, "cube_04_letter_p"},
                                             {TQMODE::WYJ11, "cube_02_letter_g"},
+                                            {TQMODE::WYJ11, "cube_02_letter_j"},
                                             {TQMODE::WYJ12, "cube_05_letter_v"},
                                             {TQMODE::DXQ3S, "cube_03_letter_k"},
                                             {TQMODE::ZUQ3, "marker_dog"},

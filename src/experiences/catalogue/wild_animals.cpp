@@ -56,6 +56,7 @@ std::vector<WordRow> WildAnimalRows() {
                      .tap = InIdle("frog_idle", 3, true)}},
       {.slug = "giraffe",
        .raise = 0.4f,
+       .onAPage = 0.8f,
        .sphere = {0.67f, {0, 0.64f, 0}},
        .setting = kSavanna,
        .behaviour = {.states = {{"giraffe_eat"},
