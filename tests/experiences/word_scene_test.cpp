@@ -7,6 +7,7 @@
 #include "ar/brinko_trackable_event_handler.h"
 #include "challenges/kit/words/character_look.h"
 #include "core/app_modes.h"
+#include "core/country.h"
 #include "core/language.h"
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
@@ -538,19 +539,25 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
     TQMODE book;
     const char* target;
     bool hasEyes = true;
+    /// The account's country, where the book shows other words there.
+    const char* country = "";
   };
   Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-  // The turtle of the cubes, five animals and the karate kid that workbooks stand on a cube of
-  // their own, which their page lifts towards the camera, the dog of a page, the plus sign, whose
-  // word reaches the buttons at the top right, and Don Quixote, the rain cloud, the runner and the
-  // ghost, which tower over their word or float beside it. None reaches the bars at the top.
+  // The turtle of the cubes, seven animals, the karate kid and the piano that workbooks stand on a
+  // cube of their own, which their page lifts towards the camera, the dog of a page, the plus sign,
+  // whose word reaches the buttons at the top right, and Don Quixote, the rain cloud, the runner
+  // and the ghost, which tower over their word or float beside it. None reaches the bars at the
+  // top.
   for (const Face& face : std::vector<Face>{{TQMODE::None, kTurtleFace},
                                             {TQMODE::WYJ11, "cube_03_letter_n"},
                                             {TQMODE::WYJ11, "cube_04_letter_p"},
                                             {TQMODE::WYJ11, "cube_02_letter_g"},
                                             {TQMODE::WYJ11, "cube_02_letter_j"},
+                                            {TQMODE::DXQ3S, "cube_05_letter_y"},
+                                            {TQMODE::DXQ1, "cube_03_letter_m", true, "CO"},
+                                            {TQMODE::DXQ1, "cube_04_letter_p", false, "CO"},
                                             {TQMODE::WYJ12, "cube_05_letter_v"},
                                             {TQMODE::DXQ3S, "cube_03_letter_k"},
                                             {TQMODE::ZUQ3, "marker_dog"},
@@ -560,6 +567,7 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
                                             {TQMODE::WYJ12, "marker_wyj12_letter_tl"},
                                             {TQMODE::ZUQ1, "marker_zuq1_18_ghost"}}) {
     SCOPED_TRACE(face.target);
+    Country::Set(face.country);
     ShowInItsMode(face.book, face.target);
     app.Until([&] { return Gen().object->name == face.target && Gen().wordFinish; }, "the word",
               10);

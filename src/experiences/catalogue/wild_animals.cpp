@@ -98,6 +98,7 @@ std::vector<WordRow> WildAnimalRows() {
       {.slug = "yeti",
        .stance = {0.62f, {0, 0, -0.2f}},
        .standing = 0.75f,
+       .onAPage = 0.8f,
        .sphere = {0.55f, {0, 0.5f, 0}},
        .setting = {kSnow.stance, "yeti_environment", kSnow.extra, kSnow.extraStance},
        .behaviour = {.states = {{"yeti_hello", {OneOf("yeti_roar_", 1, 2)}},
