@@ -115,7 +115,7 @@ void SpaceLetter::Update() {
   rot_mix_vel = (m - rot_mix) / dt;
   rot_mix = m < 1e-4f && rotTarget == 0 ? 0 : m;
   const Camera& camera = *Camera::Main();
-  hl_rot = LookRotation(object->Position() - camera.object->Position(), camera.object->Up());
+  hl_rot = LookRotation(camera.object->Position() - object->Position(), camera.object->Up());
   object->SetRotation(glm::normalize(glm::slerp(rest_rot, hl_rot, rot_mix)));
   size_vel *= 0.8f;
   float s = size_state + size_vel * dt;
@@ -629,6 +629,8 @@ void SpaceLetters::Update() {
         if (!wo) {
           wo = true;
           wrong_audio->Play();
+          // A wrong letter costs nothing: it goes on no card.
+          Answers::SetOptionInCard(current->id, false, "");
         }
         circle->Wrong();
       }
@@ -673,6 +675,7 @@ std::string SpaceLetters::GetWordInEnglish(const std::string& w) const {
   return name.IsEmpty() ? "" : (name.First().ToUpper() + name.Substring(1)).Utf8();
 }
 
+// A word counts as attempted once its first letter is caught, and as right once it is spelt.
 void SpaceLetters::Record(bool success) {
   if (partner) {
     // The word is credited to one normal word, the same for its attempt and its success, and to
@@ -682,7 +685,7 @@ void SpaceLetters::Record(bool success) {
       if (success) {
         Answers::SetOptionInCardOnlySuccess(question, kCard);
       } else {
-        Answers::SetOptionInCard(question, false, kCard);
+        Answers::SetAttemptInCard(question, kCard);
       }
     }
     return;
@@ -693,7 +696,7 @@ void SpaceLetters::Record(bool success) {
     if (success) {
       Answers::SetOptionInCardOnlySuccess(currentSlugWord, card);
     } else {
-      Answers::SetOptionInCard(currentSlugWord, false, card);
+      Answers::SetAttemptInCard(currentSlugWord, card);
     }
     return;
   }
@@ -703,7 +706,7 @@ void SpaceLetters::Record(bool success) {
   if (success) {
     Answers::SetOptionInCardOnlySuccess(question, kCard);
   } else {
-    Answers::SetOptionInCard(question, false, kCard);
+    Answers::SetAttemptInCard(question, kCard);
   }
 }
 
