@@ -4,6 +4,7 @@
 
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/challenge_signals.h"
 #include "challenges/framework/hub_access_activities.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
@@ -12,6 +13,7 @@
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
+#include "tools/drive/play/runs.h"
 
 namespace brinko::space_letters {
 namespace {
@@ -50,6 +52,77 @@ TEST(SpaceLetters, EveryWordCanBeSpeltFromTheLettersAndCardsOfItsLanguage) {
     }
     EXPECT_TRUE(driver.Missing().empty()) << language;
   }
+}
+
+/// Turns the view straight at a letter of the space that the circle then holds alone, of the
+/// awaited character or of another.
+Ref<SpaceLetter> LookAtOne(drive::AppDriver& driver, SpaceLetters& game, bool awaited) {
+  for (const Ref<SpaceLetter>& letter : game.generated_letters) {
+    if ((Text(letter->id) == game.NextCharacter()) != awaited) continue;
+    game.cam->object->SetRotation(LookRotation(letter->direction, kUp));
+    driver.Step();
+    if (game.current == letter) return letter;
+  }
+  return {};
+}
+
+/// Counts the wrong answers that the game reports.
+struct WrongAnswers final : Referable {
+  int count = 0;
+  WrongAnswers() {
+    ChallengeSignals::Instance().answered.Connect(*this, [this](bool right) { count += !right; });
+  }
+};
+
+TEST(SpaceLetters, ALetterInTheCircleTurnsItsFaceToTheView) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  for (const bool awaited : {false, true}) {
+    const Ref<SpaceLetter> letter = LookAtOne(driver, game, awaited);
+    ASSERT_TRUE(letter);
+    // Aimed at, and then caught: either way it is read from the front, not mirrored.
+    driver.Wait(1.5f);
+    const Vec3 toView = glm::normalize(game.cam->object->Position() - letter->object->Position());
+    EXPECT_GT(glm::dot(letter->object->Forward(), toView), 0.99f) << letter->id;
+  }
+  // At rest a letter leans away, but still shows its face.
+  for (const Ref<SpaceLetter>& letter : game.generated_letters) {
+    if (!letter->highlight && !letter->taken)
+      EXPECT_GT(glm::dot(letter->object->Forward(), -letter->direction), 0) << letter->id;
+  }
+}
+
+TEST(SpaceLetters, AWrongLetterHeldInTheCircleIsOneMistakeUntilTheViewLeavesIt) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  WrongAnswers wrong;
+  const Ref<SpaceLetter> letter = LookAtOne(driver, game, false);
+  ASSERT_TRUE(letter);
+  // Judged three times, it says its name and sounds wrong only the first time.
+  driver.Wait(6.2f);
+  EXPECT_EQ(wrong.count, 1);
+  EXPECT_FALSE(letter->taken);
+  EXPECT_EQ(game.char_idx, 0);
+  const Vec2 middle = Screen::Size() * 0.5f;
+  driver.DragAt(middle, middle + Vec2(200, 0), 0.3f);
+  driver.DragAt(middle + Vec2(200, 0), middle, 0.3f);
+  ASSERT_EQ(game.current, letter);
+  driver.Wait(2.2f);
+  EXPECT_EQ(wrong.count, 2);
+  // It costs nothing: the card has no answer yet.
+  EXPECT_TRUE(drive::LoggedAnswers().empty());
+}
+
+TEST(SpaceLetters, APlayWithoutMistakesMakesNoneAndReachesAnAccentedLetterInACrowd) {
+  // In this space both letters "á" of the Portuguese "mágica" stand among others, one of them
+  // exactly behind another letter.
+  drive::AppOptions options{.language = "PT"};
+  options.driver.screen = kPhoneScreen;
+  drive::AppDriver driver(options);
+  const drive::RunReport run = drive::PlayActivity(driver, "LIN_VIS_2_Space", false);
+  ASSERT_TRUE(run.succeeded) << run.json.Dump();
+  EXPECT_EQ(run.json["right"].AsInt(), 10);
+  EXPECT_EQ(run.json["wrong"].AsInt(), 0);
 }
 
 TEST(SpaceLetters, TheSpaceHoldsSixHundredLettersAroundTheView) {
