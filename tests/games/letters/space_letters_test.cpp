@@ -113,6 +113,29 @@ TEST(SpaceLetters, AWrongLetterHeldInTheCircleIsOneMistakeUntilTheViewLeavesIt) 
   EXPECT_TRUE(drive::LoggedAnswers().empty());
 }
 
+TEST(SpaceLetters, OfTwoLettersInTheSameDirectionTheCircleCatchesTheAwaitedOne) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  // A wrong letter stands right before the last letter of the awaited character in the space, and
+  // comes before it in the space's order.
+  const auto& letters = game.generated_letters;
+  const auto isAwaited = [&](const Ref<SpaceLetter>& letter) {
+    return Text(letter->id) == game.NextCharacter();
+  };
+  const auto last = std::find_if(letters.rbegin(), letters.rend(), isAwaited);
+  ASSERT_NE(last, letters.rend());
+  const Ref<SpaceLetter> hidden = *last;
+  const auto before = std::find_if_not(letters.begin(), last.base() - 1, isAwaited);
+  ASSERT_NE(before, last.base() - 1);
+  const Ref<SpaceLetter> front = *before;
+  front->direction = hidden->direction;
+  front->object->SetPosition(hidden->direction * (glm::length(hidden->object->Position()) - 1));
+  game.cam->object->SetRotation(LookRotation(hidden->direction, kUp));
+  driver.Wait(2.2f);
+  EXPECT_TRUE(hidden->taken);
+  EXPECT_FALSE(front->taken);
+}
+
 TEST(SpaceLetters, APlayWithoutMistakesMakesNoneAndReachesAnAccentedLetterInACrowd) {
   // In this space both letters "á" of the Portuguese "mágica" stand among others, one of them
   // exactly behind another letter.

@@ -29,9 +29,12 @@ struct Aim {
 /// hide one another: a child then looks a little beside the letter, away from the others.
 Aim AimAt(const SpaceLetters& game, const Ref<SpaceLetter>& letter) {
   const float cone = game.circle_angle * game.cam->fieldOfView;
+  // Of two letters in the very same direction, the circle holds the one that the word awaits.
+  const bool awaited = Text(letter->id) == game.NextCharacter();
   std::vector<Vec3> crowd;
   for (const Ref<SpaceLetter>& other : game.generated_letters) {
     if (!other || other == letter || other->taken) continue;
+    if (awaited && glm::dot(other->direction, letter->direction) > 1 - 1e-6f) continue;
     if (DegreesBetween(other->direction, letter->direction) < 2 * kFarthestOffset + 0.5f)
       crowd.push_back(other->direction);
   }

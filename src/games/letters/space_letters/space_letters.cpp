@@ -560,11 +560,18 @@ Ref<SpaceLetter> SpaceLetters::GuideTarget() const {
 void SpaceLetters::AimSelection() {
   const Vec3 f = cam->object->Forward();
   const float limit = circle_angle * cam->fieldOfView;
+  const Text wanted = NextCharacter();
   float bestK = 0;
   for (const Ref<SpaceLetter>& letter : generated_letters) {
     if (!letter || letter->taken) continue;
     const float k = glm::dot(f, letter->direction);
-    if (k <= bestK) continue;
+    // Letters can stand in the very same direction, one behind the other. The circle then holds
+    // the one that the word awaits, or else the one behind could never be caught.
+    if (current && std::abs(k - bestK) < 1e-6f) {
+      if (Text(letter->id) != wanted || Text(current->id) == wanted) continue;
+    } else if (k <= bestK) {
+      continue;
+    }
     if (glm::degrees(std::acos(std::min(k, 1.f))) >= limit) continue;
     bestK = k;
     current = letter;
