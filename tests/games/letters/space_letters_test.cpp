@@ -202,24 +202,39 @@ TEST(SpaceLetters, ATapSpeaksALetterWithoutCatchingIt) {
   EXPECT_EQ(game.char_idx, 0);
 }
 
-TEST(SpaceLetters, AWordIsRecordedByItsEnglishNameOnceBegunAndOnceSpelt) {
+TEST(SpaceLetters, AWordIsRecordedOnceBegunAndOnceSpelt) {
+  // Another activity's words go on its own card in Spanish, and by their English names on the
+  // game's card in the other languages.
+  struct Case {
+    const char* slug;
+    const char* language;
+    std::string_view card;
+  };
   int recorded = 0;
-  for (const char* language : {"ES", "EN", "PT"}) {
+  for (const auto& [slug, language, card] :
+       {Case{"LIN_VIS_2_Space", "ES", "UAC_RWWS"}, Case{"LIN_VIS_2_Space", "EN", "UAC_RWWS"},
+        Case{"LIN_VIS_2_Space", "PT", "UAC_RWWS"},
+        Case{"LIN_VIS_2_Space_Words_K", "ES", "UAC_SWK1"},
+        Case{"LIN_VIS_2_Space_Words_K", "PT", "UAC_RWWS"}}) {
     drive::AppDriver driver({.language = language});
-    drive::Play play(driver, "LIN_VIS_2_Space", false);
+    drive::Play play(driver, slug, false);
+    WrongAnswers wrong;
     const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
     const auto& game = play.Find<SpaceLetters>();
     ASSERT_GE(game.word_id, 1);
     const std::string spelt = game.words[game.word_id - 1];
+    // Finding the first letter begins the word, and is no wrong answer.
+    EXPECT_EQ(wrong.count, 0) << slug << " " << language;
     // Neither the attempt nor the success of the rhea counts.
     if (spelt == "nnandu") {
       EXPECT_TRUE(answers.empty()) << language;
       continue;
     }
     // The attempt comes with the first letter, and the success with the last.
-    ASSERT_EQ(answers.size(), 1u) << language;
-    EXPECT_EQ(answers[0].card, "UAC_RWWS");
-    EXPECT_EQ(answers[0].question, game.GetWordInEnglish(spelt));
+    ASSERT_EQ(answers.size(), 1u) << slug << " " << language;
+    EXPECT_EQ(answers[0].card, card);
+    EXPECT_EQ(answers[0].question,
+              card == SpaceLetters::kCard ? game.GetWordInEnglish(spelt) : spelt);
     EXPECT_EQ(answers[0].attempts, 1);
     EXPECT_EQ(answers[0].successes, 1);
     ++recorded;
