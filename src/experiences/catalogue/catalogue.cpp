@@ -15,6 +15,7 @@
 #include "experiences/catalogue/magic_crayons.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/puffs.h"
+#include "experiences/catalogue/scanned_pet.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/teacher.h"
 #include "experiences/catalogue/windsurf.h"
@@ -60,6 +61,8 @@ void RegisterCatalogue() {
   ExperienceTable::Register<BeeFlowerHoneyExperience>("bee_flower_honey_jqv1");
   ExperienceTable::Register<GuitarExperience>("guitar_ar");
   ExperienceTable::Register<ColourExperience>("colour");
+  ExperienceTable::Register<CrayonsExperience>("crayon_s");
+  ExperienceTable::Register<MorviPetExperience>(ExperienceTable::kScannedPet);
   ExperienceTable::Register<WindsurfExperience>("windsurf");
   RegisterWindsurf();
   ExperienceTable::Register<Energy_Sources_Experience>("energy_sources");
