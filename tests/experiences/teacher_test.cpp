@@ -147,6 +147,8 @@ class Classroom : public Teacher {
     Regional();
     ContentChoices::Instance().readyScene1 = false;
     ContentChoices::Instance().teacherReadyHelloIam = false;
+    // As after a dinosaur marker.
+    ContentChoices::Instance().teacherFromDino = true;
     ShowCover(TQMODE::KVY1, "cover_book_kvy1_marker");
   }
   /// Shows the cover as the book's, and waits for what it brings to be built.

@@ -65,7 +65,9 @@ Ref<Object> QuillanOskaScene1Experience::GetCharacter(const Asset<ObjectTemplate
   group.name = "Group";
   group.SetLocalPosition({0, -1, 0});
   group.SetLocalScale(kClassroomScale);
+  // In class she speaks as a teacher, not of the dinosaur that the child saw last.
   ContentChoices::Instance().teacherFromHub = false;
+  ContentChoices::Instance().teacherFromDino = false;
   for (const Piece& piece : kPieces) {
     const Ref<Object> copy = FromBank(*this, piece.path, group, piece.placing);
     if (copy && piece.name) copy->name = piece.name;
