@@ -33,6 +33,12 @@ class AppDriver final : public Driver {
 
   /// Waits for the main scene, and taps the activities button and then the activity's card.
   void Open(const std::string& slug);
+  /// Fetches the target databases of what the camera is to look for now, as the shelf does when a
+  /// book or a product is chosen, and has the camera look for its targets.
+  void LookAgain();
+  /// The regional edition, in the one country where it shows, or the usual app, which leaves the
+  /// country as it is; then looks again.
+  void SetRegionalEdition(bool regional);
 
   LocalServer& Server() { return *server; }
   /// The parent that this driver signed up; empty when it signed up nobody.

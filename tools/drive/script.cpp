@@ -7,11 +7,8 @@
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
 #include "ar/content_choices.h"
-#include "ar/live_set.h"
 #include "core/app_modes.h"
-#include "core/country.h"
 #include "core/glyphs.h"
-#include "core/tracker_databases.h"
 #include "experiences/word_speller.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
@@ -134,26 +131,11 @@ void UseCamera(const Call& call) {
   SetCameraPicture(call.driver, call.text == "none" ? nullptr : ReadPicture(call.text));
 }
 
-/// Fetches the target databases of what the camera is to look for now, as the shelf does when a
-/// book or a product is chosen, and has the camera look for its targets.
-void LookAgain(AppDriver& driver) {
-  const AppModes& modes = AppModes::Instance();
-  const LiveSet wanted = modes.appType == APPTYPE::TQ ? LiveSet::OfBook(modes.tqMode)
-                         : modes.appType == APPTYPE::MORVI
-                             ? LiveSet::OfMorviProduct(modes.morviMode)
-                             : LiveSet::OfCubes();
-  bool fetched = false;
-  TrackerDatabases::VDataCheck(wanted.databases, [&](bool) { fetched = true; });
-  // Without the network the databases already stored serve, as they do in the app.
-  driver.Until([&] { return fetched; }, "the target databases");
-  MainSceneLink::Instance().trackablesNeeded.Emit();
-}
-
 /// Reads the targets as the pages of that partner workbook or art-brand product, or as our own
 /// cubes after "none".
 void Book(const Call& call) {
   AppModes& modes = AppModes::Instance();
-  const auto load = [&] { LookAgain(call.driver); };
+  const auto load = [&] { call.driver.LookAgain(); };
   if (call.text == "none") {
     modes.appType = APPTYPE::BRINKO;
     modes.ARDisplay = ARDISPLAY::CUBES;
@@ -184,10 +166,7 @@ void Book(const Call& call) {
 void Edition(const Call& call) {
   if (call.text != "regional" && call.text != "plain")
     throw DriveError("expected regional or plain");
-  const bool regional = call.text == "regional";
-  AppModes::Instance().isLaMirandelMode = regional;
-  if (regional) Country::Set("AR");
-  LookAgain(call.driver);
+  call.driver.SetRegionalEdition(call.text == "regional");
 }
 
 /// The camera of the modelling clay over its third product, to show the model of that slug.

@@ -1,5 +1,4 @@
 #include "core/app_modes.h"
-#include "shell/main_scene_link.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/bench/bench.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -29,7 +28,7 @@ Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
     modes.appType = cubes ? APPTYPE::BRINKO : APPTYPE::TQ;
     modes.ARDisplay = cubes ? ARDISPLAY::CUBES : ARDISPLAY::BOOKS;
     modes.tqMode = shown.book;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
+    driver.SetRegionalEdition(shown.regional);
     ShowTargets(driver, {});
     driver.Wait(3);
     ShowTargets(driver, {shown.target}, shown.standing);
@@ -86,6 +85,14 @@ Figures BenchWorkbookScenes(const BenchOptions&) {
   return MeterShownScenes({{TQMODE::KVY3, "marker_kvy3_24_clock", "the clocks"},
                            {TQMODE::KVY3, "marker_kvy3_54_yellow_america", "the figures"},
                            {TQMODE::VKT56, "marker_vkt56_vocalized_reading", "the reading"}});
+}
+
+Figures BenchTeacherScenes(const BenchOptions&) {
+  // The classroom, with the most figures, takes turns with its cover: it comes at the first
+  // showing.
+  return MeterShownScenes(
+      {{TQMODE::KVY1, "cover_book_kvy1_marker", "the teacher's classroom", false, true},
+       {TQMODE::None, "marker_dino_diplodocus", "the teacher's diplodocus", false, true}});
 }
 
 }  // namespace brinko::drive
