@@ -4,17 +4,13 @@
 
 #include <algorithm>
 
-#include "ar/brinko_ar_controller.h"
 #include "ar/content_choices.h"
-#include "ar/live_set.h"
 #include "book_page.h"
 #include "challenges/framework/companion/companion_eyes.h"
 #include "challenges/widgets/eyes/eye_look.h"
 #include "content/async_experience_loader.h"
-#include "content/sounds_handler.h"
 #include "core/country.h"
 #include "core/language.h"
-#include "core/tracker_databases.h"
 #include "experiences/catalogue/classroom.h"
 #include "hubs/ring/hub_generation.h"
 #include "platform/animation/animator.h"
@@ -32,12 +28,7 @@ class Teacher : public BookPage {
  protected:
   /// The regional edition, with the cubes and the dinosaur markers in sight of the camera.
   void Regional() {
-    AppModes::Instance().isLaMirandelMode = true;
-    Country::Set("AR");
-    bool downloaded = false;
-    TrackerDatabases::VDataCheck(LiveSet::OfCubes().databases, [&](bool) { downloaded = true; });
-    app.Until([&] { return downloaded; }, "the databases");
-    BrinkoARController::Shared().needSetTrackables = true;
+    app.SetRegionalEdition(true);
     app.Until([] { return HasDinoTargets(); }, "the dinosaur markers", 30);
   }
   static bool HasDinoTargets() {
