@@ -39,6 +39,10 @@ class AppDriver final : public Driver {
   /// The regional edition, in the one country where it shows, or the usual app, which leaves the
   /// country as it is; then looks again.
   void SetRegionalEdition(bool regional);
+  /// Puts that content on the target found last, in place of what it brings, as a rule of the
+  /// targets' table would place it, with those bundles: a name without a slash is that object's
+  /// model, and "env/NAME_environment" gives the scene its environment.
+  void PlaceOnTarget(const std::string& slug, const std::vector<std::string>& bundles);
 
   LocalServer& Server() { return *server; }
   /// The parent that this driver signed up; empty when it signed up nobody.

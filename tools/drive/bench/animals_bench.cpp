@@ -33,6 +33,10 @@ Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
     driver.Wait(3);
     ShowTargets(driver, {shown.target}, shown.standing);
     driver.Wait(5);
+    if (shown.placed) {
+      driver.PlaceOnTarget(shown.placed, shown.bundles);
+      driver.Wait(5);
+    }
     FrameMeter meter{.drawing = [] { return true; }};
     driver.Meter(&meter);
     driver.Wait(3);
@@ -81,18 +85,32 @@ Figures BenchCovers(const BenchOptions&) {
 
 Figures BenchWorkbookScenes(const BenchOptions&) {
   // The room of the clocks with its companion, the blackboard of the figures and the page that is
-  // read aloud, with its companion and hub.
-  return MeterShownScenes({{TQMODE::KVY3, "marker_kvy3_24_clock", "the clocks"},
-                           {TQMODE::KVY3, "marker_kvy3_54_yellow_america", "the figures"},
-                           {TQMODE::VKT56, "marker_vkt56_vocalized_reading", "the reading"}});
+  // read aloud, with its companion and hub; Pumbi under its rainbow, and the maracas in the music
+  // room, on a page of the book.
+  return MeterShownScenes(
+      {{TQMODE::KVY3, "marker_kvy3_24_clock", "the clocks"},
+       {TQMODE::KVY3, "marker_kvy3_54_yellow_america", "the figures"},
+       {TQMODE::VKT56, "marker_vkt56_vocalized_reading", "the reading"},
+       {TQMODE::WYJ20, "marker_wyj20_story_sheep", "the rainbow", false, "rainbow_pumbi"},
+       {TQMODE::WYJ20,
+        "marker_wyj20_story_sheep",
+        "the maracas",
+        false,
+        "maracas",
+        {"maracas", "env/xylophone_environment"}}});
 }
 
 Figures BenchTeacherScenes(const BenchOptions&) {
   // The classroom, with the most figures, takes turns with its cover: it comes at the first
   // showing.
-  return MeterShownScenes(
-      {{TQMODE::KVY1, "cover_book_kvy1_marker", "the teacher's classroom", false, true},
-       {TQMODE::None, "marker_dino_diplodocus", "the teacher's diplodocus", false, true}});
+  return MeterShownScenes({{.book = TQMODE::KVY1,
+                            .target = "cover_book_kvy1_marker",
+                            .scene = "the teacher's classroom",
+                            .regional = true},
+                           {.book = TQMODE::None,
+                            .target = "marker_dino_diplodocus",
+                            .scene = "the teacher's diplodocus",
+                            .regional = true}});
 }
 
 }  // namespace brinko::drive

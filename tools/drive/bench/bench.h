@@ -68,6 +68,9 @@ struct ShownScene {
   const char* scene;
   /// The print stands before the camera.
   bool standing = false;
+  /// Content that no target names, put in place of what the target brings, with its bundles.
+  const char* placed = nullptr;
+  std::vector<std::string> bundles = {};
   /// In the regional edition.
   bool regional = false;
 };
