@@ -144,18 +144,8 @@ class Classroom : public Teacher {
   }
   /// Shows the cover as the book's, and waits for what it brings to be built.
   void ShowCover(TQMODE book, const char* target) {
-    AppModes::Instance().appType = APPTYPE::TQ;
-    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
-    AppModes::Instance().tqMode = book;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
-    app.Wait(3);
-    drive::ShowTargets(app, {target});
-    app.Until(
-        [] {
-          const auto built = [](const Ref<Object>& node) { return node && node->ChildCount() > 0; };
-          return built(Gen().environment) || built(Gen().character);
-        },
-        target, 10);
+    ShowInBook(book, target);
+    app.Until(SceneBuilt, target, 10);
     app.Step(2);
   }
   static Object& Pupil(const char* name) {

@@ -2,7 +2,6 @@
 
 #include "ar/content_choices.h"
 #include "challenges/framework/companion/companion_eyes.h"
-#include "challenges/widgets/eyes/eye_look.h"
 #include "content/clips.h"
 #include "content/sounds_handler.h"
 #include "experiences/catalogue/group_pieces.h"
@@ -39,17 +38,6 @@ const Piece kPieces[] = {
     {"/Objects/quillan_oska_companion", "c3", {0.25f, {0.37f, 0.1f, 0.015f}, {0, -75.87f, 0}}},
 };
 
-/// The eyes of a pupil, when its figure has pupils to turn.
-Ref<CompanionEyes> EyesOf(Object& pupil) {
-  const Ref<Object> left = pupil.FindDeep("pupil_left");
-  const Ref<Object> right = pupil.FindDeep("pupil_right");
-  if (!left || !right) return {};
-  CompanionEyes& eyes = pupil.Add<CompanionEyes>();
-  eyes.eyeLeft = left->Add<EyeLook>();
-  eyes.eyeRight = right->Add<EyeLook>();
-  return eyes;
-}
-
 /// Gives every copy of a pupil its behaviour and a place to be tapped.
 void BringToLife(Object& root, const Model& model) {
   if (model.name != CompanionSchoolQuillan::kModel || root.Get<CompanionSchoolQuillan>()) return;
@@ -84,7 +72,7 @@ void CompanionSchoolQuillan::Start() {
   sounds = AddAudioSources(*object, 1);
   SetAudioMixers(sounds, "Experience", "Character");
   eyes = object->Get<CompanionEyes>();
-  if (!eyes) eyes = EyesOf(*object);
+  if (!eyes) eyes = AddEyesOnPupils(*object);
   if (const Ref<Object> camera = FindObject("ARCamera"); camera && eyes)
     eyes->SetEyesTarget(camera);
 }
