@@ -24,6 +24,9 @@ constexpr int kCelebrationStatus = 2;
 constexpr int kIdleStatus = 3;
 // In the units of the template: the riders stand about a third of its seesaw long.
 constexpr float kRiderScale = 2.6f;
+// The teacher stands on the grass behind the girl's half of the plank, in sight between the riders,
+// who would hide her nearer the plank.
+constexpr Vec3 kTeacherPlace = {-1.8f, 0, 3};
 
 void FollowCamera(CharacterLook& look, const Ref<Object>& camera) {
   look.target = camera;
@@ -161,7 +164,7 @@ void Cover_YWP3_Tambolo::Start() {
     if (Checked(teacher, "/Objects/quillan_oska", Need::Optional)) {
       Object& copy = teacher->Instantiate();
       copy.SetParent(object, Keep::Local);
-      copy.SetLocalPosition({-1.8f, 0, 0.7f});
+      copy.SetLocalPosition(kTeacherPlace);
       copy.SetLocalScale(2);
     }
   }
