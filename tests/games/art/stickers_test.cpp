@@ -54,15 +54,20 @@ TEST(Stickers, AStickerIsNamedWithoutItsPoseAndTheBedAndBowlShortly) {
     EXPECT_EQ(Game::NameOf(sticker), name);
 }
 
+/// Opens a sticker story on one of its places, past the place's first second.
+Game& OpenStoryPlace(drive::AppDriver& driver, const std::string& slug, std::string_view place) {
+  drive::EnterActivity(driver, slug);
+  driver.Wait(0.5f);
+  Game& game = *FindComponent<Game>();
+  driver.Tap(game.contentInitial->FindDeep(place));
+  driver.Wait(1.2f);
+  return game;
+}
+
 class StickerStory : public testing::Test {
  protected:
   Game& OpenPlace(std::string_view place) {
-    drive::EnterActivity(driver, "VIS_NAT_Stickers_Histories_1");
-    driver.Wait(0.5f);
-    Game& game = *FindComponent<Game>();
-    driver.Tap(game.contentInitial->FindDeep(place));
-    driver.Wait(1.2f);
-    return game;
+    return OpenStoryPlace(driver, "VIS_NAT_Stickers_Histories_1", place);
   }
   void Place(Game& game, int index) {
     if (!game.PanelShown()) driver.Tap(game.stickerToolbarButtonAlt);
@@ -204,16 +209,10 @@ TEST_F(StickerStory, TheShowBringsAHeartGrownPastTwoAndAHalfBackAndEndsWithItsMu
 
 TEST(StickerPets, EachPlaceLoopsItsOwnSoundWhichMutingAndLeavingStop) {
   drive::AppDriver driver;
-  drive::EnterActivity(driver, "VIS_NAT_Stickers_Histories_2");
-  driver.Wait(0.5f);
-  Game& game = *FindComponent<Game>();
+  Game& game =
+      OpenStoryPlace(driver, "VIS_NAT_Stickers_Histories_2", "enviroments/template_park_1");
   const AudioSource& music = *game.sounds.at(0);
   const AudioSource& ambience = *game.sounds.at(1);
-  const auto enter = [&](std::string_view place) {
-    driver.Tap(game.contentInitial->FindDeep(place));
-    driver.Wait(1.2f);
-  };
-  enter("enviroments/template_park_1");
   ASSERT_TRUE(ambience.clip);
   EXPECT_EQ(ambience.clip->Name(), "ambient_park");
   EXPECT_TRUE(ambience.IsPlaying() && ambience.loop);
@@ -230,7 +229,8 @@ TEST(StickerPets, EachPlaceLoopsItsOwnSoundWhichMutingAndLeavingStop) {
   driver.Tap("ButtonExitChallenge");
   driver.Tap(game.exitWindowContainer->object->FindDeep("ButtonLeave"));
   EXPECT_FALSE(ambience.IsPlaying());
-  enter("enviroments/template_backyard_1");
+  driver.Tap(game.contentInitial->FindDeep("enviroments/template_backyard_1"));
+  driver.Wait(1.2f);
   EXPECT_EQ(ambience.clip->Name(), "ambient_backyard");
   EXPECT_TRUE(ambience.IsPlaying());
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
@@ -238,11 +238,8 @@ TEST(StickerPets, EachPlaceLoopsItsOwnSoundWhichMutingAndLeavingStop) {
 
 TEST(StickerPets, ACatCallsNowAndThenButNotTheOnePlacedLastNorABowl) {
   drive::AppDriver driver;
-  drive::EnterActivity(driver, "VIS_NAT_Stickers_Histories_3");
-  driver.Wait(0.5f);
-  Game& game = *FindComponent<Game>();
-  driver.Tap(game.contentInitial->FindDeep("enviroments/template_living_1"));
-  driver.Wait(1.2f);
+  Game& game =
+      OpenStoryPlace(driver, "VIS_NAT_Stickers_Histories_3", "enviroments/template_living_1");
   driver.Tap(game.toolBar->Find("stickers")->object);
   const auto place = [&](std::string_view sticker) {
     if (!game.PanelShown()) driver.Tap(game.stickerToolbarButtonAlt);
