@@ -7,6 +7,7 @@
 #include "experiences/catalogue/word_behaviour.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/text_asset.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/base/log.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
@@ -15,6 +16,7 @@
 #include "platform/tracking/tracker.h"
 #include "platform/tracking/tracking_camera.h"
 #include "platform/ui/queries.h"
+#include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -131,6 +133,53 @@ TEST(ModelingClay, AModelWithoutADefinitionTakesTheChildBackToTheGrid) {
   EXPECT_EQ(video.totalSteps, 0) << "so the tutorial goes back to the grid";
   EXPECT_FALSE(video.ready);
   EXPECT_THAT(logged, testing::ElementsAre("<i18n> - File not found clay_rocket"));
+}
+
+TEST(ModelingClay, EachNeededColourIsAClayStickThatGrowsSparklesAndSaysItsNameOnceAtATime) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+  driver.Wait(0.5f);
+  Game& game = *FindComponent<Game>();
+  driver.Tap(game.gridOptions.front()->object);
+  driver.Wait(0.8f);
+  driver.Tap(game.windowsProcess->object->FindDeep("ButtonTutorial"));
+  // The sticks say their colours in turn; then a touch is the child's own.
+  driver.Wait(15);
+  const std::vector<Ref<ClayStick>> sticks =
+      game.tutorial->containerClaySticks->GetAllInChildren<ClayStick>();
+  const std::vector<std::string>& needed = game.itemSelected.colors;
+  ASSERT_EQ(sticks.size(), needed.size());
+  for (size_t i = 0; i < sticks.size(); ++i) {
+    const ClayStick& stick = *sticks[i];
+    SCOPED_TRACE(stick.slugId);
+    EXPECT_EQ(stick.slugId, needed[i]);
+    const Color colour =
+        std::ranges::find(ClayColours(), needed[i], &UIMorviItemObjectColor::slugColor)->color;
+    const std::vector<Ref<MeshRenderer>> meshes = stick.stick->GetAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(meshes.empty());
+    for (const Ref<MeshRenderer>& mesh : meshes) EXPECT_EQ(mesh->GetMaterial()->color, colour);
+    // A solid stick standing upright on the stage of its own view.
+    const std::optional<Bounds> drawn = theme::DrawnBounds(*stick.stick);
+    ASSERT_TRUE(drawn);
+    EXPECT_GT(drawn->Size().y, 2.5f * drawn->Size().x);
+    EXPECT_GT(drawn->Size().z, 0.2f);
+    EXPECT_EQ(stick.stick->Parent().Get(), &stick.object->Get<theme::View3D>()->Stage());
+  }
+
+  ClayStick& first = *sticks.front();
+  ASSERT_FALSE(first.m_audioSource->IsPlaying());
+  driver.Tap(first.object);
+  ASSERT_TRUE(first.m_audioSource->IsPlaying());
+  const size_t sparkles = first.psTouch->Particles().size();
+  EXPECT_GT(sparkles, 0u);
+  // While it is still saying its colour, another touch starts nothing but still tells how long.
+  EXPECT_FLOAT_EQ(first.Animate(), first.m_audioSource->clip->Length());
+  EXPECT_EQ(first.psTouch->Particles().size(), sparkles);
+  driver.Wait(0.4f);
+  EXPECT_GT(first.stick->LocalScale().y, first.initialScale.y + 0.2f);
+  driver.Wait(0.6f);
+  EXPECT_EQ(first.stick->LocalScale(), first.initialScale);
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
 bool CameraOn() {

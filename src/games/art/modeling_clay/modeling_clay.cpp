@@ -11,6 +11,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/turn_game.h"
 #include "content/content_lookup.h"
+#include "content/word_objects.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/storage/settings.h"
+#include "theme/theme.h"
 
 namespace brinko::art {
 namespace {
@@ -65,23 +67,50 @@ void JsonClayRootObject::Fields(JsonFields& field) {
 
 void ClayStick::Set(const UIMorviTutorialModeling& view, const UIMorviItemObjectColor& color) {
   interactable = false;
-  initialScale = object->LocalScale();
+  const Game& game = *view.mainScript;
+  theme::View3D& stage = *object->Get<theme::View3D>();
+  if (stick) stick->Destroy();
+  stick = game.vfs.Require<ObjectTemplate>("prefabs/clay_stick")->Instantiate(stage.Stage());
+  // A little turned, so that two of its sides catch the light.
+  stick->SetLocalEuler(Vec3(0, 30, 0));
+  initialScale = stick->LocalScale();
   slugId = color.slugColor;
-  object->Get<Image>()->color = color.color;
+  WordObjects::ColorizeExperience(*stick, color.color);
+  // Framed as it stands at its tallest, so that it never grows out of its view.
+  const Vec3 at = stage.Stage().Position();
+  stage.FrameBounds({Vec3(-0.3f, 0, -0.3f) + at, Vec3(0.3f, 1.6f, 0.3f) + at}, 0.95f);
   m_audioSource = object->GetOrAdd<AudioSource>();
   m_audioSource->playOnWake = false;
-  m_audioSource->clip = view.mainScript->soundsVfs.Require<AudioClip>(color.slugColor);
+  m_audioSource->clip = game.soundsVfs.Require<AudioClip>(color.slugColor);
+  psTouch = AddClayHighlight(*stick, color.color);
 }
 
 float ClayStick::Animate() {
   if (!m_audioSource->IsPlaying()) {
-    Tween::ScaleAxis(object, 1, initialScale.y + 0.3f, 0.4f)
+    Tween::ScaleAxis(stick, 1, initialScale.y + 0.3f, 0.4f)
         .Easing(Ease::InOutSine)
         .PingPong(1)
-        .Then(*this, [this] { object->SetLocalScale(initialScale); });
+        .Then(*this, [this] { stick->SetLocalScale(initialScale); });
+    psTouch->Emit(16);
     m_audioSource->Play();
   }
   return m_audioSource->clip ? m_audioSource->clip->Length() : 0;
+}
+
+ParticleSystem& AddClayHighlight(Object& stick, Color color) {
+  Object& sparkle = stick.AddChild("clayHighlight");
+  sparkle.SetLocalPosition(Vec3(0, 1.05f, 0));
+  ParticleSystem& particles = sparkle.Add<ParticleSystem>();
+  particles.playOnEnable = false;
+  particles.loop = false;
+  particles.emission = false;
+  particles.shape = ParticleSystem::Shape::Sphere;
+  particles.radius = 0.2f;
+  particles.speed = {0.5f, 1.1f};
+  particles.lifetime = {0.4f, 0.8f};
+  particles.startSize = {0.06f, 0.12f};
+  particles.palette = {color, kWhite, theme::kYellow};
+  return particles;
 }
 
 void ClayExperienceSteps::HideAll() {

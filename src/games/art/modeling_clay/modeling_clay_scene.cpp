@@ -69,11 +69,11 @@ void AddTutorial(Game& game, Object& area) {
   tutorial.uiTextYouWillNeed =
       theme::AddLabel(start, "YouWillNeed", {}, {.y = 0.56f, .w = -20, .h = 30},
                       {.size = 12, .font = Typeface::PrintBold});
-  RowLayout& sticks = theme::AddRow(start, "ClaySticks", {.y = 0.38f, .w = -20, .h = 60}, 12);
+  RowLayout& sticks = theme::AddRow(start, "ClaySticks", {.y = 0.4f, .w = -20, .h = 76}, 10);
   tutorial.containerClaySticks = sticks.object;
-  Image& stick = theme::AddPanel(root, "ClayStick", {.w = 18, .h = 56},
-                                 {.color = kWhite, .radius = theme::kRound});
-  stick.object->Add<LayoutElement>().preferredSize = theme::Units(Vec2(18, 56));
+  theme::View3D& stick = theme::AddView3D(root, "ClayStick", {.w = 32, .h = 76});
+  stick.object->Get<Image>()->takesTouches = true;
+  stick.object->Add<LayoutElement>().preferredSize = theme::Units(Vec2(32, 76));
   stick.object->SetActive(false);
   tutorial.clayStickModel = stick.object;
   Button& begin = theme::AddIconButton(start, "ButtonStart", "play", {.y = 0.14f, .w = 44, .h = 44},
