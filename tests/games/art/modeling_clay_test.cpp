@@ -7,8 +7,8 @@
 #include "experiences/catalogue/word_behaviour.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/text_asset.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/base/log.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
 #include "platform/storage/settings.h"
@@ -157,7 +157,8 @@ TEST(ModelingClay, EachNeededColourIsAClayStickThatGrowsSparklesAndSaysItsNameOn
         std::ranges::find(ClayColours(), needed[i], &UIMorviItemObjectColor::slugColor)->color;
     const std::vector<Ref<MeshRenderer>> meshes = stick.stick->GetAllInChildren<MeshRenderer>();
     ASSERT_FALSE(meshes.empty());
-    for (const Ref<MeshRenderer>& mesh : meshes) EXPECT_EQ(mesh->GetMaterial()->color, colour);
+    for (const Ref<MeshRenderer>& mesh : meshes)
+      EXPECT_EQ(mesh->GetMaterial()->color, colour);
     // A solid stick standing upright on the stage of its own view.
     const std::optional<Bounds> drawn = theme::DrawnBounds(*stick.stick);
     ASSERT_TRUE(drawn);
