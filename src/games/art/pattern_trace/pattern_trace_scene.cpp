@@ -35,7 +35,9 @@ void BuildScene(Scene& scene) {
   game.funnyDots = dots;
 
   game.expGoalImage = theme::AddPicture(area, "Goal", {}, {.w = 44, .h = 44});
-  game.animal = theme::AddPicture(area, "Animal", {}, {.w = 50, .h = 50});
+  theme::View3D& animal = theme::AddView3D(area, "Animal", {.w = 60, .h = 60});
+  game.animal = animal.object->Get<Image>();
+  game.experienceContainer = animal;
   game.gridGeneric = AddGridGeneric(*board.canvas.object);
 }
 
