@@ -102,6 +102,20 @@ void TraceThrough(const Call& call) {
   call.driver.Trace(points);
 }
 
+/// "pinch X Y SCALE [TWIST [GAP]]": two fingers about that point part to SCALE times their gap
+/// (200 pixels unless given) while they turn TWIST degrees anticlockwise.
+void PinchAbout(const Call& call) {
+  std::istringstream stream(call.text);
+  std::vector<float> numbers;
+  for (float number = 0; stream >> number;)
+    numbers.push_back(number);
+  if (!stream.eof() || numbers.size() < 3 || numbers.size() > 5)
+    throw DriveError("expected X Y SCALE, then the twist and the gap if wanted");
+  const float twist = numbers.size() > 3 ? numbers[3] : 0;
+  const float gap = numbers.size() > 4 ? numbers[4] : 200;
+  call.driver.Pinch(FromTop(numbers[0], numbers[1]), gap, numbers[2], twist);
+}
+
 void Hold(const Call& call) {
   const size_t blank = call.text.rfind(' ');
   const float seconds = Numbers(call.text.substr(blank + 1), 1)[0];
@@ -268,6 +282,7 @@ constexpr Command kCommands[] = {
     {"drag", Drag},
     {"trace", TraceThrough},
     {"hold", Hold},
+    {"pinch", PinchAbout},
     {"type", [](const Call& call) { call.driver.Type(call.text); }},
     {"open", [](const Call& call) { call.driver.Open(call.text); }},
     {"network", Network},
