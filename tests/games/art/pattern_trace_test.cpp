@@ -2,10 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "challenges/cards/card_rows.h"
+#include "content/word_objects.h"
 #include "drawing/formats/letter_paths.h"
 #include "drawing/tracing/funny_dots.h"
+#include "platform/animation/animator.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
+#include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -39,7 +45,7 @@ TEST(PatternTrace, EveryRoadHasItsFileItsPicturesAndThreeAttemptsToEachLevel) {
         EXPECT_LE(std::max(point.x, point.y), 1);
       }
       EXPECT_TRUE(game.vfs.Get<Sprite>("textures/" + attempt.pattern)) << attempt.pattern;
-      for (const char* folder : {"animals", "goals", "snacks"})
+      for (const char* folder : {"goals", "snacks"})
         EXPECT_TRUE(game.vfs.Get<Sprite>(fmt::format("textures/{}/{}", folder, attempt.id)));
       EXPECT_TRUE(game.soundsVfs.Get<AudioClip>(attempt.id));
     }
@@ -70,6 +76,108 @@ TEST(PatternTrace, AWrongStrokeRecordsTheRoadAndAFinishedOneSendsTheAnimalOnItsW
       "the goal");
   EXPECT_EQ(game.ppCurrent, Count(game.strokePath) - 2);
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+// Each animal walks under the number its road gives, and plays its goal move even from the walk.
+TEST(PatternTrace, EachAnimalsFigureWalksAndReachesItsGoalWithTheMovesOfItsRoad) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "KIN_VIS_Pattern_Trace_1");
+  driver.Wait(0.5f);
+  const Game& game = *FindComponent<Game>();
+  struct Row {
+    std::string_view road, walk, goal;
+  };
+  const Row rows[] = {{"flat_1", "p_dog_walk", "p_dog_woof"},
+                      {"flat_2", "cat_walk", "cat_scratch"},
+                      {"square_1", "walk_road", "jump"},
+                      {"saw_1", "hop_road", "jump"},
+                      {"sine_1", "fish_swim_road", "fish_move_circle_1"},
+                      {"sine_3", "shark_swim_road", "shark_eat"}};
+  Object& stage = Object::Create("Stage");
+  for (const Row& row : rows) {
+    const Road& road = *std::ranges::find(Roads(), row.road, &Road::name);
+    const ExperienceInCurve& attempt = road.attempts.front();
+    SCOPED_TRACE(attempt.id);
+    Object& figure =
+        WordObjects::CreateExperience(attempt.id, {.vfs = &game.vfs, .container = stage});
+    const Ref<Animator> animator = figure.GetInChildren<Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_FALSE(figure.GetAllInChildren<MeshRenderer>().empty());
+    WordObjects::AnimateExperience(figure, attempt.animationId, false);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(animator->IsInState(row.walk));
+    // It keeps walking for as long as the road lasts.
+    driver.Wait(4);
+    EXPECT_TRUE(animator->IsInState(row.walk));
+    WordObjects::AnimateExperience(figure, attempt.animationIdGoal, false);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(animator->IsInState(row.goal));
+  }
+  stage.Destroy();
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+TEST(PatternTrace, TheAnimalWaitsOnScreenTurnedAsItsRoadSaysAndThenTurnsAlongTheRoad) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    // The third road, the monkey's square wave, is the third seed's.
+    drive::AppDriver driver({.driver = {.screen = screen, .seed = 3}});
+    drive::Play play(driver, "KIN_VIS_Pattern_Trace_1", false);
+    drive::EnterActivity(driver, "KIN_VIS_Pattern_Trace_1");
+    const Game& game = play.Find<Game>();
+    const drive::Move& move = drive::Player::For("KIN_VIS_Pattern_Trace_1");
+    driver.Until(
+        [&] {
+          if (game.IsTracing()) return true;
+          move(play);
+          return false;
+        },
+        "the road");
+    ASSERT_EQ(game.selectedOption, "square_1");
+    ASSERT_TRUE(game.obj3d);
+    const Rect screenRect = Ui::ScreenRect(*game.canvas->object);
+    for (const Ref<Image>& picture : {game.animal, game.expGoalImage}) {
+      const Rect rect = Ui::ScreenRect(*picture->object);
+      EXPECT_GE(rect.min.x, screenRect.min.x - 0.5f);
+      EXPECT_LE(rect.Max().x, screenRect.Max().x + 0.5f);
+    }
+    const auto turnedBy = [&](float degrees) {
+      return std::abs(glm::dot(game.obj3d->LocalRotation(), FromEuler({0, degrees, 0}))) > 0.999f;
+    };
+    EXPECT_TRUE(turnedBy(140));
+
+    driver.Until(
+        [&] {
+          if (game.currentCurveExp->animationState == ExperienceInCurve::AnimStateEIC::moving)
+            return true;
+          move(play);
+          return false;
+        },
+        "the walk");
+    // Where the road has run one way for a while, the animal faces that way.
+    const auto heading = [&](int at) {
+      const Vec2 way = game.strokePath[at + 1] - game.strokePath[at];
+      return glm::degrees(std::atan2(way.x, way.y));
+    };
+    const auto steady = [&](int at) {
+      if (at < 6 || at + 1 >= Count(game.strokePath)) return false;
+      for (int back = at - 6; back < at; ++back) {
+        if (std::abs(std::remainder(heading(back) - heading(at), 360.0f)) > 1) return false;
+      }
+      return true;
+    };
+    std::set<int> ways;
+    driver.Until(
+        [&] {
+          const int at = game.ppCurrent;
+          if (steady(at) && ways.insert(static_cast<int>(std::round(heading(at)))).second)
+            EXPECT_TRUE(turnedBy(heading(at))) << "towards " << heading(at) << " at " << at;
+          return game.currentCurveExp->animationState != ExperienceInCurve::AnimStateEIC::moving;
+        },
+        "the goal");
+    // Down, to the right and up: a square wave.
+    EXPECT_GE(ways.size(), 3u);
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+  }
 }
 
 }  // namespace

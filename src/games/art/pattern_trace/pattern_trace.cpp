@@ -4,8 +4,8 @@
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
-#include "core/language.h"
 #include "content/word_objects.h"
+#include "core/language.h"
 #include "core/texts.h"
 #include "drawing/formats/letter_paths.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
@@ -249,8 +249,8 @@ void Game::SetUpAttempt() {
     experienceContainer->FrameBounds({middle - Vec3(reach), middle + Vec3(reach)}, 0.95f);
   }
   const Vec2 animalSize = Ui::ScreenRect(*animal->object).size;
-  animal->object->SetPosition(OnScreen(
-      WorldOf(strokePath.front()) + Vec3(attempt.startOffset * quarter, 0), animalSize));
+  animal->object->SetPosition(
+      OnScreen(WorldOf(strokePath.front()) + Vec3(attempt.startOffset * quarter, 0), animalSize));
   expGoalImage->object->SetActive(true);
   expGoalImage->sprite = vfs.Require<Sprite>("textures/goals/" + attempt.id);
   expGoalImage->object->SetPosition(
