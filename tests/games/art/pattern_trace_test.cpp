@@ -7,6 +7,7 @@
 #include "challenges/cards/card_rows.h"
 #include "content/word_objects.h"
 #include "drawing/formats/letter_paths.h"
+#include "drawing/tracing/dynamic_free_tracing.h"
 #include "drawing/tracing/funny_dots.h"
 #include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
@@ -118,65 +119,81 @@ TEST(PatternTrace, EachAnimalsFigureWalksAndReachesItsGoalWithTheMovesOfItsRoad)
 }
 
 TEST(PatternTrace, TheAnimalWaitsOnScreenTurnedAsItsRoadSaysAndThenTurnsAlongTheRoad) {
-  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
-    // The third road, the monkey's square wave, is the third seed's.
-    drive::AppDriver driver({.driver = {.screen = screen, .seed = 3}});
-    drive::Play play(driver, "KIN_VIS_Pattern_Trace_1", false);
-    drive::EnterActivity(driver, "KIN_VIS_Pattern_Trace_1");
-    const Game& game = play.Find<Game>();
-    const drive::Move& move = drive::Player::For("KIN_VIS_Pattern_Trace_1");
-    driver.Until(
-        [&] {
-          if (game.IsTracing()) return true;
-          move(play);
-          return false;
-        },
-        "the road");
-    ASSERT_EQ(game.selectedOption, "square_1");
-    ASSERT_TRUE(game.obj3d);
-    const Rect screenRect = Ui::ScreenRect(*game.canvas->object);
-    for (const Ref<Image>& picture : {game.animal, game.expGoalImage}) {
-      const Rect rect = Ui::ScreenRect(*picture->object);
-      EXPECT_GE(rect.min.x, screenRect.min.x - 0.5f);
-      EXPECT_LE(rect.Max().x, screenRect.Max().x + 0.5f);
-    }
-    const auto turnedBy = [&](float degrees) {
-      return std::abs(glm::dot(game.obj3d->LocalRotation(), FromEuler({0, degrees, 0}))) > 0.999f;
-    };
-    EXPECT_TRUE(turnedBy(140));
-
-    driver.Until(
-        [&] {
-          if (game.currentCurveExp->animationState == ExperienceInCurve::AnimStateEIC::moving)
-            return true;
-          move(play);
-          return false;
-        },
-        "the walk");
-    // Where the road has run one way for a while, the animal faces that way.
-    const auto heading = [&](int at) {
-      const Vec2 way = game.strokePath[at + 1] - game.strokePath[at];
-      return glm::degrees(std::atan2(way.x, way.y));
-    };
-    const auto steady = [&](int at) {
-      if (at < 6 || at + 1 >= Count(game.strokePath)) return false;
-      for (int back = at - 6; back < at; ++back) {
-        if (std::abs(std::remainder(heading(back) - heading(at), 360.0f)) > 1) return false;
+  // Each seed's run takes its own road: the dog's flat one, which starts and ends by the edges of
+  // a phone, and the monkey's square wave.
+  struct Row {
+    uint64_t seed;
+    std::string road;
+    float rotation;
+    size_t ways;
+  };
+  const Row rows[] = {{1, "flat_1", 90, 1}, {3, "square_1", 140, 3}};
+  for (const auto& [seed, road, rotation, wayCount] : rows) {
+    for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+      SCOPED_TRACE(road);
+      drive::AppDriver driver({.driver = {.screen = screen, .seed = seed}});
+      drive::Play play(driver, "KIN_VIS_Pattern_Trace_1", false);
+      drive::EnterActivity(driver, "KIN_VIS_Pattern_Trace_1");
+      const Game& game = play.Find<Game>();
+      const drive::Move& move = drive::Player::For("KIN_VIS_Pattern_Trace_1");
+      driver.Until(
+          [&] {
+            if (game.IsTracing()) return true;
+            move(play);
+            return false;
+          },
+          "the road");
+      ASSERT_EQ(game.selectedOption, road);
+      ASSERT_TRUE(game.obj3d);
+      const Rect screenRect = Ui::ScreenRect(*game.canvas->object);
+      // Each stands by its end of the road, on the screen, and leaves the end in sight.
+      const std::pair<Ref<Image>, Vec2> ends[] = {{game.animal, game.strokePath.front()},
+                                                  {game.expGoalImage, game.strokePath.back()}};
+      for (const auto& [picture, end] : ends) {
+        const Rect rect = Ui::ScreenRect(*picture->object);
+        EXPECT_GE(rect.min.x, screenRect.min.x - 0.5f);
+        EXPECT_LE(rect.Max().x, screenRect.Max().x + 0.5f);
+        const Vec2 endOnScreen(const_cast<DynamicFreeTracing&>(*game.dynamic).Canvas2World(end));
+        EXPECT_FALSE(rect.Contains(endOnScreen)) << picture->object->name;
       }
-      return true;
-    };
-    std::set<int> ways;
-    driver.Until(
-        [&] {
-          const int at = game.ppCurrent;
-          if (steady(at) && ways.insert(static_cast<int>(std::round(heading(at)))).second)
-            EXPECT_TRUE(turnedBy(heading(at))) << "towards " << heading(at) << " at " << at;
-          return game.currentCurveExp->animationState != ExperienceInCurve::AnimStateEIC::moving;
-        },
-        "the goal");
-    // Down, to the right and up: a square wave.
-    EXPECT_GE(ways.size(), 3u);
-    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+      const auto turnedBy = [&](float degrees) {
+        return std::abs(glm::dot(game.obj3d->LocalRotation(), FromEuler({0, degrees, 0}))) > 0.999f;
+      };
+      EXPECT_TRUE(turnedBy(rotation));
+
+      driver.Until(
+          [&] {
+            if (game.currentCurveExp->animationState == ExperienceInCurve::AnimStateEIC::moving)
+              return true;
+            move(play);
+            return false;
+          },
+          "the walk");
+      // Where the road has run one way for a while, the animal faces that way.
+      const auto heading = [&](int at) {
+        const Vec2 way = game.strokePath[at + 1] - game.strokePath[at];
+        return glm::degrees(std::atan2(way.x, way.y));
+      };
+      const auto steady = [&](int at) {
+        if (at < 6 || at + 1 >= Count(game.strokePath)) return false;
+        for (int back = at - 6; back < at; ++back) {
+          if (std::abs(std::remainder(heading(back) - heading(at), 360.0f)) > 1) return false;
+        }
+        return true;
+      };
+      std::set<int> ways;
+      driver.Until(
+          [&] {
+            const int at = game.ppCurrent;
+            if (steady(at) && ways.insert(static_cast<int>(std::round(heading(at)))).second)
+              EXPECT_TRUE(turnedBy(heading(at))) << "towards " << heading(at) << " at " << at;
+            return game.currentCurveExp->animationState != ExperienceInCurve::AnimStateEIC::moving;
+          },
+          "the goal");
+      // A square wave goes down, to the right and up.
+      EXPECT_GE(ways.size(), wayCount);
+      EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+    }
   }
 }
 

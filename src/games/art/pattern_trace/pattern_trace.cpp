@@ -248,14 +248,14 @@ void Game::SetUpAttempt() {
     const Vec3 middle(stage.Position().x, drawn->Center().y, stage.Position().z);
     experienceContainer->FrameBounds({middle - Vec3(reach), middle + Vec3(reach)}, 0.95f);
   }
-  const Vec2 animalSize = Ui::ScreenRect(*animal->object).size;
-  animal->object->SetPosition(
-      OnScreen(WorldOf(strokePath.front()) + Vec3(attempt.startOffset * quarter, 0), animalSize));
+  const Vec3 first = WorldOf(strokePath.front());
+  animal->object->SetPosition(BesideRoad(first, Vec3(attempt.startOffset * quarter, 0),
+                                         Ui::ScreenRect(*animal->object).size));
   expGoalImage->object->SetActive(true);
   expGoalImage->sprite = vfs.Require<Sprite>("textures/goals/" + attempt.id);
-  expGoalImage->object->SetPosition(
-      OnScreen(WorldOf(strokePath.back()) + Vec3(attempt.goalOffset * quarter, 0),
-               Ui::ScreenRect(*expGoalImage->object).size));
+  const Vec3 last = WorldOf(strokePath.back());
+  expGoalImage->object->SetPosition(BesideRoad(last, Vec3(attempt.goalOffset * quarter, 0),
+                                               Ui::ScreenRect(*expGoalImage->object).size));
   const Asset<Sprite> snack = vfs.Require<Sprite>("textures/snacks/" + attempt.id);
   funnyDots->funnyDotPrefab =
       MakeAsset<ObjectTemplate>("Snack", [snack, size = ratio / 5](Object& root) {
@@ -267,11 +267,21 @@ void Game::SetUpAttempt() {
                                 soundsVfs.Require<AudioClip>("instructions/" + line), true);
 }
 
-Vec3 Game::OnScreen(Vec3 world, Vec2 size) const {
+Vec3 Game::BesideRoad(Vec3 end, Vec3 offset, Vec2 size) const {
   const Rect screen = Ui::ScreenRect(*canvas->object);
   const Vec2 half = glm::min(size, screen.size) * 0.5f;
-  const Vec2 at = glm::clamp(Vec2(world), screen.min + half, screen.Max() - half);
-  return {at, world.z};
+  const auto inside = [&](Vec2 at) {
+    return glm::clamp(at, screen.min + half, screen.Max() - half);
+  };
+  Vec2 at = inside(Vec2(end + offset));
+  // Pushed back in from the edge of a narrow screen, it would hide the road's end: it stands
+  // above or below it then, on the side away from the middle of the road.
+  const Vec2 gap = glm::abs(at - Vec2(end));
+  if (gap.x < 1.1f * half.x && gap.y < 1.1f * half.y) {
+    const float away = end.y < Ui::ScreenRect(*dynamic->object).Center().y ? -1.0f : 1.0f;
+    at = inside({at.x, end.y + away * 1.2f * half.y});
+  }
+  return {at, end.z};
 }
 
 void Game::TurnAlong(Vec2 direction) {

@@ -110,8 +110,9 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public
   void OnAnimationComplete();
   void ClearGame(bool clearEverything);
   Vec3 WorldOf(Vec2 canvasPoint) const;
-  /// Where a picture of that screen size stands, moved in from the screen's edges.
-  Vec3 OnScreen(Vec3 world, Vec2 size) const;
+  /// Where a picture of that screen size stands by an end of the road: at its offset from it,
+  /// on the screen, and clear of the end itself.
+  Vec3 BesideRoad(Vec3 end, Vec3 offset, Vec2 size) const;
   /// The animal turns towards the way the road goes, a little every frame.
   void TurnAlong(Vec2 direction);
 

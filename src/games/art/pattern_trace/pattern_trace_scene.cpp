@@ -6,6 +6,7 @@
 #include "drawing/tracing/tracing_surface.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/art/pattern_trace/pattern_trace.h"
+#include "platform/ui/button.h"
 #include "theme/theme.h"
 
 namespace brinko::art {
@@ -37,6 +38,8 @@ void BuildScene(Scene& scene) {
   game.expGoalImage = theme::AddPicture(area, "Goal", {}, {.w = 44, .h = 44});
   theme::View3D& animal = theme::AddView3D(area, "Animal", {.w = 60, .h = 60});
   game.animal = animal.object->Get<Image>();
+  game.animal->takesTouches = true;
+  animal.object->Add<Button>().onClick.Bind(game, &Game::OnAnimalTouch);
   game.experienceContainer = animal;
   game.gridGeneric = AddGridGeneric(*board.canvas.object);
 }
