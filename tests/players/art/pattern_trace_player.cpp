@@ -11,6 +11,7 @@ struct Memory {
   uint64_t traces = 0;
   bool picked = false;
   const ExperienceInCurve* walked = nullptr;
+  const ExperienceInCurve* arrived = nullptr;
 };
 
 const drive::Player kPlayer({"KIN_VIS_Pattern_Trace_1"}, [](drive::Play& play) {
@@ -37,6 +38,13 @@ const drive::Player kPlayer({"KIN_VIS_Pattern_Trace_1"}, [](drive::Play& play) {
     // The animal on its way, halfway along the road.
     play.driver.Moment("walking");
     memory.walked = attempt;
+  }
+  if (attempt && attempt->animationState == ExperienceInCurve::AnimStateEIC::complete &&
+      memory.arrived != attempt) {
+    // Its move at the goal, well under way.
+    play.driver.Wait(1.2f);
+    play.driver.Moment("at the goal");
+    memory.arrived = attempt;
   }
   if (!game.IsTracing()) return;
   auto& judge = const_cast<DynamicFreeTracing&>(*game.dynamic);

@@ -241,10 +241,11 @@ void Game::SetUpAttempt() {
   tilt = attempt.id == "shark" ? 45 : 0;
   facing = attempt.rotation;
   obj3d->SetLocalEuler({tilt, facing, 0});
-  // Framed for every way it may turn on the road: a box as wide and deep as it is long.
+  // Framed for every way it may turn on the road, a box as wide and deep as it is long, with room
+  // for a move at the goal that swings it about.
   if (const std::optional<Bounds> drawn = theme::DrawnBounds(*obj3d)) {
     const Vec3 size = drawn->Size();
-    const float reach = std::max({size.x, size.y, size.z}) / 2;
+    const float reach = 0.65f * std::max({size.x, size.y, size.z});
     const Vec3 middle(stage.Position().x, drawn->Center().y, stage.Position().z);
     experienceContainer->FrameBounds({middle - Vec3(reach), middle + Vec3(reach)}, 0.95f);
   }

@@ -36,7 +36,7 @@ void BuildScene(Scene& scene) {
   game.funnyDots = dots;
 
   game.expGoalImage = theme::AddPicture(area, "Goal", {}, {.w = 44, .h = 44});
-  theme::View3D& animal = theme::AddView3D(area, "Animal", {.w = 60, .h = 60});
+  theme::View3D& animal = theme::AddView3D(area, "Animal", {.w = 70, .h = 70});
   game.animal = animal.object->Get<Image>();
   game.animal->takesTouches = true;
   animal.object->Add<Button>().onClick.Bind(game, &Game::OnAnimalTouch);
