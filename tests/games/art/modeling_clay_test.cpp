@@ -155,12 +155,13 @@ TEST(ModelingClay, EachNeededColourIsAClayStickThatGrowsSparklesAndSaysItsNameOn
     EXPECT_EQ(stick.slugId, needed[i]);
     const Color colour =
         std::ranges::find(ClayColours(), needed[i], &UIMorviItemObjectColor::slugColor)->color;
-    const std::vector<Ref<MeshRenderer>> meshes = stick.stick->GetAllInChildren<MeshRenderer>();
+    Object& clay = *stick.stick->FindDeep("stick");
+    const std::vector<Ref<MeshRenderer>> meshes = clay.GetAllInChildren<MeshRenderer>();
     ASSERT_FALSE(meshes.empty());
     for (const Ref<MeshRenderer>& mesh : meshes)
       EXPECT_EQ(mesh->GetMaterial()->color, colour);
     // A solid stick standing upright on the stage of its own view.
-    const std::optional<Bounds> drawn = theme::DrawnBounds(*stick.stick);
+    const std::optional<Bounds> drawn = theme::DrawnBounds(clay);
     ASSERT_TRUE(drawn);
     EXPECT_GT(drawn->Size().y, 2.5f * drawn->Size().x);
     EXPECT_GT(drawn->Size().z, 0.2f);

@@ -11,12 +11,12 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/turn_game.h"
 #include "content/content_lookup.h"
-#include "content/word_objects.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
@@ -75,7 +75,11 @@ void ClayStick::Set(const UIMorviTutorialModeling& view, const UIMorviItemObject
   stick->SetLocalEuler(Vec3(0, 30, 0));
   initialScale = stick->LocalScale();
   slugId = color.slugColor;
-  WordObjects::ColorizeExperience(*stick, color.color);
+  // The clay takes the colour; its shadow stays as it is.
+  for (const Ref<MeshRenderer>& clay : stick->FindDeep("stick")->GetAllInChildren<MeshRenderer>()) {
+    for (const Asset<Material>& material : clay->GetMaterials())
+      material->color = color.color;
+  }
   // Framed as it stands at its tallest, so that it never grows out of its view.
   const Vec3 at = stage.Stage().Position();
   stage.FrameBounds({Vec3(-0.3f, 0, -0.3f) + at, Vec3(0.3f, 1.6f, 0.3f) + at}, 0.95f);
