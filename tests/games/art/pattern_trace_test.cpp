@@ -160,6 +160,10 @@ TEST(PatternTrace, TheAnimalWaitsOnScreenTurnedAsItsRoadSaysAndThenTurnsAlongThe
         return std::abs(glm::dot(game.obj3d->LocalRotation(), FromEuler({0, degrees, 0}))) > 0.999f;
       };
       EXPECT_TRUE(turnedBy(rotation));
+      // A touch on the waiting animal says its name.
+      driver.Until([&] { return !game.audioSource->IsPlaying(); }, "quiet");
+      driver.Tap(game.animal->object);
+      EXPECT_TRUE(game.audioSource->IsPlaying());
 
       driver.Until(
           [&] {
