@@ -120,14 +120,15 @@ TEST(PatternTrace, EachAnimalsFigureWalksAndReachesItsGoalWithTheMovesOfItsRoad)
 
 TEST(PatternTrace, TheAnimalWaitsOnScreenTurnedAsItsRoadSaysAndThenTurnsAlongTheRoad) {
   // Each seed's run takes its own road: the dog's flat one, which starts and ends by the edges of
-  // a phone, and the monkey's square wave.
+  // a phone, the cat's, whose goal stands below its end, by the level bar, and the monkey's square
+  // wave.
   struct Row {
     uint64_t seed;
     std::string road;
     float rotation;
     size_t ways;
   };
-  const Row rows[] = {{1, "flat_1", 90, 1}, {3, "square_1", 140, 3}};
+  const Row rows[] = {{1, "flat_1", 90, 1}, {2, "flat_2", 180, 1}, {3, "square_1", 140, 3}};
   for (const auto& [seed, road, rotation, wayCount] : rows) {
     for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
       SCOPED_TRACE(road);
@@ -145,14 +146,16 @@ TEST(PatternTrace, TheAnimalWaitsOnScreenTurnedAsItsRoadSaysAndThenTurnsAlongThe
           "the road");
       ASSERT_EQ(game.selectedOption, road);
       ASSERT_TRUE(game.obj3d);
-      const Rect screenRect = Ui::ScreenRect(*game.canvas->object);
-      // Each stands by its end of the road, on the screen, and leaves the end in sight.
+      const Rect area = Ui::ScreenRect(*game.playArea);
+      // Each stands by its end of the road, clear of the banner and the level bar, and leaves the
+      // end in sight.
       const std::pair<Ref<Image>, Vec2> ends[] = {{game.animal, game.strokePath.front()},
                                                   {game.expGoalImage, game.strokePath.back()}};
       for (const auto& [picture, end] : ends) {
         const Rect rect = Ui::ScreenRect(*picture->object);
-        EXPECT_GE(rect.min.x, screenRect.min.x - 0.5f);
-        EXPECT_LE(rect.Max().x, screenRect.Max().x + 0.5f);
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(rect.min, area.min - 0.5f)) &&
+                    glm::all(glm::lessThanEqual(rect.Max(), area.Max() + 0.5f)))
+            << picture->object->name << " on a screen " << screen.pixels.x << " wide";
         const Vec2 endOnScreen(const_cast<DynamicFreeTracing&>(*game.dynamic).Canvas2World(end));
         EXPECT_FALSE(rect.Contains(endOnScreen)) << picture->object->name;
       }

@@ -275,20 +275,26 @@ void Game::SetUpAttempt() {
 }
 
 Vec3 Game::BesideRoad(Vec3 end, Vec3 offset, Vec2 size) const {
-  const Rect screen = Ui::ScreenRect(*canvas->object);
-  const Vec2 half = glm::min(size, screen.size) * 0.5f;
-  const auto inside = [&](Vec2 at) {
-    return glm::clamp(at, screen.min + half, screen.Max() - half);
+  // Clear of the level bar and the banner too, which would cover it.
+  const Rect area = Ui::ScreenRect(*playArea);
+  const Vec2 half = glm::min(size, area.size) * 0.5f;
+  const auto inside = [&](Vec2 at) { return glm::clamp(at, area.min + half, area.Max() - half); };
+  const auto hidesEnd = [&](Vec2 at) {
+    const Vec2 gap = glm::abs(at - Vec2(end));
+    return gap.x < 1.1f * half.x && gap.y < 1.1f * half.y;
   };
-  Vec2 at = inside(Vec2(end + offset));
-  // Pushed back in from the edge of a narrow screen, it would hide the road's end: it stands
-  // above or below it then, on the side away from the middle of the road.
-  const Vec2 gap = glm::abs(at - Vec2(end));
-  if (gap.x < 1.1f * half.x && gap.y < 1.1f * half.y) {
-    const float away = end.y < Ui::ScreenRect(*dynamic->object).Center().y ? -1.0f : 1.0f;
-    at = inside({at.x, end.y + away * 1.2f * half.y});
+  const Vec2 wanted = inside(Vec2(end + offset));
+  if (!hidesEnd(wanted)) return {wanted, end.z};
+  // Pushed back in from an edge, it would hide the road's end: it stands above or below it then,
+  // on the side away from the middle of the road, or else beside it.
+  const Vec2 middle = Ui::ScreenRect(*dynamic->object).Center();
+  const Vec2 away(end.x < middle.x ? -1.0f : 1.0f, end.y < middle.y ? -1.0f : 1.0f);
+  const Vec2 step = 1.2f * half * away;
+  for (const Vec2& at : {Vec2(wanted.x, end.y + step.y), Vec2(end.x + step.x, wanted.y),
+                         Vec2(wanted.x, end.y - step.y), Vec2(end.x - step.x, wanted.y)}) {
+    if (!hidesEnd(inside(at))) return {inside(at), end.z};
   }
-  return {at, end.z};
+  return {wanted, end.z};
 }
 
 void Game::TurnAlong(Vec2 direction) {

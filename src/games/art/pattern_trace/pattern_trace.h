@@ -66,6 +66,8 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public
   Ref<theme::View3D> experienceContainer;
   Ref<Object> obj3d;
   Ref<Image> expGoalImage;
+  /// The part of the screen clear of the banner, the exit button and the level bar.
+  Ref<Object> playArea;
   Ref<AudioSource> audioSource;
   Ref<AudioSource> eating;
   Ref<Canvas> canvas;
@@ -114,7 +116,7 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public
   void ClearGame(bool clearEverything);
   Vec3 WorldOf(Vec2 canvasPoint) const;
   /// Where a picture of that screen size stands by an end of the road: at its offset from it,
-  /// on the screen, and clear of the end itself.
+  /// within the play area, and clear of the end itself.
   Vec3 BesideRoad(Vec3 end, Vec3 offset, Vec2 size) const;
   /// The animal turns towards the way the road goes, a little every frame.
   void TurnAlong(Vec2 direction);

@@ -18,6 +18,7 @@ void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Meadow);
   Game& game = board.canvas.object->Add<Game>();
   game.canvas = board.canvas;
+  game.playArea = board.area;
   game.audioSource = board.canvas.object->Add<AudioSource>();
   game.audioSource->playOnWake = false;
   game.eating = board.canvas.object->Add<AudioSource>();
