@@ -184,6 +184,43 @@ TEST(ModelingClay, EachNeededColourIsAClayStickThatGrowsSparklesAndSaysItsNameOn
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
+TEST(ModelingClay, TheStepsScreenKeepsTheModelThePartsNameTheFramesAndTheButtonsApart) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.pixels.x);
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::Play play(driver, "KIN_VIS_Modeling_Clay_1", false);
+    drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+    const Game& game = play.Find<Game>();
+    const UIMorviTutorialModeling& tutorial = *game.tutorial;
+    const VideoTutorialController& video = *tutorial.m_videoTutorialController;
+    const drive::Move& move = drive::Player::For("KIN_VIS_Modeling_Clay_1");
+    driver.Until(
+        [&] {
+          if (tutorial.screenTutorial->alpha > 0 && video.navigation && video.currentStep == 2)
+            return true;
+          move(play);
+          return false;
+        },
+        "the second step");
+    const Ref<Object> parts[] = {tutorial.container3d->object,
+                                 video.uiText3dPart->object,
+                                 video.videoTop->object->Parent(),
+                                 video.btnPrev,
+                                 video.btnAgain,
+                                 video.btnNext};
+    const Rect area = Ui::ScreenRect(*tutorial.object);
+    for (size_t i = 0; i < std::size(parts); ++i) {
+      const Rect rect = Ui::ScreenRect(*parts[i]);
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(rect.min, area.min - 0.5f)) &&
+                  glm::all(glm::lessThanEqual(rect.Max(), area.Max() + 0.5f)))
+          << parts[i]->name;
+      for (size_t j = i + 1; j < std::size(parts); ++j)
+        EXPECT_FALSE(rect.Overlaps(Ui::ScreenRect(*parts[j])))
+            << parts[i]->name << " and " << parts[j]->name;
+    }
+  }
+}
+
 bool CameraOn() {
   const Ref<TrackingCamera> eye = FindComponent<TrackingCamera>(Search::All);
   return eye && eye->IsEnabled();

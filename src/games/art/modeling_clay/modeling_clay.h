@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "theme/place.h"
 #include "theme/view_3d.h"
 
 namespace brinko::art {
@@ -202,6 +203,10 @@ class UIMorviTutorialModeling final : public Component {
   Ref<CanvasGroup> screenStart;
   Ref<CanvasGroup> screenTutorial;
   Ref<theme::View3D> container3d;
+  /// Where the model stands over the colours it needs, and over the steps, below which the
+  /// frames take most of the room.
+  theme::Place modelOverColours;
+  theme::Place modelOverSteps;
   Ref<Object> containerClaySticks;
   Ref<Object> clayStickModel;
   Ref<Label> uiTextYouWillNeed;

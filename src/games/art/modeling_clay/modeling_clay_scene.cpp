@@ -62,7 +62,10 @@ void AddTutorial(Game& game, Object& area) {
   tutorial.canvasGroup = root.Add<CanvasGroup>();
   tutorial.canvasGroup->SetShown(false);
   tutorial.mainScript = game;
-  tutorial.container3d = theme::AddView3D(root, "Model", {.y = 0.8f, .w = 150, .h = 110});
+  tutorial.modelOverColours = {.y = 0.8f, .w = 150, .h = 110};
+  // From the bottom up: the buttons, the frames, the part's name, and the model in the room left.
+  tutorial.modelOverSteps = {.y = 0.5f, .w = 150, .h = -190, .dy = 95, .spanY = 1};
+  tutorial.container3d = theme::AddView3D(root, "Model", tutorial.modelOverColours);
 
   Object& start = theme::AddBox(root, "ScreenStart");
   tutorial.screenStart = start.Add<CanvasGroup>();
@@ -92,20 +95,20 @@ void AddTutorial(Game& game, Object& area) {
 
   Object& steps = theme::AddBox(root, "ScreenTutorial");
   tutorial.screenTutorial = steps.Add<CanvasGroup>();
-  Object& player = *theme::AddPanel(steps, "Video", {.y = 0.36f, .w = 150, .h = 150}).object;
+  Object& player = *theme::AddPanel(steps, "Video", {.y = 0, .w = 124, .h = 124, .dy = 102}).object;
   auto& video = root.Add<VideoTutorialController>();
   video.videoBottom = theme::AddPicture(player, "VideoBottom", {}, {.w = -10, .h = -10});
   video.videoTop = theme::AddPicture(player, "VideoTop", {}, {.w = -10, .h = -10});
-  video.uiText3dPart = theme::AddLabel(steps, "Part", {}, {.y = 0.6f, .w = -20, .h = 20},
+  video.uiText3dPart = theme::AddLabel(steps, "Part", {}, {.y = 0, .w = -20, .h = 20, .dy = 176},
                                        {.size = 12, .font = Typeface::PrintBold});
   Button& prev = theme::AddIconButton(steps, "ButtonPrev", "back",
-                                      {.x = 0, .y = 0.1f, .w = 34, .h = 34, .dx = 30});
+                                      {.x = 0, .y = 0, .w = 34, .h = 34, .dx = 30, .dy = 19});
   prev.onClick.Bind(video, &VideoTutorialController::Prev);
   Button& next = theme::AddIconButton(steps, "ButtonNext", "next",
-                                      {.x = 1, .y = 0.1f, .w = 34, .h = 34, .dx = -30});
+                                      {.x = 1, .y = 0, .w = 34, .h = 34, .dx = -30, .dy = 19});
   next.onClick.Bind(video, &VideoTutorialController::Next);
   Button& again = theme::AddIconButton(steps, "ButtonAgain", "replay",
-                                       {.y = 0.1f, .w = 30, .h = 30}, theme::kOrange);
+                                       {.y = 0, .w = 30, .h = 30, .dy = 19}, theme::kOrange);
   again.onClick.Bind(video, &VideoTutorialController::Replay);
   video.btnPrev = prev.object;
   video.btnNext = next.object;
