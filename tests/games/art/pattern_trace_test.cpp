@@ -79,6 +79,56 @@ TEST(PatternTrace, AWrongStrokeRecordsTheRoadAndAFinishedOneSendsTheAnimalOnItsW
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
+// The animal eats what it meets on its walk alone: a snack by it while it waits, or once it has
+// arrived, stays.
+TEST(PatternTrace, TheAnimalEatsTheSnacksOfItsRoadOnlyWhileItWalks) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "KIN_VIS_Pattern_Trace_1", false);
+  drive::EnterActivity(driver, "KIN_VIS_Pattern_Trace_1");
+  const Game& game = play.Find<Game>();
+  const Object& snacks = *game.funnyDots->dotsContainer;
+  const auto live = [&] {
+    return std::ranges::count_if(snacks.Children(),
+                                 [](Object* snack) { return !snack->IsDoomed(); });
+  };
+  const auto snackByTheAnimal = [&] {
+    Object& snack = const_cast<Object&>(snacks).AddRectChild("Snack");
+    snack.SetPosition(game.animal->object->Position());
+    return Ref<Object>(snack);
+  };
+  const drive::Move& move = drive::Player::For("KIN_VIS_Pattern_Trace_1");
+  driver.Until(
+      [&] {
+        if (game.IsTracing()) return true;
+        move(play);
+        return false;
+      },
+      "the road");
+  const Ref<Object> waiting = snackByTheAnimal();
+  driver.Wait(0.2f);
+  ASSERT_TRUE(waiting && !waiting->IsDoomed());
+  waiting->Destroy();
+  driver.Until(
+      [&] {
+        if (game.currentCurveExp->animationState == ExperienceInCurve::AnimStateEIC::moving)
+          return true;
+        move(play);
+        return false;
+      },
+      "the walk");
+  EXPECT_GT(live(), 3);
+  driver.Until(
+      [&] {
+        return game.currentCurveExp->animationState == ExperienceInCurve::AnimStateEIC::complete;
+      },
+      "the goal");
+  EXPECT_EQ(live(), 0) << "every snack on the road is eaten";
+  EXPECT_TRUE(game.eating->IsPlaying());
+  const Ref<Object> arrived = snackByTheAnimal();
+  driver.Wait(0.2f);
+  EXPECT_TRUE(arrived && !arrived->IsDoomed());
+}
+
 // Each animal walks under the number its road gives, and plays its goal move even from the walk.
 TEST(PatternTrace, EachAnimalsFigureWalksAndReachesItsGoalWithTheMovesOfItsRoad) {
   drive::AppDriver driver;
