@@ -26,12 +26,25 @@ namespace {
 
 using Game = Challenge_KIN_VIS_Modeling_Clay_1;
 
+/// The activity, open at its grid of models.
+Game& OpenAtTheGrid(drive::AppDriver& driver) {
+  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+  driver.Wait(0.5f);
+  return *FindComponent<Game>();
+}
+
+/// A touch on a model's card, and then on that button of its product's window.
+void ChooseModel(drive::AppDriver& driver, const Game& game, size_t model,
+                 std::string_view button) {
+  driver.Tap(game.gridOptions[model]->object);
+  driver.Wait(0.8f);
+  driver.Tap(game.windowsProcess->object->FindDeep(button));
+}
+
 TEST(ModelingClay, EveryModelHasItsPicturesItsColoursAndAStepForEachPartWithItsFrames) {
   for (const std::string language : {"ES", "EN", "PT"}) {
     drive::AppDriver driver({.language = language});
-    drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-    driver.Wait(0.5f);
-    const Game& game = *FindComponent<Game>();
+    const Game& game = OpenAtTheGrid(driver);
     for (const UIMorviItemObject3DInfo& model : ClayModels()) {
       const std::string& slug = model.slugObject3D;
       SCOPED_TRACE(slug + " " + language);
@@ -76,9 +89,7 @@ TEST(ModelingClay, ThreeCardsToARowStandApartOnAPhoneAsOnATablet) {
     EXPECT_LE(right, width);
   }
   drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
-  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-  driver.Wait(0.5f);
-  const Game& game = *FindComponent<Game>();
+  const Game& game = OpenAtTheGrid(driver);
   ASSERT_EQ(Count(game.gridOptions), 3);
   for (int i = 0; i + 1 < 3; ++i) {
     EXPECT_LE(Ui::ScreenRect(*game.gridOptions[i]->object).Max().x,
@@ -93,22 +104,13 @@ TEST(ModelingClay, AFinishedTutorialRecordsTheModelAndMarksItAsMade) {
   EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{"UAC_MCLAY", "ladybug", 1, 1}));
   const Game& game = play.Find<Game>();
   EXPECT_NE(Settings::GetInt(Game::DoneKey("ladybug")), 1);
-  const drive::Move& move = drive::Player::For("KIN_VIS_Modeling_Clay_1");
-  driver.Until(
-      [&] {
-        if (game.finish->canvasGroup->alpha > 0) return true;
-        move(play);
-        return false;
-      },
-      "the finished model");
+  drive::PlayUntil(play, [&] { return game.finish->canvasGroup->alpha > 0; }, "the finished model");
   EXPECT_EQ(Settings::GetInt(Game::DoneKey("ladybug")), 1);
   EXPECT_TRUE(game.expEndAnimated);
   EXPECT_EQ(game.tutorial->m_videoTutorialController->lastExp, "ladybug");
   drive::ReturnToMain(driver);
 
-  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-  driver.Wait(0.5f);
-  const Game& again = *FindComponent<Game>();
+  const Game& again = OpenAtTheGrid(driver);
   EXPECT_EQ(again.gridOptions[0]->backgroundImgObject->color, again.greenColor);
   EXPECT_NE(again.gridOptions[1]->backgroundImgObject->color, again.greenColor);
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
@@ -116,9 +118,7 @@ TEST(ModelingClay, AFinishedTutorialRecordsTheModelAndMarksItAsMade) {
 
 TEST(ModelingClay, AModelWithoutADefinitionTakesTheChildBackToTheGrid) {
   drive::AppDriver driver;
-  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-  driver.Wait(0.5f);
-  Game& game = *FindComponent<Game>();
+  Game& game = OpenAtTheGrid(driver);
   VideoTutorialController& video = *game.tutorial->m_videoTutorialController;
   std::vector<std::string> logged;
   const LogListener listener([&](LogLevel level, std::string_view message) {
@@ -137,12 +137,8 @@ TEST(ModelingClay, AModelWithoutADefinitionTakesTheChildBackToTheGrid) {
 
 TEST(ModelingClay, EachNeededColourIsAClayStickThatGrowsSparklesAndSaysItsNameOnceAtATime) {
   drive::AppDriver driver;
-  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-  driver.Wait(0.5f);
-  Game& game = *FindComponent<Game>();
-  driver.Tap(game.gridOptions.front()->object);
-  driver.Wait(0.8f);
-  driver.Tap(game.windowsProcess->object->FindDeep("ButtonTutorial"));
+  Game& game = OpenAtTheGrid(driver);
+  ChooseModel(driver, game, 0, "ButtonTutorial");
   // The sticks say their colours in turn; then a touch is the child's own.
   driver.Wait(15);
   const std::vector<Ref<ClayStick>> sticks =
@@ -193,13 +189,10 @@ TEST(ModelingClay, TheStepsScreenKeepsTheModelThePartsNameTheFramesAndTheButtons
     const Game& game = play.Find<Game>();
     const UIMorviTutorialModeling& tutorial = *game.tutorial;
     const VideoTutorialController& video = *tutorial.m_videoTutorialController;
-    const drive::Move& move = drive::Player::For("KIN_VIS_Modeling_Clay_1");
-    driver.Until(
+    drive::PlayUntil(
+        play,
         [&] {
-          if (tutorial.screenTutorial->alpha > 0 && video.navigation && video.currentStep == 2)
-            return true;
-          move(play);
-          return false;
+          return tutorial.screenTutorial->alpha > 0 && video.navigation && video.currentStep == 2;
         },
         "the second step");
     const Ref<Object> parts[] = {tutorial.container3d->object,
@@ -228,12 +221,8 @@ bool CameraOn() {
 
 TEST(ModelingClay, TheProductWindowOpensTheCameraOnTheProductsMarkerAndBackClosesIt) {
   drive::AppDriver driver;
-  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-  driver.Wait(0.5f);
-  Game& game = *FindComponent<Game>();
-  driver.Tap(game.gridOptions.front()->object);
-  driver.Wait(0.8f);
-  driver.Tap(game.windowsProcess->object->FindDeep("ButtonAR"));
+  Game& game = OpenAtTheGrid(driver);
+  ChooseModel(driver, game, 0, "ButtonAR");
   const UIMorviARViewModeling& view = *game.viewAR;
   EXPECT_EQ(game.view, 1);
   EXPECT_TRUE(view.IsShown() && CameraOn());
@@ -256,15 +245,11 @@ TEST(ModelingClay, TheProductWindowOpensTheCameraOnTheProductsMarkerAndBackClose
 
 TEST(ModelingClay, EachModelStandsOverTheMarkerAndTheSnowmanAnswersATapInTheSnow) {
   drive::AppDriver driver;
-  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-  driver.Wait(0.5f);
-  Game& game = *FindComponent<Game>();
+  Game& game = OpenAtTheGrid(driver);
   for (size_t i = 0; i < ClayModels().size(); ++i) {
     const std::string& slug = ClayModels()[i].slugObject3D;
     SCOPED_TRACE(slug);
-    driver.Tap(game.gridOptions[i]->object);
-    driver.Wait(0.8f);
-    driver.Tap(game.windowsProcess->object->FindDeep("ButtonAR"));
+    ChooseModel(driver, game, i, "ButtonAR");
     drive::ShowTargets(driver, {"marker_morvi_mkor1"});
     const Ref<ImageTarget> marker = Tracker::Instance().FindTarget("marker_morvi_mkor1");
     ASSERT_TRUE(marker);
@@ -291,9 +276,7 @@ TEST(ModelingClay, EachModelStandsOverTheMarkerAndTheSnowmanAnswersATapInTheSnow
 TEST(ModelingClay, TheFinishWindowsCameraButtonIsSizedToTheScreenAndKeepsTheDepth) {
   for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
     drive::AppDriver driver({.driver = {.screen = screen}});
-    drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-    driver.Wait(0.5f);
-    Game& game = *FindComponent<Game>();
+    Game& game = OpenAtTheGrid(driver);
     game.itemSelected = ClayModels().front();
     Game::objectSelected = game.itemSelected.slugObject3D;
     game.finish->DisplayWindows();

@@ -96,24 +96,15 @@ TEST(PatternTrace, TheAnimalEatsTheSnacksOfItsRoadOnlyWhileItWalks) {
     snack.SetPosition(game.animal->object->Position());
     return Ref<Object>(snack);
   };
-  const drive::Move& move = drive::Player::For("KIN_VIS_Pattern_Trace_1");
-  driver.Until(
-      [&] {
-        if (game.IsTracing()) return true;
-        move(play);
-        return false;
-      },
-      "the road");
+  drive::PlayUntil(play, [&] { return game.IsTracing(); }, "the road");
   const Ref<Object> waiting = snackByTheAnimal();
   driver.Wait(0.2f);
   ASSERT_TRUE(waiting && !waiting->IsDoomed());
   waiting->Destroy();
-  driver.Until(
+  drive::PlayUntil(
+      play,
       [&] {
-        if (game.currentCurveExp->animationState == ExperienceInCurve::AnimStateEIC::moving)
-          return true;
-        move(play);
-        return false;
+        return game.currentCurveExp->animationState == ExperienceInCurve::AnimStateEIC::moving;
       },
       "the walk");
   EXPECT_GT(live(), 3);
@@ -186,14 +177,7 @@ TEST(PatternTrace, TheAnimalWaitsOnScreenTurnedAsItsRoadSaysAndThenTurnsAlongThe
       drive::Play play(driver, "KIN_VIS_Pattern_Trace_1", false);
       drive::EnterActivity(driver, "KIN_VIS_Pattern_Trace_1");
       const Game& game = play.Find<Game>();
-      const drive::Move& move = drive::Player::For("KIN_VIS_Pattern_Trace_1");
-      driver.Until(
-          [&] {
-            if (game.IsTracing()) return true;
-            move(play);
-            return false;
-          },
-          "the road");
+      drive::PlayUntil(play, [&] { return game.IsTracing(); }, "the road");
       ASSERT_EQ(game.selectedOption, road);
       ASSERT_TRUE(game.obj3d);
       const Rect area = Ui::ScreenRect(*game.playArea);
@@ -218,12 +202,10 @@ TEST(PatternTrace, TheAnimalWaitsOnScreenTurnedAsItsRoadSaysAndThenTurnsAlongThe
       driver.Tap(game.animal->object);
       EXPECT_TRUE(game.audioSource->IsPlaying());
 
-      driver.Until(
+      drive::PlayUntil(
+          play,
           [&] {
-            if (game.currentCurveExp->animationState == ExperienceInCurve::AnimStateEIC::moving)
-              return true;
-            move(play);
-            return false;
+            return game.currentCurveExp->animationState == ExperienceInCurve::AnimStateEIC::moving;
           },
           "the walk");
       // Where the road has run one way for a while, the animal faces that way.
