@@ -5,6 +5,7 @@
 #include <set>
 
 #include "challenges/cards/card_rows.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
 #include "drawing/formats/letter_paths.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
@@ -69,6 +70,12 @@ TEST(PatternTrace, AWrongStrokeRecordsTheRoadAndAFinishedOneSendsTheAnimalOnItsW
   const Game& game = play.Find<Game>();
   EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{"UAC_PT1", "flat_1", 2, 1}));
   EXPECT_EQ(game.currentCurveExp->animationState, ExperienceInCurve::AnimStateEIC::moving);
+  // Stars fly from the end of the road.
+  driver.Wait(0.2f);
+  const std::vector<Ref<Image>> stars = game.uiParticleSystem->object->GetAllInChildren<Image>();
+  EXPECT_FALSE(stars.empty());
+  EXPECT_TRUE(std::ranges::any_of(
+      stars, [](const Ref<Image>& star) { return Ui::IsDrawn(*star->object); }));
   // The walk reaches the goal, and the next attempt follows.
   driver.Until(
       [&] {

@@ -4,6 +4,7 @@
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
 #include "core/language.h"
 #include "core/texts.h"
@@ -309,6 +310,8 @@ void Game::TurnAlong(Vec2 direction) {
 
 void Game::OnCorrect() {
   LogInfo("<challenge> - OnCorrect()");
+  uiParticleSystem->object->SetPosition(WorldOf(strokePath.back()));
+  uiParticleSystem->Play();
   WordObjects::AnimateExperience(obj3d, currentCurveExp->animationId);
   currentCurveExp->animationState = moving;
   Answers::SetOptionInCard(currentCurveExp->pattern, true, slugAC);

@@ -16,6 +16,7 @@ namespace brinko {
 class DynamicFreeTracing;
 class FunnyDots;
 class UIGridGeneric;
+class UIParticleSystemFX;
 }  // namespace brinko
 
 namespace brinko::art {
@@ -66,6 +67,8 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public
   Ref<theme::View3D> experienceContainer;
   Ref<Object> obj3d;
   Ref<Image> expGoalImage;
+  /// Stars at the end of a road the child has traced.
+  Ref<UIParticleSystemFX> uiParticleSystem;
   /// The part of the screen clear of the banner, the exit button and the level bar.
   Ref<Object> playArea;
   Ref<AudioSource> audioSource;

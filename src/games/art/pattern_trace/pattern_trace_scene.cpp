@@ -1,5 +1,6 @@
 #include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/content_lookup.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
 #include "drawing/tracing/funny_dots.h"
@@ -36,6 +37,7 @@ void BuildScene(Scene& scene) {
   dots.dotScreamClip = LoadBuiltIn<AudioClip>("Sounds/Tracing/dot_scream");
   game.funnyDots = dots;
 
+  game.uiParticleSystem = AddStarBurst(area);
   game.expGoalImage = theme::AddPicture(area, "Goal", {}, {.w = 44, .h = 44});
   theme::View3D& animal = theme::AddView3D(area, "Animal", {.w = 70, .h = 70});
   game.animal = animal.object->Get<Image>();
