@@ -116,6 +116,32 @@ TEST(ModelingClay, AFinishedTutorialRecordsTheModelAndMarksItAsMade) {
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
+TEST(ModelingClay, ASecondTouchWhileTheFirstIsSaidIsIgnoredAndTheTickMovesToTheNextModelChosen) {
+  drive::AppDriver driver;
+  const Game& game = OpenAtTheGrid(driver);
+  driver.Tap(game.gridOptions[0]->object);
+  driver.Wait(0.2f);
+  driver.Tap(game.gridOptions[1]->object);
+  driver.Wait(0.8f);
+  EXPECT_EQ(Game::objectSelected, "ladybug");
+  EXPECT_THAT(drive::LoggedAnswers(),
+              testing::ElementsAre(drive::LoggedAnswer{"UAC_MCLAY", "ladybug", 1, 1}));
+  const auto ticked = [&] {
+    std::vector<std::string> slugs;
+    for (const Ref<UIMorviItemGridOptionModeling>& card : game.gridOptions) {
+      if (card->checkmark->IsActive()) slugs.push_back(card->info.slugObject3D);
+    }
+    return slugs;
+  };
+  EXPECT_THAT(ticked(), testing::ElementsAre("ladybug"));
+  driver.Tap(game.windowsProcess->rectWindows->FindDeep("ButtonClose"));
+  driver.Wait(0.3f);
+  driver.Tap(game.gridOptions[2]->object);
+  driver.Wait(0.8f);
+  EXPECT_EQ(Game::objectSelected, "caterpillar");
+  EXPECT_THAT(ticked(), testing::ElementsAre("caterpillar"));
+}
+
 TEST(ModelingClay, AModelWithoutADefinitionTakesTheChildBackToTheGrid) {
   drive::AppDriver driver;
   Game& game = OpenAtTheGrid(driver);

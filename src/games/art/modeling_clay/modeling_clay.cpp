@@ -379,7 +379,9 @@ void UIMorviWindowsFinish::DisplayWindows() {
   game.effects->PlayOneShot(Congratulations::GetAudioClipRandomCongratulation());
   game.ShowExperience3DAnimated();
   canvasGroup->SetShown(true);
-  Settings::SetInt(Game::DoneKey(Game::objectSelected), 1);
+  const std::string key = Game::DoneKey(Game::objectSelected);
+  LogWarning("<ar><ui><challenge>  - DisplayWindows() {}", key);
+  Settings::SetInt(key, 1);
 }
 
 void UIMorviWindowsFinish::SetSizeWindows() {
