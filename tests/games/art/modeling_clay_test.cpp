@@ -142,6 +142,38 @@ TEST(ModelingClay, ASecondTouchWhileTheFirstIsSaidIsIgnoredAndTheTickMovesToTheN
   EXPECT_THAT(ticked(), testing::ElementsAre("caterpillar"));
 }
 
+TEST(ModelingClay, AStepShowsThePartsOfItsOwnGroupAndOfAllBefore) {
+  drive::AppDriver driver;
+  Object& model = Object::Create("Model");
+  ClayExperienceSteps& steps = model.Add<ClayExperienceSteps>();
+  std::vector<Ref<Object>> parts;
+  for (int group = 0; group < 3; ++group) {
+    parts.push_back(model.AddChild(fmt::format("part_{}", group)));
+    steps.steps.emplace_back(std::vector<Ref<Object>>{parts.back()});
+  }
+  const auto shown = [&] {
+    std::vector<bool> active;
+    for (const Ref<Object>& part : parts)
+      active.push_back(part->IsActive());
+    return active;
+  };
+  struct Row {
+    int step;
+    std::vector<bool> shown;
+  };
+  const Row rows[] = {{-1, {true, false, false}},
+                      {0, {true, false, false}},
+                      {1, {true, true, false}},
+                      {5, {true, true, true}}};
+  for (const Row& row : rows) {
+    steps.HideAll();
+    EXPECT_THAT(shown(), testing::Each(false));
+    steps.Show(row.step);
+    EXPECT_EQ(shown(), row.shown) << row.step;
+  }
+  model.Destroy();
+}
+
 TEST(ModelingClay, AModelWithoutADefinitionTakesTheChildBackToTheGrid) {
   drive::AppDriver driver;
   Game& game = OpenAtTheGrid(driver);
