@@ -25,8 +25,9 @@ Object& AddCardModel(Object& parent) {
                       {.color = kWhite, .radius = 8, .shadow = false});
   option.imgObject = theme::AddPicture(*option.backgroundImgObject->object, "Picture", {},
                                        {.spanX = 0.9f, .spanY = 0.9f});
-  option.textObject = theme::AddLabel(card, "Name", {}, {.y = 0.14f, .spanX = 0.92f, .spanY = 0.2f},
-                                      {.size = 9, .font = Typeface::PrintBold});
+  option.textObject =
+      theme::AddLabel(card, "Name", {}, {.y = 0.145f, .spanX = 0.92f, .spanY = 0.25f},
+                      {.size = 9, .font = Typeface::PrintBold});
   Image& check =
       theme::AddPanel(card, "Check", {.x = 1, .y = 1, .w = 20, .h = 20, .dx = -4, .dy = -4},
                       {.color = theme::kGreen, .radius = theme::kRound});
