@@ -282,10 +282,13 @@ void Game::ShowExperience3DAnimated() {
   const Asset<ObjectTemplate> model =
       vfs.Require<ObjectTemplate>("prefabs/experiences/" + objectSelected);
   if (!model) return;
-  Object& made = model->Instantiate(container3dEnd->Stage());
+  // Tipped towards the child as it turns, so that its top shows, as it does on the table.
+  Object& tipped = container3dEnd->Stage().AddChild("Tipped");
+  tipped.SetLocalEuler(Vec3(-25, 0, 0));
+  Object& made = model->Instantiate(tipped);
   made.SetLocalEuler(Vec3(0, 180, 0));
   Tween::Spin(made, Vec3(0, 1, 0), 360, 6).Loop();
-  expEndAnimated = made;
+  expEndAnimated = tipped;
   container3dEnd->FrameStage(0.7f);
 }
 
