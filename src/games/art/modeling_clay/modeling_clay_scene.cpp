@@ -164,8 +164,6 @@ void BuildScene(Scene& scene) {
   Object& grid = theme::AddBox(area, "Grid");
   game.canvasGroupGrid = grid.Add<CanvasGroup>();
   game.contenScrollView = theme::AddBox(grid, "Content");
-  // The companion asks for a model from over the grid, and goes with it.
-  Companion_In_Canvas::AddView(grid, {.y = 1, .w = 52, .h = 52, .dy = -29});
   Object& models = theme::AddBox(area, "Models");
   models.SetActive(false);
   game.uiMorviItemGridOption = AddCardModel(models);
