@@ -9,6 +9,7 @@
 #include "ar/content_choices.h"
 #include "content/content_lookup.h"
 #include "core/app_modes.h"
+#include "core/country.h"
 #include "core/glyphs.h"
 #include "experiences/word_speller.h"
 #include "platform/base/strings.h"
@@ -124,9 +125,13 @@ void Hold(const Call& call) {
   call.driver.Hold(call.driver.UntilReady(call.text.substr(0, blank)), seconds);
 }
 
-void Network(const Call& call) {
+bool OnOrOff(const Call& call) {
   if (call.text != "on" && call.text != "off") throw DriveError("expected on or off");
-  Http::SetOnline(call.text == "on");
+  return call.text == "on";
+}
+
+void Network(const Call& call) {
+  Http::SetOnline(OnOrOff(call));
 }
 
 void UseCamera(const Call& call) {
@@ -137,7 +142,7 @@ void UseCamera(const Call& call) {
 /// cubes after "none".
 void Book(const Call& call) {
   AppModes& modes = AppModes::Instance();
-  const auto load = [] { MainSceneLink::Instance().trackablesNeeded.Emit(); };
+  const auto load = [&] { call.driver.LookAgain(); };
   if (call.text == "none") {
     modes.appType = APPTYPE::BRINKO;
     modes.ARDisplay = ARDISPLAY::CUBES;
@@ -161,6 +166,14 @@ void Book(const Call& call) {
     return load();
   }
   throw DriveError("no workbook is called " + call.text);
+}
+
+/// "edition regional|plain": the regional edition, in the one country where it shows (its teacher
+/// on some covers and pages, and its dinosaur markers), or the usual app.
+void Edition(const Call& call) {
+  if (call.text != "regional" && call.text != "plain")
+    throw DriveError("expected regional or plain");
+  call.driver.SetRegionalEdition(call.text == "regional");
 }
 
 /// The camera of the modelling clay over its third product, to show the model of that slug.
@@ -221,8 +234,14 @@ void PutOnTarget(const Call& call) {
 
 /// Whether the camera's view belongs to an activity, where some words show otherwise.
 void InActivity(const Call& call) {
-  if (call.text != "on" && call.text != "off") throw DriveError("expected on or off");
-  BrinkoARController::Shared().arInChallenge = call.text == "on";
+  BrinkoARController::Shared().arInChallenge = OnOrOff(call);
+}
+
+/// "country CODE": the account's country, by which some workbooks show other pages and words.
+void SetCountry(const Call& call) {
+  if (call.text.size() != 2) throw DriveError("expected a country's two letters");
+  Country::Set(call.text);
+  MainSceneLink::Instance().trackablesNeeded.Emit();
 }
 
 /// "brought TARGET [LETTER]": fails unless that target is the one found last and something of what
@@ -297,6 +316,8 @@ constexpr Command kCommands[] = {
     {"network", Network},
     {"camera", UseCamera},
     {"book", Book},
+    {"edition", Edition},
+    {"country", SetCountry},
     {"clay", Clay},
     {"show", Show},
     {"colour", ShowColoured},
