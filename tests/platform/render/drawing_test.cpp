@@ -226,6 +226,41 @@ TEST_F(Drawing, ASceneWithoutLightsIsLitAndALightTakesOver) {
   }
 }
 
+TEST_F(Drawing, FlatFacesLitAtTheirCornersLookAsIfLitInEachPixel) {
+  // A glossy block, large on the screen and turned to show three faces to a sun.
+  const auto material = Material::Lit({0.8f, 0.5f, 0.3f});
+  material->gloss = 1;
+  auto& block = AddSquare({100, 100, 0}, 100, material);
+  block.mesh = PrimitiveMesh(Primitive::Cube);
+  block.object->SetLocalEuler({30, 40, 0});
+  Object::Create("Sun").Add<Light>().object->LookAt({0.3f, -0.5f, 1});
+
+  const Asset<Texture> cornersLit = Frame::Grab();
+  EXPECT_EQ(Frame::LastStats().litInPixels, 0);
+  // Seen from both sides, a face is lit in each pixel.
+  material->doubleSided = true;
+  const Asset<Texture> pixelsLit = Frame::Grab();
+  EXPECT_EQ(Frame::LastStats().litInPixels, 12);
+  int differing = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const Color one = cornersLit->GetPixel(x, y);
+      const Color other = pixelsLit->GetPixel(x, y);
+      const float step = std::max(
+          {std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+      differing += step > 1.5f / 255;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+
+  // A ball has no flat face.
+  material->doubleSided = false;
+  block.mesh = PrimitiveMesh(Primitive::Sphere);
+  block.object->SetLocalScale(190);
+  Frame::Grab();
+  EXPECT_EQ(Frame::LastStats().litInPixels, Count(block.mesh->Data().triangles) / 3);
+}
+
 TEST_F(Drawing, ClipsAndMasksNestAndEnd) {
   const auto topHalf = TwoTone(kClear, kBlack);
   AddSketch([&](DrawList& list) {

@@ -176,7 +176,16 @@ bool CanLightAtCorners(const View& view, const Item& item) {
   return size.x * size.y < kSmallTriangleArea * (item.mesh->Data().triangles.size() / 3);
 }
 
-void UseMaterial(const View& view, const Lighting& lighting, const Item& item, bool emissive) {
+/// Whether a triangle whose corners share one normal lights the same at its corners as at each of
+/// its pixels: lamps light by distance, and a picture would take the shine under its colours.
+bool LightsFlatAtCorners(const Lighting& lighting, const Material& material) {
+  return material.lit && !material.doubleSided && !IsBlended(material) &&
+         material.surface.empty() && !material.texture && !material.depthOnly &&
+         lighting.LampCount() == 0;
+}
+
+void UseMaterial(const View& view, const Lighting& lighting, const Item& item, bool emissive,
+                 bool litAtCorners) {
   const Material& material = *item.material;
   const MeshData& data = item.mesh->Data();
   BindTexture(material);
@@ -187,7 +196,7 @@ void UseMaterial(const View& view, const Lighting& lighting, const Item& item, b
                               {"BLEND_SHAPE", !data.blendShape.empty()},
                               {"SUNS", material.lit ? lighting.SunCount() : 0},
                               {"LAMPS", material.lit ? lighting.LampCount() : 0},
-                              {"LIT_AT_CORNERS", CanLightAtCorners(view, item)},
+                              {"LIT_AT_CORNERS", litAtCorners},
                               {"DOUBLE_SIDED", material.doubleSided},
                               {"EMISSIVE", emissive},
                               {"FOG", lighting.HasFog()},
@@ -240,14 +249,28 @@ void PaintRun(const View& view, const Lighting& lighting, std::span<const Item* 
   }
   FillBuffer(GL_ARRAY_BUFFER, view.device.instances, instances, GL_STREAM_DRAW);
   SetAttributes(5, {3, 3, 3, 3, 4, 4}, 1);
-  UseMaterial(view, lighting, first, emissive);
+  const bool litAtCorners = CanLightAtCorners(view, first);
+  const auto draw = [&](Submesh part, bool atCorners) {
+    if (part.indexCount == 0) return;
+    UseMaterial(view, lighting, first, emissive, atCorners);
+    view.device.DrawIndexed(part.firstIndex, part.indexCount, Count(instances));
+    if (first.material->lit && !atCorners)
+      view.device.stats.litInPixels += part.indexCount / 3 * Count(instances);
+  };
 
-  const Submesh submesh =
-      Count(run) < kCrowd
-          ? first.mesh->GetSubmesh(first.submesh)
-          : MeshStore::BindSimplified(*first.mesh, first.submesh, LargestOnScreen(view, run));
+  std::optional<MeshStore::FlatFirst> sorted;
   if (first.material->depthOnly) glColorMask(false, false, false, false);
-  view.device.DrawIndexed(submesh.firstIndex, submesh.indexCount, Count(instances));
+  if (Count(run) >= kCrowd) {
+    draw(MeshStore::BindSimplified(*first.mesh, first.submesh, LargestOnScreen(view, run)),
+         litAtCorners);
+  } else if (!litAtCorners && LightsFlatAtCorners(lighting, *first.material) &&
+             (sorted = MeshStore::BindFlatFirst(*first.mesh, first.submesh))) {
+    // Large flat faces, such as a block's, are lit at their corners and cost a plain fill.
+    draw(sorted->flat, true);
+    draw(sorted->curved, false);
+  } else {
+    draw(first.mesh->GetSubmesh(first.submesh), litAtCorners);
+  }
   glColorMask(true, true, true, true);
 }
 
