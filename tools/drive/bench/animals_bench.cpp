@@ -33,7 +33,15 @@ Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
     ShowTargets(driver, {});
     driver.Wait(3);
     ShowTargets(driver, {shown.target}, shown.standing);
-    driver.Wait(5);
+    driver.Wait(4);
+    // On a device every frame is drawn, so the second before the meter is drawn too: the first
+    // metered frame then pays neither for all that the scene's first frames sent ahead, nor for the
+    // program of the first copy into a part of the screen, which a device makes when it builds the
+    // main scene and this drive made before it had a GL context.
+    FrameMeter settling{.drawing = [] { return true; }};
+    driver.Meter(&settling);
+    driver.Wait(1);
+    driver.Meter(nullptr);
     FrameMeter meter{.drawing = [] { return true; }};
     driver.Meter(&meter);
     driver.Wait(3);
