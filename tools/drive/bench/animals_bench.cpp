@@ -33,8 +33,12 @@ Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
     ShowTargets(driver, {});
     driver.Wait(3);
     ShowTargets(driver, {shown.target}, shown.standing);
-    driver.Wait(4);
-    // On a device every frame is drawn, so the second before the meter is drawn too: the first
+    driver.Wait(5);
+    if (shown.placed) {
+      driver.PlaceOnTarget(shown.placed, shown.bundles);
+      driver.Wait(5);
+    }
+    // On a device every frame is drawn, so a second more is drawn before the meter: the first
     // metered frame then pays neither for all that the scene's first frames sent ahead, nor for the
     // program of the first copy into a part of the screen, which a device makes when it builds the
     // main scene and this drive made before it had a GL context.
@@ -90,10 +94,19 @@ Figures BenchCovers(const BenchOptions&) {
 
 Figures BenchWorkbookScenes(const BenchOptions&) {
   // The room of the clocks with its companion, the blackboard of the figures and the page that is
-  // read aloud, with its companion and hub.
-  return MeterShownScenes({{TQMODE::KVY3, "marker_kvy3_24_clock", "the clocks"},
-                           {TQMODE::KVY3, "marker_kvy3_54_yellow_america", "the figures"},
-                           {TQMODE::VKT56, "marker_vkt56_vocalized_reading", "the reading"}});
+  // read aloud, with its companion and hub; Pumbi under its rainbow, and the maracas in the music
+  // room, on a page of the book.
+  return MeterShownScenes(
+      {{TQMODE::KVY3, "marker_kvy3_24_clock", "the clocks"},
+       {TQMODE::KVY3, "marker_kvy3_54_yellow_america", "the figures"},
+       {TQMODE::VKT56, "marker_vkt56_vocalized_reading", "the reading"},
+       {TQMODE::WYJ20, "marker_wyj20_story_sheep", "the rainbow", false, "rainbow_pumbi"},
+       {TQMODE::WYJ20,
+        "marker_wyj20_story_sheep",
+        "the maracas",
+        false,
+        "maracas",
+        {"maracas", "env/xylophone_environment"}}});
 }
 
 }  // namespace brinko::drive
