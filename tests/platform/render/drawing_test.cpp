@@ -401,6 +401,34 @@ TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {
     EXPECT_THAT(At(180, 100), Shows(kRed)) << "frame " << frame;
 }
 
+TEST_F(Drawing, AMeshThatMovesOverAKeptBackdropIsPaintedAgainAloneAndSmoothedAsAWholeFrameWouldBe) {
+  // A busy backdrop kept from the first frame, two tilted squares far apart that stay, and one
+  // that moves between them.
+  auto backdrop = MakeAsset<Texture>(50, 50);
+  const auto pixels = backdrop->EditPixels();
+  for (size_t index = 0; index < pixels.size(); ++index)
+    pixels[index] = Pixel::From(Color((index * 7 % 5) / 4.0f, (index * 13 % 3) / 2.0f, 0.5f));
+  backdrop->mipmaps = true;
+  camera.background = backdrop;
+  for (Vec3 place : {Vec3(30, 30, 0), Vec3(170, 165, 0)}) {
+    AddSquare(place, 20, Material::Unlit(kRed)).object->SetLocalEuler({0, 0, 30});
+  }
+  Object& moving = *AddSquare({90, 100, 0}, 16, Material::Unlit(kBlue)).object;
+  moving.SetLocalEuler({0, 0, 20});
+  Frame::Grab();
+  for (int frame = 1; frame <= 4; ++frame) {
+    moving.SetPosition({90 + 3.5f * frame, 100, 0});
+    const auto drawn = Frame::Grab();
+    EXPECT_LT(Frame::LastStats().pixelsDrawn, 200 * 200 / 4) << "frame " << frame;
+    Frame::DrawAfresh();
+    const auto fresh = Frame::Grab();
+    int differing = 0;
+    for (size_t index = 0; index < fresh->Pixels().size(); ++index)
+      differing += drawn->Pixels()[index] != fresh->Pixels()[index];
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+}
+
 TEST_F(Drawing, APictureBackdropKeptFromItsFirstFrameIsDrawnAgainWhenItChanges) {
   // A picture with levels is kept, with its smoothed copy, from the first frame on; between the two
   // squares lies that copy.

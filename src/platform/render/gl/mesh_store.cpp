@@ -67,6 +67,11 @@ bool MeshStore::Bind(const Mesh& mesh) {
   return store.sound;
 }
 
+int MeshStore::SimplifiedSize(float pixels) {
+  const auto size = std::ranges::lower_bound(kSimplifiedSizes, pixels);
+  return size == kSimplifiedSizes.end() ? 0 : *size;
+}
+
 Submesh MeshStore::BindSimplified(const Mesh& mesh, int submesh, float pixels) {
   const auto size = std::ranges::lower_bound(kSimplifiedSizes, pixels);
   if (size == kSimplifiedSizes.end() || !mesh.Data().blendShape.empty())

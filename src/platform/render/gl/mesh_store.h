@@ -16,6 +16,8 @@ class MeshStore final {
   /// Makes the bound mesh a simpler one that looks the same at that many pixels across. Gives the
   /// run of indices to draw.
   static Submesh BindSimplified(const Mesh& mesh, int submesh, float pixels);
+  /// The size, in pixels, that a mesh of a diagonal of `pixels` is simplified for; 0 for none.
+  static int SimplifiedSize(float pixels);
 
   /// A submesh's triangles with the flat ones first: those whose corners share one normal, which
   /// light the same at their corners as at every pixel.
