@@ -65,8 +65,10 @@ struct Stats {
   int programBuilds = 0;
   /// Whether the screen still held the picture of this frame, which was then not drawn at all.
   bool unchanged = false;
-  /// Otherwise, how many parts of the screen were drawn again, one after the other.
+  /// Otherwise, how many parts of the screen were drawn again, one after the other, and how many
+  /// pixels they hold.
   int areasDrawn = 0;
+  int64_t pixelsDrawn = 0;
 };
 /// Of the last frame drawn.
 Stats LastStats();
