@@ -339,6 +339,26 @@ bool DrawToWindow(PixelRect area, bool windowKeepsPicture) {
   return true;
 }
 
+bool MakeContextOfOwn() {
+  try {
+    gl::Device::Get();
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+Changes DrawAndReadChanges() {
+  const auto [screen, changed] = DrawAll();
+  GivePictures(screen);
+  Changes changes;
+  if (!changed) return changes;
+  changes.parts = areasDrawn;
+  for (const PixelRect part : changes.parts)
+    changes.pixels.push_back(screen.ReadPremultiplied(part));
+  return changes;
+}
+
 Asset<Texture> Grab() {
   return DrawAll().screen.Read();
 }

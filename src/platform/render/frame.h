@@ -29,6 +29,20 @@ void Draw();
 /// changed.
 bool DrawToWindow(PixelRect area, bool windowKeepsPicture = false);
 
+/// Makes a GL context of its own, with no window, unless one is current: false when the system
+/// offers none of that kind. A window that shows the frames by copying their pixels calls it first.
+bool MakeContextOfOwn();
+
+/// The parts of the screen that a frame changed, in its pixels from the bottom left, and the pixels
+/// of each, opaque, in the order of `Texture::Pixels`.
+struct Changes {
+  std::vector<PixelRect> parts;
+  std::vector<std::vector<Pixel>> pixels;
+};
+/// Draws, and reads back where the picture differs from the last one given: all of it after
+/// `DrawAfresh`, and nothing when it is the same.
+Changes DrawAndReadChanges();
+
 /// The next frame paints everything, even if it is the same as the last: after the window was
 /// uncovered, or to check that what is kept is what would be drawn.
 void DrawAfresh();

@@ -104,10 +104,10 @@ Asset<Texture> Target::Read() const {
   return picture;
 }
 
-std::vector<Pixel> Target::ReadPremultiplied() const {
-  std::vector<Pixel> pixels(static_cast<size_t>(area.width) * area.height);
+std::vector<Pixel> Target::ReadPremultiplied(PixelRect part) const {
+  std::vector<Pixel> pixels(static_cast<size_t>(part.width) * part.height);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-  glReadPixels(0, 0, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
 

@@ -28,7 +28,8 @@ class Target final {
   /// With straight alpha.
   Asset<Texture> Read() const;
   /// As they are stored: premultiplied, in the order of `Texture::Pixels`.
-  std::vector<Pixel> ReadPremultiplied() const;
+  std::vector<Pixel> ReadPremultiplied() const { return ReadPremultiplied(area); }
+  std::vector<Pixel> ReadPremultiplied(PixelRect part) const;
 
  private:
   PixelRect area;
