@@ -4,7 +4,9 @@
 
 #include "book_page.h"
 #include "challenges/kit/words/character_look.h"
+#include "experiences/catalogue/rainbow_pumbi.h"
 #include "hubs/companions/book_character_hub.h"
+#include "hubs/ring/hub_generation.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -134,7 +136,10 @@ TEST_F(BookScene, QueluPaintsWithABrushAndAPaletteAndNeverRepeatsItsOpeningLineO
 TEST_F(BookScene, PumbiShowsAPictureInItsCloudThenSaysAndWritesItsWordAndAsksAgainAtATap) {
   for (const char* slug : {"pumbi_diphthong", "pumbi_hiatus"}) {
     PumbiPictureWord& scene = Place<PumbiPictureWord>(slug);
-    const Ref<Object> cloud = scene.cloud->object;
+    // The cloud's machine opens and closes what it holds.
+    const Ref<Object> cloud = scene.cloud->object->FindDeep("body");
+    ASSERT_TRUE(cloud);
+    EXPECT_LT(cloud->LocalScale().x, 0.01f);
     std::vector<std::string> pictures;
     for (int turn = 0; turn < 4; ++turn) {
       // Asked for nothing while a turn runs, the first one too.
@@ -144,6 +149,8 @@ TEST_F(BookScene, PumbiShowsAPictureInItsCloudThenSaysAndWritesItsWordAndAsksAga
       EXPECT_FALSE(scene.currentPlaneOption->IsActiveSelf());
       app.Until([&] { return scene.currentPlaneOption->IsActiveSelf(); }, "the picture", 20);
       EXPECT_GT(cloud->LocalScale().x, 0.5f);
+      EXPECT_TRUE(scene.cloud->anim->IsInState("cloud_comic_opened") ||
+                  scene.cloud->anim->IsInState("cloud_comic_open"));
       EXPECT_FALSE(scene.currentWord->IsActiveSelf());
       EXPECT_TRUE(scene.ai->Name().ends_with("_1")) << scene.ai->Name();
       pictures.push_back(scene.currentOption);
@@ -251,6 +258,34 @@ TEST_F(BookScene, PumbiFliesOnlyOnceItHasToldWhatItKnowsOfRocketsAndNeverTheSame
     flights.push_back(scene.brj->anim->GetInteger("id"));
     if (tap > 0) EXPECT_NE(flights[tap], flights[tap - 1]);
     app.Wait(3.5f);
+  }
+}
+
+TEST_F(BookScene, UnderTheRainbowPumbiWavesAndSaysHelloInItsOwnVoiceAndTheRainbowChimes) {
+  RainbowPumbi& meadow = Place<RainbowPumbi>("rainbow_pumbi");
+  ASSERT_TRUE(meadow.aEnv);
+  const AudioSource& birds = *meadow.aEnv;
+  EXPECT_TRUE(birds.IsPlaying() && birds.loop);
+  EXPECT_EQ(birds.clip->Name(), "rainbow_pumbi_env");
+  BookCharacterHub& pumbi = *FindObject("Group")->GetInChildren<BookCharacterHub>();
+  // No ring of activities round it.
+  EXPECT_FALSE(pumbi.object->GetInChildren<HubGeneration>());
+  app.Until([&] { return pumbi.anim->IsInState("Pumbi State.pumbi_hand_waving"); }, "the wave", 3);
+  app.Step(2);
+  const AudioSource& voice = *pumbi.sounds.at(0);
+  ASSERT_TRUE(voice.IsPlaying() && voice.clip);
+  EXPECT_TRUE(voice.clip->Name().starts_with("pumbi_hello_")) << voice.clip->Name();
+  app.Wait(4);
+  const Ref<Object> rainbow = FindObject("Rainbow");
+  ASSERT_TRUE(rainbow);
+  const WordBehaviour& chimes = *rainbow->Get<WordBehaviour>();
+  for (int tap = 0; tap < 2; ++tap) {
+    app.Tap(rainbow);
+    app.Step(2);
+    const AudioSource& chime = *chimes.sounds.at(0);
+    ASSERT_TRUE(chime.IsPlaying() && chime.clip);
+    EXPECT_EQ(chime.clip->Name(), "rainbow_touch");
+    app.Wait(3);
   }
 }
 

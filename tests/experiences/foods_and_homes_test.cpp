@@ -10,6 +10,7 @@
 #include "experiences/catalogue/fruit_bowl.h"
 #include "experiences/catalogue/house.h"
 #include "experiences/catalogue/nail_clavo.h"
+#include "experiences/catalogue/submarine.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/material.h"
@@ -250,6 +251,36 @@ TEST_F(FoodsAndHomes, TheSweetsAndTheSubmarineComeInsideTheActivityAndAnswerTaps
     drive::ShowTargets(app, {});
     app.Wait(2.5f);
   }
+}
+
+TEST_F(FoodsAndHomes, OnceTheSubmarineGlidesAwayInSilenceItsMovesAreQuietAndEachTapPings) {
+  ShowInTheClay("submarine");
+  Submarine& submarine = *Gen().character->GetInChildren<Submarine>();
+  const auto atRest = [&] {
+    return submarine.anim->IsInState("submarine_idle") && !submarine.anim->IsInTransition();
+  };
+  app.Until(atRest, "rest", 8);
+  submarine.SetMove1();
+  app.Wait(0.5f);
+  ASSERT_TRUE(submarine.anim->IsInState("submarine_silent_move"));
+  EXPECT_FALSE(submarine.sounds.at(0)->IsPlaying());
+  // The background hums on.
+  EXPECT_TRUE(submarine.sounds.at(1)->IsPlaying());
+  // A move's own ping would be the sonar, and the periscope's its slide: each tap now plays either.
+  int unlikeItsMove = 0;
+  for (int tap = 0; tap < 12; ++tap) {
+    app.Until(atRest, "rest", 8);
+    app.Tap(submarine.object);
+    app.Wait(0.3f);
+    const AudioSource& ping = *submarine.sounds.at(0);
+    ASSERT_TRUE(ping.IsPlaying() && ping.clip);
+    const std::string heard = ping.clip->Name();
+    EXPECT_TRUE(heard == "submarine_sonar_1" || heard == "submarine_periscope") << heard;
+    const bool periscope = submarine.anim->IsInState("submarine_periscope");
+    if (periscope != (heard == "submarine_periscope")) ++unlikeItsMove;
+  }
+  EXPECT_GT(unlikeItsMove, 0);
+  EXPECT_TRUE(submarine.sm);
 }
 
 /// How far the character stands above the printed target, in widths of the target.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "book_page.h"
+#include "content/asset_bundle_bank.h"
 #include "core/country.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
@@ -101,6 +102,25 @@ TEST_F(LizardOnItsTwig, InMexicoItIsAChameleonButTheLagartoOfItsWorkbook) {
   Show(TQMODE::DXQ3S, "cube_03_letter_l");
   EXPECT_EQ(Gen().letterScript->wordId, "lizard_lagarto");
   Country::Set("CL");
+}
+
+TEST_F(LizardOnItsTwig, TheWordsThatGamesPlaceSmallAreTheSameLizardWithoutItsTwigOrCube) {
+  Show(TQMODE::KVY2, "marker_lizard");
+  for (const std::string word : {"lizard", "chameleon", "lizard_ar"}) {
+    SCOPED_TRACE(word);
+    AssetBundleBank bank;
+    bank.StartLoad({"obj/prefabs/" + word});
+    app.Until([&] { return bank.Loaded() || bank.Error(); }, word, 5);
+    const Asset<ObjectTemplate> model = bank.GetAsset<ObjectTemplate>("/Objects/" + word);
+    ASSERT_TRUE(model);
+    Object& placed = model->Instantiate(Gen().object);
+    for (const char* part : {"lizard_body", "lizard_eye_left", "tail_tip", "fly"})
+      EXPECT_TRUE(placed.FindDeep(part)) << part;
+    const bool onItsCube = word == "lizard_ar";
+    EXPECT_EQ(bool(placed.FindDeep("Lizard_branch")), onItsCube);
+    EXPECT_EQ(bool(placed.FindDeep("brinko_cube_mask")), onItsCube);
+    placed.Destroy();
+  }
 }
 
 }  // namespace

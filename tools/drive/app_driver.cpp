@@ -1,5 +1,6 @@
 #include "tools/drive/app_driver.h"
 
+#include "ar/brinko_data_trackable.h"
 #include "core/damage_notice.h"
 #include "core/data_controller.h"
 #include "core/hosts.h"
@@ -57,6 +58,21 @@ void AppDriver::Open(const std::string& slug) {
   if (!card) throw DriveError("the activities window has no card for " + slug);
   ScrollTo(card);
   Tap(card);
+}
+
+void AppDriver::PlaceOnTarget(const std::string& slug, const std::vector<std::string>& bundles) {
+  const Ref<Object> target = BrinkoDataTrackable::Instance().currentTrackableBehaviour;
+  if (!target) throw DriveError("no target has been found yet");
+  ExperienceRequest request{.slug = slug};
+  for (const std::string& name : bundles) {
+    request.dependencies.push_back(name.find('/') == std::string::npos ? "obj/prefabs/" + name
+                                                                       : name);
+    constexpr std::string_view kEnv = "env/";
+    constexpr std::string_view kEnding = "_environment";
+    if (name.starts_with(kEnv) && name.ends_with(kEnding))
+      request.slugEnv = name.substr(kEnv.size(), name.size() - kEnv.size() - kEnding.size());
+  }
+  BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*target), request);
 }
 
 void AppDriver::SeedAccount() {

@@ -33,6 +33,10 @@ class AppDriver final : public Driver {
 
   /// Waits for the main scene, and taps the activities button and then the activity's card.
   void Open(const std::string& slug);
+  /// Puts that content on the target found last, in place of what it brings, as a rule of the
+  /// targets' table would place it, with those bundles: a name without a slash is that object's
+  /// model, and "env/NAME_environment" gives the scene its environment.
+  void PlaceOnTarget(const std::string& slug, const std::vector<std::string>& bundles);
 
   LocalServer& Server() { return *server; }
   /// The parent that this driver signed up; empty when it signed up nobody.

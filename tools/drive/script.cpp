@@ -7,11 +7,13 @@
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
 #include "ar/content_choices.h"
+#include "content/content_lookup.h"
 #include "core/app_modes.h"
 #include "core/glyphs.h"
 #include "experiences/word_speller.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
+#include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
 #include "shell/main_scene_link.h"
@@ -102,6 +104,20 @@ void TraceThrough(const Call& call) {
   call.driver.Trace(points);
 }
 
+/// "pinch X Y SCALE [TWIST [GAP]]": two fingers about that point part to SCALE times their gap
+/// (200 pixels unless given) while they turn TWIST degrees anticlockwise.
+void PinchAbout(const Call& call) {
+  std::istringstream stream(call.text);
+  std::vector<float> numbers;
+  for (float number = 0; stream >> number;)
+    numbers.push_back(number);
+  if (!stream.eof() || numbers.size() < 3 || numbers.size() > 5)
+    throw DriveError("expected X Y SCALE, then the twist and the gap if wanted");
+  const float twist = numbers.size() > 3 ? numbers[3] : 0;
+  const float gap = numbers.size() > 4 ? numbers[4] : 200;
+  call.driver.Pinch(FromTop(numbers[0], numbers[1]), gap, numbers[2], twist);
+}
+
 void Hold(const Call& call) {
   const size_t blank = call.text.rfind(' ');
   const float seconds = Numbers(call.text.substr(blank + 1), 1)[0];
@@ -181,19 +197,26 @@ void PlaceOnTarget(const Call& call) {
   std::istringstream words(call.text);
   std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
   if (names.empty()) throw DriveError("expected a slug");
+  call.driver.PlaceOnTarget(names.front(), {names.begin() + 1, names.end()});
+}
+
+/// "put SCALE X Y Z TEMPLATE": a copy of that template of the app's own, with what it carries, on
+/// the target found last at that scale and place, as a scene that carries it would put it.
+void PutOnTarget(const Call& call) {
+  std::istringstream words(call.text);
+  float scale = 0;
+  Vec3 position{0};
+  std::string path;
+  words >> scale >> position.x >> position.y >> position.z;
+  std::getline(words >> std::ws, path);
+  if (path.empty()) throw DriveError("expected a scale, a place and a template");
   const Ref<Object> target = BrinkoDataTrackable::Instance().currentTrackableBehaviour;
   if (!target) throw DriveError("no target has been found yet");
-  ExperienceRequest request{.slug = names.front()};
-  for (auto name = names.begin() + 1; name != names.end(); ++name) {
-    request.dependencies.push_back(name->find('/') == std::string::npos ? "obj/prefabs/" + *name
-                                                                        : *name);
-    // An environment's bundle gives the scene its environment.
-    constexpr std::string_view kEnv = "env/";
-    constexpr std::string_view kEnding = "_environment";
-    if (name->starts_with(kEnv) && name->ends_with(kEnding))
-      request.slugEnv = name->substr(kEnv.size(), name->size() - kEnv.size() - kEnding.size());
-  }
-  BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*target), request);
+  const Asset<ObjectTemplate> model = LoadBuiltIn<ObjectTemplate>(path, Need::Optional);
+  if (!model) throw DriveError("the app has no template " + path);
+  Object& copy = model->Instantiate(target);
+  copy.SetLocalScale(scale);
+  copy.SetLocalPosition(position);
 }
 
 /// Whether the camera's view belongs to an activity, where some words show otherwise.
@@ -268,6 +291,7 @@ constexpr Command kCommands[] = {
     {"drag", Drag},
     {"trace", TraceThrough},
     {"hold", Hold},
+    {"pinch", PinchAbout},
     {"type", [](const Call& call) { call.driver.Type(call.text); }},
     {"open", [](const Call& call) { call.driver.Open(call.text); }},
     {"network", Network},
@@ -278,6 +302,7 @@ constexpr Command kCommands[] = {
     {"colour", ShowColoured},
     {"stand", Stand},
     {"place", PlaceOnTarget},
+    {"put", PutOnTarget},
     {"activity", InActivity},
     {"shot", [](const Call& call) { call.driver.Shot(call.text); }},
     {"brought", Brought},

@@ -56,6 +56,30 @@ class PickThenPlay : public Challenge {
     Ignored,
   };
 
+  /// How the pick step goes from the pick to the play, where a game's differs from the usual one.
+  struct Step {
+    Repick repick = Repick::Replaces;
+    /// Seconds from the end of the voice to the play; none plays it in the frame of the pick.
+    float pause = 1;
+    /// The pause counts from the pick, however long the voice.
+    bool fromPick = false;
+    /// The play opens at the pick: the exit button then goes back to the grid at once, and the
+    /// option picked is not played.
+    bool opensAtPick = false;
+    /// The grid hides at the pick, not when the play starts.
+    bool hidesAtPick = false;
+
+    /// The grid goes and the play opens at the pick, and `seconds` later the play starts; a
+    /// second pick in between is ignored.
+    static constexpr Step LeavesAtOnce(float seconds) {
+      return {.repick = Repick::Ignored,
+              .pause = seconds,
+              .fromPick = true,
+              .opensAtPick = true,
+              .hidesAtPick = true};
+    }
+  };
+
   /// Whether the play is open, from `Play` until the grid shows again.
   bool IsPlaying() const { return playing; }
   /// Whether an option has been picked and its play is yet to start.
@@ -67,6 +91,8 @@ class PickThenPlay : public Challenge {
   /// `BackToPick`, and the grid shows again.
   void Picked(PickGrid& grid, const std::string& option, Asset<AudioClip> clip,
               Repick repick = Repick::Replaces);
+  /// The same, going from the pick to the play as `step` says.
+  void Picked(PickGrid& grid, const std::string& option, Asset<AudioClip> clip, const Step& step);
   /// Starts the play of the option picked, in the frame the grid hides. A game that opens its play
   /// itself, with `Play`, has nothing to start here.
   virtual void PlayPicked(const std::string& /*option*/) {}
@@ -75,13 +101,15 @@ class PickThenPlay : public Challenge {
   /// twice opens it once. `Picked` opens it itself.
   void Play();
   /// Back at the grid by the game's own doing, such as its next button: `BackToPick` is not called,
-  /// and the exit button leaves again.
+  /// a pick still waiting is let go, and the exit button leaves again.
   void Pick();
   /// The exit button has closed the play: stop it. The grid last picked from shows again after.
   virtual void BackToPick() = 0;
 
  private:
   Task SayThenPlay(PickGrid& grid, std::string option, float seconds);
+  void PlayNow(PickGrid& grid, const std::string& option);
+  void StopPicking();
 
   bool playing = false;
   bool picking = false;

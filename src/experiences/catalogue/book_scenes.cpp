@@ -17,7 +17,6 @@
 #include "platform/model/model.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/scene/tween.h"
 #include "platform/text/text_3d.h"
 #include "shell/speak.h"
 #include "theme/palette.h"
@@ -183,19 +182,14 @@ const PumbiPictureWord::Words PumbiDiphthong::kWords = {
 const PumbiPictureWord::Words PumbiHiatus::kWords = {
     "pumbi_hiatus_1", "pumbi_hiatus_correct_", {"watermelon", "lion", "rainbow"}};
 
-void CloudComic::Wake() {
-  full = object->LocalScale();
-  object->SetLocalScale(0);
+void CloudComic::Start() {
+  if (object->ChildCount() > 0) anim = object->Child(0).Get<Animator>();
 }
 
-void CloudComic::ShowCloud() {
-  Tween::Cancel(object);
-  Tween::Scale(object, full, 0.4f).Easing(Ease::OutBack);
-}
-
-void CloudComic::HideCloud() {
-  Tween::Cancel(object);
-  Tween::Scale(object, Vec3(0), 0.3f).Easing(Ease::InBack);
+void CloudComic::Go(int id) {
+  if (!anim) return;
+  anim->SetInteger("id", id);
+  anim->SetTrigger("go");
 }
 
 void PumbiPictureWord::Start() {

@@ -174,16 +174,18 @@ class QueluPronounsExperience final : public Letter {
   Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
 };
 
-/// A speech cloud that opens over its character and closes again.
+/// A speech cloud that opens over its character and closes again, by the state machine of its
+/// first child, which it finds on its first frame.
 class CloudComic final : public Component {
  public:
-  void Wake() override;
-  void ShowCloud();
-  void HideCloud();
+  Ref<Animator> anim;
+
+  void Start() override;
+  void ShowCloud() { Go(0); }
+  void HideCloud() { Go(1); }
 
  private:
-  /// The size it opens to.
-  Vec3 full{1};
+  void Go(int id);
 };
 
 /// Pumbi asks about a word: a picture shows up in its speech cloud for five seconds, then Pumbi

@@ -13,8 +13,11 @@
 #include "experiences/catalogue/hot_air.h"
 #include "experiences/catalogue/lizard.h"
 #include "experiences/catalogue/magic_crayons.h"
+#include "experiences/catalogue/magic_simple.h"
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/puffs.h"
+#include "experiences/catalogue/rainbow_pumbi.h"
+#include "experiences/catalogue/sun.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/teacher.h"
 #include "experiences/catalogue/windsurf.h"
@@ -66,6 +69,9 @@ void RegisterCatalogue() {
   RegisterEnergySources();
   RegisterWordGroups();
   RegisterBookScenes();
+  RegisterRainbowPumbi();
+  RegisterSun();
+  RegisterMagicSimple();
   RegisterTeacher();
   RegisterGroupScenes();
   ExperienceTable::Register<CloudExperience>("cloud");

@@ -1,5 +1,6 @@
 #include "experiences/catalogue/catalogue.h"
 #include "experiences/catalogue/drum.h"
+#include "experiences/catalogue/maracas.h"
 #include "experiences/catalogue/organ.h"
 #include "experiences/catalogue/piano.h"
 #include "experiences/catalogue/played_piece.h"
@@ -40,6 +41,19 @@ std::vector<WordRow> InstrumentRows() {
        .stance = {0.55f, {0, 0, 0.1f}, {-30, 180, 0}},
        .sphere = {0},
        .addBehaviour = AddOrgan},
+      // In the music room; tapped at rest the maracas shake a rhythm, notes rising over them.
+      {.slug = "maracas",
+       .raise = 0.5f,
+       .stance = {1.0f},
+       .sphere = {0.45f, {0, 0.45f, 0}},
+       .setting = word_settings::kMusicRoom,
+       .behaviour = {.states = {{"new_state"}, {"maraca_moving", {{"maracas_playing"}}}},
+                     .rearm = BehaviourRules::Rearm::ByEvery,
+                     .tap = {.idle = "new_state",
+                             .disarmsIdle = true,
+                             .animations = Draw{0, 0},
+                             .mayRepeat = true}},
+       .addBehaviour = AddMaracas},
       // A whole roll one tap in three, else a single hit.
       {.slug = "drum",
        .raise = 0.5f,

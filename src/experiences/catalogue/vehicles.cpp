@@ -1,5 +1,6 @@
 #include "ar/brinko_ar_controller.h"
 #include "experiences/catalogue/catalogue.h"
+#include "experiences/catalogue/submarine.h"
 #include "experiences/catalogue/word_settings.h"
 
 namespace brinko {
@@ -44,6 +45,7 @@ std::vector<WordRow> VehicleRows() {
                                 {"submarine_move_2", {{"submarine_sonar_1"}}}},
                      .rearm = ByEvery,
                      .tap = {.animations = Draw{0, 2}}},
+       .addBehaviour = AddSubmarine,
        .onCreated = DownToThePaper},
       // In the music room, a ball on its strings. Tapped at rest it bats the ball up high, or spins
       // round while the ball hops, with a pock.

@@ -40,7 +40,7 @@ void WordBehaviour::Enter(StateRule& entered) {
   }
   entered.armed = false;
   if (!entered.lowers.empty() && anim) anim->SetBool(entered.lowers, false);
-  PlayCues(entered.cues);
+  if (!quietStates) PlayCues(entered.cues);
   Entered(entered);
 }
 

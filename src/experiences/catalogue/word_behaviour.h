@@ -27,6 +27,9 @@ class WordBehaviour : public Experience, public PressHandler {
   /// After a tracked state has fired and played its cues.
   virtual void Entered(const StateRule& /*state*/) {}
 
+  /// The tracked states still fire and re-arm one another, but play nothing.
+  bool quietStates = false;
+
  private:
   void Enter(StateRule& entered);
   void PlayCues(const std::vector<Cue>& cues);

@@ -59,6 +59,46 @@ TEST(Driver, FindsTheUncoveredSideOfA3DObject) {
   EXPECT_FALSE(TouchPoint(back));
 }
 
+/// What two fingers did to an object, as a pinch-to-scale control would read them frame by frame.
+class PinchTotal final : public Component {
+ public:
+  float scale = 1;
+  float twist = 0;
+  int mostFingers = 0;
+
+  void Update() override {
+    mostFingers = std::max(mostFingers, Input::TouchCount());
+    if (Input::TouchCount() < 2) return;
+    const Pinch pinch = Input::GetPinch();
+    scale *= pinch.scale;
+    twist += pinch.twist;
+  }
+};
+
+TEST(Driver, PinchesAndTwistsWithTwoFingersAboutAPointAndRefusesOneOffTheScreen) {
+  {
+    Driver driver;
+    Scene scene("Test");
+    PinchTotal& total = Object::Create("Total").Add<PinchTotal>();
+    driver.Step();
+    driver.Pinch(Screen::Size() / 2.0f, 200, 2, 45);
+    EXPECT_EQ(total.mostFingers, 2);
+    EXPECT_NEAR(total.scale, 2, 0.01);
+    EXPECT_NEAR(total.twist, 45, 0.1);
+    driver.Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+  }
+  AppDriver app({.driver = {.screen = kPhoneScreen}, .fresh = true, .firstScene = "Sampler"});
+  PinchTotal& total = Object::Create("Total").Add<PinchTotal>();
+  std::istringstream script("pinch 300 400 0.5 -30 300\n");
+  std::ostringstream output;
+  RunScript(app, script, output);
+  EXPECT_NEAR(total.scale, 0.5, 0.01);
+  EXPECT_NEAR(total.twist, -30, 0.1);
+  EXPECT_THAT([&] { app.Pinch({Screen::Width() - 10.0f, 300}, 200, 1, 0); },
+              ThrowsMessage<DriveError>(HasSubstr("off the screen")));
+}
+
 TEST(Script, WorksTheSamplerAndNamesTheLineThatFails) {
   AppDriver driver({.driver = {.screen = kPhoneScreen}, .fresh = true, .firstScene = "Sampler"});
   std::istringstream script("tap Name\ntype ñandú\ntap Help\ntree\nscene\ntap Play\n");

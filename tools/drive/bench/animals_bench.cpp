@@ -34,6 +34,10 @@ Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
     driver.Wait(3);
     ShowTargets(driver, {shown.target}, shown.standing);
     driver.Wait(5);
+    if (shown.placed) {
+      driver.PlaceOnTarget(shown.placed, shown.bundles);
+      driver.Wait(5);
+    }
     FrameMeter meter{.drawing = [] { return true; }};
     driver.Meter(&meter);
     driver.Wait(3);
@@ -82,10 +86,19 @@ Figures BenchCovers(const BenchOptions&) {
 
 Figures BenchWorkbookScenes(const BenchOptions&) {
   // The room of the clocks with its companion, the blackboard of the figures and the page that is
-  // read aloud, with its companion and hub.
-  return MeterShownScenes({{TQMODE::KVY3, "marker_kvy3_24_clock", "the clocks"},
-                           {TQMODE::KVY3, "marker_kvy3_54_yellow_america", "the figures"},
-                           {TQMODE::VKT56, "marker_vkt56_vocalized_reading", "the reading"}});
+  // read aloud, with its companion and hub; Pumbi under its rainbow, and the maracas in the music
+  // room, on a page of the book.
+  return MeterShownScenes(
+      {{TQMODE::KVY3, "marker_kvy3_24_clock", "the clocks"},
+       {TQMODE::KVY3, "marker_kvy3_54_yellow_america", "the figures"},
+       {TQMODE::VKT56, "marker_vkt56_vocalized_reading", "the reading"},
+       {TQMODE::WYJ20, "marker_wyj20_story_sheep", "the rainbow", false, "rainbow_pumbi"},
+       {TQMODE::WYJ20,
+        "marker_wyj20_story_sheep",
+        "the maracas",
+        false,
+        "maracas",
+        {"maracas", "env/xylophone_environment"}}});
 }
 
 }  // namespace brinko::drive

@@ -66,6 +66,9 @@ struct ShownScene {
   const char* scene;
   /// The print stands before the camera.
   bool standing = false;
+  /// Content that no target names, put in place of what the target brings, with its bundles.
+  const char* placed = nullptr;
+  std::vector<std::string> bundles = {};
 };
 /// Shows each target in turn, and measures the frames of its scene, drawn.
 Figures MeterShownScenes(const std::vector<ShownScene>& scenes);

@@ -17,6 +17,7 @@ namespace brinko::drive {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr int kSecondFinger = 1;
 constexpr int kTapFrames = 3;
 // Long enough for a physics step to see the dragged piece on its target.
 constexpr int kRestFrames = 5;
@@ -235,6 +236,38 @@ void Driver::MoveTo(Vec2 pixel, float seconds) {
 
 void Driver::Release() {
   InputFeed::TouchUp(kFinger);
+  lifting.Emit();
+  Deliver();
+  Step();
+}
+
+void Driver::Pinch(Vec2 centre, float gap, float scale, float twist, float seconds) {
+  if (gap <= 0 || scale <= 0) throw DriveError("a pinch needs a gap and a scale above 0");
+  // Where the two fingers are at that share of the gesture: opposite each other about the centre.
+  const auto fingers = [&](float share) {
+    const float turn = glm::radians(twist * share);
+    const Vec2 half =
+        0.5f * gap * glm::mix(1.0f, scale, share) * Vec2(std::cos(turn), std::sin(turn));
+    return std::pair{centre - half, centre + half};
+  };
+  const auto [firstFrom, secondFrom] = fingers(0);
+  const auto [firstTo, secondTo] = fingers(1);
+  for (const Vec2& end : {firstFrom, secondFrom, firstTo, secondTo})
+    OnScreen(end);
+  touching.Emit();
+  InputFeed::TouchDown(kFinger, firstFrom);
+  InputFeed::TouchDown(kSecondFinger, secondFrom);
+  Deliver();
+  const int frames = std::max(FramesIn(seconds), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    const auto [first, second] = fingers(static_cast<float>(frame) / static_cast<float>(frames));
+    InputFeed::TouchMove(kFinger, first);
+    InputFeed::TouchMove(kSecondFinger, second);
+    Deliver();
+  }
+  Step(kRestFrames);
+  InputFeed::TouchUp(kFinger);
+  InputFeed::TouchUp(kSecondFinger);
   lifting.Emit();
   Deliver();
   Step();

@@ -84,6 +84,10 @@ class Driver {
   /// In a straight line from where the finger is.
   void MoveTo(Vec2 pixel, float seconds);
   void Release();
+  /// Two fingers come down `gap` pixels apart, level about `centre`, and over that many seconds
+  /// part to `scale` times the gap (below 1 they close) while they turn `twist` degrees
+  /// anticlockwise about it; then they rest and are lifted together.
+  void Pinch(Vec2 centre, float gap, float scale, float twist, float seconds = 0.5f);
 
   void Type(std::string_view text);
   void PressKey(Key key);

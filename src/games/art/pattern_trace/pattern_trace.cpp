@@ -106,27 +106,25 @@ void Game::Start() {
   Banner().SetBannerBlueColours();
   ratio = widthCanvas / 2;
   animal->object->GetOrAdd<Pattern_Trace_Experience>();
-  ShowGrid();
-}
-
-void Game::ShowGrid() {
-  const std::string line = "companion_select_an_activity_and_follow_instructions";
-  const Asset<AudioClip> clip = soundsVfs.Require<AudioClip>("instructions/" + line);
-  Banner().ShowMessageWithAudio(Texts::GetTextActivities(line), clip, false);
-  optionsGrid.clear();
-  gridGeneric->specificACs.clear();
+  std::vector<std::string> roads;
+  std::vector<std::string> cards;
   std::vector<Asset<Sprite>> pictures;
   for (const Road& road : Roads()) {
-    optionsGrid.push_back(road.name);
-    gridGeneric->specificACs.push_back(road.card);
+    roads.push_back(road.name);
+    cards.push_back(road.card);
     pictures.push_back(vfs.Require<Sprite>("textures/" + road.name));
   }
   gridGeneric->letterColor = kBlack;
-  gridGeneric->SetImgs(std::move(pictures));
-  gridGeneric->BuildGrid(
-      optionsGrid, [this](const std::string& option) { HandleActionTQ(option); }, TYPE_GRID::Other,
-      "", true, false, false, false);
-  gridGeneric->ShowGrid(true);
+  gridGeneric->DealPicks({.options = roads, .pictures = pictures, .cards = cards},
+                         [this](const std::string& option) { HandleActionTQ(option); });
+  gridGeneric->ShowPicks(true);
+  AtTheGrid();
+}
+
+void Game::AtTheGrid() {
+  const std::string line = "companion_select_an_activity_and_follow_instructions";
+  const Asset<AudioClip> clip = soundsVfs.Require<AudioClip>("instructions/" + line);
+  Banner().ShowMessageWithAudio(Texts::GetTextActivities(line), clip, false);
   animal->object->SetActive(false);
   expGoalImage->object->SetActive(false);
 }
@@ -157,17 +155,25 @@ void Game::CardSelected(const std::string& option) {
   slugAC = road.card;
   challengeLevels = Levels(road.wins);
   curveExps = road.attempts;
-  Play();
-  gridGeneric->ShowGrid(false);
   BeginPlay(challengeLevels);
   ClearGame(false);
+  // The grid goes at once, and a second after the pick its first road is drawn; the game's own
+  // sound has said the pick.
+  Picked(*gridGeneric, option, nullptr, Step::LeavesAtOnce(1));
+}
+
+void Game::PlayPicked(const std::string& /*option*/) {
   game.Stop();
-  game = Run(StartGame(1));
+  game = Run(NextRoad());
 }
 
 Task Game::StartGame(float startDelay) {
-  Level& level = challengeLevels[currentLevel];
   co_await Seconds(startDelay);
+  co_await NextRoad();
+}
+
+Task Game::NextRoad() {
+  Level& level = challengeLevels[currentLevel];
   ClearGame(false);
   if (level.CheckIfWin()) {
     Banner().HideMessageNow();
@@ -323,7 +329,7 @@ void Game::BackToPick() {
   LevelBar().ResetLevelBarAll();
   LevelBar().HideLevelBar();
   ClearGame(true);
-  ShowGrid();
+  AtTheGrid();
 }
 
 void Pattern_Trace_Experience::Update() {

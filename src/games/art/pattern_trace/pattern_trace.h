@@ -68,7 +68,6 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public
   int currentLevel = 0;
   std::string slugAC;
   std::string selectedOption;
-  std::vector<std::string> optionsGrid;
   Pattern strokes;
   std::vector<Vec2> strokePath;
   int ppCurrent = 0;
@@ -92,10 +91,14 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public
   const Road& CurrentRoad() const;
 
  private:
+  void PlayPicked(const std::string& option) override;
   void BackToPick() override;
-  void ShowGrid();
+  /// The grid's instruction; the animal and its goal wait off the board.
+  void AtTheGrid();
   void CardSelected(const std::string& option);
   Task StartGame(float startDelay);
+  /// The next road of the pick, or the level-completed scene first when its level is won.
+  Task NextRoad();
   void SetUpAttempt();
   void OnCorrect();
   void OnError();

@@ -90,12 +90,11 @@ void Game::MakeReady() {
     pictures.push_back(
         vfs.Require<Sprite>("letter_challenge_03_fill_" + Text(each.letter).ToLower().Utf8()));
   }
-  gridGeneric->SetImgs(pictures);
-  gridGeneric->BuildGrid(
-      letters, [this](const std::string& option) { HandleActionTQ(option); }, TYPE_GRID::Other,
-      variant->cardPrefix, true, false, false, false);
+  gridGeneric->DealPicks(
+      {.options = letters, .pictures = pictures, .cardPrefix = variant->cardPrefix},
+      [this](const std::string& option) { HandleActionTQ(option); });
   RefreshStarsAndLocks();
-  gridGeneric->ShowGrid(true);
+  gridGeneric->ShowPicks(true);
 }
 
 void Game::Start() {
@@ -119,7 +118,6 @@ void Game::RefreshStarsAndLocks() {
 
 void Game::HandleActionTQ(const std::string& option) {
   if (IsPlaying()) return;
-  Play();
   // Each choice plays both levels afresh.
   levels = Levels{2, 2};
   currentLevel = 0;
@@ -130,14 +128,22 @@ void Game::HandleActionTQ(const std::string& option) {
   picked.clear();
   const auto group =
       std::ranges::find(groups, selectedLetterFromGrid, &ConsonanticGroup::letterLevel);
+  kit::Clip sound;
   if (group != groups.end()) {
     currentGroup = *group;
-    gridGeneric->PlayOption(soundsVfs.Require<AudioClip>(
+    sound = soundsVfs.Require<AudioClip>(
         Text(option).ToLower().Utf8() +
-        (group->soundVariation.empty() ? "" : "_" + group->soundVariation)));
+        (group->soundVariation.empty() ? "" : "_" + group->soundVariation));
   }
+  // The consonant sounds, and half a second after it the turn begins; Back goes to the grid at
+  // once.
+  Picked(*gridGeneric, option, sound,
+         Step{.repick = Repick::Ignored, .pause = 0.5f, .opensAtPick = true});
+}
+
+void Game::PlayPicked(const std::string& /*option*/) {
   turn.Stop();
-  turn = Run(StartGame(LengthOf(gridGeneric->audioOpt) + 0.5f));
+  turn = Run(NextTurn());
 }
 
 void Game::ClearGame() {
@@ -158,10 +164,14 @@ void Game::Unlock() {
 }
 
 Task Game::StartGame(float startDelay) {
+  co_await Seconds(startDelay);
+  co_await NextTurn();
+}
+
+Task Game::NextTurn() {
   correctOptions.clear();
   currentAttempts = 0;
   doneAttempts = false;
-  co_await Seconds(startDelay);
   ClearGame();
   if (levels[currentLevel].CheckIfWin()) {
     ++currentLevel;
@@ -309,7 +319,6 @@ void Game::BackToPick() {
   LevelBar().HideLevelBar();
   Banner().HideMessageNow();
   RefreshStarsAndLocks();
-  gridGeneric->ShowGrid(true);
 }
 
 void Register() {

@@ -57,12 +57,15 @@ class Challenge_LIN_VIS_Grid_Positions_Consonantal final : public kit::PickThenP
   void Start() override;
 
  private:
+  void PlayPicked(const std::string& option) override;
   void BackToPick() override;
   void RefreshStarsAndLocks();
   void ClearGame();
   void Lock();
   void Unlock();
   Task StartGame(float startDelay);
+  /// A turn of the consonant picked, or the level-completed scene first when its level is won.
+  Task NextTurn();
   Task NameCards();
   Task OnTouchCorrectCardCR(float time);
   float PlayPhonetic();

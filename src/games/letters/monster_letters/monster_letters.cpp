@@ -96,7 +96,7 @@ void Game::MakeReady() {
   letterUnlockedStarsHelper.clear();
   for (size_t i = 0; i < letterUnlockedStars.size(); ++i)
     letterUnlockedStarsHelper[letterUnlockedStars[i].id] = i;
-  CreateCardOptions();
+  DealPicks({.options = options}, [this](const std::string& letter) { OnLetterPicked(letter); });
   ResetStars();
 }
 
@@ -107,10 +107,6 @@ void Game::Start() {
   GetSizesCanvas(*object);
   Banner().SetBannerBlueColours();
   BeginPlay();
-  lettersMenu->selectionClicked = [this](ScrollRectSnapItem& item) {
-    HideLettersMenu(item);
-    aEnv->PlayOneShot(letterSelectedClip);
-  };
   lettersMenu->canClick = [this] { return canClickCard; };
   lettersMenuFading->FadeInGroup();
   Run(PlayIntro());
@@ -203,9 +199,9 @@ void Game::CreateMonsterOfCookies() {
   cookiesSpace->SetLocalScale({1, std::max(high - low, 0.f), 1});
 }
 
-void Game::CreateCardOptions() {
+void Game::DealPicks(const kit::Picks& picks, std::function<void(const std::string&)> onPick) {
   Object& strip = *lettersMenu->scrollRect->content;
-  for (const std::string& letter : options) {
+  for (const std::string& letter : picks.options) {
     Object& card = cardModel->Copy(strip);
     card.name = letter;
     MenuCardItem& item = *card.Get<MenuCardItem>();
@@ -217,6 +213,22 @@ void Game::CreateCardOptions() {
     letterOptions.push_back(item);
   }
   lettersMenu->object->Get<UIInfiniteScrollSiblingsStarter>()->Init();
+  lettersMenu->selectionClicked = [pick = std::move(onPick)](ScrollRectSnapItem& item) {
+    pick(item.object->Get<MenuCardItem>()->itemId);
+  };
+}
+
+void Game::ShowPicks(bool shown) {
+  if (shown) return ShowLettersMenu(true);
+  lettersMenuFading->FadeOutGroup();
+  lettersMenu->DisableScrolling();
+  lettersMenuGroup->blocksTouches = false;
+  lettersMenuGroup->interactable = false;
+}
+
+float Game::SayPick(const std::string& /*letter*/, Asset<AudioClip> clip) {
+  aEnv->PlayOneShot(clip);
+  return LengthOfClip(clip);
 }
 
 Task Game::PlayIntro() {
@@ -234,18 +246,13 @@ Task Game::PlayIntro() {
   Banner().HideMessageNow();
 }
 
-void Game::HideLettersMenu(ScrollRectSnapItem& item) {
-  letterSelected = item.object->Get<MenuCardItem>()->itemId;
-  lettersMenuFading->FadeOutGroup();
-  lettersMenu->DisableScrolling();
-  lettersMenuGroup->blocksTouches = false;
-  lettersMenuGroup->interactable = false;
-  RunInstead(*this, cameraZoom, ZoomInCamera());
-  Play();
+void Game::OnLetterPicked(const std::string& letter) {
+  letterSelected = letter;
+  // The menu goes at once, and the letter starts a tenth of a second later.
+  Picked(*this, letter, letterSelectedClip, Step::LeavesAtOnce(0.1f));
 }
 
-Task Game::ZoomInCamera() {
-  co_await Seconds(0.1f);
+void Game::PlayPicked(const std::string& /*letter*/) {
   lettersMenuShown = false;
   startLetterCrt.Stop();
   startLetterCrt = Run(StartLetter());
@@ -276,9 +283,9 @@ void Game::OnBackButtonPressed() {
   startLetterCrt.Stop();
   // A cookie on its way into the mouth is cleared with the others: its sequence ends here.
   StopEating();
+  // The menu then comes back, as the pick grid.
   if (!lettersMenuShown) {
     Run(AnimateStarsAcquired(letterSelected));
-    ShowLettersMenu(true);
     LevelBar().ResetLevelBarAll();
     level = 1;
     cookiesEatenOnLevel = 0;

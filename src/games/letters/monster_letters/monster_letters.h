@@ -47,7 +47,11 @@ struct Cookie {
 
 /// The child picks a letter on a carousel, hears its sound, and feeds the monster the cookies that
 /// carry it: two cookies in each of three levels, in capitals, in small letters and in both.
-class Challenge_LIN_VIS_1_Monster_Letters final : public kit::PickThenPlay, public ReadyAhead {
+///
+/// The carousel is the grid that the letter is picked from.
+class Challenge_LIN_VIS_1_Monster_Letters final : public kit::PickThenPlay,
+                                                  public ReadyAhead,
+                                                  public kit::PickGrid {
  public:
   enum class cards { UAC_IFMA = 0, UAC_IFM = 1 };
 
@@ -119,8 +123,15 @@ class Challenge_LIN_VIS_1_Monster_Letters final : public kit::PickThenPlay, publ
   void Start() override;
   void OnDestroy() override;
 
+  /// A card on the carousel for each letter, with the stars of the stars file.
+  void DealPicks(const kit::Picks& picks, std::function<void(const std::string&)> onPick) override;
+  /// The carousel, or the play without it.
+  void ShowPicks(bool shown) override;
+  /// The drop of a card picked.
+  float SayPick(const std::string& letter, Asset<AudioClip> clip) override;
+
   void ShowLettersMenu(bool interactable);
-  void HideLettersMenu(ScrollRectSnapItem& item);
+  void OnLetterPicked(const std::string& letter);
   void NextLetter(const std::string& completed);
   void PlayCurrentLetterPhoneticSound();
   Asset<AudioClip> LetterSound(const std::string& letter) const;
@@ -140,13 +151,12 @@ class Challenge_LIN_VIS_1_Monster_Letters final : public kit::PickThenPlay, publ
   StarsAcquired& StarsOf(const std::string& letter);
 
  private:
+  void PlayPicked(const std::string& letter) override;
   void BackToPick() override;
   void OnBackButtonPressed();
   Task PlayIntro();
-  void CreateCardOptions();
   void CreateMonsterOfCookies();
   Task StartLetter();
-  Task ZoomInCamera();
   Task ZoomOutCamera();
   Task AnimateNextLetterTransition(std::string completed);
   Task ShowHintButton();

@@ -53,11 +53,9 @@ void ML_CarouselItem::OnClick(const PointerEvent& /*event*/) {
   if (tapped) tapped(*this);
 }
 
-void ML_Carousel::Init(float unit) {
+void ML_Carousel::Init(float unit, std::vector<std::string> cardLetters) {
   block = unit;
-  letters.clear();
-  for (const monster_letters::StarsAcquired& record : monster_letters::DefaultStars())
-    letters.push_back(record.id);
+  letters = std::move(cardLetters);
   const float bodyWidth = unit * 1.4f;
   cardWidth = bodyWidth + unit / 10;
   // The template takes the unit's sizes before it is copied.

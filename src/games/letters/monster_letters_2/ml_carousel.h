@@ -65,7 +65,8 @@ class ML_Carousel final : public Component {
   Ref<AudioSource> dropSound;
 
   /// Builds the strip; `block` is the layout unit, in canvas units.
-  void Init(float block);
+  /// A card for each letter, each `block` high.
+  void Init(float block, std::vector<std::string> cardLetters);
   void UpdateStars();
   std::string GetRandomLetter() const;
   Ref<ML_CarouselItem> GetNextLetter() const;

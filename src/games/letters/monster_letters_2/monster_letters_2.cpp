@@ -10,6 +10,7 @@
 #include "content/clips.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "games/letters/monster_letters/stars_file.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -297,7 +298,10 @@ void Game::MakeReady() {
   }
   sounds[2]->clip = soundsVfs.Require<AudioClip>("fx/water_drop");
   carousel->dropSound = sounds[2];
-  carousel->Init(blockSize);
+  kit::Picks letters;
+  for (const monster_letters::StarsAcquired& record : monster_letters::DefaultStars())
+    letters.options.push_back(record.id);
+  DealPicks(letters, [this](const std::string& letter) { OnLetterPicked(letter); });
   cookieManager->Init(vfs);
   backdrop = cam->background;
   m_canvasGroupMain->alpha = 0;
@@ -311,9 +315,6 @@ void Game::Start() {
   Banner().SetBannerBlueColours();
   SetAudioEnvironmenByClip(*aEnv, Clips::GetAudioClip("Background/babys_adventure", ClipKind::EN));
   aEnv->volume = 0.15f;
-  ML_CarouselItem::tapped = [this](ML_CarouselItem& item) {
-    if (gameStatus == GameStatus::Menu && m_canvasGroupMain->interactable) StartCookieGame(item);
-  };
   gameStatus = GameStatus::Menu;
   carousel->inMenu = true;
   Run(PlayInstructions());
@@ -330,9 +331,40 @@ Task Game::PlayInstructions() {
   m_canvasGroupMain->blocksTouches = true;
 }
 
+void Game::DealPicks(const kit::Picks& picks, std::function<void(const std::string&)> onPick) {
+  carousel->Init(blockSize, picks.options);
+  ML_CarouselItem::tapped = [this, pick = std::move(onPick)](ML_CarouselItem& item) {
+    if (gameStatus == GameStatus::Menu && m_canvasGroupMain->interactable) pick(item.letter);
+  };
+}
+
+void Game::ShowPicks(bool shown) {
+  if (shown) {
+    gameStatus = GameStatus::Menu;
+    carousel->inMenu = true;
+    m_canvasGroupMain->interactable = true;
+    m_canvasGroupMain->blocksTouches = true;
+    return;
+  }
+  RunInstead(*this, menuFade, FadeMenu(0));
+  m_canvasGroupMain->interactable = false;
+  m_canvasGroupMain->blocksTouches = false;
+}
+
+void Game::OnLetterPicked(const std::string& letter) {
+  // The turn starts in the frame of the tap.
+  Picked(*this, letter, nullptr,
+         Step{.repick = Repick::Ignored, .pause = 0, .fromPick = true, .opensAtPick = true});
+}
+
+void Game::PlayPicked(const std::string& letter) {
+  const auto item = std::ranges::find_if(
+      carousel->items, [&](const Ref<ML_CarouselItem>& each) { return each->letter == letter; });
+  if (item != carousel->items.end()) StartCookieGame(**item);
+}
+
 void Game::StartCookieGame(ML_CarouselItem& item) {
   nextLetter.Stop();
-  Play();
   carousel->SetStripX(2 * blockSize - item.object->LocalPosition().x);
   cam->background = {};
   cam->clear = CameraSettings::Clear::Color;
@@ -348,9 +380,6 @@ void Game::StartCookieGame(ML_CarouselItem& item) {
   const float length = m_audioPlayer->PlaySequence(
       sounds[0], {soundsVfs.Require<AudioClip>(key), GetAudioLetter(item.letter)}, 0.1f);
   Banner().ShowMessage(length);
-  RunInstead(*this, menuFade, FadeMenu(0));
-  m_canvasGroupMain->interactable = false;
-  m_canvasGroupMain->blocksTouches = false;
   cookieManager->StartGame(item);
   RunInstead(*this, monsterMove, MoveMonster(monsterGameY));
 }
@@ -437,15 +466,7 @@ void Game::EndTurn() {
 }
 
 void Game::BackToPick() {
-  EndCookieGame();
-}
-
-void Game::EndCookieGame() {
   EndTurn();
-  gameStatus = GameStatus::Menu;
-  carousel->inMenu = true;
-  m_canvasGroupMain->interactable = true;
-  m_canvasGroupMain->blocksTouches = true;
 }
 
 void Game::EndCookieGameFromCompleteGame() {
@@ -464,6 +485,9 @@ Task Game::AutoStartNewGameNextLetter() {
     carousel->SetStripX(Lerp(from, to, fraction));
     co_await NextFrame();
   }
+  // The play is still open: a Back during the wait has it begin again, as a pick would.
+  Play();
+  ShowPicks(false);
   StartCookieGame(*next);
 }
 

@@ -102,7 +102,11 @@ class ML_Monster final : public Component {
 
 /// The child picks a letter on a strip and feeds the monster the cookies that carry it; three eaten
 /// cookies end the turn, and the next letter's turn follows by itself.
-class Challenge_LIN_VIS_1_Monster_Letters_2 final : public kit::PickThenPlay, public ReadyAhead {
+///
+/// The strip is the grid that the letter is picked from.
+class Challenge_LIN_VIS_1_Monster_Letters_2 final : public kit::PickThenPlay,
+                                                    public ReadyAhead,
+                                                    public kit::PickGrid {
  public:
   enum class cards { UAC_IFMA = 0, UAC_IFM = 1 };
   static inline const std::string PREF_SAVED_STARS_ML = "PREF_SAVED_STARS_ML";
@@ -139,8 +143,14 @@ class Challenge_LIN_VIS_1_Monster_Letters_2 final : public kit::PickThenPlay, pu
   void MakeReady() override;
   void Start() override;
 
+  /// A card on the strip for each letter, with its stars.
+  void DealPicks(const kit::Picks& picks, std::function<void(const std::string&)> onPick) override;
+  /// The strip ready for a tap, or fading out of a turn.
+  void ShowPicks(bool shown) override;
+  float SayPick(const std::string& /*letter*/, Asset<AudioClip> /*clip*/) override { return 0; }
+
+  void OnLetterPicked(const std::string& letter);
   void StartCookieGame(ML_CarouselItem& item);
-  void EndCookieGame();
   void EndCookieGameFromCompleteGame();
   void OnDropCorrect(const std::string& id);
   void OnDropWrong(const std::string& id);
@@ -151,6 +161,7 @@ class Challenge_LIN_VIS_1_Monster_Letters_2 final : public kit::PickThenPlay, pu
   void OnCookieReleased(ML_Cookie& cookie);
 
  private:
+  void PlayPicked(const std::string& letter) override;
   void BackToPick() override;
   Task PlayInstructions();
   Task CheckProgression();

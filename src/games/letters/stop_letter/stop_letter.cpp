@@ -101,9 +101,10 @@ void Game::MakeReady() {
   Banner().SetBannerBlueColours();
   activity->keepsBestTime ? Banner().SetQueluBanner() : Banner().SetPumbiBanner();
   FitColumns(*letterButtons->object->Get<GridLayout>(), 4, 40, 46);
-  for (const Text& letter : activity->bachillerLetters.Characters()) {
-    kit::SetText(letterButtons->Deal(letter.Utf8()), letter.ToUpper());
-  }
+  kit::Picks letters;
+  for (const Text& letter : activity->bachillerLetters.Characters())
+    letters.options.push_back(letter.Utf8());
+  DealPicks(letters, [this](const std::string& letter) { OnClickButtonStageSelection(letter); });
   textCountdown->text = std::to_string(countdownStart);
   for (const Ref<Object>& bucket : {buckets->model}) {
     bucket->Find("Picture")->Get<Image>()->sprite = vfs.Require<Sprite>("bucket");
@@ -140,14 +141,30 @@ void Game::HandleCG(CanvasGroup& shown) {
   shown.interactable = shown.blocksTouches = true;
 }
 
+void Game::DealPicks(const kit::Picks& picks, std::function<void(const std::string&)> onPick) {
+  letterButtons->Clear();
+  for (const std::string& letter : picks.options)
+    kit::SetText(letterButtons->Deal(letter), Text(letter).ToUpper());
+  onLetter = std::move(onPick);
+}
+
+void Game::ShowPicks(bool shown) {
+  if (shown) return ShowLetters();
+  HandleCG(*canvasGroupGameplay);
+  canvasGroupGameplay->interactable = canvasGroupGameplay->blocksTouches = false;
+}
+
+float Game::SayPick(const std::string& /*letter*/, Asset<AudioClip> clip) {
+  Say({clip});
+  return LengthOf(clip);
+}
+
 void Game::TouchLetter(const Ref<Object>& button) {
-  OnClickButtonStageSelection(button->name);
+  if (onLetter) onLetter(button->name);
 }
 
 void Game::OnClickButtonStageSelection(const std::string& letter) {
   if (IsPlaying()) return;
-  Play();
-  Say({Clips::GetAudioClipTeacherLetter(Text(letter).ToLower().Utf8())});
   currentLetter = Text(letter).ToUpper().Utf8();
   textTargetLetter->text = fmt::format("<size=10>Letra</size> {}", currentLetter);
   Banner().HideMessageNow();
@@ -155,8 +172,15 @@ void Game::OnClickButtonStageSelection(const std::string& letter) {
   Controller().finishChallenge = false;
   LevelBar().SetLevelInfo(levels, 0, false);
   ChallengeSession::ShowUICanvas();
+  // The play panel comes at once, and its first stage half a second later; Back goes to the
+  // letters at once.
+  Picked(*this, letter, Clips::GetAudioClipTeacherLetter(Text(letter).ToLower().Utf8()),
+         Step::LeavesAtOnce(0.5f));
+}
+
+void Game::PlayPicked(const std::string& /*letter*/) {
   turn.Stop();
-  turn = Run(StartGame(0.5f));
+  turn = Run(NextStage());
 }
 
 void Game::ClearGame() {
@@ -173,6 +197,10 @@ Task Game::StartGame(float startDelay) {
   HandleCG(*canvasGroupGameplay);
   canvasGroupGameplay->interactable = canvasGroupGameplay->blocksTouches = false;
   co_await Seconds(startDelay);
+  co_await NextStage();
+}
+
+Task Game::NextStage() {
   ClearGame();
   if (levels[currentLevel].CheckIfWin()) {
     Banner().HideMessageNow();
@@ -249,7 +277,6 @@ Task Game::TimeUp() {
 void Game::BackToPick() {
   turn.Stop();
   Banner().HideMessageNow();
-  ShowLetters();
 }
 
 void Game::OnClickOpt(const std::string& word) {

@@ -18,8 +18,11 @@ namespace brinko::stop_letter {
 /// The child picks a letter, and against the clock drags the words that begin with it into the
 /// buckets of their kinds: names, foods, places and animals. Three stages of two, three and four
 /// buckets follow with the same letter; when the time runs out the game begins again.
+///
+/// Its panel of letter buttons is the grid that the letter is picked from.
 class Challenge_LIN_VIS_Association_Initial_Letter_Word_4 final : public kit::PickThenPlay,
-                                                                  public ReadyAhead {
+                                                                  public ReadyAhead,
+                                                                  public kit::PickGrid {
  public:
   static constexpr int countdownStart = 60;
 
@@ -57,10 +60,17 @@ class Challenge_LIN_VIS_Association_Initial_Letter_Word_4 final : public kit::Pi
   void OnClickOpt(const std::string& word);
   void Validate(kit::Piece& card, Object& bucket);
 
+  /// A button for each letter, its letter in capitals.
+  void DealPicks(const kit::Picks& picks, std::function<void(const std::string&)> onPick) override;
+  /// The letters, the stage drawn afresh, or the play panel.
+  void ShowPicks(bool shown) override;
+  float SayPick(const std::string& letter, Asset<AudioClip> clip) override;
+
   void MakeReady() override;
   void Start() override;
 
  private:
+  void PlayPicked(const std::string& letter) override;
   void BackToPick() override;
   void ShowLetters();
   void HandleCG(CanvasGroup& shown);
@@ -68,6 +78,8 @@ class Challenge_LIN_VIS_Association_Initial_Letter_Word_4 final : public kit::Pi
   void OnDropCorrect(const std::string& word);
   void OnDropWrong(const std::string& word);
   Task StartGame(float startDelay);
+  /// The next stage, or the level-completed scene first when its level is won.
+  Task NextStage();
   Task CRCountdown();
   Task TimeUp();
   void Say(std::vector<Asset<AudioClip>> clips);
@@ -76,6 +88,7 @@ class Challenge_LIN_VIS_Association_Initial_Letter_Word_4 final : public kit::Pi
   VFS vfs;
   VFS soundsVfs;
   bool ready = false;
+  std::function<void(const std::string&)> onLetter;
   TaskHandle turn;
   TaskHandle clock;
 };
