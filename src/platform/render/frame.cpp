@@ -105,11 +105,11 @@ struct Costs final : Service {
 
 /// A frame whose changes cover more of the screen than this is drawn whole.
 constexpr double kMostOfTheScreen = 0.6;
-/// Areas are drawn one by one, each pass going over all that the frame paints, which in a board
-/// that paints much costs more than the pixels that a single area around them all adds. On the main
-/// scene, whose companion, floating pictures and glow move apart, four areas saved a tenth of the
-/// processor time and held some megabytes more, which the camera's view cannot spare.
-constexpr size_t kMostAreas = 1;
+/// Areas are drawn one by one, each pass leaving out what paints only outside it: so a pass costs
+/// little beside its pixels, fewer than the gaps between the areas that one around them all would
+/// paint. The main scene moves a companion, some floating pictures and a glow apart from each
+/// other.
+constexpr size_t kMostAreas = 6;
 
 /// What the screen's target holds, piece by piece, while the device's `screenKey` is set.
 std::vector<gl::Piece> shownPieces;
@@ -150,21 +150,42 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
   return areas;
 }
 
-/// Joins areas that overlap, or that together cost little more than apart, until few are left.
+/// Joins areas that overlap, or that together cost little more than apart; then, while too many
+/// are left, the two that add the fewest pixels when joined.
 std::vector<PixelRect> Joined(std::vector<PixelRect> areas) {
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t one = 0; one < areas.size() && !joined; ++one) {
-      for (size_t other = one + 1; other < areas.size() && !joined; ++other) {
-        const PixelRect both = areas[one].Union(areas[other]);
-        const bool cheap = AreaOf(both) <= (AreaOf(areas[one]) + AreaOf(areas[other])) * 3 / 2;
-        if (!cheap && areas.size() <= kMostAreas && areas[one].Intersection(areas[other]).IsEmpty())
-          continue;
-        areas[one] = both;
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
-        joined = true;
+  const auto added = [](PixelRect one, PixelRect other) {
+    return AreaOf(one.Union(other)) - AreaOf(one) - AreaOf(other);
+  };
+  const auto join = [&](size_t one, size_t other) {
+    areas[one] = areas[one].Union(areas[other]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+  };
+  const auto joinWhatIsCheap = [&] {
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (size_t one = 0; one < areas.size() && !joined; ++one) {
+        for (size_t other = one + 1; other < areas.size() && !joined; ++other) {
+          const bool cheap =
+              added(areas[one], areas[other]) * 2 <= AreaOf(areas[one]) + AreaOf(areas[other]);
+          if (!cheap && areas[one].Intersection(areas[other]).IsEmpty()) continue;
+          join(one, other);
+          joined = true;
+        }
       }
     }
+  };
+  joinWhatIsCheap();
+  while (areas.size() > kMostAreas) {
+    std::pair<size_t, size_t> best{0, 1};
+    for (size_t one = 0; one < areas.size(); ++one) {
+      for (size_t other = one + 1; other < areas.size(); ++other) {
+        if (added(areas[one], areas[other]) < added(areas[best.first], areas[best.second]))
+          best = {one, other};
+      }
+    }
+    join(best.first, best.second);
+    // What is joined may now overlap another.
+    joinWhatIsCheap();
   }
   return areas;
 }

@@ -115,15 +115,19 @@ Turns TakeTurns(const View& view, const RenderQueue& queue) {
     if (IsOutOfSight(view, corners)) continue;
     const Turn turn{item.sortingOrder, item.material->Queue(),
                     distanceOf((corners.front() + corners.back()) * 0.5f), &item};
-    if (turn.queue > kLastOpaqueQueue) {
-      turns.blended.push_back(turn);
-      continue;
-    }
-    turns.opaque.push_back(turn);
     // A blend shape moves vertices beyond the mesh's own bounds.
     const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
-    turns.opaqueBoxes.push_back(shaped ? view.viewport : view.Touched(view.BoxAround(corners), 1));
-    turns.opaqueArea = turns.opaqueArea.Union(turns.opaqueBoxes.back());
+    const PixelRect box = shaped ? view.viewport : view.Touched(view.BoxAround(corners), 1);
+    // One that paints only where this pass may not is left out, but its box still counts in the
+    // area whose edges are smoothed, which must be that of the whole frame.
+    const bool reaches = !Allowed(view.target, box).IsEmpty();
+    if (turn.queue > kLastOpaqueQueue) {
+      if (reaches) turns.blended.push_back(turn);
+      continue;
+    }
+    if (reaches) turns.opaque.push_back(turn);
+    turns.opaqueBoxes.push_back(box);
+    turns.opaqueArea = turns.opaqueArea.Union(box);
   }
   for (const auto& item : queue.Lists()) {
     turns.blended.push_back({item.order.sortingOrder, item.order.queue,
@@ -206,8 +210,6 @@ namespace {
 
 /// Beyond a mesh's box: its edges' smoothing reads and writes a few pixels around it.
 constexpr int kMeshMargin = 12;
-/// Beyond a list's vertices: the soft edge of a rounded shape, and rounding.
-constexpr int kListMargin = 4;
 
 /// How far a mesh's blend shape moves its vertices at full weight, along each axis.
 Vec3 BlendShapeReach(const Mesh& mesh) {

@@ -315,7 +315,8 @@ void KeepSmoothedBackdrop(const View& view, KeptBackdrop backdrop) {
 
 void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> drawn,
                  KeptBackdrop backdrop) {
-  if (area.IsEmpty()) return;
+  // It changes no pixel beyond `area`.
+  if (Allowed(view.target, area).IsEmpty()) return;
   const PixelRect whole = view.target.Area();
   const std::vector<PixelRect> tiles = backdrop.picture && view.viewport == whole
                                            ? TilesNear(drawn, area)

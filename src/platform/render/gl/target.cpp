@@ -111,6 +111,10 @@ std::vector<Pixel> Target::ReadPremultiplied(PixelRect part) const {
   return pixels;
 }
 
+PixelRect Allowed(const Target& target, PixelRect area) {
+  return clipped == &target ? area.Intersection(clip) : area;
+}
+
 void SetScissor(PixelRect area) {
   if (clipped && bound == clipped) area = area.Intersection(clip);
   glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));

@@ -56,6 +56,9 @@ class Unclipped final {
   const Target* target;
 };
 
+/// The part of `area` of `target` that `KeepDrawingWithin` allows: what is drawn elsewhere is cut
+/// away, so a pass may skip what lies wholly there.
+PixelRect Allowed(const Target& target, PixelRect area);
 /// Within what `KeepDrawingWithin` allows, for the target last bound.
 void SetScissor(PixelRect area);
 /// Clears the colour within the scissor; `color` has straight alpha.
