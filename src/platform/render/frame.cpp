@@ -349,14 +349,17 @@ bool MakeContextOfOwn() {
   }
 }
 
-Changes DrawAndReadChanges() {
+const Changes& DrawAndReadChanges() {
+  static Changes changes;
   const auto [screen, changed] = DrawAll();
   GivePictures(screen);
-  Changes changes;
+  changes.parts.clear();
   if (!changed) return changes;
   changes.parts = areasDrawn;
-  for (const PixelRect part : changes.parts)
-    changes.pixels.push_back(screen.ReadPremultiplied(part));
+  // Kept for the next frames, so that they read into pages already in use.
+  changes.pixels.resize(std::max(changes.pixels.size(), changes.parts.size()));
+  for (size_t index = 0; index < changes.parts.size(); ++index)
+    screen.ReadPremultiplied(changes.parts[index], changes.pixels[index]);
   return changes;
 }
 

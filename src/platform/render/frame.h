@@ -34,14 +34,16 @@ bool DrawToWindow(PixelRect area, bool windowKeepsPicture = false);
 bool MakeContextOfOwn();
 
 /// The parts of the screen that a frame changed, in its pixels from the bottom left, and the pixels
-/// of each, opaque, in the order of `Texture::Pixels`.
+/// of each at the same index, opaque, in the order of `Texture::Pixels`. There may be more pixels
+/// than parts: the room of earlier frames' parts.
 struct Changes {
   std::vector<PixelRect> parts;
   std::vector<std::vector<Pixel>> pixels;
 };
 /// Draws, and reads back where the picture differs from the last one given: all of it after
-/// `DrawAfresh`, and nothing when it is the same.
-Changes DrawAndReadChanges();
+/// `DrawAfresh`, and nothing when it is the same. What it gives holds until the next call, which
+/// reads into the same room: a frame need not take fresh pages of memory for its pixels.
+const Changes& DrawAndReadChanges();
 
 /// The next frame paints everything, even if it is the same as the last: after the window was
 /// uncovered, or to check that what is kept is what would be drawn.

@@ -118,7 +118,7 @@ struct Window::Native {
   /// Draws, and copies what changed into the window's pixels, which it then shows. False when
   /// nothing changed.
   bool DrawAndCopy() {
-    const Frame::Changes changes = Frame::DrawAndReadChanges();
+    const Frame::Changes& changes = Frame::DrawAndReadChanges();
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) {
       // Shown afresh once the window has pixels again.

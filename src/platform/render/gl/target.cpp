@@ -104,11 +104,16 @@ Asset<Texture> Target::Read() const {
   return picture;
 }
 
-std::vector<Pixel> Target::ReadPremultiplied(PixelRect part) const {
-  std::vector<Pixel> pixels(static_cast<size_t>(part.width) * part.height);
+std::vector<Pixel> Target::ReadPremultiplied() const {
+  std::vector<Pixel> pixels;
+  ReadPremultiplied(area, pixels);
+  return pixels;
+}
+
+void Target::ReadPremultiplied(PixelRect part, std::vector<Pixel>& pixels) const {
+  pixels.resize(static_cast<size_t>(part.width) * part.height);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
   glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  return pixels;
 }
 
 PixelRect Allowed(const Target& target, PixelRect area) {

@@ -28,8 +28,9 @@ class Target final {
   /// With straight alpha.
   Asset<Texture> Read() const;
   /// As they are stored: premultiplied, in the order of `Texture::Pixels`.
-  std::vector<Pixel> ReadPremultiplied() const { return ReadPremultiplied(area); }
-  std::vector<Pixel> ReadPremultiplied(PixelRect part) const;
+  std::vector<Pixel> ReadPremultiplied() const;
+  /// Of `part`, into the room that `pixels` already has, or more.
+  void ReadPremultiplied(PixelRect part, std::vector<Pixel>& pixels) const;
 
  private:
   PixelRect area;
