@@ -349,22 +349,17 @@ bool MakeContextOfOwn() {
   }
 }
 
-const Changes& DrawAndReadChanges() {
-  static Changes changes;
+const std::vector<PixelRect>& DrawAndFindChanges() {
+  static std::vector<PixelRect> changes;
   const auto [screen, changed] = DrawAll();
   GivePictures(screen);
-  changes.parts.clear();
-  if (!changed) return changes;
-  changes.parts = areasDrawn;
-  // Kept for the next frames, so that they read into pages already in use; but not the room of a
-  // whole screen, drawn once in a while, for the small parts that a screen at rest changes.
-  changes.pixels.resize(std::max(changes.pixels.size(), changes.parts.size()));
-  for (size_t index = 0; index < changes.parts.size(); ++index) {
-    std::vector<Pixel>& pixels = changes.pixels[index];
-    if (pixels.capacity() > 2 * static_cast<size_t>(AreaOf(changes.parts[index]))) pixels = {};
-    screen.ReadPremultiplied(changes.parts[index], pixels);
-  }
+  changes.clear();
+  if (changed) changes = areasDrawn;
   return changes;
+}
+
+void ReadDrawn(PixelRect part, std::vector<Pixel>& pixels) {
+  gl::ScreenTarget(gl::Device::Get()).ReadPremultiplied(part, pixels);
 }
 
 Asset<Texture> Grab() {

@@ -33,17 +33,14 @@ bool DrawToWindow(PixelRect area, bool windowKeepsPicture = false);
 /// offers none of that kind. A window that shows the frames by copying their pixels calls it first.
 bool MakeContextOfOwn();
 
-/// The parts of the screen that a frame changed, in its pixels from the bottom left, and the pixels
-/// of each at the same index, opaque, in the order of `Texture::Pixels`. There may be more pixels
-/// than parts: the room of earlier frames' parts.
-struct Changes {
-  std::vector<PixelRect> parts;
-  std::vector<std::vector<Pixel>> pixels;
-};
-/// Draws, and reads back where the picture differs from the last one given: all of it after
-/// `DrawAfresh`, and nothing when it is the same. What it gives holds until the next call, which
-/// reads into the same room: a frame need not take fresh pages of memory for its pixels.
-const Changes& DrawAndReadChanges();
+/// Draws, and gives the parts of the screen where the picture differs from the last one given, in
+/// its pixels from the bottom left: all of it after `DrawAfresh`, and none when it is the same.
+/// What it gives holds until the next call.
+const std::vector<PixelRect>& DrawAndFindChanges();
+/// Of the screen as last drawn: `part`'s pixels, opaque, in the order of `Texture::Pixels`, into
+/// the room that `pixels` already has, or more. A window reads what changed a few rows at a time,
+/// rather than taking a whole screen's memory for a frame that changed all of it.
+void ReadDrawn(PixelRect part, std::vector<Pixel>& pixels);
 
 /// The next frame paints everything, even if it is the same as the last: after the window was
 /// uncovered, or to check that what is kept is what would be drawn.

@@ -118,35 +118,39 @@ struct Window::Native {
   /// Draws, and copies what changed into the window's pixels, which it then shows. False when
   /// nothing changed.
   bool DrawAndCopy() {
-    const Frame::Changes& changes = Frame::DrawAndReadChanges();
+    const std::vector<PixelRect>& parts = Frame::DrawAndFindChanges();
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) {
       // Shown afresh once the window has pixels again.
       shown = false;
       return false;
     }
-    if (changes.parts.empty()) return false;
+    if (parts.empty()) return false;
     std::vector<SDL_Rect> shown;
-    if (changes.parts.front() == PixelRect{0, 0, layout.screen.width, layout.screen.height}) {
+    if (parts.front() == PixelRect{0, 0, layout.screen.width, layout.screen.height}) {
       // The whole, with black around it.
       SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
       shown.push_back({0, 0, surface->w, surface->h});
     }
     auto* const rows = static_cast<uint8_t*>(surface->pixels);
-    for (size_t index = 0; index < changes.parts.size(); ++index) {
+    for (const PixelRect part : parts) {
       // The screen's rows count from the bottom, the window's from the top.
-      const PixelRect part = changes.parts[index];
       const SDL_Rect to{layout.screen.x + part.x,
                         surface->h - (layout.screen.y + part.y + part.height), part.width,
                         part.height};
       if (to.x < 0 || to.y < 0 || to.x + to.w > surface->w || to.y + to.h > surface->h) continue;
-      const Pixel* from = changes.pixels[index].data();
-      for (int row = 0; row < part.height; ++row) {
-        SDL_ConvertPixels(
-            part.width, 1, SDL_PIXELFORMAT_RGBA32, from + (part.height - 1 - row) * part.width,
-            part.width * 4, surface->format->format,
-            rows + (to.y + row) * surface->pitch + to.x * surface->format->BytesPerPixel,
-            surface->pitch);
+      for (int bottom = 0; bottom < part.height; bottom += kRowsReadAtOnce) {
+        const PixelRect band{part.x, part.y + bottom, part.width,
+                             std::min(kRowsReadAtOnce, part.height - bottom)};
+        Frame::ReadDrawn(band, rowsRead);
+        for (int row = 0; row < band.height; ++row) {
+          const int windowRow = to.y + part.height - 1 - (bottom + row);
+          SDL_ConvertPixels(
+              part.width, 1, SDL_PIXELFORMAT_RGBA32, rowsRead.data() + row * part.width,
+              part.width * 4, surface->format->format,
+              rows + windowRow * surface->pitch + to.x * surface->format->BytesPerPixel,
+              surface->pitch);
+        }
       }
       if (shown.empty() || shown.front().w != surface->w) shown.push_back(to);
     }
@@ -168,6 +172,9 @@ struct Window::Native {
   bool keepsPicture = false;
   /// Whether frames are drawn by a context without a window, and copied into the window's pixels.
   bool copiesPixels = false;
+  /// A few rows of what changed, on their way into the window's pixels.
+  static constexpr int kRowsReadAtOnce = 64;
+  std::vector<Pixel> rowsRead;
 };
 
 std::unique_ptr<Window> Window::Open(const std::string& title) {
