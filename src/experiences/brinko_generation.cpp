@@ -27,6 +27,8 @@ constexpr int kLongestLine = 12;
 /// Where the word stands at the front edge of the cube, in widths of the target.
 constexpr float kFrontDrop = 0.35f;
 constexpr float kFrontDistance = 0.6f;
+/// The scene's up on a print that stands: the print's height.
+constexpr Vec3 kUprightUp{0, 0, 1};
 /// The word waits for its initial to be said.
 constexpr float kInitialSeconds = 1;
 
@@ -141,8 +143,13 @@ void BrinkoGeneration::MoveText3D(bool withCube) {
   const std::optional<float> depth = letterScript->tPZ;
   Vec3 position(-0.5f * wordLength * TEXT_SCALE, raise.value_or(0), TEXT_3D_Z * depth.value_or(1));
   if (IsUpright()) {
-    if (!raise && !depth) position.z = 1.5f;
-    return text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE);
+    if (raise || depth) return text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE);
+    // The print stands, and its scene comes out of it towards the child: the word's place high
+    // over the print passes the top of the screen, so it comes down its height towards the scene,
+    // or else stands before the scene, below the face.
+    position.z = 1.5f;
+    const Vec3 inFront(position.x, Lift(withCube) + kFrontDistance, -kFrontDrop);
+    return text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE, inFront, kUprightUp);
   }
   position.y += TEXT_3D_Y + (depth && !raise ? 0 : Lift(withCube));
   // Too close for the word above the character, it stands before the character instead.

@@ -22,8 +22,12 @@ Task ExperienceTV::PlayIntro() {
   // The sources go with the sparkles: the target's own object outlives its content.
   sounds = AddAudioSources(WordAssets::GetPrefab("TQ/ParticleSystemTV")->Instantiate(object), 2);
   PlayFromClip(Clips::GetAudioClip("Effects/magic_effect_touch", ClipKind::EN));
+  // New content that takes the target in the same frame finds this component still there, and
+  // waits for its intro after it is gone: nothing of it is touched after the wait.
+  const Ref<AudioSource> second = sounds[1];
   co_await Seconds(1.5f);
-  sounds[1]->PlayOneShot(Clips::GetAudioClip("Effects/magic_effect_intro", ClipKind::EN), 0.5f);
+  if (second)
+    second->PlayOneShot(Clips::GetAudioClip("Effects/magic_effect_intro", ClipKind::EN), 0.5f);
 }
 
 }  // namespace brinko

@@ -5,6 +5,8 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/queries.h"
@@ -21,10 +23,27 @@ constexpr int kOverlayQueue = kTransparentQueue + 100;
 constexpr float kSlack = 0.06f;
 /// The sizes and heights tried, from full down to the smallest.
 constexpr float kTrial = 0.05f;
+
+/// The sizes or heights tried, in order; counted, so that each is the round share it stands for.
+const std::vector<float>& Trials() {
+  static const std::vector<float> shares = [] {
+    std::vector<float> all;
+    for (int step = 0; 1 - step * kTrial >= WordInView::kSmallest - 0.001f; ++step)
+      all.push_back(1 - step * kTrial);
+    return all;
+  }();
+  return shares;
+}
 /// The shares of the face's height, at its top and at its foot, that the word may cover: ears and
-/// horns above, the chin below.
+/// horns above, the chin below. Where it can, the word leaves clear the rest of its character too:
+/// a cloud's or a ghost's face is only the middle of it.
 constexpr float kCoverableTop = 0.25f;
 constexpr float kCoverableFoot = 0.1f;
+/// A part lower than this share of its width lies flat.
+constexpr float kFlat = 0.2f;
+/// Smaller than this, a word kept clear of its whole character is too small to read, and it had
+/// better cover a little of it.
+constexpr float kLegible = 0.5f;
 /// The word goes back above the character only with this much size to spare.
 constexpr float kBackAbove = 0.1f;
 /// The node of the character beside the word's own, and the node of its head there, which the
@@ -93,6 +112,27 @@ Vec3 ToViewport(const Mat4& toView, const Mat4& projection, Vec3 point) {
   return {flat * 0.5f + 0.5f, -inView.z};
 }
 
+/// Whether a mesh is drawn much lower, along the target's up, than it is wide: its own box, turned
+/// as it is drawn, not the box round that in the world.
+bool LiesFlat(const Renderer& drawn, const Object& target) {
+  const auto* mesh = dynamic_cast<const MeshRenderer*>(&drawn);
+  if (!mesh || !mesh->mesh) return false;
+  const Mat4 toWorld = drawn.object->WorldMatrix();
+  const Vec3 axes[] = {target.Right(), target.Up(), target.Forward()};
+  std::array<float, 3> extents{};
+  for (size_t axis = 0; axis < 3; ++axis) {
+    float low = std::numeric_limits<float>::infinity();
+    float high = -low;
+    for (const Vec3& corner : Corners(mesh->mesh->GetBounds())) {
+      const float along = glm::dot(Vec3(toWorld * Vec4(corner, 1)), axes[axis]);
+      low = std::min(low, along);
+      high = std::max(high, along);
+    }
+    extents[axis] = high - low;
+  }
+  return extents[1] < kFlat * std::max(extents[0], extents[2]);
+}
+
 float Toward(float from, float to) {
   return to < from ? std::max(to, from - kStep) : std::min(to, from + kStep);
 }
@@ -132,11 +172,19 @@ std::vector<WordInView::Span> WordInView::ControlsSeen(const Camera& camera) {
   return seen;
 }
 
-void WordInView::Rest(Vec3 position, float scale, std::optional<Vec3> inFrontAt) {
+void WordInView::Rest(Vec3 position, float scale, std::optional<Vec3> inFrontAt, Vec3 up) {
   restPosition = position;
   restScale = scale;
   frontPosition = inFrontAt;
+  upAxis = up;
   Apply();
+}
+
+Vec3 WordInView::PlaceAt(Vec3 position, float size, float lowered) const {
+  const float rise = glm::dot(position, upAxis);
+  const Vec3 across = position - upAxis * rise;
+  // The word shrinks towards its middle: its start comes in along x.
+  return Vec3(across.x * size, across.y, across.z) + upAxis * (rise * lowered);
 }
 
 void WordInView::LateUpdate() {
@@ -166,7 +214,8 @@ void WordInView::LateUpdate() {
   Sight sight{.toView = parent ? worldToView * parent->WorldMatrix() : worldToView,
               .projection = camera->Projection(),
               .letters = Corners(letters),
-              .face = FaceSeen(worldToView, camera->Projection()),
+              .face = FaceSeen(worldToView, camera->Projection(), false),
+              .figure = FaceSeen(worldToView, camera->Projection(), true),
               .controls = std::move(controls)};
   // Turned as the node is, so that a place and a size are all that is left to apply.
   const Quat turn = object->LocalRotation();
@@ -180,11 +229,12 @@ void WordInView::LateUpdate() {
     }
   }
   const bool wasInFront = inFront;
-  std::optional<Place> above = Above(sight, true);
+  std::optional<Place> above = Above(sight, Clear::Figure);
+  if (!above || above->size < kLegible) above = Above(sight, Clear::Face);
   if (above && wasInFront && above->size < kSmallest + kBackAbove) above.reset();
   const std::optional<Place> front = above ? std::nullopt : InFront(sight);
   // With room nowhere, the word stays in sight above, over the face.
-  if (!above && !front) above = Above(sight, false).value_or(Place{kSmallest, kSmallest});
+  if (!above && !front) above = Above(sight, Clear::Nothing).value_or(Place{kSmallest, kSmallest});
   inFront = !above;
   const Place wanted = above ? *above : *front;
   if (inFront != wasInFront) {
@@ -197,26 +247,26 @@ void WordInView::LateUpdate() {
   Apply();
 }
 
-std::optional<WordInView::Place> WordInView::Above(const Sight& sight, bool clearOfFace) const {
-  for (float size = 1; size >= kSmallest - 0.001f; size -= kTrial) {
-    for (float lowered = 1; lowered >= kSmallest - 0.001f; lowered -= kTrial) {
-      const Vec3 place(restPosition.x * size, restPosition.y * lowered, restPosition.z);
-      if (Fits(sight, place, size, 0, clearOfFace)) return Place{size, lowered};
+std::optional<WordInView::Place> WordInView::Above(const Sight& sight, Clear clear) const {
+  for (const float size : Trials()) {
+    for (const float lowered : Trials()) {
+      if (Fits(sight, PlaceAt(restPosition, size, lowered), size, 0, clear))
+        return Place{size, lowered};
     }
   }
   return std::nullopt;
 }
 
 std::optional<WordInView::Place> WordInView::InFront(const Sight& sight) const {
-  for (float size = 1; size >= kSmallest - 0.001f; size -= kTrial) {
-    const Vec3 place(frontPosition->x * size, frontPosition->y, frontPosition->z);
-    if (Fits(sight, place, size, kBottom, true)) return Place{size, 1};
+  for (const float size : Trials()) {
+    if (Fits(sight, PlaceAt(*frontPosition, size, 1), size, kBottom, Clear::Face))
+      return Place{size, 1};
   }
   return std::nullopt;
 }
 
 bool WordInView::Fits(const Sight& sight, Vec3 position, float size, float bottom,
-                      bool clearOfFace) const {
+                      Clear clear) const {
   Span seen;
   for (const Vec3& corner : sight.letters)
     seen.Include(ToViewport(sight.toView, sight.projection, position + corner * restScale * size));
@@ -234,14 +284,27 @@ bool WordInView::Fits(const Sight& sight, Vec3 position, float size, float botto
     }
   }
   const Span& face = sight.face;
-  if (!clearOfFace || face.IsEmpty()) return true;
+  if (clear == Clear::Nothing || face.IsEmpty()) return true;
   const float height = face.top - face.bottom;
-  return seen.right <= face.left || seen.left >= face.right ||
-         seen.bottom >= face.top - height * kCoverableTop ||
-         seen.top <= face.bottom + height * kCoverableFoot;
+  const auto beside = [&](const Span& part) {
+    return seen.right <= part.left || seen.left >= part.right;
+  };
+  const bool clearOfFace = beside(face) || seen.bottom >= face.top - height * kCoverableTop ||
+                           seen.top <= face.bottom + height * kCoverableFoot;
+  if (clear == Clear::Face || !clearOfFace) return clearOfFace;
+  // Only a head at the top of its character has ears or horns to cover. What rises over the face,
+  // a cloud's top or a ghost's head, and a character without a head, such as things to count, are
+  // not to be covered at all.
+  const Span& figure = sight.figure;
+  const bool headOnTop =
+      figure.top <= face.top &&
+      (figure.bottom < face.bottom || figure.left < face.left || figure.right > face.right);
+  const float coverable = headOnTop ? height * kCoverableTop : 0;
+  return beside(figure) || seen.bottom >= figure.top - coverable;
 }
 
-WordInView::Span WordInView::FaceSeen(const Mat4& worldToView, const Mat4& projection) const {
+WordInView::Span WordInView::FaceSeen(const Mat4& worldToView, const Mat4& projection,
+                                      bool whole) const {
   const Ref<Object> parent = object->Parent();
   if (!parent) return {};
   std::vector<Ref<Object>> faces;
@@ -252,9 +315,13 @@ WordInView::Span WordInView::FaceSeen(const Mat4& worldToView, const Mat4& proje
     if (const Ref<Object> face = node->FindDeep(kFace)) faces.push_back(face);
   }
   Span seen;
-  for (const Ref<Object>& node : faces.empty() ? characters : faces) {
+  for (const Ref<Object>& node : faces.empty() || whole ? characters : faces) {
     for (const Ref<Renderer>& drawn : node->GetAllInChildren<Renderer>()) {
       if (!drawn->IsEnabled()) continue;
+      // Notes or sparkles that rise from a character are not part of it, and come and go.
+      if (dynamic_cast<const ParticleSystem*>(drawn.Get())) continue;
+      // What lies flat under the whole, a plate or a board, does not rise over the face.
+      if (whole && LiesFlat(*drawn, *parent)) continue;
       for (const Vec3& corner : Corners(drawn->WorldBounds()))
         seen.Include(ToViewport(worldToView, projection, corner));
     }
@@ -263,8 +330,7 @@ WordInView::Span WordInView::FaceSeen(const Mat4& worldToView, const Mat4& proje
 }
 
 void WordInView::Apply() {
-  const Vec3 place = inFront ? *frontPosition : restPosition;
-  object->SetLocalPosition({place.x * fit, place.y * height, place.z});
+  object->SetLocalPosition(PlaceAt(inFront ? *frontPosition : restPosition, fit, height));
   object->SetLocalScale(restScale * fit);
 }
 

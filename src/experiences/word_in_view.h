@@ -32,8 +32,10 @@ class WordInView final : public Component {
   static constexpr float kAroundControls = 0.01f;
 
   /// Where the node rests at full size, on its parent, and where it goes when there is no room
-  /// above the character; without that place it comes down towards the target instead.
-  void Rest(Vec3 position, float scale, std::optional<Vec3> inFront = std::nullopt);
+  /// above the character; without that place it only shrinks. `up` is the parent's axis along
+  /// which it comes down towards the character to fit: a print that stands before the camera has
+  /// its scene's up along its own height.
+  void Rest(Vec3 position, float scale, std::optional<Vec3> inFront = std::nullopt, Vec3 up = kUp);
   float Fit() const { return fit; }
 
   /// A box of the viewport: x and y from 0 to 1.
@@ -52,6 +54,9 @@ class WordInView final : public Component {
   void LateUpdate() override;
 
  private:
+  /// What the letters must leave clear: the face but for its top and foot, or the character too,
+  /// down to as much of its top as of the face's.
+  enum class Clear { Nothing, Face, Figure };
   /// A size, and the share of its height at rest that the word keeps.
   struct Place {
     float size = 1;
@@ -63,28 +68,33 @@ class WordInView final : public Component {
     Mat4 projection;
     /// The corners of the letters' box, in the node's units, turned as the node is.
     std::array<Vec3, 8> letters;
-    /// Where the character's head is seen.
+    /// Where the character's head is seen, and the whole character.
     Span face;
+    Span figure;
     /// The buttons and bars that show over the picture, with their margin, and the corners of
     /// each part of the word, turned as the letters' are; no parts without controls.
     std::vector<Span> controls;
     std::vector<std::array<Vec3, 8>> parts;
   };
 
+  /// The node's place at that size, and at that share of its height at rest.
+  Vec3 PlaceAt(Vec3 position, float size, float lowered) const;
   void Apply();
   void DrawOnTop();
   /// The largest size, and then the least lowered place, of the word above the character.
-  std::optional<Place> Above(const Sight& sight, bool clearOfFace) const;
+  std::optional<Place> Above(const Sight& sight, Clear clear) const;
   std::optional<Place> InFront(const Sight& sight) const;
-  /// Whether the letters, with the node there and at that size, stay on the screen, and off the
-  /// face if asked.
-  bool Fits(const Sight& sight, Vec3 position, float size, float bottom, bool clearOfFace) const;
-  Span FaceSeen(const Mat4& worldToView, const Mat4& projection) const;
+  /// Whether the letters, with the node there and at that size, stay on the screen, and off what
+  /// is asked.
+  bool Fits(const Sight& sight, Vec3 position, float size, float bottom, Clear clear) const;
+  /// The character's head, or the whole of it.
+  Span FaceSeen(const Mat4& worldToView, const Mat4& projection, bool whole) const;
   static std::vector<Span> ControlsSeen(const Camera& camera);
 
   Vec3 restPosition{0};
   float restScale = 1;
   std::optional<Vec3> frontPosition;
+  Vec3 upAxis = kUp;
   float fit = 1;
   float height = 1;
   bool inFront = false;

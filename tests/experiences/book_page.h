@@ -13,6 +13,7 @@
 #include "experiences/brinko_generation.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "platform/scene/find.h"
+#include "platform/scene/screen.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
 #include "shell/main_scene_link.h"
@@ -29,7 +30,7 @@ inline BrinkoGeneration& Gen() {
 /// missing.
 class BookPage : public testing::Test {
  protected:
-  BookPage() {
+  explicit BookPage(ScreenShape screen = kTabletScreen) : app({.driver = {.screen = screen}}) {
     Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
     app.UntilScene("Main");
     app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");

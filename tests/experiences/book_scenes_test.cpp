@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/text/text_3d.h"
+#include "tools/drive/driver/sight.h"
 
 namespace brinko {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 /// A book character's scene on a page, seen through the real tracker and tapped on the screen.
 class BookScene : public BookPage {
  protected:
+  using BookPage::BookPage;
+
   template <class T>
   T& Place(const char* slug, std::vector<std::string> bundles = {}) {
     PlaceOnPage(slug, std::move(bundles));
@@ -168,6 +171,33 @@ TEST_F(BookScene, PumbiShowsAPictureInItsCloudThenSaysAndWritesItsWordAndAsksAga
       EXPECT_NE(pictures[k], pictures[k - 1]);
   }
 }
+
+/// Pumbi's speech cloud on each screen, with the picture and the word that it holds.
+class PumbiCloudOnScreen : public BookScene, public testing::WithParamInterface<ScreenShape> {
+ protected:
+  PumbiCloudOnScreen() : BookScene(GetParam()) {}
+};
+
+TEST_P(PumbiCloudOnScreen, StaysOnTheScreenAndHoldsItsWord) {
+  for (const char* slug : {"pumbi_diphthong", "pumbi_hiatus"}) {
+    SCOPED_TRACE(slug);
+    PumbiPictureWord& scene = Place<PumbiPictureWord>(slug);
+    app.Until([&] { return scene.currentWord && scene.currentWord->IsActive(); }, "the word", 20);
+    app.Wait(0.5f);
+    const Rect cloud = *drive::SeenRect(*scene.cloud->object);
+    const Rect word = *drive::SeenRect(*scene.currentWord);
+    const Vec2 screen = GetParam().pixels;
+    EXPECT_GT(cloud.min.x, 0);
+    EXPECT_LT(cloud.Max().x, screen.x);
+    // The word is written inside the cloud, not under it over Pumbi's head.
+    EXPECT_GT(word.min.y, cloud.min.y + cloud.size.y * 0.2f);
+    EXPECT_LT(word.Max().x, cloud.Max().x);
+    EXPECT_GT(word.min.x, cloud.min.x);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PumbiCloudOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
 TEST_F(BookScene, QueluSaysThePronounsAtEachTapAndItsFriendsPopAndJumpInTurnFromRest) {
   QueluPronouns& scene = Place<QueluPronouns>("quelu_pronouns");

@@ -62,5 +62,17 @@ TEST_F(FruitAndSpace, TheRocketOnItsPadBlastsOffOrLoopsAtEveryTapEvenInFlight) {
   EXPECT_EQ(moves.size(), 2u);
 }
 
+TEST_F(FruitAndSpace, TheRocketStandsOnItsPadOnACubeAndOnAPageThatLiftsThePad) {
+  for (const auto& [book, target] : {std::pair{TQMODE::WYJ11, "cube_01_letter_c"},
+                                     std::pair{TQMODE::ZUQ1, "marker_zuq1_33_rocket"}}) {
+    SCOPED_TRACE(target);
+    Show(book, target);
+    const WordBehaviour& rocket = *Gen().character->GetInChildren<WordBehaviour>();
+    // In world units, where a face is 60 wide.
+    const Vec3 over = rocket.object->Position() - Gen().environment->Position();
+    EXPECT_NEAR(glm::dot(over, Gen().object->Up()), 0, 1);
+  }
+}
+
 }  // namespace
 }  // namespace brinko

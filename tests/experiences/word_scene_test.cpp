@@ -7,6 +7,7 @@
 #include "ar/brinko_trackable_event_handler.h"
 #include "challenges/kit/words/character_look.h"
 #include "core/app_modes.h"
+#include "core/country.h"
 #include "core/language.h"
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
@@ -17,6 +18,7 @@
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/catalogue/yeti.h"
 #include "experiences/sight_words/sight_word_bubble.h"
+#include "experiences/sight_words/sight_word_controller.h"
 #include "experiences/wiring.h"
 #include "experiences/word_in_view.h"
 #include "platform/animation/animator.h"
@@ -410,6 +412,27 @@ TEST_F(WordScene, TheAirplaneTakesOffWhenTappedOnTheGroundAndRollsWhenTappedInTh
   EXPECT_FALSE(airplane.firstAirplaneTurn);
 }
 
+// Content placed on the television at once, as a game does on the target found last, with assets
+// that are already loaded, finds the outgoing programme's intro and waits for it.
+TEST_F(WordScene, ContentPlacedOnTheTelevisionAtOnceOutlivesTheIntroOfTheProgrammeItReplaces) {
+  constexpr char kTelevision[] = "brinko_tzr_marker_06";
+  AppModes& modes = AppModes::Instance();
+  modes.appType = APPTYPE::TQ;
+  modes.ARDisplay = ARDISPLAY::BOOKS;
+  modes.tqMode = TQMODE::WYJ12;
+  MainSceneLink::Instance().trackablesNeeded.Emit();
+  drive::ShowTargets(app, {});
+  app.Wait(3);
+  drive::ShowTargets(app, {kTelevision}, true);
+  app.Until([&] { return Gen().object->name == kTelevision && Gen().wordFinish; }, "a programme",
+            15);
+  const std::string drawn = BrinkoDataTrackable::Instance().slugObjectTracking;
+  BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(*Gen().object),
+                                        {.slug = drawn});
+  app.Until([] { return Gen().wordFinish && Gen().character; }, drawn, 10);
+  EXPECT_EQ(BrinkoDataTrackable::Instance().slugObjectTracking, drawn);
+}
+
 /// What a target's word covers of its animal's eyes when the target is held close, on each screen.
 class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
  protected:
@@ -442,53 +465,12 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
     bool Overlaps(const Seen& other) const {
       return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
     }
+    float Area() const { return std::max(0.0f, right - left) * std::max(0.0f, top - bottom); }
   };
 
-  drive::AppDriver app{{.driver = {.screen = GetParam()}}};
-};
-
-TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
-  struct Face {
-    TQMODE book;
-    const char* target;
-    bool hasEyes = true;
-  };
-  Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
-  app.UntilScene("Main");
-  app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-  // The turtle of the cubes, three animals that a workbook stands on a cube of their own, the dog
-  // of a page, the plus sign, whose word reaches the buttons at the top right, and Don Quixote,
-  // the rain cloud, the runner and the ghost, which tower over their word or float beside it.
-  for (const Face& face : std::vector<Face>{{TQMODE::None, kTurtleFace},
-                                            {TQMODE::WYJ11, "cube_03_letter_n"},
-                                            {TQMODE::WYJ11, "cube_04_letter_p"},
-                                            {TQMODE::WYJ12, "cube_05_letter_v"},
-                                            {TQMODE::ZUQ3, "marker_dog"},
-                                            {TQMODE::None, "cube_08_special_1", false},
-                                            {TQMODE::None, "cube_04_letter_q"},
-                                            {TQMODE::WYJ12, "marker_wyj12_letter_ll"},
-                                            {TQMODE::WYJ12, "marker_wyj12_letter_tl"},
-                                            {TQMODE::ZUQ1, "marker_zuq1_18_ghost"}}) {
-    SCOPED_TRACE(face.target);
-    AppModes& modes = AppModes::Instance();
-    modes.tqMode = face.book;
-    modes.appType = face.book == TQMODE::None ? APPTYPE::BRINKO : APPTYPE::TQ;
-    modes.ARDisplay = face.book == TQMODE::None ? ARDISPLAY::CUBES : ARDISPLAY::BOOKS;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
-    drive::ShowTargets(app, {});
-    app.Wait(3);
-    drive::ShowTargets(app, {face.target});
-    app.Until([&] { return Gen().object->name == face.target && Gen().wordFinish; }, "the word",
-              10);
-    app.Wait(1);
-    std::vector<Seen> eyes;
-    for (const char* eye : {"eye_left", "eye_right"}) {
-      if (!face.hasEyes) break;
-      const Ref<Object> found = Gen().character->FindDeep(eye);
-      ASSERT_TRUE(found) << eye;
-      eyes.emplace_back(*found);
-    }
-    // The name, the coins, the sound, the lock, "Aa", the play button and the corner buttons.
+  /// What lies over the camera's picture: the name, the coins, the sound, the lock, "Aa", the play
+  /// button and the corner buttons.
+  static std::vector<std::pair<std::string, Seen>> Controls() {
     std::vector<std::pair<std::string, Seen>> controls;
     for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
       for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
@@ -496,11 +478,12 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
           controls.emplace_back(graphic->object->name, Seen(*Ui::VisibleRect(*graphic->object)));
       }
     }
-    for (const char* shown : {"ButtonSightWords", "ButtonParents", "ButtonActivities"}) {
-      EXPECT_TRUE(std::ranges::any_of(controls, [&](const auto& seen) {
-        return seen.first == shown;
-      })) << shown;
-    }
+    return controls;
+  }
+  /// Each letter of the scene's word on the screen, below its top, and clear of the controls and
+  /// of those eyes; the word keeps at least that share of its size.
+  static void ExpectWordInView(const std::vector<Seen>& eyes, float smallest = 0.5f) {
+    const std::vector<std::pair<std::string, Seen>> controls = Controls();
     int letters = 0;
     for (const Ref<Renderer>& drawn : Gen().text->GetAllInChildren<Renderer>()) {
       ++letters;
@@ -514,7 +497,223 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
         EXPECT_FALSE(letter.Overlaps(control)) << drawn->object->name << " under " << name;
     }
     EXPECT_GT(letters, 3);
-    EXPECT_GE(Gen().text->Get<WordInView>()->Fit(), 0.5f);
+    EXPECT_GE(Gen().text->Get<WordInView>()->Fit(), smallest);
+  }
+  /// Where the eyes of the scene's character are seen; none for a figure without them.
+  static std::vector<Seen> Eyes(bool hasEyes) {
+    std::vector<Seen> eyes;
+    for (const char* eye : {"eye_left", "eye_right"}) {
+      if (!hasEyes) break;
+      const Ref<Object> found = Gen().character->FindDeep(eye);
+      EXPECT_TRUE(found) << eye;
+      if (found) eyes.emplace_back(*found);
+    }
+    return eyes;
+  }
+
+  static void ExpectWordClearOf(const std::vector<const char*>& parts, bool labelled);
+  /// Shows the target alone, in the mode of that book, or of the cubes for none.
+  void ShowInItsMode(TQMODE book, const char* target) {
+    AppModes& modes = AppModes::Instance();
+    modes.tqMode = book;
+    modes.appType = book == TQMODE::None ? APPTYPE::BRINKO : APPTYPE::TQ;
+    modes.ARDisplay = book == TQMODE::None ? ARDISPLAY::CUBES : ARDISPLAY::BOOKS;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+    drive::ShowTargets(app, {target});
+  }
+  /// The character, and what it holds, clear of the buttons and bars at the top of the screen.
+  static void ExpectFigureBelowTheBars() {
+    const Seen figure(*Gen().character);
+    for (const auto& [name, control] : Controls()) {
+      if (control.bottom > 0.75f) EXPECT_FALSE(figure.Overlaps(control)) << "under " << name;
+    }
+  }
+
+  drive::AppDriver app{{.driver = {.screen = GetParam()}}};
+};
+
+TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
+  struct Face {
+    TQMODE book;
+    const char* target;
+    bool hasEyes = true;
+    /// The account's country, where the book shows other words there.
+    const char* country = "";
+  };
+  Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+  app.UntilScene("Main");
+  app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  // The turtle of the cubes, seven animals, the karate kid and the piano that workbooks stand on a
+  // cube of their own, which their page lifts towards the camera, the dog of a page, the plus sign,
+  // whose word reaches the buttons at the top right, and Don Quixote, the rain cloud, the runner
+  // and the ghost, which tower over their word or float beside it. None reaches the bars at the
+  // top.
+  for (const Face& face : std::vector<Face>{{TQMODE::None, kTurtleFace},
+                                            {TQMODE::WYJ11, "cube_03_letter_n"},
+                                            {TQMODE::WYJ11, "cube_04_letter_p"},
+                                            {TQMODE::WYJ11, "cube_02_letter_g"},
+                                            {TQMODE::WYJ11, "cube_02_letter_j"},
+                                            {TQMODE::DXQ3S, "cube_05_letter_y"},
+                                            {TQMODE::DXQ1, "cube_03_letter_m", true, "CO"},
+                                            {TQMODE::DXQ1, "cube_04_letter_p", false, "CO"},
+                                            {TQMODE::WYJ12, "cube_05_letter_v"},
+                                            {TQMODE::DXQ3S, "cube_03_letter_k"},
+                                            {TQMODE::ZUQ3, "marker_dog"},
+                                            {TQMODE::None, "cube_08_special_1", false},
+                                            {TQMODE::None, "cube_04_letter_q"},
+                                            {TQMODE::WYJ12, "marker_wyj12_letter_ll"},
+                                            {TQMODE::WYJ12, "marker_wyj12_letter_tl"},
+                                            {TQMODE::ZUQ1, "marker_zuq1_18_ghost"}}) {
+    SCOPED_TRACE(face.target);
+    Country::Set(face.country);
+    ShowInItsMode(face.book, face.target);
+    app.Until([&] { return Gen().object->name == face.target && Gen().wordFinish; }, "the word",
+              10);
+    app.Wait(1);
+    const std::vector<std::pair<std::string, Seen>> controls = Controls();
+    for (const char* shown : {"ButtonSightWords", "ButtonParents", "ButtonActivities"}) {
+      EXPECT_TRUE(std::ranges::any_of(controls, [&](const auto& seen) {
+        return seen.first == shown;
+      })) << shown;
+    }
+    ExpectWordInView(Eyes(face.hasEyes));
+    ExpectFigureBelowTheBars();
+  }
+}
+
+TEST_P(WordBesideItsAnimal, EachProgrammeOfTheStandingTelevisionKeepsItsWordInViewAndItsSize) {
+  struct Programme {
+    const char* slug;
+    bool addLetter = false;
+    /// The plane's box, turned towards the camera, is far larger than the plane.
+    bool measured = true;
+  };
+  constexpr char kTelevision[] = "brinko_tzr_marker_06";
+  Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+  app.UntilScene("Main");
+  AppModes& modes = AppModes::Instance();
+  modes.appType = APPTYPE::TQ;
+  modes.ARDisplay = ARDISPLAY::BOOKS;
+  modes.tqMode = TQMODE::WYJ12;
+  MainSceneLink::Instance().trackablesNeeded.Emit();
+  app.Wait(3);
+  drive::ShowTargets(app, {kTelevision}, true);
+  app.Until([&] { return Gen().object->name == kTelevision && Gen().wordFinish; }, "a programme",
+            15);
+  ASSERT_TRUE(BrinkoTrackableEventHandler::Shared().rotate90);
+  Object& television = *Gen().object;
+  // Each of the television's programmes in turn, as its draw would bring it.
+  for (const Programme& programme : std::vector<Programme>{{"dolphin"},
+                                                           {"airplane", false, false},
+                                                           {"elephant"},
+                                                           {"unicorn", true},
+                                                           {"yeti", true}}) {
+    SCOPED_TRACE(programme.slug);
+    BrinkoDataTrackable::AddExpFromBundle(
+        BrinkoDataTrackable::StartAfresh(television),
+        {.slug = programme.slug, .addLetter = programme.addLetter});
+    app.Until([] { return Gen().wordFinish && Gen().character; }, programme.slug, 10);
+    app.Wait(1);
+    // The unicorn's long word is narrowed to the phone's width.
+    ExpectWordInView(Eyes(programme.measured), 0.45f);
+    // The scene comes out of the print towards the child: its figure must not fill the screen.
+    if (programme.measured) EXPECT_LE(Seen(*Gen().character).Area(), 0.25f);
+  }
+}
+
+TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsScene) {
+  struct Scene {
+    TQMODE book;
+    const char* target;
+    /// What the letters must not cover, of the character or, where it has none, the scene.
+    std::vector<const char*> parts;
+    /// Shown in place of what the target brings, as an activity places it.
+    std::string slug;
+    bool sightWords = false;
+    /// Tapped, and seen again and again while what the tap starts is under way.
+    bool tapped = false;
+    /// What the placed content is made of, where it is not the word's own.
+    std::vector<std::string> bundles = {};
+  };
+  Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+  app.UntilScene("Main");
+  app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  // The sun's rays, the rocket's tip, the spider's back, the top row of a face of nine, the rain
+  // cloud and the ghost over their word on pages (the ghost also under its initial), the crayons'
+  // tips, the windsurfer on the cube that a page lifts, the labels of the house once sight words
+  // are on, and the maracas of the music room under the notes that their shake sends up.
+  for (const Scene& scene :
+       std::vector<Scene>{{TQMODE::None, "cube_04_letter_s", {"rays"}},
+                          {TQMODE::WYJ11, "cube_01_letter_c", {"ship"}},
+                          {TQMODE::WYJ11, "cube_01_letter_a", {"trunk"}},
+                          {TQMODE::None, "cube_07_number_7", {"Row 3"}},
+                          {TQMODE::None, "cube_07_number_9", {"Row 3"}},
+                          {TQMODE::WYJ12, "marker_wyj12_letter_ll", {"cloud"}},
+                          {TQMODE::ZUQ1, "marker_zuq1_18_ghost", {"sheet"}},
+                          {TQMODE::WYJ11, "cube_02_letter_f", {"sheet"}},
+                          {TQMODE::DXQ1, "marker_colors", {"red", "yellow", "green", "pink"}},
+                          {TQMODE::DXQ3S, "cube_05_letter_w", {"sail", "torso"}},
+                          {TQMODE::None, "cube_01_letter_c", {}, "house", true},
+                          {TQMODE::WYJ20,
+                           "marker_wyj20_story_sheep",
+                           {"maraca_left", "maraca_right"},
+                           "maracas",
+                           false,
+                           true,
+                           {"maracas", "env/xylophone_environment"}}}) {
+    SCOPED_TRACE(scene.target);
+    ShowInItsMode(scene.book, scene.target);
+    // A page that is not a word's brings a character of its own.
+    app.Until(
+        [&] {
+          return Gen().object->name == scene.target &&
+                 (Gen().wordFinish || (!scene.slug.empty() && Gen().character));
+        },
+        "the word", 10);
+    if (!scene.slug.empty()) {
+      app.PlaceOnTarget(scene.slug, scene.bundles);
+      app.Until([] { return Gen().wordFinish && Gen().character; }, scene.slug, 10);
+    }
+    if (scene.sightWords) app.Tap("ButtonSightWords");
+    app.Wait(2);
+    if (scene.tapped) {
+      app.Tap(Gen().character);
+      app.Wait(0.6f);
+    }
+    for (int look = 0; look < (scene.tapped ? 5 : 1); ++look) {
+      if (look > 0) app.Wait(0.4f);
+      SCOPED_TRACE(look);
+      ExpectWordClearOf(scene.parts, scene.sightWords);
+    }
+    if (scene.sightWords) app.Tap("ButtonSightWords");
+  }
+}
+
+/// Each letter of the scene's word in view, and clear of those parts of its character (or
+/// environment) and of the sight-word labels, which show only when asked.
+void WordBesideItsAnimal::ExpectWordClearOf(const std::vector<const char*>& parts, bool labelled) {
+  std::vector<Seen> kept;
+  for (const char* name : parts) {
+    const Ref<Object> holder = Gen().character ? Gen().character : Gen().environment;
+    const Ref<Object> part = holder ? holder->FindDeep(name) : Ref<Object>();
+    ASSERT_TRUE(part) << name;
+    kept.emplace_back(*part);
+  }
+  int labels = 0;
+  for (const Ref<SightWordController>& label : FindComponents<SightWordController>()) {
+    if (const std::optional<Rect> bubble = label->BubbleOnScreen()) {
+      ++labels;
+      kept.emplace_back(*bubble);
+    }
+  }
+  EXPECT_EQ(labels > 0, labelled);
+  ExpectWordInView({});
+  for (const Ref<Renderer>& drawn : Gen().word->GetAllInChildren<Renderer>()) {
+    const Seen letter(*drawn);
+    for (const Seen& part : kept)
+      EXPECT_FALSE(letter.Overlaps(part)) << drawn->object->name;
   }
 }
 

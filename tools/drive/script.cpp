@@ -9,6 +9,7 @@
 #include "ar/content_choices.h"
 #include "content/content_lookup.h"
 #include "core/app_modes.h"
+#include "core/country.h"
 #include "core/glyphs.h"
 #include "experiences/word_speller.h"
 #include "platform/base/strings.h"
@@ -124,9 +125,13 @@ void Hold(const Call& call) {
   call.driver.Hold(call.driver.UntilReady(call.text.substr(0, blank)), seconds);
 }
 
-void Network(const Call& call) {
+bool OnOrOff(const Call& call) {
   if (call.text != "on" && call.text != "off") throw DriveError("expected on or off");
-  Http::SetOnline(call.text == "on");
+  return call.text == "on";
+}
+
+void Network(const Call& call) {
+  Http::SetOnline(OnOrOff(call));
 }
 
 void UseCamera(const Call& call) {
@@ -221,8 +226,21 @@ void PutOnTarget(const Call& call) {
 
 /// Whether the camera's view belongs to an activity, where some words show otherwise.
 void InActivity(const Call& call) {
-  if (call.text != "on" && call.text != "off") throw DriveError("expected on or off");
-  BrinkoARController::Shared().arInChallenge = call.text == "on";
+  BrinkoARController::Shared().arInChallenge = OnOrOff(call);
+}
+
+/// "country CODE": the account's country, by which some workbooks show other pages and words.
+void SetCountry(const Call& call) {
+  if (call.text.size() != 2) throw DriveError("expected a country's two letters");
+  Country::Set(call.text);
+  MainSceneLink::Instance().trackablesNeeded.Emit();
+}
+
+/// "regional on|off": the regional edition of the workbooks, which is Argentina's.
+void Regional(const Call& call) {
+  AppModes::Instance().isLaMirandelMode = OnOrOff(call);
+  if (AppModes::Instance().isLaMirandelMode) Country::Set("AR");
+  MainSceneLink::Instance().trackablesNeeded.Emit();
 }
 
 /// "brought TARGET [LETTER]": fails unless that target is the one found last and something of what
@@ -297,6 +315,8 @@ constexpr Command kCommands[] = {
     {"network", Network},
     {"camera", UseCamera},
     {"book", Book},
+    {"country", SetCountry},
+    {"regional", Regional},
     {"clay", Clay},
     {"show", Show},
     {"colour", ShowColoured},

@@ -10,7 +10,7 @@
 namespace brinko {
 namespace {
 
-enum class Outcome { Wrong, Right, OnlySuccess };
+enum class Outcome { Wrong, Right, OnlySuccess, Attempt };
 
 void AddOptionToLog(QuestionData& question, const std::string& idCard) {
   auto& cards = ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data;
@@ -43,7 +43,7 @@ void Record(std::string_view questionId, Outcome outcome, std::string_view idCar
   if (outcome != Outcome::OnlySuccess) question.AddAttempt();
   if (outcome == Outcome::Wrong) {
     ++answers.moduleAttempt;
-  } else {
+  } else if (outcome != Outcome::Attempt) {
     question.AddSuccess();
     ++answers.moduleSuccess;
   }
@@ -63,6 +63,10 @@ void Answers::SetOptionInCard(std::string_view question, bool correct, std::stri
 void Answers::SetOptionInCardOnlySuccess(std::string_view question, std::string_view idCard) {
   Record(question, Outcome::OnlySuccess, idCard);
   ChallengeSignals::Instance().answered.Emit(true);
+}
+
+void Answers::SetAttemptInCard(std::string_view question, std::string_view idCard) {
+  Record(question, Outcome::Attempt, idCard);
 }
 
 float Answers::GetPercentageAchievementeCard(std::string_view idCard) {

@@ -16,6 +16,9 @@ class Answers final : public Service {
   static void SetOptionInCard(std::string_view question, bool correct, std::string_view idCard);
   /// For a success that answers no question, such as a coin picked up.
   static void SetOptionInCardOnlySuccess(std::string_view question, std::string_view idCard);
+  /// For a question begun that is answered later, such as a word whose first letter is found: it
+  /// counts an attempt on the card, and is neither a right nor a wrong answer.
+  static void SetAttemptInCard(std::string_view question, std::string_view idCard);
 
   /// Success rates in percent: the mean of a card's questions, and one question's. 0 when unknown.
   static float GetPercentageAchievementeCard(std::string_view idCard);

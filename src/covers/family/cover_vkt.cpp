@@ -51,11 +51,15 @@ Companion_In_Cube& Dressed(const Component& cover, Object& group, std::string_vi
   return companion;
 }
 
+/// Where the companion who speaks for the cover stands: further in than at the front edge, where it
+/// reached under the play button. The ball of VKT45 lies a little further in too.
+constexpr Vec3 kSpeaker{0.26f, -1, -0.4f};
+
 }  // namespace
 
 Ref<Object> Cover_VKT45_T1::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
   Object& group = Group();
-  HideShadow(Companion(group, "Companion", 0.25f, {0.26f, -1, -0.65f}, Mode::VKT45T1));
+  HideShadow(Companion(group, "Companion", 0.25f, kSpeaker, Mode::VKT45T1));
   if (const Ref<Object> cover = FromBank(*this, "/Objects/cover_vkt45_t1")) {
     PutKeepingTurn(*cover, group, 0.26f, {0.1f, -0.5f, 0});
     Phrases(*cover, "VKT45", 2);
@@ -72,7 +76,7 @@ Ref<Object> Cover_VKT45_T1::GetEnvironment(const Asset<ObjectTemplate>& /*model*
   }
   // The word's ball is made to fill a cube's face; this keeps it a ball at the companion's feet.
   if (const Ref<Object> ball = FromBank(*this, "/Objects/ball_pelota"))
-    Put(*ball, group, {kBallScale, {-0.21f, -0.88f, -0.74f}, {0, 180, 0}});
+    Put(*ball, group, {kBallScale, {-0.3f, -0.88f, -0.5f}, {0, 180, 0}});
   if (const Ref<Object> dog = PutFromBank(*this, "/Objects/dog", group,
                                           {0.25f, {0.43f, -0.96f, -0.05f}, {0, 180, 0}})) {
     dog->Add<SphereCollider>(0.7f).center = {0, 0.5f, 0};
@@ -95,9 +99,10 @@ Ref<Object> Cover_VKT56_T1::GetEnvironment(const Asset<ObjectTemplate>& /*model*
   const Ref<Object> balloon = FromBank(*this, "/Objects/hot_air");
   if (balloon) {
     balloon->name = "hotAirBalloon";
-    PutKeepingTurn(*balloon, group, 0.05f, {-0.1f, 0.03f, 0.7f});
+    // Lower and nearer than the far edge, where on both screens it rose under the child's name.
+    PutKeepingTurn(*balloon, group, 0.05f, {-0.22f, -0.35f, 0.5f});
   }
-  Dressed(*this, group, "Companion", {0.26f, -1, -0.65f}, 0, "Naturalistic", Mode::VKT56T1);
+  Dressed(*this, group, "Companion", kSpeaker, 0, "Naturalistic", Mode::VKT56T1);
   Dressed(*this, group, "Companion 1", {-0.36f, -1, -0.148f}, 160, "Logical", Mode::None);
   Dressed(*this, group, "Companion 2", {0.35f, -1, 0.17f}, 200, "Skate", Mode::None);
   if (const Ref<Object> basket =

@@ -26,8 +26,11 @@ constexpr float kFloatHeight = 2;
 // Our companion and Tovi stand up along their own y, where the stand's floating containers are
 // turned for figures that stood along z.
 constexpr Vec3 kUpright{-90, 0, 0};
-// The word's ship is a flat picture a unit wide: at the stand's own scale it was a speck.
-constexpr float kShipScale = 0.5f;
+// The word's ship is a flat picture a unit wide: at the stand's own scale it was a speck. It floats
+// further in and further back than the stand's place for it, where it touched a phone's edge, and
+// so clear of Tovi, who stands in front of that place.
+constexpr float kShipScale = 0.4f;
+constexpr Vec3 kShipPlace{-0.5f, -0.87f, 0.3f};
 
 void ShowGlass(Object& helmet) {
   if (const Ref<Object> glass =
@@ -163,17 +166,18 @@ Ref<Object> Stand_VORA_2024_Experience::GetEnvironment(const Asset<ObjectTemplat
     Hide(*earth, {"earth/earth_clouds_1", "earth/earth_clouds_2"});
 
   const Ref<Object> shipBox =
-      Container(group, "ContainerAlienShip", 0.4f, {-0.6f, -0.87f, -0.08f}, {0, 0, 0}, 3);
+      Container(group, "ContainerAlienShip", 0.4f, kShipPlace, {0, 0, 0}, 3);
   if (const Ref<Object> ship = Speaker(group, *shipBox, "ship_nave",
                                        {kShipScale, {0, 0, 0}, {66, 0, 10}}, "space_ship", false))
     ship->Add<Rotator>(Vec3(0, 25, 0));
   SetP2(*shipBox, group);
 
-  constexpr Vec3 kStars[] = {{0.77f, -1, 0},
+  // Within a phone's width, where the outermost two were cut by its edges.
+  constexpr Vec3 kStars[] = {{0.5f, -1, 0.3f},
                              {0.3f, -1, 0.26f},
                              {-0.6f, -1, 0.08f},
                              {-0.46f, -0.89f, -0.2f},
-                             {-0.72f, -0.98f, -0.2f}};
+                             {-0.66f, -0.98f, -0.3f}};
   const int before = group.ChildCount();
   Stars(*this, group, 0.01f, kStars, {90, 0, 0});
   std::vector<Ref<Object>> stars;

@@ -174,7 +174,8 @@ void Cover_YWP3_Tambolo::Start() {
     if (Checked(teacher, "/Objects/quillan_oska", Need::Optional)) {
       Object& copy = teacher->Instantiate();
       copy.SetParent(object, Keep::Local);
-      copy.SetLocalPosition({-1.8f, 0, 0.7f});
+      // She stands before the boy's end of the seesaw: behind it, the boy hid her.
+      copy.SetLocalPosition({-1.8f, 0, -1.5f});
       copy.SetLocalScale(2);
     }
   }

@@ -74,9 +74,9 @@ constexpr Placing kRocketCloud = {0.35f, {0, -0.75f, 0.3f}, {0, 0, 0}};
 constexpr Placing kSmallClouds = {0.2f, {0.3f, -0.6f, 0.1f}, {-90, 150, 0}};
 constexpr Placing kFlyingPumbi = {0.91f, {0, -1.2f, 0}, {0, 180, 0}};
 
-// Beside Pumbi's head, on its right, low enough to stay in sight of a camera that looks down at
-// the page.
-constexpr Placing kCloud = {0.7f, {0.6f, 0.25f, 0.1f}, {0, 0, 0}};
+// Over Pumbi's head and a little to its right, which keeps it within a phone's screen; the pictures
+// of the scenes stand at its middle.
+constexpr Placing kCloud = {0.7f, {0.2f, 0.8f, 0.1f}, {0, 0, 0}};
 
 constexpr Placing kQueluBrush = {0.5f, {-0.38f, 0.3f, -0.1f}, {-35.7f, 181, 10.2f}};
 constexpr Placing kQueluPalette = {0.08f, {0.43f, 0.5f, 0.1f}, {96, 113, 69.3f}};

@@ -80,6 +80,7 @@ std::vector<WordRow> InstrumentRows() {
       {.slug = "piano",
        .raise = 0.55f,
        .stance = {0.6f},
+       .onAPage = 0.8f,
        .sphere = {0.75f, {0, 0.6f, 0}},
        .setting = word_settings::kMusicRoom,
        .behaviour = PianoRules(),

@@ -95,7 +95,9 @@ std::vector<WordRow> JungleAnimalRows() {
                     .mayRepeat = true,
                     .parameter = "type"}},
        .addBehaviour = AddDolphin},
+      // Drawn a little smaller than its face, so that its word and initial stand over its back.
       {.slug = "spider",
+       .stance = {0.8f},
        .stanceInChallenge = Stance{1.8f, {0, -1, 0}},
        .sphere = {0.45f, {0, 0.2f, 0}},
        .setting = kWeb,

@@ -10,6 +10,7 @@
 #include "content/sounds_handler.h"
 #include "core/app_modes.h"
 #include "core/language.h"
+#include "experiences/brinko_generation.h"
 #include "experiences/catalogue/parts_box.h"
 #include "experiences/effects/particles.h"
 #include "platform/base/log.h"
@@ -229,7 +230,8 @@ Ref<Object> ColourExperience::GetEnvironment(const Asset<ObjectTemplate>& model)
   if (!Checked(model, "the crayons of the word colour", Need::Required)) return {};
   Object& set = model->Instantiate();
   set.SetLocalScale(0.62f);
-  set.SetLocalPosition({0, 0, -0.12f});
+  // A page brings no cube under the set, which would float a face over it: it stands on the page.
+  set.SetLocalPosition({0, -BrinkoGeneration::Lift(true), -0.12f});
   set.SetLocalEuler({-20, 180, 0});
   AddMagicCrayons(set);
   return set;

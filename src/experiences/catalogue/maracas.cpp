@@ -7,7 +7,10 @@ namespace brinko {
 void Maracas::Start() {
   WordBehaviour::Start();
   SetAudioSource();
-  MusicNotes::AddMusicNotes(*object, sounds, {-0.15f, 0.75f, 0}, Vec3(0));
+  // Smaller and nearer than an instrument's own: the music room brings the maracas so close that
+  // their notes rose under the buttons at the top of the screen.
+  MusicNotes::AddMusicNotes(*object, sounds, {-0.15f, 0.6f, 0}, Vec3(0))
+      .object->SetLocalScale(0.6f);
 }
 
 void Maracas::SetAudioSource() {

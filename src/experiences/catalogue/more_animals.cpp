@@ -44,6 +44,7 @@ std::vector<WordRow> MoreAnimalRows() {
       // A tap raises its trunk once, and it trumpets; back at rest it calls softly.
       {.slug = "elephant",
        .stance = {4},
+       .standing = 0.6f,
        .sphere = {0.13f, {0, 0.1f, 0.05f}},
        .setting = kSavanna,
        .behaviour = {.states = {{.name = "elephant_up",
@@ -73,6 +74,7 @@ std::vector<WordRow> MoreAnimalRows() {
       {.slug = "monkey",
        .raise = 0.4f,
        .stance = {1.2f, {0, 0.06f, 0}},
+       .onAPage = 0.8f,
        .sphere = {0.4f, {0, 0.3f, 0}},
        .setting = kJungle,
        .behaviour = {.states = {{"jump", {OneOf("monkey_sound_", 1, 2)}},

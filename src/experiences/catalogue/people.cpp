@@ -13,6 +13,7 @@ std::vector<WordRow> PeopleRows() {
       {.slug = "karate",
        .raise = 0.6f,
        .stance = {0.75f, Vec3(0), {-35, 180, 3}},
+       .onAPage = 0.6f,
        .sphere = {0.6f, {0, 0.6f, 0}},
        .setting = {word_settings::kMeadow.stance, "karate_environment"},
        .behaviour = {.states = {{"karate_idle"},

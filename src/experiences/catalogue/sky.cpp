@@ -66,9 +66,10 @@ std::vector<WordRow> SkyRows() {
                      .tap = {.animations = Draw{0, 3}, .mayRepeat = true}},
        .addBehaviour = AddStar,
        .onCreated = SpaceForItsTarget},
+      // Low enough under its word that its rays stay clear of it.
       {.slug = "sun",
        .raise = 0.6f,
-       .stance = {0.5f, {0, -0.2f, 0.2f}, {-55, 180, 0}},
+       .stance = {0.45f, {0, -0.45f, 0.2f}, {-55, 180, 0}},
        .spaceOn = "cube_04_letter_s"},
       {.slug = "planet",
        .raise = 0.6f,
@@ -84,10 +85,11 @@ std::vector<WordRow> SkyRows() {
        .stance = {0.42f, {0, 0.15f, 0.05f}, {-20, 180, 0}},
        .sphere = {0},
        .spaceOn = "marker_zuq2_49_uranus"},
-      // A rain cloud over the town, in its own rain and clouds; a tap brings thunder.
+      // A rain cloud over the town, in its own rain and clouds; a tap brings thunder. It is small
+      // enough on a page to leave room for its word over it.
       {.slug = "rain",
        .raise = 0.5f,
-       .stance = {0.34f, {0, -0.25f, -0.1f}, {-30, 180, 0}},
+       .stance = {0.3f, {0, -0.25f, -0.1f}, {-30, 180, 0}},
        .sphere = {0.7f, {0, 0.9f, 0}},
        .setting = {word_settings::kMeadow.stance,
                    "",
@@ -118,10 +120,10 @@ std::vector<WordRow> SkyRows() {
        .behaviour = {.tap = {.cues = {{.clip = "sound_heart_ecg"}}}},
        .onCreated = JoyInTheValuesBook},
       // It floats in space over the night savanna; a tap pulls a scary face, flies about or
-      // takes it round the cube.
+      // takes it round the cube. Small, and to the front, to leave room for its word above it.
       {.slug = "ghost",
        .raise = -0.5f,
-       .stance = {0.42f, {0, 0, -0.3f}, {-15, 180, 0}},
+       .stance = {0.27f, {0, 0, -0.45f}, {-15, 180, 0}},
        .sphere = {0.6f, {0, 0.68f, 0}},
        .spaceOn = "marker_zuq1_18_ghost",
        .setting = {word_settings::kSavanna.stance, "elephant_environment"},

@@ -1,12 +1,24 @@
 #include "ar/brinko_ar_controller.h"
+#include "experiences/brinko_generation.h"
 #include "experiences/catalogue/catalogue.h"
 
 namespace brinko {
 namespace {
 
-/// Its page's space; inside an activity, the activity's own target's.
-void SpaceForTheActivity(WordRow& row) {
-  if (BrinkoARController::Shared().arInChallenge) row.spaceOn = "marker_morvi_mkor3";
+/// Its page's space; inside an activity, the activity's own target's. Outside one it stands on its
+/// launch pad, which a page lifts onto the cube that it brings, nearer the camera: there both are
+/// drawn smaller, or the rocket's tip would reach the top of the screen.
+void OnItsPad(WordRow& row) {
+  if (BrinkoARController::Shared().arInChallenge) {
+    row.spaceOn = "marker_morvi_mkor3";
+    return;
+  }
+  const float lift = BrinkoGeneration::Lift(true);
+  if (lift == 0) return;
+  constexpr float kOnAPage = 0.7f;
+  row.stance.scale *= kOnAPage;
+  row.setting.stance.scale *= kOnAPage;
+  row.stance.position.y += lift;
 }
 
 }  // namespace
@@ -24,8 +36,8 @@ std::vector<WordRow> SpaceObjectRows() {
       // It stands on its launch pad by the computer that hums beside it; every tap, in any state,
       // blasts it off or flies it round a loop.
       {.slug = "rocket",
-       .raise = -0.5f,
-       .stance = {0.55f},
+       .raise = -0.2f,
+       .stance = {0.5f},
        .stanceInChallenge = Stance{0.95f},
        .sphere = {0.5f, {0, 0.6f, 0}},
        .spaceOn = "marker_zuq1_33_rocket",
@@ -35,7 +47,7 @@ std::vector<WordRow> SpaceObjectRows() {
                                 {"rocket_idle"}},
                      .rearm = BehaviourRules::Rearm::ByEvery,
                      .tap = {.animations = Draw{1, 2}, .mayRepeat = true}},
-       .onCreated = SpaceForTheActivity},
+       .onCreated = OnItsPad},
   };
 }
 

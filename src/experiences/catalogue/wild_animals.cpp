@@ -56,6 +56,7 @@ std::vector<WordRow> WildAnimalRows() {
                      .tap = InIdle("frog_idle", 3, true)}},
       {.slug = "giraffe",
        .raise = 0.4f,
+       .onAPage = 0.8f,
        .sphere = {0.67f, {0, 0.64f, 0}},
        .setting = kSavanna,
        .behaviour = {.states = {{"giraffe_eat"},
@@ -66,6 +67,7 @@ std::vector<WordRow> WildAnimalRows() {
       {.slug = "gorilla",
        .raise = 0.4f,
        .stance = {0.75f},
+       .onAPage = 0.8f,
        .setting = kSavanna,
        // Its idle state is armed by a tap alone, and then it calls out once.
        .behaviour = {.states = {{"gorilla_rage", {{"gorilla_rage"}}},
@@ -95,6 +97,8 @@ std::vector<WordRow> WildAnimalRows() {
       // A tap in its idle waves or jumps; it lands three times from a jump, in a puff of snow.
       {.slug = "yeti",
        .stance = {0.62f, {0, 0, -0.2f}},
+       .standing = 0.75f,
+       .onAPage = 0.8f,
        .sphere = {0.55f, {0, 0.5f, 0}},
        .setting = {kSnow.stance, "yeti_environment", kSnow.extra, kSnow.extraStance},
        .behaviour = {.states = {{"yeti_hello", {OneOf("yeti_roar_", 1, 2)}},

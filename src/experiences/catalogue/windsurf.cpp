@@ -8,6 +8,7 @@
 #include "content/word_assets.h"
 #include "core/app_modes.h"
 #include "core/data_controller.h"
+#include "experiences/brinko_generation.h"
 #include "experiences/effects/particles.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
@@ -23,6 +24,15 @@ namespace {
 constexpr char kFoam[] = "Windsurf/Windsurf_table/foam";
 constexpr char kWater[] = "Water_Cube";
 constexpr float kThreeQuarters = 60;
+/// The share of its size that the scene keeps where a page lifts it onto its cube, nearer the
+/// camera: larger, the sail reached the top of the screen and the word stood over it.
+constexpr float kOnAPage = 0.5f;
+
+/// A height at that share of the scene's size, which shrinks towards the page where the cube
+/// stands.
+float TowardsThePage(float height, float share) {
+  return height * share + (share - 1) * BrinkoGeneration::Lift(true);
+}
 
 struct Place {
   const char* name;
@@ -55,6 +65,13 @@ bool WindsurfExperience::Steered() {
   return AppModes::IsVKT56() && DataController::InMainARScene();
 }
 
+float WindsurfExperience::OnAPage() {
+  return Steered() || BrinkoARController::Shared().arInChallenge ||
+                 BrinkoGeneration::Lift(true) == 0
+             ? 1
+             : kOnAPage;
+}
+
 void WindsurfExperience::Wake() {
   SetNamedWord("windsurf");
 }
@@ -63,9 +80,10 @@ Ref<Object> WindsurfExperience::GetCharacter(const Asset<ObjectTemplate>& model)
   if (!Checked(model, "the windsurfer", Need::Required)) return {};
   const bool steered = Steered();
   Object& container = Object::Create("Container_Windsurf");
-  container.SetLocalScale(0.25f);
+  const float share = OnAPage();
+  container.SetLocalScale(0.25f * share);
   container.SetLocalEuler({0, 180, 0});
-  container.SetLocalPosition({0, steered ? -0.4f : 0.12f, 0});
+  container.SetLocalPosition({0, steered ? -0.4f : TowardsThePage(0.12f, share), 0});
   Object& board = model->Instantiate(container);
   board.SetLocalScale(1);
   // On a cube it is seen from the front: turned so, its sail shows. Steered, it points its way.
@@ -111,8 +129,9 @@ Ref<Object> WindsurfExperience::GetEnvironment(const Asset<ObjectTemplate>& mode
       letter.Add<WindsurfLetter>();
     }
   } else {
-    environment.SetLocalScale(0.7f);
-    environment.SetLocalPosition({0, -0.6f, 0});
+    const float share = OnAPage();
+    environment.SetLocalScale(0.7f * share);
+    environment.SetLocalPosition({0, TowardsThePage(-0.6f, share), 0});
   }
   const Ref<Object> water = environment.FindDeep(kWater);
   if (!water) {

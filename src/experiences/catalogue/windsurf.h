@@ -17,6 +17,8 @@ class WindsurfExperience final : public Letter {
 
   /// The steered game: the VKT56 book in the main scene.
   static bool Steered();
+  /// The share of its size that the scene keeps: less where a page lifts it onto its cube.
+  static float OnAPage();
 
   void Wake() override;
   /// The board, in a container named "Container_Windsurf".

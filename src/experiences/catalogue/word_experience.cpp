@@ -1,10 +1,12 @@
 #include "experiences/catalogue/word_experience.h"
 
 #include "ar/brinko_ar_controller.h"
+#include "ar/brinko_trackable_event_handler.h"
 #include "content/sounds_handler.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
 #include "core/language.h"
+#include "experiences/brinko_generation.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/effects/water_background_display.h"
 #include "experiences/effects/water_cube.h"
@@ -25,6 +27,20 @@ Object& Place(Object& object, const Stance& stance) {
 
 Object& Stand(const ObjectTemplate& model, const Stance& stance, Ref<Object> parent = {}) {
   return Place(model.Instantiate(parent), stance);
+}
+
+/// The stance of an object at the root of the scene, at the row's size for a print that stands or
+/// for a page that lifts the scene onto its cube. There it shrinks towards the page, where the
+/// cube stands.
+Stance AtRoot(const Stance& stance, const WordRow& row) {
+  if (BrinkoTrackableEventHandler::Shared().rotate90) {
+    return {stance.scale * row.standing, stance.position * row.standing, stance.rotation};
+  }
+  const float lift = BrinkoGeneration::Lift(true);
+  if (BrinkoARController::Shared().arInChallenge || lift == 0 || row.onAPage == 1) return stance;
+  const float share = row.onAPage;
+  return {stance.scale * share, stance.position * share + Vec3(0, (share - 1) * lift, 0),
+          stance.rotation};
 }
 
 /// Once for the character and all its copies.
@@ -56,8 +72,9 @@ void WordExperience::Wake() {
 Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   if (!Checked(model, "the model of " + row.slug, Need::Required)) return {};
   const bool inChallenge = BrinkoARController::Shared().arInChallenge;
-  Object& character =
-      Stand(*model, inChallenge ? row.stanceInChallenge.value_or(row.stance) : row.stance);
+  const Stance& stance = inChallenge ? row.stanceInChallenge.value_or(row.stance) : row.stance;
+  const bool contained = row.container && !inChallenge;
+  Object& character = Stand(*model, contained ? stance : AtRoot(stance, row));
   if (const Ref<SoundsHandler> clips = character.Get<SoundsHandler>();
       clips && !row.characterAmbience.empty()) {
     SetAudioEnvironmenByClip(character, clips->GetSound(row.characterAmbience));
@@ -66,14 +83,14 @@ Ref<Object> WordExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   const TapSphere& sphere = inChallenge ? row.sphereInChallenge.value_or(row.sphere) : row.sphere;
   // A row whose pieces take the taps has none.
   if (sphere.radius > 0) tapped.Add<SphereCollider>(sphere.radius).center = sphere.center;
-  if (!row.container || inChallenge) return AddBackdrops(character, row);
+  if (!contained) return AddBackdrops(character, row);
   Object& container = Object::Create(row.container->name);
   character.SetParent(container, Keep::Local);
-  Place(container, row.container->stance);
-  for (const Stance& stance : row.container->copies)
-    Place(character.Copy(container), stance);
-  for (const Stance& stance : row.container->bareCopies)
-    Stand(*model, stance, container);
+  Place(container, AtRoot(row.container->stance, row));
+  for (const Stance& copy : row.container->copies)
+    Place(character.Copy(container), copy);
+  for (const Stance& bare : row.container->bareCopies)
+    Stand(*model, bare, container);
   if (const Asset<ObjectTemplate> base =
           row.container->base.empty() ? nullptr : WordAssets::GetPrefab(row.container->base)) {
     Stand(*base, row.container->baseStance, container);
@@ -86,12 +103,12 @@ Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
   if (setting.waterCube) {
     // The water is 1.4 widths across: this brings it round the cube, a little wider than it.
     Object& holder = Object::Create("EnvironmentWater");
-    holder.SetLocalScale(0.75f);
+    Place(holder, AtRoot({0.75f}, row));
     AddWaterCube(*this, holder);
     return holder;
   }
   if (!model) return {};
-  Object& environment = Stand(*model, setting.stance);
+  Object& environment = Stand(*model, AtRoot(setting.stance, row));
   // A missing extra is logged, and the environment goes on without it.
   if (const Asset<ObjectTemplate> extra =
           setting.extra.empty() ? nullptr : WordAssets::GetPrefab(setting.extra)) {

@@ -58,6 +58,12 @@ struct WordRow {
   Stance stance;
   /// Where it differs inside an activity.
   std::optional<Stance> stanceInChallenge;
+  /// The share of its size that the whole scene keeps on a print that stands before the camera,
+  /// where the scene comes out of the print towards the child and looms larger than on a page.
+  float standing = 1;
+  /// The share that it keeps where a page lifts it onto the cube that it brings, nearer the camera,
+  /// for the scenes that would otherwise reach the top of the screen there.
+  float onAPage = 1;
   TapSphere sphere;
   std::optional<TapSphere> sphereInChallenge;
   std::optional<Container> container;

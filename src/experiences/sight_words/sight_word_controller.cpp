@@ -7,6 +7,7 @@
 
 #include "ar/brinko_trackable_event_handler.h"
 #include "ar/content_choices.h"
+#include "ar/target_scene.h"
 #include "core/app_modes.h"
 #include "core/language.h"
 #include "core/texts.h"
@@ -104,6 +105,27 @@ struct PlacedBubbles final : Service {
   }
 };
 
+/// Where the 3D word of the scene that holds the label is drawn on the screen, with a margin.
+std::optional<Rect> WordOnScreen(Object& label, const Camera& camera, float margin) {
+  const Ref<TargetScene> scene = label.GetInParents<TargetScene>();
+  const Ref<Object> text = scene ? scene->object->Find("Text") : Ref<Object>();
+  if (!text) return std::nullopt;
+  Vec2 low(std::numeric_limits<float>::infinity());
+  Vec2 high(-std::numeric_limits<float>::infinity());
+  for (const Ref<Renderer>& drawn : text->GetAllInChildren<Renderer>()) {
+    if (!drawn->IsEnabled()) continue;
+    const Bounds bounds = drawn->WorldBounds();
+    for (const Vec3& corner : {bounds.min, bounds.max}) {
+      const Vec3 point = camera.WorldToScreen(corner);
+      if (point.z <= 0) continue;
+      low = glm::min(low, Vec2(point));
+      high = glm::max(high, Vec2(point));
+    }
+  }
+  if (low.x > high.x) return std::nullopt;
+  return Rect{low - margin, high - low + 2 * margin};
+}
+
 }  // namespace
 
 std::optional<Rect> SightWordController::BubbleOnScreen() const {
@@ -140,6 +162,10 @@ bool SightWordController::BubbleFits(bool amongOthers) const {
   if (!amongOthers) return true;
   if (std::ranges::any_of(PlacedBubbles::Now(),
                           [&](const Rect& other) { return other.Overlaps(*rect); }))
+    return false;
+  // Nor over the word of the scene, or touching it.
+  if (const std::optional<Rect> word = WordOnScreen(*object, *camera, margin);
+      word && word->Overlaps(*rect))
     return false;
   // Not behind the model it names, where the model would hide the word.
   const Ray ray = camera->ScreenRay(rect->Center());

@@ -159,16 +159,22 @@ TEST_F(AttemptTest, RecordsEachKindOfAnswer) {
   Answers::Instance().questionDataNotConsider = true;
   Answers::SetOptionInCard("practice", true, "UAC_TWO");
   Answers::SetOptionInCard("missed", false, "UAC_TWO");
+  // Begun, and answered later: the attempt alone is neither right nor wrong.
+  Answers::SetAttemptInCard("begun", "UAC_TWO");
+  Answers::SetOptionInCardOnlySuccess("begun", "UAC_TWO");
   Answers::SetOptionInCard("composed", true, "CAC_TWO");
 
-  EXPECT_EQ(heard, (std::vector{false, true, true, true, false, true}));
+  EXPECT_EQ(heard, (std::vector{false, true, true, true, false, true, true}));
+  EXPECT_EQ(Answers::Instance().moduleAttempt, 2);
   const auto& log =
       ChallengeController::Instance().challengeInfoPlayed.challenge_attempt.options_data;
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].options, (Options{{"mended", 1, 1}, {"coin", 1, 1}, {"missed", 1, 0}}));
+  EXPECT_EQ(log[0].options,
+            (Options{{"mended", 1, 1}, {"coin", 1, 1}, {"missed", 1, 0}, {"begun", 1, 1}}));
   EXPECT_EQ(Answers::GetPercentageOptionInAchievementeCard("UAC_TWO", "mended"), 100);
   EXPECT_EQ(Answers::GetPercentageOptionInAchievementeCard("UAC_TWO", "coin"), 0);
-  EXPECT_EQ(Answers::GetPercentageAchievementeCard("UAC_TWO"), 50);
+  EXPECT_EQ(Answers::GetPercentageOptionInAchievementeCard("UAC_TWO", "begun"), 100);
+  EXPECT_EQ(Answers::GetPercentageAchievementeCard("UAC_TWO"), 60);
 
   const ExpectedErrors errors;
   Answers::SetOptionInCard("sum", true, "UAC_OTHER");

@@ -4,6 +4,7 @@
 
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/challenge_signals.h"
 #include "challenges/framework/hub_access_activities.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
@@ -12,6 +13,7 @@
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
+#include "tools/drive/play/runs.h"
 
 namespace brinko::space_letters {
 namespace {
@@ -50,6 +52,100 @@ TEST(SpaceLetters, EveryWordCanBeSpeltFromTheLettersAndCardsOfItsLanguage) {
     }
     EXPECT_TRUE(driver.Missing().empty()) << language;
   }
+}
+
+/// Turns the view straight at a letter of the space that the circle then holds alone, of the
+/// awaited character or of another.
+Ref<SpaceLetter> LookAtOne(drive::AppDriver& driver, SpaceLetters& game, bool awaited) {
+  for (const Ref<SpaceLetter>& letter : game.generated_letters) {
+    if ((Text(letter->id) == game.NextCharacter()) != awaited) continue;
+    game.cam->object->SetRotation(LookRotation(letter->direction, kUp));
+    driver.Step();
+    if (game.current == letter) return letter;
+  }
+  return {};
+}
+
+/// Counts the wrong answers that the game reports.
+struct WrongAnswers final : Referable {
+  int count = 0;
+  WrongAnswers() {
+    ChallengeSignals::Instance().answered.Connect(*this, [this](bool right) { count += !right; });
+  }
+};
+
+TEST(SpaceLetters, ALetterInTheCircleTurnsItsFaceToTheView) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  for (const bool awaited : {false, true}) {
+    const Ref<SpaceLetter> letter = LookAtOne(driver, game, awaited);
+    ASSERT_TRUE(letter);
+    // Aimed at, and then caught: either way it is read from the front, not mirrored.
+    driver.Wait(1.5f);
+    const Vec3 toView = glm::normalize(game.cam->object->Position() - letter->object->Position());
+    EXPECT_GT(glm::dot(letter->object->Forward(), toView), 0.99f) << letter->id;
+  }
+  // At rest a letter leans away, but still shows its face.
+  for (const Ref<SpaceLetter>& letter : game.generated_letters) {
+    if (!letter->highlight && !letter->taken)
+      EXPECT_GT(glm::dot(letter->object->Forward(), -letter->direction), 0) << letter->id;
+  }
+}
+
+TEST(SpaceLetters, AWrongLetterHeldInTheCircleIsOneMistakeUntilTheViewLeavesIt) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  WrongAnswers wrong;
+  const Ref<SpaceLetter> letter = LookAtOne(driver, game, false);
+  ASSERT_TRUE(letter);
+  // Judged three times, it says its name and sounds wrong only the first time.
+  driver.Wait(6.2f);
+  EXPECT_EQ(wrong.count, 1);
+  EXPECT_FALSE(letter->taken);
+  EXPECT_EQ(game.char_idx, 0);
+  const Vec2 middle = Screen::Size() * 0.5f;
+  driver.DragAt(middle, middle + Vec2(200, 0), 0.3f);
+  driver.DragAt(middle + Vec2(200, 0), middle, 0.3f);
+  ASSERT_EQ(game.current, letter);
+  driver.Wait(2.2f);
+  EXPECT_EQ(wrong.count, 2);
+  // It costs nothing: the card has no answer yet.
+  EXPECT_TRUE(drive::LoggedAnswers().empty());
+}
+
+TEST(SpaceLetters, OfTwoLettersInTheSameDirectionTheCircleCatchesTheAwaitedOne) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  // A wrong letter stands right before the last letter of the awaited character in the space, and
+  // comes before it in the space's order.
+  const auto& letters = game.generated_letters;
+  const auto isAwaited = [&](const Ref<SpaceLetter>& letter) {
+    return Text(letter->id) == game.NextCharacter();
+  };
+  const auto last = std::find_if(letters.rbegin(), letters.rend(), isAwaited);
+  ASSERT_NE(last, letters.rend());
+  const Ref<SpaceLetter> hidden = *last;
+  const auto before = std::find_if_not(letters.begin(), last.base() - 1, isAwaited);
+  ASSERT_NE(before, last.base() - 1);
+  const Ref<SpaceLetter> front = *before;
+  front->direction = hidden->direction;
+  front->object->SetPosition(hidden->direction * (glm::length(hidden->object->Position()) - 1));
+  game.cam->object->SetRotation(LookRotation(hidden->direction, kUp));
+  driver.Wait(2.2f);
+  EXPECT_TRUE(hidden->taken);
+  EXPECT_FALSE(front->taken);
+}
+
+TEST(SpaceLetters, APlayWithoutMistakesMakesNoneAndReachesAnAccentedLetterInACrowd) {
+  // In this space both letters "á" of the Portuguese "mágica" stand among others, one of them
+  // exactly behind another letter.
+  drive::AppOptions options{.language = "PT"};
+  options.driver.screen = kPhoneScreen;
+  drive::AppDriver driver(options);
+  const drive::RunReport run = drive::PlayActivity(driver, "LIN_VIS_2_Space", false);
+  ASSERT_TRUE(run.succeeded) << run.json.Dump();
+  EXPECT_EQ(run.json["right"].AsInt(), 10);
+  EXPECT_EQ(run.json["wrong"].AsInt(), 0);
 }
 
 TEST(SpaceLetters, TheSpaceHoldsSixHundredLettersAroundTheView) {
@@ -106,24 +202,39 @@ TEST(SpaceLetters, ATapSpeaksALetterWithoutCatchingIt) {
   EXPECT_EQ(game.char_idx, 0);
 }
 
-TEST(SpaceLetters, AWordIsRecordedByItsEnglishNameOnceBegunAndOnceSpelt) {
+TEST(SpaceLetters, AWordIsRecordedOnceBegunAndOnceSpelt) {
+  // Another activity's words go on its own card in Spanish, and by their English names on the
+  // game's card in the other languages.
+  struct Case {
+    const char* slug;
+    const char* language;
+    std::string_view card;
+  };
   int recorded = 0;
-  for (const char* language : {"ES", "EN", "PT"}) {
+  for (const auto& [slug, language, card] :
+       {Case{"LIN_VIS_2_Space", "ES", "UAC_RWWS"}, Case{"LIN_VIS_2_Space", "EN", "UAC_RWWS"},
+        Case{"LIN_VIS_2_Space", "PT", "UAC_RWWS"},
+        Case{"LIN_VIS_2_Space_Words_K", "ES", "UAC_SWK1"},
+        Case{"LIN_VIS_2_Space_Words_K", "PT", "UAC_RWWS"}}) {
     drive::AppDriver driver({.language = language});
-    drive::Play play(driver, "LIN_VIS_2_Space", false);
+    drive::Play play(driver, slug, false);
+    WrongAnswers wrong;
     const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
     const auto& game = play.Find<SpaceLetters>();
     ASSERT_GE(game.word_id, 1);
     const std::string spelt = game.words[game.word_id - 1];
+    // Finding the first letter begins the word, and is no wrong answer.
+    EXPECT_EQ(wrong.count, 0) << slug << " " << language;
     // Neither the attempt nor the success of the rhea counts.
     if (spelt == "nnandu") {
       EXPECT_TRUE(answers.empty()) << language;
       continue;
     }
     // The attempt comes with the first letter, and the success with the last.
-    ASSERT_EQ(answers.size(), 1u) << language;
-    EXPECT_EQ(answers[0].card, "UAC_RWWS");
-    EXPECT_EQ(answers[0].question, game.GetWordInEnglish(spelt));
+    ASSERT_EQ(answers.size(), 1u) << slug << " " << language;
+    EXPECT_EQ(answers[0].card, card);
+    EXPECT_EQ(answers[0].question,
+              card == SpaceLetters::kCard ? game.GetWordInEnglish(spelt) : spelt);
     EXPECT_EQ(answers[0].attempts, 1);
     EXPECT_EQ(answers[0].successes, 1);
     ++recorded;

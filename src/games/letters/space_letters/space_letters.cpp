@@ -115,7 +115,7 @@ void SpaceLetter::Update() {
   rot_mix_vel = (m - rot_mix) / dt;
   rot_mix = m < 1e-4f && rotTarget == 0 ? 0 : m;
   const Camera& camera = *Camera::Main();
-  hl_rot = LookRotation(object->Position() - camera.object->Position(), camera.object->Up());
+  hl_rot = LookRotation(camera.object->Position() - object->Position(), camera.object->Up());
   object->SetRotation(glm::normalize(glm::slerp(rest_rot, hl_rot, rot_mix)));
   size_vel *= 0.8f;
   float s = size_state + size_vel * dt;
@@ -560,11 +560,18 @@ Ref<SpaceLetter> SpaceLetters::GuideTarget() const {
 void SpaceLetters::AimSelection() {
   const Vec3 f = cam->object->Forward();
   const float limit = circle_angle * cam->fieldOfView;
+  const Text wanted = NextCharacter();
   float bestK = 0;
   for (const Ref<SpaceLetter>& letter : generated_letters) {
     if (!letter || letter->taken) continue;
     const float k = glm::dot(f, letter->direction);
-    if (k <= bestK) continue;
+    // Letters can stand in the very same direction, one behind the other. The circle then holds
+    // the one that the word awaits, or else the one behind could never be caught.
+    if (current && std::abs(k - bestK) < 1e-6f) {
+      if (Text(letter->id) != wanted || Text(current->id) == wanted) continue;
+    } else if (k <= bestK) {
+      continue;
+    }
     if (glm::degrees(std::acos(std::min(k, 1.f))) >= limit) continue;
     bestK = k;
     current = letter;
@@ -629,6 +636,8 @@ void SpaceLetters::Update() {
         if (!wo) {
           wo = true;
           wrong_audio->Play();
+          // A wrong letter costs nothing: it goes on no card.
+          Answers::SetOptionInCard(current->id, false, "");
         }
         circle->Wrong();
       }
@@ -673,6 +682,7 @@ std::string SpaceLetters::GetWordInEnglish(const std::string& w) const {
   return name.IsEmpty() ? "" : (name.First().ToUpper() + name.Substring(1)).Utf8();
 }
 
+// A word counts as attempted once its first letter is caught, and as right once it is spelt.
 void SpaceLetters::Record(bool success) {
   if (partner) {
     // The word is credited to one normal word, the same for its attempt and its success, and to
@@ -682,7 +692,7 @@ void SpaceLetters::Record(bool success) {
       if (success) {
         Answers::SetOptionInCardOnlySuccess(question, kCard);
       } else {
-        Answers::SetOptionInCard(question, false, kCard);
+        Answers::SetAttemptInCard(question, kCard);
       }
     }
     return;
@@ -693,7 +703,7 @@ void SpaceLetters::Record(bool success) {
     if (success) {
       Answers::SetOptionInCardOnlySuccess(currentSlugWord, card);
     } else {
-      Answers::SetOptionInCard(currentSlugWord, false, card);
+      Answers::SetAttemptInCard(currentSlugWord, card);
     }
     return;
   }
@@ -703,7 +713,7 @@ void SpaceLetters::Record(bool success) {
   if (success) {
     Answers::SetOptionInCardOnlySuccess(question, kCard);
   } else {
-    Answers::SetOptionInCard(question, false, kCard);
+    Answers::SetAttemptInCard(question, kCard);
   }
 }
 

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/scene/find.h"
+#include "platform/scene/screen.h"
+#include "platform/tracking/tracker.h"
+#include "platform/ui/graphic.h"
+#include "shell/main_scene_link.h"
+#include "tools/drive/app_driver.h"
+#include "tools/drive/driver/sight.h"
+#include "tools/drive/script.h"
+
+namespace brinko {
+namespace {
+
+/// Where the figures of a cover's scene come on each screen.
+class CoverOnScreen : public testing::TestWithParam<ScreenShape> {
+ protected:
+  ~CoverOnScreen() override {
+    EXPECT_EQ(app.Errors(), std::vector<std::string>());
+    EXPECT_EQ(app.Missing(), std::set<std::string>());
+  }
+  void Run(const std::string& lines) {
+    std::istringstream script(lines);
+    std::ostringstream output;
+    drive::RunScript(app, script, output);
+  }
+
+  drive::AppDriver app{{.driver = {.screen = GetParam()}}};
+};
+
+TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars) {
+  struct Cover {
+    const char* book;
+    const char* marker;
+    /// The figures that reached the play button or the screen's edge, or that stood hidden: each
+    /// one of that name that the scene shows.
+    std::vector<const char*> figures;
+    bool regional = false;
+    /// Figures that stood one behind the other.
+    std::vector<std::pair<const char*, const char*>> apart = {};
+    /// How many of them all the scene shows, where some stood off the screen.
+    size_t shown = 0;
+  };
+  Run("until Main\n");
+  app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  for (const Cover& cover : std::vector<Cover>{
+           {"VKT45", "cover_vkt45", {"Companion", "ball_pelota(Clone)", "dog(Clone)"}},
+           {"VKT56", "cover_vkt56", {"Companion", "Companion 1", "Companion 2", "hotAirBalloon"}},
+           {"QZTMX",
+            "marker_stand_mx_2",
+            {"ship_nave(Clone)", "Companion", "star(Clone)"},
+            false,
+            {{"ship_nave(Clone)", "companion_tovi(Clone)"}},
+            7},
+           {"YWP3",
+            "cover_book_ywp3_marker",
+            {"quillan_oska(Clone)", "dog", "Companion Boy", "Companion Girl"},
+            true}}) {
+    SCOPED_TRACE(cover.marker);
+    Run(std::string("show none\nregional ") + (cover.regional ? "on" : "off") + "\nbook " +
+        cover.book + "\nwait 3\nshow " + cover.marker + "\nwait 6\n");
+    // The play button, the corner buttons and the bars at the top.
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
+      for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
+        if (const std::optional<Rect> seen = drive::SeenRect(*graphic->object))
+          controls.emplace_back(graphic->object->name, *seen);
+      }
+    }
+    ASSERT_TRUE(std::ranges::any_of(
+        controls, [](const auto& control) { return control.first == "ButtonActivities"; }));
+    const Vec2 screen = GetParam().pixels;
+    size_t shown = 0;
+    for (const char* name : cover.figures) {
+      const std::vector<Ref<Object>> figures = drive::FindSeen(name);
+      EXPECT_FALSE(figures.empty()) << name;
+      shown += figures.size();
+      for (const Ref<Object>& figure : figures) {
+        const Rect seen = *drive::SeenRect(*figure);
+        EXPECT_GT(seen.min.x, 0) << name;
+        EXPECT_LT(seen.Max().x, screen.x) << name;
+        for (const auto& [control, rect] : controls)
+          EXPECT_FALSE(seen.Overlaps(rect)) << name << " under " << control;
+      }
+    }
+    if (cover.shown > 0) EXPECT_EQ(shown, cover.shown);
+    for (const auto& [front, back] : cover.apart) {
+      const std::vector<Ref<Object>> one = drive::FindSeen(front);
+      const std::vector<Ref<Object>> other = drive::FindSeen(back);
+      ASSERT_EQ(one.size(), 1u) << front;
+      ASSERT_EQ(other.size(), 1u) << back;
+      EXPECT_FALSE(drive::SeenRect(*one.front())->Overlaps(*drive::SeenRect(*other.front())))
+          << front << " over " << back;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CoverOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
+
+}  // namespace
+}  // namespace brinko
