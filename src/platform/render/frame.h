@@ -67,6 +67,9 @@ Asset<Texture> ReadBack(const Texture& target);
 struct Stats {
   int drawCalls = 0;
   int triangles = 0;
+  /// Of those, the ones lit in each of their pixels rather than at their corners, which software
+  /// GL pays for in every pixel.
+  int litInPixels = 0;
   /// Cameras whose target still held what they would have drawn, and so drew nothing.
   int viewsKept = 0;
   /// What the game thread paid for in the frame, up to now and its change of scene included, which
@@ -81,7 +84,7 @@ struct Stats {
   /// Otherwise, how many parts of the screen were drawn again, one after the other, and how many
   /// pixels they hold.
   int areasDrawn = 0;
-  int64_t pixelsDrawn = 0;
+  int pixelsDrawn = 0;
 };
 /// Of the last frame drawn.
 Stats LastStats();

@@ -155,8 +155,8 @@ class ListPainter final {
     });
     const int endIndex = end == rest.end() ? Count(list.Indices()) : end->firstIndex;
     // A mask is read only where the view's target is drawn, which may be kept to a part of it.
-    Clip& clip =
-        Narrow(Allowed(view.target, view.Touched(BoxAround(rest.front().firstIndex, endIndex), 0)));
+    Clip& clip = Narrow(view.Touched(BoxAround(rest.front().firstIndex, endIndex), 0)
+                            .Intersection(DrawingWithin(view.target)));
     clip.target =
         &view.device.GetTarget(Device::Scratch::Mask, view.target.Area(), clip.masksInUse++);
     if (Enter(clip)) ClearColor(kClear);
@@ -187,9 +187,9 @@ class ListPainter final {
   /// False when all that the command could paint lies where drawing is not allowed, whether into
   /// the view's target or into a mask that is read only there.
   bool Reaches(const Command& command) const {
-    if (Allowed(view.target, view.viewport) == view.viewport) return true;
+    if (view.viewport.Intersection(DrawingWithin(view.target)) == view.viewport) return true;
     const Rect box = BoxAround(command.firstIndex, command.firstIndex + command.indexCount);
-    return !Allowed(view.target, view.Touched(box, kListMargin)).IsEmpty();
+    return MayDrawWithin(view.target, view.Touched(box, kListMargin));
   }
 
   void Draw(const Command& command) {

@@ -105,8 +105,9 @@ Asset<Texture> Target::Read() const {
 }
 
 std::vector<Pixel> Target::ReadPremultiplied() const {
-  std::vector<Pixel> pixels;
-  ReadPremultiplied(area, pixels);
+  std::vector<Pixel> pixels(static_cast<size_t>(area.width) * area.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+  glReadPixels(0, 0, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
 
@@ -116,8 +117,12 @@ void Target::ReadPremultiplied(PixelRect part, std::vector<Pixel>& pixels) const
   glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
-PixelRect Allowed(const Target& target, PixelRect area) {
-  return clipped == &target ? area.Intersection(clip) : area;
+bool MayDrawWithin(const Target& target, PixelRect box) {
+  return clipped != &target || !box.Intersection(clip).IsEmpty();
+}
+
+PixelRect DrawingWithin(const Target& target) {
+  return clipped == &target ? clip.Intersection(target.Area()) : target.Area();
 }
 
 void SetScissor(PixelRect area) {
