@@ -105,8 +105,10 @@ void Place(VisualLoaderExperience& loader) {
   const std::string& slug = loader.request.slug;
   auto found = Placements().find(slug);
   const bool scanningPet = AppModes::IsMorviMode() && ExperienceWishes::Instance().needScanPet;
-  if (found == Placements().end() && scanningPet && !Wiring::Of(slug))
+  if (found == Placements().end() && scanningPet && !Wiring::Of(slug)) {
+    LogInfo("<morvi> - ENTER SEE PET MODE");
     found = Placements().find(kScannedPet);
+  }
   if (found == Placements().end()) return LogWarning("No experience is registered for {}", slug);
   found->second(loader);
   // The frame that builds the scene sends all that it holds, so that the frames after it only draw.

@@ -63,7 +63,7 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
             {"quillan_oska(Clone)", "dog", "Companion Boy", "Companion Girl"},
             true}}) {
     SCOPED_TRACE(cover.marker);
-    Run(std::string("show none\nregional ") + (cover.regional ? "on" : "off") + "\nbook " +
+    Run(std::string("show none\nedition ") + (cover.regional ? "regional" : "plain") + "\nbook " +
         cover.book + "\nwait 3\nshow " + cover.marker + "\nwait 6\n");
     // The play button, the corner buttons and the bars at the top.
     std::vector<std::pair<std::string, Rect>> controls;

@@ -43,12 +43,7 @@ class BookPage : public testing::Test {
   /// Shows the target as a page of the book and waits for its word, spelt out; returns the
   /// word's behaviour, if it has one.
   WordBehaviour* Show(TQMODE book, const char* target) {
-    AppModes::Instance().appType = APPTYPE::TQ;
-    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
-    AppModes::Instance().tqMode = book;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
-    app.Wait(3);
-    drive::ShowTargets(app, {target});
+    ShowInBook(book, target);
     // A word may be all environment, as the cloud is.
     app.Until([] { return Gen().wordFinish && (Gen().character || Gen().environment); }, target,
               10);
@@ -57,23 +52,27 @@ class BookPage : public testing::Test {
   /// Shows a page of the WYJ20 book through the real tracker, then the content of that slug in
   /// its place, as a page that names it would; waits for its scene.
   void PlaceOnPage(const char* slug, std::vector<std::string> bundles) {
-    AppModes::Instance().appType = APPTYPE::TQ;
-    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
-    AppModes::Instance().tqMode = TQMODE::WYJ20;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
-    app.Wait(3);
-    drive::ShowTargets(app, {"marker_wyj20_story_sheep"});
+    ShowInBook(TQMODE::WYJ20, "marker_wyj20_story_sheep");
     app.Until([] { return static_cast<bool>(Gen().character); }, "the page's sheep", 10);
     Object& target = *BrinkoDataTrackable::Instance().currentTrackableBehaviour;
     BrinkoDataTrackable::AddExpFromBundle(BrinkoDataTrackable::StartAfresh(target),
                                           {.slug = slug, .dependencies = std::move(bundles)});
-    app.Until(
-        [] {
-          const auto built = [](const Ref<Object>& node) { return node && node->ChildCount() > 0; };
-          return built(Gen().environment) || built(Gen().character);
-        },
-        slug, 10);
+    app.Until(SceneBuilt, slug, 10);
     app.Wait(0.5f);
+  }
+  /// Has the camera look for the targets of that book, and lays the target before it.
+  void ShowInBook(TQMODE book, const char* target) {
+    AppModes::Instance().appType = APPTYPE::TQ;
+    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
+    AppModes::Instance().tqMode = book;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    app.Wait(3);
+    drive::ShowTargets(app, {target});
+  }
+  /// What the target brings has been built, as its character or its environment.
+  static bool SceneBuilt() {
+    const auto built = [](const Ref<Object>& node) { return node && node->ChildCount() > 0; };
+    return built(Gen().environment) || built(Gen().character);
   }
   /// The camera's picture is replaced while this is active.
   static bool BackdropShown() {

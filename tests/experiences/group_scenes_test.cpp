@@ -21,12 +21,7 @@ class GroupScene : public BookPage {
   /// Shows the page of the book and waits for its scene's controller.
   template <class T>
   T& ShowScene(TQMODE book, const char* target) {
-    AppModes::Instance().appType = APPTYPE::TQ;
-    AppModes::Instance().ARDisplay = ARDISPLAY::BOOKS;
-    AppModes::Instance().tqMode = book;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
-    app.Wait(3);
-    drive::ShowTargets(app, {target});
+    ShowInBook(book, target);
     app.Until([] { return FindComponent<T>() != nullptr; }, target, 10);
     app.Step(2);
     return *FindComponent<T>();

@@ -93,9 +93,14 @@ TEST_F(Magic, TheCrayonsOfEachModeShowAndSayTheirColoursRiseAndGoBackDown) {
     TQMODE book;
     const char* target;
     std::set<std::string> shown;
+    const char* word = "colour";
   };
   for (const Page& page :
-       {Page{TQMODE::DXQ1, "marker_colors", {"red", "green", "yellow", "pink"}},
+       {Page{TQMODE::WYJ12,
+             "marker_wyj12_letter_cr",
+             {"red", "green", "yellow", "blue", "orange", "purple"},
+             "crayon_s"},
+        Page{TQMODE::DXQ1, "marker_colors", {"red", "green", "yellow", "pink"}},
         Page{TQMODE::KVY1,
              "marker_colors_book_numbers_1",
              {"red", "green", "yellow", "blue", "purple"}},
@@ -104,6 +109,7 @@ TEST_F(Magic, TheCrayonsOfEachModeShowAndSayTheirColoursRiseAndGoBackDown) {
     drive::ShowTargets(app, {});
     app.Wait(3);
     Show(page.book, page.target);
+    EXPECT_EQ(Gen().letterScript->wordId, page.word);
     EXPECT_EQ(shown(), page.shown);
   }
   // The three crayons of the last page.

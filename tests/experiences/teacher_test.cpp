@@ -4,17 +4,20 @@
 
 #include <algorithm>
 
-#include "ar/brinko_ar_controller.h"
 #include "ar/content_choices.h"
-#include "ar/live_set.h"
 #include "book_page.h"
+#include "challenges/framework/companion/companion_eyes.h"
+#include "challenges/widgets/eyes/eye_look.h"
 #include "content/async_experience_loader.h"
 #include "core/country.h"
-#include "core/tracker_databases.h"
+#include "core/language.h"
+#include "experiences/catalogue/classroom.h"
 #include "hubs/ring/hub_generation.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/scene/screen.h"
 #include "shell/speak.h"
 
 namespace brinko {
@@ -25,12 +28,7 @@ class Teacher : public BookPage {
  protected:
   /// The regional edition, with the cubes and the dinosaur markers in sight of the camera.
   void Regional() {
-    AppModes::Instance().isLaMirandelMode = true;
-    Country::Set("AR");
-    bool downloaded = false;
-    TrackerDatabases::VDataCheck(LiveSet::OfCubes().databases, [&](bool) { downloaded = true; });
-    app.Until([&] { return downloaded; }, "the databases");
-    BrinkoARController::Shared().needSetTrackables = true;
+    app.SetRegionalEdition(true);
     app.Until([] { return HasDinoTargets(); }, "the dinosaur markers", 30);
   }
   static bool HasDinoTargets() {
@@ -101,6 +99,130 @@ TEST_F(Teacher, OnADinosaurMarkerSheGreetsBesideItAndThenTellsOfThatDinosaur) {
     drive::ShowTargets(app, {});
     app.Wait(3);
   }
+}
+
+TEST_F(Teacher, TwoFingersScaleTheDinosaurGroupAndTurnItTheWayTheyTurn) {
+  Regional();
+  drive::ShowTargets(app, {"marker_dino_velociraptor"});
+  app.Until([] { return FindObject("velociraptor(Clone)") != nullptr; }, "the velociraptor", 10);
+  app.Step(2);
+  Object& group = *FindObject("Group");
+  const Camera& camera = *Camera::Main();
+  // The way the group faces, as the child sees it on the screen.
+  const auto heading = [&] {
+    const Vec3 from = camera.WorldToScreen(group.Position());
+    const Vec3 to = camera.WorldToScreen(group.Position() + group.Forward());
+    return glm::degrees(std::atan2(to.y - from.y, to.x - from.x));
+  };
+  const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
+  const float scale = group.LocalScale().x;
+  const float facing = heading();
+  app.Pinch(middle, 200, 1.5f, 0);
+  EXPECT_NEAR(group.LocalScale().x, scale * 1.5f, scale * 0.02f);
+  EXPECT_NEAR(heading(), facing, 1);
+  app.Pinch(middle, 200, 1, 40);
+  EXPECT_NEAR(group.LocalScale().x, scale * 1.5f, scale * 0.02f);
+  // Anticlockwise fingers turn it anticlockwise, and only about the upright axis.
+  const float turned = std::remainder(heading() - facing, 360.0f);
+  EXPECT_GT(turned, 15) << turned;
+  EXPECT_NEAR((group.LocalRotation() * kUp).y, 1, 1e-4f);
+  // Pinched closed it shrinks again.
+  app.Pinch(middle, 300, 0.5f, 0);
+  EXPECT_NEAR(group.LocalScale().x, scale * 0.75f, scale * 0.02f);
+}
+
+/// The teacher's classroom as the numbers book's cover brings it in the regional edition.
+class Classroom : public Teacher {
+ protected:
+  void SetUp() override {
+    Regional();
+    ContentChoices::Instance().readyScene1 = false;
+    ContentChoices::Instance().teacherReadyHelloIam = false;
+    // As after a dinosaur marker.
+    ContentChoices::Instance().teacherFromDino = true;
+    ShowCover(TQMODE::KVY1, "cover_book_kvy1_marker");
+  }
+  /// Shows the cover as the book's, and waits for what it brings to be built.
+  void ShowCover(TQMODE book, const char* target) {
+    ShowInBook(book, target);
+    app.Until(SceneBuilt, target, 10);
+    app.Step(2);
+  }
+  static Object& Pupil(const char* name) {
+    const Ref<Object> pupil = FindObject("Group")->Find(name);
+    EXPECT_TRUE(pupil && pupil->Get<CompanionSchoolQuillan>()) << name;
+    return *pupil;
+  }
+};
+
+TEST_F(Classroom, TheNumbersCoversTakeTurnsWithTheClassroomAndTheTeacherTakesTurnsInHerGreeting) {
+  EXPECT_EQ(BrinkoDataTrackable::Instance().slugObjectTracking, "quillan_oska_scene_1");
+  Object& group = *FindObject("Group");
+  int chairs = 0;
+  for (int child = 0; child < group.ChildCount(); ++child)
+    chairs += group.Child(child).name == "chair(Clone)";
+  EXPECT_EQ(chairs, 3);
+  EXPECT_TRUE(group.Find("quillan_oska_blackboard(Clone)"));
+  for (const char* pupil : {"c1", "c2", "c3"})
+    Pupil(pupil);
+  EXPECT_EQ(Said(TheTeacher()), "quillan_oska_hello_i_am_1");
+  EXPECT_FALSE(ContentChoices::Instance().teacherFromHub);
+  EXPECT_FALSE(TheTeacher().object->GetInChildren<HubGeneration>());
+
+  // Each cover: the cover after the classroom, then the classroom again, where she invites.
+  struct Cover {
+    TQMODE book;
+    const char* target;
+    const char* slug;
+  };
+  for (const Cover& cover : {Cover{TQMODE::KVY1, "cover_book_kvy1_marker", "cover_kvy1_ar"},
+                             Cover{TQMODE::KVY2, "cover_book_kvy2_marker", "cover_kvy2_ar"}}) {
+    SCOPED_TRACE(cover.target);
+    for (const char* slug : {cover.slug, "quillan_oska_scene_1"}) {
+      drive::ShowTargets(app, {});
+      app.Wait(3);
+      ShowCover(cover.book, cover.target);
+      EXPECT_EQ(BrinkoDataTrackable::Instance().slugObjectTracking, slug);
+      EXPECT_EQ(FindComponent<QuillanOska>() != nullptr, std::string_view(slug) != cover.slug);
+    }
+    app.Step(2);
+    EXPECT_EQ(Said(TheTeacher()),
+              cover.book == TQMODE::KVY1 ? "quillan_oska_go_learn_1" : "quillan_oska_hello_i_am_1");
+  }
+}
+
+TEST_F(Classroom, APupilTappedAtRestTurnsToWaveAndGreetsInTheChildsLanguageButNotTwice) {
+  Object& pupil = Pupil("c2");
+  CompanionSchoolQuillan& greeter = *pupil.Get<CompanionSchoolQuillan>();
+  ASSERT_TRUE(greeter.eyes);
+  EXPECT_EQ(greeter.eyes->eyeLeft->target, FindObject("ARCamera"));
+  const auto voice = [&]() -> const AudioSource& { return *greeter.sounds.front(); };
+  Asset<AudioClip> spanish;
+  for (const LANGUAGE language : {LANGUAGE::ES, LANGUAGE::EN}) {
+    Language::SetInfo(language);
+    app.Until([&] { return greeter.anim->IsInState(CompanionSchoolQuillan::kIdle); }, "rest", 10);
+    app.Tap(pupil);
+    app.Until([&] { return greeter.anim->IsInState(CompanionSchoolQuillan::kHello); }, "hello", 1);
+    app.Step();
+    EXPECT_EQ(greeter.anim->GetInteger("id"), 0);
+    app.Wait(0.5f);
+    ASSERT_TRUE(voice().clip && voice().IsPlaying());
+    EXPECT_EQ(voice().clip->Name(), "quillan_oska_companion_hello");
+    if (language == LANGUAGE::ES) spanish = voice().clip;
+  }
+  EXPECT_NE(voice().clip, spanish);
+  // Tapped again while it greets, it starts nothing.
+  const Asset<AudioClip> english = voice().clip;
+  app.Tap(pupil);
+  app.Wait(0.8f);
+  EXPECT_FALSE(greeter.companionInHi);
+  EXPECT_EQ(greeter.anim->GetInteger("id"), 0);
+  EXPECT_EQ(voice().clip, english);
+  // The teacher answers her own taps beside them.
+  const std::string line = TapWhenQuiet(TheTeacher());
+  EXPECT_TRUE(line == "quillan_oska_go_learn_1" || line.starts_with("quillan_oska_sentence_"))
+      << line;
+  Language::SetInfo(LANGUAGE::ES);
 }
 
 TEST_F(Teacher, OutsideTheRegionalEditionTheDinosaurMarkersShowNothing) {

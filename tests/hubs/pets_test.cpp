@@ -9,6 +9,7 @@
 #include "platform/scene/object_template.h"
 #include "theme/theme.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(Pets, RubbingWashesADirtyPet) {
   EXPECT_FALSE(pet.IsDirty());
 }
 
-TEST_F(Pets, TheShelfShowsOneGoesBackAfterADoubleTapAndTakesItToTheCamera) {
+TEST_F(Pets, TheShelfShowsOneGoesBackAfterADoubleTapAndTakesItToTheCameraAndTheCoverBringsIt) {
   for (const char* name :
        {"ButtonSwitchMode", "ButtonModeMORVI", "MDUP1", "ButtonPets", "dog_akita", "dog_akita"}) {
     driver.Tap(name);
@@ -95,6 +96,18 @@ TEST_F(Pets, TheShelfShowsOneGoesBackAfterADoubleTapAndTakesItToTheCamera) {
   driver.UntilReady("ButtonActivities");
   EXPECT_TRUE(ExperienceWishes::Instance().needScanPet);
   EXPECT_FALSE(FindComponent<PetRealistic>());
+
+  // The pets book's cover then brings the chosen pet, facing the child, with its panel.
+  drive::ShowTargets(driver, {"marker_morvi_cover_mdup1"});
+  driver.Until([] { return static_cast<bool>(FindComponent<PetRealistic>()); }, "the pet", 10);
+  const Ref<PetRealistic> pet = FindComponent<PetRealistic>();
+  EXPECT_EQ(pet->object->name, "dog_collie(Clone)");
+  EXPECT_EQ(pet->object->LocalPosition(), Vec3(0, -1, 0));
+  EXPECT_NEAR(pet->object->LocalEuler().y, 180, 1e-3f);
+  driver.Tap("Button_sit");
+  driver.Wait(0.6f);
+  EXPECT_TRUE(pet->object->GetInChildren<Animator>()->IsInState("sit"));
+  EXPECT_EQ(driver.Errors(), std::vector<std::string>());
 }
 
 }  // namespace

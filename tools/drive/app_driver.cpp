@@ -1,10 +1,14 @@
 #include "tools/drive/app_driver.h"
 
 #include "ar/brinko_data_trackable.h"
+#include "ar/live_set.h"
+#include "core/app_modes.h"
+#include "core/country.h"
 #include "core/damage_notice.h"
 #include "core/data_controller.h"
 #include "core/hosts.h"
 #include "core/setting_keys.h"
+#include "core/tracker_databases.h"
 #include "menus/shelf/activity_grid.h"
 #include "platform/assets/resources.h"
 #include "platform/base/strings.h"
@@ -13,6 +17,7 @@
 #include "platform/scene/find.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/settings.h"
+#include "shell/main_scene_link.h"
 #include "tools/accounts/sample_accounts.h"
 
 namespace brinko::drive {
@@ -93,6 +98,25 @@ void AppDriver::Launch() {
   // As the app does with its built-in server.
   if (server->Adopt(DataController::AccountForServer())) DamageNotice::Note();
   Step(2);
+}
+
+void AppDriver::LookAgain() {
+  const AppModes& modes = AppModes::Instance();
+  const LiveSet wanted = modes.appType == APPTYPE::TQ ? LiveSet::OfBook(modes.tqMode)
+                         : modes.appType == APPTYPE::MORVI
+                             ? LiveSet::OfMorviProduct(modes.morviMode)
+                             : LiveSet::OfCubes();
+  bool fetched = false;
+  TrackerDatabases::VDataCheck(wanted.databases, [&](bool) { fetched = true; });
+  // Without the network the databases already stored serve, as they do in the app.
+  Until([&] { return fetched; }, "the target databases");
+  MainSceneLink::Instance().trackablesNeeded.Emit();
+}
+
+void AppDriver::SetRegionalEdition(bool regional) {
+  AppModes::Instance().isLaMirandelMode = regional;
+  if (regional) Country::Set("AR");
+  LookAgain();
 }
 
 }  // namespace brinko::drive

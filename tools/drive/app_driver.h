@@ -33,6 +33,12 @@ class AppDriver final : public Driver {
 
   /// Waits for the main scene, and taps the activities button and then the activity's card.
   void Open(const std::string& slug);
+  /// Fetches the target databases of what the camera is to look for now, as the shelf does when a
+  /// book or a product is chosen, and has the camera look for its targets.
+  void LookAgain();
+  /// The regional edition, in the one country where it shows, or the usual app, which leaves the
+  /// country as it is; then looks again.
+  void SetRegionalEdition(bool regional);
   /// Puts that content on the target found last, in place of what it brings, as a rule of the
   /// targets' table would place it, with those bundles: a name without a slash is that object's
   /// model, and "env/NAME_environment" gives the scene its environment.

@@ -142,7 +142,7 @@ void UseCamera(const Call& call) {
 /// cubes after "none".
 void Book(const Call& call) {
   AppModes& modes = AppModes::Instance();
-  const auto load = [] { MainSceneLink::Instance().trackablesNeeded.Emit(); };
+  const auto load = [&] { call.driver.LookAgain(); };
   if (call.text == "none") {
     modes.appType = APPTYPE::BRINKO;
     modes.ARDisplay = ARDISPLAY::CUBES;
@@ -166,6 +166,14 @@ void Book(const Call& call) {
     return load();
   }
   throw DriveError("no workbook is called " + call.text);
+}
+
+/// "edition regional|plain": the regional edition, in the one country where it shows (its teacher
+/// on some covers and pages, and its dinosaur markers), or the usual app.
+void Edition(const Call& call) {
+  if (call.text != "regional" && call.text != "plain")
+    throw DriveError("expected regional or plain");
+  call.driver.SetRegionalEdition(call.text == "regional");
 }
 
 /// The camera of the modelling clay over its third product, to show the model of that slug.
@@ -233,13 +241,6 @@ void InActivity(const Call& call) {
 void SetCountry(const Call& call) {
   if (call.text.size() != 2) throw DriveError("expected a country's two letters");
   Country::Set(call.text);
-  MainSceneLink::Instance().trackablesNeeded.Emit();
-}
-
-/// "regional on|off": the regional edition of the workbooks, which is Argentina's.
-void Regional(const Call& call) {
-  AppModes::Instance().isLaMirandelMode = OnOrOff(call);
-  if (AppModes::Instance().isLaMirandelMode) Country::Set("AR");
   MainSceneLink::Instance().trackablesNeeded.Emit();
 }
 
@@ -315,8 +316,8 @@ constexpr Command kCommands[] = {
     {"network", Network},
     {"camera", UseCamera},
     {"book", Book},
+    {"edition", Edition},
     {"country", SetCountry},
-    {"regional", Regional},
     {"clay", Clay},
     {"show", Show},
     {"colour", ShowColoured},

@@ -132,7 +132,7 @@ Content ChosenPet() {
 }
 
 Content TeacherScene() {
-  return Scene("quillan_oska_scene_1", {"quillan_oska_scene_1", "quillan_oska", "chair",
+  return Scene("quillan_oska_scene_1", {"quillan_oska_scene_1", "quillan_oska_small", "chair",
                                         "quillan_oska_blackboard", "quillan_oska_companion"}) +
          Prepare([] { ContentChoices::Instance().readyScene1 = true; });
 }

@@ -38,11 +38,12 @@ Entries ProductEntries() {
       {"marker_morvi_mxol1_dogcat", {Hub(VIS, "Stickers")}},
       {"marker_morvi_mgub1_puzzle", {Hub(VIS, "Puzzel")}},
       {"marker_dino_velociraptor",
-       {{Regional(), Scene("quillan_oska_dino_velociraptor",
-                           {"quillan_oska_dino_velociraptor", "velociraptor", "quillan_oska"})}}},
+       {{Regional(),
+         Scene("quillan_oska_dino_velociraptor",
+               {"quillan_oska_dino_velociraptor", "velociraptor", "quillan_oska_small"})}}},
       {"marker_dino_diplodocus",
        {{Regional(), Scene("quillan_oska_dino_diplodocus",
-                           {"quillan_oska_dino_diplodocus", "diplodocus", "quillan_oska"})}}},
+                           {"quillan_oska_dino_diplodocus", "diplodocus", "quillan_oska_small"})}}},
   };
 }
 

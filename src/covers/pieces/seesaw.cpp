@@ -5,7 +5,6 @@
 #include "challenges/framework/companion/companion_eyes.h"
 #include "challenges/framework/companion/companion_model.h"
 #include "challenges/kit/words/character_look.h"
-#include "challenges/widgets/eyes/eye_look.h"
 #include "content/async_experience_loader.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
@@ -25,6 +24,9 @@ constexpr int kCelebrationStatus = 2;
 constexpr int kIdleStatus = 3;
 // In the units of the template: the riders stand about a third of its seesaw long.
 constexpr float kRiderScale = 2.6f;
+// The teacher stands on the grass behind the girl's half of the plank, in sight between the riders,
+// who would hide her nearer the plank.
+constexpr Vec3 kTeacherPlace = {-1.8f, 0, 3};
 
 void FollowCamera(CharacterLook& look, const Ref<Object>& camera) {
   look.target = camera;
@@ -34,18 +36,6 @@ void FollowCamera(CharacterLook& look, const Ref<Object>& camera) {
 
 void WatchCamera(const Ref<CompanionEyes>& eyes, const Ref<Object>& camera) {
   if (eyes) eyes->SetEyesTarget(camera);
-}
-
-/// The eyes of an animal of the cover, when its figure has pupils.
-Ref<CompanionEyes> AnimalEyes(Object& animal) {
-  const Ref<Object> left = animal.FindDeep("pupil_left");
-  const Ref<Object> right = animal.FindDeep("pupil_right");
-  if (!left || !right) return {};
-  CompanionEyes& eyes = animal.Add<CompanionEyes>();
-  eyes.eyeLeft = left->Add<EyeLook>();
-  eyes.eyeRight = right->Add<EyeLook>();
-  eyes.eyeLeft->angle = eyes.eyeRight->angle = 20;
-  return eyes;
 }
 
 Cover_YWP3_Tambolo_Companion& SeatRider(Object& seat, const char* model, const char* name) {
@@ -174,8 +164,7 @@ void Cover_YWP3_Tambolo::Start() {
     if (Checked(teacher, "/Objects/quillan_oska", Need::Optional)) {
       Object& copy = teacher->Instantiate();
       copy.SetParent(object, Keep::Local);
-      // She stands before the boy's end of the seesaw: behind it, the boy hid her.
-      copy.SetLocalPosition({-1.8f, 0, -1.5f});
+      copy.SetLocalPosition(kTeacherPlace);
       copy.SetLocalScale(2);
     }
   }
@@ -228,11 +217,11 @@ void Cover_YWP3_Tambolo::Assemble(Object& cover) {
   tambolo.bubbleGirl = Bubble(cover, "bubble_girl");
   tambolo.bubbleBoy = Bubble(cover, "bubble_boy");
   if (const Ref<Object> cat = cover.FindDeep("cat")) {
-    tambolo.eyesCat = AnimalEyes(*cat);
+    tambolo.eyesCat = AddEyesOnPupils(*cat, 20);
     tambolo.lookCat = cat->Add<CharacterLook>();
   }
   if (const Ref<Object> dog = cover.FindDeep("dog")) {
-    tambolo.eyesDog = AnimalEyes(*dog);
+    tambolo.eyesDog = AddEyesOnPupils(*dog, 20);
     tambolo.lookDog = dog->Add<CharacterLook>();
   }
 }

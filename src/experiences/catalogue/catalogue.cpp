@@ -17,6 +17,7 @@
 #include "experiences/catalogue/nest.h"
 #include "experiences/catalogue/puffs.h"
 #include "experiences/catalogue/rainbow_pumbi.h"
+#include "experiences/catalogue/scanned_pet.h"
 #include "experiences/catalogue/sun.h"
 #include "experiences/catalogue/symbols.h"
 #include "experiences/catalogue/teacher.h"
@@ -63,6 +64,8 @@ void RegisterCatalogue() {
   ExperienceTable::Register<BeeFlowerHoneyExperience>("bee_flower_honey_jqv1");
   ExperienceTable::Register<GuitarExperience>("guitar_ar");
   ExperienceTable::Register<ColourExperience>("colour");
+  ExperienceTable::Register<CrayonsExperience>("crayon_s");
+  ExperienceTable::Register<MorviPetExperience>(ExperienceTable::kScannedPet);
   ExperienceTable::Register<WindsurfExperience>("windsurf");
   RegisterWindsurf();
   ExperienceTable::Register<Energy_Sources_Experience>("energy_sources");

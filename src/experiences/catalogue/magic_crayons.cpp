@@ -237,4 +237,19 @@ Ref<Object> ColourExperience::GetEnvironment(const Asset<ObjectTemplate>& model)
   return set;
 }
 
+void CrayonsExperience::Wake() {
+  SetNamedWord("crayon_s");
+  IncrementYPosition(0.6f);
+  IncrementZPosition(1.3f);
+}
+
+Ref<Object> CrayonsExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
+  if (!Checked(model, "the crayons of the word crayons", Need::Required)) return {};
+  Object& set = model->Instantiate();
+  set.SetLocalScale(0.65f);
+  set.SetLocalPosition({0, -0.59f, 0});
+  AddMagicCrayons(set);
+  return set;
+}
+
 }  // namespace brinko

@@ -79,4 +79,12 @@ class ColourExperience final : public Letter {
   Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
 };
 
+/// The word "crayons" of a reading book's page: the set of crayons too, under a word set higher
+/// and further forward.
+class CrayonsExperience final : public Letter {
+ public:
+  void Wake() override;
+  Ref<Object> GetEnvironment(const Asset<ObjectTemplate>& model) override;
+};
+
 }  // namespace brinko

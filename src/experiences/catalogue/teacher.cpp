@@ -7,6 +7,7 @@
 #include "challenges/kit/words/character_look.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
+#include "experiences/catalogue/classroom.h"
 #include "experiences/catalogue/group_pieces.h"
 #include "experiences/experience_table.h"
 #include "hubs/ring/hub_generation.h"
@@ -163,8 +164,10 @@ void PinchAndTwist::Update() {
   if (Input::TouchCount() < 2 && Input::Wheel() == Vec2(0)) return;
   const Pinch pinch = Input::GetPinch();
   object->SetLocalScale(object->LocalScale() * std::clamp(pinch.scale, 0.5f, 2.0f));
+  // The fingers turn anticlockwise on the screen, and the camera looks down on the group, about
+  // whose upright axis a positive turn is clockwise as seen from above.
   if (pinch.twist != 0)
-    object->SetLocalRotation(glm::angleAxis(glm::radians(pinch.twist), axis) *
+    object->SetLocalRotation(glm::angleAxis(glm::radians(-pinch.twist), axis) *
                              object->LocalRotation());
 }
 
@@ -229,6 +232,7 @@ BehaviourRules DiplodocusRules() {
 void RegisterTeacher() {
   Model::Built().Connect(BringToLife);
   ExperienceTable::Register<QuillanExperienceHub>("quillan_oska");
+  RegisterClassroom();
   ExperienceTable::Register("quillan_oska_dino_velociraptor", [](Object& target) -> Letter& {
     return target.Add<QuillanOskaDinoExperience>(Dinosaurs::kVelociraptor);
   });

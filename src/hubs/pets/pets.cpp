@@ -44,7 +44,8 @@ class UIMorviPetControllerAR final : public Component {
 void BuildControlPanel(Object& root) {
   root.Add<Canvas>().sortingOrder = -1;
   UIMorviPetControllerAR& panel = root.Add<UIMorviPetControllerAR>();
-  panel.joystick = AddStick(root, {.x = 0, .y = 0, .w = 62, .h = 62, .dx = 44, .dy = 82});
+  // Level with the buttons, clear of the play button between them on a phone.
+  panel.joystick = AddStick(root, {.x = 0, .y = 0, .w = 62, .h = 62, .dx = 44, .dy = 106});
   panel.buttons =
       theme::AddGrid(root, "Buttons", {.x = 1, .y = 0, .w = 72, .h = 72, .dx = -44, .dy = 106},
                      {.cell = {32, 32}, .columns = 2})

@@ -1,5 +1,4 @@
 #include "core/app_modes.h"
-#include "shell/main_scene_link.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/bench/bench.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -29,7 +28,7 @@ Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
     modes.appType = cubes ? APPTYPE::BRINKO : APPTYPE::TQ;
     modes.ARDisplay = cubes ? ARDISPLAY::CUBES : ARDISPLAY::BOOKS;
     modes.tqMode = shown.book;
-    MainSceneLink::Instance().trackablesNeeded.Emit();
+    driver.SetRegionalEdition(shown.regional);
     ShowTargets(driver, {});
     driver.Wait(3);
     ShowTargets(driver, {shown.target}, shown.standing);
@@ -99,6 +98,19 @@ Figures BenchWorkbookScenes(const BenchOptions&) {
         false,
         "maracas",
         {"maracas", "env/xylophone_environment"}}});
+}
+
+Figures BenchTeacherScenes(const BenchOptions&) {
+  // The classroom, with the most figures, takes turns with its cover: it comes at the first
+  // showing.
+  return MeterShownScenes({{.book = TQMODE::KVY1,
+                            .target = "cover_book_kvy1_marker",
+                            .scene = "the teacher's classroom",
+                            .regional = true},
+                           {.book = TQMODE::None,
+                            .target = "marker_dino_diplodocus",
+                            .scene = "the teacher's diplodocus",
+                            .regional = true}});
 }
 
 }  // namespace brinko::drive

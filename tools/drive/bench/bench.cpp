@@ -29,6 +29,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"covers", BenchCovers},
     {"sets", BenchSets},
     {"workbook_scenes", BenchWorkbookScenes},
+    {"teacher_scenes", BenchTeacherScenes},
     {"window", BenchWindow},
 };
 

@@ -58,6 +58,8 @@ Figures BenchAnimals(const BenchOptions& options);
 Figures BenchCovers(const BenchOptions& options);
 /// The narrated scenes of the workbook pages.
 Figures BenchWorkbookScenes(const BenchOptions& options);
+/// The teacher's classroom and her diplodocus, in the regional edition.
+Figures BenchTeacherScenes(const BenchOptions& options);
 
 /// A book's target (no book for our cubes), and what its scene is called in the figures.
 struct ShownScene {
@@ -69,6 +71,8 @@ struct ShownScene {
   /// Content that no target names, put in place of what the target brings, with its bundles.
   const char* placed = nullptr;
   std::vector<std::string> bundles = {};
+  /// In the regional edition.
+  bool regional = false;
 };
 /// Shows each target in turn, and measures the frames of its scene, drawn.
 Figures MeterShownScenes(const std::vector<ShownScene>& scenes);

@@ -160,20 +160,6 @@ void BuildScene(Scene& scene) {
   game.musicPlayer->audioSource = music;
 }
 
-/// Eyes that can be turned to the audience or to the instrument.
-void GiveEyes(Object& performer) {
-  const Ref<Object> left = performer.FindDeep("pupil_left");
-  const Ref<Object> right = performer.FindDeep("pupil_right");
-  if (!left || !right) return;
-  CompanionEyes& eyes = performer.Add<CompanionEyes>();
-  for (const auto& [pupil, eye] :
-       {std::pair{left, &eyes.eyeLeft}, std::pair{right, &eyes.eyeRight}}) {
-    EyeLook& look = pupil->Add<EyeLook>();
-    look.angle = 20;
-    *eye = look;
-  }
-}
-
 /// Faces the audience and takes the height of `size`.
 void Fit(Object& model, float size) {
   if (const std::optional<Bounds> bounds = theme::DrawnBounds(model)) {
@@ -260,7 +246,8 @@ void Game::BuildStage() {
   companion->SetPosition({0, kStageFloor + 0.3f, behindScenePosition});
   companion->SetLocalEuler({0, 180, 0});
   companion->SetLocalScale(1.1f);
-  GiveEyes(*companion);
+  // Eyes that can be turned to the audience or to the instrument.
+  AddEyesOnPupils(*companion, 20);
   // Hidden behind the curtain, it is not drawn until it comes on stage.
   companion->SetActive(false);
   platform = vfs.Require<ObjectTemplate>("prefabs/music_platform")->Instantiate(world);
@@ -425,7 +412,7 @@ Object& Game::ShowPerformer() {
         vfs.Require<ObjectTemplate>("prefabs/player_" + Current().nameId)->Instantiate(platform);
     seated.SetLocalPosition({0.6f, 0.3f, 0.1f});
     seated.SetLocalScale(kPlayerSize);
-    GiveEyes(seated);
+    AddEyesOnPupils(seated, 20);
     player = seated;
   }
   return holder;
