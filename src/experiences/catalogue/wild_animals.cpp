@@ -85,7 +85,7 @@ std::vector<WordRow> WildAnimalRows() {
                              .animations = Draw{0, 2},
                              .arms = "gorilla_idle"}}},
       {.slug = "lion",
-       .stance = {0.7f, {-0.06f, 0.037f, -0.2f}},
+       .stance = {0.65f, {-0.03f, 0.037f, -0.2f}},
        .sphere = {0.48f, {0, 0.45f, 0}},
        .setting = kSavanna,
        .behaviour = {.states = {{"run", {{.clip = "lion_run", .source = 1}}},
