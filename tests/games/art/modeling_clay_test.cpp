@@ -8,6 +8,7 @@
 #include "platform/animation/animator.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
 #include "platform/storage/settings.h"
@@ -15,6 +16,7 @@
 #include "platform/tracking/tracker.h"
 #include "platform/tracking/tracking_camera.h"
 #include "platform/ui/queries.h"
+#include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -24,12 +26,25 @@ namespace {
 
 using Game = Challenge_KIN_VIS_Modeling_Clay_1;
 
+/// The activity, open at its grid of models.
+Game& OpenAtTheGrid(drive::AppDriver& driver) {
+  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+  driver.Wait(0.5f);
+  return *FindComponent<Game>();
+}
+
+/// A touch on a model's card, and then on that button of its product's window.
+void ChooseModel(drive::AppDriver& driver, const Game& game, size_t model,
+                 std::string_view button) {
+  driver.Tap(game.gridOptions[model]->object);
+  driver.Wait(0.8f);
+  driver.Tap(game.windowsProcess->object->FindDeep(button));
+}
+
 TEST(ModelingClay, EveryModelHasItsPicturesItsColoursAndAStepForEachPartWithItsFrames) {
   for (const std::string language : {"ES", "EN", "PT"}) {
     drive::AppDriver driver({.language = language});
-    drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-    driver.Wait(0.5f);
-    const Game& game = *FindComponent<Game>();
+    const Game& game = OpenAtTheGrid(driver);
     for (const UIMorviItemObject3DInfo& model : ClayModels()) {
       const std::string& slug = model.slugObject3D;
       SCOPED_TRACE(slug + " " + language);
@@ -74,9 +89,7 @@ TEST(ModelingClay, ThreeCardsToARowStandApartOnAPhoneAsOnATablet) {
     EXPECT_LE(right, width);
   }
   drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
-  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-  driver.Wait(0.5f);
-  const Game& game = *FindComponent<Game>();
+  const Game& game = OpenAtTheGrid(driver);
   ASSERT_EQ(Count(game.gridOptions), 3);
   for (int i = 0; i + 1 < 3; ++i) {
     EXPECT_LE(Ui::ScreenRect(*game.gridOptions[i]->object).Max().x,
@@ -91,32 +104,79 @@ TEST(ModelingClay, AFinishedTutorialRecordsTheModelAndMarksItAsMade) {
   EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{"UAC_MCLAY", "ladybug", 1, 1}));
   const Game& game = play.Find<Game>();
   EXPECT_NE(Settings::GetInt(Game::DoneKey("ladybug")), 1);
-  const drive::Move& move = drive::Player::For("KIN_VIS_Modeling_Clay_1");
-  driver.Until(
-      [&] {
-        if (game.finish->canvasGroup->alpha > 0) return true;
-        move(play);
-        return false;
-      },
-      "the finished model");
+  drive::PlayUntil(play, [&] { return game.finish->canvasGroup->alpha > 0; }, "the finished model");
   EXPECT_EQ(Settings::GetInt(Game::DoneKey("ladybug")), 1);
   EXPECT_TRUE(game.expEndAnimated);
   EXPECT_EQ(game.tutorial->m_videoTutorialController->lastExp, "ladybug");
   drive::ReturnToMain(driver);
 
-  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-  driver.Wait(0.5f);
-  const Game& again = *FindComponent<Game>();
+  const Game& again = OpenAtTheGrid(driver);
   EXPECT_EQ(again.gridOptions[0]->backgroundImgObject->color, again.greenColor);
   EXPECT_NE(again.gridOptions[1]->backgroundImgObject->color, again.greenColor);
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
+TEST(ModelingClay, ASecondTouchWhileTheFirstIsSaidIsIgnoredAndTheTickMovesToTheNextModelChosen) {
+  drive::AppDriver driver;
+  const Game& game = OpenAtTheGrid(driver);
+  driver.Tap(game.gridOptions[0]->object);
+  driver.Wait(0.2f);
+  driver.Tap(game.gridOptions[1]->object);
+  driver.Wait(0.8f);
+  EXPECT_EQ(Game::objectSelected, "ladybug");
+  EXPECT_THAT(drive::LoggedAnswers(),
+              testing::ElementsAre(drive::LoggedAnswer{"UAC_MCLAY", "ladybug", 1, 1}));
+  const auto ticked = [&] {
+    std::vector<std::string> slugs;
+    for (const Ref<UIMorviItemGridOptionModeling>& card : game.gridOptions) {
+      if (card->checkmark->IsActive()) slugs.push_back(card->info.slugObject3D);
+    }
+    return slugs;
+  };
+  EXPECT_THAT(ticked(), testing::ElementsAre("ladybug"));
+  driver.Tap(game.windowsProcess->rectWindows->FindDeep("ButtonClose"));
+  driver.Wait(0.3f);
+  driver.Tap(game.gridOptions[2]->object);
+  driver.Wait(0.8f);
+  EXPECT_EQ(Game::objectSelected, "caterpillar");
+  EXPECT_THAT(ticked(), testing::ElementsAre("caterpillar"));
+}
+
+TEST(ModelingClay, AStepShowsThePartsOfItsOwnGroupAndOfAllBefore) {
+  drive::AppDriver driver;
+  Object& model = Object::Create("Model");
+  ClayExperienceSteps& steps = model.Add<ClayExperienceSteps>();
+  std::vector<Ref<Object>> parts;
+  for (int group = 0; group < 3; ++group) {
+    parts.push_back(model.AddChild(fmt::format("part_{}", group)));
+    steps.steps.emplace_back(std::vector<Ref<Object>>{parts.back()});
+  }
+  const auto shown = [&] {
+    std::vector<bool> active;
+    for (const Ref<Object>& part : parts)
+      active.push_back(part->IsActive());
+    return active;
+  };
+  struct Row {
+    int step;
+    std::vector<bool> shown;
+  };
+  const Row rows[] = {{-1, {true, false, false}},
+                      {0, {true, false, false}},
+                      {1, {true, true, false}},
+                      {5, {true, true, true}}};
+  for (const Row& row : rows) {
+    steps.HideAll();
+    EXPECT_THAT(shown(), testing::Each(false));
+    steps.Show(row.step);
+    EXPECT_EQ(shown(), row.shown) << row.step;
+  }
+  model.Destroy();
+}
+
 TEST(ModelingClay, AModelWithoutADefinitionTakesTheChildBackToTheGrid) {
   drive::AppDriver driver;
-  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-  driver.Wait(0.5f);
-  Game& game = *FindComponent<Game>();
+  Game& game = OpenAtTheGrid(driver);
   VideoTutorialController& video = *game.tutorial->m_videoTutorialController;
   std::vector<std::string> logged;
   const LogListener listener([&](LogLevel level, std::string_view message) {
@@ -133,6 +193,85 @@ TEST(ModelingClay, AModelWithoutADefinitionTakesTheChildBackToTheGrid) {
   EXPECT_THAT(logged, testing::ElementsAre("<i18n> - File not found clay_rocket"));
 }
 
+TEST(ModelingClay, EachNeededColourIsAClayStickThatGrowsSparklesAndSaysItsNameOnceAtATime) {
+  drive::AppDriver driver;
+  Game& game = OpenAtTheGrid(driver);
+  ChooseModel(driver, game, 0, "ButtonTutorial");
+  // The sticks say their colours in turn; then a touch is the child's own.
+  driver.Wait(15);
+  const std::vector<Ref<ClayStick>> sticks =
+      game.tutorial->containerClaySticks->GetAllInChildren<ClayStick>();
+  const std::vector<std::string>& needed = game.itemSelected.colors;
+  ASSERT_EQ(sticks.size(), needed.size());
+  for (size_t i = 0; i < sticks.size(); ++i) {
+    const ClayStick& stick = *sticks[i];
+    SCOPED_TRACE(stick.slugId);
+    EXPECT_EQ(stick.slugId, needed[i]);
+    const Color colour =
+        std::ranges::find(ClayColours(), needed[i], &UIMorviItemObjectColor::slugColor)->color;
+    Object& clay = *stick.stick->FindDeep("stick");
+    const std::vector<Ref<MeshRenderer>> meshes = clay.GetAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(meshes.empty());
+    for (const Ref<MeshRenderer>& mesh : meshes)
+      EXPECT_EQ(mesh->GetMaterial()->color, colour);
+    // A solid stick standing upright on the stage of its own view.
+    const std::optional<Bounds> drawn = theme::DrawnBounds(clay);
+    ASSERT_TRUE(drawn);
+    EXPECT_GT(drawn->Size().y, 2.5f * drawn->Size().x);
+    EXPECT_GT(drawn->Size().z, 0.2f);
+    EXPECT_EQ(stick.stick->Parent().Get(), &stick.object->Get<theme::View3D>()->Stage());
+  }
+
+  ClayStick& first = *sticks.front();
+  ASSERT_FALSE(first.m_audioSource->IsPlaying());
+  driver.Tap(first.object);
+  ASSERT_TRUE(first.m_audioSource->IsPlaying());
+  const size_t sparkles = first.psTouch->Particles().size();
+  EXPECT_GT(sparkles, 0u);
+  // While it is still saying its colour, another touch starts nothing but still tells how long.
+  EXPECT_FLOAT_EQ(first.Animate(), first.m_audioSource->clip->Length());
+  EXPECT_EQ(first.psTouch->Particles().size(), sparkles);
+  driver.Wait(0.4f);
+  EXPECT_GT(first.stick->LocalScale().y, first.initialScale.y + 0.2f);
+  driver.Wait(0.6f);
+  EXPECT_EQ(first.stick->LocalScale(), first.initialScale);
+  EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+TEST(ModelingClay, TheStepsScreenKeepsTheModelThePartsNameTheFramesAndTheButtonsApart) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.pixels.x);
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::Play play(driver, "KIN_VIS_Modeling_Clay_1", false);
+    drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
+    const Game& game = play.Find<Game>();
+    const UIMorviTutorialModeling& tutorial = *game.tutorial;
+    const VideoTutorialController& video = *tutorial.m_videoTutorialController;
+    drive::PlayUntil(
+        play,
+        [&] {
+          return tutorial.screenTutorial->alpha > 0 && video.navigation && video.currentStep == 2;
+        },
+        "the second step");
+    const Ref<Object> parts[] = {tutorial.container3d->object,
+                                 video.uiText3dPart->object,
+                                 video.videoTop->object->Parent(),
+                                 video.btnPrev,
+                                 video.btnAgain,
+                                 video.btnNext};
+    const Rect area = Ui::ScreenRect(*tutorial.object);
+    for (size_t i = 0; i < std::size(parts); ++i) {
+      const Rect rect = Ui::ScreenRect(*parts[i]);
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(rect.min, area.min - 0.5f)) &&
+                  glm::all(glm::lessThanEqual(rect.Max(), area.Max() + 0.5f)))
+          << parts[i]->name;
+      for (size_t j = i + 1; j < std::size(parts); ++j)
+        EXPECT_FALSE(rect.Overlaps(Ui::ScreenRect(*parts[j])))
+            << parts[i]->name << " and " << parts[j]->name;
+    }
+  }
+}
+
 bool CameraOn() {
   const Ref<TrackingCamera> eye = FindComponent<TrackingCamera>(Search::All);
   return eye && eye->IsEnabled();
@@ -140,12 +279,8 @@ bool CameraOn() {
 
 TEST(ModelingClay, TheProductWindowOpensTheCameraOnTheProductsMarkerAndBackClosesIt) {
   drive::AppDriver driver;
-  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-  driver.Wait(0.5f);
-  Game& game = *FindComponent<Game>();
-  driver.Tap(game.gridOptions.front()->object);
-  driver.Wait(0.8f);
-  driver.Tap(game.windowsProcess->object->FindDeep("ButtonAR"));
+  Game& game = OpenAtTheGrid(driver);
+  ChooseModel(driver, game, 0, "ButtonAR");
   const UIMorviARViewModeling& view = *game.viewAR;
   EXPECT_EQ(game.view, 1);
   EXPECT_TRUE(view.IsShown() && CameraOn());
@@ -168,15 +303,11 @@ TEST(ModelingClay, TheProductWindowOpensTheCameraOnTheProductsMarkerAndBackClose
 
 TEST(ModelingClay, EachModelStandsOverTheMarkerAndTheSnowmanAnswersATapInTheSnow) {
   drive::AppDriver driver;
-  drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-  driver.Wait(0.5f);
-  Game& game = *FindComponent<Game>();
+  Game& game = OpenAtTheGrid(driver);
   for (size_t i = 0; i < ClayModels().size(); ++i) {
     const std::string& slug = ClayModels()[i].slugObject3D;
     SCOPED_TRACE(slug);
-    driver.Tap(game.gridOptions[i]->object);
-    driver.Wait(0.8f);
-    driver.Tap(game.windowsProcess->object->FindDeep("ButtonAR"));
+    ChooseModel(driver, game, i, "ButtonAR");
     drive::ShowTargets(driver, {"marker_morvi_mkor1"});
     const Ref<ImageTarget> marker = Tracker::Instance().FindTarget("marker_morvi_mkor1");
     ASSERT_TRUE(marker);
@@ -203,9 +334,7 @@ TEST(ModelingClay, EachModelStandsOverTheMarkerAndTheSnowmanAnswersATapInTheSnow
 TEST(ModelingClay, TheFinishWindowsCameraButtonIsSizedToTheScreenAndKeepsTheDepth) {
   for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
     drive::AppDriver driver({.driver = {.screen = screen}});
-    drive::EnterActivity(driver, "KIN_VIS_Modeling_Clay_1");
-    driver.Wait(0.5f);
-    Game& game = *FindComponent<Game>();
+    Game& game = OpenAtTheGrid(driver);
     game.itemSelected = ClayModels().front();
     Game::objectSelected = game.itemSelected.slugObject3D;
     game.finish->DisplayWindows();

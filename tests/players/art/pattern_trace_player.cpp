@@ -10,6 +10,8 @@ namespace {
 struct Memory {
   uint64_t traces = 0;
   bool picked = false;
+  const ExperienceInCurve* walked = nullptr;
+  const ExperienceInCurve* arrived = nullptr;
 };
 
 const drive::Player kPlayer({"KIN_VIS_Pattern_Trace_1"}, [](drive::Play& play) {
@@ -27,6 +29,22 @@ const drive::Player kPlayer({"KIN_VIS_Pattern_Trace_1"}, [](drive::Play& play) {
     play.driver.Tap(card->object);
     memory.picked = true;
     return;
+  }
+  const ExperienceInCurve* attempt = game.currentCurveExp;
+  const bool halfWay = attempt &&
+                       attempt->animationState == ExperienceInCurve::AnimStateEIC::moving &&
+                       2 * game.ppCurrent >= Count(game.strokePath);
+  if (halfWay && memory.walked != attempt) {
+    // The animal on its way, halfway along the road.
+    play.driver.Moment("walking");
+    memory.walked = attempt;
+  }
+  if (attempt && attempt->animationState == ExperienceInCurve::AnimStateEIC::complete &&
+      memory.arrived != attempt) {
+    // Its move at the goal, well under way.
+    play.driver.Wait(1.2f);
+    play.driver.Moment("at the goal");
+    memory.arrived = attempt;
   }
   if (!game.IsTracing()) return;
   auto& judge = const_cast<DynamicFreeTracing&>(*game.dynamic);

@@ -55,6 +55,17 @@ std::vector<LoggedAnswer> AnswerOnce(Play& play) {
   return LoggedAnswers();
 }
 
+void PlayUntil(Play& play, const std::function<bool()>& done, std::string_view what) {
+  const Move& move = Player::For(play.slug);
+  play.driver.Until(
+      [&] {
+        if (done()) return true;
+        move(play);
+        return false;
+      },
+      what);
+}
+
 std::vector<LoggedAnswer> LoggedAnswers() {
   std::vector<LoggedAnswer> answers;
   for (const auto& card :

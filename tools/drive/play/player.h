@@ -67,6 +67,8 @@ std::ostream& operator<<(std::ostream& stream, const LoggedAnswer& answer);
 std::vector<LoggedAnswer> AnswerOnce(Play& play);
 /// What the open activity's attempt has recorded so far.
 std::vector<LoggedAnswer> LoggedAnswers();
+/// Lets the open activity's player make its moves until `done`.
+void PlayUntil(Play& play, const std::function<bool()>& done, std::string_view what);
 
 /// Makes one move, or none when the board is not ready. It is called again and again, a few frames
 /// apart, until the last level is won.

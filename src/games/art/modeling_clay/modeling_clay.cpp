@@ -16,11 +16,13 @@
 #include "core/texts.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/storage/settings.h"
+#include "theme/theme.h"
 
 namespace brinko::art {
 namespace {
@@ -65,23 +67,54 @@ void JsonClayRootObject::Fields(JsonFields& field) {
 
 void ClayStick::Set(const UIMorviTutorialModeling& view, const UIMorviItemObjectColor& color) {
   interactable = false;
-  initialScale = object->LocalScale();
+  const Game& game = *view.mainScript;
+  theme::View3D& stage = *object->Get<theme::View3D>();
+  if (stick) stick->Destroy();
+  stick = game.vfs.Require<ObjectTemplate>("prefabs/clay_stick")->Instantiate(stage.Stage());
+  // A little turned, so that two of its sides catch the light.
+  stick->SetLocalEuler(Vec3(0, 30, 0));
+  initialScale = stick->LocalScale();
   slugId = color.slugColor;
-  object->Get<Image>()->color = color.color;
+  // The clay takes the colour; its shadow stays as it is.
+  for (const Ref<MeshRenderer>& clay : stick->FindDeep("stick")->GetAllInChildren<MeshRenderer>()) {
+    for (const Asset<Material>& material : clay->GetMaterials())
+      material->color = color.color;
+  }
+  // Framed as it stands at its tallest, so that it never grows out of its view.
+  const Vec3 at = stage.Stage().Position();
+  stage.FrameBounds({Vec3(-0.3f, 0, -0.3f) + at, Vec3(0.3f, 1.6f, 0.3f) + at}, 0.95f);
   m_audioSource = object->GetOrAdd<AudioSource>();
   m_audioSource->playOnWake = false;
-  m_audioSource->clip = view.mainScript->soundsVfs.Require<AudioClip>(color.slugColor);
+  m_audioSource->clip = game.soundsVfs.Require<AudioClip>(color.slugColor);
+  psTouch = AddClayHighlight(*stick, color.color);
 }
 
 float ClayStick::Animate() {
   if (!m_audioSource->IsPlaying()) {
-    Tween::ScaleAxis(object, 1, initialScale.y + 0.3f, 0.4f)
+    Tween::ScaleAxis(stick, 1, initialScale.y + 0.3f, 0.4f)
         .Easing(Ease::InOutSine)
         .PingPong(1)
-        .Then(*this, [this] { object->SetLocalScale(initialScale); });
+        .Then(*this, [this] { stick->SetLocalScale(initialScale); });
+    psTouch->Emit(16);
     m_audioSource->Play();
   }
   return m_audioSource->clip ? m_audioSource->clip->Length() : 0;
+}
+
+ParticleSystem& AddClayHighlight(Object& stick, Color color) {
+  Object& sparkle = stick.AddChild("clayHighlight");
+  sparkle.SetLocalPosition(Vec3(0, 1.05f, 0));
+  ParticleSystem& particles = sparkle.Add<ParticleSystem>();
+  particles.playOnEnable = false;
+  particles.loop = false;
+  particles.emission = false;
+  particles.shape = ParticleSystem::Shape::Sphere;
+  particles.radius = 0.2f;
+  particles.speed = {0.5f, 1.1f};
+  particles.lifetime = {0.4f, 0.8f};
+  particles.startSize = {0.06f, 0.12f};
+  particles.palette = {color, kWhite, theme::kYellow};
+  return particles;
 }
 
 void ClayExperienceSteps::HideAll() {
@@ -249,10 +282,13 @@ void Game::ShowExperience3DAnimated() {
   const Asset<ObjectTemplate> model =
       vfs.Require<ObjectTemplate>("prefabs/experiences/" + objectSelected);
   if (!model) return;
-  Object& made = model->Instantiate(container3dEnd->Stage());
+  // Tipped towards the child as it turns, so that its top shows, as it does on the table.
+  Object& tipped = container3dEnd->Stage().AddChild("Tipped");
+  tipped.SetLocalEuler(Vec3(-25, 0, 0));
+  Object& made = model->Instantiate(tipped);
   made.SetLocalEuler(Vec3(0, 180, 0));
   Tween::Spin(made, Vec3(0, 1, 0), 360, 6).Loop();
-  expEndAnimated = made;
+  expEndAnimated = tipped;
   container3dEnd->FrameStage(0.7f);
 }
 
@@ -346,7 +382,9 @@ void UIMorviWindowsFinish::DisplayWindows() {
   game.effects->PlayOneShot(Congratulations::GetAudioClipRandomCongratulation());
   game.ShowExperience3DAnimated();
   canvasGroup->SetShown(true);
-  Settings::SetInt(Game::DoneKey(Game::objectSelected), 1);
+  const std::string key = Game::DoneKey(Game::objectSelected);
+  LogWarning("<ar><ui><challenge>  - DisplayWindows() {}", key);
+  Settings::SetInt(key, 1);
 }
 
 void UIMorviWindowsFinish::SetSizeWindows() {

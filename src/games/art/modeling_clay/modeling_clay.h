@@ -8,12 +8,14 @@
 #include "content/vfs.h"
 #include "core/modes.h"
 #include "games/art/morvi_ar_view.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/storage/json_record.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "theme/place.h"
 #include "theme/view_3d.h"
 
 namespace brinko::art {
@@ -40,13 +42,17 @@ struct UIMorviItemObjectColor {
 class Challenge_KIN_VIS_Modeling_Clay_1;
 class UIMorviTutorialModeling;
 
-/// A stick of one clay colour: it bounces and says its colour.
+/// A stick of one clay colour, standing in a view of its own: it grows, sparkles and says its
+/// colour. The touch lands on the view; the stick itself is the 3D one on its stage.
 class ClayStick final : public Component, public PointerDownHandler {
  public:
   std::string slugId;
   Ref<AudioSource> m_audioSource;
+  /// Of the 3D stick.
   Vec3 initialScale{1};
+  Ref<ParticleSystem> psTouch;
   bool interactable = false;
+  Ref<Object> stick;
 
   void Set(const UIMorviTutorialModeling& view, const UIMorviItemObjectColor& color);
   /// The seconds that its colour's name lasts.
@@ -55,6 +61,9 @@ class ClayStick final : public Component, public PointerDownHandler {
     if (interactable) Animate();
   }
 };
+
+/// The sparkles of a stick, in its colour, that a touch sets off.
+ParticleSystem& AddClayHighlight(Object& stick, Color color);
 
 /// The parts of a model that each step of the tutorial adds.
 class ClayExperienceSteps final : public Component {
@@ -194,6 +203,10 @@ class UIMorviTutorialModeling final : public Component {
   Ref<CanvasGroup> screenStart;
   Ref<CanvasGroup> screenTutorial;
   Ref<theme::View3D> container3d;
+  /// Where the model stands over the colours it needs, and over the steps, below which the
+  /// frames take most of the room.
+  theme::Place modelOverColours;
+  theme::Place modelOverSteps;
   Ref<Object> containerClaySticks;
   Ref<Object> clayStickModel;
   Ref<Label> uiTextYouWillNeed;

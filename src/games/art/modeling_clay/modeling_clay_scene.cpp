@@ -25,8 +25,9 @@ Object& AddCardModel(Object& parent) {
                       {.color = kWhite, .radius = 8, .shadow = false});
   option.imgObject = theme::AddPicture(*option.backgroundImgObject->object, "Picture", {},
                                        {.spanX = 0.9f, .spanY = 0.9f});
-  option.textObject = theme::AddLabel(card, "Name", {}, {.y = 0.14f, .spanX = 0.92f, .spanY = 0.2f},
-                                      {.size = 9, .font = Typeface::PrintBold});
+  option.textObject =
+      theme::AddLabel(card, "Name", {}, {.y = 0.145f, .spanX = 0.92f, .spanY = 0.25f},
+                      {.size = 9, .font = Typeface::PrintBold});
   Image& check =
       theme::AddPanel(card, "Check", {.x = 1, .y = 1, .w = 20, .h = 20, .dx = -4, .dy = -4},
                       {.color = theme::kGreen, .radius = theme::kRound});
@@ -62,18 +63,21 @@ void AddTutorial(Game& game, Object& area) {
   tutorial.canvasGroup = root.Add<CanvasGroup>();
   tutorial.canvasGroup->SetShown(false);
   tutorial.mainScript = game;
-  tutorial.container3d = theme::AddView3D(root, "Model", {.y = 0.8f, .w = 150, .h = 110});
+  tutorial.modelOverColours = {.y = 0.8f, .w = 150, .h = 110};
+  // From the bottom up: the buttons, the frames, the part's name, and the model in the room left.
+  tutorial.modelOverSteps = {.y = 0.5f, .w = 150, .h = -190, .dy = 95, .spanY = 1};
+  tutorial.container3d = theme::AddView3D(root, "Model", tutorial.modelOverColours);
 
   Object& start = theme::AddBox(root, "ScreenStart");
   tutorial.screenStart = start.Add<CanvasGroup>();
   tutorial.uiTextYouWillNeed =
       theme::AddLabel(start, "YouWillNeed", {}, {.y = 0.56f, .w = -20, .h = 30},
                       {.size = 12, .font = Typeface::PrintBold});
-  RowLayout& sticks = theme::AddRow(start, "ClaySticks", {.y = 0.38f, .w = -20, .h = 60}, 12);
+  RowLayout& sticks = theme::AddRow(start, "ClaySticks", {.y = 0.4f, .w = -20, .h = 76}, 10);
   tutorial.containerClaySticks = sticks.object;
-  Image& stick = theme::AddPanel(root, "ClayStick", {.w = 18, .h = 56},
-                                 {.color = kWhite, .radius = theme::kRound});
-  stick.object->Add<LayoutElement>().preferredSize = theme::Units(Vec2(18, 56));
+  theme::View3D& stick = theme::AddView3D(root, "ClayStick", {.w = 32, .h = 76});
+  stick.object->Get<Image>()->takesTouches = true;
+  stick.object->Add<LayoutElement>().preferredSize = theme::Units(Vec2(32, 76));
   stick.object->SetActive(false);
   tutorial.clayStickModel = stick.object;
   Button& begin = theme::AddIconButton(start, "ButtonStart", "play", {.y = 0.14f, .w = 44, .h = 44},
@@ -92,20 +96,20 @@ void AddTutorial(Game& game, Object& area) {
 
   Object& steps = theme::AddBox(root, "ScreenTutorial");
   tutorial.screenTutorial = steps.Add<CanvasGroup>();
-  Object& player = *theme::AddPanel(steps, "Video", {.y = 0.36f, .w = 150, .h = 150}).object;
+  Object& player = *theme::AddPanel(steps, "Video", {.y = 0, .w = 124, .h = 124, .dy = 102}).object;
   auto& video = root.Add<VideoTutorialController>();
   video.videoBottom = theme::AddPicture(player, "VideoBottom", {}, {.w = -10, .h = -10});
   video.videoTop = theme::AddPicture(player, "VideoTop", {}, {.w = -10, .h = -10});
-  video.uiText3dPart = theme::AddLabel(steps, "Part", {}, {.y = 0.6f, .w = -20, .h = 20},
+  video.uiText3dPart = theme::AddLabel(steps, "Part", {}, {.y = 0, .w = -20, .h = 20, .dy = 176},
                                        {.size = 12, .font = Typeface::PrintBold});
   Button& prev = theme::AddIconButton(steps, "ButtonPrev", "back",
-                                      {.x = 0, .y = 0.1f, .w = 34, .h = 34, .dx = 30});
+                                      {.x = 0, .y = 0, .w = 34, .h = 34, .dx = 30, .dy = 19});
   prev.onClick.Bind(video, &VideoTutorialController::Prev);
   Button& next = theme::AddIconButton(steps, "ButtonNext", "next",
-                                      {.x = 1, .y = 0.1f, .w = 34, .h = 34, .dx = -30});
+                                      {.x = 1, .y = 0, .w = 34, .h = 34, .dx = -30, .dy = 19});
   next.onClick.Bind(video, &VideoTutorialController::Next);
   Button& again = theme::AddIconButton(steps, "ButtonAgain", "replay",
-                                       {.y = 0.1f, .w = 30, .h = 30}, theme::kOrange);
+                                       {.y = 0, .w = 30, .h = 30, .dy = 19}, theme::kOrange);
   again.onClick.Bind(video, &VideoTutorialController::Replay);
   video.btnPrev = prev.object;
   video.btnNext = next.object;

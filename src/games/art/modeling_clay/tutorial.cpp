@@ -73,6 +73,7 @@ Task UIMorviTutorialModeling::ShowStartScreen() {
   uiTextYouWillNeed->text = Texts::GetTextActivities("companion_you_will_need_morvina") +
                             Text(fmt::format(" {} ", morviInfo.colors.size())) +
                             Texts::GetTextActivities("companion_plasticne_colors_morvina");
+  theme::PlaceAt(*container3d->object, modelOverColours);
   container3d->object->SetActive(true);
   if (const Asset<ObjectTemplate> model =
           game.vfs.Require<ObjectTemplate>("prefabs/experiences/" + slug)) {
@@ -149,6 +150,8 @@ void UIMorviTutorialModeling::ShowTutorialScreen() {
   name.Stop();
   screenStart->SetShown(false);
   screenTutorial->SetShown(true);
+  theme::PlaceAt(*container3d->object, modelOverSteps);
+  if (object3D) container3d->FrameStage(0.75f);
   m_videoTutorialController->Show(false);
 }
 

@@ -4,6 +4,8 @@
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
+#include "content/word_objects.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "drawing/formats/letter_paths.h"
@@ -36,42 +38,54 @@ constexpr StrokeColour kStrokeColors[] = {
 };
 
 /// Three attempts of a level, judged ever more strictly.
-void AddLevel(Road& road, int level, const std::string& animal, const std::string& file, Vec2 start,
+/// The animal of a road, with its moves on the way and at the goal.
+struct Walker {
+  std::string id;
+  int walk = 0;
+  int goal = 0;
+};
+
+/// Three attempts of a level, judged ever more strictly.
+void AddLevel(Road& road, int level, const Walker& animal, const std::string& file, Vec2 start,
               Vec2 goal, float rotation, float speed,
               std::array<float, 3> tolerances = {0.1f, 0.09f, 0.08f}) {
   for (const float tolerance : tolerances)
     road.attempts.push_back({.level = level,
-                             .id = animal,
+                             .id = animal.id,
                              .pattern = file,
                              .startOffset = start,
                              .goalOffset = goal,
                              .maxError = tolerance,
+                             .animationId = animal.walk,
+                             .animationIdGoal = animal.goal,
                              .rotation = rotation,
                              .animationSpeedMultiplier = speed});
 }
 
 std::vector<Road> RoadTable() {
   const Vec2 left(-1, 0), right(1, 0), up(0, 1), down(0, -1);
+  const Walker dog{"dog", 7, 0}, cat{"cat", 4, 3}, monkey{"monkey", 4, 0}, rabbit{"rabbit", 3, 0},
+      fish{"fish", 0, 1}, shark{"shark", 1, 3};
   Road flat1{"flat_1", "UAC_PT1", {3}, "crunchy", {}};
-  AddLevel(flat1, 1, "dog", "flat_1", left, right, 90, 1);
+  AddLevel(flat1, 1, dog, "flat_1", left, right, 90, 1);
   Road flat2{"flat_2", "UAC_PT2", {3}, "crunchy", {}};
-  AddLevel(flat2, 1, "cat", "flat_2", up, down, 180, 1);
+  AddLevel(flat2, 1, cat, "flat_2", up, down, 180, 1);
   Road square{"square_1", "UAC_PT3", {3, 3, 3, 3}, "crunchy", {}};
-  AddLevel(square, 1, "monkey", "square_1", up, right, 140, 1);
-  AddLevel(square, 2, "monkey", "square_2", left, up, 60, 1);
-  AddLevel(square, 3, "monkey", "square_3", down, up, 60, 1);
-  AddLevel(square, 4, "monkey", "square_4", up, up, 90, 1);
+  AddLevel(square, 1, monkey, "square_1", up, right, 140, 1);
+  AddLevel(square, 2, monkey, "square_2", left, up, 60, 1);
+  AddLevel(square, 3, monkey, "square_3", down, up, 60, 1);
+  AddLevel(square, 4, monkey, "square_4", up, up, 90, 1);
   Road saw{"saw_1", "UAC_PT4", {3, 3, 3, 3}, "crunchy", {}};
   for (int level = 1; level <= 3; ++level)
-    AddLevel(saw, level, "rabbit", fmt::format("saw_{}", level), left, right, 90, 1);
-  AddLevel(saw, 4, "rabbit", "saw_4", down, down, 90, 1);
+    AddLevel(saw, level, rabbit, fmt::format("saw_{}", level), left, right, 90, 1);
+  AddLevel(saw, 4, rabbit, "saw_4", down, down, 90, 1);
   Road sine{"sine_1", "UAC_PT5", {3, 3}, "bubble", {}};
-  AddLevel(sine, 1, "fish", "sine_1", left, right, 90, 1.5f);
-  AddLevel(sine, 2, "fish", "sine_2", down, down, 90, 4);
-  Road shark{"sine_3", "UAC_PT6", {3, 3}, "bubble", {}};
-  AddLevel(shark, 1, "shark", "sine_3", up, down, 180, 1, {0.1f, 0.1f, 0.09f});
-  AddLevel(shark, 2, "shark", "sine_4", up, down, 180, 3, {0.1f, 0.1f, 0.09f});
-  return {flat1, flat2, square, saw, sine, shark};
+  AddLevel(sine, 1, fish, "sine_1", left, right, 90, 1.5f);
+  AddLevel(sine, 2, fish, "sine_2", down, down, 90, 4);
+  Road deep{"sine_3", "UAC_PT6", {3, 3}, "bubble", {}};
+  AddLevel(deep, 1, shark, "sine_3", up, down, 180, 1, {0.1f, 0.1f, 0.09f});
+  AddLevel(deep, 2, shark, "sine_4", up, down, 180, 3, {0.1f, 0.1f, 0.09f});
+  return {flat1, flat2, square, saw, sine, deep};
 }
 
 }  // namespace
@@ -227,13 +241,29 @@ void Game::SetUpAttempt() {
   // A quarter of the canvas width, on the screen.
   const float quarter = Ui::ScreenRect(*canvas->object).size.x / 4;
   animal->object->SetActive(true);
-  animal->sprite = vfs.Require<Sprite>("textures/animals/" + attempt.id);
-  animal->object->SetLocalEuler(Vec3(0));
-  animal->object->SetPosition(WorldOf(strokePath.front()) + Vec3(attempt.startOffset * quarter, 0));
+  if (obj3d) obj3d->Destroy();
+  Object& stage = experienceContainer->Stage();
+  obj3d = WordObjects::CreateExperience(attempt.id, {.vfs = &vfs, .container = stage});
+  obj3d->SetLocalPosition(Vec3(0));
+  tilt = attempt.id == "shark" ? 45 : 0;
+  facing = attempt.rotation;
+  obj3d->SetLocalEuler({tilt, facing, 0});
+  // Framed for every way it may turn on the road, a box as wide and deep as it is long, with room
+  // for a move at the goal that swings it about.
+  if (const std::optional<Bounds> drawn = theme::DrawnBounds(*obj3d)) {
+    const Vec3 size = drawn->Size();
+    const float reach = 0.65f * std::max({size.x, size.y, size.z});
+    const Vec3 middle(stage.Position().x, drawn->Center().y, stage.Position().z);
+    experienceContainer->FrameBounds({middle - Vec3(reach), middle + Vec3(reach)}, 0.95f);
+  }
+  const Vec3 first = WorldOf(strokePath.front());
+  animal->object->SetPosition(BesideRoad(first, Vec3(attempt.startOffset * quarter, 0),
+                                         Ui::ScreenRect(*animal->object).size));
   expGoalImage->object->SetActive(true);
   expGoalImage->sprite = vfs.Require<Sprite>("textures/goals/" + attempt.id);
-  expGoalImage->object->SetPosition(WorldOf(strokePath.back()) +
-                                    Vec3(attempt.goalOffset * quarter, 0));
+  const Vec3 last = WorldOf(strokePath.back());
+  expGoalImage->object->SetPosition(BesideRoad(last, Vec3(attempt.goalOffset * quarter, 0),
+                                               Ui::ScreenRect(*expGoalImage->object).size));
   const Asset<Sprite> snack = vfs.Require<Sprite>("textures/snacks/" + attempt.id);
   funnyDots->funnyDotPrefab =
       MakeAsset<ObjectTemplate>("Snack", [snack, size = ratio / 5](Object& root) {
@@ -245,8 +275,44 @@ void Game::SetUpAttempt() {
                                 soundsVfs.Require<AudioClip>("instructions/" + line), true);
 }
 
+Vec3 Game::BesideRoad(Vec3 end, Vec3 offset, Vec2 size) const {
+  // Clear of the level bar and the banner too, which would cover it.
+  const Rect area = Ui::ScreenRect(*playArea);
+  const Vec2 half = glm::min(size, area.size) * 0.5f;
+  const auto inside = [&](Vec2 at) { return glm::clamp(at, area.min + half, area.Max() - half); };
+  const auto hidesEnd = [&](Vec2 at) {
+    const Vec2 gap = glm::abs(at - Vec2(end));
+    return gap.x < 1.1f * half.x && gap.y < 1.1f * half.y;
+  };
+  const Vec2 wanted = inside(Vec2(end + offset));
+  if (!hidesEnd(wanted)) return {wanted, end.z};
+  // Pushed back in from an edge, it would hide the road's end: it stands above or below it then,
+  // on the side away from the middle of the road, or else beside it.
+  const Vec2 middle = Ui::ScreenRect(*dynamic->object).Center();
+  const Vec2 away(end.x < middle.x ? -1.0f : 1.0f, end.y < middle.y ? -1.0f : 1.0f);
+  const Vec2 step = 1.2f * half * away;
+  for (const Vec2& at : {Vec2(wanted.x, end.y + step.y), Vec2(end.x + step.x, wanted.y),
+                         Vec2(wanted.x, end.y - step.y), Vec2(end.x - step.x, wanted.y)}) {
+    if (!hidesEnd(inside(at))) return {inside(at), end.z};
+  }
+  return {wanted, end.z};
+}
+
+void Game::TurnAlong(Vec2 direction) {
+  if (!obj3d || glm::length(direction) < 1e-4f) return;
+  // Seen from the front: to the right is a quarter turn, towards the child half a turn.
+  const float heading = glm::degrees(std::atan2(direction.x, direction.y));
+  const float turn = std::remainder(heading - facing, 360.0f);
+  const float step = 540 * Time::Delta();
+  facing += std::clamp(turn, -step, step);
+  obj3d->SetLocalEuler({tilt, facing, 0});
+}
+
 void Game::OnCorrect() {
   LogInfo("<challenge> - OnCorrect()");
+  uiParticleSystem->object->SetPosition(WorldOf(strokePath.back()));
+  uiParticleSystem->Play();
+  WordObjects::AnimateExperience(obj3d, currentCurveExp->animationId);
   currentCurveExp->animationState = moving;
   Answers::SetOptionInCard(currentCurveExp->pattern, true, slugAC);
 }
@@ -273,8 +339,10 @@ void Game::Update() {
       return;
     }
   }
-  animal->object->SetPosition(glm::mix(WorldOf(strokePath[ppCurrent]), WorldOf(strokePath[ppNext]),
-                                       std::min(moveExpTime, 1.0f)));
+  const Vec3 from = WorldOf(strokePath[ppCurrent]);
+  const Vec3 to = WorldOf(strokePath[ppNext]);
+  animal->object->SetPosition(glm::mix(from, to, std::min(moveExpTime, 1.0f)));
+  TurnAlong(Vec2(to - from));
 }
 
 void Game::OnEatenSnack() {
@@ -294,6 +362,7 @@ void Game::OnEatenSnack() {
 void Game::OnAnimationComplete() {
   audioSource->PlayOneShot(Congratulations::GetAudioClipRandomCongratulation());
   currentCurveExp->animationState = complete;
+  WordObjects::AnimateExperience(obj3d, currentCurveExp->animationIdGoal);
   LevelBar().IncreaseLevelBar();
   game.Stop();
   game = Run(StartGame(3));
@@ -311,6 +380,8 @@ void Game::ClearGame(bool clearEverything) {
   ppNext = 1;
   strokePath.clear();
   funnyDots->Clear();
+  if (obj3d) obj3d->Destroy();
+  obj3d = {};
   if (clearEverything) {
     currentCurveExp = nullptr;
     curveExps.clear();

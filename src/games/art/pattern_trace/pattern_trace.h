@@ -10,11 +10,13 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/ui/image.h"
+#include "theme/view_3d.h"
 
 namespace brinko {
 class DynamicFreeTracing;
 class FunnyDots;
 class UIGridGeneric;
+class UIParticleSystemFX;
 }  // namespace brinko
 
 namespace brinko::art {
@@ -30,6 +32,10 @@ struct ExperienceInCurve {
   Vec2 startOffset{0};
   Vec2 goalOffset{0};
   float maxError = 0.15f;
+  /// The animal's moves while it walks and once at its goal.
+  int animationId = 0;
+  int animationIdGoal = 0;
+  /// Its turn about the vertical while it waits, in degrees; it then turns along the road.
   float rotation = 0;
   float animationSpeedMultiplier = 1;
   AnimStateEIC animationState = AnimStateEIC::idle;
@@ -56,8 +62,15 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public
   Ref<DynamicFreeTracing> dynamic;
   Ref<FunnyDots> funnyDots;
   Ref<UIGridGeneric> gridGeneric;
+  /// The view that films the animal, which moves over the board, and the animal on its stage.
   Ref<Image> animal;
+  Ref<theme::View3D> experienceContainer;
+  Ref<Object> obj3d;
   Ref<Image> expGoalImage;
+  /// Stars at the end of a road the child has traced.
+  Ref<UIParticleSystemFX> uiParticleSystem;
+  /// The part of the screen clear of the banner, the exit button and the level bar.
+  Ref<Object> playArea;
   Ref<AudioSource> audioSource;
   Ref<AudioSource> eating;
   Ref<Canvas> canvas;
@@ -105,9 +118,17 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public
   void OnAnimationComplete();
   void ClearGame(bool clearEverything);
   Vec3 WorldOf(Vec2 canvasPoint) const;
+  /// Where a picture of that screen size stands by an end of the road: at its offset from it,
+  /// within the play area, and clear of the end itself.
+  Vec3 BesideRoad(Vec3 end, Vec3 offset, Vec2 size) const;
+  /// The animal turns towards the way the road goes, a little every frame.
+  void TurnAlong(Vec2 direction);
 
   TaskHandle game;
   bool ready = false;
+  /// The animal's turns, in degrees: about the vertical, and forwards.
+  float facing = 0;
+  float tilt = 0;
   std::vector<Asset<Sprite>> gridAhead;
 };
 

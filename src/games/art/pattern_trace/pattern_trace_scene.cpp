@@ -1,11 +1,13 @@
 #include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/content_lookup.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
 #include "drawing/tracing/funny_dots.h"
 #include "drawing/tracing/tracing_surface.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/art/pattern_trace/pattern_trace.h"
+#include "platform/ui/button.h"
 #include "theme/theme.h"
 
 namespace brinko::art {
@@ -17,6 +19,7 @@ void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Meadow);
   Game& game = board.canvas.object->Add<Game>();
   game.canvas = board.canvas;
+  game.playArea = board.area;
   game.audioSource = board.canvas.object->Add<AudioSource>();
   game.audioSource->playOnWake = false;
   game.eating = board.canvas.object->Add<AudioSource>();
@@ -34,8 +37,13 @@ void BuildScene(Scene& scene) {
   dots.dotScreamClip = LoadBuiltIn<AudioClip>("Sounds/Tracing/dot_scream");
   game.funnyDots = dots;
 
+  game.uiParticleSystem = AddStarBurst(area);
   game.expGoalImage = theme::AddPicture(area, "Goal", {}, {.w = 44, .h = 44});
-  game.animal = theme::AddPicture(area, "Animal", {}, {.w = 50, .h = 50});
+  theme::View3D& animal = theme::AddView3D(area, "Animal", {.w = 70, .h = 70});
+  game.animal = animal.object->Get<Image>();
+  game.animal->takesTouches = true;
+  animal.object->Add<Button>().onClick.Bind(game, &Game::OnAnimalTouch);
+  game.experienceContainer = animal;
   game.gridGeneric = AddGridGeneric(*board.canvas.object);
 }
 
