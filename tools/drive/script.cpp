@@ -193,9 +193,49 @@ void Show(const Call& call) {
   ShowTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
 }
 
+/// A word of the `colour` command, with a number after "=" where it wants one.
+struct PhotoWord {
+  std::string_view word;
+  bool wantsNumber;
+  void (*set)(PaperPhoto& photo, float number);
+};
+
+constexpr PhotoWord kPhotoWords[] = {
+    {"crayon", false, [](PaperPhoto& photo, float) { photo.strokes = Strokes::Crayon; }},
+    {"felt", false, [](PaperPhoto& photo, float) { photo.strokes = Strokes::FeltTip; }},
+    {"warm", false, [](PaperPhoto& photo, float) { photo.flaws.whiteBalance = kWarmLight; }},
+    {"cool", false, [](PaperPhoto& photo, float) { photo.flaws.whiteBalance = kCoolLight; }},
+    {"wood", false, [](PaperPhoto& photo, float) { photo.wooden = true; }},
+    {"shade", true, [](PaperPhoto& photo, float number) { photo.flaws.shade = number; }},
+    {"shadow", true, [](PaperPhoto& photo, float number) { photo.flaws.shadow = number; }},
+    {"blur", true,
+     [](PaperPhoto& photo, float number) { photo.flaws.blurPasses = RoundToInt(number); }},
+    {"noise", true, [](PaperPhoto& photo, float number) { photo.flaws.noise = number; }},
+    {"jpeg", true,
+     [](PaperPhoto& photo, float number) { photo.flaws.jpegQuality = RoundToInt(number); }},
+    {"seed", true,
+     [](PaperPhoto& photo, float number) { photo.flaws.seed = static_cast<uint32_t>(number); }},
+};
+
+/// "colour [crayon|felt] [warm|cool] [wood] [shade=F] [shadow=F] [blur=N] [noise=F] [jpeg=Q]
+/// [seed=N] TARGET...": as `show`, with the prints coloured in by a child and photographed so
+/// (see `PaperPhoto`).
 void ShowColoured(const Call& call) {
-  std::istringstream names(call.text);
-  ShowColouredTargets(call.driver, {std::istream_iterator<std::string>(names), {}});
+  PaperPhoto photo;
+  std::vector<std::string> names;
+  for (const std::string& word : SplitNonEmpty(call.text, ' ')) {
+    const size_t equals = word.find('=');
+    const auto known = std::ranges::find(kPhotoWords, word.substr(0, equals), &PhotoWord::word);
+    if (known == std::end(kPhotoWords)) {
+      names.push_back(word);
+      continue;
+    }
+    if (known->wantsNumber != (equals != std::string::npos))
+      throw DriveError(fmt::format("\"{}\" {} a number", known->word,
+                                   known->wantsNumber ? "wants" : "takes no"));
+    known->set(photo, known->wantsNumber ? Numbers(word.substr(equals + 1), 1)[0] : 0);
+  }
+  ShowColouredTargets(call.driver, names, photo);
 }
 
 /// "stand TARGET...": as `show`, with the prints standing up before the camera.

@@ -1,5 +1,6 @@
 #include "ar/coloring/drawing_target.h"
 
+#include "ar/coloring/sheet_colours.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
@@ -22,93 +23,30 @@ vec4 Surface(vec4 paint) {
   return vec4(paint.rgb * texture(_Capture, seen).rgb, paint.a);
 })";
 
-/// The sheet's picture, flattened, has this many texels a side.
+/// The sheet's picture, flattened, has this many texels across, and as many up as keep them
+/// square on the paper.
 constexpr int kSheetTexels = 128;
+
+SheetGrid GridOf(const Rect& area) {
+  return {kSheetTexels,
+          std::max(1, RoundToInt(kSheetTexels * area.size.y / std::max(area.size.x, 1e-6f)))};
+}
 
 /// The drawing as the camera saw it, flattened: texel (x, y) lies at that fraction of `area`, on
 /// the target's plane, which `toClip` takes to the camera's clip space.
 Asset<Texture> Flatten(const Texture& screen, const Mat4& toClip, const Rect& area) {
-  auto flat = MakeAsset<Texture>(kSheetTexels, kSheetTexels);
+  const SheetGrid grid = GridOf(area);
+  auto flat = MakeAsset<Texture>(grid.width, grid.height);
   const std::span<Pixel> texels = flat->EditPixels();
-  for (int y = 0; y < kSheetTexels; ++y) {
-    for (int x = 0; x < kSheetTexels; ++x) {
-      const Vec2 onSheet = area.min + (Vec2(x, y) + 0.5f) / float(kSheetTexels) * area.size;
+  for (int y = 0; y < grid.height; ++y) {
+    for (int x = 0; x < grid.width; ++x) {
+      const Vec2 onSheet =
+          area.min + (Vec2(x, y) + 0.5f) / Vec2(grid.width, grid.height) * area.size;
       const Vec4 clip = toClip * Vec4(onSheet.x, 0, onSheet.y, 1);
-      texels[x + y * kSheetTexels] = Pixel::From(screen.Sample(Vec2(clip) / clip.w * 0.5f + 0.5f));
+      texels[grid.At(x, y)] = Pixel::From(screen.Sample(Vec2(clip) / clip.w * 0.5f + 0.5f));
     }
   }
   return flat;
-}
-
-/// The printed lines come out soft and grey from the camera, and crayons are coloured.
-bool OnALine(Pixel pixel) {
-  const float lightness = (0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b) / 255;
-  const float colourfulness = static_cast<float>(std::max({pixel.r, pixel.g, pixel.b}) -
-                                                 std::min({pixel.r, pixel.g, pixel.b})) /
-                              255;
-  return lightness < 0.6f && colourfulness < 0.25f;
-}
-
-/// Faces of the model that its side view shows on edge, facing up or sideways, take the colours of
-/// the drawing's rim, and parts that stand out of the drawing those of the paper round it. So the
-/// paper outside the drawing's outline, and the outline itself, take the colour of the nearest
-/// point inside: the one that the child gave that part. The outside is what is reached from the
-/// sheet's edge without crossing a line; a sheet where nothing closes it is left as it is.
-void KeepColoursInside(std::span<Pixel> texels) {
-  constexpr int kSide = kSheetTexels;
-  // The line's core and its soft rim, and a texel more of anything.
-  constexpr int kRimTexels = 3, kAnyTexels = 1;
-  std::vector<int> steps(texels.size(), -1);
-  std::vector<int> queue;
-  const auto visit = [&](int x, int y, int step, bool crossesLines) {
-    if (x < 0 || y < 0 || x >= kSide || y >= kSide) return;
-    const int at = x + y * kSide;
-    if (steps[at] >= 0 || (!crossesLines && OnALine(texels[at]))) return;
-    steps[at] = step;
-    queue.push_back(at);
-  };
-  const auto spread = [&](auto&& onNeighbour) {
-    for (size_t next = 0; next < queue.size(); ++next) {
-      const int at = queue[next];
-      for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-          if (dx != 0 || dy != 0) onNeighbour(at, at % kSide + dx, at / kSide + dy);
-        }
-      }
-    }
-  };
-  for (int i = 0; i < kSide; ++i) {
-    for (const auto [x, y] : {std::pair{i, 0}, {i, kSide - 1}, {0, i}, {kSide - 1, i}})
-      visit(x, y, 0, false);
-  }
-  // Side by side only: a thin line drawn aslant lets no flood through its corners.
-  spread([&](int from, int x, int y) {
-    if (x == from % kSide || y == from / kSide) visit(x, y, 0, false);
-  });
-  if (queue.empty() || queue.size() == texels.size()) return;
-  // Then the line round it.
-  spread([&](int from, int x, int y) {
-    const int step = steps[from] + 1;
-    if (step > kRimTexels || x < 0 || y < 0 || x >= kSide || y >= kSide) return;
-    if (step <= kAnyTexels || OnALine(texels[static_cast<size_t>(x + y * kSide)]))
-      visit(x, y, step, true);
-  });
-  // The rest is the drawing, whose colours spread out to the nearest of them.
-  std::vector<bool> replaced(texels.size());
-  queue.clear();
-  for (size_t at = 0; at < texels.size(); ++at) {
-    replaced[at] = steps[at] >= 0;
-    if (!replaced[at]) queue.push_back(static_cast<int>(at));
-  }
-  if (queue.empty()) return;
-  spread([&](int from, int x, int y) {
-    if (x < 0 || y < 0 || x >= kSide || y >= kSide) return;
-    const int at = x + y * kSide;
-    if (!replaced[at]) return;
-    replaced[at] = false;
-    texels[at] = texels[from];
-    queue.push_back(at);
-  });
 }
 
 /// The side view of the model, laid on the sheet where it is printed.
@@ -195,7 +133,7 @@ Task DrawingTarget::Grab() {
   const Mat4 um = eye.Projection() * eye.WorldToView() * object->WorldMatrix();
   // The picture before is let go here: the model wears only the new one.
   picture = Flatten(*Frame::Grab(), um, sideView.sheet);
-  KeepColoursInside(picture->EditPixels());
+  KeepChildsColours(picture->EditPixels(), GridOf(sideView.sheet));
   baseObj->SetActive(true);
 
   const Vec4 tltr(corners[0] / pixels, corners[1] / pixels);

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <ranges>
+
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "core/texts.h"
@@ -44,6 +47,80 @@ TEST(ArColoring, OpeningTheZeppelinIsItsSuccessAndItsPageComesAliveWithoutTheMai
   EXPECT_EQ(view.canvasGroup->alpha, 1);
   EXPECT_EQ(view.picturesTaken, 1);
   drive::ShowTargets(driver, {});
+}
+
+TEST(ArColoring, APageWhoseLinesTheCameraBlursAwayStillGivesTheZeppelinItsColours) {
+  // Felt tip in a poor photo: the small drawing's outline is lost in places, which lets the paper
+  // round it into the drawing. The colours stay, and do not all become the one that was nearest.
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  driver.Wait(1);
+  const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
+  drive::ShowColouredTargets(driver, {view.sheetName},
+                             {.strokes = drive::Strokes::FeltTip,
+                              .flaws = {.blurPasses = 1,
+                                        .noise = 6,
+                                        .whiteBalance = drive::kWarmLight,
+                                        .shadow = 0.45f,
+                                        .jpegQuality = 50},
+                              .wooden = true});
+  driver.Until([&] { return view.drawingTarget->captured; }, "the capture");
+  const std::span<const Pixel> texels = view.drawingTarget->Capture()->Pixels();
+  std::map<std::tuple<int, int, int>, int> hues;
+  for (const Pixel pixel : texels)
+    ++hues[{pixel.r / 64, pixel.g / 64, pixel.b / 64}];
+  const int most = std::ranges::max(hues | std::views::values);
+  EXPECT_LT(most, std::ssize(texels) / 2) << hues.size() << " colours";
+  drive::ShowTargets(driver, {});
+}
+
+TEST(ArColoring, EachColourOfThePageLiesOnTheZeppelinWhereTheChildPutIt) {
+  // The page is small in the photo, and its thin lines fade away in places. Of the points of the
+  // picture that the zeppelin wears where the child's colour fills all round, at least four in
+  // five are nearest in hue to the crayon that the child put there.
+  const drive::PaperPhoto kPhotos[] = {
+      {.strokes = drive::Strokes::FeltTip,
+       .flaws = {.shade = 0.6f, .blurPasses = 1},
+       .wooden = true},
+      {.flaws = {.noise = 4, .jpegQuality = 70}},
+  };
+  const auto hue = [](Color c) { return Vec3(c.r, c.g, c.b) / std::max(c.r + c.g + c.b, 1e-3f); };
+  for (const drive::PaperPhoto& photo : kPhotos) {
+    const auto crayonOf = [&](Color c) {
+      return std::ranges::min(
+          std::views::iota(size_t{0}, photo.crayons.size()), {},
+          [&](size_t at) { return glm::distance(hue(c), hue(photo.crayons[at])); });
+    };
+    drive::AppDriver driver;
+    drive::EnterActivity(driver, kSlug);
+    driver.Wait(1);
+    const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
+    drive::ShowColouredTargets(driver, {view.sheetName}, photo);
+    driver.Until([&] { return view.drawingTarget->captured; }, "the capture");
+    const Asset<Texture> painted = drive::ColouredIn(
+        *drive::PackedArtwork(view.sheetName), photo.crayons, photo.strokes, photo.flaws.seed);
+    const Texture& worn = *view.drawingTarget->Capture();
+    const Rect area = view.drawingTarget->sideView.sheet;
+    int coloured = 0, unlike = 0;
+    for (int y = 0; y < worn.Height(); ++y) {
+      for (int x = 0; x < worn.Width(); ++x) {
+        // The page is one unit wide and square, its middle at the target's origin.
+        const Vec2 onPage = area.min + (Vec2(x, y) + 0.5f) / worn.Size() * area.size + 0.5f;
+        const Color put = painted->Sample(onPage);
+        bool even = glm::distance(hue(put), Vec3(1 / 3.0f)) > 0.05f;
+        for (const Vec2& step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+          const Color near = painted->Sample(onPage + 4.0f * step / painted->Size());
+          even = even && glm::distance(hue(near), hue(put)) < 0.03f;
+        }
+        if (!even) continue;
+        ++coloured;
+        unlike += crayonOf(worn.GetPixel(x, y)) != crayonOf(put);
+      }
+    }
+    ASSERT_GT(coloured, 200);
+    EXPECT_LT(unlike, coloured / 5) << unlike << " of " << coloured;
+    drive::ShowTargets(driver, {});
+  }
 }
 
 TEST(ArColoring, EachFactComesOnceBeforeAnyComesAgain) {

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "ar/coloring/drawing_target.h"
 #include "ar/coloring/morvi_toys.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "core/brinko_info.h"
 #include "core/texts.h"
+#include "games/art/ar_coloring/ar_coloring.h"
 #include "platform/device/device.h"
+#include "platform/render/frame.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
@@ -164,6 +168,185 @@ TEST(Coloring3D, EverySheetComesAliveWithItsOwnModelAndAnotherSheetReplacesIt) {
   }
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
   EXPECT_THAT(driver.Missing(), testing::IsEmpty());
+}
+
+/// The screen as drawn now.
+Asset<Texture> Drawn() {
+  Frame::Draw();
+  return Frame::Grab();
+}
+
+/// The middle value of each channel of a picture.
+Color MedianOf(const Texture& picture) {
+  std::array<std::vector<uint8_t>, 3> channels;
+  for (const Pixel pixel : picture.Pixels()) {
+    channels[0].push_back(pixel.r);
+    channels[1].push_back(pixel.g);
+    channels[2].push_back(pixel.b);
+  }
+  std::array<int, 3> median{};
+  for (size_t channel = 0; channel < 3; ++channel) {
+    std::vector<uint8_t>& values = channels[channel];
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    median[channel] = values[values.size() / 2];
+  }
+  return Color::Bytes(median[0], median[1], median[2]);
+}
+
+/// The share of red, green and blue in a colour, which the strength of the light leaves as it is.
+Vec3 HueOf(Color c) {
+  return Vec3(c.r, c.g, c.b) / std::max(c.r + c.g + c.b, 1e-3f);
+}
+
+float ColourApart(Color a, Color b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+float HueApart(Color a, Color b) {
+  return glm::distance(HueOf(a), HueOf(b));
+}
+
+/// A drawing of the model on the screen: `off` of its `covered` pixels are unlike those of the
+/// model drawn in the other picture.
+struct Unlike {
+  int off = 0;
+  int covered = 0;
+};
+
+/// Draws the model as it is, without the sheet's picture, and in `other`, over the same frame, and
+/// counts the pixels `apart` by more than `tolerance`. Its light is off, since a highlight whitens
+/// a darker paint more.
+Unlike CompareModelIn(DrawingTarget& drawing, Object& model, const Asset<Texture>& other,
+                      float (*apart)(Color, Color), float tolerance) {
+  for (const Ref<Renderer>& part : drawing.targetRenderers)
+    part->GetMaterial()->lit = false;
+  const Asset<Texture> seen = Drawn();
+  model.SetActive(false);
+  const Asset<Texture> table = Drawn();
+  model.SetActive(true);
+  for (const Ref<Renderer>& part : drawing.targetRenderers)
+    part->GetMaterial()->SetTexture("_Capture", other);
+  const Asset<Texture> painted = Drawn();
+  for (const Ref<Renderer>& part : drawing.targetRenderers) {
+    part->GetMaterial()->SetTexture("_Capture", drawing.Capture());
+    part->GetMaterial()->lit = true;
+  }
+  Unlike unlike;
+  for (int y = 0; y < seen->Height(); ++y) {
+    for (int x = 0; x < seen->Width(); ++x) {
+      const Color on = seen->GetPixel(x, y);
+      if (ColourApart(on, table->GetPixel(x, y)) < 0.02f) continue;
+      ++unlike.covered;
+      unlike.off += apart(on, painted->GetPixel(x, y)) > tolerance;
+    }
+  }
+  return unlike;
+}
+
+constexpr Color kOneCrayon = Color::Hex(0x2A9D8F);
+
+/// Shows the sheet coloured in one crayon and fails unless its model shows that colour alone.
+void ExpectModelInOneColour(drive::AppDriver& driver, const std::string& sheet,
+                            const std::function<DrawingTarget*()>& drawingOf) {
+  drive::ShowColouredTargets(driver, {sheet}, {.crayons = {kOneCrayon}});
+  driver.Until([&] { return drawingOf() && drawingOf()->captured; }, sheet);
+  driver.Step();
+  DrawingTarget& drawing = *drawingOf();
+  const Color colour = MedianOf(*drawing.Capture());
+  EXPECT_LT(HueApart(colour, Lerp(kOneCrayon, kWhite, 0.45f)), 0.02f) << sheet;
+  const Unlike unlike = CompareModelIn(drawing, *drawing.baseObj, MakeAsset<Texture>(1, 1, colour),
+                                       ColourApart, 0.15f);
+  ASSERT_GT(unlike.covered, 2000) << sheet;
+  EXPECT_LT(unlike.off, unlike.covered / 50)
+      << sheet << ": " << unlike.off << " of " << unlike.covered;
+  drive::ShowTargets(driver, {});
+}
+
+TEST(Coloring3D, ASheetColouredInOneCrayonGivesAModelOfThatColourAloneOnEveryFace) {
+  // Neither the printed lines, inside the drawing or round it, nor the paper beside it may show on
+  // the model: not on the faces that look at the camera, nor on those that the drawing shows on
+  // edge, whose tops and sides are drawn as a line. So the model looks as it would painted in
+  // that one colour.
+  drive::AppDriver driver;
+  Game& game = Open(driver);
+  for (const UIMorviItemObject3DInfo& sheet : ColoringSheets()) {
+    const std::string& slug = sheet.slugObject3D;
+    Scan(driver, game, slug);
+    const UIMorviARView3DColoring& view = *game.viewAR;
+    ExpectModelInOneColour(driver, Game::SheetName(slug), [&]() -> DrawingTarget* {
+      return view.marker ? view.marker->drawingTarget.Get() : nullptr;
+    });
+    driver.Tap("ButtonExitChallenge");
+    driver.Wait(0.2f);
+  }
+}
+
+TEST(Coloring3D, TheWorkbooksZeppelinPageColouredInOneCrayonGivesAZeppelinOfThatColourAlone) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "VIS_NAT_3D_Coloring_Zeppelin");
+  driver.Wait(1);
+  const ARColoringObjectView& page = *FindComponent<ARColoringObjectView>();
+  ExpectModelInOneColour(driver, page.sheetName, [&] { return page.drawingTarget.Get(); });
+}
+
+TEST(Coloring3D, PhotosOfColouredPaperInPoorLightGiveTheModelTheColoursOfThePaperInGoodLight) {
+  // Each photo is of paper coloured as a child would, on a table, taken as a phone would; its
+  // model is drawn in it and in the same paper's photo in an even light of the same colour, where
+  // the light's strength alone differs.
+  struct Photo {
+    std::string_view name;
+    drive::PaperPhoto photo;
+  };
+  using drive::kCoolLight, drive::kWarmLight;
+  using drive::Strokes;
+  const Photo kPhotos[] = {
+      {"crayon, warm, shaded, on wood",
+       {.strokes = Strokes::Crayon,
+        .flaws = {.shade = 0.55f, .whiteBalance = kWarmLight},
+        .wooden = true}},
+      {"crayon, cool, a shadow across",
+       {.strokes = Strokes::Crayon,
+        .flaws = {.whiteBalance = kCoolLight, .shadow = 0.5f},
+        .wooden = true}},
+      {"crayon, noisy, blurred, saved small",
+       {.strokes = Strokes::Crayon,
+        .flaws = {.blurPasses = 2, .noise = 8, .jpegQuality = 40},
+        .wooden = true}},
+      {"felt tip, warm, shaded, a shadow across, noisy",
+       {.strokes = Strokes::FeltTip,
+        .flaws = {.shade = 0.7f, .noise = 6, .whiteBalance = kWarmLight, .shadow = 0.45f},
+        .wooden = true}},
+      {"dim", {.flaws = {.shade = 0.45f, .noise = 5, .shadow = 0.5f}, .wooden = true}},
+  };
+  drive::AppDriver driver;
+  Game& game = Open(driver);
+  const UIMorviARView3DColoring& view = *game.viewAR;
+  const auto show = [&](std::string_view slug, const drive::PaperPhoto& photo) {
+    Scan(driver, game, slug);
+    drive::ShowColouredTargets(driver, {Game::SheetName(slug)}, photo);
+    return driver.WaitFor([&] { return view.marker && view.marker->drawingTarget->captured; }, 5);
+  };
+  const auto leave = [&] {
+    drive::ShowTargets(driver, {});
+    driver.Tap("ButtonExitChallenge");
+    driver.Wait(0.2f);
+  };
+  for (const std::string slug : {"balloon", "palace", "zeppelin"}) {
+    for (const Photo& each : kPhotos) {
+      drive::PaperPhoto even = each.photo;
+      even.flaws = {.whiteBalance = each.photo.flaws.whiteBalance};
+      ASSERT_TRUE(show(slug, even)) << slug << ", " << each.name;
+      const Asset<Texture> expected = view.marker->drawingTarget->Capture();
+      leave();
+      ASSERT_TRUE(show(slug, each.photo)) << slug << ", " << each.name << ": never taken";
+      driver.Step();
+      const Unlike unlike =
+          CompareModelIn(*view.marker->drawingTarget, *view.marker->ob, expected, HueApart, 0.1f);
+      EXPECT_LT(unlike.off, unlike.covered / 40)
+          << slug << ", " << each.name << ": " << unlike.off << " of " << unlike.covered;
+      leave();
+    }
+  }
 }
 
 TEST(Coloring3D, TheFactsAlternateAndThePhotoLeavesTheBannerHidden) {

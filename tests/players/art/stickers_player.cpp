@@ -76,6 +76,13 @@ const drive::Player kPlayer(
         const Ref<Object> last = game.stickersUsed.back()->object;
         if (drive::TouchPoint(*last))
           play.driver.Drag(last, paper.min + Vec2(0.2f + 0.06f * step, 0.6f) * paper.size);
+        // Two of them grown or shrunk and turned with two fingers, the first on the sticker.
+        const std::optional<Vec2> held = drive::TouchPoint(*last);
+        if (held && (step == 5 || step == 9)) {
+          constexpr float kGap = 40;
+          const bool grow = (seed + step) % 2 == 0;
+          play.driver.Pinch(*held + Vec2(kGap / 2, 0), kGap, grow ? 1.6f : 0.7f, grow ? 25 : -20);
+        }
         play.driver.Tap(game.stickerToolbarButtonAlt);
       } else if (step == 13) {
         play.driver.Moment("collage");

@@ -29,7 +29,8 @@ struct Stage final : Service {
   /// The target in each place of the layout; empty for a free place.
   std::vector<std::string> places;
   const std::vector<Place>* layout = kLayouts;
-  bool colouredIn = false;
+  /// Absent for prints as they come from the printer.
+  std::optional<PaperPhoto> photo;
 
   void Arrange(const std::vector<std::string>& names) {
     for (std::string& place : places) {
@@ -49,6 +50,22 @@ struct Stage final : Service {
   }
 };
 
+/// Boards of a warm wood, their grain waving along them.
+Asset<Texture> WoodenTable() {
+  auto table = MakeAsset<Texture>(kFrameSize.x, kFrameSize.y, kTable);
+  const std::span<Pixel> pixels = table->EditPixels();
+  for (int y = 0; y < kFrameSize.y; ++y) {
+    for (int x = 0; x < kFrameSize.x; ++x) {
+      const float board = std::floor(y / 120.0f);
+      const float grain = std::sin(y * 0.9f + 6 * std::sin(x * 0.013f + board * 2.1f) + board);
+      const float seam = y % 120 < 2 ? 0.6f : 1.0f;
+      pixels[x + y * kFrameSize.x] = Pixel::From(
+          (Lerp(kTable, Color::Hex(0x9C6B3F), 0.25f + 0.2f * grain) * seam).WithAlpha(1));
+    }
+  }
+  return table;
+}
+
 void Present(Driver& driver, const Asset<Texture>& frame) {
   World::Get<CameraFeed>().SetPicture(frame);
   Tracker::Instance().lockstep = true;
@@ -57,24 +74,29 @@ void Present(Driver& driver, const Asset<Texture>& frame) {
 }
 
 /// A print coloured in is another picture: the prints laid before are taken away first.
-void Lay(Driver& driver, const std::vector<std::string>& names, bool standing, bool colouredIn) {
+void Lay(Driver& driver, const std::vector<std::string>& names, bool standing,
+         const std::optional<PaperPhoto>& photo) {
   Stage& stage = World::Get<Stage>();
-  if (stage.colouredIn != colouredIn) stage.Arrange({});
-  stage.colouredIn = colouredIn;
+  if (stage.photo != photo) stage.Arrange({});
+  stage.photo = photo;
   stage.Arrange(names);
   std::vector<Print> prints;
   for (size_t index = 0; index < stage.places.size(); ++index) {
     if (stage.places[index].empty()) continue;
     const Place& place = (*stage.layout)[index];
     const Asset<Texture> artwork = PackedArtwork(stage.places[index]);
-    Print print = Print::Held(stage.colouredIn ? ColouredIn(*artwork) : artwork,
-                              kFrameSize / 2.0f + place.offset, place.width);
+    Print print = Print::Held(
+        photo ? ColouredIn(*artwork, photo->crayons, photo->strokes, photo->flaws.seed) : artwork,
+        kFrameSize / 2.0f + place.offset, place.width);
     // All lie at one slant, as on a table, or all stand.
     print.rotation = AngleAxis(standing ? kStandingTilt : kTilt - 90, kRight);
     prints.push_back(std::move(print));
   }
-  const Texture table(kFrameSize.x, kFrameSize.y, kTable);
-  Present(driver, Photograph(stage.backdrop ? *stage.backdrop : table, prints));
+  const Asset<Texture> table = photo && photo->wooden
+                                   ? WoodenTable()
+                                   : MakeAsset<Texture>(kFrameSize.x, kFrameSize.y, kTable);
+  Present(driver, Photograph(stage.backdrop ? *stage.backdrop : *table, prints,
+                             photo ? photo->flaws : Flaws{}));
 }
 
 }  // namespace
@@ -87,58 +109,12 @@ void SetCameraPicture(Driver& driver, const Asset<Texture>& picture) {
 }
 
 void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool standing) {
-  Lay(driver, names, standing, false);
+  Lay(driver, names, standing, std::nullopt);
 }
 
-void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names) {
-  Lay(driver, names, false, true);
-}
-
-Asset<Texture> ColouredIn(const Texture& print) {
-  static constexpr Color kCrayons[] = {
-      Color::Hex(0xE63946), Color::Hex(0x2A9D8F), Color::Hex(0xFFB703), Color::Hex(0x3A86FF),
-      Color::Hex(0xFB8500), Color::Hex(0x8AC926), Color::Hex(0x9B5DE5), Color::Hex(0xFF8FAB)};
-  auto coloured = MakeAsset<Texture>(print.Width(), print.Height());
-  coloured->SetPixels(print.Pixels());
-  const std::span<Pixel> pixels = coloured->EditPixels();
-  const int width = print.Width(), height = print.Height();
-  const auto white = [&](int at) {
-    const Pixel pixel = pixels[at];
-    return pixel.a > 200 && std::min({pixel.r, pixel.g, pixel.b}) > 200;
-  };
-  std::vector<int> area(pixels.size(), -1);
-  std::vector<std::vector<int>> closed;
-  for (int start = 0; start < std::ssize(pixels); ++start) {
-    if (area[start] >= 0 || !white(start)) continue;
-    std::vector<int> queue{start};
-    area[start] = start;
-    bool onTheEdge = false;
-    for (size_t next = 0; next < queue.size(); ++next) {
-      const int at = queue[next], x = at % width, y = at / width;
-      onTheEdge = onTheEdge || x == 0 || y == 0 || x == width - 1 || y == height - 1;
-      for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        const int nx = x + dx, ny = y + dy;
-        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-        const int neighbour = nx + ny * width;
-        if (area[neighbour] >= 0 || !white(neighbour)) continue;
-        area[neighbour] = start;
-        queue.push_back(neighbour);
-      }
-    }
-    // Specks inside a line stay as they are.
-    if (!onTheEdge && queue.size() >= 30) closed.push_back(std::move(queue));
-  }
-  // The largest closed area is the paper round the drawing, within the print's frame.
-  const auto paper = std::ranges::max_element(closed, {}, &std::vector<int>::size);
-  int crayon = 0;
-  for (auto each = closed.begin(); each != closed.end(); ++each) {
-    if (each == paper) continue;
-    // Light, as crayons lie on paper: the tracker still knows the print by its lines.
-    const Pixel colour = Pixel::From(Lerp(kCrayons[crayon++ % std::size(kCrayons)], kWhite, 0.45f));
-    for (const int at : *each)
-      pixels[at] = colour;
-  }
-  return coloured;
+void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names,
+                         const PaperPhoto& photo) {
+  Lay(driver, names, false, photo);
 }
 
 }  // namespace brinko::drive

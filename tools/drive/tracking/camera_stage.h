@@ -2,6 +2,8 @@
 
 #include "platform/render/texture.h"
 #include "tools/drive/driver/driver.h"
+#include "tools/drive/tracking/colouring.h"
+#include "tools/drive/tracking/staging.h"
 
 // Each of these runs frames until the tracker has reported all that it makes of the new picture.
 // That takes the same number of frames in every run.
@@ -16,11 +18,24 @@ void SetCameraPicture(Driver& driver, const Asset<Texture>& picture);
 /// a print on a wall or a picture on a screen does.
 void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool standing = false);
 
-/// As `ShowTargets`, with each print coloured in as a child would: every white area closed by its
-/// lines takes the next crayon of a box, and the paper round the drawing stays white.
-void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names);
+/// White balances of a warm light, as of a lamp, and of a cool one, as of a cloudy window.
+inline constexpr Vec3 kWarmLight{1.05f, 0.93f, 0.72f};
+inline constexpr Vec3 kCoolLight{0.8f, 0.92f, 1.06f};
 
-/// That colouring of a print.
-Asset<Texture> ColouredIn(const Texture& print);
+/// Prints coloured in by a child and photographed on a table.
+struct PaperPhoto {
+  std::vector<Color> crayons{CrayonBox().begin(), CrayonBox().end()};
+  Strokes strokes = Strokes::Even;
+  /// What the light and the phone's camera do to the frame.
+  Flaws flaws;
+  /// A wooden table with its grain, not a plain one.
+  bool wooden = false;
+
+  bool operator==(const PaperPhoto&) const = default;
+};
+
+/// As `ShowTargets`, with each print coloured in as a child would (see `ColouredIn`).
+void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names,
+                         const PaperPhoto& photo = {});
 
 }  // namespace brinko::drive

@@ -56,13 +56,23 @@ void Spoil(Texture& frame, const Flaws& flaws) {
   }
   std::mt19937 engine(flaws.seed);
   for (size_t index = 0; index < pixels.size(); ++index) {
-    const float light = Lerp(1.0f, flaws.shade, float(index % kWidth) / kWidth);
+    const Vec2 at(index % kWidth, index / kWidth);
+    float light = Lerp(1.0f, flaws.shade, at.x / kWidth);
+    // The shadow's edge runs aslant through the middle of the frame, blurred over 30 pixels.
+    const float intoShadow = glm::dot(at - kFrameSize / 2.0f, Normalized(Vec2(1, 0.6f)));
+    light *= 1 - flaws.shadow * glm::smoothstep(-15.0f, 15.0f, intoShadow);
     // The sum of four even bytes is nearly normal, about 510 and with a deviation of 148.
     const auto dice = std::bit_cast<std::array<uint8_t, 4>>(uint32_t(engine()));
     const float grain = (dice[0] + dice[1] + dice[2] + dice[3] - 510) * flaws.noise / 148;
-    for (uint8_t* channel : {&pixels[index].r, &pixels[index].g, &pixels[index].b}) {
-      *channel = std::clamp(*channel * light + grain + 0.5f, 0.0f, 255.0f);
+    int channel = 0;
+    for (uint8_t* value : {&pixels[index].r, &pixels[index].g, &pixels[index].b}) {
+      const float lit = *value * light * flaws.whiteBalance[channel++];
+      *value = std::clamp(lit + grain + 0.5f, 0.0f, 255.0f);
     }
+  }
+  if (flaws.jpegQuality > 0) {
+    const Asset<Texture> saved = Texture::Decode(frame.EncodeJpeg(flaws.jpegQuality), "photo.jpg");
+    frame.SetPixels(saved->Pixels());
   }
 }
 

@@ -37,6 +37,15 @@ struct Flaws {
   /// The deviation, of 255.
   float noise = 0;
   uint32_t seed = 1;
+  /// What the light and the camera make of each channel: a warm light and a cool one tint white.
+  Vec3 whiteBalance{1};
+  /// A soft shadow, as of a hand or the phone, falls over the frame's lower right and takes this
+  /// share of the light there.
+  float shadow = 0;
+  /// Saved as a JPEG of this quality, as a phone saves a photo; 0 keeps it exact.
+  int jpegQuality = 0;
+
+  bool operator==(const Flaws&) const = default;
 };
 
 /// Of `kFrameSize`. Later prints cover earlier ones.

@@ -1,10 +1,20 @@
 #include "games/art/stickers/sticker_element.h"
 
+#include "challenges/widgets/touch/touch_gesture.h"
 #include "games/art/stickers/stickers.h"
 #include "platform/base/random.h"
+#include "platform/input/input.h"
 #include "platform/scene/time.h"
 
 namespace brinko::art {
+
+/// How far inside its limits a sticker that a pinch took past them is set back.
+constexpr float kSizeMargin = 0.1f;
+
+void StickerElement::Wake() {
+  if (!gesture) gesture = object->Get<TouchGesture>();
+  if (minSize >= maxSize) maxSize = minSize + 1;
+}
 
 void StickerElement::Start() {
   speed = static_cast<float>(Random::Range(70, 130));
@@ -12,7 +22,22 @@ void StickerElement::Start() {
 }
 
 void StickerElement::Update() {
-  if (!dvdMode) return;
+  if (dvdMode) return Bounce();
+  // While two fingers pinch and turn it, its size is theirs; it comes back within its limits
+  // once they are lifted.
+  if (Input::TouchCount() < 2) KeepSize();
+}
+
+void StickerElement::KeepSize() {
+  const float scale = object->LocalScale().x;
+  if (scale > maxSize) {
+    object->SetLocalScale(Vec3(maxSize - kSizeMargin));
+  } else if (scale < minSize) {
+    object->SetLocalScale(Vec3(minSize + kSizeMargin));
+  }
+}
+
+void StickerElement::Bounce() {
   const auto& game = *Challenge_VIS_NAT_Stickers_Histories_1::instance;
   const Vec2 half(game.widthCanvas / 2, game.heightCanvas / 2);
   Vec3 position = object->LocalPosition();
@@ -41,13 +66,15 @@ void StickerElement::OnPointerDown(const PointerEvent&) {
   }
   if (!game.stickerMode) return;
   dragging = true;
+  if (gesture) gesture->selected = true;
   object->SetAsLastSibling();
   image->color = kWhite.WithAlpha(200.0f / 255);
   game.PlayOpenSound();
 }
 
 void StickerElement::OnDrag(const PointerEvent& event) {
-  if (!dragging) return;
+  // A second finger makes it a pinch, which leaves the sticker where it is.
+  if (!dragging || Input::TouchCount() >= 2) return;
   object->SetPosition(object->Position() + Vec3(event.delta, 0));
   const auto& game = *Challenge_VIS_NAT_Stickers_Histories_1::instance;
   if (game.sticketGlow) {
@@ -55,13 +82,12 @@ void StickerElement::OnDrag(const PointerEvent& event) {
     game.sticketGlow->SetPosition(object->Position());
     game.sticketGlow->SetSiblingIndex(object->SiblingIndex());
   }
-  const float scale = std::clamp(object->LocalScale().x, 0.2f, 3.5f);
-  object->SetLocalScale(Vec3(scale, scale, 1));
 }
 
 void StickerElement::OnPointerUp(const PointerEvent&) {
   if (!dragging) return;
   dragging = false;
+  if (gesture) gesture->selected = false;
   image->color = kWhite;
   auto& game = *Challenge_VIS_NAT_Stickers_Histories_1::instance;
   game.PlayCloseSound();

@@ -1,5 +1,6 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/widgets/touch/touch_gesture.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "core/texts.h"
@@ -49,6 +50,7 @@ void AddPanel(Game& game) {
 
   Image& sticker = theme::AddPicture(models, "StickerElement", {}, {.w = 40, .h = 40});
   sticker.takesTouches = true;
+  sticker.object->Add<TouchGesture>();
   sticker.object->Add<StickerElement>().image = sticker;
   game.stickerElement = sticker.object;
 
