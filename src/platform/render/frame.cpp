@@ -269,6 +269,8 @@ Drawn DrawAll() {
   gl::KeepDrawingWithin(nullptr, {});
   device.EndFrame(true);
   device.stats.areasDrawn = static_cast<int>(areas.size());
+  for (const PixelRect area : areas)
+    device.stats.pixelsDrawn += AreaOf(area);
   areasDrawn = std::move(areas);
   return {screen};
 }

@@ -67,6 +67,8 @@ struct Stats {
   bool unchanged = false;
   /// Otherwise, how many parts of the screen were drawn again, one after the other.
   int areasDrawn = 0;
+  /// The pixels of those parts, and those of the 3D views painted into their pictures.
+  int64_t pixelsDrawn = 0;
 };
 /// Of the last frame drawn.
 Stats LastStats();
