@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "challenges/framework/activities.h"
+#include "core/app_modes.h"
 #include "menus/shelf/activity_grid.h"
 #include "platform/render/frame.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "shell/main_scene_link.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko::drive {
 namespace {
@@ -100,6 +103,44 @@ TEST(KeptFrames, ShowTheMainSceneAndAScrollAsDrawingAfreshWould) {
   }
   driver.Release();
   ExpectFramesAsIfDrawnAfresh(driver, "as the list glides and stops", 40);
+}
+
+TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {
+  // A room whose companion, clock and blackboard move, and an animal that moves over its still
+  // savanna: each frame paints again only around what moved, and its edges are smoothed there as
+  // the whole frame's would be.
+  struct Shown {
+    TQMODE book;
+    const char* target;
+  };
+  for (const Shown shown :
+       {Shown{TQMODE::KVY3, "marker_kvy3_24_clock"}, Shown{TQMODE::ZUQ2, "marker_zuq2_73_lion"}}) {
+    SCOPED_TRACE(shown.target);
+    AppDriver driver;
+    driver.UntilScene("Main");
+    AppModes& modes = AppModes::Instance();
+    modes.appType = APPTYPE::TQ;
+    modes.ARDisplay = ARDISPLAY::BOOKS;
+    modes.tqMode = shown.book;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    driver.Wait(3);
+    ShowTargets(driver, {shown.target});
+    driver.Wait(5);
+    Frame::Grab();
+    // Its figures are in view.
+    EXPECT_GT(Frame::LastStats().triangles, 10'000);
+    ExpectFramesAsIfDrawnAfresh(driver, "over the camera", kRestingFrames);
+    int64_t painted = 0;
+    for (int frame = 0; frame < kRestingFrames; ++frame) {
+      driver.Step();
+      Frame::Grab();
+      const Frame::Stats drawn = Frame::LastStats();
+      EXPECT_FALSE(drawn.unchanged);
+      painted += drawn.pixelsDrawn;
+    }
+    // Less than half of the screen, though the scene and its smoothed edges fill most of it.
+    EXPECT_LT(painted / kRestingFrames, int64_t{Screen::Width()} * Screen::Height() / 2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, KeptFrames, testing::ValuesIn(Slugs()),

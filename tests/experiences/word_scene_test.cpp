@@ -26,6 +26,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
@@ -440,12 +441,29 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
   struct Seen {
     float left = 1, right = 0, bottom = 1, top = 0;
 
+    Seen() = default;
     explicit Seen(Object& root) {
       for (const Ref<Renderer>& drawn : root.GetAllInChildren<Renderer>()) {
         if (drawn->IsEnabled()) Include(drawn->WorldBounds());
       }
     }
     explicit Seen(const Renderer& drawn) { Include(drawn.WorldBounds()); }
+    /// Where each point of what is drawn under a node is seen, by its meshes' vertices: the boxes
+    /// round a rounded figure, or round its parts, reach far past what is seen of it.
+    static std::vector<std::pair<std::string, Vec3>> Points(Object& root) {
+      std::vector<std::pair<std::string, Vec3>> points;
+      const Camera& camera = *Camera::Main();
+      for (const Ref<Renderer>& drawn : root.GetAllInChildren<Renderer>()) {
+        const auto* mesh = dynamic_cast<const MeshRenderer*>(drawn.Get());
+        if (!drawn->IsEnabled() || !mesh || !mesh->mesh) continue;
+        const Mat4 toWorld = drawn->object->WorldMatrix();
+        for (const Vec3& vertex : mesh->mesh->Data().vertices) {
+          points.emplace_back(drawn->object->name,
+                              camera.WorldToViewport(Vec3(toWorld * Vec4(vertex, 1))));
+        }
+      }
+      return points;
+    }
     /// A rectangle of the screen, in pixels.
     explicit Seen(const Rect& pixels) {
       const Camera& camera = *Camera::Main();
@@ -454,13 +472,14 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
       left = low.x, right = high.x, bottom = low.y, top = high.y;
     }
     void Include(const Bounds& bounds) {
-      for (const Vec3& corner : {bounds.min, bounds.max}) {
-        const Vec3 seen = Camera::Main()->WorldToViewport(corner);
-        left = std::min(left, seen.x);
-        right = std::max(right, seen.x);
-        bottom = std::min(bottom, seen.y);
-        top = std::max(top, seen.y);
-      }
+      for (const Vec3& corner : {bounds.min, bounds.max})
+        Include(Camera::Main()->WorldToViewport(corner));
+    }
+    void Include(const Vec3& seen) {
+      left = std::min(left, seen.x);
+      right = std::max(right, seen.x);
+      bottom = std::min(bottom, seen.y);
+      top = std::max(top, seen.y);
     }
     bool Overlaps(const Seen& other) const {
       return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
@@ -523,11 +542,19 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
     app.Wait(3);
     drive::ShowTargets(app, {target});
   }
-  /// The character, and what it holds, clear of the buttons and bars at the top of the screen.
+  /// The character, and what it holds, within the screen's sides and clear of the buttons and bars
+  /// at the top of the screen.
   static void ExpectFigureBelowTheBars() {
-    const Seen figure(*Gen().character);
-    for (const auto& [name, control] : Controls()) {
-      if (control.bottom > 0.75f) EXPECT_FALSE(figure.Overlaps(control)) << "under " << name;
+    const std::vector<std::pair<std::string, Seen>> controls = Controls();
+    const std::vector<std::pair<std::string, Vec3>> points = Seen::Points(*Gen().character);
+    EXPECT_FALSE(points.empty());
+    for (const auto& [drawn, point] : points) {
+      EXPECT_TRUE(point.x >= 0 && point.x <= 1) << drawn << " at the side, at " << point.x;
+      for (const auto& [name, control] : controls) {
+        const bool inside = point.x > control.left && point.x < control.right &&
+                            point.y > control.bottom && point.y < control.top;
+        if (control.bottom > 0.75f) EXPECT_FALSE(inside) << drawn << " under " << name;
+      }
     }
   }
 
@@ -541,12 +568,16 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
     bool hasEyes = true;
     /// The account's country, where the book shows other words there.
     const char* country = "";
+    /// A long word is narrowed to the phone's width.
+    float smallest = 0.5f;
   };
   Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
   // The turtle of the cubes, seven animals, the karate kid and the piano that workbooks stand on a
-  // cube of their own, which their page lifts towards the camera, the dog of a page, the plus sign,
+  // cube of their own, which their page lifts towards the camera, the whale, the sheep, the bull,
+  // the mammoth, the koala, the lion, the island and the xylophone, which a page lifts too and
+  // which are wide or tall for a phone, the dog of a page, the plus sign,
   // whose word reaches the buttons at the top right, and Don Quixote, the rain cloud, the runner
   // and the ghost, which tower over their word or float beside it. None reaches the bars at the
   // top.
@@ -560,6 +591,14 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
                                             {TQMODE::DXQ1, "cube_04_letter_p", false, "CO"},
                                             {TQMODE::WYJ12, "cube_05_letter_v"},
                                             {TQMODE::DXQ3S, "cube_03_letter_k"},
+                                            {TQMODE::WYJ11, "cube_01_letter_b"},
+                                            {TQMODE::WYJ11, "cube_03_letter_o"},
+                                            {TQMODE::WYJ11, "cube_04_letter_t"},
+                                            {TQMODE::WYJ11, "cube_03_letter_m"},
+                                            {TQMODE::WYJ12, "cube_03_letter_k"},
+                                            {TQMODE::JQV1, "cube_03_letter_l"},
+                                            {TQMODE::DXQ1, "cube_02_letter_i", false},
+                                            {TQMODE::DXQ3S, "cube_05_letter_x", false, "", 0.45f},
                                             {TQMODE::ZUQ3, "marker_dog"},
                                             {TQMODE::None, "cube_08_special_1", false},
                                             {TQMODE::None, "cube_04_letter_q"},
@@ -578,7 +617,7 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
         return seen.first == shown;
       })) << shown;
     }
-    ExpectWordInView(Eyes(face.hasEyes));
+    ExpectWordInView(Eyes(face.hasEyes), face.smallest);
     ExpectFigureBelowTheBars();
   }
 }
@@ -642,8 +681,9 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
   // The sun's rays, the rocket's tip, the spider's back, the top row of a face of nine, the rain
   // cloud and the ghost over their word on pages (the ghost also under its initial), the crayons'
-  // tips, the windsurfer on the cube that a page lifts, the labels of the house once sight words
-  // are on, and the maracas of the music room under the notes that their shake sends up.
+  // tips, the windsurfer on the cube that a page lifts, the whale's tail, the labels of the house
+  // once sight words are on, and the maracas of the music room under the notes that their shake
+  // sends up.
   for (const Scene& scene :
        std::vector<Scene>{{TQMODE::None, "cube_04_letter_s", {"rays"}},
                           {TQMODE::WYJ11, "cube_01_letter_c", {"ship"}},
@@ -655,6 +695,7 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
                           {TQMODE::WYJ11, "cube_02_letter_f", {"sheet"}},
                           {TQMODE::DXQ1, "marker_colors", {"red", "yellow", "green", "pink"}},
                           {TQMODE::DXQ3S, "cube_05_letter_w", {"sail", "torso"}},
+                          {TQMODE::WYJ11, "cube_01_letter_b", {"tail"}},
                           {TQMODE::None, "cube_01_letter_c", {}, "house", true},
                           {TQMODE::WYJ20,
                            "marker_wyj20_story_sheep",

@@ -43,7 +43,7 @@ std::vector<WordRow> PlantRows() {
       // In the water cube. A tap at rest shakes its palm: a coconut falls and the gull flies round.
       {.slug = "island",
        .raise = 0.5f,
-       .stance = {0.72f, {0, 0.05f, 0}},
+       .stance = {0.5f, {-0.1f, 0.05f, 0}, {0, 250, 0}},
        .sphere = {0.6f, {0, 0.4f, 0}},
        .setting = word_settings::kSea,
        .behaviour = {.states = {{"island_palm", {{"island_seagull_coconut"}}}},

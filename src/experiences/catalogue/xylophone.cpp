@@ -4,6 +4,7 @@
 
 #include "content/content_lookup.h"
 #include "content/sounds_handler.h"
+#include "experiences/brinko_generation.h"
 #include "experiences/catalogue/parts_box.h"
 #include "experiences/catalogue/pointer_drag.h"
 #include "experiences/effects/particles.h"
@@ -28,8 +29,10 @@ void XylophoneExperience::Wake() {
 Ref<Object> XylophoneExperience::GetCharacter(const Asset<ObjectTemplate>& model) {
   if (!Checked(model, "the model of the xylophone", Need::Required)) return {};
   Object& character = model->Instantiate();
-  character.SetLocalScale(0.5f);
-  character.SetLocalPosition({-0.17f, 0, 0});
+  // A page lifts it nearer the camera, where it would run past a phone's sides.
+  const bool lifted = BrinkoGeneration::Lift(true) > 0;
+  character.SetLocalScale(lifted ? 0.34f : 0.5f);
+  character.SetLocalPosition({-0.08f, 0, 0});
   character.SetLocalEuler(Vec3(0));
   character.Add<Xylophone>();
   // The wand strikes the bars' trigger volumes with a sphere round its head.

@@ -3,26 +3,15 @@
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "core/brinko_info.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
+#include "platform/tracking/tracking_camera.h"
 #include "shell/scene_flow.h"
 #include "theme/art.h"
 
 namespace brinko {
 
 void ShowBackdropOverCamera(Object& backdrop, theme::Backdrop kind) {
-  const Asset<Texture> picture = BackdropTexture(kind);
-  MeshRenderer& renderer = backdrop.GetOrAdd<MeshRenderer>();
-  renderer.mesh = PrimitiveMesh(Primitive::Quad);
-  renderer.SetMaterial(Material::Unlit(kWhite, picture));
-
-  const Camera& camera = *backdrop.GetInParents<Camera>();
-  const float distance = camera.farClip * 0.95f;
-  const float viewHeight = 2 * distance * std::tan(glm::radians(camera.fieldOfView) / 2);
-  const float aspect = static_cast<float>(picture->Size().x) / picture->Size().y;
-  const float height = viewHeight * std::max(1.0f, camera.Aspect() / aspect);
-  backdrop.SetLocalPosition({0, 0, distance});
-  backdrop.SetLocalScale({height * aspect, height, 1});
+  backdrop.GetOrAdd<CameraCover>().SetPicture(BackdropTexture(kind));
   backdrop.SetActive(true);
 }
 

@@ -7,8 +7,8 @@
 
 namespace brinko {
 
-/// Turns on the camera's backdrop (the first child of the AR camera) as that picture, far in front
-/// of the camera and covering its view, so that it hides the camera's own picture.
+/// Turns on the camera's backdrop (the first child of the AR camera) as that picture, which covers
+/// the camera's own picture while the backdrop is active.
 void ShowBackdropOverCamera(Object& backdrop, theme::Backdrop picture);
 
 /// Replaces the camera's picture with the sea or with space while its target is in view.

@@ -105,9 +105,10 @@ struct Costs final : Service {
 
 /// A frame whose changes cover more of the screen than this is drawn whole.
 constexpr double kMostOfTheScreen = 0.6;
-/// Areas are drawn one by one, each pass going over all that the frame paints, which in a board
-/// that paints much costs more than the pixels that a single area around them all adds.
-constexpr size_t kMostAreas = 1;
+/// Areas are drawn one by one, each pass drawing only what meets it: two that stand far apart, as
+/// a scene over the camera and a button that glows at a corner do, paint a third of the screen
+/// where one around both would paint most of it.
+constexpr size_t kMostAreas = 2;
 
 /// What the screen's target holds, piece by piece, while the device's `screenKey` is set.
 std::vector<gl::Piece> shownPieces;
@@ -148,21 +149,35 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
   return areas;
 }
 
-/// Joins areas that overlap, or that together cost little more than apart, until few are left.
+/// Joins areas that overlap, or that together cost little more than apart; then, while too many
+/// are left, the two whose join paints the fewest pixels more.
 std::vector<PixelRect> Joined(std::vector<PixelRect> areas) {
+  const auto join = [&](size_t one, size_t other) {
+    areas[one] = areas[one].Union(areas[other]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+  };
+  const auto added = [&](size_t one, size_t other) {
+    return AreaOf(areas[one].Union(areas[other])) - AreaOf(areas[one]) - AreaOf(areas[other]);
+  };
   for (bool joined = true; joined;) {
     joined = false;
     for (size_t one = 0; one < areas.size() && !joined; ++one) {
       for (size_t other = one + 1; other < areas.size() && !joined; ++other) {
-        const PixelRect both = areas[one].Union(areas[other]);
-        const bool cheap = AreaOf(both) <= (AreaOf(areas[one]) + AreaOf(areas[other])) * 3 / 2;
-        if (!cheap && areas.size() <= kMostAreas && areas[one].Intersection(areas[other]).IsEmpty())
-          continue;
-        areas[one] = both;
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+        const bool cheap = added(one, other) * 2 <= AreaOf(areas[one]) + AreaOf(areas[other]);
+        if (!cheap && areas[one].Intersection(areas[other]).IsEmpty()) continue;
+        join(one, other);
         joined = true;
       }
     }
+    if (joined || areas.size() <= kMostAreas) continue;
+    std::pair<size_t, size_t> cheapest{0, 1};
+    for (size_t one = 0; one < areas.size(); ++one) {
+      for (size_t other = one + 1; other < areas.size(); ++other) {
+        if (added(one, other) < added(cheapest.first, cheapest.second)) cheapest = {one, other};
+      }
+    }
+    join(cheapest.first, cheapest.second);
+    joined = true;
   }
   return areas;
 }
@@ -263,14 +278,14 @@ Drawn DrawAll() {
     if (!covering) gl::ClearColor(kBlack);
     if (!covering || covering->clear == Camera::Clear::Nothing) gl::ClearDepth();
     for (size_t index = 0; index < onScreen.size(); ++index)
-      gl::DrawCamera(device, *screenCameras[index], onScreen[index]);
+      gl::DrawCamera(device, *screenCameras[index], onScreen[index], index == 0);
     gl::DrawOverlay(device, overlay);
   }
   gl::KeepDrawingWithin(nullptr, {});
   device.EndFrame(true);
   device.stats.areasDrawn = static_cast<int>(areas.size());
   for (const PixelRect area : areas)
-    device.stats.pixelsDrawn += AreaOf(area);
+    device.stats.pixelsDrawn += static_cast<int>(AreaOf(area));
   areasDrawn = std::move(areas);
   return {screen};
 }

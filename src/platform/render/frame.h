@@ -54,6 +54,9 @@ Asset<Texture> ReadBack(const Texture& target);
 struct Stats {
   int drawCalls = 0;
   int triangles = 0;
+  /// Of those, the ones lit in each of their pixels rather than at their corners, which software
+  /// GL pays for in every pixel.
+  int litInPixels = 0;
   /// Cameras whose target still held what they would have drawn, and so drew nothing.
   int viewsKept = 0;
   /// What the game thread paid for in the frame, up to now and its change of scene included, which
@@ -65,10 +68,12 @@ struct Stats {
   int programBuilds = 0;
   /// Whether the screen still held the picture of this frame, which was then not drawn at all.
   bool unchanged = false;
-  /// Otherwise, how many parts of the screen were drawn again, one after the other.
+  /// Otherwise, how many parts of the screen were drawn again, one after the other, and how many
+  /// pixels they hold.
   int areasDrawn = 0;
-  /// The pixels of those parts, and those of the 3D views painted into their pictures.
-  int64_t pixelsDrawn = 0;
+  int pixelsDrawn = 0;
+  /// The pixels of the 3D views that painted their pictures again.
+  int viewPixelsDrawn = 0;
 };
 /// Of the last frame drawn.
 Stats LastStats();

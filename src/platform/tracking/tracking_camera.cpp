@@ -35,7 +35,27 @@ void TrackingCamera::Show(const Asset<Texture>& picture) {
     camera->fieldOfView = ownFieldOfView;
   }
   hasPicture = bool(picture);
-  camera->background = picture ? picture : calmBackground;
+  camera->background = cover ? cover : picture ? picture : calmBackground;
+}
+
+void TrackingCamera::SetCover(Asset<Texture> picture) {
+  cover = std::move(picture);
+  Show(IsEnabled() && object->IsActive() ? World::Get<CameraFeed>().Picture() : nullptr);
+}
+
+void CameraCover::SetPicture(Asset<Texture> shown) {
+  picture = std::move(shown);
+  if (object->IsActive()) OnEnable();
+}
+
+void CameraCover::OnEnable() {
+  if (const Ref<TrackingCamera> eye = object->GetInParents<TrackingCamera>())
+    eye->SetCover(picture);
+}
+
+void CameraCover::OnDisable() {
+  if (const Ref<TrackingCamera> eye = object->GetInParents<TrackingCamera>())
+    eye->SetCover(nullptr);
 }
 
 }  // namespace brinko

@@ -16,6 +16,10 @@ class TrackingCamera final : public Component {
   /// Whether the device's picture is on show.
   bool HasPicture() const { return hasPicture; }
 
+  /// Shown in place of the device's picture while set, as when a scene is set under the sea; the
+  /// device goes on tracking, and the field of view stays the one that matches its picture.
+  void SetCover(Asset<Texture> picture);
+
   void OnEnable() override;
   void LateUpdate() override;
   void OnDisable() override;
@@ -23,8 +27,23 @@ class TrackingCamera final : public Component {
  private:
   void Show(const Asset<Texture>& picture);
 
+  Asset<Texture> cover;
   bool hasPicture = false;
   float ownFieldOfView = 0;
+};
+
+/// On an object below a tracking camera: its picture covers the device's while the object is
+/// active. Drawn as the camera's background, it is kept and copied, where a quad over the whole
+/// view would be painted afresh in every frame.
+class CameraCover final : public Component {
+ public:
+  void SetPicture(Asset<Texture> shown);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Asset<Texture> picture;
 };
 
 }  // namespace brinko

@@ -226,6 +226,41 @@ TEST_F(Drawing, ASceneWithoutLightsIsLitAndALightTakesOver) {
   }
 }
 
+TEST_F(Drawing, FlatFacesLitAtTheirCornersLookAsIfLitInEachPixel) {
+  // A glossy block, large on the screen and turned to show three faces to a sun.
+  const auto material = Material::Lit({0.8f, 0.5f, 0.3f});
+  material->gloss = 1;
+  auto& block = AddSquare({100, 100, 0}, 100, material);
+  block.mesh = PrimitiveMesh(Primitive::Cube);
+  block.object->SetLocalEuler({30, 40, 0});
+  Object::Create("Sun").Add<Light>().object->LookAt({0.3f, -0.5f, 1});
+
+  const Asset<Texture> cornersLit = Frame::Grab();
+  EXPECT_EQ(Frame::LastStats().litInPixels, 0);
+  // Seen from both sides, a face is lit in each pixel.
+  material->doubleSided = true;
+  const Asset<Texture> pixelsLit = Frame::Grab();
+  EXPECT_EQ(Frame::LastStats().litInPixels, 12);
+  int differing = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const Color one = cornersLit->GetPixel(x, y);
+      const Color other = pixelsLit->GetPixel(x, y);
+      const float step = std::max(
+          {std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+      differing += step > 1.5f / 255;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+
+  // A ball has no flat face.
+  material->doubleSided = false;
+  block.mesh = PrimitiveMesh(Primitive::Sphere);
+  block.object->SetLocalScale(190);
+  Frame::Grab();
+  EXPECT_EQ(Frame::LastStats().litInPixels, Count(block.mesh->Data().triangles) / 3);
+}
+
 TEST_F(Drawing, ClipsAndMasksNestAndEnd) {
   const auto topHalf = TwoTone(kClear, kBlack);
   AddSketch([&](DrawList& list) {
@@ -364,6 +399,34 @@ TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {
   shaped.blendShapeWeight = 100;
   for (int frame = 0; frame < 4; ++frame)
     EXPECT_THAT(At(180, 100), Shows(kRed)) << "frame " << frame;
+}
+
+TEST_F(Drawing, AMeshThatMovesOverAKeptBackdropIsPaintedAgainAloneAndSmoothedAsAWholeFrameWouldBe) {
+  // A busy backdrop kept from the first frame, two tilted squares far apart that stay, and one
+  // that moves between them.
+  auto backdrop = MakeAsset<Texture>(50, 50);
+  const auto pixels = backdrop->EditPixels();
+  for (size_t index = 0; index < pixels.size(); ++index)
+    pixels[index] = Pixel::From(Color((index * 7 % 5) / 4.0f, (index * 13 % 3) / 2.0f, 0.5f));
+  backdrop->mipmaps = true;
+  camera.background = backdrop;
+  for (Vec3 place : {Vec3(30, 30, 0), Vec3(170, 165, 0)}) {
+    AddSquare(place, 20, Material::Unlit(kRed)).object->SetLocalEuler({0, 0, 30});
+  }
+  Object& moving = *AddSquare({90, 100, 0}, 16, Material::Unlit(kBlue)).object;
+  moving.SetLocalEuler({0, 0, 20});
+  Frame::Grab();
+  for (int frame = 1; frame <= 4; ++frame) {
+    moving.SetPosition({90 + 3.5f * frame, 100, 0});
+    const auto drawn = Frame::Grab();
+    EXPECT_LT(Frame::LastStats().pixelsDrawn, 200 * 200 / 4) << "frame " << frame;
+    Frame::DrawAfresh();
+    const auto fresh = Frame::Grab();
+    int differing = 0;
+    for (size_t index = 0; index < fresh->Pixels().size(); ++index)
+      differing += drawn->Pixels()[index] != fresh->Pixels()[index];
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
 }
 
 TEST_F(Drawing, APictureBackdropKeptFromItsFirstFrameIsDrawnAgainWhenItChanges) {

@@ -93,17 +93,16 @@ TEST(KeptView, StillViewIsPaintedOnceAndKept) {
   EXPECT_TRUE(view.Kept());
 }
 
-// A frame counts the pixels that it paints: the whole screen and the view at first, then only the
-// view's picture when the toy moves, and none while all stays as it was.
-TEST(KeptView, PixelsDrawnAreThoseOfWhatWasPaintedAgain) {
+// A frame counts the pixels of the views that it paints again: none while all stays as it was.
+TEST(KeptView, ViewPixelsDrawnAreThoseOfTheViewsPaintedAgain) {
   ViewScene view;
   view.Kept();
-  EXPECT_EQ(Frame::LastStats().pixelsDrawn, 64 * 64 + 48 * 48);
+  EXPECT_EQ(Frame::LastStats().viewPixelsDrawn, 48 * 48);
   EXPECT_TRUE(view.Kept());
-  EXPECT_EQ(Frame::LastStats().pixelsDrawn, 0);
+  EXPECT_EQ(Frame::LastStats().viewPixelsDrawn, 0);
   view.toy.Translate({0.1f, 0, 0});
   EXPECT_FALSE(view.Kept());
-  EXPECT_EQ(Frame::LastStats().pixelsDrawn, 48 * 48);
+  EXPECT_EQ(Frame::LastStats().viewPixelsDrawn, 48 * 48);
 }
 
 TEST(KeptView, EveryChangeToWhatItShowsPaintsItAgain) {

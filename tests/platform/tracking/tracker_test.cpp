@@ -190,5 +190,36 @@ TEST(Tracker, StartsWithoutACamera) {
   EXPECT_TRUE(Tracker::Instance().IsRunning());
 }
 
+TEST(TrackingCamera, ACoverHidesTheDevicePictureWhileItsObjectIsActive) {
+  World world;
+  Object& eye = Object::Create("Eye");
+  Camera& camera = eye.Add<Camera>();
+  const auto calm = MakeAsset<Texture>(4, 4, kWhite);
+  const auto sea = MakeAsset<Texture>(4, 4, Color::Hex(0x2277CC));
+  eye.Add<TrackingCamera>().calmBackground = calm;
+  World::Get<CameraFeed>().SetPicture(MakeAsset<Texture>(8, 4, kBlack));
+  World::Get<CameraFeed>().Start();
+  world.StepFrames(1);
+  const Asset<Texture> seen = camera.background;
+  ASSERT_TRUE(seen && seen != calm) << "the device's picture";
+  const float fieldOfView = camera.fieldOfView;
+
+  Object& backdrop = eye.AddChild("Backdrop");
+  backdrop.Add<CameraCover>().SetPicture(sea);
+  EXPECT_EQ(camera.background, sea);
+  world.StepFrames(1);
+  EXPECT_EQ(camera.background, sea);
+  EXPECT_EQ(camera.fieldOfView, fieldOfView) << "the one of the device's picture";
+  backdrop.SetActive(false);
+  EXPECT_EQ(camera.background, seen);
+  backdrop.SetActive(true);
+  EXPECT_EQ(camera.background, sea);
+  // Without the device, the cover still shows, and the calm picture once it goes.
+  eye.Get<TrackingCamera>()->SetEnabled(false);
+  EXPECT_EQ(camera.background, sea);
+  backdrop.SetActive(false);
+  EXPECT_EQ(camera.background, calm);
+}
+
 }  // namespace
 }  // namespace brinko

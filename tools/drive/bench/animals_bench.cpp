@@ -37,6 +37,14 @@ Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
       driver.PlaceOnTarget(shown.placed, shown.bundles);
       driver.Wait(5);
     }
+    // On a device every frame is drawn, so a second more is drawn before the meter: the first
+    // metered frame then pays neither for all that the scene's first frames sent ahead, nor for the
+    // program of the first copy into a part of the screen, which a device makes when it builds the
+    // main scene and this drive made before it had a GL context.
+    FrameMeter settling{.drawing = [] { return true; }};
+    driver.Meter(&settling);
+    driver.Wait(1);
+    driver.Meter(nullptr);
     FrameMeter meter{.drawing = [] { return true; }};
     driver.Meter(&meter);
     driver.Wait(3);

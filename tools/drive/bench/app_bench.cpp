@@ -86,7 +86,8 @@ Json Slowest(std::vector<double> times) {
 }
 
 /// What the slowest few frames drew, slowest first: many calls, many triangles, or many parts of
-/// the screen drawn again; the pixels painted, and how many 3D views kept their picture.
+/// the screen drawn again; the pixels painted on the screen and in 3D views, and how many views
+/// kept their picture.
 Json SlowestDrawn(const FrameMeter& meter) {
   std::vector<size_t> order(meter.whole.size());
   std::iota(order.begin(), order.end(), 0);
@@ -98,7 +99,8 @@ Json SlowestDrawn(const FrameMeter& meter) {
                               {"triangles", stats.triangles},
                               {"areas", stats.areasDrawn},
                               {"kept", stats.viewsKept},
-                              {"pixels", static_cast<double>(stats.pixelsDrawn)}}));
+                              {"pixels", stats.pixelsDrawn},
+                              {"view_pixels", stats.viewPixelsDrawn}}));
   }
   return slowest;
 }

@@ -87,6 +87,7 @@ void Device::LetGoOfScene() {
   std::erase_if(current->targets,
                 [](const auto& entry) { return std::get<0>(entry.first) != Scratch::Screen; });
   current->kept.clear();
+  current->unsmoothed = {};
   Handle::DeleteDiscarded();
 }
 
@@ -129,6 +130,12 @@ const Target* Device::Keep(uint64_t content, PixelRect size, bool& fresh, bool l
   if (fresh) entry.target.emplace(size.width, size.height, Target::Kind::Color);
   entry.idleFrames = 0;
   return entry.target ? &*entry.target : nullptr;
+}
+
+bool Device::WillKeep(uint64_t content, PixelRect size, bool lasting) const {
+  const auto entry = kept.find({content, size.width, size.height});
+  if (entry == kept.end()) return lasting;
+  return entry->second.target || lasting || entry->second.idleFrames > 0;
 }
 
 void Device::SetState(Blend blend, Depth depth) {

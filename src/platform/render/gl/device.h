@@ -47,6 +47,8 @@ class Device final {
   /// feed); the second time `fresh` tells that it is still to be drawn. A content known to stay, as
   /// a picture from a file, is `lasting`: it is kept from the first time.
   const Target* Keep(uint64_t content, PixelRect size, bool& fresh, bool lasting = false);
+  /// Whether `Keep`, asked now, would give a target.
+  bool WillKeep(uint64_t content, PixelRect size, bool lasting = false) const;
 
   /// Also turns off the culling of faces.
   void SetState(Blend blend, Depth depth);
@@ -61,6 +63,15 @@ class Device final {
   Frame::Stats stats;
   /// Set while what the screen's target holds is known: unset, the next frame is drawn whole.
   std::optional<size_t> screenKey;
+  /// What the screen's first camera painted before the smoothing of its edges, kept from frame to
+  /// frame, so that a frame that paints a part of the screen again smooths it as a frame drawn
+  /// whole would. Valid once all of it has been painted and while every frame since has kept it.
+  struct Unsmoothed {
+    std::optional<Target> target;
+    const void* camera = nullptr;
+    bool valid = false;
+  };
+  Unsmoothed unsmoothed;
 
  private:
   struct PooledTarget {

@@ -2,6 +2,7 @@
 
 #include "platform/render/gl/attributes.h"
 #include "platform/render/gl/mesh_store.h"
+#include "platform/render/gl/target.h"
 #include "platform/render/gl/texture_store.h"
 
 namespace brinko::gl {
@@ -176,7 +177,16 @@ bool CanLightAtCorners(const View& view, const Item& item) {
   return size.x * size.y < kSmallTriangleArea * (item.mesh->Data().triangles.size() / 3);
 }
 
-void UseMaterial(const View& view, const Lighting& lighting, const Item& item, bool emissive) {
+/// Whether a triangle whose corners share one normal lights the same at its corners as at each of
+/// its pixels: lamps light by distance, and a picture would take the shine under its colours.
+bool LightsFlatAtCorners(const Lighting& lighting, const Material& material) {
+  return material.lit && !material.doubleSided && !IsBlended(material) &&
+         material.surface.empty() && !material.texture && !material.depthOnly &&
+         lighting.LampCount() == 0;
+}
+
+void UseMaterial(const View& view, const Lighting& lighting, const Item& item, bool emissive,
+                 bool litAtCorners) {
   const Material& material = *item.material;
   const MeshData& data = item.mesh->Data();
   BindTexture(material);
@@ -187,7 +197,7 @@ void UseMaterial(const View& view, const Lighting& lighting, const Item& item, b
                               {"BLEND_SHAPE", !data.blendShape.empty()},
                               {"SUNS", material.lit ? lighting.SunCount() : 0},
                               {"LAMPS", material.lit ? lighting.LampCount() : 0},
-                              {"LIT_AT_CORNERS", CanLightAtCorners(view, item)},
+                              {"LIT_AT_CORNERS", litAtCorners},
                               {"DOUBLE_SIDED", material.doubleSided},
                               {"EMISSIVE", emissive},
                               {"FOG", lighting.HasFog()},
@@ -226,29 +236,84 @@ float LargestOnScreen(const View& view, std::span<const Item* const> run) {
   return largest;
 }
 
-void PaintRun(const View& view, const Lighting& lighting, std::span<const Item* const> run) {
+/// Whether the copy may paint a pixel of the part of the target that this frame paints now.
+bool MayShowWithin(const View& view, const Item& item) {
+  // A blend shape moves vertices beyond the mesh's own bounds.
+  const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
+  return shaped || MayDrawWithin(view.target, view.Touched(view.BoxAround(item.WorldCorners()), 1));
+}
+
+/// How a copy is drawn: lit at its corners or in each pixel, and with the triangles of the size
+/// that it is simplified for, or all of them.
+struct Look {
+  bool atCorners = false;
+  int simplified = 0;
+
+  bool operator==(const Look&) const = default;
+};
+
+/// Copies of one mesh in one state, drawn as one call for each run of them that looks alike.
+void PaintRun(const View& view, const Lighting& lighting, std::span<const Item* const> run,
+              Look look) {
   const Item& first = *run.front();
+  // A frame that paints a few parts of the screen, one after the other, paints in each only the
+  // copies that meet it, each as it would be painted with all of them.
+  if (std::ranges::none_of(run, [&](const Item* item) { return MayShowWithin(view, *item); }))
+    return;
   if (!MeshStore::Bind(*first.mesh)) return;
   std::vector<Instance> instances;
   bool emissive = false;
   for (const Item* item : run) {
     const Color glow = item->material->emission;
     emissive |= glow.WithAlpha(1) != kBlack;
+    if (!MayShowWithin(view, *item)) continue;
     instances.push_back({glm::mat4x3(item->localToWorld),
                          item->material->color,
                          {glow.r, glow.g, glow.b, item->blendWeight}});
   }
   FillBuffer(GL_ARRAY_BUFFER, view.device.instances, instances, GL_STREAM_DRAW);
   SetAttributes(5, {3, 3, 3, 3, 4, 4}, 1);
-  UseMaterial(view, lighting, first, emissive);
+  const bool litAtCorners = look.atCorners;
+  const auto draw = [&](Submesh part, bool atCorners) {
+    if (part.indexCount == 0) return;
+    UseMaterial(view, lighting, first, emissive, atCorners);
+    view.device.DrawIndexed(part.firstIndex, part.indexCount, Count(instances));
+    if (first.material->lit && !atCorners)
+      view.device.stats.litInPixels += part.indexCount / 3 * Count(instances);
+  };
 
-  const Submesh submesh =
-      Count(run) < kCrowd
-          ? first.mesh->GetSubmesh(first.submesh)
-          : MeshStore::BindSimplified(*first.mesh, first.submesh, LargestOnScreen(view, run));
+  std::optional<MeshStore::FlatFirst> sorted;
   if (first.material->depthOnly) glColorMask(false, false, false, false);
-  view.device.DrawIndexed(submesh.firstIndex, submesh.indexCount, Count(instances));
+  if (look.simplified != 0) {
+    draw(MeshStore::BindSimplified(*first.mesh, first.submesh, static_cast<float>(look.simplified)),
+         litAtCorners);
+  } else if (!litAtCorners && LightsFlatAtCorners(lighting, *first.material) &&
+             (sorted = MeshStore::BindFlatFirst(*first.mesh, first.submesh))) {
+    // Large flat faces, such as a block's, are lit at their corners and cost a plain fill.
+    draw(sorted->flat, true);
+    draw(sorted->curved, false);
+  } else {
+    draw(first.mesh->GetSubmesh(first.submesh), litAtCorners);
+  }
   glColorMask(true, true, true, true);
+}
+
+/// Each copy looks as it would among any others, by its own size on the screen: so a frame that
+/// paints again only what changed paints the copies that stayed as they were.
+void PaintCopies(const View& view, const Lighting& lighting, std::span<const Item* const> copies) {
+  const bool crowd = Count(copies) >= kCrowd;
+  const auto lookOf = [&](const Item* item) {
+    return Look{CanLightAtCorners(view, *item),
+                crowd ? MeshStore::SimplifiedSize(LargestOnScreen(view, std::span(&item, 1))) : 0};
+  };
+  while (!copies.empty()) {
+    const Look look = lookOf(copies.front());
+    size_t count = 1;
+    while (count < copies.size() && lookOf(copies[count]) == look)
+      ++count;
+    PaintRun(view, lighting, copies.first(count), look);
+    copies = copies.subspan(count);
+  }
 }
 
 }  // namespace
@@ -265,7 +330,7 @@ void PaintMeshes(const View& view, const Lighting& lighting, std::span<const Ite
     size_t count = 1;
     while (count < items.size() && CanShareCall(*items[0], *items[count]))
       ++count;
-    PaintRun(view, lighting, items.first(count));
+    PaintCopies(view, lighting, items.first(count));
     items = items.subspan(count);
   }
 }

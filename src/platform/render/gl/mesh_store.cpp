@@ -29,6 +29,15 @@ bool IsSound(const MeshData& data) {
          std::ranges::all_of(data.submeshes, isRun);
 }
 
+/// Corners whose normals differ by less than this light alike to well under a step of colour.
+constexpr float kSameNormal = 1e-5f;
+
+bool IsFlat(const MeshData& data, std::span<const uint32_t, 3> corners) {
+  const Vec3 first = data.normals[corners[0]];
+  return glm::dot(first, data.normals[corners[1]]) > 1 - kSameNormal &&
+         glm::dot(first, data.normals[corners[2]]) > 1 - kSameNormal;
+}
+
 template <class T>
 T ValueOr(const std::vector<T>& channel, size_t index, T fallback) {
   return index < channel.size() ? channel[index] : fallback;
@@ -58,6 +67,11 @@ bool MeshStore::Bind(const Mesh& mesh) {
   return store.sound;
 }
 
+int MeshStore::SimplifiedSize(float pixels) {
+  const auto size = std::ranges::lower_bound(kSimplifiedSizes, pixels);
+  return size == kSimplifiedSizes.end() ? 0 : *size;
+}
+
 Submesh MeshStore::BindSimplified(const Mesh& mesh, int submesh, float pixels) {
   const auto size = std::ranges::lower_bound(kSimplifiedSizes, pixels);
   if (size == kSimplifiedSizes.end() || !mesh.Data().blendShape.empty())
@@ -73,8 +87,35 @@ Submesh MeshStore::BindSimplified(const Mesh& mesh, int submesh, float pixels) {
   return {0, level.count};
 }
 
+std::optional<MeshStore::FlatFirst> MeshStore::BindFlatFirst(const Mesh& mesh, int submesh) {
+  const MeshData& data = mesh.Data();
+  if (data.normals.size() != data.vertices.size()) return std::nullopt;
+  auto [entry, fresh] = mesh.store->flatFirst.try_emplace(submesh);
+  std::optional<Sorted>& sorted = entry->second;
+  if (fresh) {
+    const Submesh run = mesh.GetSubmesh(submesh);
+    std::vector<uint32_t> flat;
+    std::vector<uint32_t> curved;
+    for (int first = run.firstIndex; first + 3 <= run.firstIndex + run.indexCount; first += 3) {
+      const std::span<const uint32_t, 3> corners(&data.triangles[first], 3);
+      std::vector<uint32_t>& into = IsFlat(data, corners) ? flat : curved;
+      into.insert(into.end(), corners.begin(), corners.end());
+    }
+    if (!flat.empty()) {
+      sorted.emplace(
+          Sorted{Handle(Handle::Kind::Buffer), {{0, Count(flat)}, {Count(flat), Count(curved)}}});
+      flat.insert(flat.end(), curved.begin(), curved.end());
+      FillBuffer(GL_ELEMENT_ARRAY_BUFFER, sorted->indices, flat, GL_STATIC_DRAW);
+    }
+  }
+  if (!sorted) return std::nullopt;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sorted->indices.Id());
+  return sorted->runs;
+}
+
 void MeshStore::Upload(const MeshData& data) {
   simplified.clear();
+  flatFirst.clear();
   std::vector<Vertex> packed;
   packed.reserve(data.vertices.size());
   for (size_t index = 0; index < data.vertices.size(); ++index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/render/gl/handle.h"
 #include "platform/render/mesh.h"
@@ -15,11 +16,26 @@ class MeshStore final {
   /// Makes the bound mesh a simpler one that looks the same at that many pixels across. Gives the
   /// run of indices to draw.
   static Submesh BindSimplified(const Mesh& mesh, int submesh, float pixels);
+  /// The size, in pixels, that a mesh of a diagonal of `pixels` is simplified for; 0 for none.
+  static int SimplifiedSize(float pixels);
+
+  /// A submesh's triangles with the flat ones first: those whose corners share one normal, which
+  /// light the same at their corners as at every pixel.
+  struct FlatFirst {
+    Submesh flat, curved;
+  };
+  /// Binds them for the bound mesh, or gives nothing where no triangle of the submesh is flat.
+  static std::optional<FlatFirst> BindFlatFirst(const Mesh& mesh, int submesh);
 
  private:
   struct Simplified {
     Handle indices;
     int count = 0;
+  };
+
+  struct Sorted {
+    Handle indices;
+    FlatFirst runs;
   };
 
   void Upload(const MeshData& data);
@@ -29,6 +45,8 @@ class MeshStore final {
   Handle indices;
   /// By submesh, and by the largest size in pixels that it serves.
   std::map<std::pair<int, int>, Simplified> simplified;
+  /// By submesh; made when a submesh is first drawn so, and none for one without flat triangles.
+  std::map<int, std::optional<Sorted>> flatFirst;
   int version = -1;
   bool sound = false;
 };

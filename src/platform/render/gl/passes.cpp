@@ -234,6 +234,47 @@ std::array<Vec3, 8> ShapedCorners(const MeshItem& item) {
   return corners;
 }
 
+/// Whether the camera, the first to paint on the screen, keeps what it paints before smoothing: if
+/// it paints all of the screen over a plain backdrop or one that is kept. Edges are then smoothed
+/// from it where they changed, over all of a kept backdrop, and elsewhere within its meshes' box,
+/// where a plain backdrop has no edges.
+bool KeepsUnsmoothed(const Camera& camera, PixelRect viewport, const Target& target,
+                     bool backdropKept) {
+  return !camera.target && viewport == target.Area() && (!camera.background || backdropKept);
+}
+
+/// Whether the camera's backdrop is drawn from its kept copy in this frame.
+bool KeepsBackdrop(const Device& device, const Camera& camera, PixelRect viewport) {
+  if (!camera.background) return false;
+  const uint64_t content = TextureStore::Content(*camera.background, Alpha::Straight);
+  return content != 0 && device.WillKeep(content, {0, 0, viewport.width, viewport.height},
+                                         camera.background->mipmaps);
+}
+
+bool HoldsUnsmoothed(const Device& device, const Camera& camera, const Target& target) {
+  const Device::Unsmoothed& kept = device.unsmoothed;
+  return kept.valid && kept.camera == &camera && kept.target &&
+         kept.target->Area() == target.Area();
+}
+
+/// Keeps the part of the view that this frame paints, as it is before smoothing, where the view
+/// has opaque meshes; tells what is kept, if it is whole.
+const Target* KeepUnsmoothed(const View& view, const Camera& camera, bool meshes) {
+  Device::Unsmoothed& kept = view.device.unsmoothed;
+  const PixelRect whole = view.target.Area();
+  if (!meshes || !kept.target || kept.target->Area() != whole || kept.camera != &camera)
+    kept.valid = false;
+  if (!meshes) return nullptr;
+  if (!kept.target || kept.target->Area() != whole)
+    kept.target.emplace(whole.width, whole.height, Target::Kind::Color);
+  kept.camera = &camera;
+  const PixelRect part = DrawingWithin(view.target);
+  view.target.CopyTo(*kept.target, part, part);
+  view.Bind();
+  kept.valid = kept.valid || part == whole;
+  return kept.valid ? &*kept.target : nullptr;
+}
+
 size_t Hashed(const std::string& key) {
   return std::hash<std::string>{}(key);
 }
@@ -262,6 +303,7 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
   std::vector<Piece> pieces;
   for (const RenderQueue& queue : cameras) {
     const Camera& camera = *queue.GetCamera();
+    const bool first = &queue == &cameras.front();
     const PixelRect viewport = Snapped(camera.PixelArea()).Intersection(screen.Area());
     if (viewport.IsEmpty()) continue;
     const Ref<Bloom> bloom = camera.object->Get<Bloom>();
@@ -284,7 +326,14 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
       pieces.push_back({Hashed(MeshKey(item)), area});
       if (item.material->Queue() <= kLastOpaqueQueue && seen) opaque = opaque.Union(area);
     }
-    if (!opaque.IsEmpty()) smoothed.push_back(opaque);
+    // The first camera smooths what changed from what it painted before, as the whole would be,
+    // once it holds all of that; until then, all of its view is drawn.
+    const bool keeps =
+        first && KeepsUnsmoothed(camera, viewport, screen, KeepsBackdrop(device, camera, viewport));
+    if (!opaque.IsEmpty() && !keeps)
+      smoothed.push_back(opaque);
+    else if (!opaque.IsEmpty() && !HoldsUnsmoothed(device, camera, screen))
+      smoothed.push_back(viewport);
     for (const RenderQueue::ListItem& item : queue.Lists())
       AddListPieces(view, item, pieces);
   }
@@ -299,7 +348,7 @@ void DrawCamera(Device& device, Camera& camera) {
   DrawCamera(device, camera, CollectCamera(camera));
 }
 
-void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue) {
+void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool first) {
   const PixelRect viewport = Snapped(camera.PixelArea());
   if (viewport.IsEmpty()) return;
 
@@ -322,7 +371,7 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue) {
   }
   if (camera.target) {
     TextureStore::Drawn(*camera.target, std::move(key));
-    device.stats.pixelsDrawn += int64_t{viewport.width} * viewport.height;
+    device.stats.viewPixelsDrawn += viewport.width * viewport.height;
   }
   const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
   const Turns turns = TakeTurns(view, queue);
@@ -330,7 +379,15 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue) {
   const KeptBackdrop backdrop = Clear(view, camera, cast.GetEnvironment());
   PaintTurns(view, lighting, turns.opaque);
   // Before the lists, whose edges are smooth already and whose text must stay crisp.
-  SmoothEdges(view, turns.opaqueArea.Intersection(target.Area()), turns.opaqueBoxes, backdrop);
+  const bool keeps =
+      first && KeepsUnsmoothed(camera, viewport, target, backdrop.picture != nullptr);
+  if (first && !keeps) view.device.unsmoothed.valid = false;
+  const Target* unsmoothed =
+      keeps ? KeepUnsmoothed(view, camera, !turns.opaqueBoxes.empty()) : nullptr;
+  const PixelRect smoothing = unsmoothed && backdrop.picture ? viewport : turns.opaqueArea;
+  if (!turns.opaqueBoxes.empty() && MayDrawWithin(target, smoothing))
+    SmoothEdges(view, smoothing.Intersection(target.Area()), turns.opaqueBoxes, backdrop,
+                unsmoothed);
   PaintTurns(view, lighting, turns.blended);
 
   if (const auto bloom = camera.object->Get<Bloom>(); bloom && bloom->IsEnabled())

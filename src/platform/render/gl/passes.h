@@ -31,7 +31,8 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
 
 /// Draws what the camera sees into its own target, or else into that of the screen.
 void DrawCamera(Device& device, Camera& camera);
-void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue);
+/// The `first` camera to draw on the screen keeps what it paints before the smoothing of edges.
+void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool first = false);
 void DrawOverlay(Device& device, const RenderQueue& queue);
 /// Keeps the camera's backdrop ahead of the frames that show it, if it draws on the screen and its
 /// backdrop stays as it is; and its smoothed copy too if asked, where the camera sees meshes.

@@ -65,12 +65,13 @@ void main() {
 
 /// Blurs along the edge that the four corners of a pixel reveal. It has no discard of its own, so
 /// that the marks are tested before it runs: a software renderer then skips the blocks without.
+/// It reads around the pixel's own centre, so that a pixel is smoothed alike whatever the area
+/// that it is smoothed with.
 constexpr ShaderSource kSmooth{kCoverVertex, R"(
-in vec2 uv;
 out vec4 result;
 
 vec4 Tap(vec2 offset) {
-  return textureLod(picture, uv + offset * texel.xy, 0.0);
+  return textureLod(picture, (gl_FragCoord.xy + offset) * texel.xy, 0.0);
 }
 
 void main() {
@@ -314,7 +315,7 @@ void KeepSmoothedBackdrop(const View& view, KeptBackdrop backdrop) {
 }
 
 void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> drawn,
-                 KeptBackdrop backdrop) {
+                 KeptBackdrop backdrop, const Target* unsmoothed) {
   if (area.IsEmpty()) return;
   const PixelRect whole = view.target.Area();
   const std::vector<PixelRect> tiles = backdrop.picture && view.viewport == whole
@@ -330,11 +331,16 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
                                ? view.device.Keep(SmoothedContent(backdrop), whole, fresh, true)
                                : nullptr;
   if (!smoothed) {
-    ReadFromCopy(view, Widened(area, kReach));
+    if (unsmoothed) {
+      glBindTexture(GL_TEXTURE_2D, unsmoothed->ColorTexture());
+    } else {
+      ReadFromCopy(view, Widened(area, kReach));
+    }
     MarkAndSmooth(view, area, std::span(&area, 1));
     return;
   }
   const Target& copy = view.device.GetTarget(Device::Scratch::Copy, whole);
+  const Target& source = unsmoothed ? *unsmoothed : copy;
   if (fresh) {
     // Over the whole target, where only a part of the frame is drawn.
     const Unclipped anywhere;
@@ -342,19 +348,21 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
     // Smoothed in place, and the frame put back.
     SmoothBackdropInto(view, backdrop, *smoothed);
     copy.CopyTo(view.target, whole, whole);
-    glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
+    glBindTexture(GL_TEXTURE_2D, source.ColorTexture());
     view.Bind();
-  } else {
+  } else if (!unsmoothed) {
     // Only the squares near what was drawn are read.
     for (const PixelRect& tile : tiles) {
       const PixelRect read = Widened(tile, kReach).Intersection(whole);
       view.target.CopyTo(copy, read, read);
     }
     glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
+  } else {
+    glBindTexture(GL_TEXTURE_2D, unsmoothed->ColorTexture());
   }
   smoothed->CopyTo(view.target, area, area);
   for (const PixelRect& tile : tiles)
-    copy.CopyTo(view.target, tile, tile);
+    source.CopyTo(view.target, tile, tile);
   MarkAndSmooth(view, area, tiles);
 }
 

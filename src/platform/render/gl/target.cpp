@@ -111,6 +111,14 @@ std::vector<Pixel> Target::ReadPremultiplied() const {
   return pixels;
 }
 
+bool MayDrawWithin(const Target& target, PixelRect box) {
+  return clipped != &target || !box.Intersection(clip).IsEmpty();
+}
+
+PixelRect DrawingWithin(const Target& target) {
+  return clipped == &target ? clip.Intersection(target.Area()) : target.Area();
+}
+
 void SetScissor(PixelRect area) {
   if (clipped && bound == clipped) area = area.Intersection(clip);
   glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));

@@ -55,6 +55,11 @@ class Unclipped final {
   const Target* target;
 };
 
+/// Whether what covers `box` of `target` may be drawn now: false when it lies wholly outside the
+/// part that `KeepDrawingWithin` allows, and so would paint nothing.
+bool MayDrawWithin(const Target& target, PixelRect box);
+/// The part of `target` that `KeepDrawingWithin` allows now.
+PixelRect DrawingWithin(const Target& target);
 /// Within what `KeepDrawingWithin` allows, for the target last bound.
 void SetScissor(PixelRect area);
 /// Clears the colour within the scissor; `color` has straight alpha.
