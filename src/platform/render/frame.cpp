@@ -332,6 +332,28 @@ bool DrawToWindow(PixelRect area, bool windowKeepsPicture) {
   return true;
 }
 
+bool MakeContextOfOwn() {
+  try {
+    gl::Device::Get();
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+const std::vector<PixelRect>& DrawAndFindChanges() {
+  static std::vector<PixelRect> changes;
+  const auto [screen, changed] = DrawAll();
+  GivePictures(screen);
+  changes.clear();
+  if (changed) changes = areasDrawn;
+  return changes;
+}
+
+void ReadDrawn(PixelRect part, std::vector<Pixel>& pixels) {
+  gl::ScreenTarget(gl::Device::Get()).ReadPremultiplied(part, pixels);
+}
+
 Asset<Texture> Grab() {
   return DrawAll().screen.Read();
 }

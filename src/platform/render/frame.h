@@ -29,6 +29,19 @@ void Draw();
 /// changed.
 bool DrawToWindow(PixelRect area, bool windowKeepsPicture = false);
 
+/// Makes a GL context of its own, with no window, unless one is current: false when the system
+/// offers none of that kind. A window that shows the frames by copying their pixels calls it first.
+bool MakeContextOfOwn();
+
+/// Draws, and gives the parts of the screen where the picture differs from the last one given, in
+/// its pixels from the bottom left: all of it after `DrawAfresh`, and none when it is the same.
+/// What it gives holds until the next call.
+const std::vector<PixelRect>& DrawAndFindChanges();
+/// Of the screen as last drawn: `part`'s pixels, opaque, in the order of `Texture::Pixels`, into
+/// the room that `pixels` already has, or more. A window reads what changed a few rows at a time,
+/// rather than taking a whole screen's memory for a frame that changed all of it.
+void ReadDrawn(PixelRect part, std::vector<Pixel>& pixels);
+
 /// The next frame paints everything, even if it is the same as the last: after the window was
 /// uncovered, or to check that what is kept is what would be drawn.
 void DrawAfresh();

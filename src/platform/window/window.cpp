@@ -3,7 +3,10 @@
 #include <EGL/egl.h>
 #include <SDL.h>
 
+#include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/input/input_feed.h"
 #include "platform/input/system_cursor.h"
@@ -48,10 +51,13 @@ bool StartVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // A window shown by copying pixels takes them as they are, not through a GL context of SDL's.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
-SDL_Window* MakeWindow(const std::string& title) {
+/// With `gl`, one that GL draws into; otherwise one shown by copying pixels into it.
+SDL_Window* MakeWindow(const std::string& title, bool gl) {
   Vec2 room = kTabletScreen.pixels;
   if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0)
     room = Vec2(desktop.w, desktop.h) * kLargestShare;
@@ -62,19 +68,26 @@ SDL_Window* MakeWindow(const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                          size.height,
-                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  return SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+      (gl ? SDL_WINDOW_OPENGL : 0) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+/// Software GL pays dearly for a window of its own: every frame is copied into the window whole,
+/// and then sent to the display whole, through its socket. Where X shows the window, the frames are
+/// drawn by a context without one, and only what changed is copied into the window's pixels, which
+/// X shares with the display.
+bool CanCopyPixels() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) == "x11" && Frame::MakeContextOfOwn();
 }
 
 }  // namespace
 
 struct Window::Native {
   ~Native() {
-    if (context) {
-      Frame::ReleaseContext();
-      SDL_GL_DeleteContext(context);
-    }
+    if (context || copiesPixels) Frame::ReleaseContext();
+    if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
   }
@@ -84,7 +97,11 @@ struct Window::Native {
     glm::ivec2 points;
     glm::ivec2 pixels;
     SDL_GetWindowSize(window, &points.x, &points.y);
-    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    if (copiesPixels) {
+      SDL_GetWindowSizeInPixels(window, &pixels.x, &pixels.y);
+    } else {
+      SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    }
     layout = {glm::max(points, 1), glm::max(pixels, 1), FitTablet(pixels)};
     Screen::SetShape({{layout.screen.width, layout.screen.height}, kTabletScreen.units});
   }
@@ -96,6 +113,49 @@ struct Window::Native {
     Measure();
     // Uncovered, resized or moved, the window shows the picture again.
     shown = false;
+  }
+
+  /// Draws, and copies what changed into the window's pixels, which it then shows. False when
+  /// nothing changed.
+  bool DrawAndCopy() {
+    const std::vector<PixelRect>& parts = Frame::DrawAndFindChanges();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) {
+      // Shown afresh once the window has pixels again.
+      shown = false;
+      return false;
+    }
+    if (parts.empty()) return false;
+    std::vector<SDL_Rect> shown;
+    if (parts.front() == PixelRect{0, 0, layout.screen.width, layout.screen.height}) {
+      // The whole, with black around it.
+      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+      shown.push_back({0, 0, surface->w, surface->h});
+    }
+    auto* const rows = static_cast<uint8_t*>(surface->pixels);
+    for (const PixelRect part : parts) {
+      // The screen's rows count from the bottom, the window's from the top.
+      const SDL_Rect to{layout.screen.x + part.x,
+                        surface->h - (layout.screen.y + part.y + part.height), part.width,
+                        part.height};
+      if (to.x < 0 || to.y < 0 || to.x + to.w > surface->w || to.y + to.h > surface->h) continue;
+      for (int bottom = 0; bottom < part.height; bottom += kRowsReadAtOnce) {
+        const PixelRect band{part.x, part.y + bottom, part.width,
+                             std::min(kRowsReadAtOnce, part.height - bottom)};
+        Frame::ReadDrawn(band, rowsRead);
+        for (int row = 0; row < band.height; ++row) {
+          const int windowRow = to.y + part.height - 1 - (bottom + row);
+          SDL_ConvertPixels(
+              part.width, 1, SDL_PIXELFORMAT_RGBA32, rowsRead.data() + row * part.width,
+              part.width * 4, surface->format->format,
+              rows + windowRow * surface->pitch + to.x * surface->format->BytesPerPixel,
+              surface->pitch);
+        }
+      }
+      if (shown.empty() || shown.front().w != surface->w) shown.push_back(to);
+    }
+    SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size()));
+    return true;
   }
 
   bool IsOutOfSight() const {
@@ -110,6 +170,11 @@ struct Window::Native {
   bool shown = false;
   /// Whether what is drawn into the window stays there after it is shown.
   bool keepsPicture = false;
+  /// Whether frames are drawn by a context without a window, and copied into the window's pixels.
+  bool copiesPixels = false;
+  /// A few rows of what changed, on their way into the window's pixels.
+  static constexpr int kRowsReadAtOnce = 64;
+  std::vector<Pixel> rowsRead;
 };
 
 std::unique_ptr<Window> Window::Open(const std::string& title) {
@@ -119,17 +184,21 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     fmt::print(stderr, "{} needs a display, and none could be opened.\n", title);
     return nullptr;
   }
-  native->window = MakeWindow(title);
-  if (native->window) native->context = SDL_GL_CreateContext(native->window);
-  if (!native->context) {
+  native->copiesPixels = CanCopyPixels();
+  native->window = MakeWindow(title, !native->copiesPixels);
+  if (native->window && !native->copiesPixels)
+    native->context = SDL_GL_CreateContext(native->window);
+  if (!native->context && !(native->window && native->copiesPixels)) {
     fmt::print(stderr, "{} needs a window with OpenGL ES 3: {}\n", title, SDL_GetError());
     return nullptr;
   }
   SDL_SetWindowMinimumSize(native->window, kTabletScreen.pixels.x / 4, kTabletScreen.pixels.y / 4);
-  SDL_GL_SetSwapInterval(1);
-  // Then a frame need copy into the window only what changed.
-  native->keepsPicture = eglSurfaceAttrib(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW),
-                                          EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  if (native->context) {
+    SDL_GL_SetSwapInterval(1);
+    // Then a frame need copy into the window only what changed.
+    native->keepsPicture = eglSurfaceAttrib(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW),
+                                            EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  }
   SDL_StopTextInput();
   native->Measure();
   return std::unique_ptr<Window>(new Window(std::move(native)));
@@ -158,9 +227,11 @@ void Window::Run(World& world) {
   bool paused = false;
   bool drawn = false;
   const auto draw = [&] {
-    if (!native->shown) Frame::DrawAfresh();
-    drawn = Frame::DrawToWindow(native->layout.screen, native->keepsPicture && native->shown);
-    native->shown = true;
+    const bool wasShown = std::exchange(native->shown, true);
+    if (!wasShown) Frame::DrawAfresh();
+    drawn = native->copiesPixels
+                ? native->DrawAndCopy()
+                : Frame::DrawToWindow(native->layout.screen, native->keepsPicture && wasShown);
   };
 
   while (!world.IsQuitRequested()) {
@@ -186,7 +257,7 @@ void Window::Run(World& world) {
         drawn = false;
         world.Step(draw);
         // A frame the same as the last is not drawn, nor shown again.
-        if (drawn) SDL_GL_SwapWindow(native->window);
+        if (drawn && native->context) SDL_GL_SwapWindow(native->window);
       }
     }
     native->input.FollowTextEntry(native->layout);

@@ -373,6 +373,56 @@ TEST_F(Drawing, CopiesOfAMeshAreOneCallWithTheirOwnColors) {
       << "the meshes, then the marking and the smoothing of their edges";
 }
 
+TEST_F(Drawing, AtRestNothingIsDrawnAndAChangeIsDrawnOnlyWhereItIs) {
+  // Squares of 10 pixels along the diagonal, each moved from one frame to the next by a pixel or
+  // not at all.
+  constexpr int kSquares = 8;
+  std::vector<Vec2> corners;
+  for (int index = 0; index < kSquares; ++index) {
+    corners.emplace_back(10 + index * 24);
+    AddSketch(
+        [&corners, index](DrawList& list) { list.AddQuad({corners[index], {10, 10}}, kRed); });
+  }
+  Frame::Grab();
+  Frame::Grab();
+  EXPECT_TRUE(Frame::LastStats().unchanged);
+  EXPECT_EQ(Frame::LastStats().pixelsDrawn, 0);
+
+  // A square's old and new places, with the few pixels of soft edge around them.
+  constexpr int64_t kAroundOne = 20 * 20;
+  struct Case {
+    std::string_view what;
+    std::vector<int> moved;
+    int areas;
+    int64_t mostPixels;
+  };
+  const Case cases[] = {
+      {"one square", {2}, 1, kAroundOne},
+      {"two far apart", {0, 7}, 2, 2 * kAroundOne},
+      // Fewer areas than squares, joined where that adds the fewest pixels: still far less than
+      // the whole screen.
+      {"all of them", {0, 1, 2, 3, 4, 5, 6, 7}, 2, 200 * 200 / 2},
+  };
+  for (const Case& each : cases) {
+    const std::vector<Vec2> before = corners;
+    for (const int index : each.moved)
+      corners[index] += Vec2(1, 0);
+    EXPECT_THAT(At(0, 0), Shows(kWhite)) << each.what;
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_FALSE(stats.unchanged) << each.what;
+    EXPECT_EQ(stats.areasDrawn, each.areas) << each.what;
+    EXPECT_LE(stats.pixelsDrawn, each.mostPixels) << each.what;
+    // Each area paints only the squares that reach it, and the backdrop behind them.
+    EXPECT_LE(stats.drawCalls, 2 * Count(each.moved)) << each.what;
+    for (const int index : each.moved) {
+      // The first column that it left is white again, and the one that it took is red.
+      const glm::ivec2 left(before[index] + Vec2(0.5f, 5));
+      EXPECT_THAT(At(left.x, left.y), Shows(kWhite)) << each.what << ", square " << index;
+      EXPECT_THAT(At(left.x + 10, left.y), Shows(kRed)) << each.what << ", square " << index;
+    }
+  }
+}
+
 TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {
   // A busy backdrop whose every pixel has edges to smooth, and two tilted squares far apart: the
   // first frames draw the backdrop afresh, the later ones take it and its smoothed copy as kept.

@@ -9,12 +9,20 @@
 #include <future>
 
 #include "platform/input/input.h"
+#include "platform/render/drawable.h"
+#include "platform/render/frame.h"
+#include "platform/render/render_queue.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/input_events.h"
+#include "tests/platform/render/pixels.h"
+
+// Last, for its macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace brinko {
 namespace {
@@ -94,6 +102,92 @@ TEST(Window, TakesARealResizeClickDragAndAccents) {
   EXPECT_THAT(recorder.touches, testing::ElementsAre(Vec2(50.5f, 399.5f), Vec2(50.5f, 399.5f),
                                                      Vec2(100.5f, 279.5f), Vec2(200.5f, 79.5f)));
   EXPECT_EQ(recorder.typed, "ñandú");
+}
+
+/// A square drawn over all, which moves a few pixels a frame and then rests until the app quits.
+struct Square final : Drawable {
+  void DrawOverlay(RenderQueue& queue) override {
+    queue.AddList({}).AddQuad({corner, {40, 40}}, color);
+  }
+  void Update() override {
+    if (Time::Frame() < kMoving) corner += step;
+    if (Time::Frame() == kQuits) World::Current().RequestQuit();
+  }
+
+  static constexpr int kMoving = 30;
+  static constexpr int kQuits = 40;
+  Vec2 corner{0};
+  Vec2 step{0};
+  Color color;
+};
+
+/// What X shows of the top window of that title: its pixels as 0xRRGGBB, rows from the top.
+std::vector<unsigned long> WindowPixels(const char* title, glm::ivec2& size) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return {};
+  ::Window root = 0;
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  std::vector<unsigned long> pixels;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  for (unsigned index = 0; index < count && pixels.empty(); ++index) {
+    char* name = nullptr;
+    if (XFetchName(display, children[index], &name) && name && std::string_view(name) == title) {
+      XWindowAttributes attributes;
+      XGetWindowAttributes(display, children[index], &attributes);
+      size = {attributes.width, attributes.height};
+      XImage* image = XGetImage(display, children[index], 0, 0, size.x, size.y, AllPlanes, ZPixmap);
+      for (int y = 0; image && y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+          pixels.push_back(XGetPixel(image, x, y));
+      if (image) XDestroyImage(image);
+    }
+    if (name) XFree(name);
+  }
+  if (children) XFree(children);
+  XCloseDisplay(display);
+  return pixels;
+}
+
+TEST(Window, ShowsWhatDrawingAfreshWouldWhenOnlyWhatMovedIsCopied) {
+  const VirtualDisplay display;
+  const auto window = Window::Open("Brinko");
+  ASSERT_TRUE(window);
+  World world;
+  const Vec2 size = Screen::Size();
+  // Two squares that move apart, in corners of their own, and one that stays between them.
+  const auto addSquare = [](Vec2 corner, Color color, Vec2 step) {
+    Square& square = Object::Create("Square").Add<Square>();
+    square.corner = corner;
+    square.color = color;
+    square.step = step;
+  };
+  addSquare({40, 40}, kRed, {2, 1});
+  addSquare(size - Vec2(80), kBlue, {-1, -2});
+  addSquare(size / 2.0f - Vec2(20), kGreen, {0, 0});
+  window->Run(world);
+
+  glm::ivec2 shown{0};
+  const std::vector<unsigned long> pixels = WindowPixels("Brinko", shown);
+  ASSERT_FALSE(pixels.empty());
+  Frame::DrawAfresh();
+  const Asset<Texture> fresh = Frame::Grab();
+  // The screen is in the middle of the window; its rows count from the bottom.
+  const glm::ivec2 corner = (shown - glm::ivec2(fresh->Size())) / 2;
+  const int top = shown.y - corner.y - fresh->Height();
+  int differing = 0;
+  for (int y = 0; y < fresh->Height(); ++y) {
+    for (int x = 0; x < fresh->Width(); ++x) {
+      const Pixel drawn = fresh->Pixels()[y * fresh->Width() + x];
+      const unsigned long seen = pixels[(top + fresh->Height() - 1 - y) * shown.x + corner.x + x];
+      const glm::ivec3 difference =
+          glm::abs(glm::ivec3(drawn.r, drawn.g, drawn.b) -
+                   glm::ivec3(seen >> 16 & 0xff, seen >> 8 & 0xff, seen & 0xff));
+      differing += glm::any(glm::greaterThan(difference, glm::ivec3(2)));
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(Window, SaysInOneLineThatThereIsNoDisplay) {

@@ -154,7 +154,9 @@ class ListPainter final {
       return open == 0;
     });
     const int endIndex = end == rest.end() ? Count(list.Indices()) : end->firstIndex;
-    Clip& clip = Narrow(view.Touched(BoxAround(rest.front().firstIndex, endIndex), 0));
+    // A mask is read only where the view's target is drawn, which may be kept to a part of it.
+    Clip& clip = Narrow(view.Touched(BoxAround(rest.front().firstIndex, endIndex), 0)
+                            .Intersection(DrawingWithin(view.target)));
     clip.target =
         &view.device.GetTarget(Device::Scratch::Mask, view.target.Area(), clip.masksInUse++);
     if (Enter(clip)) ClearColor(kClear);
@@ -182,9 +184,17 @@ class ListPainter final {
     return true;
   }
 
+  /// False when all that the command could paint lies where drawing is not allowed, whether into
+  /// the view's target or into a mask that is read only there.
+  bool Reaches(const Command& command) const {
+    if (view.viewport.Intersection(DrawingWithin(view.target)) == view.viewport) return true;
+    const Rect box = BoxAround(command.firstIndex, command.firstIndex + command.indexCount);
+    return MayDrawWithin(view.target, view.Touched(box, kListMargin));
+  }
+
   void Draw(const Command& command) {
     const Clip& clip = clips.back();
-    if (!Enter(clip)) return;
+    if (!Reaches(command) || !Enter(clip)) return;
     const auto& [texture, mode, additive, effect] = command.paint;
     const bool intoMask = clip.target != &view.target;
     if (texture) TextureStore::Bind(*texture, 0, Alpha::Premultiplied);

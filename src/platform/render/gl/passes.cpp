@@ -206,8 +206,6 @@ namespace {
 
 /// Beyond a mesh's box: its edges' smoothing reads and writes a few pixels around it.
 constexpr int kMeshMargin = 12;
-/// Beyond a list's vertices: the soft edge of a rounded shape, and rounding.
-constexpr int kListMargin = 4;
 
 /// How far a mesh's blend shape moves its vertices at full weight, along each axis.
 Vec3 BlendShapeReach(const Mesh& mesh) {

@@ -111,6 +111,12 @@ std::vector<Pixel> Target::ReadPremultiplied() const {
   return pixels;
 }
 
+void Target::ReadPremultiplied(PixelRect part, std::vector<Pixel>& pixels) const {
+  pixels.resize(static_cast<size_t>(part.width) * part.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+  glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
 bool MayDrawWithin(const Target& target, PixelRect box) {
   return clipped != &target || !box.Intersection(clip).IsEmpty();
 }

@@ -29,6 +29,8 @@ class Target final {
   Asset<Texture> Read() const;
   /// As they are stored: premultiplied, in the order of `Texture::Pixels`.
   std::vector<Pixel> ReadPremultiplied() const;
+  /// Of `part`, into the room that `pixels` already has, or more.
+  void ReadPremultiplied(PixelRect part, std::vector<Pixel>& pixels) const;
 
  private:
   PixelRect area;
