@@ -85,6 +85,8 @@ struct Stats {
   /// pixels they hold.
   int areasDrawn = 0;
   int pixelsDrawn = 0;
+  /// The pixels of the 3D views that painted their pictures again.
+  int viewPixelsDrawn = 0;
 };
 /// Of the last frame drawn.
 Stats LastStats();

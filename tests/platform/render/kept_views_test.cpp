@@ -93,6 +93,18 @@ TEST(KeptView, StillViewIsPaintedOnceAndKept) {
   EXPECT_TRUE(view.Kept());
 }
 
+// A frame counts the pixels of the views that it paints again: none while all stays as it was.
+TEST(KeptView, ViewPixelsDrawnAreThoseOfTheViewsPaintedAgain) {
+  ViewScene view;
+  view.Kept();
+  EXPECT_EQ(Frame::LastStats().viewPixelsDrawn, 48 * 48);
+  EXPECT_TRUE(view.Kept());
+  EXPECT_EQ(Frame::LastStats().viewPixelsDrawn, 0);
+  view.toy.Translate({0.1f, 0, 0});
+  EXPECT_FALSE(view.Kept());
+  EXPECT_EQ(Frame::LastStats().viewPixelsDrawn, 48 * 48);
+}
+
 TEST(KeptView, EveryChangeToWhatItShowsPaintsItAgain) {
   using Change = std::function<void(ViewScene&)>;
   const std::pair<const char*, Change> changes[] = {

@@ -86,7 +86,8 @@ Json Slowest(std::vector<double> times) {
 }
 
 /// What the slowest few frames drew, slowest first: many calls, many triangles, or many parts of
-/// the screen drawn again.
+/// the screen drawn again; the pixels painted on the screen and in 3D views, and how many views
+/// kept their picture.
 Json SlowestDrawn(const FrameMeter& meter) {
   std::vector<size_t> order(meter.whole.size());
   std::iota(order.begin(), order.end(), 0);
@@ -94,8 +95,12 @@ Json SlowestDrawn(const FrameMeter& meter) {
   Json slowest = Json::Array();
   for (size_t index : order | std::views::take(4)) {
     const Frame::Stats& stats = meter.drawn[index];
-    slowest.Add(Json::Object(
-        {{"calls", stats.drawCalls}, {"triangles", stats.triangles}, {"areas", stats.areasDrawn}}));
+    slowest.Add(Json::Object({{"calls", stats.drawCalls},
+                              {"triangles", stats.triangles},
+                              {"areas", stats.areasDrawn},
+                              {"kept", stats.viewsKept},
+                              {"pixels", stats.pixelsDrawn},
+                              {"view_pixels", stats.viewPixelsDrawn}}));
   }
   return slowest;
 }

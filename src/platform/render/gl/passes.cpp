@@ -367,7 +367,10 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
       return;
     }
   }
-  if (camera.target) TextureStore::Drawn(*camera.target, std::move(key));
+  if (camera.target) {
+    TextureStore::Drawn(*camera.target, std::move(key));
+    device.stats.viewPixelsDrawn += viewport.width * viewport.height;
+  }
   const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
   const Turns turns = TakeTurns(view, queue);
   view.Bind();
