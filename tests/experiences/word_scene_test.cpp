@@ -542,9 +542,9 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
     app.Wait(3);
     drive::ShowTargets(app, {target});
   }
-  /// The character, and what it holds, within the screen's sides and clear of the buttons and bars
-  /// at the top of the screen.
-  static void ExpectFigureBelowTheBars() {
+  /// The character, and what it holds, within the screen's sides and clear of every button and bar
+  /// that lies over the picture.
+  static void ExpectFigureClearOfTheControls() {
     const std::vector<std::pair<std::string, Seen>> controls = Controls();
     const std::vector<std::pair<std::string, Vec3>> points = Seen::Points(*Gen().character);
     EXPECT_FALSE(points.empty());
@@ -553,7 +553,7 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
       for (const auto& [name, control] : controls) {
         const bool inside = point.x > control.left && point.x < control.right &&
                             point.y > control.bottom && point.y < control.top;
-        if (control.bottom > 0.75f) EXPECT_FALSE(inside) << drawn << " under " << name;
+        EXPECT_FALSE(inside) << drawn << " under " << name;
       }
     }
   }
@@ -575,12 +575,12 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
   // The turtle of the cubes, seven animals, the karate kid and the piano that workbooks stand on a
-  // cube of their own, which their page lifts towards the camera, the whale, the sheep, the bull,
-  // the mammoth, the koala, the lion, the island and the xylophone, which a page lifts too and
-  // which are wide or tall for a phone, the dog of a page, the plus sign,
-  // whose word reaches the buttons at the top right, and Don Quixote, the rain cloud, the runner
-  // and the ghost, which tower over their word or float beside it. None reaches the bars at the
-  // top.
+  // cube of their own, which their page lifts towards the camera, the ludo board and the rhino,
+  // the whale, the sheep, the bull, the mammoth, the koala, the lion, the island and the
+  // xylophone, which a page lifts too and which are wide or tall for a phone, the dog of a page,
+  // the plus sign, whose word reaches the buttons at the top right, and Don Quixote, the rain
+  // cloud, the runner and the ghost, which tower over their word or float beside it. None reaches
+  // a side of the screen, or a button or bar.
   for (const Face& face : std::vector<Face>{{TQMODE::None, kTurtleFace},
                                             {TQMODE::WYJ11, "cube_03_letter_n"},
                                             {TQMODE::WYJ11, "cube_04_letter_p"},
@@ -589,6 +589,8 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
                                             {TQMODE::DXQ3S, "cube_05_letter_y"},
                                             {TQMODE::DXQ1, "cube_03_letter_m", true, "CO"},
                                             {TQMODE::DXQ1, "cube_04_letter_p", false, "CO"},
+                                            {TQMODE::DXQ1, "cube_03_letter_l", false, "CO"},
+                                            {TQMODE::DXQ2, "cube_04_letter_r", true, "CO", 0.34f},
                                             {TQMODE::WYJ12, "cube_05_letter_v"},
                                             {TQMODE::DXQ3S, "cube_03_letter_k"},
                                             {TQMODE::WYJ11, "cube_01_letter_b"},
@@ -618,7 +620,7 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
       })) << shown;
     }
     ExpectWordInView(Eyes(face.hasEyes), face.smallest);
-    ExpectFigureBelowTheBars();
+    ExpectFigureClearOfTheControls();
   }
 }
 
@@ -657,8 +659,10 @@ TEST_P(WordBesideItsAnimal, EachProgrammeOfTheStandingTelevisionKeepsItsWordInVi
     app.Wait(1);
     // The unicorn's long word is narrowed to the phone's width.
     ExpectWordInView(Eyes(programme.measured), 0.45f);
-    // The scene comes out of the print towards the child: its figure must not fill the screen.
+    // The scene comes out of the print towards the child: its figure must not fill the screen,
+    // nor sink under the play button at its foot.
     if (programme.measured) EXPECT_LE(Seen(*Gen().character).Area(), 0.25f);
+    ExpectFigureClearOfTheControls();
   }
 }
 
