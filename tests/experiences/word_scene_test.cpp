@@ -568,7 +568,8 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
     bool hasEyes = true;
     /// The account's country, where the book shows other words there.
     const char* country = "";
-    /// A long word is narrowed to the phone's width.
+    /// The share of its size that the word keeps at least: less for a long word, which is
+    /// narrowed to the phone's width, and more for one that had shrunk below its neighbours'.
     float smallest = 0.5f;
   };
   Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
@@ -593,7 +594,7 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
                                             {TQMODE::DXQ2, "cube_04_letter_r", true, "CO", 0.34f},
                                             {TQMODE::WYJ12, "cube_05_letter_v"},
                                             {TQMODE::DXQ3S, "cube_03_letter_k"},
-                                            {TQMODE::WYJ11, "cube_01_letter_b"},
+                                            {TQMODE::WYJ11, "cube_01_letter_b", true, "", 0.6f},
                                             {TQMODE::WYJ11, "cube_03_letter_o"},
                                             {TQMODE::WYJ11, "cube_04_letter_t"},
                                             {TQMODE::WYJ11, "cube_03_letter_m"},
