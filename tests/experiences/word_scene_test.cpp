@@ -542,11 +542,11 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
     app.Wait(3);
     drive::ShowTargets(app, {target});
   }
-  /// The character, and what it holds, within the screen's sides and clear of every button and bar
-  /// that lies over the picture.
-  static void ExpectFigureClearOfTheControls() {
+  /// The character, and what it holds, or a part of the scene round it, within the screen's sides
+  /// and clear of every button and bar that lies over the picture.
+  static void ExpectFigureClearOfTheControls(Object& figure = *Gen().character) {
     const std::vector<std::pair<std::string, Seen>> controls = Controls();
-    const std::vector<std::pair<std::string, Vec3>> points = Seen::Points(*Gen().character);
+    const std::vector<std::pair<std::string, Vec3>> points = Seen::Points(figure);
     EXPECT_FALSE(points.empty());
     for (const auto& [drawn, point] : points) {
       EXPECT_TRUE(point.x >= 0 && point.x <= 1) << drawn << " at the side, at " << point.x;
@@ -571,6 +571,9 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
     /// The share of its size that the word keeps at least: less for a long word, which is
     /// narrowed to the phone's width, and more for one that had shrunk below its neighbours'.
     float smallest = 0.5f;
+    /// What rises from the scene round the figure, and must keep clear of the screen's controls
+    /// too.
+    std::vector<const char*> scenery = {};
   };
   Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
   app.UntilScene("Main");
@@ -581,33 +584,35 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
   // xylophone, which a page lifts too and which are wide or tall for a phone, the dog of a page,
   // the plus sign, whose word reaches the buttons at the top right, and Don Quixote, the rain
   // cloud, the runner and the ghost, which tower over their word or float beside it. None reaches
-  // a side of the screen, or a button or bar.
-  for (const Face& face : std::vector<Face>{{TQMODE::None, kTurtleFace},
-                                            {TQMODE::WYJ11, "cube_03_letter_n"},
-                                            {TQMODE::WYJ11, "cube_04_letter_p"},
-                                            {TQMODE::WYJ11, "cube_02_letter_g"},
-                                            {TQMODE::WYJ11, "cube_02_letter_j"},
-                                            {TQMODE::DXQ3S, "cube_05_letter_y"},
-                                            {TQMODE::DXQ1, "cube_03_letter_m", true, "CO"},
-                                            {TQMODE::DXQ1, "cube_04_letter_p", false, "CO"},
-                                            {TQMODE::DXQ1, "cube_03_letter_l", false, "CO"},
-                                            {TQMODE::DXQ2, "cube_04_letter_r", true, "CO", 0.34f},
-                                            {TQMODE::WYJ12, "cube_05_letter_v"},
-                                            {TQMODE::DXQ3S, "cube_03_letter_k"},
-                                            {TQMODE::WYJ11, "cube_01_letter_b", true, "", 0.6f},
-                                            {TQMODE::WYJ11, "cube_03_letter_o"},
-                                            {TQMODE::WYJ11, "cube_04_letter_t"},
-                                            {TQMODE::WYJ11, "cube_03_letter_m"},
-                                            {TQMODE::WYJ12, "cube_03_letter_k"},
-                                            {TQMODE::JQV1, "cube_03_letter_l"},
-                                            {TQMODE::DXQ1, "cube_02_letter_i", false},
-                                            {TQMODE::DXQ3S, "cube_05_letter_x", false, "", 0.45f},
-                                            {TQMODE::ZUQ3, "marker_dog"},
-                                            {TQMODE::None, "cube_08_special_1", false},
-                                            {TQMODE::None, "cube_04_letter_q"},
-                                            {TQMODE::WYJ12, "marker_wyj12_letter_ll"},
-                                            {TQMODE::WYJ12, "marker_wyj12_letter_tl"},
-                                            {TQMODE::ZUQ1, "marker_zuq1_18_ghost"}}) {
+  // a side of the screen, or a button or bar, nor does the meadow's tree behind the sheep, the bull
+  // and the koala.
+  for (const Face& face :
+       std::vector<Face>{{TQMODE::None, kTurtleFace},
+                         {TQMODE::WYJ11, "cube_03_letter_n"},
+                         {TQMODE::WYJ11, "cube_04_letter_p"},
+                         {TQMODE::WYJ11, "cube_02_letter_g"},
+                         {TQMODE::WYJ11, "cube_02_letter_j"},
+                         {TQMODE::DXQ3S, "cube_05_letter_y"},
+                         {TQMODE::DXQ1, "cube_03_letter_m", true, "CO"},
+                         {TQMODE::DXQ1, "cube_04_letter_p", false, "CO"},
+                         {TQMODE::DXQ1, "cube_03_letter_l", false, "CO"},
+                         {TQMODE::DXQ2, "cube_04_letter_r", true, "CO", 0.34f},
+                         {TQMODE::WYJ12, "cube_05_letter_v"},
+                         {TQMODE::DXQ3S, "cube_03_letter_k"},
+                         {TQMODE::WYJ11, "cube_01_letter_b", true, "", 0.6f},
+                         {TQMODE::WYJ11, "cube_03_letter_o", true, "", 0.5f, {"tree"}},
+                         {TQMODE::WYJ11, "cube_04_letter_t", true, "", 0.5f, {"tree"}},
+                         {TQMODE::WYJ11, "cube_03_letter_m"},
+                         {TQMODE::WYJ12, "cube_03_letter_k", true, "", 0.5f, {"tree"}},
+                         {TQMODE::JQV1, "cube_03_letter_l"},
+                         {TQMODE::DXQ1, "cube_02_letter_i", false},
+                         {TQMODE::DXQ3S, "cube_05_letter_x", false, "", 0.45f},
+                         {TQMODE::ZUQ3, "marker_dog"},
+                         {TQMODE::None, "cube_08_special_1", false},
+                         {TQMODE::None, "cube_04_letter_q"},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_ll"},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_tl"},
+                         {TQMODE::ZUQ1, "marker_zuq1_18_ghost"}}) {
     SCOPED_TRACE(face.target);
     Country::Set(face.country);
     ShowInItsMode(face.book, face.target);
@@ -622,6 +627,12 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
     }
     ExpectWordInView(Eyes(face.hasEyes), face.smallest);
     ExpectFigureClearOfTheControls();
+    for (const char* name : face.scenery) {
+      SCOPED_TRACE(name);
+      const Ref<Object> part = Gen().environment->FindDeep(name);
+      ASSERT_TRUE(part);
+      ExpectFigureClearOfTheControls(*part);
+    }
   }
 }
 
