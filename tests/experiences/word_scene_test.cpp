@@ -607,6 +607,7 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
                          {TQMODE::JQV1, "cube_03_letter_l"},
                          {TQMODE::DXQ1, "cube_02_letter_i", false},
                          {TQMODE::DXQ3S, "cube_05_letter_x", false, "", 0.45f},
+                         {TQMODE::DXQ3S, "cube_04_letter_r", false},
                          {TQMODE::ZUQ3, "marker_dog"},
                          {TQMODE::None, "cube_08_special_1", false},
                          {TQMODE::None, "cube_04_letter_q"},
