@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
@@ -10,6 +11,7 @@
 #include "core/country.h"
 #include "core/language.h"
 #include "core/setting_keys.h"
+#include "core/texts.h"
 #include "experiences/brinko_generation.h"
 #include "experiences/catalogue/airplane.h"
 #include "experiences/catalogue/catalogue.h"
@@ -179,6 +181,44 @@ TEST_F(WordScene, TheSwitchShowsAndRemovesSightWords) {
   app.Wait(0.5f);
   EXPECT_FALSE(FindObject(kBubble));
   EXPECT_EQ(Settings::GetInt(SettingKeys::SIGHT_WORD), 2);
+}
+
+TEST_F(WordScene, EachLabelOfTheAnimalsOfTheBooksNamesItsPartInEachLanguage) {
+  // The spider's web and abdomen, the sheep's wool, the mammoth's fur, the bull's horns, the
+  // crocodile's back and the zebra's stripes.
+  app.Tap("ButtonSightWords");
+  std::set<std::string> named;
+  for (const auto& [book, target] :
+       std::vector<std::pair<TQMODE, const char*>>{{TQMODE::WYJ11, "cube_01_letter_a"},
+                                                   {TQMODE::WYJ11, "cube_03_letter_o"},
+                                                   {TQMODE::WYJ11, "cube_03_letter_m"},
+                                                   {TQMODE::WYJ11, "cube_04_letter_t"},
+                                                   {TQMODE::JQV1, "cube_01_letter_c"},
+                                                   {TQMODE::WYJ12, "marker_wyj12_ce"}}) {
+    SCOPED_TRACE(target);
+    AppModes& modes = AppModes::Instance();
+    modes.tqMode = book;
+    modes.appType = APPTYPE::TQ;
+    modes.ARDisplay = ARDISPLAY::BOOKS;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+    drive::ShowTargets(app, {target});
+    app.Until([&] { return Gen().object->name == target && Gen().wordFinish; }, "the word", 10);
+    app.Wait(1);
+    for (const Ref<SightWordController>& label : FindComponents<SightWordController>())
+      named.insert(label->wordId);
+  }
+  for (const char* part : {"web", "abdomen", "wool", "fur", "horns", "back", "stripes"})
+    EXPECT_TRUE(named.contains(part)) << part;
+  for (const LANGUAGE language : {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT}) {
+    Language::SetLanguage(language);
+    for (const std::string& part : named) {
+      EXPECT_FALSE(Texts::GetTextSightWord(part).Utf8().starts_with("<NF"))
+          << part << " in " << static_cast<int>(language);
+    }
+  }
+  Language::SetLanguage(LANGUAGE::ES);
 }
 
 TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
