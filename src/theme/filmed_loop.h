@@ -18,7 +18,8 @@ class FilmedLoop final : public Component {
   Ref<View3D> view;
   Ref<Animator> animator;
   std::string state;
-  float picturesPerSecond = 10;
+  /// Enough for a slow idle of a figure a few hundred pixels tall, with the blink of an eye.
+  float picturesPerSecond = 8;
   /// While it says so, the figure does something that the loop does not show, such as talking.
   std::function<bool()> busy;
 

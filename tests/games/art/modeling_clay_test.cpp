@@ -110,8 +110,8 @@ TEST(ModelingClay, TheCompanionOverTheGridShowsItsFilmedIdleAndIsPaintedOnlyWhil
   Companion_In_Canvas& companion = *game.imgCompanionTop;
   const theme::FilmedLoop& loop = *companion.filmedIdle;
   theme::View3D& view = *loop.view;
-  // Its idle of 4.8 seconds, ten pictures a second.
-  ASSERT_EQ(loop.Pictures().size(), 48u);
+  // Its idle of 4.8 seconds, about eight pictures a second.
+  ASSERT_EQ(loop.Pictures().size(), 38u);
   const auto painted = [&](float seconds) {
     std::set<const Texture*> shown;
     int pixels = 0;
@@ -125,7 +125,7 @@ TEST(ModelingClay, TheCompanionOverTheGridShowsItsFilmedIdleAndIsPaintedOnlyWhil
   };
   const auto [idling, pictures] = painted(1);
   EXPECT_EQ(idling, 0);
-  EXPECT_GE(pictures, 9u);
+  EXPECT_GE(pictures, 7u);
 
   driver.Tap(view.object->FindDeep("Body"));
   EXPECT_GT(painted(0.5f).first, 0);
