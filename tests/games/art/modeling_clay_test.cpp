@@ -151,9 +151,12 @@ TEST(ModelingClay, TheCompanionStandsBetweenTheBannerAndTheCardsOnAPhoneAsOnATab
     SCOPED_TRACE(screen.units);
     drive::AppDriver driver({.driver = {.screen = screen}});
     Game& game = OpenAtTheGrid(driver);
-    const Rect figure =
-        Ui::ScreenRect(*game.imgCompanionTop->filmedIdle->view->object->FindDeep("Body"));
-    EXPECT_TRUE(Ui::IsDrawn(*game.imgCompanionTop->filmedIdle->view->object));
+    driver.Until([] { return Banner().IsDisplayed(); }, "the banner");
+    driver.Wait(1);
+    // The box that takes its touches holds its figure.
+    Object& view = *game.imgCompanionTop->filmedIdle->view->object;
+    EXPECT_TRUE(Ui::IsDrawn(view));
+    const Rect figure = Ui::ScreenRect(*view.FindDeep("Body"));
     for (const Ref<UIMorviItemGridOptionModeling>& card : game.gridOptions)
       EXPECT_FALSE(figure.Overlaps(Ui::ScreenRect(*card->object)));
     EXPECT_FALSE(figure.Overlaps(Ui::ScreenRect(*Banner().bannerMessage)));
