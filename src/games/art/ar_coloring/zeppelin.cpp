@@ -20,7 +20,7 @@ constexpr char kSheetDatabase[] = "Brinko_TQ_VKT56";
 /// target (one unit wide, z up the print): the drawing fills the picture box above the caption.
 constexpr DrawingTarget::SideView kZeppelinOnPage{
     .model = {{-0.39f, 0.105f}, {0.78f, 0.39f}},
-    .sheet = {{-0.2f, -0.07f}, {0.4f, 0.2f}},
+    .sheet = {{-0.286f, -0.113f}, {0.572f, 0.286f}},
 };
 
 void BuildScene(Scene& scene) {
