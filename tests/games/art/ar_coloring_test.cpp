@@ -20,6 +20,18 @@ namespace {
 
 constexpr char kSlug[] = "VIS_NAT_3D_Coloring_Zeppelin";
 
+/// Opens the zeppelin and shows it its page, coloured in and photographed so, until it has grabbed
+/// the page. Gives the page as the child coloured it.
+Asset<Texture> ShowColouredPage(drive::AppDriver& driver, const drive::PaperPhoto& photo) {
+  drive::EnterActivity(driver, kSlug);
+  driver.Wait(1);
+  const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
+  drive::ShowColouredTargets(driver, {view.sheetName}, photo);
+  driver.Until([&] { return view.drawingTarget->captured; }, "the capture");
+  return drive::ColouredIn(*drive::PackedArtwork(view.sheetName), photo.crayons, photo.strokes,
+                           photo.flaws.seed);
+}
+
 TEST(ArColoring, OpeningTheZeppelinIsItsSuccessAndItsPageComesAliveWithoutTheMainContent) {
   drive::AppDriver driver;
   drive::EnterActivity(driver, kSlug);
@@ -93,13 +105,8 @@ TEST(ArColoring, EachColourOfThePageLiesOnTheZeppelinWhereTheChildPutIt) {
           [&](size_t at) { return glm::distance(hue(c), hue(photo.crayons[at])); });
     };
     drive::AppDriver driver;
-    drive::EnterActivity(driver, kSlug);
-    driver.Wait(1);
+    const Asset<Texture> painted = ShowColouredPage(driver, photo);
     const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
-    drive::ShowColouredTargets(driver, {view.sheetName}, photo);
-    driver.Until([&] { return view.drawingTarget->captured; }, "the capture");
-    const Asset<Texture> painted = drive::ColouredIn(
-        *drive::PackedArtwork(view.sheetName), photo.crayons, photo.strokes, photo.flaws.seed);
     const Texture& worn = *view.drawingTarget->Capture();
     const Rect area = view.drawingTarget->sideView.sheet;
     int coloured = 0, unlike = 0;
@@ -152,13 +159,8 @@ TEST(ArColoring, TheFinsWearTheCrayonOfTheFinTheyStandOver) {
                               });
     };
     drive::AppDriver driver;
-    drive::EnterActivity(driver, kSlug);
-    driver.Wait(1);
+    const Asset<Texture> painted = ShowColouredPage(driver, photo);
     const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
-    drive::ShowColouredTargets(driver, {view.sheetName}, photo);
-    driver.Until([&] { return view.drawingTarget->captured; }, "the capture");
-    const Asset<Texture> painted = drive::ColouredIn(
-        *drive::PackedArtwork(view.sheetName), photo.crayons, photo.strokes, photo.flaws.seed);
     const Texture& worn = *view.drawingTarget->Capture();
     ASSERT_EQ(view.drawingTarget->targetRenderers.size(), 1u);
     Renderer& hull = *view.drawingTarget->targetRenderers[0];
