@@ -132,9 +132,10 @@ TEST(ArColoring, EachColourOfThePageLiesOnTheZeppelinWhereTheChildPutIt) {
 }
 
 TEST(ArColoring, TheFinsWearTheCrayonOfTheFinTheyStandOver) {
-  // The fins are the smallest areas of the page, and it is small in the photo. Of the fins' faces
-  // that stand clear of the hull, four in five by area wear the hue of the crayon on their fin: the
-  // upper one above the hull's middle, the lower one below, either between.
+  // The fins are the smallest areas of the page, and it is small in the photo. Of the faces of the
+  // fins and the tail planes that stand clear of the hull, nine in ten by area lean the way of the
+  // crayon on the fin they stand over: the upper one above the hull's middle, the lower one below,
+  // either between.
   // In the model's own units, its tail to -x: the hull, and a point of each fin clear of it.
   constexpr Vec3 kHullMiddle{0, 0.315f, 0}, kHullRadii{0.315f, 0.126f, 0.126f};
   constexpr Vec2 kUpperFin{-0.324f, 0.414f}, kLowerFin{-0.324f, 0.216f};
@@ -145,19 +146,14 @@ TEST(ArColoring, TheFinsWearTheCrayonOfTheFinTheyStandOver) {
        .wooden = true},
   };
   // Which way a colour leans from grey: the paper between the strokes, the lens's blur into a
-  // line and the light leave that as it is.
-  const auto lean = [](Color c) {
-    const Vec3 rgb(c.r, c.g, c.b);
-    return rgb - Vec3((rgb.x + rgb.y + rgb.z) / 3);
+  // line and the light leave that as it is, so a light red and a pink are alike.
+  const auto lean = [](Vec3 rgb) {
+    return glm::normalize(rgb - Vec3((rgb.x + rgb.y + rgb.z) / 3) + 1e-6f);
+  };
+  const auto alike = [&](Vec3 a, Vec3 b) {
+    return glm::dot(lean(a), lean(b)) > std::cos(glm::radians(25.0f));
   };
   for (const drive::PaperPhoto& photo : kPhotos) {
-    const auto crayonOf = [&](Color c) {
-      return std::ranges::max(std::views::iota(size_t{0}, photo.crayons.size()), {},
-                              [&](size_t at) {
-                                return glm::dot(glm::normalize(lean(c) + 1e-6f),
-                                                glm::normalize(lean(photo.crayons[at])));
-                              });
-    };
     drive::AppDriver driver;
     const Asset<Texture> painted = ShowColouredPage(driver, photo);
     const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
@@ -181,12 +177,12 @@ TEST(ArColoring, TheFinsWearTheCrayonOfTheFinTheyStandOver) {
           if (std::min({texel.r, texel.g, texel.b}) < 0.85f) sum += Vec3(texel.r, texel.g, texel.b);
         }
       }
-      const Color colour{sum.x, sum.y, sum.z};
-      EXPECT_GT(glm::length(lean(colour)), 0.1f * (sum.x + sum.y + sum.z) / 3)
+      EXPECT_GT(glm::length(sum - Vec3((sum.x + sum.y + sum.z) / 3)),
+                0.1f * (sum.x + sum.y + sum.z) / 3)
           << "a fin is coloured";
-      return crayonOf(colour);
+      return sum;
     };
-    const size_t upper = put(kUpperFin), lower = put(kLowerFin);
+    const Vec3 upper = put(kUpperFin), lower = put(kLowerFin);
 
     const MeshData& mesh = dynamic_cast<const MeshRenderer&>(hull).mesh->Data();
     float fins = 0, unlike = 0;
@@ -205,12 +201,13 @@ TEST(ArColoring, TheFinsWearTheCrayonOfTheFinTheyStandOver) {
                 a + (b - a) * ((i + third) / kSteps) + (c - a) * ((j + third) / kSteps);
             const Vec3 inHull = (point - kHullMiddle) / kHullRadii;
             if (point.x > -0.2f || glm::dot(inHull, inHull) < 1.1f) continue;
-            const Vec2 seen = (onSheet(point) - Vec2(area.x, area.y)) / Vec2(area.z, area.w);
-            const size_t crayon = crayonOf(worn.Sample(seen));
+            const Color texel =
+                worn.Sample((onSheet(point) - Vec2(area.x, area.y)) / Vec2(area.z, area.w));
+            const Vec3 seen(texel.r, texel.g, texel.b);
             const float off = point.y - kHullMiddle.y;
-            const bool right = off > 0.01f    ? crayon == upper
-                               : off < -0.01f ? crayon == lower
-                                              : crayon == upper || crayon == lower;
+            const bool right = off > 0.01f    ? alike(seen, upper)
+                               : off < -0.01f ? alike(seen, lower)
+                                              : alike(seen, upper) || alike(seen, lower);
             fins += share;
             if (!right) unlike += share;
           }
@@ -218,7 +215,7 @@ TEST(ArColoring, TheFinsWearTheCrayonOfTheFinTheyStandOver) {
       }
     }
     ASSERT_GT(fins, 0);
-    EXPECT_LT(unlike, fins / 5) << unlike / fins * 100 << " % of the fins' faces";
+    EXPECT_LT(unlike, fins / 10) << unlike / fins * 100 << " % of the fins' faces";
     drive::ShowTargets(driver, {});
   }
 }
