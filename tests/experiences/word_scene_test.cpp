@@ -256,7 +256,10 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
         EXPECT_FALSE(over) << word << " lies under " << (over ? over->name : "");
       }
     }
-    EXPECT_EQ(labels, 3);
+    // The coral's and the algae's, which the phone leaves no place for clear of the shell's label,
+    // the word and the turtle, are hidden there.
+    EXPECT_EQ(FindComponents<SightWordController>().size(), 3u);
+    EXPECT_EQ(labels, screen.pixels.x == kTabletScreen.pixels.x ? 3 : 1);
     EXPECT_EQ(app.Errors(), std::vector<std::string>());
   }
 }
@@ -759,6 +762,8 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
                           {TQMODE::DXQ3S, "cube_05_letter_w", {"sail", "torso"}},
                           {TQMODE::WYJ11, "cube_01_letter_b", {"tail"}},
                           {TQMODE::None, "cube_01_letter_c", {}, "house", true},
+                          {TQMODE::WYJ11, "cube_03_letter_o", {}, "", true},
+                          {TQMODE::JQV1, "cube_03_letter_l", {}, "", true},
                           {TQMODE::WYJ20,
                            "marker_wyj20_story_sheep",
                            {"maraca_left", "maraca_right"},
@@ -806,7 +811,8 @@ void WordBesideItsAnimal::ExpectWordClearOf(const std::vector<const char*>& part
   }
   int labels = 0;
   for (const Ref<SightWordController>& label : FindComponents<SightWordController>()) {
-    if (const std::optional<Rect> bubble = label->BubbleOnScreen()) {
+    if (const std::optional<Rect> bubble =
+            label->Shown() ? label->BubbleOnScreen() : std::nullopt) {
       ++labels;
       kept.emplace_back(*bubble);
     }
