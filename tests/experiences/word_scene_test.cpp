@@ -256,7 +256,10 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
         EXPECT_FALSE(over) << word << " lies under " << (over ? over->name : "");
       }
     }
-    EXPECT_EQ(labels, 3);
+    // The coral's and the algae's, which the phone leaves no place for clear of the shell's label,
+    // the word and the turtle, are hidden there.
+    EXPECT_EQ(FindComponents<SightWordController>().size(), 3u);
+    EXPECT_EQ(labels, screen.pixels.x == kTabletScreen.pixels.x ? 3 : 1);
     EXPECT_EQ(app.Errors(), std::vector<std::string>());
   }
 }
@@ -623,9 +626,10 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
   // the whale, the sheep, the bull, the mammoth, the koala, the lion, the island and the
   // xylophone, which a page lifts too and which are wide or tall for a phone, the dog of a page,
   // the plus sign, whose word reaches the buttons at the top right, and Don Quixote, the rain
-  // cloud, the runner and the ghost, which tower over their word or float beside it. None reaches
-  // a side of the screen, or a button or bar, nor does the meadow's tree behind the sheep, the bull
-  // and the koala.
+  // cloud, the runner and the ghost, which tower over their word or float beside it, and the ghost,
+  // the ant, the fox, the lion and the rhinos on the savanna of a page. None reaches a side of the
+  // screen, or a button or bar, nor does the meadow's tree behind the sheep, the bull and the
+  // koala, nor the savanna's acacia.
   for (const Face& face :
        std::vector<Face>{{TQMODE::None, kTurtleFace},
                          {TQMODE::WYJ11, "cube_03_letter_n"},
@@ -636,7 +640,7 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
                          {TQMODE::DXQ1, "cube_03_letter_m", true, "CO"},
                          {TQMODE::DXQ1, "cube_04_letter_p", false, "CO"},
                          {TQMODE::DXQ1, "cube_03_letter_l", false, "CO"},
-                         {TQMODE::DXQ2, "cube_04_letter_r", true, "CO", 0.34f},
+                         {TQMODE::DXQ2, "cube_04_letter_r", true, "CO", 0.34f, {"acacia"}},
                          {TQMODE::WYJ12, "cube_05_letter_v"},
                          {TQMODE::DXQ3S, "cube_03_letter_k"},
                          {TQMODE::WYJ11, "cube_01_letter_b", true, "", 0.6f},
@@ -644,7 +648,11 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
                          {TQMODE::WYJ11, "cube_04_letter_t", true, "", 0.5f, {"tree"}},
                          {TQMODE::WYJ11, "cube_03_letter_m"},
                          {TQMODE::WYJ12, "cube_03_letter_k", true, "", 0.5f, {"tree"}},
-                         {TQMODE::JQV1, "cube_03_letter_l"},
+                         {TQMODE::JQV1, "cube_03_letter_l", true, "", 0.5f, {"acacia"}},
+                         {TQMODE::JQV1, "cube_04_letter_r", true, "", 0.34f, {"acacia"}},
+                         {TQMODE::WYJ11, "cube_02_letter_f", true, "", 0.5f, {"acacia"}},
+                         {TQMODE::WYJ11, "cube_02_letter_h", true, "", 0.5f, {"acacia"}},
+                         {TQMODE::WYJ12, "cube_05_letter_z", true, "", 0.5f, {"acacia"}},
                          {TQMODE::DXQ1, "cube_02_letter_i", false},
                          {TQMODE::DXQ3S, "cube_05_letter_x", false, "", 0.45f},
                          {TQMODE::DXQ3S, "cube_04_letter_r", false},
@@ -754,6 +762,8 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
                           {TQMODE::DXQ3S, "cube_05_letter_w", {"sail", "torso"}},
                           {TQMODE::WYJ11, "cube_01_letter_b", {"tail"}},
                           {TQMODE::None, "cube_01_letter_c", {}, "house", true},
+                          {TQMODE::WYJ11, "cube_03_letter_o", {}, "", true},
+                          {TQMODE::JQV1, "cube_03_letter_l", {}, "", true},
                           {TQMODE::WYJ20,
                            "marker_wyj20_story_sheep",
                            {"maraca_left", "maraca_right"},
@@ -801,7 +811,8 @@ void WordBesideItsAnimal::ExpectWordClearOf(const std::vector<const char*>& part
   }
   int labels = 0;
   for (const Ref<SightWordController>& label : FindComponents<SightWordController>()) {
-    if (const std::optional<Rect> bubble = label->BubbleOnScreen()) {
+    if (const std::optional<Rect> bubble =
+            label->Shown() ? label->BubbleOnScreen() : std::nullopt) {
       ++labels;
       kept.emplace_back(*bubble);
     }

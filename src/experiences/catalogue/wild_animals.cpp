@@ -37,6 +37,7 @@ std::vector<WordRow> WildAnimalRows() {
       {.slug = "fox",
        .raise = 0.4f,
        .stance = {0.7f},
+       .onAPage = 0.85f,
        .setting = kSavanna,
        .behaviour = {.states = {{"fox_idle", {{"fox_idle"}}},
                                 {"fox_walking", {OneOf("fox_effect_", 1, 3)}},

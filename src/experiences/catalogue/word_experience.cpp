@@ -17,6 +17,10 @@ namespace {
 
 /// The node of an environment's props that would sink into a page.
 constexpr char kCubeProps[] = "cube_props";
+/// The nodes of an environment's props drawn only where a page lifts the cube towards the camera,
+/// and only where it does not: there the back of the cube lies under the name and the buttons.
+constexpr char kLiftedProps[] = "lifted_props";
+constexpr char kUnliftedProps[] = "unlifted_props";
 
 Object& Place(Object& object, const Stance& stance) {
   object.SetLocalScale(stance.scale);
@@ -122,6 +126,10 @@ Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
   }
   const Ref<Object> props = environment.FindDeep(kCubeProps);
   if (props && !AppModes::InStandardARMode()) props->Destroy();
+  const bool lifted =
+      BrinkoGeneration::Lift(true) > 0 && !BrinkoTrackableEventHandler::Shared().rotate90;
+  if (const Ref<Object> other = environment.FindDeep(lifted ? kUnliftedProps : kLiftedProps))
+    other->Destroy();
   if (const Ref<SoundsHandler> clips = environment.Get<SoundsHandler>())
     SetAudioEnvironmenByClip(environment, clips->GetSound(setting.ambience));
   if (setting.sightWordsOutOfEnglish && Language::Is(LANGUAGE::EN)) {

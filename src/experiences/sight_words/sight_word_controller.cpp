@@ -143,7 +143,16 @@ std::optional<Rect> SightWordController::BubbleOnScreen() const {
   return Rect{low, high - low};
 }
 
-bool SightWordController::BubbleFits(bool amongOthers) const {
+bool SightWordController::OverTheWord() const {
+  const Ref<Camera> camera = Camera::Main();
+  const std::optional<Rect> rect = BubbleOnScreen();
+  if (!camera || !rect) return false;
+  const std::optional<Rect> word =
+      WordOnScreen(*object, *camera, camera->PixelArea().size.x * 0.01f);
+  return word && word->Overlaps(*rect);
+}
+
+bool SightWordController::BubbleFits() const {
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !bubble) return true;
   const std::optional<Rect> rect = BubbleOnScreen();
@@ -154,19 +163,16 @@ bool SightWordController::BubbleFits(bool amongOthers) const {
       rect->min.x + rect->size.x > screen.min.x + screen.size.x - margin ||
       rect->min.y + rect->size.y > screen.min.y + screen.size.y - margin)
     return false;
-  // The buttons over the camera: at the corners, the middles of the sides and the middle.
-  for (const Vec2& at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1), Vec2(0.5f, 1),
-                         Vec2(0.5f, 0), Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(0.5f)}) {
-    if (Ui::Raycast(rect->min + at * rect->size)) return false;
+  // The buttons over the camera, on a grid across the bubble: a round button misses its corners.
+  for (int across = 0; across <= 4; ++across) {
+    for (int up = 0; up <= 2; ++up) {
+      if (Ui::Raycast(rect->min + Vec2(across / 4.0f, up / 2.0f) * rect->size)) return false;
+    }
   }
-  if (!amongOthers) return true;
   if (std::ranges::any_of(PlacedBubbles::Now(),
                           [&](const Rect& other) { return other.Overlaps(*rect); }))
     return false;
-  // Nor over the word of the scene, or touching it.
-  if (const std::optional<Rect> word = WordOnScreen(*object, *camera, margin);
-      word && word->Overlaps(*rect))
-    return false;
+  if (OverTheWord()) return false;
   // Not behind the model it names, where the model would hide the word.
   const Ray ray = camera->ScreenRay(rect->Center());
   const std::optional<RayHit> hit = Physics::Raycast(ray, 10'000);
@@ -176,21 +182,38 @@ bool SightWordController::BubbleFits(bool amongOthers) const {
 
 void SightWordController::KeepOnScreen() {
   const Vec2 own{switchOrientation ? -1 : 1, switchOrientationY ? -1 : 1};
-  // Clear of the other labels and in front of the model where it can; on the screen and clear of
-  // the buttons in any case.
-  const auto place = [&](bool amongOthers) {
-    if (BubbleFits(amongOthers)) return true;
-    // Its own side first; then mirrored, straight above or below, and half way.
+  // Its own side first; then mirrored, straight above or below, and half way.
+  const auto place = [&] {
+    if (BubbleFits()) return true;
     for (const float y : {own.y, -own.y}) {
       for (const float x : {own.x, -own.x, 0.0f, own.x / 2, -own.x / 2}) {
         PlaceBubble({x, y});
-        if (BubbleFits(amongOthers)) return true;
+        if (BubbleFits()) return true;
       }
     }
     return false;
   };
-  // Nowhere clear: its own side, as drawn.
-  if (!place(true) && !place(false)) PlaceBubble(own);
+  // Then further out, nearest first, each way round from its own side.
+  const auto further = [&] {
+    for (const float reach : {1.5f, 2.0f, 2.5f}) {
+      for (const float x : {own.x, 0.0f, -own.x}) {
+        for (const float y : {own.y, 0.0f, -own.y}) {
+          if (x == 0 && y == 0) continue;
+          PlaceBubble(glm::normalize(Vec2(x, y)) * reach);
+          if (BubbleFits()) return true;
+        }
+      }
+    }
+    return false;
+  };
+  // Where nothing is clear, it is hidden rather than over the word, another label or a button, or
+  // behind the model.
+  const bool shown = place() || further();
+  label->SetActive(shown);
+  if (!shown) {
+    PlaceBubble(own);
+    return;
+  }
   if (const std::optional<Rect> rect = BubbleOnScreen()) PlacedBubbles::Now().push_back(*rect);
 }
 

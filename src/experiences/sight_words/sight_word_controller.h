@@ -30,17 +30,22 @@ class SightWordController final : public Component {
   void Update() override;
   void LateUpdate() override;
 
-  /// Whether the bubble lies wholly on the screen and clear of the buttons over the camera; among
-  /// others, also clear of the labels placed before it in this frame and not behind a model.
-  bool BubbleFits(bool amongOthers = true) const;
+  /// Whether the bubble lies wholly on the screen, clear of the buttons over the camera, of the
+  /// scene's word and of the labels placed before it in this frame, and not behind a model.
+  bool BubbleFits() const;
   /// The box of the bubble on the screen; none behind the camera or without one.
   std::optional<Rect> BubbleOnScreen() const;
+  /// Whether the label is drawn: it is hidden where no place is clear for it.
+  bool Shown() const { return label && label->IsActiveSelf(); }
 
  private:
   void BuildLabel();
+  /// Whether the bubble lies over the word of the scene, or touches it.
+  bool OverTheWord() const;
   /// The line's end and the bubble on that side of the anchor: 1 right or up, -1 left or down.
   void PlaceBubble(Vec2 side);
-  /// Keeps the bubble where it fits: its own side first, then the mirrored ones.
+  /// Keeps the bubble where it fits: its own side first, then the mirrored ones, then further out;
+  /// hides the label where nothing is clear.
   void KeepOnScreen();
 
   Ref<Object> label;
