@@ -16,7 +16,7 @@ namespace brinko::gl {
 /// keep no more than `kMostBytes`.
 class KeptPictures final {
  public:
-  static constexpr size_t kMostBytes = size_t{16} << 20;
+  static constexpr size_t kMostBytes = size_t{12} << 20;
 
   KeptPictures() = default;
   ~KeptPictures();
