@@ -10,10 +10,11 @@
 
 namespace brinko::gl {
 
-/// The pictures that a view drew, for a view that comes back to them, as a figure whose idle loops
-/// does: each is kept as what changed from the picture drawn before it, packed, so that showing it
-/// again costs putting those changes into what the view holds, not drawing it. The views together
-/// keep no more than `kMostBytes`.
+/// The pictures that a view drew, for a view that comes back to them, as one of a figure with a
+/// looping idle does: each is kept as what changed from the picture drawn before it, packed, so
+/// that showing it again costs putting those changes into what the view holds, not drawing it. The
+/// views together keep no more than `kMostBytes`: at 50 to 60 kB a picture of a figure filling a
+/// view of 504 by 540 pixels, most of a lap of 4.8 s.
 class KeptPictures final {
  public:
   static constexpr size_t kMostBytes = size_t{12} << 20;
