@@ -143,12 +143,13 @@ void BrinkoGeneration::MoveText3D(bool withCube) {
   const std::optional<float> depth = letterScript->tPZ;
   Vec3 position(-0.5f * wordLength * TEXT_SCALE, raise.value_or(0), TEXT_3D_Z * depth.value_or(1));
   if (IsUpright()) {
+    if (raise) position.z += kUprightRise;
     if (raise || depth) return text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE);
     // The print stands, and its scene comes out of it towards the child: the word's place high
     // over the print passes the top of the screen, so it comes down its height towards the scene,
     // or else stands before the scene, below the face.
     position.z = 1.5f;
-    const Vec3 inFront(position.x, Lift(withCube) + kFrontDistance, -kFrontDrop);
+    const Vec3 inFront(position.x, Lift(withCube) + kFrontDistance, kUprightRise - kFrontDrop);
     return text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE, inFront, kUprightUp);
   }
   position.y += TEXT_3D_Y + (depth && !raise ? 0 : Lift(withCube));

@@ -33,6 +33,10 @@ class BrinkoGeneration final : public TargetScene {
   /// How far a node that stands on a cube is raised: a page has no cube of its own, so the scene
   /// brings one and stands on it.
   static float Lift(bool withCube);
+  /// How far up a print that stands a word's scene stands, and with it the word that keeps to its
+  /// scene, in widths of the print. The scene comes out of the print towards the child, and seen
+  /// from a little above, its front would sink under the play button at the foot of the screen.
+  static constexpr float kUprightRise = 0.2f;
 
   /// The source of the spoken name.
   Ref<AsyncExperienceLoader> asynExpLoader;

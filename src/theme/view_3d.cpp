@@ -78,7 +78,31 @@ void View3D::FitTarget() {
   Asset<Texture>& target = set->camera->target;
   if (target && glm::ivec2(target->Size()) == pixels) return;
   target = MakeRenderTexture(pixels.x, pixels.y);
-  object->Get<Image>()->texture = target;
+  object->Get<Image>()->texture = still ? still : target;
+}
+
+Asset<Texture> View3D::Film() {
+  MakeStage();
+  FitTarget();
+  Camera& camera = *set->camera;
+  Asset<Texture> shown = std::exchange(camera.target, nullptr);
+  camera.target = MakeRenderTexture(shown->Size().x, shown->Size().y);
+  camera.Render();
+  return std::exchange(camera.target, std::move(shown));
+}
+
+void View3D::ShowStill(Asset<Texture> picture) {
+  MakeStage();
+  still = std::move(picture);
+  object->Get<Image>()->texture = still;
+  set->camera->SetEnabled(false);
+}
+
+void View3D::ShowStage() {
+  if (!still) return;
+  still = nullptr;
+  object->Get<Image>()->texture = GetCamera().target;
+  set->camera->SetEnabled(Ui::IsDrawn(*object));
 }
 
 void View3D::OnEnable() {
@@ -89,7 +113,7 @@ void View3D::OnEnable() {
 void View3D::LateUpdate() {
   MakeStage();
   FitTarget();
-  set->camera->SetEnabled(Ui::IsDrawn(*object));
+  set->camera->SetEnabled(!still && Ui::IsDrawn(*object));
 }
 
 void View3D::OnDisable() {

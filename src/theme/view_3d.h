@@ -20,6 +20,13 @@ class View3D final : public Component {
   /// Moves the camera so that a box of the stage's space takes up that share of the view, whatever
   /// stands in it: views of sets of different sizes then show their objects at one size.
   void FrameBounds(const Bounds& bounds, float share = 0.8f);
+  /// Paints what the stage shows now into a picture of its own, at the view's size: the picture
+  /// that the view would show of it in this frame, kept for `ShowStill`.
+  Asset<Texture> Film();
+  /// Shows a picture that `Film` made in place of the stage, which is then not painted, until
+  /// `ShowStage`.
+  void ShowStill(Asset<Texture> picture);
+  void ShowStage();
 
   void OnEnable() override;
   void LateUpdate() override;
@@ -36,6 +43,7 @@ class View3D final : public Component {
     Ref<Camera> camera;
   };
   Uncopied<Set> set;
+  Asset<Texture> still;
 };
 
 View3D& AddView3D(Object& parent, std::string name, const Place& place = {});

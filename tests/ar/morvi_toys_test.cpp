@@ -4,6 +4,8 @@
 
 #include "challenges/widgets/touch/joystick.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
+#include "platform/scene/time.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace brinko {
@@ -115,9 +117,24 @@ class Balloon : public Toys {
     flight->clouds = clouds;
     flight->joystick = stick;
     flight->fireSound = toy.Add<AudioSource>();
+    flight->fireSound->playOnWake = false;
+    flight->fireSound->clip =
+        MakeAsset<AudioClip>("burner", Samples{std::vector(8000, 0.1f), 8000});
     flight->windVel = {0.1f, 0, 0};
     flight->controlVel = 1;
+    Random::Seed(7);
     world.Step();
+  }
+  /// Steps frame by frame, a physics step at most in each, until the burner roars; the seconds
+  /// that took. The wait then drawn is untouched: the next step has not counted it down.
+  float SecondsToRoar() {
+    for (int frame = 1; frame <= 8 * Time::kFramesPerSecond; ++frame) {
+      const float before = flight->fireTd;
+      world.Step();
+      if (flight->fireTd > before) return static_cast<float>(frame) / Time::kFramesPerSecond;
+    }
+    ADD_FAILURE() << "no roar in 8 s";
+    return 0;
   }
 
   Object& balloon = Object::Create("balloon");
@@ -129,14 +146,17 @@ TEST_F(Balloon, ATapSendsItUpAndItsBurnerRoarsAtOnceThenEveryFourToSevenSeconds)
   flight->OnPressClick();
   EXPECT_EQ(flight->state, 1);
   EXPECT_TRUE(clouds.IsActive() && companion.IsActive() && stick.object->IsActive());
-  world.StepSeconds(0.03f);
+  EXPECT_LE(SecondsToRoar(), 0.05f) << "the first physics step roars";
+  EXPECT_TRUE(flight->fireSound->IsPlaying());
   const float first = flight->fireTd;
   EXPECT_GE(first, 4);
   EXPECT_LE(first, 7);
-  world.StepSeconds(first - 0.1f);
-  EXPECT_LT(flight->fireTd, 0.2f);
-  world.StepSeconds(0.2f);
-  EXPECT_GE(flight->fireTd, 3.8f) << "it roared again";
+  world.StepSeconds(1.5f);
+  EXPECT_FALSE(flight->fireSound->IsPlaying()) << "the one-second roar is over";
+  EXPECT_NEAR(1.5f + SecondsToRoar(), first, 0.04f) << "it roars again when its wait is up";
+  EXPECT_TRUE(flight->fireSound->IsPlaying());
+  EXPECT_GE(flight->fireTd, 4);
+  EXPECT_LE(flight->fireTd, 7);
 
   // Afloat, it holds near its height and drifts with the wind.
   const Vec3 at = balloon.LocalPosition();

@@ -46,6 +46,8 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
     std::vector<std::pair<const char*, const char*>> apart = {};
     /// How many of them all the scene shows, where some stood off the screen.
     size_t shown = 0;
+    /// The ground, which reached past the screen's sides; the buttons lie over it.
+    const char* ground = nullptr;
   };
   Run("until Main\n");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
@@ -60,8 +62,11 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
             7},
            {"YWP3",
             "cover_book_ywp3_marker",
-            {"quillan_oska(Clone)", "dog", "Companion Boy", "Companion Girl"},
-            true}}) {
+            {"quillan_oska(Clone)", "dog", "Companion Boy", "Companion Girl", "tree"},
+            true,
+            {},
+            0,
+            "meadow"}}) {
     SCOPED_TRACE(cover.marker);
     Run(std::string("show none\nedition ") + (cover.regional ? "regional" : "plain") + "\nbook " +
         cover.book + "\nwait 3\nshow " + cover.marker + "\nwait 6\n");
@@ -90,6 +95,13 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
       }
     }
     if (cover.shown > 0) EXPECT_EQ(shown, cover.shown);
+    if (cover.ground) {
+      const std::vector<Ref<Object>> ground = drive::FindSeen(cover.ground);
+      ASSERT_EQ(ground.size(), 1u) << cover.ground;
+      const Rect seen = *drive::SeenRect(*ground.front());
+      EXPECT_GT(seen.min.x, 0) << cover.ground;
+      EXPECT_LT(seen.Max().x, screen.x) << cover.ground;
+    }
     for (const auto& [front, back] : cover.apart) {
       const std::vector<Ref<Object>> one = drive::FindSeen(front);
       const std::vector<Ref<Object>> other = drive::FindSeen(back);

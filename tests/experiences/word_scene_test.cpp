@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
@@ -10,6 +11,7 @@
 #include "core/country.h"
 #include "core/language.h"
 #include "core/setting_keys.h"
+#include "core/texts.h"
 #include "experiences/brinko_generation.h"
 #include "experiences/catalogue/airplane.h"
 #include "experiences/catalogue/catalogue.h"
@@ -179,6 +181,44 @@ TEST_F(WordScene, TheSwitchShowsAndRemovesSightWords) {
   app.Wait(0.5f);
   EXPECT_FALSE(FindObject(kBubble));
   EXPECT_EQ(Settings::GetInt(SettingKeys::SIGHT_WORD), 2);
+}
+
+TEST_F(WordScene, EachLabelOfTheAnimalsOfTheBooksNamesItsPartInEachLanguage) {
+  // The spider's web and abdomen, the sheep's wool, the mammoth's fur, the bull's horns, the
+  // crocodile's back and the zebra's stripes.
+  app.Tap("ButtonSightWords");
+  std::set<std::string> named;
+  for (const auto& [book, target] :
+       std::vector<std::pair<TQMODE, const char*>>{{TQMODE::WYJ11, "cube_01_letter_a"},
+                                                   {TQMODE::WYJ11, "cube_03_letter_o"},
+                                                   {TQMODE::WYJ11, "cube_03_letter_m"},
+                                                   {TQMODE::WYJ11, "cube_04_letter_t"},
+                                                   {TQMODE::JQV1, "cube_01_letter_c"},
+                                                   {TQMODE::WYJ12, "marker_wyj12_ce"}}) {
+    SCOPED_TRACE(target);
+    AppModes& modes = AppModes::Instance();
+    modes.tqMode = book;
+    modes.appType = APPTYPE::TQ;
+    modes.ARDisplay = ARDISPLAY::BOOKS;
+    MainSceneLink::Instance().trackablesNeeded.Emit();
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+    drive::ShowTargets(app, {target});
+    app.Until([&] { return Gen().object->name == target && Gen().wordFinish; }, "the word", 10);
+    app.Wait(1);
+    for (const Ref<SightWordController>& label : FindComponents<SightWordController>())
+      named.insert(label->wordId);
+  }
+  for (const char* part : {"web", "abdomen", "wool", "fur", "horns", "back", "stripes"})
+    EXPECT_TRUE(named.contains(part)) << part;
+  for (const LANGUAGE language : {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT}) {
+    Language::SetLanguage(language);
+    for (const std::string& part : named) {
+      EXPECT_FALSE(Texts::GetTextSightWord(part).Utf8().starts_with("<NF"))
+          << part << " in " << static_cast<int>(language);
+    }
+  }
+  Language::SetLanguage(LANGUAGE::ES);
 }
 
 TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
@@ -542,18 +582,18 @@ class WordBesideItsAnimal : public testing::TestWithParam<ScreenShape> {
     app.Wait(3);
     drive::ShowTargets(app, {target});
   }
-  /// The character, and what it holds, within the screen's sides and clear of the buttons and bars
-  /// at the top of the screen.
-  static void ExpectFigureBelowTheBars() {
+  /// The character, and what it holds, or a part of the scene round it, within the screen's sides
+  /// and clear of every button and bar that lies over the picture.
+  static void ExpectFigureClearOfTheControls(Object& figure = *Gen().character) {
     const std::vector<std::pair<std::string, Seen>> controls = Controls();
-    const std::vector<std::pair<std::string, Vec3>> points = Seen::Points(*Gen().character);
+    const std::vector<std::pair<std::string, Vec3>> points = Seen::Points(figure);
     EXPECT_FALSE(points.empty());
     for (const auto& [drawn, point] : points) {
       EXPECT_TRUE(point.x >= 0 && point.x <= 1) << drawn << " at the side, at " << point.x;
       for (const auto& [name, control] : controls) {
         const bool inside = point.x > control.left && point.x < control.right &&
                             point.y > control.bottom && point.y < control.top;
-        if (control.bottom > 0.75f) EXPECT_FALSE(inside) << drawn << " under " << name;
+        EXPECT_FALSE(inside) << drawn << " under " << name;
       }
     }
   }
@@ -568,43 +608,52 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
     bool hasEyes = true;
     /// The account's country, where the book shows other words there.
     const char* country = "";
-    /// A long word is narrowed to the phone's width.
+    /// The share of its size that the word keeps at least: less for a long word, which is
+    /// narrowed to the phone's width, and more for one that had shrunk below its neighbours'.
     float smallest = 0.5f;
+    /// What rises from the scene round the figure, and must keep clear of the screen's controls
+    /// too.
+    std::vector<const char*> scenery = {};
   };
   Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
   // The turtle of the cubes, seven animals, the karate kid and the piano that workbooks stand on a
-  // cube of their own, which their page lifts towards the camera, the whale, the sheep, the bull,
-  // the mammoth, the koala, the lion, the island and the xylophone, which a page lifts too and
-  // which are wide or tall for a phone, the dog of a page, the plus sign,
-  // whose word reaches the buttons at the top right, and Don Quixote, the rain cloud, the runner
-  // and the ghost, which tower over their word or float beside it. None reaches the bars at the
-  // top.
-  for (const Face& face : std::vector<Face>{{TQMODE::None, kTurtleFace},
-                                            {TQMODE::WYJ11, "cube_03_letter_n"},
-                                            {TQMODE::WYJ11, "cube_04_letter_p"},
-                                            {TQMODE::WYJ11, "cube_02_letter_g"},
-                                            {TQMODE::WYJ11, "cube_02_letter_j"},
-                                            {TQMODE::DXQ3S, "cube_05_letter_y"},
-                                            {TQMODE::DXQ1, "cube_03_letter_m", true, "CO"},
-                                            {TQMODE::DXQ1, "cube_04_letter_p", false, "CO"},
-                                            {TQMODE::WYJ12, "cube_05_letter_v"},
-                                            {TQMODE::DXQ3S, "cube_03_letter_k"},
-                                            {TQMODE::WYJ11, "cube_01_letter_b"},
-                                            {TQMODE::WYJ11, "cube_03_letter_o"},
-                                            {TQMODE::WYJ11, "cube_04_letter_t"},
-                                            {TQMODE::WYJ11, "cube_03_letter_m"},
-                                            {TQMODE::WYJ12, "cube_03_letter_k"},
-                                            {TQMODE::JQV1, "cube_03_letter_l"},
-                                            {TQMODE::DXQ1, "cube_02_letter_i", false},
-                                            {TQMODE::DXQ3S, "cube_05_letter_x", false, "", 0.45f},
-                                            {TQMODE::ZUQ3, "marker_dog"},
-                                            {TQMODE::None, "cube_08_special_1", false},
-                                            {TQMODE::None, "cube_04_letter_q"},
-                                            {TQMODE::WYJ12, "marker_wyj12_letter_ll"},
-                                            {TQMODE::WYJ12, "marker_wyj12_letter_tl"},
-                                            {TQMODE::ZUQ1, "marker_zuq1_18_ghost"}}) {
+  // cube of their own, which their page lifts towards the camera, the ludo board and the rhino,
+  // the whale, the sheep, the bull, the mammoth, the koala, the lion, the island and the
+  // xylophone, which a page lifts too and which are wide or tall for a phone, the dog of a page,
+  // the plus sign, whose word reaches the buttons at the top right, and Don Quixote, the rain
+  // cloud, the runner and the ghost, which tower over their word or float beside it. None reaches
+  // a side of the screen, or a button or bar, nor does the meadow's tree behind the sheep, the bull
+  // and the koala.
+  for (const Face& face :
+       std::vector<Face>{{TQMODE::None, kTurtleFace},
+                         {TQMODE::WYJ11, "cube_03_letter_n"},
+                         {TQMODE::WYJ11, "cube_04_letter_p"},
+                         {TQMODE::WYJ11, "cube_02_letter_g"},
+                         {TQMODE::WYJ11, "cube_02_letter_j"},
+                         {TQMODE::DXQ3S, "cube_05_letter_y"},
+                         {TQMODE::DXQ1, "cube_03_letter_m", true, "CO"},
+                         {TQMODE::DXQ1, "cube_04_letter_p", false, "CO"},
+                         {TQMODE::DXQ1, "cube_03_letter_l", false, "CO"},
+                         {TQMODE::DXQ2, "cube_04_letter_r", true, "CO", 0.34f},
+                         {TQMODE::WYJ12, "cube_05_letter_v"},
+                         {TQMODE::DXQ3S, "cube_03_letter_k"},
+                         {TQMODE::WYJ11, "cube_01_letter_b", true, "", 0.6f},
+                         {TQMODE::WYJ11, "cube_03_letter_o", true, "", 0.5f, {"tree"}},
+                         {TQMODE::WYJ11, "cube_04_letter_t", true, "", 0.5f, {"tree"}},
+                         {TQMODE::WYJ11, "cube_03_letter_m"},
+                         {TQMODE::WYJ12, "cube_03_letter_k", true, "", 0.5f, {"tree"}},
+                         {TQMODE::JQV1, "cube_03_letter_l"},
+                         {TQMODE::DXQ1, "cube_02_letter_i", false},
+                         {TQMODE::DXQ3S, "cube_05_letter_x", false, "", 0.45f},
+                         {TQMODE::DXQ3S, "cube_04_letter_r", false},
+                         {TQMODE::ZUQ3, "marker_dog"},
+                         {TQMODE::None, "cube_08_special_1", false},
+                         {TQMODE::None, "cube_04_letter_q"},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_ll"},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_tl"},
+                         {TQMODE::ZUQ1, "marker_zuq1_18_ghost"}}) {
     SCOPED_TRACE(face.target);
     Country::Set(face.country);
     ShowInItsMode(face.book, face.target);
@@ -618,7 +667,13 @@ TEST_P(WordBesideItsAnimal, LeavesItsEyesClearAndStaysOnTheScreen) {
       })) << shown;
     }
     ExpectWordInView(Eyes(face.hasEyes), face.smallest);
-    ExpectFigureBelowTheBars();
+    ExpectFigureClearOfTheControls();
+    for (const char* name : face.scenery) {
+      SCOPED_TRACE(name);
+      const Ref<Object> part = Gen().environment->FindDeep(name);
+      ASSERT_TRUE(part);
+      ExpectFigureClearOfTheControls(*part);
+    }
   }
 }
 
@@ -657,8 +712,10 @@ TEST_P(WordBesideItsAnimal, EachProgrammeOfTheStandingTelevisionKeepsItsWordInVi
     app.Wait(1);
     // The unicorn's long word is narrowed to the phone's width.
     ExpectWordInView(Eyes(programme.measured), 0.45f);
-    // The scene comes out of the print towards the child: its figure must not fill the screen.
+    // The scene comes out of the print towards the child: its figure must not fill the screen,
+    // nor sink under the play button at its foot.
     if (programme.measured) EXPECT_LE(Seen(*Gen().character).Area(), 0.25f);
+    ExpectFigureClearOfTheControls();
   }
 }
 

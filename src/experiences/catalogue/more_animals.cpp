@@ -152,7 +152,7 @@ std::vector<WordRow> MoreAnimalRows() {
                      .rearm = ByEvery,
                      .tap = {.idle = "zebra_idle", .disarmsIdle = true, .animations = Draw{0, 2}}}},
       {.slug = "whale",
-       .stance = {0.65f, Vec3(0), {0, 245, 0}},
+       .stance = {0.65f, {0, -0.2f, 0}, {0, 245, 0}},
        .sphere = {0.6f, {0, 0.35f, 0}},
        .underwaterOn = "cube_01_letter_b",
        .behaviour = {.states = {{"whale_idle", {OneOf("whale_effect_", 1, 3)}},

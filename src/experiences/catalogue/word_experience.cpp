@@ -34,7 +34,9 @@ Object& Stand(const ObjectTemplate& model, const Stance& stance, Ref<Object> par
 /// cube stands.
 Stance AtRoot(const Stance& stance, const WordRow& row) {
   if (BrinkoTrackableEventHandler::Shared().rotate90) {
-    return {stance.scale * row.standing, stance.position * row.standing, stance.rotation};
+    return {stance.scale * row.standing,
+            stance.position * row.standing + Vec3(0, BrinkoGeneration::kUprightRise, 0),
+            stance.rotation};
   }
   const float lift = BrinkoGeneration::Lift(true);
   if (BrinkoARController::Shared().arInChallenge || lift == 0 || row.onAPage == 1) return stance;

@@ -8,6 +8,7 @@
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "core/texts.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/tracking/tracker.h"
 #include "tools/drive/play/player.h"
@@ -18,6 +19,18 @@ namespace brinko::art {
 namespace {
 
 constexpr char kSlug[] = "VIS_NAT_3D_Coloring_Zeppelin";
+
+/// Opens the zeppelin and shows it its page, coloured in and photographed so, until it has grabbed
+/// the page. Gives the page as the child coloured it.
+Asset<Texture> ShowColouredPage(drive::AppDriver& driver, const drive::PaperPhoto& photo) {
+  drive::EnterActivity(driver, kSlug);
+  driver.Wait(1);
+  const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
+  drive::ShowColouredTargets(driver, {view.sheetName}, photo);
+  driver.Until([&] { return view.drawingTarget->captured; }, "the capture");
+  return drive::ColouredIn(*drive::PackedArtwork(view.sheetName), photo.crayons, photo.strokes,
+                           photo.flaws.seed);
+}
 
 TEST(ArColoring, OpeningTheZeppelinIsItsSuccessAndItsPageComesAliveWithoutTheMainContent) {
   drive::AppDriver driver;
@@ -92,13 +105,8 @@ TEST(ArColoring, EachColourOfThePageLiesOnTheZeppelinWhereTheChildPutIt) {
           [&](size_t at) { return glm::distance(hue(c), hue(photo.crayons[at])); });
     };
     drive::AppDriver driver;
-    drive::EnterActivity(driver, kSlug);
-    driver.Wait(1);
+    const Asset<Texture> painted = ShowColouredPage(driver, photo);
     const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
-    drive::ShowColouredTargets(driver, {view.sheetName}, photo);
-    driver.Until([&] { return view.drawingTarget->captured; }, "the capture");
-    const Asset<Texture> painted = drive::ColouredIn(
-        *drive::PackedArtwork(view.sheetName), photo.crayons, photo.strokes, photo.flaws.seed);
     const Texture& worn = *view.drawingTarget->Capture();
     const Rect area = view.drawingTarget->sideView.sheet;
     int coloured = 0, unlike = 0;
@@ -119,6 +127,95 @@ TEST(ArColoring, EachColourOfThePageLiesOnTheZeppelinWhereTheChildPutIt) {
     }
     ASSERT_GT(coloured, 200);
     EXPECT_LT(unlike, coloured / 5) << unlike << " of " << coloured;
+    drive::ShowTargets(driver, {});
+  }
+}
+
+TEST(ArColoring, TheFinsWearTheCrayonOfTheFinTheyStandOver) {
+  // The fins are the smallest areas of the page, and it is small in the photo. Of the faces of the
+  // fins and the tail planes that stand clear of the hull, nine in ten by area lean the way of the
+  // crayon on the fin they stand over: the upper one above the hull's middle, the lower one below,
+  // either between.
+  // In the model's own units, its tail to -x: the hull, and a point of each fin clear of it.
+  constexpr Vec3 kHullMiddle{0, 0.315f, 0}, kHullRadii{0.315f, 0.126f, 0.126f};
+  constexpr Vec2 kUpperFin{-0.324f, 0.414f}, kLowerFin{-0.324f, 0.216f};
+  const drive::PaperPhoto kPhotos[] = {
+      {.flaws = {.blurPasses = 1, .noise = 3, .jpegQuality = 80}},
+      {.strokes = drive::Strokes::Crayon,
+       .flaws = {.shade = 0.7f, .blurPasses = 1, .noise = 4, .jpegQuality = 70},
+       .wooden = true},
+  };
+  // Which way a colour leans from grey: the paper between the strokes, the lens's blur into a
+  // line and the light leave that as it is, so a light red and a pink are alike.
+  const auto lean = [](Vec3 rgb) {
+    return glm::normalize(rgb - Vec3((rgb.x + rgb.y + rgb.z) / 3) + 1e-6f);
+  };
+  const auto alike = [&](Vec3 a, Vec3 b) {
+    return glm::dot(lean(a), lean(b)) > std::cos(glm::radians(25.0f));
+  };
+  for (const drive::PaperPhoto& photo : kPhotos) {
+    drive::AppDriver driver;
+    const Asset<Texture> painted = ShowColouredPage(driver, photo);
+    const ARColoringObjectView& view = *FindComponent<ARColoringObjectView>();
+    const Texture& worn = *view.drawingTarget->Capture();
+    ASSERT_EQ(view.drawingTarget->targetRenderers.size(), 1u);
+    Renderer& hull = *view.drawingTarget->targetRenderers[0];
+    const Mat4 toSheet = hull.GetMaterial()->GetMatrix("_ToSheet");
+    const Vec4 area = hull.GetMaterial()->GetVector("_SheetArea");
+    // The page is one unit wide and square, its middle at the target's origin.
+    const auto onSheet = [&](Vec3 point) {
+      const Vec4 flat = toSheet * Vec4(point, 1);
+      return Vec2(flat.x, flat.z);
+    };
+    // What the crayon left round a point inside the fin, the paper between its strokes aside.
+    const auto put = [&](Vec2 fin) {
+      const Vec2 middle = (onSheet(Vec3(fin, 0)) + 0.5f) * painted->Size();
+      Vec3 sum(0);
+      for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+          const Color texel = painted->Sample((middle + Vec2(dx, dy)) / painted->Size());
+          if (std::min({texel.r, texel.g, texel.b}) < 0.85f) sum += Vec3(texel.r, texel.g, texel.b);
+        }
+      }
+      EXPECT_GT(glm::length(sum - Vec3((sum.x + sum.y + sum.z) / 3)),
+                0.1f * (sum.x + sum.y + sum.z) / 3)
+          << "a fin is coloured";
+      return sum;
+    };
+    const Vec3 upper = put(kUpperFin), lower = put(kLowerFin);
+
+    const MeshData& mesh = dynamic_cast<const MeshRenderer&>(hull).mesh->Data();
+    float fins = 0, unlike = 0;
+    for (size_t corner = 0; corner + 2 < mesh.triangles.size(); corner += 3) {
+      const Vec3 a = mesh.vertices[mesh.triangles[corner]];
+      const Vec3 b = mesh.vertices[mesh.triangles[corner + 1]];
+      const Vec3 c = mesh.vertices[mesh.triangles[corner + 2]];
+      // The middles of the triangles of a grid laid over it, each of the same area.
+      constexpr int kSteps = 8;
+      const float share = glm::length(glm::cross(b - a, c - a)) / 2 / (kSteps * kSteps);
+      for (int i = 0; i < kSteps; ++i) {
+        for (int j = 0; i + j < kSteps; ++j) {
+          for (const float third : {1 / 3.0f, 2 / 3.0f}) {
+            if (third > 0.5f && i + j == kSteps - 1) continue;
+            const Vec3 point =
+                a + (b - a) * ((i + third) / kSteps) + (c - a) * ((j + third) / kSteps);
+            const Vec3 inHull = (point - kHullMiddle) / kHullRadii;
+            if (point.x > -0.2f || glm::dot(inHull, inHull) < 1.1f) continue;
+            const Color texel =
+                worn.Sample((onSheet(point) - Vec2(area.x, area.y)) / Vec2(area.z, area.w));
+            const Vec3 seen(texel.r, texel.g, texel.b);
+            const float off = point.y - kHullMiddle.y;
+            const bool right = off > 0.01f    ? alike(seen, upper)
+                               : off < -0.01f ? alike(seen, lower)
+                                              : alike(seen, upper) || alike(seen, lower);
+            fins += share;
+            if (!right) unlike += share;
+          }
+        }
+      }
+    }
+    ASSERT_GT(fins, 0);
+    EXPECT_LT(unlike, fins / 10) << unlike / fins * 100 << " % of the fins' faces";
     drive::ShowTargets(driver, {});
   }
 }

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "ar/ar_view.h"
 #include "ar/coloring/drawing_target.h"
 #include "ar/coloring/morvi_toys.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/widgets/touch/joystick.h"
 #include "core/brinko_info.h"
 #include "core/texts.h"
 #include "games/art/ar_coloring/ar_coloring.h"
@@ -14,8 +16,12 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
+#include "platform/tracking/image_target.h"
+#include "platform/tracking/tracker.h"
 #include "platform/tracking/tracking_camera.h"
+#include "platform/ui/queries.h"
 #include "shell/brinko_reminder_play_tracking.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -346,6 +352,72 @@ TEST(Coloring3D, PhotosOfColouredPaperInPoorLightGiveTheModelTheColoursOfThePape
           << slug << ", " << each.name << ": " << unlike.off << " of " << unlike.covered;
       leave();
     }
+  }
+}
+
+/// Where the print of a sheet that the camera sees lies on the screen.
+Rect PrintOnScreen(std::string_view sheet) {
+  const ImageTarget& print = *Tracker::Instance().FindTarget(sheet);
+  const Camera& camera = *FindComponent<TrackingCamera>(Search::All)->object->Get<Camera>();
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+    const Vec2 local = corner * print.Size() / 2.0f;
+    const Vec2 seen(camera.WorldToScreen(print.object->ToWorld({local.x, 0, local.y})));
+    low = glm::min(low, seen);
+    high = glm::max(high, seen);
+  }
+  return {low, high - low};
+}
+
+// A toy flies with the stick under the child's finger: the stick stands clear of the toy wherever
+// it flies, of the print, of the buttons and of the banner that tells the toy's facts, on a phone
+// as on a tablet; and the toy goes where the stick is pushed.
+TEST(Coloring3D, TheStickOfAFlyingToyStandsClearOfTheToyThePrintTheButtonsAndTheBanner) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    Game& game = Open(driver);
+    for (const std::string slug : {"zeppelin", "balloon"}) {
+      SCOPED_TRACE(slug + " " + std::to_string(screen.pixels.x));
+      Scan(driver, game, slug);
+      drive::ShowTargets(driver, {Game::SheetName(slug)});
+      const UIMorviARView3DColoring& view = *game.viewAR;
+      driver.Until([&] { return view.marker && view.marker->drawingTarget->captured; }, slug);
+      Object& toy = *view.marker->ob;
+      driver.Tap(toy);
+      driver.Wait(2.5f);
+      Joystick& stick = *toy.GetInChildren<Joystick>();
+      ASSERT_TRUE(stick.object->IsActive());
+      driver.Tap(view.object->FindDeep("ButtonDidYouKnow"));
+      ASSERT_TRUE(Banner().IsDisplayed());
+      const Rect base = Ui::ScreenRect(*stick.object);
+      const Rect whole{{0, 0}, Vec2(screen.pixels)};
+      EXPECT_TRUE(whole.Contains(base.min) && whole.Contains(base.Max()));
+      EXPECT_FALSE(base.Overlaps(PrintOnScreen(Game::SheetName(slug))));
+      for (const char* button : {"ButtonDidYouKnow", "ButtonPhoto", "ButtonExitChallenge"})
+        EXPECT_FALSE(base.Overlaps(*drive::SeenRect(*FindObject(button)))) << button;
+      EXPECT_FALSE(base.Overlaps(Ui::ScreenRect(*Banner().bannerMessage)));
+
+      Object& flying = slug == "zeppelin" ? *toy.Get<MorviZeppelinAR>()->zeppelin
+                                          : *toy.Get<MorviBalloon>()->balloon;
+      const Vec2 centre = drive::Driver::PointOn(stick.object);
+      for (const Vec2& push : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)}) {
+        const Vec3 before = flying.Position();
+        driver.Press(centre);
+        driver.MoveTo(centre + push * base.size.x / 2.0f, 0.2f);
+        for (int frame = 0; frame < 60; ++frame) {
+          driver.Step();
+          EXPECT_FALSE(base.Overlaps(*drive::SeenRect(flying))) << push.x << " " << push.y;
+        }
+        driver.Release();
+        EXPECT_GT(glm::distance(flying.Position(), before), 0.01f * kTargetWorldWidth)
+            << push.x << " " << push.y;
+      }
+      drive::ShowTargets(driver, {});
+      driver.Tap("ButtonExitChallenge");
+      driver.Wait(0.2f);
+    }
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
   }
 }
 

@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "challenges/framework/ui_companion_message.h"
 #include "content/content_lookup.h"
 #include "core/brinko_info.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
+#include "platform/render/frame.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
@@ -16,6 +20,7 @@
 #include "platform/tracking/tracker.h"
 #include "platform/tracking/tracking_camera.h"
 #include "platform/ui/queries.h"
+#include "theme/filmed_loop.h"
 #include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -94,6 +99,67 @@ TEST(ModelingClay, ThreeCardsToARowStandApartOnAPhoneAsOnATablet) {
   for (int i = 0; i + 1 < 3; ++i) {
     EXPECT_LE(Ui::ScreenRect(*game.gridOptions[i]->object).Max().x,
               Ui::ScreenRect(*game.gridOptions[i + 1]->object).min.x);
+  }
+}
+
+// The companion over the grid idles in pictures filmed ahead, which are what the view would paint,
+// and the view is painted only while it does more: here, while it waves and talks after a tap.
+TEST(ModelingClay, TheCompanionOverTheGridShowsItsFilmedIdleAndIsPaintedOnlyWhileItDoesMore) {
+  drive::AppDriver driver;
+  Game& game = OpenAtTheGrid(driver);
+  Companion_In_Canvas& companion = *game.imgCompanionTop;
+  const theme::FilmedLoop& loop = *companion.filmedIdle;
+  theme::View3D& view = *loop.view;
+  // Its idle of 4.8 seconds, about eight pictures a second.
+  ASSERT_EQ(loop.Pictures().size(), 38u);
+  const auto painted = [&](float seconds) {
+    std::set<const Texture*> shown;
+    int pixels = 0;
+    for (float waited = 0; waited < seconds; waited += 1 / 60.0f) {
+      driver.Step();
+      Frame::Draw();
+      pixels += Frame::LastStats().viewPixelsDrawn;
+      shown.insert(view.object->Get<Image>()->texture.Get());
+    }
+    return std::pair(pixels, shown.size());
+  };
+  const auto [idling, pictures] = painted(1);
+  EXPECT_EQ(idling, 0);
+  EXPECT_GE(pictures, 7u);
+
+  driver.Tap(view.object->FindDeep("Body"));
+  EXPECT_GT(painted(0.5f).first, 0);
+  driver.Until(
+      [&] {
+        return companion.anim->IsInState("companion_idle") && !companion.anim->IsInTransition() &&
+               !companion.speakCompanion->IsSpeaking();
+      },
+      "its idle again");
+  EXPECT_EQ(painted(0.5f).first, 0);
+
+  // In the first pose of the loop, painted now, the view shows what was filmed behind the loader.
+  companion.anim->SetController(companion.anim->Controller());
+  companion.anim->Advance(0);
+  const Asset<Texture> now = Frame::ReadBack(*view.Film());
+  const Asset<Texture> filmed = Frame::ReadBack(*loop.Pictures().front());
+  EXPECT_TRUE(std::ranges::equal(now->Pixels(), filmed->Pixels()));
+}
+
+// It stands over the cards, clear of them and of the banner that asks for a model.
+TEST(ModelingClay, TheCompanionStandsBetweenTheBannerAndTheCardsOnAPhoneAsOnATablet) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.units);
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    Game& game = OpenAtTheGrid(driver);
+    driver.Until([] { return Banner().IsDisplayed(); }, "the banner");
+    driver.Wait(1);
+    // The box that takes its touches holds its figure.
+    Object& view = *game.imgCompanionTop->filmedIdle->view->object;
+    EXPECT_TRUE(Ui::IsDrawn(view));
+    const Rect figure = Ui::ScreenRect(*view.FindDeep("Body"));
+    for (const Ref<UIMorviItemGridOptionModeling>& card : game.gridOptions)
+      EXPECT_FALSE(figure.Overlaps(Ui::ScreenRect(*card->object)));
+    EXPECT_FALSE(figure.Overlaps(Ui::ScreenRect(*Banner().bannerMessage)));
   }
 }
 

@@ -23,7 +23,9 @@ void Steer(drive::Play& play, const Joystick& stick, float side) {
   const Vec2 centre = play.driver.PointOn(stick.object);
   play.driver.Press(centre);
   play.driver.MoveTo(centre + Vec2(side * 30, -40), 0.3f);
-  play.driver.Wait(1.5f);
+  play.driver.Wait(0.75f);
+  play.driver.Moment("steering");
+  play.driver.Wait(0.75f);
   play.driver.Release();
 }
 

@@ -17,6 +17,7 @@ namespace {
 /// Leaves room for its hats and its jumps.
 constexpr float kViewHeight = 2.7f;
 constexpr Vec3 kViewCenter{0, 1.12f, 0};
+constexpr char kIdle[] = "Companion State.companion_idle";
 
 }  // namespace
 
@@ -56,9 +57,17 @@ Companion_In_Canvas& Companion_In_Canvas::AddView(Object& parent, const theme::P
 }
 
 Companion_In_Canvas& Companion_In_Canvas::AddView(Object& parent, const theme::Place& place,
-                                                  Status status, const Model& model) {
+                                                  Status status, const Model& model, bool filmed) {
   theme::View3D& view = theme::AddView3D(parent, "CompanionView", place);
   Companion_In_Canvas& companion = AddTo(view.Stage(), status, model);
+  if (filmed) {
+    auto& loop = view.object->Add<theme::FilmedLoop>();
+    loop.view = view;
+    loop.animator = companion.anim;
+    loop.state = kIdle;
+    loop.busy = [speak = companion.speakCompanion] { return speak && speak->IsSpeaking(); };
+    companion.filmedIdle = loop;
+  }
   Camera& camera = view.GetCamera();
   const float distance = kViewHeight / camera.ViewSizeAt(1).y;
   camera.object->SetLocalPosition(kViewCenter - camera.object->Forward() * distance);
@@ -73,6 +82,17 @@ Companion_In_Canvas& Companion_In_Canvas::AddView(Object& parent, const theme::P
   return companion;
 }
 
+Companion_In_Canvas& Companion_In_Canvas::AddFilmedView(Object& parent, const theme::Place& place,
+                                                        const Model& model) {
+  return AddView(parent, place, Status::Challenge, model, true);
+}
+
+void Companion_In_Canvas::FilmIdle() {
+  companionAccesoriesType->Start();
+  Start();
+  filmedIdle->Film();
+}
+
 void Companion_In_Canvas::Start() {
   const std::string& costume = ChallengeController::Instance().companionIntelligence;
   if (needIntelligenceAccesories && !companionNormal && !costume.empty()) {
@@ -81,7 +101,7 @@ void Companion_In_Canvas::Start() {
 }
 
 void Companion_In_Canvas::OnPress() {
-  if (status != Status::Challenge || !anim->IsInState("Companion State.companion_idle")) return;
+  if (status != Status::Challenge || !anim->IsInState(kIdle)) return;
   SetHello();
   speakCompanion->PlayVoiceSeq(LoadSpokenLine("Companion/companion_hello"));
 }

@@ -5,6 +5,7 @@
 #include "content/experience.h"
 #include "platform/physics/handlers.h"
 #include "shell/speak.h"
+#include "theme/filmed_loop.h"
 #include "theme/place.h"
 
 namespace brinko {
@@ -27,6 +28,10 @@ class Companion_In_Canvas final : public Experience, public PressHandler {
   /// The same from another model of it, such as one with fewer facets for a small view.
   static Companion_In_Canvas& AddView(Object& parent, const theme::Place& place,
                                       const Model& model);
+  /// The same, for a view where it mostly idles: its idle is filmed once, by `FilmIdle`, and those
+  /// pictures are shown in turn. The view is painted only while it does anything else.
+  static Companion_In_Canvas& AddFilmedView(Object& parent, const theme::Place& place,
+                                            const Model& model);
 
   Status status = Status::Challenge;
   /// Either of these keeps the costume of the camera's companion off.
@@ -34,6 +39,8 @@ class Companion_In_Canvas final : public Experience, public PressHandler {
   bool needIntelligenceAccesories = true;
   Ref<CompanionAccesoriesSwitcher> companionAccesoriesType;
   Ref<Speak> speakCompanion;
+  /// Of a view made by `AddFilmedView`.
+  Ref<theme::FilmedLoop> filmedIdle;
 
   /// `costume` is the name of an accessory set, as in "Visual".
   void SetCompanionIntelligence(std::string_view costume, bool passFirst = false);
@@ -41,6 +48,8 @@ class Companion_In_Canvas final : public Experience, public PressHandler {
   void SetCelebration();
   void SetSad();
   void SetIdle();
+  /// Dresses it as its first frame will, and films its idle: in the frame that builds the scene.
+  void FilmIdle();
 
   void Start() override;
   void OnPress() override;
@@ -48,7 +57,7 @@ class Companion_In_Canvas final : public Experience, public PressHandler {
  private:
   static Companion_In_Canvas& AddTo(Object& parent, Status status, const Model& model);
   static Companion_In_Canvas& AddView(Object& parent, const theme::Place& place, Status status,
-                                      const Model& model);
+                                      const Model& model, bool filmed = false);
 };
 
 }  // namespace brinko

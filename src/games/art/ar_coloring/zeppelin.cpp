@@ -18,9 +18,10 @@ constexpr char kSheetDatabase[] = "Brinko_TQ_VKT56";
 
 /// Where the page draws the zeppelin's side view, in the model's own units and on the page's
 /// target (one unit wide, z up the print): the drawing fills the picture box above the caption.
+/// The picture grabbed takes in a rim of the plate's paper all round it, clear of the fins' tips.
 constexpr DrawingTarget::SideView kZeppelinOnPage{
-    .model = {{-0.39f, 0.105f}, {0.78f, 0.39f}},
-    .sheet = {{-0.2f, -0.07f}, {0.4f, 0.2f}},
+    .model = {{-0.435f, 0.075f}, {0.87f, 0.45f}},
+    .sheet = {{-0.319f, -0.135f}, {0.638f, 0.33f}},
 };
 
 void BuildScene(Scene& scene) {

@@ -54,9 +54,11 @@ void AddCameraView(Game& game, Object& area, const kit::Board& board) {
   const ARViewParts parts =
       AddARView(area, view, Texts::GetTextActivities("ar_coloring_show_sheet"));
   view.imgObject = parts.picture;
+  // Wide apart, for the stick of a toy that flies to stand between them.
   theme::AddIconButton(parts.root, "ButtonDidYouKnow", "question",
-                       {.x = 0.3f, .y = 0, .w = 48, .h = 48, .dy = 30}, theme::kBlue)
+                       {.x = 0.16f, .y = 0, .w = 48, .h = 48, .dy = 30}, theme::kBlue)
       .onClick.Bind(view, &UIMorviARView3DColoring::PlayDidYouKnow);
+  theme::PlaceAt(*parts.root.Find("ButtonPhoto"), {.x = 0.84f, .y = 0, .w = 48, .h = 48, .dy = 30});
   game.viewAR = view;
 }
 

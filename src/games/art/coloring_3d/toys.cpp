@@ -36,12 +36,14 @@ Object& AddClouds(Object& root) {
   return clouds;
 }
 
-/// The stick, at the foot of the screen, on a canvas of its own that goes with the toy.
+/// The stick, on a canvas of its own that goes with the toy. The toy flies over the sheet, in the
+/// middle of the camera's view, and never as low as the camera view's buttons: the stick stands in
+/// their row, between them.
 Joystick& AddToyStick(Object& root) {
   Object& holder = root.AddChild("StickCanvas");
   Canvas& canvas = holder.Add<Canvas>();
   canvas.sortingOrder = kStickSortingOrder;
-  Joystick& stick = AddStick(holder, {.x = 0.5f, .y = 0, .w = 80, .h = 80, .dy = 150});
+  Joystick& stick = AddStick(holder, {.x = 0.5f, .y = 0, .w = 60, .h = 60, .dy = 57});
   stick.object->SetActive(false);
   return stick;
 }

@@ -8,6 +8,7 @@
 namespace brinko::art {
 
 void UIMorviARViewModeling::DisplayARView() {
+  mainScript->HideCompanion();
   Banner().HideMessageNow();
   canvasGroup->SetShown(true);
   if (audioScanThisSymbol) Run(SayScanHint());

@@ -219,6 +219,7 @@ void Game::MakeReady() {
     viewAR->audioScanThisSymbol =
         soundsVfs.Get<AudioClip>("Instructions/companion_scan_this_symbol");
   BuildGridOptions();
+  if (imgCompanionTop) imgCompanionTop->FilmIdle();
 }
 
 void Game::Start() {
@@ -242,6 +243,15 @@ float Game::Say(std::string_view id, bool hideWhenDone) {
 
 void Game::PlayChooseTemplate() {
   Say("companion_choose_model_morvina", false);
+  ShowCompanionInTop();
+}
+
+void Game::ShowCompanionInTop() {
+  if (imgCompanionTop) imgCompanionTop->filmedIdle->view->object->SetActive(true);
+}
+
+void Game::HideCompanion() {
+  if (imgCompanionTop) imgCompanionTop->filmedIdle->view->object->SetActive(false);
 }
 
 float Game::PlayBeforeStart() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "challenges/framework/challenge.h"
+#include "challenges/framework/companion/companion_in_canvas.h"
 #include "content/asset_bundle_bank.h"
 #include "content/vfs.h"
 #include "core/modes.h"
@@ -276,6 +277,8 @@ class Challenge_KIN_VIS_Modeling_Clay_1 final : public Challenge, public ReadyAh
   Ref<CanvasGroup> canvasGroupGrid;
   Ref<Object> contenScrollView;
   Ref<Object> uiMorviItemGridOption;
+  /// Over the grid.
+  Ref<Companion_In_Canvas> imgCompanionTop;
   Ref<theme::View3D> container3dEnd;
   Ref<Object> expEndAnimated;
   Ref<UIMorviWindowsProcessModeling> windowsProcess;
@@ -294,6 +297,8 @@ class Challenge_KIN_VIS_Modeling_Clay_1 final : public Challenge, public ReadyAh
   float PlayBeforeStartTwo();
   void PlayYouHadChoosen();
   void ResetOptionGrid();
+  void ShowCompanionInTop();
+  void HideCompanion();
   void ShowExperience3DAnimated();
   void HideExperience3DAnimated();
   void ConfigureLevelBar(const Levels& levels);

@@ -2,8 +2,10 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/board.h"
+#include "content/vfs.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
+#include "platform/model/model.h"
 #include "platform/ui/button.h"
 #include "platform/ui/linear_layout.h"
 #include "theme/press_effect.h"
@@ -164,6 +166,10 @@ void BuildScene(Scene& scene) {
   Object& grid = theme::AddBox(area, "Grid");
   game.canvasGroupGrid = grid.Add<CanvasGroup>();
   game.contenScrollView = theme::AddBox(grid, "Content");
+  // Over the cards, asking for one. It mostly idles, so its idle is filmed ahead, once.
+  game.imgCompanionTop = Companion_In_Canvas::AddFilmedView(
+      *game.contenScrollView, {.y = 1, .w = 64, .h = 64, .dy = 26},
+      *VFS::InBundles({"/"}).Require<Model>("prefabs/companion_over_grid"));
   Object& models = theme::AddBox(area, "Models");
   models.SetActive(false);
   game.uiMorviItemGridOption = AddCardModel(models);

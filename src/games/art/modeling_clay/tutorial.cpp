@@ -49,6 +49,7 @@ Task UIMorviTutorialModeling::AnimateMorvina() {
 }
 
 void UIMorviTutorialModeling::DisplayTutorialView() {
+  mainScript->HideCompanion();
   showSliderProgress = false;
   canvasGroup->SetShown(true);
   flow.Stop();
