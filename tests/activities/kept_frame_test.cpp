@@ -33,13 +33,15 @@ bool Near(Pixel one, Pixel other) {
          std::abs(one.a - other.a) <= kRoundingLevels;
 }
 
-/// Fails with the number of pixels that differ, where they do.
-void ExpectAsIfDrawnAfresh(std::string_view moment, int frame) {
+/// Fails with the number of pixels that differ, where they do. Gives what the frame drew, as kept.
+Frame::Stats ExpectAsIfDrawnAfresh(std::string_view moment, int frame) {
   const Asset<Texture> kept = Frame::Grab();
-  const bool wasKept = Frame::LastStats().unchanged;
+  const Frame::Stats keptStats = Frame::LastStats();
+  const bool wasKept = keptStats.unchanged;
   Frame::DrawAfresh();
   const Asset<Texture> fresh = Frame::Grab();
-  ASSERT_EQ(kept->Area(), fresh->Area());
+  EXPECT_EQ(kept->Area(), fresh->Area());
+  if (kept->Area() != fresh->Area()) return keptStats;
   const auto keptPixels = kept->Pixels();
   const auto freshPixels = fresh->Pixels();
   int differing = 0;
@@ -52,6 +54,7 @@ void ExpectAsIfDrawnAfresh(std::string_view moment, int frame) {
   EXPECT_EQ(differing, 0) << moment << ", frame " << frame << (wasKept ? ", kept" : ", drawn")
                           << ": within " << where.x << "," << where.y << " " << where.width << "x"
                           << where.height;
+  return keptStats;
 }
 
 void ExpectFramesAsIfDrawnAfresh(Driver& driver, std::string_view moment, int frames) {
@@ -103,6 +106,25 @@ TEST(KeptFrames, ShowTheMainSceneAndAScrollAsDrawingAfreshWould) {
   }
   driver.Release();
   ExpectFramesAsIfDrawnAfresh(driver, "as the list glides and stops", 40);
+}
+
+TEST(KeptFrames, ShowTheCompanionFromItsKeptPicturesAsDrawingAfreshWould) {
+  // Its greeting, then more than a lap of its idle, drawn frame by frame as the window draws them.
+  constexpr float kFirstLaps = 9;
+  constexpr float kAtMost = 12;
+  constexpr int kShownAgain = 30;
+  AppDriver driver;
+  driver.UntilScene("Main");
+  FrameMeter meter{.drawing = [] { return true; }};
+  driver.Meter(&meter);
+  driver.Wait(kFirstLaps);
+  driver.Meter(nullptr);
+  int shownAgain = 0;
+  for (int frame = 0; frame < kAtMost * 60 && shownAgain < kShownAgain && !HasFailure(); ++frame) {
+    driver.Step();
+    shownAgain += ExpectAsIfDrawnAfresh("the companion", frame).viewsShownAgain;
+  }
+  EXPECT_EQ(shownAgain, kShownAgain);
 }
 
 TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {

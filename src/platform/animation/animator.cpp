@@ -248,10 +248,15 @@ void Animator::Move(int layer, Playhead& playhead, float seconds) {
 }
 
 void Animator::Mix(int layer, const Playhead& playhead, float weight) {
+  // A looping clip's time, summed frame by frame, comes out a hair otherwise in each lap. Taken on
+  // a grid of a tenth of a frame, which no eye tells from the exact time, every lap shows the very
+  // same poses, and a view that keeps its pictures finds them again.
+  constexpr double kSamplesPerSecond = 600;
   const Asset<AnimationClip>& clip = controller->layers[layer].states[playhead.state].clip;
   if (!clip) return;
   const double share = clip->loop ? playhead.time - std::floor(playhead.time) : playhead.time;
-  pose->Mix(*clip, share * clip->length, weight);
+  const double seconds = std::round(share * clip->length * kSamplesPerSecond) / kSamplesPerSecond;
+  pose->Mix(*clip, static_cast<float>(seconds), weight);
 }
 
 }  // namespace brinko

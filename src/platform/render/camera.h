@@ -35,6 +35,9 @@ struct CameraSettings {
   uint32_t cullingMask = ~0u;
   /// From `MakeRenderTexture`. Absent is the screen.
   Asset<Texture> target;
+  /// Set while what it draws into `target` will come back, as a figure's looping idle does: each
+  /// picture is then kept, within a bound, and shown again in place of being drawn anew.
+  bool keepsPictures = false;
 
   Clear clear = Clear::Sky;
   Color backgroundColor = Color::Hex(0xBFE6FF);

@@ -130,6 +130,10 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
   if (before.size() == now.size()) {
     for (size_t index = 0; index < now.size(); ++index) {
       if (before[index].key == now[index].key) continue;
+      if (const std::optional<PixelRect> part = gl::PartChanged(before[index], now[index])) {
+        add(*part);
+        continue;
+      }
       add(before[index].area);
       add(now[index].area);
     }
@@ -266,6 +270,7 @@ Drawn DrawAll() {
   device.screenKey = 1;
   shownPieces = std::move(pieces);
   std::erase_if(areas, [](PixelRect area) { return area.IsEmpty(); });
+  device.viewsAfresh = false;
   if (areas.empty()) {
     device.stats.unchanged = true;
     device.EndFrame(false);
@@ -363,7 +368,10 @@ std::future<Snapshot> GrabWhenDrawn() {
 }
 
 void DrawAfresh() {
-  if (gl::Device* device = gl::Device::IfMade()) device->screenKey.reset();
+  gl::Device* device = gl::Device::IfMade();
+  if (!device) return;
+  device->screenKey.reset();
+  device->viewsAfresh = true;
 }
 
 Asset<Texture> ReadBack(const Texture& target) {

@@ -72,6 +72,9 @@ struct Stats {
   int litInPixels = 0;
   /// Cameras whose target still held what they would have drawn, and so drew nothing.
   int viewsKept = 0;
+  /// Cameras that put into their target a picture that they had drawn before and kept, in place of
+  /// drawing it.
+  int viewsShownAgain = 0;
   /// What the game thread paid for in the frame, up to now and its change of scene included, which
   /// a board should have made ready ahead of it: pictures, models and sounds that it decoded or
   /// waited for, pictures and meshes that it sent to the GPU for the first time, and GL programs

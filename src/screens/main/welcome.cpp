@@ -75,6 +75,13 @@ void Welcome::Start() {
 }
 
 void Welcome::Update() {
+  // Its idle loops, so the pictures of one lap come back in every other; a wave, or the mouth
+  // that speaks, does not.
+  if (view && animator && speak) {
+    view->Get<View3D>()->GetCamera().keepsPictures = animator->IsInState("companion_idle") &&
+                                                     !animator->IsInTransition() &&
+                                                     !speak->IsSpeaking();
+  }
   // In view for a moment first: a window that closes and the next that opens leave a frame or two.
   constexpr float kSettle = 0.6f;
   if (greeted) return;

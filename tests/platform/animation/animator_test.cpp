@@ -98,6 +98,32 @@ TEST_F(AnimatorTest, EventsComeOnceALapBetweenEntryAndExit) {
   EXPECT_THAT(heard, ElementsAre("+slide", "start", "end", "start", "-slide", "+idle"));
 }
 
+// However many laps its time has summed, a looping clip shows the very same pose at the same frame
+// of each lap: a view that keeps the pictures of a lap finds them again in the next.
+TEST_F(AnimatorTest, EveryLapOfALoopShowsTheSamePoses) {
+  constexpr int kLap = 288;
+  auto sway = MakeAsset<AnimationClip>("sway");
+  sway->Rotation("body", {{0, Vec3(0)}, {2.4f, {0, 0, 7}}, {4.8f, Vec3(0)}});
+  sway->Scale("body", {{0, Vec3(1)}, {1.2f, Vec3(1.03f)}, {2.4f, Vec3(1)}});
+  sway->loop = true;
+  layer.State("sway", sway);
+  Start().Play("sway");
+  const auto lap = [&] {
+    std::vector<std::pair<Quat, Vec3>> poses;
+    for (int frame = 0; frame < kLap; ++frame) {
+      world.Step();
+      poses.emplace_back(body.LocalRotation(), body.LocalScale());
+    }
+    return poses;
+  };
+  const auto first = lap();
+  for (int later = 1; later < 12; ++later) {
+    const auto poses = lap();
+    for (int frame = 0; frame < kLap; ++frame)
+      ASSERT_TRUE(poses[frame] == first[frame]) << "lap " << later << ", frame " << frame;
+  }
+}
+
 TEST_F(AnimatorTest, SpeedAndDisablingHoldThePoseButDeactivatingStartsOver) {
   Animator& animator = Start();
   animator.Play("slide");

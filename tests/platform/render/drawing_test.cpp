@@ -423,6 +423,33 @@ TEST_F(Drawing, AtRestNothingIsDrawnAndAChangeIsDrawnOnlyWhereItIs) {
   }
 }
 
+// A view whose picture is shown over the whole screen at twice its size: a square that moves in it
+// changes a few of its pixels, and only their place on the screen is painted again.
+TEST_F(Drawing, AViewThatChangesInAPartIsPaintedAgainOnlyThereOnTheScreen) {
+  auto& view = camera.object->AddChild("View").Add<Camera>();
+  view.CopyFrom(camera);
+  view.target = MakeRenderTexture(100, 100);
+  view.backgroundColor = kClear;
+  view.cullingMask = 1 << 8;
+  view.keepsPictures = true;
+  camera.cullingMask = 1;
+  Object& square = *AddSquare({50, 50, 0}, 10, Material::Unlit(kRed)).object;
+  square.layer = 8;
+  AddSketch([&](DrawList& list) { list.AddQuad(kAll, kWhite, {view.target}); });
+  Frame::Grab();
+  square.Translate({4, 0, 0});
+  const Asset<Texture> kept = Frame::Grab();
+  const Frame::Stats stats = Frame::LastStats();
+  EXPECT_EQ(stats.viewPixelsDrawn, 100 * 100);
+  // The square's old and new places, at twice the size, with the texels that filtering blends in
+  // at their edges.
+  EXPECT_LE(stats.pixelsDrawn, 48 * 40);
+  EXPECT_THAT(kept->GetPixel(53, 49), Shows(kRed));
+  EXPECT_THAT(kept->GetPixel(46, 49), Shows(kWhite));
+  Frame::DrawAfresh();
+  EXPECT_TRUE(std::ranges::equal(kept->Pixels(), Frame::Grab()->Pixels()));
+}
+
 TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {
   // A busy backdrop whose every pixel has edges to smooth, and two tilted squares far apart: the
   // first frames draw the backdrop afresh, the later ones take it and its smoothed copy as kept.

@@ -230,5 +230,54 @@ TEST(KeptView, ViewOfAnotherViewFollowsIt) {
   EXPECT_THAT(Frame::ReadBack(*outer.target)->GetPixel(16, 16), Shows(kBlue));
 }
 
+// A view whose toy turns through the same poses again and again, as an idle loops: once a lap has
+// been drawn, each pose shows again the very picture that drawing it gave; what was not kept
+// after the picture it holds (out of turn, after a change, unasked) is drawn.
+TEST(KeptView, AViewThatComesBackToItsPicturesShowsThemAgainAsDrawn) {
+  constexpr int kPoses = 6;
+  ViewScene view;
+  view.camera.keepsPictures = true;
+  const auto pose = [&](int index) { view.toy.SetLocalEuler({20, 30.0f + 12 * index, 0}); };
+  const auto draw = [&](int index) {
+    pose(index);
+    Frame::Draw();
+    return std::pair(Frame::LastStats().viewsShownAgain, Frame::ReadBack(*view.camera.target));
+  };
+  std::vector<Asset<Texture>> drawn;
+  for (int index = 0; index < kPoses; ++index) {
+    auto [again, picture] = draw(index);
+    EXPECT_EQ(again, 0) << index;
+    drawn.push_back(std::move(picture));
+  }
+  const auto expectAsDrawn = [&](int index, int shownAgain) {
+    const auto [again, picture] = draw(index);
+    EXPECT_EQ(again, shownAgain) << index;
+    EXPECT_TRUE(std::ranges::equal(picture->Pixels(), drawn[index]->Pixels())) << index;
+  };
+  for (int lap = 0; lap < 2; ++lap) {
+    for (int index = 0; index < kPoses; ++index)
+      expectAsDrawn(index, index == 0 && lap == 0 ? 0 : 1);
+  }
+  // Out of turn, and then on from there.
+  expectAsDrawn(3, 0);
+  expectAsDrawn(4, 1);
+  // Drawn afresh, it is drawn, to the same picture.
+  Frame::DrawAfresh();
+  expectAsDrawn(4, 0);
+  expectAsDrawn(5, 1);
+  // A light that changes changes every picture.
+  view.lamp.intensity = 0.5f;
+  for (int index = 0; index < kPoses; ++index) {
+    const auto [again, picture] = draw(index);
+    EXPECT_EQ(again, 0) << index;
+    EXPECT_FALSE(std::ranges::equal(picture->Pixels(), drawn[index]->Pixels())) << index;
+  }
+  view.lamp.intensity = 1;
+  // Unasked, it keeps nothing and shows nothing again.
+  view.camera.keepsPictures = false;
+  for (int index = 0; index < kPoses; ++index)
+    EXPECT_EQ(draw(index).first, 0) << index;
+}
+
 }  // namespace
 }  // namespace brinko

@@ -63,6 +63,8 @@ class Device final {
   Frame::Stats stats;
   /// Set while what the screen's target holds is known: unset, the next frame is drawn whole.
   std::optional<size_t> screenKey;
+  /// Set for a frame whose views are all drawn, none kept from before.
+  bool viewsAfresh = false;
   /// What the screen's first camera painted before the smoothing of its edges, kept from frame to
   /// frame, so that a frame that paints a part of the screen again smooths it as a frame drawn
   /// whole would. Valid once all of it has been painted and while every frame since has kept it.

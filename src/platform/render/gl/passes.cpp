@@ -277,8 +277,52 @@ size_t Hashed(const std::string& key) {
   return std::hash<std::string>{}(key);
 }
 
-void AddListPieces(const View& view, const RenderQueue::ListItem& item,
-                   std::vector<Piece>& pieces) {
+/// Of a command of the overlay that paints a view's picture on an upright rectangle, as an image
+/// does: where on the screen the picture's pixels fall, so that a change to a part of the picture
+/// repaints only that part.
+std::optional<Piece::Picture> PictureOnScreen(const RenderQueue::ListItem& item,
+                                              const DrawList::Command& command) {
+  const Texture* picture = command.paint.texture.Get();
+  if (!picture || picture->GetFormat() != Texture::Format::RenderTarget) return std::nullopt;
+  const auto& vertices = item.list.Vertices();
+  const auto indices =
+      std::span(item.list.Indices()).subspan(command.firstIndex, command.indexCount);
+  if (indices.empty()) return std::nullopt;
+  Vec2 low(vertices[indices.front()].position), high = low;
+  for (const uint32_t index : indices) {
+    low = glm::min(low, Vec2(vertices[index].position));
+    high = glm::max(high, Vec2(vertices[index].position));
+  }
+  // Each corner of the rectangle takes the same corner of the picture, whatever order they come in.
+  std::optional<Vec2> uvLow, uvHigh;
+  for (const uint32_t index : indices) {
+    const DrawList::Vertex& vertex = vertices[index];
+    const Vec2 at(vertex.position);
+    if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return std::nullopt;
+    const Vec2 lowUv(at.x == low.x ? vertex.uv.x : NAN, at.y == low.y ? vertex.uv.y : NAN);
+    const Vec2 highUv(at.x == high.x ? vertex.uv.x : NAN, at.y == high.y ? vertex.uv.y : NAN);
+    for (const auto& [seen, uv] : {std::pair(&uvLow, lowUv), std::pair(&uvHigh, highUv)}) {
+      Vec2 known = seen->value_or(Vec2(NAN));
+      for (int axis = 0; axis < 2; ++axis) {
+        if (std::isnan(uv[axis])) continue;
+        if (!std::isnan(known[axis]) && known[axis] != uv[axis]) return std::nullopt;
+        known[axis] = uv[axis];
+      }
+      *seen = known;
+    }
+  }
+  const Vec2 pixels(picture->Width(), picture->Height());
+  const Vec2 span = (*uvHigh - *uvLow) * pixels;
+  if (glm::any(glm::isnan(span)) || span.x == 0 || span.y == 0 || high.x <= low.x ||
+      high.y <= low.y)
+    return std::nullopt;
+  const Vec2 scale = (high - low) / span;
+  return Piece::Picture{picture, picture->Stamp(), Hashed(CommandKey(item, command, false)),
+                        low - *uvLow * pixels * scale, scale};
+}
+
+void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vector<Piece>& pieces,
+                   bool onOverlay = false) {
   const auto& vertices = item.list.Vertices();
   const auto& indices = item.list.Indices();
   for (const DrawList::Command& command : item.list.Commands()) {
@@ -288,6 +332,7 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item,
     const PixelRect area =
         points.empty() ? PixelRect{} : view.Touched(view.BoxAround(points), kListMargin);
     pieces.push_back({Hashed(CommandKey(item, command)), area});
+    if (onOverlay) pieces.back().picture = PictureOnScreen(item, command);
   }
 }
 
@@ -338,8 +383,29 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
   const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
   const View view{device, screen, screen.Area(), pixelsToClip, false};
   for (const RenderQueue::ListItem& item : overlay.Lists())
-    AddListPieces(view, item, pieces);
+    AddListPieces(view, item, pieces, true);
   return pieces;
+}
+
+std::optional<PixelRect> PartChanged(const Piece& before, const Piece& now) {
+  if (!before.picture || !now.picture) return std::nullopt;
+  const Piece::Picture& was = *before.picture;
+  const Piece::Picture& is = *now.picture;
+  if (was.texture != is.texture || was.steadyKey != is.steadyKey || was.origin != is.origin ||
+      was.scale != is.scale)
+    return std::nullopt;
+  const std::optional<PixelRect> part = TextureStore::ChangedSince(*is.texture, was.stamp);
+  if (!part) return std::nullopt;
+  if (part->IsEmpty()) return PixelRect{};
+  // With the texels that filtering blends into the pixels at its edges.
+  const Vec2 from = is.origin + Vec2(part->x - 1, part->y - 1) * is.scale;
+  const Vec2 to =
+      is.origin + Vec2(part->x + part->width + 1, part->y + part->height + 1) * is.scale;
+  const Vec2 low = glm::floor(glm::min(from, to)) - Vec2(kListMargin);
+  const Vec2 high = glm::ceil(glm::max(from, to)) + Vec2(kListMargin);
+  const PixelRect changed{static_cast<int>(low.x), static_cast<int>(low.y),
+                          static_cast<int>(high.x - low.x), static_cast<int>(high.y - low.y)};
+  return changed.Intersection(now.area);
 }
 
 void DrawCamera(Device& device, Camera& camera) {
@@ -360,13 +426,28 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
                             (camera.background || camera.clear == Camera::Clear::Sky ||
                              camera.clear == Camera::Clear::Color);
   std::string key;
+  KeptPictures* const kept =
+      camera.target ? TextureStore::KeptOf(*camera.target, paintsAfresh && camera.keepsPictures)
+                    : nullptr;
+  const bool keeps = kept && paintsAfresh && camera.keepsPictures;
   if (paintsAfresh) {
     key = ViewKey(camera, queue, cast.lights, cast.GetEnvironment());
-    if (TextureStore::Holds(*camera.target) == key) {
+    // Drawn afresh, a picture shown from what was kept is drawn again, to be checked against it.
+    const bool stays = !device.viewsAfresh || !kept || !kept->ShowedLast();
+    if (stays && TextureStore::Holds(*camera.target) == key) {
       ++device.stats.viewsKept;
       return;
     }
+    const uint64_t before = camera.target->Stamp();
+    if (keeps && !device.viewsAfresh && kept->Show(target, key)) {
+      TextureStore::Drawn(*camera.target, std::move(key));
+      TextureStore::ChangedWithin(*camera.target, before, *kept->LastChange());
+      ++device.stats.viewsShownAgain;
+      return;
+    }
   }
+  const std::string keptKey = keeps ? key : std::string();
+  const uint64_t before = camera.target ? camera.target->Stamp() : 0;
   if (camera.target) {
     TextureStore::Drawn(*camera.target, std::move(key));
     device.stats.viewPixelsDrawn += viewport.width * viewport.height;
@@ -377,11 +458,11 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
   const KeptBackdrop backdrop = Clear(view, camera, cast.GetEnvironment());
   PaintTurns(view, lighting, turns.opaque);
   // Before the lists, whose edges are smooth already and whose text must stay crisp.
-  const bool keeps =
+  const bool keepsUnsmoothed =
       first && KeepsUnsmoothed(camera, viewport, target, backdrop.picture != nullptr);
-  if (first && !keeps) view.device.unsmoothed.valid = false;
+  if (first && !keepsUnsmoothed) view.device.unsmoothed.valid = false;
   const Target* unsmoothed =
-      keeps ? KeepUnsmoothed(view, camera, !turns.opaqueBoxes.empty()) : nullptr;
+      keepsUnsmoothed ? KeepUnsmoothed(view, camera, !turns.opaqueBoxes.empty()) : nullptr;
   const PixelRect smoothing = unsmoothed && backdrop.picture ? viewport : turns.opaqueArea;
   if (!turns.opaqueBoxes.empty() && MayDrawWithin(target, smoothing))
     SmoothEdges(view, smoothing.Intersection(target.Area()), turns.opaqueBoxes, backdrop,
@@ -392,6 +473,13 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
     ApplyBloom(view, *bloom);
   if (const auto grade = camera.object->Get<ColorGrade>(); grade && grade->IsEnabled())
     ApplyColorGrade(view, *grade);
+  if (keeps) {
+    kept->Keep(target, keptKey);
+    if (const auto part = kept->LastChange())
+      TextureStore::ChangedWithin(*camera.target, before, *part);
+  } else if (kept) {
+    kept->Lose();
+  }
 }
 
 void KeepBackdrop(Device& device, const Camera& camera, bool smoothedToo) {

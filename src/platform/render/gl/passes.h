@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,7 +21,20 @@ std::string ScreenKey(std::span<const RenderQueue> cameras, const RenderQueue& o
 struct Piece {
   size_t key = 0;
   PixelRect area;
+  /// Of a command of the overlay that shows a view's picture on an upright rectangle: the picture
+  /// as it was, the key of all the rest, and where its pixels fall, from its bottom left corner.
+  struct Picture {
+    const Texture* texture = nullptr;
+    uint64_t stamp = 0;
+    size_t steadyKey = 0;
+    Vec2 origin{0};
+    Vec2 scale{1};
+  };
+  std::optional<Picture> picture;
 };
+/// Where `now`, a piece in the place of `before`, paints otherwise, if only a part of the picture
+/// that it shows changed, and that is known.
+std::optional<PixelRect> PartChanged(const Piece& before, const Piece& now);
 /// What these cameras, which draw on the screen, and then the overlay paint, piece by piece in
 /// the order that they paint: each mesh, each command of a list, and each camera's own settings
 /// over its whole viewport. A piece's area takes in what smoothing its edges and bloom reach.

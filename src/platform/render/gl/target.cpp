@@ -117,6 +117,29 @@ void Target::ReadPremultiplied(PixelRect part, std::vector<Pixel>& pixels) const
   glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
+void Target::Write(PixelRect part, const Pixel* first, int rowLength) const {
+  glBindTexture(GL_TEXTURE_2D, color.Id());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  if (!HasBgra()) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return;
+  }
+  // The texture holds its channels in the other order, which it is given in.
+  static std::vector<Pixel> swapped;
+  swapped.resize(static_cast<size_t>(part.width) * part.height);
+  Pixel* out = swapped.data();
+  for (int row = 0; row < part.height; ++row) {
+    for (const Pixel pixel : std::span(first + static_cast<ptrdiff_t>(row) * rowLength, part.width))
+      *out++ = {pixel.b, pixel.g, pixel.r, pixel.a};
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height, kBgra,
+                  GL_UNSIGNED_BYTE, swapped.data());
+}
+
 bool MayDrawWithin(const Target& target, PixelRect box) {
   return clipped != &target || !box.Intersection(clip).IsEmpty();
 }

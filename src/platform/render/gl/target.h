@@ -31,6 +31,9 @@ class Target final {
   std::vector<Pixel> ReadPremultiplied() const;
   /// Of `part`, into the room that `pixels` already has, or more.
   void ReadPremultiplied(PixelRect part, std::vector<Pixel>& pixels) const;
+  /// Puts premultiplied pixels, as `ReadPremultiplied` gives them, into `part`: rows of `rowLength`
+  /// pixels from `first`. Not a colour target of a kind without colour.
+  void Write(PixelRect part, const Pixel* first, int rowLength) const;
 
  private:
   PixelRect area;

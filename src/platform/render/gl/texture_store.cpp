@@ -123,6 +123,7 @@ const Target& TextureStore::TargetOf(const Texture& texture) {
   if (!store.target || !*store.target) {
     store.target.emplace(texture.Width(), texture.Height(), Target::Kind::ColorAndDepth);
     store.held.clear();
+    if (store.kept) store.kept->Lose();
   }
   return *store.target;
 }
@@ -136,6 +137,22 @@ const std::string& TextureStore::Holds(const Texture& texture) {
 void TextureStore::Drawn(const Texture& texture, std::string key) {
   Of(texture).held = std::move(key);
   texture.stamp = NewStamp();
+}
+
+void TextureStore::ChangedWithin(const Texture& texture, uint64_t before, PixelRect part) {
+  Of(texture).change = {before, texture.Stamp(), part};
+}
+
+std::optional<PixelRect> TextureStore::ChangedSince(const Texture& texture, uint64_t before) {
+  const Change& change = Of(texture).change;
+  if (change.before != before || change.after != texture.Stamp()) return std::nullopt;
+  return change.part;
+}
+
+KeptPictures* TextureStore::KeptOf(const Texture& texture, bool make) {
+  TextureStore& store = Of(texture);
+  if (!store.kept && make) store.kept = std::make_unique<KeptPictures>();
+  return store.kept.get();
 }
 
 uint64_t TextureStore::Content(const Texture& texture, Alpha alpha) {

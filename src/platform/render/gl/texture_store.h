@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/render/gl/kept_pictures.h"
 #include "platform/render/gl/target.h"
 
 namespace brinko::gl {
@@ -26,6 +28,15 @@ class TextureStore final {
   /// Tells that a camera drew into a render texture: all of it, from `key`, or (with none) only
   /// some of it, or over what was there. It then takes a new stamp.
   static void Drawn(const Texture& texture, std::string key = {});
+  /// Of a render texture, just drawn: since it had the stamp `before`, it changed only within
+  /// `part`.
+  static void ChangedWithin(const Texture& texture, uint64_t before, PixelRect part);
+  /// Where a render texture changed since it had the stamp `before`, if that is known: when it was
+  /// told so at its last drawing, and that drawing was the only one since.
+  static std::optional<PixelRect> ChangedSince(const Texture& texture, uint64_t before);
+  /// Of a render texture: the pictures it keeps, made when `make` is set; otherwise null until
+  /// then.
+  static KeptPictures* KeptOf(const Texture& texture, bool make);
   /// Tells apart what the texture's copy held at each upload, across all textures, once it was
   /// bound with that alpha; zero for a render texture, whose content the GPU changes.
   static uint64_t Content(const Texture& texture, Alpha alpha);
@@ -48,6 +59,13 @@ class TextureStore final {
   std::array<Copy, 2> copies;
   std::optional<Target> target;
   std::string held;
+  std::unique_ptr<KeptPictures> kept;
+  struct Change {
+    uint64_t before = 0;
+    uint64_t after = 0;
+    PixelRect part;
+  };
+  Change change;
 };
 
 }  // namespace brinko::gl

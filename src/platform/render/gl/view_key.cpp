@@ -12,6 +12,9 @@ namespace {
 
 class KeyWriter {
  public:
+  /// Unset, what a camera last drew into a render texture is not written: only the texture.
+  bool viewPictures = true;
+
   /// Plain values. Not pointers, whose targets are written by the overloads that take them.
   template <class T>
     requires std::is_trivially_copyable_v<T> && std::has_unique_object_representations_v<T> &&
@@ -45,7 +48,8 @@ class KeyWriter {
     Put(texture != nullptr);
     if (!texture) return;
     Put(reinterpret_cast<uintptr_t>(texture));
-    Put(texture->Stamp());
+    if (viewPictures || texture->GetFormat() != Texture::Format::RenderTarget)
+      Put(texture->Stamp());
     Put(texture->Width());
     Put(texture->Height());
     Put(static_cast<int>(texture->GetFormat()));
@@ -232,8 +236,10 @@ std::string MeshKey(const RenderQueue::MeshItem& item) {
   return key.Take();
 }
 
-std::string CommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command) {
+std::string CommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command,
+                       bool withViewPictures) {
   KeyWriter key;
+  key.viewPictures = withViewPictures;
   key.Put(item.order.sortingOrder);
   key.Put(item.order.queue);
   key.Put(item.order.depthTest);

@@ -24,6 +24,9 @@ std::string OverlayKey(const RenderQueue& queue);
 std::string CameraKey(const Camera& camera, std::span<const Light* const> lights,
                       const Environment& environment);
 std::string MeshKey(const RenderQueue::MeshItem& item);
-std::string CommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command);
+/// Without `withViewPictures`, what a view draws into the texture that the command shows is left
+/// out.
+std::string CommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command,
+                       bool withViewPictures = true);
 
 }  // namespace brinko::gl
