@@ -10,7 +10,9 @@
 #include "platform/render/frame.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "screens/main/welcome.h"
 #include "shell/main_scene_link.h"
+#include "shell/speak.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/tracking/camera_stage.h"
 
@@ -125,6 +127,43 @@ TEST(KeptFrames, ShowTheCompanionFromItsKeptPicturesAsDrawingAfreshWould) {
     shownAgain += ExpectAsIfDrawnAfresh("the companion", frame).viewsShownAgain;
   }
   EXPECT_EQ(shownAgain, kShownAgain);
+}
+
+TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
+  // While the greeting's wave and words are painted as they play, a couple of pictures a frame are
+  // painted of the wave and the idle to come; from then on, a whole round of idling and waving is
+  // shown from those pictures, and none is painted.
+  constexpr float kGreetingAtMost = 6;
+  AppDriver driver;
+  driver.UntilScene("Main");
+  FrameMeter meter{.drawing = [] { return true; }};
+  driver.Meter(&meter);
+  const Ref<Welcome> welcome = FindComponent<Welcome>();
+  ASSERT_TRUE(welcome);
+  const auto speaks = [&] { return welcome->object->Get<Speak>()->IsSpeaking(); };
+  EXPECT_TRUE(driver.WaitFor([&] { return welcome->HasGreeted() && !welcome->Filming(); },
+                             kGreetingAtMost));
+  EXPECT_TRUE(driver.WaitFor([&] { return !speaks(); }, kGreetingAtMost));
+  driver.Step(2);
+  driver.Meter(nullptr);
+  int painted = 0;
+  int shownAgain = 0;
+  const int frames = RoundToInt(Welcome::kWaveEvery * 60) + 30;
+  for (int frame = 0; frame < frames && !HasFailure(); ++frame) {
+    driver.Step();
+    constexpr int kCheckedEvery = 15;
+    Frame::Stats stats;
+    if (frame % kCheckedEvery == 0) {
+      stats = ExpectAsIfDrawnAfresh("the resting companion", frame);
+    } else {
+      Frame::Grab();
+      stats = Frame::LastStats();
+    }
+    painted += stats.viewPixelsDrawn > 0;
+    shownAgain += stats.viewsShownAgain;
+  }
+  EXPECT_EQ(painted, 0);
+  EXPECT_GT(shownAgain, frames * 9 / 10);
 }
 
 TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {

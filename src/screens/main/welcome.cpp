@@ -71,22 +71,80 @@ Welcome& Welcome::AddTo(Object& parent) {
 
 void Welcome::Start() {
   object->GetInChildren<View3D>()->FrameStage(0.85f);
-  Every(0.6f, 9, [this] { animator->SetTrigger("hello"); });
+  constexpr float kFirstWave = 0.6f;
+  rhythm = {.untilWave = kFirstWave, .sinceWave = kWaveEvery};
 }
 
 void Welcome::Update() {
-  // Its idle loops, so the pictures of one lap come back in every other; a wave, or the mouth
-  // that speaks, does not.
-  if (view && animator && speak) {
-    view->Get<View3D>()->GetCamera().keepsPictures = animator->IsInState("companion_idle") &&
-                                                     !animator->IsInTransition() &&
-                                                     !speak->IsSpeaking();
+  if (!animator) return;
+  Beat(rhythm, Time::Delta());
+  // Its idle loops, so the pictures of one lap come back in every other, as do those of each wave;
+  // the mouth that speaks does not.
+  if (view && speak) {
+    view->Get<View3D>()->GetCamera().keepsPictures =
+        (animator->IsInState("companion_idle") || animator->IsInState("companion_hello")) &&
+        !speak->IsSpeaking();
   }
   // In view for a moment first: a window that closes and the next that opens leave a frame or two.
   constexpr float kSettle = 0.6f;
   if (greeted) return;
   inView = InView() ? inView + Time::Delta() : 0;
   if (inView >= kSettle) Greet();
+}
+
+void Welcome::LateUpdate() {
+  if (!animator || !view) return;
+  if (std::exchange(filmsFromHere, false) && !film) {
+    // A wave and the idle up to the next, and that wave's start, which leaves the idle elsewhere.
+    constexpr float kFilmed = kWaveEvery + 0.3f;
+    film = Film{.standing = animator->Stand(),
+                .rhythm = rhythm,
+                .left = RoundToInt(kFilmed * Time::kFramesPerSecond)};
+    film->stamp = view->Get<View3D>()->GetCamera().target->Stamp();
+    return;
+  }
+  if (Filming()) FilmAhead();
+}
+
+void Welcome::Beat(Rhythm& beats, float seconds) {
+  beats.sinceWave += seconds;
+  beats.untilWave -= seconds;
+  if (beats.untilWave <= 0) Wave(beats);
+}
+
+void Welcome::Wave(Rhythm& beats) {
+  animator->SetTrigger("hello");
+  // Its blink starts over with each wave, so that every wave and the idle after it look the same,
+  // and are shown again as they were painted.
+  animator->Play("blink");
+  beats = {.untilWave = kWaveEvery, .sinceWave = 0};
+}
+
+void Welcome::FilmAhead() {
+  Camera& camera = view->Get<View3D>()->GetCamera();
+  // Only while frames are drawn, which change the view's picture.
+  if (!camera.target || camera.target->Stamp() == film->stamp) return;
+  // Two pictures a frame: the wave and the idle are there before the greeting has been said.
+  constexpr int kPicturesAFrame = 2;
+  const Animator::Standing live = animator->Stand();
+  const Ref<MeshRenderer> mouth = speak->rendererCompanion;
+  const float liveMouth = mouth ? mouth->blendShapeWeight : 0;
+  const bool keeps = std::exchange(camera.keepsPictures, true);
+  camera.filmsAhead = true;
+  animator->StandAt(film->standing);
+  for (int picture = 0; picture < kPicturesAFrame && film->left > 0; ++picture, --film->left) {
+    Beat(film->rhythm, Time::kFrame);
+    animator->Rehearse(Time::kFrame * animator->speed);
+    // As the mouth will be once the greeting has been said.
+    if (mouth) mouth->blendShapeWeight = speak->RestingWeight();
+    camera.Render();
+  }
+  film->standing = animator->Stand();
+  animator->StandAt(live);
+  if (mouth) mouth->blendShapeWeight = liveMouth;
+  camera.filmsAhead = false;
+  camera.keepsPictures = keeps;
+  film->stamp = camera.target->Stamp();
 }
 
 bool Welcome::InView() const {
@@ -101,8 +159,12 @@ bool Welcome::InView() const {
 
 void Welcome::Greet() {
   greeted = true;
-  animator->SetTrigger("hello");
+  // With the wave that has just begun, if one has; the next comes a whole rhythm later.
+  constexpr float kJustWaved = 0.25f;
+  if (rhythm.sinceWave >= kJustWaved) Wave(rhythm);
+  rhythm.untilWave = kWaveEvery - rhythm.sinceWave;
   speak->PlayVoiceSeq(LoadSpokenLine("Companion/ui_main_welcome"));
+  filmsFromHere = true;
 }
 
 }  // namespace brinko
