@@ -8,6 +8,7 @@
 #include "core/app_modes.h"
 #include "menus/shelf/activity_grid.h"
 #include "platform/render/frame.h"
+#include "platform/render/gl/kept_pictures.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "screens/main/welcome.h"
@@ -132,8 +133,10 @@ TEST(KeptFrames, ShowTheCompanionFromItsKeptPicturesAsDrawingAfreshWould) {
 TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
   // While the greeting's wave and words are painted as they play, a couple of pictures a frame are
   // painted of the wave and the idle to come; from then on, a whole round of idling and waving is
-  // shown from those pictures, and none is painted.
+  // shown from those pictures, and none is painted, where there is room for all of them.
   constexpr float kGreetingAtMost = 6;
+  constexpr size_t kRoomForARound = size_t{28} << 20;
+  const size_t room = std::exchange(gl::KeptPictures::mostBytes, kRoomForARound);
   AppDriver driver;
   driver.UntilScene("Main");
   FrameMeter meter{.drawing = [] { return true; }};
@@ -162,6 +165,7 @@ TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
     painted += stats.viewPixelsDrawn > 0;
     shownAgain += stats.viewsShownAgain;
   }
+  gl::KeptPictures::mostBytes = room;
   EXPECT_EQ(painted, 0);
   EXPECT_GT(shownAgain, frames * 9 / 10);
 }

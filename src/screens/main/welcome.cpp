@@ -99,6 +99,7 @@ void Welcome::LateUpdate() {
     constexpr float kFilmed = kWaveEvery + 0.3f;
     film = Film{.standing = animator->Stand(),
                 .rhythm = rhythm,
+                .frame = Time::Frame() + 1,
                 .left = RoundToInt(kFilmed * Time::kFramesPerSecond)};
     film->stamp = view->Get<View3D>()->GetCamera().target->Stamp();
     return;
@@ -132,13 +133,21 @@ void Welcome::FilmAhead() {
   const bool keeps = std::exchange(camera.keepsPictures, true);
   camera.filmsAhead = true;
   animator->StandAt(film->standing);
-  for (int picture = 0; picture < kPicturesAFrame && film->left > 0; ++picture, --film->left) {
+  const auto step = [&] {
     Beat(film->rhythm, Time::kFrame);
     animator->Rehearse(Time::kFrame * animator->speed);
     // As the mouth will be once the greeting has been said.
     if (mouth) mouth->blendShapeWeight = speak->RestingWeight();
     camera.Render();
-  }
+    ++film->frame;
+    --film->left;
+  };
+  // Where the frames have caught up with it, as they do on a busy machine, those that went by in
+  // silence kept their pictures as they were drawn, and it moves on through them without painting.
+  while (!speak->IsSpeaking() && film->left > 0 && film->frame <= Time::Frame())
+    step();
+  for (int picture = 0; picture < kPicturesAFrame && film->left > 0; ++picture)
+    step();
   film->standing = animator->Stand();
   animator->StandAt(live);
   if (mouth) mouth->blendShapeWeight = liveMouth;

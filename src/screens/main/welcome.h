@@ -42,6 +42,8 @@ class Welcome final : public Component {
   struct Film {
     Animator::Standing standing;
     Rhythm rhythm;
+    /// The frame whose picture it paints next.
+    int64_t frame = 0;
     int left = 0;
     /// Of the view's picture when the film last moved on: it moves on only in frames that are
     /// drawn.

@@ -13,7 +13,7 @@ namespace {
 
 /// A picture's changes are a few hundred kilobytes, mostly unchanged pixels. They are packed once,
 /// on another thread, and unpacked in each frame that shows them: tighter packing unpacks faster.
-constexpr int kPacking = 9;
+constexpr int kPacking = 3;
 /// A view that keeps drawing pictures that were not kept, once no more can be, has moved on to
 /// others: what it kept is let go of, and it keeps the new ones.
 constexpr int kDrawnBeforeForgetting = 600;
@@ -124,11 +124,11 @@ std::optional<PixelRect> KeptPictures::MoveOn(Held& from, int picture) {
 void KeptPictures::KeepChange(Held& from, std::vector<Pixel>& drawn, int picture, int width,
                               std::optional<PixelRect> area) {
   // A few at a time: each holds its unpacked changes, up to a megabyte, until it is packed.
-  constexpr size_t kMostPending = 6;
+  constexpr size_t kMostPending = 3;
   Settle(kMostPending - 1);
   const std::pair between(from.picture, picture);
   if (area && from.picture != picture && !changes.contains(between) && !IsPending(between) &&
-      bytesOfAll + PendingBytes() < kMostBytes) {
+      bytesOfAll + PendingBytes() < mostBytes) {
     // What each byte of a pixel changed by: the alphas of all first, then the colours, which packs
     // tighter than pixel after pixel.
     const size_t count = static_cast<size_t>(area->width) * area->height;
@@ -168,7 +168,7 @@ void KeptPictures::Settle(size_t mostLeft) {
         first.packed.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
       return;
     std::vector<char> packed = first.packed.get();
-    if (!packed.empty() && bytesOfAll + packed.size() <= kMostBytes) {
+    if (!packed.empty() && bytesOfAll + packed.size() <= mostBytes) {
       bytes += packed.size();
       bytesOfAll += packed.size();
       changes.emplace(first.between, Change{first.area, std::move(packed)});
@@ -222,8 +222,7 @@ void KeptPictures::Keep(const Target& target, std::string_view key) {
   KeepChange(shown, drawn, to, target.Area().width, lastChange);
   overFilmed = false;
   LetGoOfFilmWhenDone();
-  if (bytesOfAll + kMostBytes / 64 >= kMostBytes && ++drawnInARow >= kDrawnBeforeForgetting)
-    Forget();
+  if (bytesOfAll + mostBytes / 64 >= mostBytes && ++drawnInARow >= kDrawnBeforeForgetting) Forget();
 }
 
 bool KeptPictures::Filmed(std::string_view key) {

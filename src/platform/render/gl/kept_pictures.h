@@ -15,11 +15,14 @@ namespace brinko::gl {
 /// The pictures that a view drew, for a view that comes back to them, as one of a figure with a
 /// looping idle does: each is kept as what changed from the picture drawn before it, packed, so
 /// that showing it again costs putting those changes into what the view holds, not drawing it. The
-/// views together keep no more than `kMostBytes`: at 50 to 60 kB a picture of a figure filling a
-/// view of 504 by 540 pixels, a wave of 2.2 s and a lap of its idle of 4.8 s, with some room.
+/// views together keep no more than `mostBytes`: at 50 to 60 kB a picture of a figure filling a
+/// view of 504 by 540 pixels, about two thirds of its wave of 2.2 s and its idle of 4.8 s, which
+/// keeps the main scene well within its memory.
 class KeptPictures final {
  public:
-  static constexpr size_t kMostBytes = size_t{28} << 20;
+  static constexpr size_t kMostBytes = size_t{16} << 20;
+  /// `kMostBytes`, unless a test of what a whole round of a figure needs asks for more.
+  static inline size_t mostBytes = kMostBytes;
 
   KeptPictures() = default;
   ~KeptPictures();
