@@ -70,38 +70,42 @@ TEST(SmallFigures, TheCoversFiguresKeepTheirNodesSizesAndSoundsWithFewerFacets) 
   Hosts::UseServer(server.Url());
 
   struct Pair {
-    const char* bundle;
-    const char* object;
-    double mostTriangles;
+    const char* word;
+    const char* variant = "_small";
+    double mostTriangles = 0.5;
   };
   constexpr Pair kPairs[] = {
-      {"star", "star", 0.3},
-      {"elephant", "elephant", 0.5},
-      {"saturn", "saturn", 0.5},
-      {"hot_air", "hot_air", 0.5},
-      {"companion_tovi", "companion_tovi", 0.5},
-      {"tq_wyj12_lirra", "tq_wyj12_lirra", 0.6},
-      {"tq_wyj30_quelu", "tq_wyj30_quelu", 0.5},
+      {"star", "_small", 0.3},
+      {"elephant"},
+      {"saturn"},
+      {"hot_air"},
+      {"companion_tovi"},
+      {"companion_tovi", "_cover", 0.8},
+      {"tq_wyj12_lirra", "_small", 0.6},
+      {"tq_wyj30_quelu"},
   };
   for (const Pair& pair : kPairs) {
-    SCOPED_TRACE(pair.bundle);
+    const std::string name = std::string("obj/prefabs/") + pair.word;
+    SCOPED_TRACE(name + pair.variant);
     AssetBundleBank full;
     AssetBundleBank small;
-    const std::string name = std::string("obj/prefabs/") + pair.bundle;
     ASSERT_TRUE(Await(full.Load({name})));
-    ASSERT_TRUE(Await(small.Load({name + "_small"})));
-    const std::string path = std::string("/Objects/") + pair.object;
+    ASSERT_TRUE(Await(small.Load({name + pair.variant})));
+    const std::string path = std::string("/Objects/") + pair.word;
     const Asset<Model> fullModel = full.GetAsset<Model>(path);
     const Asset<Model> smallModel = small.GetAsset<Model>(path);
     ASSERT_TRUE(fullModel && smallModel);
     ExpectTheSameFigureWithFewerFacets(*fullModel, *smallModel, pair.mostTriangles);
     // A word's own sound, which its behaviour plays, comes along.
-    EXPECT_EQ(bool(small.GetAsset<AudioClip>("/_Sounds/" + std::string(pair.object))),
-              bool(full.GetAsset<AudioClip>("/_Sounds/" + std::string(pair.object))));
+    EXPECT_EQ(bool(small.GetAsset<AudioClip>("/_Sounds/" + std::string(pair.word))),
+              bool(full.GetAsset<AudioClip>("/_Sounds/" + std::string(pair.word))));
   }
   ExpectTheSameFigureWithFewerFacets(
       *Resources::Load<Model>(std::string(Companion_In_Cube::kModel)),
       *Resources::Load<Model>(std::string(Companion_In_Cube::kSmallModel)), 0.65);
+  ExpectTheSameFigureWithFewerFacets(
+      *Resources::Load<Model>(std::string(Companion_In_Cube::kModel)),
+      *Resources::Load<Model>(std::string(Companion_In_Cube::kCoverModel)), 0.85);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ class Companion_In_Cube final : public Experience, public PressHandler {
   static constexpr std::string_view kModel = "Prefabs/Companions/companion_in_cube";
   /// The same with fewer facets, for where it stands small among others.
   static constexpr std::string_view kSmallModel = "Prefabs/Companions/companion_in_cube_small";
+  /// And with a few fewer, for where a cover shows it larger.
+  static constexpr std::string_view kCoverModel = "Prefabs/Companions/companion_in_cube_cover";
 
   /// A new companion, with its collider, that will wear the costume of that name. It faces +z.
   static Companion_In_Cube& Create(std::string typeCompanion, Ref<Object> parent = {},
