@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "content/asset_bundle_bank.h"
-#include "core/hosts.h"
 #include "hubs/companions/companion_in_cube.h"
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/model/model.h"
-#include "platform/storage/data_folder.h"
 #include "tests/support/await.h"
-#include "tests/support/temp_folder.h"
-#include "tools/server/local_server.h"
+#include "tests/support/packed_content.h"
 
 namespace brinko {
 namespace {
@@ -61,13 +59,7 @@ void ExpectTheSameFigureWithFewerFacets(const Model& full, const Model& small,
 }
 
 TEST(SmallFigures, TheCoversFiguresKeepTheirNodesSizesAndSoundsWithFewerFacets) {
-  const TempFolder folder;
-  DataFolder::Set(folder / "app");
-  const LocalServer server({.dataFolder = folder / "server",
-                            .contentFolder = Resources::ContentFolder() / "server",
-                            .cheapHashing = true});
-  World world;
-  Hosts::UseServer(server.Url());
+  const PackedContent content;
 
   struct Pair {
     const char* word;
