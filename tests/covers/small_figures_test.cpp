@@ -98,6 +98,9 @@ TEST(SmallFigures, TheCoversFiguresKeepTheirNodesSizesAndSoundsWithFewerFacets) 
   ExpectTheSameFigureWithFewerFacets(
       *Resources::Load<Model>(std::string(Companion_In_Cube::kModel)),
       *Resources::Load<Model>(std::string(Companion_In_Cube::kCoverModel)), 0.85);
+  ExpectTheSameFigureWithFewerFacets(
+      *Resources::Load<Model>(std::string(Companion_In_Cube::kModel)),
+      *Resources::Load<Model>(std::string(Companion_In_Cube::kTinyModel)), 0.5);
 }
 
 }  // namespace

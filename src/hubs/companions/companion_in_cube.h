@@ -23,6 +23,8 @@ class Companion_In_Cube final : public Experience, public PressHandler {
   static constexpr std::string_view kSmallModel = "Prefabs/Companions/companion_in_cube_small";
   /// And with a few fewer, for where a cover shows it larger.
   static constexpr std::string_view kCoverModel = "Prefabs/Companions/companion_in_cube_cover";
+  /// And with the fewest, for where it is a few pixels tall.
+  static constexpr std::string_view kTinyModel = "Prefabs/Companions/companion_in_cube_tiny";
 
   /// A new companion, with its collider, that will wear the costume of that name. It faces +z.
   static Companion_In_Cube& Create(std::string typeCompanion, Ref<Object> parent = {},
