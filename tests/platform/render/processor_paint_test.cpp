@@ -174,6 +174,26 @@ TEST_F(OnProcessor, ShapesPicturesAndTextLookAsGlPaintsThem) {
   }
 }
 
+// What reads the screen from GL, as a picture asked of a frame does, finds there what the
+// processor painted in the frames before.
+TEST_F(OnProcessor, APictureAskedOfAFrameHoldsWhatTheProcessorPainted) {
+  Vec2 corner(30, 40);
+  sketch.draw = [&](DrawList& list) {
+    list.AddRounded({corner, {50, 40}}, {.radii = CornerRadii::All(10)}, kBlue);
+  };
+  Frame::Grab();
+  for (int frame = 0; frame < 3; ++frame) {
+    corner += Vec2(25, 10);
+    const Asset<Texture> painted = Frame::Grab();
+    EXPECT_GT(Frame::LastStats().pixelsOnProcessor, 0);
+    std::future<Frame::Snapshot> asked = Frame::GrabWhenDrawn();
+    world.Step([] { Frame::Draw(); });
+    Frame::Snapshot picture = asked.get();
+    StraightenAlpha(picture.pixels);
+    EXPECT_TRUE(std::ranges::equal(picture.pixels, painted->Pixels())) << "frame " << frame;
+  }
+}
+
 // As the companion is shown: its view's picture, a little larger than its texels.
 TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {
   auto& view = Object::Create("View").Add<Camera>();

@@ -18,6 +18,8 @@ using Vertex = DrawList::Vertex;
 
 /// GL_BGRA_EXT.
 constexpr GLenum kBgra = 0x80E1;
+/// Texture coordinates within which a row is sampled in fixed point.
+constexpr double kFarthest = 64;
 /// Software GL places corners on a grid of this many steps to a pixel.
 constexpr int kSubpixel = 256;
 
@@ -192,6 +194,10 @@ class Sampler final {
     kind = Kind::Words;
   }
 
+  bool Smooth() const { return smooth; }
+  int Width() const { return width; }
+  int Height() const { return height; }
+
   uint32_t Sample(double s, double t) const {
     if (!std::isfinite(s) || !std::isfinite(t)) return 0;
     if (!smooth) {
@@ -199,8 +205,11 @@ class Sampler final {
                    static_cast<int>(std::floor(t * height)));
     }
     // As software GL does: on a grid of 256ths of a texel, from the texel centres.
-    const int u = Nearest(s * width * 256) - 128;
-    const int v = Nearest(t * height * 256) - 128;
+    return SampleAt(Nearest(s * width * 256) - 128, Nearest(t * height * 256) - 128);
+  }
+
+  /// Of a smooth picture, at a point in 256ths of a texel from the centre of the first.
+  uint32_t SampleAt(int u, int v) const {
     const int x = u >> 8;
     const int y = v >> 8;
     const uint32_t across = u & 0xff;
@@ -294,8 +303,9 @@ struct Shade {
 };
 
 /// The coverage of a rounded shape, as the list's program works it out.
+/// `widest` is at least the width of a pixel across any edge of the shape.
 double Coverage(double offsetX, double offsetY, const Vec4& radii, const Vec4& shape,
-                const Plane& offsetXPlane, const Plane& offsetYPlane) {
+                const Plane& offsetXPlane, const Plane& offsetYPlane, float widest) {
   const float ox = static_cast<float>(offsetX);
   const float oy = static_cast<float>(offsetY);
   const float pairX = oy > 0 ? radii.x : radii.w;
@@ -303,6 +313,10 @@ double Coverage(double offsetX, double offsetY, const Vec4& radii, const Vec4& s
   const float radius = ox > 0 ? pairY : pairX;
   const float beyondX = std::abs(ox) - shape.x + radius;
   const float beyondY = std::abs(oy) - shape.y + radius;
+  // Well inside a shape without a border, as most pixels of one are, it covers all.
+  if (shape.z <= 0 && beyondX <= 0 && beyondY <= 0 &&
+      std::max(beyondX, beyondY) - radius <= -0.5f * widest - 1e-3f)
+    return 1;
   const float outsideX = std::max(beyondX, 0.0f);
   const float outsideY = std::max(beyondY, 0.0f);
   const float outside = std::sqrt(outsideX * outsideX + outsideY * outsideY) +
@@ -456,6 +470,9 @@ class ListOnProcessor final {
     // Of the last corner, as GL takes flat values.
     const Vertex& last = *corners[2];
     const Vec4 shape(last.box.z, last.box.w, last.edge.x, last.edge.y);
+    const float widest = std::max(
+        shape.w, static_cast<float>(std::sqrt(offsetX.dx * offsetX.dx + offsetY.dx * offsetY.dx +
+                                              offsetX.dy * offsetX.dy + offsetY.dy * offsetY.dy)));
 
     const Texture* picture = command.paint.texture.Get();
     std::optional<Sampler> sampler;
@@ -489,6 +506,24 @@ class ListOnProcessor final {
       const double centreY = y + 0.5;
       double atS = s.At(first + 0.5, centreY);
       double atT = t.At(first + 0.5, centreY);
+      if (asItIs && sampler->Smooth() && std::abs(atS) < kFarthest && std::abs(atT) < kFarthest) {
+        // Along the row in steps of 2^-16 of the grid, which rounds as sampling each pixel would.
+        const double across = 256.0 * 65536;
+        int64_t u = std::llround((atS * sampler->Width() * 256 - 128) * 65536);
+        int64_t v = std::llround((atT * sampler->Height() * 256 - 128) * 65536);
+        const int64_t stepU = std::llround(s.dx * sampler->Width() * across);
+        const int64_t stepV = std::llround(t.dx * sampler->Height() * across);
+        for (int x = first; x < end; ++x, ++out, u += stepU, v += stepV) {
+          const uint32_t texel = sampler->SampleAt(static_cast<int>((u + 32768) >> 16),
+                                                   static_cast<int>((v + 32768) >> 16));
+          if (texel >> 24 == 255) {
+            *out = texel;
+          } else if (texel != 0) {
+            *out = Over(texel, *out);
+          }
+        }
+        continue;
+      }
       if (asItIs) {
         for (int x = first; x < end; ++x, ++out, atS += s.dx, atT += t.dx) {
           const uint32_t texel = sampler->Sample(atS, atT);
@@ -520,7 +555,7 @@ class ListOnProcessor final {
         if (rounded) {
           const double coverage =
               Coverage(offsetX.At(centreX, centreY), offsetY.At(centreX, centreY), last.radii,
-                       shape, offsetX, offsetY);
+                       shape, offsetX, offsetY, widest);
           if (coverage <= 0) continue;
           shade = {shade.b * coverage, shade.g * coverage, shade.r * coverage, shade.a * coverage};
         }
