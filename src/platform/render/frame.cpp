@@ -267,6 +267,11 @@ void BringGlUpToDate(const gl::Target& screen) {
 /// the other, as they do on a board that fades in.
 constexpr int kMostSeenThrough = 2;
 
+/// Of pixels that the processor paints in a frame, each layer counted: some frames of a scene
+/// at rest, as the main scene's with its companion, toys and ring, paint up to a million; a
+/// frame that would paint more is drawn on GL, whose threads share it.
+constexpr int64_t kMostPaintedOnProcessor = 1'200'000;
+
 /// Whether every piece that meets the area is one that the processor paints.
 bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
   int seenThrough = 0;
@@ -276,6 +281,17 @@ bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
     seenThrough += piece.seeThrough;
   }
   return seenThrough <= kMostSeenThrough;
+}
+
+/// How many pixels the processor would paint for these areas, each layer of each counted: it
+/// paints them one by one on the game's thread, where GL shares them among its own.
+int64_t PaintedOnProcessor(std::span<const gl::Piece> pieces, std::span<const PixelRect> areas) {
+  int64_t painted = 0;
+  for (const PixelRect area : areas) {
+    for (const gl::Piece& piece : pieces)
+      painted += AreaOf(piece.area.Intersection(area));
+  }
+  return painted;
 }
 
 struct Drawn {
@@ -359,7 +375,8 @@ Drawn DrawAll(const gl::HeldPixels* pixels = nullptr) {
     const bool allOnProcessor = heldWhole && std::ranges::all_of(areas, [&](PixelRect area) {
                                   return area.IsEmpty() || AllOnProcessor(pieces, area);
                                 });
-    if (!allOnProcessor) areas = joined(false);
+    if (!allOnProcessor || PaintedOnProcessor(pieces, areas) > kMostPaintedOnProcessor)
+      areas = joined(false);
   }
   device.screenKey = 1;
   std::erase_if(areas, [](PixelRect area) { return area.IsEmpty(); });
@@ -371,9 +388,13 @@ Drawn DrawAll(const gl::HeldPixels* pixels = nullptr) {
     return {screen, false};
   }
   std::vector<PixelRect> onGl;
+  int64_t leftToProcessor = kMostPaintedOnProcessor;
   for (const PixelRect area : areas) {
-    const bool processor = heldWhole && partly && AllOnProcessor(pieces, area) &&
+    const int64_t painted = PaintedOnProcessor(pieces, std::span(&area, 1));
+    const bool processor = heldWhole && partly && painted <= leftToProcessor &&
+                           AllOnProcessor(pieces, area) &&
                            gl::PaintOnProcessor(device, onScreen, overlay, area, *pixels);
+    if (processor) leftToProcessor -= painted;
     if (!processor) {
       onGl.push_back(area);
       continue;
