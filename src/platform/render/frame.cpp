@@ -105,8 +105,10 @@ struct Costs final : Service {
   void BeginFrame() override { atStart = GameThread::Total(); }
 };
 
-/// A frame whose changes cover more of the screen than this is drawn whole.
-constexpr double kMostOfTheScreen = 0.6;
+/// A frame whose changes cover more of the screen than this is drawn whole. Below it, the parts are
+/// cheaper: floating balloons over a cover and its figures, two thirds of the screen in two parts,
+/// paint in less time than all of it.
+constexpr double kMostOfTheScreen = 0.9;
 /// Areas are drawn one by one, each pass drawing only what meets it: two that stand far apart, as
 /// a scene over the camera and a button that glows at a corner do, paint a third of the screen
 /// where one around both would paint most of it.
