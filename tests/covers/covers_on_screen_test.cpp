@@ -75,8 +75,8 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
            // Mercury, Venus and the Earth go round in 10, 15 and 24 seconds.
            {"KVY2",
             "cover_book_kvy2_marker",
-            {"planet_mercury", "planet_venus", "planet_earth", "label_mercury", "label_venus",
-             "label_earth", "base_1", "base_3"},
+            {"planet_mercury", "planet_venus", "planet_earth", "moon", "label_mercury",
+             "label_venus", "label_earth", "base_1", "base_3"},
             false,
             {},
             0,
