@@ -173,13 +173,18 @@ TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
 TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {
   // A room whose companion, clock and blackboard move, and an animal that moves over its still
   // savanna: each frame paints again only around what moved, and its edges are smoothed there as
-  // the whole frame's would be.
+  // the whole frame's would be. Over the covers, balloons float above figures that move: two
+  // parts that together take most of the screen, and are still painted apart.
   struct Shown {
     TQMODE book;
     const char* target;
+    /// The share of the screen that a frame paints, at most.
+    double most = 0.5;
   };
   for (const Shown shown :
-       {Shown{TQMODE::KVY3, "marker_kvy3_24_clock"}, Shown{TQMODE::ZUQ2, "marker_zuq2_73_lion"}}) {
+       {Shown{TQMODE::KVY3, "marker_kvy3_24_clock"}, Shown{TQMODE::ZUQ2, "marker_zuq2_73_lion"},
+        Shown{TQMODE::ZUQ3, "cover_book_zuq3_marker", 0.8},
+        Shown{TQMODE::DXQ2, "cover_book_dxqt2_marker", 0.8}}) {
     SCOPED_TRACE(shown.target);
     AppDriver driver;
     driver.UntilScene("Main");
@@ -203,8 +208,8 @@ TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {
       EXPECT_FALSE(drawn.unchanged);
       painted += drawn.pixelsDrawn;
     }
-    // Less than half of the screen, though the scene and its smoothed edges fill most of it.
-    EXPECT_LT(painted / kRestingFrames, int64_t{Screen::Width()} * Screen::Height() / 2);
+    // Less than the whole, though the scene and its smoothed edges fill most of it.
+    EXPECT_LT(painted / kRestingFrames, shown.most * Screen::Width() * Screen::Height());
   }
 }
 

@@ -48,6 +48,8 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
     size_t shown = 0;
     /// The ground, which reached past the screen's sides; the buttons lie over it.
     const char* ground = nullptr;
+    /// How many times it is looked at, two seconds apart, where figures go round.
+    int looks = 1;
   };
   Run("until Main\n");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
@@ -66,49 +68,66 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
             true,
             {},
             0,
-            "meadow"}}) {
+            "meadow"},
+           {"KVY1",
+            "cover_book_kvy1_marker",
+            {"coral", "coral_2", "weed", "chest", "crab", "turtle_ar(Clone)"}},
+           // Mercury, Venus and the Earth go round in 10, 15 and 24 seconds.
+           {"KVY2",
+            "cover_book_kvy2_marker",
+            {"planet_mercury", "planet_venus", "planet_earth", "moon", "label_mercury",
+             "label_venus", "label_earth", "base_1", "base_3"},
+            false,
+            {},
+            0,
+            nullptr,
+            12}}) {
     SCOPED_TRACE(cover.marker);
     Run(std::string("show none\nedition ") + (cover.regional ? "regional" : "plain") + "\nbook " +
         cover.book + "\nwait 3\nshow " + cover.marker + "\nwait 6\n");
-    // The play button, the corner buttons and the bars at the top.
-    std::vector<std::pair<std::string, Rect>> controls;
-    for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
-      for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
-        if (const std::optional<Rect> seen = drive::SeenRect(*graphic->object))
-          controls.emplace_back(graphic->object->name, *seen);
+    for (int look = 0; look < cover.looks; ++look) {
+      SCOPED_TRACE(testing::Message() << "look " << look);
+      if (look > 0) Run("wait 2\n");
+      // The play button, the corner buttons and the bars at the top.
+      std::vector<std::pair<std::string, Rect>> controls;
+      for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
+        for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
+          if (const std::optional<Rect> seen = drive::SeenRect(*graphic->object))
+            controls.emplace_back(graphic->object->name, *seen);
+        }
       }
-    }
-    ASSERT_TRUE(std::ranges::any_of(
-        controls, [](const auto& control) { return control.first == "ButtonActivities"; }));
-    const Vec2 screen = GetParam().pixels;
-    size_t shown = 0;
-    for (const char* name : cover.figures) {
-      const std::vector<Ref<Object>> figures = drive::FindSeen(name);
-      EXPECT_FALSE(figures.empty()) << name;
-      shown += figures.size();
-      for (const Ref<Object>& figure : figures) {
-        const Rect seen = *drive::SeenRect(*figure);
-        EXPECT_GT(seen.min.x, 0) << name;
-        EXPECT_LT(seen.Max().x, screen.x) << name;
-        for (const auto& [control, rect] : controls)
-          EXPECT_FALSE(seen.Overlaps(rect)) << name << " under " << control;
+      ASSERT_TRUE(std::ranges::any_of(
+          controls, [](const auto& control) { return control.first == "ButtonActivities"; }));
+      const Vec2 screen = GetParam().pixels;
+      size_t shown = 0;
+      for (const char* name : cover.figures) {
+        const std::vector<Ref<Object>> figures = drive::FindSeen(name);
+        EXPECT_FALSE(figures.empty()) << name;
+        shown += figures.size();
+        for (const Ref<Object>& figure : figures) {
+          const Rect seen = *drive::SeenRect(*figure);
+          EXPECT_GT(seen.min.x, 0) << name;
+          EXPECT_LT(seen.Max().x, screen.x) << name;
+          for (const auto& [control, rect] : controls)
+            EXPECT_FALSE(seen.Overlaps(rect)) << name << " under " << control;
+        }
       }
-    }
-    if (cover.shown > 0) EXPECT_EQ(shown, cover.shown);
-    if (cover.ground) {
-      const std::vector<Ref<Object>> ground = drive::FindSeen(cover.ground);
-      ASSERT_EQ(ground.size(), 1u) << cover.ground;
-      const Rect seen = *drive::SeenRect(*ground.front());
-      EXPECT_GT(seen.min.x, 0) << cover.ground;
-      EXPECT_LT(seen.Max().x, screen.x) << cover.ground;
-    }
-    for (const auto& [front, back] : cover.apart) {
-      const std::vector<Ref<Object>> one = drive::FindSeen(front);
-      const std::vector<Ref<Object>> other = drive::FindSeen(back);
-      ASSERT_EQ(one.size(), 1u) << front;
-      ASSERT_EQ(other.size(), 1u) << back;
-      EXPECT_FALSE(drive::SeenRect(*one.front())->Overlaps(*drive::SeenRect(*other.front())))
-          << front << " over " << back;
+      if (cover.shown > 0) EXPECT_EQ(shown, cover.shown);
+      if (cover.ground) {
+        const std::vector<Ref<Object>> ground = drive::FindSeen(cover.ground);
+        ASSERT_EQ(ground.size(), 1u) << cover.ground;
+        const Rect seen = *drive::SeenRect(*ground.front());
+        EXPECT_GT(seen.min.x, 0) << cover.ground;
+        EXPECT_LT(seen.Max().x, screen.x) << cover.ground;
+      }
+      for (const auto& [front, back] : cover.apart) {
+        const std::vector<Ref<Object>> one = drive::FindSeen(front);
+        const std::vector<Ref<Object>> other = drive::FindSeen(back);
+        ASSERT_EQ(one.size(), 1u) << front;
+        ASSERT_EQ(other.size(), 1u) << back;
+        EXPECT_FALSE(drive::SeenRect(*one.front())->Overlaps(*drive::SeenRect(*other.front())))
+            << front << " over " << back;
+      }
     }
   }
 }

@@ -4,7 +4,8 @@ namespace brinko::dispatch {
 
 Entries PhonologicalBookEntries() {
   return {
-      {"cover_book_zuq1_marker", {Scene("cover_zuq1_ar", {"cover_zuq1_ar", "companion_tovi"})}},
+      {"cover_book_zuq1_marker",
+       {Scene("cover_zuq1_ar", {"cover_zuq1_ar", "companion_tovi_cover"})}},
       {"marker_zuq1_13_identify_number_syllables_1",
        {{In({ZUQ2}), Hub(LIN, "ZUQ2_INS2")},
         {In({JQV1}), Hub(LIN, "LIN_MAT_Count_Syllables_Filling_4")},
@@ -59,8 +60,9 @@ Entries PhonologicalBookEntries() {
       {"marker_zuq1_94_coloring_consonantal_1", {Hub(LIN, "ZUQ1_CC1")}},
       {"marker_zuq_last_page",
        {Scene("final_page_zuq1_ar", {"final_page_zuq1_ar", "cover_zuq1_ar", "cover_zuq2_ar",
-                                     "cover_zuq3_ar", "companion_tovi"})}},
-      {"cover_book_zuq2_marker", {Scene("cover_zuq2_ar", {"cover_zuq2_ar", "companion_tovi"})}},
+                                     "cover_zuq3_ar", "companion_tovi_cover"})}},
+      {"cover_book_zuq2_marker",
+       {Scene("cover_zuq2_ar", {"cover_zuq2_ar", "companion_tovi_cover"})}},
       {"marker_zuq2_11_syllable_kitchen_1", {Hub(LIN, "ZUQ2_SOK1")}},
       {"marker_zuq2_16_coloring_syllables_2", {Hub(LIN, "ZUQ2_CNS2")}},
       {"marker_zuq2_24_star", {Word("star")}},
@@ -84,7 +86,8 @@ Entries PhonologicalBookEntries() {
       {"marker_zuq2_85_grid_medial_consonantal_1", {Hub(LIN, "ZUQ2_GMC1")}},
       {"marker_zuq2_95_phonemic_integration_1",
        {{In({ZUQ3, QFZUQ}), Hub(LIN, "ZUQ3_SFS1")}, {In({ZUQ2}), Hub(LIN, "ZUQ2_PHS1")}}},
-      {"cover_book_zuq3_marker", {Scene("cover_zuq3_ar", {"cover_zuq3_ar", "companion_tovi"})}},
+      {"cover_book_zuq3_marker",
+       {Scene("cover_zuq3_ar", {"cover_zuq3_ar", "companion_tovi_cover"})}},
       {"marker_zuq3_9_coloring_syllables_3", {Hub(LIN, "ZUQ3_CNS3")}},
       {"marker_zuq3_13_fish", {{In({VKT56}), Lettered("fish", "turtle")}, Word("fish", "turtle")}},
       {"marker_zuq3_16_memorice_initial_syllable_1",

@@ -118,8 +118,9 @@ Ref<Object> Lights(Object& parent, Vec3 position, std::optional<Vec3> rotation) 
 }
 
 Companion_In_Cube& Companion(Object& parent, std::string_view name, float scale, Vec3 position,
-                             Companion_In_Cube::Cover mode, std::string typeCompanion) {
-  Companion_In_Cube& companion = Companion_In_Cube::Create(std::move(typeCompanion));
+                             Companion_In_Cube::Cover mode, std::string typeCompanion,
+                             std::string_view model) {
+  Companion_In_Cube& companion = Companion_In_Cube::Create(std::move(typeCompanion), {}, model);
   companion.object->name = std::string(name);
   companion.showTransformation = false;
   companion.cover = mode;

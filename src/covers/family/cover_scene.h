@@ -53,10 +53,12 @@ Ref<Object> Clouds(Object& parent, std::string_view name, float scale, Vec3 posi
 Ref<Object> Lights(Object& parent, Vec3 position, std::optional<Vec3> rotation = {});
 
 /// The cover's companion, dressed as `typeCompanion`, at rest from the start; `mode` picks the
-/// phrases that its taps say in turn. It keeps its own rotation unless one is given.
+/// phrases that its taps say in turn. It keeps its own rotation unless one is given. Its model has
+/// fewer facets, as it stands small among the cover's figures, unless another is given.
 Companion_In_Cube& Companion(Object& parent, std::string_view name, float scale, Vec3 position,
                              Companion_In_Cube::Cover mode = Companion_In_Cube::Cover::None,
-                             std::string typeCompanion = "Normal");
+                             std::string typeCompanion = "Normal",
+                             std::string_view model = Companion_In_Cube::kSmallModel);
 /// The mascot, from the bank, which faces the camera and speaks.
 Ref<Tovi_In_Cube> Tovi(const Component& cover, Object& parent, float scale, Vec3 position,
                        Need need = Need::Required);

@@ -107,7 +107,8 @@ Ref<Object> Cover_VKT56_T1::GetEnvironment(const Asset<ObjectTemplate>& /*model*
   Dressed(*this, group, "Companion 2", {0.35f, -1, 0.17f}, 200, "Skate", Mode::None);
   if (const Ref<Object> basket =
           balloon ? balloon->Find("hotair_balloon_model_v01/balloon_base") : nullptr) {
-    Companion(*basket, "Companion HotAirBalloon", 1, {0, 0.6f, 0});
+    Companion(*basket, "Companion HotAirBalloon", 1, {0, 0.6f, 0}, Mode::None, "Normal",
+              Companion_In_Cube::kTinyModel);
   }
   return group;
 }

@@ -7,6 +7,7 @@
 namespace brinko {
 
 using namespace cover_scene;
+using Mode = Companion_In_Cube::Cover;
 
 Ref<Object> Cover_ZUQ::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
   // Only the second cover goes on without its pieces, its companion or Tovi.
@@ -16,7 +17,9 @@ Ref<Object> Cover_ZUQ::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
                                          checked ? Need::Optional : Need::Required)) {
     Put(*cover, group, {0.5f, {0, -1, 0}});
   }
-  Companion(group, "Companion", 0.4f, {-0.3f, -0.975f, -0.24f});
+  // Larger on these covers, where many fewer facets would show.
+  Companion(group, "Companion", 0.4f, {-0.3f, -0.975f, -0.24f}, Mode::None, "Normal",
+            Companion_In_Cube::kCoverModel);
   const Vec3 at = book == 1 ? Vec3(0.28f, -0.975f, -0.3f) : Vec3(0.25f, -0.975f, -0.31f);
   if (const Ref<Tovi_In_Cube> tovi =
           Tovi(*this, group, 0.4f, at, checked ? Need::Optional : Need::Required)) {
@@ -36,7 +39,8 @@ Ref<Object> Cover_Final_Page::GetEnvironment(int book) {
   Object& group = Group();
   if (const Ref<Object> page = FromBank(*this, "/Objects/final_page_zuq1_ar"))
     Put(*page, group, {0.5f, {0, 0, 0}});
-  Companion_In_Cube& companion = Companion(group, "Companion", 0.4f, {-0.3f, 0.12f, -0.24f});
+  Companion_In_Cube& companion = Companion(group, "Companion", 0.4f, {-0.3f, 0.12f, -0.24f},
+                                           Mode::None, "Normal", Companion_In_Cube::kCoverModel);
   companion.SetCongratsStuck();
   const Ref<Tovi_In_Cube> tovi = Tovi(*this, group, 0.4f, {0.28f, 0.12f, -0.3f});
   if (AppModes::Instance().tqMode == TQMODE::ZUQ3) {

@@ -65,10 +65,11 @@ Asset<AudioClip> Greeting() {
 
 }  // namespace
 
-Companion_In_Cube& Companion_In_Cube::Create(std::string typeCompanion, Ref<Object> parent) {
+Companion_In_Cube& Companion_In_Cube::Create(std::string typeCompanion, Ref<Object> parent,
+                                             std::string_view model) {
   const BuildScope scope;
   Object& root = Object::Create("Companion", parent);
-  BuildCompanion(root, "Prefabs/Companions/companion_in_cube");
+  BuildCompanion(root, model);
   CapsuleCollider& body = root.Add<CapsuleCollider>();
   body.center = {0, 0.9f, -0.1f};
   body.radius = 0.7f;

@@ -18,8 +18,17 @@ class Companion_In_Cube final : public Experience, public PressHandler {
   /// The cover whose phrases it says in turn, in place of its greeting.
   enum class Cover { None, Mdup1, Wyj, StandMX, JQV, VKT45T1, VKT56T1 };
 
+  static constexpr std::string_view kModel = "Prefabs/Companions/companion_in_cube";
+  /// The same with fewer facets, for where it stands small among others.
+  static constexpr std::string_view kSmallModel = "Prefabs/Companions/companion_in_cube_small";
+  /// And with a few fewer, for where a cover shows it larger.
+  static constexpr std::string_view kCoverModel = "Prefabs/Companions/companion_in_cube_cover";
+  /// And with the fewest, for where it is a few pixels tall.
+  static constexpr std::string_view kTinyModel = "Prefabs/Companions/companion_in_cube_tiny";
+
   /// A new companion, with its collider, that will wear the costume of that name. It faces +z.
-  static Companion_In_Cube& Create(std::string typeCompanion, Ref<Object> parent = {});
+  static Companion_In_Cube& Create(std::string typeCompanion, Ref<Object> parent = {},
+                                   std::string_view model = kModel);
 
   bool showTransformation = true;
   bool turnsToCamera = true;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
 
@@ -103,12 +105,17 @@ struct Costs final : Service {
   void BeginFrame() override { atStart = GameThread::Total(); }
 };
 
-/// A frame whose changes cover more of the screen than this is drawn whole.
-constexpr double kMostOfTheScreen = 0.6;
+/// A frame whose changes cover more of the screen than this is drawn whole. Below it, the parts are
+/// cheaper: floating balloons over a cover and its figures, two thirds of the screen in two parts,
+/// paint in less time than all of it.
+constexpr double kMostOfTheScreen = 0.9;
 /// Areas are drawn one by one, each pass drawing only what meets it: two that stand far apart, as
 /// a scene over the camera and a button that glows at a corner do, paint a third of the screen
 /// where one around both would paint most of it.
 constexpr size_t kMostAreas = 2;
+/// The processor pays for an area only by its pixels, so where it paints all of them, small
+/// changes apart, as toys that bob around a figure, stay apart.
+constexpr size_t kMostAreasOnProcessor = 8;
 
 /// What the screen's target holds, piece by piece, while the device's `screenKey` is set.
 std::vector<gl::Piece> shownPieces;
@@ -153,9 +160,10 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
   return areas;
 }
 
-/// Joins areas that overlap, or that together cost little more than apart; then, while too many
-/// are left, the two whose join paints the fewest pixels more.
-std::vector<PixelRect> Joined(std::vector<PixelRect> areas) {
+/// Joins areas that overlap, or that together cost little more than apart: a pass of GL costs
+/// some pixels' worth of its own, the processor hardly any. Then, while more than `most` are left,
+/// the two whose join paints the fewest pixels more.
+std::vector<PixelRect> Joined(std::vector<PixelRect> areas, size_t most, bool onProcessor) {
   const auto join = [&](size_t one, size_t other) {
     areas[one] = areas[one].Union(areas[other]);
     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
@@ -167,13 +175,14 @@ std::vector<PixelRect> Joined(std::vector<PixelRect> areas) {
     joined = false;
     for (size_t one = 0; one < areas.size() && !joined; ++one) {
       for (size_t other = one + 1; other < areas.size() && !joined; ++other) {
-        const bool cheap = added(one, other) * 2 <= AreaOf(areas[one]) + AreaOf(areas[other]);
+        const int64_t apart = AreaOf(areas[one]) + AreaOf(areas[other]);
+        const bool cheap = added(one, other) * (onProcessor ? 16 : 2) <= apart;
         if (!cheap && areas[one].Intersection(areas[other]).IsEmpty()) continue;
         join(one, other);
         joined = true;
       }
     }
-    if (joined || areas.size() <= kMostAreas) continue;
+    if (joined || areas.size() <= most) continue;
     std::pair<size_t, size_t> cheapest{0, 1};
     for (size_t one = 0; one < areas.size(); ++one) {
       for (size_t other = one + 1; other < areas.size(); ++other) {
@@ -202,6 +211,91 @@ void WidenToBloom(std::span<const Ref<Camera>> cameras, std::vector<PixelRect>& 
   }
 }
 
+/// The screen's pixels as the processor holds them: a window's, or its own for frames drawn
+/// without one. A frame paints on the processor each area where all that it shows is of a kind that
+/// the processor paints as GL would, and on GL the rest, whose pixels it then reads into these.
+struct HeldScreen {
+  gl::HeldPixels pixels;
+  /// Whether `pixels` hold all of the screen as last drawn.
+  bool whole = false;
+  /// The parts that the processor painted since GL's screen target last had them.
+  std::vector<PixelRect> aheadOfGl;
+  std::vector<uint8_t> own;
+};
+HeldScreen held;
+
+/// Of the screen's size, for frames drawn without a window.
+const gl::HeldPixels& OwnPixels() {
+  const int width = Screen::Width();
+  const int height = Screen::Height();
+  if (held.own.size() != static_cast<size_t>(width) * height * 4) {
+    held.own.assign(static_cast<size_t>(width) * height * 4, 0);
+    held.whole = false;
+  }
+  static gl::HeldPixels pixels;
+  pixels = {held.own.data(), ptrdiff_t{width} * 4, width, height};
+  return pixels;
+}
+
+/// At rest the same few parts are painted frame after frame: kept as few, and bounded.
+void NoteAheadOfGl(PixelRect part) {
+  constexpr size_t kMostParts = 16;
+  std::vector<PixelRect>& parts = held.aheadOfGl;
+  for (bool met = true; met;) {
+    const auto meeting = std::ranges::find_if(
+        parts, [&](PixelRect other) { return !other.Intersection(part).IsEmpty(); });
+    met = meeting != parts.end();
+    if (!met) break;
+    part = part.Union(*meeting);
+    parts.erase(meeting);
+  }
+  parts.push_back(part);
+  if (parts.size() <= kMostParts) return;
+  for (const PixelRect other : parts)
+    part = part.Union(other);
+  parts = {part};
+}
+
+/// Puts into GL's screen target what the processor painted since it last had it, before something
+/// reads it.
+void BringGlUpToDate(const gl::Target& screen) {
+  for (const PixelRect part : held.aheadOfGl)
+    screen.WriteRows(part, held.pixels.At(part.x, part.y), held.pixels.step);
+  held.aheadOfGl.clear();
+}
+
+/// The processor rounds each colour that it blends a little otherwise than software GL does, by a
+/// level at most: so it paints no area where more see-through colours than this lie one over
+/// the other, as they do on a board that fades in.
+constexpr int kMostSeenThrough = 2;
+
+/// Of pixels that the processor paints in a frame, each layer counted: some frames of a scene
+/// at rest, as the main scene's with its companion, toys and ring, paint up to a million; a
+/// frame that would paint more is drawn on GL, whose threads share it.
+constexpr int64_t kMostPaintedOnProcessor = 1'200'000;
+
+/// Whether every piece that meets the area is one that the processor paints.
+bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
+  int seenThrough = 0;
+  for (const gl::Piece& piece : pieces) {
+    if (piece.area.Intersection(area).IsEmpty()) continue;
+    if (!piece.onProcessor) return false;
+    seenThrough += piece.seeThrough;
+  }
+  return seenThrough <= kMostSeenThrough;
+}
+
+/// How many pixels the processor would paint for these areas, each layer of each counted: it
+/// paints them one by one on the game's thread, where GL shares them among its own.
+int64_t PaintedOnProcessor(std::span<const gl::Piece> pieces, std::span<const PixelRect> areas) {
+  int64_t painted = 0;
+  for (const PixelRect area : areas) {
+    for (const gl::Piece& piece : pieces)
+      painted += AreaOf(piece.area.Intersection(area));
+  }
+  return painted;
+}
+
 struct Drawn {
   const gl::Target& screen;
   /// False when the screen already held this frame's picture, and nothing was drawn.
@@ -216,6 +310,7 @@ struct AskedPictures final : Service {
     if (waiting.empty()) return;
     std::vector<std::promise<Snapshot>> asked = std::move(waiting);
     waiting.clear();
+    BringGlUpToDate(screen);
     Snapshot picture{screen.Area().width, screen.Area().height, screen.ReadPremultiplied()};
     for (size_t index = 1; index < asked.size(); ++index)
       asked[index].set_value(picture);
@@ -229,7 +324,8 @@ void GivePictures(const gl::Target& screen) {
   if (World::Exists()) World::Get<AskedPictures>().Give(screen);
 }
 
-Drawn DrawAll() {
+/// With `pixels`, paints on the processor what it can, and leaves in them the whole picture.
+Drawn DrawAll(const gl::HeldPixels* pixels = nullptr) {
   gl::Device& device = gl::Device::Get();
   device.BeginFrame();
   KeepBackdropsOfEachScene();
@@ -249,35 +345,69 @@ Drawn DrawAll() {
     }
   }
   const RenderQueue overlay = gl::CollectOverlay();
+  // Pixels that do not hold the screen as last drawn, and a GL target that lacks what the
+  // processor painted into pixels no longer at hand, are drawn whole.
+  const bool heldWhole = pixels && held.whole && held.pixels == *pixels;
+  if (!heldWhole && !held.aheadOfGl.empty()) device.screenKey.reset();
+  if (pixels && !heldWhole) device.screenKey.reset();
+  if (!device.screenKey) held.aheadOfGl.clear();
   // Software GL pays for every pixel that it paints, the same as before or not: so only where
   // something changed is painted again.
   std::vector<PixelRect> smoothed;
   std::vector<gl::Piece> pieces = gl::ScreenPieces(onScreen, overlay, smoothed);
   std::vector<PixelRect> areas{screen.Area()};
-  if (device.screenKey) {
-    areas = ChangedAreas(shownPieces, pieces);
-    WidenToBloom(screenCameras, areas);
+  const bool partly = device.screenKey.has_value();
+  if (partly) {
+    std::vector<PixelRect> changes = ChangedAreas(shownPieces, pieces);
+    WidenToBloom(screenCameras, changes);
     for (const PixelRect whole : smoothed)
-      WidenToWhole(whole, areas);
-    areas = Joined(std::move(areas));
-    int64_t changed = 0;
-    for (PixelRect& area : areas) {
-      area = area.Intersection(screen.Area());
-      changed += AreaOf(area);
-    }
-    if (changed > kMostOfTheScreen * AreaOf(screen.Area())) areas = {screen.Area()};
+      WidenToWhole(whole, changes);
+    const auto joined = [&](bool onProcessor) {
+      std::vector<PixelRect> joined =
+          Joined(changes, onProcessor ? kMostAreasOnProcessor : kMostAreas, onProcessor);
+      int64_t changed = 0;
+      for (PixelRect& area : joined) {
+        area = area.Intersection(screen.Area());
+        changed += AreaOf(area);
+      }
+      if (changed > kMostOfTheScreen * AreaOf(screen.Area())) joined = {screen.Area()};
+      return joined;
+    };
+    areas = joined(true);
+    const bool allOnProcessor = heldWhole && std::ranges::all_of(areas, [&](PixelRect area) {
+                                  return area.IsEmpty() || AllOnProcessor(pieces, area);
+                                });
+    if (!allOnProcessor || PaintedOnProcessor(pieces, areas) > kMostPaintedOnProcessor)
+      areas = joined(false);
   }
   device.screenKey = 1;
-  shownPieces = std::move(pieces);
   std::erase_if(areas, [](PixelRect area) { return area.IsEmpty(); });
   device.viewsAfresh = false;
   if (areas.empty()) {
+    shownPieces = std::move(pieces);
     device.stats.unchanged = true;
     device.EndFrame(false);
     return {screen, false};
   }
-  const Camera* covering = CoveringCamera(cameras, screen.Area());
+  std::vector<PixelRect> onGl;
+  int64_t leftToProcessor = kMostPaintedOnProcessor;
   for (const PixelRect area : areas) {
+    const int64_t painted = PaintedOnProcessor(pieces, std::span(&area, 1));
+    const bool processor = heldWhole && partly && painted <= leftToProcessor &&
+                           AllOnProcessor(pieces, area) &&
+                           gl::PaintOnProcessor(device, onScreen, overlay, area, *pixels);
+    if (processor) leftToProcessor -= painted;
+    if (!processor) {
+      onGl.push_back(area);
+      continue;
+    }
+    NoteAheadOfGl(area);
+    device.stats.pixelsOnProcessor += static_cast<int>(AreaOf(area));
+  }
+  shownPieces = std::move(pieces);
+  if (!onGl.empty()) BringGlUpToDate(screen);
+  const Camera* covering = CoveringCamera(cameras, screen.Area());
+  for (const PixelRect area : onGl) {
     gl::KeepDrawingWithin(&screen, area);
     screen.Bind(screen.Area());
     if (!covering) gl::ClearColor(kBlack);
@@ -287,6 +417,12 @@ Drawn DrawAll() {
     gl::DrawOverlay(device, overlay);
   }
   gl::KeepDrawingWithin(nullptr, {});
+  if (pixels) {
+    for (const PixelRect area : onGl)
+      screen.ReadRows(area, pixels->At(area.x, area.y), pixels->step);
+    held.pixels = *pixels;
+  }
+  held.whole = pixels != nullptr;
   device.EndFrame(true);
   device.stats.areasDrawn = static_cast<int>(areas.size());
   for (const PixelRect area : areas)
@@ -308,7 +444,7 @@ void AskedPictures::EndFrame() {
 }
 
 void Draw() {
-  const gl::Target& screen = DrawAll().screen;
+  const gl::Target& screen = DrawAll(&OwnPixels()).screen;
   glFinish();
   GivePictures(screen);
 }
@@ -355,12 +491,70 @@ const std::vector<PixelRect>& DrawAndFindChanges() {
   return changes;
 }
 
+const std::vector<PixelRect>& DrawIntoWindow(const WindowPixels& window) {
+  static std::vector<PixelRect> written;
+  written.clear();
+  const PixelRect into{0, 0, window.width, window.height};
+  const PixelRect screenArea = gl::ScreenTarget(gl::Device::Get()).Area();
+  if (window.screen.Intersection(into) != window.screen ||
+      window.screen.width != screenArea.width || window.screen.height != screenArea.height) {
+    // Drawn all the same, for a window whose size is still to be measured.
+    GivePictures(DrawAll().screen);
+    return written;
+  }
+  // The screen's rows count from the bottom, the window's from the top.
+  const gl::HeldPixels pixels{
+      window.rows +
+          static_cast<ptrdiff_t>(window.screen.y + window.screen.height - 1) * window.pitch +
+          static_cast<ptrdiff_t>(window.screen.x) * 4,
+      -static_cast<ptrdiff_t>(window.pitch), window.screen.width, window.screen.height};
+  const auto [screen, changed] = DrawAll(&pixels);
+  GivePictures(screen);
+  if (!changed) return written;
+  if (areasDrawn.size() == 1 && areasDrawn.front() == screen.Area()) {
+    // With black around it.
+    for (int row = 0; row < window.height; ++row) {
+      uint8_t* const first = window.rows + static_cast<ptrdiff_t>(row) * window.pitch;
+      const bool beside = row >= window.screen.y && row < window.screen.y + window.screen.height;
+      if (!beside) {
+        std::fill_n(first, static_cast<size_t>(window.width) * 4, 0);
+        continue;
+      }
+      std::fill_n(first, static_cast<size_t>(window.screen.x) * 4, 0);
+      const int right = window.screen.x + window.screen.width;
+      std::fill_n(first + static_cast<ptrdiff_t>(right) * 4,
+                  static_cast<size_t>(window.width - right) * 4, 0);
+    }
+    written.push_back(into);
+    return written;
+  }
+  for (const PixelRect part : areasDrawn) {
+    written.push_back({window.screen.x + part.x,
+                       window.screen.y + window.screen.height - part.y - part.height, part.width,
+                       part.height});
+  }
+  return written;
+}
+
 void ReadDrawn(PixelRect part, std::vector<Pixel>& pixels) {
   gl::ScreenTarget(gl::Device::Get()).ReadPremultiplied(part, pixels);
 }
 
 Asset<Texture> Grab() {
-  return DrawAll().screen.Read();
+  const gl::HeldPixels& pixels = OwnPixels();
+  DrawAll(&pixels);
+  // What the processor holds is the picture as drawn.
+  auto picture = MakeAsset<Texture>(pixels.width, pixels.height);
+  const auto into = picture->EditPixels();
+  for (int y = 0; y < pixels.height; ++y) {
+    const uint8_t* from = pixels.At(0, y);
+    for (Pixel& pixel : into.subspan(static_cast<size_t>(y) * pixels.width, pixels.width)) {
+      pixel = {from[2], from[1], from[0], from[3]};
+      from += 4;
+    }
+  }
+  StraightenAlpha(into);
+  return picture;
 }
 
 std::future<Snapshot> GrabWhenDrawn() {
@@ -395,6 +589,7 @@ void LetGoOfScene() {
 }
 
 void ReleaseContext() {
+  held = {};
   gl::Device::Release();
 }
 

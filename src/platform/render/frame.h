@@ -42,6 +42,24 @@ const std::vector<PixelRect>& DrawAndFindChanges();
 /// rather than taking a whole screen's memory for a frame that changed all of it.
 void ReadDrawn(PixelRect part, std::vector<Pixel>& pixels);
 
+/// The pixels that a window shows, as X shares them: rows from the top, `pitch` bytes apart, of 4
+/// bytes a pixel in the order blue, green, red and one unused.
+struct WindowPixels {
+  uint8_t* rows = nullptr;
+  int pitch = 0;
+  int width = 0;
+  int height = 0;
+  /// Where the screen lies in them, from their top left corner.
+  PixelRect screen;
+};
+/// Draws, and writes into `window` the parts of the screen where the picture differs from the one
+/// written last; gives those parts, in the window's pixels from its top left corner. After
+/// `DrawAfresh` it writes the whole, with black around the screen, and gives all of the window;
+/// none when the picture is the same, or when the screen does not fit the window. Parts where
+/// all that the screen shows is of a kind that the processor paints as GL would, it paints
+/// straight into the window's pixels.
+const std::vector<PixelRect>& DrawIntoWindow(const WindowPixels& window);
+
 /// The next frame paints everything, even if it is the same as the last: after the window was
 /// uncovered, or to check that what is kept is what would be drawn.
 void DrawAfresh();
@@ -88,6 +106,9 @@ struct Stats {
   /// pixels they hold.
   int areasDrawn = 0;
   int pixelsDrawn = 0;
+  /// Of `pixelsDrawn`, those that the processor painted rather than GL: where all that they show
+  /// is of a kind that it paints as GL would.
+  int pixelsOnProcessor = 0;
   /// The pixels of the 3D views that painted their pictures again.
   int viewPixelsDrawn = 0;
 };

@@ -73,6 +73,12 @@ SDL_Window* MakeWindow(const std::string& title, bool gl) {
       (gl ? SDL_WINDOW_OPENGL : 0) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+/// Of 4 bytes a pixel, in the order in which `Frame::DrawIntoWindow` writes them.
+bool HoldsBlueGreenRed(const SDL_PixelFormat& format) {
+  return format.BytesPerPixel == 4 && format.Bmask == 0xff && format.Gmask == 0xff00 &&
+         format.Rmask == 0xff0000;
+}
+
 /// Software GL pays dearly for a window of its own: every frame is copied into the window whole,
 /// and then sent to the display whole, through its socket. Where X shows the window, the frames are
 /// drawn by a context without one, and only what changed is copied into the window's pixels, which
@@ -118,8 +124,24 @@ struct Window::Native {
   /// Draws, and copies what changed into the window's pixels, which it then shows. False when
   /// nothing changed.
   bool DrawAndCopy() {
-    const std::vector<PixelRect>& parts = Frame::DrawAndFindChanges();
     SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface && HoldsBlueGreenRed(*surface->format)) {
+      // The frame writes what changed straight into the window's pixels.
+      const std::vector<PixelRect>& parts = Frame::DrawIntoWindow(
+          {static_cast<uint8_t*>(surface->pixels),
+           surface->pitch,
+           surface->w,
+           surface->h,
+           {layout.screen.x, surface->h - layout.screen.y - layout.screen.height,
+            layout.screen.width, layout.screen.height}});
+      if (parts.empty()) return false;
+      std::vector<SDL_Rect> rects;
+      for (const PixelRect part : parts)
+        rects.push_back({part.x, part.y, part.width, part.height});
+      SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+      return true;
+    }
+    const std::vector<PixelRect>& parts = Frame::DrawAndFindChanges();
     if (!surface) {
       // Shown afresh once the window has pixels again.
       shown = false;

@@ -1,29 +1,20 @@
+#include "tests/support/packed_content.h"
+
 #include <gtest/gtest.h>
 
 #include "content/asset_bundle_bank.h"
-#include "core/hosts.h"
 #include "core/language.h"
-#include "platform/assets/resources.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/model/model.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
-#include "platform/storage/data_folder.h"
 #include "tests/support/await.h"
-#include "tests/support/temp_folder.h"
-#include "tools/server/local_server.h"
 
 namespace brinko {
 namespace {
 
 TEST(PackedContent, AWordArrivesFromTheLocalServerWhereTheAppLooksForIt) {
-  const TempFolder folder;
-  DataFolder::Set(folder / "app");
-  const LocalServer server({.dataFolder = folder / "server",
-                            .contentFolder = Resources::ContentFolder() / "server",
-                            .cheapHashing = true});
-  World world;
-  Hosts::UseServer(server.Url());
+  const PackedContent content;
   Language::SetLanguage(LANGUAGE::PT);
   Model::EnableTemplates();
 

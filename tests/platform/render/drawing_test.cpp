@@ -395,15 +395,34 @@ TEST_F(Drawing, AtRestNothingIsDrawnAndAChangeIsDrawnOnlyWhereItIs) {
     std::vector<int> moved;
     int areas;
     int64_t mostPixels;
+    /// With something over all of the screen that only GL paints.
+    bool onGl = false;
   };
   const Case cases[] = {
       {"one square", {2}, 1, kAroundOne},
       {"two far apart", {0, 7}, 2, 2 * kAroundOne},
+      // The processor paints them, each apart.
+      {"all of them", {0, 1, 2, 3, 4, 5, 6, 7}, 8, 8 * kAroundOne},
+      {"one square, on GL", {2}, 1, kAroundOne, true},
       // Fewer areas than squares, joined where that adds the fewest pixels: still far less than
       // the whole screen.
-      {"all of them", {0, 1, 2, 3, 4, 5, 6, 7}, 2, 200 * 200 / 2},
+      {"all of them, on GL", {0, 1, 2, 3, 4, 5, 6, 7}, 2, 200 * 200 / 2, true},
   };
+  bool masked = false;
+  // Nothing that it shows, within a mask.
+  AddSketch([&](DrawList& list) {
+    if (!masked) return;
+    list.BeginMask();
+    list.AddQuad({{0, 0}, {1, 1}}, kWhite);
+    list.EndMask();
+    list.AddQuad(kAll, kWhite.WithAlpha(0.001f));
+    list.PopClip();
+  });
   for (const Case& each : cases) {
+    if (each.onGl && !masked) {
+      masked = true;
+      Frame::Grab();
+    }
     const std::vector<Vec2> before = corners;
     for (const int index : each.moved)
       corners[index] += Vec2(1, 0);
@@ -412,6 +431,7 @@ TEST_F(Drawing, AtRestNothingIsDrawnAndAChangeIsDrawnOnlyWhereItIs) {
     EXPECT_FALSE(stats.unchanged) << each.what;
     EXPECT_EQ(stats.areasDrawn, each.areas) << each.what;
     EXPECT_LE(stats.pixelsDrawn, each.mostPixels) << each.what;
+    EXPECT_EQ(stats.pixelsOnProcessor, each.onGl ? 0 : stats.pixelsDrawn) << each.what;
     // Each area paints only the squares that reach it, and the backdrop behind them.
     EXPECT_LE(stats.drawCalls, 2 * Count(each.moved)) << each.what;
     for (const int index : each.moved) {

@@ -30,6 +30,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"sets", BenchSets},
     {"workbook_scenes", BenchWorkbookScenes},
     {"teacher_scenes", BenchTeacherScenes},
+    {"rest", BenchRest},
     {"window", BenchWindow},
 };
 

@@ -42,6 +42,8 @@ struct BenchOptions {
 
 /// Start, memory, opening an activity, and every activity played in a row.
 Figures BenchApp(const BenchOptions& options);
+/// The main scene at rest, drawn as the window draws it: processor time and pixels a frame.
+Figures BenchRest(const BenchOptions& options);
 /// The app in its real window on a virtual display: first content, cores at rest, memory.
 Figures BenchWindow(const BenchOptions& options);
 Figures BenchObjects(const BenchOptions& options);

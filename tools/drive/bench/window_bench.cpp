@@ -31,6 +31,9 @@ constexpr double kWindowMemoryBudget = 150;
 /// first touches it.
 constexpr double kRestFrom = 6;
 constexpr double kRestUntil = 16;
+/// And later, once the companion's idle has come round and its first waves are over.
+constexpr double kLaterRestFrom = 20;
+constexpr double kLaterRestUntil = 40;
 /// A board that waits for a touch, measured this long once it has settled.
 constexpr std::string_view kRestingGame = "LIN_KIN_Read_Relation_Words_2";
 constexpr double kGameSettles = 6;
@@ -70,6 +73,7 @@ struct RestFigures {
   double firstContent = 0;
   double restingCores = 0;
   double resident = 0;
+  double laterRestingCores = 0;
 };
 
 /// With no screen touched since the start: the main scene, for a program that shows one.
@@ -81,6 +85,10 @@ RestFigures MeasureRest(const VirtualDisplay& display, const Child& child) {
   SleepUntil(child, kRestUntil);
   figures.restingCores = meter.Cores();
   figures.resident = child.ResidentMegabytes();
+  SleepUntil(child, kLaterRestFrom);
+  const CoreMeter later(child);
+  SleepUntil(child, kLaterRestUntil);
+  figures.laterRestingCores = later.Cores();
   return figures;
 }
 
@@ -202,6 +210,9 @@ Figures BenchWindow(const BenchOptions& options) {
       {"real window: processor time of the resting main scene, 6 to 16 s after the start",
        median(runs, [](const AppFigures& each) { return each.rest.restingCores; }), "cores",
        kRestingBudget},
+      {"real window: processor time of the resting main scene, 20 to 40 s after the start",
+       median(runs, [](const AppFigures& each) { return each.rest.laterRestingCores; }), "cores",
+       kRestingBudget},
       {"real window: resident memory at the main scene",
        median(runs, [](const AppFigures& each) { return each.rest.resident; }), "MB",
        kWindowMemoryBudget},
@@ -220,6 +231,10 @@ Figures BenchWindow(const BenchOptions& options) {
   figures.push_back({"beside: processor time at rest, 6 to 16 s after the start",
                      median(besideRuns, [](const RestFigures& each) { return each.restingCores; }),
                      "cores", kNoBudget});
+  figures.push_back(
+      {"beside: processor time at rest, 20 to 40 s after the start",
+       median(besideRuns, [](const RestFigures& each) { return each.laterRestingCores; }), "cores",
+       kNoBudget});
   figures.push_back({"beside: resident memory 16 s after the start",
                      median(besideRuns, [](const RestFigures& each) { return each.resident; }),
                      "MB", kNoBudget});

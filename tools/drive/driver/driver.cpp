@@ -93,7 +93,11 @@ void Driver::Step(int frames) {
     world->Step([&] {
       const Clock::time_point begun = Clock::now();
       const double begunProcessor = ThreadMilliseconds();
-      Frame::Draw();
+      if (meter->draw) {
+        meter->draw();
+      } else {
+        Frame::Draw();
+      }
       drawnProcessor = ThreadMilliseconds() - begunProcessor;
       drawn = Clock::now() - begun;
     });

@@ -27,6 +27,8 @@ class DriveError final : public std::runtime_error {
 /// Times the frames for which `drawing` holds, drawing each one as the window would.
 struct FrameMeter {
   std::function<bool()> drawing;
+  /// How a frame is drawn, if not by `Frame::Draw`: as a window copies it, say.
+  std::function<void()> draw;
   /// Milliseconds of each metered frame without its drawing, and with it.
   std::vector<double> logic, whole;
   /// The game thread's own processor time in each frame without its drawing, which the machine's

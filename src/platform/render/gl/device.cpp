@@ -132,6 +132,13 @@ const Target* Device::Keep(uint64_t content, PixelRect size, bool& fresh, bool l
   return entry.target ? &*entry.target : nullptr;
 }
 
+const Target* Device::KeptFor(uint64_t content, PixelRect size) {
+  const auto entry = kept.find({content, size.width, size.height});
+  if (entry == kept.end() || !entry->second.target) return nullptr;
+  entry->second.idleFrames = 0;
+  return &*entry->second.target;
+}
+
 bool Device::WillKeep(uint64_t content, PixelRect size, bool lasting) const {
   const auto entry = kept.find({content, size.width, size.height});
   if (entry == kept.end()) return lasting;

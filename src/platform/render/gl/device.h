@@ -47,6 +47,9 @@ class Device final {
   /// feed); the second time `fresh` tells that it is still to be drawn. A content known to stay, as
   /// a picture from a file, is `lasting`: it is kept from the first time.
   const Target* Keep(uint64_t content, PixelRect size, bool& fresh, bool lasting = false);
+  /// The target that `Keep` made and drew for that content, asked for in this frame too; null when
+  /// none was made.
+  const Target* KeptFor(uint64_t content, PixelRect size);
   /// Whether `Keep`, asked now, would give a target.
   bool WillKeep(uint64_t content, PixelRect size, bool lasting = false) const;
 

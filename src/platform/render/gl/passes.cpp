@@ -325,6 +325,8 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
                    bool onOverlay = false) {
   const auto& vertices = item.list.Vertices();
   const auto& indices = item.list.Indices();
+  // Of each clip that is open, whether it is a mask, within which the processor paints nothing.
+  std::vector<bool> clips;
   for (const DrawList::Command& command : item.list.Commands()) {
     std::vector<Vec3> points;
     for (int at = command.firstIndex; at < command.firstIndex + command.indexCount; ++at)
@@ -332,8 +334,36 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
     const PixelRect area =
         points.empty() ? PixelRect{} : view.Touched(view.BoxAround(points), kListMargin);
     pieces.push_back({Hashed(CommandKey(item, command)), area});
-    if (onOverlay) pieces.back().picture = PictureOnScreen(item, command);
+    if (!onOverlay) continue;
+    pieces.back().picture = PictureOnScreen(item, command);
+    if (command.kind == DrawList::Command::Kind::ClipRect ||
+        command.kind == DrawList::Command::Kind::BeginMask)
+      clips.push_back(command.kind == DrawList::Command::Kind::BeginMask);
+    pieces.back().onProcessor = PaintsOnProcessor(command) && std::ranges::count(clips, true) == 0;
+    pieces.back().seeThrough =
+        std::ranges::any_of(std::span(indices).subspan(command.firstIndex, command.indexCount),
+                            [&](uint32_t index) { return vertices[index].color.a < 1; });
+    if (command.kind == DrawList::Command::Kind::PopClip && !clips.empty()) clips.pop_back();
   }
+}
+
+/// Whether the processor paints what the camera, the first to draw on the screen, shows behind
+/// all else, as GL would: a kept backdrop, or a plain colour, over all of the screen.
+bool PaintsBackdropOnProcessor(Device& device, const Camera& camera) {
+  const PixelRect viewport = Snapped(camera.PixelArea());
+  if (camera.target ||
+      viewport.Intersection(ScreenTarget(device).Area()) != ScreenTarget(device).Area())
+    return false;
+  if (const auto grade = camera.object->Get<ColorGrade>(); grade && grade->IsEnabled())
+    return false;
+  if (camera.background) {
+    // Not one whose picture changed since GL was last given it.
+    const uint64_t content = TextureStore::Content(*camera.background, Alpha::Straight);
+    return content != 0 && TextureStore::UpToDate(*camera.background, Alpha::Straight) &&
+           device.KeptFor(content, {0, 0, viewport.width, viewport.height}) != nullptr;
+  }
+  const bool sky = camera.clear == Camera::Clear::Sky && Cast::Get().GetEnvironment().sky;
+  return !sky && (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color);
 }
 
 }  // namespace
@@ -357,8 +387,10 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
       continue;
     }
     pieces.push_back({Hashed(CameraKey(camera, cast.lights, cast.GetEnvironment())), viewport});
+    const size_t settings = pieces.size() - 1;
     const View view{device, screen, viewport, camera.Projection() * camera.WorldToView()};
     PixelRect opaque;
+    bool meshesSeen = false;
     for (const MeshItem& item : queue.Meshes()) {
       const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
       const auto corners = shaped ? ShapedCorners(item) : item.WorldCorners();
@@ -368,7 +400,10 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
           seen ? view.Touched(view.BoxAround(corners), kMeshMargin) : PixelRect{};
       pieces.push_back({Hashed(MeshKey(item)), area});
       if (item.material->Queue() <= kLastOpaqueQueue && seen) opaque = opaque.Union(area);
+      meshesSeen = meshesSeen || seen;
     }
+    pieces[settings].onProcessor =
+        first && !meshesSeen && PaintsBackdropOnProcessor(device, camera);
     // The first camera smooths what changed from what it painted before, as the whole would be,
     // once it holds all of that; until then, all of its view is drawn.
     const bool keeps =
@@ -406,6 +441,33 @@ std::optional<PixelRect> PartChanged(const Piece& before, const Piece& now) {
   const PixelRect changed{static_cast<int>(low.x), static_cast<int>(low.y),
                           static_cast<int>(high.x - low.x), static_cast<int>(high.y - low.y)};
   return changed.Intersection(now.area);
+}
+
+bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
+                      const RenderQueue& overlay, PixelRect area, const HeldPixels& pixels) {
+  const Target& screen = ScreenTarget(device);
+  if (cameras.empty()) {
+    FillOnProcessor(area, kBlack, pixels);
+  } else {
+    const Camera& camera = *cameras.front().GetCamera();
+    const PixelRect viewport = Snapped(camera.PixelArea());
+    if (camera.background) {
+      const uint64_t content = TextureStore::Content(*camera.background, Alpha::Straight);
+      const Target* kept =
+          content ? device.KeptFor(content, {0, 0, viewport.width, viewport.height}) : nullptr;
+      if (!kept) return false;
+      kept->ReadRows({area.x - viewport.x, area.y - viewport.y, area.width, area.height},
+                     pixels.At(area.x, area.y), pixels.step);
+    } else {
+      FillOnProcessor(area, camera.backgroundColor.WithAlpha(1), pixels);
+    }
+    // As GL's pass finds, with no meshes in sight.
+    device.unsmoothed.valid = false;
+  }
+  const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
+  const View view{device, screen, screen.Area(), pixelsToClip, false};
+  PaintOverlayOnProcessor(view, overlay, area, pixels);
+  return true;
 }
 
 void DrawCamera(Device& device, Camera& camera) {

@@ -6,6 +6,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/gl/device.h"
+#include "platform/render/gl/processor_painter.h"
 #include "platform/render/render_queue.h"
 
 namespace brinko::gl {
@@ -31,6 +32,10 @@ struct Piece {
     Vec2 scale{1};
   };
   std::optional<Picture> picture;
+  /// Whether the processor paints it as GL would, to a level or two (see `PaintOnProcessor`).
+  bool onProcessor = false;
+  /// Of a command of a list: its colour is partly see-through, so that what lies under it shows.
+  bool seeThrough = false;
 };
 /// Where `now`, a piece in the place of `before`, paints otherwise, if only a part of the picture
 /// that it shows changed, and that is known.
@@ -42,6 +47,12 @@ std::optional<PixelRect> PartChanged(const Piece& before, const Piece& now);
 /// together: what changes in it is smoothed as the whole would be only if all of it is drawn.
 std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const RenderQueue& overlay,
                                 std::vector<PixelRect>& smoothed);
+
+/// Paints `area` of the screen into `pixels` on the processor, as these cameras, which draw on the
+/// screen, and then the overlay would on GL: where every piece that meets it is one that the
+/// processor paints. False, and nothing painted, when the first camera's backdrop is not kept yet.
+bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
+                      const RenderQueue& overlay, PixelRect area, const HeldPixels& pixels);
 
 /// Draws what the camera sees into its own target, or else into that of the screen.
 void DrawCamera(Device& device, Camera& camera);

@@ -2,11 +2,23 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 namespace brinko::gl {
 namespace {
 
 /// GL_BGRA_EXT, of the extension below.
 constexpr GLenum kBgra = 0x80E1;
+
+/// Whether pixels can be read in the order in which the screen's target holds them.
+bool ReadsBgra() {
+  static const bool reads = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions &&
+           std::string_view(extensions).find("GL_EXT_read_format_bgra") != std::string_view::npos;
+  }();
+  return reads;
+}
 
 bool HasBgra() {
   static const bool has = [] {
@@ -88,8 +100,15 @@ void Target::Bind(PixelRect viewport, bool withDepth) const {
 void Target::CopyTo(const Target& other, PixelRect part, PixelRect to) const {
   other.Bind(other.area);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-  // The scissor stays only where the copy must keep within a part of the target.
-  if (clipped != &other) glDisable(GL_SCISSOR_TEST);
+  // Where the copy must keep within a part of the target, it is cut to that part here: software GL
+  // copies a scissored blit pixel by pixel through a program, and an unscissored one row by row.
+  if (clipped == &other) {
+    const PixelRect kept = PixelRect{to.x, to.y, part.width, part.height}.Intersection(clip);
+    if (kept.IsEmpty()) return;
+    part = {part.x + kept.x - to.x, part.y + kept.y - to.y, kept.width, kept.height};
+    to = kept;
+  }
+  glDisable(GL_SCISSOR_TEST);
   glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, to.x, to.y,
                     to.x + part.width, to.y + part.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
@@ -115,6 +134,74 @@ void Target::ReadPremultiplied(PixelRect part, std::vector<Pixel>& pixels) const
   pixels.resize(static_cast<size_t>(part.width) * part.height);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
   glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void Target::ReadRows(PixelRect part, uint8_t* bottom, ptrdiff_t step) const {
+  if (part.IsEmpty()) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  const bool bgra = HasBgra() && ReadsBgra();
+  const size_t rowBytes = static_cast<size_t>(part.width) * sizeof(Pixel);
+  if (bgra && step == static_cast<ptrdiff_t>(rowBytes)) {
+    glReadPixels(part.x, part.y, part.width, part.height, kBgra, GL_UNSIGNED_BYTE, bottom);
+    return;
+  }
+  // A few rows at a time, rather than a whole screen's memory for a frame that changed all of it.
+  constexpr int kRowsAtOnce = 64;
+  static std::vector<Pixel> rows;
+  rows.resize(static_cast<size_t>(part.width) * std::min(part.height, kRowsAtOnce));
+  for (int first = 0; first < part.height; first += kRowsAtOnce) {
+    const int height = std::min(kRowsAtOnce, part.height - first);
+    glReadPixels(part.x, part.y + first, part.width, height, bgra ? kBgra : GL_RGBA,
+                 GL_UNSIGNED_BYTE, rows.data());
+    for (int row = 0; row < height; ++row) {
+      uint8_t* to = bottom + (first + row) * step;
+      const Pixel* from = rows.data() + static_cast<ptrdiff_t>(row) * part.width;
+      if (bgra) {
+        std::memcpy(to, from, rowBytes);
+        continue;
+      }
+      for (int x = 0; x < part.width; ++x, to += 4) {
+        to[0] = from[x].b;
+        to[1] = from[x].g;
+        to[2] = from[x].r;
+        to[3] = from[x].a;
+      }
+    }
+  }
+}
+
+void Target::WriteRows(PixelRect part, const uint8_t* bottom, ptrdiff_t step) const {
+  if (part.IsEmpty()) return;
+  glBindTexture(GL_TEXTURE_2D, color.Id());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  const size_t rowBytes = static_cast<size_t>(part.width) * sizeof(Pixel);
+  if (HasBgra() && step > 0 && step % sizeof(Pixel) == 0) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(step / sizeof(Pixel)));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height, kBgra,
+                    GL_UNSIGNED_BYTE, bottom);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return;
+  }
+  static std::vector<uint8_t> rows;
+  rows.resize(rowBytes * part.height);
+  for (int row = 0; row < part.height; ++row) {
+    const uint8_t* from = bottom + row * step;
+    uint8_t* to = rows.data() + rowBytes * row;
+    if (HasBgra()) {
+      std::memcpy(to, from, rowBytes);
+      continue;
+    }
+    for (int x = 0; x < part.width; ++x, to += 4, from += 4) {
+      to[0] = from[2];
+      to[1] = from[1];
+      to[2] = from[0];
+      to[3] = from[3];
+    }
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height,
+                  HasBgra() ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
 }
 
 void Target::Write(PixelRect part, const Pixel* first, int rowLength) const {

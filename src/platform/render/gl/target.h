@@ -31,6 +31,11 @@ class Target final {
   std::vector<Pixel> ReadPremultiplied() const;
   /// Of `part`, into the room that `pixels` already has, or more.
   void ReadPremultiplied(PixelRect part, std::vector<Pixel>& pixels) const;
+  /// Of `part`, in the order blue, green, red, alpha: its bottom row at `bottom`, and each row
+  /// `step` bytes after the one below it, which may be a negative step.
+  void ReadRows(PixelRect part, uint8_t* bottom, ptrdiff_t step) const;
+  /// Puts such rows into `part`. Not a colour target of a kind without colour.
+  void WriteRows(PixelRect part, const uint8_t* bottom, ptrdiff_t step) const;
   /// Puts premultiplied pixels, as `ReadPremultiplied` gives them, into `part`: rows of `rowLength`
   /// pixels from `first`. Not a colour target of a kind without colour.
   void Write(PixelRect part, const Pixel* first, int rowLength) const;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/game_thread.h"
 
@@ -113,6 +114,28 @@ void Allocate(const Texture& texture, Alpha alpha) {
 }
 
 }  // namespace
+
+bool TextureStore::UpToDate(const Texture& texture, Alpha alpha) {
+  if (texture.GetFormat() == Texture::Format::RenderTarget || !texture.store) return false;
+  const Copy& copy = Current(texture, alpha);
+  return copy.handle && copy.stale.IsEmpty() && (copy.hasMipmaps || !texture.mipmaps);
+}
+
+std::vector<Pixel> TextureStore::LevelOf(const Texture& texture, int level) {
+  std::vector<Pixel> pixels = Premultiplied(texture, texture.Area());
+  int width = texture.Width();
+  int height = texture.Height();
+  for (int index = 0; index < level; ++index) {
+    const auto bytes = Halved(
+        std::span(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * sizeof(Pixel)),
+        width, height, sizeof(Pixel));
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    pixels.resize(static_cast<size_t>(width) * height);
+    std::memcpy(pixels.data(), bytes.data(), bytes.size());
+  }
+  return pixels;
+}
 
 TextureStore& TextureStore::Of(const Texture& texture) {
   if (!texture.store) texture.store = std::make_shared<TextureStore>();

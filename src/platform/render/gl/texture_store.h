@@ -37,6 +37,10 @@ class TextureStore final {
   /// Of a render texture: the pictures it keeps, made when `make` is set; otherwise null until
   /// then.
   static KeptPictures* KeptOf(const Texture& texture, bool make);
+  /// Whether the copy of that alpha holds the picture as it is now, with its levels if it has any.
+  static bool UpToDate(const Texture& texture, Alpha alpha);
+  /// Of a mipmapped picture: its `level` below the first, premultiplied, as GL is given it.
+  static std::vector<Pixel> LevelOf(const Texture& texture, int level);
   /// Tells apart what the texture's copy held at each upload, across all textures, once it was
   /// bound with that alpha; zero for a render texture, whose content the GPU changes.
   static uint64_t Content(const Texture& texture, Alpha alpha);

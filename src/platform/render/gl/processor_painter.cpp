@@ -1,0 +1,608 @@
+#include "platform/render/gl/processor_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <list>
+#include <map>
+
+#include "platform/render/gl/texture_store.h"
+
+namespace brinko::gl {
+namespace {
+
+using Command = DrawList::Command;
+using Vertex = DrawList::Vertex;
+
+/// GL_BGRA_EXT.
+constexpr GLenum kBgra = 0x80E1;
+/// Texture coordinates within which a row is sampled in fixed point.
+constexpr double kFarthest = 64;
+/// Software GL places corners on a grid of this many steps to a pixel.
+constexpr int kSubpixel = 256;
+
+/// A value that varies linearly over a triangle of the flat overlay: at the pixel point (x, y),
+/// `at + x * dx + y * dy`.
+struct Plane {
+  double at = 0;
+  double dx = 0;
+  double dy = 0;
+
+  double At(double x, double y) const { return at + x * dx + y * dy; }
+};
+
+struct Corner {
+  double x = 0;
+  double y = 0;
+};
+
+Plane PlaneThrough(const std::array<Corner, 3>& corners, const std::array<double, 3>& values) {
+  const double ax = corners[1].x - corners[0].x;
+  const double ay = corners[1].y - corners[0].y;
+  const double bx = corners[2].x - corners[0].x;
+  const double by = corners[2].y - corners[0].y;
+  const double det = ax * by - bx * ay;
+  const double va = values[1] - values[0];
+  const double vb = values[2] - values[0];
+  Plane plane;
+  plane.dx = (va * by - vb * ay) / det;
+  plane.dy = (vb * ax - va * bx) / det;
+  plane.at = values[0] - corners[0].x * plane.dx - corners[0].y * plane.dy;
+  return plane;
+}
+
+/// The nearest whole number, halves up, for values well within the range of `int`.
+int Nearest(double value) {
+  constexpr double kOffset = 1 << 30;
+  return static_cast<int>(static_cast<int64_t>(value + 0.5 + kOffset) -
+                          static_cast<int64_t>(kOffset));
+}
+
+int64_t FloorDivided(int64_t over, int64_t under) {
+  const int64_t quotient = over / under;
+  return quotient - (over % under != 0 && (over < 0) != (under < 0));
+}
+
+int64_t CeilDivided(int64_t over, int64_t under) {
+  return -FloorDivided(-over, under);
+}
+
+uint32_t Word(int b, int g, int r, int a) {
+  return static_cast<uint32_t>(b) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(r) << 16 |
+         static_cast<uint32_t>(a) << 24;
+}
+
+/// Two channels of a word, in its bytes 0 and 2 or 1 and 3, each in a lane of 16 bits.
+constexpr uint32_t kLanes = 0x00ff00ff;
+
+/// What a bilinear filter gives between two texels, channel by channel, with the weight of the
+/// second in 256ths, as software GL works it out.
+uint32_t MixedWords(uint32_t one, uint32_t other, uint32_t weight) {
+  const uint32_t low =
+      (((one & kLanes) * (256 - weight) + (other & kLanes) * weight + 0x00800080) >> 8) & kLanes;
+  const uint32_t high =
+      ((((one >> 8) & kLanes) * (256 - weight) + ((other >> 8) & kLanes) * weight + 0x00800080) >>
+       8) &
+      kLanes;
+  return low | high << 8;
+}
+
+/// Two channels in lanes, times a factor over 255, rounded, as GL blends bytes.
+uint32_t ScaledLanes(uint32_t lanes, uint32_t factor) {
+  const uint32_t product = lanes * factor + 0x00800080;
+  return ((product + ((product >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+/// A premultiplied colour over what a pixel holds, as GL blends it.
+uint32_t Over(uint32_t source, uint32_t under) {
+  const uint32_t keep = 255 - (source >> 24);
+  // Lanes of 16 bits hold the sums, which only rounding takes past 255.
+  uint32_t low = (source & kLanes) + ScaledLanes(under & kLanes, keep);
+  uint32_t high = ((source >> 8) & kLanes) + ScaledLanes((under >> 8) & kLanes, keep);
+  const auto saturated = [](uint32_t lanes) {
+    const uint32_t over = lanes & 0x01000100;
+    return (lanes | (over - (over >> 8))) & kLanes;
+  };
+  return saturated(low) | saturated(high) << 8;
+}
+
+/// The levels below the first of mipmapped pictures that the processor samples, made as they are
+/// for GL, and kept while they are used, within a bound.
+class Levels final {
+ public:
+  static constexpr size_t kMostBytes = size_t{4} << 20;
+
+  /// Premultiplied, each a word of blue, green, red and alpha from its lowest byte up.
+  const std::vector<uint32_t>& Of(const Texture& texture, int level) {
+    const Key key{&texture, texture.Stamp(), level};
+    if (const auto found = index.find(key); found != index.end()) {
+      used.splice(used.begin(), used, found->second);
+      return found->second->pixels;
+    }
+    std::vector<uint32_t> pixels;
+    for (const Pixel pixel : TextureStore::LevelOf(texture, level))
+      pixels.push_back(Word(pixel.b, pixel.g, pixel.r, pixel.a));
+    bytes += pixels.size() * sizeof(uint32_t);
+    used.push_front({key, std::move(pixels)});
+    index[key] = used.begin();
+    while (bytes > kMostBytes && used.size() > 1) {
+      bytes -= used.back().pixels.size() * sizeof(uint32_t);
+      index.erase(used.back().key);
+      used.pop_back();
+    }
+    return used.front().pixels;
+  }
+
+ private:
+  using Key = std::tuple<const Texture*, uint64_t, int>;
+  struct Entry {
+    Key key;
+    std::vector<uint32_t> pixels;
+  };
+  std::list<Entry> used;
+  std::map<Key, std::list<Entry>::iterator> index;
+  size_t bytes = 0;
+};
+
+Levels& KeptLevels() {
+  static Levels levels;
+  return levels;
+}
+
+/// The texels of a picture as the list's program reads them: premultiplied, as words.
+class Sampler final {
+ public:
+  /// For the pixels of `reach`, over which the texture coordinates run as the planes say.
+  Sampler(const Texture& texture, const Plane& s, const Plane& t, PixelRect reach)
+      : texture(texture),
+        smooth(texture.filter == Texture::Filter::Smooth),
+        repeat(texture.wrap == Texture::Wrap::Repeat) {
+    width = texture.Width();
+    height = texture.Height();
+    if (texture.GetFormat() == Texture::Format::Alpha) {
+      kind = Kind::Coverage;
+      coverage = texture.Coverage().data();
+      return;
+    }
+    if (texture.GetFormat() == Texture::Format::RenderTarget) {
+      kind = Kind::Words;
+      ReadDrawn(s, t, reach);
+      return;
+    }
+    kind = Kind::Straight;
+    straight = texture.Pixels().data();
+    if (!texture.mipmaps || !smooth) return;
+    // As GL chooses the nearest level, from how many texels a pixel spans.
+    const double across = std::hypot(s.dx * width, t.dx * height);
+    const double down = std::hypot(s.dy * width, t.dy * height);
+    const double spans = std::max(across, down);
+    if (!(spans > 1)) return;
+    int level = static_cast<int>(std::lround(std::log2(spans)));
+    int most = 0;
+    for (int side = std::max(width, height); side > 1; side /= 2)
+      ++most;
+    level = std::min(level, most);
+    if (level == 0) return;
+    for (int step = 0; step < level; ++step) {
+      width = std::max(width / 2, 1);
+      height = std::max(height / 2, 1);
+    }
+    words = KeptLevels().Of(texture, level).data();
+    read = {0, 0, width, height};
+    kind = Kind::Words;
+  }
+
+  bool Smooth() const { return smooth; }
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+  uint32_t Sample(double s, double t) const {
+    if (!std::isfinite(s) || !std::isfinite(t)) return 0;
+    if (!smooth) {
+      return Fetch(static_cast<int>(std::floor(s * width)),
+                   static_cast<int>(std::floor(t * height)));
+    }
+    // As software GL does: on a grid of 256ths of a texel, from the texel centres.
+    return SampleAt(Nearest(s * width * 256) - 128, Nearest(t * height * 256) - 128);
+  }
+
+  /// Of a smooth picture, at a point in 256ths of a texel from the centre of the first.
+  uint32_t SampleAt(int u, int v) const {
+    const int x = u >> 8;
+    const int y = v >> 8;
+    const uint32_t across = u & 0xff;
+    const uint32_t down = v & 0xff;
+    if (kind == Kind::Words && x >= read.x && y >= read.y && x + 1 < read.x + read.width &&
+        y + 1 < read.y + read.height) {
+      // All four within what is held, as most are.
+      const uint32_t* below = words + static_cast<size_t>(y - read.y) * read.width + (x - read.x);
+      const uint32_t* above = below + read.width;
+      if ((below[0] | below[1] | above[0] | above[1]) == 0) return 0;
+      return MixedWords(MixedWords(below[0], below[1], across),
+                        MixedWords(above[0], above[1], across), down);
+    }
+    const uint32_t below = MixedWords(Fetch(x, y), Fetch(x + 1, y), across);
+    const uint32_t above = MixedWords(Fetch(x, y + 1), Fetch(x + 1, y + 1), across);
+    return MixedWords(below, above, down);
+  }
+
+ private:
+  enum class Kind { Straight, Words, Coverage };
+
+  int Wrapped(int at, int size) const {
+    if (repeat) return ((at % size) + size) % size;
+    return std::clamp(at, 0, size - 1);
+  }
+
+  uint32_t Fetch(int x, int y) const {
+    x = Wrapped(x, width);
+    y = Wrapped(y, height);
+    switch (kind) {
+      case Kind::Straight: {
+        const Pixel pixel = straight[static_cast<size_t>(y) * width + x];
+        const auto scaled = [&](uint8_t value) { return (value * pixel.a + 255) >> 8; };
+        return Word(scaled(pixel.b), scaled(pixel.g), scaled(pixel.r), pixel.a);
+      }
+      case Kind::Coverage:
+        return coverage[static_cast<size_t>(y) * width + x] * 0x01010101u;
+      case Kind::Words:
+        break;
+    }
+    x = std::clamp(x, read.x, read.x + read.width - 1);
+    y = std::clamp(y, read.y, read.y + read.height - 1);
+    return words[static_cast<size_t>(y - read.y) * read.width + (x - read.x)];
+  }
+
+  /// Of a picture that a camera draws, the texels that these pixels sample, read from GL.
+  void ReadDrawn(const Plane& s, const Plane& t, PixelRect reach) {
+    double lowS = INFINITY, highS = -INFINITY, lowT = INFINITY, highT = -INFINITY;
+    for (const double x : {double(reach.x), double(reach.x + reach.width)}) {
+      for (const double y : {double(reach.y), double(reach.y + reach.height)}) {
+        lowS = std::min(lowS, s.At(x, y));
+        highS = std::max(highS, s.At(x, y));
+        lowT = std::min(lowT, t.At(x, y));
+        highT = std::max(highT, t.At(x, y));
+      }
+    }
+    const auto texels = [](double low, double high, int size) {
+      if (!std::isfinite(low) || !std::isfinite(high)) return std::pair(0, size);
+      const int first = std::clamp(static_cast<int>(std::floor(low * size)) - 2, 0, size);
+      const int last = std::clamp(static_cast<int>(std::ceil(high * size)) + 2, 0, size);
+      return std::pair(first, last);
+    };
+    const auto [left, right] = repeat ? std::pair(0, width) : texels(lowS, highS, width);
+    const auto [bottom, top] = repeat ? std::pair(0, height) : texels(lowT, highT, height);
+    read =
+        PixelRect{left, bottom, std::max(right - left, 1), std::max(top - bottom, 1)}.Intersection(
+            {0, 0, width, height});
+    drawn.resize(static_cast<size_t>(read.width) * read.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, TextureStore::TargetOf(texture).Framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(read.x, read.y, read.width, read.height, kBgra, GL_UNSIGNED_BYTE, drawn.data());
+    words = drawn.data();
+  }
+
+  const Texture& texture;
+  bool smooth;
+  bool repeat;
+  Kind kind = Kind::Straight;
+  int width = 1;
+  int height = 1;
+  const Pixel* straight = nullptr;
+  const uint8_t* coverage = nullptr;
+  const uint32_t* words = nullptr;
+  PixelRect read;
+  std::vector<uint32_t> drawn;
+};
+
+/// What the list's program gives for a pixel, premultiplied, before blending.
+struct Shade {
+  double b = 0, g = 0, r = 0, a = 0;
+};
+
+/// The coverage of a rounded shape, as the list's program works it out.
+/// `widest` is at least the width of a pixel across any edge of the shape.
+double Coverage(double offsetX, double offsetY, const Vec4& radii, const Vec4& shape,
+                const Plane& offsetXPlane, const Plane& offsetYPlane, float widest) {
+  const float ox = static_cast<float>(offsetX);
+  const float oy = static_cast<float>(offsetY);
+  const float pairX = oy > 0 ? radii.x : radii.w;
+  const float pairY = oy > 0 ? radii.y : radii.z;
+  const float radius = ox > 0 ? pairY : pairX;
+  const float beyondX = std::abs(ox) - shape.x + radius;
+  const float beyondY = std::abs(oy) - shape.y + radius;
+  // Well inside a shape without a border, as most pixels of one are, it covers all.
+  if (shape.z <= 0 && beyondX <= 0 && beyondY <= 0 &&
+      std::max(beyondX, beyondY) - radius <= -0.5f * widest - 1e-3f)
+    return 1;
+  const float outsideX = std::max(beyondX, 0.0f);
+  const float outsideY = std::max(beyondY, 0.0f);
+  const float outside = std::sqrt(outsideX * outsideX + outsideY * outsideY) +
+                        std::min(std::max(beyondX, beyondY), 0.0f) - radius;
+  float acrossX = 0;
+  float acrossY = 0;
+  if (std::min(beyondX, beyondY) > 0) {
+    const float length = std::sqrt(beyondX * beyondX + beyondY * beyondY);
+    acrossX = beyondX / length;
+    acrossY = beyondY / length;
+  } else if (beyondX > beyondY) {
+    acrossX = 1;
+  } else {
+    acrossY = 1;
+  }
+  acrossX *= ox >= 0 ? 1 : -1;
+  acrossY *= oy >= 0 ? 1 : -1;
+  const float alongX =
+      acrossX * static_cast<float>(offsetXPlane.dx) + acrossY * static_cast<float>(offsetYPlane.dx);
+  const float alongY =
+      acrossX * static_cast<float>(offsetXPlane.dy) + acrossY * static_cast<float>(offsetYPlane.dy);
+  const float pixel = std::sqrt(alongX * alongX + alongY * alongY);
+  const float fade = std::max(std::max(shape.w, pixel), 1e-9f);
+  float inner = std::clamp(0.5f - outside / fade, 0.0f, 1.0f);
+  float outer = std::clamp(0.5f - (outside + shape.z) / fade, 0.0f, 1.0f);
+  if (shape.w > pixel) {
+    inner *= inner * (3 - 2 * inner);
+    outer *= outer * (3 - 2 * outer);
+  }
+  return shape.z > 0 ? inner - outer : inner;
+}
+
+/// As GL turns a colour into bytes: in single precision, to the nearest.
+int ToByte(double value) {
+  return static_cast<int>(std::clamp(static_cast<float>(value), 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+class ListOnProcessor final {
+ public:
+  ListOnProcessor(const View& view, const DrawList& list, PixelRect area, const HeldPixels& pixels)
+      : view(view), list(list), pixels(pixels), clips{area} {}
+
+  void Paint() {
+    for (const Command& command : list.Commands()) {
+      switch (command.kind) {
+        case Command::Kind::Plain:
+        case Command::Kind::Rounded:
+          Draw(command);
+          break;
+        case Command::Kind::ClipRect:
+          clips.push_back(clips.back().Intersection(Snapped(BoxOf(command))));
+          break;
+        case Command::Kind::PopClip:
+          if (clips.size() > 1) clips.pop_back();
+          break;
+        case Command::Kind::BeginMask:
+        case Command::Kind::EndMask:
+          break;
+      }
+    }
+  }
+
+ private:
+  Rect BoxOf(const Command& command) const {
+    std::vector<Vec3> points;
+    for (int at = command.firstIndex; at < command.firstIndex + command.indexCount; ++at)
+      points.push_back(list.Vertices()[list.Indices()[at]].position);
+    return view.BoxAround(points);
+  }
+
+  /// Where GL puts a point of the list, in pixels of the screen.
+  Corner OnScreen(const Vec3& position) const {
+    const Vec4 clip = view.worldToClip * Vec4(position, 1);
+    const Vec2 flat = Vec2(clip) / clip.w;
+    return {(flat.x * 0.5f + 0.5f) * view.viewport.width + view.viewport.x,
+            (flat.y * 0.5f + 0.5f) * view.viewport.height + view.viewport.y};
+  }
+
+  void Draw(const Command& command) {
+    const PixelRect clip = clips.back();
+    if (clip.IsEmpty() || command.indexCount < 3) return;
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    for (int at = command.firstIndex; at + 2 < command.firstIndex + command.indexCount; at += 3) {
+      DrawTriangle(command,
+                   {&vertices[indices[at]], &vertices[indices[at + 1]], &vertices[indices[at + 2]]},
+                   clip);
+    }
+  }
+
+  void DrawTriangle(const Command& command, std::array<const Vertex*, 3> corners, PixelRect clip) {
+    std::array<Corner, 3> points;
+    std::array<int64_t, 3> fixedX, fixedY;
+    for (int index = 0; index < 3; ++index) {
+      points[index] = OnScreen(corners[index]->position);
+      fixedX[index] = std::llround(points[index].x * kSubpixel);
+      fixedY[index] = std::llround(points[index].y * kSubpixel);
+    }
+    int64_t area = (fixedX[1] - fixedX[0]) * (fixedY[2] - fixedY[0]) -
+                   (fixedX[2] - fixedX[0]) * (fixedY[1] - fixedY[0]);
+    if (area == 0) return;
+    std::array<int, 3> order{0, 1, 2};
+    if (area < 0) std::swap(order[1], order[2]);
+    // Each edge from one corner to the next, anticlockwise: a pixel's centre is in when it lies on
+    // the inner side of all three, or on an edge that is a left one or the bottom one.
+    struct Edge {
+      int64_t stepX, stepY, at;
+      bool takesTies;
+    };
+    std::array<Edge, 3> edges;
+    const int64_t left = std::min({fixedX[0], fixedX[1], fixedX[2]});
+    const int64_t right = std::max({fixedX[0], fixedX[1], fixedX[2]});
+    const int64_t low = std::min({fixedY[0], fixedY[1], fixedY[2]});
+    const int64_t high = std::max({fixedY[0], fixedY[1], fixedY[2]});
+    PixelRect box{static_cast<int>(left / kSubpixel) - 1, static_cast<int>(low / kSubpixel) - 1,
+                  static_cast<int>((right - left) / kSubpixel) + 3,
+                  static_cast<int>((high - low) / kSubpixel) + 3};
+    box = box.Intersection(clip).Intersection(pixels.Area());
+    if (box.IsEmpty()) return;
+    const int64_t startX = int64_t{box.x} * kSubpixel + kSubpixel / 2;
+    const int64_t startY = int64_t{box.y} * kSubpixel + kSubpixel / 2;
+    for (int index = 0; index < 3; ++index) {
+      const int from = order[index];
+      const int to = order[(index + 1) % 3];
+      const int64_t dx = fixedX[to] - fixedX[from];
+      const int64_t dy = fixedY[to] - fixedY[from];
+      // On the inner side, to the left of the way from `from` to `to`.
+      edges[index] = {-dy * kSubpixel, dx * kSubpixel,
+                      dx * (startY - fixedY[from]) - dy * (startX - fixedX[from]),
+                      dy < 0 || (dy == 0 && dx > 0)};
+    }
+
+    const std::array<double, 3> none{};
+    const auto plane = [&](auto value) {
+      std::array<double, 3> values;
+      for (int index = 0; index < 3; ++index)
+        values[index] = value(*corners[index]);
+      return values == none ? Plane{} : PlaneThrough(points, values);
+    };
+    const Plane s = plane([](const Vertex& v) { return double(v.uv.x); });
+    const Plane t = plane([](const Vertex& v) { return double(v.uv.y); });
+    const Plane tintB = plane([](const Vertex& v) { return double(v.color.b * v.color.a); });
+    const Plane tintG = plane([](const Vertex& v) { return double(v.color.g * v.color.a); });
+    const Plane tintR = plane([](const Vertex& v) { return double(v.color.r * v.color.a); });
+    const Plane tintA = plane([](const Vertex& v) { return double(v.color.a); });
+    const bool rounded = command.kind == Command::Kind::Rounded;
+    const Plane offsetX =
+        rounded ? plane([](const Vertex& v) { return double(v.box.x); }) : Plane{};
+    const Plane offsetY =
+        rounded ? plane([](const Vertex& v) { return double(v.box.y); }) : Plane{};
+    // Of the last corner, as GL takes flat values.
+    const Vertex& last = *corners[2];
+    const Vec4 shape(last.box.z, last.box.w, last.edge.x, last.edge.y);
+    const float widest = std::max(
+        shape.w, static_cast<float>(std::sqrt(offsetX.dx * offsetX.dx + offsetY.dx * offsetY.dx +
+                                              offsetX.dy * offsetX.dy + offsetY.dy * offsetY.dy)));
+
+    const Texture* picture = command.paint.texture.Get();
+    std::optional<Sampler> sampler;
+    if (picture) sampler.emplace(*picture, s, t, box);
+    const PaintMode mode = command.paint.mode;
+    const bool additive = command.paint.additive;
+
+    const bool constantTint = tintB.dx == 0 && tintB.dy == 0 && tintG.dx == 0 && tintG.dy == 0 &&
+                              tintR.dx == 0 && tintR.dy == 0 && tintA.dx == 0 && tintA.dy == 0;
+    // A picture as it is, as most are shown: its texels are the colours that GL blends.
+    const bool asItIs = sampler && !rounded && mode == PaintMode::Normal && !additive &&
+                        constantTint && tintB.at == 1 && tintG.at == 1 && tintR.at == 1 &&
+                        tintA.at == 1;
+    for (int y = box.y; y < box.y + box.height; ++y) {
+      // The pixels of the row within all three edges.
+      int first = box.x;
+      int end = box.x + box.width;
+      for (const Edge& edge : edges) {
+        const int64_t at = edge.at + edge.stepY * (y - box.y);
+        const int64_t least = edge.takesTies ? 0 : 1;
+        if (edge.stepX == 0) {
+          if (at < least) end = first;
+        } else if (edge.stepX > 0) {
+          first = std::max<int64_t>(first, box.x + CeilDivided(least - at, edge.stepX));
+        } else {
+          end = std::min<int64_t>(end, box.x + FloorDivided(at - least, -edge.stepX) + 1);
+        }
+      }
+      if (first >= end) continue;
+      auto* out = reinterpret_cast<uint32_t*>(pixels.At(first, y));
+      const double centreY = y + 0.5;
+      double atS = s.At(first + 0.5, centreY);
+      double atT = t.At(first + 0.5, centreY);
+      if (asItIs && sampler->Smooth() && std::abs(atS) < kFarthest && std::abs(atT) < kFarthest) {
+        // Along the row in steps of 2^-16 of the grid, which rounds as sampling each pixel would.
+        const double across = 256.0 * 65536;
+        int64_t u = std::llround((atS * sampler->Width() * 256 - 128) * 65536);
+        int64_t v = std::llround((atT * sampler->Height() * 256 - 128) * 65536);
+        const int64_t stepU = std::llround(s.dx * sampler->Width() * across);
+        const int64_t stepV = std::llround(t.dx * sampler->Height() * across);
+        for (int x = first; x < end; ++x, ++out, u += stepU, v += stepV) {
+          const uint32_t texel = sampler->SampleAt(static_cast<int>((u + 32768) >> 16),
+                                                   static_cast<int>((v + 32768) >> 16));
+          if (texel >> 24 == 255) {
+            *out = texel;
+          } else if (texel != 0) {
+            *out = Over(texel, *out);
+          }
+        }
+        continue;
+      }
+      if (asItIs) {
+        for (int x = first; x < end; ++x, ++out, atS += s.dx, atT += t.dx) {
+          const uint32_t texel = sampler->Sample(atS, atT);
+          if (texel != 0) *out = Over(texel, *out);
+        }
+        continue;
+      }
+      for (int x = first; x < end; ++x, ++out, atS += s.dx, atT += t.dx) {
+        const double centreX = x + 0.5;
+        Shade shade{1, 1, 1, 1};
+        if (sampler) {
+          const uint32_t texel = sampler->Sample(atS, atT);
+          if (texel == 0 && !additive) continue;
+          shade = {(texel & 0xff) / 255.0, (texel >> 8 & 0xff) / 255.0,
+                   (texel >> 16 & 0xff) / 255.0, (texel >> 24) / 255.0};
+        }
+        if (mode == PaintMode::Grey) {
+          const double grey = shade.r * 0.299 + shade.g * 0.587 + shade.b * 0.114;
+          shade.r = shade.g = shade.b = grey;
+        } else if (mode == PaintMode::Silhouette) {
+          shade.r = shade.g = shade.b = shade.a;
+        }
+        if (constantTint) {
+          shade = {shade.b * tintB.at, shade.g * tintG.at, shade.r * tintR.at, shade.a * tintA.at};
+        } else {
+          shade = {shade.b * tintB.At(centreX, centreY), shade.g * tintG.At(centreX, centreY),
+                   shade.r * tintR.At(centreX, centreY), shade.a * tintA.At(centreX, centreY)};
+        }
+        if (rounded) {
+          const double coverage =
+              Coverage(offsetX.At(centreX, centreY), offsetY.At(centreX, centreY), last.radii,
+                       shape, offsetX, offsetY, widest);
+          if (coverage <= 0) continue;
+          shade = {shade.b * coverage, shade.g * coverage, shade.r * coverage, shade.a * coverage};
+        }
+        const uint32_t source =
+            Word(ToByte(shade.b), ToByte(shade.g), ToByte(shade.r), additive ? 0 : ToByte(shade.a));
+        if (source != 0) *out = Over(source, *out);
+      }
+    }
+  }
+
+  const View& view;
+  const DrawList& list;
+  const HeldPixels& pixels;
+  std::vector<PixelRect> clips;
+};
+
+}  // namespace
+
+bool PaintsOnProcessor(const Command& command) {
+  if (command.kind == Command::Kind::BeginMask || command.kind == Command::Kind::EndMask)
+    return false;
+  if (command.paint.effect) return false;
+  const Texture* picture = command.paint.texture.Get();
+  return !picture || picture->GetFormat() != Texture::Format::Alpha || !picture->mipmaps;
+}
+
+void PaintOverlayOnProcessor(const View& view, const RenderQueue& overlay, PixelRect area,
+                             const HeldPixels& pixels) {
+  std::vector<const RenderQueue::ListItem*> turns;
+  for (const auto& item : overlay.Lists())
+    turns.push_back(&item);
+  std::ranges::stable_sort(turns, {}, [](const RenderQueue::ListItem* item) {
+    return std::pair(item->order.sortingOrder, item->order.queue);
+  });
+  for (const RenderQueue::ListItem* item : turns)
+    ListOnProcessor(view, item->list, area, pixels).Paint();
+}
+
+void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels) {
+  const std::array<uint8_t, 4> bytes{static_cast<uint8_t>(ToByte(color.b)),
+                                     static_cast<uint8_t>(ToByte(color.g)),
+                                     static_cast<uint8_t>(ToByte(color.r)), 255};
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    uint8_t* out = pixels.At(area.x, y);
+    for (int x = 0; x < area.width; ++x, out += 4)
+      std::copy(bytes.begin(), bytes.end(), out);
+  }
+}
+
+}  // namespace brinko::gl

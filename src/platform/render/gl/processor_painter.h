@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/gl/view.h"
+#include "platform/render/render_queue.h"
+
+namespace brinko::gl {
+
+/// The screen's pixels as the processor holds them, as the screen's target does: 4 bytes a pixel,
+/// premultiplied, in the order blue, green, red and alpha, row 0 at the bottom, each row `step`
+/// bytes after the one below it (a negative step where they lie from the top, as a window's do).
+struct HeldPixels {
+  uint8_t* bottom = nullptr;
+  ptrdiff_t step = 0;
+  int width = 0;
+  int height = 0;
+
+  uint8_t* At(int x, int y) const { return bottom + y * step + ptrdiff_t{x} * 4; }
+  PixelRect Area() const { return {0, 0, width, height}; }
+  bool operator==(const HeldPixels&) const = default;
+};
+
+/// Whether the processor paints the command as GL would, to a level or two, where it stands in a
+/// list outside every mask: a flat or rounded shape, plain or with a picture, or an upright clip.
+bool PaintsOnProcessor(const DrawList::Command& command);
+
+/// Paints the overlay's lists, turn by turn as GL does, within `area` of `pixels`, over what they
+/// hold there. Each command that meets the area must be one that `PaintsOnProcessor`, outside
+/// every mask. `view` is the overlay's, on the screen.
+void PaintOverlayOnProcessor(const View& view, const RenderQueue& overlay, PixelRect area,
+                             const HeldPixels& pixels);
+
+/// Fills `area` of `pixels` with an opaque colour, given with straight alpha.
+void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels);
+
+}  // namespace brinko::gl

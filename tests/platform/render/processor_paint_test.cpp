@@ -1,0 +1,220 @@
+// Where all that a changed part of the screen shows is flat, the processor paints it rather than
+// GL: it must look as GL would paint it, to a level or two.
+
+#include <cmath>
+
+#include "platform/render/camera.h"
+#include "platform/render/frame.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/object.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/world.h"
+#include "tests/platform/render/pixels.h"
+
+namespace brinko {
+namespace {
+
+constexpr int kRoundingLevels = 2;
+
+struct Sketch final : Drawable {
+  void DrawOverlay(RenderQueue& queue) override {
+    if (draw) draw(queue.AddList({}));
+  }
+  std::function<void(DrawList&)> draw;
+};
+
+Mat4 Turned(Vec2 at, float degrees, float scale = 1) {
+  return ComposeMatrix(Vec3(at, 0), Quat(glm::radians(Vec3(0, 0, degrees))), Vec3(scale));
+}
+
+/// Of 64 texels square: hues across, alpha up, and a hard edge of opaque texels down the middle.
+Asset<Texture> Pattern() {
+  auto picture = MakeAsset<Texture>(64, 64);
+  const auto pixels = picture->EditPixels();
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool edge = x == 31 || x == 32;
+      pixels[y * 64 + x] = {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(255 - y * 3),
+                            static_cast<uint8_t>((x * y) % 256),
+                            static_cast<uint8_t>(edge ? 255 : y * 4)};
+    }
+  }
+  picture->mipmaps = true;
+  return picture;
+}
+
+Asset<Texture> Glyphs() {
+  auto atlas = MakeAsset<Texture>(32, 32, Texture::Format::Alpha);
+  const auto coverage = atlas->EditCoverage(atlas->Area());
+  for (int index = 0; index < 32 * 32; ++index)
+    coverage[index] = static_cast<uint8_t>((index * 37) % 256);
+  return atlas;
+}
+
+/// A pale screen of 240 by 200 pixels, and a sketch on the overlay that each case draws.
+class OnProcessor : public testing::Test {
+ protected:
+  OnProcessor() {
+    Screen::SetShape({{240, 200}, 240});
+    camera.clear = Camera::Clear::Color;
+    camera.backgroundColor = Color(0.9f, 0.95f, 0.8f);
+    sketch.object->name = "Sketch";
+  }
+  ~OnProcessor() override { Screen::SetShape(kTabletScreen); }
+
+  /// Draws the sketch where there was nothing, as the app does, and then afresh on GL: the number
+  /// of pixels that differ by more than rounding, and where the first of them is.
+  std::string Differences(std::function<void(DrawList&)> draw) {
+    sketch.draw = nullptr;
+    Frame::DrawAfresh();
+    Frame::Grab();
+    sketch.draw = std::move(draw);
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    Frame::DrawAfresh();
+    const Asset<Texture> drawn = Frame::Grab();
+    if (stats.pixelsOnProcessor == 0 || stats.pixelsOnProcessor != stats.pixelsDrawn)
+      return fmt::format("{} of {} pixels painted by the processor", stats.pixelsOnProcessor,
+                         stats.pixelsDrawn);
+    int differing = 0;
+    std::string first;
+    for (int y = 0; y < drawn->Height(); ++y) {
+      for (int x = 0; x < drawn->Width(); ++x) {
+        const Pixel one = painted->Pixels()[y * drawn->Width() + x];
+        const Pixel other = drawn->Pixels()[y * drawn->Width() + x];
+        const int most = std::max({std::abs(one.r - other.r), std::abs(one.g - other.g),
+                                   std::abs(one.b - other.b), std::abs(one.a - other.a)});
+        if (most <= kRoundingLevels) continue;
+        if (differing++ == 0)
+          first = fmt::format(" from ({}, {}) by {}: {},{},{},{} against {},{},{},{}", x, y, most,
+                              one.r, one.g, one.b, one.a, other.r, other.g, other.b, other.a);
+      }
+    }
+    return fmt::format("{} pixels differ{}", differing, first);
+  }
+
+  World world;
+  Camera& camera = Object::Create("Camera").Add<Camera>();
+  Sketch& sketch = Object::Create("Sketch").Add<Sketch>();
+};
+
+TEST_F(OnProcessor, ShapesPicturesAndTextLookAsGlPaintsThem) {
+  const Asset<Texture> pattern = Pattern();
+  const Asset<Texture> glyphs = Glyphs();
+  struct Case {
+    std::string_view what;
+    std::function<void(DrawList&)> draw;
+  };
+  const Case cases[] = {
+      {"rounded corners of their own, on fractional pixels",
+       [](DrawList& list) {
+         list.AddRounded({{20.5f, 30.25f}, {70.3f, 40.7f}}, {.radii = {4, 10, 0, 20}},
+                         Color(0.2f, 0.5f, 0.9f, 0.8f));
+       }},
+      {"a border and a soft edge",
+       [](DrawList& list) {
+         list.AddRounded({{30, 40}, {60, 60}}, {.radii = CornerRadii::All(30), .border = 3.5f},
+                         Color(1, 0.8f, 0.3f, 0.6f));
+         list.AddRounded({{120.5f, 50.5f}, {80, 40}},
+                         {.radii = CornerRadii::All(12), .softness = 6},
+                         Color(0.1f, 0.1f, 0.3f, 0.3f));
+       }},
+      {"a soft shadow",
+       [](DrawList& list) {
+         list.AddRounded({{20.5f, 50.5f}, {180, 90}},
+                         {.radii = CornerRadii::All(16), .softness = 4.7f},
+                         Color(0.17f, 0.18f, 0.36f, 0.2f));
+       }},
+      {"turned and grown, as a pulsing ring",
+       [](DrawList& list) {
+         list.SetTransform(Turned({120.3f, 100.6f}, 37, 1.37f));
+         list.AddRounded({{-30, -30}, {60, 60}}, {.radii = CornerRadii::All(30), .border = 4},
+                         Color(1, 0.83f, 0.31f, 0.4f));
+       }},
+      {"a picture upright, larger, between texels",
+       [&](DrawList& list) { list.AddQuad({{13.4f, 21.7f}, {87.7f, 88.1f}}, kWhite, {pattern}); }},
+      {"a picture turned and made smaller, from a smaller level, with smooth edges",
+       [&](DrawList& list) {
+         list.SetTransform(Turned({110.6f, 95.2f}, 12, 0.65f));
+         list.AddRounded({{-64, -64}, {128, 128}}, {}, kWhite, {pattern});
+         list.SetTransform(Turned({40.2f, 150.9f}, -8, 0.3f));
+         list.AddRounded({{-64, -64}, {128, 128}}, {}, Color(1, 1, 1, 0.7f), {pattern});
+       }},
+      {"grey, a silhouette, nearest texels and repeats",
+       [&](DrawList& list) {
+         list.AddQuad({{5, 5}, {60, 60}}, kWhite, {pattern, PaintMode::Grey});
+         list.AddQuad({{70, 5}, {60, 60}}, kRed, {pattern, PaintMode::Silhouette});
+         list.AddQuad({{135, 5}, {60, 60}}, kWhite, {glyphs}, {{-0.3f, -0.2f}, {2.1f, 1.7f}});
+       }},
+      {"text, tinted",
+       [&](DrawList& list) {
+         list.AddQuad({{20.5f, 100}, {97, 41}}, Color(0.17f, 0.18f, 0.36f), {glyphs});
+       }},
+      {"colours that change across a shape, and added light",
+       [&](DrawList& list) {
+         const DrawVertex corners[] = {{{10, 10, 0}, {0, 0}, kRed},
+                                       {{110, 10, 0}, {1, 0}, kGreen.WithAlpha(0.5f)},
+                                       {{110, 90, 0}, {1, 1}, kBlue},
+                                       {{10, 90, 0}, {0, 1}, kWhite.WithAlpha(0.2f)}};
+         list.AddQuads(corners);
+         list.AddQuad({{60, 60}, {100, 80}}, Color(0.3f, 0.2f, 0.1f),
+                      {.texture = pattern, .additive = true});
+       }},
+      {"within a clip",
+       [&](DrawList& list) {
+         list.PushClip({{40.5f, 30.2f}, {90, 70}});
+         list.AddQuad({{0, 0}, {240, 200}}, kWhite, {pattern});
+         list.AddRounded({{100, 80}, {80, 80}}, {.radii = CornerRadii::All(40)}, kBlue);
+         list.PopClip();
+         list.AddRounded({{150, 120}, {60, 50}}, {.radii = CornerRadii::All(8)}, kRed);
+       }},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Differences(each.draw), "0 pixels differ") << each.what;
+  }
+}
+
+// What reads the screen from GL, as a picture asked of a frame does, finds there what the
+// processor painted in the frames before.
+TEST_F(OnProcessor, APictureAskedOfAFrameHoldsWhatTheProcessorPainted) {
+  Vec2 corner(30, 40);
+  sketch.draw = [&](DrawList& list) {
+    list.AddRounded({corner, {50, 40}}, {.radii = CornerRadii::All(10)}, kBlue);
+  };
+  Frame::Grab();
+  for (int frame = 0; frame < 3; ++frame) {
+    corner += Vec2(25, 10);
+    const Asset<Texture> painted = Frame::Grab();
+    EXPECT_GT(Frame::LastStats().pixelsOnProcessor, 0);
+    std::future<Frame::Snapshot> asked = Frame::GrabWhenDrawn();
+    world.Step([] { Frame::Draw(); });
+    Frame::Snapshot picture = asked.get();
+    StraightenAlpha(picture.pixels);
+    EXPECT_TRUE(std::ranges::equal(picture.pixels, painted->Pixels())) << "frame " << frame;
+  }
+}
+
+// As the companion is shown: its view's picture, a little larger than its texels.
+TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {
+  auto& view = Object::Create("View").Add<Camera>();
+  view.target = MakeRenderTexture(100, 90);
+  view.clear = Camera::Clear::Color;
+  view.backgroundColor = kClear;
+  view.orthographic = true;
+  view.orthographicSize = 45;
+  view.cullingMask = 1 << 8;
+  view.object->SetPosition({0, 0, -10});
+  camera.cullingMask = 1;
+  Object& square = Object::Create("Square");
+  square.layer = 8;
+  square.SetLocalScale(40);
+  square.SetLocalEuler({0, 0, 20});
+  square.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad), Material::Unlit(kRed));
+  EXPECT_EQ(Differences([&](DrawList& list) {
+              list.AddQuad({{47.61f, 35.58f}, {100.15f, 90.13f}}, kWhite, {view.target});
+            }),
+            "0 pixels differ");
+}
+
+}  // namespace
+}  // namespace brinko
