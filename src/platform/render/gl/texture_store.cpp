@@ -122,7 +122,8 @@ bool TextureStore::UpToDate(const Texture& texture, Alpha alpha) {
 }
 
 std::vector<Pixel> TextureStore::LevelOf(const Texture& texture, int level) {
-  std::vector<Pixel> pixels = Premultiplied(texture, texture.Area());
+  std::vector<Pixel> pixels =
+      Premultiplied(texture.PixelsToSend(), texture.Width(), texture.Area());
   int width = texture.Width();
   int height = texture.Height();
   for (int index = 0; index < level; ++index) {
