@@ -97,6 +97,34 @@ TEST_F(Kvy1Cover, TheChestOpensThroughTheWaterBurstsOutItsNumbersAndClosesOnTheN
   EXPECT_EQ(Burst(chest), kNumbers);
 }
 
+TEST_F(Kvy1Cover, TheBurstNumbersGrowToAThirdOfTheChestAndFloatInTheirRegion) {
+  // The marker's scale above the chest made them start at a seventh of their size, so that they
+  // grew for twelve seconds, and flung them far out of the tank.
+  Cover_KVY1_Chest& chest = *water->chest;
+  const float width = drive::SeenRect(*FindObject("chest_bottom"))->size.x;
+  TouchSeen("chest_bottom");
+  app.Wait(6);
+  ASSERT_EQ(Burst(chest), kNumbers);
+  for (int look = 0; look < 8; ++look) {
+    const Bounds region = chest.objectLimiter->WorldBounds();
+    int grown = 0;
+    for (const Ref<Object>& number : chest.objectsCreated) {
+      SCOPED_TRACE(number->name + " at look " + std::to_string(look));
+      const std::optional<Rect> seen = drive::SeenRect(*number);
+      ASSERT_TRUE(seen);
+      // One that turns or stands behind the chest is seen smaller.
+      grown += seen->size.y > width / 4;
+      EXPECT_LT(seen->size.y, width * 0.6f);
+      // Within about twice its height of the region while the region pulls it back in.
+      const float reach = number->Get<Cover_KVY1_Chest_Object>()->repulsion;
+      const Vec3 at = number->Position();
+      EXPECT_LT(glm::distance(glm::clamp(at, region.min, region.max), at), 2 * reach);
+    }
+    EXPECT_GE(grown, 7) << "at look " << look;
+    app.Wait(0.5f);
+  }
+}
+
 TEST_F(Kvy1Cover, WhatIsNearestAlongTheTouchDecidesWhateverTheOrderOfTheHits) {
   TouchSeen("chest_bottom");
   app.Wait(6.5f);
