@@ -7,7 +7,9 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "tests/covers/cover_fixture.h"
 #include "tools/drive/driver/sight.h"
@@ -95,6 +97,22 @@ TEST_F(Kvy1Cover, TheChestOpensThroughTheWaterBurstsOutItsNumbersAndClosesOnTheN
   }
   app.Wait(5);
   EXPECT_EQ(Burst(chest), kNumbers);
+}
+
+TEST_F(Kvy1Cover, TheLidLiftsUpTheScreenWhenTheChestOpensAndComesBackWhenItCloses) {
+  // The chest stood with its back to the camera: its lid came down in front of it as it opened.
+  const Ref<Object> lid = FindObject("chest_top");
+  // Seen rectangles count up from the foot of the screen.
+  const auto height = [&] { return drive::SeenRect(*lid)->Center().y; };
+  const float shut = height();
+  const float size = drive::SeenRect(*lid)->size.y;
+  TouchSeen("chest_bottom");
+  app.Wait(1.5f);
+  EXPECT_GT(height(), shut + size / 4);
+  app.Wait(5);
+  water->chest->TouchChest();
+  app.Wait(1.5f);
+  EXPECT_NEAR(height(), shut, 2) << "it comes down again";
 }
 
 TEST_F(Kvy1Cover, TheBurstNumbersGrowToAThirdOfTheChestAndFloatInTheirRegion) {
