@@ -6,6 +6,7 @@
 #include "experiences/effects/water_cube.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -120,6 +121,9 @@ TEST_F(Kvy1Cover, TheBurstNumbersGrowToAThirdOfTheChestAndFloatInTheirRegion) {
   // grew for twelve seconds, and flung them far out of the tank.
   Cover_KVY1_Chest& chest = *water->chest;
   const float width = drive::SeenRect(*FindObject("chest_bottom"))->size.x;
+  // The same burst each run: how many draws came before it depends on how quickly the scene
+  // loaded.
+  Random::Seed(3);
   TouchSeen("chest_bottom");
   app.Wait(6);
   ASSERT_EQ(Burst(chest), kNumbers);
@@ -133,10 +137,11 @@ TEST_F(Kvy1Cover, TheBurstNumbersGrowToAThirdOfTheChestAndFloatInTheirRegion) {
       // One that turns or stands behind the chest is seen smaller.
       grown += seen->size.y > width / 4;
       EXPECT_LT(seen->size.y, width * 0.6f);
-      // Within about twice its height of the region while the region pulls it back in.
+      // Within a few times its height of the region: it swings out and back as the region pulls
+      // it in (over sixteen bursts, under four times). Before, they flew ten times as far.
       const float reach = number->Get<Cover_KVY1_Chest_Object>()->repulsion;
       const Vec3 at = number->Position();
-      EXPECT_LT(glm::distance(glm::clamp(at, region.min, region.max), at), 2 * reach);
+      EXPECT_LT(glm::distance(glm::clamp(at, region.min, region.max), at), 4 * reach);
     }
     EXPECT_GE(grown, 7) << "at look " << look;
     app.Wait(0.5f);
