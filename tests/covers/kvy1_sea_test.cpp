@@ -6,8 +6,11 @@
 #include "experiences/effects/water_cube.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "tests/covers/cover_fixture.h"
 #include "tools/drive/driver/sight.h"
@@ -95,6 +98,54 @@ TEST_F(Kvy1Cover, TheChestOpensThroughTheWaterBurstsOutItsNumbersAndClosesOnTheN
   }
   app.Wait(5);
   EXPECT_EQ(Burst(chest), kNumbers);
+}
+
+TEST_F(Kvy1Cover, TheLidLiftsUpTheScreenWhenTheChestOpensAndComesBackWhenItCloses) {
+  // The chest stood with its back to the camera: its lid came down in front of it as it opened.
+  const Ref<Object> lid = FindObject("chest_top");
+  // Seen rectangles count up from the foot of the screen.
+  const auto height = [&] { return drive::SeenRect(*lid)->Center().y; };
+  const float shut = height();
+  const float size = drive::SeenRect(*lid)->size.y;
+  TouchSeen("chest_bottom");
+  app.Wait(1.5f);
+  EXPECT_GT(height(), shut + size / 4);
+  app.Wait(5);
+  water->chest->TouchChest();
+  app.Wait(1.5f);
+  EXPECT_NEAR(height(), shut, 2) << "it comes down again";
+}
+
+TEST_F(Kvy1Cover, TheBurstNumbersGrowToAThirdOfTheChestAndFloatInTheirRegion) {
+  // The marker's scale above the chest made them start at a seventh of their size, so that they
+  // grew for twelve seconds, and flung them far out of the tank.
+  Cover_KVY1_Chest& chest = *water->chest;
+  const float width = drive::SeenRect(*FindObject("chest_bottom"))->size.x;
+  // The same burst each run: how many draws came before it depends on how quickly the scene
+  // loaded.
+  Random::Seed(3);
+  TouchSeen("chest_bottom");
+  app.Wait(6);
+  ASSERT_EQ(Burst(chest), kNumbers);
+  for (int look = 0; look < 8; ++look) {
+    const Bounds region = chest.objectLimiter->WorldBounds();
+    int grown = 0;
+    for (const Ref<Object>& number : chest.objectsCreated) {
+      SCOPED_TRACE(number->name + " at look " + std::to_string(look));
+      const std::optional<Rect> seen = drive::SeenRect(*number);
+      ASSERT_TRUE(seen);
+      // One that turns or stands behind the chest is seen smaller.
+      grown += seen->size.y > width / 4;
+      EXPECT_LT(seen->size.y, width * 0.6f);
+      // Within a few times its height of the region: it swings out and back as the region pulls
+      // it in (over sixteen bursts, under four times). Before, they flew ten times as far.
+      const float reach = number->Get<Cover_KVY1_Chest_Object>()->repulsion;
+      const Vec3 at = number->Position();
+      EXPECT_LT(glm::distance(glm::clamp(at, region.min, region.max), at), 4 * reach);
+    }
+    EXPECT_GE(grown, 7) << "at look " << look;
+    app.Wait(0.5f);
+  }
 }
 
 TEST_F(Kvy1Cover, WhatIsNearestAlongTheTouchDecidesWhateverTheOrderOfTheHits) {

@@ -70,8 +70,8 @@ void Cover_KVY1_Chest_Object::Start() {
   const float rho = Random::Range(0.0f, 1.0f);
   const Vec3 direction = cone_dir + a * std::cos(theta) * rho * cone_aperture +
                          b * std::sin(theta) * rho * cone_aperture;
-  // Speeds and gravity are in tenths of the chest's units, so that the burst stays in the scene
-  // whatever its size.
+  // Speeds and gravity are in the units that the chest gives, so that the burst stays in its
+  // region whatever the scene's size.
   const float scale = unit;
   rb->velocity = direction * force * scale;
   rb->constantForce = -Physics::Gravity() * (1 - scale) * rb->mass;
@@ -237,13 +237,17 @@ void Cover_KVY1_Chest::Emit() {
   part.cone_aperture = cone_aperture;
   part.force = force * Random::Range(1.0f, 1.3f);
   part.lifetime = lifetime;
-  part.unit = 0.1f * object->WorldScale().x;
+  // The chest's own units are those of its scene, whatever the marker's scale above it: the
+  // launch, the size and the region are all measured in them.
+  const float units = std::max(object->WorldScale().x, 1e-6f);
+  // Speeds and gravity in fiftieths of them, so that the flight ends about the region.
+  part.unit = 0.02f * units;
   copy.SetPosition(object->Position());
   part.limiter = objectLimiter;
-  const float r = ComputeObjectRadius(copy);
+  const float r = ComputeObjectRadius(copy) / units;
   if (r > 0) copy.SetLocalScale(objects_size / r);
-  // They float at about their own width apart.
-  part.repulsion = 2.5f * objects_size * copy.WorldScale().x / std::max(copy.LocalScale().x, 1e-6f);
+  // They float at about their own height apart, once grown.
+  part.repulsion = part.scaleTarget * r * units * units;
 }
 
 void Cover_KVY1_Chest_Part::OnPressClick() {
