@@ -7,6 +7,7 @@
 #include "challenges/framework/activities.h"
 #include "core/app_modes.h"
 #include "menus/shelf/activity_grid.h"
+#include "platform/animation/animator.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/kept_pictures.h"
 #include "platform/scene/find.h"
@@ -146,12 +147,16 @@ TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
   const auto speaks = [&] { return welcome->object->Get<Speak>()->IsSpeaking(); };
   EXPECT_TRUE(driver.WaitFor([&] { return welcome->HasGreeted() && !welcome->Filming(); },
                              kGreetingAtMost));
-  EXPECT_TRUE(driver.WaitFor([&] { return !speaks(); }, kGreetingAtMost));
+  // The mouth closes over a few frames after the last word, which are drawn as the words were.
+  const Ref<Speak> speak = welcome->object->Get<Speak>();
+  EXPECT_TRUE(
+      driver.WaitFor([&] { return !speaks() && speak->MouthWeight() == speak->RestingWeight(); },
+                     kGreetingAtMost));
   driver.Step(2);
   driver.Meter(nullptr);
   int painted = 0;
   int shownAgain = 0;
-  const int frames = RoundToInt(Welcome::kWaveEvery * 60) + 30;
+  const int frames = welcome->WaveEvery() + 30;
   for (int frame = 0; frame < frames && !HasFailure(); ++frame) {
     driver.Step();
     constexpr int kCheckedEvery = 15;
@@ -168,6 +173,37 @@ TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
   gl::KeptPictures::mostBytes = room;
   EXPECT_EQ(painted, 0);
   EXPECT_GT(shownAgain, frames * 9 / 10);
+}
+
+TEST(KeptFrames, TheRestingCompanionBlinksInItsOwnRhythmThroughEachWave) {
+  // Its waves come once a lap of its blink, and leave the blink where it is: the blink's time moves
+  // on by a frame's worth in every frame, through the waves too.
+  AppDriver driver;
+  driver.UntilScene("Main");
+  const Ref<Welcome> welcome = FindComponent<Welcome>();
+  ASSERT_TRUE(welcome);
+  const Ref<Animator> animator = welcome->CompanionAnimator();
+  ASSERT_TRUE(animator);
+  int blinkLayer = 0;
+  while (animator->CurrentState(blinkLayer).clip &&
+         !animator->CurrentState(blinkLayer).IsName("blink"))
+    ++blinkLayer;
+  const StateInfo blink = animator->CurrentState(blinkLayer);
+  ASSERT_TRUE(blink.IsName("blink"));
+  EXPECT_EQ(welcome->WaveEvery(), RoundToInt(blink.length * 60));
+  int waves = 0;
+  double before = blink.normalizedTime;
+  bool waving = false;
+  for (int frame = 0; frame < 3 * welcome->WaveEvery() && !HasFailure(); ++frame) {
+    driver.Step();
+    const double now = animator->CurrentState(blinkLayer).normalizedTime;
+    EXPECT_NEAR(now - before, 1.0 / welcome->WaveEvery(), 1e-6) << "frame " << frame;
+    before = now;
+    const bool wavesNow = animator->IsInState("companion_hello");
+    waves += wavesNow && !waving;
+    waving = wavesNow;
+  }
+  EXPECT_GE(waves, 2);
 }
 
 TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {

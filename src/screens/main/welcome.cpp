@@ -1,6 +1,7 @@
 #include "screens/main/welcome.h"
 
 #include "behaviours/i18n_text.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/resources.h"
 #include "platform/model/model.h"
@@ -71,13 +72,19 @@ Welcome& Welcome::AddTo(Object& parent) {
 
 void Welcome::Start() {
   object->GetInChildren<View3D>()->FrameStage(0.85f);
+  if (animator) {
+    for (const Asset<AnimationClip>& clip : animator->Clips()) {
+      if (clip && clip->name == "blink" && clip->loop)
+        waveEvery = RoundToInt(clip->length * Time::kFramesPerSecond);
+    }
+  }
   constexpr float kFirstWave = 0.6f;
-  rhythm = {.untilWave = kFirstWave, .sinceWave = kWaveEvery};
+  rhythm = {.untilWave = RoundToInt(kFirstWave * Time::kFramesPerSecond), .sinceWave = waveEvery};
 }
 
 void Welcome::Update() {
   if (!animator) return;
-  Beat(rhythm, Time::Delta());
+  Beat(rhythm);
   // Its idle loops, so the pictures of one lap come back in every other, as do those of each wave;
   // the mouth that speaks does not.
   if (view && speak) {
@@ -96,29 +103,25 @@ void Welcome::LateUpdate() {
   if (!animator || !view) return;
   if (std::exchange(filmsFromHere, false) && !film) {
     // A wave and the idle up to the next, and that wave's start, which leaves the idle elsewhere.
-    constexpr float kFilmed = kWaveEvery + 0.3f;
+    constexpr int kIntoTheNext = 18;
     film = Film{.standing = animator->Stand(),
                 .rhythm = rhythm,
                 .frame = Time::Frame() + 1,
-                .left = RoundToInt(kFilmed * Time::kFramesPerSecond)};
+                .left = waveEvery + kIntoTheNext};
     film->stamp = view->Get<View3D>()->GetCamera().target->Stamp();
     return;
   }
   if (Filming()) FilmAhead();
 }
 
-void Welcome::Beat(Rhythm& beats, float seconds) {
-  beats.sinceWave += seconds;
-  beats.untilWave -= seconds;
-  if (beats.untilWave <= 0) Wave(beats);
+void Welcome::Beat(Rhythm& beats) {
+  ++beats.sinceWave;
+  if (--beats.untilWave <= 0) Wave(beats);
 }
 
 void Welcome::Wave(Rhythm& beats) {
   animator->SetTrigger("hello");
-  // Its blink starts over with each wave, so that every wave and the idle after it look the same,
-  // and are shown again as they were painted.
-  animator->Play("blink");
-  beats = {.untilWave = kWaveEvery, .sinceWave = 0};
+  beats = {.untilWave = waveEvery, .sinceWave = 0};
 }
 
 void Welcome::FilmAhead() {
@@ -134,7 +137,7 @@ void Welcome::FilmAhead() {
   camera.filmsAhead = true;
   animator->StandAt(film->standing);
   const auto step = [&] {
-    Beat(film->rhythm, Time::kFrame);
+    Beat(film->rhythm);
     animator->Rehearse(Time::kFrame * animator->speed);
     // As the mouth will be once the greeting has been said.
     if (mouth) mouth->blendShapeWeight = speak->RestingWeight();
@@ -169,9 +172,9 @@ bool Welcome::InView() const {
 void Welcome::Greet() {
   greeted = true;
   // With the wave that has just begun, if one has; the next comes a whole rhythm later.
-  constexpr float kJustWaved = 0.25f;
+  constexpr int kJustWaved = 15;
   if (rhythm.sinceWave >= kJustWaved) Wave(rhythm);
-  rhythm.untilWave = kWaveEvery - rhythm.sinceWave;
+  rhythm.untilWave = waveEvery - rhythm.sinceWave;
   speak->PlayVoiceSeq(LoadSpokenLine("Companion/ui_main_welcome"));
   filmsFromHere = true;
 }

@@ -17,7 +17,8 @@ class Welcome final : public Component {
  public:
   static Welcome& AddTo(Object& parent);
 
-  /// Seconds from one wave to the next, and from a greeting to the wave after it.
+  /// Seconds from one wave to the next, and from a greeting to the wave after it, for a companion
+  /// that does not blink.
   static constexpr float kWaveEvery = 9;
 
   void Start() override;
@@ -27,15 +28,20 @@ class Welcome final : public Component {
   /// Whether the companion is on the screen with nothing over it.
   bool InView() const;
   bool HasGreeted() const { return greeted; }
+  /// Frames from one wave to the next: one lap of its blink, which then meets each wave at the same
+  /// point of its own rhythm, so that every wave and the idle after it look the same, and are shown
+  /// again as they were painted.
+  int WaveEvery() const { return waveEvery; }
+  const Ref<Animator>& CompanionAnimator() const { return animator; }
   /// Whether pictures of what it will show are still to be painted ahead of the frames that show
   /// them.
   bool Filming() const { return film && film->left > 0; }
 
  private:
-  /// When it waves: the frames ahead play the same rhythm.
+  /// When it waves, in frames: the frames ahead play the same rhythm.
   struct Rhythm {
-    float untilWave = 0;
-    float sinceWave = 0;
+    int untilWave = 0;
+    int sinceWave = 0;
   };
   /// What the companion will show from the greeting on, painted a few pictures a frame while the
   /// greeting plays, so that the frames after it show them rather than paint them.
@@ -52,7 +58,7 @@ class Welcome final : public Component {
 
   void Greet();
   /// Moves the rhythm on by a frame, and waves when it is time.
-  void Beat(Rhythm& beats, float seconds);
+  void Beat(Rhythm& beats);
   void Wave(Rhythm& beats);
   void FilmAhead();
 
@@ -60,6 +66,7 @@ class Welcome final : public Component {
   Ref<Speak> speak;
   Ref<Object> view;
   Rhythm rhythm;
+  int waveEvery = RoundToInt(kWaveEvery * 60);
   std::optional<Film> film;
   /// The film starts from the frame of the greeting, once it has played.
   bool filmsFromHere = false;
