@@ -8,19 +8,19 @@ namespace brinko {
 
 float VoiceSeq::GetValue(float time) const {
   if (!clip) return 0;
-  const std::vector<float>& values = clip->GetSamples()->values;
+  const Samples& samples = *clip->GetSamples();
+  const size_t count = samples.Count();
   if (peak < 0) {
     peak = 0;
-    for (const float value : values) {
-      peak = std::max(peak, std::abs(value));
-    }
+    for (size_t index = 0; index < count; ++index)
+      peak = std::max(peak, std::abs(samples.At(index)));
   }
   if (peak == 0) return 0;
 
   const double position = std::max(0.0, static_cast<double>(time) * clip->Frequency());
   const auto index = static_cast<size_t>(position);
-  const float before = std::abs(values[index % values.size()]);
-  const float after = std::abs(values[(index + 1) % values.size()]);
+  const float before = std::abs(samples.At(index % count));
+  const float after = std::abs(samples.At((index + 1) % count));
   return Lerp(before, after, static_cast<float>(position - std::floor(position))) / peak;
 }
 
