@@ -8,19 +8,19 @@ namespace brinko {
 
 float VoiceSeq::GetValue(float time) const {
   if (!clip) return 0;
-  const Samples& samples = *clip->GetSamples();
-  const size_t count = samples.Count();
+  const std::vector<float>& values = clip->GetSamples()->values;
   if (peak < 0) {
     peak = 0;
-    for (size_t index = 0; index < count; ++index)
-      peak = std::max(peak, std::abs(samples.At(index)));
+    for (const float value : values) {
+      peak = std::max(peak, std::abs(value));
+    }
   }
   if (peak == 0) return 0;
 
   const double position = std::max(0.0, static_cast<double>(time) * clip->Frequency());
   const auto index = static_cast<size_t>(position);
-  const float before = std::abs(samples.At(index % count));
-  const float after = std::abs(samples.At((index + 1) % count));
+  const float before = std::abs(values[index % values.size()]);
+  const float after = std::abs(values[(index + 1) % values.size()]);
   return Lerp(before, after, static_cast<float>(position - std::floor(position))) / peak;
 }
 

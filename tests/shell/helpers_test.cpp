@@ -54,22 +54,13 @@ TEST_F(Helpers, TheHandTravelsBetweenElementsOfAnyCanvasAndLeavesNothingBehind) 
 TEST_F(Helpers, TheMouthFollowsTheLoudnessAndRestsAfterwards) {
   std::vector<float> values(22050, -0.4f);
   values.resize(44100, 0.1f);
-  // A long line is held in 16 bits.
-  Samples packed{.rate = 22050};
-  for (const float value : values)
-    packed.packed.push_back(static_cast<int16_t>(std::lround(value / Samples::kPackedStep)));
-  for (const Asset<AudioClip>& line :
-       {Clip("line", values), MakeAsset<AudioClip>("long line", std::move(packed))}) {
-    SCOPED_TRACE(line->Name());
-    Object& companion = Object::Create("Companion");
-    Speak& speak = companion.Add<Speak>();
-    speak.rendererCompanion = companion.Add<MeshRenderer>();
-    speak.PlayVoiceSeq(line);
-    for (const float weight : {100, 25, 20}) {
-      Wait(0.8f);
-      EXPECT_NEAR(speak.rendererCompanion->blendShapeWeight, weight, 0.1f);
-    }
-    companion.Destroy();
+  Object& companion = Object::Create("Companion");
+  Speak& speak = companion.Add<Speak>();
+  speak.rendererCompanion = companion.Add<MeshRenderer>();
+  speak.PlayVoiceSeq(Clip("line", values));
+  for (const float weight : {100, 25, 20}) {
+    Wait(0.8f);
+    EXPECT_NEAR(speak.rendererCompanion->blendShapeWeight, weight, 0.1f);
   }
   EXPECT_EQ(VoiceSeq(Clip("empty", {})).GetValue(1), 0);
 }

@@ -39,8 +39,8 @@ Asset<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
     LogError("The sound {} is damaged", name);
     return nullptr;
   }
-  auto clip = Deferred(std::move(name),
-                       [bytes = std::move(bytes)] { return DecodeSoundFile(bytes, true); });
+  auto clip =
+      Deferred(std::move(name), [bytes = std::move(bytes)] { return DecodeSoundFile(bytes); });
   clip->rate = info->rate;
   clip->sampleCount = info->sampleCount;
   return clip;
@@ -103,7 +103,7 @@ const std::shared_ptr<const Samples>& AudioClip::GetSamples() const {
     if (rate != 0) made->rate = rate;
   }
   rate = made->rate;
-  sampleCount = static_cast<int>(made->Count());
+  sampleCount = Count(made->values);
   samples = std::make_shared<const Samples>(std::move(*made));
   return samples;
 }
@@ -111,7 +111,7 @@ const std::shared_ptr<const Samples>& AudioClip::GetSamples() const {
 void AudioClip::SetSamples(Samples replacement) {
   maker = nullptr;
   rate = replacement.rate;
-  sampleCount = static_cast<int>(replacement.Count());
+  sampleCount = Count(replacement.values);
   samples = std::make_shared<const Samples>(std::move(replacement));
 }
 

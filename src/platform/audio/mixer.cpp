@@ -20,18 +20,18 @@ float Limit(float value) {
 
 bool Mixer::Channel::IsSpent() const {
   if (listed) return false;
-  const bool over = index < 0 || index >= static_cast<double>(voice.samples->Count());
+  const bool over = index < 0 || index >= static_cast<double>(voice.samples->values.size());
   return (gain == 0 && voice.gain == 0) || (over && !voice.loop);
 }
 
 void Mixer::Channel::AddTo(std::span<float> buffer) {
-  const Samples& samples = *voice.samples;
-  const auto size = static_cast<double>(samples.Count());
+  const std::vector<float>& values = voice.samples->values;
+  const auto size = static_cast<double>(values.size());
   const double step = static_cast<double>(voice.pitch) * voice.samples->rate / kRate;
   for (float& output : buffer) {
     if (voice.loop && (index < 0 || index >= size)) index -= std::floor(index / size) * size;
     gain = std::clamp(voice.gain, gain - kGainStep, gain + kGainStep);
-    output += gain * ValueAt(samples, index);
+    output += gain * ValueAt(values, index);
     index += step;
   }
 }
@@ -46,7 +46,7 @@ void Mixer::SetVoices(std::vector<Voice> voices) {
     if (known != channels.end()) {
       known->voice = std::move(voice);
       known->listed = true;
-    } else if (voice.samples->Count() > 0) {
+    } else if (!voice.samples->values.empty()) {
       const double index = voice.seconds * voice.samples->rate;
       const float gain = index == 0 ? voice.gain : 0;
       channels.push_back({.voice = std::move(voice), .index = index, .gain = gain});

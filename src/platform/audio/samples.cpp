@@ -61,16 +61,6 @@ float ValueAt(std::span<const float> values, double index) {
   return values[whole] + (next - values[whole]) * share;
 }
 
-float ValueAt(const Samples& samples, double index) {
-  if (samples.packed.empty()) return ValueAt(samples.values, index);
-  const size_t count = samples.packed.size();
-  if (!(index >= 0 && index < static_cast<double>(count))) return 0;
-  const auto whole = static_cast<size_t>(index);
-  const float value = samples.At(whole);
-  const float next = samples.At(std::min(whole + 1, count - 1));
-  return value + (next - value) * static_cast<float>(index - static_cast<double>(whole));
-}
-
 Samples Resample(const Samples& samples, int rate) {
   const double step = static_cast<double>(samples.rate) / rate;
   Samples result{.rate = rate};

@@ -2,9 +2,7 @@
 
 #include <vorbis/vorbisfile.h>
 
-#include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 namespace brinko {
@@ -80,24 +78,10 @@ std::optional<Wave> OpenWave(std::string_view bytes) {
   return wave;
 }
 
-bool HeldPacked(SoundFileInfo info) {
-  return info.sampleCount > int64_t{Samples::kPackedFrom} * info.rate;
-}
-
-int16_t Packed(float value) {
-  return static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) / Samples::kPackedStep));
-}
-
-Samples DecodeWave(const Wave& wave, bool packsLong) {
+Samples DecodeWave(const Wave& wave) {
   Samples samples{std::vector<float>(wave.info.sampleCount), wave.info.rate};
   for (size_t i = 0; i < samples.values.size() * wave.channels; ++i) {
     samples.values[i / wave.channels] += wave.Value(i) / static_cast<float>(wave.channels);
-  }
-  if (packsLong && HeldPacked(wave.info)) {
-    samples.packed.reserve(samples.values.size());
-    for (const float value : samples.values)
-      samples.packed.push_back(Packed(value));
-    std::vector<float>().swap(samples.values);
   }
   return samples;
 }
@@ -129,7 +113,7 @@ struct OggReader {
   }
 };
 
-std::optional<Samples> DecodeOgg(std::string_view bytes, SoundFileInfo info, bool packsLong) {
+std::optional<Samples> DecodeOgg(std::string_view bytes, SoundFileInfo info) {
   OggReader reader{bytes};
   OggVorbis_File file;
   const ov_callbacks callbacks{OggReader::Read, OggReader::Seek, nullptr, OggReader::Tell};
@@ -139,36 +123,22 @@ std::optional<Samples> DecodeOgg(std::string_view bytes, SoundFileInfo info, boo
   // Its length is known from its last page: grown as it is read, a long clip such as a piece of
   // music would hold up to twice its samples.
   const auto length = static_cast<size_t>(info.sampleCount);
-  const bool packed = packsLong && HeldPacked(info);
-  if (packed) {
-    samples.packed.reserve(length);
-  } else {
-    samples.values.reserve(length);
-  }
+  samples.values.reserve(length);
   float** block = nullptr;
   long count = 0;
   while ((count = ov_read_float(&file, &block, 4096, nullptr)) > 0) {
     const int channels = ov_info(&file, -1)->channels;
-    count = std::min<long>(count, static_cast<long>(length - samples.Count()));
+    count = std::min<long>(count, static_cast<long>(length - samples.values.size()));
     for (long i = 0; i < count; ++i) {
       float sum = 0;
       for (int channel = 0; channel < channels; ++channel)
         sum += block[channel][i];
-      const float value = std::clamp(sum / static_cast<float>(channels), -1.0f, 1.0f);
-      if (packed) {
-        samples.packed.push_back(Packed(value));
-      } else {
-        samples.values.push_back(value);
-      }
+      samples.values.push_back(std::clamp(sum / static_cast<float>(channels), -1.0f, 1.0f));
     }
   }
   ov_clear(&file);
   if (count < 0) return {};
-  if (packed) {
-    samples.packed.resize(length);
-  } else {
-    samples.values.resize(length);
-  }
+  samples.values.resize(length);
   return samples;
 }
 
@@ -214,9 +184,9 @@ std::optional<SoundFileInfo> ProbeSoundFile(std::string_view bytes) {
   return ProbeOgg(bytes);
 }
 
-std::optional<Samples> DecodeSoundFile(std::string_view bytes, bool packsLong) {
-  if (const auto wave = OpenWave(bytes)) return DecodeWave(*wave, packsLong);
-  if (const auto info = ProbeOgg(bytes)) return DecodeOgg(bytes, *info, packsLong);
+std::optional<Samples> DecodeSoundFile(std::string_view bytes) {
+  if (const auto wave = OpenWave(bytes)) return DecodeWave(*wave);
+  if (const auto info = ProbeOgg(bytes)) return DecodeOgg(bytes, *info);
   return std::nullopt;
 }
 

@@ -16,8 +16,7 @@ struct SoundFileInfo {
 /// Reads an Ogg Vorbis or WAV file without decoding it. Absent when it is neither, or damaged.
 std::optional<SoundFileInfo> ProbeSoundFile(std::string_view bytes);
 
-/// Decodes an Ogg Vorbis or WAV file, mixing its channels into one. Absent when it is damaged. With
-/// `packsLong`, a sound of more than `Samples::kPackedFrom` seconds is held in `Samples::packed`.
-std::optional<Samples> DecodeSoundFile(std::string_view bytes, bool packsLong = false);
+/// Decodes an Ogg Vorbis or WAV file, mixing its channels into one. Absent when it is damaged.
+std::optional<Samples> DecodeSoundFile(std::string_view bytes);
 
 }  // namespace brinko

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/mixer.h"
-#include "platform/audio/sound_file.h"
 #include "platform/audio/speech.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/temp_folder.h"
@@ -126,40 +124,6 @@ TEST_F(SoundMakersTest, ADecodedPieceHoldsNoMoreThanItsSamples) {
   const auto& values = clip->GetSamples()->values;
   EXPECT_EQ(values.size(), static_cast<size_t>(std::lround(clip->Length() * clip->Frequency())));
   EXPECT_EQ(values.capacity(), values.size());
-}
-
-TEST_F(SoundMakersTest, ALongPieceIsHeldInHalfTheMemoryAndPlaysAsItWasDecoded) {
-  std::string notes;
-  for (int bar = 0; bar < 6; ++bar)
-    notes += "C4 E4 G4 C5 G4 E4 D4 B3 ";
-  const std::string bytes =
-      Make("{sound: {instrument: harp, tempo: 120, notes: " + notes + "}}").at(0).bytes;
-  const std::optional<Samples> decoded = DecodeSoundFile(bytes);
-  ASSERT_TRUE(decoded);
-  EXPECT_GT(decoded->Seconds(), Samples::kPackedFrom);
-  const auto clip = AudioClip::FromBytes("piece", bytes);
-  const std::shared_ptr<const Samples> held = clip->GetSamples();
-  EXPECT_TRUE(held->values.empty());
-  ASSERT_EQ(held->packed.size(), decoded->values.size());
-  EXPECT_EQ(held->packed.capacity(), held->packed.size());
-  EXPECT_FLOAT_EQ(clip->Length(), decoded->Seconds());
-  float furthest = 0;
-  for (size_t index = 0; index < held->Count(); ++index)
-    furthest = std::max(furthest, std::abs(held->At(index) - decoded->values[index]));
-  EXPECT_LE(furthest, Samples::kPackedStep);
-
-  // Mixed from the middle of the piece, as a device would pull it.
-  std::vector<float> heard[2];
-  const std::shared_ptr<const Samples> both[] = {held, std::make_shared<Samples>(*decoded)};
-  for (int each = 0; each < 2; ++each) {
-    Mixer mixer;
-    mixer.SetVoices({{.id = 1, .samples = both[each], .seconds = 10}});
-    heard[each].resize(4096);
-    mixer.Pull(heard[each]);
-  }
-  EXPECT_GT(Loudness({heard[1], Mixer::kRate}), 0.01f);
-  for (size_t index = 0; index < heard[0].size(); ++index)
-    EXPECT_NEAR(heard[0][index], heard[1][index], 2 * Samples::kPackedStep) << index;
 }
 
 TEST_F(SoundMakersTest, ADamagedOggIsAnErrorAndAbsent) {
