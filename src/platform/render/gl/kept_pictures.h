@@ -16,11 +16,11 @@ namespace brinko::gl {
 /// looping idle does: each is kept as what changed from the picture drawn before it, packed, so
 /// that showing it again costs putting those changes into what the view holds, not drawing it. The
 /// views together keep no more than `mostBytes`: at 50 to 60 kB a picture of a figure filling a
-/// view of 373 by 400 pixels, about four fifths of a round of its wave of 2.2 s and its idle up to
-/// the next wave 7.3 s later, which keeps the main scene within its memory.
+/// view of 373 by 400 pixels, about three quarters of a round of its wave of 2.2 s and its idle up
+/// to the next wave 7.3 s later, which keeps the main scene within its memory.
 class KeptPictures final {
  public:
-  static constexpr size_t kMostBytes = size_t{20} << 20;
+  static constexpr size_t kMostBytes = size_t{18} << 20;
   /// `kMostBytes`, unless a test of what a whole round of a figure needs asks for more.
   static inline size_t mostBytes = kMostBytes;
 
