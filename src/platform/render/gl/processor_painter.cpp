@@ -301,6 +301,71 @@ class Sampler final {
     return InOrder(MixedWords(below, above, down));
   }
 
+  /// Over `count` pixels from `out` on, what the picture shows as it is, from the point `u`, `v`
+  /// of `SampleAt` but in steps of 2^-16, moving on by `stepU`, `stepV` a pixel.
+  void PaintRow(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
+                int count) const {
+    const auto point = [](int64_t at) { return static_cast<int>((at + 32768) >> 16); };
+    int x = 0;
+    const int row = point(v) >> 8;
+    if (stepV == 0 && kind == Kind::Words && read.width >= 2 && row >= read.y &&
+        row + 1 < read.y + read.height) {
+      // Upright, as most pictures stand: all of the row samples the same two rows of texels.
+      const uint32_t* below = words + static_cast<size_t>(row - read.y) * read.width;
+      const uint32_t* above = below + read.width;
+      const Lanes down = Spread(TwoWords(static_cast<uint32_t>(point(v) & 0xff)));
+      // Of the texels held, the last with one after it.
+      const unsigned last = static_cast<unsigned>(read.width - 2);
+      for (; x + 2 <= count; x += 2, out += 2, u += 2 * stepU) {
+        const TwoWords us{static_cast<uint32_t>(point(u)), static_cast<uint32_t>(point(u + stepU))};
+        const int left = (static_cast<int>(us[0]) >> 8) - read.x;
+        const int right = (static_cast<int>(us[1]) >> 8) - read.x;
+        Lanes texels;
+        if (static_cast<unsigned>(left) <= last && static_cast<unsigned>(right) <= last) {
+          if (!MixedTwo(below, above, left, right, Spread(us & 0xff), down, texels)) continue;
+        } else {
+          const TwoWords each{SampleAt(point(u), point(v)), SampleAt(point(u + stepU), point(v))};
+          if ((each[0] | each[1]) == 0) continue;
+          texels = Widened(each);
+        }
+        Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
+      }
+    } else {
+      for (; x + 2 <= count; x += 2, out += 2, u += 2 * stepU, v += 2 * stepV) {
+        const TwoWords us{static_cast<uint32_t>(point(u)), static_cast<uint32_t>(point(u + stepU))};
+        const TwoWords vs{static_cast<uint32_t>(point(v)), static_cast<uint32_t>(point(v + stepV))};
+        Lanes texels;
+        if (SampleTwo(us, vs, texels)) Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
+      }
+    }
+    for (; x < count; ++x, ++out, u += stepU, v += stepV) {
+      const uint32_t texel = SampleAt(point(u), point(v));
+      if (texel != 0) *out = Over(texel, *out);
+    }
+  }
+
+  /// Of two pixels that sample the texels at `left` and `right` of those held and the ones after
+  /// them, in the rows `below` and `above`, as `SampleAt` does, into `texels`; false where both are
+  /// clear.
+  bool MixedTwo(const uint32_t* below, const uint32_t* above, int left, int right, Lanes across,
+                Lanes down, Lanes& texels) const {
+    return Filtered(TwoWords{below[left], below[right]},
+                    TwoWords{below[left + 1], below[right + 1]},
+                    TwoWords{above[left], above[right]},
+                    TwoWords{above[left + 1], above[right + 1]}, across, down, texels);
+  }
+
+  /// Of two pixels, the texels below and above them, to the left and right, mixed by the weights.
+  bool Filtered(TwoWords lowLeft, TwoWords lowRight, TwoWords highLeft, TwoWords highRight,
+                Lanes across, Lanes down, Lanes& texels) const {
+    const TwoWords any = lowLeft | lowRight | highLeft | highRight;
+    if ((any[0] | any[1]) == 0) return false;
+    texels = Mixed(Mixed(Widened(lowLeft), Widened(lowRight), across),
+                   Mixed(Widened(highLeft), Widened(highRight), across), down);
+    if (redFirst) texels = __builtin_shufflevector(texels, texels, 2, 1, 0, 3, 6, 5, 4, 7);
+    return true;
+  }
+
   /// `SampleAt` of two points at once, into `texels`; false where both are clear.
   bool SampleTwo(TwoWords us, TwoWords vs, Lanes& texels) const {
     const TwoWords xs = us >> 8;
@@ -329,16 +394,8 @@ class Sampler final {
       highLeft[at] = below[read.width];
       highRight[at] = below[read.width + 1];
     }
-    const TwoWords any = lowLeft | lowRight | highLeft | highRight;
-    if ((any[0] | any[1]) == 0) return false;
-    const Lanes across = Spread(us & 0xff);
-    const Lanes down = Spread(vs & 0xff);
-    texels = Mixed(Mixed(Widened(lowLeft), Widened(lowRight), across),
-                   Mixed(Widened(highLeft), Widened(highRight), across), down);
-    if (redFirst) {
-      texels = __builtin_shufflevector(texels, texels, 2, 1, 0, 3, 6, 5, 4, 7);
-    }
-    return true;
+    return Filtered(lowLeft, lowRight, highLeft, highRight, Spread(us & 0xff), Spread(vs & 0xff),
+                    texels);
   }
 
  private:
@@ -522,6 +579,11 @@ Stretch WhereInRounded(DVec2 at, DVec2 step, DVec2 half, double radius) {
   const double a = glm::dot(step, step);
   for (const double sx : {-1.0, 1.0}) {
     for (const double sy : {-1.0, 1.0}) {
+      // Of a line that stays level with the sides, only the corners beyond its crossing of them
+      // reach out of the boxes.
+      if ((step.y == 0 && sy * at.y <= half.y - radius) ||
+          (step.x == 0 && sx * at.x <= half.x - radius))
+        continue;
       const DVec2 from = at - DVec2(sx * (half.x - radius), sy * (half.y - radius));
       const double b = glm::dot(from, step);
       const double c = glm::dot(from, from) - radius * radius;
@@ -756,26 +818,7 @@ class ListOnProcessor final {
         int64_t v = std::llround((atT * sampler->Height() * 256 - 128) * 65536);
         const int64_t stepU = std::llround(s.dx * sampler->Width() * across);
         const int64_t stepV = std::llround(t.dx * sampler->Height() * across);
-        int x = first;
-        for (; x + 2 <= end; x += 2, out += 2) {
-          TwoWords us, vs;
-          for (int at = 0; at < 2; ++at, u += stepU, v += stepV) {
-            us[at] = static_cast<uint32_t>((u + 32768) >> 16);
-            vs[at] = static_cast<uint32_t>((v + 32768) >> 16);
-          }
-          Lanes texels;
-          if (sampler->SampleTwo(us, vs, texels))
-            Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
-        }
-        for (; x < end; ++x, ++out, u += stepU, v += stepV) {
-          const uint32_t texel = sampler->SampleAt(static_cast<int>((u + 32768) >> 16),
-                                                   static_cast<int>((v + 32768) >> 16));
-          if (texel >> 24 == 255) {
-            *out = texel;
-          } else if (texel != 0) {
-            *out = Over(texel, *out);
-          }
-        }
+        sampler->PaintRow(u, v, stepU, stepV, out, end - first);
         continue;
       }
       if (asItIs) {
