@@ -565,10 +565,11 @@ Stretch WhereWithin(double at, double step, double bound) {
   return {std::min(one, other), std::max(one, other)};
 }
 
-/// Where a line of points `at + x * step` lies within a box of half sizes `half` whose corners are
-/// rounded by `radius`, centred on nought: the box is convex, so that is one stretch, the join of
-/// where the line meets the two crossed boxes and the four circles that make it.
-Stretch WhereInRounded(DVec2 at, DVec2 step, DVec2 half, double radius) {
+/// Where a line of points `at + x * step`, from `x` = `first` to `last`, lies within a box of half
+/// sizes `half` whose corners are rounded by `radius`, centred on nought: the box is convex, so
+/// that is one stretch, the join of where the line meets the two crossed boxes and the four circles
+/// that make it.
+Stretch WhereInRounded(DVec2 at, DVec2 step, DVec2 half, double radius, double first, double last) {
   radius = std::clamp(radius, 0.0, std::min(half.x, half.y));
   if (!(half.x >= 0) || !(half.y >= 0)) return {};
   Stretch stretch = WhereWithin(at.x, step.x, half.x)
@@ -577,16 +578,18 @@ Stretch WhereInRounded(DVec2 at, DVec2 step, DVec2 half, double radius) {
                                     .Meeting(WhereWithin(at.y, step.y, half.y)));
   if (radius <= 0) return stretch;
   const double a = glm::dot(step, step);
+  const DVec2 from = at + step * first;
+  const DVec2 to = at + step * last;
   for (const double sx : {-1.0, 1.0}) {
     for (const double sy : {-1.0, 1.0}) {
-      // Of a line that stays level with the sides, only the corners beyond its crossing of them
-      // reach out of the boxes.
-      if ((step.y == 0 && sy * at.y <= half.y - radius) ||
-          (step.x == 0 && sx * at.x <= half.x - radius))
+      // Where all of the line stays on the inner side of a corner's centre, that corner's circle
+      // adds nothing to the boxes.
+      if (std::max(sy * from.y, sy * to.y) <= half.y - radius ||
+          std::max(sx * from.x, sx * to.x) <= half.x - radius)
         continue;
-      const DVec2 from = at - DVec2(sx * (half.x - radius), sy * (half.y - radius));
-      const double b = glm::dot(from, step);
-      const double c = glm::dot(from, from) - radius * radius;
+      const DVec2 centred = at - DVec2(sx * (half.x - radius), sy * (half.y - radius));
+      const double b = glm::dot(centred, step);
+      const double c = glm::dot(centred, centred) - radius * radius;
       if (a == 0) {
         if (c <= 0) stretch = stretch.Joined({-INFINITY, INFINITY});
         continue;
@@ -632,21 +635,22 @@ RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, 
   // Beyond half a pixel's fade out of the shape, with its least rounded corners, nothing.
   const double out = 0.5 * widest + margin;
   RowRun run{};
-  std::tie(run.first, run.end) =
-      WholeWithin(WhereInRounded(at, step, half + out, least + out), -1, first, end);
+  std::tie(run.first, run.end) = WholeWithin(
+      WhereInRounded(at, step, half + out, least + out, first, end - 1), -1, first, end);
   run.insideFirst = run.insideEnd = run.holeFirst = run.holeEnd = run.first;
   // Within half a pixel's fade inside it, with its most rounded corners, all; but where its
   // border's fade ends, nothing.
   const double in = 0.5 * widest + 1e-3 + margin;
   const double border = std::max<double>(shape.z, 0);
-  const auto [insideFirst, insideEnd] =
-      WholeWithin(WhereInRounded(at, step, half - in, largest - in), 1, run.first, run.end);
+  const auto [insideFirst, insideEnd] = WholeWithin(
+      WhereInRounded(at, step, half - in, largest - in, first, end - 1), 1, run.first, run.end);
   if (border == 0) {
     run.insideFirst = insideFirst;
     run.insideEnd = insideEnd;
   } else {
     std::tie(run.holeFirst, run.holeEnd) = WholeWithin(
-        WhereInRounded(at, step, half - in - border, largest - in - border), 1, run.first, run.end);
+        WhereInRounded(at, step, half - in - border, largest - in - border, first, end - 1), 1,
+        run.first, run.end);
   }
   return run;
 }
