@@ -119,14 +119,15 @@ Task Cover_KVY1_Chest_Object::Float() {
 }
 
 void Cover_KVY1_Chest_Object::PhysicsStep() {
-  // The others that it overlaps push it away, by as much as they overlap.
-  if (object->Parent()) {
-    for (const Ref<Cover_KVY1_Chest_Object>& other :
-         object->Parent()->GetAllInChildren<Cover_KVY1_Chest_Object>()) {
-      if (!other || other.Get() == this || !other->limitReached) continue;
-      const Vec3 apart = object->Position() - other->object->Position();
-      const float depth = repulsion - glm::length(apart);
-      if (depth > 0 && glm::length(apart) > 1e-6f) rb->AddForce(Normalized(apart) * depth * kPush);
+  // What its sensor touches pushes it away, by as far as they overlap.
+  if (const Ref<Collider> own = sensor ? sensor->object->Get<Collider>() : Ref<Collider>()) {
+    for (const Ref<Collider>& other : sensor->objects) {
+      // One that has gone, or is switched off, leaves without saying so.
+      if (!other || !other->IsLive()) continue;
+      if (const std::optional<Physics::Penetration> apart = Physics::ComputePenetration(
+              *own, own->object->Position(), own->object->Rotation(), *other,
+              other->object->Position(), other->object->Rotation()))
+        rb->AddForce(apart->direction * apart->distance * kPush);
     }
   }
   if (limiter) {
@@ -237,17 +238,23 @@ void Cover_KVY1_Chest::Emit() {
   part.cone_aperture = cone_aperture;
   part.force = force * Random::Range(1.0f, 1.3f);
   part.lifetime = lifetime;
+  // Made where the copy still stands, at the world's origin, so that it follows the copy's middle.
+  if (sensorTemplate) {
+    Object& sensor = sensorTemplate->Instantiate(copy);
+    sensor.SetPosition(Vec3(0));
+    sensor.SetRotation(kNoRotation);
+    part.sensor = sensor.Get<PhysicsSensor>();
+  }
   // The chest's own units are those of its scene, whatever the marker's scale above it: the
   // launch, the size and the region are all measured in them.
   const float units = std::max(object->WorldScale().x, 1e-6f);
-  // Speeds and gravity in fiftieths of them, so that the flight ends about the region.
-  part.unit = 0.02f * units;
+  // Speeds and gravity in small shares of them: the numbers are seen to fly out of the open chest
+  // and land about it, from where their region draws them in.
+  part.unit = 0.012f * units;
   copy.SetPosition(object->Position());
   part.limiter = objectLimiter;
   const float r = ComputeObjectRadius(copy) / units;
   if (r > 0) copy.SetLocalScale(objects_size / r);
-  // They float at about their own height apart, once grown.
-  part.repulsion = part.scaleTarget * r * units * units;
 }
 
 void Cover_KVY1_Chest_Part::OnPressClick() {
@@ -375,6 +382,30 @@ constexpr char kWater[] = "Prefabs/Elements/water_cube";
 constexpr char kCrab[] = "Prefabs/Covers/kvy1_crab";
 constexpr char kChestSound[] = "Sounds/Covers/KVY1/chest_open";
 constexpr char kCrabSound[] = "Sounds/Covers/KVY1/crab_claws";
+constexpr char kBurstNumber[] = "Prefabs/Covers/KVY1/number_{}";
+constexpr char kSensor[] = "Prefabs/Covers/KVY1/number_sensor";
+/// What the numbers' sensors feel: the numbers and the chest, not the water, the region or the
+/// sensors themselves.
+constexpr int kFloatingLayer = 11;
+/// Of a number's sensor, in the number's own units. A number is at most 0.88 tall and its ball
+/// spans that, so two whose sensors and balls just touch stand 1.04 apart and do not overlap.
+constexpr float kSensorRadius = 0.6f;
+
+/// A number that the chest bursts out, with a ball round it for its sensor to feel.
+void BuildBurstNumber(Object& root, int n) {
+  if (const Asset<ObjectTemplate> number =
+          LoadBuiltIn<ObjectTemplate>(fmt::format("Prefabs/Letters Numbers/number_{}", n)))
+    number->BuildInto(root);
+  root.layer = kFloatingLayer;
+  root.Add<SphereCollider>();
+}
+
+void BuildSensor(Object& root) {
+  root.layer = kIgnoreRaycastLayer;
+  SphereCollider& ball = root.Add<SphereCollider>(kSensorRadius);
+  ball.isTrigger = true;
+  root.Add<PhysicsSensor>().mask = 1u << kFloatingLayer;
+}
 
 Ref<Object> Put(const char* path, Object& parent, std::string name, Vec3 at, Vec3 scale) {
   const Asset<ObjectTemplate> found = LoadBuiltIn<ObjectTemplate>(path);
@@ -398,14 +429,15 @@ Ref<Cover_KVY1_Chest> AssembleChest(Object& cover, Object& chestObject) {
   Cover_KVY1_Chest& chest = chestObject.Add<Cover_KVY1_Chest>();
   chest.anim = cover.GetInChildren<Animator>();
   for (int n = 1; n <= chest.emission_count; ++n) {
-    chest.objects.push_back(
-        LoadBuiltIn<ObjectTemplate>(fmt::format("Prefabs/Letters Numbers/number_{}", n)));
+    chest.objects.push_back(LoadBuiltIn<ObjectTemplate>(fmt::format(kBurstNumber, n)));
   }
+  chest.sensorTemplate = LoadBuiltIn<ObjectTemplate>(kSensor);
   const auto part = [&](const char* name, Vec3 size, Vec3 center) -> Ref<Collider> {
     const Ref<Object> found = chestObject.FindDeep(name);
     if (!found) return {};
     BoxCollider& box = found->Add<BoxCollider>(size);
     box.center = center;
+    found->layer = kFloatingLayer;
     found->Add<Cover_KVY1_Chest_Part>().chest = chest;
     return box;
   };
@@ -419,10 +451,14 @@ Ref<Cover_KVY1_Chest> AssembleChest(Object& cover, Object& chestObject) {
   bubbles.Stop();
   chest.bubbles.push_back(bubbles);
   chest.audioOpenChest = Sound(chestObject, kChestSound);
-  // Where the numbers float: over the chest, inside the water.
+  // Where the numbers float: in the water above the turtle, right of the open lid, so that the
+  // child sees them clear of the chest. The box stands square to the child, who looks at the
+  // page from in front and above, and is thin that way, so that the numbers spread across the
+  // screen rather than one behind another.
   Object& region = (chestObject.Parent() ? *chestObject.Parent() : cover).AddChild("drift_area");
-  region.SetLocalPosition(chestObject.LocalPosition() + Vec3(1.5f, 1.9f, -0.5f));
-  BoxCollider& limiter = region.Add<BoxCollider>(Vec3(8, 1.6f, 4));
+  region.SetLocalPosition({-1.5f, 2, -2.87f});
+  region.SetLocalEuler({-55, 0, 0});
+  BoxCollider& limiter = region.Add<BoxCollider>(Vec3(5, 1.6f, 0.45f));
   limiter.isTrigger = true;
   chest.objectLimiter = limiter;
   return chest;
@@ -469,6 +505,10 @@ void AssembleKvy1Sea(Object& cover) {
 }
 
 void RegisterKvy1Sea() {
+  for (int n = 1; n <= 9; ++n)
+    Templates::Register(fmt::format(kBurstNumber, n),
+                        [n](Object& root) { BuildBurstNumber(root, n); });
+  Templates::Register(kSensor, BuildSensor);
   Model::Built().Connect([](Object& root, const Model& model) {
     if (model.name.ends_with("cover_kvy1_ar")) AssembleKvy1Sea(root);
   });
