@@ -384,12 +384,14 @@ constexpr char kChestSound[] = "Sounds/Covers/KVY1/chest_open";
 constexpr char kCrabSound[] = "Sounds/Covers/KVY1/crab_claws";
 constexpr char kBurstNumber[] = "Prefabs/Covers/KVY1/number_{}";
 constexpr char kSensor[] = "Prefabs/Covers/KVY1/number_sensor";
-/// What the numbers' sensors feel: the numbers and the chest, not the water, the region or the
-/// sensors themselves.
+/// The numbers and the chest, which the numbers' sensors feel.
 constexpr int kFloatingLayer = 11;
-/// Of a number's sensor, in the number's own units. A number is at most 0.88 tall and its ball
-/// spans that, so two whose sensors and balls just touch stand 1.04 apart and do not overlap.
-constexpr float kSensorRadius = 0.6f;
+/// The sensors feel what is on it too: one another, and the water's surface, which taps pass
+/// through. Not the water, which holds them, nor their region.
+constexpr uint32_t kFelt = 1u << kFloatingLayer | 1u << kIgnoreRaycastLayer;
+/// Of a number's sensor, in the number's own units. A number is at most 0.88 tall, so two whose
+/// sensors just touch stand 1.04 apart and do not overlap.
+constexpr float kSensorRadius = 0.52f;
 
 /// A number that the chest bursts out, with a ball round it for its sensor to feel.
 void BuildBurstNumber(Object& root, int n) {
@@ -404,7 +406,7 @@ void BuildSensor(Object& root) {
   root.layer = kIgnoreRaycastLayer;
   SphereCollider& ball = root.Add<SphereCollider>(kSensorRadius);
   ball.isTrigger = true;
-  root.Add<PhysicsSensor>().mask = 1u << kFloatingLayer;
+  root.Add<PhysicsSensor>().mask = kFelt;
 }
 
 Ref<Object> Put(const char* path, Object& parent, std::string name, Vec3 at, Vec3 scale) {
@@ -444,7 +446,7 @@ Ref<Cover_KVY1_Chest> AssembleChest(Object& cover, Object& chestObject) {
   chest.bottomCollider = part("chest_bottom", {2.4f, 1.2f, 1.5f}, {0, 0.6f, 0});
   chest.topCollider = part("chest_top", {2.4f, 0.8f, 1.5f}, {0, 0.3f, 0.75f});
   Object& mouth = chestObject.AddChild("chest_bubbles");
-  mouth.SetLocalPosition({0, 1.3f, 0});
+  mouth.SetLocalPosition({0, 0.1f, 0});
   ParticleSystem& bubbles = AddBubbles(mouth);
   bubbles.loop = false;
   bubbles.burst = 16;
@@ -492,6 +494,15 @@ void AssembleKvy1Sea(Object& cover) {
   // Clearer than the sea of a word: the chest, the crab and the sand lie under it.
   if (const Ref<MeshRenderer> surface = water->Get<MeshRenderer>())
     surface->GetMaterial()->color = Color::Hex(0x4FB6F0, 0.35f);
+  // The glass: the numbers that the region draws in from the chest, and that swing past it, feel
+  // the water's surface, its back and its front and turn back, rather than leave the tank.
+  for (const Vec3& side : {kUp, kForward, -kForward}) {
+    Object& glass = water->AddChild("water_glass");
+    glass.layer = kIgnoreRaycastLayer;
+    BoxCollider& wall = glass.Add<BoxCollider>(Vec3(2.4f) - glm::abs(side) * 1.4f);
+    wall.center = side * 1.68f;
+    wall.isTrigger = true;
+  }
   Cover_KVY1_Water& sea = water->Add<Cover_KVY1_Water>();
   if (const Ref<Object> chest = cover.FindDeep("chest")) sea.chest = AssembleChest(cover, *chest);
   if (const Ref<Object> crab = Put(kCrab, cover, "crab", {-3.4f, 0.4f, 1.6f}, Vec3(1.6f))) {
