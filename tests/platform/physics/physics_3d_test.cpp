@@ -110,39 +110,16 @@ TEST_F(Physics3D, APenetrationQueryTellsHowToSeparateTwoCollidersWhereverTheyAre
     Quat turnB;
     std::optional<Vec3> move;
   };
+  const Quat flat = kNoRotation;
   for (const Case& each : std::vector<Case>{
-           {"two balls, one scaled",
-            ball,
-            {0, 0, 0},
-            big,
-            {1.2f, 0, 0},
-            kNoRotation,
-            Vec3(-0.3f, 0, 0)},
-           {"the other way round",
-            big,
-            {1.2f, 0, 0},
-            ball,
-            {0, 0, 0},
-            kNoRotation,
-            Vec3(0.3f, 0, 0)},
-           {"apart", ball, {0, 5, 0}, big, {0, 6.6f, 0}, kNoRotation, std::nullopt},
-           {"only touching", ball, {0, 0, 0}, ball, {0, 0, 1.001f}, kNoRotation, std::nullopt},
+           {"two balls, one scaled", ball, {}, big, {1.2f, 0, 0}, flat, Vec3(-0.3f, 0, 0)},
+           {"the other way round", big, {1.2f, 0, 0}, ball, {}, flat, Vec3(0.3f, 0, 0)},
+           {"apart", ball, {0, 5, 0}, big, {0, 6.6f, 0}, flat, std::nullopt},
+           {"only touching", ball, {}, ball, {0, 0, 1.001f}, flat, std::nullopt},
            // Stood up, the bar's middle is at (0, 1) and it is one unit thick across x.
-           {"a ball by a turned bar",
-            ball,
-            {0.7f, 1.5f, 0},
-            bar,
-            {0, 0, 0},
-            upright,
-            Vec3(0.3f, 0, 0)},
-           {"a ball deep in the bar's end",
-            ball,
-            {0, 2.8f, 0},
-            bar,
-            {0, 0, 0},
-            upright,
-            Vec3(0, 0.7f, 0)},
-           {"the bar not turned", ball, {0.7f, 1.5f, 0}, bar, {0, 0, 0}, kNoRotation, std::nullopt},
+           {"by a turned bar", ball, {0.7f, 1.5f, 0}, bar, {}, upright, Vec3(0.3f, 0, 0)},
+           {"deep in its end", ball, {0, 2.8f, 0}, bar, {}, upright, Vec3(0, 0.7f, 0)},
+           {"by it unturned", ball, {0.7f, 1.5f, 0}, bar, {}, flat, std::nullopt},
        }) {
     SCOPED_TRACE(each.what);
     const std::optional<Physics::Penetration> found =
