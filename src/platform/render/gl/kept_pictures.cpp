@@ -39,10 +39,10 @@ PixelRect Differing(std::span<const Pixel> before, std::span<const Pixel> now, i
   for (int row = 0; row < height; ++row) {
     const Pixel* was = before.data() + static_cast<ptrdiff_t>(row) * width;
     const Pixel* is = now.data() + static_cast<ptrdiff_t>(row) * width;
+    if (std::memcmp(was, is, static_cast<size_t>(width) * sizeof(Pixel)) == 0) continue;
     int first = 0;
-    while (first < width && was[first] == is[first])
+    while (was[first] == is[first])
       ++first;
-    if (first == width) continue;
     int last = width - 1;
     while (was[last] == is[last])
       --last;

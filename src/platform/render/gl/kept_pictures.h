@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -36,6 +37,12 @@ class KeptPictures final {
   void Keep(const Target& target, std::string_view key);
   /// What the view holds is no longer known: it was drawn over, or lost.
   void Lose() { shown.picture = -1; }
+  /// The picture that the view holds, as `Target::ReadPremultiplied` gives it, where that is
+  /// known; else none. Not while a picture filmed ahead lies in its target.
+  std::span<const Pixel> Holding() const {
+    return shown.picture >= 0 && !overFilmed ? std::span<const Pixel>(shown.pixels)
+                                             : std::span<const Pixel>();
+  }
   /// Whether the picture it holds was put there by `Show`.
   bool ShowedLast() const { return showedLast; }
   /// Where the picture that `Show` or `Keep` last had differs from the one before it, if known.
