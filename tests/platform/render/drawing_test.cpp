@@ -547,6 +547,17 @@ TEST_F(Drawing, AMeshThatABlendShapeTakesBeyondItsBoundsShowsOverAKeptBackdrop) 
     EXPECT_TRUE(std::ranges::equal(drawn->Pixels(), Frame::Grab()->Pixels()))
         << "weight " << weight;
   }
+  // A square that passes over where the blend shape took the other: the part painted again there
+  // paints the shaped one too.
+  Object& passing = *AddSquare({160, 108, 0}, 8, Material::Unlit(kBlue)).object;
+  Frame::Grab();
+  for (int frame = 1; frame <= 3; ++frame) {
+    passing.SetPosition({160 + 8.0f * frame, 108, 0});
+    const auto drawn = Frame::Grab();
+    EXPECT_THAT(drawn->GetPixel(180, 100), Shows(kRed)) << "frame " << frame;
+    Frame::DrawAfresh();
+    EXPECT_TRUE(std::ranges::equal(drawn->Pixels(), Frame::Grab()->Pixels())) << "frame " << frame;
+  }
 }
 
 TEST_F(Drawing, APictureBackdropKeptFromItsFirstFrameIsDrawnAgainWhenItChanges) {

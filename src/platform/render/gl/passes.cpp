@@ -103,31 +103,6 @@ void SortOpaque(std::vector<Turn>& turns) {
   });
 }
 
-/// How far a mesh's blend shape moves its vertices at full weight, along each axis.
-Vec3 BlendShapeReach(const Mesh& mesh) {
-  static std::map<std::pair<const Mesh*, uint64_t>, Vec3> known;
-  const std::pair key(&mesh, mesh.Stamp());
-  if (const auto found = known.find(key); found != known.end()) return found->second;
-  if (known.size() > 256) known.clear();
-  Vec3 reach(0);
-  for (const Vec3& shift : mesh.Data().blendShape)
-    reach = glm::max(reach, glm::abs(shift));
-  return known[key] = reach;
-}
-
-/// Of the mesh's box, grown by what its blend shape may move.
-std::array<Vec3, 8> ShapedCorners(const MeshItem& item) {
-  const Bounds& bounds = item.mesh->GetBounds();
-  const Vec3 reach = BlendShapeReach(*item.mesh);
-  std::array<Vec3, 8> corners;
-  for (int index = 0; index < 8; ++index) {
-    const Vec3 side(index & 1, index >> 1 & 1, index >> 2);
-    const Vec3 local = bounds.min - reach + (bounds.Size() + 2.0f * reach) * side;
-    corners[index] = item.localToWorld * Vec4(local, 1);
-  }
-  return corners;
-}
-
 Turns TakeTurns(const View& view, const RenderQueue& queue) {
   const Object& eye = *queue.GetCamera()->object;
   const auto distanceOf = [origin = eye.Position(), forward = eye.Forward()](Vec3 point) {
@@ -145,10 +120,8 @@ Turns TakeTurns(const View& view, const RenderQueue& queue) {
       continue;
     }
     turns.opaque.push_back(turn);
-    // A blend shape moves vertices beyond the mesh's own bounds: as far as it reaches, at most.
-    const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
-    turns.opaqueBoxes.push_back(
-        view.Touched(view.BoxAround(shaped ? ShapedCorners(item) : corners), 1));
+    // A blend shape moves vertices beyond the mesh's own bounds.
+    turns.opaqueBoxes.push_back(view.Touched(view.BoxAround(item.ReachedCorners()), 1));
     turns.opaqueArea = turns.opaqueArea.Union(turns.opaqueBoxes.back());
   }
   for (const auto& item : queue.Lists()) {
@@ -393,8 +366,7 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
     PixelRect opaque;
     bool meshesSeen = false;
     for (const MeshItem& item : queue.Meshes()) {
-      const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
-      const auto corners = shaped ? ShapedCorners(item) : item.WorldCorners();
+      const auto corners = item.ReachedCorners();
       // One that this camera does not see, another may: it is drawn only there.
       const bool seen = !IsOutOfSight(view, item.WorldCorners());
       const PixelRect area =
