@@ -318,10 +318,8 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
                  KeptBackdrop backdrop, const Target* unsmoothed) {
   if (area.IsEmpty()) return;
   const PixelRect whole = view.target.Area();
-  // Of a frame that paints only parts of the screen, what the part being painted holds.
-  const PixelRect painted = area.Intersection(DrawingWithin(view.target));
   const std::vector<PixelRect> tiles = backdrop.picture && view.viewport == whole
-                                           ? TilesNear(drawn, painted)
+                                           ? TilesNear(drawn, area)
                                            : std::vector<PixelRect>{};
   int64_t tiled = 0;
   for (const PixelRect& tile : tiles)
@@ -329,7 +327,7 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
   // Where little of the area was drawn over, the rest is the backdrop's own smoothed picture. A
   // backdrop that is kept stays as it is, and so does that picture.
   bool fresh = false;
-  const Target* smoothed = !tiles.empty() && tiled * 2 < int64_t{painted.width} * painted.height
+  const Target* smoothed = !tiles.empty() && tiled * 2 < int64_t{area.width} * area.height
                                ? view.device.Keep(SmoothedContent(backdrop), whole, fresh, true)
                                : nullptr;
   if (!smoothed) {
