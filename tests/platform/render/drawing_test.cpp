@@ -526,6 +526,40 @@ TEST_F(Drawing, AMeshThatMovesOverAKeptBackdropIsPaintedAgainAloneAndSmoothedAsA
   }
 }
 
+TEST_F(Drawing, AMeshThatABlendShapeTakesBeyondItsBoundsShowsOverAKeptBackdrop) {
+  // Over a kept backdrop the edges are smoothed only near the meshes, and elsewhere the backdrop's
+  // smoothed copy is put back: a blend shape, as a mouth's, reaches beyond the mesh's bounds, and
+  // what it reaches is near the mesh too, at any weight, in frames drawn whole and in part.
+  auto backdrop = TwoTone(kGreen, kBlue);
+  backdrop->mipmaps = true;
+  camera.background = backdrop;
+  AddSquare({30, 30, 0}, 20, Material::Unlit(kRed)).object->SetLocalEuler({0, 0, 30});
+  auto& shaped = AddSquare({100, 100, 0}, 10, Material::Unlit(kRed));
+  shaped.mesh = MakeAsset<Mesh>(*shaped.mesh);
+  shaped.mesh->Edit().blendShape.assign(4, {8, 0, 0});
+  for (const float weight : {100.0f, 100.0f, 60.0f, 60.0f, 100.0f}) {
+    shaped.blendShapeWeight = weight;
+    const int reached = 100 + static_cast<int>(80 * weight / 100);
+    const auto drawn = Frame::Grab();
+    EXPECT_THAT(drawn->GetPixel(reached, 100), Shows(kRed)) << "weight " << weight;
+    EXPECT_THAT(drawn->GetPixel(100, 100), testing::Not(Shows(kRed))) << "weight " << weight;
+    Frame::DrawAfresh();
+    EXPECT_TRUE(std::ranges::equal(drawn->Pixels(), Frame::Grab()->Pixels()))
+        << "weight " << weight;
+  }
+  // A square that passes over where the blend shape took the other: the part painted again there
+  // paints the shaped one too.
+  Object& passing = *AddSquare({160, 108, 0}, 8, Material::Unlit(kBlue)).object;
+  Frame::Grab();
+  for (int frame = 1; frame <= 3; ++frame) {
+    passing.SetPosition({160 + 8.0f * frame, 108, 0});
+    const auto drawn = Frame::Grab();
+    EXPECT_THAT(drawn->GetPixel(180, 100), Shows(kRed)) << "frame " << frame;
+    Frame::DrawAfresh();
+    EXPECT_TRUE(std::ranges::equal(drawn->Pixels(), Frame::Grab()->Pixels())) << "frame " << frame;
+  }
+}
+
 TEST_F(Drawing, APictureBackdropKeptFromItsFirstFrameIsDrawnAgainWhenItChanges) {
   // A picture with levels is kept, with its smoothed copy, from the first frame on; between the two
   // squares lies that copy.
