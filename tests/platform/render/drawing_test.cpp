@@ -498,6 +498,42 @@ TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {
     EXPECT_THAT(At(180, 100), Shows(kRed)) << "frame " << frame;
 }
 
+TEST_F(Drawing, AMeshMovedByItsBlendShapeHasItsEdgesSmoothedAsIfItsVerticesWereThere) {
+  // A tilted square taken far beyond its own bounds by its blend shape, then the same square with
+  // its vertices moved as far: on the screen, and in a view that the overlay shows.
+  const Vec3 shift(8, 0, 0);
+  auto& view = camera.object->AddChild("View").Add<Camera>();
+  view.CopyFrom(camera);
+  view.depth = 5;
+  view.target = MakeRenderTexture(200, 200);
+  view.backgroundColor = kClear;
+  view.cullingMask = 1 << 8;
+  camera.cullingMask = 1;
+  AddSketch([&](DrawList& list) { list.AddQuad({{0, 0}, {200, 200}}, kWhite, {view.target}); });
+  for (const int layer : {0, 8}) {
+    auto& square = AddSquare({60, 100 + layer, 0}, 10, Material::Unlit(kRed));
+    square.object->layer = layer;
+    square.mesh = MakeAsset<Mesh>(*square.mesh);
+    for (Vec3& vertex : square.mesh->Edit().vertices)
+      vertex = glm::angleAxis(glm::radians(30.0f), Vec3(0, 0, 1)) * vertex;
+    square.mesh->Edit().blendShape.assign(square.mesh->Data().vertices.size(), shift);
+    square.blendShapeWeight = 100;
+    const auto shaped = Frame::Grab();
+    EXPECT_THAT(shaped->GetPixel(140, 100 + layer), Shows(kRed));
+    MeshData& data = square.mesh->Edit();
+    data.blendShape.clear();
+    for (Vec3& vertex : data.vertices)
+      vertex += shift;
+    square.blendShapeWeight = 0;
+    const auto moved = Frame::Grab();
+    int differing = 0;
+    for (size_t index = 0; index < moved->Pixels().size(); ++index)
+      differing += shaped->Pixels()[index] != moved->Pixels()[index];
+    EXPECT_EQ(differing, 0) << (layer ? "in a view" : "on the screen");
+    square.object->Destroy();
+  }
+}
+
 TEST_F(Drawing, AMeshThatMovesOverAKeptBackdropIsPaintedAgainAloneAndSmoothedAsAWholeFrameWouldBe) {
   // A busy backdrop kept from the first frame, two tilted squares far apart that stay, and one
   // that moves between them.

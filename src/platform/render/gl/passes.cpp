@@ -103,6 +103,31 @@ void SortOpaque(std::vector<Turn>& turns) {
   });
 }
 
+/// How far a mesh's blend shape moves its vertices at full weight, along each axis.
+Vec3 BlendShapeReach(const Mesh& mesh) {
+  static std::map<std::pair<const Mesh*, uint64_t>, Vec3> known;
+  const std::pair key(&mesh, mesh.Stamp());
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  if (known.size() > 256) known.clear();
+  Vec3 reach(0);
+  for (const Vec3& shift : mesh.Data().blendShape)
+    reach = glm::max(reach, glm::abs(shift));
+  return known[key] = reach;
+}
+
+/// Of the mesh's box, grown by what its blend shape may move.
+std::array<Vec3, 8> ShapedCorners(const MeshItem& item) {
+  const Bounds& bounds = item.mesh->GetBounds();
+  const Vec3 reach = BlendShapeReach(*item.mesh);
+  std::array<Vec3, 8> corners;
+  for (int index = 0; index < 8; ++index) {
+    const Vec3 side(index & 1, index >> 1 & 1, index >> 2);
+    const Vec3 local = bounds.min - reach + (bounds.Size() + 2.0f * reach) * side;
+    corners[index] = item.localToWorld * Vec4(local, 1);
+  }
+  return corners;
+}
+
 Turns TakeTurns(const View& view, const RenderQueue& queue) {
   const Object& eye = *queue.GetCamera()->object;
   const auto distanceOf = [origin = eye.Position(), forward = eye.Forward()](Vec3 point) {
@@ -122,7 +147,8 @@ Turns TakeTurns(const View& view, const RenderQueue& queue) {
     turns.opaque.push_back(turn);
     // A blend shape moves vertices beyond the mesh's own bounds.
     const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
-    turns.opaqueBoxes.push_back(shaped ? view.viewport : view.Touched(view.BoxAround(corners), 1));
+    turns.opaqueBoxes.push_back(
+        view.Touched(view.BoxAround(shaped ? ShapedCorners(item) : corners), 1));
     turns.opaqueArea = turns.opaqueArea.Union(turns.opaqueBoxes.back());
   }
   for (const auto& item : queue.Lists()) {
@@ -206,31 +232,6 @@ namespace {
 
 /// Beyond a mesh's box: its edges' smoothing reads and writes a few pixels around it.
 constexpr int kMeshMargin = 12;
-
-/// How far a mesh's blend shape moves its vertices at full weight, along each axis.
-Vec3 BlendShapeReach(const Mesh& mesh) {
-  static std::map<std::pair<const Mesh*, uint64_t>, Vec3> known;
-  const std::pair key(&mesh, mesh.Stamp());
-  if (const auto found = known.find(key); found != known.end()) return found->second;
-  if (known.size() > 256) known.clear();
-  Vec3 reach(0);
-  for (const Vec3& shift : mesh.Data().blendShape)
-    reach = glm::max(reach, glm::abs(shift));
-  return known[key] = reach;
-}
-
-/// Of the mesh's box, grown by what its blend shape may move.
-std::array<Vec3, 8> ShapedCorners(const MeshItem& item) {
-  const Bounds& bounds = item.mesh->GetBounds();
-  const Vec3 reach = BlendShapeReach(*item.mesh);
-  std::array<Vec3, 8> corners;
-  for (int index = 0; index < 8; ++index) {
-    const Vec3 side(index & 1, index >> 1 & 1, index >> 2);
-    const Vec3 local = bounds.min - reach + (bounds.Size() + 2.0f * reach) * side;
-    corners[index] = item.localToWorld * Vec4(local, 1);
-  }
-  return corners;
-}
 
 /// Whether the camera, the first to paint on the screen, keeps what it paints before smoothing: if
 /// it paints all of the screen over a plain backdrop or one that is kept. Edges are then smoothed
@@ -528,7 +529,7 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
   const PixelRect smoothing = unsmoothed && backdrop.picture ? viewport : turns.opaqueArea;
   if (!turns.opaqueBoxes.empty() && MayDrawWithin(target, smoothing))
     SmoothEdges(view, smoothing.Intersection(target.Area()), turns.opaqueBoxes, backdrop,
-                unsmoothed);
+                unsmoothed, paintsAfresh && camera.clear != Camera::Clear::Nothing);
   PaintTurns(view, lighting, turns.blended);
 
   if (const auto bloom = camera.object->Get<Bloom>(); bloom && bloom->IsEnabled())
