@@ -61,6 +61,19 @@ class Drawing : public testing::Test {
     return object.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad), std::move(material));
   }
 
+  /// A camera that draws what is on layer 8 into a picture of its own, which the screen's camera
+  /// leaves out.
+  Camera& AddViewOfLayer8(int width, int height) {
+    auto& view = camera.object->AddChild("View").Add<Camera>();
+    view.CopyFrom(camera);
+    view.depth = 5;
+    view.target = MakeRenderTexture(width, height);
+    view.backgroundColor = kClear;
+    view.cullingMask = 1 << 8;
+    camera.cullingMask = 1;
+    return view;
+  }
+
   static Color At(int x, int y) { return Frame::Grab()->GetPixel(x, y); }
 
   World world;
@@ -315,13 +328,7 @@ TEST_F(Drawing, OnlyFrontFacesShowEvenWhenMirrored) {
 }
 
 TEST_F(Drawing, ACameraDrawsItsLayersIntoATextureForTheOverlay) {
-  auto& second = camera.object->AddChild("Second").Add<Camera>();
-  second.CopyFrom(camera);
-  second.depth = 5;
-  second.target = MakeRenderTexture(64, 64);
-  second.backgroundColor = kClear;
-  second.cullingMask = 1 << 8;
-  camera.cullingMask = 1;
+  Camera& second = AddViewOfLayer8(64, 64);
   camera.background = TwoTone(kGreen, kBlue);
   AddSquare({150, 150, 0}, 80, Material::Unlit(kRed)).object->layer = 8;
   AddSketch([&](DrawList& list) { list.AddQuad({{0, 0}, {100, 100}}, kWhite, {second.target}); });
@@ -502,13 +509,7 @@ TEST_F(Drawing, AMeshMovedByItsBlendShapeHasItsEdgesSmoothedAsIfItsVerticesWereT
   // A tilted square taken far beyond its own bounds by its blend shape, then the same square with
   // its vertices moved as far: on the screen, and in a view that the overlay shows.
   const Vec3 shift(8, 0, 0);
-  auto& view = camera.object->AddChild("View").Add<Camera>();
-  view.CopyFrom(camera);
-  view.depth = 5;
-  view.target = MakeRenderTexture(200, 200);
-  view.backgroundColor = kClear;
-  view.cullingMask = 1 << 8;
-  camera.cullingMask = 1;
+  Camera& view = AddViewOfLayer8(200, 200);
   AddSketch([&](DrawList& list) { list.AddQuad({{0, 0}, {200, 200}}, kWhite, {view.target}); });
   for (const int layer : {0, 8}) {
     auto& square = AddSquare({60, 100 + layer, 0}, 10, Material::Unlit(kRed));
