@@ -61,6 +61,19 @@ class Drawing : public testing::Test {
     return object.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad), std::move(material));
   }
 
+  /// A camera that draws what is on layer 8 into a picture of its own, which the screen's camera
+  /// leaves out.
+  Camera& AddViewOfLayer8(int width, int height) {
+    auto& view = camera.object->AddChild("View").Add<Camera>();
+    view.CopyFrom(camera);
+    view.depth = 5;
+    view.target = MakeRenderTexture(width, height);
+    view.backgroundColor = kClear;
+    view.cullingMask = 1 << 8;
+    camera.cullingMask = 1;
+    return view;
+  }
+
   static Color At(int x, int y) { return Frame::Grab()->GetPixel(x, y); }
 
   World world;
@@ -315,13 +328,7 @@ TEST_F(Drawing, OnlyFrontFacesShowEvenWhenMirrored) {
 }
 
 TEST_F(Drawing, ACameraDrawsItsLayersIntoATextureForTheOverlay) {
-  auto& second = camera.object->AddChild("Second").Add<Camera>();
-  second.CopyFrom(camera);
-  second.depth = 5;
-  second.target = MakeRenderTexture(64, 64);
-  second.backgroundColor = kClear;
-  second.cullingMask = 1 << 8;
-  camera.cullingMask = 1;
+  Camera& second = AddViewOfLayer8(64, 64);
   camera.background = TwoTone(kGreen, kBlue);
   AddSquare({150, 150, 0}, 80, Material::Unlit(kRed)).object->layer = 8;
   AddSketch([&](DrawList& list) { list.AddQuad({{0, 0}, {100, 100}}, kWhite, {second.target}); });
@@ -496,6 +503,36 @@ TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {
   shaped.blendShapeWeight = 100;
   for (int frame = 0; frame < 4; ++frame)
     EXPECT_THAT(At(180, 100), Shows(kRed)) << "frame " << frame;
+}
+
+TEST_F(Drawing, AMeshMovedByItsBlendShapeHasItsEdgesSmoothedAsIfItsVerticesWereThere) {
+  // A tilted square taken far beyond its own bounds by its blend shape, then the same square with
+  // its vertices moved as far: on the screen, and in a view that the overlay shows.
+  const Vec3 shift(8, 0, 0);
+  Camera& view = AddViewOfLayer8(200, 200);
+  AddSketch([&](DrawList& list) { list.AddQuad({{0, 0}, {200, 200}}, kWhite, {view.target}); });
+  for (const int layer : {0, 8}) {
+    auto& square = AddSquare({60, 100 + layer, 0}, 10, Material::Unlit(kRed));
+    square.object->layer = layer;
+    square.mesh = MakeAsset<Mesh>(*square.mesh);
+    for (Vec3& vertex : square.mesh->Edit().vertices)
+      vertex = glm::angleAxis(glm::radians(30.0f), Vec3(0, 0, 1)) * vertex;
+    square.mesh->Edit().blendShape.assign(square.mesh->Data().vertices.size(), shift);
+    square.blendShapeWeight = 100;
+    const auto shaped = Frame::Grab();
+    EXPECT_THAT(shaped->GetPixel(140, 100 + layer), Shows(kRed));
+    MeshData& data = square.mesh->Edit();
+    data.blendShape.clear();
+    for (Vec3& vertex : data.vertices)
+      vertex += shift;
+    square.blendShapeWeight = 0;
+    const auto moved = Frame::Grab();
+    int differing = 0;
+    for (size_t index = 0; index < moved->Pixels().size(); ++index)
+      differing += shaped->Pixels()[index] != moved->Pixels()[index];
+    EXPECT_EQ(differing, 0) << (layer ? "in a view" : "on the screen");
+    square.object->Destroy();
+  }
 }
 
 TEST_F(Drawing, AMeshThatMovesOverAKeptBackdropIsPaintedAgainAloneAndSmoothedAsAWholeFrameWouldBe) {

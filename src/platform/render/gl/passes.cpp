@@ -501,7 +501,7 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
   const PixelRect smoothing = unsmoothed && backdrop.picture ? viewport : turns.opaqueArea;
   if (!turns.opaqueBoxes.empty() && MayDrawWithin(target, smoothing))
     SmoothEdges(view, smoothing.Intersection(target.Area()), turns.opaqueBoxes, backdrop,
-                unsmoothed);
+                unsmoothed, paintsAfresh && camera.clear != Camera::Clear::Nothing);
   PaintTurns(view, lighting, turns.blended);
 
   if (const auto bloom = camera.object->Get<Bloom>(); bloom && bloom->IsEnabled())
