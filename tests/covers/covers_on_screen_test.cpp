@@ -132,6 +132,21 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
   }
 }
 
+TEST_P(CoverOnScreen, TheSeesawGirlsBubbleStaysWithinTheScreensSidesAsSheGoesDownAndUp) {
+  Run("until Main\nbook YWP3\nwait 3\nshow cover_book_ywp3_marker\nwait 6\n");
+  const float width = GetParam().pixels.x;
+  for (const char* side : {"down", "up"}) {
+    SCOPED_TRACE(side);
+    Run("tap seesaw\nwait 1.5\n");
+    const std::vector<Ref<Object>> bubble = drive::FindSeen("bubble_girl");
+    ASSERT_EQ(bubble.size(), 1u);
+    const Rect seen = *drive::SeenRect(*bubble.front());
+    EXPECT_GT(seen.min.x, 0);
+    EXPECT_LT(seen.Max().x, width);
+    Run("wait 2\n");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CoverOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
                          [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
