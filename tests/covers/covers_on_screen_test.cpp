@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/frame.h"
-#include "platform/render/texture.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/tracking/tracker.h"
@@ -149,38 +147,13 @@ TEST_P(CoverOnScreen, TheSeesawGirlsBubbleStaysWithinTheScreensSidesAsSheGoesDow
   }
 }
 
-/// How many pixels of the screen's two outermost columns on each side the object paints: those
-/// that change when it is hidden. A figure's bounds on the screen are far wider than what it
-/// paints.
-size_t PaintedAtTheSides(Object& object) {
-  const auto sides = [] {
-    Frame::Draw();
-    const Asset<Texture> frame = Frame::Grab();
-    const int width = frame->Width();
-    std::vector<Pixel> columns;
-    for (int y = 0; y < frame->Height(); ++y) {
-      for (const int x : {0, 1, width - 2, width - 1})
-        columns.push_back(frame->Pixels()[x + y * width]);
-    }
-    return columns;
-  };
-  const std::vector<Pixel> with = sides();
-  object.SetActive(false);
-  const std::vector<Pixel> without = sides();
-  object.SetActive(true);
-  size_t painted = 0;
-  for (size_t k = 0; k < with.size(); ++k)
-    painted += with[k] == without[k] ? 0 : 1;
-  return painted;
-}
-
 TEST_P(CoverOnScreen, TheFinalPagesCompanionAndToviPaintNothingAtTheScreensSides) {
   Run("until Main\nbook ZUQ1\nwait 3\nshow marker_zuq_last_page\nwait 5\n");
   for (int look = 0; look < 2; ++look) {
     for (const char* name : {"Companion", "companion_tovi(Clone)"}) {
       const std::vector<Ref<Object>> figure = drive::FindSeen(name);
       ASSERT_EQ(figure.size(), 1u) << name;
-      EXPECT_EQ(PaintedAtTheSides(*figure.front()), 0u) << name << ", look " << look;
+      EXPECT_EQ(drive::PaintedAtTheSides(*figure.front()), 0u) << name << ", look " << look;
     }
     Run("wait 3\n");
   }

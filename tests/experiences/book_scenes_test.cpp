@@ -10,9 +10,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/render/frame.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/texture.h"
 #include "platform/text/text_3d.h"
 #include "tools/drive/driver/sight.h"
 
@@ -210,29 +208,10 @@ class QueluFriendsOnScreen : public BookScene, public testing::WithParamInterfac
 TEST_P(QueluFriendsOnScreen, WennaAndKupoPaintNothingAtTheScreensSidesEarsAndAll) {
   Place<QueluPronouns>("quelu_pronouns");
   app.Wait(2);
-  // The screen's two outermost columns on each side, as drawn now.
-  const auto sides = [] {
-    Frame::Draw();
-    const Asset<Texture> frame = Frame::Grab();
-    const int width = frame->Width();
-    std::vector<Pixel> columns;
-    for (int y = 0; y < frame->Height(); ++y) {
-      for (const int x : {0, 1, width - 2, width - 1})
-        columns.push_back(frame->Pixels()[x + y * width]);
-    }
-    return columns;
-  };
   for (const char* name : {"wenna", "kupo"}) {
     const Ref<Object> sprite = FindObject(fmt::format("tq_wyj30_{}_quelu(Clone)", name));
     ASSERT_TRUE(sprite && drive::SeenRect(*sprite)) << name;
-    const std::vector<Pixel> with = sides();
-    sprite->SetActive(false);
-    const std::vector<Pixel> without = sides();
-    sprite->SetActive(true);
-    size_t painted = 0;
-    for (size_t k = 0; k < with.size(); ++k)
-      painted += with[k] == without[k] ? 0 : 1;
-    EXPECT_EQ(painted, 0u) << name;
+    EXPECT_EQ(drive::PaintedAtTheSides(*sprite), 0u) << name;
   }
 }
 
