@@ -22,6 +22,7 @@ struct CoverShow {
   std::function<void(drive::AppDriver&)> ready;
   /// Game seconds from the scene's first frame until the test begins.
   float settle = 1;
+  ScreenShape screen = kTabletScreen;
 };
 
 /// The real app in a workbook, with that book's cover shown to the camera until the component
@@ -30,7 +31,7 @@ template <class Shown>
 class CoverScene : public testing::Test {
  protected:
   CoverScene(const char* book, const char* marker, const CoverShow& how = {})
-      : app({.language = how.language}) {
+      : app({.driver = {.screen = how.screen}, .language = how.language}) {
     Run(std::string("until Main\nbook ") + book + "\n");
     if (how.ready) how.ready(app);
     app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");

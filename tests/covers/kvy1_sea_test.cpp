@@ -9,9 +9,11 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
+#include "platform/scene/screen.h"
 #include "tests/covers/cover_fixture.h"
 #include "tools/drive/driver/sight.h"
 
@@ -116,9 +118,9 @@ TEST_F(Kvy1Cover, TheLidLiftsUpTheScreenWhenTheChestOpensAndComesBackWhenItClose
   EXPECT_NEAR(height(), shut, 2) << "it comes down again";
 }
 
-TEST_F(Kvy1Cover, TheBurstNumbersGrowToAThirdOfTheChestAndFloatInTheirRegion) {
+TEST_F(Kvy1Cover, TheBurstNumbersGrowToAThirdOfTheChest) {
   // The marker's scale above the chest made them start at a seventh of their size, so that they
-  // grew for twelve seconds, and flung them far out of the tank.
+  // grew for twelve seconds.
   Cover_KVY1_Chest& chest = *water->chest;
   const float width = drive::SeenRect(*FindObject("chest_bottom"))->size.x;
   // The same burst each run: how many draws came before it depends on how quickly the scene
@@ -128,7 +130,6 @@ TEST_F(Kvy1Cover, TheBurstNumbersGrowToAThirdOfTheChestAndFloatInTheirRegion) {
   app.Wait(6);
   ASSERT_EQ(Burst(chest), kNumbers);
   for (int look = 0; look < 8; ++look) {
-    const Bounds region = chest.objectLimiter->WorldBounds();
     int grown = 0;
     for (const Ref<Object>& number : chest.objectsCreated) {
       SCOPED_TRACE(number->name + " at look " + std::to_string(look));
@@ -137,16 +138,90 @@ TEST_F(Kvy1Cover, TheBurstNumbersGrowToAThirdOfTheChestAndFloatInTheirRegion) {
       // One that turns or stands behind the chest is seen smaller.
       grown += seen->size.y > width / 4;
       EXPECT_LT(seen->size.y, width * 0.6f);
-      // Within a few times its height of the region: it swings out and back as the region pulls
-      // it in (over sixteen bursts, under four times). Before, they flew ten times as far.
-      const float reach = number->Get<Cover_KVY1_Chest_Object>()->repulsion;
-      const Vec3 at = number->Position();
-      EXPECT_LT(glm::distance(glm::clamp(at, region.min, region.max), at), 4 * reach);
     }
     EXPECT_GE(grown, 7) << "at look " << look;
     app.Wait(0.5f);
   }
 }
+
+/// The box on the screen round what an object's own meshes draw, turned and placed as they are.
+Rect DrawnBox(Object& object) {
+  const Ref<Camera> camera = Camera::Main();
+  Vec2 low(kEndlessRay);
+  Vec2 high(-kEndlessRay);
+  for (Object* part : {&object, object.ChildCount() ? &object.Child(0) : &object}) {
+    const Ref<MeshRenderer> drawn = part->Get<MeshRenderer>();
+    if (!drawn || !drawn->mesh) continue;
+    const Bounds box = drawn->mesh->GetBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 share(corner & 1, corner >> 1 & 1, corner >> 2);
+      const Vec2 at(camera->WorldToScreen(part->ToWorld(box.min + box.Size() * share)));
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+  }
+  return {low, high - low};
+}
+
+/// How far two boxes overlap: the lesser of their shared width and height.
+float Overlap(const Rect& a, const Rect& b) {
+  const Vec2 shared = glm::min(a.Max(), b.Max()) - glm::max(a.min, b.min);
+  return std::max(0.0f, std::min(shared.x, shared.y));
+}
+
+/// The real app in the KVY1 book on either screen.
+class Kvy1Burst : public CoverScene<Cover_KVY1_Water>,
+                  public testing::WithParamInterface<ScreenShape> {
+ protected:
+  Kvy1Burst() : CoverScene("KVY1", "cover_book_kvy1_marker", {.screen = GetParam()}) {}
+};
+
+TEST_P(Kvy1Burst, TheNumbersComeToRestApartInTheTankAndClearOfTheChest) {
+  // They pushed apart by a nearness of their own, and their region reached past the tank's side
+  // and held the chest: they came to rest over one another and the chest, one at the tank's
+  // edge.
+  Cover_KVY1_Chest& chest = *shown->chest;
+  Object& tank = *shown->object;
+  const Bounds inside = tank.Get<MeshRenderer>()->mesh->GetBounds();
+  const Vec2 screen = GetParam().pixels;
+  Random::Seed(3);
+  app.TapAt(drive::SeenRect(*FindObject("chest_bottom"))->Center());
+  // A burst lasts some nine seconds, and the region's pull lets them sway for a while after.
+  app.Wait(24);
+  ASSERT_EQ(chest.objectsCreated.size(), kNumbers.size());
+  for (int look = 0; look < 8; ++look, app.Wait(0.5f)) {
+    SCOPED_TRACE(testing::Message() << "look " << look);
+    // The open lid is the chest's highest part on the screen.
+    const Rect box = DrawnBox(*FindObject("chest_bottom"));
+    const Rect lid = DrawnBox(*FindObject("chest_top"));
+    const Vec2 low = glm::min(box.min, lid.min);
+    const Rect chestSeen{low, glm::max(box.Max(), lid.Max()) - low};
+    std::vector<Rect> seen;
+    for (const Ref<Object>& number : chest.objectsCreated) {
+      SCOPED_TRACE(number->name);
+      const Rect at = DrawnBox(*number);
+      EXPECT_LE(Overlap(at, chestSeen), 4);
+      for (const Rect& other : seen)
+        EXPECT_LE(Overlap(at, other), 4);
+      seen.push_back(at);
+      EXPECT_GT(at.min.x, 0);
+      EXPECT_LT(at.Max().x, screen.x);
+      // Every corner in the water.
+      const Bounds drawn = number->Get<MeshRenderer>()->mesh->GetBounds();
+      float out = 0;
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, corner >> 1 & 1, corner >> 2);
+        const Vec3 in = tank.ToLocal(number->ToWorld(drawn.min + drawn.Size() * share));
+        const Vec3 past = glm::max(inside.min - in, in - inside.max);
+        out = std::max({out, past.x, past.y, past.z});
+      }
+      EXPECT_LE(out, 0) << "out of the water";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Kvy1Burst, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
 TEST_F(Kvy1Cover, WhatIsNearestAlongTheTouchDecidesWhateverTheOrderOfTheHits) {
   TouchSeen("chest_bottom");

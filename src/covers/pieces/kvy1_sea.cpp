@@ -119,14 +119,15 @@ Task Cover_KVY1_Chest_Object::Float() {
 }
 
 void Cover_KVY1_Chest_Object::PhysicsStep() {
-  // The others that it overlaps push it away, by as much as they overlap.
-  if (object->Parent()) {
-    for (const Ref<Cover_KVY1_Chest_Object>& other :
-         object->Parent()->GetAllInChildren<Cover_KVY1_Chest_Object>()) {
-      if (!other || other.Get() == this || !other->limitReached) continue;
-      const Vec3 apart = object->Position() - other->object->Position();
-      const float depth = repulsion - glm::length(apart);
-      if (depth > 0 && glm::length(apart) > 1e-6f) rb->AddForce(Normalized(apart) * depth * kPush);
+  // What its sensor touches pushes it away, by as far as they overlap.
+  if (const Ref<Collider> own = sensor ? sensor->object->Get<Collider>() : Ref<Collider>()) {
+    for (const Ref<Collider>& other : sensor->objects) {
+      // One that has gone, or is switched off, leaves without saying so.
+      if (!other || !other->IsLive()) continue;
+      if (const std::optional<Physics::Penetration> apart = Physics::ComputePenetration(
+              *own, own->object->Position(), own->object->Rotation(), *other,
+              other->object->Position(), other->object->Rotation()))
+        rb->AddForce(apart->direction * apart->distance * kPush);
     }
   }
   if (limiter) {
@@ -237,17 +238,23 @@ void Cover_KVY1_Chest::Emit() {
   part.cone_aperture = cone_aperture;
   part.force = force * Random::Range(1.0f, 1.3f);
   part.lifetime = lifetime;
+  // Made where the copy still stands, at the world's origin, so that it follows the copy's middle.
+  if (sensorTemplate) {
+    Object& sensor = sensorTemplate->Instantiate(copy);
+    sensor.SetPosition(Vec3(0));
+    sensor.SetRotation(kNoRotation);
+    part.sensor = sensor.Get<PhysicsSensor>();
+  }
   // The chest's own units are those of its scene, whatever the marker's scale above it: the
   // launch, the size and the region are all measured in them.
   const float units = std::max(object->WorldScale().x, 1e-6f);
-  // Speeds and gravity in fiftieths of them, so that the flight ends about the region.
-  part.unit = 0.02f * units;
+  // Speeds and gravity in small shares of them: the numbers are seen to fly out of the open chest
+  // and land about it, from where their region draws them in.
+  part.unit = 0.012f * units;
   copy.SetPosition(object->Position());
   part.limiter = objectLimiter;
   const float r = ComputeObjectRadius(copy) / units;
   if (r > 0) copy.SetLocalScale(objects_size / r);
-  // They float at about their own height apart, once grown.
-  part.repulsion = part.scaleTarget * r * units * units;
 }
 
 void Cover_KVY1_Chest_Part::OnPressClick() {
@@ -375,6 +382,32 @@ constexpr char kWater[] = "Prefabs/Elements/water_cube";
 constexpr char kCrab[] = "Prefabs/Covers/kvy1_crab";
 constexpr char kChestSound[] = "Sounds/Covers/KVY1/chest_open";
 constexpr char kCrabSound[] = "Sounds/Covers/KVY1/crab_claws";
+constexpr char kBurstNumber[] = "Prefabs/Covers/KVY1/number_{}";
+constexpr char kSensor[] = "Prefabs/Covers/KVY1/number_sensor";
+/// The numbers and the chest, which the numbers' sensors feel.
+constexpr int kFloatingLayer = 11;
+/// The sensors feel what is on it too: one another, and the water's surface, which taps pass
+/// through. Not the water, which holds them, nor their region.
+constexpr uint32_t kFelt = 1u << kFloatingLayer | 1u << kIgnoreRaycastLayer;
+/// Of a number's sensor, in the number's own units. A number is at most 0.88 tall, so two whose
+/// sensors just touch stand 1.04 apart and do not overlap.
+constexpr float kSensorRadius = 0.52f;
+
+/// A number that the chest bursts out, with a ball round it for its sensor to feel.
+void BuildBurstNumber(Object& root, int n) {
+  if (const Asset<ObjectTemplate> number =
+          LoadBuiltIn<ObjectTemplate>(fmt::format("Prefabs/Letters Numbers/number_{}", n)))
+    number->BuildInto(root);
+  root.layer = kFloatingLayer;
+  root.Add<SphereCollider>();
+}
+
+void BuildSensor(Object& root) {
+  root.layer = kIgnoreRaycastLayer;
+  SphereCollider& ball = root.Add<SphereCollider>(kSensorRadius);
+  ball.isTrigger = true;
+  root.Add<PhysicsSensor>().mask = kFelt;
+}
 
 Ref<Object> Put(const char* path, Object& parent, std::string name, Vec3 at, Vec3 scale) {
   const Asset<ObjectTemplate> found = LoadBuiltIn<ObjectTemplate>(path);
@@ -398,31 +431,36 @@ Ref<Cover_KVY1_Chest> AssembleChest(Object& cover, Object& chestObject) {
   Cover_KVY1_Chest& chest = chestObject.Add<Cover_KVY1_Chest>();
   chest.anim = cover.GetInChildren<Animator>();
   for (int n = 1; n <= chest.emission_count; ++n) {
-    chest.objects.push_back(
-        LoadBuiltIn<ObjectTemplate>(fmt::format("Prefabs/Letters Numbers/number_{}", n)));
+    chest.objects.push_back(LoadBuiltIn<ObjectTemplate>(fmt::format(kBurstNumber, n)));
   }
+  chest.sensorTemplate = LoadBuiltIn<ObjectTemplate>(kSensor);
   const auto part = [&](const char* name, Vec3 size, Vec3 center) -> Ref<Collider> {
     const Ref<Object> found = chestObject.FindDeep(name);
     if (!found) return {};
     BoxCollider& box = found->Add<BoxCollider>(size);
     box.center = center;
+    found->layer = kFloatingLayer;
     found->Add<Cover_KVY1_Chest_Part>().chest = chest;
     return box;
   };
   chest.bottomCollider = part("chest_bottom", {2.4f, 1.2f, 1.5f}, {0, 0.6f, 0});
   chest.topCollider = part("chest_top", {2.4f, 0.8f, 1.5f}, {0, 0.3f, 0.75f});
   Object& mouth = chestObject.AddChild("chest_bubbles");
-  mouth.SetLocalPosition({0, 1.3f, 0});
+  mouth.SetLocalPosition({0, 0.1f, 0});
   ParticleSystem& bubbles = AddBubbles(mouth);
   bubbles.loop = false;
   bubbles.burst = 16;
   bubbles.Stop();
   chest.bubbles.push_back(bubbles);
   chest.audioOpenChest = Sound(chestObject, kChestSound);
-  // Where the numbers float: over the chest, inside the water.
+  // Where the numbers float: in the water above the turtle, right of the open lid, so that the
+  // child sees them clear of the chest. The box stands square to the child, who looks at the
+  // page from in front and above, and is thin that way, so that the numbers spread across the
+  // screen rather than one behind another.
   Object& region = (chestObject.Parent() ? *chestObject.Parent() : cover).AddChild("drift_area");
-  region.SetLocalPosition(chestObject.LocalPosition() + Vec3(1.5f, 1.9f, -0.5f));
-  BoxCollider& limiter = region.Add<BoxCollider>(Vec3(8, 1.6f, 4));
+  region.SetLocalPosition({-1.5f, 2, -2.87f});
+  region.SetLocalEuler({-55, 0, 0});
+  BoxCollider& limiter = region.Add<BoxCollider>(Vec3(5, 1.6f, 0.45f));
   limiter.isTrigger = true;
   chest.objectLimiter = limiter;
   return chest;
@@ -456,6 +494,15 @@ void AssembleKvy1Sea(Object& cover) {
   // Clearer than the sea of a word: the chest, the crab and the sand lie under it.
   if (const Ref<MeshRenderer> surface = water->Get<MeshRenderer>())
     surface->GetMaterial()->color = Color::Hex(0x4FB6F0, 0.35f);
+  // The glass: the numbers that the region draws in from the chest, and that swing past it, feel
+  // the water's surface, its back and its front and turn back, rather than leave the tank.
+  for (const Vec3& side : {kUp, kForward, -kForward}) {
+    Object& glass = water->AddChild("water_glass");
+    glass.layer = kIgnoreRaycastLayer;
+    BoxCollider& wall = glass.Add<BoxCollider>(Vec3(2.4f) - glm::abs(side) * 1.4f);
+    wall.center = side * 1.68f;
+    wall.isTrigger = true;
+  }
   Cover_KVY1_Water& sea = water->Add<Cover_KVY1_Water>();
   if (const Ref<Object> chest = cover.FindDeep("chest")) sea.chest = AssembleChest(cover, *chest);
   if (const Ref<Object> crab = Put(kCrab, cover, "crab", {-3.4f, 0.4f, 1.6f}, Vec3(1.6f))) {
@@ -469,6 +516,10 @@ void AssembleKvy1Sea(Object& cover) {
 }
 
 void RegisterKvy1Sea() {
+  for (int n = 1; n <= 9; ++n)
+    Templates::Register(fmt::format(kBurstNumber, n),
+                        [n](Object& root) { BuildBurstNumber(root, n); });
+  Templates::Register(kSensor, BuildSensor);
   Model::Built().Connect([](Object& root, const Model& model) {
     if (model.name.ends_with("cover_kvy1_ar")) AssembleKvy1Sea(root);
   });

@@ -15,6 +15,7 @@ class Animator;
 class AudioSource;
 class Collider;
 class ParticleSystem;
+class PhysicsSensor;
 class Rigidbody;
 class SpongeAlone;
 class WaterCube;
@@ -34,6 +35,7 @@ class Cover_KVY1_Chest_Object final : public Component {
   float time = 0;
   float limit = 0;
   Ref<Collider> collider;
+  Ref<PhysicsSensor> sensor;
   Ref<Collider> limiter;
   float rotationSmoothing = 0.8f;
   float scaleTarget = 1.4f;
@@ -41,8 +43,6 @@ class Cover_KVY1_Chest_Object final : public Component {
   int seconds = 0;
   bool limitReached = false;
   bool runEliminate = false;
-  /// Pushes the others away within this distance of it, in world units.
-  float repulsion = 0;
   /// World units to a unit of its launch speed and of gravity.
   float unit = 1;
 
@@ -74,6 +74,8 @@ class Cover_KVY1_Chest final : public Component {
   Ref<AudioSource> audioOpenChest;
   Ref<Collider> topCollider;
   Ref<Collider> bottomCollider;
+  /// Put under each object: what its trigger touches pushes the object away.
+  Asset<ObjectTemplate> sensorTemplate;
   Ref<Collider> objectLimiter;
   int to_emit = 0;
   std::vector<Ref<Object>> objectsCreated;

@@ -11,6 +11,12 @@ bool IsOn(const Component& collider, uint32_t layerMask) {
   return (layerMask >> collider.object->layer & 1) != 0;
 }
 
+void Pose(Solid& solid, const Collider& collider, Vec3 position, Quat rotation) {
+  const ColliderShape shape = collider.LocalShape();
+  const Vec3 scale = collider.object->WorldScale();
+  solid.Place(shape, position + rotation * (shape.center * scale), rotation, scale);
+}
+
 }  // namespace
 
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, uint32_t layerMask) {
@@ -41,6 +47,19 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, uint32_t lay
     }
   }
   return found;
+}
+
+std::optional<Penetration> ComputePenetration(const Collider& a, Vec3 positionA, Quat rotationA,
+                                              const Collider& b, Vec3 positionB, Quat rotationB) {
+  Solid first;
+  Solid second;
+  Pose(first, a, positionA, rotationA);
+  Pose(second, b, positionB, rotationB);
+  if (first.IsEmpty() || second.IsEmpty()) return std::nullopt;
+  const std::optional<Touch3D> touch =
+      World::Get<Space3D>().GetDynamics().Test(first, second, false);
+  if (!touch || !(touch->depth > 0) || glm::length(touch->normal) < 1e-6f) return std::nullopt;
+  return Penetration{Normalized(touch->normal), touch->depth};
 }
 
 std::vector<Ref<Collider2D>> OverlapPoint2D(Vec2 point, uint32_t layerMask) {

@@ -39,6 +39,18 @@ std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = kEndlessRay,
                                uint32_t layerMask = kRaycastLayers);
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, uint32_t layerMask = ~0u);
 
+/// The shortest move that takes one collider out of another.
+struct Penetration {
+  /// Of length 1.
+  Vec3 direction{0};
+  float distance = 0;
+};
+/// Whether `a`, placed at a world position and rotation, overlaps `b`, placed likewise, each with
+/// its object's scale; and if so, how `a` is to move to separate them. Either may be disabled or a
+/// trigger. Absent when they only touch or are apart, and for two concave meshes.
+std::optional<Penetration> ComputePenetration(const Collider& a, Vec3 positionA, Quat rotationA,
+                                              const Collider& b, Vec3 positionB, Quat rotationB);
+
 /// The 2D colliders at a world x and y (screen pixels for an overlay canvas), lowest z first.
 std::vector<Ref<Collider2D>> OverlapPoint2D(Vec2 point, uint32_t layerMask = kRaycastLayers);
 

@@ -135,7 +135,8 @@ TEST(ArColoring, TheFinsWearTheCrayonOfTheFinTheyStandOver) {
   // The fins are the smallest areas of the page, and it is small in the photo. Of the faces of the
   // fins and the tail planes that stand clear of the hull, nine in ten by area lean the way of the
   // crayon on the fin they stand over: the upper one above the hull's middle, the lower one below,
-  // either between.
+  // either between. So do nine in ten of the narrow band where they leave the hull, along the
+  // outline that the page draws between the hull and the fins.
   // In the model's own units, its tail to -x: the hull, and a point of each fin clear of it.
   constexpr Vec3 kHullMiddle{0, 0.315f, 0}, kHullRadii{0.315f, 0.126f, 0.126f};
   constexpr Vec2 kUpperFin{-0.324f, 0.414f}, kLowerFin{-0.324f, 0.216f};
@@ -185,7 +186,7 @@ TEST(ArColoring, TheFinsWearTheCrayonOfTheFinTheyStandOver) {
     const Vec3 upper = put(kUpperFin), lower = put(kLowerFin);
 
     const MeshData& mesh = dynamic_cast<const MeshRenderer&>(hull).mesh->Data();
-    float fins = 0, unlike = 0;
+    float fins = 0, unlike = 0, root = 0, unlikeAtRoot = 0;
     for (size_t corner = 0; corner + 2 < mesh.triangles.size(); corner += 3) {
       const Vec3 a = mesh.vertices[mesh.triangles[corner]];
       const Vec3 b = mesh.vertices[mesh.triangles[corner + 1]];
@@ -200,7 +201,8 @@ TEST(ArColoring, TheFinsWearTheCrayonOfTheFinTheyStandOver) {
             const Vec3 point =
                 a + (b - a) * ((i + third) / kSteps) + (c - a) * ((j + third) / kSteps);
             const Vec3 inHull = (point - kHullMiddle) / kHullRadii;
-            if (point.x > -0.2f || glm::dot(inHull, inHull) < 1.1f) continue;
+            // Right up to where they leave the hull.
+            if (point.x > -0.2f || glm::dot(inHull, inHull) < 1) continue;
             const Color texel =
                 worn.Sample((onSheet(point) - Vec2(area.x, area.y)) / Vec2(area.z, area.w));
             const Vec3 seen(texel.r, texel.g, texel.b);
@@ -210,12 +212,19 @@ TEST(ArColoring, TheFinsWearTheCrayonOfTheFinTheyStandOver) {
                                               : alike(seen, upper) || alike(seen, lower);
             fins += share;
             if (!right) unlike += share;
+            if (glm::dot(inHull, inHull) < 1.05f) {
+              root += share;
+              if (!right) unlikeAtRoot += share;
+            }
           }
         }
       }
     }
     ASSERT_GT(fins, 0);
     EXPECT_LT(unlike, fins / 10) << unlike / fins * 100 << " % of the fins' faces";
+    ASSERT_GT(root, 0);
+    EXPECT_LT(unlikeAtRoot, root / 10)
+        << unlikeAtRoot / root * 100 << " % where they leave the hull";
     drive::ShowTargets(driver, {});
   }
 }

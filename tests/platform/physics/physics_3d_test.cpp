@@ -90,6 +90,48 @@ TEST_F(Physics3D, RaysMeetEveryShapeAtAnyScale) {
   }
 }
 
+TEST_F(Physics3D, APenetrationQueryTellsHowToSeparateTwoCollidersWhereverTheyArePlaced) {
+  // Every object stands at the origin unturned: the query places them where it is told.
+  auto& ball = Make<SphereCollider>("ball", Vec3(0));
+  ball.radius = 0.5f;
+  auto& big = Make<SphereCollider>("big ball", Vec3(0), Vec3(2));
+  big.radius = 0.5f;
+  auto& bar = Make<BoxCollider>("bar", Vec3(0));
+  bar.size = Vec3(4, 1, 1);
+  bar.center = {1, 0, 0};
+  bar.SetEnabled(false);
+  const Quat upright = glm::angleAxis(glm::half_pi<float>(), kForward);
+  struct Case {
+    const char* what;
+    const Collider& a;
+    Vec3 atA;
+    const Collider& b;
+    Vec3 atB;
+    Quat turnB;
+    std::optional<Vec3> move;
+  };
+  const Quat flat = kNoRotation;
+  for (const Case& each : std::vector<Case>{
+           {"two balls, one scaled", ball, {}, big, {1.2f, 0, 0}, flat, Vec3(-0.3f, 0, 0)},
+           {"the other way round", big, {1.2f, 0, 0}, ball, {}, flat, Vec3(0.3f, 0, 0)},
+           {"apart", ball, {0, 5, 0}, big, {0, 6.6f, 0}, flat, std::nullopt},
+           {"only touching", ball, {}, ball, {0, 0, 1.001f}, flat, std::nullopt},
+           // Stood up, the bar's middle is at (0, 1) and it is one unit thick across x.
+           {"by a turned bar", ball, {0.7f, 1.5f, 0}, bar, {}, upright, Vec3(0.3f, 0, 0)},
+           {"deep in its end", ball, {0, 2.8f, 0}, bar, {}, upright, Vec3(0, 0.7f, 0)},
+           {"by it unturned", ball, {0.7f, 1.5f, 0}, bar, {}, flat, std::nullopt},
+       }) {
+    SCOPED_TRACE(each.what);
+    const std::optional<Physics::Penetration> found =
+        Physics::ComputePenetration(each.a, each.atA, kNoRotation, each.b, each.atB, each.turnB);
+    ASSERT_EQ(found.has_value(), each.move.has_value());
+    if (!found) continue;
+    EXPECT_NEAR(glm::length(found->direction), 1, 1e-4);
+    const Vec3 move = found->direction * found->distance;
+    EXPECT_NEAR(glm::distance(move, *each.move), 0, 0.01) << move.x << " " << move.y;
+  }
+}
+
 TEST_F(Physics3D, BodiesFallReportTheirImpactAndComeToRest) {
   Floor();
   Make<MeshCollider>("ground", {50, 0, 0}).mesh = PrimitiveMesh(Primitive::Plane);
