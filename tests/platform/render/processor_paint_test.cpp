@@ -160,6 +160,37 @@ TEST_F(OnProcessor, ShapesPicturesAndTextLookAsGlPaintsThem) {
          list.AddQuad({{60, 60}, {100, 80}}, Color(0.3f, 0.2f, 0.1f),
                       {.texture = pattern, .additive = true});
        }},
+      {"circles, pills and thin shapes, filled, faded and soft, at fractional places",
+       [](DrawList& list) {
+         list.AddRounded({{10.3f, 12.6f}, {41.9f, 41.9f}}, {.radii = CornerRadii::All(20.95f)},
+                         Color(0.36f, 0.27f, 0.67f));
+         list.AddRounded({{60.7f, 10.2f}, {77, 19}}, {.radii = CornerRadii::All(9.5f)}, kWhite);
+         list.AddRounded({{55.5f, 40.5f}, {90, 30}},
+                         {.radii = CornerRadii::All(15), .softness = 4.7f},
+                         Color(0.03f, 0.04f, 0.07f, 0.2f));
+         list.AddRounded({{150.2f, 20.8f}, {2.6f, 60}}, {.radii = CornerRadii::All(1.3f)}, kBlue);
+         list.AddRounded({{160.6f, 20.1f}, {7.3f, 7.3f}}, {.radii = CornerRadii::All(3.65f)},
+                         Color(1, 0, 0, 0.6f));
+         list.AddRounded({{20.1f, 120.4f}, {97.3f, 29.7f}}, {.radii = {24, 3, 0, 11}},
+                         Color(0.2f, 0.6f, 0.3f, 0.9f));
+       }},
+      {"a circle in a ring, turned, as a glowing button",
+       [](DrawList& list) {
+         list.SetTransform(Turned({150.4f, 120.3f}, 23, 0.92f));
+         list.AddRounded({{-21, -21}, {42, 42}}, {.radii = CornerRadii::All(21)},
+                         Color(0.46f, 0.31f, 0.84f));
+         list.AddRounded({{-27, -27}, {54, 54}}, {.radii = CornerRadii::All(27), .border = 4.1f},
+                         Color(0.98f, 0.81f, 0.3f, 0.98f));
+       }},
+      {"pictures a few pixels wide, clear in places and opaque in others, and turned",
+       [&](DrawList& list) {
+         list.AddQuad({{3.3f, 7.1f}, {1, 45}}, kWhite, {pattern});
+         list.AddQuad({{8.6f, 7.4f}, {3, 45}}, kWhite, {pattern});
+         list.AddQuad({{15.2f, 7.9f}, {7, 45}}, kWhite, {pattern});
+         list.AddQuad({{30.5f, 7.5f}, {64, 64}}, kWhite, {pattern});
+         list.SetTransform(Turned({160.3f, 120.7f}, -11, 0.7f));
+         list.AddRounded({{-64, -64}, {128, 128}}, {}, kWhite, {pattern});
+       }},
       {"within a clip",
        [&](DrawList& list) {
          list.PushClip({{40.5f, 30.2f}, {90, 70}});

@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <cstring>
 #include <functional>
 
 namespace brinko::gl {
@@ -35,16 +36,33 @@ PixelRect Differing(std::span<const Pixel> before, std::span<const Pixel> now, i
   for (int row = 0; row < height; ++row) {
     const Pixel* was = before.data() + static_cast<ptrdiff_t>(row) * width;
     const Pixel* is = now.data() + static_cast<ptrdiff_t>(row) * width;
+    if (std::memcmp(was, is, static_cast<size_t>(width) * sizeof(Pixel)) == 0) continue;
     int first = 0;
-    while (first < width && was[first] == is[first])
+    while (was[first] == is[first])
       ++first;
-    if (first == width) continue;
     int last = width - 1;
     while (was[last] == is[last])
       --last;
     area = area.Union({first, row, last - first + 1, 1});
   }
   return area;
+}
+
+/// Sixteen bytes at a time, in the compiler's own vector type.
+using SixteenBytes = uint8_t __attribute__((ext_vector_type(16)));
+
+/// Each byte of `into` with the byte of `steps` added, or taken away, as bytes wrap.
+void AddBytes(uint8_t* into, const uint8_t* steps, size_t count, bool takeAway = false) {
+  size_t at = 0;
+  for (; at + sizeof(SixteenBytes) <= count; at += sizeof(SixteenBytes)) {
+    SixteenBytes value, step;
+    std::memcpy(&value, into + at, sizeof value);
+    std::memcpy(&step, steps + at, sizeof step);
+    value = takeAway ? value - step : value + step;
+    std::memcpy(into + at, &value, sizeof value);
+  }
+  for (; at < count; ++at)
+    into[at] = static_cast<uint8_t>(takeAway ? into[at] - steps[at] : into[at] + steps[at]);
 }
 
 std::vector<uint8_t>& Scratch() {
@@ -87,11 +105,10 @@ bool KeptPictures::Show(const Target& target, std::string_view key) {
     Forget();
     return false;
   }
-  const uint8_t* step = steps.data();
+  const size_t rowBytes = static_cast<size_t>(area.width) * sizeof(Pixel);
   for (int row = area.y; row < area.y + area.height; ++row) {
     auto* into = reinterpret_cast<uint8_t*>(&held[static_cast<size_t>(row) * whole.width + area.x]);
-    for (int at = 0; at < area.width * static_cast<int>(sizeof(Pixel)); ++at)
-      into[at] = static_cast<uint8_t>(into[at] + *step++);
+    AddBytes(into, steps.data() + rowBytes * (row - area.y), rowBytes);
   }
   target.Write(area, &held[static_cast<size_t>(area.y) * whole.width + area.x], whole.width);
   shown = picture->second;
@@ -114,13 +131,12 @@ void KeptPictures::Keep(const Target& target, std::string_view key) {
     const PixelRect area = *lastChange;
     std::vector<uint8_t>& steps = Scratch();
     steps.resize(static_cast<size_t>(area.width) * area.height * sizeof(Pixel));
-    uint8_t* step = steps.data();
+    const size_t rowBytes = static_cast<size_t>(area.width) * sizeof(Pixel);
     for (int row = area.y; row < area.y + area.height; ++row) {
       const size_t first = static_cast<size_t>(row) * whole.width + area.x;
-      const auto* was = reinterpret_cast<const uint8_t*>(&held[first]);
-      const auto* is = reinterpret_cast<const uint8_t*>(&drawn[first]);
-      for (int at = 0; at < area.width * static_cast<int>(sizeof(Pixel)); ++at)
-        *step++ = static_cast<uint8_t>(is[at] - was[at]);
+      uint8_t* step = steps.data() + rowBytes * (row - area.y);
+      std::memcpy(step, &drawn[first], rowBytes);
+      AddBytes(step, reinterpret_cast<const uint8_t*>(&held[first]), rowBytes, true);
     }
     std::vector<char> packed(ZSTD_compressBound(steps.size()));
     const size_t size =

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ class KeptPictures final {
   void Keep(const Target& target, std::string_view key);
   /// What the view holds is no longer known: it was drawn over, or lost.
   void Lose() { shown = -1; }
+  /// The picture that the view holds, as `Target::ReadPremultiplied` gives it, where that is
+  /// known; else none.
+  std::span<const Pixel> Holding() const { return shown >= 0 ? held : std::span<const Pixel>(); }
   /// Whether the picture it holds was put there by `Show`.
   bool ShowedLast() const { return showedLast; }
   /// Where the picture that `Show` or `Keep` last had differs from the one before it, if known.

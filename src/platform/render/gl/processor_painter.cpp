@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <list>
 #include <map>
 
+#include "platform/render/gl/kept_pictures.h"
 #include "platform/render/gl/texture_store.h"
 
 namespace brinko::gl {
@@ -108,6 +110,68 @@ uint32_t Over(uint32_t source, uint32_t under) {
   return saturated(low) | saturated(high) << 8;
 }
 
+/// Two pixels, a channel in each 16 bits, in the order of their bytes: the compiler's own vector
+/// type, which it lowers to whatever vector instructions the processor has, or to plain ones.
+using Lanes = uint16_t __attribute__((ext_vector_type(8)));
+using TwoWords = uint32_t __attribute__((ext_vector_type(2)));
+using FourHalves = uint16_t __attribute__((ext_vector_type(4)));
+using EightBytes = uint8_t __attribute__((ext_vector_type(8)));
+
+Lanes Widened(TwoWords words) {
+  EightBytes bytes;
+  std::memcpy(&bytes, &words, sizeof bytes);
+  return __builtin_convertvector(bytes, Lanes);
+}
+
+TwoWords Narrowed(Lanes lanes) {
+  const EightBytes bytes = __builtin_convertvector(lanes, EightBytes);
+  TwoWords words;
+  std::memcpy(&words, &bytes, sizeof words);
+  return words;
+}
+
+TwoWords Loaded(const uint32_t* at) {
+  TwoWords words;
+  std::memcpy(&words, at, sizeof words);
+  return words;
+}
+
+void Stored(TwoWords words, uint32_t* at) {
+  std::memcpy(at, &words, sizeof words);
+}
+
+/// Each of two values in the four channels of its pixel.
+Lanes Spread(TwoWords each) {
+  const FourHalves halves = __builtin_bit_cast(FourHalves, each);
+  return __builtin_shufflevector(halves, halves, 0, 0, 0, 0, 2, 2, 2, 2);
+}
+
+/// `MixedWords` of two pixels, each with its own weight, which `Spread` gives to its channels.
+Lanes Mixed(Lanes one, Lanes other, Lanes weight) {
+  return (one * (256 - weight) + other * weight + 128) >> 8;
+}
+
+/// `Over` of two pixels.
+Lanes Over(Lanes source, Lanes under) {
+  const Lanes keep = 255 - __builtin_shufflevector(source, source, 3, 3, 3, 3, 7, 7, 7, 7);
+  const Lanes product = under * keep + 128;
+  return __builtin_elementwise_min(source + ((product + (product >> 8)) >> 8), Lanes(255));
+}
+
+/// The same premultiplied colour over each of `count` pixels.
+void OverAll(uint32_t source, uint32_t* out, int count) {
+  if (source >> 24 == 255) {
+    std::fill_n(out, count, source);
+    return;
+  }
+  if (source == 0) return;
+  const Lanes lanes = Widened(TwoWords(source));
+  for (; count >= 2; count -= 2, out += 2)
+    Stored(Narrowed(Over(lanes, Widened(Loaded(out)))), out);
+  for (; count > 0; --count, ++out)
+    *out = Over(source, *out);
+}
+
 /// The levels below the first of mipmapped pictures that the processor samples, made as they are
 /// for GL, and kept while they are used, within a bound.
 class Levels final {
@@ -168,6 +232,15 @@ class Sampler final {
     }
     if (texture.GetFormat() == Texture::Format::RenderTarget) {
       kind = Kind::Words;
+      // A view that keeps its pictures holds what it shows, as GL gives it back.
+      const KeptPictures* kept = TextureStore::KeptOf(texture, false);
+      const std::span<const Pixel> holding = kept ? kept->Holding() : std::span<const Pixel>();
+      if (holding.size() == static_cast<size_t>(width) * height) {
+        words = reinterpret_cast<const uint32_t*>(holding.data());
+        read = {0, 0, width, height};
+        redFirst = true;
+        return;
+      }
       ReadDrawn(s, t, reach);
       return;
     }
@@ -201,8 +274,8 @@ class Sampler final {
   uint32_t Sample(double s, double t) const {
     if (!std::isfinite(s) || !std::isfinite(t)) return 0;
     if (!smooth) {
-      return Fetch(static_cast<int>(std::floor(s * width)),
-                   static_cast<int>(std::floor(t * height)));
+      return InOrder(
+          Fetch(static_cast<int>(std::floor(s * width)), static_cast<int>(std::floor(t * height))));
     }
     // As software GL does: on a grid of 256ths of a texel, from the texel centres.
     return SampleAt(Nearest(s * width * 256) - 128, Nearest(t * height * 256) - 128);
@@ -220,12 +293,109 @@ class Sampler final {
       const uint32_t* below = words + static_cast<size_t>(y - read.y) * read.width + (x - read.x);
       const uint32_t* above = below + read.width;
       if ((below[0] | below[1] | above[0] | above[1]) == 0) return 0;
-      return MixedWords(MixedWords(below[0], below[1], across),
-                        MixedWords(above[0], above[1], across), down);
+      return InOrder(MixedWords(MixedWords(below[0], below[1], across),
+                                MixedWords(above[0], above[1], across), down));
     }
     const uint32_t below = MixedWords(Fetch(x, y), Fetch(x + 1, y), across);
     const uint32_t above = MixedWords(Fetch(x, y + 1), Fetch(x + 1, y + 1), across);
-    return MixedWords(below, above, down);
+    return InOrder(MixedWords(below, above, down));
+  }
+
+  /// Over `count` pixels from `out` on, what the picture shows as it is, from the point `u`, `v`
+  /// of `SampleAt` but in steps of 2^-16, moving on by `stepU`, `stepV` a pixel.
+  void PaintRow(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
+                int count) const {
+    const auto point = [](int64_t at) { return static_cast<int>((at + 32768) >> 16); };
+    int x = 0;
+    const int row = point(v) >> 8;
+    if (stepV == 0 && kind == Kind::Words && read.width >= 2 && row >= read.y &&
+        row + 1 < read.y + read.height) {
+      // Upright, as most pictures stand: all of the row samples the same two rows of texels.
+      const uint32_t* below = words + static_cast<size_t>(row - read.y) * read.width;
+      const uint32_t* above = below + read.width;
+      const Lanes down = Spread(TwoWords(static_cast<uint32_t>(point(v) & 0xff)));
+      // Of the texels held, the last with one after it.
+      const unsigned last = static_cast<unsigned>(read.width - 2);
+      for (; x + 2 <= count; x += 2, out += 2, u += 2 * stepU) {
+        const TwoWords us{static_cast<uint32_t>(point(u)), static_cast<uint32_t>(point(u + stepU))};
+        const int left = (static_cast<int>(us[0]) >> 8) - read.x;
+        const int right = (static_cast<int>(us[1]) >> 8) - read.x;
+        Lanes texels;
+        if (static_cast<unsigned>(left) <= last && static_cast<unsigned>(right) <= last) {
+          if (!MixedTwo(below, above, left, right, Spread(us & 0xff), down, texels)) continue;
+        } else {
+          const TwoWords each{SampleAt(point(u), point(v)), SampleAt(point(u + stepU), point(v))};
+          if ((each[0] | each[1]) == 0) continue;
+          texels = Widened(each);
+        }
+        Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
+      }
+    } else {
+      for (; x + 2 <= count; x += 2, out += 2, u += 2 * stepU, v += 2 * stepV) {
+        const TwoWords us{static_cast<uint32_t>(point(u)), static_cast<uint32_t>(point(u + stepU))};
+        const TwoWords vs{static_cast<uint32_t>(point(v)), static_cast<uint32_t>(point(v + stepV))};
+        Lanes texels;
+        if (SampleTwo(us, vs, texels)) Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
+      }
+    }
+    for (; x < count; ++x, ++out, u += stepU, v += stepV) {
+      const uint32_t texel = SampleAt(point(u), point(v));
+      if (texel != 0) *out = Over(texel, *out);
+    }
+  }
+
+  /// Of two pixels that sample the texels at `left` and `right` of those held and the ones after
+  /// them, in the rows `below` and `above`, as `SampleAt` does, into `texels`; false where both are
+  /// clear.
+  bool MixedTwo(const uint32_t* below, const uint32_t* above, int left, int right, Lanes across,
+                Lanes down, Lanes& texels) const {
+    return Filtered(TwoWords{below[left], below[right]},
+                    TwoWords{below[left + 1], below[right + 1]},
+                    TwoWords{above[left], above[right]},
+                    TwoWords{above[left + 1], above[right + 1]}, across, down, texels);
+  }
+
+  /// Of two pixels, the texels below and above them, to the left and right, mixed by the weights.
+  bool Filtered(TwoWords lowLeft, TwoWords lowRight, TwoWords highLeft, TwoWords highRight,
+                Lanes across, Lanes down, Lanes& texels) const {
+    const TwoWords any = lowLeft | lowRight | highLeft | highRight;
+    if ((any[0] | any[1]) == 0) return false;
+    texels = Mixed(Mixed(Widened(lowLeft), Widened(lowRight), across),
+                   Mixed(Widened(highLeft), Widened(highRight), across), down);
+    if (redFirst) texels = __builtin_shufflevector(texels, texels, 2, 1, 0, 3, 6, 5, 4, 7);
+    return true;
+  }
+
+  /// `SampleAt` of two points at once, into `texels`; false where both are clear.
+  bool SampleTwo(TwoWords us, TwoWords vs, Lanes& texels) const {
+    const TwoWords xs = us >> 8;
+    const TwoWords ys = vs >> 8;
+    bool held = kind == Kind::Words;
+    for (int at = 0; at < 2 && held; ++at) {
+      // As whole numbers of either sign, as `SampleAt` takes them.
+      const int x = static_cast<int>(us[at]) >> 8;
+      const int y = static_cast<int>(vs[at]) >> 8;
+      held =
+          x >= read.x && y >= read.y && x + 1 < read.x + read.width && y + 1 < read.y + read.height;
+    }
+    if (!held) {
+      TwoWords each;
+      for (int at = 0; at < 2; ++at)
+        each[at] = SampleAt(static_cast<int>(us[at]), static_cast<int>(vs[at]));
+      texels = Widened(each);
+      return (each[0] | each[1]) != 0;
+    }
+    TwoWords lowLeft, lowRight, highLeft, highRight;
+    for (int at = 0; at < 2; ++at) {
+      const uint32_t* below =
+          words + static_cast<size_t>(ys[at] - read.y) * read.width + (xs[at] - read.x);
+      lowLeft[at] = below[0];
+      lowRight[at] = below[1];
+      highLeft[at] = below[read.width];
+      highRight[at] = below[read.width + 1];
+    }
+    return Filtered(lowLeft, lowRight, highLeft, highRight, Spread(us & 0xff), Spread(vs & 0xff),
+                    texels);
   }
 
  private:
@@ -234,6 +404,13 @@ class Sampler final {
   int Wrapped(int at, int size) const {
     if (repeat) return ((at % size) + size) % size;
     return std::clamp(at, 0, size - 1);
+  }
+
+  /// A word of blue, green, red and alpha from one of red, green, blue and alpha, where the
+  /// texels are held so.
+  uint32_t InOrder(uint32_t word) const {
+    if (!redFirst) return word;
+    return (word & 0xff00ff00) | (word >> 16 & 0xff) | (word & 0xff) << 16;
   }
 
   uint32_t Fetch(int x, int y) const {
@@ -293,6 +470,8 @@ class Sampler final {
   const Pixel* straight = nullptr;
   const uint8_t* coverage = nullptr;
   const uint32_t* words = nullptr;
+  /// Whether `words` hold red in their lowest byte, as a view's kept pictures do.
+  bool redFirst = false;
   PixelRect read;
   std::vector<uint32_t> drawn;
 };
@@ -347,6 +526,133 @@ double Coverage(double offsetX, double offsetY, const Vec4& radii, const Vec4& s
     outer *= outer * (3 - 2 * outer);
   }
   return shape.z > 0 ? inner - outer : inner;
+}
+
+/// Of a row of pixels, from `first` to before `end`, those that a shape may cover; within them
+/// those that it covers whole, and those of the hole that a border leaves.
+struct RowRun {
+  int first = 0;
+  int end = 0;
+  int insideFirst = 0;
+  int insideEnd = 0;
+  int holeFirst = 0;
+  int holeEnd = 0;
+};
+
+using DVec2 = glm::dvec2;
+
+/// A stretch of a line, from `low` to `high`: none where `low` lies beyond `high`.
+struct Stretch {
+  double low = INFINITY;
+  double high = -INFINITY;
+
+  Stretch Meeting(Stretch other) const {
+    return {std::max(low, other.low), std::min(high, other.high)};
+  }
+  Stretch Joined(Stretch other) const {
+    if (low > high) return other;
+    if (other.low > other.high) return *this;
+    return {std::min(low, other.low), std::max(high, other.high)};
+  }
+};
+
+/// Where `at + x * step` lies within `bound` of nought.
+Stretch WhereWithin(double at, double step, double bound) {
+  if (!(bound >= 0)) return {};
+  if (step == 0) return std::abs(at) <= bound ? Stretch{-INFINITY, INFINITY} : Stretch{};
+  const double one = (-bound - at) / step;
+  const double other = (bound - at) / step;
+  return {std::min(one, other), std::max(one, other)};
+}
+
+/// Where a line of points `at + x * step`, from `x` = `first` to `last`, lies within a box of half
+/// sizes `half` whose corners are rounded by `radius`, centred on nought: the box is convex, so
+/// that is one stretch, the join of where the line meets the two crossed boxes and the four circles
+/// that make it.
+Stretch WhereInRounded(DVec2 at, DVec2 step, DVec2 half, double radius, double first, double last) {
+  radius = std::clamp(radius, 0.0, std::min(half.x, half.y));
+  if (!(half.x >= 0) || !(half.y >= 0)) return {};
+  Stretch stretch = WhereWithin(at.x, step.x, half.x)
+                        .Meeting(WhereWithin(at.y, step.y, half.y - radius))
+                        .Joined(WhereWithin(at.x, step.x, half.x - radius)
+                                    .Meeting(WhereWithin(at.y, step.y, half.y)));
+  if (radius <= 0) return stretch;
+  const double a = glm::dot(step, step);
+  const DVec2 from = at + step * first;
+  const DVec2 to = at + step * last;
+  for (const double sx : {-1.0, 1.0}) {
+    for (const double sy : {-1.0, 1.0}) {
+      // Where all of the line stays on the inner side of a corner's centre, that corner's circle
+      // adds nothing to the boxes.
+      if (std::max(sy * from.y, sy * to.y) <= half.y - radius ||
+          std::max(sx * from.x, sx * to.x) <= half.x - radius)
+        continue;
+      const DVec2 centred = at - DVec2(sx * (half.x - radius), sy * (half.y - radius));
+      const double b = glm::dot(centred, step);
+      const double c = glm::dot(centred, centred) - radius * radius;
+      if (a == 0) {
+        if (c <= 0) stretch = stretch.Joined({-INFINITY, INFINITY});
+        continue;
+      }
+      const double lies = b * b - a * c;
+      if (lies < 0) continue;
+      const double root = std::sqrt(lies);
+      stretch = stretch.Joined({(-b - root) / a, (-b + root) / a});
+    }
+  }
+  return stretch;
+}
+
+/// The whole numbers from `first` to before `end` within `stretch`, less `by` at each side (more,
+/// where negative).
+std::pair<int, int> WholeWithin(Stretch stretch, int by, int first, int end) {
+  if (!(stretch.low <= stretch.high)) return {first, first};
+  const auto clamped = [&](double value) {
+    return static_cast<int>(std::clamp(value, double(first), double(end)));
+  };
+  const int from = clamped(std::ceil(stretch.low) + by);
+  return {from, std::max(from, clamped(std::floor(stretch.high) + 1 - by))};
+}
+
+/// Along the row of pixel centres at `centreY`: a shape that `Coverage` gives, whose offsets the
+/// planes give, covers nothing outside `first` to `end` of the run, all from `insideFirst` to
+/// `insideEnd`, and nothing in the hole that its border leaves, as `Coverage` would find them,
+/// with a margin for its rounding and a pixel besides.
+RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, int first, int end,
+                    const Vec4& radii, const Vec4& shape, float widest) {
+  const DVec2 at(offsetX.At(0.5, centreY), offsetY.At(0.5, centreY));
+  const DVec2 step(offsetX.dx, offsetY.dx);
+  const double largest = std::max({radii.x, radii.y, radii.z, radii.w});
+  const double least = std::min({radii.x, radii.y, radii.z, radii.w});
+  const DVec2 half(shape.x, shape.y);
+  const RowRun whole{first, end, first, first, first, first};
+  // As the corners are chosen in `Coverage`, none larger than the box.
+  const auto finite = [](DVec2 value) { return std::isfinite(value.x) && std::isfinite(value.y); };
+  if (!finite(at) || !finite(step) || !(least >= 0) || !(largest <= std::min(half.x, half.y)) ||
+      !std::isfinite(shape.z) || !std::isfinite(shape.w) || !std::isfinite(widest))
+    return whole;
+  const double margin = 1e-3 * (1 + half.x + half.y + largest + widest + std::abs(shape.z));
+  // Beyond half a pixel's fade out of the shape, with its least rounded corners, nothing.
+  const double out = 0.5 * widest + margin;
+  RowRun run{};
+  std::tie(run.first, run.end) = WholeWithin(
+      WhereInRounded(at, step, half + out, least + out, first, end - 1), -1, first, end);
+  run.insideFirst = run.insideEnd = run.holeFirst = run.holeEnd = run.first;
+  // Within half a pixel's fade inside it, with its most rounded corners, all; but where its
+  // border's fade ends, nothing.
+  const double in = 0.5 * widest + 1e-3 + margin;
+  const double border = std::max<double>(shape.z, 0);
+  const auto [insideFirst, insideEnd] = WholeWithin(
+      WhereInRounded(at, step, half - in, largest - in, first, end - 1), 1, run.first, run.end);
+  if (border == 0) {
+    run.insideFirst = insideFirst;
+    run.insideEnd = insideEnd;
+  } else {
+    std::tie(run.holeFirst, run.holeEnd) = WholeWithin(
+        WhereInRounded(at, step, half - in - border, largest - in - border, first, end - 1), 1,
+        run.first, run.end);
+  }
+  return run;
 }
 
 /// As GL turns a colour into bytes: in single precision, to the nearest.
@@ -486,6 +792,9 @@ class ListOnProcessor final {
     const bool asItIs = sampler && !rounded && mode == PaintMode::Normal && !additive &&
                         constantTint && tintB.at == 1 && tintG.at == 1 && tintR.at == 1 &&
                         tintA.at == 1;
+    // Without a picture, and in one colour, a shape gives all that it covers whole the same.
+    const bool plain = !sampler && constantTint;
+    std::optional<uint32_t> plainInside;
     for (int y = box.y; y < box.y + box.height; ++y) {
       // The pixels of the row within all three edges.
       int first = box.x;
@@ -513,15 +822,7 @@ class ListOnProcessor final {
         int64_t v = std::llround((atT * sampler->Height() * 256 - 128) * 65536);
         const int64_t stepU = std::llround(s.dx * sampler->Width() * across);
         const int64_t stepV = std::llround(t.dx * sampler->Height() * across);
-        for (int x = first; x < end; ++x, ++out, u += stepU, v += stepV) {
-          const uint32_t texel = sampler->SampleAt(static_cast<int>((u + 32768) >> 16),
-                                                   static_cast<int>((v + 32768) >> 16));
-          if (texel >> 24 == 255) {
-            *out = texel;
-          } else if (texel != 0) {
-            *out = Over(texel, *out);
-          }
-        }
+        sampler->PaintRow(u, v, stepU, stepV, out, end - first);
         continue;
       }
       if (asItIs) {
@@ -531,12 +832,14 @@ class ListOnProcessor final {
         }
         continue;
       }
-      for (int x = first; x < end; ++x, ++out, atS += s.dx, atT += t.dx) {
+      // What the pixel at `x` is given, or 0 where nothing; `inside` where a rounded shape
+      // covers all of it.
+      const auto sourceAt = [&](int x, double atS, double atT, bool inside) -> uint32_t {
         const double centreX = x + 0.5;
         Shade shade{1, 1, 1, 1};
         if (sampler) {
           const uint32_t texel = sampler->Sample(atS, atT);
-          if (texel == 0 && !additive) continue;
+          if (texel == 0 && !additive) return 0;
           shade = {(texel & 0xff) / 255.0, (texel >> 8 & 0xff) / 255.0,
                    (texel >> 16 & 0xff) / 255.0, (texel >> 24) / 255.0};
         }
@@ -552,15 +855,32 @@ class ListOnProcessor final {
           shade = {shade.b * tintB.At(centreX, centreY), shade.g * tintG.At(centreX, centreY),
                    shade.r * tintR.At(centreX, centreY), shade.a * tintA.At(centreX, centreY)};
         }
-        if (rounded) {
+        if (rounded && !inside) {
           const double coverage =
               Coverage(offsetX.At(centreX, centreY), offsetY.At(centreX, centreY), last.radii,
                        shape, offsetX, offsetY, widest);
-          if (coverage <= 0) continue;
+          if (coverage <= 0) return 0;
           shade = {shade.b * coverage, shade.g * coverage, shade.r * coverage, shade.a * coverage};
         }
-        const uint32_t source =
-            Word(ToByte(shade.b), ToByte(shade.g), ToByte(shade.r), additive ? 0 : ToByte(shade.a));
+        return Word(ToByte(shade.b), ToByte(shade.g), ToByte(shade.r),
+                    additive ? 0 : ToByte(shade.a));
+      };
+      const RowRun run =
+          rounded ? RunOfRounded(offsetX, offsetY, centreY, first, end, last.radii, shape, widest)
+                  : RowRun{first, end, first, first, first, first};
+      for (int x = first; x < run.end; ++x, ++out, atS += s.dx, atT += t.dx) {
+        if (x < run.first || (x >= run.holeFirst && x < run.holeEnd)) continue;
+        const bool inside = x >= run.insideFirst && x < run.insideEnd;
+        if (inside && plain) {
+          // The same colour over all of the inside of the row.
+          if (!plainInside) plainInside = sourceAt(x, atS, atT, true);
+          const int count = run.insideEnd - x;
+          OverAll(*plainInside, out, count);
+          x += count - 1;
+          out += count - 1;
+          continue;
+        }
+        const uint32_t source = sourceAt(x, atS, atT, inside);
         if (source != 0) *out = Over(source, *out);
       }
     }

@@ -20,6 +20,20 @@ bool ReadsBgra() {
   return reads;
 }
 
+/// Of `count` pixels, red and blue swapped, four at a time in the compiler's own vector type.
+void Swapped(const Pixel* from, Pixel* to, int count) {
+  using FourWords = uint32_t __attribute__((ext_vector_type(4)));
+  int at = 0;
+  for (; at + 4 <= count; at += 4) {
+    FourWords words;
+    std::memcpy(&words, from + at, sizeof words);
+    words = (words & 0xff00ff00u) | (words >> 16 & 0xffu) | (words & 0xffu) << 16;
+    std::memcpy(to + at, &words, sizeof words);
+  }
+  for (; at < count; ++at)
+    to[at] = {from[at].b, from[at].g, from[at].r, from[at].a};
+}
+
 bool HasBgra() {
   static const bool has = [] {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -217,10 +231,9 @@ void Target::Write(PixelRect part, const Pixel* first, int rowLength) const {
   // The texture holds its channels in the other order, which it is given in.
   static std::vector<Pixel> swapped;
   swapped.resize(static_cast<size_t>(part.width) * part.height);
-  Pixel* out = swapped.data();
   for (int row = 0; row < part.height; ++row) {
-    for (const Pixel pixel : std::span(first + static_cast<ptrdiff_t>(row) * rowLength, part.width))
-      *out++ = {pixel.b, pixel.g, pixel.r, pixel.a};
+    Swapped(first + static_cast<ptrdiff_t>(row) * rowLength,
+            swapped.data() + static_cast<ptrdiff_t>(row) * part.width, part.width);
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height, kBgra,
