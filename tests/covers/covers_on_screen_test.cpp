@@ -132,6 +132,33 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
   }
 }
 
+TEST_P(CoverOnScreen, TheSeesawGirlsBubbleStaysWithinTheScreensSidesAsSheGoesDownAndUp) {
+  Run("until Main\nbook YWP3\nwait 3\nshow cover_book_ywp3_marker\nwait 6\n");
+  const float width = GetParam().pixels.x;
+  for (const char* side : {"down", "up"}) {
+    SCOPED_TRACE(side);
+    Run("tap seesaw\nwait 1.5\n");
+    const std::vector<Ref<Object>> bubble = drive::FindSeen("bubble_girl");
+    ASSERT_EQ(bubble.size(), 1u);
+    const Rect seen = *drive::SeenRect(*bubble.front());
+    EXPECT_GT(seen.min.x, 0);
+    EXPECT_LT(seen.Max().x, width);
+    Run("wait 2\n");
+  }
+}
+
+TEST_P(CoverOnScreen, TheFinalPagesCompanionAndToviPaintNothingAtTheScreensSides) {
+  Run("until Main\nbook ZUQ1\nwait 3\nshow marker_zuq_last_page\nwait 5\n");
+  for (int look = 0; look < 2; ++look) {
+    for (const char* name : {"Companion", "companion_tovi(Clone)"}) {
+      const std::vector<Ref<Object>> figure = drive::FindSeen(name);
+      ASSERT_EQ(figure.size(), 1u) << name;
+      EXPECT_EQ(drive::PaintedAtTheSides(*figure.front()), 0u) << name << ", look " << look;
+    }
+    Run("wait 3\n");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CoverOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
                          [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
