@@ -221,20 +221,25 @@ void EqualObjects::SetObjectInBox(Object& box) {
   Prepare(model, kind);
   float scale = 1;
   Vec3 offset(0);
+  Vec3 middle = placing->center;
   if (const std::optional<Bounds> drawn = theme::DrawnBounds(model)) {
     const Vec3 size = drawn->Size();
     scale = kBoxFill / std::max({size.x, size.y, size.z, 1e-3f});
     offset = Vec3(-drawn->Center().x, -drawn->min.y, -drawn->Center().z) * scale;
+    // The touch goes round the animal as it stands: a low one, such as the lizard, left under a
+    // sphere lifted above it would be reached through the animal in front of it, and not in its
+    // own middle.
+    middle = Vec3(0, size.y * scale / 2, 0);
   }
   model.SetLocalScale(scale);
   model.SetParent(box, Keep::Local);
   model.SetLocalPosition(offset);
   box.SetLocalEuler({0, Number::SetSpecialRotation(kTurnToCamera), 0});
   if (placing->shape == Placing::Sphere) {
-    box.Add<SphereCollider>(placing->radius).center = placing->center;
+    box.Add<SphereCollider>(placing->radius).center = middle;
   } else {
     CapsuleCollider& capsule = box.Add<CapsuleCollider>();
-    capsule.center = placing->center;
+    capsule.center = middle;
     capsule.radius = placing->radius;
     capsule.height = placing->height;
   }
