@@ -120,10 +120,15 @@ std::optional<Samples> DecodeOgg(std::string_view bytes, SoundFileInfo info) {
   if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) return {};
 
   Samples samples{.rate = info.rate};
+  // Its length is known from its last page: grown as it is read, a long clip such as a piece of
+  // music would hold up to twice its samples.
+  const auto length = static_cast<size_t>(info.sampleCount);
+  samples.values.reserve(length);
   float** block = nullptr;
   long count = 0;
   while ((count = ov_read_float(&file, &block, 4096, nullptr)) > 0) {
     const int channels = ov_info(&file, -1)->channels;
+    count = std::min<long>(count, static_cast<long>(length - samples.values.size()));
     for (long i = 0; i < count; ++i) {
       float sum = 0;
       for (int channel = 0; channel < channels; ++channel)
@@ -133,7 +138,7 @@ std::optional<Samples> DecodeOgg(std::string_view bytes, SoundFileInfo info) {
   }
   ov_clear(&file);
   if (count < 0) return {};
-  samples.values.resize(info.sampleCount);
+  samples.values.resize(length);
   return samples;
 }
 

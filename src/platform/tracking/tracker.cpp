@@ -24,17 +24,52 @@ void Tracker::Stop() {
   LoseAll();
 }
 
+namespace {
+
+TargetDatabase Read(const std::filesystem::path& description, bool whole) {
+  auto xml = ReadFile(description);
+  auto data = ReadFile(std::filesystem::path(description).replace_extension(".dat"));
+  if (!xml || !data) throw DatabaseError("a file cannot be read");
+  return TargetDatabase::Decode({std::move(*xml), std::move(*data)}, whole);
+}
+
+}  // namespace
+
 Tracker::Database Tracker::Load(const std::filesystem::path& description) {
   try {
-    auto xml = ReadFile(description);
-    auto data = ReadFile(std::filesystem::path(description).replace_extension(".dat"));
-    if (!xml || !data) throw DatabaseError("a file cannot be read");
-    return loaded.emplace_back(std::make_shared<TargetDatabase>(
-        TargetDatabase::Decode({std::move(*xml), std::move(*data)})));
+    // Held whole, the cubes' and books' databases take megabytes of a scene that may never open
+    // the camera.
+    const Database& database =
+        loaded.emplace_back(std::make_shared<TargetDatabase>(Read(description, false)));
+    sources[database] = description;
+    return database;
   } catch (const DatabaseError& error) {
     LogFailure("The target database {} is refused: {}", description.string(), error.what());
     return nullptr;
   }
+}
+
+std::vector<Tracker::Database> Tracker::Whole(
+    const std::vector<std::pair<Database, std::filesystem::path>>& wanted) {
+  std::erase_if(wholes, [&](const auto& held) {
+    return !std::ranges::count(wanted, held.first,
+                               &std::pair<Database, std::filesystem::path>::first);
+  });
+  std::vector<Database> databases;
+  for (const auto& [light, path] : wanted) {
+    Database& whole = wholes[light];
+    if (!whole) {
+      try {
+        whole = std::make_shared<TargetDatabase>(Read(path, true));
+      } catch (const DatabaseError& error) {
+        LogFailure("The target database {} is refused: {}", path.string(), error.what());
+        wholes.erase(light);
+        continue;
+      }
+    }
+    databases.push_back(whole);
+  }
+  return databases;
 }
 
 bool Tracker::Activate(const Database& database) {
@@ -65,6 +100,7 @@ void Tracker::Destroy(const Database& database) {
   const Database held = database;
   Deactivate(held);
   std::erase(loaded, held);
+  sources.erase(held);
 }
 
 std::vector<Ref<ImageTarget>> Tracker::Targets() const {
@@ -128,13 +164,16 @@ std::shared_ptr<const CameraFrame> Tracker::FrameToSearch() const {
 
 void Tracker::Search(std::shared_ptr<const CameraFrame> frame) {
   const bool isNew = std::exchange(searched, frame->number) != frame->number;
-  search = std::async(std::launch::async, [this, frame, isNew, databases = active,
+  std::vector<std::pair<Database, std::filesystem::path>> databases;
+  for (const Database& database : active)
+    databases.emplace_back(database, sources[database]);
+  search = std::async(std::launch::async, [this, frame, isNew, databases = std::move(databases),
                                            changed = std::exchange(databasesChanged, false),
                                            forget = std::exchange(outdated, false)] {
     try {
       if (!recognizer) recognizer = Recognizer::Make();
       if (forget) recognizer->Forget();
-      if (changed) recognizer->SetDatabases(databases);
+      if (changed) recognizer->SetDatabases(Whole(databases));
       if (!isNew) return recognizer->LookAgain();
       return recognizer->Process(GrayImage::From(frame->width, frame->height, frame->pixels));
     } catch (const std::exception& error) {

@@ -46,7 +46,8 @@ class Tracker final : public Service {
   bool IsRunning() const { return running; }
 
   /// Takes the ".xml"; the ".dat" lies beside it. Logs a failure and gives null for a database that
-  /// is absent or damaged.
+  /// is absent or damaged. It holds only the names and shapes of its targets: what finds them in a
+  /// picture is read again from its files when the camera's pictures are first searched for them.
   Database Load(const std::filesystem::path& description);
   /// Makes a root object for each of its targets that has none. False for one that is not loaded.
   bool Activate(const Database& database);
@@ -77,6 +78,9 @@ class Tracker final : public Service {
   void Publish(const std::vector<Sighting>& sightings);
   void LoseAll();
   bool IsActive(std::string_view name) const;
+  /// On the search's thread: the active databases whole, read from their files as first needed.
+  std::vector<Database> Whole(
+      const std::vector<std::pair<Database, std::filesystem::path>>& wanted);
 
   Readiness readiness = Readiness::Off;
   bool running = false;
@@ -84,6 +88,9 @@ class Tracker final : public Service {
   Ref<Object> eye;
   std::vector<Database> loaded;
   std::vector<Database> active;
+  std::map<Database, std::filesystem::path> sources;
+  /// Of the active databases, once read whole; belongs to the search's thread.
+  std::map<Database, Database> wholes;
   std::map<std::string, Ref<ImageTarget>, std::less<>> targets;
 
   /// The number of the frame that was searched last; 0 when nothing is known of any.

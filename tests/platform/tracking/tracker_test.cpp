@@ -160,6 +160,24 @@ TEST_F(TrackerTest, FollowsAPrintThroughARunningVideo) {
   EXPECT_TRUE(comesTo(-1));
 }
 
+TEST_F(TrackerTest, HoldsOnlyTheNamesOfItsTargetsUntilTheCameraLooksForThem) {
+  const Tracker::Database database = Activate(Box());
+  ASSERT_EQ(database->targets.size(), 1);
+  EXPECT_EQ(database->targets[0].name, "box");
+  EXPECT_FLOAT_EQ(database->targets[0].height, Box().targets[0].height);
+  EXPECT_THAT(database->targets[0].features, IsEmpty());
+  EXPECT_THAT(database->targets[0].thumbnail, IsEmpty());
+  ShowBox();
+  EXPECT_THAT(NewReports(), ElementsAre("+box"));
+}
+
+TEST_F(TrackerTest, ADatabaseDamagedAfterItWasLoadedFindsNothingAndIsRefused) {
+  Activate(Box());
+  WriteFile(folder.Path() / "set.dat", "damaged");
+  ShowBox();
+  EXPECT_THAT(NewReports(), IsEmpty());
+}
+
 TEST_F(TrackerTest, RefusesADamagedDatabase) {
   const auto [xml, data] = Box().Encode();
   std::string flipped = data;

@@ -64,7 +64,7 @@ uint32_t Checksum(std::string_view data) {
 
 }  // namespace
 
-TargetDatabase TargetDatabase::Decode(const Files& files) {
+TargetDatabase TargetDatabase::Decode(const Files& files, bool whole) {
   pugi::xml_document document;
   if (!document.load_buffer(files.description.data(), files.description.size())) {
     throw DatabaseError("the description is not XML");
@@ -81,8 +81,14 @@ TargetDatabase TargetDatabase::Decode(const Files& files) {
     TargetModel target{node.attribute("name").value(), node.attribute("height").as_float()};
     const bool shaped = target.height >= 1 / kLongestShape && target.height <= kLongestShape;
     if (target.name.empty() || !shaped) throw DatabaseError("a target lacks its name or shape");
-    target.features = TakeFeatures(data, node.attribute("features").as_uint());
-    target.thumbnail = Take(data, node.attribute("thumbnail").as_uint());
+    const uint32_t features = node.attribute("features").as_uint();
+    const uint64_t thumbnail = node.attribute("thumbnail").as_uint();
+    if (whole) {
+      target.features = TakeFeatures(data, features);
+      target.thumbnail = Take(data, thumbnail);
+    } else {
+      Take(data, uint64_t(features) * sizeof(StoredFeature) + thumbnail);
+    }
     database.targets.push_back(std::move(target));
   }
   if (!data.empty()) throw DatabaseError("the data file is too long");

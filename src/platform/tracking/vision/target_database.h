@@ -55,8 +55,9 @@ struct TargetDatabase {
     std::string data;
   };
 
-  /// Throws a `DatabaseError` when either file is damaged, or they do not belong together.
-  static TargetDatabase Decode(const Files& files);
+  /// Throws a `DatabaseError` when either file is damaged, or they do not belong together. Without
+  /// `whole`, its targets have only their names and shapes: the rest is checked, not kept.
+  static TargetDatabase Decode(const Files& files, bool whole = true);
   Files Encode() const;
 
   std::string name;

@@ -116,6 +116,16 @@ TEST_F(SoundMakersTest, ALoopEndsOnItsLastBeatAndRingsIntoItsStart) {
   EXPECT_GT(Loudness({{values.begin(), values.begin() + 3200}, clip->Frequency()}), 0.005f);
 }
 
+TEST_F(SoundMakersTest, ADecodedPieceHoldsNoMoreThanItsSamples) {
+  // Music is the longest sound that a scene holds decoded: grown as it was read, it held nearly
+  // twice its samples.
+  const auto clip = Clip(
+      "{sound: {instrument: harp, tempo: 120, notes: C4 D4 E4 F4 G4 A4 B4 C5 E5, loop: true}}");
+  const auto& values = clip->GetSamples()->values;
+  EXPECT_EQ(values.size(), static_cast<size_t>(std::lround(clip->Length() * clip->Frequency())));
+  EXPECT_EQ(values.capacity(), values.size());
+}
+
 TEST_F(SoundMakersTest, ADamagedOggIsAnErrorAndAbsent) {
   const std::string whole = Make("{sound: pop}")[0].bytes;
   for (size_t at = 0; at < whole.size(); at += 97) {
