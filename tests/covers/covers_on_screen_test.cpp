@@ -147,15 +147,34 @@ TEST_P(CoverOnScreen, TheSeesawGirlsBubbleStaysWithinTheScreensSidesAsSheGoesDow
   }
 }
 
-TEST_P(CoverOnScreen, TheFinalPagesCompanionAndToviPaintNothingAtTheScreensSides) {
-  Run("until Main\nbook ZUQ1\nwait 3\nshow marker_zuq_last_page\nwait 5\n");
-  for (int look = 0; look < 2; ++look) {
-    for (const char* name : {"Companion", "companion_tovi(Clone)"}) {
-      const std::vector<Ref<Object>> figure = drive::FindSeen(name);
-      ASSERT_EQ(figure.size(), 1u) << name;
-      EXPECT_EQ(drive::PaintedAtTheSides(*figure.front()), 0u) << name << ", look " << look;
+TEST_P(CoverOnScreen, ThePagesFiguresPaintNothingAtTheScreensSides) {
+  struct Page {
+    const char* book;
+    const char* marker;
+    std::vector<const char*> figures;
+    /// How many times they are looked at. Each look starts their animations again, so that the
+    /// next look comes that many frames later than the last one did after it.
+    int looks;
+    int apart;
+  };
+  Run("until Main\n");
+  app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  for (const Page& page : std::vector<Page>{
+           {"ZUQ1", "marker_zuq_last_page", {"Companion", "companion_tovi(Clone)"}, 2, 180},
+           // The bee's wings beat in four frames, and it sways on them in 72: looks 5, 10, 15 ...
+           // frames into them see the wings in every place over a whole sway.
+           {"JQV1", "marker_jqv1_bee", {"bee(Clone)"}, 16, 5}}) {
+    SCOPED_TRACE(page.marker);
+    Run(std::string("show none\nbook ") + page.book + "\nwait 3\nshow " + page.marker +
+        "\nwait 5\n");
+    for (int look = 0; look < page.looks; ++look) {
+      for (const char* name : page.figures) {
+        const std::vector<Ref<Object>> figure = drive::FindSeen(name);
+        ASSERT_EQ(figure.size(), 1u) << name;
+        EXPECT_EQ(drive::PaintedAtTheSides(*figure.front()), 0u) << name << ", look " << look;
+      }
+      app.Step(page.apart * (look + 1));
     }
-    Run("wait 3\n");
   }
 }
 
