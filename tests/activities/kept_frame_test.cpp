@@ -210,7 +210,8 @@ TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {
   // A room whose companion, clock and blackboard move, and an animal that moves over its still
   // savanna: each frame paints again only around what moved, and its edges are smoothed there as
   // the whole frame's would be. Over the covers, balloons float above figures that move: two
-  // parts that together take most of the screen, and are still painted apart.
+  // parts that together take most of the screen, and are still painted apart. On the catalogue's
+  // cover, stars twinkle far above four figures that move.
   struct Shown {
     TQMODE book;
     const char* target;
@@ -220,7 +221,8 @@ TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {
   for (const Shown shown :
        {Shown{TQMODE::KVY3, "marker_kvy3_24_clock"}, Shown{TQMODE::ZUQ2, "marker_zuq2_73_lion"},
         Shown{TQMODE::ZUQ3, "cover_book_zuq3_marker", 0.8},
-        Shown{TQMODE::DXQ2, "cover_book_dxqt2_marker", 0.8}}) {
+        Shown{TQMODE::DXQ2, "cover_book_dxqt2_marker", 0.8},
+        Shown{TQMODE::QZTMX, "marker_cover_catalog_2024", 0.6}}) {
     SCOPED_TRACE(shown.target);
     AppDriver driver;
     driver.UntilScene("Main");

@@ -132,6 +132,52 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
   }
 }
 
+TEST_P(CoverOnScreen, TheSeesawGirlsBubbleStaysWithinTheScreensSidesAsSheGoesDownAndUp) {
+  Run("until Main\nbook YWP3\nwait 3\nshow cover_book_ywp3_marker\nwait 6\n");
+  const float width = GetParam().pixels.x;
+  for (const char* side : {"down", "up"}) {
+    SCOPED_TRACE(side);
+    Run("tap seesaw\nwait 1.5\n");
+    const std::vector<Ref<Object>> bubble = drive::FindSeen("bubble_girl");
+    ASSERT_EQ(bubble.size(), 1u);
+    const Rect seen = *drive::SeenRect(*bubble.front());
+    EXPECT_GT(seen.min.x, 0);
+    EXPECT_LT(seen.Max().x, width);
+    Run("wait 2\n");
+  }
+}
+
+TEST_P(CoverOnScreen, ThePagesFiguresPaintNothingAtTheScreensSides) {
+  struct Page {
+    const char* book;
+    const char* marker;
+    std::vector<const char*> figures;
+    /// How many times they are looked at. Each look starts their animations again, so that the
+    /// next look comes that many frames later than the last one did after it.
+    int looks;
+    int apart;
+  };
+  Run("until Main\n");
+  app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  for (const Page& page : std::vector<Page>{
+           {"ZUQ1", "marker_zuq_last_page", {"Companion", "companion_tovi(Clone)"}, 2, 180},
+           // The bee's wings beat in four frames, and it sways on them in 72: looks 5, 10, 15 ...
+           // frames into them see the wings in every place over a whole sway.
+           {"JQV1", "marker_jqv1_bee", {"bee(Clone)"}, 16, 5}}) {
+    SCOPED_TRACE(page.marker);
+    Run(std::string("show none\nbook ") + page.book + "\nwait 3\nshow " + page.marker +
+        "\nwait 5\n");
+    for (int look = 0; look < page.looks; ++look) {
+      for (const char* name : page.figures) {
+        const std::vector<Ref<Object>> figure = drive::FindSeen(name);
+        ASSERT_EQ(figure.size(), 1u) << name;
+        EXPECT_EQ(drive::PaintedAtTheSides(*figure.front()), 0u) << name << ", look " << look;
+      }
+      app.Step(page.apart * (look + 1));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CoverOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
                          [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 

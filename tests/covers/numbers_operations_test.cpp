@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "theme/view_3d.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko {
@@ -78,7 +79,8 @@ std::string SignModel(char sign) {
 /// The real app, camera and tracker: a sign face is shown and tapped, then number faces.
 class CubeMaths : public testing::Test {
  protected:
-  explicit CubeMaths(std::string language = "ES") : app({.language = std::move(language)}) {
+  explicit CubeMaths(std::string language = "ES", ScreenShape screen = kTabletScreen)
+      : app({.driver = {.screen = screen}, .language = std::move(language)}) {
     Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
     app.UntilScene("Main");
     app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
@@ -298,6 +300,47 @@ TEST_F(CubeMaths, EveryKindComesAndFillsItsBoxWithoutWhatItLeavesOut) {
   }
   EXPECT_EQ(seen.size(), EqualObjects::kKinds.size());
 }
+
+/// The counting grid as a child sees it, on each screen.
+class CountingOnScreen : public CubeMaths, public testing::WithParamInterface<ScreenShape> {
+ protected:
+  CountingOnScreen() : CubeMaths("EN", GetParam()) {}
+};
+
+TEST_P(CountingOnScreen, ATouchInTheMiddleOfEachAnimalAsDrawnCountsThatAnimalOfEveryKind) {
+  Overlay& overlay = Open('=');
+  EqualObjects& grid = *overlay.equalObjects;
+  std::set<std::string> counted;
+  for (int scan = 0; scan < 40 && counted.size() < EqualObjects::kKinds.size(); ++scan) {
+    // Five and seven both stand in three rows, the back ones partly behind the front ones.
+    const int number = scan % 2 == 0 ? 5 : 7;
+    ShowNumber(number);
+    app.Until(
+        [&] {
+          return std::ssize(grid.boxes) == number &&
+                 std::ranges::all_of(grid.boxes, [](const Ref<Object>& box) {
+                   return box && box->ChildCount() == 1;
+                 });
+        },
+        "the animals", 6);
+    app.Wait(1);
+    if (!counted.insert(grid.lastObject).second) continue;
+    SCOPED_TRACE(grid.lastObject);
+    // From the front row to the back, each touched where its animal is drawn.
+    for (int k = 0; k < number; ++k) {
+      const std::optional<Rect> drawn = drive::SeenRect(grid.boxes.at(k)->Child(0));
+      ASSERT_TRUE(drawn) << "box " << k;
+      app.TapAt(drawn->Center());
+      app.Wait(0.4f);
+      EXPECT_EQ(grid.boxes.at(k)->Get<EqualCount>()->count, k + 1) << "box " << k;
+    }
+    EXPECT_EQ(EqualObjects::countChildren, number);
+  }
+  EXPECT_EQ(counted.size(), EqualObjects::kKinds.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CountingOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
 }  // namespace
 }  // namespace brinko

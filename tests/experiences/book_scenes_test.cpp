@@ -199,6 +199,26 @@ TEST_P(PumbiCloudOnScreen, StaysOnTheScreenAndHoldsItsWord) {
 INSTANTIATE_TEST_SUITE_P(Screens, PumbiCloudOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
                          [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
+/// Quelu's pronouns scene on each screen.
+class QueluFriendsOnScreen : public BookScene, public testing::WithParamInterface<ScreenShape> {
+ protected:
+  QueluFriendsOnScreen() : BookScene(GetParam()) {}
+};
+
+TEST_P(QueluFriendsOnScreen, WennaAndKupoPaintNothingAtTheScreensSidesEarsAndAll) {
+  Place<QueluPronouns>("quelu_pronouns");
+  app.Wait(2);
+  for (const char* name : {"wenna", "kupo"}) {
+    const Ref<Object> sprite = FindObject(fmt::format("tq_wyj30_{}_quelu(Clone)", name));
+    ASSERT_TRUE(sprite && drive::SeenRect(*sprite)) << name;
+    EXPECT_EQ(drive::PaintedAtTheSides(*sprite), 0u) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QueluFriendsOnScreen,
+                         testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
+
 TEST_F(BookScene, QueluSaysThePronounsAtEachTapAndItsFriendsPopAndJumpInTurnFromRest) {
   QueluPronouns& scene = Place<QueluPronouns>("quelu_pronouns");
   app.Wait(1.6f);

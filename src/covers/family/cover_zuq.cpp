@@ -39,10 +39,11 @@ Ref<Object> Cover_Final_Page::GetEnvironment(int book) {
   Object& group = Group();
   if (const Ref<Object> page = FromBank(*this, "/Objects/final_page_zuq1_ar"))
     Put(*page, group, {0.5f, {0, 0, 0}});
-  Companion_In_Cube& companion = Companion(group, "Companion", 0.4f, {-0.3f, 0.12f, -0.24f},
+  // At a scale of 0.4, and with the companion 0.3 out, her ear ran off a phone's left side.
+  Companion_In_Cube& companion = Companion(group, "Companion", 0.36f, {-0.25f, 0.12f, -0.24f},
                                            Mode::None, "Normal", Companion_In_Cube::kCoverModel);
   companion.SetCongratsStuck();
-  const Ref<Tovi_In_Cube> tovi = Tovi(*this, group, 0.4f, {0.28f, 0.12f, -0.3f});
+  const Ref<Tovi_In_Cube> tovi = Tovi(*this, group, 0.36f, {0.28f, 0.12f, -0.3f});
   if (AppModes::Instance().tqMode == TQMODE::ZUQ3) {
     companion.PlayGreat();
     if (tovi) tovi->PlayAudioFinal(version, 1);

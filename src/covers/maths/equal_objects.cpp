@@ -221,22 +221,30 @@ void EqualObjects::SetObjectInBox(Object& box) {
   Prepare(model, kind);
   float scale = 1;
   Vec3 offset(0);
+  Vec3 middle = placing->center;
+  float height = placing->height;
   if (const std::optional<Bounds> drawn = theme::DrawnBounds(model)) {
     const Vec3 size = drawn->Size();
     scale = kBoxFill / std::max({size.x, size.y, size.z, 1e-3f});
     offset = Vec3(-drawn->Center().x, -drawn->min.y, -drawn->Center().z) * scale;
+    // A low animal, such as the lizard, under a touch lifted above it would be reached through
+    // the animal in front of it, and not in its own middle: its touch comes down to its middle.
+    // A tall one keeps its touch where it is. A standing capsule is no taller than its animal.
+    const float tall = size.y * scale;
+    middle.y = std::min(middle.y, tall / 2);
+    height = std::min(height, std::max(tall, 2 * placing->radius));
   }
   model.SetLocalScale(scale);
   model.SetParent(box, Keep::Local);
   model.SetLocalPosition(offset);
   box.SetLocalEuler({0, Number::SetSpecialRotation(kTurnToCamera), 0});
   if (placing->shape == Placing::Sphere) {
-    box.Add<SphereCollider>(placing->radius).center = placing->center;
+    box.Add<SphereCollider>(placing->radius).center = middle;
   } else {
     CapsuleCollider& capsule = box.Add<CapsuleCollider>();
-    capsule.center = placing->center;
+    capsule.center = middle;
     capsule.radius = placing->radius;
-    capsule.height = placing->height;
+    capsule.height = height;
   }
 }
 

@@ -52,9 +52,9 @@ Ref<Object> BeeFlowerHoneyExperience::GetCharacter(const Asset<ObjectTemplate>& 
   bloom.Add<WordBehaviour>(flowerRow->behaviour);
 
   Object& flying = bee->Instantiate(group);
-  // Near enough to the flower that the two are seen together on the page, and its round stays
-  // on a phone.
-  Put(flying, 1, {-0.36f, 0.5f, -0.25f}, {0, 180, 0});
+  // Near enough to the flower that the two are seen together on the page, and its wings and its
+  // round stay on a phone.
+  Put(flying, 0.9f, {-0.29f, 0.5f, -0.25f}, {0, 180, 0});
   flying.Add<SphereCollider>(0.4f).center = {0, 0.6f, 0};
   flying.Add<WordBehaviour>(BeeRules());
 

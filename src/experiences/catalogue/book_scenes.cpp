@@ -474,7 +474,7 @@ Ref<Object> QueluPronounsExperience::GetEnvironment(const Asset<ObjectTemplate>&
   const Ref<Object> stage = BuiltIn("Objects/quelu_pronouns", group, {0.8f});
   const Ref<BookCharacterHub> quelu = AddCharacter(kQuelu, group, {1, {0, -1, 0}, {0, 180, 0}});
   // Nearer Quelu than a page's width apart, so that both stay in sight on a phone.
-  for (const auto& [name, x] : {std::pair{"wenna", -0.95f}, std::pair{"kupo", 0.95f}}) {
+  for (const auto& [name, x] : {std::pair{"wenna", -0.82f}, std::pair{"kupo", 0.82f}}) {
     const Ref<Object> sprite =
         BuiltIn(fmt::format("Objects/tq_wyj30_{}_quelu", name), group, {0.3f, {x, 0, -1}, {}});
     if (!sprite) continue;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/spectrum.h"
+#include "platform/base/log.h"
 #include "platform/scene/time.h"
 
 namespace brinko {
@@ -35,6 +36,7 @@ void AudioSource::PlayOneShot(Asset<AudioClip> shot, float volumeScale) {
 
 void AudioSource::Begin(Playback playback) {
   if (!playback.clip || !IsLive() || playback.clip->SampleCount() == 0) return;
+  LogInfo("<audio> {}", playback.clip->Name());
   playback.id = NewPlaybackId();
   state->playbacks.push_back(std::move(playback));
   World::Get<Audio>().Watch(*this);

@@ -12,6 +12,7 @@
 #include "platform/base/game_thread.h"
 #include "platform/base/work_queue.h"
 #include "platform/render/ahead.h"
+#include "platform/render/areas.h"
 #include "platform/render/camera_effects.h"
 #include "platform/render/gl/passes.h"
 #include "platform/render/gl/texture_store.h"
@@ -122,10 +123,6 @@ std::vector<gl::Piece> shownPieces;
 /// Where the last frame drawn painted.
 std::vector<PixelRect> areasDrawn;
 
-int64_t AreaOf(PixelRect rect) {
-  return rect.IsEmpty() ? 0 : int64_t{rect.width} * rect.height;
-}
-
 /// Where `now` paints otherwise than `before`: the pieces whose keys differ, in their old places
 /// and their new ones. Pieces come and go in a run, so those before and after it are matched.
 std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
@@ -157,41 +154,6 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
     add(piece.area);
   for (const gl::Piece& piece : now.subspan(first, now.size() - first - last))
     add(piece.area);
-  return areas;
-}
-
-/// Joins areas that overlap, or that together cost little more than apart: a pass of GL costs
-/// some pixels' worth of its own, the processor hardly any. Then, while more than `most` are left,
-/// the two whose join paints the fewest pixels more.
-std::vector<PixelRect> Joined(std::vector<PixelRect> areas, size_t most, bool onProcessor) {
-  const auto join = [&](size_t one, size_t other) {
-    areas[one] = areas[one].Union(areas[other]);
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
-  };
-  const auto added = [&](size_t one, size_t other) {
-    return AreaOf(areas[one].Union(areas[other])) - AreaOf(areas[one]) - AreaOf(areas[other]);
-  };
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t one = 0; one < areas.size() && !joined; ++one) {
-      for (size_t other = one + 1; other < areas.size() && !joined; ++other) {
-        const int64_t apart = AreaOf(areas[one]) + AreaOf(areas[other]);
-        const bool cheap = added(one, other) * (onProcessor ? 16 : 2) <= apart;
-        if (!cheap && areas[one].Intersection(areas[other]).IsEmpty()) continue;
-        join(one, other);
-        joined = true;
-      }
-    }
-    if (joined || areas.size() <= most) continue;
-    std::pair<size_t, size_t> cheapest{0, 1};
-    for (size_t one = 0; one < areas.size(); ++one) {
-      for (size_t other = one + 1; other < areas.size(); ++other) {
-        if (added(one, other) < added(cheapest.first, cheapest.second)) cheapest = {one, other};
-      }
-    }
-    join(cheapest.first, cheapest.second);
-    joined = true;
-  }
   return areas;
 }
 
@@ -363,8 +325,9 @@ Drawn DrawAll(const gl::HeldPixels* pixels = nullptr) {
     for (const PixelRect whole : smoothed)
       WidenToWhole(whole, changes);
     const auto joined = [&](bool onProcessor) {
-      std::vector<PixelRect> joined =
-          Joined(changes, onProcessor ? kMostAreasOnProcessor : kMostAreas, onProcessor);
+      // A pass of GL costs some pixels' worth of its own, the processor hardly any.
+      std::vector<PixelRect> joined = JoinedAreas(
+          changes, onProcessor ? kMostAreasOnProcessor : kMostAreas, onProcessor ? 16 : 2);
       int64_t changed = 0;
       for (PixelRect& area : joined) {
         area = area.Intersection(screen.Area());

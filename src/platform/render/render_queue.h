@@ -36,6 +36,9 @@ class RenderQueue final {
 
     /// Of the mesh's box.
     std::array<Vec3, 8> WorldCorners() const;
+    /// Of the mesh's box, grown by as far as its blend shape, if it has one in use, moves its
+    /// vertices beyond it.
+    std::array<Vec3, 8> ReachedCorners() const;
   };
   struct ListItem {
     DrawOrder order;

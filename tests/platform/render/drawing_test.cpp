@@ -61,6 +61,19 @@ class Drawing : public testing::Test {
     return object.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad), std::move(material));
   }
 
+  /// A camera that draws what is on layer 8 into a picture of its own, which the screen's camera
+  /// leaves out.
+  Camera& AddViewOfLayer8(int width, int height) {
+    auto& view = camera.object->AddChild("View").Add<Camera>();
+    view.CopyFrom(camera);
+    view.depth = 5;
+    view.target = MakeRenderTexture(width, height);
+    view.backgroundColor = kClear;
+    view.cullingMask = 1 << 8;
+    camera.cullingMask = 1;
+    return view;
+  }
+
   static Color At(int x, int y) { return Frame::Grab()->GetPixel(x, y); }
 
   World world;
@@ -315,13 +328,7 @@ TEST_F(Drawing, OnlyFrontFacesShowEvenWhenMirrored) {
 }
 
 TEST_F(Drawing, ACameraDrawsItsLayersIntoATextureForTheOverlay) {
-  auto& second = camera.object->AddChild("Second").Add<Camera>();
-  second.CopyFrom(camera);
-  second.depth = 5;
-  second.target = MakeRenderTexture(64, 64);
-  second.backgroundColor = kClear;
-  second.cullingMask = 1 << 8;
-  camera.cullingMask = 1;
+  Camera& second = AddViewOfLayer8(64, 64);
   camera.background = TwoTone(kGreen, kBlue);
   AddSquare({150, 150, 0}, 80, Material::Unlit(kRed)).object->layer = 8;
   AddSketch([&](DrawList& list) { list.AddQuad({{0, 0}, {100, 100}}, kWhite, {second.target}); });
@@ -498,6 +505,36 @@ TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {
     EXPECT_THAT(At(180, 100), Shows(kRed)) << "frame " << frame;
 }
 
+TEST_F(Drawing, AMeshMovedByItsBlendShapeHasItsEdgesSmoothedAsIfItsVerticesWereThere) {
+  // A tilted square taken far beyond its own bounds by its blend shape, then the same square with
+  // its vertices moved as far: on the screen, and in a view that the overlay shows.
+  const Vec3 shift(8, 0, 0);
+  Camera& view = AddViewOfLayer8(200, 200);
+  AddSketch([&](DrawList& list) { list.AddQuad({{0, 0}, {200, 200}}, kWhite, {view.target}); });
+  for (const int layer : {0, 8}) {
+    auto& square = AddSquare({60, 100 + layer, 0}, 10, Material::Unlit(kRed));
+    square.object->layer = layer;
+    square.mesh = MakeAsset<Mesh>(*square.mesh);
+    for (Vec3& vertex : square.mesh->Edit().vertices)
+      vertex = glm::angleAxis(glm::radians(30.0f), Vec3(0, 0, 1)) * vertex;
+    square.mesh->Edit().blendShape.assign(square.mesh->Data().vertices.size(), shift);
+    square.blendShapeWeight = 100;
+    const auto shaped = Frame::Grab();
+    EXPECT_THAT(shaped->GetPixel(140, 100 + layer), Shows(kRed));
+    MeshData& data = square.mesh->Edit();
+    data.blendShape.clear();
+    for (Vec3& vertex : data.vertices)
+      vertex += shift;
+    square.blendShapeWeight = 0;
+    const auto moved = Frame::Grab();
+    int differing = 0;
+    for (size_t index = 0; index < moved->Pixels().size(); ++index)
+      differing += shaped->Pixels()[index] != moved->Pixels()[index];
+    EXPECT_EQ(differing, 0) << (layer ? "in a view" : "on the screen");
+    square.object->Destroy();
+  }
+}
+
 TEST_F(Drawing, AMeshThatMovesOverAKeptBackdropIsPaintedAgainAloneAndSmoothedAsAWholeFrameWouldBe) {
   // A busy backdrop kept from the first frame, two tilted squares far apart that stay, and one
   // that moves between them.
@@ -523,6 +560,40 @@ TEST_F(Drawing, AMeshThatMovesOverAKeptBackdropIsPaintedAgainAloneAndSmoothedAsA
     for (size_t index = 0; index < fresh->Pixels().size(); ++index)
       differing += drawn->Pixels()[index] != fresh->Pixels()[index];
     EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+}
+
+TEST_F(Drawing, AMeshThatABlendShapeTakesBeyondItsBoundsShowsOverAKeptBackdrop) {
+  // Over a kept backdrop the edges are smoothed only near the meshes, and elsewhere the backdrop's
+  // smoothed copy is put back: a blend shape, as a mouth's, reaches beyond the mesh's bounds, and
+  // what it reaches is near the mesh too, at any weight, in frames drawn whole and in part.
+  auto backdrop = TwoTone(kGreen, kBlue);
+  backdrop->mipmaps = true;
+  camera.background = backdrop;
+  AddSquare({30, 30, 0}, 20, Material::Unlit(kRed)).object->SetLocalEuler({0, 0, 30});
+  auto& shaped = AddSquare({100, 100, 0}, 10, Material::Unlit(kRed));
+  shaped.mesh = MakeAsset<Mesh>(*shaped.mesh);
+  shaped.mesh->Edit().blendShape.assign(4, {8, 0, 0});
+  for (const float weight : {100.0f, 100.0f, 60.0f, 60.0f, 100.0f}) {
+    shaped.blendShapeWeight = weight;
+    const int reached = 100 + static_cast<int>(80 * weight / 100);
+    const auto drawn = Frame::Grab();
+    EXPECT_THAT(drawn->GetPixel(reached, 100), Shows(kRed)) << "weight " << weight;
+    EXPECT_THAT(drawn->GetPixel(100, 100), testing::Not(Shows(kRed))) << "weight " << weight;
+    Frame::DrawAfresh();
+    EXPECT_TRUE(std::ranges::equal(drawn->Pixels(), Frame::Grab()->Pixels()))
+        << "weight " << weight;
+  }
+  // A square that passes over where the blend shape took the other: the part painted again there
+  // paints the shaped one too.
+  Object& passing = *AddSquare({160, 108, 0}, 8, Material::Unlit(kBlue)).object;
+  Frame::Grab();
+  for (int frame = 1; frame <= 3; ++frame) {
+    passing.SetPosition({160 + 8.0f * frame, 108, 0});
+    const auto drawn = Frame::Grab();
+    EXPECT_THAT(drawn->GetPixel(180, 100), Shows(kRed)) << "frame " << frame;
+    Frame::DrawAfresh();
+    EXPECT_TRUE(std::ranges::equal(drawn->Pixels(), Frame::Grab()->Pixels())) << "frame " << frame;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
@@ -76,6 +77,19 @@ std::optional<Rect> SeenRect3D(Object& object) {
   return std::nullopt;
 }
 
+/// The screen's two outermost columns on each side, as drawn now.
+std::vector<Pixel> SideColumns() {
+  Frame::Draw();
+  const Asset<Texture> frame = Frame::Grab();
+  const int width = frame->Width();
+  std::vector<Pixel> columns;
+  for (int y = 0; y < frame->Height(); ++y) {
+    for (const int x : {0, 1, width - 2, width - 1})
+      columns.push_back(frame->Pixels()[x + y * width]);
+  }
+  return columns;
+}
+
 bool ShowsSomething(Object& element) {
   if (std::ranges::any_of(element.Subtree(Search::Active), [](Object* each) {
         return each->HasRect() ? Ui::IsDrawn(*each) : each->As<Renderer>() != nullptr;
@@ -127,6 +141,17 @@ std::optional<Rect> SeenRect(Object& object) {
   if (!IsElement(object)) return SeenRect3D(object);
   const std::optional<Rect> rect = Ui::VisibleRect(object);
   return rect && ShowsSomething(object) ? rect : std::nullopt;
+}
+
+size_t PaintedAtTheSides(Object& object) {
+  const std::vector<Pixel> with = SideColumns();
+  object.SetActive(false);
+  const std::vector<Pixel> without = SideColumns();
+  object.SetActive(true);
+  size_t painted = 0;
+  for (size_t k = 0; k < with.size(); ++k)
+    painted += with[k] == without[k] ? 0 : 1;
+  return painted;
 }
 
 std::optional<Vec2> TouchPoint(Object& object) {

@@ -14,6 +14,11 @@ namespace brinko::drive {
 /// object in a view inside the UI is found too.
 std::optional<Rect> SeenRect(Object& object);
 
+/// How many pixels of the screen's two outermost columns on each side the object paints: those
+/// that change when it is hidden. A 3D figure's `SeenRect` holds its bounds, which are often far
+/// wider than what it paints.
+size_t PaintedAtTheSides(Object& object);
+
 /// The pixel nearest its middle at which a touch reaches the object, or a control that holds it.
 /// Empty when it is off the screen, invisible or covered.
 std::optional<Vec2> TouchPoint(Object& object);

@@ -239,8 +239,7 @@ float LargestOnScreen(const View& view, std::span<const Item* const> run) {
 /// Whether the copy may paint a pixel of the part of the target that this frame paints now.
 bool MayShowWithin(const View& view, const Item& item) {
   // A blend shape moves vertices beyond the mesh's own bounds.
-  const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
-  return shaped || MayDrawWithin(view.target, view.Touched(view.BoxAround(item.WorldCorners()), 1));
+  return MayDrawWithin(view.target, view.Touched(view.BoxAround(item.ReachedCorners()), 1));
 }
 
 /// How a copy is drawn: lit at its corners or in each pixel, and with the triangles of the size

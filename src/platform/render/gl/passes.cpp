@@ -121,8 +121,7 @@ Turns TakeTurns(const View& view, const RenderQueue& queue) {
     }
     turns.opaque.push_back(turn);
     // A blend shape moves vertices beyond the mesh's own bounds.
-    const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
-    turns.opaqueBoxes.push_back(shaped ? view.viewport : view.Touched(view.BoxAround(corners), 1));
+    turns.opaqueBoxes.push_back(view.Touched(view.BoxAround(item.ReachedCorners()), 1));
     turns.opaqueArea = turns.opaqueArea.Union(turns.opaqueBoxes.back());
   }
   for (const auto& item : queue.Lists()) {
@@ -206,31 +205,6 @@ namespace {
 
 /// Beyond a mesh's box: its edges' smoothing reads and writes a few pixels around it.
 constexpr int kMeshMargin = 12;
-
-/// How far a mesh's blend shape moves its vertices at full weight, along each axis.
-Vec3 BlendShapeReach(const Mesh& mesh) {
-  static std::map<std::pair<const Mesh*, uint64_t>, Vec3> known;
-  const std::pair key(&mesh, mesh.Stamp());
-  if (const auto found = known.find(key); found != known.end()) return found->second;
-  if (known.size() > 256) known.clear();
-  Vec3 reach(0);
-  for (const Vec3& shift : mesh.Data().blendShape)
-    reach = glm::max(reach, glm::abs(shift));
-  return known[key] = reach;
-}
-
-/// Of the mesh's box, grown by what its blend shape may move.
-std::array<Vec3, 8> ShapedCorners(const MeshItem& item) {
-  const Bounds& bounds = item.mesh->GetBounds();
-  const Vec3 reach = BlendShapeReach(*item.mesh);
-  std::array<Vec3, 8> corners;
-  for (int index = 0; index < 8; ++index) {
-    const Vec3 side(index & 1, index >> 1 & 1, index >> 2);
-    const Vec3 local = bounds.min - reach + (bounds.Size() + 2.0f * reach) * side;
-    corners[index] = item.localToWorld * Vec4(local, 1);
-  }
-  return corners;
-}
 
 /// Whether the camera, the first to paint on the screen, keeps what it paints before smoothing: if
 /// it paints all of the screen over a plain backdrop or one that is kept. Edges are then smoothed
@@ -392,8 +366,7 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
     PixelRect opaque;
     bool meshesSeen = false;
     for (const MeshItem& item : queue.Meshes()) {
-      const bool shaped = item.blendWeight != 0 && !item.mesh->Data().blendShape.empty();
-      const auto corners = shaped ? ShapedCorners(item) : item.WorldCorners();
+      const auto corners = item.ReachedCorners();
       // One that this camera does not see, another may: it is drawn only there.
       const bool seen = !IsOutOfSight(view, item.WorldCorners());
       const PixelRect area =
@@ -535,7 +508,7 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
   const PixelRect smoothing = unsmoothed && backdrop.picture ? viewport : turns.opaqueArea;
   if (!turns.opaqueBoxes.empty() && MayDrawWithin(target, smoothing))
     SmoothEdges(view, smoothing.Intersection(target.Area()), turns.opaqueBoxes, backdrop,
-                unsmoothed);
+                unsmoothed, paintsAfresh && camera.clear != Camera::Clear::Nothing);
   PaintTurns(view, lighting, turns.blended);
 
   if (const auto bloom = camera.object->Get<Bloom>(); bloom && bloom->IsEnabled())

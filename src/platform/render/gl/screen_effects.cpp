@@ -209,8 +209,10 @@ PixelRect Widened(PixelRect area, int margin) {
 }
 
 /// Smooths the `parts` of `area` from the bound picture, as the whole of `area` would be: every
-/// part is drawn with the area's own corners, and only cut by the scissor.
-void MarkAndSmooth(const View& view, PixelRect area, std::span<const PixelRect> parts) {
+/// part is drawn with the area's own corners, and only cut by the scissor. The stencil of the parts
+/// is cleared first, unless it is known to be clear.
+void MarkAndSmooth(const View& view, PixelRect area, std::span<const PixelRect> parts,
+                   bool stencilClear = false) {
   view.target.Bind(area);
   const Vec2 size(view.target.Area().width, view.target.Area().height);
   const Vec4 texel(1.0f / size, size);
@@ -225,7 +227,7 @@ void MarkAndSmooth(const View& view, PixelRect area, std::span<const PixelRect> 
   glEnable(GL_STENCIL_TEST);
   glStencilMask(0xff);
   glClearStencil(0);
-  for (const PixelRect& part : parts) {
+  for (const PixelRect& part : stencilClear ? std::span<const PixelRect>() : parts) {
     SetScissor(part);
     glClear(GL_STENCIL_BUFFER_BIT);
   }
@@ -315,7 +317,7 @@ void KeepSmoothedBackdrop(const View& view, KeptBackdrop backdrop) {
 }
 
 void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> drawn,
-                 KeptBackdrop backdrop, const Target* unsmoothed) {
+                 KeptBackdrop backdrop, const Target* unsmoothed, bool stencilClear) {
   if (area.IsEmpty()) return;
   const PixelRect whole = view.target.Area();
   const std::vector<PixelRect> tiles = backdrop.picture && view.viewport == whole
@@ -336,7 +338,7 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
     } else {
       ReadFromCopy(view, Widened(area, kReach));
     }
-    MarkAndSmooth(view, area, std::span(&area, 1));
+    MarkAndSmooth(view, area, std::span(&area, 1), stencilClear);
     return;
   }
   const Target& copy = view.device.GetTarget(Device::Scratch::Copy, whole);

@@ -22,9 +22,11 @@ KeptBackdrop PaintBackground(const View& view, const Texture& picture);
 /// several times the whole frame. Where `area` shows nothing but `backdrop`, outside the `drawn`
 /// boxes, the backdrop's own smoothed copy gives the same pixels for less. `unsmoothed`, if given,
 /// holds the view's target as it is now, before smoothing, and also where this frame paints
-/// nothing: the edges are then smoothed from it.
+/// nothing: the edges are then smoothed from it. `stencilClear` tells that the target's stencil
+/// is clear within `area`, as it is when all of the target was cleared in this frame.
 void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> drawn = {},
-                 KeptBackdrop backdrop = {}, const Target* unsmoothed = nullptr);
+                 KeptBackdrop backdrop = {}, const Target* unsmoothed = nullptr,
+                 bool stencilClear = false);
 /// Makes the smoothed copy of a kept backdrop that `SmoothEdges` takes, ahead of the frames that
 /// take it, and the copy's scratch target. What the view's target holds is then lost.
 void KeepSmoothedBackdrop(const View& view, KeptBackdrop backdrop);

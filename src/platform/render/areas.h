@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/texture.h"
+
+namespace brinko {
+
+int64_t AreaOf(PixelRect rect);
+
+/// Joins areas that overlap, or whose join paints no more than a `partCost`th of their pixels more
+/// than they hold apart; then, while more than `most` are left, the two whose join paints the
+/// fewest pixels more. Pairs are taken in order, the first that can be joined first, as often as
+/// one is joined; a pair that was found apart is asked again only once one of the two has grown.
+std::vector<PixelRect> JoinedAreas(std::vector<PixelRect> areas, size_t most, int64_t partCost);
+
+}  // namespace brinko
