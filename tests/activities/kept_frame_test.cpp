@@ -131,28 +131,26 @@ TEST(KeptFrames, ShowTheCompanionFromItsKeptPicturesAsDrawingAfreshWould) {
   EXPECT_EQ(shownAgain, kShownAgain);
 }
 
-TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
-  // While the greeting's wave and words are painted as they play, a couple of pictures a frame are
-  // painted of the wave and the idle to come; from then on, a whole round of idling and waving is
-  // shown from those pictures, and none is painted, where there is room for all of them.
+TEST(KeptFrames, ShowTheRestingCompanionsLaterRoundsFromThePicturesOfItsFirst) {
+  // Once the greeting has been said, a round of idling and waving is drawn, and each picture kept
+  // as it is; every round after it is shown from those pictures, and none is painted: the views
+  // keep room for all of them.
   constexpr float kGreetingAtMost = 6;
-  constexpr size_t kRoomForARound = size_t{28} << 20;
-  const size_t room = std::exchange(gl::KeptPictures::mostBytes, kRoomForARound);
   AppDriver driver;
   driver.UntilScene("Main");
+  // Each frame drawn, as the window draws them.
   FrameMeter meter{.drawing = [] { return true; }};
   driver.Meter(&meter);
   const Ref<Welcome> welcome = FindComponent<Welcome>();
   ASSERT_TRUE(welcome);
-  const auto speaks = [&] { return welcome->object->Get<Speak>()->IsSpeaking(); };
-  EXPECT_TRUE(driver.WaitFor([&] { return welcome->HasGreeted() && !welcome->Filming(); },
-                             kGreetingAtMost));
+  EXPECT_TRUE(driver.WaitFor([&] { return welcome->HasGreeted(); }, kGreetingAtMost));
   // The mouth closes over a few frames after the last word, which are drawn as the words were.
   const Ref<Speak> speak = welcome->object->Get<Speak>();
-  EXPECT_TRUE(
-      driver.WaitFor([&] { return !speaks() && speak->MouthWeight() == speak->RestingWeight(); },
-                     kGreetingAtMost));
-  driver.Step(2);
+  EXPECT_TRUE(driver.WaitFor(
+      [&] { return !speak->IsSpeaking() && speak->MouthWeight() == speak->RestingWeight(); },
+      kGreetingAtMost));
+  // The first round, and the frame that comes back to it from the last picture drawn.
+  driver.Step(welcome->WaveEvery() + 2);
   driver.Meter(nullptr);
   int painted = 0;
   int shownAgain = 0;
@@ -170,9 +168,9 @@ TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
     painted += stats.viewPixelsDrawn > 0;
     shownAgain += stats.viewsShownAgain;
   }
-  gl::KeptPictures::mostBytes = room;
   EXPECT_EQ(painted, 0);
   EXPECT_GT(shownAgain, frames * 9 / 10);
+  EXPECT_LE(gl::KeptPictures::BytesKept(), gl::KeptPictures::kMostBytes);
 }
 
 TEST(KeptFrames, TheRestingCompanionBlinksInItsOwnRhythmThroughEachWave) {

@@ -3,7 +3,9 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstring>
 #include <functional>
 
 #include "platform/base/work_queue.h"
@@ -51,6 +53,85 @@ PixelRect Differing(std::span<const Pixel> before, std::span<const Pixel> now, i
   return area;
 }
 
+/// Sixteen bytes at a time, in the compiler's own vector type.
+using SixteenBytes = uint8_t __attribute__((ext_vector_type(16)));
+
+SixteenBytes Load(const uint8_t* from) {
+  SixteenBytes bytes;
+  std::memcpy(&bytes, from, sizeof bytes);
+  return bytes;
+}
+
+void Store(uint8_t* into, SixteenBytes bytes) {
+  std::memcpy(into, &bytes, sizeof bytes);
+}
+
+/// A change is packed as what each byte of its pixels changed by, row after row: the alphas of all
+/// first, then the colours, which packs tighter than pixel after pixel, and than each colour apart.
+/// These are the changes from `was` to `is`, `count` pixels of a row, at `alpha` and `colour`.
+void PutSteps(const Pixel* was, const Pixel* is, size_t count, uint8_t* alpha, uint8_t* colour) {
+  const auto* from = reinterpret_cast<const uint8_t*>(was);
+  const auto* to = reinterpret_cast<const uint8_t*>(is);
+  size_t at = 0;
+  for (; at + 16 <= count; at += 16) {
+    std::array<SixteenBytes, 4> step;
+    for (size_t part = 0; part < 4; ++part)
+      step[part] = Load(to + 4 * at + 16 * part) - Load(from + 4 * at + 16 * part);
+    // Four pixels in each, their bytes red, green, blue and alpha.
+    const SixteenBytes alphas =
+        __builtin_shufflevector(__builtin_shufflevector(step[0], step[1], 3, 7, 11, 15, 19, 23, 27,
+                                                        31, 0, 0, 0, 0, 0, 0, 0, 0),
+                                __builtin_shufflevector(step[2], step[3], 3, 7, 11, 15, 19, 23, 27,
+                                                        31, 0, 0, 0, 0, 0, 0, 0, 0),
+                                0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+    Store(alpha + at, alphas);
+    Store(colour + 3 * at, __builtin_shufflevector(step[0], step[1], 0, 1, 2, 4, 5, 6, 8, 9, 10, 12,
+                                                   13, 14, 16, 17, 18, 20));
+    Store(colour + 3 * at + 16, __builtin_shufflevector(step[1], step[2], 5, 6, 8, 9, 10, 12, 13,
+                                                        14, 16, 17, 18, 20, 21, 22, 24, 25));
+    Store(colour + 3 * at + 32, __builtin_shufflevector(step[2], step[3], 10, 12, 13, 14, 16, 17,
+                                                        18, 20, 21, 22, 24, 25, 26, 28, 29, 30));
+  }
+  for (; at < count; ++at) {
+    alpha[at] = static_cast<uint8_t>(is[at].a - was[at].a);
+    colour[3 * at] = static_cast<uint8_t>(is[at].r - was[at].r);
+    colour[3 * at + 1] = static_cast<uint8_t>(is[at].g - was[at].g);
+    colour[3 * at + 2] = static_cast<uint8_t>(is[at].b - was[at].b);
+  }
+}
+
+/// Adds to `count` pixels of a row the changes that `PutSteps` gave.
+void AddSteps(Pixel* into, size_t count, const uint8_t* alpha, const uint8_t* colour) {
+  auto* bytes = reinterpret_cast<uint8_t*>(into);
+  size_t at = 0;
+  for (; at + 16 <= count; at += 16) {
+    const SixteenBytes first = Load(colour + 3 * at);
+    const SixteenBytes second = Load(colour + 3 * at + 16);
+    const SixteenBytes third = Load(colour + 3 * at + 32);
+    const SixteenBytes alphas = Load(alpha + at);
+    // The colours of four pixels at a time, each followed by its alpha.
+    const std::array<SixteenBytes, 4> steps{
+        __builtin_shufflevector(first, alphas, 0, 1, 2, 16, 3, 4, 5, 17, 6, 7, 8, 18, 9, 10, 11,
+                                19),
+        __builtin_shufflevector(__builtin_shufflevector(first, second, 12, 13, 14, 15, 16, 17, 18,
+                                                        19, 20, 21, 22, 23, 0, 0, 0, 0),
+                                alphas, 0, 1, 2, 20, 3, 4, 5, 21, 6, 7, 8, 22, 9, 10, 11, 23),
+        __builtin_shufflevector(__builtin_shufflevector(second, third, 8, 9, 10, 11, 12, 13, 14, 15,
+                                                        16, 17, 18, 19, 0, 0, 0, 0),
+                                alphas, 0, 1, 2, 24, 3, 4, 5, 25, 6, 7, 8, 26, 9, 10, 11, 27),
+        __builtin_shufflevector(third, alphas, 4, 5, 6, 28, 7, 8, 9, 29, 10, 11, 12, 30, 13, 14, 15,
+                                31)};
+    for (size_t part = 0; part < 4; ++part)
+      Store(bytes + 4 * at + 16 * part, Load(bytes + 4 * at + 16 * part) + steps[part]);
+  }
+  for (; at < count; ++at) {
+    into[at].a = static_cast<uint8_t>(into[at].a + alpha[at]);
+    into[at].r = static_cast<uint8_t>(into[at].r + colour[3 * at]);
+    into[at].g = static_cast<uint8_t>(into[at].g + colour[3 * at + 1]);
+    into[at].b = static_cast<uint8_t>(into[at].b + colour[3 * at + 2]);
+  }
+}
+
 std::vector<uint8_t>& Scratch() {
   static std::vector<uint8_t> scratch;
   return scratch;
@@ -85,7 +166,6 @@ void KeptPictures::Forget() {
   changes.clear();
   pictures.clear();
   shown.picture = -1;
-  filmed = {};
   drawnInARow = 0;
 }
 
@@ -106,16 +186,11 @@ std::optional<PixelRect> KeptPictures::MoveOn(Held& from, int picture) {
     Forget();
     return std::nullopt;
   }
-  const uint8_t* alpha = steps.data();
-  const uint8_t* colour = alpha + static_cast<size_t>(area.width) * area.height;
-  for (int row = area.y; row < area.y + area.height; ++row) {
-    Pixel* into = &from.pixels[static_cast<size_t>(row) * from.width + area.x];
-    for (int at = 0; at < area.width; ++at, ++into) {
-      into->a = static_cast<uint8_t>(into->a + *alpha++);
-      into->r = static_cast<uint8_t>(into->r + *colour++);
-      into->g = static_cast<uint8_t>(into->g + *colour++);
-      into->b = static_cast<uint8_t>(into->b + *colour++);
-    }
+  const auto width = static_cast<size_t>(area.width);
+  const uint8_t* colours = steps.data() + width * area.height;
+  for (int row = 0; row < area.height; ++row) {
+    AddSteps(&from.pixels[static_cast<size_t>(row + area.y) * from.width + area.x], width,
+             steps.data() + row * width, colours + 3 * row * width);
   }
   from.picture = picture;
   return area;
@@ -128,23 +203,15 @@ void KeptPictures::KeepChange(Held& from, std::vector<Pixel>& drawn, int picture
   Settle(kMostPending - 1);
   const std::pair between(from.picture, picture);
   if (area && from.picture != picture && !changes.contains(between) && !IsPending(between) &&
-      bytesOfAll + PendingBytes() < mostBytes) {
-    // What each byte of a pixel changed by: the alphas of all first, then the colours, which packs
-    // tighter than pixel after pixel.
-    const size_t count = static_cast<size_t>(area->width) * area->height;
+      bytesOfAll + PendingBytes() < kMostBytes) {
+    const auto rowLength = static_cast<size_t>(area->width);
+    const size_t count = rowLength * area->height;
     std::vector<uint8_t> steps(count * sizeof(Pixel));
-    uint8_t* alpha = steps.data();
-    uint8_t* colour = alpha + count;
-    for (int row = area->y; row < area->y + area->height; ++row) {
-      const size_t first = static_cast<size_t>(row) * width + area->x;
-      for (int at = 0; at < area->width; ++at) {
-        const Pixel was = from.pixels[first + at];
-        const Pixel is = drawn[first + at];
-        *alpha++ = static_cast<uint8_t>(is.a - was.a);
-        *colour++ = static_cast<uint8_t>(is.r - was.r);
-        *colour++ = static_cast<uint8_t>(is.g - was.g);
-        *colour++ = static_cast<uint8_t>(is.b - was.b);
-      }
+    uint8_t* const colours = steps.data() + count;
+    for (int row = 0; row < area->height; ++row) {
+      const size_t first = static_cast<size_t>(row + area->y) * width + area->x;
+      PutSteps(&from.pixels[first], &drawn[first], rowLength, steps.data() + row * rowLength,
+               colours + 3 * row * rowLength);
     }
     // Packed on another thread: the frame goes on meanwhile.
     pending.push_back({between, *area, WorkQueue::Ahead().Submit([steps = std::move(steps)] {
@@ -168,7 +235,7 @@ void KeptPictures::Settle(size_t mostLeft) {
         first.packed.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
       return;
     std::vector<char> packed = first.packed.get();
-    if (!packed.empty() && bytesOfAll + packed.size() <= mostBytes) {
+    if (!packed.empty() && bytesOfAll + packed.size() <= kMostBytes) {
       bytes += packed.size();
       bytesOfAll += packed.size();
       changes.emplace(first.between, Change{first.area, std::move(packed)});
@@ -202,15 +269,11 @@ bool KeptPictures::Show(const Target& target, std::string_view key) {
   if (picture == pictures.end()) return false;
   const std::optional<PixelRect> area = MoveOn(shown, picture->second);
   if (!area) return false;
-  // A picture filmed in between lies in the target, all over what the view showed.
-  const PixelRect written = overFilmed ? whole : *area;
-  target.Write(written, &shown.pixels[static_cast<size_t>(written.y) * whole.width + written.x],
+  target.Write(*area, &shown.pixels[static_cast<size_t>(area->y) * whole.width + area->x],
                whole.width);
-  overFilmed = false;
   showedLast = true;
-  lastChange = written;
+  lastChange = area;
   drawnInARow = 0;
-  LetGoOfFilmWhenDone();
   return true;
 }
 
@@ -220,31 +283,8 @@ void KeptPictures::Keep(const Target& target, std::string_view key) {
   const int to = PictureOf(key);
   lastChange = ChangeFrom(shown, drawn);
   KeepChange(shown, drawn, to, target.Area().width, lastChange);
-  overFilmed = false;
-  LetGoOfFilmWhenDone();
-  if (bytesOfAll + mostBytes / 64 >= mostBytes && ++drawnInARow >= kDrawnBeforeForgetting) Forget();
-}
-
-bool KeptPictures::Filmed(std::string_view key) {
-  const auto picture = pictures.find(NameOf(key));
-  if (picture == pictures.end() || !MoveOn(filmed, picture->second)) return false;
-  framesSinceFilmed = 0;
-  return true;
-}
-
-void KeptPictures::Film(const Target& target, std::string_view key) {
-  std::vector<Pixel>& drawn = Drawn(target);
-  const int to = PictureOf(key);
-  KeepChange(filmed, drawn, to, target.Area().width, ChangeFrom(filmed, drawn));
-  overFilmed = true;
-  framesSinceFilmed = 0;
-}
-
-void KeptPictures::LetGoOfFilmWhenDone() {
-  constexpr int kFramesOfAFilm = 60;
-  if (filmed.picture < 0 || ++framesSinceFilmed <= kFramesOfAFilm) return;
-  filmed = {};
-  std::vector<Pixel>().swap(Read());
+  if (bytesOfAll + kMostBytes / 64 >= kMostBytes && ++drawnInARow >= kDrawnBeforeForgetting)
+    Forget();
 }
 
 }  // namespace brinko::gl
