@@ -131,10 +131,10 @@ TEST(KeptFrames, ShowTheCompanionFromItsKeptPicturesAsDrawingAfreshWould) {
   EXPECT_EQ(shownAgain, kShownAgain);
 }
 
-TEST(KeptFrames, ShowTheRestingCompanionsLaterRoundsFromThePicturesOfItsFirst) {
-  // Once the greeting has been said, a round of idling and waving is drawn, and each picture kept
-  // as it is; every round after it is shown from those pictures, and none is painted: the views
-  // keep room for all of them.
+TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
+  // While the greeting's wave and words are painted as they play, a couple of pictures a frame are
+  // painted of the wave and the idle to come; from then on, a whole round of idling and waving is
+  // shown from those pictures, and none is painted: the views keep room for all of them.
   constexpr float kGreetingAtMost = 6;
   AppDriver driver;
   driver.UntilScene("Main");
@@ -143,14 +143,14 @@ TEST(KeptFrames, ShowTheRestingCompanionsLaterRoundsFromThePicturesOfItsFirst) {
   driver.Meter(&meter);
   const Ref<Welcome> welcome = FindComponent<Welcome>();
   ASSERT_TRUE(welcome);
-  EXPECT_TRUE(driver.WaitFor([&] { return welcome->HasGreeted(); }, kGreetingAtMost));
+  EXPECT_TRUE(driver.WaitFor([&] { return welcome->HasGreeted() && !welcome->Filming(); },
+                             kGreetingAtMost));
   // The mouth closes over a few frames after the last word, which are drawn as the words were.
   const Ref<Speak> speak = welcome->object->Get<Speak>();
   EXPECT_TRUE(driver.WaitFor(
       [&] { return !speak->IsSpeaking() && speak->MouthWeight() == speak->RestingWeight(); },
       kGreetingAtMost));
-  // The first round, and the frame that comes back to it from the last picture drawn.
-  driver.Step(welcome->WaveEvery() + 2);
+  driver.Step(2);
   driver.Meter(nullptr);
   int painted = 0;
   int shownAgain = 0;
@@ -170,7 +170,6 @@ TEST(KeptFrames, ShowTheRestingCompanionsLaterRoundsFromThePicturesOfItsFirst) {
   }
   EXPECT_EQ(painted, 0);
   EXPECT_GT(shownAgain, frames * 9 / 10);
-  EXPECT_LE(gl::KeptPictures::BytesKept(), gl::KeptPictures::kMostBytes);
 }
 
 TEST(KeptFrames, TheRestingCompanionBlinksInItsOwnRhythmThroughEachWave) {

@@ -477,7 +477,6 @@ const std::vector<PixelRect>& DrawIntoWindow(const WindowPixels& window) {
   static std::vector<PixelRect> written;
   written.clear();
   const PixelRect into{0, 0, window.width, window.height};
-  gl::Device::Get();
   const PixelRect screenArea = gl::ScreenPlace().Area();
   if (window.screen.Intersection(into) != window.screen ||
       window.screen.width != screenArea.width || window.screen.height != screenArea.height) {

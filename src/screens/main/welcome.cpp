@@ -79,14 +79,12 @@ void Welcome::Start() {
     }
   }
   constexpr float kFirstWave = 0.6f;
-  untilWave = RoundToInt(kFirstWave * Time::kFramesPerSecond);
-  sinceWave = waveEvery;
+  rhythm = {.untilWave = RoundToInt(kFirstWave * Time::kFramesPerSecond), .sinceWave = waveEvery};
 }
 
 void Welcome::Update() {
   if (!animator) return;
-  ++sinceWave;
-  if (--untilWave <= 0) Wave();
+  Beat(rhythm);
   // Its idle loops, so the pictures of one lap come back in every other, as do those of each wave;
   // the mouth that speaks does not.
   if (view && speak) {
@@ -101,10 +99,64 @@ void Welcome::Update() {
   if (inView >= kSettle) Greet();
 }
 
-void Welcome::Wave() {
+void Welcome::LateUpdate() {
+  if (!animator || !view) return;
+  if (std::exchange(filmsFromHere, false) && !film) {
+    // A wave and the idle up to the next, and that wave's start, which leaves the idle elsewhere.
+    constexpr int kIntoTheNext = 18;
+    film = Film{.standing = animator->Stand(),
+                .rhythm = rhythm,
+                .frame = Time::Frame() + 1,
+                .left = waveEvery + kIntoTheNext};
+    film->stamp = view->Get<View3D>()->GetCamera().target->Stamp();
+    return;
+  }
+  if (Filming()) FilmAhead();
+}
+
+void Welcome::Beat(Rhythm& beats) {
+  ++beats.sinceWave;
+  if (--beats.untilWave <= 0) Wave(beats);
+}
+
+void Welcome::Wave(Rhythm& beats) {
   animator->SetTrigger("hello");
-  untilWave = waveEvery;
-  sinceWave = 0;
+  beats = {.untilWave = waveEvery, .sinceWave = 0};
+}
+
+void Welcome::FilmAhead() {
+  Camera& camera = view->Get<View3D>()->GetCamera();
+  // Only while frames are drawn, which change the view's picture.
+  if (!camera.target || camera.target->Stamp() == film->stamp) return;
+  // Two pictures a frame: the wave and the idle are there before the greeting has been said.
+  constexpr int kPicturesAFrame = 2;
+  const Animator::Standing live = animator->Stand();
+  const Ref<MeshRenderer> mouth = speak->rendererCompanion;
+  const float liveMouth = mouth ? mouth->blendShapeWeight : 0;
+  const bool keeps = std::exchange(camera.keepsPictures, true);
+  camera.filmsAhead = true;
+  animator->StandAt(film->standing);
+  const auto step = [&] {
+    Beat(film->rhythm);
+    animator->Rehearse(Time::kFrame * animator->speed);
+    // As the mouth will be once the greeting has been said.
+    if (mouth) mouth->blendShapeWeight = speak->RestingWeight();
+    camera.Render();
+    ++film->frame;
+    --film->left;
+  };
+  // Where the frames have caught up with it, as they do on a busy machine, those that went by in
+  // silence kept their pictures as they were drawn, and it moves on through them without painting.
+  while (!speak->IsSpeaking() && film->left > 0 && film->frame <= Time::Frame())
+    step();
+  for (int picture = 0; picture < kPicturesAFrame && film->left > 0; ++picture)
+    step();
+  film->standing = animator->Stand();
+  animator->StandAt(live);
+  if (mouth) mouth->blendShapeWeight = liveMouth;
+  camera.filmsAhead = false;
+  camera.keepsPictures = keeps;
+  film->stamp = camera.target->Stamp();
 }
 
 bool Welcome::InView() const {
@@ -121,9 +173,10 @@ void Welcome::Greet() {
   greeted = true;
   // With the wave that has just begun, if one has; the next comes a whole rhythm later.
   constexpr int kJustWaved = 15;
-  if (sinceWave >= kJustWaved) Wave();
-  untilWave = waveEvery - sinceWave;
+  if (rhythm.sinceWave >= kJustWaved) Wave(rhythm);
+  rhythm.untilWave = waveEvery - rhythm.sinceWave;
   speak->PlayVoiceSeq(LoadSpokenLine("Companion/ui_main_welcome"));
+  filmsFromHere = true;
 }
 
 }  // namespace brinko

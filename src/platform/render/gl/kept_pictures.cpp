@@ -166,6 +166,7 @@ void KeptPictures::Forget() {
   changes.clear();
   pictures.clear();
   shown.picture = -1;
+  filmed = {};
   drawnInARow = 0;
 }
 
@@ -269,11 +270,15 @@ bool KeptPictures::Show(const Target& target, std::string_view key) {
   if (picture == pictures.end()) return false;
   const std::optional<PixelRect> area = MoveOn(shown, picture->second);
   if (!area) return false;
-  target.Write(*area, &shown.pixels[static_cast<size_t>(area->y) * whole.width + area->x],
+  // A picture filmed in between lies in the target, all over what the view showed.
+  const PixelRect written = overFilmed ? whole : *area;
+  target.Write(written, &shown.pixels[static_cast<size_t>(written.y) * whole.width + written.x],
                whole.width);
+  overFilmed = false;
   showedLast = true;
-  lastChange = area;
+  lastChange = written;
   drawnInARow = 0;
+  LetGoOfFilmWhenDone();
   return true;
 }
 
@@ -283,8 +288,32 @@ void KeptPictures::Keep(const Target& target, std::string_view key) {
   const int to = PictureOf(key);
   lastChange = ChangeFrom(shown, drawn);
   KeepChange(shown, drawn, to, target.Area().width, lastChange);
+  overFilmed = false;
+  LetGoOfFilmWhenDone();
   if (bytesOfAll + kMostBytes / 64 >= kMostBytes && ++drawnInARow >= kDrawnBeforeForgetting)
     Forget();
+}
+
+bool KeptPictures::Filmed(std::string_view key) {
+  const auto picture = pictures.find(NameOf(key));
+  if (picture == pictures.end() || !MoveOn(filmed, picture->second)) return false;
+  framesSinceFilmed = 0;
+  return true;
+}
+
+void KeptPictures::Film(const Target& target, std::string_view key) {
+  std::vector<Pixel>& drawn = Drawn(target);
+  const int to = PictureOf(key);
+  KeepChange(filmed, drawn, to, target.Area().width, ChangeFrom(filmed, drawn));
+  overFilmed = true;
+  framesSinceFilmed = 0;
+}
+
+void KeptPictures::LetGoOfFilmWhenDone() {
+  constexpr int kFramesOfAFilm = 60;
+  if (filmed.picture < 0 || ++framesSinceFilmed <= kFramesOfAFilm) return;
+  filmed = {};
+  std::vector<Pixel>().swap(Read());
 }
 
 }  // namespace brinko::gl

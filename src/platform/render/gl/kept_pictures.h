@@ -36,14 +36,23 @@ class KeptPictures final {
   /// What the view holds is no longer known: it was drawn over, or lost.
   void Lose() { shown.picture = -1; }
   /// The picture that the view holds, as `Target::ReadPremultiplied` gives it, where that is
-  /// known; else none.
+  /// known; else none. Not while a picture filmed ahead lies in its target.
   std::span<const Pixel> Holding() const {
-    return shown.picture >= 0 ? std::span<const Pixel>(shown.pixels) : std::span<const Pixel>();
+    return shown.picture >= 0 && !overFilmed ? std::span<const Pixel>(shown.pixels)
+                                             : std::span<const Pixel>();
   }
   /// Whether the picture it holds was put there by `Show`.
   bool ShowedLast() const { return showedLast; }
   /// Where the picture that `Show` or `Keep` last had differs from the one before it, if known.
   std::optional<PixelRect> LastChange() const { return lastChange; }
+
+  /// Ahead of the frames that show them, the pictures of what the view will show later, one after
+  /// the other, painted into its target between two frames: whether the next one, from `key`, was
+  /// kept after the one filmed before it, and so need not be painted. The film then moves on to it.
+  bool Filmed(std::string_view key);
+  /// Keeps the picture that `target` holds, just painted from `key`, after the one filmed before.
+  /// The view's next frame puts back the whole of its own picture.
+  void Film(const Target& target, std::string_view key);
 
   /// Of all views.
   static size_t BytesKept();
@@ -79,6 +88,8 @@ class KeptPictures final {
   /// then holds `drawn` as `picture`.
   void KeepChange(Held& from, std::vector<Pixel>& drawn, int picture, int width,
                   std::optional<PixelRect> area);
+  /// The film's own copy of its last picture is let go of once the frames no longer film.
+  void LetGoOfFilmWhenDone();
   /// Keeps the changes that have been packed, waiting for the first ones until no more than
   /// `mostLeft` are still being packed.
   void Settle(size_t mostLeft);
@@ -90,13 +101,16 @@ class KeptPictures final {
   std::map<std::pair<int, int>, Change> changes;
   /// Being packed, in the order they were drawn.
   std::deque<Pending> pending;
-  /// What the view holds.
-  Held shown;
+  /// What the view holds, and the last picture filmed.
+  Held shown, filmed;
+  /// The view's target holds a picture filmed since it was last drawn or shown.
+  bool overFilmed = false;
   bool showedLast = false;
   std::optional<PixelRect> lastChange;
   size_t bytes = 0;
   /// Pictures drawn one after the other while no more could be kept, none shown from what was.
   int drawnInARow = 0;
+  int framesSinceFilmed = 0;
 };
 
 }  // namespace brinko::gl

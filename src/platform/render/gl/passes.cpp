@@ -473,16 +473,23 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
       camera.target ? TextureStore::KeptOf(*camera.target, paintsAfresh && camera.keepsPictures)
                     : nullptr;
   const bool keeps = kept && paintsAfresh && camera.keepsPictures;
+  const bool films = keeps && camera.filmsAhead;
   if (paintsAfresh) {
     key = ViewKey(camera, queue, cast.lights, cast.GetEnvironment());
     // Drawn afresh, a picture shown from what was kept is drawn again, to be checked against it.
     const bool stays = !device.viewsAfresh || !kept || !kept->ShowedLast();
-    if (stays && TextureStore::Holds(*camera.target) == key) {
+    const bool holds = TextureStore::Holds(*camera.target) == key;
+    if (films && kept->Filmed(key)) return;
+    if (films && holds) {
+      kept->Film(target, key);
+      return;
+    }
+    if (!films && stays && holds) {
       ++device.stats.viewsKept;
       return;
     }
     const uint64_t before = camera.target->Stamp();
-    if (keeps && !device.viewsAfresh && kept->Show(target, key)) {
+    if (keeps && !films && !device.viewsAfresh && kept->Show(target, key)) {
       TextureStore::Drawn(*camera.target, std::move(key));
       TextureStore::ChangedWithin(*camera.target, before, *kept->LastChange());
       ++device.stats.viewsShownAgain;
@@ -516,7 +523,9 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
     ApplyBloom(view, *bloom);
   if (const auto grade = camera.object->Get<ColorGrade>(); grade && grade->IsEnabled())
     ApplyColorGrade(view, *grade);
-  if (keeps) {
+  if (films) {
+    kept->Film(target, keptKey);
+  } else if (keeps) {
     kept->Keep(target, keptKey);
     if (const auto part = kept->LastChange())
       TextureStore::ChangedWithin(*camera.target, before, *part);
