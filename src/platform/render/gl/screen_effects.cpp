@@ -259,8 +259,14 @@ void MarkAndSmooth(const View& view, PixelRect area, std::span<const PixelRect> 
   view.Bind();
 }
 
-/// The squares of `area`, in rows, that lie within reach of what was `drawn`.
-std::vector<PixelRect> TilesNear(std::span<const PixelRect> drawn, PixelRect area) {
+/// The squares of `area`, in runs along its rows, that lie within reach of what was `drawn`, and
+/// those that lie beyond it.
+struct Tiles {
+  std::vector<PixelRect> near;
+  std::vector<PixelRect> far;
+};
+
+Tiles TilesNear(std::span<const PixelRect> drawn, PixelRect area) {
   const int columns = (area.width + kTile - 1) / kTile;
   const int rows = (area.height + kTile - 1) / kTile;
   std::vector<bool> near(static_cast<size_t>(columns * rows));
@@ -273,12 +279,13 @@ std::vector<PixelRect> TilesNear(std::span<const PixelRect> drawn, PixelRect are
       for (int column = (reach.x - area.x) / kTile; column <= right; ++column)
         near[static_cast<size_t>(row * columns + column)] = true;
   }
-  std::vector<PixelRect> tiles;
+  Tiles found;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      if (!near[static_cast<size_t>(row * columns + column)]) continue;
+      const bool isNear = near[static_cast<size_t>(row * columns + column)];
+      std::vector<PixelRect>& tiles = isNear ? found.near : found.far;
       int end = column;
-      while (end + 1 < columns && near[static_cast<size_t>(row * columns + end + 1)])
+      while (end + 1 < columns && near[static_cast<size_t>(row * columns + end + 1)] == isNear)
         ++end;
       const PixelRect run = PixelRect{area.x + column * kTile, area.y + row * kTile,
                                       (end - column + 1) * kTile, kTile}
@@ -295,7 +302,7 @@ std::vector<PixelRect> TilesNear(std::span<const PixelRect> drawn, PixelRect are
       column = end;
     }
   }
-  return tiles;
+  return found;
 }
 
 }  // namespace
@@ -330,9 +337,8 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
                  KeptBackdrop backdrop, const Target* unsmoothed, bool stencilClear) {
   if (area.IsEmpty()) return;
   const PixelRect whole = view.target.Area();
-  const std::vector<PixelRect> tiles = backdrop.picture && view.viewport == whole
-                                           ? TilesNear(drawn, area)
-                                           : std::vector<PixelRect>{};
+  const Tiles found = backdrop.picture && view.viewport == whole ? TilesNear(drawn, area) : Tiles{};
+  const std::vector<PixelRect>& tiles = found.near;
   int64_t tiled = 0;
   for (const PixelRect& tile : tiles)
     tiled += int64_t{tile.width} * tile.height;
@@ -375,9 +381,9 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
   } else {
     glBindTexture(GL_TEXTURE_2D, unsmoothed->ColorTexture());
   }
-  smoothed->CopyTo(view.target, area, area);
-  for (const PixelRect& tile : tiles)
-    source.CopyTo(view.target, tile, tile);
+  // The squares near what was drawn hold it as it is before smoothing, and keep it.
+  for (const PixelRect& far : found.far)
+    smoothed->CopyTo(view.target, far, far);
   MarkAndSmooth(view, area, tiles);
 }
 
