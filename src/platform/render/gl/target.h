@@ -15,6 +15,8 @@ class Target final {
   Target(int width, int height, Kind kind);
   /// Of that area, holding nothing: for work that only finds where things fall within it.
   explicit Target(PixelRect area) : area(area) {}
+  /// How many have been made so far.
+  static int Made();
 
   explicit operator bool() const { return static_cast<bool>(framebuffer); }
   PixelRect Area() const { return area; }
