@@ -56,6 +56,8 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
   for (const Cover& cover : std::vector<Cover>{
            {"VKT45", "cover_vkt45", {"Companion", "ball_pelota(Clone)", "dog(Clone)"}},
            {"VKT56", "cover_vkt56", {"Companion", "Companion 1", "Companion 2", "hotAirBalloon"}},
+           // The moon lay behind the child's name.
+           {"QZTMX", "marker_cover_catalog_2024", {"moon(Clone)"}},
            {"QZTMX",
             "marker_stand_mx_2",
             {"ship_nave(Clone)", "Companion", "star(Clone)"},
