@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/clips.h"
 #include "covers/pieces/small_behaviours.h"
 #include "experiences/effects/water_cube.h"
 #include "platform/animation/animator.h"
@@ -100,6 +101,31 @@ TEST_F(Kvy1Cover, TheChestOpensThroughTheWaterBurstsOutItsNumbersAndClosesOnTheN
   }
   app.Wait(5);
   EXPECT_EQ(Burst(chest), kNumbers);
+}
+
+TEST_F(Kvy1Cover, AFloatingNumberTouchedSaysItsNameAndLeavesTheChestOpen) {
+  // The numbers had no voice: a touch that met one in front of the chest did nothing at all.
+  Cover_KVY1_Chest& chest = *water->chest;
+  TouchSeen("chest_bottom");
+  app.Wait(12);
+  ASSERT_EQ(Burst(chest), kNumbers);
+  for (const int n : {2, 7}) {
+    SCOPED_TRACE(n);
+    TouchSeen(kNumbers[n - 1]);
+    std::vector<std::string> speaking;
+    for (const Ref<Object>& number : chest.objectsCreated) {
+      const Ref<AudioSource> voice = number->Get<AudioSource>();
+      ASSERT_TRUE(voice && voice->clip) << number->name;
+      if (voice->IsPlaying()) speaking.push_back(number->name);
+    }
+    // The one nearest along the touch, which is the one touched unless another floats in front.
+    ASSERT_EQ(speaking.size(), 1u);
+    const Ref<Object> said = FindObject(speaking.front());
+    EXPECT_EQ(said->Get<AudioSource>()->clip.Get(),
+              Clips::GetAudioClipTeacherNumber(speaking.front().substr(7, 1)).Get());
+    EXPECT_TRUE(chest.open) << "a number in front takes the touch";
+    said->Get<AudioSource>()->Stop();
+  }
 }
 
 TEST_F(Kvy1Cover, TheLidLiftsUpTheScreenWhenTheChestOpensAndComesBackWhenItCloses) {

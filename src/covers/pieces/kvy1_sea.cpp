@@ -393,13 +393,19 @@ constexpr uint32_t kFelt = 1u << kFloatingLayer | 1u << kIgnoreRaycastLayer;
 /// sensors just touch stand 1.04 apart and do not overlap.
 constexpr float kSensorRadius = 0.52f;
 
-/// A number that the chest bursts out, with a ball round it for its sensor to feel.
+/// A number that the chest bursts out, with a ball round it for its sensor to feel, and its name
+/// in the child's language, which a tap that meets it first plays.
 void BuildBurstNumber(Object& root, int n) {
   if (const Asset<ObjectTemplate> number =
           LoadBuiltIn<ObjectTemplate>(fmt::format("Prefabs/Letters Numbers/number_{}", n)))
     number->BuildInto(root);
   root.layer = kFloatingLayer;
   root.Add<SphereCollider>();
+  if (root.Get<AudioSource>()) return;
+  AudioSource& voice = root.Add<AudioSource>();
+  voice.playOnWake = false;
+  voice.clip = Clips::GetAudioClipTeacherNumber(std::to_string(n), Need::Optional);
+  Experience::SetAudioMixer(voice, "Experience", "Character");
 }
 
 void BuildSensor(Object& root) {
