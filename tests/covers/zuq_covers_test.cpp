@@ -13,11 +13,8 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
-#include "platform/ui/graphic.h"
-#include "shell/main_scene_link.h"
 #include "shell/speak.h"
 #include "tests/covers/cover_fixture.h"
-#include "tools/drive/driver/sight.h"
 
 namespace brinko {
 namespace {
@@ -133,13 +130,7 @@ class Zuq3OnScreen : public CoverScene<Cover_ZUQ>, public testing::WithParamInte
 TEST_P(Zuq3OnScreen, TheBalloonsStayOutFromUnderTheButtonsAndBarsAsTheyDriftAndArePushed) {
   // Their region reached up under the coin counter on the tablet, and under the counter and the
   // sight words' button on the phone.
-  std::vector<std::pair<std::string, Rect>> controls;
-  for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
-    for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
-      if (const std::optional<Rect> seen = drive::SeenRect(*graphic->object))
-        controls.emplace_back(graphic->object->name, *seen);
-    }
-  }
+  const std::vector<std::pair<std::string, Rect>> controls = ControlsSeen();
   ASSERT_TRUE(std::ranges::any_of(
       controls, [](const auto& control) { return control.first == "Coins_Indicator"; }));
   const std::vector<std::string> names = {"balloon_ma", "balloon_pa", "balloon_fa", "balloon_a",
