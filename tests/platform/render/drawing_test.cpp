@@ -597,6 +597,32 @@ TEST_F(Drawing, AMeshThatABlendShapeTakesBeyondItsBoundsShowsOverAKeptBackdrop) 
   }
 }
 
+TEST_F(Drawing, ABackdropsSmoothedCopyOutlastsFramesThatSmoothAllOfTheScreen) {
+  // Over a kept backdrop, a small square has the squares near it smoothed, and the backdrop's
+  // smoothed copy put back elsewhere; a large one that comes for some frames has all of the screen
+  // smoothed. When it has gone, the copy is taken again as it was kept: a frame that made a target
+  // would have smoothed all of the backdrop again first. Each frame looks as one drawn afresh.
+  auto backdrop = TwoTone(kGreen, kBlue);
+  backdrop->mipmaps = true;
+  camera.background = backdrop;
+  Object& small = *AddSquare({30, 30, 0}, 10, Material::Unlit(kRed)).object;
+  small.SetLocalEuler({0, 0, 30});
+  Object& large = *AddSquare({100, 100, 0}, 150, Material::Unlit(kRed)).object;
+  large.SetLocalEuler({0, 0, 10});
+  large.SetActive(false);
+  Frame::Grab();
+  Frame::Grab();
+  for (int frame = 0; frame < 12; ++frame) {
+    large.SetActive(frame >= 2 && frame < 7);
+    large.SetPosition({100 + frame, 100, 0});
+    small.SetPosition({30 + frame, 30, 0});
+    const auto drawn = Frame::Grab();
+    EXPECT_EQ(Frame::LastStats().targetsMade, 0) << "frame " << frame;
+    Frame::DrawAfresh();
+    EXPECT_TRUE(std::ranges::equal(drawn->Pixels(), Frame::Grab()->Pixels())) << "frame " << frame;
+  }
+}
+
 TEST_F(Drawing, APictureBackdropKeptFromItsFirstFrameIsDrawnAgainWhenItChanges) {
   // A picture with levels is kept, with its smoothed copy, from the first frame on; between the two
   // squares lies that copy.

@@ -61,6 +61,7 @@ void Device::Release() {
 
 void Device::BeginFrame() {
   stats = {};
+  targetsBefore = Target::Made();
   for (auto& [key, pooled] : targets)
     ++pooled.idleFrames;
   for (auto& [key, each] : kept)
@@ -69,6 +70,7 @@ void Device::BeginFrame() {
 }
 
 void Device::EndFrame(bool drew) {
+  stats.targetsMade = Target::Made() - targetsBefore;
   const auto idle = [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; };
   if (drew) {
     std::erase_if(targets, idle);

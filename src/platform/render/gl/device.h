@@ -93,6 +93,7 @@ class Device final {
   std::map<std::tuple<const ShaderSource*, uint64_t, const char*>, Program> programs;
   std::map<std::tuple<Scratch, int, int, int>, PooledTarget> targets;
   std::map<std::tuple<uint64_t, int, int>, Kept> kept;
+  int targetsBefore = 0;
 };
 
 }  // namespace brinko::gl

@@ -427,7 +427,8 @@ bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
     if (camera.background) {
       const uint64_t content = TextureStore::Content(*camera.background, Alpha::Straight);
       const Target* kept =
-          content ? device.KeptFor(content, {0, 0, viewport.width, viewport.height}) : nullptr;
+          content ? KeptBackdropPicture(device, content, {0, 0, viewport.width, viewport.height})
+                  : nullptr;
       if (!kept) return false;
       kept->ReadRows({area.x - viewport.x, area.y - viewport.y, area.width, area.height},
                      pixels.At(area.x, area.y), pixels.step);

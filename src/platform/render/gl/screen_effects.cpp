@@ -142,6 +142,11 @@ void CoverWithPicture(Device& device, Vec4 uvRect, Vec4 scale, Vec4 bias,
   device.Cover();
 }
 
+/// What a kept backdrop's smoothed copy is kept as.
+uint64_t SmoothedContent(uint64_t backdrop) {
+  return backdrop ^ 0x9e3779b97f4a7c15u;
+}
+
 /// Binds a copy of `area` as the texture, since a target cannot be read while it is drawn into.
 void ReadFromCopy(const View& view, PixelRect area) {
   const Target& copy = view.device.GetTarget(Device::Scratch::Copy, view.target.Area());
@@ -193,7 +198,16 @@ KeptBackdrop PaintBackground(const View& view, const Texture& picture) {
   }
   kept->CopyTo(view.target, size, view.viewport);
   view.Bind();
+  KeptBackdropPicture(view.device, content, size);
   return {kept, content};
+}
+
+const Target* KeptBackdropPicture(Device& device, uint64_t content, PixelRect size) {
+  // Its smoothed copy, if it has one, lasts as long as it does: frames that smooth the whole view
+  // leave it unused, and the next one that took it would have to smooth the whole view to make it
+  // again, on top of its own work.
+  device.KeptFor(SmoothedContent(content), size);
+  return device.KeptFor(content, size);
 }
 
 namespace {
@@ -245,8 +259,14 @@ void MarkAndSmooth(const View& view, PixelRect area, std::span<const PixelRect> 
   view.Bind();
 }
 
-/// The squares of `area`, in rows, that lie within reach of what was `drawn`.
-std::vector<PixelRect> TilesNear(std::span<const PixelRect> drawn, PixelRect area) {
+/// The squares of `area`, in runs along its rows, that lie within reach of what was `drawn`, and
+/// those that lie beyond it.
+struct Tiles {
+  std::vector<PixelRect> near;
+  std::vector<PixelRect> far;
+};
+
+Tiles TilesNear(std::span<const PixelRect> drawn, PixelRect area) {
   const int columns = (area.width + kTile - 1) / kTile;
   const int rows = (area.height + kTile - 1) / kTile;
   std::vector<bool> near(static_cast<size_t>(columns * rows));
@@ -259,12 +279,13 @@ std::vector<PixelRect> TilesNear(std::span<const PixelRect> drawn, PixelRect are
       for (int column = (reach.x - area.x) / kTile; column <= right; ++column)
         near[static_cast<size_t>(row * columns + column)] = true;
   }
-  std::vector<PixelRect> tiles;
+  Tiles found;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      if (!near[static_cast<size_t>(row * columns + column)]) continue;
+      const bool isNear = near[static_cast<size_t>(row * columns + column)];
+      std::vector<PixelRect>& tiles = isNear ? found.near : found.far;
       int end = column;
-      while (end + 1 < columns && near[static_cast<size_t>(row * columns + end + 1)])
+      while (end + 1 < columns && near[static_cast<size_t>(row * columns + end + 1)] == isNear)
         ++end;
       const PixelRect run = PixelRect{area.x + column * kTile, area.y + row * kTile,
                                       (end - column + 1) * kTile, kTile}
@@ -281,16 +302,12 @@ std::vector<PixelRect> TilesNear(std::span<const PixelRect> drawn, PixelRect are
       column = end;
     }
   }
-  return tiles;
+  return found;
 }
 
 }  // namespace
 
 namespace {
-
-uint64_t SmoothedContent(KeptBackdrop backdrop) {
-  return backdrop.content ^ 0x9e3779b97f4a7c15u;
-}
 
 /// Smooths the backdrop alone in the view's target, and copies the result into `smoothed`.
 void SmoothBackdropInto(const View& view, KeptBackdrop backdrop, const Target& smoothed) {
@@ -308,7 +325,7 @@ void KeepSmoothedBackdrop(const View& view, KeptBackdrop backdrop) {
   if (!backdrop.picture || view.viewport != whole) return;
   view.device.GetTarget(Device::Scratch::Copy, whole);
   bool fresh = false;
-  const Target* smoothed = view.device.Keep(SmoothedContent(backdrop), whole, fresh, true);
+  const Target* smoothed = view.device.Keep(SmoothedContent(backdrop.content), whole, fresh, true);
   if (fresh) SmoothBackdropInto(view, backdrop, *smoothed);
   // The frames to come smooth squares of it near their models, which software GL prepares for on
   // the first such call of each scene, a few milliseconds: that call is made here, on one square.
@@ -320,18 +337,18 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
                  KeptBackdrop backdrop, const Target* unsmoothed, bool stencilClear) {
   if (area.IsEmpty()) return;
   const PixelRect whole = view.target.Area();
-  const std::vector<PixelRect> tiles = backdrop.picture && view.viewport == whole
-                                           ? TilesNear(drawn, area)
-                                           : std::vector<PixelRect>{};
+  const Tiles found = backdrop.picture && view.viewport == whole ? TilesNear(drawn, area) : Tiles{};
+  const std::vector<PixelRect>& tiles = found.near;
   int64_t tiled = 0;
   for (const PixelRect& tile : tiles)
     tiled += int64_t{tile.width} * tile.height;
   // Where little of the area was drawn over, the rest is the backdrop's own smoothed picture. A
   // backdrop that is kept stays as it is, and so does that picture.
   bool fresh = false;
-  const Target* smoothed = !tiles.empty() && tiled * 2 < int64_t{area.width} * area.height
-                               ? view.device.Keep(SmoothedContent(backdrop), whole, fresh, true)
-                               : nullptr;
+  const Target* smoothed =
+      !tiles.empty() && tiled * 2 < int64_t{area.width} * area.height
+          ? view.device.Keep(SmoothedContent(backdrop.content), whole, fresh, true)
+          : nullptr;
   if (!smoothed) {
     if (unsmoothed) {
       glBindTexture(GL_TEXTURE_2D, unsmoothed->ColorTexture());
@@ -341,11 +358,13 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
     MarkAndSmooth(view, area, std::span(&area, 1), stencilClear);
     return;
   }
-  const Target& copy = view.device.GetTarget(Device::Scratch::Copy, whole);
-  const Target& source = unsmoothed ? *unsmoothed : copy;
+  // A frame that holds what it painted before smoothing reads from that, not from a copy.
+  const Target& source =
+      unsmoothed ? *unsmoothed : view.device.GetTarget(Device::Scratch::Copy, whole);
   if (fresh) {
     // Over the whole target, where only a part of the frame is drawn.
     const Unclipped anywhere;
+    const Target& copy = view.device.GetTarget(Device::Scratch::Copy, whole);
     ReadFromCopy(view, whole);
     // Smoothed in place, and the frame put back.
     SmoothBackdropInto(view, backdrop, *smoothed);
@@ -356,15 +375,15 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
     // Only the squares near what was drawn are read.
     for (const PixelRect& tile : tiles) {
       const PixelRect read = Widened(tile, kReach).Intersection(whole);
-      view.target.CopyTo(copy, read, read);
+      view.target.CopyTo(source, read, read);
     }
-    glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
+    glBindTexture(GL_TEXTURE_2D, source.ColorTexture());
   } else {
     glBindTexture(GL_TEXTURE_2D, unsmoothed->ColorTexture());
   }
-  smoothed->CopyTo(view.target, area, area);
-  for (const PixelRect& tile : tiles)
-    source.CopyTo(view.target, tile, tile);
+  // The squares near what was drawn hold it as it is before smoothing, and keep it.
+  for (const PixelRect& far : found.far)
+    smoothed->CopyTo(view.target, far, far);
   MarkAndSmooth(view, area, tiles);
 }
 

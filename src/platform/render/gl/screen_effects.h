@@ -17,6 +17,9 @@ void PaintSky(const View& view, const Mat4& clipToDirection, const SkyGradient& 
 /// Crops the picture evenly so that it covers the viewport. Tells the copy it was drawn from, if
 /// it is kept.
 KeptBackdrop PaintBackground(const View& view, const Texture& picture);
+/// The picture that `PaintBackground` keeps of a backdrop whose content is `content`, drawn at
+/// `size`, as `Device::KeptFor` gives it: asked for in this frame, with what is kept of it.
+const Target* KeptBackdropPicture(Device& device, uint64_t content, PixelRect size);
 
 /// Softens the stair-stepped edges within `area`. Multisampling would cost a software renderer
 /// several times the whole frame. Where `area` shows nothing but `backdrop`, outside the `drawn`

@@ -10,6 +10,9 @@ namespace {
 /// GL_BGRA_EXT, of the extension below.
 constexpr GLenum kBgra = 0x80E1;
 
+/// Only the thread of the GL context makes them.
+int targetsMade = 0;
+
 /// Whether pixels can be read in the order in which the screen's target holds them.
 bool ReadsBgra() {
   static const bool reads = [] {
@@ -45,10 +48,15 @@ bool HasBgra() {
 
 }  // namespace
 
+int Target::Made() {
+  return targetsMade;
+}
+
 Target::Target(int width, int height, Kind kind)
     : area{0, 0, width, height},
       color(Handle::Kind::Texture),
       framebuffer(Handle::Kind::Framebuffer) {
+  ++targetsMade;
   // A target may be made in the middle of a pass, when a list first shows a render texture.
   GLint boundFramebuffer = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFramebuffer);

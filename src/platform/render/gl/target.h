@@ -13,6 +13,8 @@ class Target final {
   enum class Kind { ColorAndDepth, Color, Coverage };
 
   Target(int width, int height, Kind kind);
+  /// How many have been made so far.
+  static int Made();
 
   explicit operator bool() const { return static_cast<bool>(framebuffer); }
   PixelRect Area() const { return area; }
