@@ -6,14 +6,31 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/find.h"
 #include "platform/tracking/tracker.h"
+#include "platform/ui/graphic.h"
+#include "shell/main_scene_link.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/script.h"
 
 namespace brinko {
+
+/// The play button, the corner buttons and the bars at the top, where the main scene draws them
+/// over the camera's picture, by name.
+inline std::vector<std::pair<std::string, Rect>> ControlsSeen() {
+  std::vector<std::pair<std::string, Rect>> controls;
+  for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
+    for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
+      if (const std::optional<Rect> seen = drive::SeenRect(*graphic->object))
+        controls.emplace_back(graphic->object->name, *seen);
+    }
+  }
+  return controls;
+}
 
 struct CoverShow {
   const char* language = "EN";

@@ -9,8 +9,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/tracking/tracker.h"
-#include "platform/ui/graphic.h"
-#include "shell/main_scene_link.h"
+#include "tests/covers/cover_fixture.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/script.h"
@@ -56,6 +55,8 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
   for (const Cover& cover : std::vector<Cover>{
            {"VKT45", "cover_vkt45", {"Companion", "ball_pelota(Clone)", "dog(Clone)"}},
            {"VKT56", "cover_vkt56", {"Companion", "Companion 1", "Companion 2", "hotAirBalloon"}},
+           // The moon lay behind the child's name.
+           {"QZTMX", "marker_cover_catalog_2024", {"moon(Clone)"}},
            {"QZTMX",
             "marker_stand_mx_2",
             {"ship_nave(Clone)", "Companion", "star(Clone)"},
@@ -88,14 +89,7 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
     for (int look = 0; look < cover.looks; ++look) {
       SCOPED_TRACE(testing::Message() << "look " << look);
       if (look > 0) Run("wait 2\n");
-      // The play button, the corner buttons and the bars at the top.
-      std::vector<std::pair<std::string, Rect>> controls;
-      for (const Ref<Object>& group : MainSceneLink::Instance().view->controls) {
-        for (const Ref<Graphic>& graphic : group->GetAllInChildren<Graphic>()) {
-          if (const std::optional<Rect> seen = drive::SeenRect(*graphic->object))
-            controls.emplace_back(graphic->object->name, *seen);
-        }
-      }
+      const std::vector<std::pair<std::string, Rect>> controls = ControlsSeen();
       ASSERT_TRUE(std::ranges::any_of(
           controls, [](const auto& control) { return control.first == "ButtonActivities"; }));
       const Vec2 screen = GetParam().pixels;

@@ -8,6 +8,7 @@
 #include "hubs/companions/tovi_in_cube.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -118,6 +119,42 @@ TEST_F(Zuq3Cover, ATouchedBalloonPopsAtOnceIsPushedAwayAndSaysItsSyllableASecond
   EXPECT_EQ(Playing(balloon->audioBalloon), "pa");
   EXPECT_GT(balloon->audioBalloon->Position(), 0);
 }
+
+/// The ZUQ3 cover on either screen.
+class Zuq3OnScreen : public CoverScene<Cover_ZUQ>, public testing::WithParamInterface<ScreenShape> {
+ protected:
+  Zuq3OnScreen()
+      : CoverScene("ZUQ3", "cover_book_zuq3_marker", {.language = "ES", .screen = GetParam()}) {}
+};
+
+TEST_P(Zuq3OnScreen, TheBalloonsStayOutFromUnderTheButtonsAndBarsAsTheyDriftAndArePushed) {
+  // Their region reached up under the coin counter on the tablet, and under the counter and the
+  // sight words' button on the phone.
+  const std::vector<std::pair<std::string, Rect>> controls = ControlsSeen();
+  ASSERT_TRUE(std::ranges::any_of(
+      controls, [](const auto& control) { return control.first == "Coins_Indicator"; }));
+  const std::vector<std::string> names = {"balloon_ma", "balloon_pa", "balloon_fa", "balloon_a",
+                                          "balloon_o"};
+  Random::Seed(5);
+  // Half a minute, with a touch on one balloon after another every three seconds.
+  for (int look = 0; look < 60; ++look, app.Wait(0.5f)) {
+    SCOPED_TRACE(testing::Message() << "look " << look);
+    for (const std::string& name : names) {
+      const Rect seen = *drive::SeenRect(*FindObject(name)->FindDeep("skin"));
+      EXPECT_GT(seen.min.x, 0) << name;
+      EXPECT_LT(seen.Max().x, GetParam().pixels.x) << name;
+      for (const auto& [control, rect] : controls)
+        EXPECT_FALSE(seen.Overlaps(rect)) << name << " under " << control;
+    }
+    if (look % 6 == 3) {
+      const Ref<Object> touched = FindObject(names.at(look / 6 % names.size()))->FindDeep("skin");
+      if (const std::optional<Vec2> at = drive::TouchPoint(*touched)) app.TapAt(*at);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Zuq3OnScreen, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
 class FinalPage : public CoverScene<Cover_Final_Page> {
  protected:

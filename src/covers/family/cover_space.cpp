@@ -41,8 +41,11 @@ Ref<Object> Cover_QZTMX_2024::GetEnvironment(const Asset<ObjectTemplate>& /*mode
   if (const Ref<Tovi_In_Cube> tovi = Tovi(*this, group, 0.3f, {0.43f, -1, 0}))
     tovi->toviQZTMX = true;
   BookCompanion(*this, "tq_wyj12_lirra", group, 0.24f, {0.33f, -1, -0.56f});
+  // Lower and further left than (-0.55, 0.73, 1.78), where it lay behind the child's name at the
+  // top of both screens and reached the phone's top edge. Between the name and the figures, it
+  // would join the figures' changed part and have each frame paint most of the screen.
   if (const Ref<Object> moon = FromBank(*this, "/Objects/moon"))
-    PutKeepingTurn(*moon, group, 0.2f, {-0.55f, 0.73f, 1.78f});
+    PutKeepingTurn(*moon, group, 0.2f, {-0.85f, -0.15f, 1.7f});
   constexpr Vec3 kStars[] = {{0, 0, 0},
                              {-0.561f, 0, 0.314f},
                              {-0.561f, 0.461f, 1.454f},
