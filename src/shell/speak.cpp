@@ -48,6 +48,10 @@ float Speak::MouthWeight() const {
   return std::clamp(vv, 0.0f, 100.0f);
 }
 
+float Speak::RestingWeight() const {
+  return std::clamp(default_value, 0.0f, 100.0f);
+}
+
 void Speak::LateUpdate() {
   float target = default_value;
   if (IsSpeaking()) {
@@ -55,6 +59,9 @@ void Speak::LateUpdate() {
     target = inverse ? 100 - loudness : loudness;
   }
   vv += (target - vv) * std::clamp(blend, 0.0f, 1.0f);
+  // Within a hair of it, it is there: a mouth at rest then stays exactly as it was.
+  constexpr float kThere = 1e-3f;
+  if (std::abs(target - vv) < kThere) vv = target;
   for (const Ref<MeshRenderer>& mouth : {rendererCompanion, rendererCompanion2}) {
     if (mouth) mouth->blendShapeWeight = MouthWeight();
   }

@@ -48,6 +48,8 @@ class Speak final : public Component {
   const VoiceSeq& CurrentVoice() const { return current_voice; }
   /// From 0 to 100.
   float MouthWeight() const;
+  /// What it comes to, and then stays at, in silence.
+  float RestingWeight() const;
 
   void LateUpdate() override;
 

@@ -27,7 +27,10 @@ Asset<Texture> BackdropTexture(Backdrop backdrop) {
   Asset<Texture> texture = LoadOrReport<Texture>(
       fmt::format("Theme/Backdrops/{}", At(kBackdropNames, static_cast<int>(backdrop))));
   // A screen-sized picture takes long to decode: it is done while the scene is being built.
-  if (texture) texture->DecodeAhead();
+  if (texture) {
+    texture->onlyDrawn = true;
+    texture->DecodeAhead(true);
+  }
   return texture;
 }
 

@@ -7,10 +7,14 @@
 #include "challenges/framework/activities.h"
 #include "core/app_modes.h"
 #include "menus/shelf/activity_grid.h"
+#include "platform/animation/animator.h"
 #include "platform/render/frame.h"
+#include "platform/render/gl/kept_pictures.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "screens/main/welcome.h"
 #include "shell/main_scene_link.h"
+#include "shell/speak.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/tracking/camera_stage.h"
 
@@ -125,6 +129,78 @@ TEST(KeptFrames, ShowTheCompanionFromItsKeptPicturesAsDrawingAfreshWould) {
     shownAgain += ExpectAsIfDrawnAfresh("the companion", frame).viewsShownAgain;
   }
   EXPECT_EQ(shownAgain, kShownAgain);
+}
+
+TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
+  // While the greeting's wave and words are painted as they play, a couple of pictures a frame are
+  // painted of the wave and the idle to come; from then on, a whole round of idling and waving is
+  // shown from those pictures, and none is painted: the views keep room for all of them.
+  constexpr float kGreetingAtMost = 6;
+  AppDriver driver;
+  driver.UntilScene("Main");
+  // Each frame drawn, as the window draws them.
+  FrameMeter meter{.drawing = [] { return true; }};
+  driver.Meter(&meter);
+  const Ref<Welcome> welcome = FindComponent<Welcome>();
+  ASSERT_TRUE(welcome);
+  EXPECT_TRUE(driver.WaitFor([&] { return welcome->HasGreeted() && !welcome->Filming(); },
+                             kGreetingAtMost));
+  // The mouth closes over a few frames after the last word, which are drawn as the words were.
+  const Ref<Speak> speak = welcome->object->Get<Speak>();
+  EXPECT_TRUE(driver.WaitFor(
+      [&] { return !speak->IsSpeaking() && speak->MouthWeight() == speak->RestingWeight(); },
+      kGreetingAtMost));
+  driver.Step(2);
+  driver.Meter(nullptr);
+  int painted = 0;
+  int shownAgain = 0;
+  const int frames = welcome->WaveEvery() + 30;
+  for (int frame = 0; frame < frames && !HasFailure(); ++frame) {
+    driver.Step();
+    constexpr int kCheckedEvery = 15;
+    Frame::Stats stats;
+    if (frame % kCheckedEvery == 0) {
+      stats = ExpectAsIfDrawnAfresh("the resting companion", frame);
+    } else {
+      Frame::Grab();
+      stats = Frame::LastStats();
+    }
+    painted += stats.viewPixelsDrawn > 0;
+    shownAgain += stats.viewsShownAgain;
+  }
+  EXPECT_EQ(painted, 0);
+  EXPECT_GT(shownAgain, frames * 9 / 10);
+}
+
+TEST(KeptFrames, TheRestingCompanionBlinksInItsOwnRhythmThroughEachWave) {
+  // Its waves come once a lap of its blink, and leave the blink where it is: the blink's time moves
+  // on by a frame's worth in every frame, through the waves too.
+  AppDriver driver;
+  driver.UntilScene("Main");
+  const Ref<Welcome> welcome = FindComponent<Welcome>();
+  ASSERT_TRUE(welcome);
+  const Ref<Animator> animator = welcome->CompanionAnimator();
+  ASSERT_TRUE(animator);
+  int blinkLayer = 0;
+  while (animator->CurrentState(blinkLayer).clip &&
+         !animator->CurrentState(blinkLayer).IsName("blink"))
+    ++blinkLayer;
+  const StateInfo blink = animator->CurrentState(blinkLayer);
+  ASSERT_TRUE(blink.IsName("blink"));
+  EXPECT_EQ(welcome->WaveEvery(), RoundToInt(blink.length * 60));
+  int waves = 0;
+  double before = blink.normalizedTime;
+  bool waving = false;
+  for (int frame = 0; frame < 3 * welcome->WaveEvery() && !HasFailure(); ++frame) {
+    driver.Step();
+    const double now = animator->CurrentState(blinkLayer).normalizedTime;
+    EXPECT_NEAR(now - before, 1.0 / welcome->WaveEvery(), 1e-6) << "frame " << frame;
+    before = now;
+    const bool wavesNow = animator->IsInState("companion_hello");
+    waves += wavesNow && !waving;
+    waving = wavesNow;
+  }
+  EXPECT_GE(waves, 2);
 }
 
 TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {

@@ -154,8 +154,31 @@ void Animator::Advance(float seconds) {
   }
   const std::vector<Notice> due = std::exchange(notices, {});
   pose->Apply();
+  if (!telling) return;
   for (const Notice& notice : due)
     (this->*notice.event).Emit(notice.name);
+}
+
+Animator::Standing Animator::Stand() const {
+  Standing standing;
+  standing.parameters = parameters;
+  standing.machines = machines;
+  standing.pose = pose;
+  if (pose) standing.shown = pose->Shown();
+  return standing;
+}
+
+void Animator::StandAt(const Standing& standing) {
+  parameters = standing.parameters;
+  machines = standing.machines;
+  pose = standing.pose;
+  if (pose) pose->Show(standing.shown);
+}
+
+void Animator::Rehearse(float seconds) {
+  telling = false;
+  Advance(seconds);
+  telling = true;
 }
 
 bool Animator::Holds(const AnimatorCondition& condition) const {

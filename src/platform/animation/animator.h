@@ -29,6 +29,20 @@ struct StateInfo {
 /// Disabling it holds the pose. A new controller, and deactivating the object, start the states
 /// over.
 class Animator final : public Component {
+  struct Playhead {
+    int state = -1;
+    /// Normalised.
+    double time = 0;
+    /// Its entry has been announced.
+    bool begun = false;
+  };
+  struct Machine {
+    Playhead current{.state = 0};
+    Playhead next;
+    float fadeElapsed = 0;
+    float fadeLength = 0;
+  };
+
  public:
   Animator() = default;
   explicit Animator(Asset<AnimatorController> controller);
@@ -67,6 +81,22 @@ class Animator final : public Component {
   /// Moves on by that much now, whatever `speed` is; 0 just shows the current state.
   void Advance(float seconds);
 
+  /// Where it is in its states, with its parameters and what its objects show: to play ahead from
+  /// and to come back to, as a figure does whose later pictures are painted in advance.
+  class Standing {
+   private:
+    friend class Animator;
+    std::map<std::string, float, std::less<>> parameters;
+    std::vector<Machine> machines;
+    std::optional<Pose> pose;
+    std::vector<Vec4> shown;
+  };
+  Standing Stand() const;
+  /// Back where it stood, and its objects as they were then.
+  void StandAt(const Standing& standing);
+  /// As `Advance`, but tells nobody of the states entered and left and of the events passed.
+  void Rehearse(float seconds);
+
   void Wake() override;
   void OnDisable() override;
 
@@ -79,19 +109,6 @@ class Animator final : public Component {
   Event<std::string> stateExited;
 
  private:
-  struct Playhead {
-    int state = -1;
-    /// Normalised.
-    double time = 0;
-    /// Its entry has been announced.
-    bool begun = false;
-  };
-  struct Machine {
-    Playhead current{.state = 0};
-    Playhead next;
-    float fadeElapsed = 0;
-    float fadeLength = 0;
-  };
   struct Notice {
     Event<std::string> Animator::* event;
     std::string name;
@@ -113,6 +130,7 @@ class Animator final : public Component {
   std::optional<Pose> pose;
   std::vector<Notice> notices;
   bool woken = false;
+  bool telling = true;
 };
 
 }  // namespace brinko

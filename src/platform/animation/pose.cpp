@@ -80,6 +80,21 @@ void Pose::Apply() {
     target->SetActive(active);
 }
 
+std::vector<Vec4> Pose::Shown() const {
+  std::vector<Vec4> values;
+  values.reserve(channels.size());
+  for (const Channel& channel : channels)
+    values.push_back(channel.target ? channel.Read() : Vec4(0));
+  return values;
+}
+
+void Pose::Show(const std::vector<Vec4>& values) const {
+  for (size_t index = 0; index < channels.size() && index < values.size(); ++index) {
+    const Channel& channel = channels[index];
+    if (channel.target && channel.property != Active) channel.Write(values[index]);
+  }
+}
+
 Vec4 Pose::Channel::Read() const {
   switch (property) {
     case Position:

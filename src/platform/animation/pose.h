@@ -21,6 +21,9 @@ class Pose final {
   void EndLayer();
   /// Writes the layers to the objects.
   void Apply();
+  /// What the objects show now of each property, and those values written back.
+  std::vector<Vec4> Shown() const;
+  void Show(const std::vector<Vec4>& values) const;
 
  private:
   struct Channel {

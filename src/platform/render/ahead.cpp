@@ -88,8 +88,8 @@ class Pump final : public Service {
         if (each.IsObject()) return true;
         const Asset<Texture> texture = each.texture.lock();
         if (!texture) return false;
-        texture->DecodeAhead();
-        return texture->Ready();
+        texture->DecodeAhead(true);
+        return texture->Ready(true);
       });
       if (next == asked.end()) return;
       const Asked taken = *next;
@@ -130,7 +130,7 @@ void Send(Object& object) {
 
 void Send(Asset<Texture> texture, Use use) {
   if (!texture || !TheQueue().forBoards) return;
-  texture->DecodeAhead();
+  texture->DecodeAhead(true);
   TheQueue().asked.push_back({.texture = texture.Shared(), .use = use});
   if (World::Exists()) World::Get<Pump>();
 }
@@ -141,7 +141,7 @@ void MakeReadyNow() {
   if (!HasContext()) return;
   // Those that found the work queue full may find room now, while the first are sent.
   for (const Asked& each : asked) {
-    if (const Asset<Texture> texture = each.texture.lock()) texture->DecodeAhead();
+    if (const Asset<Texture> texture = each.texture.lock()) texture->DecodeAhead(true);
   }
   for (const Asked& each : asked) {
     if (const Asset<Texture> texture = each.texture.lock()) {

@@ -38,6 +38,10 @@ struct CameraSettings {
   /// Set while what it draws into `target` will come back, as a figure's looping idle does: each
   /// picture is then kept, within a bound, and shown again in place of being drawn anew.
   bool keepsPictures = false;
+  /// Set with `keepsPictures` while the camera renders, between two frames, a picture that it will
+  /// draw later, so that it is kept ahead of the frame that shows it; the frames then put back its
+  /// own picture. One that was kept after the picture filmed before is not painted again.
+  bool filmsAhead = false;
 
   Clear clear = Clear::Sky;
   Color backgroundColor = Color::Hex(0xBFE6FF);

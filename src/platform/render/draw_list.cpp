@@ -161,7 +161,7 @@ void DrawList::CloseQuad(Kind kind, const Paint& paint) {
 
 void DrawList::Extend(Kind kind, const Paint& paint, int indexCount) {
   // Lists are made before any is drawn, so a frame's new pictures are decoded side by side.
-  if (paint.texture) paint.texture->DecodeAhead();
+  if (paint.texture) paint.texture->DecodeAhead(true);
   if (commands.empty() || kind == Kind::ClipRect || commands.back().kind != kind ||
       commands.back().paint != paint) {
     commands.push_back({kind, paint, Count(indices) - indexCount});

@@ -183,6 +183,8 @@ struct HeldScreen {
   /// The parts that the processor painted since GL's screen target last had them.
   std::vector<PixelRect> aheadOfGl;
   std::vector<uint8_t> own;
+  /// Frames since one drew on GL's screen target.
+  int framesOffGl = 0;
 };
 HeldScreen held;
 
@@ -226,6 +228,20 @@ void BringGlUpToDate(const gl::Target& screen) {
   held.aheadOfGl.clear();
 }
 
+/// GL's screen target, its colour and its depth and stencil, is some megabytes that frames painted
+/// wholly on the processor do not use, as those of a scene at rest: after this many such frames it
+/// is no longer asked for, and the device lets it go. Made again for a frame that draws on GL, it
+/// is then given the whole of what the processor holds.
+constexpr int kFramesBeforeGlLetGo = 120;
+
+/// GL's screen target, once it holds all that the processor painted.
+const gl::Target& ScreenOnGl(gl::Device& device) {
+  held.framesOffGl = 0;
+  const gl::Target& screen = gl::ScreenTarget(device);
+  BringGlUpToDate(screen);
+  return screen;
+}
+
 /// The processor rounds each colour that it blends a little otherwise than software GL does, by a
 /// level at most: so it paints no area where more see-through colours than this lie one over
 /// the other, as they do on a board that fades in.
@@ -258,21 +274,15 @@ int64_t PaintedOnProcessor(std::span<const gl::Piece> pieces, std::span<const Pi
   return painted;
 }
 
-struct Drawn {
-  const gl::Target& screen;
-  /// False when the screen already held this frame's picture, and nothing was drawn.
-  bool changed = true;
-};
-
 /// The pictures asked of the frame being made, which its drawing gives.
 struct AskedPictures final : Service {
   std::vector<std::promise<Snapshot>> waiting;
 
-  void Give(const gl::Target& screen) {
+  void Give() {
     if (waiting.empty()) return;
+    const gl::Target& screen = ScreenOnGl(gl::Device::Get());
     std::vector<std::promise<Snapshot>> asked = std::move(waiting);
     waiting.clear();
-    BringGlUpToDate(screen);
     Snapshot picture{screen.Area().width, screen.Area().height, screen.ReadPremultiplied()};
     for (size_t index = 1; index < asked.size(); ++index)
       asked[index].set_value(picture);
@@ -282,18 +292,23 @@ struct AskedPictures final : Service {
   void EndFrame() override;
 };
 
-void GivePictures(const gl::Target& screen) {
-  if (World::Exists()) World::Get<AskedPictures>().Give(screen);
+void GivePictures() {
+  if (World::Exists()) World::Get<AskedPictures>().Give();
 }
 
-/// With `pixels`, paints on the processor what it can, and leaves in them the whole picture.
-Drawn DrawAll(const gl::HeldPixels* pixels = nullptr) {
+/// With `pixels`, paints on the processor what it can, and leaves in them the whole picture. False
+/// when the screen already held this frame's picture, and nothing was drawn.
+bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   gl::Device& device = gl::Device::Get();
   device.BeginFrame();
   KeepBackdropsOfEachScene();
   LetGoNowAndThen();
   World::Get<Costs>();
-  const gl::Target& screen = gl::ScreenTarget(device);
+  const PixelRect screenArea = gl::ScreenPlace().Area();
+  // One made anew holds none of what the processor painted.
+  if (!device.HasTarget(gl::Device::Scratch::Screen, screenArea)) held.aheadOfGl = {screenArea};
+  // Asked for, it is kept; else it is let go of at the end of a frame that draws.
+  if (!pixels || held.framesOffGl < kFramesBeforeGlLetGo) gl::ScreenTarget(device);
   const std::vector<Ref<Camera>> cameras = Camera::All();
   // Those with a target come first, and what they draw is in the key of those that show it.
   std::vector<Ref<Camera>> screenCameras;
@@ -317,7 +332,7 @@ Drawn DrawAll(const gl::HeldPixels* pixels = nullptr) {
   // something changed is painted again.
   std::vector<PixelRect> smoothed;
   std::vector<gl::Piece> pieces = gl::ScreenPieces(onScreen, overlay, smoothed);
-  std::vector<PixelRect> areas{screen.Area()};
+  std::vector<PixelRect> areas{screenArea};
   const bool partly = device.screenKey.has_value();
   if (partly) {
     std::vector<PixelRect> changes = ChangedAreas(shownPieces, pieces);
@@ -330,10 +345,10 @@ Drawn DrawAll(const gl::HeldPixels* pixels = nullptr) {
           changes, onProcessor ? kMostAreasOnProcessor : kMostAreas, onProcessor ? 16 : 2);
       int64_t changed = 0;
       for (PixelRect& area : joined) {
-        area = area.Intersection(screen.Area());
+        area = area.Intersection(screenArea);
         changed += AreaOf(area);
       }
-      if (changed > kMostOfTheScreen * AreaOf(screen.Area())) joined = {screen.Area()};
+      if (changed > kMostOfTheScreen * AreaOf(screenArea)) joined = {screenArea};
       return joined;
     };
     areas = joined(true);
@@ -346,11 +361,12 @@ Drawn DrawAll(const gl::HeldPixels* pixels = nullptr) {
   device.screenKey = 1;
   std::erase_if(areas, [](PixelRect area) { return area.IsEmpty(); });
   device.viewsAfresh = false;
+  ++held.framesOffGl;
   if (areas.empty()) {
     shownPieces = std::move(pieces);
     device.stats.unchanged = true;
     device.EndFrame(false);
-    return {screen, false};
+    return false;
   }
   std::vector<PixelRect> onGl;
   int64_t leftToProcessor = kMostPaintedOnProcessor;
@@ -368,8 +384,8 @@ Drawn DrawAll(const gl::HeldPixels* pixels = nullptr) {
     device.stats.pixelsOnProcessor += static_cast<int>(AreaOf(area));
   }
   shownPieces = std::move(pieces);
-  if (!onGl.empty()) BringGlUpToDate(screen);
-  const Camera* covering = CoveringCamera(cameras, screen.Area());
+  const gl::Target& screen = onGl.empty() ? gl::ScreenPlace() : ScreenOnGl(device);
+  const Camera* covering = CoveringCamera(cameras, screenArea);
   for (const PixelRect area : onGl) {
     gl::KeepDrawingWithin(&screen, area);
     screen.Bind(screen.Area());
@@ -391,7 +407,7 @@ Drawn DrawAll(const gl::HeldPixels* pixels = nullptr) {
   for (const PixelRect area : areas)
     device.stats.pixelsDrawn += static_cast<int>(AreaOf(area));
   areasDrawn = std::move(areas);
-  return {screen};
+  return true;
 }
 
 }  // namespace
@@ -403,19 +419,22 @@ void LeaveCoresToTheGame() {
 }
 
 void AskedPictures::EndFrame() {
-  if (!waiting.empty()) GivePictures(DrawAll().screen);
+  if (waiting.empty()) return;
+  DrawAll();
+  GivePictures();
 }
 
 void Draw() {
-  const gl::Target& screen = DrawAll(&OwnPixels()).screen;
+  DrawAll(&OwnPixels());
   glFinish();
-  GivePictures(screen);
+  GivePictures();
 }
 
 bool DrawToWindow(PixelRect area, bool windowKeepsPicture) {
-  const auto [screen, changed] = DrawAll();
-  GivePictures(screen);
+  const bool changed = DrawAll();
+  GivePictures();
   if (!changed) return false;
+  const gl::Target& screen = ScreenOnGl(gl::Device::Get());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.Framebuffer());
   glDisable(GL_SCISSOR_TEST);
@@ -447,8 +466,8 @@ bool MakeContextOfOwn() {
 
 const std::vector<PixelRect>& DrawAndFindChanges() {
   static std::vector<PixelRect> changes;
-  const auto [screen, changed] = DrawAll();
-  GivePictures(screen);
+  const bool changed = DrawAll();
+  GivePictures();
   changes.clear();
   if (changed) changes = areasDrawn;
   return changes;
@@ -458,11 +477,12 @@ const std::vector<PixelRect>& DrawIntoWindow(const WindowPixels& window) {
   static std::vector<PixelRect> written;
   written.clear();
   const PixelRect into{0, 0, window.width, window.height};
-  const PixelRect screenArea = gl::ScreenTarget(gl::Device::Get()).Area();
+  const PixelRect screenArea = gl::ScreenPlace().Area();
   if (window.screen.Intersection(into) != window.screen ||
       window.screen.width != screenArea.width || window.screen.height != screenArea.height) {
     // Drawn all the same, for a window whose size is still to be measured.
-    GivePictures(DrawAll().screen);
+    DrawAll();
+    GivePictures();
     return written;
   }
   // The screen's rows count from the bottom, the window's from the top.
@@ -471,10 +491,10 @@ const std::vector<PixelRect>& DrawIntoWindow(const WindowPixels& window) {
           static_cast<ptrdiff_t>(window.screen.y + window.screen.height - 1) * window.pitch +
           static_cast<ptrdiff_t>(window.screen.x) * 4,
       -static_cast<ptrdiff_t>(window.pitch), window.screen.width, window.screen.height};
-  const auto [screen, changed] = DrawAll(&pixels);
-  GivePictures(screen);
+  const bool changed = DrawAll(&pixels);
+  GivePictures();
   if (!changed) return written;
-  if (areasDrawn.size() == 1 && areasDrawn.front() == screen.Area()) {
+  if (areasDrawn.size() == 1 && areasDrawn.front() == screenArea) {
     // With black around it.
     for (int row = 0; row < window.height; ++row) {
       uint8_t* const first = window.rows + static_cast<ptrdiff_t>(row) * window.pitch;
@@ -500,7 +520,7 @@ const std::vector<PixelRect>& DrawIntoWindow(const WindowPixels& window) {
 }
 
 void ReadDrawn(PixelRect part, std::vector<Pixel>& pixels) {
-  gl::ScreenTarget(gl::Device::Get()).ReadPremultiplied(part, pixels);
+  ScreenOnGl(gl::Device::Get()).ReadPremultiplied(part, pixels);
 }
 
 Asset<Texture> Grab() {

@@ -107,19 +107,32 @@ void Texture::Realize() const {
       GameThread::Count(GameThread::Cost::Decode, name);
     std::vector<Pixel> decoded =
         decoding.valid() ? decoding.get() : DecodeOfSize(encoded, width, height);
-    encoded.clear();
     if (!decoded.empty()) {
       pixels = std::move(decoded);
+      decodedFrom = std::move(encoded);
     } else {
       LogFailure("The picture \"{}\" is damaged", name);
     }
+    encoded.clear();
+    onlyOnGpu = false;
   }
   pixels.resize(static_cast<size_t>(width) * height);
+}
+
+void Texture::LetGoOfPixels() const {
+  if (!onlyDrawn || decodedFrom.empty() || decoding.valid() || wantedHere) return;
+  encoded = std::move(decodedFrom);
+  decodedFrom.clear();
+  std::vector<Pixel>().swap(pixels);
+  onlyOnGpu = true;
 }
 
 void Texture::Touch(PixelRect area) {
   changed = changed.Union(area.Intersection(Area()));
   stamp = NewStamp();
+  // They are its own now.
+  decodedFrom.clear();
+  onlyOnGpu = false;
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -154,6 +167,11 @@ void Texture::Fill(Color color) {
 }
 
 std::span<const Pixel> Texture::Pixels() const {
+  wantedHere = true;
+  return PixelsToSend();
+}
+
+std::span<const Pixel> Texture::PixelsToSend() const {
   Realize();
   return pixels;
 }
@@ -178,8 +196,9 @@ void Texture::SetEncoded(std::string file) {
   Touch(Area());
 }
 
-void Texture::DecodeAhead() const {
-  if (encoded.empty() || decoding.valid()) return;
+void Texture::DecodeAhead(bool onlyToDraw) const {
+  if (!onlyToDraw) wantedHere = true;
+  if (encoded.empty() || decoding.valid() || (onlyToDraw && onlyOnGpu)) return;
   if (decodingAhead.fetch_add(1) >= kMostDecodingAhead) {
     --decodingAhead;
     return;
@@ -193,9 +212,10 @@ void Texture::DecodeAhead() const {
   });
 }
 
-bool Texture::Ready() const {
-  return encoded.empty() || (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) ==
-                                                     std::future_status::ready);
+bool Texture::Ready(bool onlyToDraw) const {
+  return encoded.empty() || (onlyToDraw && onlyOnGpu) ||
+         (decoding.valid() &&
+          decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 std::span<uint8_t> Texture::EditCoverage(PixelRect area) {

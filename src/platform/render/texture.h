@@ -102,10 +102,11 @@ class Texture final {
   /// A damaged one then logs a failure and changes nothing.
   void SetEncoded(std::string file);
   /// Starts decoding such a file on another thread, for a frame that is about to show it; its first
-  /// use then waits only for what is left. Does nothing if there is nothing to decode.
-  void DecodeAhead() const;
+  /// use then waits only for what is left. Does nothing if there is nothing to decode, nor, when it
+  /// is only to be drawn, once the GPU holds its pixels.
+  void DecodeAhead(bool onlyToDraw = false) const;
   /// Whether its pixels are there, or decoded ahead, so that using them would not wait.
-  bool Ready() const;
+  bool Ready(bool onlyToDraw = false) const;
 
   /// The same for the Alpha format; empty for the others.
   std::span<const uint8_t> Coverage() const { return coverage; }
@@ -128,6 +129,9 @@ class Texture final {
   Filter filter = Filter::Smooth;
   /// Keeps a picture smooth when it is drawn small. Leave it off for one that changes often.
   bool mipmaps = false;
+  /// For a large picture decoded from a file that is only drawn, as a backdrop is: once the GPU
+  /// holds its pixels they go, and they are decoded again if they are wanted after all.
+  bool onlyDrawn = false;
 
  private:
   friend class gl::TextureStore;
@@ -135,6 +139,11 @@ class Texture final {
   void Touch(PixelRect area);
   /// Gives `pixels` their size and content on first use.
   void Realize() const;
+  /// For the GPU's copy, which does not count as wanting them here.
+  std::span<const Pixel> PixelsToSend() const;
+  /// Once the GPU's copy holds them, the pixels of one that is `onlyDrawn`, while they are still
+  /// those of its file and nothing but drawing wanted them.
+  void LetGoOfPixels() const;
 
   int width = 1;
   int height = 1;
@@ -143,6 +152,13 @@ class Texture final {
   /// Of `encoded`, which stays as it is until this is taken. Empty when the file is damaged.
   mutable std::future<std::vector<Pixel>> decoding;
   mutable std::vector<Pixel> pixels;
+  /// The file that `pixels` were decoded from, while they are as it has them.
+  mutable std::string decodedFrom;
+  /// Its pixels went, as the GPU's copy holds them: drawing it waits for nothing.
+  mutable bool onlyOnGpu = false;
+  /// Its pixels were wanted for more than drawing, as a drawing game or a touch wants them: they
+  /// stay.
+  mutable bool wantedHere = false;
   std::vector<uint8_t> coverage;
   mutable PixelRect changed;
   mutable uint64_t stamp = NewStamp();

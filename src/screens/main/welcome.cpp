@@ -1,6 +1,7 @@
 #include "screens/main/welcome.h"
 
 #include "behaviours/i18n_text.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/resources.h"
 #include "platform/model/model.h"
@@ -71,22 +72,91 @@ Welcome& Welcome::AddTo(Object& parent) {
 
 void Welcome::Start() {
   object->GetInChildren<View3D>()->FrameStage(0.85f);
-  Every(0.6f, 9, [this] { animator->SetTrigger("hello"); });
+  if (animator) {
+    for (const Asset<AnimationClip>& clip : animator->Clips()) {
+      if (clip && clip->name == "blink" && clip->loop)
+        waveEvery = RoundToInt(clip->length * Time::kFramesPerSecond);
+    }
+  }
+  constexpr float kFirstWave = 0.6f;
+  rhythm = {.untilWave = RoundToInt(kFirstWave * Time::kFramesPerSecond), .sinceWave = waveEvery};
 }
 
 void Welcome::Update() {
-  // Its idle loops, so the pictures of one lap come back in every other; a wave, or the mouth
-  // that speaks, does not.
-  if (view && animator && speak) {
-    view->Get<View3D>()->GetCamera().keepsPictures = animator->IsInState("companion_idle") &&
-                                                     !animator->IsInTransition() &&
-                                                     !speak->IsSpeaking();
+  if (!animator) return;
+  Beat(rhythm);
+  // Its idle loops, so the pictures of one lap come back in every other, as do those of each wave;
+  // the mouth that speaks does not.
+  if (view && speak) {
+    view->Get<View3D>()->GetCamera().keepsPictures =
+        (animator->IsInState("companion_idle") || animator->IsInState("companion_hello")) &&
+        !speak->IsSpeaking();
   }
   // In view for a moment first: a window that closes and the next that opens leave a frame or two.
   constexpr float kSettle = 0.6f;
   if (greeted) return;
   inView = InView() ? inView + Time::Delta() : 0;
   if (inView >= kSettle) Greet();
+}
+
+void Welcome::LateUpdate() {
+  if (!animator || !view) return;
+  if (std::exchange(filmsFromHere, false) && !film) {
+    // A wave and the idle up to the next, and that wave's start, which leaves the idle elsewhere.
+    constexpr int kIntoTheNext = 18;
+    film = Film{.standing = animator->Stand(),
+                .rhythm = rhythm,
+                .frame = Time::Frame() + 1,
+                .left = waveEvery + kIntoTheNext};
+    film->stamp = view->Get<View3D>()->GetCamera().target->Stamp();
+    return;
+  }
+  if (Filming()) FilmAhead();
+}
+
+void Welcome::Beat(Rhythm& beats) {
+  ++beats.sinceWave;
+  if (--beats.untilWave <= 0) Wave(beats);
+}
+
+void Welcome::Wave(Rhythm& beats) {
+  animator->SetTrigger("hello");
+  beats = {.untilWave = waveEvery, .sinceWave = 0};
+}
+
+void Welcome::FilmAhead() {
+  Camera& camera = view->Get<View3D>()->GetCamera();
+  // Only while frames are drawn, which change the view's picture.
+  if (!camera.target || camera.target->Stamp() == film->stamp) return;
+  // Two pictures a frame: the wave and the idle are there before the greeting has been said.
+  constexpr int kPicturesAFrame = 2;
+  const Animator::Standing live = animator->Stand();
+  const Ref<MeshRenderer> mouth = speak->rendererCompanion;
+  const float liveMouth = mouth ? mouth->blendShapeWeight : 0;
+  const bool keeps = std::exchange(camera.keepsPictures, true);
+  camera.filmsAhead = true;
+  animator->StandAt(film->standing);
+  const auto step = [&] {
+    Beat(film->rhythm);
+    animator->Rehearse(Time::kFrame * animator->speed);
+    // As the mouth will be once the greeting has been said.
+    if (mouth) mouth->blendShapeWeight = speak->RestingWeight();
+    camera.Render();
+    ++film->frame;
+    --film->left;
+  };
+  // Where the frames have caught up with it, as they do on a busy machine, those that went by in
+  // silence kept their pictures as they were drawn, and it moves on through them without painting.
+  while (!speak->IsSpeaking() && film->left > 0 && film->frame <= Time::Frame())
+    step();
+  for (int picture = 0; picture < kPicturesAFrame && film->left > 0; ++picture)
+    step();
+  film->standing = animator->Stand();
+  animator->StandAt(live);
+  if (mouth) mouth->blendShapeWeight = liveMouth;
+  camera.filmsAhead = false;
+  camera.keepsPictures = keeps;
+  film->stamp = camera.target->Stamp();
 }
 
 bool Welcome::InView() const {
@@ -101,8 +171,12 @@ bool Welcome::InView() const {
 
 void Welcome::Greet() {
   greeted = true;
-  animator->SetTrigger("hello");
+  // With the wave that has just begun, if one has; the next comes a whole rhythm later.
+  constexpr int kJustWaved = 15;
+  if (rhythm.sinceWave >= kJustWaved) Wave(rhythm);
+  rhythm.untilWave = waveEvery - rhythm.sinceWave;
   speak->PlayVoiceSeq(LoadSpokenLine("Companion/ui_main_welcome"));
+  filmsFromHere = true;
 }
 
 }  // namespace brinko

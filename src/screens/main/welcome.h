@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/animation/animator.h"
 #include "platform/scene/object.h"
 
 namespace brinko {
 
-class Animator;
 class Speak;
 
 /// Fills the main scene while the camera gives no picture: the companion waves, and invites the
@@ -15,19 +17,59 @@ class Welcome final : public Component {
  public:
   static Welcome& AddTo(Object& parent);
 
+  /// Seconds from one wave to the next, and from a greeting to the wave after it, for a companion
+  /// that does not blink.
+  static constexpr float kWaveEvery = 9;
+
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
   /// Whether the companion is on the screen with nothing over it.
   bool InView() const;
   bool HasGreeted() const { return greeted; }
+  /// Frames from one wave to the next: one lap of its blink, which then meets each wave at the same
+  /// point of its own rhythm, so that every wave and the idle after it look the same, and are shown
+  /// again as they were painted.
+  int WaveEvery() const { return waveEvery; }
+  const Ref<Animator>& CompanionAnimator() const { return animator; }
+  /// Whether pictures of what it will show are still to be painted ahead of the frames that show
+  /// them.
+  bool Filming() const { return film && film->left > 0; }
 
  private:
+  /// When it waves, in frames: the frames ahead play the same rhythm.
+  struct Rhythm {
+    int untilWave = 0;
+    int sinceWave = 0;
+  };
+  /// What the companion will show from the greeting on, painted a few pictures a frame while the
+  /// greeting plays, so that the frames after it show them rather than paint them.
+  struct Film {
+    Animator::Standing standing;
+    Rhythm rhythm;
+    /// The frame whose picture it paints next.
+    int64_t frame = 0;
+    int left = 0;
+    /// Of the view's picture when the film last moved on: it moves on only in frames that are
+    /// drawn.
+    uint64_t stamp = 0;
+  };
+
   void Greet();
+  /// Moves the rhythm on by a frame, and waves when it is time.
+  void Beat(Rhythm& beats);
+  void Wave(Rhythm& beats);
+  void FilmAhead();
 
   Ref<Animator> animator;
   Ref<Speak> speak;
   Ref<Object> view;
+  Rhythm rhythm;
+  int waveEvery = RoundToInt(kWaveEvery * 60);
+  std::optional<Film> film;
+  /// The film starts from the frame of the greeting, once it has played.
+  bool filmsFromHere = false;
   /// How long the companion has been in view without a break.
   float inView = 0;
   bool greeted = false;

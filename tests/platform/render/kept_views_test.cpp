@@ -279,5 +279,46 @@ TEST(KeptView, AViewThatComesBackToItsPicturesShowsThemAgainAsDrawn) {
     EXPECT_EQ(draw(index).first, 0) << index;
 }
 
+// Pictures that a view will show later, painted between two frames ahead of them, are shown by the
+// frames that come to them as drawing them would; a frame shown in between puts back all of its
+// own picture over the one filmed last.
+TEST(KeptView, PicturesFilmedAheadAreShownByTheFramesThatComeToThemAsDrawn) {
+  ViewScene view;
+  view.camera.keepsPictures = true;
+  // It turns and moves along: a picture differs from the next but one where the next is as before.
+  const auto pose = [&](int index) {
+    view.toy.SetLocalEuler({20, 30.0f + 12 * index, 0});
+    view.toy.SetLocalPosition({0.5f * index - 1.2f, 0, 0});
+  };
+  const auto film = [&](int index) {
+    pose(index);
+    view.camera.filmsAhead = true;
+    view.camera.Render();
+    view.camera.filmsAhead = false;
+  };
+  const auto expectAsDrawnAfresh = [&](int index, int shownAgain) {
+    pose(index);
+    Frame::Draw();
+    EXPECT_EQ(Frame::LastStats().viewsShownAgain, shownAgain) << index;
+    const Asset<Texture> shown = Frame::ReadBack(*view.camera.target);
+    Frame::DrawAfresh();
+    Frame::Draw();
+    EXPECT_TRUE(std::ranges::equal(shown->Pixels(), Frame::ReadBack(*view.camera.target)->Pixels()))
+        << index;
+  };
+  expectAsDrawnAfresh(0, 0);
+  film(1);
+  film(2);
+  // Nothing was kept before the first picture filmed: this frame draws it.
+  expectAsDrawnAfresh(1, 0);
+  film(3);
+  expectAsDrawnAfresh(2, 1);
+  film(4);
+  film(5);
+  expectAsDrawnAfresh(3, 1);
+  expectAsDrawnAfresh(4, 1);
+  expectAsDrawnAfresh(5, 1);
+}
+
 }  // namespace
 }  // namespace brinko

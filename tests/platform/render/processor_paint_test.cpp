@@ -5,6 +5,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/gl/device.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
@@ -76,12 +77,17 @@ class OnProcessor : public testing::Test {
     if (stats.pixelsOnProcessor == 0 || stats.pixelsOnProcessor != stats.pixelsDrawn)
       return fmt::format("{} of {} pixels painted by the processor", stats.pixelsOnProcessor,
                          stats.pixelsDrawn);
+    return Differing(*painted, *drawn);
+  }
+
+  /// The number of pixels that differ by more than rounding, and where the first of them is.
+  static std::string Differing(const Texture& painted, const Texture& drawn) {
     int differing = 0;
     std::string first;
-    for (int y = 0; y < drawn->Height(); ++y) {
-      for (int x = 0; x < drawn->Width(); ++x) {
-        const Pixel one = painted->Pixels()[y * drawn->Width() + x];
-        const Pixel other = drawn->Pixels()[y * drawn->Width() + x];
+    for (int y = 0; y < drawn.Height(); ++y) {
+      for (int x = 0; x < drawn.Width(); ++x) {
+        const Pixel one = painted.Pixels()[y * drawn.Width() + x];
+        const Pixel other = drawn.Pixels()[y * drawn.Width() + x];
         const int most = std::max({std::abs(one.r - other.r), std::abs(one.g - other.g),
                                    std::abs(one.b - other.b), std::abs(one.a - other.a)});
         if (most <= kRoundingLevels) continue;
@@ -223,6 +229,49 @@ TEST_F(OnProcessor, APictureAskedOfAFrameHoldsWhatTheProcessorPainted) {
     StraightenAlpha(picture.pixels);
     EXPECT_TRUE(std::ranges::equal(picture.pixels, painted->Pixels())) << "frame " << frame;
   }
+}
+
+// Frames that the processor paints whole do not use GL's screen target, which is let go of; one
+// that must draw on GL again makes it anew with all that the processor painted, as a picture asked
+// of the frame shows, and the frame looks as drawn whole.
+TEST_F(OnProcessor, GlsScreenIsLetGoOfAtRestAndMadeAgainWithWhatTheProcessorPainted) {
+  const auto glHoldsScreen = [] {
+    return gl::Device::IfMade()->HasTarget(gl::Device::Scratch::Screen, {0, 0, 240, 200});
+  };
+  float across = 30;
+  bool overlapping = false;
+  sketch.draw = [&](DrawList& list) {
+    list.AddRounded({{across, 40}, {50, 40}}, {.radii = CornerRadii::All(10)}, kBlue);
+  };
+  // More see-through colours over each other than the processor paints.
+  for (int each = 0; each < 3; ++each) {
+    Object::Create("Over").Add<Sketch>().draw = [&, each](DrawList& list) {
+      if (overlapping)
+        list.AddQuad({{150.0f + 8 * each, 100.0f + 6 * each}, {40, 30}}, kRed.WithAlpha(0.5f));
+    };
+  }
+  Frame::DrawAfresh();
+  Frame::Grab();
+  ASSERT_TRUE(glHoldsScreen());
+  constexpr int kFramesAtMost = 300;
+  for (int frame = 0; frame < kFramesAtMost && glHoldsScreen(); ++frame) {
+    across = 30 + frame % 20;
+    Frame::Grab();
+    ASSERT_EQ(Frame::LastStats().pixelsOnProcessor, Frame::LastStats().pixelsDrawn);
+  }
+  EXPECT_FALSE(glHoldsScreen());
+  overlapping = true;
+  const Asset<Texture> painted = Frame::Grab();
+  const Frame::Stats stats = Frame::LastStats();
+  EXPECT_LT(stats.pixelsOnProcessor, stats.pixelsDrawn);
+  EXPECT_TRUE(glHoldsScreen());
+  std::future<Frame::Snapshot> asked = Frame::GrabWhenDrawn();
+  world.Step([] { Frame::Draw(); });
+  Frame::Snapshot picture = asked.get();
+  StraightenAlpha(picture.pixels);
+  EXPECT_TRUE(std::ranges::equal(picture.pixels, painted->Pixels()));
+  Frame::DrawAfresh();
+  EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ");
 }
 
 // As the companion is shown: its view's picture, a little larger than its texels.

@@ -42,6 +42,10 @@ class Device final {
   size_t ProgramsMade() const { return programs.size(); }
   /// Keeps its content while it is asked for in every frame.
   const Target& GetTarget(Scratch use, PixelRect size, int level = 0);
+  /// Whether `GetTarget` would give one that it has kept, and not one made anew.
+  bool HasTarget(Scratch use, PixelRect size, int level = 0) const {
+    return targets.contains({use, size.width, size.height, level});
+  }
   /// A target that holds a picture of `content`, drawn at `size`, from one frame to the next. The
   /// first time it is asked for there is none, since what was seen once may well change (a camera's
   /// feed); the second time `fresh` tells that it is still to be drawn. A content known to stay, as

@@ -2,15 +2,20 @@
 
 #include <zstd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstring>
 #include <functional>
+
+#include "platform/base/work_queue.h"
 
 namespace brinko::gl {
 namespace {
 
-/// Packing at its fastest: a picture's changes are a few hundred kilobytes, mostly unchanged
-/// pixels, and they are packed in the frame that draws it.
-constexpr int kPacking = 1;
+/// A picture's changes are a few hundred kilobytes, mostly unchanged pixels. They are packed once,
+/// on another thread, and unpacked in each frame that shows them: tighter packing unpacks faster.
+constexpr int kPacking = 3;
 /// A view that keeps drawing pictures that were not kept, once no more can be, has moved on to
 /// others: what it kept is let go of, and it keeps the new ones.
 constexpr int kDrawnBeforeForgetting = 600;
@@ -51,18 +56,80 @@ PixelRect Differing(std::span<const Pixel> before, std::span<const Pixel> now, i
 /// Sixteen bytes at a time, in the compiler's own vector type.
 using SixteenBytes = uint8_t __attribute__((ext_vector_type(16)));
 
-/// Each byte of `into` with the byte of `steps` added, or taken away, as bytes wrap.
-void AddBytes(uint8_t* into, const uint8_t* steps, size_t count, bool takeAway = false) {
+SixteenBytes Load(const uint8_t* from) {
+  SixteenBytes bytes;
+  std::memcpy(&bytes, from, sizeof bytes);
+  return bytes;
+}
+
+void Store(uint8_t* into, SixteenBytes bytes) {
+  std::memcpy(into, &bytes, sizeof bytes);
+}
+
+/// A change is packed as what each byte of its pixels changed by, row after row: the alphas of all
+/// first, then the colours, which packs tighter than pixel after pixel, and than each colour apart.
+/// These are the changes from `was` to `is`, `count` pixels of a row, at `alpha` and `colour`.
+void PutSteps(const Pixel* was, const Pixel* is, size_t count, uint8_t* alpha, uint8_t* colour) {
+  const auto* from = reinterpret_cast<const uint8_t*>(was);
+  const auto* to = reinterpret_cast<const uint8_t*>(is);
   size_t at = 0;
-  for (; at + sizeof(SixteenBytes) <= count; at += sizeof(SixteenBytes)) {
-    SixteenBytes value, step;
-    std::memcpy(&value, into + at, sizeof value);
-    std::memcpy(&step, steps + at, sizeof step);
-    value = takeAway ? value - step : value + step;
-    std::memcpy(into + at, &value, sizeof value);
+  for (; at + 16 <= count; at += 16) {
+    std::array<SixteenBytes, 4> step;
+    for (size_t part = 0; part < 4; ++part)
+      step[part] = Load(to + 4 * at + 16 * part) - Load(from + 4 * at + 16 * part);
+    // Four pixels in each, their bytes red, green, blue and alpha.
+    const SixteenBytes alphas =
+        __builtin_shufflevector(__builtin_shufflevector(step[0], step[1], 3, 7, 11, 15, 19, 23, 27,
+                                                        31, 0, 0, 0, 0, 0, 0, 0, 0),
+                                __builtin_shufflevector(step[2], step[3], 3, 7, 11, 15, 19, 23, 27,
+                                                        31, 0, 0, 0, 0, 0, 0, 0, 0),
+                                0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+    Store(alpha + at, alphas);
+    Store(colour + 3 * at, __builtin_shufflevector(step[0], step[1], 0, 1, 2, 4, 5, 6, 8, 9, 10, 12,
+                                                   13, 14, 16, 17, 18, 20));
+    Store(colour + 3 * at + 16, __builtin_shufflevector(step[1], step[2], 5, 6, 8, 9, 10, 12, 13,
+                                                        14, 16, 17, 18, 20, 21, 22, 24, 25));
+    Store(colour + 3 * at + 32, __builtin_shufflevector(step[2], step[3], 10, 12, 13, 14, 16, 17,
+                                                        18, 20, 21, 22, 24, 25, 26, 28, 29, 30));
   }
-  for (; at < count; ++at)
-    into[at] = static_cast<uint8_t>(takeAway ? into[at] - steps[at] : into[at] + steps[at]);
+  for (; at < count; ++at) {
+    alpha[at] = static_cast<uint8_t>(is[at].a - was[at].a);
+    colour[3 * at] = static_cast<uint8_t>(is[at].r - was[at].r);
+    colour[3 * at + 1] = static_cast<uint8_t>(is[at].g - was[at].g);
+    colour[3 * at + 2] = static_cast<uint8_t>(is[at].b - was[at].b);
+  }
+}
+
+/// Adds to `count` pixels of a row the changes that `PutSteps` gave.
+void AddSteps(Pixel* into, size_t count, const uint8_t* alpha, const uint8_t* colour) {
+  auto* bytes = reinterpret_cast<uint8_t*>(into);
+  size_t at = 0;
+  for (; at + 16 <= count; at += 16) {
+    const SixteenBytes first = Load(colour + 3 * at);
+    const SixteenBytes second = Load(colour + 3 * at + 16);
+    const SixteenBytes third = Load(colour + 3 * at + 32);
+    const SixteenBytes alphas = Load(alpha + at);
+    // The colours of four pixels at a time, each followed by its alpha.
+    const std::array<SixteenBytes, 4> steps{
+        __builtin_shufflevector(first, alphas, 0, 1, 2, 16, 3, 4, 5, 17, 6, 7, 8, 18, 9, 10, 11,
+                                19),
+        __builtin_shufflevector(__builtin_shufflevector(first, second, 12, 13, 14, 15, 16, 17, 18,
+                                                        19, 20, 21, 22, 23, 0, 0, 0, 0),
+                                alphas, 0, 1, 2, 20, 3, 4, 5, 21, 6, 7, 8, 22, 9, 10, 11, 23),
+        __builtin_shufflevector(__builtin_shufflevector(second, third, 8, 9, 10, 11, 12, 13, 14, 15,
+                                                        16, 17, 18, 19, 0, 0, 0, 0),
+                                alphas, 0, 1, 2, 24, 3, 4, 5, 25, 6, 7, 8, 26, 9, 10, 11, 27),
+        __builtin_shufflevector(third, alphas, 4, 5, 6, 28, 7, 8, 9, 29, 10, 11, 12, 30, 13, 14, 15,
+                                31)};
+    for (size_t part = 0; part < 4; ++part)
+      Store(bytes + 4 * at + 16 * part, Load(bytes + 4 * at + 16 * part) + steps[part]);
+  }
+  for (; at < count; ++at) {
+    into[at].a = static_cast<uint8_t>(into[at].a + alpha[at]);
+    into[at].r = static_cast<uint8_t>(into[at].r + colour[3 * at]);
+    into[at].g = static_cast<uint8_t>(into[at].g + colour[3 * at + 1]);
+    into[at].b = static_cast<uint8_t>(into[at].b + colour[3 * at + 2]);
+  }
 }
 
 std::vector<uint8_t>& Scratch() {
@@ -70,9 +137,21 @@ std::vector<uint8_t>& Scratch() {
   return scratch;
 }
 
+/// What a view's target holds, as it was read back last.
+std::vector<Pixel>& Read() {
+  static std::vector<Pixel> read;
+  return read;
+}
+
+std::vector<Pixel>& Drawn(const Target& target) {
+  target.ReadPremultiplied(target.Area(), Read());
+  return Read();
+}
+
 }  // namespace
 
 KeptPictures::~KeptPictures() {
+  Settle(0);
   bytesOfAll -= bytes;
 }
 
@@ -81,78 +160,160 @@ size_t KeptPictures::BytesKept() {
 }
 
 void KeptPictures::Forget() {
+  Settle(0);
   bytesOfAll -= bytes;
   bytes = 0;
   changes.clear();
   pictures.clear();
-  shown = -1;
+  shown.picture = -1;
+  filmed = {};
   drawnInARow = 0;
+}
+
+int KeptPictures::PictureOf(std::string_view key) {
+  return pictures.try_emplace(NameOf(key), static_cast<int>(pictures.size())).first->second;
+}
+
+std::optional<PixelRect> KeptPictures::MoveOn(Held& from, int picture) {
+  if (from.picture < 0) return std::nullopt;
+  if (from.picture == picture) return PixelRect{};
+  if (IsPending({from.picture, picture})) Settle(0);
+  const auto change = changes.find({from.picture, picture});
+  if (change == changes.end()) return std::nullopt;
+  const auto& [area, packed] = change->second;
+  std::vector<uint8_t>& steps = Scratch();
+  steps.resize(static_cast<size_t>(area.width) * area.height * sizeof(Pixel));
+  if (ZSTD_decompress(steps.data(), steps.size(), packed.data(), packed.size()) != steps.size()) {
+    Forget();
+    return std::nullopt;
+  }
+  const auto width = static_cast<size_t>(area.width);
+  const uint8_t* colours = steps.data() + width * area.height;
+  for (int row = 0; row < area.height; ++row) {
+    AddSteps(&from.pixels[static_cast<size_t>(row + area.y) * from.width + area.x], width,
+             steps.data() + row * width, colours + 3 * row * width);
+  }
+  from.picture = picture;
+  return area;
+}
+
+void KeptPictures::KeepChange(Held& from, std::vector<Pixel>& drawn, int picture, int width,
+                              std::optional<PixelRect> area) {
+  // A few at a time: each holds its unpacked changes, up to a megabyte, until it is packed.
+  constexpr size_t kMostPending = 3;
+  Settle(kMostPending - 1);
+  const std::pair between(from.picture, picture);
+  if (area && from.picture != picture && !changes.contains(between) && !IsPending(between) &&
+      bytesOfAll + PendingBytes() < kMostBytes) {
+    const auto rowLength = static_cast<size_t>(area->width);
+    const size_t count = rowLength * area->height;
+    std::vector<uint8_t> steps(count * sizeof(Pixel));
+    uint8_t* const colours = steps.data() + count;
+    for (int row = 0; row < area->height; ++row) {
+      const size_t first = static_cast<size_t>(row + area->y) * width + area->x;
+      PutSteps(&from.pixels[first], &drawn[first], rowLength, steps.data() + row * rowLength,
+               colours + 3 * row * rowLength);
+    }
+    // Packed on another thread: the frame goes on meanwhile.
+    pending.push_back({between, *area, WorkQueue::Ahead().Submit([steps = std::move(steps)] {
+                         std::vector<char> packed(ZSTD_compressBound(steps.size()));
+                         const size_t size = ZSTD_compress(packed.data(), packed.size(),
+                                                           steps.data(), steps.size(), kPacking);
+                         packed.resize(ZSTD_isError(size) ? 0 : size);
+                         packed.shrink_to_fit();
+                         return packed;
+                       })});
+  }
+  from.pixels.swap(drawn);
+  from.width = width;
+  from.picture = picture;
+}
+
+void KeptPictures::Settle(size_t mostLeft) {
+  while (!pending.empty()) {
+    Pending& first = pending.front();
+    if (pending.size() <= mostLeft &&
+        first.packed.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return;
+    std::vector<char> packed = first.packed.get();
+    if (!packed.empty() && bytesOfAll + packed.size() <= kMostBytes) {
+      bytes += packed.size();
+      bytesOfAll += packed.size();
+      changes.emplace(first.between, Change{first.area, std::move(packed)});
+    }
+    pending.pop_front();
+  }
+}
+
+bool KeptPictures::IsPending(std::pair<int, int> between) const {
+  return std::ranges::any_of(pending, [&](const Pending& each) { return each.between == between; });
+}
+
+size_t KeptPictures::PendingBytes() const {
+  // As much as those kept, on average, until they are packed.
+  constexpr size_t kGuess = 64 << 10;
+  return pending.size() * (changes.empty() ? kGuess : bytes / changes.size());
+}
+
+std::optional<PixelRect> KeptPictures::ChangeFrom(const Held& from,
+                                                  const std::vector<Pixel>& drawn) const {
+  if (from.picture < 0 || from.pixels.size() != drawn.size()) return std::nullopt;
+  return Differing(from.pixels, drawn, from.width);
 }
 
 bool KeptPictures::Show(const Target& target, std::string_view key) {
   showedLast = false;
   lastChange.reset();
   const PixelRect whole = target.Area();
-  if (shown < 0 || held.size() != static_cast<size_t>(whole.width) * whole.height) return false;
+  if (shown.pixels.size() != static_cast<size_t>(whole.width) * whole.height) return false;
   const auto picture = pictures.find(NameOf(key));
   if (picture == pictures.end()) return false;
-  const auto change = changes.find({shown, picture->second});
-  if (change == changes.end()) return false;
-  const auto& [area, packed] = change->second;
-  std::vector<uint8_t>& steps = Scratch();
-  steps.resize(static_cast<size_t>(area.width) * area.height * sizeof(Pixel));
-  if (ZSTD_decompress(steps.data(), steps.size(), packed.data(), packed.size()) != steps.size()) {
-    Forget();
-    return false;
-  }
-  const size_t rowBytes = static_cast<size_t>(area.width) * sizeof(Pixel);
-  for (int row = area.y; row < area.y + area.height; ++row) {
-    auto* into = reinterpret_cast<uint8_t*>(&held[static_cast<size_t>(row) * whole.width + area.x]);
-    AddBytes(into, steps.data() + rowBytes * (row - area.y), rowBytes);
-  }
-  target.Write(area, &held[static_cast<size_t>(area.y) * whole.width + area.x], whole.width);
-  shown = picture->second;
+  const std::optional<PixelRect> area = MoveOn(shown, picture->second);
+  if (!area) return false;
+  // A picture filmed in between lies in the target, all over what the view showed.
+  const PixelRect written = overFilmed ? whole : *area;
+  target.Write(written, &shown.pixels[static_cast<size_t>(written.y) * whole.width + written.x],
+               whole.width);
+  overFilmed = false;
   showedLast = true;
-  lastChange = area;
+  lastChange = written;
   drawnInARow = 0;
+  LetGoOfFilmWhenDone();
   return true;
 }
 
 void KeptPictures::Keep(const Target& target, std::string_view key) {
   showedLast = false;
-  const PixelRect whole = target.Area();
-  static std::vector<Pixel> drawn;
-  target.ReadPremultiplied(whole, drawn);
-  const int from = held.size() == drawn.size() ? shown : -1;
-  const int to = pictures.try_emplace(NameOf(key), static_cast<int>(pictures.size())).first->second;
-  lastChange.reset();
-  if (from >= 0) lastChange = Differing(held, drawn, whole.width);
-  if (from >= 0 && from != to && !changes.contains({from, to}) && bytesOfAll < kMostBytes) {
-    const PixelRect area = *lastChange;
-    std::vector<uint8_t>& steps = Scratch();
-    steps.resize(static_cast<size_t>(area.width) * area.height * sizeof(Pixel));
-    const size_t rowBytes = static_cast<size_t>(area.width) * sizeof(Pixel);
-    for (int row = area.y; row < area.y + area.height; ++row) {
-      const size_t first = static_cast<size_t>(row) * whole.width + area.x;
-      uint8_t* step = steps.data() + rowBytes * (row - area.y);
-      std::memcpy(step, &drawn[first], rowBytes);
-      AddBytes(step, reinterpret_cast<const uint8_t*>(&held[first]), rowBytes, true);
-    }
-    std::vector<char> packed(ZSTD_compressBound(steps.size()));
-    const size_t size =
-        ZSTD_compress(packed.data(), packed.size(), steps.data(), steps.size(), kPacking);
-    if (!ZSTD_isError(size) && bytesOfAll + size <= kMostBytes) {
-      packed.resize(size);
-      packed.shrink_to_fit();
-      changes.emplace(std::pair(from, to), Change{area, std::move(packed)});
-      bytes += size;
-      bytesOfAll += size;
-    }
-  }
-  held.swap(drawn);
-  shown = to;
+  std::vector<Pixel>& drawn = Drawn(target);
+  const int to = PictureOf(key);
+  lastChange = ChangeFrom(shown, drawn);
+  KeepChange(shown, drawn, to, target.Area().width, lastChange);
+  overFilmed = false;
+  LetGoOfFilmWhenDone();
   if (bytesOfAll + kMostBytes / 64 >= kMostBytes && ++drawnInARow >= kDrawnBeforeForgetting)
     Forget();
+}
+
+bool KeptPictures::Filmed(std::string_view key) {
+  const auto picture = pictures.find(NameOf(key));
+  if (picture == pictures.end() || !MoveOn(filmed, picture->second)) return false;
+  framesSinceFilmed = 0;
+  return true;
+}
+
+void KeptPictures::Film(const Target& target, std::string_view key) {
+  std::vector<Pixel>& drawn = Drawn(target);
+  const int to = PictureOf(key);
+  KeepChange(filmed, drawn, to, target.Area().width, ChangeFrom(filmed, drawn));
+  overFilmed = true;
+  framesSinceFilmed = 0;
+}
+
+void KeptPictures::LetGoOfFilmWhenDone() {
+  constexpr int kFramesOfAFilm = 60;
+  if (filmed.picture < 0 || ++framesSinceFilmed <= kFramesOfAFilm) return;
+  filmed = {};
+  std::vector<Pixel>().swap(Read());
 }
 
 }  // namespace brinko::gl

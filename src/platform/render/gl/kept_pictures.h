@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <future>
 #include <map>
 #include <optional>
 #include <span>
@@ -15,10 +17,11 @@ namespace brinko::gl {
 /// looping idle does: each is kept as what changed from the picture drawn before it, packed, so
 /// that showing it again costs putting those changes into what the view holds, not drawing it. The
 /// views together keep no more than `kMostBytes`: at 50 to 60 kB a picture of a figure filling a
-/// view of 504 by 540 pixels, most of a lap of 4.8 s.
+/// view of 373 by 400 pixels, a whole round of its wave and its idle up to the next wave, 7.3 s
+/// later (some 25 MB), and a little more.
 class KeptPictures final {
  public:
-  static constexpr size_t kMostBytes = size_t{12} << 20;
+  static constexpr size_t kMostBytes = size_t{28} << 20;
 
   KeptPictures() = default;
   ~KeptPictures();
@@ -31,14 +34,25 @@ class KeptPictures final {
   /// Keeps the picture that `target` holds, just drawn from `key`, after the one it held before.
   void Keep(const Target& target, std::string_view key);
   /// What the view holds is no longer known: it was drawn over, or lost.
-  void Lose() { shown = -1; }
+  void Lose() { shown.picture = -1; }
   /// The picture that the view holds, as `Target::ReadPremultiplied` gives it, where that is
-  /// known; else none.
-  std::span<const Pixel> Holding() const { return shown >= 0 ? held : std::span<const Pixel>(); }
+  /// known; else none. Not while a picture filmed ahead lies in its target.
+  std::span<const Pixel> Holding() const {
+    return shown.picture >= 0 && !overFilmed ? std::span<const Pixel>(shown.pixels)
+                                             : std::span<const Pixel>();
+  }
   /// Whether the picture it holds was put there by `Show`.
   bool ShowedLast() const { return showedLast; }
   /// Where the picture that `Show` or `Keep` last had differs from the one before it, if known.
   std::optional<PixelRect> LastChange() const { return lastChange; }
+
+  /// Ahead of the frames that show them, the pictures of what the view will show later, one after
+  /// the other, painted into its target between two frames: whether the next one, from `key`, was
+  /// kept after the one filmed before it, and so need not be painted. The film then moves on to it.
+  bool Filmed(std::string_view key);
+  /// Keeps the picture that `target` holds, just painted from `key`, after the one filmed before.
+  /// The view's next frame puts back the whole of its own picture.
+  void Film(const Target& target, std::string_view key);
 
   /// Of all views.
   static size_t BytesKept();
@@ -50,20 +64,53 @@ class KeptPictures final {
     PixelRect area;
     std::vector<char> packed;
   };
+  struct Pending {
+    std::pair<int, int> between;
+    PixelRect area;
+    std::future<std::vector<char>> packed;
+  };
+  /// A picture that is known pixel for pixel, as a point from which kept changes lead on.
+  struct Held {
+    std::vector<Pixel> pixels;
+    int width = 0;
+    /// -1 when `pixels` are not those of a kept picture.
+    int picture = -1;
+  };
 
   void Forget();
+  int PictureOf(std::string_view key);
+  /// Moves `from` on to `picture` through the change kept between them, and tells where that
+  /// changed it; none when no change was kept.
+  std::optional<PixelRect> MoveOn(Held& from, int picture);
+  /// Where `drawn` differs from what `from` holds, when that is a picture of the same size.
+  std::optional<PixelRect> ChangeFrom(const Held& from, const std::vector<Pixel>& drawn) const;
+  /// Keeps the change from what `from` holds to `drawn`, within `area`, while there is room; `from`
+  /// then holds `drawn` as `picture`.
+  void KeepChange(Held& from, std::vector<Pixel>& drawn, int picture, int width,
+                  std::optional<PixelRect> area);
+  /// The film's own copy of its last picture is let go of once the frames no longer film.
+  void LetGoOfFilmWhenDone();
+  /// Keeps the changes that have been packed, waiting for the first ones until no more than
+  /// `mostLeft` are still being packed.
+  void Settle(size_t mostLeft);
+  bool IsPending(std::pair<int, int> between) const;
+  size_t PendingBytes() const;
 
   std::map<Name, int> pictures;
   /// From one picture to another.
   std::map<std::pair<int, int>, Change> changes;
-  /// What the view holds, when `shown` tells which picture it is.
-  std::vector<Pixel> held;
-  int shown = -1;
+  /// Being packed, in the order they were drawn.
+  std::deque<Pending> pending;
+  /// What the view holds, and the last picture filmed.
+  Held shown, filmed;
+  /// The view's target holds a picture filmed since it was last drawn or shown.
+  bool overFilmed = false;
   bool showedLast = false;
   std::optional<PixelRect> lastChange;
   size_t bytes = 0;
   /// Pictures drawn one after the other while no more could be kept, none shown from what was.
   int drawnInARow = 0;
+  int framesSinceFilmed = 0;
 };
 
 }  // namespace brinko::gl

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
+
 #include "platform/render/camera_effects.h"
 #include "platform/render/drawable.h"
 #include "platform/render/gl/list_painter.h"
@@ -177,7 +179,14 @@ bool SeesMeshes(const Camera& camera) {
 }  // namespace
 
 const Target& ScreenTarget(Device& device) {
-  return device.GetTarget(Device::Scratch::Screen, {0, 0, Screen::Width(), Screen::Height()});
+  return device.GetTarget(Device::Scratch::Screen, ScreenPlace().Area());
+}
+
+const Target& ScreenPlace() {
+  static std::optional<Target> place;
+  const PixelRect area{0, 0, Screen::Width(), Screen::Height()};
+  if (!place || place->Area() != area) place.emplace(area);
+  return *place;
 }
 
 RenderQueue CollectCamera(Camera& camera) {
@@ -325,8 +334,7 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
 /// all else, as GL would: a kept backdrop, or a plain colour, over all of the screen.
 bool PaintsBackdropOnProcessor(Device& device, const Camera& camera) {
   const PixelRect viewport = Snapped(camera.PixelArea());
-  if (camera.target ||
-      viewport.Intersection(ScreenTarget(device).Area()) != ScreenTarget(device).Area())
+  if (camera.target || viewport.Intersection(ScreenPlace().Area()) != ScreenPlace().Area())
     return false;
   if (const auto grade = camera.object->Get<ColorGrade>(); grade && grade->IsEnabled())
     return false;
@@ -346,7 +354,7 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
                                 std::vector<PixelRect>& smoothed) {
   const Cast& cast = Cast::Get();
   Device& device = Device::Get();
-  const Target& screen = ScreenTarget(device);
+  const Target& screen = ScreenPlace();
   std::vector<Piece> pieces;
   for (const RenderQueue& queue : cameras) {
     const Camera& camera = *queue.GetCamera();
@@ -418,7 +426,7 @@ std::optional<PixelRect> PartChanged(const Piece& before, const Piece& now) {
 
 bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
                       const RenderQueue& overlay, PixelRect area, const HeldPixels& pixels) {
-  const Target& screen = ScreenTarget(device);
+  const Target& screen = ScreenPlace();
   if (cameras.empty()) {
     FillOnProcessor(area, kBlack, pixels);
   } else {
@@ -466,16 +474,23 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
       camera.target ? TextureStore::KeptOf(*camera.target, paintsAfresh && camera.keepsPictures)
                     : nullptr;
   const bool keeps = kept && paintsAfresh && camera.keepsPictures;
+  const bool films = keeps && camera.filmsAhead;
   if (paintsAfresh) {
     key = ViewKey(camera, queue, cast.lights, cast.GetEnvironment());
     // Drawn afresh, a picture shown from what was kept is drawn again, to be checked against it.
     const bool stays = !device.viewsAfresh || !kept || !kept->ShowedLast();
-    if (stays && TextureStore::Holds(*camera.target) == key) {
+    const bool holds = TextureStore::Holds(*camera.target) == key;
+    if (films && kept->Filmed(key)) return;
+    if (films && holds) {
+      kept->Film(target, key);
+      return;
+    }
+    if (!films && stays && holds) {
       ++device.stats.viewsKept;
       return;
     }
     const uint64_t before = camera.target->Stamp();
-    if (keeps && !device.viewsAfresh && kept->Show(target, key)) {
+    if (keeps && !films && !device.viewsAfresh && kept->Show(target, key)) {
       TextureStore::Drawn(*camera.target, std::move(key));
       TextureStore::ChangedWithin(*camera.target, before, *kept->LastChange());
       ++device.stats.viewsShownAgain;
@@ -509,7 +524,9 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
     ApplyBloom(view, *bloom);
   if (const auto grade = camera.object->Get<ColorGrade>(); grade && grade->IsEnabled())
     ApplyColorGrade(view, *grade);
-  if (keeps) {
+  if (films) {
+    kept->Film(target, keptKey);
+  } else if (keeps) {
     kept->Keep(target, keptKey);
     if (const auto part = kept->LastChange())
       TextureStore::ChangedWithin(*camera.target, before, *part);

@@ -77,5 +77,8 @@ void DrawSceneAside(Device& device);
 
 /// What stands for the screen, at the size of `Screen`.
 const Target& ScreenTarget(Device& device);
+/// Where the screen lies, holding no pixels: for the work that only finds where things fall on it,
+/// which needs no GL target.
+const Target& ScreenPlace();
 
 }  // namespace brinko::gl

@@ -13,6 +13,8 @@ class Target final {
   enum class Kind { ColorAndDepth, Color, Coverage };
 
   Target(int width, int height, Kind kind);
+  /// Of that area, holding nothing: for work that only finds where things fall within it.
+  explicit Target(PixelRect area) : area(area) {}
   /// How many have been made so far.
   static int Made();
 

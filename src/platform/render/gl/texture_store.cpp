@@ -11,12 +11,13 @@ namespace brinko::gl {
 namespace {
 
 /// Tells too whether every pixel is opaque, when `opaque` is given.
-std::vector<Pixel> Premultiplied(const Texture& texture, PixelRect area, bool* opaque = nullptr) {
+std::vector<Pixel> Premultiplied(std::span<const Pixel> pixels, int width, PixelRect area,
+                                 bool* opaque = nullptr) {
   std::vector<Pixel> result(static_cast<size_t>(area.width) * area.height);
   Pixel* out = result.data();
   uint8_t least = 255;
   for (int y = area.y; y < area.y + area.height; ++y) {
-    for (Pixel pixel : texture.Pixels().subspan(area.x + y * texture.Width(), area.width)) {
+    for (Pixel pixel : pixels.subspan(area.x + y * width, area.width)) {
       const auto scaled = [&](uint8_t value) -> uint8_t { return (value * pixel.a + 255) >> 8; };
       *out++ = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
       least = std::min(least, pixel.a);
@@ -121,7 +122,8 @@ bool TextureStore::UpToDate(const Texture& texture, Alpha alpha) {
 }
 
 std::vector<Pixel> TextureStore::LevelOf(const Texture& texture, int level) {
-  std::vector<Pixel> pixels = Premultiplied(texture, texture.Area());
+  std::vector<Pixel> pixels =
+      Premultiplied(texture.PixelsToSend(), texture.Width(), texture.Area());
   int width = texture.Width();
   int height = texture.Height();
   for (int index = 0; index < level; ++index) {
@@ -246,23 +248,26 @@ void TextureStore::Refresh(const Texture& texture, Copy& copy, Alpha alpha) {
     if (!area.IsEmpty()) Send(area, GL_RED, texture.Width(), &texture.Coverage()[first]);
     if (levels) SendLevels(texture.Coverage(), texture.Width(), texture.Height(), GL_RED);
   } else if (alpha == Alpha::Straight) {
-    if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &texture.Pixels()[first]);
-    if (levels) SendLevels(texture.Pixels(), texture.Width(), texture.Height(), GL_RGBA);
+    if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &texture.PixelsToSend()[first]);
+    if (levels) SendLevels(texture.PixelsToSend(), texture.Width(), texture.Height(), GL_RGBA);
   } else if (levels) {
     // The levels are made from the whole picture, so it is premultiplied once for both.
     bool opaque = false;
-    const std::vector<Pixel> whole = Premultiplied(texture, texture.Area(), &opaque);
+    const std::vector<Pixel> whole =
+        Premultiplied(texture.PixelsToSend(), texture.Width(), texture.Area(), &opaque);
     if (!area.IsEmpty()) Send(area, GL_RGBA, texture.Width(), &whole[first]);
     SendLevels(std::span<const Pixel>(whole), texture.Width(), texture.Height(), GL_RGBA);
     copy.opaque = opaque;
   } else {
     bool opaque = false;
-    Send(area, GL_RGBA, area.width, Premultiplied(texture, area, &opaque).data());
+    Send(area, GL_RGBA, area.width,
+         Premultiplied(texture.PixelsToSend(), texture.Width(), area, &opaque).data());
     // Only the whole picture tells.
     copy.opaque = opaque && area == texture.Area();
   }
   if (!area.IsEmpty()) copy.content = ++uploads;
   copy.hasMipmaps = texture.mipmaps;
+  texture.LetGoOfPixels();
 }
 
 }  // namespace brinko::gl
