@@ -48,9 +48,15 @@ TEST_F(JqvCover, TheHelmetedCompanionSaysTheCoversThreePhrasesInTurn) {
   EXPECT_TRUE(companion->FindDeep("spacehelmet(Clone)"));
   const Object& group = *companion->Parent();
   int stars = 0;
-  for (int i = 0; i < group.ChildCount(); ++i)
-    stars += group.Child(i).name == "star(Clone)";
+  int faces = 0;
+  for (int i = 0; i < group.ChildCount(); ++i) {
+    if (group.Child(i).name != "star(Clone)") continue;
+    ++stars;
+    // Hidden behind the star as it stands, its face would still be drawn in every frame.
+    faces += static_cast<bool>(group.Child(i).FindDeep("skull"));
+  }
   EXPECT_EQ(stars, 8);
+  EXPECT_EQ(faces, 0);
   EXPECT_TRUE(FindObject("moon(Clone)"));
   EXPECT_EQ(PhrasesOf(app, 4),
             (std::vector<std::string>{"phrase_1", "phrase_2", "phrase_3", "phrase_1"}));

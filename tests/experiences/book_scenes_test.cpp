@@ -219,6 +219,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, QueluFriendsOnScreen,
                          testing::Values(kPhoneScreen, kTabletScreen),
                          [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
+/// Pumbi's flight on each screen.
+class PumbiRocketOnScreen : public BookScene, public testing::WithParamInterface<ScreenShape> {
+ protected:
+  PumbiRocketOnScreen() : BookScene(GetParam()) {}
+};
+
+TEST_P(PumbiRocketOnScreen, ItsSignPaintsNothingAtTheScreensSides) {
+  PumbiRocket& scene = Place<PumbiRocket>("pumbi_rocket");
+  app.Until([&] { return scene.planeText->IsActiveSelf(); }, "the sign", 10);
+  app.Wait(1);
+  ASSERT_TRUE(drive::SeenRect(*scene.planeText));
+  EXPECT_EQ(drive::PaintedAtTheSides(*scene.planeText), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PumbiRocketOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
+
 TEST_F(BookScene, QueluSaysThePronounsAtEachTapAndItsFriendsPopAndJumpInTurnFromRest) {
   QueluPronouns& scene = Place<QueluPronouns>("quelu_pronouns");
   app.Wait(1.6f);

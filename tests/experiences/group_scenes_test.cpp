@@ -8,6 +8,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
 #include "platform/text/text_3d.h"
 #include "shell/speak.h"
 
@@ -138,6 +139,17 @@ TEST_F(BookPage, TolvinRevealsEachElementsButtonAsHeNamesItAndEachExplainsItsEle
   app.Step(2);
   EXPECT_EQ(said(), "tolvin_story_4_tiempo");
   EXPECT_EQ(story.tmp->text, Texts::GetTextUI("tolvin_story_4_tiempo"));
+  // It reads to the child as it is written, from left to right and upright: seen from behind, as
+  // it once was, its lines came out mirrored.
+  {
+    const Camera& eye = *Camera::Main();
+    const Object& floor = *story.tmp->object;
+    const Vec3 at = eye.WorldToScreen(floor.Position());
+    const Vec3 along = eye.WorldToScreen(floor.Position() + floor.Right() * 0.01f) - at;
+    const Vec3 up = eye.WorldToScreen(floor.Position() + floor.Up() * 0.01f) - at;
+    EXPECT_GT(along.x, 2 * std::abs(along.y));
+    EXPECT_GT(up.y, 0);
+  }
 
   // At rest he makes a gesture and talks; not while he is moving.
   Tolvin& tolvin = *story.tolvin;

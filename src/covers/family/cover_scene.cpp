@@ -170,6 +170,9 @@ void Stars(const Component& cover, Object& parent, float scale, std::span<const 
     if (!star) return;
     PutKeepingTurn(*star, parent, scale * kStarSize, position);
     if (rotation != Vec3(0)) star->SetLocalEuler(rotation);
+    // A cover's stars have no eyes: our star carries its whole face on its skull, a dozen small
+    // meshes a few pixels across that each star would draw in every frame where it twinkles.
+    if (const Ref<Object> face = star->FindDeep("skull")) face->Destroy();
     // Only a star built as the recipe expects has these to strip.
     if (!star->Find("star_container")) continue;
     for (const std::string_view path :
