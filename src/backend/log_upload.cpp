@@ -101,7 +101,7 @@ Async<RestResult> UploadVisits(BrinkoLog_EXP visits) {
   if (!IsSettled(result)) co_return result;
   LogQueue::Remove(visits);
   MergeQueuedVisits();
-  DataController::SaveUserData();
+  DataController::SaveUserDataBehind();
   co_return result;
 }
 

@@ -128,6 +128,13 @@ void DataController::SaveUserData() {
   if (IsASchool()) Save(kSchoolAccountFile, Instance().schoolUniqueAccount);
 }
 
+void DataController::SaveUserDataBehind() {
+  if (IsAParent()) LocalFiles::SaveRecordBehind(LocalFiles::Path(kParentFile), Instance().parent);
+  if (IsASchool())
+    LocalFiles::SaveRecordBehind(LocalFiles::Path(kSchoolAccountFile),
+                                 Instance().schoolUniqueAccount);
+}
+
 void DataController::LoadUserData() {
   DataController& data = Instance();
   data.existUserData = false;

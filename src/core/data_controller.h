@@ -60,6 +60,9 @@ class DataController final : public Service {
 
   /// The token is never saved; loading takes it from the credential store.
   static void SaveUserData();
+  /// The same, written behind the game thread, for what the backend's answers bring while a child
+  /// plays.
+  static void SaveUserDataBehind();
   static void LoadUserData();
   static void SaveSchoolData();
   static void LoadSchoolData();

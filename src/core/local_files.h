@@ -29,6 +29,12 @@ bool SaveRecord(const std::filesystem::path& path, const Record& record) {
   return SaveToDisk(path, ToJson(record).Dump(true));
 }
 
+/// Written away from the caller, as `SaveToDiskBehind`.
+template <JsonRecord Record>
+void SaveRecordBehind(const std::filesystem::path& path, const Record& record) {
+  SaveToDiskBehind(path, ToJson(record).Dump(true));
+}
+
 /// False, with the record untouched, when the file is missing or was set aside as unreadable.
 template <JsonRecord Record>
 bool LoadInto(const std::filesystem::path& path, Record& record) {

@@ -120,7 +120,7 @@ void LogQueue::Remove(const BrinkoLog_EXP& sent) {
       std::erase(entry.experiences, target);
   }
   std::erase(visits, BrinkoLog_EXP());
-  SaveUserLogs();
+  LocalFiles::SaveRecordBehind(LocalFiles::Path(kFile), Logs());
 }
 
 void LogQueue::ChangeChildIdInLogs(std::string oldId, std::string newId) {

@@ -36,7 +36,9 @@ class LogQueue final : public Service {
   static const CoinsSent& CoinsToSend(const CoinsChild& entry);
   /// Once the backend has answered: takes those coins off the child's entry.
   static void Remove(const CoinsSent& sent);
-  /// These leave the coins and visits that came after the ones sent.
+  /// These leave the coins and visits that came after the ones sent. The visits' answer comes
+  /// while a child plays, so the queue is then written behind the game thread: a removal lost in a
+  /// crash only sends those visits again.
   static void Remove(const CoinsChild& sent);
   static void Remove(const BrinkoLog_EXP& sent);
 

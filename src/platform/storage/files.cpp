@@ -320,6 +320,8 @@ bool FileExists(const fs::path& path) {
 }
 
 bool RemovePath(const fs::path& path) {
+  // A write of it still behind would bring it back.
+  Flusher::Instance().AwaitWritten(path);
   std::error_code error;
   fs::remove_all(path, error);
   if (error) LogFailure("Cannot remove {}: {}", path.string(), error.message());

@@ -33,7 +33,8 @@ void FinishWrites();
 bool MakeFolder(const std::filesystem::path& folder);
 
 bool FileExists(const std::filesystem::path& path);
-/// Removes a file, or a folder with all it holds. An absent one counts as removed.
+/// Removes a file, once a write of it still behind is done, or a folder with all it holds. An
+/// absent one counts as removed.
 bool RemovePath(const std::filesystem::path& path);
 /// Renames a damaged file to "<name>.damaged" (numbered if taken), out of the next write's way.
 void SetAside(const std::filesystem::path& path);

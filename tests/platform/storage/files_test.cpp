@@ -181,6 +181,22 @@ TEST(Files, AWriteBehindIntoAFolderRemovedMeanwhileGoesWithItQuietly) {
   EXPECT_THAT(failures, testing::IsEmpty());
 }
 
+TEST(Files, AFileRemovedWhileItsWriteIsStillBehindStaysRemoved) {
+  const TempFolder folder;
+  FinishWrites();
+  holdFlushes = true;
+  ASSERT_TRUE(WriteFile(folder / "first", "1"));
+  WriteFileBehind(folder / "account.json", "22");
+  std::thread release([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    holdFlushes = false;
+  });
+  EXPECT_TRUE(RemovePath(folder / "account.json"));
+  release.join();
+  FinishWrites();
+  EXPECT_FALSE(std::filesystem::exists(folder / "account.json"));
+}
+
 TEST(Files, TextIsReadByItsMark) {
   using namespace std::string_literals;
   const TempFolder folder;
