@@ -185,6 +185,8 @@ struct HeldScreen {
   std::vector<uint8_t> own;
   /// Frames since one drew on GL's screen target.
   int framesOffGl = 0;
+  /// Whether the next frame is likely to draw on GL: see `ExpectChange`.
+  bool changeExpected = false;
 };
 HeldScreen held;
 
@@ -307,8 +309,17 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   const PixelRect screenArea = gl::ScreenPlace().Area();
   // One made anew holds none of what the processor painted.
   if (!device.HasTarget(gl::Device::Scratch::Screen, screenArea)) held.aheadOfGl = {screenArea};
-  // Asked for, it is kept; else it is let go of at the end of a frame that draws.
-  if (!pixels || held.framesOffGl < kFramesBeforeGlLetGo) gl::ScreenTarget(device);
+  // Asked for, it is kept; else it is let go of at the end of a frame that draws. With a change
+  // expected it is asked for again, and so kept, as the frames that a touch brings after a still
+  // screen would otherwise let it go; or, let go of, made again now with the picture that the
+  // processor holds, in a frame that may well paint only on the processor, rather than in the one
+  // that first draws on GL.
+  const bool expected = std::exchange(held.changeExpected, false);
+  if (expected && pixels && held.whole && held.pixels == *pixels) {
+    ScreenOnGl(device);
+  } else if (!pixels || held.framesOffGl < kFramesBeforeGlLetGo) {
+    gl::ScreenTarget(device);
+  }
   const std::vector<Ref<Camera>> cameras = Camera::All();
   // Those with a target come first, and what they draw is in the key of those that show it.
   std::vector<Ref<Camera>> screenCameras;
@@ -542,6 +553,10 @@ Asset<Texture> Grab() {
 
 std::future<Snapshot> GrabWhenDrawn() {
   return World::Get<AskedPictures>().waiting.emplace_back().get_future();
+}
+
+void ExpectChange() {
+  held.changeExpected = true;
 }
 
 void DrawAfresh() {

@@ -64,6 +64,12 @@ const std::vector<PixelRect>& DrawIntoWindow(const WindowPixels& window);
 /// uncovered, or to check that what is kept is what would be drawn.
 void DrawAfresh();
 
+/// Something on the screen is likely to change soon, as when a finger comes down: GL's screen
+/// target is kept for the frames to come, or, if it was let go of at rest, the next frame makes it
+/// again, ahead of the frame that draws the change on GL, so that the two costs, each of some
+/// milliseconds, fall on different frames.
+void ExpectChange();
+
 /// Draws, and gives the picture. Call it at the end of a frame, when the layout is up to date.
 Asset<Texture> Grab();
 

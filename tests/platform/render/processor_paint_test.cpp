@@ -231,47 +231,87 @@ TEST_F(OnProcessor, APictureAskedOfAFrameHoldsWhatTheProcessorPainted) {
   }
 }
 
+/// A shape that moves, which the processor paints, and see-through colours over each other, which
+/// only GL paints, once they are shown.
+class AtRest : public OnProcessor {
+ protected:
+  AtRest() {
+    sketch.draw = [this](DrawList& list) {
+      list.AddRounded({{across, 40}, {50, 40}}, {.radii = CornerRadii::All(10)}, kBlue);
+    };
+    for (int each = 0; each < 3; ++each) {
+      Object::Create("Over").Add<Sketch>().draw = [this, each](DrawList& list) {
+        if (overlapping)
+          list.AddQuad({{150.0f + 8 * each, 100.0f + 6 * each}, {40, 30}}, kRed.WithAlpha(0.5f));
+      };
+    }
+  }
+
+  static bool GlHoldsScreen() {
+    return gl::Device::IfMade()->HasTarget(gl::Device::Scratch::Screen, {0, 0, 240, 200});
+  }
+
+  /// Moves the shape, frame after frame, until GL's screen target is let go of.
+  void RestUntilGlLetsGo() {
+    Frame::DrawAfresh();
+    Frame::Grab();
+    ASSERT_TRUE(GlHoldsScreen());
+    constexpr int kFramesAtMost = 300;
+    for (int frame = 0; frame < kFramesAtMost && GlHoldsScreen(); ++frame) {
+      across = 30 + frame % 20;
+      Frame::Grab();
+      ASSERT_EQ(Frame::LastStats().pixelsOnProcessor, Frame::LastStats().pixelsDrawn);
+    }
+    EXPECT_FALSE(GlHoldsScreen());
+  }
+
+  /// Shows the see-through colours, which GL draws, making that many targets: the picture must be
+  /// the one that GL's screen target holds, as a picture asked of the frame shows, and the one
+  /// drawn whole.
+  void DrawOnGl(int targetsMade) {
+    overlapping = true;
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_LT(stats.pixelsOnProcessor, stats.pixelsDrawn);
+    EXPECT_EQ(stats.targetsMade, targetsMade);
+    EXPECT_TRUE(GlHoldsScreen());
+    std::future<Frame::Snapshot> asked = Frame::GrabWhenDrawn();
+    world.Step([] { Frame::Draw(); });
+    Frame::Snapshot picture = asked.get();
+    StraightenAlpha(picture.pixels);
+    EXPECT_TRUE(std::ranges::equal(picture.pixels, painted->Pixels()));
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ");
+  }
+
+  float across = 30;
+  bool overlapping = false;
+};
+
 // Frames that the processor paints whole do not use GL's screen target, which is let go of; one
 // that must draw on GL again makes it anew with all that the processor painted, as a picture asked
 // of the frame shows, and the frame looks as drawn whole.
-TEST_F(OnProcessor, GlsScreenIsLetGoOfAtRestAndMadeAgainWithWhatTheProcessorPainted) {
-  const auto glHoldsScreen = [] {
-    return gl::Device::IfMade()->HasTarget(gl::Device::Scratch::Screen, {0, 0, 240, 200});
-  };
-  float across = 30;
-  bool overlapping = false;
-  sketch.draw = [&](DrawList& list) {
-    list.AddRounded({{across, 40}, {50, 40}}, {.radii = CornerRadii::All(10)}, kBlue);
-  };
-  // More see-through colours over each other than the processor paints.
-  for (int each = 0; each < 3; ++each) {
-    Object::Create("Over").Add<Sketch>().draw = [&, each](DrawList& list) {
-      if (overlapping)
-        list.AddQuad({{150.0f + 8 * each, 100.0f + 6 * each}, {40, 30}}, kRed.WithAlpha(0.5f));
-    };
-  }
-  Frame::DrawAfresh();
+TEST_F(AtRest, GlsScreenIsLetGoOfAndMadeAgainWithWhatTheProcessorPainted) {
+  RestUntilGlLetsGo();
+  DrawOnGl(1);
+}
+
+// When a change is expected, as a finger comes down, the next frame makes GL's screen target again
+// while the processor paints it, and the frame that then draws on GL makes none, with all that the
+// processor painted in between in it.
+TEST_F(AtRest, GlsScreenIsMadeAgainAheadOfTheFrameThatDrawsOnGlWhenAChangeIsExpected) {
+  RestUntilGlLetsGo();
+  Frame::ExpectChange();
+  across += 3;
   Frame::Grab();
-  ASSERT_TRUE(glHoldsScreen());
-  constexpr int kFramesAtMost = 300;
-  for (int frame = 0; frame < kFramesAtMost && glHoldsScreen(); ++frame) {
-    across = 30 + frame % 20;
-    Frame::Grab();
-    ASSERT_EQ(Frame::LastStats().pixelsOnProcessor, Frame::LastStats().pixelsDrawn);
-  }
-  EXPECT_FALSE(glHoldsScreen());
-  overlapping = true;
-  const Asset<Texture> painted = Frame::Grab();
-  const Frame::Stats stats = Frame::LastStats();
-  EXPECT_LT(stats.pixelsOnProcessor, stats.pixelsDrawn);
-  EXPECT_TRUE(glHoldsScreen());
-  std::future<Frame::Snapshot> asked = Frame::GrabWhenDrawn();
-  world.Step([] { Frame::Draw(); });
-  Frame::Snapshot picture = asked.get();
-  StraightenAlpha(picture.pixels);
-  EXPECT_TRUE(std::ranges::equal(picture.pixels, painted->Pixels()));
-  Frame::DrawAfresh();
-  EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ");
+  const Frame::Stats ahead = Frame::LastStats();
+  EXPECT_EQ(ahead.pixelsOnProcessor, ahead.pixelsDrawn);
+  EXPECT_GT(ahead.pixelsDrawn, 0);
+  EXPECT_EQ(ahead.targetsMade, 1);
+  EXPECT_TRUE(GlHoldsScreen());
+  across += 3;
+  Frame::Grab();
+  DrawOnGl(0);
 }
 
 // As the companion is shown: its view's picture, a little larger than its texels.

@@ -1,4 +1,6 @@
 #include "platform/render/frame.h"
+#include "platform/render/gl/device.h"
+#include "platform/render/gl/passes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/mask.h"
 #include "tests/platform/ui/ui_fixture.h"
@@ -53,6 +55,47 @@ TEST_F(UiDrawing, MasksNestAndFillsCut) {
                 {{20, 130}, kBlack},
                 {{-25, -150}, kBlue},
                 {{-15, -150}, kBlack}});
+}
+
+// A screen at rest, where only a small box moves, lets GL's screen target go; a finger that comes
+// down has it made again in its own frame, ahead of whatever the touch changes. A screen that stood
+// still as long keeps it through the frames that a finger then brings.
+TEST_F(UiDrawing, AFingerThatComesDownHasGlsScreenReady) {
+  Object& moving = Box(root, "Moving", {0, 0}, {20, 20}, kRed);
+  const auto glHoldsScreen = [] {
+    return gl::Device::IfMade()->HasTarget(gl::Device::Scratch::Screen, gl::ScreenPlace().Area());
+  };
+  const auto drawn = [&](int frame) {
+    moving.Rect().SetAnchoredPosition({static_cast<float>(frame % 10), 0});
+    world.Step([] { Frame::Draw(); });
+    return Frame::LastStats();
+  };
+  Frame::DrawAfresh();
+  drawn(0);
+  constexpr int kFramesAtMost = 300;
+  int frame = 1;
+  for (; frame < kFramesAtMost && glHoldsScreen(); ++frame)
+    ASSERT_EQ(drawn(frame).targetsMade, 0);
+  ASSERT_FALSE(glHoldsScreen());
+  EXPECT_EQ(drawn(frame++).targetsMade, 0);
+  InputFeed::TouchDown(0, PixelOf({100, 100}));
+  EXPECT_EQ(drawn(frame++).targetsMade, 1);
+  EXPECT_TRUE(glHoldsScreen());
+  InputFeed::TouchUp(0);
+  EXPECT_EQ(drawn(frame).targetsMade, 0);
+
+  for (int still = 0; still < kFramesAtMost; ++still) {
+    world.Step([] { Frame::Draw(); });
+    ASSERT_TRUE(Frame::LastStats().unchanged);
+  }
+  ASSERT_TRUE(glHoldsScreen());
+  InputFeed::TouchDown(0, PixelOf({100, 100}));
+  for (int touched = 0; touched < 10; ++touched) {
+    const Frame::Stats stats = drawn(++frame);
+    EXPECT_EQ(stats.pixelsOnProcessor, stats.pixelsDrawn);
+  }
+  EXPECT_TRUE(glHoldsScreen());
+  InputFeed::TouchUp(0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/internal/pointer_router.h"
 
 #include "platform/input/input_system.h"
+#include "platform/render/frame.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/internal/pointer_dispatch.h"
 #include "platform/ui/queries.h"
@@ -22,6 +23,8 @@ PointerRouter::PointerRouter() {
 void PointerRouter::DeliverInput() {
   std::erase_if(contacts, [](const auto& entry) { return entry.second.lifted; });
   for (const Touch& touch : Input::Touches()) {
+    // What a touch changes is likely to be drawn on GL.
+    if (touch.phase == TouchPhase::Began) Frame::ExpectChange();
     Follow(touch);
   }
   if (Input::Wheel() != Vec2(0)) TurnWheel();
