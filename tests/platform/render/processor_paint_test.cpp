@@ -367,6 +367,32 @@ TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {
               list.AddQuad({{47.61f, 35.58f}, {100.15f, 90.13f}}, kWhite, {view.target});
             }),
             "0 pixels differ");
+  // And at its own size on whole pixels, as a 3D view shows it, each texel on a pixel.
+  EXPECT_EQ(Differences([&](DrawList& list) {
+              list.AddQuad(list.OnWholePixels({{47.61f, 35.58f}, {100.15f, 90.13f}}, {100, 90}),
+                           kWhite, {view.target});
+            }),
+            "0 pixels differ");
+}
+
+// A picture made for its place shows at its own size, on whole pixels about the same centre, where
+// the overlay draws it upright; turned, or in a camera's world, it stays as laid out.
+TEST(OnWholePixels, PlacesAPictureAtItsOwnSizeOnWholePixelsOnlyUprightOnTheScreen) {
+  DrawList overlay(1, true);
+  overlay.SetTransform(ComposeMatrix({10.25f, 20.5f, 0}, kNoRotation, Vec3(2)));
+  const Rect laidOut{{3.1f, 4.2f}, {50.3f, 45.2f}};
+  const Rect placed = overlay.OnWholePixels(laidOut, {100, 90});
+  const Vec2 low(overlay.Transform() * Vec4(placed.min, 0, 1));
+  const Vec2 high(overlay.Transform() * Vec4(placed.Max(), 0, 1));
+  EXPECT_EQ(low, glm::round(low));
+  EXPECT_EQ(high - low, Vec2(100, 90));
+  EXPECT_NEAR(glm::distance((low + high) / 2.0f, Vec2(overlay.Transform() *
+                                                      Vec4(laidOut.Center(), 0, 1))),
+              0, 0.71f);
+  overlay.SetTransform(ComposeMatrix({10, 20, 0}, Quat(glm::radians(Vec3(0, 0, 10))), Vec3(2)));
+  EXPECT_EQ(overlay.OnWholePixels(laidOut, {100, 90}), laidOut);
+  DrawList inTheWorld(1);
+  EXPECT_EQ(inTheWorld.OnWholePixels(laidOut, {100, 90}), laidOut);
 }
 
 }  // namespace

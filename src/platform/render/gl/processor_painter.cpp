@@ -325,6 +325,7 @@ class Sampler final {
   /// of `SampleAt` but in steps of 2^-16, moving on by `stepU`, `stepV` a pixel.
   void PaintRow(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
                 int count) const {
+    if (PaintTexels(u, v, stepU, stepV, out, count)) return;
     const auto point = [](int64_t at) { return static_cast<int>((at + 32768) >> 16); };
     int x = 0;
     const int row = point(v) >> 8;
@@ -362,6 +363,44 @@ class Sampler final {
       const uint32_t texel = SampleAt(point(u), point(v));
       if (texel != 0) *out = Over(texel, *out);
     }
+  }
+
+  /// As `PaintRow`, where each pixel falls on the centre of a texel of one row, the next on the
+  /// next, as a picture shown at its own size on whole pixels does: there filtering gives each
+  /// texel as it is, which is painted with no blend of its neighbours. False, and nothing painted,
+  /// elsewhere.
+  bool PaintTexels(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
+                   int count) const {
+    constexpr int64_t kTexel = int64_t{1} << 24;
+    constexpr int64_t kHalf = 1 << 15;
+    if (stepV != 0 || kind != Kind::Words || count <= 0) return false;
+    // In 256ths of a texel, as `SampleAt` takes them, v and each u fall on a whole texel.
+    const int64_t down = (v + kHalf) >> 16;
+    if ((down & 0xff) != 0) return false;
+    const int64_t first = ((u + kHalf) >> 16) >> 8;
+    const auto within = [&](int64_t pixel) {
+      const int64_t off = u + pixel * stepU + kHalf - (first + pixel) * kTexel;
+      return off >= 0 && off < (1 << 16);
+    };
+    if (!within(0) || !within(count - 1)) return false;
+    const int64_t row = down >> 8;
+    if (row < read.y || row >= read.y + read.height || first < read.x ||
+        first + count > read.x + read.width)
+      return false;
+    const uint32_t* texels =
+        words + static_cast<size_t>(row - read.y) * read.width + (first - read.x);
+    int x = 0;
+    for (; x + 2 <= count; x += 2) {
+      const TwoWords each = Loaded(texels + x);
+      if ((each[0] | each[1]) == 0) continue;
+      Lanes lanes = Widened(each);
+      if (redFirst) lanes = __builtin_shufflevector(lanes, lanes, 2, 1, 0, 3, 6, 5, 4, 7);
+      Stored(Narrowed(Over(lanes, Widened(Loaded(out + x)))), out + x);
+    }
+    for (; x < count; ++x) {
+      if (texels[x] != 0) out[x] = Over(InOrder(texels[x]), out[x]);
+    }
+    return true;
   }
 
   /// Of two pixels that sample the texels at `left` and `right` of those held and the ones after
