@@ -316,6 +316,24 @@ class Sampler final {
       return InOrder(MixedWords(MixedWords(below[0], below[1], across),
                                 MixedWords(above[0], above[1], across), down));
     }
+    if (kind == Kind::Words && !repeat) {
+      // At the edges of what is held, as where a picture ends, its last texels stand for those
+      // beyond, as `Fetch` gives them.
+      const auto column = [&](int at) {
+        return static_cast<size_t>(std::clamp(at, read.x, read.x + read.width - 1) - read.x);
+      };
+      const auto row = [&](int at) {
+        return words + static_cast<size_t>(std::clamp(at, read.y, read.y + read.height - 1) -
+                                           read.y) *
+                           read.width;
+      };
+      const uint32_t* low = row(y);
+      const uint32_t* high = row(y + 1);
+      const size_t left = column(x);
+      const size_t right = column(x + 1);
+      return InOrder(MixedWords(MixedWords(low[left], low[right], across),
+                                MixedWords(high[left], high[right], across), down));
+    }
     const uint32_t below = MixedWords(Fetch(x, y), Fetch(x + 1, y), across);
     const uint32_t above = MixedWords(Fetch(x, y + 1), Fetch(x + 1, y + 1), across);
     return InOrder(MixedWords(below, above, down));
