@@ -126,7 +126,9 @@ void View3D::OnDestroy() {
 
 View3D& AddView3D(Object& parent, std::string name, const Place& place) {
   Object& view = AddBox(parent, std::move(name), place);
-  view.Add<Image>().takesTouches = false;
+  Image& image = view.Add<Image>();
+  image.takesTouches = false;
+  image.texelsOnPixels = true;
   return view.Add<View3D>();
 }
 

@@ -20,6 +20,18 @@ void DrawList::SetTransform(const Mat4& localToWorld) {
   transform = localToWorld;
 }
 
+Rect DrawList::OnWholePixels(const Rect& rect, Vec2 texels) const {
+  const Vec2 scale(transform[0][0], transform[1][1]);
+  const bool upright = transform[0][1] == 0 && transform[1][0] == 0 && transform[0][3] == 0 &&
+                       transform[1][3] == 0 && transform[3][3] == 1;
+  if (!onScreen || !upright || !(scale.x > 0) || !(scale.y > 0) || !(texels.x >= 1) ||
+      !(texels.y >= 1))
+    return rect;
+  const Vec2 centre(transform * Vec4(rect.Center(), 0, 1));
+  const Vec2 low = glm::round(centre - texels * 0.5f);
+  return {(low - Vec2(transform[3])) / scale, texels / scale};
+}
+
 void DrawList::AddQuad(const Rect& rect, Color color, const Paint& paint, const Rect& uv) {
   if (Hides(color)) return;
   // The edges of a tilted rectangle need smoothing.

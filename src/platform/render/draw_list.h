@@ -61,8 +61,10 @@ struct RoundedShape {
 /// both faces show. Neighbours with the same paint are drawn together.
 class DrawList final {
  public:
-  /// `pixelSize` is roughly how many world units a pixel covers where the list is drawn.
-  explicit DrawList(float pixelSize = 1) : pixelSize(pixelSize) {}
+  /// `pixelSize` is roughly how many world units a pixel covers where the list is drawn; `onScreen`
+  /// for an overlay's list, whose world is the screen's pixels.
+  explicit DrawList(float pixelSize = 1, bool onScreen = false)
+      : pixelSize(pixelSize), onScreen(onScreen) {}
 
   /// From local units to the world, which for an overlay is screen pixels from the bottom left.
   void SetTransform(const Mat4& localToWorld);
@@ -94,6 +96,12 @@ class DrawList final {
   void PopClip();
 
   bool IsEmpty() const { return indices.empty(); }
+
+  /// Of a rectangle that shows a picture of `texels`: one of the picture's own size in pixels, on
+  /// whole pixels, about the same centre, where the list draws on the screen upright and unturned;
+  /// else the rectangle as it is. A picture made for its place, as a 3D view's, then shows each of
+  /// its texels on a pixel, as it was drawn.
+  Rect OnWholePixels(const Rect& rect, Vec2 texels) const;
 
   // What was recorded, for the code that draws it.
 
@@ -131,6 +139,7 @@ class DrawList final {
   bool IsUpright() const;
 
   float pixelSize;
+  bool onScreen = false;
   Mat4 transform{1};
   float alpha = 1;
   int openMasks = 0;

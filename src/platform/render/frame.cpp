@@ -381,11 +381,14 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   }
   std::vector<PixelRect> onGl;
   int64_t leftToProcessor = kMostPaintedOnProcessor;
+  // Placed on the screen once for all the areas that the processor paints.
+  std::optional<gl::OverlayOnProcessor> overlayOnProcessor;
+  if (heldWhole && partly) overlayOnProcessor.emplace(gl::PlaceOverlayOnScreen(device, overlay));
   for (const PixelRect area : areas) {
     const int64_t painted = PaintedOnProcessor(pieces, std::span(&area, 1));
-    const bool processor = heldWhole && partly && painted <= leftToProcessor &&
-                           AllOnProcessor(pieces, area) &&
-                           gl::PaintOnProcessor(device, onScreen, overlay, area, *pixels);
+    const bool processor =
+        heldWhole && partly && painted <= leftToProcessor && AllOnProcessor(pieces, area) &&
+        gl::PaintOnProcessor(device, onScreen, *overlayOnProcessor, area, *pixels);
     if (processor) leftToProcessor -= painted;
     if (!processor) {
       onGl.push_back(area);

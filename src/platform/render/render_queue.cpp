@@ -51,7 +51,7 @@ DrawList& RenderQueue::AddList(const DrawOrder& order) {
     const float distance = std::max(camera->WorldToViewport(order.position).z, camera->nearClip);
     pixelSize = camera->ViewSizeAt(distance).y / std::max(camera->PixelArea().size.y, 1.0f);
   }
-  return lists.emplace_back(ListItem{order, DrawList(pixelSize)}).list;
+  return lists.emplace_back(ListItem{order, DrawList(pixelSize, !camera)}).list;
 }
 
 }  // namespace brinko

@@ -68,6 +68,8 @@ void Image::DrawWhole(DrawList& list, const Rect& area, Color shade, const Paint
     list.AddSliced(area, *sprite, sliceScale, shade, paint);
   } else if (radii != CornerRadii{} || borderWidth > 0 || blur > 0) {
     list.AddRounded(area, {radii, borderWidth, blur}, shade, paint, ShownUv());
+  } else if (texelsOnPixels && paint.texture && !sprite) {
+    list.AddQuad(list.OnWholePixels(area, PictureSize()), shade, paint, ShownUv());
   } else {
     list.AddQuad(area, shade, paint, ShownUv());
   }

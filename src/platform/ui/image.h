@@ -52,6 +52,9 @@ class Image final : public Graphic {
 
   /// Above zero, touches pass through where the picture's alpha is lower.
   float alphaHitThreshold = 0;
+  /// Shows a texture made for this place, as a 3D view's target, on the screen at its own size,
+  /// on whole pixels: a texel on each pixel, copied rather than blended from four.
+  bool texelsOnPixels = false;
 
   void SetRadius(float radius) { radii = CornerRadii::All(radius); }
   /// In pixels; zero with no picture.

@@ -146,6 +146,14 @@ TEST_F(OnProcessor, ShapesPicturesAndTextLookAsGlPaintsThem) {
          list.SetTransform(Turned({40.2f, 150.9f}, -8, 0.3f));
          list.AddRounded({{-64, -64}, {128, 128}}, {}, Color(1, 1, 1, 0.7f), {pattern});
        }},
+      {"a picture with rounded corners, turned, and one upright over it",
+       [&](DrawList& list) {
+         list.SetTransform(Turned({90.3f, 100.8f}, 17, 1.1f));
+         list.AddRounded({{-40, -40}, {80, 80}}, {.radii = CornerRadii::All(12)}, kWhite,
+                         {pattern});
+         list.SetTransform(Turned({170.6f, 90.2f}, 0, 0.9f));
+         list.AddRounded({{-32, -32}, {64, 64}}, {.radii = {20, 4, 0, 9}}, kWhite, {pattern});
+       }},
       {"grey, a silhouette, nearest texels and repeats",
        [&](DrawList& list) {
          list.AddQuad({{5, 5}, {60, 60}}, kWhite, {pattern, PaintMode::Grey});
@@ -180,6 +188,15 @@ TEST_F(OnProcessor, ShapesPicturesAndTextLookAsGlPaintsThem) {
          list.AddRounded({{20.1f, 120.4f}, {97.3f, 29.7f}}, {.radii = {24, 3, 0, 11}},
                          Color(0.2f, 0.6f, 0.3f, 0.9f));
        }},
+      {"thick borders, soft and with corners of their own, turned and grown",
+       [](DrawList& list) {
+         list.AddRounded({{15.3f, 20.6f}, {90.2f, 70.7f}},
+                         {.radii = {6, 25, 0, 14}, .border = 11.3f, .softness = 2.5f},
+                         Color(0.3f, 0.7f, 0.4f, 0.7f));
+         list.SetTransform(Turned({170.2f, 110.4f}, 29, 1.6f));
+         list.AddRounded({{-25, -25}, {50, 50}}, {.radii = CornerRadii::All(25), .border = 7},
+                         Color(1, 0.83f, 0.31f, 0.11f));
+       }},
       {"a circle in a ring, turned, as a glowing button",
        [](DrawList& list) {
          list.SetTransform(Turned({150.4f, 120.3f}, 23, 0.92f));
@@ -209,6 +226,62 @@ TEST_F(OnProcessor, ShapesPicturesAndTextLookAsGlPaintsThem) {
   for (const Case& each : cases) {
     EXPECT_EQ(Differences(each.draw), "0 pixels differ") << each.what;
   }
+}
+
+// Still shapes beside one that moves are painted again in each frame, within what changed, from
+// what was worked out for them in the frames before, until they change: each frame looks as GL
+// paints it.
+TEST_F(OnProcessor, StillShapesAroundOneThatMovesLookAsGlPaintsThem) {
+  float across = 20;
+  Color shadow(0.17f, 0.18f, 0.36f, 0.2f);
+  sketch.draw = [&](DrawList& list) {
+    list.AddRounded({{20.5f, 50.5f}, {150, 60}}, {.radii = CornerRadii::All(16), .softness = 6},
+                    shadow);
+    list.AddRounded({{150.3f, 90.6f}, {56, 56}},
+                    {.radii = CornerRadii::All(28), .border = 6.5f, .softness = 1.5f}, kWhite);
+    list.AddRounded({{156.8f, 97.1f}, {43, 43}}, {.radii = CornerRadii::All(21.5f)},
+                    Color(0.46f, 0.31f, 0.84f));
+  };
+  Object::Create("Moving").Add<Sketch>().draw = [&](DrawList& list) {
+    list.AddRounded({{across, 70.4f}, {24, 24}}, {.radii = CornerRadii::All(12)}, kRed);
+  };
+  Frame::DrawAfresh();
+  Frame::Grab();
+  for (int frame = 0; frame < 12; ++frame) {
+    across += 13.7f;
+    if (frame == 6) shadow = shadow.WithAlpha(0.35f);
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_EQ(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
+    if (frame != 6) EXPECT_LT(stats.pixelsDrawn, 40 * 40 * 2) << "frame " << frame;
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
+  }
+}
+
+// Over a picture that covers the screen, as the main scene's sky does, the processor paints what
+// moves from the backdrop kept for it, and a new picture in its place shows from the frame it
+// comes in.
+TEST_F(OnProcessor, ShapesThatMoveOverABackdropLookAsGlPaintsThem) {
+  const Asset<Texture> sky = TwoTone(Color(0.6f, 0.8f, 1), Color(0.3f, 0.5f, 0.9f));
+  const Asset<Texture> dusk = TwoTone(Color(0.9f, 0.6f, 0.4f), Color(0.4f, 0.2f, 0.5f));
+  camera.background = sky;
+  Vec2 corner(20.3f, 30.6f);
+  sketch.draw = [&](DrawList& list) {
+    list.AddRounded({corner, {40, 30}}, {.radii = CornerRadii::All(8)}, kBlue.WithAlpha(0.7f));
+  };
+  Frame::DrawAfresh();
+  Frame::Grab();
+  int onProcessor = 0;
+  for (int frame = 0; frame < 8; ++frame) {
+    corner += Vec2(17.1f, 11.3f);
+    if (frame == 5) camera.background = dusk;
+    const Asset<Texture> painted = Frame::Grab();
+    onProcessor += Frame::LastStats().pixelsOnProcessor > 0;
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
+  }
+  EXPECT_GE(onProcessor, 5);
 }
 
 // What reads the screen from GL, as a picture asked of a frame does, finds there what the
@@ -334,6 +407,32 @@ TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {
               list.AddQuad({{47.61f, 35.58f}, {100.15f, 90.13f}}, kWhite, {view.target});
             }),
             "0 pixels differ");
+  // And at its own size on whole pixels, as a 3D view shows it, each texel on a pixel.
+  EXPECT_EQ(Differences([&](DrawList& list) {
+              list.AddQuad(list.OnWholePixels({{47.61f, 35.58f}, {100.15f, 90.13f}}, {100, 90}),
+                           kWhite, {view.target});
+            }),
+            "0 pixels differ");
+}
+
+// A picture made for its place shows at its own size, on whole pixels about the same centre, where
+// the overlay draws it upright; turned, or in a camera's world, it stays as laid out.
+TEST(OnWholePixels, PlacesAPictureAtItsOwnSizeOnWholePixelsOnlyUprightOnTheScreen) {
+  DrawList overlay(1, true);
+  overlay.SetTransform(ComposeMatrix({10.25f, 20.5f, 0}, kNoRotation, Vec3(2)));
+  const Rect laidOut{{3.1f, 4.2f}, {50.3f, 45.2f}};
+  const Rect placed = overlay.OnWholePixels(laidOut, {100, 90});
+  const Vec2 low(overlay.Transform() * Vec4(placed.min, 0, 1));
+  const Vec2 high(overlay.Transform() * Vec4(placed.Max(), 0, 1));
+  EXPECT_EQ(low, glm::round(low));
+  EXPECT_EQ(high - low, Vec2(100, 90));
+  EXPECT_NEAR(glm::distance((low + high) / 2.0f, Vec2(overlay.Transform() *
+                                                      Vec4(laidOut.Center(), 0, 1))),
+              0, 0.71f);
+  overlay.SetTransform(ComposeMatrix({10, 20, 0}, Quat(glm::radians(Vec3(0, 0, 10))), Vec3(2)));
+  EXPECT_EQ(overlay.OnWholePixels(laidOut, {100, 90}), laidOut);
+  DrawList inTheWorld(1);
+  EXPECT_EQ(inTheWorld.OnWholePixels(laidOut, {100, 90}), laidOut);
 }
 
 }  // namespace

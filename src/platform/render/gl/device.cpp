@@ -90,6 +90,7 @@ void Device::LetGoOfScene() {
                 [](const auto& entry) { return std::get<0>(entry.first) != Scratch::Screen; });
   current->kept.clear();
   current->unsmoothed = {};
+  current->heldBackdrop = {};
   Handle::DeleteDiscarded();
 }
 

@@ -81,6 +81,16 @@ class Device final {
     bool valid = false;
   };
   Unsmoothed unsmoothed;
+  /// A kept backdrop's pixels, for the processor to paint parts of the screen from frame after
+  /// frame without reading them from GL each time: rows from the bottom, as `Target::ReadRows`
+  /// gives them. Held once the same backdrop is asked for a second time, as a camera's feed is not.
+  struct HeldBackdrop {
+    uint64_t content = 0;
+    PixelRect size;
+    std::vector<uint8_t> pixels;
+    uint64_t asked = 0;
+  };
+  HeldBackdrop heldBackdrop;
 
  private:
   struct PooledTarget {

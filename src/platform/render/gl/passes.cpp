@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
 #include <optional>
 
+#include "platform/render/areas.h"
 #include "platform/render/camera_effects.h"
 #include "platform/render/drawable.h"
 #include "platform/render/gl/list_painter.h"
@@ -424,9 +426,14 @@ std::optional<PixelRect> PartChanged(const Piece& before, const Piece& now) {
   return changed.Intersection(now.area);
 }
 
-bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
-                      const RenderQueue& overlay, PixelRect area, const HeldPixels& pixels) {
+OverlayOnProcessor PlaceOverlayOnScreen(Device& device, const RenderQueue& overlay) {
   const Target& screen = ScreenPlace();
+  const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
+  return OverlayOnProcessor(View{device, screen, screen.Area(), pixelsToClip, false}, overlay);
+}
+
+bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
+                      const OverlayOnProcessor& overlay, PixelRect area, const HeldPixels& pixels) {
   if (cameras.empty()) {
     FillOnProcessor(area, kBlack, pixels);
   } else {
@@ -438,17 +445,35 @@ bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
           content ? KeptBackdropPicture(device, content, {0, 0, viewport.width, viewport.height})
                   : nullptr;
       if (!kept) return false;
-      kept->ReadRows({area.x - viewport.x, area.y - viewport.y, area.width, area.height},
-                     pixels.At(area.x, area.y), pixels.step);
+      const PixelRect part{area.x - viewport.x, area.y - viewport.y, area.width, area.height};
+      const PixelRect size{0, 0, viewport.width, viewport.height};
+      Device::HeldBackdrop& held = device.heldBackdrop;
+      if (held.content != content || held.size != size) {
+        held.pixels = {};
+        held.content = 0;
+        if (std::exchange(held.asked, content) == content) {
+          held.pixels.resize(static_cast<size_t>(AreaOf(size)) * 4);
+          kept->ReadRows(size, held.pixels.data(), ptrdiff_t{size.width} * 4);
+          held.content = content;
+          held.size = size;
+        }
+      }
+      if (held.content != content) {
+        kept->ReadRows(part, pixels.At(area.x, area.y), pixels.step);
+      } else {
+        for (int row = 0; row < part.height; ++row) {
+          std::memcpy(pixels.At(area.x, area.y + row),
+                      &held.pixels[(static_cast<size_t>(part.y + row) * size.width + part.x) * 4],
+                      static_cast<size_t>(part.width) * 4);
+        }
+      }
     } else {
       FillOnProcessor(area, camera.backgroundColor.WithAlpha(1), pixels);
     }
     // As GL's pass finds, with no meshes in sight.
     device.unsmoothed.valid = false;
   }
-  const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
-  const View view{device, screen, screen.Area(), pixelsToClip, false};
-  PaintOverlayOnProcessor(view, overlay, area, pixels);
+  overlay.Paint(area, pixels);
   return true;
 }
 

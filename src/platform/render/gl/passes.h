@@ -52,7 +52,9 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
 /// screen, and then the overlay would on GL: where every piece that meets it is one that the
 /// processor paints. False, and nothing painted, when the first camera's backdrop is not kept yet.
 bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
-                      const RenderQueue& overlay, PixelRect area, const HeldPixels& pixels);
+                      const OverlayOnProcessor& overlay, PixelRect area, const HeldPixels& pixels);
+/// The overlay as `PaintOnProcessor` paints it, for all the areas of a frame.
+OverlayOnProcessor PlaceOverlayOnScreen(Device& device, const RenderQueue& overlay);
 
 /// Draws what the camera sees into its own target, or else into that of the screen.
 void DrawCamera(Device& device, Camera& camera);

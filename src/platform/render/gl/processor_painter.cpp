@@ -8,7 +8,11 @@
 #include <cstring>
 #include <list>
 #include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "platform/render/areas.h"
 #include "platform/render/gl/kept_pictures.h"
 #include "platform/render/gl/texture_store.h"
 
@@ -199,6 +203,16 @@ class Levels final {
     return used.front().pixels;
   }
 
+  /// As `Of`, where those are kept or there is room to keep them without letting go of others;
+  /// else none.
+  const std::vector<uint32_t>* IfRoom(const Texture& texture, int level) {
+    const Key key{&texture, texture.Stamp(), level};
+    const size_t texels = static_cast<size_t>(std::max(texture.Width() >> level, 1)) *
+                          std::max(texture.Height() >> level, 1);
+    if (!index.contains(key) && bytes + texels * sizeof(uint32_t) > kMostBytes) return nullptr;
+    return &Of(texture, level);
+  }
+
  private:
   using Key = std::tuple<const Texture*, uint64_t, int>;
   struct Entry {
@@ -246,23 +260,29 @@ class Sampler final {
     }
     kind = Kind::Straight;
     straight = texture.Pixels().data();
-    if (!texture.mipmaps || !smooth) return;
+    if (!smooth) return;
+    int level = 0;
     // As GL chooses the nearest level, from how many texels a pixel spans.
     const double across = std::hypot(s.dx * width, t.dx * height);
     const double down = std::hypot(s.dy * width, t.dy * height);
     const double spans = std::max(across, down);
-    if (!(spans > 1)) return;
-    int level = static_cast<int>(std::lround(std::log2(spans)));
-    int most = 0;
-    for (int side = std::max(width, height); side > 1; side /= 2)
-      ++most;
-    level = std::min(level, most);
-    if (level == 0) return;
+    if (texture.mipmaps && spans > 1) {
+      level = static_cast<int>(std::lround(std::log2(spans)));
+      int most = 0;
+      for (int side = std::max(width, height); side > 1; side /= 2)
+        ++most;
+      level = std::min(level, most);
+    }
+    // Each sample of a smooth picture blends four texels: the first level's are premultiplied once
+    // for all of them, while there is room to keep them.
+    const std::vector<uint32_t>* held =
+        level == 0 ? KeptLevels().IfRoom(texture, 0) : &KeptLevels().Of(texture, level);
+    if (!held) return;
     for (int step = 0; step < level; ++step) {
       width = std::max(width / 2, 1);
       height = std::max(height / 2, 1);
     }
-    words = KeptLevels().Of(texture, level).data();
+    words = held->data();
     read = {0, 0, width, height};
     kind = Kind::Words;
   }
@@ -296,6 +316,24 @@ class Sampler final {
       return InOrder(MixedWords(MixedWords(below[0], below[1], across),
                                 MixedWords(above[0], above[1], across), down));
     }
+    if (kind == Kind::Words && !repeat) {
+      // At the edges of what is held, as where a picture ends, its last texels stand for those
+      // beyond, as `Fetch` gives them.
+      const auto column = [&](int at) {
+        return static_cast<size_t>(std::clamp(at, read.x, read.x + read.width - 1) - read.x);
+      };
+      const auto row = [&](int at) {
+        return words + static_cast<size_t>(std::clamp(at, read.y, read.y + read.height - 1) -
+                                           read.y) *
+                           read.width;
+      };
+      const uint32_t* low = row(y);
+      const uint32_t* high = row(y + 1);
+      const size_t left = column(x);
+      const size_t right = column(x + 1);
+      return InOrder(MixedWords(MixedWords(low[left], low[right], across),
+                                MixedWords(high[left], high[right], across), down));
+    }
     const uint32_t below = MixedWords(Fetch(x, y), Fetch(x + 1, y), across);
     const uint32_t above = MixedWords(Fetch(x, y + 1), Fetch(x + 1, y + 1), across);
     return InOrder(MixedWords(below, above, down));
@@ -305,6 +343,7 @@ class Sampler final {
   /// of `SampleAt` but in steps of 2^-16, moving on by `stepU`, `stepV` a pixel.
   void PaintRow(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
                 int count) const {
+    if (PaintTexels(u, v, stepU, stepV, out, count)) return;
     const auto point = [](int64_t at) { return static_cast<int>((at + 32768) >> 16); };
     int x = 0;
     const int row = point(v) >> 8;
@@ -342,6 +381,44 @@ class Sampler final {
       const uint32_t texel = SampleAt(point(u), point(v));
       if (texel != 0) *out = Over(texel, *out);
     }
+  }
+
+  /// As `PaintRow`, where each pixel falls on the centre of a texel of one row, the next on the
+  /// next, as a picture shown at its own size on whole pixels does: there filtering gives each
+  /// texel as it is, which is painted with no blend of its neighbours. False, and nothing painted,
+  /// elsewhere.
+  bool PaintTexels(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
+                   int count) const {
+    constexpr int64_t kTexel = int64_t{1} << 24;
+    constexpr int64_t kHalf = 1 << 15;
+    if (stepV != 0 || kind != Kind::Words || count <= 0) return false;
+    // In 256ths of a texel, as `SampleAt` takes them, v and each u fall on a whole texel.
+    const int64_t down = (v + kHalf) >> 16;
+    if ((down & 0xff) != 0) return false;
+    const int64_t first = ((u + kHalf) >> 16) >> 8;
+    const auto within = [&](int64_t pixel) {
+      const int64_t off = u + pixel * stepU + kHalf - (first + pixel) * kTexel;
+      return off >= 0 && off < (1 << 16);
+    };
+    if (!within(0) || !within(count - 1)) return false;
+    const int64_t row = down >> 8;
+    if (row < read.y || row >= read.y + read.height || first < read.x ||
+        first + count > read.x + read.width)
+      return false;
+    const uint32_t* texels =
+        words + static_cast<size_t>(row - read.y) * read.width + (first - read.x);
+    int x = 0;
+    for (; x + 2 <= count; x += 2) {
+      const TwoWords each = Loaded(texels + x);
+      if ((each[0] | each[1]) == 0) continue;
+      Lanes lanes = Widened(each);
+      if (redFirst) lanes = __builtin_shufflevector(lanes, lanes, 2, 1, 0, 3, 6, 5, 4, 7);
+      Stored(Narrowed(Over(lanes, Widened(Loaded(out + x)))), out + x);
+    }
+    for (; x < count; ++x) {
+      if (texels[x] != 0) out[x] = Over(InOrder(texels[x]), out[x]);
+    }
+    return true;
   }
 
   /// Of two pixels that sample the texels at `left` and `right` of those held and the ones after
@@ -529,7 +606,8 @@ double Coverage(double offsetX, double offsetY, const Vec4& radii, const Vec4& s
 }
 
 /// Of a row of pixels, from `first` to before `end`, those that a shape may cover; within them
-/// those that it covers whole, and those of the hole that a border leaves.
+/// those that it covers whole, and those of the hole that a border leaves. A border that a row
+/// crosses twice covers two stretches of it whole, the second from `afterFirst` to `afterEnd`.
 struct RowRun {
   int first = 0;
   int end = 0;
@@ -537,6 +615,15 @@ struct RowRun {
   int insideEnd = 0;
   int holeFirst = 0;
   int holeEnd = 0;
+  int afterFirst = 0;
+  int afterEnd = 0;
+
+  /// Of the pixels that it covers whole, the end of the stretch that `x` lies in; else none.
+  std::optional<int> InsideUntil(int x) const {
+    if (x >= insideFirst && x < insideEnd) return insideEnd;
+    if (x >= afterFirst && x < afterEnd) return afterEnd;
+    return std::nullopt;
+  }
 };
 
 using DVec2 = glm::dvec2;
@@ -625,7 +712,7 @@ RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, 
   const double largest = std::max({radii.x, radii.y, radii.z, radii.w});
   const double least = std::min({radii.x, radii.y, radii.z, radii.w});
   const DVec2 half(shape.x, shape.y);
-  const RowRun whole{first, end, first, first, first, first};
+  const RowRun whole{first, end, first, first, first, first, first, first};
   // As the corners are chosen in `Coverage`, none larger than the box.
   const auto finite = [](DVec2 value) { return std::isfinite(value.x) && std::isfinite(value.y); };
   if (!finite(at) || !finite(step) || !(least >= 0) || !(largest <= std::min(half.x, half.y)) ||
@@ -637,7 +724,8 @@ RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, 
   RowRun run{};
   std::tie(run.first, run.end) = WholeWithin(
       WhereInRounded(at, step, half + out, least + out, first, end - 1), -1, first, end);
-  run.insideFirst = run.insideEnd = run.holeFirst = run.holeEnd = run.first;
+  run.insideFirst = run.insideEnd = run.holeFirst = run.holeEnd = run.afterFirst = run.afterEnd =
+      run.first;
   // Within half a pixel's fade inside it, with its most rounded corners, all; but where its
   // border's fade ends, nothing.
   const double in = 0.5 * widest + 1e-3 + margin;
@@ -651,6 +739,15 @@ RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, 
     std::tie(run.holeFirst, run.holeEnd) = WholeWithin(
         WhereInRounded(at, step, half - in - border, largest - in - border, first, end - 1), 1,
         run.first, run.end);
+    // The border covers all that lies inside, but beyond half a pixel's fade outside of where it
+    // ends, with the least rounded corners: the shape as `Coverage` finds its hole, made larger.
+    const auto [holeFirst, holeEnd] = WholeWithin(
+        WhereInRounded(at, step, half - border + out, least - border + out, first, end - 1), -1,
+        run.first, run.end);
+    run.insideEnd = std::max(insideFirst, std::min(insideEnd, holeFirst));
+    run.insideFirst = insideFirst;
+    run.afterFirst = std::max(holeEnd, insideFirst);
+    run.afterEnd = std::max(run.afterFirst, insideEnd);
   }
   return run;
 }
@@ -660,20 +757,179 @@ int ToByte(double value) {
   return static_cast<int>(std::clamp(static_cast<float>(value), 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+/// What a triangle of a shape without a picture gives each pixel that it covers, before blending:
+/// the same in each frame that paints it, as the frames of a scene at rest paint the still shapes
+/// around one that moves. Kept for triangles painted before, within a bound, and then blended from
+/// what was kept rather than worked out again pixel by pixel.
+class SourcedTriangles final {
+ public:
+  static constexpr size_t kMostBytes = size_t{1} << 20;
+  /// Of a triangle's box; larger ones are worked out each time.
+  static constexpr int64_t kMostPixels = int64_t{1} << 15;
+
+  struct Sourced {
+    PixelRect box;
+    /// Row after row of `box`, none where the triangle gives nothing.
+    std::vector<uint32_t> words;
+  };
+
+  /// `key` holds all that the words depend on.
+  const Sourced* Find(const std::string& key) {
+    const auto found = index.find(key);
+    if (found == index.end()) return nullptr;
+    used.splice(used.begin(), used, found->second);
+    return &found->second->sourced;
+  }
+
+  /// Whether a triangle of this key was asked for before, and is worth keeping.
+  bool SeenBefore(const std::string& key) {
+    constexpr size_t kMostSeen = 4096;
+    if (seen.size() >= kMostSeen) seen.clear();
+    return !seen.insert(std::hash<std::string>{}(key)).second;
+  }
+
+  const Sourced& Keep(const std::string& key, Sourced sourced) {
+    bytes += sourced.words.size() * sizeof(uint32_t);
+    used.push_front({key, std::move(sourced)});
+    index[key] = used.begin();
+    while (bytes > kMostBytes && used.size() > 1) {
+      bytes -= used.back().sourced.words.size() * sizeof(uint32_t);
+      index.erase(used.back().key);
+      used.pop_back();
+    }
+    return used.front().sourced;
+  }
+
+ private:
+  struct Entry {
+    std::string key;
+    Sourced sourced;
+  };
+  std::list<Entry> used;
+  std::unordered_map<std::string, std::list<Entry>::iterator> index;
+  std::unordered_set<size_t> seen;
+  size_t bytes = 0;
+};
+
+SourcedTriangles& KeptSources() {
+  static SourcedTriangles sources;
+  return sources;
+}
+
+/// Of `sourced`, the part within `clip` over what `pixels` hold, as painting it blends each word.
+void PaintSourced(const SourcedTriangles::Sourced& sourced, PixelRect clip,
+                  const HeldPixels& pixels) {
+  const PixelRect part = sourced.box.Intersection(clip).Intersection(pixels.Area());
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    const uint32_t* from = sourced.words.data() +
+                           static_cast<size_t>(y - sourced.box.y) * sourced.box.width +
+                           (part.x - sourced.box.x);
+    auto* out = reinterpret_cast<uint32_t*>(pixels.At(part.x, y));
+    int x = 0;
+    for (; x + 2 <= part.width; x += 2) {
+      const TwoWords words = Loaded(from + x);
+      if ((words[0] | words[1]) == 0) continue;
+      if ((words[0] & words[1]) >> 24 == 255) {
+        Stored(words, out + x);
+        continue;
+      }
+      Stored(Narrowed(Over(Widened(words), Widened(Loaded(out + x)))), out + x);
+    }
+    for (; x < part.width; ++x) {
+      if (from[x] != 0) out[x] = Over(from[x], out[x]);
+    }
+  }
+}
+
+/// Where software GL places a triangle's corners, in its steps of a pixel, and the pixels that it
+/// may cover, with one around.
+struct PlacedTriangle {
+  std::array<Corner, 3> points;
+  std::array<int64_t, 3> x;
+  std::array<int64_t, 3> y;
+  PixelRect box;
+};
+
+PlacedTriangle PlacedOf(const std::array<Corner, 3>& points) {
+  PlacedTriangle placed;
+  placed.points = points;
+  for (int index = 0; index < 3; ++index) {
+    placed.x[index] = std::llround(points[index].x * kSubpixel);
+    placed.y[index] = std::llround(points[index].y * kSubpixel);
+  }
+  const int64_t left = std::min({placed.x[0], placed.x[1], placed.x[2]});
+  const int64_t right = std::max({placed.x[0], placed.x[1], placed.x[2]});
+  const int64_t low = std::min({placed.y[0], placed.y[1], placed.y[2]});
+  const int64_t high = std::max({placed.y[0], placed.y[1], placed.y[2]});
+  placed.box = {static_cast<int>(left / kSubpixel) - 1, static_cast<int>(low / kSubpixel) - 1,
+                static_cast<int>((right - left) / kSubpixel) + 3,
+                static_cast<int>((high - low) / kSubpixel) + 3};
+  return placed;
+}
+
+}  // namespace
+
+/// Of a list: where the corners of each triangle of its shapes fall on the screen, and the pixels
+/// of each clip, the same for every area that a frame paints.
+struct OverlayOnProcessor::List final {
+  const DrawList* list = nullptr;
+  std::vector<PlacedTriangle> triangles;
+  /// Of each command, its first triangle, and after the last, the number of them.
+  std::vector<size_t> firstTriangle;
+  std::vector<PixelRect> clips;
+};
+
+namespace {
+
+/// Where GL puts a point of the list, in pixels of the screen.
+Corner OnScreen(const View& view, const Vec3& position) {
+  const Vec4 clip = view.worldToClip * Vec4(position, 1);
+  const Vec2 flat = Vec2(clip) / clip.w;
+  return {(flat.x * 0.5f + 0.5f) * view.viewport.width + view.viewport.x,
+          (flat.y * 0.5f + 0.5f) * view.viewport.height + view.viewport.y};
+}
+
+OverlayOnProcessor::List PlacedList(const View& view, const DrawList& list) {
+  OverlayOnProcessor::List placed{&list};
+  const auto& vertices = list.Vertices();
+  const auto& indices = list.Indices();
+  for (const Command& command : list.Commands()) {
+    placed.firstTriangle.push_back(placed.triangles.size());
+    if (command.kind == Command::Kind::ClipRect) {
+      std::vector<Vec3> points;
+      for (int at = command.firstIndex; at < command.firstIndex + command.indexCount; ++at)
+        points.push_back(vertices[indices[at]].position);
+      placed.clips.push_back(Snapped(view.BoxAround(points)));
+    }
+    if (command.kind != Command::Kind::Plain && command.kind != Command::Kind::Rounded) continue;
+    for (int at = command.firstIndex; at + 2 < command.firstIndex + command.indexCount; at += 3) {
+      placed.triangles.push_back(PlacedOf({OnScreen(view, vertices[indices[at]].position),
+                                           OnScreen(view, vertices[indices[at + 1]].position),
+                                           OnScreen(view, vertices[indices[at + 2]].position)}));
+    }
+  }
+  placed.firstTriangle.push_back(placed.triangles.size());
+  return placed;
+}
+
 class ListOnProcessor final {
  public:
-  ListOnProcessor(const View& view, const DrawList& list, PixelRect area, const HeldPixels& pixels)
-      : view(view), list(list), pixels(pixels), clips{area} {}
+  ListOnProcessor(const OverlayOnProcessor::List& placed, PixelRect area,
+                  const HeldPixels& pixels)
+      : placed(placed), list(*placed.list), pixels(pixels), clips{area} {}
 
   void Paint() {
-    for (const Command& command : list.Commands()) {
+    size_t clip = 0;
+    const auto& commands = list.Commands();
+    for (size_t index = 0; index < commands.size(); ++index) {
+      const Command& command = commands[index];
       switch (command.kind) {
         case Command::Kind::Plain:
         case Command::Kind::Rounded:
-          Draw(command);
+          Draw(command, index);
           break;
         case Command::Kind::ClipRect:
-          clips.push_back(clips.back().Intersection(Snapped(BoxOf(command))));
+          clips.push_back(clips.back().Intersection(placed.clips[clip++]));
           break;
         case Command::Kind::PopClip:
           if (clips.size() > 1) clips.pop_back();
@@ -686,41 +942,80 @@ class ListOnProcessor final {
   }
 
  private:
-  Rect BoxOf(const Command& command) const {
-    std::vector<Vec3> points;
-    for (int at = command.firstIndex; at < command.firstIndex + command.indexCount; ++at)
-      points.push_back(list.Vertices()[list.Indices()[at]].position);
-    return view.BoxAround(points);
-  }
-
-  /// Where GL puts a point of the list, in pixels of the screen.
-  Corner OnScreen(const Vec3& position) const {
-    const Vec4 clip = view.worldToClip * Vec4(position, 1);
-    const Vec2 flat = Vec2(clip) / clip.w;
-    return {(flat.x * 0.5f + 0.5f) * view.viewport.width + view.viewport.x,
-            (flat.y * 0.5f + 0.5f) * view.viewport.height + view.viewport.y};
-  }
-
-  void Draw(const Command& command) {
+  void Draw(const Command& command, size_t index) {
     const PixelRect clip = clips.back();
     if (clip.IsEmpty() || command.indexCount < 3) return;
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
+    size_t triangle = placed.firstTriangle[index];
     for (int at = command.firstIndex; at + 2 < command.firstIndex + command.indexCount; at += 3) {
+      const PlacedTriangle& onScreen = placed.triangles[triangle++];
+      // Most of a list lies away from the area.
+      if (onScreen.box.Intersection(clip).IsEmpty()) continue;
       DrawTriangle(command,
                    {&vertices[indices[at]], &vertices[indices[at + 1]], &vertices[indices[at + 2]]},
-                   clip);
+                   onScreen, clip);
     }
   }
 
-  void DrawTriangle(const Command& command, std::array<const Vertex*, 3> corners, PixelRect clip) {
-    std::array<Corner, 3> points;
-    std::array<int64_t, 3> fixedX, fixedY;
-    for (int index = 0; index < 3; ++index) {
-      points[index] = OnScreen(corners[index]->position);
-      fixedX[index] = std::llround(points[index].x * kSubpixel);
-      fixedY[index] = std::llround(points[index].y * kSubpixel);
+  void DrawTriangle(const Command& command, std::array<const Vertex*, 3> corners,
+                    const PlacedTriangle& triangle, PixelRect clip) {
+    const std::array<Corner, 3>& points = triangle.points;
+    // A rounded shape works out each pixel at its edges, and each row's stretches: a still one is
+    // kept from a frame before.
+    const PixelRect whole = triangle.box.Intersection(pixels.Area());
+    if (command.kind == Command::Kind::Rounded && !command.paint.texture &&
+        !whole.Intersection(clip).IsEmpty() && AreaOf(whole) <= SourcedTriangles::kMostPixels) {
+      SourcedTriangles& sources = KeptSources();
+      const std::string key = KeyOf(command, corners, points);
+      const SourcedTriangles::Sourced* sourced = sources.Find(key);
+      if (!sourced && sources.SeenBefore(key)) {
+        SourcedTriangles::Sourced made{whole, std::vector<uint32_t>(AreaOf(whole))};
+        // Painted over nothing, each pixel takes what the triangle gives it.
+        const auto words = reinterpret_cast<uintptr_t>(made.words.data());
+        const ptrdiff_t step = ptrdiff_t{whole.width} * 4;
+        const HeldPixels into{
+            reinterpret_cast<uint8_t*>(words - whole.y * step - ptrdiff_t{whole.x} * 4), step,
+            pixels.width, pixels.height};
+        PaintTriangle(command, corners, points, triangle, pixels.Area(), into);
+        sourced = &sources.Keep(key, std::move(made));
+      }
+      if (sourced) {
+        PaintSourced(*sourced, clip, pixels);
+        return;
+      }
     }
+    PaintTriangle(command, corners, points, triangle, clip, pixels);
+  }
+
+  /// All that painting a triangle of a shape without a picture depends on.
+  std::string KeyOf(const Command& command, std::array<const Vertex*, 3> corners,
+                    const std::array<Corner, 3>& points) const {
+    std::string key;
+    const auto add = [&](const auto& value) {
+      key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    add(command.kind);
+    add(command.paint.mode);
+    add(command.paint.additive);
+    add(pixels.width);
+    add(pixels.height);
+    for (int index = 0; index < 3; ++index) {
+      add(points[index]);
+      const Vertex& corner = *corners[index];
+      add(corner.color);
+      add(corner.box);
+      add(corner.radii);
+      add(corner.edge);
+    }
+    return key;
+  }
+
+  void PaintTriangle(const Command& command, std::array<const Vertex*, 3> corners,
+                     const std::array<Corner, 3>& points, const PlacedTriangle& placed,
+                     PixelRect clip, const HeldPixels& pixels) {
+    const std::array<int64_t, 3>& fixedX = placed.x;
+    const std::array<int64_t, 3>& fixedY = placed.y;
     int64_t area = (fixedX[1] - fixedX[0]) * (fixedY[2] - fixedY[0]) -
                    (fixedX[2] - fixedX[0]) * (fixedY[1] - fixedY[0]);
     if (area == 0) return;
@@ -733,14 +1028,7 @@ class ListOnProcessor final {
       bool takesTies;
     };
     std::array<Edge, 3> edges;
-    const int64_t left = std::min({fixedX[0], fixedX[1], fixedX[2]});
-    const int64_t right = std::max({fixedX[0], fixedX[1], fixedX[2]});
-    const int64_t low = std::min({fixedY[0], fixedY[1], fixedY[2]});
-    const int64_t high = std::max({fixedY[0], fixedY[1], fixedY[2]});
-    PixelRect box{static_cast<int>(left / kSubpixel) - 1, static_cast<int>(low / kSubpixel) - 1,
-                  static_cast<int>((right - left) / kSubpixel) + 3,
-                  static_cast<int>((high - low) / kSubpixel) + 3};
-    box = box.Intersection(clip).Intersection(pixels.Area());
+    const PixelRect box = placed.box.Intersection(clip).Intersection(pixels.Area());
     if (box.IsEmpty()) return;
     const int64_t startX = int64_t{box.x} * kSubpixel + kSubpixel / 2;
     const int64_t startY = int64_t{box.y} * kSubpixel + kSubpixel / 2;
@@ -789,9 +1077,25 @@ class ListOnProcessor final {
     const bool constantTint = tintB.dx == 0 && tintB.dy == 0 && tintG.dx == 0 && tintG.dy == 0 &&
                               tintR.dx == 0 && tintR.dy == 0 && tintA.dx == 0 && tintA.dy == 0;
     // A picture as it is, as most are shown: its texels are the colours that GL blends.
-    const bool asItIs = sampler && !rounded && mode == PaintMode::Normal && !additive &&
-                        constantTint && tintB.at == 1 && tintG.at == 1 && tintR.at == 1 &&
-                        tintA.at == 1;
+    const bool pictureAsItIs = sampler && mode == PaintMode::Normal && !additive &&
+                               constantTint && tintB.at == 1 && tintG.at == 1 &&
+                               tintR.at == 1 && tintA.at == 1;
+    const bool asItIs = pictureAsItIs && !rounded;
+    // Along a row in steps of 2^-16 of the grid, from `x`, which rounds as sampling each pixel
+    // would.
+    const auto paintRow = [&](int x, double centreY, uint32_t* out, int count) {
+      const double across = 256.0 * 65536;
+      const double atS = s.At(x + 0.5, centreY);
+      const double atT = t.At(x + 0.5, centreY);
+      if (!sampler->Smooth() || !(std::abs(atS) < kFarthest) || !(std::abs(atT) < kFarthest))
+        return false;
+      const int64_t u = std::llround((atS * sampler->Width() * 256 - 128) * 65536);
+      const int64_t v = std::llround((atT * sampler->Height() * 256 - 128) * 65536);
+      const int64_t stepU = std::llround(s.dx * sampler->Width() * across);
+      const int64_t stepV = std::llround(t.dx * sampler->Height() * across);
+      sampler->PaintRow(u, v, stepU, stepV, out, count);
+      return true;
+    };
     // Without a picture, and in one colour, a shape gives all that it covers whole the same.
     const bool plain = !sampler && constantTint;
     std::optional<uint32_t> plainInside;
@@ -815,16 +1119,7 @@ class ListOnProcessor final {
       const double centreY = y + 0.5;
       double atS = s.At(first + 0.5, centreY);
       double atT = t.At(first + 0.5, centreY);
-      if (asItIs && sampler->Smooth() && std::abs(atS) < kFarthest && std::abs(atT) < kFarthest) {
-        // Along the row in steps of 2^-16 of the grid, which rounds as sampling each pixel would.
-        const double across = 256.0 * 65536;
-        int64_t u = std::llround((atS * sampler->Width() * 256 - 128) * 65536);
-        int64_t v = std::llround((atT * sampler->Height() * 256 - 128) * 65536);
-        const int64_t stepU = std::llround(s.dx * sampler->Width() * across);
-        const int64_t stepV = std::llround(t.dx * sampler->Height() * across);
-        sampler->PaintRow(u, v, stepU, stepV, out, end - first);
-        continue;
-      }
+      if (asItIs && paintRow(first, centreY, out, end - first)) continue;
       if (asItIs) {
         for (int x = first; x < end; ++x, ++out, atS += s.dx, atT += t.dx) {
           const uint32_t texel = sampler->Sample(atS, atT);
@@ -865,19 +1160,34 @@ class ListOnProcessor final {
         return Word(ToByte(shade.b), ToByte(shade.g), ToByte(shade.r),
                     additive ? 0 : ToByte(shade.a));
       };
-      const RowRun run =
-          rounded ? RunOfRounded(offsetX, offsetY, centreY, first, end, last.radii, shape, widest)
-                  : RowRun{first, end, first, first, first, first};
+      // What is not rounded covers all of its pixels. A few pixels of a rounded shape, as a thin
+      // edge's are, are each worked out in less time than where the shape covers them.
+      constexpr int kFewPixels = 8;
+      RowRun run{first, end, first, end, first, first, first, first};
+      if (rounded && end - first <= kFewPixels) run.insideEnd = first;
+      if (rounded && end - first > kFewPixels)
+        run = RunOfRounded(offsetX, offsetY, centreY, first, end, last.radii, shape, widest);
       for (int x = first; x < run.end; ++x, ++out, atS += s.dx, atT += t.dx) {
         if (x < run.first || (x >= run.holeFirst && x < run.holeEnd)) continue;
-        const bool inside = x >= run.insideFirst && x < run.insideEnd;
+        const std::optional<int> insideUntil = run.InsideUntil(x);
+        const bool inside = insideUntil.has_value();
         if (inside && plain) {
-          // The same colour over all of the inside of the row.
+          // The same colour over all of the stretch of the row that it covers whole.
           if (!plainInside) plainInside = sourceAt(x, atS, atT, true);
-          const int count = run.insideEnd - x;
+          const int count = *insideUntil - x;
           OverAll(*plainInside, out, count);
           x += count - 1;
           out += count - 1;
+          continue;
+        }
+        // Where it covers all, a picture as it is shows its texels, as a row of one does.
+        if (inside && pictureAsItIs && paintRow(x, centreY, out, *insideUntil - x)) {
+          const int count = *insideUntil - x;
+          x += count - 1;
+          out += count - 1;
+          // The loop moves these on to the pixel after.
+          atS = s.At(x + 0.5, centreY);
+          atT = t.At(x + 0.5, centreY);
           continue;
         }
         const uint32_t source = sourceAt(x, atS, atT, inside);
@@ -886,7 +1196,7 @@ class ListOnProcessor final {
     }
   }
 
-  const View& view;
+  const OverlayOnProcessor::List& placed;
   const DrawList& list;
   const HeldPixels& pixels;
   std::vector<PixelRect> clips;
@@ -902,8 +1212,7 @@ bool PaintsOnProcessor(const Command& command) {
   return !picture || picture->GetFormat() != Texture::Format::Alpha || !picture->mipmaps;
 }
 
-void PaintOverlayOnProcessor(const View& view, const RenderQueue& overlay, PixelRect area,
-                             const HeldPixels& pixels) {
+OverlayOnProcessor::OverlayOnProcessor(const View& view, const RenderQueue& overlay) {
   std::vector<const RenderQueue::ListItem*> turns;
   for (const auto& item : overlay.Lists())
     turns.push_back(&item);
@@ -911,7 +1220,20 @@ void PaintOverlayOnProcessor(const View& view, const RenderQueue& overlay, Pixel
     return std::pair(item->order.sortingOrder, item->order.queue);
   });
   for (const RenderQueue::ListItem* item : turns)
-    ListOnProcessor(view, item->list, area, pixels).Paint();
+    lists.push_back(PlacedList(view, item->list));
+}
+
+OverlayOnProcessor::~OverlayOnProcessor() = default;
+OverlayOnProcessor::OverlayOnProcessor(OverlayOnProcessor&&) noexcept = default;
+
+void OverlayOnProcessor::Paint(PixelRect area, const HeldPixels& pixels) const {
+  for (const List& list : lists)
+    ListOnProcessor(list, area, pixels).Paint();
+}
+
+void PaintOverlayOnProcessor(const View& view, const RenderQueue& overlay, PixelRect area,
+                             const HeldPixels& pixels) {
+  OverlayOnProcessor(view, overlay).Paint(area, pixels);
 }
 
 void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels) {

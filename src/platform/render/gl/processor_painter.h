@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/view.h"
@@ -31,6 +32,24 @@ bool PaintsOnProcessor(const DrawList::Command& command);
 /// every mask. `view` is the overlay's, on the screen.
 void PaintOverlayOnProcessor(const View& view, const RenderQueue& overlay, PixelRect area,
                              const HeldPixels& pixels);
+
+/// The overlay's lists as the processor paints them, in their turns, with the corners of their
+/// shapes placed on the screen once for all the areas of a frame. `view` is the overlay's, on the
+/// screen, and the overlay must outlive it.
+class OverlayOnProcessor final {
+ public:
+  OverlayOnProcessor(const View& view, const RenderQueue& overlay);
+  ~OverlayOnProcessor();
+  OverlayOnProcessor(OverlayOnProcessor&&) noexcept;
+
+  /// As `PaintOverlayOnProcessor`.
+  void Paint(PixelRect area, const HeldPixels& pixels) const;
+
+  struct List;
+
+ private:
+  std::vector<List> lists;
+};
 
 /// Fills `area` of `pixels` with an opaque colour, given with straight alpha.
 void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels);
