@@ -426,9 +426,9 @@ TEST(OnWholePixels, PlacesAPictureAtItsOwnSizeOnWholePixelsOnlyUprightOnTheScree
   const Vec2 high(overlay.Transform() * Vec4(placed.Max(), 0, 1));
   EXPECT_EQ(low, glm::round(low));
   EXPECT_EQ(high - low, Vec2(100, 90));
-  EXPECT_NEAR(glm::distance((low + high) / 2.0f, Vec2(overlay.Transform() *
-                                                      Vec4(laidOut.Center(), 0, 1))),
-              0, 0.71f);
+  EXPECT_NEAR(
+      glm::distance((low + high) / 2.0f, Vec2(overlay.Transform() * Vec4(laidOut.Center(), 0, 1))),
+      0, 0.71f);
   overlay.SetTransform(ComposeMatrix({10, 20, 0}, Quat(glm::radians(Vec3(0, 0, 10))), Vec3(2)));
   EXPECT_EQ(overlay.OnWholePixels(laidOut, {100, 90}), laidOut);
   DrawList inTheWorld(1);

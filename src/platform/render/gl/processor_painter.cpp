@@ -323,9 +323,9 @@ class Sampler final {
         return static_cast<size_t>(std::clamp(at, read.x, read.x + read.width - 1) - read.x);
       };
       const auto row = [&](int at) {
-        return words + static_cast<size_t>(std::clamp(at, read.y, read.y + read.height - 1) -
-                                           read.y) *
-                           read.width;
+        return words +
+               static_cast<size_t>(std::clamp(at, read.y, read.y + read.height - 1) - read.y) *
+                   read.width;
       };
       const uint32_t* low = row(y);
       const uint32_t* high = row(y + 1);
@@ -914,8 +914,7 @@ OverlayOnProcessor::List PlacedList(const View& view, const DrawList& list) {
 
 class ListOnProcessor final {
  public:
-  ListOnProcessor(const OverlayOnProcessor::List& placed, PixelRect area,
-                  const HeldPixels& pixels)
+  ListOnProcessor(const OverlayOnProcessor::List& placed, PixelRect area, const HeldPixels& pixels)
       : placed(placed), list(*placed.list), pixels(pixels), clips{area} {}
 
   void Paint() {
@@ -1077,9 +1076,8 @@ class ListOnProcessor final {
     const bool constantTint = tintB.dx == 0 && tintB.dy == 0 && tintG.dx == 0 && tintG.dy == 0 &&
                               tintR.dx == 0 && tintR.dy == 0 && tintA.dx == 0 && tintA.dy == 0;
     // A picture as it is, as most are shown: its texels are the colours that GL blends.
-    const bool pictureAsItIs = sampler && mode == PaintMode::Normal && !additive &&
-                               constantTint && tintB.at == 1 && tintG.at == 1 &&
-                               tintR.at == 1 && tintA.at == 1;
+    const bool pictureAsItIs = sampler && mode == PaintMode::Normal && !additive && constantTint &&
+                               tintB.at == 1 && tintG.at == 1 && tintR.at == 1 && tintA.at == 1;
     const bool asItIs = pictureAsItIs && !rounded;
     // Along a row in steps of 2^-16 of the grid, from `x`, which rounds as sampling each pixel
     // would.
