@@ -55,8 +55,16 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
   for (const Cover& cover : std::vector<Cover>{
            {"VKT45", "cover_vkt45", {"Companion", "ball_pelota(Clone)", "dog(Clone)"}},
            {"VKT56", "cover_vkt56", {"Companion", "Companion 1", "Companion 2", "hotAirBalloon"}},
-           // The moon lay behind the child's name.
-           {"QZTMX", "marker_cover_catalog_2024", {"moon(Clone)"}},
+           // The moon rose above the screen, and most of the stars fell beyond its sides.
+           {"JQV1",
+            "cover_jqv_1_marker",
+            {"Companion", "rocket_jqv(Clone)", "moon(Clone)", "star(Clone)"},
+            false,
+            {},
+            11},
+           // The moon lay behind the child's name, and stars beyond the screen or under its
+           // buttons.
+           {"QZTMX", "marker_cover_catalog_2024", {"moon(Clone)", "star(Clone)"}, false, {}, 9},
            {"QZTMX",
             "marker_stand_mx_2",
             {"ship_nave(Clone)", "Companion", "star(Clone)"},
