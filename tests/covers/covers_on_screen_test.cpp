@@ -55,6 +55,9 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
   for (const Cover& cover : std::vector<Cover>{
            {"VKT45", "cover_vkt45", {"Companion", "ball_pelota(Clone)", "dog(Clone)"}},
            {"VKT56", "cover_vkt56", {"Companion", "Companion 1", "Companion 2", "hotAirBalloon"}},
+           // The regional edition's teacher, who stands at the front of the page.
+           {"DXQ1", "cover_book_dxqt1_marker", {"quillan_oska(Clone)", "E1", "E2"}, true},
+           {"DXQ2", "cover_book_dxqt2_marker", {"quillan_oska(Clone)", "Companion"}, true},
            // The moon rose above the screen, and most of the stars fell beyond its sides.
            {"JQV1",
             "cover_jqv_1_marker",
