@@ -68,12 +68,18 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
            // The moon lay behind the child's name, and stars beyond the screen or under its
            // buttons.
            {"QZTMX", "marker_cover_catalog_2024", {"moon(Clone)", "star(Clone)"}, false, {}, 9},
+           // What flies out of the stand stood in front of one another.
            {"QZTMX",
             "marker_stand_mx_2",
-            {"ship_nave(Clone)", "Companion", "star(Clone)"},
+            {"ship_nave(Clone)", "Companion", "star(Clone)", "saturn(Clone)", "jupiter(Clone)",
+             "rocket_jqv(Clone)", "earth(Clone)"},
             false,
-            {{"ship_nave(Clone)", "companion_tovi(Clone)"}},
-            7},
+            {{"ship_nave(Clone)", "companion_tovi(Clone)"},
+             {"earth(Clone)", "companion_tovi(Clone)"},
+             {"saturn(Clone)", "Companion"},
+             {"jupiter(Clone)", "Companion"},
+             {"rocket_jqv(Clone)", "Companion"}},
+            11},
            {"YWP3",
             "cover_book_ywp3_marker",
             {"quillan_oska(Clone)", "dog", "Companion Boy", "Companion Girl", "tree"},
