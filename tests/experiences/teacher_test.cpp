@@ -246,6 +246,31 @@ TEST_F(Teacher, BesideAHubSheSpeaksEveryOtherTimeInTurnHerIntroductionAndHerInvi
   EXPECT_TRUE(TheTeacher().object->GetInChildren<HubGeneration>());
 }
 
+TEST_F(Teacher, OnACoverAfterAHubPageSheStandsWithNoHubAtHerFeet) {
+  Regional();
+  struct Cover {
+    TQMODE book;
+    const char* hubPage;
+    const char* cover;
+  };
+  for (const Cover& cover :
+       {Cover{TQMODE::YWP3, "marker_activity_inter_help_others", "cover_book_ywp3_marker"},
+        Cover{TQMODE::DXQ1, "marker_activity_kin_tracing_letters_up_cur_2",
+              "cover_book_dxqt1_marker"}}) {
+    SCOPED_TRACE(cover.cover);
+    ShowInBook(cover.book, cover.hubPage);
+    app.Until([] { return FindComponent<HubGeneration>() != nullptr; }, cover.hubPage, 10);
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+    drive::ShowTargets(app, {cover.cover});
+    app.Until([] { return FindComponent<QuillanOska>() != nullptr; }, cover.cover, 10);
+    app.Step(2);
+    EXPECT_FALSE(FindComponent<HubGeneration>());
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+  }
+}
+
 TEST_F(Teacher, InAClassroomATapBeforeAnyIntroductionNeverGivesASentence) {
   ContentChoices& choices = ContentChoices::Instance();
   choices.teacherFromHub = false;
