@@ -163,8 +163,10 @@ void Cover_YWP3_Tambolo::Start() {
     const Asset<ObjectTemplate> teacher =
         loader ? loader->bank.GetAsset<ObjectTemplate>("/Objects/quillan_oska") : nullptr;
     if (Checked(teacher, "/Objects/quillan_oska", Need::Optional)) {
-      // She stands by the seesaw, with no hub at her feet even after a hub's page.
+      // She stands by the seesaw as a teacher: with no hub at her feet even after a hub's page,
+      // and not speaking of the dinosaur that the child saw last.
       ContentChoices::Instance().teacherFromHub = false;
+      ContentChoices::Instance().teacherFromDino = false;
       Object& copy = teacher->Instantiate();
       copy.SetParent(object, Keep::Local);
       copy.SetLocalPosition(kTeacherPlace);
