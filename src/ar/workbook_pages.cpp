@@ -248,10 +248,13 @@ const std::vector<WorkbookPages> kWorkbooks = {
     {28, "marker_vkt56_zeppelin"},
   }},
   {"WYJ30", {
-    {17, "marker_wyj30_p17"}, {39, "marker_wyj30_p39"},
+    {17, "marker_wyj30_p17"}, {39, "marker_wyj30_p39"}, {9, "marker_wyj30_p9"},
+    {45, "marker_wyj30_p45"}, {63, "marker_wyj30_p63"}, {81, "marker_wyj30_p81"},
   }},
   {"WYJ40", {
-    {5, "marker_wyj40_p5"}, {50, "marker_wyj40_p50"},
+    {5, "marker_wyj40_p5"}, {50, "marker_wyj40_p50"}, {9, "marker_wyj40_p9"},
+    {22, "marker_wyj40_p22"}, {24, "marker_wyj40_p24"}, {31, "marker_wyj40_p31"},
+    {58, "marker_wyj40_p58"}, {66, "marker_wyj40_p66"}, {74, "marker_wyj40_p74"},
   }},
   {"DXQ1S", {
     {7, "marker_elephant"}, {19, "marker_flower"}, {34, "marker_planet"}, {38, "marker_dolphin"},

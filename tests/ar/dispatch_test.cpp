@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "ar/brinko_data_trackable.h"
@@ -80,6 +81,52 @@ TEST_F(Dispatch, EveryLiveTargetHasOneEntry) {
         EXPECT_TRUE(entries.contains(target) || target == "EMPTY") << target;
     }
   }
+}
+
+TEST_F(Dispatch, EachPageOfTheLaterReadingBooksBringsItsHubOrScene) {
+  const struct {
+    TQMODE book;
+    int page;
+    const char* target;
+    const char* brings;
+    const char* hubType = "";
+    Keys bundles;
+  } rows[] = {
+      {WYJ30, 17, "marker_wyj30_p17", "tq_wyj30_quelu", "LIN_VIS_Read_Texts_Fluently"},
+      {WYJ30, 39, "marker_wyj30_p39", "tq_wyj30_quelu",
+       "LIN_VIS_Relate_Nouns_Individual_Colectives"},
+      {WYJ30, 9, "marker_wyj30_p9", "quelu_paint", "", {"obj/prefabs/brush"}},
+      {WYJ30, 45, "marker_wyj30_p45", "quelu_pronouns"},
+      {WYJ30, 63, "marker_wyj30_p63", "tolvin_story"},
+      {WYJ30, 81, "marker_wyj30_p81", "latin_legends", "", {"obj/prefabs/blackboard"}},
+      {WYJ40, 5, "marker_wyj40_p5", "tq_wyj40_pumbi", "LIN_VIS_Association_Initial_Letter_Word_4"},
+      {WYJ40, 50, "marker_wyj40_p50", "tq_wyj40_pumbi", "LIN_VIS_Qualifying_Adjective_1"},
+      {WYJ40, 9, "marker_wyj40_p9", "friendship_pumbi"},
+      {WYJ40, 22, "marker_wyj40_p22", "pumbi_diphthong"},
+      {WYJ40, 24, "marker_wyj40_p24", "pumbi_hiatus"},
+      {WYJ40, 31, "marker_wyj40_p31", "rainbow_pumbi"},
+      {WYJ40, 58, "marker_wyj40_p58", "pumbi_robot"},
+      {WYJ40, 66, "marker_wyj40_p66", "pumbi_drabex"},
+      {WYJ40, 74, "marker_wyj40_p74", "pumbi_rocket"},
+  };
+  std::map<std::string, int> index;
+  for (const auto& row : rows) {
+    const std::string book = NameOf(row.book);
+    const int key = index[book]++;
+    const std::vector<InfoPage> pages = TargetTables::Book(book);
+    ASSERT_LT(key, pages.size()) << row.target;
+    EXPECT_EQ(pages[key].numPage, row.page) << row.target;
+    EXPECT_EQ(pages[key].nameTrackable, row.target);
+    EXPECT_EQ(pages[key].book, book) << row.target;
+
+    UseBook(row.book);
+    BrinkoDataTrackable::Instance().hubType.clear();
+    EXPECT_EQ(Launch(row.target), row.brings) << row.target;
+    EXPECT_EQ(BrinkoDataTrackable::Instance().hubType, row.hubType) << row.target;
+    if (!row.bundles.empty()) EXPECT_EQ(content.last.dependencies, row.bundles) << row.target;
+  }
+  for (const auto& [book, count] : index)
+    EXPECT_EQ(TargetTables::Book(book).size(), count);
 }
 
 TEST_F(Dispatch, CountryAndEditionChangeThePagesAndWhatTheyBring) {

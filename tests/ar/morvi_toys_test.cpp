@@ -166,6 +166,18 @@ TEST_F(Balloon, ATapSendsItUpAndItsBurnerRoarsAtOnceThenEveryFourToSevenSeconds)
   EXPECT_EQ(flight->state, 1) << "a second tap changes nothing";
 }
 
+TEST_F(Balloon, EachStepTakesBackMostOfTheOneBeforeSoItDriftsAtAboutHalfTheWind) {
+  constexpr float kStep = 0.02f;
+  constexpr int kSteps = 500;
+  for (int step = 0; step < kSteps; ++step)
+    flight->Step(kStep);
+  const float from = balloon.LocalPosition().x;
+  for (int step = 0; step < kSteps; ++step)
+    flight->Step(kStep);
+  const float speed = (balloon.LocalPosition().x - from) / (kSteps * kStep);
+  EXPECT_NEAR(speed, flight->windVel.x / (2 - flight->damp), 0.002f);
+}
+
 TEST_F(Balloon, TheStickSteersItAndHidingTheToyLandsIt) {
   flight->OnPressClick();
   world.StepSeconds(1);

@@ -8,6 +8,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -263,13 +264,39 @@ TEST_F(Kvy1Cover, WhatIsNearestAlongTheTouchDecidesWhateverTheOrderOfTheHits) {
   EXPECT_GT(Splashes(), before);
 }
 
+TEST_F(Kvy1Cover, ATouchOnTheWaterSplashesWithOneOfTheCoversTwoSplashSounds) {
+  // The water has no sources of its own: its splashes take the cover's, after the ambient loop.
+  const std::vector<Ref<AudioSource>> cover = water->object->Parent()->GetAll<AudioSource>();
+  ASSERT_EQ(cover.size(), 3u);
+  ASSERT_TRUE(cover[0]->IsPlaying()) << "the sea's loop";
+  const Ref<Object> box = water->object;
+  for (int touch = 0; touch < 6; ++touch) {
+    SCOPED_TRACE(touch);
+    const int before = Splashes();
+    app.TapAt(drive::SeenRect(*box)->Center() + Vec2(0, drive::SeenRect(*box)->size.y * 0.4f));
+    app.Step(3);
+    ASSERT_GT(Splashes(), before);
+    EXPECT_TRUE(cover[1]->IsPlaying() || cover[2]->IsPlaying());
+    cover[1]->Stop();
+    cover[2]->Stop();
+    app.Wait(1.5f);
+  }
+}
+
 TEST_F(Kvy1Cover, AnotherObjectCalledWaterOffTheBlockMakesNoRipples) {
   app.TapAt({2, 2});
   app.Step(3);
+  // With the world's origin on the water's surface, where a ripple about it would show.
+  Object& block = *water->object;
+  block.SetPosition(block.Position() - block.ToWorld(Vec3(0, 0, 1.2f)));
+  ASSERT_FALSE(block.Get<BoxCollider>()->Raycast(
+      Camera::Main()->ScreenRay(Input::PointerPosition()), 100000));
   const int before = Splashes();
+  const std::vector<float> heights = water->surface->u;
   Object& puddle = Object::Create("water_puddle");
   water->ProcessTouch({{.object = puddle, .distance = 1}});
   EXPECT_EQ(Splashes(), before);
+  EXPECT_EQ(water->surface->u, heights) << "no ripple anywhere, the world's origin neither";
   EXPECT_FALSE(water->runningSplash);
 }
 

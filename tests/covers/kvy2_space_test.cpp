@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "challenges/widgets/motion/rotation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
@@ -63,6 +64,21 @@ TEST_F(Kvy2Cover, WithEveryBaseTakenAPlanetAtHomeStays) {
   app.Wait(1);
   EXPECT_TRUE(Find("planet_earth").stop);
   EXPECT_LT(glm::distance(FindObject("planet_earth")->Position(), home), 1.0f);
+}
+
+TEST_F(Kvy2Cover, ATouchedMoonStopsItsOwnOrbitAndTheTwoAboveItForGood) {
+  const Ref<Object> moon = FindObject("moon");
+  std::vector<Ref<Rotator>> orbits;
+  Ref<Object> up = moon->Parent();
+  for (int level = 0; level < 3 && up; ++level, up = up->Parent())
+    if (const Ref<Rotator> orbit = up->Get<Rotator>()) orbits.push_back(orbit);
+  ASSERT_EQ(orbits.size(), 2u) << "its own pivot and the earth's orbit";
+  Send("moon");
+  Send("moon");
+  for (const Ref<Rotator>& orbit : orbits)
+    EXPECT_FALSE(orbit->IsEnabled()) << orbit->object->name;
+  // The other planets' orbits turn on.
+  EXPECT_TRUE(FindObject("orbit_1")->Get<Rotator>()->IsEnabled());
 }
 
 TEST_F(Kvy2Cover, ATouchInFlightIsIgnoredSoNoBaseIsLost) {

@@ -11,6 +11,7 @@
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
 #include "platform/ui/label.h"
+#include "platform/ui/queries.h"
 #include "theme/view_3d.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/driver/sight.h"
@@ -210,6 +211,33 @@ TEST_F(CubeMaths, ANumberShownWhileTheResultIsComingStartsAfreshAndTheOldResultN
   EXPECT_TRUE(overlay.canvasRaycaster->takesTouches);
 }
 
+class CubeMathsOnPhone : public CubeMaths {
+ protected:
+  CubeMathsOnPhone() : CubeMaths("EN", kPhoneScreen) {}
+};
+
+TEST_F(CubeMathsOnPhone, ALongQuotientShrinksItsCardsToFitAndTheNextOperationRestoresThem) {
+  Overlay& overlay = Open('/');
+  const float side = overlay.sC;
+  ShowNumber(1);
+  app.Wait(2);
+  ShowNumber(3);
+  app.Wait(7);
+  ASSERT_EQ(ResultCards(), (std::vector<std::string>{"0", ".", "3", "3"}));
+  EXPECT_LT(overlay.sC, side * 0.9f + 0.01f);
+  // All of them on the screen.
+  const Ref<Object> row = FindObject("CardsResult");
+  const Rect screen = Ui::ScreenRect(*overlay.object);
+  for (int i = 0; i < row->ChildCount(); ++i) {
+    const Rect card = Ui::ScreenRect(row->Child(i));
+    EXPECT_GE(card.min.x, screen.min.x) << i;
+    EXPECT_LE(card.min.x + card.size.x, screen.min.x + screen.size.x) << i;
+  }
+
+  ShowNumber(2);
+  EXPECT_FLOAT_EQ(overlay.sC, side);
+}
+
 TEST_F(CubeMaths, DividingByZeroSaysSorryAndCloses) {
   Open('/');
   ShowNumber(4);
@@ -248,13 +276,31 @@ TEST_F(CubeMaths, TheEqualsSignCountsOutEachNumberAsAGridOfOneKind) {
 
   // Taps count in the order of tapping; a box tapped again says its own count.
   const auto tap = [&](int box) {
+    // Each tap is heard after the one before has ended.
+    app.Until(
+        [&] {
+          return std::ranges::none_of(
+              grid.boxes.at(box)->GetAll<AudioSource>(),
+              [](const Ref<AudioSource>& each) { return each->IsPlaying(); });
+        },
+        "the box silent", 5);
     app.Tap(grid.boxes.at(box));
     app.Step(2);
     return grid.boxes.at(box)->Get<EqualCount>()->count;
   };
+  // What the box says as it is tapped.
+  const auto said = [&](int box) {
+    for (const Ref<AudioSource>& source : grid.boxes.at(box)->GetAll<AudioSource>()) {
+      if (source->IsPlaying() && source->clip) return source->clip->Name();
+    }
+    return std::string();
+  };
   EXPECT_EQ(tap(3), 1);
+  EXPECT_EQ(said(3), "1");
   EXPECT_EQ(tap(0), 2);
+  EXPECT_EQ(said(0), "2");
   EXPECT_EQ(tap(3), 1);
+  EXPECT_EQ(said(3), "1");
   EXPECT_EQ(EqualObjects::countChildren, 2);
 
   // Two numbers in quick succession: only the second one's animals come.

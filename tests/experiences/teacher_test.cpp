@@ -246,6 +246,42 @@ TEST_F(Teacher, BesideAHubSheSpeaksEveryOtherTimeInTurnHerIntroductionAndHerInvi
   EXPECT_TRUE(TheTeacher().object->GetInChildren<HubGeneration>());
 }
 
+TEST_F(Teacher, OnACoverSheIsATeacherWithNoHubAtHerFeetAfterAHubsPageNorADinosaursTalk) {
+  Regional();
+  struct Cover {
+    TQMODE book;
+    const char* before;
+    const char* cover;
+  };
+  const auto show = [&](const char* target, auto built) {
+    drive::ShowTargets(app, {target});
+    app.Until(built, target, 10);
+    app.Step(2);
+  };
+  const auto teacher = [] { return FindComponent<QuillanOska>() != nullptr; };
+  for (const Cover& cover :
+       {Cover{TQMODE::YWP3, "marker_activity_inter_help_others", "cover_book_ywp3_marker"},
+        Cover{TQMODE::YWP3, "marker_dino_velociraptor", "cover_book_ywp3_marker"},
+        Cover{TQMODE::DXQ1, "marker_activity_kin_tracing_letters_up_cur_2",
+              "cover_book_dxqt1_marker"},
+        Cover{TQMODE::DXQ1, "marker_dino_diplodocus", "cover_book_dxqt1_marker"}}) {
+    SCOPED_TRACE(fmt::format("{} after {}", cover.cover, cover.before));
+    ShowInBook(cover.book, cover.before);
+    app.Until(teacher, cover.before, 10);
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+    ContentChoices::Instance().teacherReadyHelloIam = false;
+    show(cover.cover, teacher);
+    EXPECT_FALSE(FindComponent<HubGeneration>());
+    EXPECT_EQ(Said(TheTeacher()), "quillan_oska_hello_i_am_1");
+    const std::string line = TapWhenQuiet(TheTeacher());
+    EXPECT_TRUE(line == "quillan_oska_go_learn_1" || line.starts_with("quillan_oska_sentence_"))
+        << line;
+    drive::ShowTargets(app, {});
+    app.Wait(3);
+  }
+}
+
 TEST_F(Teacher, InAClassroomATapBeforeAnyIntroductionNeverGivesASentence) {
   ContentChoices& choices = ContentChoices::Instance();
   choices.teacherFromHub = false;

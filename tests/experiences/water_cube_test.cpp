@@ -36,6 +36,11 @@ TEST_F(Water, TheSurfaceIsClosedFacesOutwardsAndKnowsItsNeighboursRoundTheEdges)
     const Vec3 c = mesh.vertices[mesh.triangles[t + 2]];
     ASSERT_GT(glm::dot(glm::cross(b - a, c - a), a + b + c), 0) << "triangle " << t / 3;
   }
+  // The top face's triangles come first, then the bottom's, then the sides'.
+  const uint32_t faceVertices = 17 * 17;
+  const size_t faceIndices = 6 * 16 * 16;
+  for (size_t at = 0; at < 2 * faceIndices; ++at)
+    ASSERT_EQ(mesh.triangles[at] / faceVertices, at / faceIndices) << "index " << at;
   // A neighbour lies about one step of the grid away, also round an edge.
   const float step = 2.0f / 16;
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "ar/brinko_trackable_event_handler.h"
 #include "ar/content_choices.h"
+#include "challenges/widgets/eyes/eye_look.h"
 #include "core/app_modes.h"
 #include "core/setting_keys.h"
 #include "experiences/brinko_generation.h"
@@ -118,6 +119,13 @@ TEST_F(EatingPage, EachEatingTurnPutsOneFruitInItsHandForASecond) {
   const Ref<Object> apple = Companion().appleArm;
   app.Wait(1.2f);
   EXPECT_FALSE(apple);
+}
+
+TEST_F(EatingPage, ItFollowsTheCameraWithItsEyes) {
+  const std::vector<Ref<EyeLook>> eyes = Companion().object->GetAllInChildren<EyeLook>();
+  ASSERT_EQ(eyes.size(), 2u);
+  for (const Ref<EyeLook>& eye : eyes)
+    EXPECT_EQ(eye->target, FindObject("ARCamera"));
 }
 
 TEST_F(EatingPage, WithoutItsFruitItEatsWithEmptyHands) {

@@ -101,8 +101,19 @@ Entries LaterReadingBookEntries() {
        {BookHub(kGrum, "LIN_VIS_Consonantal_Groups_Find_Fr_Fl")}},
       {"marker_wyj30_p17", {BookHub(kQuelu, "LIN_VIS_Read_Texts_Fluently")}},
       {"marker_wyj30_p39", {BookHub(kQuelu, "LIN_VIS_Relate_Nouns_Individual_Colectives")}},
+      {"marker_wyj30_p9", {Scene("quelu_paint", {"brush"})}},
+      {"marker_wyj30_p45", {Scene("quelu_pronouns", {})}},
+      {"marker_wyj30_p63", {Scene("tolvin_story", {})}},
+      {"marker_wyj30_p81", {Scene("latin_legends", {"blackboard"})}},
       {"marker_wyj40_p5", {BookHub(kPumbi, "LIN_VIS_Association_Initial_Letter_Word_4")}},
       {"marker_wyj40_p50", {BookHub(kPumbi, "LIN_VIS_Qualifying_Adjective_1")}},
+      {"marker_wyj40_p9", {Scene("friendship_pumbi", {})}},
+      {"marker_wyj40_p22", {Scene("pumbi_diphthong", {})}},
+      {"marker_wyj40_p24", {Scene("pumbi_hiatus", {})}},
+      {"marker_wyj40_p31", {Scene("rainbow_pumbi", {})}},
+      {"marker_wyj40_p58", {Scene("pumbi_robot", {})}},
+      {"marker_wyj40_p66", {Scene("pumbi_drabex", {})}},
+      {"marker_wyj40_p74", {Scene("pumbi_rocket", {})}},
   };
 }
 

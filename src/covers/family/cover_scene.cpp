@@ -194,7 +194,9 @@ Ref<Object> Rocket(const Component& cover, Object& parent, const Place& place) {
 
 void Quillan(const Component& cover, Object& parent, Vec3 position) {
   if (!AppModes::IsEnabledForMirandelMode()) return;
+  // A teacher on a cover, not of the dinosaur that the child saw last.
   ContentChoices::Instance().teacherFromHub = false;
+  ContentChoices::Instance().teacherFromDino = false;
   if (const Ref<Object> teacher = FromBank(cover, "/Objects/quillan_oska", Need::Optional))
     PutKeepingTurn(*teacher, parent, 0.18f, position);
 }

@@ -343,6 +343,10 @@ void Cover_KVY1_Water::LaunchSplash() {
   runningSplash = false;
   const Ref<BoxCollider> box = object->Get<BoxCollider>();
   if (!surface || !box) return;
+  // The water has no sounds of its own: it splashes with those of the cover's ground it lies in,
+  // whose first is the sea's loop.
+  if (surface->sounds.empty() && object->Parent())
+    surface->sounds = object->Parent()->GetAll<AudioSource>();
   // Only where the touch meets the water itself: another object called water makes no ripples.
   if (const auto hit = box->Raycast(PointerRay(), 100000)) surface->TapAt(hit->point, hit->normal);
 }

@@ -1,5 +1,6 @@
 #include "covers/pieces/seesaw.h"
 
+#include "ar/content_choices.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/companion/companion_accesories_switcher.h"
 #include "challenges/framework/companion/companion_eyes.h"
@@ -162,6 +163,10 @@ void Cover_YWP3_Tambolo::Start() {
     const Asset<ObjectTemplate> teacher =
         loader ? loader->bank.GetAsset<ObjectTemplate>("/Objects/quillan_oska") : nullptr;
     if (Checked(teacher, "/Objects/quillan_oska", Need::Optional)) {
+      // She stands by the seesaw as a teacher: with no hub at her feet even after a hub's page,
+      // and not speaking of the dinosaur that the child saw last.
+      ContentChoices::Instance().teacherFromHub = false;
+      ContentChoices::Instance().teacherFromDino = false;
       Object& copy = teacher->Instantiate();
       copy.SetParent(object, Keep::Local);
       copy.SetLocalPosition(kTeacherPlace);

@@ -1,6 +1,6 @@
 #include "experiences/catalogue/eating.h"
 
-#include "challenges/kit/words/character_look.h"
+#include "challenges/framework/companion/companion_eyes.h"
 #include "content/async_experience_loader.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
@@ -10,6 +10,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/find.h"
 #include "shell/speak.h"
 
 namespace brinko {
@@ -78,7 +79,12 @@ void CompanionEating::Start() {
     sounds[0]->loop = true;
     speakCompanion->PlayVoiceSeq(sounds[0]->clip, true);
   }
-  CharacterLook::AddTo(*object);
+  // It keeps its seat at the table, and follows the child with its eyes.
+  if (const Ref<Object> camera = FindObject("ARCamera")) {
+    if (!object->GetInChildren<EyeLook>()) AddEyesOnPupils(*object);
+    for (const Ref<EyeLook>& eye : object->GetAllInChildren<EyeLook>())
+      eye->target = camera;
+  }
   sounds[2]->clip = Clips::GetAudioClip(kTeacherLine, ClipKind::T);
   sounds[2]->PlayDelayed(1.5f);
 }

@@ -152,12 +152,15 @@ void WaterCube::BuildMesh() {
     data.triangles.insert(data.triangles.end(), {uint32_t(a), uint32_t(b), uint32_t(c), uint32_t(a),
                                                  uint32_t(c), uint32_t(d)});
   };
+  // The top face, then the bottom one, then the sides.
   for (int j = 0; j < R; ++j) {
-    for (int k = 0; k < R; ++k) {
+    for (int k = 0; k < R; ++k)
       quad(index(k, j, R), index(k + 1, j, R), index(k + 1, j + 1, R), index(k, j + 1, R));
+  }
+  for (int j = 0; j < R; ++j) {
+    for (int k = 0; k < R; ++k)
       quad(index(R - k, j, 0), index(R - k - 1, j, 0), index(R - k - 1, j + 1, 0),
            index(R - k, j + 1, 0));
-    }
   }
   for (int q = 0; q < 4; ++q) {
     for (int m = 0; m < R; ++m) {

@@ -55,6 +55,9 @@ class WaterCube final : public Component, public PressHandler {
   bool click_waves = true;
   /// Off where the owner of the water decides what a press on it does, and calls `TapAt`.
   bool splashOnPress = true;
+  /// The owner's loop first, then the two splash sounds; the water's own sources unless its
+  /// owner gives it others.
+  std::vector<Ref<AudioSource>> sounds;
 
   /// The heights of the surface, and its mesh; filled on the first frame.
   std::vector<float> u;
@@ -86,7 +89,6 @@ class WaterCube final : public Component, public PressHandler {
   float ivol = 0;
   float tt = 0;
   Ref<BoxCollider> box;
-  std::vector<Ref<AudioSource>> sounds;
 };
 
 /// Registers the water and its splash.

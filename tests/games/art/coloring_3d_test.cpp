@@ -456,7 +456,8 @@ TEST(Coloring3D, EverySheetHasItsPicturesModelNameAndFactsInEveryLanguage) {
       EXPECT_TRUE(game.vfs.Get<Sprite>("Images/TargetObjects/" + slug + "_target_ar")) << slug;
       EXPECT_TRUE(game.vfs.Get<ObjectTemplate>("Models/MORVI_" + slug)) << slug;
       EXPECT_TRUE(game.vfs.Get<AudioClip>(slug)) << slug << language;
-      EXPECT_FALSE(UIMorviWindowsProcess3DColoring::FileOf(slug).empty()) << slug;
+      // The server prints each sheet's page under the sheet's own name.
+      EXPECT_EQ(UIMorviWindowsProcess3DColoring::FileOf(slug), "brinko_morvi_3d_" + slug + ".pdf");
       for (int fact = 1; fact <= 2; ++fact) {
         const std::string name = slug + "_didyouknow_" + std::to_string(fact);
         EXPECT_TRUE(game.vfs.Get<AudioClip>("Sounds/DidYouKnow/" + name)) << name << language;
