@@ -55,14 +55,31 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
   for (const Cover& cover : std::vector<Cover>{
            {"VKT45", "cover_vkt45", {"Companion", "ball_pelota(Clone)", "dog(Clone)"}},
            {"VKT56", "cover_vkt56", {"Companion", "Companion 1", "Companion 2", "hotAirBalloon"}},
-           // The moon lay behind the child's name.
-           {"QZTMX", "marker_cover_catalog_2024", {"moon(Clone)"}},
+           // The regional edition's teacher, who stands at the front of the page.
+           {"DXQ1", "cover_book_dxqt1_marker", {"quillan_oska(Clone)", "E1", "E2"}, true},
+           {"DXQ2", "cover_book_dxqt2_marker", {"quillan_oska(Clone)", "Companion"}, true},
+           // The moon rose above the screen, and most of the stars fell beyond its sides.
+           {"JQV1",
+            "cover_jqv_1_marker",
+            {"Companion", "rocket_jqv(Clone)", "moon(Clone)", "star(Clone)"},
+            false,
+            {},
+            11},
+           // The moon lay behind the child's name, and stars beyond the screen or under its
+           // buttons.
+           {"QZTMX", "marker_cover_catalog_2024", {"moon(Clone)", "star(Clone)"}, false, {}, 9},
+           // What flies out of the stand stood in front of one another.
            {"QZTMX",
             "marker_stand_mx_2",
-            {"ship_nave(Clone)", "Companion", "star(Clone)"},
+            {"ship_nave(Clone)", "Companion", "star(Clone)", "saturn(Clone)", "jupiter(Clone)",
+             "rocket_jqv(Clone)", "earth(Clone)"},
             false,
-            {{"ship_nave(Clone)", "companion_tovi(Clone)"}},
-            7},
+            {{"ship_nave(Clone)", "companion_tovi(Clone)"},
+             {"earth(Clone)", "companion_tovi(Clone)"},
+             {"saturn(Clone)", "Companion"},
+             {"jupiter(Clone)", "Companion"},
+             {"rocket_jqv(Clone)", "Companion"}},
+            11},
            {"YWP3",
             "cover_book_ywp3_marker",
             {"quillan_oska(Clone)", "dog", "Companion Boy", "Companion Girl", "tree"},

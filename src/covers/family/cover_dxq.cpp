@@ -15,6 +15,12 @@ using namespace cover_scene;
 
 namespace {
 
+// The regional edition's teacher stands further back than the front edge of the page, z = -0.5,
+// where on a tablet she reached under the play button; on DXQ1 a little further left than -0.3
+// too, so that she does not hide the first elephant.
+constexpr Vec3 kTeacherDxq1{-0.4f, 0.1f, -0.35f};
+constexpr Vec3 kTeacherDxq2{-0.06f, 0.1f, -0.35f};
+
 /// The meadow or the room of a handwriting cover, with the birds about it.
 Ref<Object> Ground(const Component& cover, Letter& owner, std::string_view name) {
   const Ref<Object> ground = FromBank(cover, name);
@@ -59,7 +65,7 @@ Ref<Object> Cover_DXQ1::GetCharacter(const Asset<ObjectTemplate>& /*model*/) {
   Clouds(group, "C2", 0.05f, {-0.04f, 0.5f, 0.68f});
   Clouds(group, "C3", 0.05f, {0.4f, 0.5f, 0.1f});
   Lights(group, {0, 0.17f, 0});
-  Quillan(*this, group, {-0.3f, 0.1f, -0.5f});
+  Quillan(*this, group, kTeacherDxq1);
   return group;
 }
 
@@ -90,7 +96,7 @@ Ref<Object> Cover_DXQ2::GetCharacter(const Asset<ObjectTemplate>& /*model*/) {
   PutFromBank(*this, "Prefabs/cover_dxq2_balloons_container", group,
               {0.2f, {0, 0.45f, -0.05f}, {0, -180, 0}});
   Lights(group, {0, 0.17f, 0});
-  Quillan(*this, group, {-0.06f, 0.1f, -0.5f});
+  Quillan(*this, group, kTeacherDxq2);
   return group;
 }
 

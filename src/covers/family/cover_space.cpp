@@ -14,20 +14,21 @@ Ref<Object> Cover_JQV::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
     cover->SetParent(group, Keep::Local);
     Phrases(*cover, "JQV", 3);
   }
+  // Nearer the rocket and further back than (-0.5, -1, -0.45), where on a phone it ran off the left
+  // side and on a tablet its helmet reached under the play button.
   Companion_In_Cube& companion =
-      Companion(group, "Companion", 0.25f, {-0.3f, -1, -0.45f}, Mode::JQV);
+      Companion(group, "Companion", 0.25f, {-0.3f, -1, -0.3f}, Mode::JQV);
   Helmet(*this, *companion.object);
   Rocket(*this, group, {0.7f, {0, -0.7f, 0.27f}, {0, -180, 0}});
+  // The moon and the stars stand lower and further in than (0.5, 0.7, 0.67) and a spread from
+  // -1.15 to 1.3 across, where on both screens the moon rose above the top edge and five of the
+  // eight stars fell beyond the phone's sides: they fill the sky on either side of the rocket,
+  // clear of the buttons and the child's name.
   if (const Ref<Object> moon = FromBank(*this, "/Objects/moon"))
-    PutKeepingTurn(*moon, group, 0.2f, {0.5f, 0.7f, 0.67f});
-  constexpr Vec3 kStars[] = {{0, 0, 0},
-                             {-0.56f, 0, 0.35f},
-                             {-1.15f, -0.54f, -0.27f},
-                             {-1, 0.46f, 0.6f},
-                             {0.33f, 0.46f, 0.83f},
-                             {0.85f, -0.14f, 0.4f},
-                             {-0.9f, 0.14f, 0.85f},
-                             {1.3f, -0.5f, 0}};
+    PutKeepingTurn(*moon, group, 0.2f, {0.34f, -0.4f, 0.45f});
+  constexpr Vec3 kStars[] = {
+      {0, 0, 0},          {-0.45f, 0.32f, 0.2f}, {-0.27f, 0.36f, 0.3f}, {-0.48f, -0.09f, 0},
+      {-0.3f, -0.48f, 0}, {0.5f, -0.14f, 0},     {0.5f, -0.45f, -0.1f}, {0.34f, -0.55f, 0}};
   Stars(*this, group, 0.03f, kStars);
   return group;
 }
@@ -46,14 +47,18 @@ Ref<Object> Cover_QZTMX_2024::GetEnvironment(const Asset<ObjectTemplate>& /*mode
   // would join the figures' changed part and have each frame paint most of the screen.
   if (const Ref<Object> moon = FromBank(*this, "/Objects/moon"))
     PutKeepingTurn(*moon, group, 0.2f, {-0.85f, -0.15f, 1.7f});
+  // Five stars stand a little lower or further in than they first did, where on a phone one
+  // lay beyond the top, two beyond the left side and two behind the sound and lock buttons. They
+  // stay in the band over the child's name, apart from the figures that move: drawn between them,
+  // their twinkling would join the figures' changed part and have each frame paint a third more.
   constexpr Vec3 kStars[] = {{0, 0, 0},
                              {-0.561f, 0, 0.314f},
                              {-0.561f, 0.461f, 1.454f},
-                             {-0.27f, 0.461f, 2.93f},
-                             {0.325f, 0.461f, 2.061f},
-                             {0.76f, -0.03f, 2.54f},
-                             {-0.96f, 0.14f, 1.31f},
-                             {-1.24f, 0.43f, 2.47f}};
+                             {-0.27f, 0.461f, 2.4f},
+                             {0.12f, 0.461f, 2.061f},
+                             {0.95f, -0.03f, 3.1f},
+                             {-0.85f, 0.14f, 1.31f},
+                             {-0.8f, 0.43f, 2.45f}};
   Stars(*this, group, 0.03f, kStars);
   Rocket(*this, group, {0.5f, {0, -0.7f, 0.6f}, {0, 180, 0}});
   return group;

@@ -129,8 +129,12 @@ Ref<Object> Stand_VORA_2024_Experience::GetEnvironment(const Asset<ObjectTemplat
   ap1 = stand->FindDeep("ap1");
   if (!ap1) ap1 = stand;
 
+  // The companion floats nearer the front than (0.6, -1.2, 0.45), where it stood before Saturn,
+  // the rocket and Jupiter and hid most of Saturn; Saturn stands a little further in than x = 0.55,
+  // where it reached the phone's right side, and the Earth nearer the front than
+  // (-0.32, -1, -0.17), where Tovi hid half of it, and clear of the stand's counter.
   const Ref<Object> companionBox =
-      Container(group, "ContainerCompanion", 0.5f, {0.6f, -1.2f, 0.45f}, {90, 0, 11}, 3);
+      Container(group, "ContainerCompanion", 0.5f, {0.57f, -1.2f, 0.05f}, {90, 0, 11}, 3);
   Companion_In_Cube& companion = Companion(*companionBox, "Companion", 0.25f, {-0.5f, -1, -0.45f},
                                            Companion_In_Cube::Cover::StandMX);
   companion.object->SetLocalEuler(kUpright);
@@ -154,7 +158,7 @@ Ref<Object> Stand_VORA_2024_Experience::GetEnvironment(const Asset<ObjectTemplat
   }
   SetP2(*toviBox, group);
 
-  Speaker(group, group, "saturn", {0.1f, {0.55f, -0.91f, -0.17f}, {-3.96f, -83.78f, -47.9f}},
+  Speaker(group, group, "saturn", {0.1f, {0.5f, -0.91f, -0.17f}, {-3.96f, -83.78f, -47.9f}},
           "saturn");
   if (const Ref<Object> jupiter = Speaker(group, group, "jupiter",
                                           {0.08f, {0.65f, -1, 0.09f}, {1, -82.7f, -88}}, "jupiter"))
@@ -162,7 +166,7 @@ Ref<Object> Stand_VORA_2024_Experience::GetEnvironment(const Asset<ObjectTemplat
   Speaker(group, group, "rocket_jqv", {0.1f, {0.3f, -0.72f, -0.13f}, {264, 100, -230}}, "rocket");
   // Our "planet" is a ringed one: the Earth is the word's own globe.
   if (const Ref<Object> earth = Speaker(
-          group, group, "earth", {0.1f, {-0.32f, -1, -0.17f}, {63, 102, 104}}, "earth_planet"))
+          group, group, "earth", {0.1f, {-0.32f, -1, -0.45f}, {63, 102, 104}}, "earth_planet"))
     Hide(*earth, {"earth/earth_clouds_1", "earth/earth_clouds_2"});
 
   const Ref<Object> shipBox =

@@ -82,10 +82,11 @@ Figures BenchAnimals(const BenchOptions&) {
 }
 
 Figures BenchCovers(const BenchOptions&) {
-  // The covers with the most figures, the floating balloons, the sheets of paper, the sea whose
-  // surface moves every step and the solar system.
+  // The covers with the most figures, the stars and moon of the values book, the floating
+  // balloons, the sheets of paper, the sea whose surface moves every step and the solar system.
   return MeterShownScenes({{TQMODE::QZTMX, "marker_stand_mx_2", "the book-fair stand"},
                            {TQMODE::QZTMX, "marker_cover_catalog_2024", "the catalogue cover"},
+                           {TQMODE::JQV1, "cover_jqv_1_marker", "the JQV cover"},
                            {TQMODE::VKT56, "cover_vkt56", "the VKT56 cover"},
                            {TQMODE::ZUQ3, "cover_book_zuq3_marker", "the ZUQ3 balloons"},
                            {TQMODE::DXQ1, "cover_book_dxqt1_marker", "the DXQ1 sheets"},
