@@ -80,9 +80,10 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
              {"jupiter(Clone)", "Companion"},
              {"rocket_jqv(Clone)", "Companion"}},
             11},
+           // Its far cloud reached past the phone's right side.
            {"YWP3",
             "cover_book_ywp3_marker",
-            {"quillan_oska(Clone)", "dog", "Companion Boy", "Companion Girl", "tree"},
+            {"quillan_oska(Clone)", "dog", "Companion Boy", "Companion Girl", "tree", "C1", "C2"},
             true,
             {},
             0,
