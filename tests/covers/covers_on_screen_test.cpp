@@ -120,6 +120,8 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
           const Rect seen = *drive::SeenRect(*figure);
           EXPECT_GT(seen.min.x, 0) << name;
           EXPECT_LT(seen.Max().x, screen.x) << name;
+          // Seen from the bottom up: its top stays below the screen's.
+          EXPECT_LT(seen.Max().y, screen.y) << name;
           for (const auto& [control, rect] : controls)
             EXPECT_FALSE(seen.Overlaps(rect)) << name << " under " << control;
         }
