@@ -80,9 +80,10 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
              {"jupiter(Clone)", "Companion"},
              {"rocket_jqv(Clone)", "Companion"}},
             11},
+           // Its far cloud reached past the phone's right side.
            {"YWP3",
             "cover_book_ywp3_marker",
-            {"quillan_oska(Clone)", "dog", "Companion Boy", "Companion Girl", "tree"},
+            {"quillan_oska(Clone)", "dog", "Companion Boy", "Companion Girl", "tree", "C1", "C2"},
             true,
             {},
             0,
@@ -119,6 +120,8 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
           const Rect seen = *drive::SeenRect(*figure);
           EXPECT_GT(seen.min.x, 0) << name;
           EXPECT_LT(seen.Max().x, screen.x) << name;
+          // Seen from the bottom up: its top stays below the screen's.
+          EXPECT_LT(seen.Max().y, screen.y) << name;
           for (const auto& [control, rect] : controls)
             EXPECT_FALSE(seen.Overlaps(rect)) << name << " under " << control;
         }
