@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/text/text_3d.h"
 #include "shell/speak.h"
+#include "tests/covers/cover_fixture.h"
 
 namespace brinko {
 namespace {
@@ -210,6 +211,32 @@ TEST_F(GroupScene, TheCompanionReadsItsPageWhichTheChildPausesGoesOnWithAndStart
     app.Wait(3);
   }
 }
+
+/// The legends' page of Quelu's book, shown to the camera, on each screen.
+class LegendsOnScreen : public CoverScene<LatinLegends>,
+                        public testing::WithParamInterface<ScreenShape> {
+ protected:
+  LegendsOnScreen()
+      : CoverScene("WYJ30", "marker_wyj30_p81", {.language = "ES", .screen = GetParam()}) {}
+};
+
+TEST_P(LegendsOnScreen, ItsButtonsStandWhollyOnTheScreenAndClearOfTheAppsButtons) {
+  const std::vector<std::pair<std::string, Rect>> controls = ControlsSeen();
+  ASSERT_TRUE(std::ranges::any_of(
+      controls, [](const auto& control) { return control.first == "ButtonActivities"; }));
+  const Vec2 screen = GetParam().pixels;
+  for (const char* name : {"B1", "B2", "B3", "B4"}) {
+    const std::optional<Rect> seen = drive::SeenRect(*FindObject(name));
+    ASSERT_TRUE(seen) << name;
+    EXPECT_GT(seen->min.x, 0) << name;
+    EXPECT_LT(seen->Max().x, screen.x) << name;
+    for (const auto& [control, rect] : controls)
+      EXPECT_FALSE(seen->Overlaps(rect)) << name << " under " << control;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LegendsOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
 }  // namespace
 }  // namespace brinko
