@@ -16,6 +16,7 @@
 #include "covers/pieces/kvy1_sea.h"
 #include "covers/pieces/kvy2_space.h"
 #include "covers/pieces/seesaw.h"
+#include "covers/pieces/small_behaviours.h"
 #include "covers/pieces/tap_to_hear.h"
 #include "experiences/experience_table.h"
 
@@ -40,6 +41,7 @@ void RegisterCovers() {
   RegisterBalloons();
   RegisterCoverPets();
   RegisterDxq1Paper();
+  RegisterMatSwap();
   RegisterStand();
   ExperienceTable::Register<Stand_VORA_2024_Experience>("stand_mx_2024");
   ExperienceTable::Register<Cover_DXQ1>("cover_dxq1_ar");

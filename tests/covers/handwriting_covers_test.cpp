@@ -4,6 +4,7 @@
 #include "covers/family/cover_dxq.h"
 #include "covers/pieces/balloons.h"
 #include "covers/pieces/dxq1_paper.h"
+#include "covers/pieces/small_behaviours.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
@@ -126,6 +127,24 @@ TEST_F(Dxq1Cover, SheetsHideWithTheCoverAndGoWithIt) {
   EXPECT_NEAR(sheet->object->WorldScale().x, 20, 0.2f);
   Run("show none\nwait 3\n");
   EXPECT_TRUE(FindComponents<Cover_DXQ1_Paper>(Search::All).empty());
+}
+
+TEST_F(Dxq1Cover, TheFirstElephantWearsTheSecondSkinAndTheSecondItsOwn) {
+  // The skin of each part of the figure: its nose, far from the mesh that the swap was given.
+  const auto skin = [](const char* name) {
+    const Ref<Object> elephant = FindObject(name);
+    const Ref<Object> nose = elephant ? elephant->FindDeep("nose") : nullptr;
+    const Ref<Renderer> drawn = nose ? nose->Get<Renderer>() : nullptr;
+    return drawn ? drawn->SharedMaterial() : nullptr;
+  };
+  const Ref<Object> first = FindObject("E1");
+  const Ref<MatSwap> swap = first ? first->Get<MatSwap>() : nullptr;
+  ASSERT_TRUE(swap);
+  ASSERT_EQ(swap->materials.size(), 2u);
+  EXPECT_TRUE(first->Find("ELEFANT_RIG/Elephant_GEO/group1"));
+  EXPECT_EQ(skin("E1"), swap->materials[1]);
+  EXPECT_EQ(skin("E2"), swap->materials[0]);
+  EXPECT_NE(swap->materials[0]->color, swap->materials[1]->color);
 }
 
 TEST(Dxq1Letters, TheCountryPicksTheCursiveArt) {

@@ -5,11 +5,13 @@
 #include "experiences/effects/props.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/model/model.h"
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/find.h"
 #include "platform/scene/time.h"
 
 namespace brinko {
@@ -87,8 +89,42 @@ void PhysicsSensor::OnTriggerExit(Collider& other) {
 }
 
 void MatSwap::SetMaterial(int index) {
-  if (m_skinnedMeshRenderer && index >= 0 && index < Count(materials))
-    m_skinnedMeshRenderer->SetMaterial(materials[index]);
+  if (!m_skinnedMeshRenderer || index < 0 || index >= Count(materials)) return;
+  m_skinnedMeshRenderer->SetMaterial(materials[index]);
+  // A figure of ours is made of parts, each drawn by its own renderer below the mesh's object: the
+  // skin is every submesh there that wears one of the choices.
+  for (const Ref<Renderer>& drawn :
+       m_skinnedMeshRenderer->object->GetAllInChildren<Renderer>(Search::All)) {
+    for (int slot = 0; slot < drawn->MaterialCount(); ++slot) {
+      if (std::ranges::count(materials, drawn->SharedMaterial(slot)) > 0)
+        drawn->SetMaterial(materials[index], slot);
+    }
+  }
+}
+
+namespace {
+
+/// The elephant's second skin: lilac where the first is a bluish grey, as light and as soft.
+constexpr uint32_t kElephantSecondSkin = 0xb7a3d9;
+
+/// A figure rigged as "ELEFANT_RIG" > "Elephant_GEO" > "group1" wears its skin on the kit's
+/// "trunk", which carries the head, the legs and the tail, and may swap it for the second one.
+void EquipMatSwap(Object& root, const Model& /*model*/) {
+  const Ref<Object> rig = root.Find("ELEFANT_RIG/Elephant_GEO/group1");
+  const Ref<Object> trunk = rig ? rig->FindDeep("trunk") : nullptr;
+  const Ref<Renderer> skin = trunk ? trunk->Get<Renderer>() : nullptr;
+  if (!skin || !skin->SharedMaterial()) return;
+  MatSwap& swap = root.Add<MatSwap>();
+  swap.m_skinnedMeshRenderer = skin;
+  auto second = MakeAsset<Material>(*skin->SharedMaterial());
+  second->color = Color::Hex(kElephantSecondSkin);
+  swap.materials = {skin->SharedMaterial(), std::move(second)};
+}
+
+}  // namespace
+
+void RegisterMatSwap() {
+  Model::Built().Connect(EquipMatSwap);
 }
 
 }  // namespace brinko

@@ -78,8 +78,11 @@ class MatSwap final : public Component {
   std::vector<Asset<Material>> materials;
 
   void Wake() override { SetMaterial(initialMaterial); }
-  /// Ignores an index outside the list.
+  /// On every part below the mesh's object that wears one of the list. Ignores an index outside it.
   void SetMaterial(int index);
 };
+
+/// Gives each copy of a model rigged as the handwriting cover's elephant its two skins.
+void RegisterMatSwap();
 
 }  // namespace brinko
