@@ -134,9 +134,8 @@ TEST(KeptFrames, ShowTheCompanionFromItsKeptPicturesAsDrawingAfreshWould) {
 
 TEST(KeptFrames, ShowTheCompanionSpeakingOverThePicturesFilmedOfItAsDrawingAfreshWould) {
   // While it greets, the pictures of its wave and idle are filmed ahead with the mouth still; the
-  // frames show those, with only what lies around the mouth that speaks painted again. A pose
-  // rehearsed ahead may differ from the one played in the last bit of a float: that frame is
-  // painted whole, and the next takes up the film again.
+  // frames show those, with only what lies around the mouth that speaks painted again: the poses
+  // rehearsed for the film are the very ones played.
   constexpr float kSpeaksWithin = 6;
   constexpr int kMostFrames = 240;
   AppDriver driver;
@@ -157,7 +156,7 @@ TEST(KeptFrames, ShowTheCompanionSpeakingOverThePicturesFilmedOfItAsDrawingAfres
     const int painted = ExpectAsIfDrawnAfresh("the companion speaking", frames).viewPixelsDrawn;
     apart += painted > 0 && painted < whole / 4;
   }
-  EXPECT_GT(apart, frames / 2);
+  EXPECT_GT(apart, frames * 9 / 10) << apart << " of " << frames;
 }
 
 TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
