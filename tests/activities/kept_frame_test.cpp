@@ -15,6 +15,7 @@
 #include "screens/main/welcome.h"
 #include "shell/main_scene_link.h"
 #include "shell/speak.h"
+#include "theme/view_3d.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/tracking/camera_stage.h"
 
@@ -129,6 +130,33 @@ TEST(KeptFrames, ShowTheCompanionFromItsKeptPicturesAsDrawingAfreshWould) {
     shownAgain += ExpectAsIfDrawnAfresh("the companion", frame).viewsShownAgain;
   }
   EXPECT_EQ(shownAgain, kShownAgain);
+}
+
+TEST(KeptFrames, ShowTheCompanionSpeakingOverThePicturesFilmedOfItAsDrawingAfreshWould) {
+  // While it greets, the pictures of its wave and idle are filmed ahead with the mouth still; the
+  // frames show those, with only what lies around the mouth that speaks painted again: the poses
+  // rehearsed for the film are the very ones played.
+  constexpr float kSpeaksWithin = 6;
+  constexpr int kMostFrames = 240;
+  AppDriver driver;
+  driver.UntilScene("Main");
+  FrameMeter meter{.drawing = [] { return true; }};
+  driver.Meter(&meter);
+  const Ref<Welcome> welcome = FindComponent<Welcome>();
+  ASSERT_TRUE(welcome);
+  const Ref<Speak> speak = welcome->object->Get<Speak>();
+  ASSERT_TRUE(driver.WaitFor([&] { return speak->IsSpeaking(); }, kSpeaksWithin));
+  driver.Meter(nullptr);
+  const Texture& view = *welcome->object->GetInChildren<theme::View3D>()->GetCamera().target;
+  const int whole = view.Width() * view.Height();
+  int frames = 0;
+  int apart = 0;
+  for (; frames < kMostFrames && speak->IsSpeaking() && !HasFailure(); ++frames) {
+    driver.Step();
+    const int painted = ExpectAsIfDrawnAfresh("the companion speaking", frames).viewPixelsDrawn;
+    apart += painted > 0 && painted < whole / 4;
+  }
+  EXPECT_GT(apart, frames * 9 / 10) << apart << " of " << frames;
 }
 
 TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {

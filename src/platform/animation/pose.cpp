@@ -91,7 +91,13 @@ std::vector<Vec4> Pose::Shown() const {
 void Pose::Show(const std::vector<Vec4>& values) const {
   for (size_t index = 0; index < channels.size() && index < values.size(); ++index) {
     const Channel& channel = channels[index];
-    if (channel.target && channel.property != Active) channel.Write(values[index]);
+    if (!channel.target || channel.property == Active) continue;
+    // As they were read: so that a pose shown again is the very one that was.
+    if (channel.property == Rotation) {
+      channel.target->PutBackLocalRotation(AsQuat(values[index]));
+    } else {
+      channel.Write(values[index]);
+    }
   }
 }
 

@@ -170,6 +170,9 @@ class Object final : public Referable {
   Vec3 LocalScale() const { return localScale; }
   void SetLocalPosition(Vec3 position);
   void SetLocalRotation(Quat rotation);
+  /// Puts back a rotation as `LocalRotation` gave it, which is one already normalised: normalised
+  /// again, it may move by the last bit of a float.
+  void PutBackLocalRotation(Quat rotation);
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
   void SetLocalScale(Vec3 scale);
   void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }

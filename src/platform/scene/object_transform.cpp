@@ -18,6 +18,11 @@ void Object::SetLocalRotation(Quat rotation) {
   InvalidateMatrix();
 }
 
+void Object::PutBackLocalRotation(Quat rotation) {
+  localRotation = rotation;
+  InvalidateMatrix();
+}
+
 void Object::SetLocalScale(Vec3 scale) {
   localScale = scale;
   InvalidateMatrix();

@@ -88,9 +88,16 @@ void Welcome::Update() {
   // Its idle loops, so the pictures of one lap come back in every other, as do those of each wave;
   // the mouth that speaks does not.
   if (view && speak) {
-    view->Get<View3D>()->GetCamera().keepsPictures =
+    Camera& camera = view->Get<View3D>()->GetCamera();
+    camera.keepsPictures =
         (animator->IsInState("companion_idle") || animator->IsInState("companion_hello")) &&
         !speak->IsSpeaking();
+    // The rest of it is as in the pictures kept of its idle and wave, filmed with the mouth still.
+    const MeshRenderer* mouth = speak->rendererCompanion.Get();
+    camera.shownApart.reset();
+    if (mouth && mouth->mesh &&
+        (speak->IsSpeaking() || mouth->blendShapeWeight != speak->RestingWeight()))
+      camera.shownApart = Camera::ShownApart{mouth->mesh.Get(), speak->RestingWeight()};
   }
   // In view for a moment first: a window that closes and the next that opens leave a frame or two.
   constexpr float kSettle = 0.6f;

@@ -309,8 +309,8 @@ TEST(KeptView, PicturesFilmedAheadAreShownByTheFramesThatComeToThemAsDrawn) {
   expectAsDrawnAfresh(0, 0);
   film(1);
   film(2);
-  // Nothing was kept before the first picture filmed: this frame draws it.
-  expectAsDrawnAfresh(1, 0);
+  // The film leads on from the picture that the view holds: this frame shows its first.
+  expectAsDrawnAfresh(1, 1);
   film(3);
   expectAsDrawnAfresh(2, 1);
   film(4);
@@ -318,6 +318,71 @@ TEST(KeptView, PicturesFilmedAheadAreShownByTheFramesThatComeToThemAsDrawn) {
   expectAsDrawnAfresh(3, 1);
   expectAsDrawnAfresh(4, 1);
   expectAsDrawnAfresh(5, 1);
+}
+
+// A part that moves over pictures filmed ahead without it moving, as a mouth speaks over a figure's
+// idle: each frame shows the picture filmed of all the rest, painted again only around the part,
+// and looks as drawing it afresh would, through pictures that frames went by too. A frame whose
+// rest was not filmed is drawn whole, and the next takes up the film again.
+TEST(KeptView, APartShownApartFromPicturesFilmedAheadLooksAsDrawnAfresh) {
+  constexpr int kSide = 128;
+  constexpr int kFilmed = 8;
+  ViewScene view;
+  view.camera.target = MakeRenderTexture(kSide, kSide);
+  view.camera.keepsPictures = true;
+  // In front of the toy and over its edge, its blend shape taking it up and to the side.
+  Object& part = Object::Create("Part");
+  part.SetLocalPosition({0.45f, 0.5f, -0.8f});
+  part.SetLocalScale(Vec3(0.3f));
+  part.SetLocalEuler({10, 20, 0});
+  const Asset<Mesh> shape = MakeAsset<Mesh>(PrimitiveMesh(Primitive::Cube)->Data());
+  shape->Edit().blendShape.assign(shape->Data().vertices.size(), {0.8f, 1.2f, 0});
+  MeshRenderer& renderer = part.Add<MeshRenderer>(shape, Material::Lit(kRed));
+  // Values that a float holds exactly, so that the frames' poses are the very ones filmed.
+  const auto pose = [&](int index, float tilt) {
+    view.toy.SetLocalEuler({tilt, 30.0f + 12 * index, 0});
+    view.toy.SetLocalPosition({0.125f * index - 0.25f, 0, 0});
+  };
+  const auto film = [&](int index) {
+    pose(index, 20);
+    renderer.blendShapeWeight = 0;
+    view.camera.filmsAhead = true;
+    view.camera.Render();
+    view.camera.filmsAhead = false;
+  };
+  const auto expectAsDrawnAfresh = [&](int index, float weight, bool apart, float tilt = 20) {
+    pose(index, tilt);
+    renderer.blendShapeWeight = weight;
+    Frame::Draw();
+    const int painted = Frame::LastStats().viewPixelsDrawn;
+    if (apart) {
+      EXPECT_GT(painted, 0) << index;
+      EXPECT_LT(painted, kSide * kSide / 2) << index;
+    } else {
+      EXPECT_EQ(painted, kSide * kSide) << index;
+    }
+    const Asset<Texture> shown = Frame::ReadBack(*view.camera.target);
+    Frame::DrawAfresh();
+    Frame::Draw();
+    EXPECT_TRUE(std::ranges::equal(shown->Pixels(), Frame::ReadBack(*view.camera.target)->Pixels()))
+        << index;
+  };
+  expectAsDrawnAfresh(0, 0, false);
+  for (int index = 1; index <= kFilmed; ++index)
+    film(index);
+  view.camera.keepsPictures = false;
+  view.camera.shownApart = Camera::ShownApart{shape.Get(), 0};
+  expectAsDrawnAfresh(1, 40, true);
+  expectAsDrawnAfresh(2, 100, true);
+  // Still at rest, it is as filmed.
+  expectAsDrawnAfresh(3, 0, true);
+  // Past a picture.
+  expectAsDrawnAfresh(5, 70, true);
+  // Otherwise than filmed, and on.
+  expectAsDrawnAfresh(6, 70, false, 24);
+  expectAsDrawnAfresh(7, 30, true);
+  // Beyond what was filmed.
+  expectAsDrawnAfresh(kFilmed + 1, 70, false);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <functional>
 
@@ -261,20 +262,38 @@ std::optional<PixelRect> KeptPictures::ChangeFrom(const Held& from,
   return Differing(from.pixels, drawn, from.width);
 }
 
-bool KeptPictures::Show(const Target& target, std::string_view key) {
+bool KeptPictures::Show(const Target& target, std::string_view key, int mostSteps) {
   showedLast = false;
   lastChange.reset();
   const PixelRect whole = target.Area();
   if (shown.pixels.size() != static_cast<size_t>(whole.width) * whole.height) return false;
   const auto picture = pictures.find(NameOf(key));
   if (picture == pictures.end()) return false;
-  const std::optional<PixelRect> area = MoveOn(shown, picture->second);
+  std::optional<PixelRect> area = MoveOn(shown, picture->second);
+  if (!area && shown.picture >= 0 && mostSteps > 1) {
+    // Through the pictures that lead on, each to just one, up to this one.
+    std::vector<int> through;
+    std::optional<int> next = OnlyAfter(shown.picture);
+    while (next && Count(through) < mostSteps) {
+      through.push_back(*next);
+      next = *next == picture->second ? std::nullopt : OnlyAfter(*next);
+    }
+    if (!through.empty() && through.back() == picture->second) {
+      area = PixelRect{};
+      for (const int each : through) {
+        const std::optional<PixelRect> changed = MoveOn(shown, each);
+        if (!changed) return false;
+        area = area->Union(*changed);
+      }
+    }
+  }
   if (!area) return false;
-  // A picture filmed in between lies in the target, all over what the view showed.
-  const PixelRect written = overFilmed ? whole : *area;
+  // A picture filmed or drawn in between lies in the target, all over what the view showed.
+  const PixelRect written = overFilmed || drawnOver ? whole : *area;
   target.Write(written, &shown.pixels[static_cast<size_t>(written.y) * whole.width + written.x],
                whole.width);
   overFilmed = false;
+  drawnOver = false;
   showedLast = true;
   lastChange = written;
   drawnInARow = 0;
@@ -286,9 +305,12 @@ void KeptPictures::Keep(const Target& target, std::string_view key) {
   showedLast = false;
   std::vector<Pixel>& drawn = Drawn(target);
   const int to = PictureOf(key);
-  lastChange = ChangeFrom(shown, drawn);
-  KeepChange(shown, drawn, to, target.Area().width, lastChange);
+  const std::optional<PixelRect> change = ChangeFrom(shown, drawn);
+  // After a picture drawn over the one kept, what shows the view holds that one.
+  lastChange = drawnOver ? std::nullopt : change;
+  KeepChange(shown, drawn, to, target.Area().width, change);
   overFilmed = false;
+  drawnOver = false;
   LetGoOfFilmWhenDone();
   if (bytesOfAll + kMostBytes / 64 >= kMostBytes && ++drawnInARow >= kDrawnBeforeForgetting)
     Forget();
@@ -301,8 +323,45 @@ bool KeptPictures::Filmed(std::string_view key) {
   return true;
 }
 
+std::optional<int> KeptPictures::OnlyAfter(int picture) const {
+  std::optional<int> next;
+  int after = 0;
+  const auto add = [&](std::pair<int, int> between) {
+    if (between.first != picture || next == between.second) return;
+    next = between.second;
+    ++after;
+  };
+  for (auto change = changes.lower_bound({picture, INT_MIN});
+       change != changes.end() && change->first.first == picture; ++change)
+    add(change->first);
+  for (const Pending& each : pending)
+    add(each.between);
+  return after == 1 ? next : std::nullopt;
+}
+
+void KeptPictures::Follow() {
+  if (shown.picture < 0) return;
+  if (const std::optional<int> next = OnlyAfter(shown.picture)) MoveOn(shown, *next);
+}
+
+void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> parts) {
+  const PixelRect whole = target.Area();
+  drawnOver = true;
+  if (shown.picture < 0 || shown.pixels.size() != static_cast<size_t>(whole.width) * whole.height)
+    return;
+  for (const PixelRect part : parts) {
+    const PixelRect within = part.Intersection(whole);
+    if (within.IsEmpty()) continue;
+    target.Write(within, &shown.pixels[static_cast<size_t>(within.y) * whole.width + within.x],
+                 whole.width);
+  }
+}
+
 void KeptPictures::Film(const Target& target, std::string_view key) {
   std::vector<Pixel>& drawn = Drawn(target);
+  // The film leads on from the picture that the view holds, so that the frames that come to its
+  // first picture show it too.
+  if (filmed.picture < 0 && shown.picture >= 0) filmed = shown;
   const int to = PictureOf(key);
   KeepChange(filmed, drawn, to, target.Area().width, ChangeFrom(filmed, drawn));
   overFilmed = true;

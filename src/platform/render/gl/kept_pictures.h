@@ -28,18 +28,27 @@ class KeptPictures final {
   KeptPictures(const KeptPictures&) = delete;
   KeptPictures& operator=(const KeptPictures&) = delete;
 
-  /// Puts into `target` the picture that `key` draws, from what was kept after the one it holds;
-  /// false, and nothing done, when none was.
-  bool Show(const Target& target, std::string_view key);
+  /// Puts into `target` the picture that `key` draws, from what was kept after the one it holds, or
+  /// else through up to `mostSteps` pictures that each lead on to just one, as those of a film that
+  /// frames went by undrawn; false, and nothing done, when none was.
+  bool Show(const Target& target, std::string_view key, int mostSteps = 1);
   /// Keeps the picture that `target` holds, just drawn from `key`, after the one it held before.
   void Keep(const Target& target, std::string_view key);
-  /// What the view holds is no longer known: it was drawn over, or lost.
-  void Lose() { shown.picture = -1; }
+  /// The view's target no longer holds the picture shown or kept last: it was drawn over with one
+  /// that is not kept. That picture still leads on to those kept after it.
+  void Lose() { drawnOver = true; }
+  /// Moves the picture that it holds on to the one kept after it, where just one was: for a frame
+  /// drawn otherwise than any picture kept while a film went on, so that the next frame takes up
+  /// the film where it has come to.
+  void Follow();
+  /// Puts back into `parts` of `target` the picture that `Show` put there last, where a frame has
+  /// painted over it since; the target then holds another picture, as after `Lose`.
+  void PutBack(const Target& target, std::span<const PixelRect> parts);
   /// The picture that the view holds, as `Target::ReadPremultiplied` gives it, where that is
-  /// known; else none. Not while a picture filmed ahead lies in its target.
+  /// known; else none. Not while a picture filmed ahead, or one drawn over it, lies in its target.
   std::span<const Pixel> Holding() const {
-    return shown.picture >= 0 && !overFilmed ? std::span<const Pixel>(shown.pixels)
-                                             : std::span<const Pixel>();
+    return shown.picture >= 0 && !overFilmed && !drawnOver ? std::span<const Pixel>(shown.pixels)
+                                                           : std::span<const Pixel>();
   }
   /// Whether the picture it holds was put there by `Show`.
   bool ShowedLast() const { return showedLast; }
@@ -50,8 +59,9 @@ class KeptPictures final {
   /// the other, painted into its target between two frames: whether the next one, from `key`, was
   /// kept after the one filmed before it, and so need not be painted. The film then moves on to it.
   bool Filmed(std::string_view key);
-  /// Keeps the picture that `target` holds, just painted from `key`, after the one filmed before.
-  /// The view's next frame puts back the whole of its own picture.
+  /// Keeps the picture that `target` holds, just painted from `key`, after the one filmed before,
+  /// or, for the first, after the one that the view holds. The view's next frame puts back the
+  /// whole of its own picture.
   void Film(const Target& target, std::string_view key);
 
   /// Of all views.
@@ -82,6 +92,8 @@ class KeptPictures final {
   /// Moves `from` on to `picture` through the change kept between them, and tells where that
   /// changed it; none when no change was kept.
   std::optional<PixelRect> MoveOn(Held& from, int picture);
+  /// The one picture kept after `picture`, if just one was.
+  std::optional<int> OnlyAfter(int picture) const;
   /// Where `drawn` differs from what `from` holds, when that is a picture of the same size.
   std::optional<PixelRect> ChangeFrom(const Held& from, const std::vector<Pixel>& drawn) const;
   /// Keeps the change from what `from` holds to `drawn`, within `area`, while there is room; `from`
@@ -105,6 +117,8 @@ class KeptPictures final {
   Held shown, filmed;
   /// The view's target holds a picture filmed since it was last drawn or shown.
   bool overFilmed = false;
+  /// The view's target, and what shows it, hold a picture drawn over the one that `shown` holds.
+  bool drawnOver = false;
   bool showedLast = false;
   std::optional<PixelRect> lastChange;
   size_t bytes = 0;

@@ -481,6 +481,99 @@ void DrawCamera(Device& device, Camera& camera) {
   DrawCamera(device, camera, CollectCamera(camera));
 }
 
+namespace {
+
+/// How far beyond a mesh's pixels the smoothing of edges carries a change to them, and how far
+/// beyond that it reads what is painted before it: see `SmoothEdges`.
+constexpr int kSmoothingCarries = 6;
+constexpr int kSmoothingReads = 12;
+
+PixelRect Widened(PixelRect area, int margin) {
+  return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+}
+
+/// Where `outer` reaches beyond `inner`, which lies within it, as four bands.
+std::array<PixelRect, 4> Around(PixelRect outer, PixelRect inner) {
+  const int top = inner.y + inner.height;
+  return {PixelRect{outer.x, outer.y, outer.width, inner.y - outer.y},
+          PixelRect{outer.x, top, outer.width, outer.y + outer.height - top},
+          PixelRect{outer.x, inner.y, inner.x - outer.x, inner.height},
+          PixelRect{inner.x + inner.width, inner.y, outer.x + outer.width - inner.x - inner.width,
+                    inner.height}};
+}
+
+/// Of a view whose every picture is painted afresh, and which shows one mesh apart from the
+/// pictures that it keeps (`Camera::shownApart`): shows the picture kept of what it sees with that
+/// mesh as it was kept, and paints again only the part that the mesh changes from it. False, and
+/// nothing done, when no such picture was kept after the one shown last.
+bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, const View& view,
+               KeptPictures& kept, std::string& key) {
+  const auto bloom = camera.object->Get<Bloom>();
+  const auto grade = camera.object->Get<ColorGrade>();
+  // Those spread a change over the whole view.
+  if ((bloom && bloom->IsEnabled()) || (grade && grade->IsEnabled())) return false;
+  const Camera::ShownApart& apart = *camera.shownApart;
+  RenderQueue asKept(queue.GetCamera(), queue.HiddenToo());
+  // Where the mesh paints, now or as kept.
+  PixelRect reach;
+  bool shown = false;
+  for (const MeshItem& item : queue.Meshes()) {
+    if (item.mesh != apart.mesh) {
+      asKept.AddMesh(item);
+      continue;
+    }
+    MeshItem asItWas = item;
+    asItWas.blendWeight = apart.keptWeight / 100;
+    asKept.AddMesh(asItWas);
+    shown = true;
+    for (const MeshItem& each : {item, asItWas}) {
+      if (!IsOutOfSight(view, each.WorldCorners()))
+        reach = reach.Union(view.Touched(view.BoxAround(each.ReachedCorners()), 1));
+    }
+  }
+  if (!shown) return false;
+  for (const RenderQueue::ListItem& item : queue.Lists())
+    asKept.AddList(item.order) = item.list;
+  const Cast& cast = Cast::Get();
+  const uint64_t before = camera.target->Stamp();
+  // Frames that go by undrawn on a busy machine leave some of the film's pictures between.
+  constexpr int kMostStepsThroughAFilm = 8;
+  if (!kept.Show(view.target, ViewKey(camera, asKept, cast.lights, cast.GetEnvironment()),
+                 kMostStepsThroughAFilm))
+    return false;
+  const PixelRect whole = view.target.Area();
+  const PixelRect changed = Widened(reach, kSmoothingCarries).Intersection(whole);
+  PixelRect written = kept.LastChange().value_or(whole);
+  if (!reach.IsEmpty()) {
+    // Painted as the whole view would be, where the smoothing reads, and smoothed where it changed:
+    // the rest is the kept picture, put back.
+    const PixelRect painted = Widened(reach, kSmoothingReads).Intersection(whole);
+    const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
+    const Turns turns = TakeTurns(view, queue);
+    {
+      const DrawingOnlyWithin within(view.target, painted);
+      view.Bind();
+      const KeptBackdrop backdrop = Clear(view, camera, cast.GetEnvironment());
+      PaintTurns(view, lighting, turns.opaque);
+      const DrawingOnlyWithin smoothed(view.target, changed);
+      view.Bind();
+      if (!turns.opaqueBoxes.empty() && MayDrawWithin(view.target, turns.opaqueArea))
+        SmoothEdges(view, turns.opaqueArea.Intersection(changed), turns.opaqueBoxes, backdrop,
+                    nullptr, camera.clear != Camera::Clear::Nothing);
+      PaintTurns(view, lighting, turns.blended);
+    }
+    view.Bind();
+    kept.PutBack(view.target, Around(painted, changed));
+    written = written.Union(changed);
+    device.stats.viewPixelsDrawn += static_cast<int>(AreaOf(painted));
+  }
+  TextureStore::Drawn(*camera.target, std::move(key));
+  TextureStore::ChangedWithin(*camera.target, before, written);
+  return true;
+}
+
+}  // namespace
+
 void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool first) {
   const PixelRect viewport = Snapped(camera.PixelArea());
   if (viewport.IsEmpty()) return;
@@ -521,6 +614,9 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
       ++device.stats.viewsShownAgain;
       return;
     }
+    if (!films && !device.viewsAfresh && kept && camera.shownApart &&
+        ShowApart(device, camera, queue, view, *kept, key))
+      return;
   }
   const std::string keptKey = keeps ? key : std::string();
   const uint64_t before = camera.target ? camera.target->Stamp() : 0;
@@ -557,6 +653,8 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
       TextureStore::ChangedWithin(*camera.target, before, *part);
   } else if (kept) {
     kept->Lose();
+    // Drawn otherwise than the film as it went on, the next frame takes it up there.
+    if (camera.shownApart && !device.viewsAfresh) kept->Follow();
   }
 }
 

@@ -112,6 +112,17 @@ Unclipped::~Unclipped() {
   clipped = target;
 }
 
+DrawingOnlyWithin::DrawingOnlyWithin(const Target& within, PixelRect part)
+    : target(clipped), area(clip) {
+  clip = clipped == &within ? part.Intersection(clip) : part;
+  clipped = &within;
+}
+
+DrawingOnlyWithin::~DrawingOnlyWithin() {
+  clipped = target;
+  clip = area;
+}
+
 void Target::Bind(PixelRect viewport, bool withDepth) const {
   bound = this;
   glBindFramebuffer(GL_FRAMEBUFFER, !withDepth && colorOnly ? colorOnly.Id() : framebuffer.Id());

@@ -69,6 +69,20 @@ class Unclipped final {
   const Target* target;
 };
 
+/// While it lives, what is drawn into `target` stays within `area` too, as `KeepDrawingWithin`
+/// asks; what was asked before comes back after it.
+class DrawingOnlyWithin final {
+ public:
+  DrawingOnlyWithin(const Target& target, PixelRect area);
+  ~DrawingOnlyWithin();
+  DrawingOnlyWithin(const DrawingOnlyWithin&) = delete;
+  DrawingOnlyWithin& operator=(const DrawingOnlyWithin&) = delete;
+
+ private:
+  const Target* target;
+  PixelRect area;
+};
+
 /// Whether what covers `box` of `target` may be drawn now: false when it lies wholly outside the
 /// part that `KeepDrawingWithin` allows, and so would paint nothing.
 bool MayDrawWithin(const Target& target, PixelRect box);
