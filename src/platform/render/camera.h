@@ -44,10 +44,10 @@ struct CameraSettings {
   /// draw later, so that it is kept ahead of the frame that shows it; the frames then put back its
   /// own picture. One that was kept after the picture filmed before is not painted again.
   bool filmsAhead = false;
-  /// Of a camera whose pictures are kept: a mesh that it shows otherwise than in those, as the mouth
-  /// of a figure that speaks over its idle, which they show at `keptWeight` of its blend shape (0 to
-  /// 100). Where a picture was kept of all else that it sees, a frame shows that picture with only
-  /// what lies around the mesh painted again. The mesh must outlive the setting.
+  /// Of a camera whose pictures are kept: a mesh that it shows otherwise than in those, as the
+  /// mouth of a figure that speaks over its idle, which they show at `keptWeight` of its blend
+  /// shape (0 to 100). Where a picture was kept of all else that it sees, a frame shows that
+  /// picture with only what lies around the mesh painted again. The mesh must outlive the setting.
   struct ShownApart {
     const Mesh* mesh = nullptr;
     float keptWeight = 0;
