@@ -23,14 +23,13 @@ Asset<T> LoadOrReport(std::string_view path) {
 
 }  // namespace
 
-Asset<Texture> BackdropTexture(Backdrop backdrop) {
+Asset<Texture> BackdropTexture(Backdrop backdrop, bool decodeNow) {
   Asset<Texture> texture = LoadOrReport<Texture>(
       fmt::format("Theme/Backdrops/{}", At(kBackdropNames, static_cast<int>(backdrop))));
-  // A screen-sized picture takes long to decode: it is done while the scene is being built.
-  if (texture) {
-    texture->onlyDrawn = true;
-    texture->DecodeAhead(true);
-  }
+  // A screen-sized picture takes long to decode: it is done while the scene is being built, or for
+  // one shown later, when it is about to be.
+  if (texture) texture->onlyDrawn = true;
+  if (texture && decodeNow) texture->DecodeAhead(true);
   return texture;
 }
 
@@ -44,9 +43,9 @@ Camera& AddBackdrop(Scene& scene, Backdrop backdrop) {
   return camera;
 }
 
-Image& AddBackdrop(Object& parent, Backdrop backdrop) {
+Image& AddBackdrop(Object& parent, Backdrop backdrop, bool decodeNow) {
   Image& image = AddBox(parent, "Backdrop").Add<Image>();
-  image.texture = BackdropTexture(backdrop);
+  image.texture = BackdropTexture(backdrop, decodeNow);
   if (image.texture) {
     const Vec2 size = image.texture->Size();
     image.object->Add<AspectFitter>(AspectMode::CoverParent, size.x / size.y);
