@@ -4,6 +4,7 @@
 
 #include "platform/assets/resources.h"
 #include "platform/base/log.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/fitters.h"
 #include "theme/place.h"
 
@@ -28,8 +29,14 @@ Asset<Texture> BackdropTexture(Backdrop backdrop, bool decodeNow) {
       fmt::format("Theme/Backdrops/{}", At(kBackdropNames, static_cast<int>(backdrop))));
   // A screen-sized picture takes long to decode: it is done while the scene is being built, or for
   // one shown later, when it is about to be.
-  if (texture) texture->onlyDrawn = true;
-  if (texture && decodeNow) texture->DecodeAhead(true);
+  if (!texture) return texture;
+  texture->onlyDrawn = true;
+  // Drawn to cover the screen, it is not shown so small that GL would read a level below its own
+  // (under 1/sqrt(2) of its size), so those would take a third more of its memory for nothing.
+  constexpr float kSmallestWithoutLevels = 0.75f;
+  const Vec2 cover = Screen::Size() / texture->Size();
+  texture->mipmaps = std::max(cover.x, cover.y) < kSmallestWithoutLevels;
+  if (decodeNow) texture->DecodeAhead(true);
   return texture;
 }
 

@@ -62,7 +62,8 @@ void Mixer::SetVoices(std::vector<Voice> voices) {
     } else {
       Channel channel{.voice = std::move(voice)};
       if (channel.Size() == 0) continue;
-      if (channel.voice.encoded) channel.reader = std::make_unique<SoundReader>(channel.voice.encoded);
+      if (channel.voice.encoded)
+        channel.reader = std::make_unique<SoundReader>(channel.voice.encoded);
       channel.index = channel.voice.seconds * channel.Rate();
       channel.gain = channel.index == 0 ? channel.voice.gain : 0;
       channels.push_back(std::move(channel));

@@ -73,8 +73,8 @@ TEST(StreamedMusic, ALongTuneSoundsAsItsWholeDecodeThroughEveryLoop) {
     ASSERT_EQ(heard.size(), expected.size());
     ASSERT_GT(std::ranges::max(heard), 0.3f);
     for (size_t i = 0; i < heard.size(); ++i)
-      ASSERT_EQ(heard[i], expected[i]) << "pitch " << play.pitch << " from " << play.from << " at "
-                                       << i;
+      ASSERT_EQ(heard[i], expected[i])
+          << "pitch " << play.pitch << " from " << play.from << " at " << i;
   }
   EXPECT_TRUE(streamed->Encoded()) << "it was decoded whole";
 }
