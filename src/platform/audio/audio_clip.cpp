@@ -43,15 +43,13 @@ Asset<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
     LogError("The sound {} is damaged", name);
     return nullptr;
   }
-  std::shared_ptr<const EncodedSound> encoded;
-  if (bytes.starts_with("OggS") && info->sampleCount / info->rate >= kLongestDecodedSeconds)
-    encoded = std::make_shared<const EncodedSound>(std::move(bytes), *info);
-  auto clip = Deferred(std::move(name), [bytes = std::move(bytes), encoded] {
-    return DecodeSoundFile(encoded ? encoded->bytes : bytes);
-  });
+  const bool streamed =
+      bytes.starts_with("OggS") && info->sampleCount / info->rate >= kLongestDecodedSeconds;
+  auto sound = std::make_shared<const EncodedSound>(std::move(bytes), *info);
+  auto clip = Deferred(std::move(name), [sound] { return DecodeSoundFile(sound->bytes); });
   clip->rate = info->rate;
   clip->sampleCount = info->sampleCount;
-  clip->encoded = std::move(encoded);
+  if (streamed) clip->encoded = std::move(sound);
   return clip;
 }
 
