@@ -16,6 +16,7 @@ namespace brinko {
 
 class AudioClip;
 class BrinkoReminderPlayTracking;
+class Texture;
 class UIFocusAnimation;
 
 /// Templates that the main scene builds into its own objects, when they are registered.
@@ -118,6 +119,8 @@ class ProductShelf : public Component {
   /// The two grids, each with a `CanvasGroup`.
   Ref<Object> products;
   Ref<Object> pets;
+  /// Hidden until the shelf opens, and decoded ahead as it starts to.
+  Asset<Texture> backdrop;
   bool inShelfProducts = false;
 
   /// These two also make the cards accept a touch again.

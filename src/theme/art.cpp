@@ -4,6 +4,7 @@
 
 #include "platform/assets/resources.h"
 #include "platform/base/log.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/fitters.h"
 #include "theme/place.h"
 
@@ -23,14 +24,19 @@ Asset<T> LoadOrReport(std::string_view path) {
 
 }  // namespace
 
-Asset<Texture> BackdropTexture(Backdrop backdrop) {
+Asset<Texture> BackdropTexture(Backdrop backdrop, bool decodeNow) {
   Asset<Texture> texture = LoadOrReport<Texture>(
       fmt::format("Theme/Backdrops/{}", At(kBackdropNames, static_cast<int>(backdrop))));
-  // A screen-sized picture takes long to decode: it is done while the scene is being built.
-  if (texture) {
-    texture->onlyDrawn = true;
-    texture->DecodeAhead(true);
-  }
+  // A screen-sized picture takes long to decode: it is done while the scene is being built, or for
+  // one shown later, when it is about to be.
+  if (!texture) return texture;
+  texture->onlyDrawn = true;
+  // Drawn to cover the screen, it is not shown so small that GL would read a level below its own
+  // (under 1/sqrt(2) of its size), so those would take a third more of its memory for nothing.
+  constexpr float kSmallestWithoutLevels = 0.75f;
+  const Vec2 cover = Screen::Size() / texture->Size();
+  texture->mipmaps = std::max(cover.x, cover.y) < kSmallestWithoutLevels;
+  if (decodeNow) texture->DecodeAhead(true);
   return texture;
 }
 
@@ -44,9 +50,9 @@ Camera& AddBackdrop(Scene& scene, Backdrop backdrop) {
   return camera;
 }
 
-Image& AddBackdrop(Object& parent, Backdrop backdrop) {
+Image& AddBackdrop(Object& parent, Backdrop backdrop, bool decodeNow) {
   Image& image = AddBox(parent, "Backdrop").Add<Image>();
-  image.texture = BackdropTexture(backdrop);
+  image.texture = BackdropTexture(backdrop, decodeNow);
   if (image.texture) {
     const Vec2 size = image.texture->Size();
     image.object->Add<AspectFitter>(AspectMode::CoverParent, size.x / size.y);

@@ -33,9 +33,11 @@ enum class Backdrop {
 
 /// The scene's main camera, at (0, 0, -10), with the backdrop behind all that it draws.
 Camera& AddBackdrop(Scene& scene, Backdrop backdrop);
-/// The backdrop as a UI image that covers its parent and stops touches.
-Image& AddBackdrop(Object& parent, Backdrop backdrop);
-Asset<Texture> BackdropTexture(Backdrop backdrop);
+/// The backdrop as a UI image that covers its parent and stops touches. `decodeNow` starts
+/// decoding it while the scene is built; without it, its owner decodes it ahead when it is about to
+/// be shown, as for a window that opens later or never.
+Image& AddBackdrop(Object& parent, Backdrop backdrop, bool decodeNow = true);
+Asset<Texture> BackdropTexture(Backdrop backdrop, bool decodeNow = true);
 
 /// A white sign to tint, by the name of its file in assets/icons: "back", "check", "speaker"...
 Asset<Sprite> Icon(std::string_view name);

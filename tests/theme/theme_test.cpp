@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "challenges/kit/board.h"
+#include "platform/render/camera.h"
+#include "platform/render/frame.h"
+#include "platform/render/texture.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/queries.h"
 #include "theme/press_effect.h"
@@ -94,6 +97,34 @@ TEST(Theme, TheBackdropsSmallThingsLieWhereNoBoardReachesOnEitherScreen) {
       EXPECT_GE(seen.min.x, -1) << screen.units;
       EXPECT_LE(seen.Max().x, pixels.x + 1) << screen.units;
     }
+  }
+}
+
+/// The main scene's backdrop on that screen, as it is made or with its levels.
+std::string DrawnBackdrop(const ScreenShape& screen, bool withLevels, bool* levels = nullptr) {
+  drive::Driver driver({.screen = screen});
+  Scene scene("Test");
+  Camera& camera = AddBackdrop(scene, Backdrop::Meadow);
+  if (levels) *levels = camera.background->mipmaps;
+  if (withLevels) {
+    const std::span<const Pixel> pixels = camera.background->Pixels();
+    camera.background = MakeAsset<Texture>(camera.background->Width(), camera.background->Height(),
+                                           std::vector(pixels.begin(), pixels.end()));
+    camera.background->mipmaps = true;
+  }
+  return Frame::Grab()->EncodePng();
+}
+
+TEST(Theme, ABackdropHasNoLevelsWhereItIsNeverDrawnSmallEnoughToReadThem) {
+  const struct {
+    ScreenShape screen;
+    bool levels;
+  } cases[] = {{kPhoneScreen, false}, {kTabletScreen, false}, {{{360, 600}, 150}, true}};
+  for (const auto& [screen, levels] : cases) {
+    bool made = false;
+    const std::string drawn = DrawnBackdrop(screen, false, &made);
+    EXPECT_EQ(made, levels) << screen.units;
+    EXPECT_TRUE(DrawnBackdrop(screen, true) == drawn) << screen.units;
   }
 }
 

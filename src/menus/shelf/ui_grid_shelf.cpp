@@ -70,7 +70,7 @@ UIVisualReminder& Reminder() {
 void UIGridShelf::Build(Object& root) {
   UIGridShelf& shelf = root.Add<UIGridShelf>();
   shelf.audio = root.Add<AudioSource>();
-  AddBackdrop(root, Backdrop::Sky);
+  shelf.backdrop = AddBackdrop(root, Backdrop::Sky, false).texture;
 
   Object& products = *(shelf.products = AddBox(root, "Products"));
   products.Add<CanvasGroup>().SetShown(false);

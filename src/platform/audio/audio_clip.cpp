@@ -9,6 +9,9 @@
 namespace brinko {
 namespace {
 
+/// Longer recordings are decoded as they play.
+constexpr int kLongestDecodedSeconds = 15;
+
 /// Those read within a `VoicesMadeAhead`, while one lasts.
 std::vector<std::weak_ptr<AudioClip>>* readAhead = nullptr;
 
@@ -23,7 +26,8 @@ VoicesMadeAhead::~VoicesMadeAhead() {
   const std::unique_ptr<std::vector<std::weak_ptr<AudioClip>>> read(
       std::exchange(readAhead, nullptr));
   for (const std::weak_ptr<AudioClip>& each : *read) {
-    if (const std::shared_ptr<AudioClip> clip = each.lock()) clip->GetSamples();
+    const std::shared_ptr<AudioClip> clip = each.lock();
+    if (clip && !clip->Encoded()) clip->GetSamples();
   }
 }
 
@@ -39,10 +43,13 @@ Asset<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
     LogError("The sound {} is damaged", name);
     return nullptr;
   }
-  auto clip =
-      Deferred(std::move(name), [bytes = std::move(bytes)] { return DecodeSoundFile(bytes); });
+  const bool streamed =
+      bytes.starts_with("OggS") && info->sampleCount / info->rate >= kLongestDecodedSeconds;
+  auto sound = std::make_shared<const EncodedSound>(std::move(bytes), *info);
+  auto clip = Deferred(std::move(name), [sound] { return DecodeSoundFile(sound->bytes); });
   clip->rate = info->rate;
   clip->sampleCount = info->sampleCount;
+  if (streamed) clip->encoded = std::move(sound);
   return clip;
 }
 
@@ -62,6 +69,10 @@ Asset<AudioClip> AudioClip::FromSpeech(std::string name, SpokenLine line) {
 
 bool AudioClip::Ready() const {
   return !maker || !ahead || ahead->Made();
+}
+
+const std::shared_ptr<const EncodedSound>& AudioClip::Encoded() const {
+  return encoded;
 }
 
 Asset<AudioClip> AudioClip::Deferred(std::string name, Maker maker) {
@@ -105,11 +116,13 @@ const std::shared_ptr<const Samples>& AudioClip::GetSamples() const {
   rate = made->rate;
   sampleCount = Count(made->values);
   samples = std::make_shared<const Samples>(std::move(*made));
+  encoded = nullptr;
   return samples;
 }
 
 void AudioClip::SetSamples(Samples replacement) {
   maker = nullptr;
+  encoded = nullptr;
   rate = replacement.rate;
   sampleCount = Count(replacement.values);
   samples = std::make_shared<const Samples>(std::move(replacement));

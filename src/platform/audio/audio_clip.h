@@ -12,9 +12,11 @@ namespace brinko {
 
 class AssetEntry;
 class SpeechAhead;
+struct EncodedSound;
 struct SpokenLine;
 
-/// A sound of one channel. A recording is decoded only when its samples are wanted. A spoken line
+/// A sound of one channel. A recording is decoded only when its samples are wanted; a long one
+/// such as a piece of music is kept encoded, and decoded as it plays, until they are. A spoken line
 /// is synthesised when anything but its name is wanted; one packed with its length, on the speech
 /// thread from when it is read, and waited for only when its samples are. For the game's thread
 /// only.
@@ -40,6 +42,9 @@ class AudioClip final {
   const std::shared_ptr<const Samples>& GetSamples() const;
   /// Whether GetSamples would not wait for the speech thread.
   bool Ready() const;
+  /// The file, while the clip is long enough to be decoded as it plays and is not decoded whole;
+  /// else null.
+  const std::shared_ptr<const EncodedSound>& Encoded() const;
   void SetSamples(Samples replacement);
 
  private:
@@ -49,6 +54,7 @@ class AudioClip final {
   std::string name;
   mutable Maker maker;
   std::shared_ptr<SpeechAhead> ahead;
+  mutable std::shared_ptr<const EncodedSound> encoded;
   mutable std::shared_ptr<const Samples> samples;
   /// Zero for a line that is not synthesised yet.
   mutable int rate = 0;

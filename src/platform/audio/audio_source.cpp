@@ -78,8 +78,9 @@ void AudioSource::SetPosition(float seconds) {
 }
 
 std::vector<float> AudioSource::GetSpectrum(int bands) const {
+  // Read for a moment every frame, a long clip is decoded once rather than sought each time.
   std::vector<Mixer::Voice> voices;
-  AppendVoices(voices, 1);
+  AppendVoices(voices, 1, true);
   std::vector<float> values(2 * static_cast<size_t>(std::max(bands, 0)));
   Mixer mixer;
   mixer.SetVoices(std::move(voices));
@@ -126,14 +127,16 @@ void AudioSource::Advance() {
   });
 }
 
-void AudioSource::AppendVoices(std::vector<Mixer::Voice>& voices, float gain) const {
+void AudioSource::AppendVoices(std::vector<Mixer::Voice>& voices, float gain, bool whole) const {
   for (const Playback& playback : state->playbacks) {
     // A line still being spoken on the speech thread joins the mix when made, a few milliseconds
     // into its lead-in of silence.
     if (playback.paused || playback.delay > 0 || !IsCurrent(playback) || !playback.clip->Ready())
       continue;
+    const std::shared_ptr<const EncodedSound> encoded = playback.clip->Encoded();
     voices.push_back({.id = playback.id,
-                      .samples = playback.clip->GetSamples(),
+                      .samples = encoded && !whole ? nullptr : playback.clip->GetSamples(),
+                      .encoded = whole ? nullptr : encoded,
                       .seconds = playback.position,
                       .gain = mute ? 0 : gain * std::clamp(volume, 0.0f, 1.0f) * playback.volume,
                       .pitch = pitch,

@@ -72,7 +72,8 @@ class AudioSource final : public Component {
   bool EndsWithin(const Playback& playback, double seconds) const;
   void Begin(Playback playback);
   void Advance();
-  void AppendVoices(std::vector<Mixer::Voice>& voices, float gain) const;
+  /// `whole` decodes long clips whole rather than as they play.
+  void AppendVoices(std::vector<Mixer::Voice>& voices, float gain, bool whole = false) const;
 
   Uncopied<State> state;
 };

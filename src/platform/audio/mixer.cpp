@@ -18,20 +18,33 @@ float Limit(float value) {
 
 }  // namespace
 
+size_t Mixer::Channel::Size() const {
+  return voice.samples ? voice.samples->values.size()
+                       : static_cast<size_t>(voice.encoded->info.sampleCount);
+}
+
+int Mixer::Channel::Rate() const {
+  return voice.samples ? voice.samples->rate : voice.encoded->info.rate;
+}
+
 bool Mixer::Channel::IsSpent() const {
   if (listed) return false;
-  const bool over = index < 0 || index >= static_cast<double>(voice.samples->values.size());
+  const bool over = index < 0 || index >= static_cast<double>(Size());
   return (gain == 0 && voice.gain == 0) || (over && !voice.loop);
 }
 
 void Mixer::Channel::AddTo(std::span<float> buffer) {
-  const std::vector<float>& values = voice.samples->values;
-  const auto size = static_cast<double>(values.size());
-  const double step = static_cast<double>(voice.pitch) * voice.samples->rate / kRate;
+  const size_t count = Size();
+  const auto size = static_cast<double>(count);
+  const double step = static_cast<double>(voice.pitch) * Rate() / kRate;
+  const auto value = [&](double at) {
+    if (voice.samples) return ValueAt(voice.samples->values, at);
+    return ValueAt(count, at, [this](size_t whole) { return reader->At(whole); });
+  };
   for (float& output : buffer) {
     if (voice.loop && (index < 0 || index >= size)) index -= std::floor(index / size) * size;
     gain = std::clamp(voice.gain, gain - kGainStep, gain + kGainStep);
-    output += gain * ValueAt(values, index);
+    output += gain * value(index);
     index += step;
   }
 }
@@ -46,10 +59,14 @@ void Mixer::SetVoices(std::vector<Voice> voices) {
     if (known != channels.end()) {
       known->voice = std::move(voice);
       known->listed = true;
-    } else if (!voice.samples->values.empty()) {
-      const double index = voice.seconds * voice.samples->rate;
-      const float gain = index == 0 ? voice.gain : 0;
-      channels.push_back({.voice = std::move(voice), .index = index, .gain = gain});
+    } else {
+      Channel channel{.voice = std::move(voice)};
+      if (channel.Size() == 0) continue;
+      if (channel.voice.encoded)
+        channel.reader = std::make_unique<SoundReader>(channel.voice.encoded);
+      channel.index = channel.voice.seconds * channel.Rate();
+      channel.gain = channel.index == 0 ? channel.voice.gain : 0;
+      channels.push_back(std::move(channel));
     }
   }
   for (Channel& channel : channels) {

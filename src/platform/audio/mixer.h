@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/samples.h"
+#include "platform/audio/sound_file.h"
 
 namespace brinko {
 
@@ -20,7 +21,9 @@ class Mixer final {
   struct Voice {
     /// The same in every frame for as long as the sound runs unbroken.
     uint64_t id = 0;
+    /// Decoded whole, or else `encoded` is decoded as it plays.
     std::shared_ptr<const Samples> samples;
+    std::shared_ptr<const EncodedSound> encoded;
     /// Where a new voice starts. After that it keeps the device's pace, so late frames do not
     /// click.
     double seconds = 0;
@@ -40,10 +43,14 @@ class Mixer final {
  private:
   struct Channel {
     Voice voice;
+    /// For an encoded voice.
+    std::unique_ptr<SoundReader> reader;
     double index = 0;
     float gain = 0;
     bool listed = true;
 
+    size_t Size() const;
+    int Rate() const;
     bool IsSpent() const;
     void AddTo(std::span<float> buffer);
   };

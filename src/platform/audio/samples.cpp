@@ -54,11 +54,7 @@ void TrimSilence(Samples& samples) {
 }
 
 float ValueAt(std::span<const float> values, double index) {
-  if (!(index >= 0 && index < static_cast<double>(values.size()))) return 0;
-  const auto whole = static_cast<size_t>(index);
-  const float next = values[std::min(whole + 1, values.size() - 1)];
-  const auto share = static_cast<float>(index - static_cast<double>(whole));
-  return values[whole] + (next - values[whole]) * share;
+  return ValueAt(values.size(), index, [values](size_t at) { return values[at]; });
 }
 
 Samples Resample(const Samples& samples, int rate) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -27,6 +29,17 @@ void TrimSilence(Samples& samples);
 
 /// The value between two samples; silence outside them.
 float ValueAt(std::span<const float> values, double index);
+
+/// The same over `size` values that `at` gives by index.
+template <class At>
+float ValueAt(size_t size, double index, At&& at) {
+  if (!(index >= 0 && index < static_cast<double>(size))) return 0;
+  const auto whole = static_cast<size_t>(index);
+  const float value = at(whole);
+  const float next = at(std::min(whole + 1, size - 1));
+  const auto share = static_cast<float>(index - static_cast<double>(whole));
+  return value + (next - value) * share;
+}
 
 Samples Resample(const Samples& samples, int rate);
 

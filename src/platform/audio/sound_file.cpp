@@ -113,11 +113,23 @@ struct OggReader {
   }
 };
 
+bool OpenOgg(OggReader& reader, OggVorbis_File& file) {
+  const ov_callbacks callbacks{OggReader::Read, OggReader::Seek, nullptr, OggReader::Tell};
+  return ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) == 0;
+}
+
+/// Mixes the channels of a decoded block into one.
+float MixedValue(float** block, int channels, long index) {
+  float sum = 0;
+  for (int channel = 0; channel < channels; ++channel)
+    sum += block[channel][index];
+  return std::clamp(sum / static_cast<float>(channels), -1.0f, 1.0f);
+}
+
 std::optional<Samples> DecodeOgg(std::string_view bytes, SoundFileInfo info) {
   OggReader reader{bytes};
   OggVorbis_File file;
-  const ov_callbacks callbacks{OggReader::Read, OggReader::Seek, nullptr, OggReader::Tell};
-  if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) return {};
+  if (!OpenOgg(reader, file)) return {};
 
   Samples samples{.rate = info.rate};
   // Its length is known from its last page: grown as it is read, a long clip such as a piece of
@@ -129,12 +141,8 @@ std::optional<Samples> DecodeOgg(std::string_view bytes, SoundFileInfo info) {
   while ((count = ov_read_float(&file, &block, 4096, nullptr)) > 0) {
     const int channels = ov_info(&file, -1)->channels;
     count = std::min<long>(count, static_cast<long>(length - samples.values.size()));
-    for (long i = 0; i < count; ++i) {
-      float sum = 0;
-      for (int channel = 0; channel < channels; ++channel)
-        sum += block[channel][i];
-      samples.values.push_back(std::clamp(sum / static_cast<float>(channels), -1.0f, 1.0f));
-    }
+    for (long i = 0; i < count; ++i)
+      samples.values.push_back(MixedValue(block, channels, i));
   }
   ov_clear(&file);
   if (count < 0) return {};
@@ -188,6 +196,78 @@ std::optional<Samples> DecodeSoundFile(std::string_view bytes) {
   if (const auto wave = OpenWave(bytes)) return DecodeWave(*wave);
   if (const auto info = ProbeOgg(bytes)) return DecodeOgg(bytes, *info);
   return std::nullopt;
+}
+
+struct SoundReader::Decoder {
+  OggReader reader;
+  OggVorbis_File file{};
+  bool open = false;
+  /// The index of the next value that the file gives.
+  size_t next = 0;
+
+  ~Decoder() { Close(); }
+  Decoder() = default;
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+
+  void Close() {
+    if (std::exchange(open, false)) ov_clear(&file);
+  }
+};
+
+SoundReader::SoundReader(std::shared_ptr<const EncodedSound> encoded)
+    : sound(std::move(encoded)), decoder(std::make_unique<Decoder>()) {
+  decoder->reader.bytes = sound->bytes;
+  decoder->open = OpenOgg(decoder->reader, decoder->file);
+}
+
+SoundReader::~SoundReader() = default;
+
+float SoundReader::At(size_t index) {
+  const auto count = static_cast<size_t>(sound->info.sampleCount);
+  if (index >= count) return 0;
+  // Further than this ahead, a seek decodes less than reading on would.
+  constexpr size_t kFarAhead = 1 << 16;
+  if (index < start || index > start + window.size() + kFarAhead) Seek(index);
+  while (index >= start + window.size())
+    DecodeNext();
+  return window[index - start];
+}
+
+void SoundReader::Seek(size_t index) {
+  window.clear();
+  start = index;
+  decoder->next = index;
+  if (!decoder->open) {
+    decoder->reader.position = 0;
+    decoder->open = OpenOgg(decoder->reader, decoder->file);
+  }
+  if (decoder->open && ov_pcm_seek(&decoder->file, static_cast<ogg_int64_t>(index)) != 0)
+    decoder->Close();
+}
+
+void SoundReader::DecodeNext() {
+  constexpr long kBlock = 4096;
+  const auto count = static_cast<size_t>(sound->info.sampleCount);
+  if (!window.empty()) {
+    start += window.size() - 1;
+    window.erase(window.begin(), window.end() - 1);
+  }
+  float** block = nullptr;
+  long read = decoder->open ? ov_read_float(&decoder->file, &block, kBlock, nullptr) : 0;
+  if (read > 0) {
+    const int channels = ov_info(&decoder->file, -1)->channels;
+    read = std::min<long>(read, static_cast<long>(count - decoder->next));
+    for (long i = 0; i < read; ++i)
+      window.push_back(MixedValue(block, channels, i));
+  } else {
+    // Past the file's last value, or damaged: silence up to its length, or to a seek that opens
+    // it again.
+    if (read < 0) decoder->Close();
+    read = std::min<long>(kBlock, static_cast<long>(count - decoder->next));
+    window.insert(window.end(), read, 0.0f);
+  }
+  decoder->next += read;
 }
 
 }  // namespace brinko

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/audio/samples.h"
@@ -18,5 +20,38 @@ std::optional<SoundFileInfo> ProbeSoundFile(std::string_view bytes);
 
 /// Decodes an Ogg Vorbis or WAV file, mixing its channels into one. Absent when it is damaged.
 std::optional<Samples> DecodeSoundFile(std::string_view bytes);
+
+/// An Ogg Vorbis file kept as it is, to be decoded as it plays.
+struct EncodedSound {
+  std::string bytes;
+  SoundFileInfo info;
+};
+
+/// Decodes an encoded sound a block at a time, into the values that `DecodeSoundFile` gives.
+/// Reading on from where it is decodes the next block; reading back or far ahead seeks. What it
+/// cannot decode is silent. For one thread at a time.
+class SoundReader final {
+ public:
+  explicit SoundReader(std::shared_ptr<const EncodedSound> sound);
+  ~SoundReader();
+  SoundReader(const SoundReader&) = delete;
+  SoundReader& operator=(const SoundReader&) = delete;
+
+  /// The value at `index`, from 0 to the sample count; silence outside.
+  float At(size_t index);
+
+ private:
+  struct Decoder;
+
+  void Seek(size_t index);
+  void DecodeNext();
+
+  std::shared_ptr<const EncodedSound> sound;
+  std::unique_ptr<Decoder> decoder;
+  /// The values from `start` on. The last of the previous block stays at its front, so that a
+  /// value and the next can always be read together.
+  std::vector<float> window;
+  size_t start = 0;
+};
 
 }  // namespace brinko

@@ -8,6 +8,7 @@
 #include "core/setting_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/strings.h"
+#include "platform/render/texture.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/canvas_group.h"
 #include "screens/main/mode_selector.h"
@@ -61,7 +62,7 @@ void ShelfFlow::DisplayProducts(Line line) {
   }
   gridShelf->inShelfProducts = true;
   if (displayedShelf) return;
-  canvasGroupShelf->SetShown(true);
+  Open();
   ShowGrid(*gridShelf->products, true);
   pendingIntro = line;
   gridShelf->BuildGrid(line);
@@ -74,10 +75,22 @@ void ShelfFlow::DisplayProducts(Line line) {
 void ShelfFlow::DisplayShelfPetsSelection() {
   if (!gridShelf) return;
   BrinkoReminderPlayTracking::StopReminderByObservingUI();
-  canvasGroupShelf->SetShown(true);
+  Open();
   ShowGrid(*gridShelf->products, false);
   ShowShelfPetsSelection(true);
   gridShelf->BuildGridPetsSelection();
+}
+
+void ShelfFlow::Open() {
+  // Decoded on another thread while this frame builds the grid and the next goes by, so that the
+  // first frame that draws the shelf does not wait for it.
+  const Asset<Texture>& backdrop = gridShelf->backdrop;
+  if (!backdrop || backdrop->Ready(true)) {
+    canvasGroupShelf->SetShown(true);
+    return;
+  }
+  backdrop->DecodeAhead(true);
+  framesToOpen = 2;
 }
 
 void ShelfFlow::ShowShelfPetsSelection(bool shown) {
@@ -95,6 +108,7 @@ void ShelfFlow::ShowButtonShelfPetSelection(bool shown) {
 }
 
 void ShelfFlow::Update() {
+  if (framesToOpen > 0 && --framesToOpen == 0) canvasGroupShelf->SetShown(true);
   if (pendingIntro && DataController::Instance().haveCameraPermission) {
     PlayIntro(*std::exchange(pendingIntro, std::nullopt));
   }
@@ -129,6 +143,7 @@ void ShelfFlow::HideShelf() {
 void ShelfFlow::HideCanvasShelfNow() {
   UIViewsController::HideWindowsLoading();
   canvasGroupShelf->SetShown(false);
+  framesToOpen = 0;
   displayedShelf = false;
   pendingIntro.reset();
   ui->ShowUIInterface();

@@ -37,12 +37,16 @@ class ShelfFlow final : public ShelfDoor {
   using Line = ProductShelf::Line;
 
   void GoToCamera();
+  /// Shows the shelf, a frame later if its backdrop is still to be decoded.
+  void Open();
   void DisplayProducts(Line line);
   void ShowGrid(Object& grid, bool shown);
   void PlayIntro(Line line);
   void SelectBookFromDeepLink();
 
   bool displayedShelf = false;
+  /// Until the shelf is shown, while its backdrop is decoded.
+  int framesToOpen = 0;
   /// Waits for the camera permission, whose window would be in its way.
   std::optional<Line> pendingIntro;
 };

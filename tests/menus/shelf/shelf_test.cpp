@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "backend/deep_link.h"
 #include "core/app_modes.h"
 #include "core/data_controller.h"
@@ -11,11 +13,16 @@
 #include "menus/shelf/ui_access_experience_element.h"
 #include "menus/shelf/ui_grid_cover.h"
 #include "menus/shelf/ui_windows_access_activities.h"
+#include "platform/base/game_thread.h"
 #include "platform/base/strings.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
+#include "platform/render/texture.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "shell/main_scene_link.h"
 #include "tests/support/await.h"
 #include "tools/drive/app_driver.h"
 
@@ -80,6 +87,31 @@ TEST_F(Shelf, SwitchesBetweenAWorkbookAnArtProductAndTheCubes) {
   driver.Wait(0.5f);
   Choose("CUBES");
   EXPECT_TRUE(AppModes::IsCubeMode());
+}
+
+TEST_F(Shelf, ItsSkyIsDecodedAsItOpensAndNotWhileItIsHidden) {
+  const Asset<Texture> sky = FindObject("Shelf/Backdrop")->Get<Image>()->texture;
+  const Ref<CanvasGroup> shelf = FindObject("Shelf")->Get<CanvasGroup>();
+  ASSERT_TRUE(sky);
+  driver.Wait(2);
+  EXPECT_FALSE(sky->Ready(true)) << "decoded for a shelf that is hidden";
+
+  // Drawn as the window draws them, with what the main scene shows made first.
+  drive::FrameMeter meter{.drawing = [] { return true; }};
+  driver.Meter(&meter);
+  driver.Step(2);
+  GameThread::TakeNames();
+  MainSceneLink::Instance().shelf->DisplayShelfProductsTQ();
+  EXPECT_EQ(shelf->alpha, 0);
+  // Decoding on another thread in the frames before it is shown.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(sky->Ready(true));
+  driver.Step(3);
+  driver.Meter(nullptr);
+  EXPECT_EQ(shelf->alpha, 1);
+  const std::vector<std::string> paid = GameThread::TakeNames();
+  EXPECT_THAT(paid, testing::Not(testing::Contains("decoded " + sky->name)))
+      << fmt::format("{}", fmt::join(paid, ", "));
 }
 
 TEST_F(Shelf, AFailedDownloadLeavesNoSpinnerAndCanBeTriedAgain) {

@@ -230,8 +230,9 @@ bool KeepsUnsmoothed(const Camera& camera, PixelRect viewport, const Target& tar
 bool KeepsBackdrop(const Device& device, const Camera& camera, PixelRect viewport) {
   if (!camera.background) return false;
   const uint64_t content = TextureStore::Content(*camera.background, Alpha::Straight);
-  return content != 0 && device.WillKeep(content, {0, 0, viewport.width, viewport.height},
-                                         camera.background->mipmaps);
+  return content != 0 &&
+         device.WillKeep(content, {0, 0, viewport.width, viewport.height},
+                         camera.background->mipmaps || camera.background->onlyDrawn);
 }
 
 bool HoldsUnsmoothed(const Device& device, const Camera& camera, const Target& target) {

@@ -183,8 +183,10 @@ KeptBackdrop PaintBackground(const View& view, const Texture& picture) {
   const PixelRect size{0, 0, view.viewport.width, view.viewport.height};
   bool fresh = false;
   const uint64_t content = TextureStore::Content(picture, Alpha::Straight);
-  // A picture that is given levels is one that stays as it is (see `Texture::mipmaps`).
-  const Target* kept = content ? view.device.Keep(content, size, fresh, picture.mipmaps) : nullptr;
+  // A picture that is given levels, or that is only drawn, is one that stays as it is (see
+  // `Texture::mipmaps` and `Texture::onlyDrawn`).
+  const bool lasting = picture.mipmaps || picture.onlyDrawn;
+  const Target* kept = content ? view.device.Keep(content, size, fresh, lasting) : nullptr;
   if (!kept) {
     CoverWithPicture(view.device, uvRect, {1, 1, 1, 0}, {0, 0, 0, 1});
     return {};
