@@ -6,6 +6,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/event_trigger.h"
 #include "shell/companion_lines.h"
+#include "shell/companion_view.h"
 #include "shell/speak.h"
 #include "theme/view_3d.h"
 
@@ -34,6 +35,11 @@ Companion_In_Login& Companion_In_Login::AddTo(Object& canvas) {
 
 void Companion_In_Login::Wake() {
   UIViewsController::SetCompanionInLogin(speakCompanion);
+}
+
+void Companion_In_Login::Update() {
+  if (view && anim && speakCompanion)
+    KeepCompanionPictures(view->Get<theme::View3D>()->GetCamera(), *anim, *speakCompanion);
 }
 
 void Companion_In_Login::PlayLine(std::string_view name) {
