@@ -17,6 +17,7 @@ Companion_In_Login& Companion_In_Login::AddTo(Object& canvas) {
       theme::AddView3D(canvas, "Companion", {.y = 0, .w = 112, .h = 112, .dy = 2});
   view.object->Rect().SetPivot({0.5f, 0});
   view.object->Get<Image>()->takesTouches = true;
+  view.restsWhileHidden = true;
 
   Object& body = Resources::Load<Model>("Prefabs/Companions/companion")->Instantiate(&view.Stage());
   body.SetLocalEuler({0, 180, 0});

@@ -3,29 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/frame.h"
 #include "platform/scene/find.h"
 #include "screens/login/companion_in_login.h"
 #include "shell/speak.h"
 #include "tests/screens/start/start_support.h"
+#include "tests/support/drawn_afresh.h"
 
 namespace brinko {
 namespace {
 
 using drive::AppDriver;
-
-/// Whether the frame just drawn is, within a level or two of rounding, what drawing it afresh gives.
-bool AsIfDrawnAfresh(const Asset<Texture>& drawn) {
-  Frame::DrawAfresh();
-  const Asset<Texture> fresh = Frame::Grab();
-  const auto one = drawn->Pixels();
-  const auto other = fresh->Pixels();
-  constexpr int kRounding = 2;
-  return drawn->Area() == fresh->Area() && std::ranges::equal(one, other, [](Pixel a, Pixel b) {
-           return std::abs(a.r - b.r) <= kRounding && std::abs(a.g - b.g) <= kRounding &&
-                  std::abs(a.b - b.b) <= kRounding && std::abs(a.a - b.a) <= kRounding;
-         });
-}
 
 TEST(RestingSignUp, TheCompanionIsShownFromThePicturesKeptOfItsIdle) {
   // Its idle comes round in 4.8 s; the blinks, on a rhythm of their own, are painted where they
