@@ -211,9 +211,10 @@ struct Opaque {
   bool Holds(const Rect& rect) const {
     const Vec2 inner = area.min + radius;
     const Vec2 innerMax = area.Max() - radius;
-    for (const Vec2& corner : {rect.min, rect.Max(), Vec2(rect.min.x, rect.Max().y),
-                              Vec2(rect.Max().x, rect.min.y)}) {
-      if (glm::any(glm::lessThan(corner, area.min)) || glm::any(glm::greaterThan(corner, area.Max())))
+    for (const Vec2& corner :
+         {rect.min, rect.Max(), Vec2(rect.min.x, rect.Max().y), Vec2(rect.Max().x, rect.min.y)}) {
+      if (glm::any(glm::lessThan(corner, area.min)) ||
+          glm::any(glm::greaterThan(corner, area.Max())))
         return false;
       const Vec2 out = glm::max(glm::max(inner - corner, corner - innerMax), Vec2(0));
       if (glm::length(out) > radius) return false;
