@@ -28,6 +28,10 @@ class View3D final : public Component {
   void ShowStill(Asset<Texture> picture);
   void ShowStage();
 
+  /// While a window's panel hides the view (`Ui::IsHidden`), its camera paints nothing: the stage
+  /// goes on moving unseen, and is painted again as it then stands once the view shows.
+  bool restsWhileHidden = false;
+
   void OnEnable() override;
   void LateUpdate() override;
   void OnDisable() override;

@@ -7,6 +7,7 @@
 #include "platform/scene/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/internal/pointer_dispatch.h"
 #include "platform/ui/internal/pointer_router.h"
 #include "platform/ui/internal/ui_tree.h"
@@ -190,6 +191,82 @@ bool IsDrawn(const Object& element) {
   const auto* graphic = element.As<Graphic>();
   if (!graphic || !graphic->IsLive()) return false;
   return graphic->color.a * graphic->tint.a >= kFaintestAlpha && VisibleRect(element);
+}
+
+namespace {
+
+bool Within(const Object& outer, const Object& inner) {
+  for (const Object* each = &inner; each; each = each->Parent().Get()) {
+    if (each == &outer) return true;
+  }
+  return false;
+}
+
+/// A plain, upright, wholly opaque rectangle, with corners rounded by at most `radius` pixels.
+struct Opaque {
+  Rect area;
+  float radius = 0;
+
+  /// It is convex: it holds a rectangle whose four corners it holds.
+  bool Holds(const Rect& rect) const {
+    const Vec2 inner = area.min + radius;
+    const Vec2 innerMax = area.Max() - radius;
+    for (const Vec2& corner :
+         {rect.min, rect.Max(), Vec2(rect.min.x, rect.Max().y), Vec2(rect.Max().x, rect.min.y)}) {
+      if (glm::any(glm::lessThan(corner, area.min)) ||
+          glm::any(glm::greaterThan(corner, area.Max())))
+        return false;
+      const Vec2 out = glm::max(glm::max(inner - corner, corner - innerMax), Vec2(0));
+      if (glm::length(out) > radius) return false;
+    }
+    return true;
+  }
+};
+
+std::optional<Opaque> OpaqueOf(const Object& object) {
+  const auto* image = object.As<Image>();
+  if (!image || !image->IsLive() || image->sprite || image->texture || image->preserveAspect ||
+      image->effect || image->additive || image->mode != PaintMode::Normal ||
+      image->borderWidth > 0 || image->softness > 0 || image->fillAmount < 1)
+    return std::nullopt;
+  if (image->color.a * image->tint.a * image->controlTint.a < 1 ||
+      CanvasGroup::EffectOn(object).alpha < 1)
+    return std::nullopt;
+  const auto corners = object.Rect().WorldCorners();
+  const Vec2 first = WorldToScreen(object, corners[0]);
+  const Vec2 second = WorldToScreen(object, corners[1]);
+  const Vec2 third = WorldToScreen(object, corners[2]);
+  // Turned, its box holds more than it paints.
+  constexpr float kUpright = 0.01f;
+  const bool upright =
+      (std::abs(first.x - second.x) < kUpright && std::abs(second.y - third.y) < kUpright) ||
+      (std::abs(first.y - second.y) < kUpright && std::abs(second.x - third.x) < kUpright);
+  const std::optional<Rect> visible = VisibleRect(object);
+  if (!upright || !visible) return std::nullopt;
+  const CornerRadii& radii = image->radii;
+  const float radius =
+      std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft}) *
+      ScreenRect(object).size.x / std::max(object.Rect().Size().x, 1e-6f);
+  return Opaque{*visible, std::min({radius, visible->size.x / 2, visible->size.y / 2})};
+}
+
+}  // namespace
+
+bool IsHidden(const Object& element) {
+  const std::optional<Rect> shown = VisibleRect(element);
+  if (!shown) return false;
+  for (const Ref<Object>& hit : RaycastAll(shown->Center())) {
+    // Come down to it, or to what holds it: nothing above it covers it there.
+    if (Within(*hit, element) || Within(element, *hit)) return false;
+    for (const Object* each = hit.Get(); each && !Within(*each, element);
+         each = each->Parent().Get()) {
+      const std::optional<Opaque> cover = OpaqueOf(*each);
+      if (cover && cover->Holds(*shown)) return true;
+      // What lies above its canvas may be drawn beneath the element.
+      if (each->As<Canvas>()) break;
+    }
+  }
+  return false;
 }
 
 }  // namespace brinko::Ui

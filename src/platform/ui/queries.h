@@ -37,5 +37,9 @@ Rect ScreenRect(const Object& element);
 std::optional<Rect> VisibleRect(const Object& element);
 /// Whether it has a `VisibleRect` and a live graphic that is not transparent.
 bool IsDrawn(const Object& element);
+/// Whether all that shows of it lies under one plain, wholly opaque rectangle drawn above it, as a
+/// window's panel: found through what takes touches where the middle of it shows, so a cover that
+/// lets touches through, and one that is a picture, are not seen.
+bool IsHidden(const Object& element);
 
 }  // namespace brinko::Ui

@@ -6,6 +6,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/event_trigger.h"
 #include "shell/companion_lines.h"
+#include "shell/companion_view.h"
 #include "shell/speak.h"
 #include "theme/view_3d.h"
 
@@ -16,6 +17,7 @@ Companion_In_Login& Companion_In_Login::AddTo(Object& canvas) {
       theme::AddView3D(canvas, "Companion", {.y = 0, .w = 112, .h = 112, .dy = 2});
   view.object->Rect().SetPivot({0.5f, 0});
   view.object->Get<Image>()->takesTouches = true;
+  view.restsWhileHidden = true;
 
   Object& body = Resources::Load<Model>("Prefabs/Companions/companion")->Instantiate(&view.Stage());
   body.SetLocalEuler({0, 180, 0});
@@ -34,6 +36,11 @@ Companion_In_Login& Companion_In_Login::AddTo(Object& canvas) {
 
 void Companion_In_Login::Wake() {
   UIViewsController::SetCompanionInLogin(speakCompanion);
+}
+
+void Companion_In_Login::Update() {
+  if (view && anim && speakCompanion)
+    KeepCompanionPictures(view->Get<theme::View3D>()->GetCamera(), *anim, *speakCompanion);
 }
 
 void Companion_In_Login::PlayLine(std::string_view name) {

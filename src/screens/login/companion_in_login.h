@@ -29,6 +29,7 @@ class Companion_In_Login final : public Experience {
   void MoveDown(bool down);
 
   void Wake() override;
+  void Update() override;
 
  private:
   static void PlayLine(std::string_view name);

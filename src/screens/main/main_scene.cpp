@@ -208,6 +208,8 @@ void BuildMainScene(Scene& scene) {
   Object& page = AddBox(canvas, "Interface");
   ui.canvasGroupUIInterface = page.Add<CanvasGroup>();
   ui.welcome = Welcome::AddTo(page).object;
+  // The windows of the scene cover it.
+  ui.welcome->GetInChildren<theme::View3D>()->restsWhileHidden = true;
   modes.visualReminder = AddReminder(ui, page);
   modes.languages = ui.languages = LanguageSwitch::AddTo(canvas);
   UIWindowsAccessActivities& window = UIWindowsAccessActivities::AddTo(canvas);

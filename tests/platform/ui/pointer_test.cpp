@@ -151,5 +151,42 @@ TEST_F(Pointer, ACameraCanvasFollowsItsCameraAndLiesUnderOverlays) {
   EXPECT_EQ(NameAt({60, 100}), "overlay");
 }
 
+TEST_F(Pointer, AViewIsHiddenOnlyUnderOnePlainOpaqueRectangleAboveIt) {
+  // A view of 40 by 40 units at the centre, and a window over it whose panel is the cover.
+  struct Case {
+    const char* what;
+    Vec2 size;
+    Color color;
+    float radius;
+    bool picture;
+    bool hidden;
+  };
+  const Case cases[] = {
+      {"a plain opaque panel over it", {80, 80}, kWhite, 0, false, true},
+      {"rounded well clear of it", {80, 80}, kWhite, 10, false, true},
+      {"rounded over its corners", {44, 44}, kWhite, 10, false, false},
+      {"smaller than it", {36, 80}, kWhite, 0, false, false},
+      {"see-through", {80, 80}, Color(1, 1, 1, 0.9f), 0, false, false},
+      {"a picture, which may have clear pixels", {80, 80}, kWhite, 0, true, false},
+  };
+  Object& view = Box(root, "view");
+  for (const Case& each : cases) {
+    Object& panel = Box(root, "panel", Vec2(0), each.size, each.color);
+    panel.Get<Image>()->SetRadius(each.radius);
+    if (each.picture) panel.Get<Image>()->texture = MakeAsset<Texture>(4, 4, kWhite);
+    // The panel itself lets touches through, but what it holds takes them.
+    panel.Get<Image>()->takesTouches = false;
+    Box(panel, "button", Vec2(0), Vec2(10));
+    EXPECT_EQ(Ui::IsHidden(view), each.hidden) << each.what;
+    panel.Destroy();
+    world.Step();
+  }
+  // What lies beneath it, or within it, does not hide it.
+  Object& beneath = Box(root, "beneath", Vec2(0), Vec2(80));
+  beneath.SetSiblingIndex(0);
+  Box(view, "inside", Vec2(0), Vec2(80));
+  EXPECT_FALSE(Ui::IsHidden(view));
+}
+
 }  // namespace
 }  // namespace brinko

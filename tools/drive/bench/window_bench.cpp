@@ -174,6 +174,33 @@ class AppUnderTest final {
   Touches touches;
 };
 
+/// A first start, once its country has been chosen and its intro seen, rests on the sign-up
+/// welcome, with the login scene's companion: measured once it has come round, as a parent who
+/// has put the tablet down meets it. The driver leaves the folder so, with no account in it.
+constexpr double kSignUpRestFrom = 20;
+constexpr double kSignUpRestUntil = 40;
+
+void OnTheSignUpWelcome(const std::filesystem::path& dataFolder) {
+  AppDriver driver({.dataFolder = dataFolder, .fresh = true});
+  driver.Tap("Dropdown");
+  driver.Tap("Chile");
+  driver.Tap("ButtonContinue");
+  driver.UntilScene("Tutorial");
+  driver.Tap("ButtonContinue");
+  driver.UntilReady("ButtonStart");
+}
+
+double SignUpWelcomeCores(const VirtualDisplay& display, const std::string& program,
+                          const std::filesystem::path& dataFolder) {
+  const Child child({program, "--data-dir", dataFolder.string(), "--camera", "none"},
+                    {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"});
+  FirstContent(display, child);
+  SleepUntil(child, kSignUpRestFrom);
+  const CoreMeter meter(child);
+  SleepUntil(child, kSignUpRestUntil);
+  return meter.Cores();
+}
+
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
   return values.empty() ? 0 : values[values.size() / 2];
@@ -192,8 +219,12 @@ Figures BenchWindow(const BenchOptions& options) {
   const std::vector<std::string> beside = Split(options.beside, ' ');
   std::vector<AppFigures> runs;
   std::vector<RestFigures> besideRuns;
+  const TempFolder signUpFolder;
+  OnTheSignUpWelcome(signUpFolder.Path());
+  std::vector<double> signUpRuns;
   for (int run = 0; run < std::max(options.runs, 1); ++run) {
     runs.push_back(app.Measure(display));
+    signUpRuns.push_back(SignUpWelcomeCores(display, program, signUpFolder.Path()));
     if (!options.beside.empty())
       besideRuns.push_back(MeasureRest(display, Child(beside, {"DISPLAY=" + display.Name()})));
   }
@@ -221,7 +252,9 @@ Figures BenchWindow(const BenchOptions& options) {
        kWindowMemoryBudget},
       {fmt::format("real window: processor time of a game waiting for a touch ({})", kRestingGame),
        median(runs, [](const AppFigures& each) { return each.gameCores; }), "cores",
-       kRestingBudget}};
+       kRestingBudget},
+      {"real window: processor time of the resting sign-up welcome, 20 to 40 s after the start",
+       Median(signUpRuns), "cores", kRestingBudget}};
   if (besideRuns.empty()) return figures;
   // A yardstick has no budget of ours: its figures only stand beside the app's.
   constexpr double kNoBudget = 1e9;
