@@ -56,6 +56,9 @@ class Welcome final : public Component {
     uint64_t stamp = 0;
   };
 
+  /// A wave and the idle up to the next, and that wave's start, which leaves the idle elsewhere.
+  static constexpr int kIntoTheNext = 18;
+
   void Greet();
   /// Moves the rhythm on by a frame, and waves when it is time.
   void Beat(Rhythm& beats);
@@ -70,6 +73,8 @@ class Welcome final : public Component {
   std::optional<Film> film;
   /// The film starts from the frame of the greeting, once it has played.
   bool filmsFromHere = false;
+  /// Frames until the film, once painted, is written to be read by the next run.
+  int writesFilmIn = 0;
   /// How long the companion has been in view without a break.
   float inView = 0;
   bool greeted = false;

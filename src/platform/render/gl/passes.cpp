@@ -588,6 +588,8 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
                             (camera.background || camera.clear == Camera::Clear::Sky ||
                              camera.clear == Camera::Clear::Color);
   std::string key;
+  // For a film kept from one run to the next.
+  std::string lasting;
   KeptPictures* const kept =
       camera.target ? TextureStore::KeptOf(*camera.target, paintsAfresh && camera.keepsPictures)
                     : nullptr;
@@ -598,9 +600,13 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
     // Drawn afresh, a picture shown from what was kept is drawn again, to be checked against it.
     const bool stays = !device.viewsAfresh || !kept || !kept->ShowedLast();
     const bool holds = TextureStore::Holds(*camera.target) == key;
-    if (films && kept->Filmed(key)) return;
+    if (keeps && kept->StoresFilm()) {
+      lasting = ViewKey(camera, queue, cast.lights, cast.GetEnvironment(), true);
+      kept->NameStored(target, key, lasting);
+    }
+    if (films && kept->Filmed(target, key, lasting)) return;
     if (films && holds) {
-      kept->Film(target, key);
+      kept->Film(target, key, lasting);
       return;
     }
     if (!films && stays && holds) {
@@ -646,7 +652,7 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
   if (const auto grade = camera.object->Get<ColorGrade>(); grade && grade->IsEnabled())
     ApplyColorGrade(view, *grade);
   if (films) {
-    kept->Film(target, keptKey);
+    kept->Film(target, keptKey, lasting);
   } else if (keeps) {
     kept->Keep(target, keptKey);
     if (const auto part = kept->LastChange())
