@@ -229,14 +229,23 @@ void Read(const Texture& target, std::filesystem::path file, std::string identit
                                  [file = std::move(file), identity] { return ReadFile(file, identity); }));
 }
 
-void Write(const Texture& target, std::filesystem::path file) {
+void AwaitRead(const Texture& target) {
+  if (gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false)) kept->AwaitStored();
+}
+
+std::future<bool> Write(const Texture& target, std::filesystem::path file) {
   gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false);
-  if (!kept) return;
-  std::optional<Stored> film = kept->TakeFilm(gl::TextureStore::TargetOf(target));
-  if (!film) return;
-  WorkQueue::Ahead().Post([file = std::move(file), film = std::move(*film)] {
-    if (!WriteFile(file, film))
-      Log(LogLevel::Failure, fmt::format("Could not write {}", file.string()));
+  std::optional<Stored> film =
+      kept ? kept->TakeFilm(gl::TextureStore::TargetOf(target)) : std::nullopt;
+  if (!film) {
+    std::promise<bool> none;
+    none.set_value(false);
+    return none.get_future();
+  }
+  return WorkQueue::Ahead().Submit([file = std::move(file), film = std::move(*film)] {
+    const bool written = WriteFile(file, film);
+    if (!written) Log(LogLevel::Failure, fmt::format("Could not write {}", file.string()));
+    return written;
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "platform/render/texture.h"
@@ -16,9 +17,11 @@ namespace brinko::KeptFilm {
 /// content, what the film plays), the view's size, the screen's and the renderer; else the film
 /// is painted. A file missing, of another format, cut short or damaged is not used.
 void Read(const Texture& target, std::filesystem::path file, std::string identity);
+/// Waits until the file has been read, as a test does that films at once.
+void AwaitRead(const Texture& target);
 /// Writes the film that the camera has filmed since `Read` into that file, where any of its
-/// pictures was painted rather than read.
-void Write(const Texture& target, std::filesystem::path file);
+/// pictures was painted rather than read: whether it did, once written.
+std::future<bool> Write(const Texture& target, std::filesystem::path file);
 
 /// Of the film since `Read`: how many of its pictures were read, and how many painted.
 struct Counts {

@@ -1,8 +1,12 @@
+#include <fstream>
+#include <functional>
+
 #include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
 #include "platform/render/environment.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/device.h"
+#include "platform/render/kept_film.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -11,6 +15,7 @@
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "tests/platform/render/pixels.h"
+#include "tests/support/temp_folder.h"
 
 namespace brinko {
 namespace {
@@ -383,6 +388,130 @@ TEST(KeptView, APartShownApartFromPicturesFilmedAheadLooksAsDrawnAfresh) {
   expectAsDrawnAfresh(7, 30, true);
   // Beyond what was filmed.
   expectAsDrawnAfresh(kFilmed + 1, 70, false);
+}
+
+/// A view that films a toy turning ahead of the frames, as at a start of the app: the film is read
+/// from `file` under `identity` where it fits, and written there once filmed.
+struct FilmedStart {
+  static constexpr int kFilmed = 6;
+
+  explicit FilmedStart(const std::filesystem::path& file, std::string identity = "build 1",
+                       int side = 48)
+      : file(file) {
+    view.camera.target = MakeRenderTexture(side, side);
+    view.camera.keepsPictures = true;
+    Pose(0);
+    Frame::Draw();
+    KeptFilm::Read(*view.camera.target, file, std::move(identity));
+    KeptFilm::AwaitRead(*view.camera.target);
+  }
+
+  void Pose(int index) {
+    view.toy.SetLocalEuler({20, 30.0f + 12 * index, 0});
+    view.toy.SetLocalPosition({0.25f * index - 0.75f, 0, 0});
+  }
+
+  /// Films its poses, and writes the film where it painted any; what it read and painted.
+  KeptFilm::Counts Film() {
+    for (int index = 1; index <= kFilmed; ++index) {
+      Pose(index);
+      view.camera.filmsAhead = true;
+      view.camera.Render();
+      view.camera.filmsAhead = false;
+    }
+    const KeptFilm::Counts counts = KeptFilm::CountsOf(*view.camera.target);
+    KeptFilm::Write(*view.camera.target, file).wait();
+    return counts;
+  }
+
+  /// Each frame that comes to a filmed pose shows it as drawing it afresh would.
+  void ExpectFramesAsDrawnAfresh() {
+    for (int index = 1; index <= kFilmed; ++index) {
+      Pose(index);
+      Frame::Draw();
+      EXPECT_EQ(Frame::LastStats().viewsShownAgain, 1) << index;
+      const Asset<Texture> shown = Frame::ReadBack(*view.camera.target);
+      Frame::DrawAfresh();
+      Frame::Draw();
+      EXPECT_TRUE(
+          std::ranges::equal(shown->Pixels(), Frame::ReadBack(*view.camera.target)->Pixels()))
+          << index;
+    }
+  }
+
+  ViewScene view;
+  std::filesystem::path file;
+};
+
+// A film written by one start is read by the next, whose frames show its pictures as drawing them
+// would, with none painted; and it is not written again.
+TEST(KeptView, AFilmWrittenByOneStartIsShownByTheNextAsDrawn) {
+  const TempFolder folder;
+  const auto file = folder / "Cache" / "film";
+  {
+    FilmedStart first(file);
+    const KeptFilm::Counts counts = first.Film();
+    EXPECT_EQ(counts.painted, FilmedStart::kFilmed);
+    EXPECT_EQ(counts.read, 0);
+    first.ExpectFramesAsDrawnAfresh();
+  }
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const auto written = std::filesystem::last_write_time(file);
+  FilmedStart next(file);
+  const KeptFilm::Counts counts = next.Film();
+  EXPECT_EQ(counts.painted, 0);
+  EXPECT_EQ(counts.read, FilmedStart::kFilmed);
+  next.ExpectFramesAsDrawnAfresh();
+  EXPECT_EQ(std::filesystem::last_write_time(file), written);
+}
+
+// A film stored for another build, or for a view of another size, and a file cut short, damaged or
+// of another format, is not used: the film is painted, shown as drawn, and written again for the
+// start after.
+TEST(KeptView, AFilmStoredOtherwiseOrDamagedIsPaintedAndWrittenAgain) {
+  const auto cut = [](const std::filesystem::path& file) {
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) * 2 / 3);
+  };
+  const auto flip = [](size_t at) {
+    return [at](const std::filesystem::path& file) {
+      std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+      bytes.seekg(static_cast<std::streamoff>(std::min(at, std::filesystem::file_size(file) - 1)));
+      const char was = static_cast<char>(bytes.get());
+      bytes.seekp(static_cast<std::streamoff>(std::min(at, std::filesystem::file_size(file) - 1)));
+      bytes.put(static_cast<char>(was ^ 0x10));
+    };
+  };
+  struct Case {
+    std::string_view name;
+    std::function<void(const std::filesystem::path&)> harm;
+    std::string identity = "build 1";
+    int side = 48;
+  };
+  const Case cases[] = {
+      {"another build", nullptr, "build 2"},
+      {"another size", nullptr, "build 1", 40},
+      {"cut short", cut},
+      {"emptied", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
+      {"another format", flip(8)},
+      {"a byte of a name", flip(120)},
+      {"a byte of a picture", flip(size_t{1} << 30)},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const TempFolder folder;
+    const auto file = folder / "film";
+    FilmedStart(file).Film();
+    if (each.harm) each.harm(file);
+    {
+      FilmedStart next(file, each.identity, each.side);
+      const KeptFilm::Counts counts = next.Film();
+      EXPECT_EQ(counts.painted, FilmedStart::kFilmed);
+      EXPECT_EQ(counts.read, 0);
+      next.ExpectFramesAsDrawnAfresh();
+    }
+    FilmedStart after(file, each.identity, each.side);
+    EXPECT_EQ(after.Film().painted, 0);
+  }
 }
 
 }  // namespace

@@ -96,6 +96,9 @@ class KeptPictures final {
   /// renderer match those of this view.
   void StoresFilm(std::string identity, std::future<std::optional<Stored>> incoming);
   bool StoresFilm() const { return storesFilm; }
+  void AwaitStored() const {
+    if (incoming.valid()) incoming.wait();
+  }
   /// The film as it was filmed since `StoresFilm`, to be stored, where any of its pictures was
   /// painted rather than read; none else. Its pictures are no longer named for a stored film.
   std::optional<Stored> TakeFilm(const Target& target);
