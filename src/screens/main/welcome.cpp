@@ -57,11 +57,11 @@ std::string FileIdentity(const std::filesystem::path& file) {
                : fmt::format("{}:{}", size, time.time_since_epoch().count());
 }
 
-std::filesystem::path FilmFile() {
+}  // namespace
+
+std::filesystem::path Welcome::FilmFile() {
   return DataFolder::Path() / "Cache" / "companion.film";
 }
-
-}  // namespace
 
 Welcome& Welcome::AddTo(Object& parent) {
   Object& box = AddBox(parent, "Welcome", {.y = 0.45f, .w = 180, .h = 150});

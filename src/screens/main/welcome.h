@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "platform/animation/animator.h"
@@ -24,6 +25,9 @@ class Welcome final : public Component {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+
+  /// Where the film of its greeting is kept from one start to the next.
+  static std::filesystem::path FilmFile();
 
   /// Whether the companion is on the screen with nothing over it.
   bool InView() const;
