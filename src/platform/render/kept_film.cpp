@@ -159,8 +159,13 @@ std::optional<Stored> ReadFile(const std::filesystem::path& file, const std::str
         !body.Get(packed))
       return std::nullopt;
     const auto within = [&](int index) { return index >= 0 && index < static_cast<int>(names); };
+    // Two pictures alike change nothing from one to the other, which packs to a few bytes.
+    const auto spans = [](int from, int length, int side) {
+      return from >= 0 && length >= 0 && int64_t{from} + length <= side;
+    };
     if (!(step.from == -1 || within(step.from)) || !within(step.to) || step.from == step.to ||
-        step.area.IsEmpty() || step.area.Intersection(whole) != step.area ||
+        !spans(step.area.x, step.area.width, film.width) ||
+        !spans(step.area.y, step.area.height, film.height) ||
         (step.from == -1 && step.area != whole) || packed == 0 || packed > body.Left())
       return std::nullopt;
     std::vector<char> bytes(packed);
@@ -252,8 +257,8 @@ std::future<bool> Write(const Texture& target, std::filesystem::path file) {
 Counts CountsOf(const Texture& target) {
   const gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false);
   if (!kept) return {};
-  const auto [read, painted] = kept->FilmCounts();
-  return {read, painted};
+  const auto counts = kept->FilmCounts();
+  return {counts.read, counts.painted, counts.overRead, counts.overPainted};
 }
 
 }  // namespace brinko::KeptFilm

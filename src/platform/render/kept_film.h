@@ -23,10 +23,14 @@ void AwaitRead(const Texture& target);
 /// pictures was painted rather than read: whether it did, once written.
 std::future<bool> Write(const Texture& target, std::filesystem::path file);
 
-/// Of the film since `Read`: how many of its pictures were read, and how many painted.
+/// Of the film since `Read`: how many of its pictures were read, and how many painted; and of the
+/// pictures shown over them, with a part shown apart (`Camera::shownApart`), as a mouth that
+/// speaks over a figure's idle.
 struct Counts {
   int read = 0;
   int painted = 0;
+  int overRead = 0;
+  int overPainted = 0;
 };
 Counts CountsOf(const Texture& target);
 

@@ -158,7 +158,8 @@ void Welcome::LateUpdate() {
   const Asset<Texture>& target = view->Get<View3D>()->GetCamera().target;
   if (!target) return;
   const KeptFilm::Counts counts = KeptFilm::CountsOf(*target);
-  LogInfo("The companion's film: {} pictures read, {} painted", counts.read, counts.painted);
+  LogInfo("The companion's film: {} pictures read, {} painted; {} read over them, {} painted",
+          counts.read, counts.painted, counts.overRead, counts.overPainted);
   KeptFilm::Write(*target, FilmFile());
 }
 

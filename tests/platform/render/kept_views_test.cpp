@@ -411,25 +411,51 @@ struct FilmedStart {
     view.toy.SetLocalPosition({0.25f * index - 0.75f, 0, 0});
   }
 
-  /// Films its poses, and writes the film where it painted any; what it read and painted.
+  /// Films its poses; what it read and painted.
   KeptFilm::Counts Film() {
     for (int index = 1; index <= kFilmed; ++index) {
       Pose(index);
+      if (part) part->blendShapeWeight = 0;
       view.camera.filmsAhead = true;
       view.camera.Render();
       view.camera.filmsAhead = false;
     }
+    return KeptFilm::CountsOf(*view.camera.target);
+  }
+
+  /// Writes the film where it painted any picture, and tells what it read and painted.
+  KeptFilm::Counts Write() {
     const KeptFilm::Counts counts = KeptFilm::CountsOf(*view.camera.target);
     KeptFilm::Write(*view.camera.target, file).wait();
     return counts;
   }
 
-  /// Each frame that comes to a filmed pose shows it as drawing it afresh would.
-  void ExpectFramesAsDrawnAfresh() {
+  /// A part in front of the toy, moved by its blend shape otherwise than in the film, as a mouth
+  /// that speaks over a figure's idle.
+  void AddPart() {
+    Object& object = Object::Create("Part");
+    object.SetLocalPosition({0.45f, 0.5f, -0.8f});
+    object.SetLocalScale(Vec3(0.3f));
+    const Asset<Mesh> shape = MakeAsset<Mesh>(PrimitiveMesh(Primitive::Cube)->Data());
+    shape->Edit().blendShape.assign(shape->Data().vertices.size(), {0.8f, 1.2f, 0});
+    part = &object.Add<MeshRenderer>(shape, Material::Lit(kRed));
+    partMesh = shape;
+  }
+
+  /// Each frame that comes to a filmed pose shows it as drawing it afresh would, with the part at
+  /// `weight` of its blend shape, if there is one; and tells how many pixels the frames painted.
+  int ExpectFramesAsDrawnAfresh(float weight = 0) {
+    int painted = 0;
+    if (part) {
+      view.camera.keepsPictures = false;
+      view.camera.shownApart = Camera::ShownApart{partMesh.Get(), 0};
+    }
     for (int index = 1; index <= kFilmed; ++index) {
       Pose(index);
+      if (part) part->blendShapeWeight = weight + index;
       Frame::Draw();
-      EXPECT_EQ(Frame::LastStats().viewsShownAgain, 1) << index;
+      painted += Frame::LastStats().viewPixelsDrawn;
+      if (!part) EXPECT_EQ(Frame::LastStats().viewsShownAgain, 1) << index;
       const Asset<Texture> shown = Frame::ReadBack(*view.camera.target);
       Frame::DrawAfresh();
       Frame::Draw();
@@ -437,10 +463,13 @@ struct FilmedStart {
           std::ranges::equal(shown->Pixels(), Frame::ReadBack(*view.camera.target)->Pixels()))
           << index;
     }
+    return painted;
   }
 
   ViewScene view;
   std::filesystem::path file;
+  MeshRenderer* part = nullptr;
+  Asset<Mesh> partMesh;
 };
 
 // A film written by one start is read by the next, whose frames show its pictures as drawing them
@@ -454,6 +483,7 @@ TEST(KeptView, AFilmWrittenByOneStartIsShownByTheNextAsDrawn) {
     EXPECT_EQ(counts.painted, FilmedStart::kFilmed);
     EXPECT_EQ(counts.read, 0);
     first.ExpectFramesAsDrawnAfresh();
+    first.Write();
   }
   ASSERT_TRUE(std::filesystem::exists(file));
   const auto written = std::filesystem::last_write_time(file);
@@ -462,7 +492,33 @@ TEST(KeptView, AFilmWrittenByOneStartIsShownByTheNextAsDrawn) {
   EXPECT_EQ(counts.painted, 0);
   EXPECT_EQ(counts.read, FilmedStart::kFilmed);
   next.ExpectFramesAsDrawnAfresh();
+  next.Write();
   EXPECT_EQ(std::filesystem::last_write_time(file), written);
+}
+
+// The frames that show a part apart over the film, as a mouth that speaks over a figure's idle,
+// are kept with it: the next start that shows the part as the last did paints none of them, and
+// one that shows it otherwise paints them, each as drawing it afresh would.
+TEST(KeptView, FramesShownApartOverAStoredFilmAreStoredWithIt) {
+  const TempFolder folder;
+  const auto file = folder / "film";
+  const auto start = [&](float weight) {
+    FilmedStart each(file);
+    each.AddPart();
+    each.Film();
+    const int painted = each.ExpectFramesAsDrawnAfresh(weight);
+    const KeptFilm::Counts counts = each.Write();
+    return std::tuple(painted, counts.overRead, counts.overPainted);
+  };
+  const auto [firstPainted, firstRead, firstKept] = start(40);
+  EXPECT_GT(firstPainted, 0);
+  EXPECT_EQ(firstRead, 0);
+  EXPECT_EQ(firstKept, FilmedStart::kFilmed);
+  EXPECT_EQ(start(40), std::tuple(0, FilmedStart::kFilmed, 0));
+  const auto [otherPainted, otherRead, otherKept] = start(60);
+  EXPECT_GT(otherPainted, 0);
+  EXPECT_EQ(otherRead, 0);
+  EXPECT_EQ(otherKept, FilmedStart::kFilmed);
 }
 
 // A film stored for another build, or for a view of another size, and a file cut short, damaged or
@@ -500,7 +556,11 @@ TEST(KeptView, AFilmStoredOtherwiseOrDamagedIsPaintedAndWrittenAgain) {
     SCOPED_TRACE(each.name);
     const TempFolder folder;
     const auto file = folder / "film";
-    FilmedStart(file).Film();
+    {
+      FilmedStart first(file);
+      first.Film();
+      first.Write();
+    }
     if (each.harm) each.harm(file);
     {
       FilmedStart next(file, each.identity, each.side);
@@ -508,6 +568,7 @@ TEST(KeptView, AFilmStoredOtherwiseOrDamagedIsPaintedAndWrittenAgain) {
       EXPECT_EQ(counts.painted, FilmedStart::kFilmed);
       EXPECT_EQ(counts.read, 0);
       next.ExpectFramesAsDrawnAfresh();
+      next.Write();
     }
     FilmedStart after(file, each.identity, each.side);
     EXPECT_EQ(after.Film().painted, 0);

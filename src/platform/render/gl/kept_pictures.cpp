@@ -349,7 +349,7 @@ bool KeptPictures::Filmed(const Target& target, std::string_view key, std::strin
     return false;
   }
   if (storesFilm) {
-    ++filmRead;
+    ++counts.read;
     NoteFilmed(picture->second, lasting, filmOrder.empty() ? &filmed.pixels : nullptr,
                target.Area().width);
   }
@@ -398,7 +398,7 @@ void KeptPictures::Film(const Target& target, std::string_view key, std::string_
   if (filmed.picture < 0 && shown.picture >= 0) filmed = shown;
   const int to = PictureOf(key);
   if (storesFilm) {
-    ++filmPainted;
+    ++counts.painted;
     NoteFilmed(to, lasting, filmOrder.empty() ? &drawn : nullptr, target.Area().width);
   }
   KeepChange(filmed, drawn, to, target.Area().width, ChangeFrom(filmed, drawn));
@@ -410,7 +410,40 @@ void KeptPictures::LetGoOfFilmWhenDone() {
   constexpr int kFramesOfAFilm = 60;
   if (filmed.picture < 0 || ++framesSinceFilmed <= kFramesOfAFilm) return;
   filmed = {};
+  over = {};
   std::vector<Pixel>().swap(Read());
+}
+
+std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::string_view key,
+                                                std::string_view lasting) {
+  const auto picture = pictures.find(NameOf(key));
+  if (!storesFilm || shown.picture < 0 || picture == pictures.end() ||
+      (!changes.contains({shown.picture, picture->second}) &&
+       !IsPending({shown.picture, picture->second})))
+    return std::nullopt;
+  over = shown;
+  const std::optional<PixelRect> area = MoveOn(over, picture->second);
+  if (!area) return std::nullopt;
+  const PixelRect whole = target.Area();
+  if (!area->IsEmpty()) {
+    target.Write(*area, &over.pixels[static_cast<size_t>(area->y) * whole.width + area->x],
+                 whole.width);
+  }
+  drawnOver = true;
+  ++counts.overRead;
+  filmOver.emplace_back(shown.picture, picture->second, NameOf(lasting));
+  return area;
+}
+
+void KeptPictures::KeepOver(const Target& target, std::string_view key, std::string_view lasting) {
+  if (!storesFilm || lasting.empty() || shown.picture < 0) return;
+  std::vector<Pixel>& drawn = Drawn(target);
+  over = shown;
+  const int from = shown.picture;
+  const int to = PictureOf(key);
+  KeepChange(over, drawn, to, target.Area().width, ChangeFrom(over, drawn));
+  ++counts.overPainted;
+  filmOver.emplace_back(from, to, NameOf(lasting));
 }
 
 void KeptPictures::NoteFilmed(int picture, std::string_view lasting,
@@ -457,8 +490,8 @@ void KeptPictures::StoresFilm(std::string identity, std::future<std::optional<St
   incoming = std::move(film);
   filmOrder.clear();
   filmWhole = {};
-  filmRead = 0;
-  filmPainted = 0;
+  filmOver.clear();
+  counts = {};
 }
 
 KeptPictures::Stored KeptPictures::PlaceOf(const Target& target, std::string identity) {
@@ -515,7 +548,9 @@ std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target)
   if (!std::exchange(storesFilm, false)) return std::nullopt;
   // What was read and not named stays unnamed.
   stored.clear();
-  if (filmPainted == 0 || filmOrder.empty() || !filmWhole.valid()) return std::nullopt;
+  over = {};
+  if (counts.painted + counts.overPainted == 0 || filmOrder.empty() || !filmWhole.valid())
+    return std::nullopt;
   Settle(0);
   Stored film = PlaceOf(target, filmIdentity);
   std::shared_ptr<const std::vector<char>> whole = filmWhole.get();
@@ -536,6 +571,14 @@ std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target)
     // Not kept: the film is stored as far as it leads.
     if (change == changes.end()) break;
     film.steps.push_back({.from = indexOf(filmOrder[at - 1]), .to = indexOf(filmOrder[at]),
+                          .area = change->second.area, .packed = change->second.packed});
+  }
+  // Over the pictures of the film that it holds.
+  for (const auto& [from, to, name] : filmOver) {
+    const auto change = changes.find({from, to});
+    if (!index.contains(from) || change == changes.end() || !taken.insert({from, to}).second)
+      continue;
+    film.steps.push_back({.from = index.at(from), .to = indexOf({to, name}),
                           .area = change->second.area, .packed = change->second.packed});
   }
   return film;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -99,11 +100,27 @@ class KeptPictures final {
   void AwaitStored() const {
     if (incoming.valid()) incoming.wait();
   }
+  /// Of a film to be stored, over the picture that `Show` put into `target` last: puts there the
+  /// picture that `key` draws, where one was kept after it, and tells where it did; none else.
+  /// The target then holds another picture, as after `Lose`.
+  std::optional<PixelRect> ShowOver(const Target& target, std::string_view key,
+                                    std::string_view lasting);
+  /// Of a film to be stored: keeps the picture that `target` holds, just drawn from `key` over the
+  /// picture that `Show` put there last, after that one.
+  void KeepOver(const Target& target, std::string_view key, std::string_view lasting);
+
   /// The film as it was filmed since `StoresFilm`, to be stored, where any of its pictures was
   /// painted rather than read; none else. Its pictures are no longer named for a stored film.
   std::optional<Stored> TakeFilm(const Target& target);
-  /// Of the film since `StoresFilm`: its pictures read from the stored one, and those painted.
-  std::pair<int, int> FilmCounts() const { return {filmRead, filmPainted}; }
+  /// Of the film since `StoresFilm`: its pictures read from the stored one, and those painted;
+  /// and of those over it.
+  struct Counts {
+    int read = 0;
+    int painted = 0;
+    int overRead = 0;
+    int overPainted = 0;
+  };
+  Counts FilmCounts() const { return counts; }
   /// What `Stored` holds of a view drawn into `target` here, beyond its pictures.
   static Stored PlaceOf(const Target& target, std::string identity);
 
@@ -187,8 +204,11 @@ class KeptPictures final {
   /// The film's pictures in turn, with their lasting names; the first kept whole.
   std::vector<std::pair<int, Name>> filmOrder;
   std::shared_future<std::shared_ptr<const std::vector<char>>> filmWhole;
-  int filmRead = 0;
-  int filmPainted = 0;
+  /// Pictures kept over those of the film, from one to the other, with their lasting names.
+  std::vector<std::tuple<int, int, Name>> filmOver;
+  /// A picture over one of the film, as it is shown or kept.
+  Held over;
+  Counts counts;
 };
 
 }  // namespace brinko::gl

@@ -544,6 +544,17 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
   const PixelRect whole = view.target.Area();
   const PixelRect changed = Widened(reach, kSmoothingCarries).Intersection(whole);
   PixelRect written = kept.LastChange().value_or(whole);
+  // Of a film kept from one run to the next, the frames over it are kept too.
+  std::string lasting;
+  if (kept.StoresFilm() && !reach.IsEmpty()) {
+    lasting = ViewKey(camera, queue, cast.lights, cast.GetEnvironment(), true);
+    kept.NameStored(view.target, key, lasting);
+    if (const std::optional<PixelRect> over = kept.ShowOver(view.target, key, lasting)) {
+      TextureStore::Drawn(*camera.target, std::move(key));
+      TextureStore::ChangedWithin(*camera.target, before, written.Union(*over));
+      return true;
+    }
+  }
   if (!reach.IsEmpty()) {
     // Painted as the whole view would be, where the smoothing reads, and smoothed where it changed:
     // the rest is the kept picture, put back.
@@ -564,6 +575,7 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
     }
     view.Bind();
     kept.PutBack(view.target, Around(painted, changed));
+    if (!lasting.empty()) kept.KeepOver(view.target, key, lasting);
     written = written.Union(changed);
     device.stats.viewPixelsDrawn += static_cast<int>(AreaOf(painted));
   }
