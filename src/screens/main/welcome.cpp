@@ -99,18 +99,20 @@ void Welcome::Start() {
   }
   constexpr float kFirstWave = 0.6f;
   rhythm = {.untilWave = RoundToInt(kFirstWave * Time::kFramesPerSecond), .sinceWave = waveEvery};
-  // The film of its greeting is the same in every run of this build and content: read the one
-  // that the last run painted.
+}
+
+void Welcome::ReadFilm() {
+  // The film of its greeting is the same in every run of this build and content: the one that the
+  // last run painted is read while the companion settles into view, ahead of the greeting.
   const Camera& camera = view->Get<View3D>()->GetCamera();
-  if (camera.target && speak) {
-    std::error_code error;
-    const std::string identity = fmt::format(
-        "{} {} {} wave {} film {} mouth {}", kAppVersion,
-        FileIdentity(std::filesystem::read_symlink("/proc/self/exe", error)),
-        FileIdentity(Resources::ContentFolder() / "resources.zip"), waveEvery,
-        waveEvery + kIntoTheNext, speak->RestingWeight());
-    KeptFilm::Read(*camera.target, FilmFile(), identity);
-  }
+  if (!camera.target || !speak) return;
+  std::error_code error;
+  const std::string identity =
+      fmt::format("{} {} {} wave {} film {} mouth {}", kAppVersion,
+                  FileIdentity(std::filesystem::read_symlink("/proc/self/exe", error)),
+                  FileIdentity(Resources::ContentFolder() / "resources.zip"), waveEvery,
+                  waveEvery + kIntoTheNext, speak->RestingWeight());
+  KeptFilm::Read(*camera.target, FilmFile(), identity);
 }
 
 void Welcome::Update() {
@@ -134,6 +136,10 @@ void Welcome::Update() {
   constexpr float kSettle = 0.6f;
   if (greeted) return;
   inView = InView() ? inView + Time::Delta() : 0;
+  if (inView > 0 && !filmRead) {
+    filmRead = true;
+    ReadFilm();
+  }
   if (inView >= kSettle) Greet();
 }
 

@@ -63,6 +63,7 @@ class Welcome final : public Component {
   /// A wave and the idle up to the next, and that wave's start, which leaves the idle elsewhere.
   static constexpr int kIntoTheNext = 18;
 
+  void ReadFilm();
   void Greet();
   /// Moves the rhythm on by a frame, and waves when it is time.
   void Beat(Rhythm& beats);
@@ -77,6 +78,9 @@ class Welcome final : public Component {
   std::optional<Film> film;
   /// The film starts from the frame of the greeting, once it has played.
   bool filmsFromHere = false;
+  /// The film stored by the last run has been asked for: only once the companion is in view, as
+  /// it is not while the camera shows its picture.
+  bool filmRead = false;
   /// Frames until the film, once painted, is written to be read by the next run.
   int writesFilmIn = 0;
   /// How long the companion has been in view without a break.

@@ -15,7 +15,8 @@ class KeyWriter {
   /// Unset, what a camera last drew into a render texture is not written: only the texture.
   bool viewPictures = true;
   /// Set, nothing of this run's own is written (addresses, stamps): a mesh is its name and size,
-  /// a texture its size and settings, a surface its code.
+  /// a texture its name, size and settings, a surface its code. What they hold is that of the
+  /// build and content that the key is used with.
   bool lasting = false;
 
   /// Plain values. Not pointers, whose targets are written by the overloads that take them.
@@ -50,7 +51,9 @@ class KeyWriter {
   void Put(const Texture* texture) {
     Put(texture != nullptr);
     if (!texture) return;
-    if (!lasting) {
+    if (lasting) {
+      Put(std::string_view(texture->name));
+    } else {
       Put(reinterpret_cast<uintptr_t>(texture));
       if (viewPictures || texture->GetFormat() != Texture::Format::RenderTarget)
         Put(texture->Stamp());
