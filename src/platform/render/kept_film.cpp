@@ -234,6 +234,10 @@ void Read(const Texture& target, std::filesystem::path file, std::string identit
                                  [file = std::move(file), identity] { return ReadFile(file, identity); }));
 }
 
+void LetGo(const Texture& target) {
+  if (gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false)) kept->LetGoOfStored();
+}
+
 void AwaitRead(const Texture& target) {
   if (gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false)) kept->AwaitStored();
 }

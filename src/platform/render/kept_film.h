@@ -17,6 +17,8 @@ namespace brinko::KeptFilm {
 /// content, what the film plays), the view's size, the screen's and the renderer; else the film
 /// is painted. A file missing, of another format, cut short or damaged is not used.
 void Read(const Texture& target, std::filesystem::path file, std::string identity);
+/// Lets go of what was read for the camera, for a view that will not film after all.
+void LetGo(const Texture& target);
 /// Waits until the file has been read, as a test does that films at once.
 void AwaitRead(const Texture& target);
 /// Writes the film that the camera has filmed since `Read` into that file, where any of its

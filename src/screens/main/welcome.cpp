@@ -101,6 +101,14 @@ void Welcome::Start() {
   rhythm = {.untilWave = RoundToInt(kFirstWave * Time::kFramesPerSecond), .sinceWave = waveEvery};
 }
 
+void Welcome::OnDisable() {
+  // Hidden before it greets, as under the camera's picture: what was read waits for no film.
+  if (!filmRead || greeted || !view) return;
+  filmRead = false;
+  if (const Asset<Texture>& target = view->Get<View3D>()->GetCamera().target)
+    KeptFilm::LetGo(*target);
+}
+
 void Welcome::ReadFilm() {
   // The film of its greeting is the same in every run of this build and content: the one that the
   // last run painted is read while the companion settles into view, ahead of the greeting.

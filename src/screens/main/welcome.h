@@ -25,6 +25,7 @@ class Welcome final : public Component {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  void OnDisable() override;
 
   /// Where the film of its greeting is kept from one start to the next.
   static std::filesystem::path FilmFile();

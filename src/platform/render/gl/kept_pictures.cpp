@@ -494,6 +494,15 @@ void KeptPictures::StoresFilm(std::string identity, std::future<std::optional<St
   counts = {};
 }
 
+void KeptPictures::LetGoOfStored() {
+  if (!std::exchange(storesFilm, false)) return;
+  incoming = {};
+  if (!stored.empty() || !wholes.empty()) Forget();
+  filmWhole = {};
+  filmOver.clear();
+  over = {};
+}
+
 KeptPictures::Stored KeptPictures::PlaceOf(const Target& target, std::string identity) {
   const auto text = [](GLenum name) {
     const auto* value = reinterpret_cast<const char*>(glGetString(name));
@@ -555,31 +564,42 @@ std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target)
   Stored film = PlaceOf(target, filmIdentity);
   std::shared_ptr<const std::vector<char>> whole = filmWhole.get();
   if (!whole || whole->empty()) return std::nullopt;
+  // Two pictures of one name, as two keys of this run that differ only in what is its own, are
+  // one picture in the file.
   std::map<int, int> index;
+  std::map<Name, int> named;
   const auto indexOf = [&](const std::pair<int, Name>& picture) {
     const auto [at, made] = index.try_emplace(picture.first, static_cast<int>(film.names.size()));
-    if (made) film.names.push_back(picture.second);
+    if (!made) return at->second;
+    const auto [same, fresh] = named.try_emplace(picture.second, at->second);
+    if (fresh)
+      film.names.push_back(picture.second);
+    else
+      at->second = same->second;
     return at->second;
   };
   film.steps.push_back({.from = -1, .to = indexOf(filmOrder.front()), .area = target.Area(),
                         .packed = std::move(whole)});
   std::set<std::pair<int, int>> taken;
+  const auto take = [&](const std::pair<int, Name>& from, const std::pair<int, Name>& to) {
+    const auto change = changes.find({from.first, to.first});
+    if (change == changes.end()) return false;
+    const std::pair between(indexOf(from), indexOf(to));
+    if (between.first != between.second && taken.insert(between).second) {
+      film.steps.push_back({.from = between.first, .to = between.second,
+                            .area = change->second.area, .packed = change->second.packed});
+    }
+    return true;
+  };
   for (size_t at = 1; at < filmOrder.size(); ++at) {
-    const std::pair between(filmOrder[at - 1].first, filmOrder[at].first);
-    if (between.first == between.second || !taken.insert(between).second) continue;
-    const auto change = changes.find(between);
     // Not kept: the film is stored as far as it leads.
-    if (change == changes.end()) break;
-    film.steps.push_back({.from = indexOf(filmOrder[at - 1]), .to = indexOf(filmOrder[at]),
-                          .area = change->second.area, .packed = change->second.packed});
+    if (filmOrder[at - 1].first != filmOrder[at].first && !take(filmOrder[at - 1], filmOrder[at]))
+      break;
   }
   // Over the pictures of the film that it holds.
   for (const auto& [from, to, name] : filmOver) {
-    const auto change = changes.find({from, to});
-    if (!index.contains(from) || change == changes.end() || !taken.insert({from, to}).second)
-      continue;
-    film.steps.push_back({.from = index.at(from), .to = indexOf({to, name}),
-                          .area = change->second.area, .packed = change->second.packed});
+    if (const auto held = index.find(from); held != index.end())
+      take({from, film.names[held->second]}, {to, name});
   }
   return film;
 }

@@ -97,6 +97,9 @@ class KeptPictures final {
   /// renderer match those of this view.
   void StoresFilm(std::string identity, std::future<std::optional<Stored>> incoming);
   bool StoresFilm() const { return storesFilm; }
+  /// Names no more pictures for a stored film, and lets go of what was read of one, with all that
+  /// was kept since.
+  void LetGoOfStored();
   void AwaitStored() const {
     if (incoming.valid()) incoming.wait();
   }
