@@ -4,17 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "challenges/framework/activities.h"
 #include "core/app_modes.h"
 #include "menus/shelf/activity_grid.h"
 #include "platform/animation/animator.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/kept_pictures.h"
+#include "platform/render/kept_film.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "screens/main/welcome.h"
 #include "shell/main_scene_link.h"
 #include "shell/speak.h"
+#include "tests/support/temp_folder.h"
 #include "theme/view_3d.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -198,6 +203,51 @@ TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
   }
   EXPECT_EQ(painted, 0);
   EXPECT_GT(shownAgain, frames * 9 / 10);
+}
+
+TEST(KeptFrames, ShowTheCompanionsGreetingAtALaterStartFromTheFilmThatTheFirstStored) {
+  // The first start paints the film of the greeting, and stores it; the next, over the same data
+  // folder, plays the very same poses, and shows them from what it reads, as drawing afresh would:
+  // it paints at most what lies around the mouth that speaks, whose weights may differ.
+  constexpr float kGreetsWithin = 10;
+  const TempFolder folder;
+  const auto greet = [&](const std::function<void(int, int)>& eachFrame) {
+    AppDriver driver({.dataFolder = folder.Path()});
+    driver.UntilScene("Main");
+    FrameMeter meter{.drawing = [] { return true; }};
+    driver.Meter(&meter);
+    const Ref<Welcome> welcome = FindComponent<Welcome>();
+    EXPECT_TRUE(welcome);
+    if (!welcome) return KeptFilm::Counts{};
+    const Ref<Speak> speak = welcome->object->Get<Speak>();
+    EXPECT_TRUE(driver.WaitFor([&] { return speak->IsSpeaking(); }, kGreetsWithin));
+    driver.Meter(nullptr);
+    const Texture& view = *welcome->object->GetInChildren<theme::View3D>()->GetCamera().target;
+    constexpr int kMostFrames = 1200;
+    for (int frame = 0; frame < kMostFrames && (welcome->Filming() || speak->IsSpeaking()) &&
+                        !HasFailure();
+         ++frame) {
+      driver.Step();
+      eachFrame(frame, view.Width() * view.Height());
+    }
+    const KeptFilm::Counts counts = KeptFilm::CountsOf(view);
+    // Written behind the frames, a little after the film.
+    driver.Wait(1);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::filesystem::exists(Welcome::FilmFile()) && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(std::filesystem::exists(Welcome::FilmFile()));
+    return counts;
+  };
+  const KeptFilm::Counts first = greet([](int, int) { Frame::Grab(); });
+  EXPECT_GT(first.painted, 0);
+  int wholes = 0;
+  const KeptFilm::Counts later = greet([&](int frame, int whole) {
+    wholes += ExpectAsIfDrawnAfresh("the greeting read", frame).viewPixelsDrawn >= whole / 4;
+  });
+  EXPECT_EQ(later.painted, 0);
+  EXPECT_EQ(later.read, first.painted + first.read);
+  EXPECT_EQ(wholes, 0);
 }
 
 TEST(KeptFrames, TheRestingCompanionBlinksInItsOwnRhythmThroughEachWave) {

@@ -1,13 +1,19 @@
 #include "screens/main/welcome.h"
 
+#include <system_error>
+
 #include "behaviours/i18n_text.h"
+#include "core/app_version.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/resources.h"
+#include "platform/base/log.h"
 #include "platform/model/model.h"
+#include "platform/render/kept_film.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/queries.h"
 #include "shell/companion_lines.h"
 #include "shell/speak.h"
@@ -42,7 +48,20 @@ void AddToys(Object& parent) {
   }
 }
 
+/// Of a file that the film depends on: another build or another content has another.
+std::string FileIdentity(const std::filesystem::path& file) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(file, error);
+  const auto time = std::filesystem::last_write_time(file, error);
+  return error ? std::string("-")
+               : fmt::format("{}:{}", size, time.time_since_epoch().count());
+}
+
 }  // namespace
+
+std::filesystem::path Welcome::FilmFile() {
+  return DataFolder::Path() / "Cache" / "companion.film";
+}
 
 Welcome& Welcome::AddTo(Object& parent) {
   Object& box = AddBox(parent, "Welcome", {.y = 0.45f, .w = 180, .h = 150});
@@ -82,6 +101,28 @@ void Welcome::Start() {
   rhythm = {.untilWave = RoundToInt(kFirstWave * Time::kFramesPerSecond), .sinceWave = waveEvery};
 }
 
+void Welcome::OnDisable() {
+  // Hidden before it greets, as under the camera's picture: what was read waits for no film.
+  if (!filmRead || greeted || !view) return;
+  filmRead = false;
+  if (const Asset<Texture>& target = view->Get<View3D>()->GetCamera().target)
+    KeptFilm::LetGo(*target);
+}
+
+void Welcome::ReadFilm() {
+  // The film of its greeting is the same in every run of this build and content: the one that the
+  // last run painted is read while the companion settles into view, ahead of the greeting.
+  const Camera& camera = view->Get<View3D>()->GetCamera();
+  if (!camera.target || !speak) return;
+  std::error_code error;
+  const std::string identity =
+      fmt::format("{} {} {} wave {} film {} mouth {}", kAppVersion,
+                  FileIdentity(std::filesystem::read_symlink("/proc/self/exe", error)),
+                  FileIdentity(Resources::ContentFolder() / "resources.zip"), waveEvery,
+                  waveEvery + kIntoTheNext, speak->RestingWeight());
+  KeptFilm::Read(*camera.target, FilmFile(), identity);
+}
+
 void Welcome::Update() {
   if (!animator) return;
   Beat(rhythm);
@@ -103,14 +144,16 @@ void Welcome::Update() {
   constexpr float kSettle = 0.6f;
   if (greeted) return;
   inView = InView() ? inView + Time::Delta() : 0;
+  if (inView > 0 && !filmRead) {
+    filmRead = true;
+    ReadFilm();
+  }
   if (inView >= kSettle) Greet();
 }
 
 void Welcome::LateUpdate() {
   if (!animator || !view) return;
   if (std::exchange(filmsFromHere, false) && !film) {
-    // A wave and the idle up to the next, and that wave's start, which leaves the idle elsewhere.
-    constexpr int kIntoTheNext = 18;
     film = Film{.standing = animator->Stand(),
                 .rhythm = rhythm,
                 .frame = Time::Frame() + 1,
@@ -118,7 +161,20 @@ void Welcome::LateUpdate() {
     film->stamp = view->Get<View3D>()->GetCamera().target->Stamp();
     return;
   }
-  if (Filming()) FilmAhead();
+  if (Filming()) {
+    FilmAhead();
+    // Once the last pictures have been packed.
+    constexpr int kWritesAfter = 30;
+    if (!Filming()) writesFilmIn = kWritesAfter;
+    return;
+  }
+  if (writesFilmIn <= 0 || --writesFilmIn > 0) return;
+  const Asset<Texture>& target = view->Get<View3D>()->GetCamera().target;
+  if (!target) return;
+  const KeptFilm::Counts counts = KeptFilm::CountsOf(*target);
+  LogInfo("The companion's film: {} pictures read, {} painted; {} read over them, {} painted",
+          counts.read, counts.painted, counts.overRead, counts.overPainted);
+  KeptFilm::Write(*target, FilmFile());
 }
 
 void Welcome::Beat(Rhythm& beats) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "platform/animation/animator.h"
@@ -24,6 +25,10 @@ class Welcome final : public Component {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  void OnDisable() override;
+
+  /// Where the film of its greeting is kept from one start to the next.
+  static std::filesystem::path FilmFile();
 
   /// Whether the companion is on the screen with nothing over it.
   bool InView() const;
@@ -56,6 +61,10 @@ class Welcome final : public Component {
     uint64_t stamp = 0;
   };
 
+  /// A wave and the idle up to the next, and that wave's start, which leaves the idle elsewhere.
+  static constexpr int kIntoTheNext = 18;
+
+  void ReadFilm();
   void Greet();
   /// Moves the rhythm on by a frame, and waves when it is time.
   void Beat(Rhythm& beats);
@@ -70,6 +79,11 @@ class Welcome final : public Component {
   std::optional<Film> film;
   /// The film starts from the frame of the greeting, once it has played.
   bool filmsFromHere = false;
+  /// The film stored by the last run has been asked for: only once the companion is in view, as
+  /// it is not while the camera shows its picture.
+  bool filmRead = false;
+  /// Frames until the film, once painted, is written to be read by the next run.
+  int writesFilmIn = 0;
   /// How long the companion has been in view without a break.
   float inView = 0;
   bool greeted = false;

@@ -1,8 +1,12 @@
+#include <fstream>
+#include <functional>
+
 #include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
 #include "platform/render/environment.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/device.h"
+#include "platform/render/kept_film.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -11,6 +15,7 @@
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "tests/platform/render/pixels.h"
+#include "tests/support/temp_folder.h"
 
 namespace brinko {
 namespace {
@@ -383,6 +388,191 @@ TEST(KeptView, APartShownApartFromPicturesFilmedAheadLooksAsDrawnAfresh) {
   expectAsDrawnAfresh(7, 30, true);
   // Beyond what was filmed.
   expectAsDrawnAfresh(kFilmed + 1, 70, false);
+}
+
+/// A view that films a toy turning ahead of the frames, as at a start of the app: the film is read
+/// from `file` under `identity` where it fits, and written there once filmed.
+struct FilmedStart {
+  static constexpr int kFilmed = 6;
+
+  explicit FilmedStart(const std::filesystem::path& file, std::string identity = "build 1",
+                       int side = 48)
+      : file(file) {
+    view.camera.target = MakeRenderTexture(side, side);
+    view.camera.keepsPictures = true;
+    Pose(0);
+    Frame::Draw();
+    KeptFilm::Read(*view.camera.target, file, std::move(identity));
+    KeptFilm::AwaitRead(*view.camera.target);
+  }
+
+  void Pose(int index) {
+    view.toy.SetLocalEuler({20, 30.0f + 12 * index, 0});
+    view.toy.SetLocalPosition({0.25f * index - 0.75f, 0, 0});
+  }
+
+  /// Films its poses; what it read and painted.
+  KeptFilm::Counts Film() {
+    for (int index = 1; index <= kFilmed; ++index) {
+      Pose(index);
+      if (part) part->blendShapeWeight = 0;
+      view.camera.filmsAhead = true;
+      view.camera.Render();
+      view.camera.filmsAhead = false;
+    }
+    return KeptFilm::CountsOf(*view.camera.target);
+  }
+
+  /// Writes the film where it painted any picture, and tells what it read and painted.
+  KeptFilm::Counts Write() {
+    const KeptFilm::Counts counts = KeptFilm::CountsOf(*view.camera.target);
+    KeptFilm::Write(*view.camera.target, file).wait();
+    return counts;
+  }
+
+  /// A part in front of the toy, moved by its blend shape otherwise than in the film, as a mouth
+  /// that speaks over a figure's idle.
+  void AddPart() {
+    Object& object = Object::Create("Part");
+    object.SetLocalPosition({0.45f, 0.5f, -0.8f});
+    object.SetLocalScale(Vec3(0.3f));
+    const Asset<Mesh> shape = MakeAsset<Mesh>(PrimitiveMesh(Primitive::Cube)->Data());
+    shape->Edit().blendShape.assign(shape->Data().vertices.size(), {0.8f, 1.2f, 0});
+    part = &object.Add<MeshRenderer>(shape, Material::Lit(kRed));
+    partMesh = shape;
+  }
+
+  /// Each frame that comes to a filmed pose shows it as drawing it afresh would, with the part at
+  /// `weight` of its blend shape, if there is one; and tells how many pixels the frames painted.
+  int ExpectFramesAsDrawnAfresh(float weight = 0) {
+    int painted = 0;
+    if (part) {
+      view.camera.keepsPictures = false;
+      view.camera.shownApart = Camera::ShownApart{partMesh.Get(), 0};
+    }
+    for (int index = 1; index <= kFilmed; ++index) {
+      Pose(index);
+      if (part) part->blendShapeWeight = weight + index;
+      Frame::Draw();
+      painted += Frame::LastStats().viewPixelsDrawn;
+      if (!part) EXPECT_EQ(Frame::LastStats().viewsShownAgain, 1) << index;
+      const Asset<Texture> shown = Frame::ReadBack(*view.camera.target);
+      Frame::DrawAfresh();
+      Frame::Draw();
+      EXPECT_TRUE(
+          std::ranges::equal(shown->Pixels(), Frame::ReadBack(*view.camera.target)->Pixels()))
+          << index;
+    }
+    return painted;
+  }
+
+  ViewScene view;
+  std::filesystem::path file;
+  MeshRenderer* part = nullptr;
+  Asset<Mesh> partMesh;
+};
+
+// A film written by one start is read by the next, whose frames show its pictures as drawing them
+// would, with none painted; and it is not written again.
+TEST(KeptView, AFilmWrittenByOneStartIsShownByTheNextAsDrawn) {
+  const TempFolder folder;
+  const auto file = folder / "Cache" / "film";
+  {
+    FilmedStart first(file);
+    const KeptFilm::Counts counts = first.Film();
+    EXPECT_EQ(counts.painted, FilmedStart::kFilmed);
+    EXPECT_EQ(counts.read, 0);
+    first.ExpectFramesAsDrawnAfresh();
+    first.Write();
+  }
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const auto written = std::filesystem::last_write_time(file);
+  FilmedStart next(file);
+  const KeptFilm::Counts counts = next.Film();
+  EXPECT_EQ(counts.painted, 0);
+  EXPECT_EQ(counts.read, FilmedStart::kFilmed);
+  next.ExpectFramesAsDrawnAfresh();
+  next.Write();
+  EXPECT_EQ(std::filesystem::last_write_time(file), written);
+}
+
+// The frames that show a part apart over the film, as a mouth that speaks over a figure's idle,
+// are kept with it: the next start that shows the part as the last did paints none of them, and
+// one that shows it otherwise paints them, each as drawing it afresh would.
+TEST(KeptView, FramesShownApartOverAStoredFilmAreStoredWithIt) {
+  const TempFolder folder;
+  const auto file = folder / "film";
+  const auto start = [&](float weight) {
+    FilmedStart each(file);
+    each.AddPart();
+    each.Film();
+    const int painted = each.ExpectFramesAsDrawnAfresh(weight);
+    const KeptFilm::Counts counts = each.Write();
+    return std::tuple(painted, counts.overRead, counts.overPainted);
+  };
+  const auto [firstPainted, firstRead, firstKept] = start(40);
+  EXPECT_GT(firstPainted, 0);
+  EXPECT_EQ(firstRead, 0);
+  EXPECT_EQ(firstKept, FilmedStart::kFilmed);
+  EXPECT_EQ(start(40), std::tuple(0, FilmedStart::kFilmed, 0));
+  const auto [otherPainted, otherRead, otherKept] = start(60);
+  EXPECT_GT(otherPainted, 0);
+  EXPECT_EQ(otherRead, 0);
+  EXPECT_EQ(otherKept, FilmedStart::kFilmed);
+}
+
+// A film stored for another build, or for a view of another size, and a file cut short, damaged or
+// of another format, is not used: the film is painted, shown as drawn, and written again for the
+// start after.
+TEST(KeptView, AFilmStoredOtherwiseOrDamagedIsPaintedAndWrittenAgain) {
+  const auto cut = [](const std::filesystem::path& file) {
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) * 2 / 3);
+  };
+  const auto flip = [](size_t at) {
+    return [at](const std::filesystem::path& file) {
+      std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+      bytes.seekg(static_cast<std::streamoff>(std::min(at, std::filesystem::file_size(file) - 1)));
+      const char was = static_cast<char>(bytes.get());
+      bytes.seekp(static_cast<std::streamoff>(std::min(at, std::filesystem::file_size(file) - 1)));
+      bytes.put(static_cast<char>(was ^ 0x10));
+    };
+  };
+  struct Case {
+    std::string_view name;
+    std::function<void(const std::filesystem::path&)> harm;
+    std::string identity = "build 1";
+    int side = 48;
+  };
+  const Case cases[] = {
+      {"another build", nullptr, "build 2"},
+      {"another size", nullptr, "build 1", 40},
+      {"cut short", cut},
+      {"emptied", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
+      {"another format", flip(8)},
+      {"a byte of a name", flip(120)},
+      {"a byte of a picture", flip(size_t{1} << 30)},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const TempFolder folder;
+    const auto file = folder / "film";
+    {
+      FilmedStart first(file);
+      first.Film();
+      first.Write();
+    }
+    if (each.harm) each.harm(file);
+    {
+      FilmedStart next(file, each.identity, each.side);
+      const KeptFilm::Counts counts = next.Film();
+      EXPECT_EQ(counts.painted, FilmedStart::kFilmed);
+      EXPECT_EQ(counts.read, 0);
+      next.ExpectFramesAsDrawnAfresh();
+      next.Write();
+    }
+    FilmedStart after(file, each.identity, each.side);
+    EXPECT_EQ(after.Film().painted, 0);
+  }
 }
 
 }  // namespace

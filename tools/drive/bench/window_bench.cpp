@@ -11,7 +11,9 @@
 #include "platform/render/texture.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
+#include "screens/main/welcome.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/bench/bench.h"
@@ -115,7 +117,10 @@ Touches FindTouches(const std::filesystem::path& dataFolder) {
 }
 
 struct AppFigures {
+  /// At a first start, with no film of the companion's greeting stored, and at the start after it,
+  /// which reads the film that the first stored.
   RestFigures rest;
+  RestFigures laterStart;
   double residentWithCamera = 0;
   double gameCores = 0;
 };
@@ -133,6 +138,9 @@ class AppUnderTest final {
                                                "SDL_AUDIODRIVER=dummy"};
     AppFigures figures;
     {
+      // The driver that found the touches, or the run before, may have stored one.
+      std::error_code error;
+      std::filesystem::remove(FilmFile(), error);
       const Child child(Command("none"), environment);
       figures.rest = MeasureRest(display, child);
       OpenGame(display);
@@ -141,6 +149,7 @@ class AppUnderTest final {
       Sleep(kGameRests);
       figures.gameCores = meter.Cores();
     }
+    figures.laterStart = MeasureRest(display, Child(Command("none"), environment));
     // Through the camera, whose picture the main scene then shows, with the tracker looking at it.
     const Child child(Command((camera.Path() / "camera.png").string()), environment);
     FirstContent(display, child);
@@ -162,6 +171,10 @@ class AppUnderTest final {
     display.Tap(onScreen(touches.activities));
     Sleep(1.5);
     display.Tap(onScreen(touches.card));
+  }
+
+  std::filesystem::path FilmFile() const {
+    return dataFolder / std::filesystem::relative(Welcome::FilmFile(), DataFolder::Path());
   }
 
   std::vector<std::string> Command(const std::string& cameraSource) const {
@@ -244,6 +257,17 @@ Figures BenchWindow(const BenchOptions& options) {
       {"real window: processor time of the resting main scene, 20 to 40 s after the start",
        median(runs, [](const AppFigures& each) { return each.rest.laterRestingCores; }), "cores",
        kRestingBudget},
+      {"real window, a later start: processor time of the resting main scene, 6 to 16 s after "
+       "the start",
+       median(runs, [](const AppFigures& each) { return each.laterStart.restingCores; }), "cores",
+       kRestingBudget},
+      {"real window, a later start: processor time of the resting main scene, 20 to 40 s after "
+       "the start",
+       median(runs, [](const AppFigures& each) { return each.laterStart.laterRestingCores; }),
+       "cores", kRestingBudget},
+      {"real window, a later start: resident memory at the main scene",
+       median(runs, [](const AppFigures& each) { return each.laterStart.resident; }), "MB",
+       kWindowMemoryBudget},
       {"real window: resident memory at the main scene",
        median(runs, [](const AppFigures& each) { return each.rest.resident; }), "MB",
        kWindowMemoryBudget},

@@ -1,5 +1,6 @@
 #include "platform/render/gl/kept_pictures.h"
 
+#include <GLES3/gl3.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -8,8 +9,10 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <set>
 
 #include "platform/base/work_queue.h"
+#include "platform/scene/screen.h"
 
 namespace brinko::gl {
 namespace {
@@ -133,6 +136,16 @@ void AddSteps(Pixel* into, size_t count, const uint8_t* alpha, const uint8_t* co
   }
 }
 
+/// Empty where it could not be packed.
+std::vector<char> Pack(const std::vector<uint8_t>& steps) {
+  std::vector<char> packed(ZSTD_compressBound(steps.size()));
+  const size_t size =
+      ZSTD_compress(packed.data(), packed.size(), steps.data(), steps.size(), kPacking);
+  packed.resize(ZSTD_isError(size) ? 0 : size);
+  packed.shrink_to_fit();
+  return packed;
+}
+
 std::vector<uint8_t>& Scratch() {
   static std::vector<uint8_t> scratch;
   return scratch;
@@ -165,23 +178,37 @@ void KeptPictures::Forget() {
   bytesOfAll -= bytes;
   bytes = 0;
   changes.clear();
+  wholes.clear();
   pictures.clear();
+  picturesNamed = 0;
+  stored.clear();
   shown.picture = -1;
   filmed = {};
   drawnInARow = 0;
+  // What was filmed is gone: the film to store begins again with the next picture filmed.
+  filmOrder.clear();
 }
 
 int KeptPictures::PictureOf(std::string_view key) {
-  return pictures.try_emplace(NameOf(key), static_cast<int>(pictures.size())).first->second;
+  const auto [picture, made] = pictures.try_emplace(NameOf(key), picturesNamed);
+  if (made) ++picturesNamed;
+  return picture->second;
 }
 
 std::optional<PixelRect> KeptPictures::MoveOn(Held& from, int picture) {
-  if (from.picture < 0) return std::nullopt;
-  if (from.picture == picture) return PixelRect{};
-  if (IsPending({from.picture, picture})) Settle(0);
-  const auto change = changes.find({from.picture, picture});
-  if (change == changes.end()) return std::nullopt;
-  const auto& [area, packed] = change->second;
+  if (from.picture == picture && picture >= 0) return PixelRect{};
+  if (from.picture >= 0 && IsPending({from.picture, picture})) Settle(0);
+  auto change = from.picture >= 0 ? changes.find({from.picture, picture}) : changes.end();
+  const Change* found = change != changes.end() ? &change->second : nullptr;
+  if (const auto whole = wholes.find(picture); !found && whole != wholes.end()) {
+    // From a picture of nothing.
+    found = &whole->second;
+    from.width = found->area.width;
+    from.pixels.assign(static_cast<size_t>(found->area.width) * found->area.height, Pixel{});
+  }
+  if (!found) return std::nullopt;
+  const PixelRect area = found->area;
+  const std::vector<char>& packed = *found->packed;
   std::vector<uint8_t>& steps = Scratch();
   steps.resize(static_cast<size_t>(area.width) * area.height * sizeof(Pixel));
   if (ZSTD_decompress(steps.data(), steps.size(), packed.data(), packed.size()) != steps.size()) {
@@ -216,14 +243,8 @@ void KeptPictures::KeepChange(Held& from, std::vector<Pixel>& drawn, int picture
                colours + 3 * row * rowLength);
     }
     // Packed on another thread: the frame goes on meanwhile.
-    pending.push_back({between, *area, WorkQueue::Ahead().Submit([steps = std::move(steps)] {
-                         std::vector<char> packed(ZSTD_compressBound(steps.size()));
-                         const size_t size = ZSTD_compress(packed.data(), packed.size(),
-                                                           steps.data(), steps.size(), kPacking);
-                         packed.resize(ZSTD_isError(size) ? 0 : size);
-                         packed.shrink_to_fit();
-                         return packed;
-                       })});
+    pending.push_back(
+        {between, *area, WorkQueue::Ahead().Submit([steps = std::move(steps)] { return Pack(steps); })});
   }
   from.pixels.swap(drawn);
   from.width = width;
@@ -240,7 +261,8 @@ void KeptPictures::Settle(size_t mostLeft) {
     if (!packed.empty() && bytesOfAll + packed.size() <= kMostBytes) {
       bytes += packed.size();
       bytesOfAll += packed.size();
-      changes.emplace(first.between, Change{first.area, std::move(packed)});
+      changes.emplace(first.between,
+                      Change{first.area, std::make_shared<const std::vector<char>>(std::move(packed))});
     }
     pending.pop_front();
   }
@@ -316,9 +338,21 @@ void KeptPictures::Keep(const Target& target, std::string_view key) {
     Forget();
 }
 
-bool KeptPictures::Filmed(std::string_view key) {
+bool KeptPictures::Filmed(const Target& target, std::string_view key, std::string_view lasting) {
   const auto picture = pictures.find(NameOf(key));
-  if (picture == pictures.end() || !MoveOn(filmed, picture->second)) return false;
+  if (picture == pictures.end()) return false;
+  // As `Film` does, the film leads on from the picture that the view holds.
+  const bool first = filmed.picture < 0;
+  if (first && shown.picture >= 0) filmed = shown;
+  if (!MoveOn(filmed, picture->second)) {
+    if (first) filmed = {};
+    return false;
+  }
+  if (storesFilm) {
+    ++counts.read;
+    NoteFilmed(picture->second, lasting, filmOrder.empty() ? &filmed.pixels : nullptr,
+               target.Area().width);
+  }
   framesSinceFilmed = 0;
   return true;
 }
@@ -357,12 +391,16 @@ void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> part
   }
 }
 
-void KeptPictures::Film(const Target& target, std::string_view key) {
+void KeptPictures::Film(const Target& target, std::string_view key, std::string_view lasting) {
   std::vector<Pixel>& drawn = Drawn(target);
   // The film leads on from the picture that the view holds, so that the frames that come to its
   // first picture show it too.
   if (filmed.picture < 0 && shown.picture >= 0) filmed = shown;
   const int to = PictureOf(key);
+  if (storesFilm) {
+    ++counts.painted;
+    NoteFilmed(to, lasting, filmOrder.empty() ? &drawn : nullptr, target.Area().width);
+  }
   KeepChange(filmed, drawn, to, target.Area().width, ChangeFrom(filmed, drawn));
   overFilmed = true;
   framesSinceFilmed = 0;
@@ -372,7 +410,198 @@ void KeptPictures::LetGoOfFilmWhenDone() {
   constexpr int kFramesOfAFilm = 60;
   if (filmed.picture < 0 || ++framesSinceFilmed <= kFramesOfAFilm) return;
   filmed = {};
+  over = {};
   std::vector<Pixel>().swap(Read());
+}
+
+std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::string_view key,
+                                                std::string_view lasting) {
+  const auto picture = pictures.find(NameOf(key));
+  if (!storesFilm || shown.picture < 0 || picture == pictures.end() ||
+      (!changes.contains({shown.picture, picture->second}) &&
+       !IsPending({shown.picture, picture->second})))
+    return std::nullopt;
+  over = shown;
+  const std::optional<PixelRect> area = MoveOn(over, picture->second);
+  if (!area) return std::nullopt;
+  const PixelRect whole = target.Area();
+  if (!area->IsEmpty()) {
+    target.Write(*area, &over.pixels[static_cast<size_t>(area->y) * whole.width + area->x],
+                 whole.width);
+  }
+  drawnOver = true;
+  ++counts.overRead;
+  filmOver.emplace_back(shown.picture, picture->second, NameOf(lasting));
+  return area;
+}
+
+void KeptPictures::KeepOver(const Target& target, std::string_view key, std::string_view lasting) {
+  if (!storesFilm || lasting.empty() || shown.picture < 0) return;
+  std::vector<Pixel>& drawn = Drawn(target);
+  over = shown;
+  const int from = shown.picture;
+  const int to = PictureOf(key);
+  KeepChange(over, drawn, to, target.Area().width, ChangeFrom(over, drawn));
+  ++counts.overPainted;
+  filmOver.emplace_back(from, to, NameOf(lasting));
+}
+
+void KeptPictures::NoteFilmed(int picture, std::string_view lasting,
+                              const std::vector<Pixel>* whole, int width) {
+  if (lasting.empty()) return;
+  if (filmOrder.empty()) {
+    // The first is kept whole, to lead on from whatever the next run's view holds.
+    if (const auto kept = wholes.find(picture); kept != wholes.end()) {
+      std::promise<std::shared_ptr<const std::vector<char>>> ready;
+      ready.set_value(kept->second.packed);
+      filmWhole = ready.get_future().share();
+    } else if (whole) {
+      filmWhole = WorkQueue::Ahead()
+                      .Submit([pixels = *whole, width = static_cast<size_t>(width)] {
+                        const std::vector<Pixel> nothing(width);
+                        const size_t count = pixels.size();
+                        std::vector<uint8_t> steps(count * sizeof(Pixel));
+                        for (size_t row = 0; width > 0 && row < count / width; ++row) {
+                          PutSteps(nothing.data(), &pixels[row * width], width,
+                                   steps.data() + row * width, steps.data() + count + 3 * row * width);
+                        }
+                        return std::make_shared<const std::vector<char>>(Pack(steps));
+                      })
+                      .share();
+    } else {
+      return;
+    }
+  }
+  filmOrder.emplace_back(picture, NameOf(lasting));
+}
+
+void KeptPictures::NameStored(const Target& target, std::string_view key, std::string_view lasting) {
+  TakeStored(target);
+  if (stored.empty() || pictures.contains(NameOf(key))) return;
+  const auto read = stored.find(NameOf(lasting));
+  if (read == stored.end()) return;
+  pictures.emplace(NameOf(key), read->second);
+  stored.erase(read);
+}
+
+void KeptPictures::StoresFilm(std::string identity, std::future<std::optional<Stored>> film) {
+  storesFilm = true;
+  filmIdentity = std::move(identity);
+  incoming = std::move(film);
+  filmOrder.clear();
+  filmWhole = {};
+  filmOver.clear();
+  counts = {};
+}
+
+void KeptPictures::LetGoOfStored() {
+  if (!std::exchange(storesFilm, false)) return;
+  incoming = {};
+  if (!stored.empty() || !wholes.empty()) Forget();
+  filmWhole = {};
+  filmOver.clear();
+  over = {};
+}
+
+KeptPictures::Stored KeptPictures::PlaceOf(const Target& target, std::string identity) {
+  const auto text = [](GLenum name) {
+    const auto* value = reinterpret_cast<const char*>(glGetString(name));
+    return std::string(value ? value : "");
+  };
+  const PixelRect whole = target.Area();
+  return {.identity = std::move(identity),
+          .renderer = text(GL_RENDERER) + "\n" + text(GL_VERSION),
+          .width = whole.width,
+          .height = whole.height,
+          .screenWidth = Screen::Width(),
+          .screenHeight = Screen::Height()};
+}
+
+void KeptPictures::TakeStored(const Target& target) {
+  if (!incoming.valid() ||
+      incoming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  std::optional<Stored> film;
+  try {
+    film = incoming.get();
+  } catch (...) {
+    return;
+  }
+  const Stored here = PlaceOf(target, filmIdentity);
+  if (!film || film->identity != here.identity || film->renderer != here.renderer ||
+      film->width != here.width || film->height != here.height ||
+      film->screenWidth != here.screenWidth || film->screenHeight != here.screenHeight)
+    return;
+  size_t size = 0;
+  for (const Stored::Step& step : film->steps)
+    size += step.packed->size();
+  if (bytesOfAll + size > kMostBytes) return;
+  std::vector<int> named;
+  for (const Name& name : film->names) {
+    named.push_back(picturesNamed++);
+    stored.emplace(name, named.back());
+  }
+  const PixelRect whole = target.Area();
+  for (Stored::Step& step : film->steps) {
+    Change change{step.area, std::move(step.packed)};
+    if (step.from < 0 && step.area == whole)
+      wholes.emplace(named[step.to], std::move(change));
+    else if (step.from >= 0)
+      changes.emplace(std::pair(named[step.from], named[step.to]), std::move(change));
+  }
+  bytes += size;
+  bytesOfAll += size;
+}
+
+std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target) {
+  if (!std::exchange(storesFilm, false)) return std::nullopt;
+  // What was read and not named stays unnamed.
+  stored.clear();
+  over = {};
+  if (counts.painted + counts.overPainted == 0 || filmOrder.empty() || !filmWhole.valid())
+    return std::nullopt;
+  Settle(0);
+  Stored film = PlaceOf(target, filmIdentity);
+  std::shared_ptr<const std::vector<char>> whole = filmWhole.get();
+  if (!whole || whole->empty()) return std::nullopt;
+  // Two pictures of one name, as two keys of this run that differ only in what is its own, are
+  // one picture in the file.
+  std::map<int, int> index;
+  std::map<Name, int> named;
+  const auto indexOf = [&](const std::pair<int, Name>& picture) {
+    const auto [at, made] = index.try_emplace(picture.first, static_cast<int>(film.names.size()));
+    if (!made) return at->second;
+    const auto [same, fresh] = named.try_emplace(picture.second, at->second);
+    if (fresh)
+      film.names.push_back(picture.second);
+    else
+      at->second = same->second;
+    return at->second;
+  };
+  film.steps.push_back({.from = -1, .to = indexOf(filmOrder.front()), .area = target.Area(),
+                        .packed = std::move(whole)});
+  std::set<std::pair<int, int>> taken;
+  const auto take = [&](const std::pair<int, Name>& from, const std::pair<int, Name>& to) {
+    const auto change = changes.find({from.first, to.first});
+    if (change == changes.end()) return false;
+    const std::pair between(indexOf(from), indexOf(to));
+    if (between.first != between.second && taken.insert(between).second) {
+      film.steps.push_back({.from = between.first, .to = between.second,
+                            .area = change->second.area, .packed = change->second.packed});
+    }
+    return true;
+  };
+  for (size_t at = 1; at < filmOrder.size(); ++at) {
+    // Not kept: the film is stored as far as it leads.
+    if (filmOrder[at - 1].first != filmOrder[at].first && !take(filmOrder[at - 1], filmOrder[at]))
+      break;
+  }
+  // Over the pictures of the film that it holds.
+  for (const auto& [from, to, name] : filmOver) {
+    if (const auto held = index.find(from); held != index.end())
+      take({from, film.names[held->second]}, {to, name});
+  }
+  return film;
 }
 
 }  // namespace brinko::gl

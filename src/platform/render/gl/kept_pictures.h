@@ -3,9 +3,12 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -57,12 +60,72 @@ class KeptPictures final {
 
   /// Ahead of the frames that show them, the pictures of what the view will show later, one after
   /// the other, painted into its target between two frames: whether the next one, from `key`, was
-  /// kept after the one filmed before it, and so need not be painted. The film then moves on to it.
-  bool Filmed(std::string_view key);
+  /// kept after the one filmed before it, or read from a stored film under `lasting`, and so need
+  /// not be painted. The film then moves on to it.
+  bool Filmed(const Target& target, std::string_view key, std::string_view lasting = {});
+  /// Names, by `key`, the picture of the stored film that `lasting` names, where `key` names none
+  /// yet, so that the frames and the film that come to it show it.
+  void NameStored(const Target& target, std::string_view key, std::string_view lasting);
   /// Keeps the picture that `target` holds, just painted from `key`, after the one filmed before,
   /// or, for the first, after the one that the view holds. The view's next frame puts back the
   /// whole of its own picture.
-  void Film(const Target& target, std::string_view key);
+  void Film(const Target& target, std::string_view key, std::string_view lasting = {});
+
+  /// A film as it is kept from one run to the next: each picture under a name that holds nothing
+  /// of a run's own (addresses, stamps), the first whole and each of the others as what changed
+  /// from the one before it.
+  struct Stored {
+    /// All that the pictures depend on beyond what the view's keys hold.
+    std::string identity;
+    std::string renderer;
+    int width = 0;
+    int height = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    std::vector<std::pair<uint64_t, uint64_t>> names;
+    struct Step {
+      /// Indices into `names`; `from` is -1 for a picture kept whole.
+      int from = -1;
+      int to = 0;
+      PixelRect area;
+      std::shared_ptr<const std::vector<char>> packed;
+    };
+    std::vector<Step> steps;
+  };
+  /// The pictures filmed from now on are named for a stored film too, and those of `incoming`,
+  /// once it has been read, stand in for them where their names and its `identity`, size and
+  /// renderer match those of this view.
+  void StoresFilm(std::string identity, std::future<std::optional<Stored>> incoming);
+  bool StoresFilm() const { return storesFilm; }
+  /// Names no more pictures for a stored film, and lets go of what was read of one, with all that
+  /// was kept since.
+  void LetGoOfStored();
+  void AwaitStored() const {
+    if (incoming.valid()) incoming.wait();
+  }
+  /// Of a film to be stored, over the picture that `Show` put into `target` last: puts there the
+  /// picture that `key` draws, where one was kept after it, and tells where it did; none else.
+  /// The target then holds another picture, as after `Lose`.
+  std::optional<PixelRect> ShowOver(const Target& target, std::string_view key,
+                                    std::string_view lasting);
+  /// Of a film to be stored: keeps the picture that `target` holds, just drawn from `key` over the
+  /// picture that `Show` put there last, after that one.
+  void KeepOver(const Target& target, std::string_view key, std::string_view lasting);
+
+  /// The film as it was filmed since `StoresFilm`, to be stored, where any of its pictures was
+  /// painted rather than read; none else. Its pictures are no longer named for a stored film.
+  std::optional<Stored> TakeFilm(const Target& target);
+  /// Of the film since `StoresFilm`: its pictures read from the stored one, and those painted;
+  /// and of those over it.
+  struct Counts {
+    int read = 0;
+    int painted = 0;
+    int overRead = 0;
+    int overPainted = 0;
+  };
+  Counts FilmCounts() const { return counts; }
+  /// What `Stored` holds of a view drawn into `target` here, beyond its pictures.
+  static Stored PlaceOf(const Target& target, std::string identity);
 
   /// Of all views.
   static size_t BytesKept();
@@ -72,7 +135,8 @@ class KeptPictures final {
   using Name = std::pair<uint64_t, uint64_t>;
   struct Change {
     PixelRect area;
-    std::vector<char> packed;
+    /// Shared with a film being written.
+    std::shared_ptr<const std::vector<char>> packed;
   };
   struct Pending {
     std::pair<int, int> between;
@@ -107,8 +171,14 @@ class KeptPictures final {
   void Settle(size_t mostLeft);
   bool IsPending(std::pair<int, int> between) const;
   size_t PendingBytes() const;
+  /// Takes in the stored film once it has been read, if it fits this view.
+  void TakeStored(const Target& target);
+  /// Of a film that is to be stored: the film's next picture.
+  void NoteFilmed(int picture, std::string_view lasting, const std::vector<Pixel>* whole,
+                  int width);
 
   std::map<Name, int> pictures;
+  int picturesNamed = 0;
   /// From one picture to another.
   std::map<std::pair<int, int>, Change> changes;
   /// Being packed, in the order they were drawn.
@@ -125,6 +195,23 @@ class KeptPictures final {
   /// Pictures drawn one after the other while no more could be kept, none shown from what was.
   int drawnInARow = 0;
   int framesSinceFilmed = 0;
+
+  /// Pictures kept whole, as changes from a picture of nothing: those that a stored film begins
+  /// with, which any picture leads on to.
+  std::map<int, Change> wholes;
+  bool storesFilm = false;
+  std::string filmIdentity;
+  std::future<std::optional<Stored>> incoming;
+  /// The stored film's pictures that no key has named yet, by their lasting names.
+  std::map<Name, int> stored;
+  /// The film's pictures in turn, with their lasting names; the first kept whole.
+  std::vector<std::pair<int, Name>> filmOrder;
+  std::shared_future<std::shared_ptr<const std::vector<char>>> filmWhole;
+  /// Pictures kept over those of the film, from one to the other, with their lasting names.
+  std::vector<std::tuple<int, int, Name>> filmOver;
+  /// A picture over one of the film, as it is shown or kept.
+  Held over;
+  Counts counts;
 };
 
 }  // namespace brinko::gl

@@ -545,6 +545,17 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
   const PixelRect whole = view.target.Area();
   const PixelRect changed = Widened(reach, kSmoothingCarries).Intersection(whole);
   PixelRect written = kept.LastChange().value_or(whole);
+  // Of a film kept from one run to the next, the frames over it are kept too.
+  std::string lasting;
+  if (kept.StoresFilm() && !reach.IsEmpty()) {
+    lasting = ViewKey(camera, queue, cast.lights, cast.GetEnvironment(), true);
+    kept.NameStored(view.target, key, lasting);
+    if (const std::optional<PixelRect> over = kept.ShowOver(view.target, key, lasting)) {
+      TextureStore::Drawn(*camera.target, std::move(key));
+      TextureStore::ChangedWithin(*camera.target, before, written.Union(*over));
+      return true;
+    }
+  }
   if (!reach.IsEmpty()) {
     // Painted as the whole view would be, where the smoothing reads, and smoothed where it changed:
     // the rest is the kept picture, put back.
@@ -565,6 +576,7 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
     }
     view.Bind();
     kept.PutBack(view.target, Around(painted, changed));
+    if (!lasting.empty()) kept.KeepOver(view.target, key, lasting);
     written = written.Union(changed);
     device.stats.viewPixelsDrawn += static_cast<int>(AreaOf(painted));
   }
@@ -589,6 +601,8 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
                             (camera.background || camera.clear == Camera::Clear::Sky ||
                              camera.clear == Camera::Clear::Color);
   std::string key;
+  // For a film kept from one run to the next.
+  std::string lasting;
   KeptPictures* const kept =
       camera.target ? TextureStore::KeptOf(*camera.target, paintsAfresh && camera.keepsPictures)
                     : nullptr;
@@ -599,9 +613,13 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
     // Drawn afresh, a picture shown from what was kept is drawn again, to be checked against it.
     const bool stays = !device.viewsAfresh || !kept || !kept->ShowedLast();
     const bool holds = TextureStore::Holds(*camera.target) == key;
-    if (films && kept->Filmed(key)) return;
+    if (keeps && kept->StoresFilm()) {
+      lasting = ViewKey(camera, queue, cast.lights, cast.GetEnvironment(), true);
+      kept->NameStored(target, key, lasting);
+    }
+    if (films && kept->Filmed(target, key, lasting)) return;
     if (films && holds) {
-      kept->Film(target, key);
+      kept->Film(target, key, lasting);
       return;
     }
     if (!films && stays && holds) {
@@ -647,7 +665,7 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
   if (const auto grade = camera.object->Get<ColorGrade>(); grade && grade->IsEnabled())
     ApplyColorGrade(view, *grade);
   if (films) {
-    kept->Film(target, keptKey);
+    kept->Film(target, keptKey, lasting);
   } else if (keeps) {
     kept->Keep(target, keptKey);
     if (const auto part = kept->LastChange())

@@ -14,6 +14,10 @@ class KeyWriter {
  public:
   /// Unset, what a camera last drew into a render texture is not written: only the texture.
   bool viewPictures = true;
+  /// Set, nothing of this run's own is written (addresses, stamps): a mesh is its name and size,
+  /// a texture its name, size and settings, a surface its code. What they hold is that of the
+  /// build and content that the key is used with.
+  bool lasting = false;
 
   /// Plain values. Not pointers, whose targets are written by the overloads that take them.
   template <class T>
@@ -47,9 +51,13 @@ class KeyWriter {
   void Put(const Texture* texture) {
     Put(texture != nullptr);
     if (!texture) return;
-    Put(reinterpret_cast<uintptr_t>(texture));
-    if (viewPictures || texture->GetFormat() != Texture::Format::RenderTarget)
-      Put(texture->Stamp());
+    if (lasting) {
+      Put(std::string_view(texture->name));
+    } else {
+      Put(reinterpret_cast<uintptr_t>(texture));
+      if (viewPictures || texture->GetFormat() != Texture::Format::RenderTarget)
+        Put(texture->Stamp());
+    }
     Put(texture->Width());
     Put(texture->Height());
     Put(static_cast<int>(texture->GetFormat()));
@@ -75,7 +83,10 @@ class KeyWriter {
     Put(material->depthTest);
     Put(material->depthOnly);
     // A constant: the same address is the same code.
-    Put(reinterpret_cast<uintptr_t>(material->surface.data()));
+    if (lasting)
+      Put(material->surface);
+    else
+      Put(reinterpret_cast<uintptr_t>(material->surface.data()));
     Put(material->surface.size());
     Put(material->Properties().size());
     for (const auto& [name, value] : material->Properties()) {
@@ -127,6 +138,19 @@ class KeyWriter {
     }
   }
 
+  /// Its address and stamp, or else what tells it apart in a lasting key.
+  void PutMeshOf(const Mesh* mesh) {
+    if (!lasting) {
+      Put(reinterpret_cast<uintptr_t>(mesh));
+      Put(mesh ? mesh->Stamp() : 0);
+    } else if (mesh) {
+      Put(std::string_view(mesh->name));
+      Put(mesh->Data().vertices.size());
+      Put(mesh->Data().triangles.size());
+      Put(mesh->Data().blendShape.size());
+    }
+  }
+
   std::string Take() { return std::move(key); }
 
  private:
@@ -154,7 +178,7 @@ void PutCamera(KeyWriter& key, const Camera& camera, std::span<const Light* cons
   key.Put(viewport.width);
   key.Put(viewport.height);
   // Not the target's stamp, which changes each time that it is painted.
-  key.Put(reinterpret_cast<uintptr_t>(camera.target.Get()));
+  if (!key.lasting) key.Put(reinterpret_cast<uintptr_t>(camera.target.Get()));
   key.Put(camera.target ? camera.target->Size() : Vec2(0));
   key.Put(camera.Projection());
   key.Put(camera.WorldToView());
@@ -201,8 +225,7 @@ void PutCamera(KeyWriter& key, const Camera& camera, std::span<const Light* cons
 }
 
 void PutMesh(KeyWriter& key, const RenderQueue::MeshItem& item) {
-  key.Put(reinterpret_cast<uintptr_t>(item.mesh));
-  key.Put(item.mesh ? item.mesh->Stamp() : 0);
+  key.PutMeshOf(item.mesh);
   key.Put(item.submesh);
   key.Put(item.material);
   key.Put(item.localToWorld);
@@ -213,8 +236,10 @@ void PutMesh(KeyWriter& key, const RenderQueue::MeshItem& item) {
 }  // namespace
 
 std::string ViewKey(const Camera& camera, const RenderQueue& queue,
-                    std::span<const Light* const> lights, const Environment& environment) {
+                    std::span<const Light* const> lights, const Environment& environment,
+                    bool lasting) {
   KeyWriter key;
+  key.lasting = lasting;
   PutCamera(key, camera, lights, environment);
   key.Put(queue.Meshes().size());
   for (const RenderQueue::MeshItem& item : queue.Meshes())

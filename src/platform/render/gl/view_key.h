@@ -13,9 +13,11 @@ namespace brinko::gl {
 /// All that decides the picture that a camera paints, as bytes: its place, settings, target and
 /// effects, the lights and the environment, and every mesh and list in its queue, with what their
 /// materials, meshes and textures hold. Two equal keys paint the same pixels, so a target that
-/// still holds the picture of a key need not be painted again.
+/// still holds the picture of a key need not be painted again. A `lasting` key holds nothing of
+/// this run's own, and so names the same picture in another run of the same build and content.
 std::string ViewKey(const Camera& camera, const RenderQueue& queue,
-                    std::span<const Light* const> lights, const Environment& environment);
+                    std::span<const Light* const> lights, const Environment& environment,
+                    bool lasting = false);
 /// The same for the overlay's lists, with the size of the screen that they are drawn on.
 std::string OverlayKey(const RenderQueue& queue);
 

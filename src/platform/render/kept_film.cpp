@@ -1,0 +1,268 @@
+#include "platform/render/kept_film.h"
+
+#include <bit>
+#include <cstring>
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <system_error>
+
+#include "platform/base/log.h"
+#include "platform/base/work_queue.h"
+#include "platform/render/gl/texture_store.h"
+
+namespace brinko::KeptFilm {
+namespace {
+
+using Stored = gl::KeptPictures::Stored;
+
+constexpr char kMagic[8] = {'B', 'R', 'K', 'F', 'I', 'L', 'M', '\n'};
+/// Changes with anything that the file holds, or how.
+constexpr uint32_t kFormat = 1;
+/// Of a text in the file: the identity and the renderer's name are short.
+constexpr uint32_t kLongestText = 4096;
+constexpr int kLargestSide = 16384;
+
+/// Of the bytes that follow it in the file, as they are written: one byte changed anywhere, or a
+/// file cut short, gives another sum.
+class Sum {
+ public:
+  void Add(const void* bytes, size_t size) {
+    const auto* from = static_cast<const uint8_t*>(bytes);
+    for (size_t at = 0; at < size; ++at) {
+      word |= uint64_t{from[at]} << (8 * filled);
+      if (++filled == 8) Mix();
+    }
+  }
+  uint64_t Total() {
+    if (filled > 0) Mix();
+    return sum ^ count;
+  }
+
+ private:
+  void Mix() {
+    sum = (sum ^ word) * 0x9E3779B97F4A7C15;
+    sum ^= sum >> 29;
+    count += filled;
+    word = 0;
+    filled = 0;
+  }
+
+  uint64_t sum = 0x243F6A8885A308D3;
+  uint64_t count = 0;
+  uint64_t word = 0;
+  int filled = 0;
+};
+
+class Writer {
+ public:
+  explicit Writer(std::ofstream& out) : out(out) {}
+
+  void Bytes(const void* bytes, size_t size) {
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    sum.Add(bytes, size);
+  }
+  template <class T>
+  void Put(T value) {
+    Bytes(&value, sizeof value);
+  }
+  void Put(const std::string& text) {
+    Put(static_cast<uint32_t>(text.size()));
+    Bytes(text.data(), text.size());
+  }
+  uint64_t Total() { return sum.Total(); }
+
+ private:
+  std::ofstream& out;
+  Sum sum;
+};
+
+/// Reads what `Writer` wrote, never beyond the end of the file: each count and length is checked
+/// against the bytes left first.
+class Reader {
+ public:
+  Reader(std::ifstream& in, uint64_t left) : in(in), left(left) {}
+
+  bool Bytes(void* bytes, size_t size) {
+    if (!ok || size > left) return ok = false;
+    in.read(static_cast<char*>(bytes), static_cast<std::streamsize>(size));
+    if (!in) return ok = false;
+    left -= size;
+    sum.Add(bytes, size);
+    return true;
+  }
+  template <class T>
+  bool Get(T& value) {
+    return Bytes(&value, sizeof value);
+  }
+  bool Get(std::string& text) {
+    uint32_t size = 0;
+    if (!Get(size) || size > kLongestText) return ok = false;
+    text.resize(size);
+    return Bytes(text.data(), size);
+  }
+  /// A count of items of at least `each` bytes that the rest of the file can hold.
+  bool Count(uint32_t& count, size_t each) {
+    return Get(count) && (count <= left / each || (ok = false));
+  }
+  uint64_t Left() const { return left; }
+  uint64_t Total() { return sum.Total(); }
+
+ private:
+  std::ifstream& in;
+  uint64_t left;
+  Sum sum;
+  bool ok = true;
+};
+
+std::optional<Stored> ReadFile(const std::filesystem::path& file, const std::string& identity) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  if (error || !in) return std::nullopt;
+  Reader read(in, size);
+  char magic[sizeof kMagic] = {};
+  uint32_t format = 0;
+  uint64_t sum = 0;
+  if (!read.Bytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 ||
+      !read.Get(format) || format != kFormat || !read.Get(sum))
+    return std::nullopt;
+  // The sum covers what follows it.
+  Reader body(in, read.Left());
+  Stored film;
+  if (!body.Get(film.identity) || film.identity != identity || !body.Get(film.renderer) ||
+      !body.Get(film.width) || !body.Get(film.height) || !body.Get(film.screenWidth) ||
+      !body.Get(film.screenHeight))
+    return std::nullopt;
+  const auto side = [](int value) { return value > 0 && value <= kLargestSide; };
+  if (!side(film.width) || !side(film.height)) return std::nullopt;
+  uint32_t names = 0;
+  if (!body.Count(names, 2 * sizeof(uint64_t))) return std::nullopt;
+  film.names.resize(names);
+  for (auto& [first, second] : film.names) {
+    if (!body.Get(first) || !body.Get(second)) return std::nullopt;
+  }
+  if (std::ranges::any_of(film.names, [&, seen = std::set<std::pair<uint64_t, uint64_t>>()](
+                                          const auto& name) mutable {
+        return !seen.insert(name).second;
+      }))
+    return std::nullopt;
+  constexpr size_t kStepBytes = 7 * sizeof(int32_t);
+  uint32_t steps = 0;
+  if (!body.Count(steps, kStepBytes)) return std::nullopt;
+  film.steps.resize(steps);
+  const PixelRect whole{0, 0, film.width, film.height};
+  for (Stored::Step& step : film.steps) {
+    uint32_t packed = 0;
+    if (!body.Get(step.from) || !body.Get(step.to) || !body.Get(step.area.x) ||
+        !body.Get(step.area.y) || !body.Get(step.area.width) || !body.Get(step.area.height) ||
+        !body.Get(packed))
+      return std::nullopt;
+    const auto within = [&](int index) { return index >= 0 && index < static_cast<int>(names); };
+    // Two pictures alike change nothing from one to the other, which packs to a few bytes.
+    const auto spans = [](int from, int length, int side) {
+      return from >= 0 && length >= 0 && int64_t{from} + length <= side;
+    };
+    if (!(step.from == -1 || within(step.from)) || !within(step.to) || step.from == step.to ||
+        !spans(step.area.x, step.area.width, film.width) ||
+        !spans(step.area.y, step.area.height, film.height) ||
+        (step.from == -1 && step.area != whole) || packed == 0 || packed > body.Left())
+      return std::nullopt;
+    std::vector<char> bytes(packed);
+    if (!body.Bytes(bytes.data(), bytes.size())) return std::nullopt;
+    step.packed = std::make_shared<const std::vector<char>>(std::move(bytes));
+  }
+  if (body.Left() != 0 || body.Total() != sum) return std::nullopt;
+  return film;
+}
+
+bool WriteFile(const std::filesystem::path& file, const Stored& film) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  // Whole or not at all: a run that stops while it writes leaves the file as it was.
+  std::filesystem::path part = file;
+  part += ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(kMagic, sizeof kMagic);
+    out.write(reinterpret_cast<const char*>(&kFormat), sizeof kFormat);
+    const std::streampos sumAt = out.tellp();
+    uint64_t sum = 0;
+    out.write(reinterpret_cast<const char*>(&sum), sizeof sum);
+    Writer write(out);
+    write.Put(film.identity);
+    write.Put(film.renderer);
+    write.Put(film.width);
+    write.Put(film.height);
+    write.Put(film.screenWidth);
+    write.Put(film.screenHeight);
+    write.Put(static_cast<uint32_t>(film.names.size()));
+    for (const auto& [first, second] : film.names) {
+      write.Put(first);
+      write.Put(second);
+    }
+    write.Put(static_cast<uint32_t>(film.steps.size()));
+    for (const Stored::Step& step : film.steps) {
+      write.Put(step.from);
+      write.Put(step.to);
+      write.Put(step.area.x);
+      write.Put(step.area.y);
+      write.Put(step.area.width);
+      write.Put(step.area.height);
+      write.Put(static_cast<uint32_t>(step.packed->size()));
+      write.Bytes(step.packed->data(), step.packed->size());
+    }
+    sum = write.Total();
+    out.seekp(sumAt);
+    out.write(reinterpret_cast<const char*>(&sum), sizeof sum);
+    out.close();
+    if (!out) {
+      std::filesystem::remove(part, error);
+      return false;
+    }
+  }
+  std::filesystem::rename(part, file, error);
+  return !error;
+}
+
+}  // namespace
+
+void Read(const Texture& target, std::filesystem::path file, std::string identity) {
+  gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, true);
+  kept->StoresFilm(identity, WorkQueue::Ahead().Submit(
+                                 [file = std::move(file), identity] { return ReadFile(file, identity); }));
+}
+
+void LetGo(const Texture& target) {
+  if (gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false)) kept->LetGoOfStored();
+}
+
+void AwaitRead(const Texture& target) {
+  if (gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false)) kept->AwaitStored();
+}
+
+std::future<bool> Write(const Texture& target, std::filesystem::path file) {
+  gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false);
+  std::optional<Stored> film =
+      kept ? kept->TakeFilm(gl::TextureStore::TargetOf(target)) : std::nullopt;
+  if (!film) {
+    std::promise<bool> none;
+    none.set_value(false);
+    return none.get_future();
+  }
+  return WorkQueue::Ahead().Submit([file = std::move(file), film = std::move(*film)] {
+    const bool written = WriteFile(file, film);
+    if (!written) Log(LogLevel::Failure, fmt::format("Could not write {}", file.string()));
+    return written;
+  });
+}
+
+Counts CountsOf(const Texture& target) {
+  const gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false);
+  if (!kept) return {};
+  const auto counts = kept->FilmCounts();
+  return {counts.read, counts.painted, counts.overRead, counts.overPainted};
+}
+
+}  // namespace brinko::KeptFilm
