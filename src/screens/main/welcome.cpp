@@ -16,6 +16,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/ui/queries.h"
 #include "shell/companion_lines.h"
+#include "shell/companion_view.h"
 #include "shell/speak.h"
 #include "theme/theme.h"
 
@@ -126,20 +127,8 @@ void Welcome::ReadFilm() {
 void Welcome::Update() {
   if (!animator) return;
   Beat(rhythm);
-  // Its idle loops, so the pictures of one lap come back in every other, as do those of each wave;
-  // the mouth that speaks does not.
-  if (view && speak) {
-    Camera& camera = view->Get<View3D>()->GetCamera();
-    camera.keepsPictures =
-        (animator->IsInState("companion_idle") || animator->IsInState("companion_hello")) &&
-        !speak->IsSpeaking();
-    // The rest of it is as in the pictures kept of its idle and wave, filmed with the mouth still.
-    const MeshRenderer* mouth = speak->rendererCompanion.Get();
-    camera.shownApart.reset();
-    if (mouth && mouth->mesh &&
-        (speak->IsSpeaking() || mouth->blendShapeWeight != speak->RestingWeight()))
-      camera.shownApart = Camera::ShownApart{mouth->mesh.Get(), speak->RestingWeight()};
-  }
+  // Its idle loops, so the pictures of one lap come back in every other, as do those of each wave.
+  if (view && speak) KeepCompanionPictures(view->Get<View3D>()->GetCamera(), *animator, *speak);
   // In view for a moment first: a window that closes and the next that opens leave a frame or two.
   constexpr float kSettle = 0.6f;
   if (greeted) return;
