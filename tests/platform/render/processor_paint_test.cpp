@@ -387,22 +387,31 @@ TEST_F(AtRest, GlsScreenIsMadeAgainAheadOfTheFrameThatDrawsOnGlWhenAChangeIsExpe
   DrawOnGl(0);
 }
 
+/// A 3D view of 100 by 90 texels, clear around a red square on a layer of its own.
+struct SquareInAView {
+  explicit SquareInAView(Camera& screen) {
+    view.target = MakeRenderTexture(100, 90);
+    view.clear = Camera::Clear::Color;
+    view.backgroundColor = kClear;
+    view.orthographic = true;
+    view.orthographicSize = 45;
+    view.cullingMask = 1 << 8;
+    view.object->SetPosition({0, 0, -10});
+    screen.cullingMask = 1;
+    square.layer = 8;
+    square.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad), Material::Unlit(kRed));
+  }
+
+  Camera& view = Object::Create("View").Add<Camera>();
+  Object& square = Object::Create("Square");
+};
+
 // As the companion is shown: its view's picture, a little larger than its texels.
 TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {
-  auto& view = Object::Create("View").Add<Camera>();
-  view.target = MakeRenderTexture(100, 90);
-  view.clear = Camera::Clear::Color;
-  view.backgroundColor = kClear;
-  view.orthographic = true;
-  view.orthographicSize = 45;
-  view.cullingMask = 1 << 8;
-  view.object->SetPosition({0, 0, -10});
-  camera.cullingMask = 1;
-  Object& square = Object::Create("Square");
-  square.layer = 8;
-  square.SetLocalScale(40);
-  square.SetLocalEuler({0, 0, 20});
-  square.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad), Material::Unlit(kRed));
+  SquareInAView shown(camera);
+  const Camera& view = shown.view;
+  shown.square.SetLocalScale(40);
+  shown.square.SetLocalEuler({0, 0, 20});
   EXPECT_EQ(Differences([&](DrawList& list) {
               list.AddQuad({{47.61f, 35.58f}, {100.15f, 90.13f}}, kWhite, {view.target});
             }),
@@ -413,6 +422,44 @@ TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {
                            kWhite, {view.target});
             }),
             "0 pixels differ");
+}
+
+// A view that comes back to its pictures, as the companion's idle does, shows them from what it
+// kept, and the processor paints them over what lies under them, opaque texels as they are and
+// clear ones not at all: each frame looks as GL paints it.
+TEST_F(OnProcessor, AViewsKeptPicturesShownAgainLookAsGlPaintsThem) {
+  SquareInAView shown(camera);
+  Camera& view = shown.view;
+  Object& square = shown.square;
+  view.keepsPictures = true;
+  square.SetLocalScale(30);
+  // It turns and slides, left and then right again.
+  const auto pose = [&](int index) {
+    square.SetLocalEuler({0, 0, 14.0f * index});
+    square.SetLocalPosition({index < 3 ? -4.0f * index : 4.0f * index - 24, 2.0f * index, 0});
+  };
+  sketch.draw = [&](DrawList& list) {
+    list.AddQuad(list.OnWholePixels({{47.61f, 35.58f}, {100.15f, 90.13f}}, {100, 90}), kWhite,
+                 {view.target});
+  };
+  pose(0);
+  Frame::DrawAfresh();
+  Frame::Grab();
+  int shownAgain = 0;
+  for (int frame = 1; frame < 18; ++frame) {
+    pose(frame % 6);
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_EQ(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
+    EXPECT_LT(stats.pixelsDrawn, 100 * 90) << "frame " << frame;
+    shownAgain += stats.viewsShownAgain;
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
+    // As the next frame finds it, had it not been drawn afresh.
+    pose(frame % 6);
+    Frame::Grab();
+  }
+  EXPECT_GE(shownAgain, 10);
 }
 
 // A picture made for its place shows at its own size, on whole pixels about the same centre, where
