@@ -571,7 +571,7 @@ void DrawAfresh() {
 
 Asset<Texture> ReadBack(const Texture& target) {
   gl::Device::Get();
-  return gl::TextureStore::TargetOf(target).Read();
+  return gl::TextureStore::WrittenTargetOf(target).Read();
 }
 
 Stats LastStats() {

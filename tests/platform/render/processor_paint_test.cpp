@@ -425,16 +425,20 @@ TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {
 }
 
 // A view that comes back to its pictures, as the companion's idle does, shows them from what it
-// kept, and the processor paints them over what lies under them, opaque texels as they are and
-// clear ones not at all: each frame looks as GL paints it.
+// kept: the processor paints them over what lies under them, opaque texels as they are and clear
+// ones not at all, and a frame drawn on GL, after frames that the processor painted, shows all that
+// they put into the view's picture. Each frame looks as GL paints it afresh.
 TEST_F(OnProcessor, AViewsKeptPicturesShownAgainLookAsGlPaintsThem) {
+  constexpr int kPoses = 6;
+  constexpr int kFrames = 4 * kPoses;
   SquareInAView shown(camera);
   Camera& view = shown.view;
   Object& square = shown.square;
   view.keepsPictures = true;
   square.SetLocalScale(30);
   // It turns and slides, left and then right again.
-  const auto pose = [&](int index) {
+  const auto pose = [&](int frame) {
+    const int index = frame % kPoses;
     square.SetLocalEuler({0, 0, 14.0f * index});
     square.SetLocalPosition({index < 3 ? -4.0f * index : 4.0f * index - 24, 2.0f * index, 0});
   };
@@ -442,24 +446,38 @@ TEST_F(OnProcessor, AViewsKeptPicturesShownAgainLookAsGlPaintsThem) {
     list.AddQuad(list.OnWholePixels({{47.61f, 35.58f}, {100.15f, 90.13f}}, {100, 90}), kWhite,
                  {view.target});
   };
-  pose(0);
-  Frame::DrawAfresh();
-  Frame::Grab();
-  int shownAgain = 0;
-  for (int frame = 1; frame < 18; ++frame) {
-    pose(frame % 6);
-    const Asset<Texture> painted = Frame::Grab();
-    const Frame::Stats stats = Frame::LastStats();
-    EXPECT_EQ(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
-    EXPECT_LT(stats.pixelsDrawn, 100 * 90) << "frame " << frame;
-    shownAgain += stats.viewsShownAgain;
+  // As a window drawn on GL shows it, which is opaque all over, as the processor gives it.
+  const auto onGl = [] {
+    Frame::DrawAndFindChanges();
+    std::vector<Pixel> pixels;
+    Frame::ReadDrawn({0, 0, Screen::Width(), Screen::Height()}, pixels);
+    auto picture = MakeAsset<Texture>(Screen::Width(), Screen::Height());
+    std::ranges::copy(pixels, picture->EditPixels().begin());
+    return picture;
+  };
+  // Each drawn afresh, and so kept after the one before.
+  std::vector<Asset<Texture>> afresh;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    pose(frame);
     Frame::DrawAfresh();
-    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
-    // As the next frame finds it, had it not been drawn afresh.
-    pose(frame % 6);
-    Frame::Grab();
+    afresh.push_back(onGl());
   }
-  EXPECT_GE(shownAgain, 10);
+  int shownAgain = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    pose(frame);
+    // Three frames to be painted by the processor, then one on GL. The first after one on GL is
+    // drawn whole, on GL, as what the processor holds was not painted by it.
+    const bool onProcessor = frame % 4 == 1 || frame % 4 == 2;
+    const Asset<Texture> painted = frame % 4 != 3 ? Frame::Grab() : onGl();
+    const Frame::Stats stats = Frame::LastStats();
+    if (onProcessor) {
+      EXPECT_EQ(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
+      EXPECT_LT(stats.pixelsDrawn, 100 * 90) << "frame " << frame;
+    }
+    shownAgain += stats.viewsShownAgain;
+    EXPECT_EQ(Differing(*painted, *afresh[frame]), "0 pixels differ") << "frame " << frame;
+  }
+  EXPECT_GE(shownAgain, kFrames - 2);
 }
 
 // A picture made for its place shows at its own size, on whole pixels about the same centre, where

@@ -541,6 +541,8 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
   if (!kept.Show(view.target, ViewKey(camera, asKept, cast.lights, cast.GetEnvironment()),
                  kMostStepsThroughAFilm))
     return false;
+  // What is painted again is painted over it.
+  kept.WriteOut(view.target);
   const PixelRect whole = view.target.Area();
   const PixelRect changed = Widened(reach, kSmoothingCarries).Intersection(whole);
   PixelRect written = kept.LastChange().value_or(whole);
@@ -620,6 +622,8 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
   }
   const std::string keptKey = keeps ? key : std::string();
   const uint64_t before = camera.target ? camera.target->Stamp() : 0;
+  // Drawn over a part of it, the rest holds the picture shown last.
+  if (kept) kept->WriteOut(target);
   if (camera.target) {
     TextureStore::Drawn(*camera.target, std::move(key));
     device.stats.viewPixelsDrawn += viewport.width * viewport.height;

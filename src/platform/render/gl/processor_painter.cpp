@@ -417,13 +417,14 @@ class Sampler final {
         words + static_cast<size_t>(row - read.y) * read.width + (first - read.x);
     int x = 0;
     for (; x + 2 <= count; x += 2) {
-      // A view's picture is clear all around what it shows: passed over eight texels at a time.
-      constexpr int kClearAtOnce = 8;
-      while (x + kClearAtOnce <= count && AllClear(texels + x, kClearAtOnce))
-        x += kClearAtOnce;
-      if (x + 2 > count) break;
       const TwoWords each = Loaded(texels + x);
-      if ((each[0] | each[1]) == 0) continue;
+      if ((each[0] | each[1]) == 0) {
+        // A view's picture is clear all around what it shows: passed over eight texels at a time.
+        constexpr int kClearAtOnce = 8;
+        while (x + 2 + kClearAtOnce <= count && AllClear(texels + x + 2, kClearAtOnce))
+          x += kClearAtOnce;
+        continue;
+      }
       // Opaque texels hide what lies under them.
       if ((each[0] & each[1]) >> 24 == 255) {
         Stored(TwoWords{InOrder(each[0]), InOrder(each[1])}, out + x);
@@ -550,7 +551,7 @@ class Sampler final {
         PixelRect{left, bottom, std::max(right - left, 1), std::max(top - bottom, 1)}.Intersection(
             {0, 0, width, height});
     drawn.resize(static_cast<size_t>(read.width) * read.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, TextureStore::TargetOf(texture).Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, TextureStore::WrittenTargetOf(texture).Framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(read.x, read.y, read.width, read.height, kBgra, GL_UNSIGNED_BYTE, drawn.data());
     words = drawn.data();
