@@ -259,6 +259,37 @@ TEST_F(OnProcessor, StillShapesAroundOneThatMovesLookAsGlPaintsThem) {
   }
 }
 
+// Rounded shapes that one command paints, as the buttons of a corner are, with a ring among them
+// that grows and slides, as a button's focus does: only where the ring was and is is painted again,
+// and a change to how the command paints them all paints all of them again. Each frame looks as GL
+// paints it.
+TEST_F(OnProcessor, AShapeThatChangesAmongOthersOfItsCommandLooksAsGlPaintsIt) {
+  float grown = 0;
+  bool additive = false;
+  sketch.draw = [&](DrawList& list) {
+    const Paint paint{.additive = additive};
+    list.AddRounded({{20.5f, 30.5f}, {60, 50}}, {.radii = CornerRadii::All(12)}, kBlue, paint);
+    list.AddRounded({{100 + 4 * grown, 90 - grown}, {40 + 2 * grown, 40 + 2 * grown}},
+                    {.radii = CornerRadii::All(20 + grown), .border = 3},
+                    Color(1, 0.8f, 0.2f, 0.8f), paint);
+    list.AddRounded({{30.5f, 130.5f}, {70, 40}}, {.radii = CornerRadii::All(8)},
+                    Color(0.46f, 0.31f, 0.84f), paint);
+  };
+  Frame::DrawAfresh();
+  Frame::Grab();
+  for (int frame = 0; frame < 8; ++frame) {
+    grown += 1.7f;
+    if (frame == 5) additive = true;
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_EQ(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
+    // About the ring, before and after.
+    if (frame != 5) EXPECT_LT(stats.pixelsDrawn, 90 * 80) << "frame " << frame;
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
+  }
+}
+
 // Over a picture that covers the screen, as the main scene's sky does, the processor paints what
 // moves from the backdrop kept for it, and a new picture in its place shows from the frame it
 // comes in.

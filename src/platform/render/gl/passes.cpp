@@ -306,6 +306,45 @@ std::optional<Piece::Picture> PictureOnScreen(const RenderQueue::ListItem& item,
                         low - *uvLow * pixels * scale, scale};
 }
 
+/// Of a command of rounded shapes, each shape, where it holds more than one, as the panels and
+/// rings of a corner of buttons do: the triangles of a shape take only corners of its own, added
+/// after those of the shape before.
+std::vector<Piece::Part> PartsOf(const View& view, const RenderQueue::ListItem& item,
+                                 const DrawList::Command& command) {
+  std::vector<Piece::Part> parts;
+  if (command.kind != DrawList::Command::Kind::Rounded) return parts;
+  const auto& vertices = item.list.Vertices();
+  const auto& indices = item.list.Indices();
+  const int end = command.firstIndex + command.indexCount;
+  // All of the command's key but its corners, which each shape's key takes in too.
+  DrawList::Command paint = command;
+  paint.indexCount = 0;
+  const std::string steady = CommandKey(item, paint);
+  const auto close = [&](int first, int last) {
+    std::string key = steady;
+    std::vector<Vec3> points;
+    for (int at = first; at < last; ++at) {
+      const DrawList::Vertex& vertex = vertices[indices[at]];
+      key.append(reinterpret_cast<const char*>(&vertex), sizeof vertex);
+      points.push_back(vertex.position);
+    }
+    parts.push_back({Hashed(key), view.Touched(view.BoxAround(points), kListMargin)});
+  };
+  int first = command.firstIndex;
+  uint32_t highest = 0;
+  for (int at = command.firstIndex; at + 2 < end; at += 3) {
+    const auto corners = std::span(indices).subspan(at, 3);
+    if (at > first && std::ranges::min(corners) > highest) {
+      close(first, at);
+      first = at;
+    }
+    highest = std::max(at == first ? 0 : highest, std::ranges::max(corners));
+  }
+  close(first, end);
+  if (parts.size() < 2) parts.clear();
+  return parts;
+}
+
 void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vector<Piece>& pieces,
                    bool onOverlay = false) {
   const auto& vertices = item.list.Vertices();
@@ -321,6 +360,7 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
     pieces.push_back({Hashed(CommandKey(item, command)), area});
     if (!onOverlay) continue;
     pieces.back().picture = PictureOnScreen(item, command);
+    pieces.back().parts = PartsOf(view, item, command);
     if (command.kind == DrawList::Command::Kind::ClipRect ||
         command.kind == DrawList::Command::Kind::BeginMask)
       clips.push_back(command.kind == DrawList::Command::Kind::BeginMask);
