@@ -125,8 +125,7 @@ std::vector<PixelRect> areasDrawn;
 
 /// Of a piece of many shapes, the areas of those that changed, where they are all that did: false,
 /// and none added, where that is not known.
-bool AddChangedParts(const gl::Piece& before, const gl::Piece& now,
-                     std::vector<PixelRect>& areas) {
+bool AddChangedParts(const gl::Piece& before, const gl::Piece& now, std::vector<PixelRect>& areas) {
   if (before.parts.empty() || before.parts.size() != now.parts.size()) return false;
   const size_t first = areas.size();
   for (size_t index = 0; index < now.parts.size(); ++index) {

@@ -52,7 +52,8 @@ class KeptPictures final {
   /// painted over it since; the target then holds another picture, as after `Lose`.
   void PutBack(const Target& target, std::span<const PixelRect> parts);
   /// The picture that the view holds, as `Target::ReadPremultiplied` gives it once written out,
-  /// where that is known; else none. Not while a picture filmed ahead, or one drawn over it, lies in its target.
+  /// where that is known; else none. Not while a picture filmed ahead, or one drawn over it, lies
+  /// in its target.
   std::span<const Pixel> Holding() const {
     return shown.picture >= 0 && !overFilmed && !drawnOver ? std::span<const Pixel>(shown.pixels)
                                                            : std::span<const Pixel>();
