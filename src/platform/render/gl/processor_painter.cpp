@@ -229,7 +229,6 @@ Levels& KeptLevels() {
   return levels;
 }
 
-/// The texels of a picture as the list's program reads them: premultiplied, as words.
 /// Whether all of `count` words from `at` on are 0.
 bool AllClear(const uint32_t* at, int count) {
   uint32_t any = 0;
@@ -238,6 +237,7 @@ bool AllClear(const uint32_t* at, int count) {
   return any == 0;
 }
 
+/// The texels of a picture as the list's program reads them: premultiplied, as words.
 class Sampler final {
  public:
   /// For the pixels of `reach`, over which the texture coordinates run as the planes say.
@@ -921,15 +921,14 @@ void PaintSourced(const SourcedTriangles::Sourced& sourced, PixelRect clip,
   for (int y = part.y; y < part.y + part.height; ++y) {
     const int row = y - sourced.box.y;
     const uint32_t* words = sourced.words.data() + static_cast<size_t>(row) * sourced.box.width;
-    // Where `pixels` hold the box's first column of this row.
-    auto* const into = reinterpret_cast<uint32_t*>(pixels.At(part.x, y)) - left;
+    auto* const into = reinterpret_cast<uint32_t*>(pixels.At(part.x, y));
     for (uint32_t index = sourced.firstRun[row]; index < sourced.firstRun[row + 1]; ++index) {
       const SourcedTriangles::Run& run = sourced.runs[index];
       const int first = std::max(run.x, left);
       const int end = std::min(run.x + run.count, right);
       if (first >= end) continue;
       const uint32_t* from = words + first;
-      uint32_t* out = into + first;
+      uint32_t* out = into + (first - left);
       const int count = end - first;
       if (run.opaque) {
         std::memcpy(out, from, static_cast<size_t>(count) * sizeof(uint32_t));
