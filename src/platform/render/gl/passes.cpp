@@ -306,41 +306,48 @@ std::optional<Piece::Picture> PictureOnScreen(const RenderQueue::ListItem& item,
                         low - *uvLow * pixels * scale, scale};
 }
 
-/// Of a command of rounded shapes, each shape, where it holds more than one, as the panels and
-/// rings of a corner of buttons do: the triangles of a shape take only corners of its own, added
-/// after those of the shape before.
+/// Of a command of rounded shapes in one colour, each shape, where it holds more than one, as the
+/// panels and rings of a corner of buttons do: the triangles of a shape take only corners of its
+/// own, added after those of the shape before.
 std::vector<Piece::Part> PartsOf(const View& view, const RenderQueue::ListItem& item,
                                  const DrawList::Command& command) {
   std::vector<Piece::Part> parts;
-  if (command.kind != DrawList::Command::Kind::Rounded) return parts;
+  if (command.kind != DrawList::Command::Kind::Rounded || command.paint.texture ||
+      command.paint.effect)
+    return parts;
   const auto& vertices = item.list.Vertices();
   const auto& indices = item.list.Indices();
   const int end = command.firstIndex + command.indexCount;
-  // All of the command's key but its corners, which each shape's key takes in too.
-  DrawList::Command paint = command;
-  paint.indexCount = 0;
-  const std::string steady = CommandKey(item, paint);
-  const auto close = [&](int first, int last) {
-    std::string key = steady;
-    std::vector<Vec3> points;
-    for (int at = first; at < last; ++at) {
-      const DrawList::Vertex& vertex = vertices[indices[at]];
-      key.append(reinterpret_cast<const char*>(&vertex), sizeof vertex);
-      points.push_back(vertex.position);
-    }
-    parts.push_back({Hashed(key), view.Touched(view.BoxAround(points), kListMargin)});
+  // All that paints the command's shapes but their corners, which each shape's key takes in too.
+  size_t steady = 0;
+  for (const int64_t each :
+       {int64_t{item.order.sortingOrder}, int64_t{item.order.queue}, int64_t{item.order.depthTest},
+        static_cast<int64_t>(command.paint.mode), int64_t{command.paint.additive}})
+    steady = steady * 0x100000001b3 + std::hash<int64_t>{}(each);
+  std::vector<Vec3> points;
+  const auto close = [&](int first, int last, uint32_t lowest, uint32_t highest) {
+    const std::string_view corners(reinterpret_cast<const char*>(&vertices[lowest]),
+                                   (highest + 1 - lowest) * sizeof(DrawList::Vertex));
+    points.clear();
+    for (uint32_t index = lowest; index <= highest; ++index)
+      points.push_back(vertices[index].position);
+    const size_t key = std::hash<std::string_view>{}(corners) ^
+                       (steady + 0x9e3779b97f4a7c15 * static_cast<size_t>(last - first));
+    parts.push_back({key, view.Touched(view.BoxAround(points), kListMargin)});
   };
   int first = command.firstIndex;
+  uint32_t lowest = 0;
   uint32_t highest = 0;
   for (int at = command.firstIndex; at + 2 < end; at += 3) {
     const auto corners = std::span(indices).subspan(at, 3);
     if (at > first && std::ranges::min(corners) > highest) {
-      close(first, at);
+      close(first, at, lowest, highest);
       first = at;
     }
+    lowest = at == first ? std::ranges::min(corners) : std::min(lowest, std::ranges::min(corners));
     highest = std::max(at == first ? 0 : highest, std::ranges::max(corners));
   }
-  close(first, end);
+  close(first, end, lowest, highest);
   if (parts.size() < 2) parts.clear();
   return parts;
 }
