@@ -123,6 +123,20 @@ std::vector<gl::Piece> shownPieces;
 /// Where the last frame drawn painted.
 std::vector<PixelRect> areasDrawn;
 
+/// Of a piece of many shapes, the areas of those that changed, where they are all that did: false,
+/// and none added, where that is not known.
+bool AddChangedParts(const gl::Piece& before, const gl::Piece& now, std::vector<PixelRect>& areas) {
+  if (before.parts.empty() || before.parts.size() != now.parts.size()) return false;
+  const size_t first = areas.size();
+  for (size_t index = 0; index < now.parts.size(); ++index) {
+    const gl::Piece::Part& was = before.parts[index];
+    const gl::Piece::Part& is = now.parts[index];
+    if (was.key != is.key) areas.insert(areas.end(), {was.area, is.area});
+  }
+  // The same shapes, painted otherwise.
+  return areas.size() > first;
+}
+
 /// Where `now` paints otherwise than `before`: the pieces whose keys differ, in their old places
 /// and their new ones. Pieces come and go in a run, so those before and after it are matched.
 std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
@@ -138,6 +152,7 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
         add(*part);
         continue;
       }
+      if (AddChangedParts(before[index], now[index], areas)) continue;
       add(before[index].area);
       add(now[index].area);
     }
@@ -571,7 +586,7 @@ void DrawAfresh() {
 
 Asset<Texture> ReadBack(const Texture& target) {
   gl::Device::Get();
-  return gl::TextureStore::TargetOf(target).Read();
+  return gl::TextureStore::WrittenTargetOf(target).Read();
 }
 
 Stats LastStats() {

@@ -259,6 +259,37 @@ TEST_F(OnProcessor, StillShapesAroundOneThatMovesLookAsGlPaintsThem) {
   }
 }
 
+// Rounded shapes that one command paints, as the buttons of a corner are, with a ring among them
+// that grows and slides, as a button's focus does: only where the ring was and is is painted again,
+// and a change to how the command paints them all paints all of them again. Each frame looks as GL
+// paints it.
+TEST_F(OnProcessor, AShapeThatChangesAmongOthersOfItsCommandLooksAsGlPaintsIt) {
+  float grown = 0;
+  bool additive = false;
+  sketch.draw = [&](DrawList& list) {
+    const Paint paint{.additive = additive};
+    list.AddRounded({{20.5f, 30.5f}, {60, 50}}, {.radii = CornerRadii::All(12)}, kBlue, paint);
+    list.AddRounded({{100 + 4 * grown, 90 - grown}, {40 + 2 * grown, 40 + 2 * grown}},
+                    {.radii = CornerRadii::All(20 + grown), .border = 3},
+                    Color(1, 0.8f, 0.2f, 0.8f), paint);
+    list.AddRounded({{30.5f, 130.5f}, {70, 40}}, {.radii = CornerRadii::All(8)},
+                    Color(0.46f, 0.31f, 0.84f), paint);
+  };
+  Frame::DrawAfresh();
+  Frame::Grab();
+  for (int frame = 0; frame < 8; ++frame) {
+    grown += 1.7f;
+    if (frame == 5) additive = true;
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_EQ(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
+    // About the ring, before and after.
+    if (frame != 5) EXPECT_LT(stats.pixelsDrawn, 90 * 80) << "frame " << frame;
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
+  }
+}
+
 // Over a picture that covers the screen, as the main scene's sky does, the processor paints what
 // moves from the backdrop kept for it, and a new picture in its place shows from the frame it
 // comes in.
@@ -387,22 +418,31 @@ TEST_F(AtRest, GlsScreenIsMadeAgainAheadOfTheFrameThatDrawsOnGlWhenAChangeIsExpe
   DrawOnGl(0);
 }
 
+/// A 3D view of 100 by 90 texels, clear around a red square on a layer of its own.
+struct SquareInAView {
+  explicit SquareInAView(Camera& screen) {
+    view.target = MakeRenderTexture(100, 90);
+    view.clear = Camera::Clear::Color;
+    view.backgroundColor = kClear;
+    view.orthographic = true;
+    view.orthographicSize = 45;
+    view.cullingMask = 1 << 8;
+    view.object->SetPosition({0, 0, -10});
+    screen.cullingMask = 1;
+    square.layer = 8;
+    square.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad), Material::Unlit(kRed));
+  }
+
+  Camera& view = Object::Create("View").Add<Camera>();
+  Object& square = Object::Create("Square");
+};
+
 // As the companion is shown: its view's picture, a little larger than its texels.
 TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {
-  auto& view = Object::Create("View").Add<Camera>();
-  view.target = MakeRenderTexture(100, 90);
-  view.clear = Camera::Clear::Color;
-  view.backgroundColor = kClear;
-  view.orthographic = true;
-  view.orthographicSize = 45;
-  view.cullingMask = 1 << 8;
-  view.object->SetPosition({0, 0, -10});
-  camera.cullingMask = 1;
-  Object& square = Object::Create("Square");
-  square.layer = 8;
-  square.SetLocalScale(40);
-  square.SetLocalEuler({0, 0, 20});
-  square.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad), Material::Unlit(kRed));
+  SquareInAView shown(camera);
+  const Camera& view = shown.view;
+  shown.square.SetLocalScale(40);
+  shown.square.SetLocalEuler({0, 0, 20});
   EXPECT_EQ(Differences([&](DrawList& list) {
               list.AddQuad({{47.61f, 35.58f}, {100.15f, 90.13f}}, kWhite, {view.target});
             }),
@@ -413,6 +453,62 @@ TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {
                            kWhite, {view.target});
             }),
             "0 pixels differ");
+}
+
+// A view that comes back to its pictures, as the companion's idle does, shows them from what it
+// kept: the processor paints them over what lies under them, opaque texels as they are and clear
+// ones not at all, and a frame drawn on GL, after frames that the processor painted, shows all that
+// they put into the view's picture. Each frame looks as GL paints it afresh.
+TEST_F(OnProcessor, AViewsKeptPicturesShownAgainLookAsGlPaintsThem) {
+  constexpr int kPoses = 6;
+  constexpr int kFrames = 4 * kPoses;
+  SquareInAView shown(camera);
+  Camera& view = shown.view;
+  Object& square = shown.square;
+  view.keepsPictures = true;
+  square.SetLocalScale(30);
+  // It turns and slides, left and then right again.
+  const auto pose = [&](int frame) {
+    const int index = frame % kPoses;
+    square.SetLocalEuler({0, 0, 14.0f * index});
+    square.SetLocalPosition({index < 3 ? -4.0f * index : 4.0f * index - 24, 2.0f * index, 0});
+  };
+  sketch.draw = [&](DrawList& list) {
+    list.AddQuad(list.OnWholePixels({{47.61f, 35.58f}, {100.15f, 90.13f}}, {100, 90}), kWhite,
+                 {view.target});
+  };
+  // As a window drawn on GL shows it, which is opaque all over, as the processor gives it.
+  const auto onGl = [] {
+    Frame::DrawAndFindChanges();
+    std::vector<Pixel> pixels;
+    Frame::ReadDrawn({0, 0, Screen::Width(), Screen::Height()}, pixels);
+    auto picture = MakeAsset<Texture>(Screen::Width(), Screen::Height());
+    std::ranges::copy(pixels, picture->EditPixels().begin());
+    return picture;
+  };
+  // Each drawn afresh, and so kept after the one before.
+  std::vector<Asset<Texture>> afresh;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    pose(frame);
+    Frame::DrawAfresh();
+    afresh.push_back(onGl());
+  }
+  int shownAgain = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    pose(frame);
+    // Three frames to be painted by the processor, then one on GL. The first after one on GL is
+    // drawn whole, on GL, as what the processor holds was not painted by it.
+    const bool onProcessor = frame % 4 == 1 || frame % 4 == 2;
+    const Asset<Texture> painted = frame % 4 != 3 ? Frame::Grab() : onGl();
+    const Frame::Stats stats = Frame::LastStats();
+    if (onProcessor) {
+      EXPECT_EQ(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
+      EXPECT_LT(stats.pixelsDrawn, 100 * 90) << "frame " << frame;
+    }
+    shownAgain += stats.viewsShownAgain;
+    EXPECT_EQ(Differing(*painted, *afresh[frame]), "0 pixels differ") << "frame " << frame;
+  }
+  EXPECT_GE(shownAgain, kFrames - 2);
 }
 
 // A picture made for its place shows at its own size, on whole pixels about the same centre, where

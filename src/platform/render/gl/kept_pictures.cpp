@@ -312,8 +312,7 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
   if (!area) return false;
   // A picture filmed or drawn in between lies in the target, all over what the view showed.
   const PixelRect written = overFilmed || drawnOver ? whole : *area;
-  target.Write(written, &shown.pixels[static_cast<size_t>(written.y) * whole.width + written.x],
-               whole.width);
+  unwritten = unwritten.Union(written);
   overFilmed = false;
   drawnOver = false;
   showedLast = true;
@@ -321,6 +320,15 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
   drawnInARow = 0;
   LetGoOfFilmWhenDone();
   return true;
+}
+
+void KeptPictures::WriteOut(const Target& target) {
+  const PixelRect whole = target.Area();
+  const PixelRect part = std::exchange(unwritten, {}).Intersection(whole);
+  if (part.IsEmpty() || shown.pixels.size() != static_cast<size_t>(whole.width) * whole.height)
+    return;
+  target.Write(part, &shown.pixels[static_cast<size_t>(part.y) * whole.width + part.x],
+               whole.width);
 }
 
 void KeptPictures::Keep(const Target& target, std::string_view key) {
@@ -392,6 +400,7 @@ void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> part
 }
 
 void KeptPictures::Film(const Target& target, std::string_view key, std::string_view lasting) {
+  WriteOut(target);
   std::vector<Pixel>& drawn = Drawn(target);
   // The film leads on from the picture that the view holds, so that the frames that come to its
   // first picture show it too.

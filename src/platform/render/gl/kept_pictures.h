@@ -33,13 +33,20 @@ class KeptPictures final {
 
   /// Puts into `target` the picture that `key` draws, from what was kept after the one it holds, or
   /// else through up to `mostSteps` pictures that each lead on to just one, as those of a film that
-  /// frames went by undrawn; false, and nothing done, when none was.
+  /// frames went by undrawn; false, and nothing done, when none was. The target is given it by
+  /// `WriteOut`, before GL draws into it or reads it: while the processor paints the screen from
+  /// `Holding`, GL needs none of it.
   bool Show(const Target& target, std::string_view key, int mostSteps = 1);
+  /// Gives `target` what `Show` put into it since it was last written.
+  void WriteOut(const Target& target);
   /// Keeps the picture that `target` holds, just drawn from `key`, after the one it held before.
   void Keep(const Target& target, std::string_view key);
   /// The view's target no longer holds the picture shown or kept last: it was drawn over with one
   /// that is not kept. That picture still leads on to those kept after it.
-  void Lose() { drawnOver = true; }
+  void Lose() {
+    drawnOver = true;
+    unwritten = {};
+  }
   /// Moves the picture that it holds on to the one kept after it, where just one was: for a frame
   /// drawn otherwise than any picture kept while a film went on, so that the next frame takes up
   /// the film where it has come to.
@@ -47,8 +54,9 @@ class KeptPictures final {
   /// Puts back into `parts` of `target` the picture that `Show` put there last, where a frame has
   /// painted over it since; the target then holds another picture, as after `Lose`.
   void PutBack(const Target& target, std::span<const PixelRect> parts);
-  /// The picture that the view holds, as `Target::ReadPremultiplied` gives it, where that is
-  /// known; else none. Not while a picture filmed ahead, or one drawn over it, lies in its target.
+  /// The picture that the view holds, as `Target::ReadPremultiplied` gives it once written out,
+  /// where that is known; else none. Not while a picture filmed ahead, or one drawn over it, lies
+  /// in its target.
   std::span<const Pixel> Holding() const {
     return shown.picture >= 0 && !overFilmed && !drawnOver ? std::span<const Pixel>(shown.pixels)
                                                            : std::span<const Pixel>();
@@ -191,6 +199,8 @@ class KeptPictures final {
   bool drawnOver = false;
   bool showedLast = false;
   std::optional<PixelRect> lastChange;
+  /// Of what `Show` put into the view's target, the part that the target is still to be given.
+  PixelRect unwritten;
   size_t bytes = 0;
   /// Pictures drawn one after the other while no more could be kept, none shown from what was.
   int drawnInARow = 0;

@@ -307,6 +307,52 @@ std::optional<Piece::Picture> PictureOnScreen(const RenderQueue::ListItem& item,
                         low - *uvLow * pixels * scale, scale};
 }
 
+/// Of a command of rounded shapes in one colour, each shape, where it holds more than one, as the
+/// panels and rings of a corner of buttons do: the triangles of a shape take only corners of its
+/// own, added after those of the shape before.
+std::vector<Piece::Part> PartsOf(const View& view, const RenderQueue::ListItem& item,
+                                 const DrawList::Command& command) {
+  std::vector<Piece::Part> parts;
+  if (command.kind != DrawList::Command::Kind::Rounded || command.paint.texture ||
+      command.paint.effect)
+    return parts;
+  const auto& vertices = item.list.Vertices();
+  const auto& indices = item.list.Indices();
+  const int end = command.firstIndex + command.indexCount;
+  // All that paints the command's shapes but their corners, which each shape's key takes in too.
+  size_t steady = 0;
+  for (const int64_t each :
+       {int64_t{item.order.sortingOrder}, int64_t{item.order.queue}, int64_t{item.order.depthTest},
+        static_cast<int64_t>(command.paint.mode), int64_t{command.paint.additive}})
+    steady = steady * 0x100000001b3 + std::hash<int64_t>{}(each);
+  std::vector<Vec3> points;
+  const auto close = [&](int first, int last, uint32_t lowest, uint32_t highest) {
+    const std::string_view corners(reinterpret_cast<const char*>(&vertices[lowest]),
+                                   (highest + 1 - lowest) * sizeof(DrawList::Vertex));
+    points.clear();
+    for (uint32_t index = lowest; index <= highest; ++index)
+      points.push_back(vertices[index].position);
+    const size_t key = std::hash<std::string_view>{}(corners) ^
+                       (steady + 0x9e3779b97f4a7c15 * static_cast<size_t>(last - first));
+    parts.push_back({key, view.Touched(view.BoxAround(points), kListMargin)});
+  };
+  int first = command.firstIndex;
+  uint32_t lowest = 0;
+  uint32_t highest = 0;
+  for (int at = command.firstIndex; at + 2 < end; at += 3) {
+    const auto corners = std::span(indices).subspan(at, 3);
+    if (at > first && std::ranges::min(corners) > highest) {
+      close(first, at, lowest, highest);
+      first = at;
+    }
+    lowest = at == first ? std::ranges::min(corners) : std::min(lowest, std::ranges::min(corners));
+    highest = std::max(at == first ? 0 : highest, std::ranges::max(corners));
+  }
+  close(first, end, lowest, highest);
+  if (parts.size() < 2) parts.clear();
+  return parts;
+}
+
 void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vector<Piece>& pieces,
                    bool onOverlay = false) {
   const auto& vertices = item.list.Vertices();
@@ -322,6 +368,7 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
     pieces.push_back({Hashed(CommandKey(item, command)), area});
     if (!onOverlay) continue;
     pieces.back().picture = PictureOnScreen(item, command);
+    pieces.back().parts = PartsOf(view, item, command);
     if (command.kind == DrawList::Command::Kind::ClipRect ||
         command.kind == DrawList::Command::Kind::BeginMask)
       clips.push_back(command.kind == DrawList::Command::Kind::BeginMask);
@@ -542,6 +589,8 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
   if (!kept.Show(view.target, ViewKey(camera, asKept, cast.lights, cast.GetEnvironment()),
                  kMostStepsThroughAFilm))
     return false;
+  // What is painted again is painted over it.
+  kept.WriteOut(view.target);
   const PixelRect whole = view.target.Area();
   const PixelRect changed = Widened(reach, kSmoothingCarries).Intersection(whole);
   PixelRect written = kept.LastChange().value_or(whole);
@@ -639,6 +688,8 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
   }
   const std::string keptKey = keeps ? key : std::string();
   const uint64_t before = camera.target ? camera.target->Stamp() : 0;
+  // Drawn over a part of it, the rest holds the picture shown last.
+  if (kept) kept->WriteOut(target);
   if (camera.target) {
     TextureStore::Drawn(*camera.target, std::move(key));
     device.stats.viewPixelsDrawn += viewport.width * viewport.height;

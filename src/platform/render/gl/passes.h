@@ -36,6 +36,14 @@ struct Piece {
   bool onProcessor = false;
   /// Of a command of a list: its colour is partly see-through, so that what lies under it shows.
   bool seeThrough = false;
+  /// Of a command of the overlay that paints more than one rounded shape, as the buttons of a
+  /// corner and the ring that grows around one do: each shape's key and area. Where only some
+  /// shapes change, the rest of the command's area is as it was.
+  struct Part {
+    size_t key = 0;
+    PixelRect area;
+  };
+  std::vector<Part> parts;
 };
 /// Where `now`, a piece in the place of `before`, paints otherwise, if only a part of the picture
 /// that it shows changed, and that is known.

@@ -229,6 +229,14 @@ Levels& KeptLevels() {
   return levels;
 }
 
+/// Whether all of `count` words from `at` on are 0.
+bool AllClear(const uint32_t* at, int count) {
+  uint32_t any = 0;
+  for (int index = 0; index < count; ++index)
+    any |= at[index];
+  return any == 0;
+}
+
 /// The texels of a picture as the list's program reads them: premultiplied, as words.
 class Sampler final {
  public:
@@ -410,7 +418,18 @@ class Sampler final {
     int x = 0;
     for (; x + 2 <= count; x += 2) {
       const TwoWords each = Loaded(texels + x);
-      if ((each[0] | each[1]) == 0) continue;
+      if ((each[0] | each[1]) == 0) {
+        // A view's picture is clear all around what it shows: passed over eight texels at a time.
+        constexpr int kClearAtOnce = 8;
+        while (x + 2 + kClearAtOnce <= count && AllClear(texels + x + 2, kClearAtOnce))
+          x += kClearAtOnce;
+        continue;
+      }
+      // Opaque texels hide what lies under them.
+      if ((each[0] & each[1]) >> 24 == 255) {
+        Stored(TwoWords{InOrder(each[0]), InOrder(each[1])}, out + x);
+        continue;
+      }
       Lanes lanes = Widened(each);
       if (redFirst) lanes = __builtin_shufflevector(lanes, lanes, 2, 1, 0, 3, 6, 5, 4, 7);
       Stored(Narrowed(Over(lanes, Widened(Loaded(out + x)))), out + x);
@@ -532,7 +551,7 @@ class Sampler final {
         PixelRect{left, bottom, std::max(right - left, 1), std::max(top - bottom, 1)}.Intersection(
             {0, 0, width, height});
     drawn.resize(static_cast<size_t>(read.width) * read.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, TextureStore::TargetOf(texture).Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, TextureStore::WrittenTargetOf(texture).Framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(read.x, read.y, read.width, read.height, kBgra, GL_UNSIGNED_BYTE, drawn.data());
     words = drawn.data();
@@ -767,10 +786,22 @@ class SourcedTriangles final {
   /// Of a triangle's box; larger ones are worked out each time.
   static constexpr int64_t kMostPixels = int64_t{1} << 15;
 
+  /// Of a row of `Sourced::words`, a stretch of them: opaque ones, which are copied, or others,
+  /// which are blended.
+  struct Run {
+    int x = 0;
+    int count = 0;
+    bool opaque = false;
+  };
+
   struct Sourced {
     PixelRect box;
     /// Row after row of `box`, none where the triangle gives nothing.
     std::vector<uint32_t> words;
+    /// Of each row, from left to right, the runs that hold all of its words that are not clear:
+    /// those of row `y` from `firstRun[y]` up to `firstRun[y + 1]`, as `Keep` finds them.
+    std::vector<Run> runs;
+    std::vector<uint32_t> firstRun;
   };
 
   /// `key` holds all that the words depend on.
@@ -789,11 +820,12 @@ class SourcedTriangles final {
   }
 
   const Sourced& Keep(const std::string& key, Sourced sourced) {
-    bytes += sourced.words.size() * sizeof(uint32_t);
+    FindRuns(sourced);
+    bytes += BytesOf(sourced);
     used.push_front({key, std::move(sourced)});
     index[key] = used.begin();
     while (bytes > kMostBytes && used.size() > 1) {
-      bytes -= used.back().sourced.words.size() * sizeof(uint32_t);
+      bytes -= BytesOf(used.back().sourced);
       index.erase(used.back().key);
       used.pop_back();
     }
@@ -805,6 +837,70 @@ class SourcedTriangles final {
     std::string key;
     Sourced sourced;
   };
+
+  static size_t BytesOf(const Sourced& sourced) {
+    return sourced.words.size() * sizeof(uint32_t) + sourced.runs.size() * sizeof(Run) +
+           sourced.firstRun.size() * sizeof(uint32_t);
+  }
+
+  /// A stretch of clear words shorter than this is blended through, as is an opaque one: the
+  /// stretches that a run is left or begun for cost more.
+  static constexpr int kShortestClear = 4;
+  static constexpr int kShortestOpaque = 8;
+
+  static void FindRuns(Sourced& sourced) {
+    const int width = sourced.box.width;
+    sourced.runs.clear();
+    sourced.firstRun.assign(1, 0);
+    for (int y = 0; y < sourced.box.height; ++y) {
+      const uint32_t* row = sourced.words.data() + static_cast<size_t>(y) * width;
+      for (int x = 0;;) {
+        while (x < width && row[x] == 0)
+          ++x;
+        if (x >= width) break;
+        // Up to the next clear stretch that is long enough, or the row's end.
+        int end = x + 1;
+        int inked = end;
+        while (end < width) {
+          if (row[end] != 0) {
+            inked = ++end;
+            continue;
+          }
+          int clearEnd = end;
+          while (clearEnd < width && row[clearEnd] == 0)
+            ++clearEnd;
+          if (clearEnd - end >= kShortestClear || clearEnd >= width) break;
+          end = clearEnd;
+        }
+        AddRuns(row, x, inked, sourced.runs);
+        x = inked;
+      }
+      sourced.firstRun.push_back(static_cast<uint32_t>(sourced.runs.size()));
+    }
+  }
+
+  /// The words of `row` from `first` up to `end`, as runs: its opaque stretches that are long
+  /// enough, and the rest between them.
+  static void AddRuns(const uint32_t* row, int first, int end, std::vector<Run>& runs) {
+    int blended = first;
+    for (int x = first; x < end;) {
+      if (row[x] >> 24 != 255) {
+        ++x;
+        continue;
+      }
+      int opaqueEnd = x;
+      while (opaqueEnd < end && row[opaqueEnd] >> 24 == 255)
+        ++opaqueEnd;
+      if (opaqueEnd - x >= kShortestOpaque) {
+        if (x > blended) runs.push_back({blended, x - blended, false});
+        runs.push_back({x, opaqueEnd - x, true});
+        blended = opaqueEnd;
+      }
+      x = opaqueEnd;
+    }
+    if (end > blended) runs.push_back({blended, end - blended, false});
+  }
+
   std::list<Entry> used;
   std::unordered_map<std::string, std::list<Entry>::iterator> index;
   std::unordered_set<size_t> seen;
@@ -820,23 +916,31 @@ SourcedTriangles& KeptSources() {
 void PaintSourced(const SourcedTriangles::Sourced& sourced, PixelRect clip,
                   const HeldPixels& pixels) {
   const PixelRect part = sourced.box.Intersection(clip).Intersection(pixels.Area());
+  const int left = part.x - sourced.box.x;
+  const int right = left + part.width;
   for (int y = part.y; y < part.y + part.height; ++y) {
-    const uint32_t* from = sourced.words.data() +
-                           static_cast<size_t>(y - sourced.box.y) * sourced.box.width +
-                           (part.x - sourced.box.x);
-    auto* out = reinterpret_cast<uint32_t*>(pixels.At(part.x, y));
-    int x = 0;
-    for (; x + 2 <= part.width; x += 2) {
-      const TwoWords words = Loaded(from + x);
-      if ((words[0] | words[1]) == 0) continue;
-      if ((words[0] & words[1]) >> 24 == 255) {
-        Stored(words, out + x);
+    const int row = y - sourced.box.y;
+    const uint32_t* words = sourced.words.data() + static_cast<size_t>(row) * sourced.box.width;
+    auto* const into = reinterpret_cast<uint32_t*>(pixels.At(part.x, y));
+    for (uint32_t index = sourced.firstRun[row]; index < sourced.firstRun[row + 1]; ++index) {
+      const SourcedTriangles::Run& run = sourced.runs[index];
+      const int first = std::max(run.x, left);
+      const int end = std::min(run.x + run.count, right);
+      if (first >= end) continue;
+      const uint32_t* from = words + first;
+      uint32_t* out = into + (first - left);
+      const int count = end - first;
+      if (run.opaque) {
+        std::memcpy(out, from, static_cast<size_t>(count) * sizeof(uint32_t));
         continue;
       }
-      Stored(Narrowed(Over(Widened(words), Widened(Loaded(out + x)))), out + x);
-    }
-    for (; x < part.width; ++x) {
-      if (from[x] != 0) out[x] = Over(from[x], out[x]);
+      int x = 0;
+      for (; x + 2 <= count; x += 2) {
+        const TwoWords pair = Loaded(from + x);
+        if ((pair[0] | pair[1]) == 0) continue;
+        Stored(Narrowed(Over(Widened(pair), Widened(Loaded(out + x)))), out + x);
+      }
+      if (x < count && from[x] != 0) out[x] = Over(from[x], out[x]);
     }
   }
 }

@@ -153,6 +153,12 @@ const Target& TextureStore::TargetOf(const Texture& texture) {
   return *store.target;
 }
 
+const Target& TextureStore::WrittenTargetOf(const Texture& texture) {
+  const Target& target = TargetOf(texture);
+  if (KeptPictures* kept = Of(texture).kept.get()) kept->WriteOut(target);
+  return target;
+}
+
 const std::string& TextureStore::Holds(const Texture& texture) {
   TextureStore& store = Of(texture);
   if (!store.target || !*store.target) store.held.clear();
@@ -189,7 +195,7 @@ void TextureStore::Bind(const Texture& texture, int unit, Alpha alpha, bool forc
   glActiveTexture(GL_TEXTURE0 + unit);
   bool mipmapped = false;
   if (texture.GetFormat() == Texture::Format::RenderTarget) {
-    glBindTexture(GL_TEXTURE_2D, TargetOf(texture).ColorTexture());
+    glBindTexture(GL_TEXTURE_2D, WrittenTargetOf(texture).ColorTexture());
   } else {
     Refresh(texture, Current(texture, alpha), alpha);
     mipmapped = texture.mipmaps;

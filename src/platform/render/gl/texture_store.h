@@ -23,6 +23,8 @@ class TextureStore final {
   static void Prepare(const Texture& texture, Alpha alpha);
   /// Of a render texture.
   static const Target& TargetOf(const Texture& texture);
+  /// The same, once it holds all that its kept pictures put into it: for GL to read.
+  static const Target& WrittenTargetOf(const Texture& texture);
   /// Of a render texture: the `ViewKey` of the picture that it holds, empty when not known.
   static const std::string& Holds(const Texture& texture);
   /// Tells that a camera drew into a render texture: all of it, from `key`, or (with none) only
