@@ -224,8 +224,8 @@ TEST(KeptFrames, ShowTheCompanionsGreetingAtALaterStartFromTheFilmThatTheFirstSt
     driver.Meter(nullptr);
     const Texture& view = *welcome->object->GetInChildren<theme::View3D>()->GetCamera().target;
     constexpr int kMostFrames = 1200;
-    for (int frame = 0; frame < kMostFrames && (welcome->Filming() || speak->IsSpeaking()) &&
-                        !HasFailure();
+    for (int frame = 0;
+         frame < kMostFrames && (welcome->Filming() || speak->IsSpeaking()) && !HasFailure();
          ++frame) {
       driver.Step();
       eachFrame(frame, view.Width() * view.Height());
@@ -234,7 +234,8 @@ TEST(KeptFrames, ShowTheCompanionsGreetingAtALaterStartFromTheFilmThatTheFirstSt
     // Written behind the frames, a little after the film.
     driver.Wait(1);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!std::filesystem::exists(Welcome::FilmFile()) && std::chrono::steady_clock::now() < until)
+    while (!std::filesystem::exists(Welcome::FilmFile()) &&
+           std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(std::filesystem::exists(Welcome::FilmFile()));
     return counts;

@@ -1,8 +1,8 @@
 #include "platform/render/kept_film.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
-#include <algorithm>
 #include <fstream>
 #include <set>
 #include <system_error>
@@ -142,10 +142,9 @@ std::optional<Stored> ReadFile(const std::filesystem::path& file, const std::str
   for (auto& [first, second] : film.names) {
     if (!body.Get(first) || !body.Get(second)) return std::nullopt;
   }
-  if (std::ranges::any_of(film.names, [&, seen = std::set<std::pair<uint64_t, uint64_t>>()](
-                                          const auto& name) mutable {
-        return !seen.insert(name).second;
-      }))
+  if (std::ranges::any_of(film.names,
+                          [&, seen = std::set<std::pair<uint64_t, uint64_t>>()](
+                              const auto& name) mutable { return !seen.insert(name).second; }))
     return std::nullopt;
   constexpr size_t kStepBytes = 7 * sizeof(int32_t);
   uint32_t steps = 0;
@@ -230,8 +229,9 @@ bool WriteFile(const std::filesystem::path& file, const Stored& film) {
 
 void Read(const Texture& target, std::filesystem::path file, std::string identity) {
   gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, true);
-  kept->StoresFilm(identity, WorkQueue::Ahead().Submit(
-                                 [file = std::move(file), identity] { return ReadFile(file, identity); }));
+  kept->StoresFilm(identity, WorkQueue::Ahead().Submit([file = std::move(file), identity] {
+    return ReadFile(file, identity);
+  }));
 }
 
 void LetGo(const Texture& target) {

@@ -54,8 +54,7 @@ std::string FileIdentity(const std::filesystem::path& file) {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(file, error);
   const auto time = std::filesystem::last_write_time(file, error);
-  return error ? std::string("-")
-               : fmt::format("{}:{}", size, time.time_since_epoch().count());
+  return error ? std::string("-") : fmt::format("{}:{}", size, time.time_since_epoch().count());
 }
 
 }  // namespace

@@ -243,8 +243,9 @@ void KeptPictures::KeepChange(Held& from, std::vector<Pixel>& drawn, int picture
                colours + 3 * row * rowLength);
     }
     // Packed on another thread: the frame goes on meanwhile.
-    pending.push_back(
-        {between, *area, WorkQueue::Ahead().Submit([steps = std::move(steps)] { return Pack(steps); })});
+    pending.push_back({between, *area, WorkQueue::Ahead().Submit([steps = std::move(steps)] {
+                         return Pack(steps);
+                       })});
   }
   from.pixels.swap(drawn);
   from.width = width;
@@ -261,8 +262,9 @@ void KeptPictures::Settle(size_t mostLeft) {
     if (!packed.empty() && bytesOfAll + packed.size() <= kMostBytes) {
       bytes += packed.size();
       bytesOfAll += packed.size();
-      changes.emplace(first.between,
-                      Change{first.area, std::make_shared<const std::vector<char>>(std::move(packed))});
+      changes.emplace(
+          first.between,
+          Change{first.area, std::make_shared<const std::vector<char>>(std::move(packed))});
     }
     pending.pop_front();
   }
@@ -465,18 +467,19 @@ void KeptPictures::NoteFilmed(int picture, std::string_view lasting,
       ready.set_value(kept->second.packed);
       filmWhole = ready.get_future().share();
     } else if (whole) {
-      filmWhole = WorkQueue::Ahead()
-                      .Submit([pixels = *whole, width = static_cast<size_t>(width)] {
-                        const std::vector<Pixel> nothing(width);
-                        const size_t count = pixels.size();
-                        std::vector<uint8_t> steps(count * sizeof(Pixel));
-                        for (size_t row = 0; width > 0 && row < count / width; ++row) {
-                          PutSteps(nothing.data(), &pixels[row * width], width,
-                                   steps.data() + row * width, steps.data() + count + 3 * row * width);
-                        }
-                        return std::make_shared<const std::vector<char>>(Pack(steps));
-                      })
-                      .share();
+      filmWhole =
+          WorkQueue::Ahead()
+              .Submit([pixels = *whole, width = static_cast<size_t>(width)] {
+                const std::vector<Pixel> nothing(width);
+                const size_t count = pixels.size();
+                std::vector<uint8_t> steps(count * sizeof(Pixel));
+                for (size_t row = 0; width > 0 && row < count / width; ++row) {
+                  PutSteps(nothing.data(), &pixels[row * width], width, steps.data() + row * width,
+                           steps.data() + count + 3 * row * width);
+                }
+                return std::make_shared<const std::vector<char>>(Pack(steps));
+              })
+              .share();
     } else {
       return;
     }
@@ -484,7 +487,8 @@ void KeptPictures::NoteFilmed(int picture, std::string_view lasting,
   filmOrder.emplace_back(picture, NameOf(lasting));
 }
 
-void KeptPictures::NameStored(const Target& target, std::string_view key, std::string_view lasting) {
+void KeptPictures::NameStored(const Target& target, std::string_view key,
+                              std::string_view lasting) {
   TakeStored(target);
   if (stored.empty() || pictures.contains(NameOf(key))) return;
   const auto read = stored.find(NameOf(lasting));
@@ -527,8 +531,7 @@ KeptPictures::Stored KeptPictures::PlaceOf(const Target& target, std::string ide
 }
 
 void KeptPictures::TakeStored(const Target& target) {
-  if (!incoming.valid() ||
-      incoming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+  if (!incoming.valid() || incoming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     return;
   std::optional<Stored> film;
   try {
@@ -587,7 +590,9 @@ std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target)
       at->second = same->second;
     return at->second;
   };
-  film.steps.push_back({.from = -1, .to = indexOf(filmOrder.front()), .area = target.Area(),
+  film.steps.push_back({.from = -1,
+                        .to = indexOf(filmOrder.front()),
+                        .area = target.Area(),
                         .packed = std::move(whole)});
   std::set<std::pair<int, int>> taken;
   const auto take = [&](const std::pair<int, Name>& from, const std::pair<int, Name>& to) {
@@ -595,8 +600,10 @@ std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target)
     if (change == changes.end()) return false;
     const std::pair between(indexOf(from), indexOf(to));
     if (between.first != between.second && taken.insert(between).second) {
-      film.steps.push_back({.from = between.first, .to = between.second,
-                            .area = change->second.area, .packed = change->second.packed});
+      film.steps.push_back({.from = between.first,
+                            .to = between.second,
+                            .area = change->second.area,
+                            .packed = change->second.packed});
     }
     return true;
   };
