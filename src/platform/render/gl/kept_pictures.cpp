@@ -184,6 +184,7 @@ void KeptPictures::Forget() {
   stored.clear();
   shown.picture = -1;
   filmed = {};
+  filmedAhead.clear();
   drawnInARow = 0;
   // What was filmed is gone: the film to store begins again with the next picture filmed.
   filmOrder.clear();
@@ -352,12 +353,20 @@ bool KeptPictures::Filmed(const Target& target, std::string_view key, std::strin
   const auto picture = pictures.find(NameOf(key));
   if (picture == pictures.end()) return false;
   // As `Film` does, the film leads on from the picture that the view holds.
-  const bool first = filmed.picture < 0;
+  const bool first = filmed.picture < 0 && filmedAhead.empty();
   if (first && shown.picture >= 0) filmed = shown;
-  if (!MoveOn(filmed, picture->second)) {
-    if (first) filmed = {};
-    return false;
+  const int at = filmedAhead.empty() ? filmed.picture : filmedAhead.back();
+  const int to = picture->second;
+  // Moved on to without unpacking: only a picture painted after it needs the film's last one.
+  if (at != to) {
+    if (!wholes.contains(to) &&
+        (at < 0 || (!changes.contains({at, to}) && !IsPending({at, to})))) {
+      if (first) filmed = {};
+      return false;
+    }
+    filmedAhead.push_back(to);
   }
+  if (storesFilm && filmOrder.empty() && !wholes.contains(to) && !CatchUpFilmed()) return false;
   if (storesFilm) {
     ++counts.read;
     NoteFilmed(picture->second, lasting, filmOrder.empty() ? &filmed.pixels : nullptr,
@@ -401,8 +410,20 @@ void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> part
   }
 }
 
+bool KeptPictures::CatchUpFilmed() {
+  for (const int picture : std::exchange(filmedAhead, {})) {
+    if (!MoveOn(filmed, picture)) {
+      // The film leads on again from the picture that the view holds.
+      filmed = {};
+      return false;
+    }
+  }
+  return true;
+}
+
 void KeptPictures::Film(const Target& target, std::string_view key, std::string_view lasting) {
   WriteOut(target);
+  CatchUpFilmed();
   std::vector<Pixel>& drawn = Drawn(target);
   // The film leads on from the picture that the view holds, so that the frames that come to its
   // first picture show it too.
@@ -419,8 +440,9 @@ void KeptPictures::Film(const Target& target, std::string_view key, std::string_
 
 void KeptPictures::LetGoOfFilmWhenDone() {
   constexpr int kFramesOfAFilm = 60;
-  if (filmed.picture < 0 || ++framesSinceFilmed <= kFramesOfAFilm) return;
+  if ((filmed.picture < 0 && filmedAhead.empty()) || ++framesSinceFilmed <= kFramesOfAFilm) return;
   filmed = {};
+  filmedAhead.clear();
   over = {};
   std::vector<Pixel>().swap(Read());
 }

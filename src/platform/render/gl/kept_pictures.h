@@ -172,6 +172,9 @@ class KeptPictures final {
   /// then holds `drawn` as `picture`.
   void KeepChange(Held& from, std::vector<Pixel>& drawn, int picture, int width,
                   std::optional<PixelRect> area);
+  /// Puts into `filmed` the pictures that the film has moved on to since; false, and the film to
+  /// lead on again from the view's picture, where one of them is no longer kept.
+  bool CatchUpFilmed();
   /// The film's own copy of its last picture is let go of once the frames no longer film.
   void LetGoOfFilmWhenDone();
   /// Keeps the changes that have been packed, waiting for the first ones until no more than
@@ -193,6 +196,9 @@ class KeptPictures final {
   std::deque<Pending> pending;
   /// What the view holds, and the last picture filmed.
   Held shown, filmed;
+  /// The pictures that the film has moved on to beyond `filmed`, which are put into it only when a
+  /// picture is painted after them.
+  std::vector<int> filmedAhead;
   /// The view's target holds a picture filmed since it was last drawn or shown.
   bool overFilmed = false;
   /// The view's target, and what shows it, hold a picture drawn over the one that `shown` holds.
