@@ -318,6 +318,7 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
   unwritten = unwritten.Union(written);
   overFilmed = false;
   drawnOver = false;
+  overHeld = false;
   showedLast = true;
   lastChange = written;
   drawnInARow = 0;
@@ -344,6 +345,7 @@ void KeptPictures::Keep(const Target& target, std::string_view key) {
   KeepChange(shown, drawn, to, target.Area().width, change);
   overFilmed = false;
   drawnOver = false;
+  overHeld = false;
   LetGoOfFilmWhenDone();
   if (bytesOfAll + kMostBytes / 64 >= kMostBytes && ++drawnInARow >= kDrawnBeforeForgetting)
     Forget();
@@ -400,6 +402,7 @@ void KeptPictures::Follow() {
 void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> parts) {
   const PixelRect whole = target.Area();
   drawnOver = true;
+  overHeld = false;
   if (shown.picture < 0 || shown.pixels.size() != static_cast<size_t>(whole.width) * whole.height)
     return;
   for (const PixelRect part : parts) {
@@ -435,6 +438,7 @@ void KeptPictures::Film(const Target& target, std::string_view key, std::string_
   }
   KeepChange(filmed, drawn, to, target.Area().width, ChangeFrom(filmed, drawn));
   overFilmed = true;
+  overHeld = false;
   framesSinceFilmed = 0;
 }
 
@@ -444,6 +448,7 @@ void KeptPictures::LetGoOfFilmWhenDone() {
   filmed = {};
   filmedAhead.clear();
   over = {};
+  overHeld = false;
   std::vector<Pixel>().swap(Read());
 }
 
@@ -463,6 +468,7 @@ std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::strin
                  whole.width);
   }
   drawnOver = true;
+  overHeld = true;
   ++counts.overRead;
   filmOver.emplace_back(shown.picture, picture->second, NameOf(lasting));
   return area;
@@ -475,6 +481,7 @@ void KeptPictures::KeepOver(const Target& target, std::string_view key, std::str
   const int from = shown.picture;
   const int to = PictureOf(key);
   KeepChange(over, drawn, to, target.Area().width, ChangeFrom(over, drawn));
+  overHeld = true;
   ++counts.overPainted;
   filmOver.emplace_back(from, to, NameOf(lasting));
 }
@@ -536,6 +543,7 @@ void KeptPictures::LetGoOfStored() {
   filmWhole = {};
   filmOver.clear();
   over = {};
+  overHeld = false;
 }
 
 KeptPictures::Stored KeptPictures::PlaceOf(const Target& target, std::string identity) {
@@ -592,6 +600,7 @@ std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target)
   // What was read and not named stays unnamed.
   stored.clear();
   over = {};
+  overHeld = false;
   if (counts.painted + counts.overPainted == 0 || filmOrder.empty() || !filmWhole.valid())
     return std::nullopt;
   Settle(0);

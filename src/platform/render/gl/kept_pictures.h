@@ -56,8 +56,9 @@ class KeptPictures final {
   void PutBack(const Target& target, std::span<const PixelRect> parts);
   /// The picture that the view holds, as `Target::ReadPremultiplied` gives it once written out,
   /// where that is known; else none. Not while a picture filmed ahead, or one drawn over it, lies
-  /// in its target.
+  /// in its target, unless that one was shown or kept over a picture of a film to be stored.
   std::span<const Pixel> Holding() const {
+    if (overHeld) return over.pixels;
     return shown.picture >= 0 && !overFilmed && !drawnOver ? std::span<const Pixel>(shown.pixels)
                                                            : std::span<const Pixel>();
   }
@@ -227,6 +228,8 @@ class KeptPictures final {
   std::vector<std::tuple<int, int, Name>> filmOver;
   /// A picture over one of the film, as it is shown or kept.
   Held over;
+  /// The view's target holds `over`, as `ShowOver` or `KeepOver` left it.
+  bool overHeld = false;
   Counts counts;
 };
 
