@@ -239,7 +239,8 @@ bool AllClear(const uint32_t* at, int count) {
 
 /// Of the pictures that cameras draw, the texels last read back from GL while an area is painted:
 /// the triangles that show one such picture reach over the same texels, and read them once. The
-/// words stay from one area to the next, so that reading them allocates nothing.
+/// words stay from one area to the next, so that reading them allocates nothing, and are let go of
+/// once many areas in a row have read none.
 struct ReadBack {
   const Texture* texture = nullptr;
   uint64_t stamp = 0;
@@ -248,6 +249,17 @@ struct ReadBack {
   static std::vector<uint32_t>& Words() {
     thread_local std::vector<uint32_t> words;
     return words;
+  }
+  /// Once an area has been painted.
+  void Done() const {
+    constexpr int kMostAreasUnread = 120;
+    thread_local int unread = 0;
+    if (texture) {
+      unread = 0;
+    } else if (++unread > kMostAreasUnread) {
+      std::vector<uint32_t>().swap(Words());
+      unread = 0;
+    }
   }
 };
 
@@ -1358,6 +1370,7 @@ void OverlayOnProcessor::Paint(PixelRect area, const HeldPixels& pixels) const {
   ReadBack back;
   for (const List& list : lists)
     ListOnProcessor(list, area, pixels, back).Paint();
+  back.Done();
 }
 
 void PaintOverlayOnProcessor(const View& view, const RenderQueue& overlay, PixelRect area,
