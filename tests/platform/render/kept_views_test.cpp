@@ -323,6 +323,18 @@ TEST(KeptView, PicturesFilmedAheadAreShownByTheFramesThatComeToThemAsDrawn) {
   expectAsDrawnAfresh(3, 1);
   expectAsDrawnAfresh(4, 1);
   expectAsDrawnAfresh(5, 1);
+  // Back and forth between its first two poses, long enough for the film to be over, it is filmed
+  // again from the first: through the pictures kept before, and on from the last of them to one
+  // that it paints, which the frames that come to it show too.
+  expectAsDrawnAfresh(0, 0);
+  for (int frame = 1; frame <= 64; ++frame) {
+    pose(frame % 2);
+    Frame::Draw();
+  }
+  for (int index = 1; index <= 6; ++index)
+    film(index);
+  for (int index = 1; index <= 6; ++index)
+    expectAsDrawnAfresh(index, 1);
 }
 
 // A part that moves over pictures filmed ahead without it moving, as a mouth speaks over a figure's
