@@ -138,9 +138,10 @@ bool AddChangedParts(const gl::Piece& before, const gl::Piece& now, std::vector<
 }
 
 /// Where `now` paints otherwise than `before`: the pieces whose keys differ, in their old places
-/// and their new ones. Pieces come and go in a run, so those before and after it are matched.
+/// and their new ones, or `byShape`, of a piece of many shapes, those of its shapes that changed.
+/// Pieces come and go in a run, so those before and after it are matched.
 std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
-                                    std::span<const gl::Piece> now) {
+                                    std::span<const gl::Piece> now, bool byShape) {
   std::vector<PixelRect> areas;
   const auto add = [&](PixelRect area) {
     if (!area.IsEmpty()) areas.push_back(area);
@@ -152,7 +153,7 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
         add(*part);
         continue;
       }
-      if (AddChangedParts(before[index], now[index], areas)) continue;
+      if (byShape && AddChangedParts(before[index], now[index], areas)) continue;
       add(before[index].area);
       add(now[index].area);
     }
@@ -361,11 +362,14 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   std::vector<PixelRect> areas{screenArea};
   const bool partly = device.screenKey.has_value();
   if (partly) {
-    std::vector<PixelRect> changes = ChangedAreas(shownPieces, pieces);
-    WidenToBloom(screenCameras, changes);
-    for (const PixelRect whole : smoothed)
-      WidenToWhole(whole, changes);
     const auto joined = [&](bool onProcessor) {
+      // GL draws in each pass all that meets its area, every call and every triangle: where a
+      // command's shapes change apart, as a board's cards do, passes about each cost GL more than
+      // the pixels between them, so it paints the command's whole area, as one.
+      std::vector<PixelRect> changes = ChangedAreas(shownPieces, pieces, onProcessor);
+      WidenToBloom(screenCameras, changes);
+      for (const PixelRect whole : smoothed)
+        WidenToWhole(whole, changes);
       // A pass of GL costs some pixels' worth of its own, the processor hardly any.
       std::vector<PixelRect> joined = JoinedAreas(
           changes, onProcessor ? kMostAreasOnProcessor : kMostAreas, onProcessor ? 16 : 2);

@@ -292,6 +292,43 @@ TEST_F(OnProcessor, AShapeThatChangesAmongOthersOfItsCommandLooksAsGlPaintsIt) {
   }
 }
 
+// A command of rounded shapes, as a board's cards, of which two far apart change: the processor
+// paints about each of them, and GL, whose every pass draws every list that meets it, paints the
+// command's whole area in one pass. Each frame looks as GL paints it afresh.
+TEST_F(OnProcessor, ShapesOfACommandThatChangeFarApartArePaintedOnGlInOnePass) {
+  for (const bool onGl : {false, true}) {
+    SCOPED_TRACE(onGl ? "on GL" : "on the processor");
+    float lit = 0;
+    sketch.draw = [&](DrawList& list) {
+      for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+          const bool changes = row == column && row != 1;
+          list.AddRounded({{10.5f + 75 * column, 10.5f + 62 * row}, {60, 50}},
+                          {.radii = CornerRadii::All(10)},
+                          changes ? Color(0.2f + lit, 0.4f, 0.8f) : kBlue);
+        }
+      }
+      if (!onGl) return;
+      // Nothing that it shows, within a mask, which only GL paints.
+      list.BeginMask();
+      list.AddQuad({{0, 0}, {1, 1}}, kWhite);
+      list.EndMask();
+      list.AddQuad({{0, 0}, {240, 200}}, kWhite.WithAlpha(0.001f));
+      list.PopClip();
+    };
+    Frame::DrawAfresh();
+    Frame::Grab();
+    lit = 0.3f;
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_EQ(stats.areasDrawn, onGl ? 1 : 2);
+    EXPECT_EQ(stats.pixelsOnProcessor, onGl ? 0 : stats.pixelsDrawn);
+    EXPECT_LT(stats.pixelsDrawn, 240 * 200 * 9 / 10);
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ");
+  }
+}
+
 // Over a picture that covers the screen, as the main scene's sky does, the processor paints what
 // moves from the backdrop kept for it, and a new picture in its place shows from the frame it
 // comes in.
