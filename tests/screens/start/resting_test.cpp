@@ -55,7 +55,8 @@ TEST(RestingSignUp, TheCompanionIsShownFromThePicturesKeptOfItsIdle) {
 
 // Its blinks, 7.3 s apart, share no round with its 4.8 s idle: a frame that blinks shows the
 // picture kept of the idle with its eyes open, painted again only around the eyes, as drawing it
-// afresh would to the bit. Once the idle has come round, no frame paints the whole view.
+// afresh would to the bit, and so does the frame that opens them again. Once the idle has come
+// round, no frame paints the whole view.
 TEST(RestingSignUp, ABlinkIsPaintedOnlyAroundTheEyesOverThePicturesKeptOfTheIdle) {
   constexpr float kIdleLaps = 15;
   constexpr int kBlinkLap = 7.3 * 60;
@@ -76,6 +77,7 @@ TEST(RestingSignUp, ABlinkIsPaintedOnlyAroundTheEyesOverThePicturesKeptOfTheIdle
   int blinking = 0;
   int apart = 0;
   int checked = 0;
+  int reopened = 0;
   int blinks = 0;
   int intoBlink = -1;
   bool afresh = false;
@@ -86,8 +88,18 @@ TEST(RestingSignUp, ABlinkIsPaintedOnlyAroundTheEyesOverThePicturesKeptOfTheIdle
     const Asset<Texture> drawn = Frame::Grab();
     const int painted = Frame::LastStats().viewPixelsDrawn;
     if (!checks) EXPECT_LT(painted, whole) << "frame " << frame;
+    const auto expectAsDrawnAfresh = [&] {
+      const Asset<Texture> view = Frame::ReadBack(*camera.target);
+      EXPECT_TRUE(AsIfDrawnAfresh(drawn)) << "frame " << frame;
+      EXPECT_TRUE(std::ranges::equal(view->Pixels(), Frame::ReadBack(*camera.target)->Pixels()))
+          << "frame " << frame;
+    };
     if (eye->LocalScale() == open) {
-      intoBlink = -1;
+      // Open again, over what the blink painted.
+      if (std::exchange(intoBlink, -1) >= 0 && !checks) {
+        expectAsDrawnAfresh();
+        ++reopened;
+      }
       continue;
     }
     if (++intoBlink == 0) {
@@ -102,16 +114,14 @@ TEST(RestingSignUp, ABlinkIsPaintedOnlyAroundTheEyesOverThePicturesKeptOfTheIdle
     if (!checks || intoBlink != blinks % kFramesOfABlink) continue;
     afresh = true;
     ++checked;
-    const Asset<Texture> view = Frame::ReadBack(*camera.target);
-    EXPECT_TRUE(AsIfDrawnAfresh(drawn)) << "frame " << frame;
-    EXPECT_TRUE(std::ranges::equal(view->Pixels(), Frame::ReadBack(*camera.target)->Pixels()))
-        << "frame " << frame;
+    expectAsDrawnAfresh();
   }
   // Three blinks in a lap, each some twelve frames.
   EXPECT_GT(blinking, 24);
   EXPECT_LT(blinking, 48);
   EXPECT_GT(apart, blinking * 3 / 4);
   EXPECT_GE(checked, 3 * kCheckedLaps - 1);
+  EXPECT_GE(reopened, 2);
   ExpectClean(driver);
 }
 

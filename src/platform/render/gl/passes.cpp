@@ -631,7 +631,7 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
       PaintTurns(view, lighting, turns.blended);
     }
     view.Bind();
-    kept.PutBack(view.target, Around(painted, changed));
+    kept.PutBack(view.target, Around(painted, changed), changed);
     if (!lasting.empty()) kept.KeepOver(view.target, key, lasting);
     written = written.Union(changed);
     device.stats.viewPixelsDrawn += static_cast<int>(AreaOf(painted));
