@@ -9,6 +9,7 @@
 #include "shell/speak.h"
 
 namespace brinko {
+
 CompanionBlink::CompanionBlink(const Animator& animator) {
   for (const Asset<AnimationClip>& clip : animator.Clips()) {
     if (!clip || clip->name != "blink") continue;

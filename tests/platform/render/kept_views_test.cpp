@@ -420,7 +420,8 @@ TEST(KeptView, APartPlacedApartFromThePicturesKeptLooksAsDrawnAfresh) {
     eye.SetLocalScale(blinking ? shut : open);
     view.camera.shownApart.reset();
     if (blinking)
-      view.camera.shownApart = Camera::ShownApart{.moved = {{shape.Get(), eye.WorldMatrix(), kept}}};
+      view.camera.shownApart =
+          Camera::ShownApart{.moved = {{shape.Get(), eye.WorldMatrix(), kept}}};
     Frame::Draw();
     shown.push_back({pose, blinking, Frame::ReadBack(*view.camera.target)});
     return Frame::LastStats();

@@ -391,8 +391,7 @@ void KeptPictures::Follow() {
   if (const std::optional<int> next = OnlyAfter(shown.picture)) MoveOn(shown, *next);
 }
 
-void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> parts,
-                           PixelRect over) {
+void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> parts, PixelRect over) {
   const PixelRect whole = target.Area();
   drawnOver = true;
   drawnWithin.reset();
