@@ -313,8 +313,11 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
     }
   }
   if (!area) return false;
-  // A picture filmed or drawn in between lies in the target, all over what the view showed.
-  const PixelRect written = overFilmed || drawnOver ? whole : *area;
+  // A picture filmed or drawn in between lies in the target, all over what the view showed, or
+  // where it is known to differ from it.
+  const PixelRect written = overFilmed || (drawnOver && !drawnWithin) ? whole
+                            : drawnOver ? area->Union(*drawnWithin).Intersection(whole)
+                                        : *area;
   unwritten = unwritten.Union(written);
   overFilmed = false;
   drawnOver = false;
@@ -399,12 +402,14 @@ void KeptPictures::Follow() {
   if (const std::optional<int> next = OnlyAfter(shown.picture)) MoveOn(shown, *next);
 }
 
-void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> parts) {
+void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> parts, PixelRect over) {
   const PixelRect whole = target.Area();
   drawnOver = true;
   overHeld = false;
+  drawnWithin.reset();
   if (shown.picture < 0 || shown.pixels.size() != static_cast<size_t>(whole.width) * whole.height)
     return;
+  drawnWithin = over;
   for (const PixelRect part : parts) {
     const PixelRect within = part.Intersection(whole);
     if (within.IsEmpty()) continue;
@@ -469,6 +474,7 @@ std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::strin
   }
   drawnOver = true;
   overHeld = true;
+  drawnWithin.reset();
   ++counts.overRead;
   filmOver.emplace_back(shown.picture, picture->second, NameOf(lasting));
   return area;

@@ -45,6 +45,7 @@ class KeptPictures final {
   /// that is not kept. That picture still leads on to those kept after it.
   void Lose() {
     drawnOver = true;
+    drawnWithin.reset();
     unwritten = {};
   }
   /// Moves the picture that it holds on to the one kept after it, where just one was: for a frame
@@ -52,8 +53,9 @@ class KeptPictures final {
   /// the film where it has come to.
   void Follow();
   /// Puts back into `parts` of `target` the picture that `Show` put there last, where a frame has
-  /// painted over it since; the target then holds another picture, as after `Lose`.
-  void PutBack(const Target& target, std::span<const PixelRect> parts);
+  /// painted over it since; the target then holds another picture, as after `Lose`, which differs
+  /// from that one only within `over`.
+  void PutBack(const Target& target, std::span<const PixelRect> parts, PixelRect over);
   /// The picture that the view holds, as `Target::ReadPremultiplied` gives it once written out,
   /// where that is known; else none. Not while a picture filmed ahead, or one drawn over it, lies
   /// in its target, unless that one was shown or kept over a picture of a film to be stored.
@@ -204,6 +206,8 @@ class KeptPictures final {
   bool overFilmed = false;
   /// The view's target, and what shows it, hold a picture drawn over the one that `shown` holds.
   bool drawnOver = false;
+  /// Where that picture differs from the one that `shown` holds, if known.
+  std::optional<PixelRect> drawnWithin;
   bool showedLast = false;
   std::optional<PixelRect> lastChange;
   /// Of what `Show` put into the view's target, the part that the target is still to be given.
