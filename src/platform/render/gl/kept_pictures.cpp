@@ -169,6 +169,7 @@ std::vector<char> Pack(const std::vector<uint8_t>& steps) {
 /// picture of nothing.
 std::vector<uint8_t> StepsBetween(const Pixel* was, ptrdiff_t wasStep, const Pixel* is,
                                   ptrdiff_t isStep, PixelRect area) {
+  constexpr int kGap = 2;
   std::vector<uint16_t> table;
   size_t count = 0;
   for (int row = 0; row < area.height; ++row) {
@@ -183,8 +184,11 @@ std::vector<uint8_t> StepsBetween(const Pixel* was, ptrdiff_t wasStep, const Pix
         continue;
       }
       const int first = at;
-      while (at < area.width && !(from[at] == to[at]))
-        ++at;
+      // Through gaps of a pixel or two, which cost less to add than a run of their own.
+      for (int same = 0; at < area.width && same <= kGap; ++at)
+        same = from[at] == to[at] ? same + 1 : 0;
+      while (at > first && from[at - 1] == to[at - 1])
+        --at;
       table.insert(table.end(),
                    {static_cast<uint16_t>(first - end), static_cast<uint16_t>(at - first)});
       ++table[counted];
