@@ -290,6 +290,35 @@ TEST_F(OnProcessor, AShapeThatChangesAmongOthersOfItsCommandLooksAsGlPaintsIt) {
   }
 }
 
+// A change that only GL paints, within a mask, and three far from it and from each other: GL
+// paints the one and the processor the others, each apart, and every frame looks as GL paints it
+// whole.
+TEST_F(OnProcessor, WhereOnlyGlPaintsAChangeTheProcessorStillPaintsTheOthersApart) {
+  float across = 20;
+  sketch.draw = [&](DrawList& list) {
+    list.BeginMask();
+    list.AddRounded({{150, 100}, {70, 70}}, {.radii = CornerRadii::All(20)}, kWhite);
+    list.EndMask();
+    list.AddQuad({{across + 130.5f, 120.5f}, {20, 20}}, kBlue);
+    list.PopClip();
+    for (const Vec2& at : {Vec2(0, 10.5f), Vec2(0, 150.5f), Vec2(170, 10.5f)})
+      list.AddRounded({at + Vec2(across, 0), {24, 24}}, {.radii = CornerRadii::All(12)}, kRed);
+  };
+  Frame::DrawAfresh();
+  Frame::Grab();
+  for (int frame = 0; frame < 4; ++frame) {
+    across += 3.3f;
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_EQ(stats.areasDrawn, 4) << "frame " << frame;
+    // The three squares' old and new places.
+    EXPECT_GT(stats.pixelsOnProcessor, 3 * 30 * 30) << "frame " << frame;
+    EXPECT_LT(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
+  }
+}
+
 // Over a picture that covers the screen, as the main scene's sky does, the processor paints what
 // moves from the backdrop kept for it, and a new picture in its place shows from the frame it
 // comes in.
