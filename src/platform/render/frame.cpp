@@ -128,19 +128,25 @@ std::vector<PixelRect> areasDrawn;
 struct Change {
   PixelRect area;
   size_t laterFrom = 0;
+  /// A camera smooths its edges from what it painted, and where it paints again, from what it
+  /// keeps around that: so what it paints is left out only where all of it is hidden, and the
+  /// pixels around are as they would be.
+  bool ofCamera = false;
 };
 
 /// Of a piece of many shapes, the areas of those that changed, where they are all that did: false,
 /// and none added, where that is not known.
 bool AddChangedParts(const gl::Piece& before, const gl::Piece& now, size_t laterFrom,
                      std::vector<Change>& changes) {
+  const bool ofCamera = !now.onOverlay;
   if (before.parts.empty() || before.parts.size() != now.parts.size()) return false;
   const size_t first = changes.size();
   for (size_t index = 0; index < now.parts.size(); ++index) {
     const gl::Piece::Part& was = before.parts[index];
     const gl::Piece::Part& is = now.parts[index];
     if (was.key != is.key)
-      changes.insert(changes.end(), {{was.area, laterFrom}, {is.area, laterFrom}});
+      changes.insert(changes.end(),
+                     {{was.area, laterFrom, ofCamera}, {is.area, laterFrom, ofCamera}});
   }
   // The same shapes, painted otherwise.
   return changes.size() > first;
@@ -170,8 +176,8 @@ PixelRect Uncovered(PixelRect area, PixelRect cover) {
 std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
                                     std::span<const gl::Piece> now) {
   std::vector<Change> changes;
-  const auto add = [&](PixelRect area, size_t laterFrom) {
-    if (!area.IsEmpty()) changes.push_back({area, laterFrom});
+  const auto add = [&](PixelRect area, size_t laterFrom, const gl::Piece& piece) {
+    if (!area.IsEmpty()) changes.push_back({area, laterFrom, !piece.onOverlay});
   };
   // The pieces that paint the same in both frames and hide what lies beneath them, by their
   // places in `now`.
@@ -187,12 +193,12 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
         continue;
       }
       if (const std::optional<PixelRect> part = gl::PartChanged(before[index], now[index])) {
-        add(*part, index + 1);
+        add(*part, index + 1, now[index]);
         continue;
       }
       if (AddChangedParts(before[index], now[index], index + 1, changes)) continue;
-      add(before[index].area, index + 1);
-      add(now[index].area, index + 1);
+      add(before[index].area, index + 1, before[index]);
+      add(now[index].area, index + 1, now[index]);
     }
   } else {
     size_t first = 0;
@@ -204,9 +210,9 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
       ++last;
     const size_t after = now.size() - last;
     for (const gl::Piece& piece : before.subspan(first, before.size() - first - last))
-      add(piece.area, after);
+      add(piece.area, after, piece);
     for (const gl::Piece& piece : now.subspan(first, now.size() - first - last))
-      add(piece.area, after);
+      add(piece.area, after, piece);
     for (size_t index = after; index < now.size(); ++index)
       addCover(before[index + before.size() - now.size()], now[index], index);
   }
@@ -214,7 +220,12 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
   areas.reserve(changes.size());
   for (Change& change : changes) {
     for (const auto& [index, cover] : covers) {
-      if (index >= change.laterFrom) change.area = Uncovered(change.area, cover);
+      if (index < change.laterFrom) continue;
+      if (!change.ofCamera) {
+        change.area = Uncovered(change.area, cover);
+      } else if (change.area.Intersection(cover) == change.area) {
+        change.area = {};
+      }
     }
     if (!change.area.IsEmpty()) areas.push_back(change.area);
   }

@@ -502,6 +502,9 @@ TEST_F(UnderAPanel, WhatChangesBeneathAnOpaquePanelThatStaysIsNotPaintedAgain) {
          list.AddRounded({{50, 50}, {100, 100}}, {.radii = CornerRadii::All(20)}, kBlack);
        }},
       {"a mesh beneath the overlay's panel", plain, Case::Mesh},
+      // Its edges are smoothed from what lies around them, as it is.
+      {"a mesh partly beneath it",
+       [](DrawList& list) { list.AddQuad({{50, 50}, {42, 100}}, kBlack); }, Case::Mesh, 0, 34 * 33},
       {"what a panel of shapes see-through and opaque hides",
        [](DrawList& list) {
          list.AddQuad({{40, 40}, {120, 120}}, kBlue.WithAlpha(0.5f));

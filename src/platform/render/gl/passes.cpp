@@ -423,6 +423,7 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
     pieces.push_back({Hashed(CommandKey(item, command)) ^ (onOverlay ? kOnOverlay : 0), area});
     if (!onOverlay) continue;
     Piece& piece = pieces.back();
+    piece.onOverlay = true;
     piece.picture = PictureOnScreen(item, command);
     piece.parts = PartsOf(view, item, command);
     if (command.kind == DrawList::Command::Kind::ClipRect)
