@@ -329,6 +329,11 @@ constexpr int kMostSeenThrough = 2;
 /// frame that would paint more is drawn on GL, whose threads share it.
 constexpr int64_t kMostPaintedOnProcessor = 1'200'000;
 
+/// In a frame that draws on GL, the processor paints apart no more than this share of the
+/// screen's pixels, each layer counted: GL's threads share the rest, where the game's thread would
+/// paint it alone, and slow the frame.
+constexpr int64_t kMostBesideGl = 8;
+
 /// Whether every piece that meets the area is one that the processor paints.
 bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
   int seenThrough = 0;
@@ -445,7 +450,9 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
         return !processor;
       });
     }
-    if (!heldWhole || PaintedOnProcessor(pieces, areas) > kMostPaintedOnProcessor) {
+    const int64_t onProcessor = PaintedOnProcessor(pieces, areas);
+    if (!heldWhole || onProcessor > kMostPaintedOnProcessor ||
+        (!onGl.empty() && onProcessor > AreaOf(screenArea) / kMostBesideGl)) {
       areas = joined(changes, false);
     } else if (!onGl.empty()) {
       std::ranges::copy(joined(std::move(onGl), false), std::back_inserter(areas));

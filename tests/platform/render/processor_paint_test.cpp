@@ -291,10 +291,11 @@ TEST_F(OnProcessor, AShapeThatChangesAmongOthersOfItsCommandLooksAsGlPaintsIt) {
 }
 
 // A change that only GL paints, within a mask, and three far from it and from each other: GL
-// paints the one and the processor the others, each apart, and every frame looks as GL paints it
-// whole.
-TEST_F(OnProcessor, WhereOnlyGlPaintsAChangeTheProcessorStillPaintsTheOthersApart) {
+// paints the one and the processor the others, each apart, where they are small; where they are
+// not, GL paints them all, in as few passes as it can. Every frame looks as GL paints it whole.
+TEST_F(OnProcessor, WhereOnlyGlPaintsAChangeTheProcessorStillPaintsSmallOthersApart) {
   float across = 20;
+  float side = 12;
   sketch.draw = [&](DrawList& list) {
     list.BeginMask();
     list.AddRounded({{150, 100}, {70, 70}}, {.radii = CornerRadii::All(20)}, kWhite);
@@ -302,18 +303,22 @@ TEST_F(OnProcessor, WhereOnlyGlPaintsAChangeTheProcessorStillPaintsTheOthersApar
     list.AddQuad({{across + 130.5f, 120.5f}, {20, 20}}, kBlue);
     list.PopClip();
     for (const Vec2& at : {Vec2(0, 10.5f), Vec2(0, 150.5f), Vec2(170, 10.5f)})
-      list.AddRounded({at + Vec2(across, 0), {24, 24}}, {.radii = CornerRadii::All(12)}, kRed);
+      list.AddRounded({at + Vec2(across, 0), Vec2(side)}, {.radii = CornerRadii::All(6)}, kRed);
   };
   Frame::DrawAfresh();
   Frame::Grab();
-  for (int frame = 0; frame < 4; ++frame) {
+  for (int frame = 0; frame < 6; ++frame) {
+    const bool small = frame < 3;
+    if (!small) side = 36;
     across += 3.3f;
     const Asset<Texture> painted = Frame::Grab();
     const Frame::Stats stats = Frame::LastStats();
-    EXPECT_EQ(stats.areasDrawn, 4) << "frame " << frame;
-    // The three squares' old and new places.
-    EXPECT_GT(stats.pixelsOnProcessor, 3 * 30 * 30) << "frame " << frame;
-    EXPECT_LT(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
+    EXPECT_EQ(stats.areasDrawn, small ? 4 : 2) << "frame " << frame;
+    if (small) {
+      // The three squares' old and new places.
+      EXPECT_GT(stats.pixelsOnProcessor, 3 * 18 * 18) << "frame " << frame;
+      EXPECT_LT(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
+    }
     Frame::DrawAfresh();
     EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
   }
