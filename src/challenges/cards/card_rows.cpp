@@ -25,6 +25,11 @@ void RegisterCardRows(std::string slug, CardRows rows) {
   if (!rows.IsEmpty()) RowsBySlug()[std::move(slug)] = std::move(rows);
 }
 
+void ForgetCardRows(std::string_view slug) {
+  if (const auto found = RowsBySlug().find(slug); found != RowsBySlug().end())
+    RowsBySlug().erase(found);
+}
+
 const CardRows* FindCardRows(std::string_view slug) {
   const auto found = RowsBySlug().find(slug);
   return found == RowsBySlug().end() ? nullptr : &found->second;

@@ -58,6 +58,8 @@ CardRows OneCard(CardCode card, int questions);
 
 /// Registrations outlive the world. An activity's entry registers its own rows.
 void RegisterCardRows(std::string slug, CardRows rows);
+/// Of an activity whose entry is let go of.
+void ForgetCardRows(std::string_view slug);
 /// Null for an activity without cards.
 const CardRows* FindCardRows(std::string_view slug);
 

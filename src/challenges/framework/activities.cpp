@@ -11,6 +11,13 @@
 #include "platform/base/strings.h"
 
 namespace brinko {
+
+struct Activities::QueuedRegistration {
+  void (*registers)();
+  std::string_view file;
+  unsigned line;
+};
+
 namespace {
 
 using IntelligenceFacts::keysIntelligences;
@@ -22,11 +29,7 @@ std::deque<Activity>& Entries() {
   return entries;
 }
 
-struct Queued {
-  void (*registers)();
-  std::string_view file;
-  unsigned line;
-};
+using Queued = Activities::QueuedRegistration;
 
 /// Filled before `main`, in whatever order the linker gives.
 std::vector<Queued>& Queue() {
@@ -162,6 +165,20 @@ std::vector<const Activity*> Activities::All() {
     all.push_back(&entry);
   }
   return all;
+}
+
+Activities::ScopedRegistrations::ScopedRegistrations()
+    : registered(Entries().size()), catalogue(AccessInfo::Instance()), queued(Queue()) {}
+
+Activities::ScopedRegistrations::~ScopedRegistrations() {
+  std::deque<Activity>& entries = Entries();
+  for (auto entry = entries.begin() + static_cast<ptrdiff_t>(registered); entry != entries.end();
+       ++entry)
+    ForgetCardRows(entry->slug);
+  // Those before them stay where they are.
+  entries.erase(entries.begin() + static_cast<ptrdiff_t>(registered), entries.end());
+  AccessInfo::Instance() = std::move(catalogue);
+  Queue() = std::move(queued);
 }
 
 std::optional<ActivityInfo> Activities::GetActivityInfo(std::string_view slug) {

@@ -135,6 +135,26 @@ const Activity* Find(std::string_view slug);
 /// In the order in which they were registered.
 std::vector<const Activity*> All();
 
+/// A game's file's registration, still to run.
+struct QueuedRegistration;
+
+/// For a test that registers activities of its own: while it lives, activities register as ever;
+/// when it ends, those registered meanwhile are let go of, with their card rows, the catalogue is
+/// as it was when it began, and so is the queue of registrations still to run. The scenes that
+/// they registered stay, as scenes do.
+class ScopedRegistrations final {
+ public:
+  ScopedRegistrations();
+  ~ScopedRegistrations();
+  ScopedRegistrations(const ScopedRegistrations&) = delete;
+  ScopedRegistrations& operator=(const ScopedRegistrations&) = delete;
+
+ private:
+  size_t registered;
+  AccessInfo catalogue;
+  std::vector<QueuedRegistration> queued;
+};
+
 /// Among those offered in the current language: in the app's own lists, and in those of the
 /// reading-and-writing workbooks.
 std::optional<ActivityInfo> GetActivityInfo(std::string_view slug);

@@ -22,7 +22,9 @@ std::future<bool> SaveScreenToAlbum(std::string_view prefix) {
       return false;
     }
     StraightenAlpha(screen.pixels);
-    const std::string png = ImageCodec::EncodePng(screen.width, screen.height, screen.pixels);
+    const std::string png =
+        ImageCodec::EncodePngQuickly(screen.width, screen.height, screen.pixels);
+    if (png.empty()) return false;
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
     return Gallery::Save(kAlbum, prefix, "png", bytes).has_value();
   });

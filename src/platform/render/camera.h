@@ -46,11 +46,19 @@ struct CameraSettings {
   bool filmsAhead = false;
   /// Of a camera whose pictures are kept: a mesh that it shows otherwise than in those, as the
   /// mouth of a figure that speaks over its idle, which they show at `keptWeight` of its blend
-  /// shape (0 to 100). Where a picture was kept of all else that it sees, a frame shows that
-  /// picture with only what lies around the mesh painted again. The mesh must outlive the setting.
+  /// shape (0 to 100), and meshes that it places otherwise, as the eyes of one that blinks. Where a
+  /// picture was kept of all else that it sees, a frame shows that picture with only what lies
+  /// around those meshes painted again. The meshes must outlive the setting.
   struct ShownApart {
     const Mesh* mesh = nullptr;
     float keptWeight = 0;
+    /// A mesh drawn at `now`, which the pictures show drawn at `kept`.
+    struct Moved {
+      const Mesh* mesh = nullptr;
+      Mat4 now{1};
+      Mat4 kept{1};
+    };
+    std::vector<Moved> moved;
   };
   std::optional<ShownApart> shownApart;
 

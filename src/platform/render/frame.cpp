@@ -171,10 +171,11 @@ PixelRect Uncovered(PixelRect area, PixelRect cover) {
 }
 
 /// Where `now` paints otherwise than `before`: the pieces whose keys differ, in their old places
-/// and their new ones. Pieces come and go in a run, so those before and after it are matched. What
-/// a later piece that paints the same in both frames hides under an opaque colour is left out.
+/// and their new ones, or `byShape`, of a piece of many shapes, those of its shapes that changed.
+/// Pieces come and go in a run, so those before and after it are matched. What a later piece that
+/// paints the same in both frames hides under an opaque colour is left out.
 std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
-                                    std::span<const gl::Piece> now) {
+                                    std::span<const gl::Piece> now, bool byShape) {
   std::vector<Change> changes;
   const auto add = [&](PixelRect area, size_t laterFrom, const gl::Piece& piece) {
     if (!area.IsEmpty()) changes.push_back({area, laterFrom, !piece.onOverlay});
@@ -196,7 +197,7 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
         add(*part, index + 1, now[index]);
         continue;
       }
-      if (AddChangedParts(before[index], now[index], index + 1, changes)) continue;
+      if (byShape && AddChangedParts(before[index], now[index], index + 1, changes)) continue;
       add(before[index].area, index + 1, before[index]);
       add(now[index].area, index + 1, now[index]);
     }
@@ -426,10 +427,16 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   std::vector<PixelRect> areas{screenArea};
   const bool partly = device.screenKey.has_value();
   if (partly) {
-    std::vector<PixelRect> changes = ChangedAreas(shownPieces, pieces);
-    WidenToBloom(screenCameras, changes);
-    for (const PixelRect whole : smoothed)
-      WidenToWhole(whole, changes);
+    // GL draws in each pass all that meets its area, every call and every triangle: where a
+    // command's shapes change apart, as a board's cards do, passes about each cost GL more than the
+    // pixels between them, so it paints the command's whole area, as one.
+    const auto changesBy = [&](bool byShape) {
+      std::vector<PixelRect> changes = ChangedAreas(shownPieces, pieces, byShape);
+      WidenToBloom(screenCameras, changes);
+      for (const PixelRect whole : smoothed)
+        WidenToWhole(whole, changes);
+      return changes;
+    };
     const auto joined = [&](std::vector<PixelRect> apart, bool onProcessor) {
       // A pass of GL costs some pixels' worth of its own, the processor hardly any.
       std::vector<PixelRect> joined = JoinedAreas(
@@ -439,7 +446,7 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
       std::erase_if(joined, [](PixelRect area) { return area.IsEmpty(); });
       return joined;
     };
-    areas = joined(changes, true);
+    areas = joined(changesBy(true), true);
     // Those that the processor cannot paint, GL paints in as few passes as it can; and all of
     // them where the processor would paint too much.
     std::vector<PixelRect> onGl;
@@ -452,8 +459,8 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
     }
     const int64_t onProcessor = PaintedOnProcessor(pieces, areas);
     if (!heldWhole || onProcessor > kMostPaintedOnProcessor ||
-        (!onGl.empty() && onProcessor > AreaOf(screenArea) / kMostBesideGl)) {
-      areas = joined(changes, false);
+        (!onGl.empty() && (areas.empty() || onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
+      areas = joined(changesBy(false), false);
     } else if (!onGl.empty()) {
       std::ranges::copy(joined(std::move(onGl), false), std::back_inserter(areas));
     }

@@ -63,6 +63,20 @@ void Append(void* file, void* data, int size) {
   static_cast<std::string*>(file)->append(static_cast<const char*>(data), size);
 }
 
+void PutBigEndian(std::string& file, uint32_t value) {
+  for (const int shift : {24, 16, 8, 0})
+    file.push_back(static_cast<char>(value >> shift & 0xff));
+}
+
+void PutChunk(std::string& file, std::string_view type, std::string_view data) {
+  PutBigEndian(file, static_cast<uint32_t>(data.size()));
+  const size_t checked = file.size();
+  file.append(type);
+  file.append(data);
+  const std::string_view chunk = std::string_view(file).substr(checked);
+  PutBigEndian(file, static_cast<uint32_t>(crc32_z(0, Data(chunk), chunk.size())));
+}
+
 }  // namespace
 
 std::optional<Picture> ProbePng(std::string_view bytes) {
@@ -85,6 +99,37 @@ std::string EncodePng(int width, int height, std::span<const Pixel> pixels) {
   std::string file;
   const auto rows = Flipped(width, height, pixels.data());
   stbi_write_png_to_func(Append, &file, width, height, 4, rows.data(), width * 4);
+  return file;
+}
+
+std::string EncodePngQuickly(int width, int height, std::span<const Pixel> pixels) {
+  // Each row as its difference from the one above, from the top down, behind its filter's byte.
+  constexpr char kUp = 2;
+  const size_t stride = static_cast<size_t>(width) * sizeof(Pixel);
+  std::string rows(static_cast<size_t>(height) * (stride + 1), '\0');
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint8_t*>(pixels.data() + (height - 1 - y) * width);
+    const uint8_t* above = y > 0 ? row + stride : nullptr;
+    char* out = rows.data() + static_cast<size_t>(y) * (stride + 1);
+    *out++ = kUp;
+    for (size_t x = 0; x < stride; ++x)
+      out[x] = static_cast<char>(above ? row[x] - above[x] : row[x]);
+  }
+  uLongf packedSize = compressBound(rows.size());
+  std::string packed(packedSize, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                reinterpret_cast<const Bytef*>(rows.data()), rows.size(), Z_BEST_SPEED) != Z_OK)
+    return {};
+  packed.resize(packedSize);
+  std::string header;
+  PutBigEndian(header, static_cast<uint32_t>(width));
+  PutBigEndian(header, static_cast<uint32_t>(height));
+  // Eight bits a channel, red, green, blue and alpha; deflated, filtered by rows, not interlaced.
+  header.append({8, 6, 0, 0, 0});
+  std::string file(kPngSignature);
+  PutChunk(file, "IHDR", header);
+  PutChunk(file, "IDAT", packed);
+  PutChunk(file, "IEND", {});
   return file;
 }
 

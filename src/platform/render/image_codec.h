@@ -23,6 +23,9 @@ std::optional<Picture> ProbePng(std::string_view bytes);
 std::optional<Picture> Decode(std::string_view bytes);
 
 std::string EncodePng(int width, int height, std::span<const Pixel> pixels);
+/// The same picture in some four times less time, in a file a little larger or smaller: for one
+/// written while the app runs, as a child's painting. Empty where it cannot be packed.
+std::string EncodePngQuickly(int width, int height, std::span<const Pixel> pixels);
 std::string EncodeJpeg(int width, int height, std::span<const Pixel> pixels, int quality);
 
 }  // namespace brinko::ImageCodec

@@ -26,6 +26,7 @@ Companion_In_Login& Companion_In_Login::AddTo(Object& canvas) {
   auto& companion = body.Add<Companion_In_Login>();
   companion.view = view.object;
   companion.anim = body.Get<Animator>();
+  companion.blink = CompanionBlink(*companion.anim);
   companion.speakCompanion = body.Add<Speak>();
   companion.speakCompanion->rendererCompanion = body.FindDeep("mouth")->Get<MeshRenderer>();
   view.object->Add<EventTrigger>()
@@ -38,9 +39,10 @@ void Companion_In_Login::Wake() {
   UIViewsController::SetCompanionInLogin(speakCompanion);
 }
 
-void Companion_In_Login::Update() {
+void Companion_In_Login::LateUpdate() {
+  // Once its animator has posed the frame, where the blink has moved its eyes.
   if (view && anim && speakCompanion)
-    KeepCompanionPictures(view->Get<theme::View3D>()->GetCamera(), *anim, *speakCompanion);
+    KeepCompanionPictures(view->Get<theme::View3D>()->GetCamera(), *anim, *speakCompanion, &blink);
 }
 
 void Companion_In_Login::PlayLine(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "challenges/framework/congratulations.h"
 #include "content/experience.h"
+#include "shell/companion_view.h"
 #include "theme/place.h"
 
 namespace brinko {
@@ -29,7 +30,7 @@ class Companion_In_Login final : public Experience {
   void MoveDown(bool down);
 
   void Wake() override;
-  void Update() override;
+  void LateUpdate() override;
 
  private:
   static void PlayLine(std::string_view name);
@@ -37,6 +38,7 @@ class Companion_In_Login final : public Experience {
 
   Ref<Object> view;
   Ref<Speak> speakCompanion;
+  CompanionBlink blink;
 };
 
 }  // namespace brinko

@@ -14,6 +14,7 @@ void RegisterQueuedGame() {
 const Activities::Registration kRegistration(RegisterQueuedGame);
 
 TEST(Activities, AGameOfItsOwnFileRegistersWhenTheQueueRunsAndOnlyOnce) {
+  const Activities::ScopedRegistrations registrations;
   EXPECT_FALSE(Activities::Find("MUS_Queued"));
   Activities::RegisterQueued();
   // A second run would register it again, which logs an error.
@@ -22,6 +23,7 @@ TEST(Activities, AGameOfItsOwnFileRegistersWhenTheQueueRunsAndOnlyOnce) {
 }
 
 TEST(Activities, AHubHoldsTenWithTheFeaturedFirstAndProgressCountsAll) {
+  const Activities::ScopedRegistrations registrations;
   for (int number = 0; number < 11; ++number) {
     Activities::Register({.slug = fmt::format("KIN_VIS_Game_{}", number)});
   }
@@ -44,6 +46,7 @@ TEST(Activities, AHubHoldsTenWithTheFeaturedFirstAndProgressCountsAll) {
 }
 
 TEST(Activities, JoinTheHubsOfOtherProducts) {
+  const Activities::ScopedRegistrations registrations;
   const ActivityHub page{&AccessInfo::hubsVKT45, "HUB_PAGE", 3};
   Activities::Register({.slug = "VIS_First", .hubs = {page}});
   Activities::Register(
@@ -55,6 +58,39 @@ TEST(Activities, JoinTheHubsOfOtherProducts) {
   EXPECT_EQ(catalogue.hubsVKT45[0].orderInBook, 3);
   EXPECT_EQ(catalogue.hubsVKT45[0].activities.at(1).imgActivity, "VIS_Second");
   EXPECT_EQ(catalogue.hubsMorvi.at(0).activities.at(0).imgActivity, "crayons");
+}
+
+TEST(Activities, ThoseRegisteredInAScopeAreLetGoOfWithWhatTheyAddedWhenItEnds) {
+  const Activities::ScopedRegistrations outer;
+  Activities::Register({.slug = "NAT_VIS_Before", .cards = OneCard("BEFORE", 1)});
+  const auto offered = [] { return Activities::GetNumberChallenges("NAT", "ES"); };
+  const size_t all = Activities::All().size();
+  const int before = offered();
+  const size_t pages = AccessInfo::Instance().hubsVKT45.size();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const ExpectedErrors errors;
+    {
+      const Activities::ScopedRegistrations inner;
+      for (int number = 0; number < 11; ++number)
+        Activities::Register({.slug = fmt::format("NAT_VIS_Scoped_{}", number),
+                              .cards = OneCard("SCOPED", 2),
+                              .featured = number == 10,
+                              .hubs = {{&AccessInfo::hubsVKT45, "HUB_SCOPED", 2}}});
+      EXPECT_EQ(offered(), before + 11);
+      EXPECT_TRUE(FindCardRows("NAT_VIS_Scoped_0"));
+    }
+    // Registered again in the second round, as a test run twice in one process does.
+    EXPECT_TRUE(errors.messages.empty());
+    EXPECT_FALSE(Activities::Find("NAT_VIS_Scoped_0"));
+    EXPECT_FALSE(FindCardRows("NAT_VIS_Scoped_0"));
+    EXPECT_EQ(Activities::All().size(), all);
+    EXPECT_EQ(offered(), before);
+    EXPECT_EQ(AccessInfo::Instance().hubsVKT45.size(), pages);
+    // The one registered before, and its rows, stay.
+    EXPECT_EQ(Activities::Find("NAT_VIS_Before"), Activities::All().back());
+    EXPECT_TRUE(FindCardRows("NAT_VIS_Before"));
+  }
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ class ChallengeTest : public testing::Test {
     StartBackend();
     DataController::LoadData();
     SampleAccounts::SeedParent(server);
+    // Those that a test registers go with it; the two games above stay for every test.
+    registrations.emplace();
   }
 
   static void Register() {
@@ -112,6 +114,7 @@ class ChallengeTest : public testing::Test {
 
   static std::string ChildId() { return ChildrensController::ChildPlaying().id; }
 
+  std::optional<Activities::ScopedRegistrations> registrations;
   TempFolder folder;
   LocalServer server{{.dataFolder = folder / "server", .cheapHashing = true}};
   drive::Driver driver;

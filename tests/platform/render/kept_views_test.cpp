@@ -323,6 +323,18 @@ TEST(KeptView, PicturesFilmedAheadAreShownByTheFramesThatComeToThemAsDrawn) {
   expectAsDrawnAfresh(3, 1);
   expectAsDrawnAfresh(4, 1);
   expectAsDrawnAfresh(5, 1);
+  // Back and forth between its first two poses, long enough for the film to be over, it is filmed
+  // again from the first: through the pictures kept before, and on from the last of them to one
+  // that it paints, which the frames that come to it show too.
+  expectAsDrawnAfresh(0, 0);
+  for (int frame = 1; frame <= 64; ++frame) {
+    pose(frame % 2);
+    Frame::Draw();
+  }
+  for (int index = 1; index <= 6; ++index)
+    film(index);
+  for (int index = 1; index <= 6; ++index)
+    expectAsDrawnAfresh(index, 1);
 }
 
 // A part that moves over pictures filmed ahead without it moving, as a mouth speaks over a figure's
@@ -388,6 +400,66 @@ TEST(KeptView, APartShownApartFromPicturesFilmedAheadLooksAsDrawnAfresh) {
   expectAsDrawnAfresh(7, 30, true);
   // Beyond what was filmed.
   expectAsDrawnAfresh(kFilmed + 1, 70, false);
+}
+
+// A part placed otherwise than in the pictures kept, as an eye that blinks over a figure's idle:
+// the frame shows the picture kept with it in its place, painted again only around where it is and
+// where it was, and the next frame, which shows a kept picture again, puts back what was painted
+// there, though the idle changes elsewhere; each as drawing it afresh would.
+TEST(KeptView, APartPlacedApartFromThePicturesKeptLooksAsDrawnAfresh) {
+  constexpr int kSide = 128;
+  ViewScene view;
+  view.camera.target = MakeRenderTexture(kSide, kSide);
+  view.camera.keepsPictures = true;
+  view.toy.SetLocalPosition({0.8f, -0.8f, 0});
+  view.toy.SetLocalScale(Vec3(0.6f));
+  Object& eye = Object::Create("Eye");
+  eye.SetLocalPosition({-0.7f, 0.7f, -0.5f});
+  const Vec3 open{0.5f, 1, 0.2f};
+  const Vec3 shut{0.5f, 0.05f, 0.2f};
+  const Asset<Mesh> shape = MakeAsset<Mesh>(PrimitiveMesh(Primitive::Cube)->Data());
+  eye.Add<MeshRenderer>(shape, Material::Lit(kRed));
+  struct Shown {
+    int pose;
+    bool shut;
+    Asset<Texture> picture;
+  };
+  std::vector<Shown> shown;
+  const auto draw = [&](int pose, bool blinking) {
+    view.toy.SetLocalEuler({20, 30.0f + 12 * pose, 0});
+    eye.SetLocalScale(open);
+    const Mat4 kept = eye.WorldMatrix();
+    eye.SetLocalScale(blinking ? shut : open);
+    view.camera.shownApart.reset();
+    if (blinking)
+      view.camera.shownApart =
+          Camera::ShownApart{.moved = {{shape.Get(), eye.WorldMatrix(), kept}}};
+    Frame::Draw();
+    shown.push_back({pose, blinking, Frame::ReadBack(*view.camera.target)});
+    return Frame::LastStats();
+  };
+  // A lap of the idle, kept, and round to its start.
+  for (const int pose : {0, 1, 2, 3, 0})
+    EXPECT_EQ(draw(pose, false).viewPixelsDrawn, kSide * kSide) << pose;
+  const Frame::Stats blinks = draw(1, true);
+  EXPECT_GT(blinks.viewPixelsDrawn, 0);
+  EXPECT_LT(blinks.viewPixelsDrawn, kSide * kSide / 4);
+  EXPECT_EQ(draw(2, false).viewsShownAgain, 1);
+  const Frame::Stats shutAgain = draw(3, true);
+  EXPECT_GT(shutAgain.viewPixelsDrawn, 0);
+  EXPECT_LT(shutAgain.viewPixelsDrawn, kSide * kSide / 4);
+  EXPECT_EQ(draw(0, false).viewsShownAgain, 1);
+  view.camera.keepsPictures = false;
+  view.camera.shownApart.reset();
+  for (const auto& [pose, isShut, picture] : shown) {
+    view.toy.SetLocalEuler({20, 30.0f + 12 * pose, 0});
+    eye.SetLocalScale(isShut ? shut : open);
+    Frame::DrawAfresh();
+    Frame::Draw();
+    EXPECT_TRUE(
+        std::ranges::equal(picture->Pixels(), Frame::ReadBack(*view.camera.target)->Pixels()))
+        << pose << (isShut ? " shut" : " open");
+  }
 }
 
 /// A view that films a toy turning ahead of the frames, as at a start of the app: the film is read

@@ -1,4 +1,5 @@
 #include "platform/base/log.h"
+#include "platform/render/image_codec.h"
 #include "tests/platform/render/pixels.h"
 
 namespace brinko {
@@ -12,6 +13,34 @@ TEST(Texture, FilesKeepPixelsTheRightWayUp) {
   const auto jpeg = Texture::Decode(original->EncodeJpeg());
   EXPECT_THAT(jpeg->GetPixel(8, 1), Shows(kRed, 0.1f));
   EXPECT_THAT(jpeg->GetPixel(8, 14), Shows(kBlue, 0.1f));
+}
+
+TEST(Texture, APngEncodedQuicklyHoldsEveryPixelAsItWas) {
+  // Rows that differ from those above them by more than a byte holds, each way, and see-through
+  // texels, on sides even and odd.
+  std::vector<Pixel> speckled(13 * 9);
+  for (size_t index = 0; index < speckled.size(); ++index) {
+    const auto at = static_cast<uint32_t>(index * 2654435761u);
+    speckled[index] = {static_cast<uint8_t>(at >> 24), static_cast<uint8_t>(at >> 16),
+                       static_cast<uint8_t>(at >> 8), static_cast<uint8_t>(at)};
+  }
+  const auto twoTone = TwoTone(kRed, kBlue.WithAlpha(0.4f));
+  const struct {
+    int width, height;
+    std::vector<Pixel> pixels;
+  } pictures[] = {{13, 9, speckled},
+                  {1, 1, {Pixel{10, 200, 30, 0}}},
+                  {twoTone->Width(), twoTone->Height(),
+                   std::vector(twoTone->Pixels().begin(), twoTone->Pixels().end())}};
+  for (const auto& [width, height, pixels] : pictures) {
+    SCOPED_TRACE(width);
+    const std::string png = ImageCodec::EncodePngQuickly(width, height, pixels);
+    const std::optional<ImageCodec::Picture> decoded = ImageCodec::Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, width);
+    EXPECT_EQ(decoded->height, height);
+    EXPECT_EQ(decoded->pixels, pixels);
+  }
 }
 
 TEST(Texture, DamagedFilesAreReportedAndAbsent) {

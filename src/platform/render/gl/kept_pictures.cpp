@@ -184,6 +184,7 @@ void KeptPictures::Forget() {
   stored.clear();
   shown.picture = -1;
   filmed = {};
+  filmedAhead.clear();
   drawnInARow = 0;
   // What was filmed is gone: the film to store begins again with the next picture filmed.
   filmOrder.clear();
@@ -312,11 +313,15 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
     }
   }
   if (!area) return false;
-  // A picture filmed or drawn in between lies in the target, all over what the view showed.
-  const PixelRect written = overFilmed || drawnOver ? whole : *area;
+  // A picture filmed or drawn in between lies in the target, all over what the view showed, or
+  // where it is known to differ from it.
+  const PixelRect written = overFilmed || (drawnOver && !drawnWithin) ? whole
+                            : drawnOver ? area->Union(*drawnWithin).Intersection(whole)
+                                        : *area;
   unwritten = unwritten.Union(written);
   overFilmed = false;
   drawnOver = false;
+  overHeld = false;
   showedLast = true;
   lastChange = written;
   drawnInARow = 0;
@@ -343,6 +348,7 @@ void KeptPictures::Keep(const Target& target, std::string_view key) {
   KeepChange(shown, drawn, to, target.Area().width, change);
   overFilmed = false;
   drawnOver = false;
+  overHeld = false;
   LetGoOfFilmWhenDone();
   if (bytesOfAll + kMostBytes / 64 >= kMostBytes && ++drawnInARow >= kDrawnBeforeForgetting)
     Forget();
@@ -352,12 +358,20 @@ bool KeptPictures::Filmed(const Target& target, std::string_view key, std::strin
   const auto picture = pictures.find(NameOf(key));
   if (picture == pictures.end()) return false;
   // As `Film` does, the film leads on from the picture that the view holds.
-  const bool first = filmed.picture < 0;
+  const bool first = filmed.picture < 0 && filmedAhead.empty();
   if (first && shown.picture >= 0) filmed = shown;
-  if (!MoveOn(filmed, picture->second)) {
-    if (first) filmed = {};
-    return false;
+  const int at = filmedAhead.empty() ? filmed.picture : filmedAhead.back();
+  const int to = picture->second;
+  // Moved on to without unpacking: only a picture painted after it needs the film's last one.
+  if (at != to) {
+    if (!wholes.contains(to) &&
+        (at < 0 || (!changes.contains({at, to}) && !IsPending({at, to})))) {
+      if (first) filmed = {};
+      return false;
+    }
+    filmedAhead.push_back(to);
   }
+  if (storesFilm && filmOrder.empty() && !wholes.contains(to) && !CatchUpFilmed()) return false;
   if (storesFilm) {
     ++counts.read;
     NoteFilmed(picture->second, lasting, filmOrder.empty() ? &filmed.pixels : nullptr,
@@ -388,11 +402,14 @@ void KeptPictures::Follow() {
   if (const std::optional<int> next = OnlyAfter(shown.picture)) MoveOn(shown, *next);
 }
 
-void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> parts) {
+void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> parts, PixelRect over) {
   const PixelRect whole = target.Area();
   drawnOver = true;
+  overHeld = false;
+  drawnWithin.reset();
   if (shown.picture < 0 || shown.pixels.size() != static_cast<size_t>(whole.width) * whole.height)
     return;
+  drawnWithin = over;
   for (const PixelRect part : parts) {
     const PixelRect within = part.Intersection(whole);
     if (within.IsEmpty()) continue;
@@ -401,8 +418,20 @@ void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> part
   }
 }
 
+bool KeptPictures::CatchUpFilmed() {
+  for (const int picture : std::exchange(filmedAhead, {})) {
+    if (!MoveOn(filmed, picture)) {
+      // The film leads on again from the picture that the view holds.
+      filmed = {};
+      return false;
+    }
+  }
+  return true;
+}
+
 void KeptPictures::Film(const Target& target, std::string_view key, std::string_view lasting) {
   WriteOut(target);
+  CatchUpFilmed();
   std::vector<Pixel>& drawn = Drawn(target);
   // The film leads on from the picture that the view holds, so that the frames that come to its
   // first picture show it too.
@@ -414,14 +443,17 @@ void KeptPictures::Film(const Target& target, std::string_view key, std::string_
   }
   KeepChange(filmed, drawn, to, target.Area().width, ChangeFrom(filmed, drawn));
   overFilmed = true;
+  overHeld = false;
   framesSinceFilmed = 0;
 }
 
 void KeptPictures::LetGoOfFilmWhenDone() {
   constexpr int kFramesOfAFilm = 60;
-  if (filmed.picture < 0 || ++framesSinceFilmed <= kFramesOfAFilm) return;
+  if ((filmed.picture < 0 && filmedAhead.empty()) || ++framesSinceFilmed <= kFramesOfAFilm) return;
   filmed = {};
+  filmedAhead.clear();
   over = {};
+  overHeld = false;
   std::vector<Pixel>().swap(Read());
 }
 
@@ -441,6 +473,8 @@ std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::strin
                  whole.width);
   }
   drawnOver = true;
+  overHeld = true;
+  drawnWithin.reset();
   ++counts.overRead;
   filmOver.emplace_back(shown.picture, picture->second, NameOf(lasting));
   return area;
@@ -453,6 +487,7 @@ void KeptPictures::KeepOver(const Target& target, std::string_view key, std::str
   const int from = shown.picture;
   const int to = PictureOf(key);
   KeepChange(over, drawn, to, target.Area().width, ChangeFrom(over, drawn));
+  overHeld = true;
   ++counts.overPainted;
   filmOver.emplace_back(from, to, NameOf(lasting));
 }
@@ -514,6 +549,7 @@ void KeptPictures::LetGoOfStored() {
   filmWhole = {};
   filmOver.clear();
   over = {};
+  overHeld = false;
 }
 
 KeptPictures::Stored KeptPictures::PlaceOf(const Target& target, std::string identity) {
@@ -570,6 +606,7 @@ std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target)
   // What was read and not named stays unnamed.
   stored.clear();
   over = {};
+  overHeld = false;
   if (counts.painted + counts.overPainted == 0 || filmOrder.empty() || !filmWhole.valid())
     return std::nullopt;
   Settle(0);

@@ -45,6 +45,7 @@ class KeptPictures final {
   /// that is not kept. That picture still leads on to those kept after it.
   void Lose() {
     drawnOver = true;
+    drawnWithin.reset();
     unwritten = {};
   }
   /// Moves the picture that it holds on to the one kept after it, where just one was: for a frame
@@ -52,12 +53,14 @@ class KeptPictures final {
   /// the film where it has come to.
   void Follow();
   /// Puts back into `parts` of `target` the picture that `Show` put there last, where a frame has
-  /// painted over it since; the target then holds another picture, as after `Lose`.
-  void PutBack(const Target& target, std::span<const PixelRect> parts);
+  /// painted over it since; the target then holds another picture, as after `Lose`, which differs
+  /// from that one only within `over`.
+  void PutBack(const Target& target, std::span<const PixelRect> parts, PixelRect over);
   /// The picture that the view holds, as `Target::ReadPremultiplied` gives it once written out,
   /// where that is known; else none. Not while a picture filmed ahead, or one drawn over it, lies
-  /// in its target.
+  /// in its target, unless that one was shown or kept over a picture of a film to be stored.
   std::span<const Pixel> Holding() const {
+    if (overHeld) return over.pixels;
     return shown.picture >= 0 && !overFilmed && !drawnOver ? std::span<const Pixel>(shown.pixels)
                                                            : std::span<const Pixel>();
   }
@@ -172,6 +175,9 @@ class KeptPictures final {
   /// then holds `drawn` as `picture`.
   void KeepChange(Held& from, std::vector<Pixel>& drawn, int picture, int width,
                   std::optional<PixelRect> area);
+  /// Puts into `filmed` the pictures that the film has moved on to since; false, and the film to
+  /// lead on again from the view's picture, where one of them is no longer kept.
+  bool CatchUpFilmed();
   /// The film's own copy of its last picture is let go of once the frames no longer film.
   void LetGoOfFilmWhenDone();
   /// Keeps the changes that have been packed, waiting for the first ones until no more than
@@ -193,10 +199,15 @@ class KeptPictures final {
   std::deque<Pending> pending;
   /// What the view holds, and the last picture filmed.
   Held shown, filmed;
+  /// The pictures that the film has moved on to beyond `filmed`, which are put into it only when a
+  /// picture is painted after them.
+  std::vector<int> filmedAhead;
   /// The view's target holds a picture filmed since it was last drawn or shown.
   bool overFilmed = false;
   /// The view's target, and what shows it, hold a picture drawn over the one that `shown` holds.
   bool drawnOver = false;
+  /// Where that picture differs from the one that `shown` holds, if known.
+  std::optional<PixelRect> drawnWithin;
   bool showedLast = false;
   std::optional<PixelRect> lastChange;
   /// Of what `Show` put into the view's target, the part that the target is still to be given.
@@ -221,6 +232,8 @@ class KeptPictures final {
   std::vector<std::tuple<int, int, Name>> filmOver;
   /// A picture over one of the film, as it is shown or kept.
   Held over;
+  /// The view's target holds `over`, as `ShowOver` or `KeepOver` left it.
+  bool overHeld = false;
   Counts counts;
 };
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -615,9 +616,9 @@ std::array<PixelRect, 4> Around(PixelRect outer, PixelRect inner) {
                     inner.height}};
 }
 
-/// Of a view whose every picture is painted afresh, and which shows one mesh apart from the
-/// pictures that it keeps (`Camera::shownApart`): shows the picture kept of what it sees with that
-/// mesh as it was kept, and paints again only the part that the mesh changes from it. False, and
+/// Of a view whose every picture is painted afresh, and which shows meshes apart from the
+/// pictures that it keeps (`Camera::shownApart`): shows the picture kept of what it sees with those
+/// meshes as they were kept, and paints again only the part that they change from it. False, and
 /// nothing done, when no such picture was kept after the one shown last.
 bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, const View& view,
                KeptPictures& kept, std::string& key) {
@@ -631,12 +632,18 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
   PixelRect reach;
   bool shown = false;
   for (const MeshItem& item : queue.Meshes()) {
-    if (item.mesh != apart.mesh) {
+    MeshItem asItWas = item;
+    const auto moved = std::ranges::find_if(apart.moved, [&](const Camera::ShownApart::Moved& m) {
+      return m.mesh == item.mesh && m.now == item.localToWorld;
+    });
+    if (item.mesh == apart.mesh) {
+      asItWas.blendWeight = apart.keptWeight / 100;
+    } else if (moved != apart.moved.end()) {
+      asItWas.localToWorld = moved->kept;
+    } else {
       asKept.AddMesh(item);
       continue;
     }
-    MeshItem asItWas = item;
-    asItWas.blendWeight = apart.keptWeight / 100;
     asKept.AddMesh(asItWas);
     shown = true;
     for (const MeshItem& each : {item, asItWas}) {
@@ -689,7 +696,7 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
       PaintTurns(view, lighting, turns.blended);
     }
     view.Bind();
-    kept.PutBack(view.target, Around(painted, changed));
+    kept.PutBack(view.target, Around(painted, changed), changed);
     if (!lasting.empty()) kept.KeepOver(view.target, key, lasting);
     written = written.Union(changed);
     device.stats.viewPixelsDrawn += static_cast<int>(AreaOf(painted));
