@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -123,53 +124,112 @@ std::vector<gl::Piece> shownPieces;
 /// Where the last frame drawn painted.
 std::vector<PixelRect> areasDrawn;
 
+/// Where a piece changed, and the first piece that paints after it in both frames.
+struct Change {
+  PixelRect area;
+  size_t laterFrom = 0;
+  /// A camera smooths its edges from what it painted, and where it paints again, from what it
+  /// keeps around that: so what it paints is left out only where all of it is hidden, and the
+  /// pixels around are as they would be.
+  bool ofCamera = false;
+};
+
 /// Of a piece of many shapes, the areas of those that changed, where they are all that did: false,
 /// and none added, where that is not known.
-bool AddChangedParts(const gl::Piece& before, const gl::Piece& now, std::vector<PixelRect>& areas) {
+bool AddChangedParts(const gl::Piece& before, const gl::Piece& now, size_t laterFrom,
+                     std::vector<Change>& changes) {
+  const bool ofCamera = !now.onOverlay;
   if (before.parts.empty() || before.parts.size() != now.parts.size()) return false;
-  const size_t first = areas.size();
+  const size_t first = changes.size();
   for (size_t index = 0; index < now.parts.size(); ++index) {
     const gl::Piece::Part& was = before.parts[index];
     const gl::Piece::Part& is = now.parts[index];
-    if (was.key != is.key) areas.insert(areas.end(), {was.area, is.area});
+    if (was.key != is.key)
+      changes.insert(changes.end(),
+                     {{was.area, laterFrom, ofCamera}, {is.area, laterFrom, ofCamera}});
   }
   // The same shapes, painted otherwise.
-  return areas.size() > first;
+  return changes.size() > first;
+}
+
+/// What of `area` lies outside `cover`, where that is one rectangle; else all of it.
+PixelRect Uncovered(PixelRect area, PixelRect cover) {
+  const PixelRect met = area.Intersection(cover);
+  if (met.IsEmpty()) return area;
+  if (met == area) return {};
+  const int right = area.x + area.width;
+  const int top = area.y + area.height;
+  const int metRight = met.x + met.width;
+  const int metTop = met.y + met.height;
+  const bool across = met.x == area.x && metRight == right;
+  const bool up = met.y == area.y && metTop == top;
+  if (across && met.y == area.y) return {area.x, metTop, area.width, top - metTop};
+  if (across && metTop == top) return {area.x, area.y, area.width, met.y - area.y};
+  if (up && met.x == area.x) return {metRight, area.y, right - metRight, area.height};
+  if (up && metRight == right) return {area.x, area.y, met.x - area.x, area.height};
+  return area;
 }
 
 /// Where `now` paints otherwise than `before`: the pieces whose keys differ, in their old places
 /// and their new ones, or `byShape`, of a piece of many shapes, those of its shapes that changed.
-/// Pieces come and go in a run, so those before and after it are matched.
+/// Pieces come and go in a run, so those before and after it are matched. What a later piece that
+/// paints the same in both frames hides under an opaque colour is left out.
 std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
                                     std::span<const gl::Piece> now, bool byShape) {
-  std::vector<PixelRect> areas;
-  const auto add = [&](PixelRect area) {
-    if (!area.IsEmpty()) areas.push_back(area);
+  std::vector<Change> changes;
+  const auto add = [&](PixelRect area, size_t laterFrom, const gl::Piece& piece) {
+    if (!area.IsEmpty()) changes.push_back({area, laterFrom, !piece.onOverlay});
+  };
+  // The pieces that paint the same in both frames and hide what lies beneath them, by their
+  // places in `now`.
+  std::vector<std::pair<size_t, PixelRect>> covers;
+  // One that a clip shows more or less of hides in neither frame what it shows in one only.
+  const auto addCover = [&](const gl::Piece& was, const gl::Piece& is, size_t index) {
+    if (!is.hides.IsEmpty() && was.hides == is.hides) covers.emplace_back(index, is.hides);
   };
   if (before.size() == now.size()) {
     for (size_t index = 0; index < now.size(); ++index) {
-      if (before[index].key == now[index].key) continue;
-      if (const std::optional<PixelRect> part = gl::PartChanged(before[index], now[index])) {
-        add(*part);
+      if (before[index].key == now[index].key) {
+        addCover(before[index], now[index], index);
         continue;
       }
-      if (byShape && AddChangedParts(before[index], now[index], areas)) continue;
-      add(before[index].area);
-      add(now[index].area);
+      if (const std::optional<PixelRect> part = gl::PartChanged(before[index], now[index])) {
+        add(*part, index + 1, now[index]);
+        continue;
+      }
+      if (byShape && AddChangedParts(before[index], now[index], index + 1, changes)) continue;
+      add(before[index].area, index + 1, before[index]);
+      add(now[index].area, index + 1, now[index]);
     }
-    return areas;
+  } else {
+    size_t first = 0;
+    while (first < before.size() && first < now.size() && before[first].key == now[first].key)
+      ++first;
+    size_t last = 0;
+    while (last < before.size() - first && last < now.size() - first &&
+           before[before.size() - 1 - last].key == now[now.size() - 1 - last].key)
+      ++last;
+    const size_t after = now.size() - last;
+    for (const gl::Piece& piece : before.subspan(first, before.size() - first - last))
+      add(piece.area, after, piece);
+    for (const gl::Piece& piece : now.subspan(first, now.size() - first - last))
+      add(piece.area, after, piece);
+    for (size_t index = after; index < now.size(); ++index)
+      addCover(before[index + before.size() - now.size()], now[index], index);
   }
-  size_t first = 0;
-  while (first < before.size() && first < now.size() && before[first].key == now[first].key)
-    ++first;
-  size_t last = 0;
-  while (last < before.size() - first && last < now.size() - first &&
-         before[before.size() - 1 - last].key == now[now.size() - 1 - last].key)
-    ++last;
-  for (const gl::Piece& piece : before.subspan(first, before.size() - first - last))
-    add(piece.area);
-  for (const gl::Piece& piece : now.subspan(first, now.size() - first - last))
-    add(piece.area);
+  std::vector<PixelRect> areas;
+  areas.reserve(changes.size());
+  for (Change& change : changes) {
+    for (const auto& [index, cover] : covers) {
+      if (index < change.laterFrom) continue;
+      if (!change.ofCamera) {
+        change.area = Uncovered(change.area, cover);
+      } else if (change.area.Intersection(cover) == change.area) {
+        change.area = {};
+      }
+    }
+    if (!change.area.IsEmpty()) areas.push_back(change.area);
+  }
   return areas;
 }
 
@@ -270,6 +330,11 @@ constexpr int kMostSeenThrough = 2;
 /// frame that would paint more is drawn on GL, whose threads share it.
 constexpr int64_t kMostPaintedOnProcessor = 1'200'000;
 
+/// In a frame that draws on GL, the processor paints apart no more than this share of the
+/// screen's pixels, each layer counted: GL's threads share the rest, where the game's thread would
+/// paint it alone, and slow the frame.
+constexpr int64_t kMostBesideGl = 8;
+
 /// Whether every piece that meets the area is one that the processor paints.
 bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
   int seenThrough = 0;
@@ -362,31 +427,47 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   std::vector<PixelRect> areas{screenArea};
   const bool partly = device.screenKey.has_value();
   if (partly) {
-    const auto joined = [&](bool onProcessor) {
-      // GL draws in each pass all that meets its area, every call and every triangle: where a
-      // command's shapes change apart, as a board's cards do, passes about each cost GL more than
-      // the pixels between them, so it paints the command's whole area, as one.
-      std::vector<PixelRect> changes = ChangedAreas(shownPieces, pieces, onProcessor);
+    // GL draws in each pass all that meets its area, every call and every triangle: where a
+    // command's shapes change apart, as a board's cards do, passes about each cost GL more than the
+    // pixels between them, so it paints the command's whole area, as one.
+    const auto changesBy = [&](bool byShape) {
+      std::vector<PixelRect> changes = ChangedAreas(shownPieces, pieces, byShape);
       WidenToBloom(screenCameras, changes);
       for (const PixelRect whole : smoothed)
         WidenToWhole(whole, changes);
+      return changes;
+    };
+    const auto joined = [&](std::vector<PixelRect> apart, bool onProcessor) {
       // A pass of GL costs some pixels' worth of its own, the processor hardly any.
       std::vector<PixelRect> joined = JoinedAreas(
-          changes, onProcessor ? kMostAreasOnProcessor : kMostAreas, onProcessor ? 16 : 2);
-      int64_t changed = 0;
-      for (PixelRect& area : joined) {
+          std::move(apart), onProcessor ? kMostAreasOnProcessor : kMostAreas, onProcessor ? 16 : 2);
+      for (PixelRect& area : joined)
         area = area.Intersection(screenArea);
-        changed += AreaOf(area);
-      }
-      if (changed > kMostOfTheScreen * AreaOf(screenArea)) joined = {screenArea};
+      std::erase_if(joined, [](PixelRect area) { return area.IsEmpty(); });
       return joined;
     };
-    areas = joined(true);
-    const bool allOnProcessor = heldWhole && std::ranges::all_of(areas, [&](PixelRect area) {
-                                  return area.IsEmpty() || AllOnProcessor(pieces, area);
-                                });
-    if (!allOnProcessor || PaintedOnProcessor(pieces, areas) > kMostPaintedOnProcessor)
-      areas = joined(false);
+    areas = joined(changesBy(true), true);
+    // Those that the processor cannot paint, GL paints in as few passes as it can; and all of
+    // them where the processor would paint too much.
+    std::vector<PixelRect> onGl;
+    if (heldWhole) {
+      std::erase_if(areas, [&](PixelRect area) {
+        const bool processor = AllOnProcessor(pieces, area);
+        if (!processor) onGl.push_back(area);
+        return !processor;
+      });
+    }
+    const int64_t onProcessor = PaintedOnProcessor(pieces, areas);
+    if (!heldWhole || onProcessor > kMostPaintedOnProcessor ||
+        (!onGl.empty() && (areas.empty() || onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
+      areas = joined(changesBy(false), false);
+    } else if (!onGl.empty()) {
+      std::ranges::copy(joined(std::move(onGl), false), std::back_inserter(areas));
+    }
+    int64_t changed = 0;
+    for (const PixelRect area : areas)
+      changed += AreaOf(area);
+    if (changed > kMostOfTheScreen * AreaOf(screenArea)) areas = {screenArea};
   }
   device.screenKey = 1;
   std::erase_if(areas, [](PixelRect area) { return area.IsEmpty(); });

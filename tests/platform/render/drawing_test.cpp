@@ -450,6 +450,159 @@ TEST_F(Drawing, AtRestNothingIsDrawnAndAChangeIsDrawnOnlyWhereItIs) {
   }
 }
 
+/// A red square on the overlay, a panel over it, a blue square over that, and a mesh beneath all
+/// three.
+class UnderAPanel : public Drawing {
+ protected:
+  UnderAPanel() {
+    AddSketch([&](DrawList& list) { list.AddQuad({below, {10, 10}}, kRed); });
+    panelSketch = &AddSketch([&](DrawList& list) {
+      if (panel) panel(list);
+    });
+    AddSketch([&](DrawList& list) { list.AddQuad({above, {10, 10}}, kBlue); });
+  }
+
+  /// The pixels of the picture as kept that differ from a fresh draw by more than rounding.
+  static int Differing() {
+    const Asset<Texture> kept = Frame::Grab();
+    Frame::DrawAfresh();
+    const Asset<Texture> fresh = Frame::Grab();
+    int differing = 0;
+    for (size_t index = 0; index < fresh->Pixels().size(); ++index) {
+      const Pixel one = kept->Pixels()[index];
+      const Pixel other = fresh->Pixels()[index];
+      differing += std::max({std::abs(one.r - other.r), std::abs(one.g - other.g),
+                             std::abs(one.b - other.b), std::abs(one.a - other.a)}) > 2;
+    }
+    return differing;
+  }
+
+  Vec2 below{95};
+  Vec2 above{55};
+  std::function<void(DrawList&)> panel;
+  Sketch* panelSketch = nullptr;
+  Object& mesh = *AddSquare({90, 90, 0}, 8, Material::Unlit(kGreen)).object;
+};
+
+TEST_F(UnderAPanel, WhatChangesBeneathAnOpaquePanelThatStaysIsNotPaintedAgain) {
+  const auto plain = [](DrawList& list) { list.AddQuad({{50, 50}, {100, 100}}, kBlack); };
+  struct Case {
+    std::string_view what;
+    std::function<void(DrawList&)> panel;
+    /// What moves: the square beneath it, the mesh, or the square above it.
+    enum { Below, Mesh, Above } moves = Below;
+    int sortingOrder = 0;
+    /// The most pixels painted again; none where the frame is unchanged.
+    int64_t mostPixels = 0;
+  };
+  const Case cases[] = {
+      {"a plain panel", plain},
+      {"a rounded panel, by its middle",
+       [](DrawList& list) {
+         list.AddRounded({{50, 50}, {100, 100}}, {.radii = CornerRadii::All(20)}, kBlack);
+       }},
+      {"a mesh beneath the overlay's panel", plain, Case::Mesh},
+      // Its edges are smoothed from what lies around them, as it is.
+      {"a mesh partly beneath it",
+       [](DrawList& list) { list.AddQuad({{50, 50}, {42, 100}}, kBlack); }, Case::Mesh, 0, 34 * 33},
+      {"what a panel of shapes see-through and opaque hides",
+       [](DrawList& list) {
+         list.AddQuad({{40, 40}, {120, 120}}, kBlue.WithAlpha(0.5f));
+         list.AddQuad({{50, 50}, {100, 100}}, kBlack);
+         list.AddQuad({{40, 40}, {120, 120}}, kBlue.WithAlpha(0.5f));
+       }},
+      // The strip that it leaves, with the soft edge around it, from the first column whose
+      // centre the panel leaves out: where the square's left edge passes.
+      {"a panel over part of it",
+       [](DrawList& list) { list.AddQuad({{50, 50}, {46.5f, 100}}, kBlack); }, Case::Below, 0,
+       16 * 20},
+      {"a see-through panel",
+       [](DrawList& list) { list.AddQuad({{50, 50}, {100, 100}}, kBlack.WithAlpha(0.99f)); },
+       Case::Below, 0, 20 * 20},
+      {"a panel clipped away from it",
+       [](DrawList& list) {
+         list.PushClip({{50, 50}, {40, 100}});
+         list.AddQuad({{50, 50}, {100, 100}}, kBlack);
+         list.PopClip();
+       },
+       Case::Below, 0, 20 * 20},
+      {"a panel that paints first, by its sorting order", plain, Case::Below, -1, 20 * 20},
+      {"a square above the panel", plain, Case::Above, 0, 20 * 20},
+  };
+  for (const Case& each : cases) {
+    panel = each.panel;
+    panelSketch->order.sortingOrder = each.sortingOrder;
+    below = Vec2(95);
+    above = Vec2(55);
+    Frame::Grab();
+    for (int step = 0; step < 3; ++step) {
+      if (each.moves == Case::Below) below.x += 1;
+      if (each.moves == Case::Above) above.x += 1;
+      if (each.moves == Case::Mesh) mesh.Translate({1, 0, 0});
+      Frame::Grab();
+      const Frame::Stats stats = Frame::LastStats();
+      EXPECT_EQ(stats.unchanged, each.mostPixels == 0) << each.what << ", step " << step;
+      EXPECT_LE(stats.pixelsDrawn, each.mostPixels) << each.what << ", step " << step;
+      EXPECT_EQ(Differing(), 0) << each.what << ", step " << step;
+    }
+  }
+}
+
+// What moved beneath a panel while it stayed shows where it is once the panel moves, fades or goes.
+TEST_F(UnderAPanel, WhatChangedBeneathAPanelShowsWhenThePanelMovesFadesOrGoes) {
+  struct Case {
+    std::string_view what;
+    Rect panelAfter;
+    float alphaAfter = 1;
+  };
+  const Case cases[] = {
+      {"moves aside", {{120, 50}, {100, 100}}},
+      {"moves by a pixel", {{51, 50}, {100, 100}}},
+      {"fades", {{50, 50}, {100, 100}}, 0.6f},
+      {"goes", {{50, 50}, {0, 0}}},
+  };
+  for (const Case& each : cases) {
+    below = Vec2(95);
+    Rect shown{{50, 50}, {100, 100}};
+    float alpha = 1;
+    panel = [&](DrawList& list) { list.AddQuad(shown, kBlack.WithAlpha(alpha)); };
+    Frame::Grab();
+    for (int step = 0; step < 3; ++step) {
+      below += Vec2(2, 1);
+      mesh.Translate({0, 1, 0});
+      Frame::Grab();
+      EXPECT_TRUE(Frame::LastStats().unchanged) << each.what;
+    }
+    shown = each.panelAfter;
+    alpha = each.alphaAfter;
+    EXPECT_EQ(Differing(), 0) << each.what;
+    if (each.alphaAfter == 1 && each.panelAfter.min.x > 100) {
+      EXPECT_THAT(At(105, 101), Shows(kRed)) << each.what;
+    }
+    panel = nullptr;
+    Frame::Grab();
+  }
+}
+
+// The same panel, which a clip shows more of and then less: it hides only what it shows in both
+// frames.
+TEST_F(UnderAPanel, APanelThatAClipShowsMoreOrLessOfHidesOnlyWhatItShowsInBoth) {
+  Rect clip{{0, 150}, {200, 50}};
+  panel = [&](DrawList& list) {
+    list.PushClip(clip);
+    list.AddQuad({{0, 100}, {200, 100}}, kBlack);
+    list.PopClip();
+  };
+  below = Vec2(95, 120);
+  Frame::Grab();
+  clip = {{0, 100}, {200, 100}};
+  EXPECT_EQ(Differing(), 0);
+  EXPECT_THAT(At(100, 125), Shows(kBlack));
+  clip = {{0, 160}, {200, 40}};
+  EXPECT_EQ(Differing(), 0);
+  EXPECT_THAT(At(100, 125), Shows(kRed));
+}
+
 // A view whose picture is shown over the whole screen at twice its size: a square that moves in it
 // changes a few of its pixels, and only their place on the screen is painted again.
 TEST_F(Drawing, AViewThatChangesInAPartIsPaintedAgainOnlyThereOnTheScreen) {

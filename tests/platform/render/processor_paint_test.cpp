@@ -292,6 +292,43 @@ TEST_F(OnProcessor, AShapeThatChangesAmongOthersOfItsCommandLooksAsGlPaintsIt) {
   }
 }
 
+// A change that only GL paints, within a mask, and three far from it and from each other: GL
+// paints the one and the processor the others, each apart, where they are small; where they are
+// not, GL paints them all, in as few passes as it can. Every frame looks as GL paints it whole.
+TEST_F(OnProcessor, WhereOnlyGlPaintsAChangeTheProcessorStillPaintsSmallOthersApart) {
+  float across = 20;
+  float side = 12;
+  sketch.draw = [&](DrawList& list) {
+    list.BeginMask();
+    list.AddRounded({{150, 100}, {70, 70}}, {.radii = CornerRadii::All(20)}, kWhite);
+    list.EndMask();
+    list.AddQuad({{across + 130.5f, 120.5f}, {20, 20}}, kBlue);
+    list.PopClip();
+    for (const Vec2& at : {Vec2(0, 10.5f), Vec2(0, 150.5f), Vec2(170, 10.5f)})
+      list.AddRounded({at + Vec2(across, 0), Vec2(side)}, {.radii = CornerRadii::All(6)}, kRed);
+  };
+  Frame::DrawAfresh();
+  Frame::Grab();
+  for (int frame = 0; frame < 6; ++frame) {
+    const bool small = frame < 3;
+    if (!small) side = 36;
+    across += 3.3f;
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    if (small) {
+      EXPECT_EQ(stats.areasDrawn, 4) << "frame " << frame;
+      // The three squares' old and new places.
+      EXPECT_GT(stats.pixelsOnProcessor, 3 * 18 * 18) << "frame " << frame;
+      EXPECT_LT(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
+    } else {
+      EXPECT_LE(stats.areasDrawn, 2) << "frame " << frame;
+      EXPECT_EQ(stats.pixelsOnProcessor, 0) << "frame " << frame;
+    }
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
+  }
+}
+
 // A command of rounded shapes, as a board's cards, of which two far apart change: the processor
 // paints about each of them, and GL, whose every pass draws every list that meets it, paints the
 // command's whole area in one pass. Each frame looks as GL paints it afresh.

@@ -108,6 +108,15 @@ void SortOpaque(std::vector<Turn>& turns) {
   });
 }
 
+/// The overlay's lists, in the order that they paint.
+std::vector<Turn> OverlayTurns(const RenderQueue& overlay) {
+  std::vector<Turn> turns;
+  for (const auto& item : overlay.Lists())
+    turns.push_back({item.order.sortingOrder, item.order.queue, 0, nullptr, &item});
+  SortBlended(turns);
+  return turns;
+}
+
 Turns TakeTurns(const View& view, const RenderQueue& queue) {
   const Object& eye = *queue.GetCamera()->object;
   const auto distanceOf = [origin = eye.Position(), forward = eye.Forward()](Vec3 point) {
@@ -354,29 +363,84 @@ std::vector<Piece::Part> PartsOf(const View& view, const RenderQueue::ListItem& 
   return parts;
 }
 
+/// The pixels that lie wholly within a box of the overlay's.
+PixelRect WholePixelsWithin(const Rect& box) {
+  const Vec2 low = glm::ceil(box.min);
+  const Vec2 high = glm::floor(box.Max());
+  if (!(high.x > low.x && high.y > low.y)) return {};
+  return {static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+          static_cast<int>(high.y - low.y)};
+}
+
+/// Of a command of the overlay that paints plain shapes with no picture, the largest upright
+/// rectangle of an opaque colour among them: two triangles that share a diagonal and whose other
+/// corners are the rectangle's other two. The pixels wholly within it.
+PixelRect LargestOpaqueRectangle(const RenderQueue::ListItem& item,
+                                 const DrawList::Command& command) {
+  if (command.kind != DrawList::Command::Kind::Plain || command.paint != Paint{}) return {};
+  const auto& vertices = item.list.Vertices();
+  const auto indices =
+      std::span(item.list.Indices()).subspan(command.firstIndex, command.indexCount);
+  PixelRect largest;
+  for (size_t at = 0; at + 6 <= indices.size(); at += 3) {
+    if (indices[at] != indices[at + 3] || indices[at + 2] != indices[at + 4]) continue;
+    const DrawList::Vertex& from = vertices[indices[at]];
+    const DrawList::Vertex& to = vertices[indices[at + 2]];
+    const Vec2 one(vertices[indices[at + 1]].position);
+    const Vec2 other(vertices[indices[at + 5]].position);
+    const Vec2 low = glm::min(Vec2(from.position), Vec2(to.position));
+    const Vec2 high = glm::max(Vec2(from.position), Vec2(to.position));
+    const Vec2 across(from.position.x, to.position.y);
+    const Vec2 down(to.position.x, from.position.y);
+    const bool upright = (one == across && other == down) || (one == down && other == across);
+    const bool opaque = std::ranges::all_of(
+        std::array{indices[at], indices[at + 1], indices[at + 2], indices[at + 5]},
+        [&](uint32_t index) { return vertices[index].color.a >= 1; });
+    if (!upright || !opaque) continue;
+    const PixelRect within = WholePixelsWithin({low, high - low});
+    if (AreaOf(within) > AreaOf(largest)) largest = within;
+  }
+  return largest;
+}
+
+constexpr size_t kOnOverlay = 0x9e3779b97f4a7c15;
+
 void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vector<Piece>& pieces,
                    bool onOverlay = false) {
   const auto& vertices = item.list.Vertices();
   const auto& indices = item.list.Indices();
-  // Of each clip that is open, whether it is a mask, within which the processor paints nothing.
-  std::vector<bool> clips;
+  // Of each clip that is open, the pixels wholly within it, or none for a mask, within which the
+  // processor paints nothing and which may leave out any pixel.
+  std::vector<std::optional<PixelRect>> clips;
+  std::vector<Vec3> points;
   for (const DrawList::Command& command : item.list.Commands()) {
-    std::vector<Vec3> points;
+    points.clear();
     for (int at = command.firstIndex; at < command.firstIndex + command.indexCount; ++at)
       points.push_back(vertices[indices[at]].position);
     const PixelRect area =
         points.empty() ? PixelRect{} : view.Touched(view.BoxAround(points), kListMargin);
-    pieces.push_back({Hashed(CommandKey(item, command)), area});
+    // The overlay paints after every camera, with no depth: what it paints is never the same as
+    // what a camera's list of the same shapes does.
+    pieces.push_back({Hashed(CommandKey(item, command)) ^ (onOverlay ? kOnOverlay : 0), area});
     if (!onOverlay) continue;
-    pieces.back().picture = PictureOnScreen(item, command);
-    pieces.back().parts = PartsOf(view, item, command);
-    if (command.kind == DrawList::Command::Kind::ClipRect ||
-        command.kind == DrawList::Command::Kind::BeginMask)
-      clips.push_back(command.kind == DrawList::Command::Kind::BeginMask);
-    pieces.back().onProcessor = PaintsOnProcessor(command) && std::ranges::count(clips, true) == 0;
-    pieces.back().seeThrough =
+    Piece& piece = pieces.back();
+    piece.onOverlay = true;
+    piece.picture = PictureOnScreen(item, command);
+    piece.parts = PartsOf(view, item, command);
+    if (command.kind == DrawList::Command::Kind::ClipRect)
+      clips.emplace_back(points.empty() ? PixelRect{} : WholePixelsWithin(view.BoxAround(points)));
+    if (command.kind == DrawList::Command::Kind::BeginMask) clips.emplace_back();
+    const bool inMask = std::ranges::any_of(
+        clips, [](const std::optional<PixelRect>& clip) { return !clip.has_value(); });
+    piece.onProcessor = PaintsOnProcessor(command) && !inMask;
+    piece.seeThrough =
         std::ranges::any_of(std::span(indices).subspan(command.firstIndex, command.indexCount),
                             [&](uint32_t index) { return vertices[index].color.a < 1; });
+    if (!inMask) {
+      piece.hides = LargestOpaqueRectangle(item, command).Intersection(view.viewport);
+      for (const std::optional<PixelRect>& clip : clips)
+        piece.hides = piece.hides.Intersection(*clip);
+    }
     if (command.kind == DrawList::Command::Kind::PopClip && !clips.empty()) clips.pop_back();
   }
 }
@@ -449,8 +513,9 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
   }
   const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
   const View view{device, screen, screen.Area(), pixelsToClip, false};
-  for (const RenderQueue::ListItem& item : overlay.Lists())
-    AddListPieces(view, item, pieces, true);
+  // In the order that they paint, after all the cameras.
+  for (const Turn& turn : OverlayTurns(overlay))
+    AddListPieces(view, *turn.list, pieces, true);
   return pieces;
 }
 
@@ -855,11 +920,7 @@ void DrawSceneAside(Device& device) {
 }
 
 void DrawOverlay(Device& device, const RenderQueue& queue) {
-  std::vector<Turn> turns;
-  for (const auto& item : queue.Lists())
-    turns.push_back({item.order.sortingOrder, item.order.queue, 0, nullptr, &item});
-  SortBlended(turns);
-
+  const std::vector<Turn> turns = OverlayTurns(queue);
   const Target& target = ScreenTarget(device);
   const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
   const View view{device, target, target.Area(), pixelsToClip, false};

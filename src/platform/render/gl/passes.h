@@ -44,6 +44,12 @@ struct Piece {
     PixelRect area;
   };
   std::vector<Part> parts;
+  /// Of a command of the overlay, which paints after all the cameras have painted and smoothed
+  /// their edges.
+  bool onOverlay = false;
+  /// Of a command of the overlay that paints an opaque colour over upright rectangles: the whole
+  /// pixels of the largest, which it paints the same whatever lies beneath. Empty for others.
+  PixelRect hides;
 };
 /// Where `now`, a piece in the place of `before`, paints otherwise, if only a part of the picture
 /// that it shows changed, and that is known.
