@@ -71,8 +71,11 @@ class Dxq1Cover : public CoverScene<Cover_DXQ1> {
 
 TEST_F(Dxq1Cover, EveryRunOfFiveSheetsHoldsOneNumberAtTheSamePlace) {
   ASSERT_TRUE(grid);
+  // Those that came while the cover settled, all still there, begin the first run.
   std::vector<std::string> kinds;
-  for (int i = 0; i < 10; ++i)
+  for (const Ref<Cover_DXQ1_Paper>& made : FindComponents<Cover_DXQ1_Paper>())
+    kinds.push_back(made->type);
+  while (kinds.size() < 10)
     kinds.push_back(NextSheet()->type);
   const auto numberAt = [&](int run) {
     return std::ranges::find(kinds.begin() + run * 5, kinds.begin() + run * 5 + 5, "number") -

@@ -97,6 +97,7 @@ TEST(MasterPieces, EveryOptionAndTemplateHasItsPictureInEachLanguageAndEachFolde
 }
 
 TEST(MasterPieces, TheFirstPageOfEachChildInARunGivesCoinsAndOneRecord) {
+  const PaintingFrame::ScopedRun run;
   drive::AppDriver driver;
   OpenAndChoose(driver, "VIS_KIN_1_Master_Pieces");
   EXPECT_EQ(Recorded(), 1);

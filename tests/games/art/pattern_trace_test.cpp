@@ -115,13 +115,16 @@ TEST(PatternTrace, TheAnimalEatsTheSnacksOfItsRoadOnlyWhileItWalks) {
       },
       "the walk");
   EXPECT_GT(live(), 3);
+  // The last snack may be eaten well before the goal, and its sound be over by then.
+  bool heard = false;
   driver.Until(
       [&] {
+        heard = heard || game.eating->IsPlaying();
         return game.currentCurveExp->animationState == ExperienceInCurve::AnimStateEIC::complete;
       },
       "the goal");
   EXPECT_EQ(live(), 0) << "every snack on the road is eaten";
-  EXPECT_TRUE(game.eating->IsPlaying());
+  EXPECT_TRUE(heard) << "the animal is heard eating on its walk";
   const Ref<Object> arrived = snackByTheAnimal();
   driver.Wait(0.2f);
   EXPECT_TRUE(arrived && !arrived->IsDoomed());

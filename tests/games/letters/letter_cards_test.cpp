@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/level_track.h"
 #include "challenges/kit/words/letters_3d.h"
@@ -69,7 +71,18 @@ TEST_P(LetterCardsTables, EveryLetterOfTheAlphabetHasAWordThatBeginsWithItAndNoS
   }
 }
 
-TEST(LetterCardsWorkbook, EachVowelEndsAWordOfTheWorkbookAndItsBoardsNeedTheirWinsOnce) {
+/// The workbook carries the adaptive mode over from one game to the next of a run of the app: each
+/// of these starts as a new run does, and puts back what it found.
+class LetterCardsWorkbook : public testing::Test {
+ protected:
+  LetterCardsWorkbook() : before(std::exchange(AdaptiveController::Instance(), {})) {}
+  ~LetterCardsWorkbook() override { AdaptiveController::Instance() = before; }
+
+ private:
+  const AdaptiveController before;
+};
+
+TEST_F(LetterCardsWorkbook, EachVowelEndsAWordOfTheWorkbookAndItsBoardsNeedTheirWinsOnce) {
   drive::AppDriver driver;
   drive::EnterActivityFromPage(driver, TQMODE::DXQ1S, "marker_dxq1s_136_vocales", kSlug);
   drive::Play play(driver, kSlug, true);
@@ -81,7 +94,7 @@ TEST(LetterCardsWorkbook, EachVowelEndsAWordOfTheWorkbookAndItsBoardsNeedTheirWi
   EXPECT_THAT(answers, ElementsAre(LoggedAnswer{Game::CardOf(game.letter), question, 2, 1}));
 }
 
-TEST(LetterCardsWorkbook, InMexicoTheCardsSayTheirWordsUntilTheFirstTouch) {
+TEST_F(LetterCardsWorkbook, InMexicoTheCardsSayTheirWordsUntilTheFirstTouch) {
   drive::AppDriver driver;
   Country::Set("MX");
   drive::EnterActivityFromPage(driver, TQMODE::DXQ1S, "marker_dxq1s_136_vocales", kSlug);

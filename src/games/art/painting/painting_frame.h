@@ -117,6 +117,19 @@ class PaintingFrame : public Challenge, public ReadyAhead {
   /// How many options a selector of `n` shows, placeholders included.
   static int Slots(int n) { return (n + 1) / 2 * 2; }
 
+  /// For a test that plays a run of the app of its own: while it lives, no child has chosen a page
+  /// yet; when it ends, the pages chosen before it are as they were.
+  class ScopedRun final {
+   public:
+    ScopedRun() : before(std::exchange(painted, {})) {}
+    ~ScopedRun() { painted = std::move(before); }
+    ScopedRun(const ScopedRun&) = delete;
+    ScopedRun& operator=(const ScopedRun&) = delete;
+
+   private:
+    std::set<std::pair<std::string, std::string>> before;
+  };
+
  protected:
   /// The game's lists and settings, before the selectors are made.
   virtual void Prepare() = 0;
