@@ -66,6 +66,15 @@ int Nearest(double value) {
                           static_cast<int64_t>(kOffset));
 }
 
+/// As `std::llround`, halves away from nought, worked out in line for values well within range.
+int64_t Rounded(double value) {
+  if (!(std::abs(value) < 0x1p62)) return std::llround(value);
+  // Less its whole part, what is left is exact.
+  const auto whole = static_cast<int64_t>(value);
+  const double left = value - static_cast<double>(whole);
+  return whole + (left >= 0.5) - (left <= -0.5);
+}
+
 int64_t FloorDivided(int64_t over, int64_t under) {
   const int64_t quotient = over / under;
   return quotient - (over % under != 0 && (over < 0) != (under < 0));
@@ -993,8 +1002,8 @@ PlacedTriangle PlacedOf(const std::array<Corner, 3>& points) {
   PlacedTriangle placed;
   placed.points = points;
   for (int index = 0; index < 3; ++index) {
-    placed.x[index] = std::llround(points[index].x * kSubpixel);
-    placed.y[index] = std::llround(points[index].y * kSubpixel);
+    placed.x[index] = Rounded(points[index].x * kSubpixel);
+    placed.y[index] = Rounded(points[index].y * kSubpixel);
   }
   const int64_t left = std::min({placed.x[0], placed.x[1], placed.x[2]});
   const int64_t right = std::max({placed.x[0], placed.x[1], placed.x[2]});
@@ -1227,10 +1236,10 @@ class ListOnProcessor final {
       const double atT = t.At(x + 0.5, centreY);
       if (!sampler->Smooth() || !(std::abs(atS) < kFarthest) || !(std::abs(atT) < kFarthest))
         return false;
-      const int64_t u = std::llround((atS * sampler->Width() * 256 - 128) * 65536);
-      const int64_t v = std::llround((atT * sampler->Height() * 256 - 128) * 65536);
-      const int64_t stepU = std::llround(s.dx * sampler->Width() * across);
-      const int64_t stepV = std::llround(t.dx * sampler->Height() * across);
+      const int64_t u = Rounded((atS * sampler->Width() * 256 - 128) * 65536);
+      const int64_t v = Rounded((atT * sampler->Height() * 256 - 128) * 65536);
+      const int64_t stepU = Rounded(s.dx * sampler->Width() * across);
+      const int64_t stepV = Rounded(t.dx * sampler->Height() * across);
       sampler->PaintRow(u, v, stepU, stepV, out, count);
       return true;
     };
