@@ -492,8 +492,7 @@ bool KeptPictures::Filmed(const Target& target, std::string_view key, std::strin
   const int to = picture->second;
   // Moved on to without unpacking: only a picture painted after it needs the film's last one.
   if (at != to) {
-    if (!wholes.contains(to) &&
-        (at < 0 || (!changes.contains({at, to}) && !IsPending({at, to})))) {
+    if (!wholes.contains(to) && (at < 0 || (!changes.contains({at, to}) && !IsPending({at, to})))) {
       if (first) filmed = {};
       return false;
     }
