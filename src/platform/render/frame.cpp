@@ -458,11 +458,16 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
       });
     }
     const int64_t onProcessor = PaintedOnProcessor(pieces, areas);
+    // Where GL paints more than one area, as a new page's bar and buttons at both ends of the
+    // screen, its passes draw every call anyway, and the processor's areas beside them cost more
+    // than the pixels that they spare GL: all go to GL.
+    onGl = joined(std::move(onGl), false);
     if (!heldWhole || onProcessor > kMostPaintedOnProcessor ||
-        (!onGl.empty() && (areas.empty() || onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
+        (!onGl.empty() && (areas.empty() || onGl.size() > 1 ||
+                           onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
       areas = joined(changesBy(false), false);
-    } else if (!onGl.empty()) {
-      std::ranges::copy(joined(std::move(onGl), false), std::back_inserter(areas));
+    } else {
+      std::ranges::copy(onGl, std::back_inserter(areas));
     }
     int64_t changed = 0;
     for (const PixelRect area : areas)

@@ -329,6 +329,33 @@ TEST_F(OnProcessor, WhereOnlyGlPaintsAChangeTheProcessorStillPaintsSmallOthersAp
   }
 }
 
+// Two changes that only GL paints, within masks far apart, and a small one that the processor
+// paints, far from both: GL paints them all, in as few passes as it can, and none apart.
+TEST_F(OnProcessor, WhereGlPaintsApartTheProcessorPaintsNoneBeside) {
+  float across = 20;
+  sketch.draw = [&](DrawList& list) {
+    for (const Vec2& at : {Vec2(150, 110), Vec2(10, 10)}) {
+      list.BeginMask();
+      list.AddRounded({at, {70, 70}}, {.radii = CornerRadii::All(20)}, kWhite);
+      list.EndMask();
+      list.AddQuad({at + Vec2(across - 19.5f, 20.5f), {20, 20}}, kBlue);
+      list.PopClip();
+    }
+    list.AddRounded({{across + 10, 160.5f}, Vec2(12)}, {.radii = CornerRadii::All(6)}, kRed);
+  };
+  Frame::DrawAfresh();
+  Frame::Grab();
+  for (int frame = 0; frame < 3; ++frame) {
+    across += 3.3f;
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_LE(stats.areasDrawn, 2) << "frame " << frame;
+    EXPECT_EQ(stats.pixelsOnProcessor, 0) << "frame " << frame;
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
+  }
+}
+
 // A command of rounded shapes, as a board's cards, of which two far apart change: the processor
 // paints about each of them, and GL, whose every pass draws every list that meets it, paints the
 // command's whole area in one pass. Each frame looks as GL paints it afresh.
