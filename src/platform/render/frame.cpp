@@ -463,8 +463,8 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
     // than the pixels that they spare GL: all go to GL.
     onGl = joined(std::move(onGl), false);
     if (!heldWhole || onProcessor > kMostPaintedOnProcessor ||
-        (!onGl.empty() && (areas.empty() || onGl.size() > 1 ||
-                           onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
+        (!onGl.empty() &&
+         (areas.empty() || onGl.size() > 1 || onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
       areas = joined(changesBy(false), false);
     } else {
       std::ranges::copy(onGl, std::back_inserter(areas));
