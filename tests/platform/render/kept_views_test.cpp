@@ -1,3 +1,5 @@
+#include <zstd.h>
+
 #include <fstream>
 #include <functional>
 
@@ -6,6 +8,7 @@
 #include "platform/render/environment.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/device.h"
+#include "platform/render/gl/texture_store.h"
 #include "platform/render/kept_film.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
@@ -323,6 +326,18 @@ TEST(KeptView, PicturesFilmedAheadAreShownByTheFramesThatComeToThemAsDrawn) {
   expectAsDrawnAfresh(3, 1);
   expectAsDrawnAfresh(4, 1);
   expectAsDrawnAfresh(5, 1);
+  // Back and forth between its first two poses, long enough for the film to be over, it is filmed
+  // again from the first: through the pictures kept before, and on from the last of them to one
+  // that it paints, which the frames that come to it show too.
+  expectAsDrawnAfresh(0, 0);
+  for (int frame = 1; frame <= 64; ++frame) {
+    pose(frame % 2);
+    Frame::Draw();
+  }
+  for (int index = 1; index <= 6; ++index)
+    film(index);
+  for (int index = 1; index <= 6; ++index)
+    expectAsDrawnAfresh(index, 1);
 }
 
 // A part that moves over pictures filmed ahead without it moving, as a mouth speaks over a figure's
@@ -503,8 +518,9 @@ struct FilmedStart {
   }
 
   /// Each frame that comes to a filmed pose shows it as drawing it afresh would, with the part at
-  /// `weight` of its blend shape, if there is one; and tells how many pixels the frames painted.
-  int ExpectFramesAsDrawnAfresh(float weight = 0) {
+  /// `weight` of its blend shape, if there is one, and from what was kept, where `kept`; and tells
+  /// how many pixels the frames painted.
+  int ExpectFramesAsDrawnAfresh(float weight = 0, bool kept = true) {
     int painted = 0;
     if (part) {
       view.camera.keepsPictures = false;
@@ -515,7 +531,7 @@ struct FilmedStart {
       if (part) part->blendShapeWeight = weight + index;
       Frame::Draw();
       painted += Frame::LastStats().viewPixelsDrawn;
-      if (!part) EXPECT_EQ(Frame::LastStats().viewsShownAgain, 1) << index;
+      if (!part && kept) EXPECT_EQ(Frame::LastStats().viewsShownAgain, 1) << index;
       const Asset<Texture> shown = Frame::ReadBack(*view.camera.target);
       Frame::DrawAfresh();
       Frame::Draw();
@@ -632,6 +648,69 @@ TEST(KeptView, AFilmStoredOtherwiseOrDamagedIsPaintedAndWrittenAgain) {
     }
     FilmedStart after(file, each.identity, each.side);
     EXPECT_EQ(after.Film().painted, 0);
+  }
+}
+
+// A stored film whose changes, once unpacked, do not fit the pictures that they change, as one
+// that a faulty build wrote: a run that reaches beyond its row, or more pixels said than held. A
+// frame that comes to one lets go of the film and is painted, as drawing it afresh would.
+TEST(KeptView, AStoredFilmWhoseChangesDoNotFitItsPicturesIsPaintedInstead) {
+  using Stored = gl::KeptPictures::Stored;
+  const auto unpacked = [](const std::vector<char>& packed) {
+    std::vector<uint8_t> bytes(ZSTD_getFrameContentSize(packed.data(), packed.size()));
+    bytes.resize(ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size()));
+    return bytes;
+  };
+  const auto repacked = [](const std::vector<uint8_t>& bytes) {
+    std::vector<char> packed(ZSTD_compressBound(bytes.size()));
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), 1));
+    return std::make_shared<const std::vector<char>>(std::move(packed));
+  };
+  // Each change begins with the count of its table's numbers and of its pixels, then the table:
+  // of each row, its count of runs, then each run's start and length; then the pixels' bytes.
+  const auto runBeyondItsRow = [](std::vector<uint8_t>& bytes) {
+    for (size_t at = 8; at + 6 <= bytes.size(); at += 2) {
+      uint16_t runs = 0;
+      std::memcpy(&runs, &bytes[at], sizeof runs);
+      if (runs == 0) continue;
+      bytes[at + 3] = 0x40;
+      return;
+    }
+  };
+  // A pixel more than its runs take, at the end.
+  const auto aPixelMore = [](std::vector<uint8_t>& bytes) {
+    ++bytes[4];
+    bytes.resize(bytes.size() + 4);
+  };
+  for (const auto& [what, harm] :
+       {std::pair<std::string_view, std::function<void(std::vector<uint8_t>&)>>{
+            "a run beyond its row", runBeyondItsRow},
+        {"a pixel more than its runs take", aPixelMore}}) {
+    SCOPED_TRACE(what);
+    const TempFolder folder;
+    std::optional<Stored> film;
+    {
+      FilmedStart first(folder / "none");
+      first.Film();
+      const Texture& target = *first.view.camera.target;
+      film = gl::TextureStore::KeptOf(target, false)->TakeFilm(gl::TextureStore::TargetOf(target));
+    }
+    ASSERT_TRUE(film);
+    for (Stored::Step& step : film->steps) {
+      if (step.from < 0) continue;
+      std::vector<uint8_t> bytes = unpacked(*step.packed);
+      harm(bytes);
+      step.packed = repacked(bytes);
+    }
+    FilmedStart next(folder / "none");
+    const Texture& target = *next.view.camera.target;
+    std::promise<std::optional<Stored>> read;
+    read.set_value(std::move(film));
+    gl::TextureStore::KeptOf(target, true)->StoresFilm("build 1", read.get_future());
+    // Where the film is found not to fit, as it is filmed or as a frame shows it, the pictures
+    // from there on are painted.
+    next.Film();
+    next.ExpectFramesAsDrawnAfresh(0, false);
   }
 }
 

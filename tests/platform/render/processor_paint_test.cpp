@@ -6,11 +6,13 @@
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/device.h"
+#include "platform/render/kept_film.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "tests/platform/render/pixels.h"
+#include "tests/support/temp_folder.h"
 
 namespace brinko {
 namespace {
@@ -554,6 +556,12 @@ TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {
                            kWhite, {view.target});
             }),
             "0 pixels differ");
+  // Its halves apart, the left one above the right: each shows texels of its own.
+  EXPECT_EQ(Differences([&](DrawList& list) {
+              list.AddQuad({{20, 100}, {70, 190}}, kWhite, {view.target}, {{0, 0}, {0.5f, 1}});
+              list.AddQuad({{120, 10}, {170, 100}}, kWhite, {view.target}, {{0.5f, 0}, {1, 1}});
+            }),
+            "0 pixels differ");
 }
 
 // A view that comes back to its pictures, as the companion's idle does, shows them from what it
@@ -610,6 +618,82 @@ TEST_F(OnProcessor, AViewsKeptPicturesShownAgainLookAsGlPaintsThem) {
     EXPECT_EQ(Differing(*painted, *afresh[frame]), "0 pixels differ") << "frame " << frame;
   }
   EXPECT_GE(shownAgain, kFrames - 2);
+}
+
+// A part shown apart over a film kept from one start to the next, as the companion's mouth speaks
+// over its greeting: each frame that the processor paints shows the view's picture as it is, with
+// the part painted over the film at the first start and shown over it from what that start kept at
+// the next, and then, the part at rest, the film's picture alone. Each looks as GL paints it
+// afresh.
+TEST_F(OnProcessor, AViewsPartShownApartOverAStoredFilmLooksAsGlPaintsIt) {
+  constexpr int kPoses = 5;
+  constexpr float kWeights[kPoses + 1] = {0, 40, 100, 70, 30, 0};
+  const TempFolder folder;
+  const auto file = folder / "film";
+  SquareInAView shown(camera);
+  Camera& view = shown.view;
+  Object& square = shown.square;
+  square.SetLocalScale(30);
+  Object& part = Object::Create("Part");
+  part.layer = 8;
+  part.SetLocalPosition({5, 6, -1});
+  part.SetLocalScale(Vec3(12));
+  const Asset<Mesh> shape = MakeAsset<Mesh>(PrimitiveMesh(Primitive::Quad)->Data());
+  shape->Edit().blendShape.assign(shape->Data().vertices.size(), {0.5f, 0.25f, 0});
+  MeshRenderer& mouth = part.Add<MeshRenderer>(shape, Material::Unlit(kBlue));
+  const auto pose = [&](int index, float weight) {
+    square.SetLocalEuler({0, 0, 14.0f * index});
+    square.SetLocalPosition({-4.0f * index, 2.0f * index, 0});
+    mouth.blendShapeWeight = weight;
+  };
+  sketch.draw = [&](DrawList& list) {
+    list.AddQuad(list.OnWholePixels({{47.61f, 35.58f}, {100.15f, 90.13f}}, {100, 90}), kWhite,
+                 {view.target});
+  };
+  std::vector<Asset<Texture>> afresh;
+  for (int index = 0; index <= kPoses; ++index) {
+    pose(index, kWeights[index]);
+    Frame::DrawAfresh();
+    afresh.push_back(Frame::Grab());
+  }
+  for (const bool later : {false, true}) {
+    SCOPED_TRACE(later ? "a later start" : "the first start");
+    // A start of its own: a view that has kept nothing yet.
+    view.target = MakeRenderTexture(100, 90);
+    view.keepsPictures = true;
+    view.shownApart.reset();
+    pose(0, 0);
+    Frame::DrawAfresh();
+    Frame::Grab();
+    KeptFilm::Read(*view.target, file, "build 1");
+    KeptFilm::AwaitRead(*view.target);
+    for (int index = 1; index <= kPoses; ++index) {
+      pose(index, 0);
+      view.filmsAhead = true;
+      view.Render();
+      view.filmsAhead = false;
+    }
+    int onProcessor = 0;
+    for (int index = 1; index <= kPoses; ++index) {
+      const bool speaks = index < kPoses;
+      view.keepsPictures = !speaks;
+      if (speaks)
+        view.shownApart = Camera::ShownApart{shape.Get(), 0};
+      else
+        view.shownApart.reset();
+      pose(index, kWeights[index]);
+      const Asset<Texture> painted = Frame::Grab();
+      const Frame::Stats stats = Frame::LastStats();
+      if (stats.pixelsDrawn > 0 && stats.pixelsOnProcessor == stats.pixelsDrawn) ++onProcessor;
+      EXPECT_EQ(Differing(*painted, *afresh[index]), "0 pixels differ") << "pose " << index;
+    }
+    EXPECT_EQ(onProcessor, kPoses) << "of the frames, painted by the processor";
+    const KeptFilm::Counts counts = KeptFilm::CountsOf(*view.target);
+    EXPECT_EQ(counts.read, later ? kPoses : 0);
+    EXPECT_EQ(counts.overRead, later ? kPoses - 1 : 0);
+    EXPECT_EQ(counts.overPainted, later ? 0 : kPoses - 1);
+    KeptFilm::Write(*view.target, file).wait();
+  }
 }
 
 // A picture made for its place shows at its own size, on whole pixels about the same centre, where

@@ -78,8 +78,9 @@ struct RestFigures {
   double laterRestingCores = 0;
 };
 
-/// With no screen touched since the start: the main scene, for a program that shows one.
-RestFigures MeasureRest(const VirtualDisplay& display, const Child& child) {
+/// With no screen touched since the start: the main scene, for a program that shows one; up to
+/// `kRestUntil` only, where `later` is not asked for.
+RestFigures MeasureRest(const VirtualDisplay& display, const Child& child, bool later = true) {
   RestFigures figures;
   figures.firstContent = FirstContent(display, child);
   SleepUntil(child, kRestFrom);
@@ -87,10 +88,11 @@ RestFigures MeasureRest(const VirtualDisplay& display, const Child& child) {
   SleepUntil(child, kRestUntil);
   figures.restingCores = meter.Cores();
   figures.resident = child.ResidentMegabytes();
+  if (!later) return figures;
   SleepUntil(child, kLaterRestFrom);
-  const CoreMeter later(child);
+  const CoreMeter meterLater(child);
   SleepUntil(child, kLaterRestUntil);
-  figures.laterRestingCores = later.Cores();
+  figures.laterRestingCores = meterLater.Cores();
   return figures;
 }
 
@@ -121,6 +123,10 @@ struct AppFigures {
   /// which reads the film that the first stored.
   RestFigures rest;
   RestFigures laterStart;
+  /// And at the start after that: the second start paints again the frames that speak over the
+  /// film where the mouth's weights differ from those of the first, which paints the film, and
+  /// stores them, so that the third shows those from the file too.
+  RestFigures thirdStart;
   double residentWithCamera = 0;
   double gameCores = 0;
 };
@@ -150,6 +156,7 @@ class AppUnderTest final {
       figures.gameCores = meter.Cores();
     }
     figures.laterStart = MeasureRest(display, Child(Command("none"), environment));
+    figures.thirdStart = MeasureRest(display, Child(Command("none"), environment), false);
     // Through the camera, whose picture the main scene then shows, with the tracker looking at it.
     const Child child(Command((camera.Path() / "camera.png").string()), environment);
     FirstContent(display, child);
@@ -260,6 +267,10 @@ Figures BenchWindow(const BenchOptions& options) {
       {"real window, a later start: processor time of the resting main scene, 6 to 16 s after "
        "the start",
        median(runs, [](const AppFigures& each) { return each.laterStart.restingCores; }), "cores",
+       kRestingBudget},
+      {"real window, a third start: processor time of the resting main scene, 6 to 16 s after "
+       "the start",
+       median(runs, [](const AppFigures& each) { return each.thirdStart.restingCores; }), "cores",
        kRestingBudget},
       {"real window, a later start: processor time of the resting main scene, 20 to 40 s after "
        "the start",

@@ -1,6 +1,8 @@
 #include "platform/render/gl/kept_pictures.h"
 
 #include <GLES3/gl3.h>
+// For packing without the entropy coding of literals.
+#define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 
 #include <algorithm>
@@ -17,8 +19,10 @@
 namespace brinko::gl {
 namespace {
 
-/// A picture's changes are a few hundred kilobytes, mostly unchanged pixels. They are packed once,
-/// on another thread, and unpacked in each frame that shows them: tighter packing unpacks faster.
+/// A picture's changes are packed once, on another thread, and unpacked in each frame that shows
+/// them. What changes, the pixels of a figure that moves, packs little tighter with its bytes
+/// coded by how often each comes: unpacking those is most of the time that unpacking takes, so
+/// they are left as they are, which unpacks a sixth faster for some 6 % more bytes.
 constexpr int kPacking = 3;
 /// A view that keeps drawing pictures that were not kept, once no more can be, has moved on to
 /// others: what it kept is let go of, and it keeps the new ones.
@@ -138,12 +142,138 @@ void AddSteps(Pixel* into, size_t count, const uint8_t* alpha, const uint8_t* co
 
 /// Empty where it could not be packed.
 std::vector<char> Pack(const std::vector<uint8_t>& steps) {
+  thread_local const std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(),
+                                                                                ZSTD_freeCCtx);
+  if (!context) return {};
+  ZSTD_CCtx_reset(context.get(), ZSTD_reset_session_and_parameters);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kPacking);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_literalCompressionMode, ZSTD_ps_disable);
   std::vector<char> packed(ZSTD_compressBound(steps.size()));
   const size_t size =
-      ZSTD_compress(packed.data(), packed.size(), steps.data(), steps.size(), kPacking);
+      ZSTD_compress2(context.get(), packed.data(), packed.size(), steps.data(), steps.size());
   packed.resize(ZSTD_isError(size) ? 0 : size);
   packed.shrink_to_fit();
   return packed;
+}
+
+// A change is kept as the runs of pixels that it changes along each row of its area, and what
+// each byte of those pixels changed by, as `PutSteps` gives them: a count of the table's numbers
+// and of the pixels, as 32 bits each; then the table, as 16-bit numbers, which for each row gives
+// its count of runs and, for each run, how far it starts from where the one before it ended (or
+// from the area's left edge) and its length; then the alphas of all the pixels, then their
+// colours. A figure that moves changes a fifth of the pixels of the box around what it changes,
+// in runs of a few, which so are all that is unpacked and added.
+
+/// The changes from `was` to `is` within `area`, each given from the area's first pixel with its
+/// step from one row to the next; a step of 0 in `was` gives every row the same pixels, as of a
+/// picture of nothing.
+std::vector<uint8_t> StepsBetween(const Pixel* was, ptrdiff_t wasStep, const Pixel* is,
+                                  ptrdiff_t isStep, PixelRect area) {
+  constexpr int kGap = 2;
+  std::vector<uint16_t> table;
+  size_t count = 0;
+  for (int row = 0; row < area.height; ++row) {
+    const Pixel* from = was + row * wasStep;
+    const Pixel* to = is + row * isStep;
+    const size_t counted = table.size();
+    table.push_back(0);
+    int end = 0;
+    for (int at = 0; at < area.width;) {
+      if (from[at] == to[at]) {
+        ++at;
+        continue;
+      }
+      const int first = at;
+      // Through gaps of a pixel or two, which cost less to add than a run of their own.
+      for (int same = 0; at < area.width && same <= kGap; ++at)
+        same = from[at] == to[at] ? same + 1 : 0;
+      while (at > first && from[at - 1] == to[at - 1])
+        --at;
+      table.insert(table.end(),
+                   {static_cast<uint16_t>(first - end), static_cast<uint16_t>(at - first)});
+      ++table[counted];
+      count += static_cast<size_t>(at - first);
+      end = at;
+    }
+  }
+  const auto words = static_cast<uint32_t>(table.size());
+  const auto pixels = static_cast<uint32_t>(count);
+  std::vector<uint8_t> steps(2 * sizeof(uint32_t) + table.size() * sizeof(uint16_t) +
+                             count * sizeof(Pixel));
+  std::memcpy(steps.data(), &words, sizeof words);
+  std::memcpy(steps.data() + sizeof words, &pixels, sizeof pixels);
+  std::memcpy(steps.data() + 2 * sizeof(uint32_t), table.data(), table.size() * sizeof(uint16_t));
+  uint8_t* alpha = steps.data() + 2 * sizeof(uint32_t) + table.size() * sizeof(uint16_t);
+  uint8_t* colour = alpha + count;
+  size_t at = 0;
+  for (int row = 0; row < area.height; ++row) {
+    const uint16_t runs = table[at++];
+    int x = 0;
+    for (uint16_t run = 0; run < runs; ++run, at += 2) {
+      x += table[at];
+      PutSteps(was + row * wasStep + x, is + row * isStep + x, table[at + 1], alpha, colour);
+      alpha += table[at + 1];
+      colour += 3 * size_t{table[at + 1]};
+      x += table[at + 1];
+    }
+  }
+  return steps;
+}
+
+/// Adds to the pixels of `area` in `into`, `width` a row, the changes that `StepsBetween` gave;
+/// false, with some added or none, where they do not fit within it.
+bool AddChange(std::span<Pixel> into, int width, PixelRect area, std::span<const uint8_t> steps) {
+  uint32_t words = 0;
+  uint32_t pixels = 0;
+  if (steps.size() < 2 * sizeof(uint32_t)) return false;
+  std::memcpy(&words, steps.data(), sizeof words);
+  std::memcpy(&pixels, steps.data() + sizeof words, sizeof pixels);
+  const size_t tableAt = 2 * sizeof(uint32_t);
+  if (words > (steps.size() - tableAt) / sizeof(uint16_t) ||
+      steps.size() - tableAt - size_t{words} * sizeof(uint16_t) != size_t{pixels} * sizeof(Pixel) ||
+      area.x < 0 || area.y < 0 || area.x + area.width > width ||
+      static_cast<size_t>(area.y + area.height) * width > into.size())
+    return false;
+  const uint8_t* alpha = steps.data() + tableAt + size_t{words} * sizeof(uint16_t);
+  const uint8_t* colour = alpha + pixels;
+  const auto wordAt = [&](size_t index) {
+    uint16_t word = 0;
+    std::memcpy(&word, steps.data() + tableAt + index * sizeof(uint16_t), sizeof word);
+    return word;
+  };
+  size_t added = 0;
+  size_t at = 0;
+  const auto next = [&] { return wordAt(at++); };
+  // The runs lie apart along rows far apart in memory: the pixels of each row's runs are asked for
+  // while those of the row before are added, rather than each waited for in turn.
+  const auto askFor = [&](size_t from, int row) {
+    if (row >= area.height || from >= words) return;
+    const uint16_t runs = wordAt(from);
+    const Pixel* line = &into[static_cast<size_t>(row + area.y) * width + area.x];
+    int x = 0;
+    for (size_t run = 0; run < runs && from + 2 * run + 2 < words && x < area.width; ++run) {
+      x += wordAt(from + 2 * run + 1);
+      __builtin_prefetch(line + std::min(x, area.width - 1), 1);
+      x += wordAt(from + 2 * run + 2);
+    }
+  };
+  for (int row = 0; row < area.height; ++row) {
+    if (at >= words) return false;
+    const uint16_t runs = next();
+    if (size_t{runs} * 2 > words - at) return false;
+    askFor(at + size_t{runs} * 2, row + 1);
+    Pixel* line = &into[static_cast<size_t>(row + area.y) * width + area.x];
+    int x = 0;
+    for (uint16_t run = 0; run < runs; ++run) {
+      x += next();
+      const uint16_t length = next();
+      if (x + length > area.width || length > pixels - added) return false;
+      AddSteps(line + x, length, alpha + added, colour + 3 * added);
+      added += length;
+      x += length;
+    }
+  }
+  return at == words && added == pixels;
 }
 
 std::vector<uint8_t>& Scratch() {
@@ -184,6 +314,7 @@ void KeptPictures::Forget() {
   stored.clear();
   shown.picture = -1;
   filmed = {};
+  filmedAhead.clear();
   drawnInARow = 0;
   // What was filmed is gone: the film to store begins again with the next picture filmed.
   filmOrder.clear();
@@ -209,17 +340,21 @@ std::optional<PixelRect> KeptPictures::MoveOn(Held& from, int picture) {
   if (!found) return std::nullopt;
   const PixelRect area = found->area;
   const std::vector<char>& packed = *found->packed;
+  // The most that a change within the area can unpack to, where each pixel is a run of its own.
+  const size_t most = 2 * sizeof(uint32_t) +
+                      static_cast<size_t>(area.height) * (1 + area.width) * sizeof(uint16_t) +
+                      static_cast<size_t>(area.width) * area.height * sizeof(Pixel);
+  const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
+  thread_local const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
+                                                                                ZSTD_freeDCtx);
   std::vector<uint8_t>& steps = Scratch();
-  steps.resize(static_cast<size_t>(area.width) * area.height * sizeof(Pixel));
-  if (ZSTD_decompress(steps.data(), steps.size(), packed.data(), packed.size()) != steps.size()) {
+  if (size <= most) steps.resize(size);
+  if (size > most || !context ||
+      ZSTD_decompressDCtx(context.get(), steps.data(), steps.size(), packed.data(),
+                          packed.size()) != steps.size() ||
+      !AddChange(from.pixels, from.width, area, steps)) {
     Forget();
     return std::nullopt;
-  }
-  const auto width = static_cast<size_t>(area.width);
-  const uint8_t* colours = steps.data() + width * area.height;
-  for (int row = 0; row < area.height; ++row) {
-    AddSteps(&from.pixels[static_cast<size_t>(row + area.y) * from.width + area.x], width,
-             steps.data() + row * width, colours + 3 * row * width);
   }
   from.picture = picture;
   return area;
@@ -233,15 +368,9 @@ void KeptPictures::KeepChange(Held& from, std::vector<Pixel>& drawn, int picture
   const std::pair between(from.picture, picture);
   if (area && from.picture != picture && !changes.contains(between) && !IsPending(between) &&
       bytesOfAll + PendingBytes() < kMostBytes) {
-    const auto rowLength = static_cast<size_t>(area->width);
-    const size_t count = rowLength * area->height;
-    std::vector<uint8_t> steps(count * sizeof(Pixel));
-    uint8_t* const colours = steps.data() + count;
-    for (int row = 0; row < area->height; ++row) {
-      const size_t first = static_cast<size_t>(row + area->y) * width + area->x;
-      PutSteps(&from.pixels[first], &drawn[first], rowLength, steps.data() + row * rowLength,
-               colours + 3 * row * rowLength);
-    }
+    const size_t first = static_cast<size_t>(area->y) * width + area->x;
+    std::vector<uint8_t> steps =
+        StepsBetween(&from.pixels[first], width, &drawn[first], width, *area);
     // Packed on another thread: the frame goes on meanwhile.
     pending.push_back({between, *area, WorkQueue::Ahead().Submit([steps = std::move(steps)] {
                          return Pack(steps);
@@ -320,6 +449,7 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
   unwritten = unwritten.Union(written);
   overFilmed = false;
   drawnOver = false;
+  overHeld = false;
   showedLast = true;
   lastChange = written;
   drawnInARow = 0;
@@ -346,6 +476,7 @@ void KeptPictures::Keep(const Target& target, std::string_view key) {
   KeepChange(shown, drawn, to, target.Area().width, change);
   overFilmed = false;
   drawnOver = false;
+  overHeld = false;
   LetGoOfFilmWhenDone();
   if (bytesOfAll + kMostBytes / 64 >= kMostBytes && ++drawnInARow >= kDrawnBeforeForgetting)
     Forget();
@@ -355,12 +486,19 @@ bool KeptPictures::Filmed(const Target& target, std::string_view key, std::strin
   const auto picture = pictures.find(NameOf(key));
   if (picture == pictures.end()) return false;
   // As `Film` does, the film leads on from the picture that the view holds.
-  const bool first = filmed.picture < 0;
+  const bool first = filmed.picture < 0 && filmedAhead.empty();
   if (first && shown.picture >= 0) filmed = shown;
-  if (!MoveOn(filmed, picture->second)) {
-    if (first) filmed = {};
-    return false;
+  const int at = filmedAhead.empty() ? filmed.picture : filmedAhead.back();
+  const int to = picture->second;
+  // Moved on to without unpacking: only a picture painted after it needs the film's last one.
+  if (at != to) {
+    if (!wholes.contains(to) && (at < 0 || (!changes.contains({at, to}) && !IsPending({at, to})))) {
+      if (first) filmed = {};
+      return false;
+    }
+    filmedAhead.push_back(to);
   }
+  if (storesFilm && filmOrder.empty() && !wholes.contains(to) && !CatchUpFilmed()) return false;
   if (storesFilm) {
     ++counts.read;
     NoteFilmed(picture->second, lasting, filmOrder.empty() ? &filmed.pixels : nullptr,
@@ -394,6 +532,7 @@ void KeptPictures::Follow() {
 void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> parts, PixelRect over) {
   const PixelRect whole = target.Area();
   drawnOver = true;
+  overHeld = false;
   drawnWithin.reset();
   if (shown.picture < 0 || shown.pixels.size() != static_cast<size_t>(whole.width) * whole.height)
     return;
@@ -406,8 +545,20 @@ void KeptPictures::PutBack(const Target& target, std::span<const PixelRect> part
   }
 }
 
+bool KeptPictures::CatchUpFilmed() {
+  for (const int picture : std::exchange(filmedAhead, {})) {
+    if (!MoveOn(filmed, picture)) {
+      // The film leads on again from the picture that the view holds.
+      filmed = {};
+      return false;
+    }
+  }
+  return true;
+}
+
 void KeptPictures::Film(const Target& target, std::string_view key, std::string_view lasting) {
   WriteOut(target);
+  CatchUpFilmed();
   std::vector<Pixel>& drawn = Drawn(target);
   // The film leads on from the picture that the view holds, so that the frames that come to its
   // first picture show it too.
@@ -419,14 +570,17 @@ void KeptPictures::Film(const Target& target, std::string_view key, std::string_
   }
   KeepChange(filmed, drawn, to, target.Area().width, ChangeFrom(filmed, drawn));
   overFilmed = true;
+  overHeld = false;
   framesSinceFilmed = 0;
 }
 
 void KeptPictures::LetGoOfFilmWhenDone() {
   constexpr int kFramesOfAFilm = 60;
-  if (filmed.picture < 0 || ++framesSinceFilmed <= kFramesOfAFilm) return;
+  if ((filmed.picture < 0 && filmedAhead.empty()) || ++framesSinceFilmed <= kFramesOfAFilm) return;
   filmed = {};
+  filmedAhead.clear();
   over = {};
+  overHeld = false;
   std::vector<Pixel>().swap(Read());
 }
 
@@ -446,6 +600,7 @@ std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::strin
                  whole.width);
   }
   drawnOver = true;
+  overHeld = true;
   drawnWithin.reset();
   ++counts.overRead;
   filmOver.emplace_back(shown.picture, picture->second, NameOf(lasting));
@@ -459,6 +614,7 @@ void KeptPictures::KeepOver(const Target& target, std::string_view key, std::str
   const int from = shown.picture;
   const int to = PictureOf(key);
   KeepChange(over, drawn, to, target.Area().width, ChangeFrom(over, drawn));
+  overHeld = true;
   ++counts.overPainted;
   filmOver.emplace_back(from, to, NameOf(lasting));
 }
@@ -473,19 +629,16 @@ void KeptPictures::NoteFilmed(int picture, std::string_view lasting,
       ready.set_value(kept->second.packed);
       filmWhole = ready.get_future().share();
     } else if (whole) {
-      filmWhole =
-          WorkQueue::Ahead()
-              .Submit([pixels = *whole, width = static_cast<size_t>(width)] {
-                const std::vector<Pixel> nothing(width);
-                const size_t count = pixels.size();
-                std::vector<uint8_t> steps(count * sizeof(Pixel));
-                for (size_t row = 0; width > 0 && row < count / width; ++row) {
-                  PutSteps(nothing.data(), &pixels[row * width], width, steps.data() + row * width,
-                           steps.data() + count + 3 * row * width);
-                }
-                return std::make_shared<const std::vector<char>>(Pack(steps));
-              })
-              .share();
+      filmWhole = WorkQueue::Ahead()
+                      .Submit([pixels = *whole, width] {
+                        const std::vector<Pixel> nothing(static_cast<size_t>(width));
+                        const std::vector<uint8_t> steps =
+                            width > 0 ? StepsBetween(nothing.data(), 0, pixels.data(), width,
+                                                     {0, 0, width, Count(pixels) / width})
+                                      : std::vector<uint8_t>();
+                        return std::make_shared<const std::vector<char>>(Pack(steps));
+                      })
+                      .share();
     } else {
       return;
     }
@@ -520,6 +673,7 @@ void KeptPictures::LetGoOfStored() {
   filmWhole = {};
   filmOver.clear();
   over = {};
+  overHeld = false;
 }
 
 KeptPictures::Stored KeptPictures::PlaceOf(const Target& target, std::string identity) {
@@ -576,6 +730,7 @@ std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target)
   // What was read and not named stays unnamed.
   stored.clear();
   over = {};
+  overHeld = false;
   if (counts.painted + counts.overPainted == 0 || filmOrder.empty() || !filmWhole.valid())
     return std::nullopt;
   Settle(0);

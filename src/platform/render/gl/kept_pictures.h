@@ -58,8 +58,9 @@ class KeptPictures final {
   void PutBack(const Target& target, std::span<const PixelRect> parts, PixelRect over);
   /// The picture that the view holds, as `Target::ReadPremultiplied` gives it once written out,
   /// where that is known; else none. Not while a picture filmed ahead, or one drawn over it, lies
-  /// in its target.
+  /// in its target, unless that one was shown or kept over a picture of a film to be stored.
   std::span<const Pixel> Holding() const {
+    if (overHeld) return over.pixels;
     return shown.picture >= 0 && !overFilmed && !drawnOver ? std::span<const Pixel>(shown.pixels)
                                                            : std::span<const Pixel>();
   }
@@ -174,6 +175,9 @@ class KeptPictures final {
   /// then holds `drawn` as `picture`.
   void KeepChange(Held& from, std::vector<Pixel>& drawn, int picture, int width,
                   std::optional<PixelRect> area);
+  /// Puts into `filmed` the pictures that the film has moved on to since; false, and the film to
+  /// lead on again from the view's picture, where one of them is no longer kept.
+  bool CatchUpFilmed();
   /// The film's own copy of its last picture is let go of once the frames no longer film.
   void LetGoOfFilmWhenDone();
   /// Keeps the changes that have been packed, waiting for the first ones until no more than
@@ -195,6 +199,9 @@ class KeptPictures final {
   std::deque<Pending> pending;
   /// What the view holds, and the last picture filmed.
   Held shown, filmed;
+  /// The pictures that the film has moved on to beyond `filmed`, which are put into it only when a
+  /// picture is painted after them.
+  std::vector<int> filmedAhead;
   /// The view's target holds a picture filmed since it was last drawn or shown.
   bool overFilmed = false;
   /// The view's target, and what shows it, hold a picture drawn over the one that `shown` holds.
@@ -225,6 +232,8 @@ class KeptPictures final {
   std::vector<std::tuple<int, int, Name>> filmOver;
   /// A picture over one of the film, as it is shown or kept.
   Held over;
+  /// The view's target holds `over`, as `ShowOver` or `KeepOver` left it.
+  bool overHeld = false;
   Counts counts;
 };
 

@@ -246,11 +246,37 @@ bool AllClear(const uint32_t* at, int count) {
   return any == 0;
 }
 
+/// Of the pictures that cameras draw, the texels last read back from GL while an area is painted:
+/// the triangles that show one such picture reach over the same texels, and read them once. The
+/// words stay from one area to the next, so that reading them allocates nothing, and are let go of
+/// once many areas in a row have read none.
+struct ReadBack {
+  const Texture* texture = nullptr;
+  uint64_t stamp = 0;
+  PixelRect read;
+
+  static std::vector<uint32_t>& Words() {
+    thread_local std::vector<uint32_t> words;
+    return words;
+  }
+  /// Once an area has been painted.
+  void Done() const {
+    constexpr int kMostAreasUnread = 120;
+    thread_local int unread = 0;
+    if (texture) {
+      unread = 0;
+    } else if (++unread > kMostAreasUnread) {
+      std::vector<uint32_t>().swap(Words());
+      unread = 0;
+    }
+  }
+};
+
 /// The texels of a picture as the list's program reads them: premultiplied, as words.
 class Sampler final {
  public:
   /// For the pixels of `reach`, over which the texture coordinates run as the planes say.
-  Sampler(const Texture& texture, const Plane& s, const Plane& t, PixelRect reach)
+  Sampler(const Texture& texture, const Plane& s, const Plane& t, PixelRect reach, ReadBack& back)
       : texture(texture),
         smooth(texture.filter == Texture::Filter::Smooth),
         repeat(texture.wrap == Texture::Wrap::Repeat) {
@@ -272,7 +298,7 @@ class Sampler final {
         redFirst = true;
         return;
       }
-      ReadDrawn(s, t, reach);
+      ReadDrawn(s, t, reach, back);
       return;
     }
     kind = Kind::Straight;
@@ -538,7 +564,7 @@ class Sampler final {
   }
 
   /// Of a picture that a camera draws, the texels that these pixels sample, read from GL.
-  void ReadDrawn(const Plane& s, const Plane& t, PixelRect reach) {
+  void ReadDrawn(const Plane& s, const Plane& t, PixelRect reach, ReadBack& back) {
     double lowS = INFINITY, highS = -INFINITY, lowT = INFINITY, highT = -INFINITY;
     for (const double x : {double(reach.x), double(reach.x + reach.width)}) {
       for (const double y : {double(reach.y), double(reach.y + reach.height)}) {
@@ -559,10 +585,20 @@ class Sampler final {
     read =
         PixelRect{left, bottom, std::max(right - left, 1), std::max(top - bottom, 1)}.Intersection(
             {0, 0, width, height});
+    std::vector<uint32_t>& drawn = ReadBack::Words();
+    if (back.texture == &texture && back.stamp == texture.Stamp() &&
+        back.read.Intersection(read) == read) {
+      // Within what another triangle read: texels beyond what these pixels sample are never read,
+      // so more of them held changes nothing.
+      read = back.read;
+      words = drawn.data();
+      return;
+    }
     drawn.resize(static_cast<size_t>(read.width) * read.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, TextureStore::WrittenTargetOf(texture).Framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(read.x, read.y, read.width, read.height, kBgra, GL_UNSIGNED_BYTE, drawn.data());
+    back = {&texture, texture.Stamp(), read};
     words = drawn.data();
   }
 
@@ -578,7 +614,6 @@ class Sampler final {
   /// Whether `words` hold red in their lowest byte, as a view's kept pictures do.
   bool redFirst = false;
   PixelRect read;
-  std::vector<uint32_t> drawn;
 };
 
 /// What the list's program gives for a pixel, premultiplied, before blending.
@@ -1027,8 +1062,9 @@ OverlayOnProcessor::List PlacedList(const View& view, const DrawList& list) {
 
 class ListOnProcessor final {
  public:
-  ListOnProcessor(const OverlayOnProcessor::List& placed, PixelRect area, const HeldPixels& pixels)
-      : placed(placed), list(*placed.list), pixels(pixels), clips{area} {}
+  ListOnProcessor(const OverlayOnProcessor::List& placed, PixelRect area, const HeldPixels& pixels,
+                  ReadBack& back)
+      : placed(placed), list(*placed.list), pixels(pixels), back(back), clips{area} {}
 
   void Paint() {
     size_t clip = 0;
@@ -1182,7 +1218,7 @@ class ListOnProcessor final {
 
     const Texture* picture = command.paint.texture.Get();
     std::optional<Sampler> sampler;
-    if (picture) sampler.emplace(*picture, s, t, box);
+    if (picture) sampler.emplace(*picture, s, t, box, back);
     const PaintMode mode = command.paint.mode;
     const bool additive = command.paint.additive;
 
@@ -1310,6 +1346,7 @@ class ListOnProcessor final {
   const OverlayOnProcessor::List& placed;
   const DrawList& list;
   const HeldPixels& pixels;
+  ReadBack& back;
   std::vector<PixelRect> clips;
 };
 
@@ -1338,8 +1375,11 @@ OverlayOnProcessor::~OverlayOnProcessor() = default;
 OverlayOnProcessor::OverlayOnProcessor(OverlayOnProcessor&&) noexcept = default;
 
 void OverlayOnProcessor::Paint(PixelRect area, const HeldPixels& pixels) const {
+  // What GL draws is as it was throughout.
+  ReadBack back;
   for (const List& list : lists)
-    ListOnProcessor(list, area, pixels).Paint();
+    ListOnProcessor(list, area, pixels, back).Paint();
+  back.Done();
 }
 
 void PaintOverlayOnProcessor(const View& view, const RenderQueue& overlay, PixelRect area,

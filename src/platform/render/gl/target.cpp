@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace brinko::gl {
@@ -248,8 +249,9 @@ void Target::Write(PixelRect part, const Pixel* first, int rowLength) const {
     return;
   }
   // The texture holds its channels in the other order, which it is given in.
+  // Grown only, as the parts written differ from frame to frame: growing clears what it adds.
   static std::vector<Pixel> swapped;
-  swapped.resize(static_cast<size_t>(part.width) * part.height);
+  swapped.resize(std::max(swapped.size(), static_cast<size_t>(part.width) * part.height));
   for (int row = 0; row < part.height; ++row) {
     Swapped(first + static_cast<ptrdiff_t>(row) * rowLength,
             swapped.data() + static_cast<ptrdiff_t>(row) * part.width, part.width);
