@@ -597,6 +597,51 @@ TEST(KeptView, FramesShownApartOverAStoredFilmAreStoredWithIt) {
   EXPECT_EQ(otherKept, FilmedStart::kFilmed);
 }
 
+// Over a stored film, a frame that shows the part apart from a picture read tells where the view
+// changed, so that only that is shown again: all that differs from the frame before lies within it,
+// and from the second on, not all of the view.
+TEST(KeptView, FramesShownApartOverAStoredFilmChangeTheViewOnlyWhereTheyDiffer) {
+  const TempFolder folder;
+  const auto file = folder / "film";
+  {
+    FilmedStart first(file);
+    first.AddPart();
+    first.Film();
+    first.ExpectFramesAsDrawnAfresh(40);
+    first.Write();
+  }
+  FilmedStart next(file);
+  next.AddPart();
+  next.Film();
+  next.view.camera.keepsPictures = false;
+  next.view.camera.shownApart = Camera::ShownApart{next.partMesh.Get(), 0};
+  const Texture& target = *next.view.camera.target;
+  const PixelRect whole{0, 0, target.Width(), target.Height()};
+  const Asset<Texture> first = Frame::ReadBack(target);
+  std::vector<Pixel> before(first->Pixels().begin(), first->Pixels().end());
+  for (int index = 1; index <= FilmedStart::kFilmed; ++index) {
+    next.Pose(index);
+    next.part->blendShapeWeight = 40.0f + index;
+    const uint64_t stamp = target.Stamp();
+    Frame::Draw();
+    const std::optional<PixelRect> part = gl::TextureStore::ChangedSince(target, stamp);
+    ASSERT_TRUE(part) << index;
+    // After the first, which comes from a picture that the film does not hold.
+    if (index > 1) EXPECT_NE(part->Intersection(whole), whole) << index;
+    const Asset<Texture> now = Frame::ReadBack(target);
+    for (int y = 0; y < whole.height; ++y) {
+      for (int x = 0; x < whole.width; ++x) {
+        const size_t at = static_cast<size_t>(y) * whole.width + x;
+        if (now->Pixels()[at] == before[at]) continue;
+        EXPECT_EQ(part->Intersection({x, y, 1, 1}), (PixelRect{x, y, 1, 1}))
+            << index << " at " << x << ", " << y;
+      }
+    }
+    before.assign(now->Pixels().begin(), now->Pixels().end());
+  }
+  EXPECT_EQ(KeptFilm::CountsOf(target).overRead, FilmedStart::kFilmed);
+}
+
 // A film stored for another build, or for a view of another size, and a file cut short, damaged or
 // of another format, is not used: the film is painted, shown as drawn, and written again for the
 // start after.

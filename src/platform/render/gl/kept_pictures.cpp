@@ -601,7 +601,8 @@ std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::strin
   }
   drawnOver = true;
   overHeld = true;
-  drawnWithin.reset();
+  // Where the target held all that `Show` put there, it differs from that only here.
+  drawnWithin = unwritten.IsEmpty() ? std::optional(*area) : std::nullopt;
   ++counts.overRead;
   filmOver.emplace_back(shown.picture, picture->second, NameOf(lasting));
   return area;

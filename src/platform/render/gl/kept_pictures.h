@@ -116,7 +116,8 @@ class KeptPictures final {
   }
   /// Of a film to be stored, over the picture that `Show` put into `target` last: puts there the
   /// picture that `key` draws, where one was kept after it, and tells where it did; none else.
-  /// The target then holds another picture, as after `Lose`.
+  /// The target then holds another picture, as after `PutBack`: written out before, it differs
+  /// from the one shown only there.
   std::optional<PixelRect> ShowOver(const Target& target, std::string_view key,
                                     std::string_view lasting);
   /// Of a film to be stored: keeps the picture that `target` holds, just drawn from `key` over the
