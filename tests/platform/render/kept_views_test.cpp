@@ -642,6 +642,46 @@ TEST(KeptView, FramesShownApartOverAStoredFilmChangeTheViewOnlyWhereTheyDiffer) 
   EXPECT_EQ(KeptFilm::CountsOf(target).overRead, FilmedStart::kFilmed);
 }
 
+// A frame that comes to the stored film's first picture before the film has named it, as on a
+// machine that is slow to start filming, paints that one; the frames after it, shown apart, take up
+// the film from its first picture, and paint none of what was read, each as drawing it afresh would.
+TEST(KeptView, FramesShownApartThatCameToAStoredFilmBeforeItTakeItUpFromItsFirstPicture) {
+  const TempFolder folder;
+  const auto file = folder / "film";
+  constexpr float kWeight = 40;
+  {
+    FilmedStart first(file);
+    first.AddPart();
+    first.Film();
+    first.ExpectFramesAsDrawnAfresh(kWeight);
+    first.Write();
+  }
+  FilmedStart next(file);
+  next.AddPart();
+  next.view.camera.keepsPictures = false;
+  next.view.camera.shownApart = Camera::ShownApart{next.partMesh.Get(), 0};
+  const auto frame = [&](int index) {
+    next.Pose(index);
+    next.part->blendShapeWeight = kWeight + index;
+    Frame::Draw();
+    return Frame::LastStats().viewPixelsDrawn;
+  };
+  EXPECT_GT(frame(1), 0);
+  next.view.camera.keepsPictures = true;
+  next.Film();
+  next.view.camera.keepsPictures = false;
+  for (int index = 2; index <= FilmedStart::kFilmed; ++index) {
+    EXPECT_EQ(frame(index), 0) << index;
+    const Asset<Texture> shown = Frame::ReadBack(*next.view.camera.target);
+    Frame::DrawAfresh();
+    Frame::Draw();
+    EXPECT_TRUE(
+        std::ranges::equal(shown->Pixels(), Frame::ReadBack(*next.view.camera.target)->Pixels()))
+        << index;
+  }
+  EXPECT_EQ(KeptFilm::CountsOf(*next.view.camera.target).painted, 0);
+}
+
 // A film stored for another build, or for a view of another size, and a file cut short, damaged or
 // of another format, is not used: the film is painted, shown as drawn, and written again for the
 // start after.

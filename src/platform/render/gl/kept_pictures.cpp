@@ -423,21 +423,29 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
   const auto picture = pictures.find(NameOf(key));
   if (picture == pictures.end()) return false;
   std::optional<PixelRect> area = MoveOn(shown, picture->second);
-  if (!area && shown.picture >= 0 && mostSteps > 1) {
-    // Through the pictures that lead on, each to just one, up to this one.
-    std::vector<int> through;
-    std::optional<int> next = OnlyAfter(shown.picture);
-    while (next && Count(through) < mostSteps) {
-      through.push_back(*next);
-      next = *next == picture->second ? std::nullopt : OnlyAfter(*next);
+  const auto through = [&](std::span<const int> pictures) {
+    area = PixelRect{};
+    for (const int each : pictures) {
+      const std::optional<PixelRect> changed = MoveOn(shown, each);
+      if (!changed) return false;
+      area = area->Union(*changed);
     }
-    if (!through.empty() && through.back() == picture->second) {
-      area = PixelRect{};
-      for (const int each : through) {
-        const std::optional<PixelRect> changed = MoveOn(shown, each);
-        if (!changed) return false;
-        area = area->Union(*changed);
-      }
+    return true;
+  };
+  if (!area && shown.picture >= 0 && mostSteps > 1) {
+    // Through the pictures kept in between, as of a film that frames went by undrawn.
+    if (const auto way = WayTo(shown.picture, picture->second, mostSteps); way && !through(*way))
+      return false;
+  }
+  if (!area && mostSteps > 1) {
+    // From the first picture of a stored film, which frames that went on apart from the film came
+    // past before it was read or named: that one is kept whole.
+    for (const auto& [first, change] : wholes) {
+      std::optional<std::vector<int>> way = WayTo(first, picture->second, mostSteps - 1);
+      if (!way) continue;
+      way->insert(way->begin(), first);
+      if (!through(*way)) return false;
+      break;
     }
   }
   if (!area) return false;
@@ -506,6 +514,33 @@ bool KeptPictures::Filmed(const Target& target, std::string_view key, std::strin
   }
   framesSinceFilmed = 0;
   return true;
+}
+
+std::optional<std::vector<int>> KeptPictures::WayTo(int from, int to, int mostSteps) const {
+  // Breadth first, each picture with the one it was reached from.
+  std::map<int, int> reachedFrom{{from, from}};
+  std::vector<int> reached{from};
+  for (int step = 0; step < mostSteps && !reached.empty() && !reachedFrom.contains(to); ++step) {
+    std::vector<int> next;
+    for (const int at : reached) {
+      const auto reach = [&](int after) {
+        if (reachedFrom.try_emplace(after, at).second) next.push_back(after);
+      };
+      for (auto change = changes.lower_bound({at, INT_MIN});
+           change != changes.end() && change->first.first == at; ++change)
+        reach(change->first.second);
+      for (const Pending& each : pending) {
+        if (each.between.first == at) reach(each.between.second);
+      }
+    }
+    reached = std::move(next);
+  }
+  if (from == to || !reachedFrom.contains(to)) return std::nullopt;
+  std::vector<int> way;
+  for (int at = to; at != from; at = reachedFrom.at(at))
+    way.push_back(at);
+  std::ranges::reverse(way);
+  return way;
 }
 
 std::optional<int> KeptPictures::OnlyAfter(int picture) const {

@@ -168,6 +168,9 @@ class KeptPictures final {
   /// Moves `from` on to `picture` through the change kept between them, and tells where that
   /// changed it; none when no change was kept.
   std::optional<PixelRect> MoveOn(Held& from, int picture);
+  /// The pictures from `from` on to `to`, `to` the last, through the fewest changes kept or being
+  /// packed, no more than `mostSteps`; none where there is no such way.
+  std::optional<std::vector<int>> WayTo(int from, int to, int mostSteps) const;
   /// The one picture kept after `picture`, if just one was.
   std::optional<int> OnlyAfter(int picture) const;
   /// Where `drawn` differs from what `from` holds, when that is a picture of the same size.
