@@ -644,7 +644,8 @@ TEST(KeptView, FramesShownApartOverAStoredFilmChangeTheViewOnlyWhereTheyDiffer) 
 
 // A frame that comes to the stored film's first picture before the film has named it, as on a
 // machine that is slow to start filming, paints that one; the frames after it, shown apart, take up
-// the film from its first picture, and paint none of what was read, each as drawing it afresh would.
+// the film from its first picture, and paint none of what was read, each as drawing it afresh
+// would.
 TEST(KeptView, FramesShownApartThatCameToAStoredFilmBeforeItTakeItUpFromItsFirstPicture) {
   const TempFolder folder;
   const auto file = folder / "film";
