@@ -424,14 +424,9 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
   if (picture == pictures.end()) return false;
   std::optional<PixelRect> area = MoveOn(shown, picture->second);
   if (!area && shown.picture >= 0 && mostSteps > 1) {
-    // Through the pictures that lead on, each to just one, up to this one.
-    std::vector<int> through;
-    std::optional<int> next = OnlyAfter(shown.picture);
-    while (next && Count(through) < mostSteps) {
-      through.push_back(*next);
-      next = *next == picture->second ? std::nullopt : OnlyAfter(*next);
-    }
-    if (!through.empty() && through.back() == picture->second) {
+    // Through the pictures kept one after the other, up to this one.
+    const std::vector<int> through = WayTo(shown.picture, picture->second, mostSteps);
+    if (!through.empty()) {
       area = PixelRect{};
       for (const int each : through) {
         const std::optional<PixelRect> changed = MoveOn(shown, each);
@@ -506,6 +501,34 @@ bool KeptPictures::Filmed(const Target& target, std::string_view key, std::strin
   }
   framesSinceFilmed = 0;
   return true;
+}
+
+std::vector<int> KeptPictures::WayTo(int from, int to, int mostSteps) const {
+  // Breadth first, so that the fewest changes are unpacked: a picture may lead on to several, as
+  // the one from which a film leads on to its first and a frame that came later to another.
+  std::map<int, int> reachedFrom{{from, from}};
+  std::vector<int> reached{from};
+  for (int step = 0; step < mostSteps && !reached.empty() && !reachedFrom.contains(to); ++step) {
+    std::vector<int> next;
+    const auto reach = [&](int at, int after) {
+      if (reachedFrom.try_emplace(after, at).second) next.push_back(after);
+    };
+    for (const int at : reached) {
+      for (auto change = changes.lower_bound({at, INT_MIN});
+           change != changes.end() && change->first.first == at; ++change)
+        reach(at, change->first.second);
+      for (const Pending& each : pending) {
+        if (each.between.first == at) reach(at, each.between.second);
+      }
+    }
+    reached = std::move(next);
+  }
+  std::vector<int> way;
+  if (!reachedFrom.contains(to) || from == to) return way;
+  for (int at = to; at != from; at = reachedFrom.at(at))
+    way.push_back(at);
+  std::ranges::reverse(way);
+  return way;
 }
 
 std::optional<int> KeptPictures::OnlyAfter(int picture) const {

@@ -32,7 +32,7 @@ class KeptPictures final {
   KeptPictures& operator=(const KeptPictures&) = delete;
 
   /// Puts into `target` the picture that `key` draws, from what was kept after the one it holds, or
-  /// else through up to `mostSteps` pictures that each lead on to just one, as those of a film that
+  /// else through up to `mostSteps` pictures kept one after the other, as those of a film that
   /// frames went by undrawn; false, and nothing done, when none was. The target is given it by
   /// `WriteOut`, before GL draws into it or reads it: while the processor paints the screen from
   /// `Holding`, GL needs none of it.
@@ -167,6 +167,9 @@ class KeptPictures final {
   /// Moves `from` on to `picture` through the change kept between them, and tells where that
   /// changed it; none when no change was kept.
   std::optional<PixelRect> MoveOn(Held& from, int picture);
+  /// The fewest pictures, up to `mostSteps`, each kept after the one before it, that lead on from
+  /// `from` to `to`, which is the last; none where there are none.
+  std::vector<int> WayTo(int from, int to, int mostSteps) const;
   /// The one picture kept after `picture`, if just one was.
   std::optional<int> OnlyAfter(int picture) const;
   /// Where `drawn` differs from what `from` holds, when that is a picture of the same size.
