@@ -137,10 +137,11 @@ TEST(KeptFrames, ShowTheCompanionFromItsKeptPicturesAsDrawingAfreshWould) {
   EXPECT_EQ(shownAgain, kShownAgain);
 }
 
-TEST(KeptFrames, ShowTheCompanionSpeakingOverThePicturesFilmedOfItAsDrawingAfreshWould) {
-  // While it greets, the pictures of its wave and idle are filmed ahead with the mouth still; the
-  // frames show those, with only what lies around the mouth that speaks painted again: the poses
-  // rehearsed for the film are the very ones played.
+/// While it greets, the pictures of its wave and idle are filmed ahead with the mouth still; the
+/// frames, drawn one in `drawnEvery` as a busy machine draws them, show those, with only what lies
+/// around the mouth that speaks painted again: the poses rehearsed for the film are the very ones
+/// played.
+void ExpectSpeakingShownOverItsFilm(int drawnEvery) {
   constexpr float kSpeaksWithin = 6;
   constexpr int kMostFrames = 240;
   AppDriver driver;
@@ -156,12 +157,20 @@ TEST(KeptFrames, ShowTheCompanionSpeakingOverThePicturesFilmedOfItAsDrawingAfres
   const int whole = view.Width() * view.Height();
   int frames = 0;
   int apart = 0;
-  for (; frames < kMostFrames && speak->IsSpeaking() && !HasFailure(); ++frames) {
-    driver.Step();
+  for (; frames < kMostFrames && speak->IsSpeaking() && !testing::Test::HasFailure(); ++frames) {
+    driver.Step(drawnEvery);
     const int painted = ExpectAsIfDrawnAfresh("the companion speaking", frames).viewPixelsDrawn;
     apart += painted > 0 && painted < whole / 4;
   }
   EXPECT_GT(apart, frames * 9 / 10) << apart << " of " << frames;
+}
+
+TEST(KeptFrames, ShowTheCompanionSpeakingOverThePicturesFilmedOfItAsDrawingAfreshWould) {
+  ExpectSpeakingShownOverItsFilm(1);
+}
+
+TEST(KeptFrames, ShowTheCompanionSpeakingOverItsFilmWhereFramesGoByThreeAtATime) {
+  ExpectSpeakingShownOverItsFilm(3);
 }
 
 TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {

@@ -1,5 +1,6 @@
 #include "screens/main/welcome.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "behaviours/i18n_text.h"
@@ -181,6 +182,16 @@ void Welcome::FilmAhead() {
   if (!camera.target || camera.target->Stamp() == film->stamp) return;
   // Two pictures a frame: the wave and the idle are there before the greeting has been said.
   constexpr int kPicturesAFrame = 2;
+  // While it speaks, a frame shows the picture filmed of its pose with only the mouth painted
+  // again, and paints the whole view where the film has not come to its pose: on a busy machine,
+  // whose frames go by two or three at a time, the film paints up to two pictures more where it
+  // would not reach the next frame drawn, so that the frame shows what it painted rather than
+  // paint it too, and a film that fell behind catches up.
+  constexpr int kMostPicturesAFrame = 4;
+  if (film->movedOnIn > 0)
+    film->framesApart = std::max<int64_t>(Time::Frame() - film->movedOnIn, 1);
+  film->movedOnIn = Time::Frame();
+  const int64_t nextDrawn = Time::Frame() + film->framesApart - 1;
   const Animator::Standing live = animator->Stand();
   const Ref<MeshRenderer> mouth = speak->rendererCompanion;
   const float liveMouth = mouth ? mouth->blendShapeWeight : 0;
@@ -200,7 +211,10 @@ void Welcome::FilmAhead() {
   // silence kept their pictures as they were drawn, and it moves on through them without painting.
   while (!speak->IsSpeaking() && film->left > 0 && film->frame <= Time::Frame())
     step();
-  for (int picture = 0; picture < kPicturesAFrame && film->left > 0; ++picture)
+  for (int picture = 0; film->left > 0 && (picture < kPicturesAFrame ||
+                                           (picture < kMostPicturesAFrame && speak->IsSpeaking() &&
+                                            film->frame <= nextDrawn));
+       ++picture)
     step();
   film->standing = animator->Stand();
   animator->StandAt(live);

@@ -59,6 +59,10 @@ class Welcome final : public Component {
     /// Of the view's picture when the film last moved on: it moves on only in frames that are
     /// drawn.
     uint64_t stamp = 0;
+    /// The frame in which it last moved on, and how many went by from the time before to then: as
+    /// many as are likely to go by before the next frame is drawn.
+    int64_t movedOnIn = 0;
+    int64_t framesApart = 1;
   };
 
   /// A wave and the idle up to the next, and that wave's start, which leaves the idle elsewhere.

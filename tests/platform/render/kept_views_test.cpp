@@ -266,8 +266,8 @@ TEST(KeptView, AViewThatComesBackToItsPicturesShowsThemAgainAsDrawn) {
     for (int index = 0; index < kPoses; ++index)
       expectAsDrawn(index, index == 0 && lap == 0 ? 0 : 1);
   }
-  // Out of turn, and then on from there.
-  expectAsDrawn(3, 0);
+  // Out of turn, through the pictures kept after the one shown, and then on from there.
+  expectAsDrawn(3, 1);
   expectAsDrawn(4, 1);
   // Drawn afresh, it is drawn, to the same picture.
   Frame::DrawAfresh();
@@ -323,9 +323,11 @@ TEST(KeptView, PicturesFilmedAheadAreShownByTheFramesThatComeToThemAsDrawn) {
   expectAsDrawnAfresh(2, 1);
   film(4);
   film(5);
+  film(6);
   expectAsDrawnAfresh(3, 1);
   expectAsDrawnAfresh(4, 1);
-  expectAsDrawnAfresh(5, 1);
+  // Past a picture, as after a frame that went by undrawn.
+  expectAsDrawnAfresh(6, 1);
   // Back and forth between its first two poses, long enough for the film to be over, it is filmed
   // again from the first: through the pictures kept before, and on from the last of them to one
   // that it paints, which the frames that come to it show too.
@@ -340,38 +342,45 @@ TEST(KeptView, PicturesFilmedAheadAreShownByTheFramesThatComeToThemAsDrawn) {
     expectAsDrawnAfresh(index, 1);
 }
 
-// A part that moves over pictures filmed ahead without it moving, as a mouth speaks over a figure's
-// idle: each frame shows the picture filmed of all the rest, painted again only around the part,
-// and looks as drawing it afresh would, through pictures that frames went by too. A frame whose
-// rest was not filmed is drawn whole, and the next takes up the film again.
-TEST(KeptView, APartShownApartFromPicturesFilmedAheadLooksAsDrawnAfresh) {
-  constexpr int kSide = 128;
-  constexpr int kFilmed = 8;
-  ViewScene view;
-  view.camera.target = MakeRenderTexture(kSide, kSide);
-  view.camera.keepsPictures = true;
-  // In front of the toy and over its edge, its blend shape taking it up and to the side.
-  Object& part = Object::Create("Part");
-  part.SetLocalPosition({0.45f, 0.5f, -0.8f});
-  part.SetLocalScale(Vec3(0.3f));
-  part.SetLocalEuler({10, 20, 0});
-  const Asset<Mesh> shape = MakeAsset<Mesh>(PrimitiveMesh(Primitive::Cube)->Data());
-  shape->Edit().blendShape.assign(shape->Data().vertices.size(), {0.8f, 1.2f, 0});
-  MeshRenderer& renderer = part.Add<MeshRenderer>(shape, Material::Lit(kRed));
+/// A toy filmed turning and moving along ahead of the frames, with a part in front of it and over
+/// its edge that moves otherwise, as a mouth speaks over a figure's idle: its blend shape takes it
+/// up and to the side.
+struct PartOverAFilm {
+  static constexpr int kSide = 128;
+
+  PartOverAFilm() {
+    view.camera.target = MakeRenderTexture(kSide, kSide);
+    view.camera.keepsPictures = true;
+    part.SetLocalPosition({0.45f, 0.5f, -0.8f});
+    part.SetLocalScale(Vec3(0.3f));
+    part.SetLocalEuler({10, 20, 0});
+    shape->Edit().blendShape.assign(shape->Data().vertices.size(), {0.8f, 1.2f, 0});
+  }
+
   // Values that a float holds exactly, so that the frames' poses are the very ones filmed.
-  const auto pose = [&](int index, float tilt) {
+  void Pose(int index, float tilt = 20) {
     view.toy.SetLocalEuler({tilt, 30.0f + 12 * index, 0});
     view.toy.SetLocalPosition({0.125f * index - 0.25f, 0, 0});
-  };
-  const auto film = [&](int index) {
-    pose(index, 20);
+  }
+
+  void Film(int index) {
+    Pose(index);
     renderer.blendShapeWeight = 0;
     view.camera.filmsAhead = true;
     view.camera.Render();
     view.camera.filmsAhead = false;
-  };
-  const auto expectAsDrawnAfresh = [&](int index, float weight, bool apart, float tilt = 20) {
-    pose(index, tilt);
+  }
+
+  /// From here on the frames show the part apart from the pictures kept.
+  void ShowPartApart() {
+    view.camera.keepsPictures = false;
+    view.camera.shownApart = Camera::ShownApart{shape.Get(), 0};
+  }
+
+  /// Draws a frame with the part at `weight`: painted only around the part where `apart`, else
+  /// whole, and as drawing it afresh paints it.
+  void ExpectAsDrawnAfresh(int index, float weight, bool apart, float tilt = 20) {
+    Pose(index, tilt);
     renderer.blendShapeWeight = weight;
     Frame::Draw();
     const int painted = Frame::LastStats().viewPixelsDrawn;
@@ -386,23 +395,51 @@ TEST(KeptView, APartShownApartFromPicturesFilmedAheadLooksAsDrawnAfresh) {
     Frame::Draw();
     EXPECT_TRUE(std::ranges::equal(shown->Pixels(), Frame::ReadBack(*view.camera.target)->Pixels()))
         << index;
-  };
-  expectAsDrawnAfresh(0, 0, false);
+  }
+
+  ViewScene view;
+  Object& part = Object::Create("Part");
+  const Asset<Mesh> shape = MakeAsset<Mesh>(PrimitiveMesh(Primitive::Cube)->Data());
+  MeshRenderer& renderer = part.Add<MeshRenderer>(shape, Material::Lit(kRed));
+};
+
+// Each frame shows the picture filmed of all the rest, painted again only around the part, and
+// looks as drawing it afresh would, through pictures that frames went by too. A frame whose rest
+// was not filmed is drawn whole, and the next takes up the film again.
+TEST(KeptView, APartShownApartFromPicturesFilmedAheadLooksAsDrawnAfresh) {
+  constexpr int kFilmed = 8;
+  PartOverAFilm scene;
+  scene.ExpectAsDrawnAfresh(0, 0, false);
   for (int index = 1; index <= kFilmed; ++index)
-    film(index);
-  view.camera.keepsPictures = false;
-  view.camera.shownApart = Camera::ShownApart{shape.Get(), 0};
-  expectAsDrawnAfresh(1, 40, true);
-  expectAsDrawnAfresh(2, 100, true);
+    scene.Film(index);
+  scene.ShowPartApart();
+  scene.ExpectAsDrawnAfresh(1, 40, true);
+  scene.ExpectAsDrawnAfresh(2, 100, true);
   // Still at rest, it is as filmed.
-  expectAsDrawnAfresh(3, 0, true);
+  scene.ExpectAsDrawnAfresh(3, 0, true);
   // Past a picture.
-  expectAsDrawnAfresh(5, 70, true);
+  scene.ExpectAsDrawnAfresh(5, 70, true);
   // Otherwise than filmed, and on.
-  expectAsDrawnAfresh(6, 70, false, 24);
-  expectAsDrawnAfresh(7, 30, true);
+  scene.ExpectAsDrawnAfresh(6, 70, false, 24);
+  scene.ExpectAsDrawnAfresh(7, 30, true);
   // Beyond what was filmed.
-  expectAsDrawnAfresh(kFilmed + 1, 70, false);
+  scene.ExpectAsDrawnAfresh(kFilmed + 1, 70, false);
+}
+
+// The picture that a film leads on from leads on to another too, kept by a frame that came to it
+// before the film began, as a figure's idle comes round to its poses again: the frames that show
+// the part apart find their way through either to the pictures filmed, as drawn afresh.
+TEST(KeptView, APartShownApartFindsItsWayThroughPicturesThatLeadOnToSeveral) {
+  PartOverAFilm scene;
+  // Kept: 0, 2 after it, and 0 after that.
+  for (const int pose : {0, 2, 0})
+    scene.ExpectAsDrawnAfresh(pose, 0, false);
+  // Filmed on from 0, which so leads on to 2 and to 1.
+  for (int index = 1; index <= 4; ++index)
+    scene.Film(index);
+  scene.ShowPartApart();
+  scene.ExpectAsDrawnAfresh(3, 40, true);
+  scene.ExpectAsDrawnAfresh(4, 70, true);
 }
 
 // A part placed otherwise than in the pictures kept, as an eye that blinks over a figure's idle:

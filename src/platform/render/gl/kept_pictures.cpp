@@ -42,6 +42,17 @@ std::pair<uint64_t, uint64_t> NameOf(std::string_view key) {
   return {std::hash<std::string_view>{}(key), SecondHash(key)};
 }
 
+/// The first of the pixels from `at` up to `end` in which `was` and `is` differ, or `end`: four
+/// at a time, since most pixels of a figure that moves stay as they were.
+int FirstDiffering(const Pixel* was, const Pixel* is, int at, int end) {
+  constexpr int kAtOnce = 4;
+  while (at + kAtOnce <= end && std::memcmp(was + at, is + at, kAtOnce * sizeof(Pixel)) == 0)
+    at += kAtOnce;
+  while (at < end && was[at] == is[at])
+    ++at;
+  return at;
+}
+
 /// Where `now` differs from `before`, both of `width` pixels a row.
 PixelRect Differing(std::span<const Pixel> before, std::span<const Pixel> now, int width) {
   PixelRect area;
@@ -50,9 +61,7 @@ PixelRect Differing(std::span<const Pixel> before, std::span<const Pixel> now, i
     const Pixel* was = before.data() + static_cast<ptrdiff_t>(row) * width;
     const Pixel* is = now.data() + static_cast<ptrdiff_t>(row) * width;
     if (std::memcmp(was, is, static_cast<size_t>(width) * sizeof(Pixel)) == 0) continue;
-    int first = 0;
-    while (was[first] == is[first])
-      ++first;
+    const int first = FirstDiffering(was, is, 0, width);
     int last = width - 1;
     while (was[last] == is[last])
       --last;
@@ -178,11 +187,8 @@ std::vector<uint8_t> StepsBetween(const Pixel* was, ptrdiff_t wasStep, const Pix
     const size_t counted = table.size();
     table.push_back(0);
     int end = 0;
-    for (int at = 0; at < area.width;) {
-      if (from[at] == to[at]) {
-        ++at;
-        continue;
-      }
+    for (int at = FirstDiffering(from, to, 0, area.width); at < area.width;
+         at = FirstDiffering(from, to, at, area.width)) {
       const int first = at;
       // Through gaps of a pixel or two, which cost less to add than a run of their own.
       for (int same = 0; at < area.width && same <= kGap; ++at)

@@ -32,7 +32,7 @@ class KeptPictures final {
   KeptPictures& operator=(const KeptPictures&) = delete;
 
   /// Puts into `target` the picture that `key` draws, from what was kept after the one it holds, or
-  /// else through up to `mostSteps` pictures that each lead on to just one, as those of a film that
+  /// else through up to `mostSteps` pictures kept one after the other, as those of a film that
   /// frames went by undrawn; false, and nothing done, when none was. The target is given it by
   /// `WriteOut`, before GL draws into it or reads it: while the processor paints the screen from
   /// `Holding`, GL needs none of it.

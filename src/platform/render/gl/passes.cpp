@@ -616,6 +616,10 @@ std::array<PixelRect, 4> Around(PixelRect outer, PixelRect inner) {
                     inner.height}};
 }
 
+/// Frames that go by undrawn on a busy machine leave some of a film's pictures between the one that
+/// a view shows and the next.
+constexpr int kMostStepsThroughAFilm = 8;
+
 /// Of a view whose every picture is painted afresh, and which shows meshes apart from the
 /// pictures that it keeps (`Camera::shownApart`): shows the picture kept of what it sees with those
 /// meshes as they were kept, and paints again only the part that they change from it. False, and
@@ -656,8 +660,6 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
     asKept.AddList(item.order) = item.list;
   const Cast& cast = Cast::Get();
   const uint64_t before = camera.target->Stamp();
-  // Frames that go by undrawn on a busy machine leave some of the film's pictures between.
-  constexpr int kMostStepsThroughAFilm = 8;
   if (!kept.Show(view.target, ViewKey(camera, asKept, cast.lights, cast.GetEnvironment()),
                  kMostStepsThroughAFilm))
     return false;
@@ -748,7 +750,7 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
       return;
     }
     const uint64_t before = camera.target->Stamp();
-    if (keeps && !films && !device.viewsAfresh && kept->Show(target, key)) {
+    if (keeps && !films && !device.viewsAfresh && kept->Show(target, key, kMostStepsThroughAFilm)) {
       TextureStore::Drawn(*camera.target, std::move(key));
       TextureStore::ChangedWithin(*camera.target, before, *kept->LastChange());
       ++device.stats.viewsShownAgain;
