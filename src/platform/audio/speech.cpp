@@ -3,6 +3,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <sstream>
@@ -32,6 +33,23 @@ int StartSynthesizer() {
       espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
   if (rate > 0) espeak_SetSynthCallback(Collect);
   return rate;
+}
+
+/// Runs a call into the synthesiser with a band of spaces in this frame, above all of the
+/// synthesiser's own. Matching a spelling rule whose context runs past a clause's last word, the
+/// synthesiser reads on beyond the clause's end, through its stack, until it meets a space. Often
+/// a space left there by its own earlier work stops it; where our callback's allocations have
+/// written over that, nothing may stop it before the end of the thread's stack, and the process
+/// dies. The band ends that read within this frame.
+template <typename Call>
+[[gnu::noinline]] auto AboveSpaces(const Call& call) {
+  char spaces[64];
+  std::memset(spaces, ' ', sizeof spaces);
+  // The band is written before the call and kept until it returns.
+  asm volatile("" : : "r"(spaces) : "memory");
+  auto result = call();
+  asm volatile("" : : "r"(spaces) : "memory");
+  return result;
 }
 
 /// The synthesiser holds one voice at a time.
@@ -191,10 +209,11 @@ std::optional<Samples> Synthesize(const SpokenLine& line) {
 
   Samples samples{.rate = rate};
   const std::string text = Speakable(line.text);
-  if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                   espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &samples.values) != EE_OK) {
-    return std::nullopt;
-  }
+  const espeak_ERROR error = AboveSpaces([&] {
+    return espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                        espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &samples.values);
+  });
+  if (error != EE_OK) return std::nullopt;
   SetLoudness(samples);
 
   // The synthesiser's pitch wavers from one line into the next, which moves the end by a few
@@ -222,7 +241,8 @@ std::optional<std::string> Phonemes(const SpokenLine& line) {
     const std::string text = Speakable(rest.substr(0, open));
     const void* next = text.c_str();
     while (next) {
-      const char* clause = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, 0);
+      const char* clause =
+          AboveSpaces([&] { return espeak_TextToPhonemes(&next, espeakCHARS_UTF8, 0); });
       if (clause) add(clause);
     }
     if (open == rest.npos) break;
