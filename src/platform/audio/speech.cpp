@@ -3,12 +3,12 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
+#include "platform/audio/synthesizer_stack.h"
 #include "platform/base/errors.h"
 
 namespace brinko {
@@ -33,23 +33,6 @@ int StartSynthesizer() {
       espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
   if (rate > 0) espeak_SetSynthCallback(Collect);
   return rate;
-}
-
-/// Runs a call into the synthesiser with a band of spaces in this frame, above all of the
-/// synthesiser's own. Matching a spelling rule whose context runs past a clause's last word, the
-/// synthesiser reads on beyond the clause's end, through its stack, until it meets a space. Often
-/// a space left there by its own earlier work stops it; where our callback's allocations have
-/// written over that, nothing may stop it before the end of the thread's stack, and the process
-/// dies. The band ends that read within this frame.
-template <typename Call>
-[[gnu::noinline]] auto AboveSpaces(const Call& call) {
-  char spaces[64];
-  std::memset(spaces, ' ', sizeof spaces);
-  // The band is written before the call and kept until it returns.
-  asm volatile("" : : "r"(spaces) : "memory");
-  auto result = call();
-  asm volatile("" : : "r"(spaces) : "memory");
-  return result;
 }
 
 /// The synthesiser holds one voice at a time.
