@@ -9,9 +9,10 @@ namespace brinko {
 /// synthesiser reads on beyond the clause's end, up its stack, until it meets a space. What it
 /// reads there was left by earlier calls; where none of it is a space (our callback's allocations
 /// write there between clauses), the read runs off the end of the thread's stack and the process
-/// dies. The band ends that read within this frame.
+/// dies. The band ends that read within this frame, which stays on the thread's stack under the
+/// address checker too.
 template <typename Call>
-[[gnu::noinline]] auto AboveSpaces(const Call& call) {
+[[gnu::noinline]] __attribute__((no_sanitize("address"))) auto AboveSpaces(const Call& call) {
   char spaces[64];
   std::memset(spaces, ' ', sizeof spaces);
   // The band is written before the call and kept until it returns.
