@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/audio/synthesizer_stack.h"
 #include "platform/base/errors.h"
 
 namespace brinko {
@@ -191,10 +192,11 @@ std::optional<Samples> Synthesize(const SpokenLine& line) {
 
   Samples samples{.rate = rate};
   const std::string text = Speakable(line.text);
-  if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                   espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &samples.values) != EE_OK) {
-    return std::nullopt;
-  }
+  const espeak_ERROR error = AboveSpaces([&] {
+    return espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                        espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &samples.values);
+  });
+  if (error != EE_OK) return std::nullopt;
   SetLoudness(samples);
 
   // The synthesiser's pitch wavers from one line into the next, which moves the end by a few
@@ -222,7 +224,8 @@ std::optional<std::string> Phonemes(const SpokenLine& line) {
     const std::string text = Speakable(rest.substr(0, open));
     const void* next = text.c_str();
     while (next) {
-      const char* clause = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, 0);
+      const char* clause =
+          AboveSpaces([&] { return espeak_TextToPhonemes(&next, espeakCHARS_UTF8, 0); });
       if (clause) add(clause);
     }
     if (open == rest.npos) break;
