@@ -118,6 +118,18 @@ TEST(KeptFrames, ShowTheMainSceneAndAScrollAsDrawingAfreshWould) {
   ExpectFramesAsIfDrawnAfresh(driver, "as the list glides and stops", 40);
 }
 
+TEST(KeptFrames, ShowTheGlowBesideTheActivitiesWindowAsDrawingAfreshWould) {
+  // Beside the window's panel, under the veil behind it, the lock's ring grows and fades over two
+  // laps, reaching over the panel's shadow, while the toys bob at the panel's sides.
+  constexpr float kOpens = 3;
+  constexpr int kLaps = 2 * 72;
+  AppDriver driver;
+  driver.UntilScene("Main");
+  driver.Tap("ButtonActivities");
+  driver.Wait(kOpens);
+  ExpectFramesAsIfDrawnAfresh(driver, "the activities window", kLaps);
+}
+
 TEST(KeptFrames, ShowTheCompanionFromItsKeptPicturesAsDrawingAfreshWould) {
   // Its greeting, then more than a lap of its idle, drawn frame by frame as the window draws them.
   constexpr float kFirstLaps = 9;
