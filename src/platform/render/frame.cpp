@@ -510,8 +510,11 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
     // screen, its passes draw every call anyway, and the processor's areas beside them cost more
     // than the pixels that they spare GL: all go to GL.
     onGl = joined(std::move(onGl), false);
+    // Where all that changed is one area of GL's, it is one pass already, and paints only the
+    // shapes that changed in it.
+    const bool oneGlPass = areas.empty() && onGl.size() == 1;
     if (!heldWhole || onProcessor > kMostPaintedOnProcessor ||
-        (!onGl.empty() &&
+        (!onGl.empty() && !oneGlPass &&
          (areas.empty() || onGl.size() > 1 || onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
       areas = joined(changesBy(false), false);
     } else {

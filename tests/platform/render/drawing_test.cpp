@@ -489,6 +489,31 @@ TEST_F(Drawing, PiecesThatComeAndGoOnBothSidesOfOneThatStaysPaintOnlyWhereTheyAr
   }
 }
 
+// Rounded squares of one command, within a mask that only GL paints: one that moves is all that
+// GL paints again, not the command's whole area.
+TEST_F(Drawing, AShapeOfManyThatChangesAloneOnGlIsPaintedAgainAlone) {
+  std::vector<Vec2> corners;
+  for (int index = 0; index < 8; ++index)
+    corners.emplace_back(10 + index * 24);
+  AddSketch([&](DrawList& list) {
+    list.BeginMask();
+    list.AddQuad(kAll, kWhite);
+    list.EndMask();
+    for (const Vec2& corner : corners)
+      list.AddRounded({corner, {10, 10}}, {.radii = CornerRadii::All(2)}, kRed);
+    list.PopClip();
+  });
+  Frame::Grab();
+  corners[3] += Vec2(1, 0);
+  Frame::Grab();
+  const Frame::Stats stats = Frame::LastStats();
+  EXPECT_EQ(stats.areasDrawn, 1);
+  EXPECT_EQ(stats.pixelsOnProcessor, 0);
+  // Its old and new places, with the few pixels of soft edge around them.
+  EXPECT_LE(stats.pixelsDrawn, 24 * 24);
+  EXPECT_EQ(Differing(), 0);
+}
+
 /// A red square on the overlay, a panel over it, a blue square over that, and a mesh beneath all
 /// three.
 class UnderAPanel : public Drawing {
