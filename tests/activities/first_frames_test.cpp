@@ -88,6 +88,10 @@ TEST(FirstFramesAfterOtherTexts, OnlyDraw) {
   const std::string paid =
       PaidInFirstFrames("LIN_VIS_1_Monster_Letters_2", [] { FillAFreshPage(300); });
   EXPECT_EQ(paid, "") << "the board paid in its first frames for:" << paid;
+  // The pages filled here go, as after scenes that show none of them, so that the tests after
+  // find the atlas as a new run does.
+  for (int scene = 0; scene < 8; ++scene)
+    GlyphAtlas::Shared().LetGoOfUnused();
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, FirstFrames, testing::ValuesIn(Slugs()),
