@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "challenges/framework/activities.h"
 #include "platform/base/game_thread.h"
 #include "platform/render/frame.h"
 #include "platform/scene/scenes.h"
+#include "platform/text/glyph_atlas.h"
 #include "tools/drive/play/runs.h"
 
 namespace brinko::drive {
@@ -19,12 +22,10 @@ std::vector<std::string> Slugs() {
   return slugs;
 }
 
-using FirstFrames = testing::TestWithParam<std::string>;
-
-// What a board shows, says and draws with is made ready while the loader shows, so that its first
-// frames only draw: one that pays for a decode, a first upload or a program there stutters.
-TEST_P(FirstFrames, OnlyDraw) {
-  const Activity& activity = *Activities::Find(GetParam());
+/// What the first frames of that activity paid for, after the loader, once `before` has run in the
+/// main scene.
+std::string PaidInFirstFrames(const std::string& slug, const std::function<void()>& before = {}) {
+  const Activity& activity = *Activities::Find(slug);
   AppDriver driver({.language = NameOf(activity.languages.front())});
   // The first frame makes the GL context; the main scene is not drawn, which keeps this quick and
   // leaves to the activity all that it shows.
@@ -34,6 +35,7 @@ TEST_P(FirstFrames, OnlyDraw) {
     return std::exchange(first, false) || (scene != "Main" && scene != "Intro");
   }};
   driver.Meter(&meter);
+  if (before) before();
   driver.Open(activity.slug);
   driver.Until([] { return Scenes::Current() != "Loader" && Scenes::Current() != "Main"; },
                "the activity after the loader");
@@ -49,7 +51,47 @@ TEST_P(FirstFrames, OnlyDraw) {
                     stats.decodes, stats.firstUploads, stats.programBuilds, fmt::join(names, ", "));
   }
   driver.Meter(nullptr);
-  EXPECT_EQ(paid, "") << activity.slug << " paid in its first frames for:" << paid;
+  return paid;
+}
+
+using FirstFrames = testing::TestWithParam<std::string>;
+
+// What a board shows, says and draws with is made ready while the loader shows, so that its first
+// frames only draw: one that pays for a decode, a first upload or a program there stutters.
+TEST_P(FirstFrames, OnlyDraw) {
+  const std::string paid = PaidInFirstFrames(GetParam());
+  EXPECT_EQ(paid, "") << GetParam() << " paid in its first frames for:" << paid;
+}
+
+/// Asks the glyph atlas for glyphs of about 40 pixels that were not asked for before, until it
+/// starts a page, and then for `count` more on that page.
+void FillAFreshPage(int count) {
+  constexpr int kIds = 150;
+  constexpr int kSpreads = 40;
+  static int asked = 0;
+  const auto askNew = [] {
+    const int next = asked++;
+    ASSERT_LT(next, 2 * kIds * kSpreads);
+    const Typeface font = next < kIds * kSpreads ? Typeface::Print : Typeface::PrintBold;
+    GlyphAtlas::Shared().Find(font, 1 + next % kIds, 40, next / kIds % kSpreads / 160.0f);
+  };
+  for (const int pages = GlyphAtlas::Shared().PageCount();
+       GlyphAtlas::Shared().PageCount() == pages;)
+    askNew();
+  for (int index = 1; index < count; ++index)
+    askNew();
+}
+
+// The texts of the scenes before leave more than a quarter of the last page, but less than a
+// board's big letters need: they go on a page made ready with the board.
+TEST(FirstFramesAfterOtherTexts, OnlyDraw) {
+  const std::string paid =
+      PaidInFirstFrames("LIN_VIS_1_Monster_Letters_2", [] { FillAFreshPage(300); });
+  EXPECT_EQ(paid, "") << "the board paid in its first frames for:" << paid;
+  // The pages filled here go, as after scenes that show none of them, so that the tests after
+  // find the atlas as a new run does.
+  for (int scene = 0; scene < 8; ++scene)
+    GlyphAtlas::Shared().LetGoOfUnused();
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, FirstFrames, testing::ValuesIn(Slugs()),

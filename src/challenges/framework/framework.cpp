@@ -38,8 +38,11 @@ void ReadyTheFirstBoard() {
     for (Object* object : objects)
       object->SendToLive(&ReadyAhead::MakeReady);
   }
-  // Other scenes send what they show when they first draw it.
-  if (!board) return;
+  // Other scenes send what they show when they first draw it, and need no page of glyphs ahead.
+  if (!board) {
+    GlyphAtlas::Shared().LetGoOfSpare();
+    return;
+  }
   // Those of objects that show only later, which drawing aside does not reach, and the hand of the
   // hints, held while the scene lasts.
   static std::vector<Asset<Sprite>> hand;

@@ -170,10 +170,42 @@ PixelRect Uncovered(PixelRect area, PixelRect cover) {
   return area;
 }
 
+/// Of pieces that came and went, the places in `before` and in `now` of the most of them that paint
+/// the same in both frames and in the same order, such as a bar that stays between a board that
+/// comes beneath it and its buttons above it; none where there are too many to weigh each against
+/// each.
+std::vector<std::pair<size_t, size_t>> Unchanged(std::span<const gl::Piece> before,
+                                                 std::span<const gl::Piece> now) {
+  constexpr size_t kMostWeighed = 1 << 16;
+  std::vector<std::pair<size_t, size_t>> unchanged;
+  if (before.empty() || now.empty() || before.size() * now.size() > kMostWeighed) return unchanged;
+  // Of the pieces from each pair of places on, how many at most paint the same.
+  const size_t width = now.size() + 1;
+  std::vector<uint16_t> most((before.size() + 1) * width, 0);
+  for (size_t was = before.size(); was-- > 0;) {
+    for (size_t is = now.size(); is-- > 0;) {
+      most[was * width + is] =
+          before[was].key == now[is].key
+              ? static_cast<uint16_t>(most[(was + 1) * width + is + 1] + 1)
+              : std::max(most[(was + 1) * width + is], most[was * width + is + 1]);
+    }
+  }
+  for (size_t was = 0, is = 0; was < before.size() && is < now.size();) {
+    if (before[was].key == now[is].key) {
+      unchanged.emplace_back(was++, is++);
+    } else if (most[(was + 1) * width + is] >= most[was * width + is + 1]) {
+      ++was;
+    } else {
+      ++is;
+    }
+  }
+  return unchanged;
+}
+
 /// Where `now` paints otherwise than `before`: the pieces whose keys differ, in their old places
 /// and their new ones, or `byShape`, of a piece of many shapes, those of its shapes that changed.
-/// Pieces come and go in a run, so those before and after it are matched. What a later piece that
-/// paints the same in both frames hides under an opaque colour is left out.
+/// Pieces come and go in runs, so those before, between and after them are matched. What a later
+/// piece that paints the same in both frames hides under an opaque colour is left out.
 std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
                                     std::span<const gl::Piece> now, bool byShape) {
   std::vector<Change> changes;
@@ -210,10 +242,26 @@ std::vector<PixelRect> ChangedAreas(std::span<const gl::Piece> before,
            before[before.size() - 1 - last].key == now[now.size() - 1 - last].key)
       ++last;
     const size_t after = now.size() - last;
-    for (const gl::Piece& piece : before.subspan(first, before.size() - first - last))
-      add(piece.area, after, piece);
-    for (const gl::Piece& piece : now.subspan(first, now.size() - first - last))
-      add(piece.area, after, piece);
+    const std::span<const gl::Piece> wasBetween =
+        before.subspan(first, before.size() - first - last);
+    const std::span<const gl::Piece> isBetween = now.subspan(first, after - first);
+    // Between those, the pieces that stay part the runs that came and went; what follows a run
+    // paints after it in both frames.
+    std::vector<std::pair<size_t, size_t>> stayed = Unchanged(wasBetween, isBetween);
+    stayed.emplace_back(wasBetween.size(), isBetween.size());
+    size_t was = 0;
+    size_t is = 0;
+    for (const auto& [wasStayed, isStayed] : stayed) {
+      const size_t laterFrom = first + isStayed;
+      for (; was < wasStayed; ++was)
+        add(wasBetween[was].area, laterFrom, wasBetween[was]);
+      for (; is < isStayed; ++is)
+        add(isBetween[is].area, laterFrom, isBetween[is]);
+      if (isStayed < isBetween.size())
+        addCover(wasBetween[wasStayed], isBetween[isStayed], laterFrom);
+      was = wasStayed + 1;
+      is = isStayed + 1;
+    }
     for (size_t index = after; index < now.size(); ++index)
       addCover(before[index + before.size() - now.size()], now[index], index);
   }
@@ -462,8 +510,11 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
     // screen, its passes draw every call anyway, and the processor's areas beside them cost more
     // than the pixels that they spare GL: all go to GL.
     onGl = joined(std::move(onGl), false);
+    // Where all that changed is one area of GL's, it is one pass already, and paints only the
+    // shapes that changed in it.
+    const bool oneGlPass = areas.empty() && onGl.size() == 1;
     if (!heldWhole || onProcessor > kMostPaintedOnProcessor ||
-        (!onGl.empty() &&
+        (!onGl.empty() && !oneGlPass &&
          (areas.empty() || onGl.size() > 1 || onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
       areas = joined(changesBy(false), false);
     } else {

@@ -1,6 +1,7 @@
 #include "platform/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/render/ahead.h"
 #include "platform/text/font.h"
@@ -94,8 +95,15 @@ GlyphAtlas::Stored GlyphAtlas::Store(const GlyphBitmap& bitmap, int pixelsPerEm)
 }
 
 void GlyphAtlas::MakeRoom() {
-  if (pages.empty() || shelf.y + shelf.height > kPageSide * 3 / 4) StartPage();
+  if (pages.empty() || shelf.y + shelf.height > kPageSide * 3 / 4) {
+    StartPage();
+  } else if (!spare) {
+    // What a board shows may need more than the quarter left: its big letters, or its texts at
+    // the sizes that its first frames give them.
+    spare = NewPage();
+  }
   Ahead::Send(pages.back().texture);
+  Ahead::Send(spare);
 }
 
 void GlyphAtlas::StartPage() {
@@ -104,9 +112,14 @@ void GlyphAtlas::StartPage() {
     glyphs.clear();
     pages.clear();
   }
-  pages.push_back({MakeAsset<Texture>(kPageSide, kPageSide, Texture::Format::Alpha), scene});
-  pages.back().texture->name = "glyphs";
+  pages.push_back({spare ? std::exchange(spare, {}) : NewPage(), scene});
   shelf = {0, 0, kPageSide, 0};
+}
+
+Asset<Texture> GlyphAtlas::NewPage() {
+  Asset<Texture> page = MakeAsset<Texture>(kPageSide, kPageSide, Texture::Format::Alpha);
+  page->name = "glyphs";
+  return page;
 }
 
 }  // namespace brinko

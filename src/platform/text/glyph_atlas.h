@@ -31,10 +31,14 @@ class GlyphAtlas final {
   /// the atlas keeps what the main scene and the last activities show, and no more.
   void LetGoOfUnused();
   int PageCount() const { return static_cast<int>(pages.size()); }
-  /// Starts a new page now if the last one has less than a quarter of its height left, and sends
-  /// the last page ahead, so that a board about to show its first texts does not start one or send
-  /// it in its first frames.
+  /// Starts a new page now if the last one has less than a quarter of its height left, or else
+  /// makes one ready for the glyphs that do not fit there, and sends both ahead, so that a board
+  /// about to show its first texts does not start one or send it in its first frames, however
+  /// full the last page was.
   void MakeRoom();
+  /// Lets go of the page that `MakeRoom` made ready, if no glyph took it: called as a scene that is
+  /// not a board's is made.
+  void LetGoOfSpare() { spare = {}; }
 
  private:
   struct Page {
@@ -50,9 +54,12 @@ class GlyphAtlas final {
 
   Stored Store(const GlyphBitmap& bitmap, int pixelsPerEm);
   void StartPage();
+  static Asset<Texture> NewPage();
 
   std::unordered_map<uint64_t, Stored> glyphs;
   std::vector<Page> pages;
+  /// Made and sent ahead, for the next page to start.
+  Asset<Texture> spare;
   int scene = 0;
   /// The free room of the shelf that is being filled, on the last page; its height is that of its
   /// tallest glyph.

@@ -76,6 +76,21 @@ class Drawing : public testing::Test {
 
   static Color At(int x, int y) { return Frame::Grab()->GetPixel(x, y); }
 
+  /// The pixels of the picture as kept that differ from a fresh draw by more than rounding.
+  static int Differing() {
+    const Asset<Texture> kept = Frame::Grab();
+    Frame::DrawAfresh();
+    const Asset<Texture> fresh = Frame::Grab();
+    int differing = 0;
+    for (size_t index = 0; index < fresh->Pixels().size(); ++index) {
+      const Pixel one = kept->Pixels()[index];
+      const Pixel other = fresh->Pixels()[index];
+      differing += std::max({std::abs(one.r - other.r), std::abs(one.g - other.g),
+                             std::abs(one.b - other.b), std::abs(one.a - other.a)}) > 2;
+    }
+    return differing;
+  }
+
   World world;
   Camera& camera = Object::Create("Camera").Add<Camera>();
 };
@@ -450,6 +465,55 @@ TEST_F(Drawing, AtRestNothingIsDrawnAndAChangeIsDrawnOnlyWhereItIs) {
   }
 }
 
+// Squares that come, or go, at once beneath a bar that stays and above it: only their places are
+// painted again, not the bar's between them.
+TEST_F(Drawing, PiecesThatComeAndGoOnBothSidesOfOneThatStaysPaintOnlyWhereTheyAre) {
+  bool shown = false;
+  AddSketch([&](DrawList& list) {
+    if (shown) list.AddQuad({{20, 20}, {10, 10}}, kRed);
+  }).order.sortingOrder = -1;
+  AddSketch([](DrawList& list) { list.AddQuad({{0, 100}, {200, 60}}, kGreen.WithAlpha(0.5f)); });
+  AddSketch([&](DrawList& list) {
+    if (shown) list.AddQuad({{170, 20}, {10, 10}}, kBlue);
+  }).order.sortingOrder = 1;
+  // A square's place, with the few pixels of soft edge around it.
+  constexpr int64_t kAroundOne = 20 * 20;
+  Frame::Grab();
+  for (const bool show : {true, false}) {
+    shown = show;
+    Frame::Grab();
+    EXPECT_EQ(Frame::LastStats().areasDrawn, 2) << show;
+    EXPECT_LE(Frame::LastStats().pixelsDrawn, 2 * kAroundOne) << show;
+    EXPECT_EQ(Differing(), 0) << show;
+    EXPECT_THAT(At(25, 25), Shows(show ? kRed : kWhite)) << show;
+  }
+}
+
+// Rounded squares of one command, within a mask that only GL paints: one that moves is all that
+// GL paints again, not the command's whole area.
+TEST_F(Drawing, AShapeOfManyThatChangesAloneOnGlIsPaintedAgainAlone) {
+  std::vector<Vec2> corners;
+  for (int index = 0; index < 8; ++index)
+    corners.emplace_back(10 + index * 24);
+  AddSketch([&](DrawList& list) {
+    list.BeginMask();
+    list.AddQuad(kAll, kWhite);
+    list.EndMask();
+    for (const Vec2& corner : corners)
+      list.AddRounded({corner, {10, 10}}, {.radii = CornerRadii::All(2)}, kRed);
+    list.PopClip();
+  });
+  Frame::Grab();
+  corners[3] += Vec2(1, 0);
+  Frame::Grab();
+  const Frame::Stats stats = Frame::LastStats();
+  EXPECT_EQ(stats.areasDrawn, 1);
+  EXPECT_EQ(stats.pixelsOnProcessor, 0);
+  // Its old and new places, with the few pixels of soft edge around them.
+  EXPECT_LE(stats.pixelsDrawn, 24 * 24);
+  EXPECT_EQ(Differing(), 0);
+}
+
 /// A red square on the overlay, a panel over it, a blue square over that, and a mesh beneath all
 /// three.
 class UnderAPanel : public Drawing {
@@ -460,21 +524,6 @@ class UnderAPanel : public Drawing {
       if (panel) panel(list);
     });
     AddSketch([&](DrawList& list) { list.AddQuad({above, {10, 10}}, kBlue); });
-  }
-
-  /// The pixels of the picture as kept that differ from a fresh draw by more than rounding.
-  static int Differing() {
-    const Asset<Texture> kept = Frame::Grab();
-    Frame::DrawAfresh();
-    const Asset<Texture> fresh = Frame::Grab();
-    int differing = 0;
-    for (size_t index = 0; index < fresh->Pixels().size(); ++index) {
-      const Pixel one = kept->Pixels()[index];
-      const Pixel other = fresh->Pixels()[index];
-      differing += std::max({std::abs(one.r - other.r), std::abs(one.g - other.g),
-                             std::abs(one.b - other.b), std::abs(one.a - other.a)}) > 2;
-    }
-    return differing;
   }
 
   Vec2 below{95};
