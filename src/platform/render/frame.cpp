@@ -405,6 +405,24 @@ int64_t PaintedOnProcessor(std::span<const gl::Piece> pieces, std::span<const Pi
   return painted;
 }
 
+/// About what a call costs software GL, in pixels painted: a pass that draws a board's lists again
+/// costs more than the pixels between two small changes, and less than those around two large ones.
+constexpr int64_t kCallCost = 16'000;
+
+/// What GL pays, in pixels' worth, to paint these areas, each a pass that draws every piece that
+/// meets it; areas that the processor paints, where it `may`, cost none.
+int64_t CostOnGl(std::span<const gl::Piece> pieces, std::span<const PixelRect> areas, bool may) {
+  int64_t cost = 0;
+  for (const PixelRect area : areas) {
+    cost += AreaOf(area);
+    if (may && AllOnProcessor(pieces, area)) continue;
+    cost += kCallCost * std::ranges::count_if(pieces, [&](const gl::Piece& piece) {
+              return !piece.area.Intersection(area).IsEmpty();
+            });
+  }
+  return cost;
+}
+
 /// The pictures asked of the frame being made, which its drawing gives.
 struct AskedPictures final : Service {
   std::vector<std::promise<Snapshot>> waiting;
@@ -473,6 +491,7 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   std::vector<PixelRect> smoothed;
   std::vector<gl::Piece> pieces = gl::ScreenPieces(onScreen, overlay, smoothed);
   std::vector<PixelRect> areas{screenArea};
+  bool onlyOnGl = false;
   const bool partly = device.screenKey.has_value();
   if (partly) {
     // GL draws in each pass all that meets its area, every call and every triangle: where a
@@ -494,7 +513,8 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
       std::erase_if(joined, [](PixelRect area) { return area.IsEmpty(); });
       return joined;
     };
-    areas = joined(changesBy(true), true);
+    const std::vector<PixelRect> changedShapes = changesBy(true);
+    areas = joined(changedShapes, true);
     // Those that the processor cannot paint, GL paints in as few passes as it can; and all of
     // them where the processor would paint too much.
     std::vector<PixelRect> onGl;
@@ -517,6 +537,13 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
         (!onGl.empty() && !oneGlPass &&
          (areas.empty() || onGl.size() > 1 || onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
       areas = joined(changesBy(false), false);
+      // Where the shapes that changed cost GL less to paint than their commands' whole areas,
+      // their passes' calls counted, GL paints only them, the processor none beside.
+      std::vector<PixelRect> byShape = joined(changedShapes, false);
+      if (CostOnGl(pieces, byShape, false) < CostOnGl(pieces, areas, heldWhole)) {
+        areas = std::move(byShape);
+        onlyOnGl = true;
+      }
     } else {
       std::ranges::copy(onGl, std::back_inserter(areas));
     }
@@ -543,7 +570,8 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   for (const PixelRect area : areas) {
     const int64_t painted = PaintedOnProcessor(pieces, std::span(&area, 1));
     const bool processor =
-        heldWhole && partly && painted <= leftToProcessor && AllOnProcessor(pieces, area) &&
+        heldWhole && partly && !onlyOnGl && painted <= leftToProcessor &&
+        AllOnProcessor(pieces, area) &&
         gl::PaintOnProcessor(device, onScreen, *overlayOnProcessor, area, *pixels);
     if (processor) leftToProcessor -= painted;
     if (!processor) {

@@ -358,16 +358,26 @@ TEST_F(OnProcessor, WhereGlPaintsApartTheProcessorPaintsNoneBeside) {
 
 // A command of rounded shapes, as a board's cards, of which two far apart change: the processor
 // paints about each of them, and GL, whose every pass draws every list that meets it, paints the
-// command's whole area in one pass. Each frame looks as GL paints it afresh.
-TEST_F(OnProcessor, ShapesOfACommandThatChangeFarApartArePaintedOnGlInOnePass) {
-  for (const bool onGl : {false, true}) {
-    SCOPED_TRACE(onGl ? "on GL" : "on the processor");
+// command's whole area in one pass where it is small; where it is large, the pixels between them
+// cost more than a pass, and GL paints about each. Each frame looks as GL paints it afresh.
+TEST_F(OnProcessor, ShapesOfACommandThatChangeFarApartArePaintedOnGlInOnePassWhereItIsSmall) {
+  const struct {
+    float scale;
+    bool onGl;
+    int areas;
+  } cases[] = {{1, false, 2}, {1, true, 1}, {3.3f, true, 2}};
+  for (const auto& [scale, onGl, areas] : cases) {
+    SCOPED_TRACE(
+        fmt::format("{} times as far apart, {}", scale, onGl ? "on GL" : "on the processor"));
+    const Vec2 screen = Vec2(240, 200) * scale;
+    Screen::SetShape({{RoundToInt(screen.x), RoundToInt(screen.y)}, 240});
+    const Vec2 card(60, 50);
     float lit = 0;
     sketch.draw = [&](DrawList& list) {
       for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
           const bool changes = row == column && row != 1;
-          list.AddRounded({{10.5f + 75 * column, 10.5f + 62 * row}, {60, 50}},
+          list.AddRounded({Vec2(10 + 75 * column, 10 + 62 * row) * scale + Vec2(0.5f), card},
                           {.radii = CornerRadii::All(10)},
                           changes ? Color(0.2f + lit, 0.4f, 0.8f) : kBlue);
         }
@@ -377,7 +387,7 @@ TEST_F(OnProcessor, ShapesOfACommandThatChangeFarApartArePaintedOnGlInOnePass) {
       list.BeginMask();
       list.AddQuad({{0, 0}, {1, 1}}, kWhite);
       list.EndMask();
-      list.AddQuad({{0, 0}, {240, 200}}, kWhite.WithAlpha(0.001f));
+      list.AddQuad({{0, 0}, screen}, kWhite.WithAlpha(0.001f));
       list.PopClip();
     };
     Frame::DrawAfresh();
@@ -385,9 +395,10 @@ TEST_F(OnProcessor, ShapesOfACommandThatChangeFarApartArePaintedOnGlInOnePass) {
     lit = 0.3f;
     const Asset<Texture> painted = Frame::Grab();
     const Frame::Stats stats = Frame::LastStats();
-    EXPECT_EQ(stats.areasDrawn, onGl ? 1 : 2);
+    EXPECT_EQ(stats.areasDrawn, areas);
     EXPECT_EQ(stats.pixelsOnProcessor, onGl ? 0 : stats.pixelsDrawn);
-    EXPECT_LT(stats.pixelsDrawn, 240 * 200 * 9 / 10);
+    // The changed cards' places, their smoothed edges around them, or the command's whole area.
+    EXPECT_LT(stats.pixelsDrawn, areas == 2 ? 3 * card.x * card.y : screen.x * screen.y * 9 / 10);
     Frame::DrawAfresh();
     EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ");
   }
