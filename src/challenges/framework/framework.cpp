@@ -56,8 +56,11 @@ void ReadyTheFirstBoard() {
       Ahead::Send(image->texture);
     }
   }
-  GlyphAtlas::Shared().MakeRoom();
   Ahead::MakeReadyNow();
+  // The texts drawn aside, as a board's big letters, may fill pages: the room for those of its
+  // first frames is made once they are on them.
+  GlyphAtlas::Shared().MakeRoom();
+  Ahead::SendNow();
 }
 
 }  // namespace

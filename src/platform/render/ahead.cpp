@@ -135,10 +135,10 @@ void Send(Asset<Texture> texture, Use use) {
   if (World::Exists()) World::Get<Pump>();
 }
 
-void MakeReadyNow() {
+bool SendNow() {
   std::deque<Asked> asked = std::exchange(TheQueue().asked, {});
   // Without a context nothing has been drawn, and the first frame sends what it shows.
-  if (!HasContext()) return;
+  if (!HasContext()) return false;
   // Those that found the work queue full may find room now, while the first are sent.
   for (const Asked& each : asked) {
     if (const Asset<Texture> texture = each.texture.lock()) texture->DecodeAhead(true);
@@ -150,6 +150,11 @@ void MakeReadyNow() {
       SendObject(*each.object);
     }
   }
+  return true;
+}
+
+void MakeReadyNow() {
+  if (!SendNow()) return;
   gl::Device& device = gl::Device::Get();
   for (Object* root : RootObjects())
     SendObject(*root);

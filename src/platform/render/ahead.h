@@ -35,5 +35,8 @@ void Send(Asset<Texture> texture, Use use = Use::Picture);
 /// too, so that its pictures, meshes, glyphs and programs are ready for its first frames. Called
 /// in the frame that builds an activity's scene, once its first board is dealt, and by tests.
 void MakeReadyNow();
+/// Sends at once all that was asked for, as what a board asks for once drawn aside: false where
+/// nothing has been drawn yet, and nothing was sent.
+bool SendNow();
 
 }  // namespace brinko::Ahead
