@@ -83,25 +83,28 @@ void FillAFreshPage(int count) {
 }
 
 // The texts of the scenes before leave more than a quarter of the last page, but less than a
-// board's big letters need, or than the texts of its first frames need once the big letters drawn
-// aside have filled the page after: they go on a page made ready with the board. Opened again
-// after other texts, a board finds the atlas otherwise each time.
+// board's big letters need: they go on a page made ready with the board.
 TEST(FirstFramesAfterOtherTexts, OnlyDraw) {
-  const struct {
-    const char* slug;
-    std::vector<int> glyphs;
-  } cases[] = {{"LIN_VIS_Identify_Words_Start_Capital_Letter_1", {300, 150, 200, 250}},
-               {"LIN_VIS_1_Monster_Letters_2", {300}}};
-  for (const auto& [slug, glyphs] : cases) {
-    for (const int count : glyphs) {
-      const std::string paid = PaidInFirstFrames(slug, [&] { FillAFreshPage(count); });
-      EXPECT_EQ(paid, "") << slug << " after " << count
-                          << " glyphs paid in its first frames for:" << paid;
-      // The pages filled here go, as after scenes that show none of them, so that what follows
-      // finds the atlas as a new run does.
-      for (int scene = 0; scene < 8; ++scene)
-        GlyphAtlas::Shared().LetGoOfUnused();
-    }
+  const std::string paid =
+      PaidInFirstFrames("LIN_VIS_1_Monster_Letters_2", [] { FillAFreshPage(300); });
+  EXPECT_EQ(paid, "") << "the board paid in its first frames for:" << paid;
+  // The pages filled here go, as after scenes that show none of them, so that the tests after
+  // find the atlas as a new run does.
+  for (int scene = 0; scene < 8; ++scene)
+    GlyphAtlas::Shared().LetGoOfUnused();
+}
+
+// A board whose big letters, drawn aside, fill the room left on the last page and most of the page
+// made ready after it, as the scenes before leave it, makes room for the texts of its first frames
+// once they are drawn. Opened again after other texts, it finds the atlas otherwise each time.
+TEST(FirstFramesAfterOtherTexts, OnlyDrawOnceBigLettersAreDrawnAside) {
+  for (const int glyphs : {300, 150, 200, 250}) {
+    const std::string paid = PaidInFirstFrames("LIN_VIS_Identify_Words_Start_Capital_Letter_1",
+                                               [&] { FillAFreshPage(glyphs); });
+    EXPECT_EQ(paid, "") << "after " << glyphs
+                        << " glyphs, the board paid in its first frames for:" << paid;
+    for (int scene = 0; scene < 8; ++scene)
+      GlyphAtlas::Shared().LetGoOfUnused();
   }
 }
 
