@@ -57,10 +57,11 @@ std::vector<Camera::ShownApart::Moved> CompanionBlink::Moved() const {
 
 void KeepCompanionPictures(Camera& camera, const Animator& animator, const Speak& speak,
                            const CompanionBlink* blink) {
-  // The mouth that speaks does not come back.
+  // The mouth that speaks does not come back, nor does one that closes after the last word: those
+  // frames are shown over the pictures kept of the rest, as the words are.
   camera.keepsPictures =
       (animator.IsInState("companion_idle") || animator.IsInState("companion_hello")) &&
-      !speak.IsSpeaking();
+      !speak.IsSpeaking() && speak.MouthWeight() == speak.RestingWeight();
   // The rest of it is as in the pictures kept with the mouth still, and the eyes open.
   const MeshRenderer* mouth = speak.rendererCompanion.Get();
   camera.shownApart.reset();

@@ -245,9 +245,12 @@ TEST(KeptFrames, ShowTheCompanionsGreetingAtALaterStartFromTheFilmThatTheFirstSt
     driver.Meter(nullptr);
     const Texture& view = *welcome->object->GetInChildren<theme::View3D>()->GetCamera().target;
     constexpr int kMostFrames = 1200;
-    for (int frame = 0;
-         frame < kMostFrames && (welcome->Filming() || speak->IsSpeaking()) && !HasFailure();
-         ++frame) {
+    // Through the frames in which the mouth closes after the last word, too.
+    const auto greets = [&] {
+      return welcome->Filming() || speak->IsSpeaking() ||
+             speak->MouthWeight() != speak->RestingWeight();
+    };
+    for (int frame = 0; frame < kMostFrames && greets() && !HasFailure(); ++frame) {
       driver.Step();
       eachFrame(frame, view.Width() * view.Height());
     }

@@ -8,6 +8,8 @@
 #include "platform/render/environment.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/device.h"
+#include "platform/render/gl/kept_pictures.h"
+#include "platform/render/gl/target.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/kept_film.h"
 #include "platform/render/light.h"
@@ -236,6 +238,38 @@ TEST(KeptView, ViewOfAnotherViewFollowsIt) {
   EXPECT_EQ(keptAfterFrame(), 1);
   EXPECT_EQ(keptAfterFrame(), 2);
   EXPECT_THAT(Frame::ReadBack(*outer.target)->GetPixel(16, 16), Shows(kBlue));
+}
+
+// A change one pixel wide, as a mouth that has all but closed leaves, is shown again as it was
+// kept, and leaves the other pictures kept: a run of one pixel takes more room than one of two.
+TEST(KeptPicture, AChangeOnePixelWideIsShownAgain) {
+  const World world;
+  gl::Device::Get();
+  constexpr int kSide = 8;
+  const gl::Target target(kSide, kSide, gl::Target::Kind::Color);
+  const std::vector<Pixel> plain(kSide * kSide, Pixel{40, 80, 120, 255});
+  std::vector<Pixel> marked = plain;
+  marked[3 * kSide + 5] = {250, 10, 10, 255};
+  marked[4 * kSide + 5] = {10, 250, 10, 255};
+  std::vector<Pixel> wider = marked;
+  wider[4 * kSide + 6] = {10, 10, 250, 255};
+  gl::KeptPictures kept;
+  const auto keep = [&](const std::vector<Pixel>& picture, std::string_view key) {
+    target.Write(target.Area(), picture.data(), kSide);
+    kept.Keep(target, key);
+  };
+  keep(plain, "plain");
+  keep(marked, "marked");
+  keep(wider, "wider");
+  keep(plain, "plain");
+  const std::pair<std::string_view, const std::vector<Pixel>*> shown[] = {
+      {"marked", &marked}, {"wider", &wider}, {"plain", &plain}, {"marked", &marked}};
+  for (const auto& [key, picture] : shown) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(kept.Show(target, key));
+    kept.WriteOut(target);
+    EXPECT_TRUE(target.ReadPremultiplied() == *picture);
+  }
 }
 
 // A view whose toy turns through the same poses again and again, as an idle loops: once a lap has

@@ -346,9 +346,10 @@ std::optional<PixelRect> KeptPictures::MoveOn(Held& from, int picture) {
   if (!found) return std::nullopt;
   const PixelRect area = found->area;
   const std::vector<char>& packed = *found->packed;
-  // The most that a change within the area can unpack to, where each pixel is a run of its own.
+  // The most that a change within the area can unpack to: each row a count and two numbers a run,
+  // where each pixel is a run of its own, as in a change one pixel wide.
   const size_t most = 2 * sizeof(uint32_t) +
-                      static_cast<size_t>(area.height) * (1 + area.width) * sizeof(uint16_t) +
+                      static_cast<size_t>(area.height) * (1 + 2 * area.width) * sizeof(uint16_t) +
                       static_cast<size_t>(area.width) * area.height * sizeof(Pixel);
   const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
   thread_local const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
