@@ -313,7 +313,7 @@ std::optional<Piece::Picture> PictureOnScreen(const RenderQueue::ListItem& item,
       high.y <= low.y)
     return std::nullopt;
   const Vec2 scale = (high - low) / span;
-  return Piece::Picture{picture, picture->Stamp(), Hashed(CommandKey(item, command, false)),
+  return Piece::Picture{picture, picture->Stamp(), HashedCommandKey(item, command, false),
                         low - *uvLow * pixels * scale, scale};
 }
 
@@ -421,7 +421,7 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
         points.empty() ? PixelRect{} : view.Touched(view.BoxAround(points), kListMargin);
     // The overlay paints after every camera, with no depth: what it paints is never the same as
     // what a camera's list of the same shapes does.
-    pieces.push_back({Hashed(CommandKey(item, command)) ^ (onOverlay ? kOnOverlay : 0), area});
+    pieces.push_back({HashedCommandKey(item, command) ^ (onOverlay ? kOnOverlay : 0), area});
     if (!onOverlay) continue;
     Piece& piece = pieces.back();
     piece.onOverlay = true;
