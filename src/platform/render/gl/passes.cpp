@@ -471,6 +471,17 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
   Device& device = Device::Get();
   const Target& screen = ScreenPlace();
   std::vector<Piece> pieces;
+  // A piece for each camera's settings, mesh and command, and for each command of the overlay.
+  size_t count = 0;
+  const auto commandsOf = [](const RenderQueue& queue) {
+    size_t commands = 0;
+    for (const RenderQueue::ListItem& item : queue.Lists())
+      commands += item.list.Commands().size();
+    return commands;
+  };
+  for (const RenderQueue& queue : cameras)
+    count += 1 + queue.Meshes().size() + commandsOf(queue);
+  pieces.reserve(count + commandsOf(overlay));
   for (const RenderQueue& queue : cameras) {
     const Camera& camera = *queue.GetCamera();
     const bool first = &queue == &cameras.front();
