@@ -313,7 +313,7 @@ std::optional<Piece::Picture> PictureOnScreen(const RenderQueue::ListItem& item,
       high.y <= low.y)
     return std::nullopt;
   const Vec2 scale = (high - low) / span;
-  return Piece::Picture{picture, picture->Stamp(), Hashed(CommandKey(item, command, false)),
+  return Piece::Picture{picture, picture->Stamp(), HashedCommandKey(item, command, false),
                         low - *uvLow * pixels * scale, scale};
 }
 
@@ -421,7 +421,7 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
         points.empty() ? PixelRect{} : view.Touched(view.BoxAround(points), kListMargin);
     // The overlay paints after every camera, with no depth: what it paints is never the same as
     // what a camera's list of the same shapes does.
-    pieces.push_back({Hashed(CommandKey(item, command)) ^ (onOverlay ? kOnOverlay : 0), area});
+    pieces.push_back({HashedCommandKey(item, command) ^ (onOverlay ? kOnOverlay : 0), area});
     if (!onOverlay) continue;
     Piece& piece = pieces.back();
     piece.onOverlay = true;
@@ -471,6 +471,17 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
   Device& device = Device::Get();
   const Target& screen = ScreenPlace();
   std::vector<Piece> pieces;
+  // A piece for each camera's settings, mesh and command, and for each command of the overlay.
+  size_t count = 0;
+  const auto commandsOf = [](const RenderQueue& queue) {
+    size_t commands = 0;
+    for (const RenderQueue::ListItem& item : queue.Lists())
+      commands += item.list.Commands().size();
+    return commands;
+  };
+  for (const RenderQueue& queue : cameras)
+    count += 1 + queue.Meshes().size() + commandsOf(queue);
+  pieces.reserve(count + commandsOf(overlay));
   for (const RenderQueue& queue : cameras) {
     const Camera& camera = *queue.GetCamera();
     const bool first = &queue == &cameras.front();

@@ -1,5 +1,8 @@
 #include "platform/render/gl/view_key.h"
 
+#include <cstddef>
+#include <functional>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/render/camera_effects.h"
@@ -103,13 +106,15 @@ class KeyWriter {
     Put(paint.effect.Get());
   }
 
+  /// As its fields one after the other, which it holds with nothing between them: in one piece.
   void Put(const DrawList::Vertex& vertex) {
-    Put(vertex.position);
-    Put(vertex.uv);
-    Put(vertex.color);
-    Put(vertex.box);
-    Put(vertex.radii);
-    Put(vertex.edge);
+    using Vertex = DrawList::Vertex;
+    static_assert(
+        offsetof(Vertex, uv) == 3 * sizeof(float) && offsetof(Vertex, color) == 5 * sizeof(float) &&
+        offsetof(Vertex, box) == 9 * sizeof(float) &&
+        offsetof(Vertex, radii) == 13 * sizeof(float) &&
+        offsetof(Vertex, edge) == 17 * sizeof(float) && sizeof(Vertex) == 19 * sizeof(float));
+    key.append(reinterpret_cast<const char*>(&vertex), sizeof vertex);
   }
 
   void Put(const DrawList& list) {
@@ -152,6 +157,9 @@ class KeyWriter {
   }
 
   std::string Take() { return std::move(key); }
+  /// Starts another key, in the room that the last one took.
+  void Restart() { key.clear(); }
+  size_t Hashed() const { return std::hash<std::string_view>{}(key); }
 
  private:
   void PutFloats(const float* values, int count) {
@@ -261,9 +269,12 @@ std::string MeshKey(const RenderQueue::MeshItem& item) {
   return key.Take();
 }
 
-std::string CommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command,
-                       bool withViewPictures) {
-  KeyWriter key;
+size_t HashedCommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command,
+                        bool withViewPictures) {
+  // Made for each command of the screen in every frame, some hundreds of bytes to a glyph: in the
+  // same room each time.
+  thread_local KeyWriter key;
+  key.Restart();
   key.viewPictures = withViewPictures;
   key.Put(item.order.sortingOrder);
   key.Put(item.order.queue);
@@ -275,7 +286,7 @@ std::string CommandKey(const RenderQueue::ListItem& item, const DrawList::Comman
        std::span(item.list.Indices()).subspan(command.firstIndex, command.indexCount)) {
     key.Put(vertices[index]);
   }
-  return key.Take();
+  return key.Hashed();
 }
 
 std::string OverlayKey(const RenderQueue& queue) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -26,9 +27,9 @@ std::string OverlayKey(const RenderQueue& queue);
 std::string CameraKey(const Camera& camera, std::span<const Light* const> lights,
                       const Environment& environment);
 std::string MeshKey(const RenderQueue::MeshItem& item);
-/// Without `withViewPictures`, what a view draws into the texture that the command shows is left
-/// out.
-std::string CommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command,
-                       bool withViewPictures = true);
+/// Of one command's key, its hash as `std::hash` gives it for a string. Without `withViewPictures`,
+/// what a view draws into the texture that the command shows is left out.
+size_t HashedCommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command,
+                        bool withViewPictures = true);
 
 }  // namespace brinko::gl
