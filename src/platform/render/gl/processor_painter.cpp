@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 #include "platform/render/areas.h"
 #include "platform/render/gl/kept_pictures.h"
@@ -860,12 +860,19 @@ class SourcedTriangles final {
     return &found->second->sourced;
   }
 
-  /// Whether a triangle of this key was asked for before, and is worth keeping.
+  /// Whether a triangle of this key was asked for in this frame or a few before, and is worth
+  /// keeping. One that comes back only after longer, as those of a shape that pulses do after each
+  /// round, would be let go of again before it did, and is worked out each time.
   bool SeenBefore(const std::string& key) {
     constexpr size_t kMostSeen = 4096;
+    constexpr uint64_t kMostFramesApart = 8;
     if (seen.size() >= kMostSeen) seen.clear();
-    return !seen.insert(std::hash<std::string>{}(key)).second;
+    const auto [at, made] = seen.try_emplace(std::hash<std::string>{}(key), frame);
+    const uint64_t last = std::exchange(at->second, frame);
+    return !made && frame - last <= kMostFramesApart;
   }
+  /// A frame begins.
+  void NextFrame() { ++frame; }
 
   const Sourced& Keep(const std::string& key, Sourced sourced) {
     FindRuns(sourced);
@@ -951,7 +958,9 @@ class SourcedTriangles final {
 
   std::list<Entry> used;
   std::unordered_map<std::string, std::list<Entry>::iterator> index;
-  std::unordered_set<size_t> seen;
+  /// The frame in which each key was last asked for.
+  std::unordered_map<size_t, uint64_t> seen;
+  uint64_t frame = 0;
   size_t bytes = 0;
 };
 
@@ -1365,6 +1374,7 @@ bool PaintsOnProcessor(const Command& command) {
 }
 
 OverlayOnProcessor::OverlayOnProcessor(const View& view, const RenderQueue& overlay) {
+  KeptSources().NextFrame();
   std::vector<const RenderQueue::ListItem*> turns;
   for (const auto& item : overlay.Lists())
     turns.push_back(&item);
