@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 #include "platform/render/areas.h"
 #include "platform/render/gl/kept_pictures.h"
@@ -127,6 +127,7 @@ uint32_t Over(uint32_t source, uint32_t under) {
 /// type, which it lowers to whatever vector instructions the processor has, or to plain ones.
 using Lanes = uint16_t __attribute__((ext_vector_type(8)));
 using TwoWords = uint32_t __attribute__((ext_vector_type(2)));
+using FourWords = uint32_t __attribute__((ext_vector_type(4)));
 using FourHalves = uint16_t __attribute__((ext_vector_type(4)));
 using EightBytes = uint8_t __attribute__((ext_vector_type(8)));
 
@@ -451,23 +452,26 @@ class Sampler final {
     const uint32_t* texels =
         words + static_cast<size_t>(row - read.y) * read.width + (first - read.x);
     int x = 0;
-    for (; x + 2 <= count; x += 2) {
-      const TwoWords each = Loaded(texels + x);
-      if ((each[0] | each[1]) == 0) {
+    // Four at a time.
+    for (; x + 4 <= count; x += 4) {
+      FourWords each;
+      std::memcpy(&each, texels + x, sizeof each);
+      if (__builtin_reduce_or(each) == 0) {
         // A view's picture is clear all around what it shows: passed over eight texels at a time.
         constexpr int kClearAtOnce = 8;
-        while (x + 2 + kClearAtOnce <= count && AllClear(texels + x + 2, kClearAtOnce))
+        while (x + 4 + kClearAtOnce <= count && AllClear(texels + x + 4, kClearAtOnce))
           x += kClearAtOnce;
         continue;
       }
+      if (redFirst) each = (each & 0xff00ff00u) | (each >> 16 & 0xffu) | (each & 0xffu) << 16;
       // Opaque texels hide what lies under them.
-      if ((each[0] & each[1]) >> 24 == 255) {
-        Stored(TwoWords{InOrder(each[0]), InOrder(each[1])}, out + x);
+      if (__builtin_reduce_and(each) >> 24 == 255) {
+        std::memcpy(out + x, &each, sizeof each);
         continue;
       }
-      Lanes lanes = Widened(each);
-      if (redFirst) lanes = __builtin_shufflevector(lanes, lanes, 2, 1, 0, 3, 6, 5, 4, 7);
-      Stored(Narrowed(Over(lanes, Widened(Loaded(out + x)))), out + x);
+      // A clear texel over a pixel leaves it as it is.
+      Stored(Narrowed(Over(Widened(each.xy), Widened(Loaded(out + x)))), out + x);
+      Stored(Narrowed(Over(Widened(each.zw), Widened(Loaded(out + x + 2)))), out + x + 2);
     }
     for (; x < count; ++x) {
       if (texels[x] != 0) out[x] = Over(InOrder(texels[x]), out[x]);
@@ -856,12 +860,19 @@ class SourcedTriangles final {
     return &found->second->sourced;
   }
 
-  /// Whether a triangle of this key was asked for before, and is worth keeping.
+  /// Whether a triangle of this key was asked for in this frame or a few before, and is worth
+  /// keeping. One that comes back only after longer, as those of a shape that pulses do after each
+  /// round, would be let go of again before it did, and is worked out each time.
   bool SeenBefore(const std::string& key) {
     constexpr size_t kMostSeen = 4096;
+    constexpr uint64_t kMostFramesApart = 8;
     if (seen.size() >= kMostSeen) seen.clear();
-    return !seen.insert(std::hash<std::string>{}(key)).second;
+    const auto [at, made] = seen.try_emplace(std::hash<std::string>{}(key), frame);
+    const uint64_t last = std::exchange(at->second, frame);
+    return !made && frame - last <= kMostFramesApart;
   }
+  /// A frame begins.
+  void NextFrame() { ++frame; }
 
   const Sourced& Keep(const std::string& key, Sourced sourced) {
     FindRuns(sourced);
@@ -947,7 +958,9 @@ class SourcedTriangles final {
 
   std::list<Entry> used;
   std::unordered_map<std::string, std::list<Entry>::iterator> index;
-  std::unordered_set<size_t> seen;
+  /// The frame in which each key was last asked for.
+  std::unordered_map<size_t, uint64_t> seen;
+  uint64_t frame = 0;
   size_t bytes = 0;
 };
 
@@ -1361,6 +1374,7 @@ bool PaintsOnProcessor(const Command& command) {
 }
 
 OverlayOnProcessor::OverlayOnProcessor(const View& view, const RenderQueue& overlay) {
+  KeptSources().NextFrame();
   std::vector<const RenderQueue::ListItem*> turns;
   for (const auto& item : overlay.Lists())
     turns.push_back(&item);
