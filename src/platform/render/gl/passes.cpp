@@ -433,9 +433,14 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
     const bool inMask = std::ranges::any_of(
         clips, [](const std::optional<PixelRect>& clip) { return !clip.has_value(); });
     piece.onProcessor = PaintsOnProcessor(command) && !inMask;
+    const auto used = std::span(indices).subspan(command.firstIndex, command.indexCount);
     piece.seeThrough =
-        std::ranges::any_of(std::span(indices).subspan(command.firstIndex, command.indexCount),
-                            [&](uint32_t index) { return vertices[index].color.a < 1; });
+        std::ranges::any_of(used, [&](uint32_t index) { return vertices[index].color.a < 1; });
+    piece.eachPixelWorkedOut = command.paint.texture &&
+                               (command.paint.mode != PaintMode::Normal || command.paint.additive ||
+                                std::ranges::any_of(used, [&](uint32_t index) {
+                                  return vertices[index].color != kWhite;
+                                }));
     if (!inMask) {
       piece.hides = LargestOpaqueRectangle(item, command).Intersection(view.viewport);
       for (const std::optional<PixelRect>& clip : clips)
