@@ -394,13 +394,20 @@ bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
   return seenThrough <= kMostSeenThrough;
 }
 
-/// How many pixels the processor would paint for these areas, each layer of each counted: it
-/// paints them one by one on the game's thread, where GL shares them among its own.
-int64_t PaintedOnProcessor(std::span<const gl::Piece> pieces, std::span<const PixelRect> areas) {
+/// A pixel of a picture that the processor works out on its own, as tinted text's, costs it at
+/// least as much as this many that it copies, blends or fills: a board's tinted pictures a few
+/// layers deep take longer on the game's thread than GL takes for the whole screen.
+constexpr int64_t kEachPixelWorkedOut = 6;
+
+/// How many pixels the processor would paint for these areas, each layer of each counted, and
+/// weighed by what it costs: it paints them one by one on the game's thread, where GL shares them
+/// among its own.
+int64_t PaintedOnProcessor(std::span<const gl::Piece> pieces, std::span<const PixelRect> areas,
+                           int64_t workedOut = kEachPixelWorkedOut) {
   int64_t painted = 0;
   for (const PixelRect area : areas) {
     for (const gl::Piece& piece : pieces)
-      painted += AreaOf(piece.area.Intersection(area));
+      painted += AreaOf(piece.area.Intersection(area)) * (piece.eachPixelWorkedOut ? workedOut : 1);
   }
   return painted;
 }
@@ -536,14 +543,19 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
     if (!heldWhole || onProcessor > kMostPaintedOnProcessor ||
         (!onGl.empty() && !oneGlPass &&
          (areas.empty() || onGl.size() > 1 || onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
+      // Where only the pixels that it works out on its own make too many for the processor, its
+      // areas beside GL's would still be the dearest of the frame: GL paints them all.
+      const bool dear = heldWhole && onProcessor > kMostPaintedOnProcessor &&
+                        PaintedOnProcessor(pieces, areas, 1) <= kMostPaintedOnProcessor;
       areas = joined(changesBy(false), false);
       // Where the shapes that changed cost GL less to paint than their commands' whole areas,
       // their passes' calls counted, GL paints only them, the processor none beside.
       std::vector<PixelRect> byShape = joined(changedShapes, false);
-      if (CostOnGl(pieces, byShape, false) < CostOnGl(pieces, areas, heldWhole)) {
+      if (CostOnGl(pieces, byShape, false) < CostOnGl(pieces, areas, heldWhole && !dear)) {
         areas = std::move(byShape);
         onlyOnGl = true;
       }
+      onlyOnGl = onlyOnGl || dear;
     } else {
       std::ranges::copy(onGl, std::back_inserter(areas));
     }

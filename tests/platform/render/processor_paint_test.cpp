@@ -404,6 +404,32 @@ TEST_F(OnProcessor, ShapesOfACommandThatChangeFarApartArePaintedOnGlInOnePassWhe
   }
 }
 
+// A stack of pictures, each its own command, that moves by a pixel: few pixels, many layers deep.
+// Shown as they are, the processor copies and blends them and paints the frame; tinted, as text
+// is, it works out each pixel on its own, which costs more than GL's passes, and GL paints it.
+TEST_F(OnProcessor, AFrameOfFewPixelsManyTintedPicturesDeepIsPaintedOnGl) {
+  const std::array<Asset<Texture>, 2> pictures{Glyphs(), Glyphs()};
+  for (const Color tint : {kWhite, Color(0.17f, 0.18f, 0.36f)}) {
+    const bool tinted = tint != kWhite;
+    SCOPED_TRACE(tinted ? "tinted" : "as they are");
+    float across = 40.5f;
+    sketch.draw = [&](DrawList& list) {
+      for (int layer = 0; layer < 50; ++layer)
+        list.AddQuad({{across, 60.5f}, {80, 80}}, tint, {pictures[layer % 2]});
+    };
+    Frame::DrawAfresh();
+    Frame::Grab();
+    across += 1;
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_GT(stats.pixelsDrawn, 80 * 80);
+    EXPECT_LT(stats.pixelsDrawn, 90 * 90);
+    EXPECT_EQ(stats.pixelsOnProcessor, tinted ? 0 : stats.pixelsDrawn);
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ");
+  }
+}
+
 // Over a picture that covers the screen, as the main scene's sky does, the processor paints what
 // moves from the backdrop kept for it, and a new picture in its place shows from the frame it
 // comes in.

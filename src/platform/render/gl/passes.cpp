@@ -433,9 +433,23 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
     const bool inMask = std::ranges::any_of(
         clips, [](const std::optional<PixelRect>& clip) { return !clip.has_value(); });
     piece.onProcessor = PaintsOnProcessor(command) && !inMask;
-    piece.seeThrough =
-        std::ranges::any_of(std::span(indices).subspan(command.firstIndex, command.indexCount),
-                            [&](uint32_t index) { return vertices[index].color.a < 1; });
+    const auto corners = std::span(indices).subspan(command.firstIndex, command.indexCount);
+    if (!command.paint.texture) {
+      piece.seeThrough =
+          std::ranges::any_of(corners, [&](uint32_t index) { return vertices[index].color.a < 1; });
+    } else {
+      // One look at each corner's colour: a see-through one is a tint too.
+      bool tinted = command.paint.mode != PaintMode::Normal || command.paint.additive;
+      for (const uint32_t index : corners) {
+        const Color& color = vertices[index].color;
+        if (color.a < 1) {
+          piece.seeThrough = tinted = true;
+          break;
+        }
+        tinted = tinted || color != kWhite;
+      }
+      piece.eachPixelWorkedOut = tinted;
+    }
     if (!inMask) {
       piece.hides = LargestOpaqueRectangle(item, command).Intersection(view.viewport);
       for (const std::optional<PixelRect>& clip : clips)

@@ -36,6 +36,10 @@ struct Piece {
   bool onProcessor = false;
   /// Of a command of a list: its colour is partly see-through, so that what lies under it shows.
   bool seeThrough = false;
+  /// Of a command of the overlay that shows a picture otherwise than as it is, tinted as text is or
+  /// greyed: the processor works out each of its pixels on its own, some times slower than those
+  /// that it copies, blends or fills.
+  bool eachPixelWorkedOut = false;
   /// Of a command of the overlay that paints more than one rounded shape, as the buttons of a
   /// corner and the ring that grows around one do: each shape's key and area. Where only some
   /// shapes change, the rest of the command's area is as it was.
