@@ -47,6 +47,18 @@ bool HasBgra() {
   return has;
 }
 
+/// Reads `part` of the bound read framebuffer as red, green, blue and alpha. A target that holds
+/// its channels in the other order is read in that order and swapped here, which software GL
+/// does several times slower itself.
+void ReadRgba(PixelRect part, Pixel* into) {
+  if (!HasBgra() || !ReadsBgra()) {
+    glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, into);
+    return;
+  }
+  glReadPixels(part.x, part.y, part.width, part.height, kBgra, GL_UNSIGNED_BYTE, into);
+  Swapped(into, into, part.width * part.height);
+}
+
 }  // namespace
 
 int Target::Made() {
@@ -152,7 +164,7 @@ Asset<Texture> Target::Read() const {
   auto picture = MakeAsset<Texture>(area.width, area.height);
   const auto pixels = picture->EditPixels();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-  glReadPixels(0, 0, picture->Width(), picture->Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  ReadRgba({0, 0, area.width, area.height}, pixels.data());
   StraightenAlpha(pixels);
   return picture;
 }
@@ -160,14 +172,14 @@ Asset<Texture> Target::Read() const {
 std::vector<Pixel> Target::ReadPremultiplied() const {
   std::vector<Pixel> pixels(static_cast<size_t>(area.width) * area.height);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-  glReadPixels(0, 0, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  ReadRgba({0, 0, area.width, area.height}, pixels.data());
   return pixels;
 }
 
 void Target::ReadPremultiplied(PixelRect part, std::vector<Pixel>& pixels) const {
   pixels.resize(static_cast<size_t>(part.width) * part.height);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-  glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  ReadRgba(part, pixels.data());
 }
 
 void Target::ReadRows(PixelRect part, uint8_t* bottom, ptrdiff_t step) const {
