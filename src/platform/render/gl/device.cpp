@@ -61,6 +61,7 @@ void Device::Release() {
 
 void Device::BeginFrame() {
   stats = {};
+  unflushedTriangles = 0;
   targetsBefore = Target::Made();
   for (auto& [key, pooled] : targets)
     ++pooled.idleFrames;
@@ -159,9 +160,13 @@ void Device::DrawIndexed(int firstIndex, int indexCount, int instanceCount) {
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)), instanceCount);
   ++stats.drawCalls;
-  const int before = stats.triangles;
-  stats.triangles += indexCount / 3 * instanceCount;
-  if (before / kTrianglesPerFlush != stats.triangles / kTrianglesPerFlush) glFlush();
+  const int triangles = indexCount / 3 * instanceCount;
+  stats.triangles += triangles;
+  // Counted from the last read back, which has GL draw all that it was given: a view's picture that
+  // is read back is shaded in one go, not in two that each pay for waking the other threads.
+  const int before = unflushedTriangles;
+  unflushedTriangles += triangles;
+  if (before / kTrianglesPerFlush != unflushedTriangles / kTrianglesPerFlush) glFlush();
 }
 
 void Device::Cover() {

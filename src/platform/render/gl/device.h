@@ -60,6 +60,8 @@ class Device final {
   /// Also turns off the culling of faces.
   void SetState(Blend blend, Depth depth);
   void DrawIndexed(int firstIndex, int indexCount, int instanceCount = 1);
+  /// Tells that GL has drawn all that it was given, as it has once pixels have been read back.
+  void Finished() { unflushedTriangles = 0; }
   /// Covers the viewport with four corners that the vertex shader makes from their index.
   void Cover();
 
@@ -93,6 +95,8 @@ class Device final {
   HeldBackdrop heldBackdrop;
 
  private:
+  /// Given to GL since it last drew all that it was given.
+  int unflushedTriangles = 0;
   struct PooledTarget {
     Target target;
     int idleFrames = 0;
