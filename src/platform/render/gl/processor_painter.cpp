@@ -860,16 +860,18 @@ class SourcedTriangles final {
     return &found->second->sourced;
   }
 
-  /// Whether a triangle of this key was asked for in this frame or a few before, and is worth
-  /// keeping. One that comes back only after longer, as those of a shape that pulses do after each
-  /// round, would be let go of again before it did, and is worked out each time.
+  /// Whether a triangle of this key was asked for in one of the few frames before this one, and is
+  /// worth keeping. One that comes back only after longer, as those of a shape that pulses do after
+  /// each round, would be let go of again before it did, and is worked out each time; as is one
+  /// asked for only in this frame, if in several of its areas, as a ring that grows about a button
+  /// is in those around its hole.
   bool SeenBefore(const std::string& key) {
     constexpr size_t kMostSeen = 4096;
     constexpr uint64_t kMostFramesApart = 8;
     if (seen.size() >= kMostSeen) seen.clear();
     const auto [at, made] = seen.try_emplace(std::hash<std::string>{}(key), frame);
     const uint64_t last = std::exchange(at->second, frame);
-    return !made && frame - last <= kMostFramesApart;
+    return !made && last != frame && frame - last <= kMostFramesApart;
   }
   /// A frame begins.
   void NextFrame() { ++frame; }
