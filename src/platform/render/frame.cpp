@@ -116,8 +116,9 @@ constexpr double kMostOfTheScreen = 0.9;
 /// where one around both would paint most of it.
 constexpr size_t kMostAreas = 2;
 /// The processor pays for an area only by its pixels, so where it paints all of them, small
-/// changes apart, as toys that bob around a figure, stay apart.
-constexpr size_t kMostAreasOnProcessor = 8;
+/// changes apart, as toys that bob around a figure and the sides of a ring that grows about a
+/// button, stay apart.
+constexpr size_t kMostAreasOnProcessor = 12;
 
 /// What the screen's target holds, piece by piece, while the device's `screenKey` is set.
 std::vector<gl::Piece> shownPieces;
@@ -144,9 +145,24 @@ bool AddChangedParts(const gl::Piece& before, const gl::Piece& now, size_t later
   for (size_t index = 0; index < now.parts.size(); ++index) {
     const gl::Piece::Part& was = before.parts[index];
     const gl::Piece::Part& is = now.parts[index];
-    if (was.key != is.key)
+    if (was.key == is.key) continue;
+    // A ring that grows or fades leaves what lies within the hole of both as it was.
+    const PixelRect both = was.area.Union(is.area);
+    const PixelRect kept = was.hole.Intersection(is.hole).Intersection(both);
+    if (kept.IsEmpty()) {
       changes.insert(changes.end(),
                      {{was.area, laterFrom, ofCamera}, {is.area, laterFrom, ofCamera}});
+      continue;
+    }
+    const int top = kept.y + kept.height;
+    const int right = kept.x + kept.width;
+    for (const PixelRect band :
+         {PixelRect{both.x, both.y, both.width, kept.y - both.y},
+          PixelRect{both.x, top, both.width, both.y + both.height - top},
+          PixelRect{both.x, kept.y, kept.x - both.x, kept.height},
+          PixelRect{right, kept.y, both.x + both.width - right, kept.height}}) {
+      if (!band.IsEmpty()) changes.push_back({band, laterFrom, ofCamera});
+    }
   }
   // The same shapes, painted otherwise.
   return changes.size() > first;

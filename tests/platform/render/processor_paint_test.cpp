@@ -292,6 +292,41 @@ TEST_F(OnProcessor, AShapeThatChangesAmongOthersOfItsCommandLooksAsGlPaintsIt) {
   }
 }
 
+// A ring that grows and fades about a button, as a focus does, paints nothing within its hole:
+// where that is known, of a ring that stands upright, what lies there is not painted again, the
+// button's middle and the picture on it. Each frame looks as GL paints it, turned or not.
+TEST_F(OnProcessor, WhatARingThatGrowsHoldsWithinItsHoleIsNotPaintedAgain) {
+  const Asset<Texture> picture = Pattern();
+  for (const float degrees : {0.0f, 30.0f}) {
+    float grown = 0;
+    float alpha = 1;
+    sketch.draw = [&](DrawList& list) {
+      list.SetTransform(Turned({120, 100}, degrees));
+      list.AddRounded({{-30, -30}, {60, 60}}, {.radii = CornerRadii::All(30)}, kBlue);
+      const float half = 48 + grown;
+      list.AddRounded({{-half, -half}, {2 * half, 2 * half}},
+                      {.radii = CornerRadii::All(half), .border = 4 + grown / 8, .softness = 2},
+                      Color(1, 0.8f, 0.2f, alpha));
+      list.AddQuad({{-24, -24}, {48, 48}}, kWhite, {.texture = picture});
+    };
+    Frame::DrawAfresh();
+    Frame::Grab();
+    for (int frame = 0; frame < 6; ++frame) {
+      grown += 2.3f;
+      alpha -= 0.13f;
+      const Asset<Texture> painted = Frame::Grab();
+      const Frame::Stats stats = Frame::LastStats();
+      EXPECT_EQ(stats.pixelsOnProcessor, stats.pixelsDrawn) << degrees << "° frame " << frame;
+      // Of the ring's box as it grew, with the margin about it, all but the middle of its hole.
+      const int box = static_cast<int>(2 * (48 + grown)) + 12;
+      if (degrees == 0) EXPECT_LT(stats.pixelsDrawn, box * box * 17 / 20) << "frame " << frame;
+      Frame::DrawAfresh();
+      EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ")
+          << degrees << "° frame " << frame;
+    }
+  }
+}
+
 // A change that only GL paints, within a mask, and three far from it and from each other: GL
 // paints the one and the processor the others, each apart, where they are small; where they are
 // not, GL paints them all, in as few passes as it can. Every frame looks as GL paints it whole.

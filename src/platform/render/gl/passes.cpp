@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numbers>
 #include <optional>
 
 #include "platform/render/areas.h"
@@ -320,6 +321,55 @@ std::optional<Piece::Picture> PictureOnScreen(const RenderQueue::ListItem& item,
 /// Of a command of rounded shapes in one colour, each shape, where it holds more than one, as the
 /// panels and rings of a corner of buttons do: the triangles of a shape take only corners of its
 /// own, added after those of the shape before.
+/// The pixels that lie wholly within a box of the overlay's.
+PixelRect WholePixelsWithin(const Rect& box) {
+  const Vec2 low = glm::ceil(box.min);
+  const Vec2 high = glm::floor(box.Max());
+  if (!(high.x > low.x && high.y > low.y)) return {};
+  return {static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+          static_cast<int>(high.y - low.y)};
+}
+
+/// Of one rounded shape with a border, as a ring: the pixels wholly within its hole, where it
+/// covers nothing, with a pixel to spare. None for a shape without a border, or one that does not
+/// stand upright on the screen.
+PixelRect HoleOf(const View& view, std::span<const DrawList::Vertex> shape) {
+  if (shape.empty()) return {};
+  const DrawList::Vertex& first = shape.front();
+  const float border = first.edge.x;
+  if (!(border > 0)) return {};
+  const auto onScreen = [&](const DrawList::Vertex& vertex) {
+    return view.BoxAround(std::span(&vertex.position, 1)).min;
+  };
+  const auto offset = [](const DrawList::Vertex& vertex) { return Vec2(vertex.box); };
+  const auto far = std::ranges::find_if(shape, [&](const DrawList::Vertex& vertex) {
+    return offset(vertex).x != offset(first).x && offset(vertex).y != offset(first).y;
+  });
+  if (far == shape.end()) return {};
+  // Each of its offsets from its centre goes to the screen along its own axis, or it is turned.
+  const Vec2 scale = (onScreen(*far) - onScreen(first)) / (offset(*far) - offset(first));
+  const Vec2 centre = onScreen(first) - scale * offset(first);
+  if (!(std::abs(scale.x) > 0 && std::abs(scale.y) > 0)) return {};
+  for (const DrawList::Vertex& vertex : shape) {
+    if (Vec2(vertex.box.z, vertex.box.w) != Vec2(first.box.z, first.box.w) ||
+        vertex.radii != first.radii || vertex.edge != first.edge ||
+        !(glm::length(centre + scale * offset(vertex) - onScreen(vertex)) < 0.01f))
+      return {};
+  }
+  // Deeper within than the border and half its fade, where both edges cover all and so the border
+  // none, with a pixel to spare; a rounded box there, of corners as round as its roundest.
+  const float pixel = 1 / std::min(std::abs(scale.x), std::abs(scale.y));
+  const float depth = border + 0.5f * std::max(first.edge.y, 2 * pixel) + pixel;
+  const float roundest = std::max(
+      std::max({first.radii.x, first.radii.y, first.radii.z, first.radii.w}) - depth, 0.0f);
+  // The upright box whose corners meet its corners' arcs halfway round, which lies within it.
+  const Vec2 half =
+      Vec2(first.box.z, first.box.w) - depth - roundest * (1 - std::numbers::sqrt2_v<float> / 2);
+  if (!(half.x > 0 && half.y > 0)) return {};
+  const Vec2 reach = glm::abs(scale) * half;
+  return WholePixelsWithin({centre - reach, reach * 2.0f});
+}
+
 std::vector<Piece::Part> PartsOf(const View& view, const RenderQueue::ListItem& item,
                                  const DrawList::Command& command) {
   std::vector<Piece::Part> parts;
@@ -344,7 +394,8 @@ std::vector<Piece::Part> PartsOf(const View& view, const RenderQueue::ListItem& 
       points.push_back(vertices[index].position);
     const size_t key = std::hash<std::string_view>{}(corners) ^
                        (steady + 0x9e3779b97f4a7c15 * static_cast<size_t>(last - first));
-    parts.push_back({key, view.Touched(view.BoxAround(points), kListMargin)});
+    parts.push_back({key, view.Touched(view.BoxAround(points), kListMargin),
+                     HoleOf(view, std::span(vertices).subspan(lowest, highest + 1 - lowest))});
   };
   int first = command.firstIndex;
   uint32_t lowest = 0;
@@ -361,15 +412,6 @@ std::vector<Piece::Part> PartsOf(const View& view, const RenderQueue::ListItem& 
   close(first, end, lowest, highest);
   if (parts.size() < 2) parts.clear();
   return parts;
-}
-
-/// The pixels that lie wholly within a box of the overlay's.
-PixelRect WholePixelsWithin(const Rect& box) {
-  const Vec2 low = glm::ceil(box.min);
-  const Vec2 high = glm::floor(box.Max());
-  if (!(high.x > low.x && high.y > low.y)) return {};
-  return {static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
-          static_cast<int>(high.y - low.y)};
 }
 
 /// Of a command of the overlay that paints plain shapes with no picture, the largest upright

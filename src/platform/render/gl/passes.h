@@ -46,6 +46,8 @@ struct Piece {
   struct Part {
     size_t key = 0;
     PixelRect area;
+    /// Of a shape with a border, the pixels within its hole, which it leaves as they are.
+    PixelRect hole;
   };
   std::vector<Part> parts;
   /// Of a command of the overlay, which paints after all the cameras have painted and smoothed

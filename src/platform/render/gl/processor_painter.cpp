@@ -860,16 +860,18 @@ class SourcedTriangles final {
     return &found->second->sourced;
   }
 
-  /// Whether a triangle of this key was asked for in this frame or a few before, and is worth
-  /// keeping. One that comes back only after longer, as those of a shape that pulses do after each
-  /// round, would be let go of again before it did, and is worked out each time.
+  /// Whether a triangle of this key was asked for in one of the few frames before this one, and is
+  /// worth keeping. One that comes back only after longer, as those of a shape that pulses do after
+  /// each round, would be let go of again before it did, and is worked out each time; as is one
+  /// asked for only in this frame, if in several of its areas, as a ring that grows about a button
+  /// is in those around its hole.
   bool SeenBefore(const std::string& key) {
     constexpr size_t kMostSeen = 4096;
     constexpr uint64_t kMostFramesApart = 8;
     if (seen.size() >= kMostSeen) seen.clear();
     const auto [at, made] = seen.try_emplace(std::hash<std::string>{}(key), frame);
     const uint64_t last = std::exchange(at->second, frame);
-    return !made && frame - last <= kMostFramesApart;
+    return !made && last != frame && frame - last <= kMostFramesApart;
   }
   /// A frame begins.
   void NextFrame() { ++frame; }
@@ -1037,6 +1039,8 @@ struct OverlayOnProcessor::List final {
   std::vector<PlacedTriangle> triangles;
   /// Of each command, its first triangle, and after the last, the number of them.
   std::vector<size_t> firstTriangle;
+  /// Of each command, the pixels that its triangles may cover, with one around.
+  std::vector<PixelRect> reaches;
   std::vector<PixelRect> clips;
 };
 
@@ -1062,12 +1066,16 @@ OverlayOnProcessor::List PlacedList(const View& view, const DrawList& list) {
         points.push_back(vertices[indices[at]].position);
       placed.clips.push_back(Snapped(view.BoxAround(points)));
     }
-    if (command.kind != Command::Kind::Plain && command.kind != Command::Kind::Rounded) continue;
-    for (int at = command.firstIndex; at + 2 < command.firstIndex + command.indexCount; at += 3) {
-      placed.triangles.push_back(PlacedOf({OnScreen(view, vertices[indices[at]].position),
-                                           OnScreen(view, vertices[indices[at + 1]].position),
-                                           OnScreen(view, vertices[indices[at + 2]].position)}));
+    PixelRect reach;
+    if (command.kind == Command::Kind::Plain || command.kind == Command::Kind::Rounded) {
+      for (int at = command.firstIndex; at + 2 < command.firstIndex + command.indexCount; at += 3) {
+        placed.triangles.push_back(PlacedOf({OnScreen(view, vertices[indices[at]].position),
+                                             OnScreen(view, vertices[indices[at + 1]].position),
+                                             OnScreen(view, vertices[indices[at + 2]].position)}));
+        reach = reach.Union(placed.triangles.back().box);
+      }
     }
+    placed.reaches.push_back(reach);
   }
   placed.firstTriangle.push_back(placed.triangles.size());
   return placed;
@@ -1105,7 +1113,10 @@ class ListOnProcessor final {
  private:
   void Draw(const Command& command, size_t index) {
     const PixelRect clip = clips.back();
-    if (clip.IsEmpty() || command.indexCount < 3) return;
+    // Most commands of a list lie away from the area, with all of their triangles.
+    if (clip.IsEmpty() || command.indexCount < 3 ||
+        placed.reaches[index].Intersection(clip).IsEmpty())
+      return;
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     size_t triangle = placed.firstTriangle[index];
@@ -1328,7 +1339,15 @@ class ListOnProcessor final {
       if (rounded && end - first > kFewPixels)
         run = RunOfRounded(offsetX, offsetY, centreY, first, end, last.radii, shape, widest);
       for (int x = first; x < run.end; ++x, ++out, atS += s.dx, atT += t.dx) {
-        if (x < run.first || (x >= run.holeFirst && x < run.holeEnd)) continue;
+        if (x < run.first || (x >= run.holeFirst && x < run.holeEnd)) {
+          // Without a picture, nothing carried along the row depends on the pixels passed over.
+          if (!sampler) {
+            const int to = x < run.first ? run.first : run.holeEnd;
+            out += to - 1 - x;
+            x = to - 1;
+          }
+          continue;
+        }
         const std::optional<int> insideUntil = run.InsideUntil(x);
         const bool inside = insideUntil.has_value();
         if (inside && plain) {
