@@ -857,6 +857,7 @@ class SourcedTriangles final {
     const auto found = index.find(key);
     if (found == index.end()) return nullptr;
     used.splice(used.begin(), used, found->second);
+    found->second->frame = frame;
     return &found->second->sourced;
   }
 
@@ -874,12 +875,24 @@ class SourcedTriangles final {
   /// A frame begins.
   void NextFrame() { ++frame; }
 
+  /// Whether the words of a triangle's box of this many pixels fit, once those that this frame
+  /// has not asked for are let go of. Where all that the frames of a screen at rest ask for does
+  /// not fit, as beside a window whose panel and shadow are long, the rest is worked out each time
+  /// within what is painted, rather than each frame letting go of what the next asks for again and
+  /// then working that out whole.
+  bool HasRoomFor(int64_t pixels) const {
+    size_t room = kMostBytes - std::min(bytes, kMostBytes);
+    for (auto entry = used.rbegin(); entry != used.rend() && entry->frame != frame; ++entry)
+      room += BytesOf(entry->sourced);
+    return static_cast<size_t>(pixels) * sizeof(uint32_t) <= room;
+  }
+
   const Sourced& Keep(const std::string& key, Sourced sourced) {
     FindRuns(sourced);
     bytes += BytesOf(sourced);
-    used.push_front({key, std::move(sourced)});
+    used.push_front({key, std::move(sourced), frame});
     index[key] = used.begin();
-    while (bytes > kMostBytes && used.size() > 1) {
+    while (bytes > kMostBytes && used.size() > 1 && used.back().frame != frame) {
       bytes -= BytesOf(used.back().sourced);
       index.erase(used.back().key);
       used.pop_back();
@@ -891,6 +904,8 @@ class SourcedTriangles final {
   struct Entry {
     std::string key;
     Sourced sourced;
+    /// The last that asked for it.
+    uint64_t frame = 0;
   };
 
   static size_t BytesOf(const Sourced& sourced) {
@@ -1130,7 +1145,7 @@ class ListOnProcessor final {
       SourcedTriangles& sources = KeptSources();
       const std::string key = KeyOf(command, corners, points);
       const SourcedTriangles::Sourced* sourced = sources.Find(key);
-      if (!sourced && sources.SeenBefore(key)) {
+      if (!sourced && sources.SeenBefore(key) && sources.HasRoomFor(AreaOf(whole))) {
         SourcedTriangles::Sourced made{whole, std::vector<uint32_t>(AreaOf(whole))};
         // Painted over nothing, each pixel takes what the triangle gives it.
         const auto words = reinterpret_cast<uintptr_t>(made.words.data());
