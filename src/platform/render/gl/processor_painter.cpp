@@ -1385,7 +1385,11 @@ bool PaintsOnProcessor(const Command& command) {
     return false;
   if (command.paint.effect) return false;
   const Texture* picture = command.paint.texture.Get();
-  return !picture || picture->GetFormat() != Texture::Format::Alpha || !picture->mipmaps;
+  if (!picture) return true;
+  // Its pixels must be at hand: those of one that only the GPU holds, or that is still to be
+  // decoded, would be decoded on the game's thread, in the frame.
+  if (!picture->Ready()) return false;
+  return picture->GetFormat() != Texture::Format::Alpha || !picture->mipmaps;
 }
 
 OverlayOnProcessor::OverlayOnProcessor(const View& view, const RenderQueue& overlay) {
