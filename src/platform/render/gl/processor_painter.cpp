@@ -830,7 +830,9 @@ int ToByte(double value) {
 /// what was kept rather than worked out again pixel by pixel.
 class SourcedTriangles final {
  public:
-  static constexpr size_t kMostBytes = size_t{1} << 20;
+  /// The still shapes about the changes of a screen at rest, as beside the activities window,
+  /// whose panel and shadow are long, take more than 1 MB.
+  static constexpr size_t kMostBytes = size_t{2} << 20;
   /// Of a triangle's box; larger ones are worked out each time.
   static constexpr int64_t kMostPixels = int64_t{1} << 15;
 
