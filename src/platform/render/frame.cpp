@@ -385,9 +385,11 @@ const gl::Target& ScreenOnGl(gl::Device& device) {
 }
 
 /// The processor rounds each colour that it blends a little otherwise than software GL does, by a
-/// level at most: so it paints no area where more see-through colours than this lie one over
-/// the other, as they do on a board that fades in.
-constexpr int kMostSeenThrough = 2;
+/// level at most, and a colour blended over another carries only a part of the difference beneath
+/// it: three see-through colours one over the other, as a ring that fades beneath a window's veil
+/// and the shadow of its panel, stay within two levels. So it paints no area where more lie one
+/// over the other, as they do on a board that fades in.
+constexpr int kMostSeenThrough = 3;
 
 /// Of pixels that the processor paints in a frame, each layer counted: some frames of a scene
 /// at rest, as the main scene's with its companion, toys and ring, paint up to a million; a

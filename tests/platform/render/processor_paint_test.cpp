@@ -199,6 +199,19 @@ TEST_F(OnProcessor, ShapesPicturesAndTextLookAsGlPaintsThem) {
          list.AddRounded({{-25, -25}, {50, 50}}, {.radii = CornerRadii::All(25), .border = 7},
                          Color(1, 0.83f, 0.31f, 0.11f));
        }},
+      {"a ring that fades beneath a veil and the soft shadow of a panel, as beside a window",
+       [](DrawList& list) {
+         list.AddRounded({{60.5f, 40.5f}, {160, 120}}, {.radii = CornerRadii::All(20)},
+                         Color(0.36f, 0.27f, 0.67f));
+         list.SetTransform(Turned({150.4f, 120.3f}, 0, 1.43f));
+         list.AddRounded({{-30, -30}, {60, 60}}, {.radii = CornerRadii::All(30), .border = 4.5f},
+                         Color(0.98f, 0.81f, 0.3f, 0.37f));
+         list.SetTransform(Turned({0, 0}, 0));
+         list.AddQuad({{0, 0}, {240, 200}}, Color(0.11f, 0.12f, 0.24f, 0.55f));
+         list.AddRounded({{10.5f, 20.5f}, {130, 110}},
+                         {.radii = CornerRadii::All(18), .border = 9, .softness = 7.3f},
+                         Color(0.17f, 0.18f, 0.36f, 0.2f));
+       }},
       {"a circle in a ring, turned, as a glowing button",
        [](DrawList& list) {
          list.SetTransform(Turned({150.4f, 120.3f}, 23, 0.92f));
@@ -324,6 +337,37 @@ TEST_F(OnProcessor, WhatARingThatGrowsHoldsWithinItsHoleIsNotPaintedAgain) {
       EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ")
           << degrees << "° frame " << frame;
     }
+  }
+}
+
+// A ring that pulses around a button beside a window, beneath the window's veil and the soft edge
+// of its panel's shadow, fading as it grows: each frame the processor paints about the ring, three
+// see-through colours deep, and looks as GL paints it.
+TEST_F(OnProcessor, ARingThatPulsesBeneathAWindowsVeilLooksAsGlPaintsIt) {
+  float phase = 0;
+  sketch.draw = [&](DrawList& list) {
+    list.AddRounded({{150.5f, 110.5f}, {40, 40}}, {.radii = CornerRadii::All(20)},
+                    Color(0.36f, 0.27f, 0.67f));
+    list.SetTransform(Turned({170.5f, 130.5f}, 0, 1 + 0.5f * phase));
+    list.AddRounded({{-23, -23}, {46, 46}}, {.radii = CornerRadii::All(23), .border = 3},
+                    Color(0.98f, 0.81f, 0.3f, 1 - phase * phase));
+    list.SetTransform(Turned({0, 0}, 0));
+    list.AddQuad({{0, 0}, {240, 200}}, Color(0.11f, 0.12f, 0.24f, 0.55f));
+    list.AddRounded({{10.5f, 10.5f}, {135, 105}},
+                    {.radii = CornerRadii::All(14), .border = 8, .softness = 7},
+                    Color(0.11f, 0.12f, 0.24f, 0.2f));
+  };
+  Frame::DrawAfresh();
+  Frame::Grab();
+  for (int frame = 1; frame <= 12; ++frame) {
+    phase = frame / 12.0f;
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_EQ(stats.pixelsOnProcessor, stats.pixelsDrawn) << "frame " << frame;
+    EXPECT_GT(stats.pixelsDrawn, 0) << "frame " << frame;
+    EXPECT_LT(stats.pixelsDrawn, 90 * 90) << "frame " << frame;
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
   }
 }
 
@@ -518,7 +562,7 @@ class AtRest : public OnProcessor {
     sketch.draw = [this](DrawList& list) {
       list.AddRounded({{across, 40}, {50, 40}}, {.radii = CornerRadii::All(10)}, kBlue);
     };
-    for (int each = 0; each < 3; ++each) {
+    for (int each = 0; each < 4; ++each) {
       Object::Create("Over").Add<Sketch>().draw = [this, each](DrawList& list) {
         if (overlapping)
           list.AddQuad({{150.0f + 8 * each, 100.0f + 6 * each}, {40, 30}}, kRed.WithAlpha(0.5f));

@@ -31,6 +31,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"workbook_scenes", BenchWorkbookScenes},
     {"teacher_scenes", BenchTeacherScenes},
     {"rest", BenchRest},
+    {"activities", BenchRestingWindow},
     {"window", BenchWindow},
 };
 

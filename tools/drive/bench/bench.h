@@ -44,6 +44,8 @@ struct BenchOptions {
 Figures BenchApp(const BenchOptions& options);
 /// The main scene at rest, drawn as the window draws it: processor time and pixels a frame.
 Figures BenchRest(const BenchOptions& options);
+/// The activities window open over the main scene at rest, drawn in the same way.
+Figures BenchRestingWindow(const BenchOptions& options);
 /// The app in its real window on a virtual display: first content, cores at rest, memory.
 Figures BenchWindow(const BenchOptions& options);
 Figures BenchObjects(const BenchOptions& options);

@@ -1,7 +1,7 @@
-// The main scene at rest, drawn frame after frame as the window draws it, on the driver's clock:
-// what a frame costs once the companion's idle has come round, over a stretch that the machine's
-// load does not change. Under callgrind (`--instr-atstart=no`), only the metered stretch is
-// counted.
+// The main scene at rest, and the activities window open over it, drawn frame after frame as the
+// window draws them, on the driver's clock: what a frame costs once the companion's idle has come
+// round, over a stretch that the machine's load does not change. Under callgrind
+// (`--instr-atstart=no`), only the metered stretch is counted.
 
 #include <algorithm>
 #include <ctime>
@@ -26,6 +26,8 @@ constexpr float kSettle = 20;
 constexpr float kMetered = 9;
 /// A tenth of a core at 60 frames a second, all threads together.
 constexpr double kFrameBudget = 1000.0 / 60 / 10;
+/// The activities window, from the tap that opens it until it stands still.
+constexpr float kWindowOpens = 3;
 
 double ProcessMilliseconds() {
   timespec spent{};
@@ -62,15 +64,9 @@ class WindowCopy final {
   Frame::WindowPixels window;
 };
 
-}  // namespace
-
-Figures BenchRest(const BenchOptions&) {
-  AppDriver driver;
-  driver.UntilScene("Main");
-  WindowCopy copy;
-  FrameMeter settling = copy.Meter();
-  driver.Meter(&settling);
-  driver.Wait(kSettle);
+/// Draws `driver`'s frames for the metered stretch: each figure's name begins with `what`. Frames
+/// of kept pictures are measured apart where `kept`.
+Figures MeterRest(AppDriver& driver, WindowCopy& copy, std::string_view what, bool kept) {
   FrameMeter meter = copy.Meter();
   copy.drawing.clear();
   driver.Meter(&meter);
@@ -85,25 +81,53 @@ Figures BenchRest(const BenchOptions&) {
   double shownAgain = 0;
   double onProcessor = 0;
   // Frames in which the companion is shown from its kept pictures, and so nothing is drawn live.
-  std::vector<double> kept;
+  std::vector<double> keptFrames;
   for (size_t index = 0; index < meter.drawn.size(); ++index) {
     const Frame::Stats& stats = meter.drawn[index];
     pixels += stats.pixelsDrawn;
     onProcessor += stats.pixelsOnProcessor;
     shownAgain += stats.viewsShownAgain > 0;
     if (stats.viewsShownAgain > 0 && index < copy.drawing.size())
-      kept.push_back(copy.drawing[index]);
+      keptFrames.push_back(copy.drawing[index]);
   }
-  std::ranges::sort(kept);
-  const double keptMedian = kept.empty() ? 0 : kept[kept.size() / 2];
+  std::ranges::sort(keptFrames);
+  const double keptMedian = keptFrames.empty() ? 0 : keptFrames[keptFrames.size() / 2];
   const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
-  return {{"the main scene at rest, processor time a frame", processor, "ms", kFrameBudget},
-          {"the main scene at rest, drawing a frame of kept pictures, processor time, median",
-           keptMedian, "ms", kFrameBudget},
-          {"the main scene at rest, pixels painted a frame", pixels / frames, "pixels", screen},
-          {"the main scene at rest, of those painted by the processor", onProcessor / pixels,
-           "share", 1},
-          {"the main scene at rest, frames of kept pictures", shownAgain / frames, "share", 1}};
+  const auto named = [&](std::string_view figure) { return fmt::format("{}, {}", what, figure); };
+  Figures figures{{named("processor time a frame"), processor, "ms", kFrameBudget}};
+  if (kept) {
+    figures.push_back({named("drawing a frame of kept pictures, processor time, median"),
+                       keptMedian, "ms", kFrameBudget});
+  }
+  figures.push_back({named("pixels painted a frame"), pixels / frames, "pixels", screen});
+  figures.push_back({named("of those painted by the processor"),
+                     pixels > 0 ? onProcessor / pixels : 1, "share", 1});
+  if (kept) figures.push_back({named("frames of kept pictures"), shownAgain / frames, "share", 1});
+  return figures;
+}
+
+}  // namespace
+
+Figures BenchRest(const BenchOptions&) {
+  AppDriver driver;
+  driver.UntilScene("Main");
+  WindowCopy copy;
+  FrameMeter settling = copy.Meter();
+  driver.Meter(&settling);
+  driver.Wait(kSettle);
+  return MeterRest(driver, copy, "the main scene at rest", true);
+}
+
+Figures BenchRestingWindow(const BenchOptions&) {
+  AppDriver driver;
+  driver.UntilScene("Main");
+  WindowCopy copy;
+  FrameMeter settling = copy.Meter();
+  driver.Meter(&settling);
+  driver.Wait(kSettle);
+  driver.Tap("ButtonActivities");
+  driver.Wait(kWindowOpens);
+  return MeterRest(driver, copy, "the activities window at rest", false);
 }
 
 }  // namespace brinko::drive

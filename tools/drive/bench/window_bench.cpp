@@ -40,6 +40,10 @@ constexpr double kLaterRestUntil = 40;
 constexpr std::string_view kRestingGame = "LIN_KIN_Read_Relation_Words_2";
 constexpr double kGameSettles = 6;
 constexpr double kGameRests = 10;
+/// The activities window, opened over the main scene once it has rested, measured this long once
+/// it stands still.
+constexpr double kWindowSettles = 4;
+constexpr double kWindowRests = 10;
 /// A screen sample of fewer colours than this shows no content yet, only a cleared window or a
 /// plain backdrop.
 constexpr size_t kContentColours = 24;
@@ -127,6 +131,8 @@ struct AppFigures {
   /// film where the mouth's weights differ from those of the first, which paints the film, and
   /// stores them, so that the third shows those from the file too.
   RestFigures thirdStart;
+  /// The activities window at the later start, after its main scene's rest.
+  double windowCores = 0;
   double residentWithCamera = 0;
   double gameCores = 0;
 };
@@ -155,7 +161,15 @@ class AppUnderTest final {
       Sleep(kGameRests);
       figures.gameCores = meter.Cores();
     }
-    figures.laterStart = MeasureRest(display, Child(Command("none"), environment));
+    {
+      const Child child(Command("none"), environment);
+      figures.laterStart = MeasureRest(display, child);
+      display.Tap(OnScreen(display, touches.activities));
+      Sleep(kWindowSettles);
+      const CoreMeter meter(child);
+      Sleep(kWindowRests);
+      figures.windowCores = meter.Cores();
+    }
     figures.thirdStart = MeasureRest(display, Child(Command("none"), environment), false);
     // Through the camera, whose picture the main scene then shows, with the tracker looking at it.
     const Child child(Command((camera.Path() / "camera.png").string()), environment);
@@ -166,18 +180,20 @@ class AppUnderTest final {
   }
 
  private:
-  void OpenGame(const VirtualDisplay& display) const {
+  /// Where a pixel of the tablet's, as the driver gives it, is on the display.
+  static glm::ivec2 OnScreen(const VirtualDisplay& display, Vec2 pixel) {
     const std::optional<PixelRect> window = display.WindowArea("Brinko");
     if (!window) throw DriveError("the app's window is not on " + display.Name());
     const float scale = static_cast<float>(window->width) / kTabletScreen.pixels.x;
     // The driver's pixels count from the bottom left, the display's from the top left.
-    const auto onScreen = [&](Vec2 pixel) {
-      const Vec2 fromTop(pixel.x, kTabletScreen.pixels.y - pixel.y);
-      return glm::ivec2(window->x, window->y) + glm::ivec2(glm::round(fromTop * scale));
-    };
-    display.Tap(onScreen(touches.activities));
+    const Vec2 fromTop(pixel.x, kTabletScreen.pixels.y - pixel.y);
+    return glm::ivec2(window->x, window->y) + glm::ivec2(glm::round(fromTop * scale));
+  }
+
+  void OpenGame(const VirtualDisplay& display) const {
+    display.Tap(OnScreen(display, touches.activities));
     Sleep(1.5);
-    display.Tap(onScreen(touches.card));
+    display.Tap(OnScreen(display, touches.card));
   }
 
   std::filesystem::path FilmFile() const {
@@ -276,6 +292,10 @@ Figures BenchWindow(const BenchOptions& options) {
        "the start",
        median(runs, [](const AppFigures& each) { return each.laterStart.laterRestingCores; }),
        "cores", kRestingBudget},
+      {"real window, a later start: processor time of the resting activities window, opened 40 s "
+       "after the start",
+       median(runs, [](const AppFigures& each) { return each.windowCores; }), "cores",
+       kRestingBudget},
       {"real window, a later start: resident memory at the main scene",
        median(runs, [](const AppFigures& each) { return each.laterStart.resident; }), "MB",
        kWindowMemoryBudget},

@@ -830,7 +830,9 @@ int ToByte(double value) {
 /// what was kept rather than worked out again pixel by pixel.
 class SourcedTriangles final {
  public:
-  static constexpr size_t kMostBytes = size_t{1} << 20;
+  /// The still shapes about the changes of a screen at rest, as beside the activities window,
+  /// whose panel and shadow are long, take more than 1 MB.
+  static constexpr size_t kMostBytes = size_t{2} << 20;
   /// Of a triangle's box; larger ones are worked out each time.
   static constexpr int64_t kMostPixels = int64_t{1} << 15;
 
@@ -857,6 +859,7 @@ class SourcedTriangles final {
     const auto found = index.find(key);
     if (found == index.end()) return nullptr;
     used.splice(used.begin(), used, found->second);
+    found->second->frame = frame;
     return &found->second->sourced;
   }
 
@@ -876,12 +879,24 @@ class SourcedTriangles final {
   /// A frame begins.
   void NextFrame() { ++frame; }
 
+  /// Whether the words of a triangle's box of this many pixels fit, once those that this frame
+  /// has not asked for are let go of. Where all that the frames of a screen at rest ask for does
+  /// not fit, as beside a window whose panel and shadow are long, the rest is worked out each time
+  /// within what is painted, rather than each frame letting go of what the next asks for again and
+  /// then working that out whole.
+  bool HasRoomFor(int64_t pixels) const {
+    size_t room = kMostBytes - std::min(bytes, kMostBytes);
+    for (auto entry = used.rbegin(); entry != used.rend() && entry->frame != frame; ++entry)
+      room += BytesOf(entry->sourced);
+    return static_cast<size_t>(pixels) * sizeof(uint32_t) <= room;
+  }
+
   const Sourced& Keep(const std::string& key, Sourced sourced) {
     FindRuns(sourced);
     bytes += BytesOf(sourced);
-    used.push_front({key, std::move(sourced)});
+    used.push_front({key, std::move(sourced), frame});
     index[key] = used.begin();
-    while (bytes > kMostBytes && used.size() > 1) {
+    while (bytes > kMostBytes && used.size() > 1 && used.back().frame != frame) {
       bytes -= BytesOf(used.back().sourced);
       index.erase(used.back().key);
       used.pop_back();
@@ -893,6 +908,8 @@ class SourcedTriangles final {
   struct Entry {
     std::string key;
     Sourced sourced;
+    /// The last that asked for it.
+    uint64_t frame = 0;
   };
 
   static size_t BytesOf(const Sourced& sourced) {
@@ -1141,7 +1158,7 @@ class ListOnProcessor final {
       SourcedTriangles& sources = KeptSources();
       const std::string key = KeyOf(command, corners, points);
       const SourcedTriangles::Sourced* sourced = sources.Find(key);
-      if (!sourced && sources.SeenBefore(key)) {
+      if (!sourced && sources.SeenBefore(key) && sources.HasRoomFor(AreaOf(whole))) {
         SourcedTriangles::Sourced made{whole, std::vector<uint32_t>(AreaOf(whole))};
         // Painted over nothing, each pixel takes what the triangle gives it.
         const auto words = reinterpret_cast<uintptr_t>(made.words.data());
@@ -1389,7 +1406,11 @@ bool PaintsOnProcessor(const Command& command) {
     return false;
   if (command.paint.effect) return false;
   const Texture* picture = command.paint.texture.Get();
-  return !picture || picture->GetFormat() != Texture::Format::Alpha || !picture->mipmaps;
+  if (!picture) return true;
+  // Its pixels must be at hand: those of one that only the GPU holds, or that is still to be
+  // decoded, would be decoded on the game's thread, in the frame.
+  if (!picture->Ready()) return false;
+  return picture->GetFormat() != Texture::Format::Alpha || !picture->mipmaps;
 }
 
 OverlayOnProcessor::OverlayOnProcessor(const View& view, const RenderQueue& overlay) {

@@ -24,7 +24,8 @@ struct HeldPixels {
 };
 
 /// Whether the processor paints the command as GL would, to a level or two, where it stands in a
-/// list outside every mask: a flat or rounded shape, plain or with a picture, or an upright clip.
+/// list outside every mask: a flat or rounded shape, plain or with a picture whose pixels are at
+/// hand, or an upright clip.
 bool PaintsOnProcessor(const DrawList::Command& command);
 
 /// Paints the overlay's lists, turn by turn as GL does, within `area` of `pixels`, over what they
