@@ -434,16 +434,20 @@ int64_t PaintedOnProcessor(std::span<const gl::Piece> pieces, std::span<const Pi
 /// costs more than the pixels between two small changes, and less than those around two large ones.
 constexpr int64_t kCallCost = 16'000;
 
-/// What GL pays, in pixels' worth, to paint these areas, each a pass that draws every piece that
-/// meets it; areas that the processor paints, where it `may`, cost none.
-int64_t CostOnGl(std::span<const gl::Piece> pieces, std::span<const PixelRect> areas, bool may) {
+/// What the frame pays, in pixels' worth, to paint these areas: GL each in a pass that draws every
+/// piece that meets it, its pixels once; or, where it `may`, the processor those that it can, each
+/// layer of their pixels one by one on the game's thread, with no call.
+int64_t PaintingCost(std::span<const gl::Piece> pieces, std::span<const PixelRect> areas,
+                     bool may) {
   int64_t cost = 0;
   for (const PixelRect area : areas) {
-    cost += AreaOf(area);
-    if (may && AllOnProcessor(pieces, area)) continue;
-    cost += kCallCost * std::ranges::count_if(pieces, [&](const gl::Piece& piece) {
-              return !piece.area.Intersection(area).IsEmpty();
-            });
+    if (may && AllOnProcessor(pieces, area)) {
+      cost += PaintedOnProcessor(pieces, std::span(&area, 1));
+      continue;
+    }
+    cost += AreaOf(area) + kCallCost * std::ranges::count_if(pieces, [&](const gl::Piece& piece) {
+                             return !piece.area.Intersection(area).IsEmpty();
+                           });
   }
   return cost;
 }
@@ -567,9 +571,10 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
                         PaintedOnProcessor(pieces, areas, 1) <= kMostPaintedOnProcessor;
       areas = joined(changesBy(false), false);
       // Where the shapes that changed cost GL less to paint than their commands' whole areas,
-      // their passes' calls counted, GL paints only them, the processor none beside.
+      // their passes' calls and the layers that the processor would paint of them counted, GL
+      // paints only them, the processor none beside.
       std::vector<PixelRect> byShape = joined(changedShapes, false);
-      if (CostOnGl(pieces, byShape, false) < CostOnGl(pieces, areas, heldWhole && !dear)) {
+      if (PaintingCost(pieces, byShape, false) < PaintingCost(pieces, areas, heldWhole && !dear)) {
         areas = std::move(byShape);
         onlyOnGl = true;
       }

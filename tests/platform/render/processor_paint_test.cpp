@@ -483,6 +483,45 @@ TEST_F(OnProcessor, ShapesOfACommandThatChangeFarApartArePaintedOnGlInOnePassWhe
   }
 }
 
+// A change that only GL paints, within a mask, and far from it a stack of shapes, each its own
+// command, that all change: the frame has a pass of GL anyway. The processor paints each layer of
+// the stack one by one on the game's thread, where GL's threads share its pixels once: a small
+// stack costs GL more in its calls, and the processor paints it beside; a large one costs the
+// processor more, and GL paints it too. Each frame looks as GL paints it afresh.
+TEST_F(OnProcessor, AStackOfShapesBesideGlIsPaintedWhereItsLayersCostLess) {
+  Screen::SetShape({{800, 640}, 240});
+  for (const auto& [side, onProcessor] : {std::pair{120.0f, true}, {300.0f, false}}) {
+    SCOPED_TRACE(fmt::format("a stack {} pixels wide", side));
+    float lit = 0;
+    sketch.draw = [&](DrawList& list) {
+      list.BeginMask();
+      list.AddRounded({{700, 20}, {60, 60}}, {.radii = CornerRadii::All(20)}, kWhite);
+      list.EndMask();
+      list.AddQuad({{710.5f + 20 * lit, 40.5f}, {20, 20}}, kBlue);
+      list.PopClip();
+      for (int layer = 0; layer < 5; ++layer) {
+        list.AddRounded({Vec2(100.5f + 2 * layer, 200.5f), Vec2(side - 4 * layer)},
+                        {.radii = CornerRadii::All(16)}, Color(0.2f + lit, 0.1f * layer, 0.6f));
+      }
+    };
+    Frame::DrawAfresh();
+    Frame::Grab();
+    lit = 0.3f;
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_EQ(stats.areasDrawn, 2);
+    // The stack's place and its smoothed edges, or none.
+    if (onProcessor) {
+      EXPECT_GT(stats.pixelsOnProcessor, side * side);
+      EXPECT_LT(stats.pixelsOnProcessor, (side + 20) * (side + 20));
+    } else {
+      EXPECT_EQ(stats.pixelsOnProcessor, 0);
+    }
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ");
+  }
+}
+
 // A stack of pictures, each its own command, that moves by a pixel: few pixels, many layers deep.
 // Shown as they are, the processor copies and blends them and paints the frame; tinted, as text
 // is, it works out each pixel on its own, which costs more than GL's passes, and GL paints it.
