@@ -106,28 +106,29 @@ Figures MeterRest(AppDriver& driver, WindowCopy& copy, std::string_view what, bo
   return figures;
 }
 
-}  // namespace
-
-Figures BenchRest(const BenchOptions&) {
+/// The main scene at rest, or the activities window opened over it, once settled: each frame drawn
+/// as the window draws it.
+Figures MeterOnMain(bool activitiesWindow) {
   AppDriver driver;
   driver.UntilScene("Main");
   WindowCopy copy;
   FrameMeter settling = copy.Meter();
   driver.Meter(&settling);
   driver.Wait(kSettle);
-  return MeterRest(driver, copy, "the main scene at rest", true);
-}
-
-Figures BenchRestingWindow(const BenchOptions&) {
-  AppDriver driver;
-  driver.UntilScene("Main");
-  WindowCopy copy;
-  FrameMeter settling = copy.Meter();
-  driver.Meter(&settling);
-  driver.Wait(kSettle);
+  if (!activitiesWindow) return MeterRest(driver, copy, "the main scene at rest", true);
   driver.Tap("ButtonActivities");
   driver.Wait(kWindowOpens);
   return MeterRest(driver, copy, "the activities window at rest", false);
+}
+
+}  // namespace
+
+Figures BenchRest(const BenchOptions&) {
+  return MeterOnMain(false);
+}
+
+Figures BenchRestingWindow(const BenchOptions&) {
+  return MeterOnMain(true);
 }
 
 }  // namespace brinko::drive
