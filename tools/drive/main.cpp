@@ -101,7 +101,9 @@ void AddMonkey(CLI::App& parser, Arguments& arguments) {
 }
 
 void AddBench(CLI::App& parser, Arguments& arguments) {
-  CLI::App& command = AddAppCommand(parser, "bench", "Run the benchmarks", arguments.app);
+  // The benchmarks make their own data folders, screens and seeds: the app's options are not
+  // theirs, so that one given is refused rather than passed over.
+  CLI::App& command = *parser.add_subcommand("bench", "Run the benchmarks");
   command.add_option("filter", arguments.bench.filter, "Only those whose name holds this");
   command
       .add_option("--slugs", arguments.bench.slugs,
