@@ -589,9 +589,10 @@ struct FilmedStart {
   }
 
   /// Each frame that comes to a filmed pose shows it as drawing it afresh would, with the part at
-  /// `weight` of its blend shape, if there is one, and from what was kept, where `kept`; and tells
-  /// how many pixels the frames painted.
-  int ExpectFramesAsDrawnAfresh(float weight = 0, bool kept = true) {
+  /// `weight` of its blend shape, if there is one, but for the frame `asFilmed`, where it stands as
+  /// the film holds it, and from what was kept, where `kept`; and tells how many pixels the frames
+  /// painted.
+  int ExpectFramesAsDrawnAfresh(float weight = 0, bool kept = true, int asFilmed = 0) {
     int painted = 0;
     if (part) {
       view.camera.keepsPictures = false;
@@ -599,7 +600,7 @@ struct FilmedStart {
     }
     for (int index = 1; index <= kFilmed; ++index) {
       Pose(index);
-      if (part) part->blendShapeWeight = weight + index;
+      if (part) part->blendShapeWeight = index == asFilmed ? 0 : weight + index;
       Frame::Draw();
       painted += Frame::LastStats().viewPixelsDrawn;
       if (!part && kept) EXPECT_EQ(Frame::LastStats().viewsShownAgain, 1) << index;
@@ -666,6 +667,30 @@ TEST(KeptView, FramesShownApartOverAStoredFilmAreStoredWithIt) {
   EXPECT_GT(otherPainted, 0);
   EXPECT_EQ(otherRead, 0);
   EXPECT_EQ(otherKept, FilmedStart::kFilmed);
+}
+
+// A frame whose part stands as the film holds it, as a mouth that comes to rest, is the film's own
+// picture: it is shown with nothing painted, and a start that shows the rest as the last did does
+// not write the film again.
+TEST(KeptView, AFrameShownApartAsTheFilmHoldsItPaintsNothingAndWritesNothing) {
+  const TempFolder folder;
+  const auto file = folder / "film";
+  {
+    FilmedStart first(file);
+    first.AddPart();
+    first.Film();
+    first.ExpectFramesAsDrawnAfresh(40);
+    first.Write();
+  }
+  const auto written = std::filesystem::last_write_time(file);
+  FilmedStart next(file);
+  next.AddPart();
+  next.Film();
+  EXPECT_EQ(next.ExpectFramesAsDrawnAfresh(40, true, 3), 0);
+  const KeptFilm::Counts counts = next.Write();
+  EXPECT_EQ(counts.overPainted, 0);
+  EXPECT_EQ(counts.overRead, FilmedStart::kFilmed);
+  EXPECT_EQ(std::filesystem::last_write_time(file), written);
 }
 
 // Over a stored film, a frame that shows the part apart from a picture read tells where the view

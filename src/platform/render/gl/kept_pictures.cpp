@@ -629,8 +629,10 @@ void KeptPictures::LetGoOfFilmWhenDone() {
 std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::string_view key,
                                                 std::string_view lasting) {
   const auto picture = pictures.find(NameOf(key));
+  // The part shown apart may stand as the film holds it, as a mouth comes to rest: that picture is
+  // the one shown, with nothing to put over it.
   if (!storesFilm || shown.picture < 0 || picture == pictures.end() ||
-      (!changes.contains({shown.picture, picture->second}) &&
+      (picture->second != shown.picture && !changes.contains({shown.picture, picture->second}) &&
        !IsPending({shown.picture, picture->second})))
     return std::nullopt;
   over = shown;
