@@ -401,17 +401,6 @@ constexpr int64_t kMostPaintedOnProcessor = 1'200'000;
 /// paint it alone, and slow the frame.
 constexpr int64_t kMostBesideGl = 8;
 
-/// Whether every piece that meets the area is one that the processor paints.
-bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
-  int seenThrough = 0;
-  for (const gl::Piece& piece : pieces) {
-    if (piece.area.Intersection(area).IsEmpty()) continue;
-    if (!piece.onProcessor) return false;
-    seenThrough += piece.seeThrough;
-  }
-  return seenThrough <= kMostSeenThrough;
-}
-
 /// A pixel of a picture that the processor works out on its own, as tinted text's, costs it at
 /// least as much as this many that it copies, blends or fills: a board's tinted pictures a few
 /// layers deep take longer on the game's thread than GL takes for the whole screen.
@@ -434,6 +423,37 @@ int64_t PaintedOnProcessor(std::span<const gl::Piece> pieces, std::span<const Pi
 /// costs more than the pixels between two small changes, and less than those around two large ones.
 constexpr int64_t kCallCost = 16'000;
 
+/// What GL pays, in pixels' worth, to paint the area in a pass that draws every piece that meets
+/// it, its pixels once.
+int64_t PaintedOnGl(std::span<const gl::Piece> pieces, PixelRect area) {
+  return AreaOf(area) + kCallCost * std::ranges::count_if(pieces, [&](const gl::Piece& piece) {
+                          return !piece.area.Intersection(area).IsEmpty();
+                        });
+}
+
+/// Whether every piece that meets the area is one that the processor paints. Where the most
+/// see-through colours that it paints lie one over the other, it blends each of them in every
+/// pixel, and works out anew the soft edges of those that come once: it paints such an area only
+/// where its layers come to less than a quarter more than GL's pass, as about a ring that pulses
+/// beneath a window's veil. Beyond that, as where a card pops up with its shadow over a board, they
+/// take it longer than GL's threads take.
+bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
+  int seenThrough = 0;
+  // As `PaintedOnProcessor` and `PaintedOnGl` count them, in the same look at each piece.
+  int64_t onProcessor = 0;
+  int64_t onGl = AreaOf(area);
+  for (const gl::Piece& piece : pieces) {
+    const PixelRect within = piece.area.Intersection(area);
+    if (within.IsEmpty()) continue;
+    if (!piece.onProcessor) return false;
+    seenThrough += piece.seeThrough;
+    onProcessor += AreaOf(within) * (piece.eachPixelWorkedOut ? kEachPixelWorkedOut : 1);
+    onGl += kCallCost;
+  }
+  if (seenThrough < kMostSeenThrough) return true;
+  return seenThrough == kMostSeenThrough && onProcessor * 4 < onGl * 5;
+}
+
 /// What the frame pays, in pixels' worth, to paint these areas: GL each in a pass that draws every
 /// piece that meets it, its pixels once; or, where it `may`, the processor those that it can, each
 /// layer of their pixels one by one on the game's thread, with no call.
@@ -445,9 +465,7 @@ int64_t PaintingCost(std::span<const gl::Piece> pieces, std::span<const PixelRec
       cost += PaintedOnProcessor(pieces, std::span(&area, 1));
       continue;
     }
-    cost += AreaOf(area) + kCallCost * std::ranges::count_if(pieces, [&](const gl::Piece& piece) {
-                             return !piece.area.Intersection(area).IsEmpty();
-                           });
+    cost += PaintedOnGl(pieces, area);
   }
   return cost;
 }

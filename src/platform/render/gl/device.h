@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -85,11 +86,14 @@ class Device final {
   Unsmoothed unsmoothed;
   /// A kept backdrop's pixels, for the processor to paint parts of the screen from frame after
   /// frame without reading them from GL each time: rows from the bottom, as `Target::ReadRows`
-  /// gives them. Held once the same backdrop is asked for a second time, as a camera's feed is not.
+  /// gives them. Held once the same backdrop is asked for a second time, as a camera's feed is not,
+  /// and each row read from GL the first time that a frame asks for it.
   struct HeldBackdrop {
     uint64_t content = 0;
     PixelRect size;
-    std::vector<uint8_t> pixels;
+    /// Memory for all of its rows, of which only those read are written.
+    std::unique_ptr<uint8_t[]> pixels;
+    std::vector<uint8_t> rowsRead;
     uint64_t asked = 0;
   };
   HeldBackdrop heldBackdrop;

@@ -630,11 +630,15 @@ bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
       const PixelRect size{0, 0, viewport.width, viewport.height};
       Device::HeldBackdrop& held = device.heldBackdrop;
       if (held.content != content || held.size != size) {
-        held.pixels = {};
+        held.pixels.reset();
+        held.rowsRead.clear();
         held.content = 0;
         if (std::exchange(held.asked, content) == content) {
-          held.pixels.resize(static_cast<size_t>(AreaOf(size)) * 4);
-          kept->ReadRows(size, held.pixels.data(), ptrdiff_t{size.width} * 4);
+          // Left unwritten: the process is given the memory of a whole screen, new to it, only as
+          // it writes each page, which takes longer than GL takes to read the rows into it. So a
+          // frame pays only for the rows that it paints over, and none for the rest.
+          held.pixels = std::make_unique_for_overwrite<uint8_t[]>(AreaOf(size) * size_t{4});
+          held.rowsRead.assign(size.height, 0);
           held.content = content;
           held.size = size;
         }
@@ -642,6 +646,16 @@ bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
       if (held.content != content) {
         kept->ReadRows(part, pixels.At(area.x, area.y), pixels.step);
       } else {
+        const ptrdiff_t rowBytes = ptrdiff_t{size.width} * 4;
+        const auto end = held.rowsRead.begin() + part.y + part.height;
+        for (auto unread = std::find(held.rowsRead.begin() + part.y, end, 0); unread != end;) {
+          const auto read = std::find(unread, end, 1);
+          const int row = static_cast<int>(unread - held.rowsRead.begin());
+          kept->ReadRows({0, row, size.width, static_cast<int>(read - unread)},
+                         held.pixels.get() + row * rowBytes, rowBytes);
+          std::fill(unread, read, 1);
+          unread = std::find(read, end, 0);
+        }
         for (int row = 0; row < part.height; ++row) {
           std::memcpy(pixels.At(area.x, area.y + row),
                       &held.pixels[(static_cast<size_t>(part.y + row) * size.width + part.x) * 4],
