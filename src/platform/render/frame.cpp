@@ -401,11 +401,20 @@ constexpr int64_t kMostPaintedOnProcessor = 1'200'000;
 /// paint it alone, and slow the frame.
 constexpr int64_t kMostBesideGl = 8;
 
+/// The pixels that two areas share, as many as `AreaOf` gives for their intersection: asked of
+/// every piece of the screen for each area of a frame, some thousands of times a frame.
+int64_t SharedPixels(PixelRect one, PixelRect other) {
+  const int width = std::min(one.x + one.width, other.x + other.width) - std::max(one.x, other.x);
+  const int height =
+      std::min(one.y + one.height, other.y + other.height) - std::max(one.y, other.y);
+  return width > 0 && height > 0 ? int64_t{width} * height : 0;
+}
+
 /// Whether every piece that meets the area is one that the processor paints.
 bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
   int seenThrough = 0;
   for (const gl::Piece& piece : pieces) {
-    if (piece.area.Intersection(area).IsEmpty()) continue;
+    if (SharedPixels(piece.area, area) == 0) continue;
     if (!piece.onProcessor) return false;
     seenThrough += piece.seeThrough;
   }
@@ -425,7 +434,7 @@ int64_t PaintedOnProcessor(std::span<const gl::Piece> pieces, std::span<const Pi
   int64_t painted = 0;
   for (const PixelRect area : areas) {
     for (const gl::Piece& piece : pieces)
-      painted += AreaOf(piece.area.Intersection(area)) * (piece.eachPixelWorkedOut ? workedOut : 1);
+      painted += SharedPixels(piece.area, area) * (piece.eachPixelWorkedOut ? workedOut : 1);
   }
   return painted;
 }
@@ -446,7 +455,7 @@ int64_t PaintingCost(std::span<const gl::Piece> pieces, std::span<const PixelRec
       continue;
     }
     cost += AreaOf(area) + kCallCost * std::ranges::count_if(pieces, [&](const gl::Piece& piece) {
-                             return !piece.area.Intersection(area).IsEmpty();
+                             return SharedPixels(piece.area, area) > 0;
                            });
   }
   return cost;
