@@ -19,11 +19,31 @@ namespace {
 /// How far outside its rectangle a text or a shadow may still show, in canvas units.
 constexpr float kOverhang = 60;
 
+/// Of points of the world, where they lie in `object`'s own space, each as `Object::ToLocal` gives
+/// it, with the place of each of its ancestors worked out once for all of them.
+std::array<Vec3, 4> ToLocal(const Object& object, std::array<Vec3, 4> points) {
+  thread_local std::vector<const Object*> chain;
+  chain.clear();
+  for (const Object* each = &object; each; each = each->Parent().Get())
+    chain.push_back(each);
+  for (auto each = chain.rbegin(); each != chain.rend(); ++each) {
+    const Quat turn = glm::conjugate((*each)->LocalRotation());
+    const Vec3 position = (*each)->LocalPosition();
+    const Vec3 scale = (*each)->LocalScale();
+    for (Vec3& point : points) {
+      point = turn * (point - position);
+      for (int axis = 0; axis < 3; ++axis)
+        point[axis] = scale[axis] == 0 ? 0 : point[axis] / scale[axis];
+    }
+  }
+  return points;
+}
+
 /// Spares a long scrolled list the drawing of its hidden rows.
 bool IsFarOutside(const Object& element, const Object& mask) {
   Bounds box{Vec3(INFINITY), Vec3(-INFINITY)};
-  for (const Vec3& corner : element.Rect().WorldCorners()) {
-    box.Include(mask.ToLocal(corner));
+  for (const Vec3& corner : ToLocal(mask, element.Rect().WorldCorners())) {
+    box.Include(corner);
   }
   const Rect reach{Vec2(box.min) - kOverhang, Vec2(box.Size()) + 2 * kOverhang};
   return !reach.Overlaps(mask.Rect().LocalRect());
