@@ -185,6 +185,52 @@ void DrawList::Mark(Kind kind) {
   commands.push_back({.kind = kind, .firstIndex = Count(indices)});
 }
 
+DrawList::Settings DrawList::CurrentSettings() const {
+  return {transform, alpha, openMasks > 0, pixelSize, onScreen};
+}
+
+DrawList::Point DrawList::Here() const {
+  return {vertices.size(), indices.size(), commands.size(),
+          commands.empty() ? 0 : commands.back().indexCount};
+}
+
+bool DrawList::Since(const Point& point, Recording& recording) const {
+  recording.vertices.assign(vertices.begin() + static_cast<ptrdiff_t>(point.vertices),
+                            vertices.end());
+  recording.indices.clear();
+  for (size_t at = point.indices; at < indices.size(); ++at) {
+    if (indices[at] < point.vertices) return false;
+    recording.indices.push_back(indices[at] - static_cast<uint32_t>(point.vertices));
+  }
+  recording.runs.clear();
+  const auto add = [&](const Command& command, int indexCount) {
+    if (command.kind != Kind::Plain && command.kind != Kind::Rounded) return false;
+    recording.runs.push_back({command.kind, command.paint, indexCount});
+    return true;
+  };
+  // The first shapes may have extended the command before.
+  if (point.commands > 0) {
+    const Command& before = commands[point.commands - 1];
+    if (before.indexCount > point.lastCount && !add(before, before.indexCount - point.lastCount))
+      return false;
+  }
+  for (size_t index = point.commands; index < commands.size(); ++index) {
+    if (!add(commands[index], commands[index].indexCount)) return false;
+  }
+  return true;
+}
+
+void DrawList::Add(const Recording& recording) {
+  const auto first = static_cast<uint32_t>(vertices.size());
+  vertices.insert(vertices.end(), recording.vertices.begin(), recording.vertices.end());
+  size_t at = 0;
+  for (const Recording::Run& run : recording.runs) {
+    for (int each = 0; each < run.indexCount; ++each)
+      indices.push_back(first + recording.indices[at++]);
+    Extend(run.kind, run.paint, run.indexCount);
+  }
+}
+
 bool DrawList::Hides(Color color) const {
   return color.a <= 0 || (alpha <= 0 && openMasks == 0);
 }

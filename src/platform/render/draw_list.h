@@ -128,6 +128,48 @@ class DrawList final {
   const std::vector<uint32_t>& Indices() const { return indices; }
   const std::vector<Command>& Commands() const { return commands; }
 
+  // What some additions added, to add it again where all that decided it is the same.
+
+  /// All that decides what an addition adds, beside what it is given.
+  struct Settings {
+    Mat4 transform{1};
+    float alpha = 1;
+    bool inMask = false;
+    float pixelSize = 1;
+    bool onScreen = false;
+
+    bool operator==(const Settings&) const = default;
+  };
+  Settings CurrentSettings() const;
+
+  /// Where the list stands, as `Since` takes it.
+  struct Point {
+    size_t vertices = 0;
+    size_t indices = 0;
+    size_t commands = 0;
+    /// Of the last command: its indices, which the next shapes of its paint extend.
+    int lastCount = 0;
+  };
+  Point Here() const;
+  /// Shapes as they were added, with their paints in order.
+  struct Recording {
+    std::vector<Vertex> vertices;
+    /// Among `vertices`.
+    std::vector<uint32_t> indices;
+    struct Run {
+      Command::Kind kind = Command::Kind::Plain;
+      Paint paint;
+      int indexCount = 0;
+    };
+    std::vector<Run> runs;
+  };
+  /// What was added since `point`, into `recording`: false, and nothing kept, where that holds
+  /// more than shapes, as clips and masks.
+  bool Since(const Point& point, Recording& recording) const;
+  /// Adds again what was recorded, as the additions that it was recorded from would add it under
+  /// the same settings.
+  void Add(const Recording& recording);
+
  private:
   Vertex& AddVertex(Vec3 position, Vec2 uv, Color color);
   void AddCorners(const Rect& rect, Color color, const Rect& uv);

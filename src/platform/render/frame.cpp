@@ -401,6 +401,15 @@ constexpr int64_t kMostPaintedOnProcessor = 1'200'000;
 /// paint it alone, and slow the frame.
 constexpr int64_t kMostBesideGl = 8;
 
+/// The pixels that two areas share, as many as `AreaOf` gives for their intersection: asked of
+/// every piece of the screen for each area of a frame, some thousands of times a frame.
+int64_t SharedPixels(PixelRect one, PixelRect other) {
+  const int width = std::min(one.x + one.width, other.x + other.width) - std::max(one.x, other.x);
+  const int height =
+      std::min(one.y + one.height, other.y + other.height) - std::max(one.y, other.y);
+  return width > 0 && height > 0 ? int64_t{width} * height : 0;
+}
+
 /// A pixel of a picture that the processor works out on its own, as tinted text's, costs it at
 /// least as much as this many that it copies, blends or fills: a board's tinted pictures a few
 /// layers deep take longer on the game's thread than GL takes for the whole screen.
@@ -414,7 +423,7 @@ int64_t PaintedOnProcessor(std::span<const gl::Piece> pieces, std::span<const Pi
   int64_t painted = 0;
   for (const PixelRect area : areas) {
     for (const gl::Piece& piece : pieces)
-      painted += AreaOf(piece.area.Intersection(area)) * (piece.eachPixelWorkedOut ? workedOut : 1);
+      painted += SharedPixels(piece.area, area) * (piece.eachPixelWorkedOut ? workedOut : 1);
   }
   return painted;
 }
@@ -427,7 +436,7 @@ constexpr int64_t kCallCost = 16'000;
 /// it, its pixels once.
 int64_t PaintedOnGl(std::span<const gl::Piece> pieces, PixelRect area) {
   return AreaOf(area) + kCallCost * std::ranges::count_if(pieces, [&](const gl::Piece& piece) {
-                          return !piece.area.Intersection(area).IsEmpty();
+                          return SharedPixels(piece.area, area) > 0;
                         });
 }
 
@@ -443,11 +452,11 @@ bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
   int64_t onProcessor = 0;
   int64_t onGl = AreaOf(area);
   for (const gl::Piece& piece : pieces) {
-    const PixelRect within = piece.area.Intersection(area);
-    if (within.IsEmpty()) continue;
+    const int64_t within = SharedPixels(piece.area, area);
+    if (within == 0) continue;
     if (!piece.onProcessor) return false;
     seenThrough += piece.seeThrough;
-    onProcessor += AreaOf(within) * (piece.eachPixelWorkedOut ? kEachPixelWorkedOut : 1);
+    onProcessor += within * (piece.eachPixelWorkedOut ? kEachPixelWorkedOut : 1);
     onGl += kCallCost;
   }
   if (seenThrough < kMostSeenThrough) return true;

@@ -31,6 +31,9 @@ class GlyphAtlas final {
   /// the atlas keeps what the main scene and the last activities show, and no more.
   void LetGoOfUnused();
   int PageCount() const { return static_cast<int>(pages.size()); }
+  /// Changes each time that glyphs may have been let go of, and the pages that they were on
+  /// counted as used: what `Find` gave before then is to be asked again.
+  int Generation() const { return scene; }
   /// Starts a new page now if the last one has less than a quarter of its height left, or else
   /// makes one ready for the glyphs that do not fit there, and sends both ahead, so that a board
   /// about to show its first texts does not start one or send it in its first frames, however

@@ -21,9 +21,10 @@ constexpr int kRoundingLevels = 2;
 
 struct Sketch final : Drawable {
   void DrawOverlay(RenderQueue& queue) override {
-    if (draw) draw(queue.AddList({}));
+    if (draw) draw(queue.AddList(order));
   }
   std::function<void(DrawList&)> draw;
+  DrawOrder order;
 };
 
 Mat4 Turned(Vec2 at, float degrees, float scale = 1) {
@@ -240,6 +241,63 @@ TEST_F(OnProcessor, ShapesPicturesAndTextLookAsGlPaintsThem) {
   };
   for (const Case& each : cases) {
     EXPECT_EQ(Differences(each.draw), "0 pixels differ") << each.what;
+  }
+}
+
+// What a frame works out of each command of the overlay, and where its triangles fall, is taken
+// from the frame before while the command paints the same. Each change below shows in the very
+// next frame, as GL paints it: to the pixels of a picture that a command shows, or how it
+// repeats, to one corner of a triangle, to the colour of a shape whose corners lie further along
+// the list than before, and to the turns of two lists that overlap.
+TEST_F(OnProcessor, AChangeThatOnlyACommandsPaintingShowsIsPaintedInTheNextFrame) {
+  const Asset<Texture> pattern = Pattern();
+  int earlier = 1;
+  float tip = 60;
+  Color last = kBlue;
+  sketch.draw = [&](DrawList& list) {
+    for (int each = 0; each < earlier; ++each) {
+      list.AddRounded({{10.5f + 14 * each, 10.5f}, {12, 12}}, {.radii = CornerRadii::All(4)}, kRed);
+    }
+    list.AddQuad({{20.5f, 40.5f}, {64, 64}}, kWhite, {pattern}, {{-0.25f, 0}, {1.5f, 1}});
+    const DrawVertex corners[] = {{{100, 40, 0}, {0, 0}, kGreen},
+                                  {{140, 40, 0}, {1, 0}, kGreen},
+                                  {{120, tip, 0}, {0.5f, 1}, kGreen}};
+    const uint32_t triangle[] = {0, 1, 2};
+    list.AddTriangles(corners, triangle);
+    list.AddRounded({{150.5f, 130.5f}, {50, 40}}, {.radii = CornerRadii::All(6)}, last);
+  };
+  Sketch& above = Object::Create("Above").Add<Sketch>();
+  above.order.sortingOrder = 1;
+  above.draw = [](DrawList& list) {
+    list.AddRounded({{170.5f, 100.5f}, {50, 60}}, {.radii = CornerRadii::All(10)},
+                    Color(0.2f, 0.8f, 0.3f));
+  };
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"the picture's pixels",
+       [&] {
+         const auto pixels = pattern->EditPixels();
+         std::fill_n(pixels.begin() + 32 * 64, 64, Pixel{255, 0, 0, 255});
+       }},
+      {"how the picture repeats", [&] { pattern->wrap = Texture::Wrap::Repeat; }},
+      {"one corner of a triangle", [&] { tip = 75; }},
+      {"the colour of a shape further along the list",
+       [&] {
+         earlier = 2;
+         last = Color(1, 0.8f, 0.2f);
+       }},
+      {"the turns of two lists", [&] { above.order.sortingOrder = -1; }},
+  };
+  Frame::DrawAfresh();
+  Frame::Grab();
+  // Twice as it is, so that the second frame takes all from the first.
+  Frame::Grab();
+  for (const auto& [what, change] : changes) {
+    change();
+    const Asset<Texture> painted = Frame::Grab();
+    EXPECT_GT(Frame::LastStats().pixelsDrawn, 0) << what;
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << what;
+    Frame::Grab();
   }
 }
 

@@ -2,6 +2,8 @@
 #include "platform/render/gl/device.h"
 #include "platform/render/gl/passes.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/effects.h"
+#include "platform/ui/label.h"
 #include "platform/ui/mask.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -55,6 +57,72 @@ TEST_F(UiDrawing, MasksNestAndFillsCut) {
                 {{20, 130}, kBlack},
                 {{-25, -150}, kBlue},
                 {{-15, -150}, kBlack}});
+}
+
+/// A panel in a group, with a shadowed image and a label on it, that a case changes.
+struct Panel {
+  explicit Panel(Object& root)
+      : panel(root.AddRectChild("Panel")),
+        group(panel.Add<CanvasGroup>()),
+        image(panel.AddRectChild("Picture").Add<Image>(kBlue)),
+        shadow(image.object->Add<Shadow>()),
+        label(panel.AddRectChild("Word").Add<Label>("sol", 16, kWhite)) {
+    panel.Rect().SetAnchoredPosition({-20, 30}).SetSizeDelta({160, 120});
+    image.object->Rect().SetAnchoredPosition({-30, 10}).SetSizeDelta({60, 50});
+    image.SetRadius(6);
+    label.object->Rect().SetAnchoredPosition({30, -20}).SetSizeDelta({90, 30});
+    // Seen over the black backdrop.
+    shadow.color = kWhite.WithAlpha(0.6f);
+    label.effects.shadowColor = kRed.WithAlpha(0.6f);
+  }
+
+  Object& panel;
+  CanvasGroup& group;
+  Image& image;
+  Shadow& shadow;
+  Label& label;
+};
+
+// A graphic that stays as it was adds to the canvas's list what it added in the frame before. Each
+// change below shows in the next frame as it does in a panel made with it from the start.
+TEST_F(UiDrawing, AChangeToAGraphicThatStaysShowsInTheNextFrame) {
+  const std::pair<std::string_view, std::function<void(Panel&)>> changes[] = {
+      {"a label's text", [](Panel& made) { made.label.text = "luna"; }},
+      {"a label's colour", [](Panel& made) { made.label.color = kRed; }},
+      {"a label's size", [](Panel& made) { made.label.fontSize = 20; }},
+      {"a letter's alpha", [](Panel& made) { made.label.SetCharacterAlpha(1, 0.2f); }},
+      {"a label's shadow", [](Panel& made) { made.label.effects.shadowOffset = {2, -3}; }},
+      {"an image's tint", [](Panel& made) { made.image.tint = Color(1, 0.5f, 0.5f); }},
+      {"an image's corners", [](Panel& made) { made.image.SetRadius(20); }},
+      {"a shadow's offset", [](Panel& made) { made.shadow.offset = {4, -6}; }},
+      {"the group's alpha", [](Panel& made) { made.group.alpha = 0.5f; }},
+      {"both moved by their parent",
+       [](Panel& made) { made.panel.Rect().SetAnchoredPosition({15, -25}); }},
+  };
+  const auto drawnAfresh = [&] {
+    world.Step();
+    Frame::DrawAfresh();
+    return Frame::Grab();
+  };
+  const auto gone = [&](Panel& made) {
+    made.panel.Destroy();
+    // Until what was kept of it has gone too.
+    for (int frame = 0; frame < 3; ++frame)
+      drawnAfresh();
+  };
+  for (const auto& [what, change] : changes) {
+    Panel fresh(root);
+    change(fresh);
+    const Asset<Texture> expected = drawnAfresh();
+    gone(fresh);
+    Panel changed(root);
+    drawnAfresh();
+    drawnAfresh();
+    change(changed);
+    const Asset<Texture> shown = drawnAfresh();
+    EXPECT_TRUE(std::ranges::equal(shown->Pixels(), expected->Pixels())) << what;
+    gone(changed);
+  }
 }
 
 // A screen at rest, where only a small box moves, lets GL's screen target go; a finger that comes

@@ -447,58 +447,209 @@ PixelRect LargestOpaqueRectangle(const RenderQueue::ListItem& item,
 
 constexpr size_t kOnOverlay = 0x9e3779b97f4a7c15;
 
-void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vector<Piece>& pieces,
-                   bool onOverlay = false) {
+/// Of a command of the overlay as a frame made its piece: what it painted with, and what of its
+/// piece follows from that and from its shapes alone. While a command paints the same shapes with
+/// the same paint, in a list of the same turn, its piece is the same but for what the clips about
+/// it and its picture's readiness decide: so it is made once, not in every frame.
+struct KeptCommand {
+  DrawList::Command::Kind kind = DrawList::Command::Kind::Plain;
+  const Texture* texture = nullptr;
+  /// Of the texture, all that its key holds.
+  uint64_t stamp = 0;
+  int width = 0;
+  int height = 0;
+  Texture::Format format = Texture::Format::Rgba;
+  Texture::Wrap wrap = Texture::Wrap::Clamp;
+  Texture::Filter filter = Texture::Filter::Smooth;
+  bool mipmaps = false;
+  PaintMode mode = PaintMode::Normal;
+  bool additive = false;
+  /// One with an effect is made again in every frame: its material may change within.
+  bool effect = false;
+  int firstIndex = 0;
+  int indexCount = 0;
+
+  /// Its piece, but for `onProcessor` and `hides`.
+  Piece piece;
+  /// Of a clip, the pixels wholly within it.
+  PixelRect clip;
+  /// The largest opaque rectangle that it paints, within the screen, before any clip.
+  PixelRect largest;
+};
+
+/// Of a list of the overlay, as the last frame had it, in its turn.
+struct KeptList {
+  int sortingOrder = 0;
+  int queue = 0;
+  bool depthTest = true;
+  std::vector<DrawList::Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<KeptCommand> commands;
+};
+
+/// The overlay's lists as the last frame's pieces were made of them, on a screen of this size.
+struct KeptOverlay {
+  Vec2 screen{0};
+  std::vector<KeptList> lists;
+};
+
+KeptOverlay& OverlayKept() {
+  static KeptOverlay kept;
+  return kept;
+}
+
+bool SameTexture(const KeptCommand& kept, const Texture* texture) {
+  if (kept.texture != texture) return false;
+  return !texture || (kept.stamp == texture->Stamp() && kept.width == texture->Width() &&
+                      kept.height == texture->Height() && kept.format == texture->GetFormat() &&
+                      kept.wrap == texture->wrap && kept.filter == texture->filter &&
+                      kept.mipmaps == texture->mipmaps);
+}
+
+/// Whether the command paints what `kept`, of the list that `was` held, did: the same paint, and
+/// the same corners in the same order, wherever they lie in the list.
+bool PaintsAsKept(const DrawList& list, const DrawList::Command& command, const KeptList& was,
+                  const KeptCommand& kept) {
+  if (command.kind != kept.kind || command.indexCount != kept.indexCount ||
+      command.paint.mode != kept.mode || command.paint.additive != kept.additive ||
+      command.paint.effect || kept.effect || !SameTexture(kept, command.paint.texture.Get()))
+    return false;
+  if (command.indexCount == 0) return true;
+  const uint32_t* now = list.Indices().data() + command.firstIndex;
+  const uint32_t* before = was.indices.data() + kept.firstIndex;
+  // The same corners, moved along the list by as many as those before them changed.
+  const int64_t shift = int64_t{now[0]} - int64_t{before[0]};
+  uint32_t lowest = now[0];
+  uint32_t highest = now[0];
+  for (int at = 0; at < command.indexCount; ++at) {
+    if (int64_t{now[at]} - int64_t{before[at]} != shift) return false;
+    lowest = std::min(lowest, now[at]);
+    highest = std::max(highest, now[at]);
+  }
+  const int64_t lowestBefore = int64_t{lowest} - shift;
+  if (lowestBefore < 0 || int64_t{highest} - shift >= static_cast<int64_t>(was.vertices.size()))
+    return false;
+  return std::memcmp(&list.Vertices()[lowest], &was.vertices[lowestBefore],
+                     (highest - lowest + 1) * sizeof(DrawList::Vertex)) == 0;
+}
+
+KeptCommand KeptOf(const DrawList::Command& command) {
+  KeptCommand kept{.kind = command.kind,
+                   .texture = command.paint.texture.Get(),
+                   .mode = command.paint.mode,
+                   .additive = command.paint.additive,
+                   .effect = command.paint.effect != nullptr,
+                   .firstIndex = command.firstIndex,
+                   .indexCount = command.indexCount};
+  if (const Texture* texture = kept.texture) {
+    kept.stamp = texture->Stamp();
+    kept.width = texture->Width();
+    kept.height = texture->Height();
+    kept.format = texture->GetFormat();
+    kept.wrap = texture->wrap;
+    kept.filter = texture->filter;
+    kept.mipmaps = texture->mipmaps;
+  }
+  return kept;
+}
+
+/// Of a command of the overlay, all of its piece but what the clips about it decide.
+void MakeOverlayPiece(const View& view, const RenderQueue::ListItem& item,
+                      const DrawList::Command& command, std::span<const Vec3> points,
+                      KeptCommand& kept) {
   const auto& vertices = item.list.Vertices();
   const auto& indices = item.list.Indices();
+  Piece& piece = kept.piece;
+  piece.area = points.empty() ? PixelRect{} : view.Touched(view.BoxAround(points), kListMargin);
+  // The overlay paints after every camera, with no depth: what it paints is never the same as
+  // what a camera's list of the same shapes does.
+  piece.key = HashedCommandKey(item, command) ^ kOnOverlay;
+  piece.onOverlay = true;
+  piece.picture = PictureOnScreen(item, command);
+  piece.parts = PartsOf(view, item, command);
+  if (command.kind == DrawList::Command::Kind::ClipRect)
+    kept.clip = points.empty() ? PixelRect{} : WholePixelsWithin(view.BoxAround(points));
+  const auto corners = std::span(indices).subspan(command.firstIndex, command.indexCount);
+  if (!command.paint.texture) {
+    piece.seeThrough =
+        std::ranges::any_of(corners, [&](uint32_t index) { return vertices[index].color.a < 1; });
+  } else {
+    // One look at each corner's colour: a see-through one is a tint too.
+    bool tinted = command.paint.mode != PaintMode::Normal || command.paint.additive;
+    for (const uint32_t index : corners) {
+      const Color& color = vertices[index].color;
+      if (color.a < 1) {
+        piece.seeThrough = tinted = true;
+        break;
+      }
+      tinted = tinted || color != kWhite;
+    }
+    piece.eachPixelWorkedOut = tinted;
+  }
+  kept.largest = LargestOpaqueRectangle(item, command).Intersection(view.viewport);
+}
+
+/// Adds a piece for each command of the list. Of the overlay's, `kept` holds what the last frame
+/// made of the list in the same turn, and is given what this one makes.
+void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vector<Piece>& pieces,
+                   KeptList* kept = nullptr) {
+  const auto& vertices = item.list.Vertices();
+  const auto& indices = item.list.Indices();
+  const bool onOverlay = kept != nullptr;
   // Of each clip that is open, the pixels wholly within it, or none for a mask, within which the
   // processor paints nothing and which may leave out any pixel.
   std::vector<std::optional<PixelRect>> clips;
   std::vector<Vec3> points;
-  for (const DrawList::Command& command : item.list.Commands()) {
+  const auto gather = [&](const DrawList::Command& command) {
     points.clear();
     for (int at = command.firstIndex; at < command.firstIndex + command.indexCount; ++at)
       points.push_back(vertices[indices[at]].position);
-    const PixelRect area =
-        points.empty() ? PixelRect{} : view.Touched(view.BoxAround(points), kListMargin);
-    // The overlay paints after every camera, with no depth: what it paints is never the same as
-    // what a camera's list of the same shapes does.
-    pieces.push_back({HashedCommandKey(item, command) ^ (onOverlay ? kOnOverlay : 0), area});
-    if (!onOverlay) continue;
+  };
+  if (!onOverlay) {
+    for (const DrawList::Command& command : item.list.Commands()) {
+      gather(command);
+      const PixelRect area =
+          points.empty() ? PixelRect{} : view.Touched(view.BoxAround(points), kListMargin);
+      pieces.push_back({HashedCommandKey(item, command), area});
+    }
+    return;
+  }
+  const bool sameTurn = kept->sortingOrder == item.order.sortingOrder &&
+                        kept->queue == item.order.queue && kept->depthTest == item.order.depthTest;
+  std::vector<KeptCommand> made;
+  made.reserve(item.list.Commands().size());
+  for (size_t index = 0; index < item.list.Commands().size(); ++index) {
+    const DrawList::Command& command = item.list.Commands()[index];
+    if (sameTurn && index < kept->commands.size() &&
+        PaintsAsKept(item.list, command, *kept, kept->commands[index])) {
+      made.push_back(std::move(kept->commands[index]));
+      made.back().firstIndex = command.firstIndex;
+    } else {
+      made.push_back(KeptOf(command));
+      gather(command);
+      MakeOverlayPiece(view, item, command, points, made.back());
+    }
+    const KeptCommand& each = made.back();
+    pieces.push_back(each.piece);
     Piece& piece = pieces.back();
-    piece.onOverlay = true;
-    piece.picture = PictureOnScreen(item, command);
-    piece.parts = PartsOf(view, item, command);
-    if (command.kind == DrawList::Command::Kind::ClipRect)
-      clips.emplace_back(points.empty() ? PixelRect{} : WholePixelsWithin(view.BoxAround(points)));
+    if (command.kind == DrawList::Command::Kind::ClipRect) clips.emplace_back(each.clip);
     if (command.kind == DrawList::Command::Kind::BeginMask) clips.emplace_back();
     const bool inMask = std::ranges::any_of(
         clips, [](const std::optional<PixelRect>& clip) { return !clip.has_value(); });
     piece.onProcessor = PaintsOnProcessor(command) && !inMask;
-    const auto corners = std::span(indices).subspan(command.firstIndex, command.indexCount);
-    if (!command.paint.texture) {
-      piece.seeThrough =
-          std::ranges::any_of(corners, [&](uint32_t index) { return vertices[index].color.a < 1; });
-    } else {
-      // One look at each corner's colour: a see-through one is a tint too.
-      bool tinted = command.paint.mode != PaintMode::Normal || command.paint.additive;
-      for (const uint32_t index : corners) {
-        const Color& color = vertices[index].color;
-        if (color.a < 1) {
-          piece.seeThrough = tinted = true;
-          break;
-        }
-        tinted = tinted || color != kWhite;
-      }
-      piece.eachPixelWorkedOut = tinted;
-    }
     if (!inMask) {
-      piece.hides = LargestOpaqueRectangle(item, command).Intersection(view.viewport);
+      piece.hides = each.largest;
       for (const std::optional<PixelRect>& clip : clips)
         piece.hides = piece.hides.Intersection(*clip);
     }
     if (command.kind == DrawList::Command::Kind::PopClip && !clips.empty()) clips.pop_back();
   }
+  kept->sortingOrder = item.order.sortingOrder;
+  kept->queue = item.order.queue;
+  kept->depthTest = item.order.depthTest;
+  kept->vertices.assign(vertices.begin(), vertices.end());
+  kept->indices.assign(indices.begin(), indices.end());
+  kept->commands = std::move(made);
 }
 
 /// Whether the processor paints what the camera, the first to draw on the screen, shows behind
@@ -550,7 +701,7 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
           {Hashed(ViewKey(camera, queue, cast.lights, cast.GetEnvironment())), viewport});
       continue;
     }
-    pieces.push_back({Hashed(CameraKey(camera, cast.lights, cast.GetEnvironment())), viewport});
+    pieces.push_back({HashedCameraKey(camera, cast.lights, cast.GetEnvironment()), viewport});
     const size_t settings = pieces.size() - 1;
     const View view{device, screen, viewport, camera.Projection() * camera.WorldToView()};
     PixelRect opaque;
@@ -561,7 +712,7 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
       const bool seen = !IsOutOfSight(view, item.WorldCorners());
       const PixelRect area =
           seen ? view.Touched(view.BoxAround(corners), kMeshMargin) : PixelRect{};
-      pieces.push_back({Hashed(MeshKey(item)), area});
+      pieces.push_back({HashedMeshKey(item), area});
       if (item.material->Queue() <= kLastOpaqueQueue && seen) opaque = opaque.Union(area);
       meshesSeen = meshesSeen || seen;
     }
@@ -581,8 +732,12 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
   const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
   const View view{device, screen, screen.Area(), pixelsToClip, false};
   // In the order that they paint, after all the cameras.
-  for (const Turn& turn : OverlayTurns(overlay))
-    AddListPieces(view, *turn.list, pieces, true);
+  KeptOverlay& kept = OverlayKept();
+  if (kept.screen != Screen::Size()) kept = {Screen::Size()};
+  const std::vector<Turn> turns = OverlayTurns(overlay);
+  kept.lists.resize(turns.size());
+  for (size_t turn = 0; turn < turns.size(); ++turn)
+    AddListPieces(view, *turns[turn].list, pieces, &kept.lists[turn]);
   return pieces;
 }
 

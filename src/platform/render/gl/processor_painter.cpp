@@ -1071,7 +1071,39 @@ Corner OnScreen(const View& view, const Vec3& position) {
           (flat.y * 0.5f + 0.5f) * view.viewport.height + view.viewport.y};
 }
 
-OverlayOnProcessor::List PlacedList(const View& view, const DrawList& list) {
+/// Of a list of the overlay, as the last frame placed it, in its turn: the corners of each of its
+/// triangles in the list's space, and where they fell.
+struct PlacedBefore {
+  std::vector<std::array<Vec3, 3>> corners;
+  std::vector<PlacedTriangle> triangles;
+};
+
+/// The lists that the last frame placed, and the view that it placed them in.
+struct OverlayPlacedBefore {
+  Mat4 worldToClip{0};
+  PixelRect viewport;
+  std::vector<PlacedBefore> lists;
+};
+
+/// Where a triangle of these corners falls: where it fell in the frame before if it had the same
+/// corners there, as most of a still screen's have, and is then given them.
+const PlacedTriangle& Placed(const View& view, const std::array<Vec3, 3>& corners,
+                             PlacedBefore& before, size_t index, bool sameView) {
+  if (sameView && index < before.corners.size() &&
+      std::memcmp(&before.corners[index], &corners, sizeof corners) == 0)
+    return before.triangles[index];
+  if (index >= before.corners.size()) {
+    before.corners.resize(index + 1);
+    before.triangles.resize(index + 1);
+  }
+  before.corners[index] = corners;
+  before.triangles[index] = PlacedOf(
+      {OnScreen(view, corners[0]), OnScreen(view, corners[1]), OnScreen(view, corners[2])});
+  return before.triangles[index];
+}
+
+OverlayOnProcessor::List PlacedList(const View& view, const DrawList& list, PlacedBefore& before,
+                                    bool sameView) {
   OverlayOnProcessor::List placed{&list};
   const auto& vertices = list.Vertices();
   const auto& indices = list.Indices();
@@ -1086,15 +1118,18 @@ OverlayOnProcessor::List PlacedList(const View& view, const DrawList& list) {
     PixelRect reach;
     if (command.kind == Command::Kind::Plain || command.kind == Command::Kind::Rounded) {
       for (int at = command.firstIndex; at + 2 < command.firstIndex + command.indexCount; at += 3) {
-        placed.triangles.push_back(PlacedOf({OnScreen(view, vertices[indices[at]].position),
-                                             OnScreen(view, vertices[indices[at + 1]].position),
-                                             OnScreen(view, vertices[indices[at + 2]].position)}));
+        const std::array corners{vertices[indices[at]].position, vertices[indices[at + 1]].position,
+                                 vertices[indices[at + 2]].position};
+        placed.triangles.push_back(
+            Placed(view, corners, before, placed.triangles.size(), sameView));
         reach = reach.Union(placed.triangles.back().box);
       }
     }
     placed.reaches.push_back(reach);
   }
   placed.firstTriangle.push_back(placed.triangles.size());
+  before.corners.resize(placed.triangles.size());
+  before.triangles.resize(placed.triangles.size());
   return placed;
 }
 
@@ -1421,8 +1456,15 @@ OverlayOnProcessor::OverlayOnProcessor(const View& view, const RenderQueue& over
   std::ranges::stable_sort(turns, {}, [](const RenderQueue::ListItem* item) {
     return std::pair(item->order.sortingOrder, item->order.queue);
   });
-  for (const RenderQueue::ListItem* item : turns)
-    lists.push_back(PlacedList(view, item->list));
+  static OverlayPlacedBefore before;
+  const bool sameView = std::memcmp(&before.worldToClip, &view.worldToClip, sizeof(Mat4)) == 0 &&
+                        before.viewport == view.viewport;
+  before.worldToClip = view.worldToClip;
+  before.viewport = view.viewport;
+  before.lists.resize(turns.size());
+  lists.reserve(turns.size());
+  for (size_t turn = 0; turn < turns.size(); ++turn)
+    lists.push_back(PlacedList(view, turns[turn]->list, before.lists[turn], sameView));
 }
 
 OverlayOnProcessor::~OverlayOnProcessor() = default;

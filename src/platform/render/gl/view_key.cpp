@@ -256,17 +256,21 @@ std::string ViewKey(const Camera& camera, const RenderQueue& queue,
   return key.Take();
 }
 
-std::string CameraKey(const Camera& camera, std::span<const Light* const> lights,
-                      const Environment& environment) {
-  KeyWriter key;
+size_t HashedCameraKey(const Camera& camera, std::span<const Light* const> lights,
+                       const Environment& environment) {
+  thread_local KeyWriter key;
+  key.Restart();
   PutCamera(key, camera, lights, environment);
-  return key.Take();
+  return key.Hashed();
 }
 
-std::string MeshKey(const RenderQueue::MeshItem& item) {
-  KeyWriter key;
+size_t HashedMeshKey(const RenderQueue::MeshItem& item) {
+  // Made for each mesh that a camera of the screen sees, in every frame: in the same room each
+  // time.
+  thread_local KeyWriter key;
+  key.Restart();
   PutMesh(key, item);
-  return key.Take();
+  return key.Hashed();
 }
 
 size_t HashedCommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command,

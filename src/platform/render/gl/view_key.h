@@ -22,11 +22,11 @@ std::string ViewKey(const Camera& camera, const RenderQueue& queue,
 /// The same for the overlay's lists, with the size of the screen that they are drawn on.
 std::string OverlayKey(const RenderQueue& queue);
 
-/// Parts of a view key: a camera's own, with its lights and environment; a mesh of its queue; and
-/// one command of a list.
-std::string CameraKey(const Camera& camera, std::span<const Light* const> lights,
-                      const Environment& environment);
-std::string MeshKey(const RenderQueue::MeshItem& item);
+/// Parts of a view key, hashed as `std::hash` hashes a string: a camera's own, with its lights and
+/// environment; a mesh of its queue; and one command of a list.
+size_t HashedCameraKey(const Camera& camera, std::span<const Light* const> lights,
+                       const Environment& environment);
+size_t HashedMeshKey(const RenderQueue::MeshItem& item);
 /// Of one command's key, its hash as `std::hash` gives it for a string. Without `withViewPictures`,
 /// what a view draws into the texture that the command shows is left out.
 size_t HashedCommandKey(const RenderQueue::ListItem& item, const DrawList::Command& command,
