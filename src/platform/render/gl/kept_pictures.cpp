@@ -149,6 +149,21 @@ void AddSteps(Pixel* into, size_t count, const uint8_t* alpha, const uint8_t* co
   }
 }
 
+/// How far beyond the changes that it is given `AddChange` may read, though it uses none of it.
+constexpr size_t kReadBeyond = 16;
+
+/// Adds to up to four pixels, `left` of them if fewer, the changes that `PutSteps` gave, reading
+/// sixteen bytes of each: the pixels after those go back as they were.
+void AddFour(Pixel* into, size_t left, const uint8_t* alpha, const uint8_t* colour) {
+  constexpr SixteenBytes kPixelOf{0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
+  const SixteenBytes steps = __builtin_shufflevector(Load(colour), Load(alpha), 0, 1, 2, 16, 3, 4,
+                                                     5, 17, 6, 7, 8, 18, 9, 10, 11, 19);
+  const auto added =
+      __builtin_bit_cast(SixteenBytes, kPixelOf < static_cast<uint8_t>(std::min<size_t>(left, 4)));
+  auto* bytes = reinterpret_cast<uint8_t*>(into);
+  Store(bytes, Load(bytes) + (steps & added));
+}
+
 /// Empty where it could not be packed.
 std::vector<char> Pack(const std::vector<uint8_t>& steps) {
   thread_local const std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(),
@@ -226,8 +241,9 @@ std::vector<uint8_t> StepsBetween(const Pixel* was, ptrdiff_t wasStep, const Pix
   return steps;
 }
 
-/// Adds to the pixels of `area` in `into`, `width` a row, the changes that `StepsBetween` gave;
-/// false, with some added or none, where they do not fit within it.
+/// Adds to the pixels of `area` in `into`, `width` a row, the changes that `StepsBetween` gave,
+/// after which `kReadBeyond` bytes may be read; false, with some added or none, where they do not
+/// fit within it.
 bool AddChange(std::span<Pixel> into, int width, PixelRect area, std::span<const uint8_t> steps) {
   uint32_t words = 0;
   uint32_t pixels = 0;
@@ -247,6 +263,7 @@ bool AddChange(std::span<Pixel> into, int width, PixelRect area, std::span<const
     std::memcpy(&word, steps.data() + tableAt + index * sizeof(uint16_t), sizeof word);
     return word;
   };
+  const Pixel* const end = into.data() + into.size();
   size_t added = 0;
   size_t at = 0;
   const auto next = [&] { return wordAt(at++); };
@@ -274,7 +291,20 @@ bool AddChange(std::span<Pixel> into, int width, PixelRect area, std::span<const
       x += next();
       const uint16_t length = next();
       if (x + length > area.width || length > pixels - added) return false;
-      AddSteps(line + x, length, alpha + added, colour + 3 * added);
+      Pixel* const first = line + x;
+      const uint8_t* const alphas = alpha + added;
+      const uint8_t* const colours = colour + 3 * added;
+      // Most runs are of a few pixels: those after the last sixteen go four at a time, unless
+      // that would write beyond the picture's last pixel. The pixels after a run that its last
+      // four take in are written back as they were, before the next run is added.
+      if (static_cast<size_t>(end - first) < (size_t{length} + 3) / 4 * 4) {
+        AddSteps(first, length, alphas, colours);
+      } else {
+        const size_t sixteens = length & ~size_t{15};
+        AddSteps(first, sixteens, alphas, colours);
+        for (size_t done = sixteens; done < length; done += 4)
+          AddFour(first + done, length - done, alphas + done, colours + 3 * done);
+      }
       added += length;
       x += length;
     }
@@ -355,11 +385,11 @@ std::optional<PixelRect> KeptPictures::MoveOn(Held& from, int picture) {
   thread_local const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
                                                                                 ZSTD_freeDCtx);
   std::vector<uint8_t>& steps = Scratch();
-  if (size <= most) steps.resize(size);
+  if (size <= most) steps.resize(size + kReadBeyond);
   if (size > most || !context ||
-      ZSTD_decompressDCtx(context.get(), steps.data(), steps.size(), packed.data(),
-                          packed.size()) != steps.size() ||
-      !AddChange(from.pixels, from.width, area, steps)) {
+      ZSTD_decompressDCtx(context.get(), steps.data(), size, packed.data(), packed.size()) !=
+          size ||
+      !AddChange(from.pixels, from.width, area, std::span(steps).first(size))) {
     Forget();
     return std::nullopt;
   }
