@@ -73,13 +73,15 @@ PixelRect Differing(std::span<const Pixel> before, std::span<const Pixel> now, i
 /// Sixteen bytes at a time, in the compiler's own vector type.
 using SixteenBytes = uint8_t __attribute__((ext_vector_type(16)));
 
-SixteenBytes Load(const uint8_t* from) {
+// Put in line wherever they are called, so that each takes the instructions of the function that
+// calls it, as `AddChange` chooses them.
+[[gnu::always_inline]] inline SixteenBytes Load(const uint8_t* from) {
   SixteenBytes bytes;
   std::memcpy(&bytes, from, sizeof bytes);
   return bytes;
 }
 
-void Store(uint8_t* into, SixteenBytes bytes) {
+[[gnu::always_inline]] inline void Store(uint8_t* into, SixteenBytes bytes) {
   std::memcpy(into, &bytes, sizeof bytes);
 }
 
@@ -118,7 +120,8 @@ void PutSteps(const Pixel* was, const Pixel* is, size_t count, uint8_t* alpha, u
 }
 
 /// Adds to `count` pixels of a row the changes that `PutSteps` gave.
-void AddSteps(Pixel* into, size_t count, const uint8_t* alpha, const uint8_t* colour) {
+[[gnu::always_inline]] inline void AddSteps(Pixel* into, size_t count, const uint8_t* alpha,
+                                            const uint8_t* colour) {
   auto* bytes = reinterpret_cast<uint8_t*>(into);
   size_t at = 0;
   for (; at + 16 <= count; at += 16) {
@@ -154,7 +157,8 @@ constexpr size_t kReadBeyond = 16;
 
 /// Adds to up to four pixels, `left` of them if fewer, the changes that `PutSteps` gave, reading
 /// sixteen bytes of each: the pixels after those go back as they were.
-void AddFour(Pixel* into, size_t left, const uint8_t* alpha, const uint8_t* colour) {
+[[gnu::always_inline]] inline void AddFour(Pixel* into, size_t left, const uint8_t* alpha,
+                                           const uint8_t* colour) {
   constexpr SixteenBytes kPixelOf{0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
   const SixteenBytes steps = __builtin_shufflevector(Load(colour), Load(alpha), 0, 1, 2, 16, 3, 4,
                                                      5, 17, 6, 7, 8, 18, 9, 10, 11, 19);
@@ -244,7 +248,8 @@ std::vector<uint8_t> StepsBetween(const Pixel* was, ptrdiff_t wasStep, const Pix
 /// Adds to the pixels of `area` in `into`, `width` a row, the changes that `StepsBetween` gave,
 /// after which `kReadBeyond` bytes may be read; false, with some added or none, where they do not
 /// fit within it.
-bool AddChange(std::span<Pixel> into, int width, PixelRect area, std::span<const uint8_t> steps) {
+[[gnu::always_inline]] inline bool AddChangeInLine(std::span<Pixel> into, int width, PixelRect area,
+                                                   std::span<const uint8_t> steps) {
   uint32_t words = 0;
   uint32_t pixels = 0;
   if (steps.size() < 2 * sizeof(uint32_t)) return false;
@@ -267,31 +272,23 @@ bool AddChange(std::span<Pixel> into, int width, PixelRect area, std::span<const
   size_t added = 0;
   size_t at = 0;
   const auto next = [&] { return wordAt(at++); };
-  // The runs lie apart along rows far apart in memory: the pixels of each row's runs are asked for
-  // while those of the row before are added, rather than each waited for in turn.
-  const auto askFor = [&](size_t from, int row) {
-    if (row >= area.height || from >= words) return;
-    const uint16_t runs = wordAt(from);
-    const Pixel* line = &into[static_cast<size_t>(row + area.y) * width + area.x];
-    int x = 0;
-    for (size_t run = 0; run < runs && from + 2 * run + 2 < words && x < area.width; ++run) {
-      x += wordAt(from + 2 * run + 1);
-      __builtin_prefetch(line + std::min(x, area.width - 1), 1);
-      x += wordAt(from + 2 * run + 2);
-    }
-  };
   for (int row = 0; row < area.height; ++row) {
     if (at >= words) return false;
     const uint16_t runs = next();
     if (size_t{runs} * 2 > words - at) return false;
-    askFor(at + size_t{runs} * 2, row + 1);
     Pixel* line = &into[static_cast<size_t>(row + area.y) * width + area.x];
+    // The runs lie along rows far apart in memory, each much where the one below it lies: the
+    // pixels of the next row at each run are asked for while this row's are added, rather than
+    // each waited for in turn.
+    const size_t ahead = row + 1 < area.height ? static_cast<size_t>(width) * sizeof(Pixel) : 0;
     int x = 0;
     for (uint16_t run = 0; run < runs; ++run) {
       x += next();
       const uint16_t length = next();
       if (x + length > area.width || length > pixels - added) return false;
       Pixel* const first = line + x;
+      __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(first) + ahead),
+                         1);
       const uint8_t* const alphas = alpha + added;
       const uint8_t* const colours = colour + 3 * added;
       // Most runs are of a few pixels: those after the last sixteen go four at a time, unless
@@ -310,6 +307,23 @@ bool AddChange(std::span<Pixel> into, int width, PixelRect area, std::span<const
     }
   }
   return at == words && added == pixels;
+}
+
+#if defined(__x86_64__)
+/// With the byte shuffles of SSSE3, one instruction each, where those of x86-64 as such take many.
+__attribute__((target("ssse3"))) bool AddChangeShuffling(std::span<Pixel> into, int width,
+                                                         PixelRect area,
+                                                         std::span<const uint8_t> steps) {
+  return AddChangeInLine(into, width, area, steps);
+}
+#endif
+
+bool AddChange(std::span<Pixel> into, int width, PixelRect area, std::span<const uint8_t> steps) {
+#if defined(__x86_64__)
+  static const bool shuffles = __builtin_cpu_supports("ssse3");
+  if (shuffles) return AddChangeShuffling(into, width, area, steps);
+#endif
+  return AddChangeInLine(into, width, area, steps);
 }
 
 std::vector<uint8_t>& Scratch() {
