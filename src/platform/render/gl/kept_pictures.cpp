@@ -159,18 +159,20 @@ void PutSteps(const Pixel* was, const Pixel* is, size_t count, uint8_t* alpha, u
 /// How far beyond the changes that it is given `AddChange` may read, though it uses none of it.
 constexpr size_t kReadBeyond = 16;
 
-/// Adds to up to four pixels, `left` of them if fewer, the changes that `PutSteps` gave, reading
-/// sixteen bytes of each: the pixels after those go back as they were.
-[[gnu::always_inline]] inline void AddFour(Pixel* into, size_t left, const uint8_t* alpha,
-                                           const uint8_t* colour) {
-  constexpr SixteenBytes kPixelOf{0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
+/// Adds to four pixels the changes that `PutSteps` gave, reading sixteen bytes of each, but only
+/// to those that `kept` holds whole: the others go back as they were.
+[[gnu::always_inline]] inline void AddFour(Pixel* into, const uint8_t* alpha, const uint8_t* colour,
+                                           SixteenBytes kept) {
   const SixteenBytes steps = __builtin_shufflevector(Load(colour), Load(alpha), 0, 1, 2, 16, 3, 4,
                                                      5, 17, 6, 7, 8, 18, 9, 10, 11, 19);
-  const auto added =
-      __builtin_bit_cast(SixteenBytes, kPixelOf < static_cast<uint8_t>(std::min<size_t>(left, 4)));
   auto* bytes = reinterpret_cast<uint8_t*>(into);
-  Store(bytes, Load(bytes) + (steps & added));
+  Store(bytes, Load(bytes) + (steps & kept));
 }
+
+/// Of `AddFour`, what keeps its first `count` pixels, one to four: sixteen bytes from `4 * count`
+/// before the middle.
+constexpr std::array<uint8_t, 32> kFirstPixels{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                               0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
 
 /// Empty where it could not be packed.
 std::vector<char> Pack(const std::vector<uint8_t>& steps) {
@@ -282,6 +284,11 @@ std::vector<uint8_t> StepsBetween(const Pixel* was, ptrdiff_t wasStep, const Pix
     const uint16_t runs = next();
     if (size_t{runs} * 2 > words - at) return false;
     Pixel* line = &into[static_cast<size_t>(row + area.y) * width + area.x];
+    // Most runs are of a few pixels: those after the last sixteen go four at a time, but in the
+    // last row or so of the picture, where that could write beyond its last pixel. The pixels
+    // after a run that its last four take in are written back as they were, before the next run
+    // is added.
+    const bool inFours = end - line >= area.width + 3;
     // The runs lie along rows far apart in memory, each much where the one below it lies: the
     // pixels of the next row at each run are asked for while this row's are added, rather than
     // each waited for in turn.
@@ -296,16 +303,17 @@ std::vector<uint8_t> StepsBetween(const Pixel* was, ptrdiff_t wasStep, const Pix
                          1);
       const uint8_t* const alphas = alpha + added;
       const uint8_t* const colours = colour + 3 * added;
-      // Most runs are of a few pixels: those after the last sixteen go four at a time, unless
-      // that would write beyond the picture's last pixel. The pixels after a run that its last
-      // four take in are written back as they were, before the next run is added.
-      if (static_cast<size_t>(end - first) < (size_t{length} + 3) / 4 * 4) {
+      if (!inFours) {
         AddSteps(first, length, alphas, colours);
       } else {
-        const size_t sixteens = length & ~size_t{15};
-        AddSteps(first, sixteens, alphas, colours);
-        for (size_t done = sixteens; done < length; done += 4)
-          AddFour(first + done, length - done, alphas + done, colours + 3 * done);
+        size_t done = length & ~size_t{15};
+        AddSteps(first, done, alphas, colours);
+        for (; done + 4 <= length; done += 4)
+          AddFour(first + done, alphas + done, colours + 3 * done, Load(kFirstPixels.data()));
+        if (done < length) {
+          AddFour(first + done, alphas + done, colours + 3 * done,
+                  Load(kFirstPixels.data() + 16 - 4 * (length - done)));
+        }
       }
       added += length;
       x += length;
