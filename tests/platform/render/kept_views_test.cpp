@@ -272,6 +272,71 @@ TEST(KeptPicture, AChangeOnePixelWideIsShownAgain) {
   }
 }
 
+// Changes are added a few pixels at a time: runs of every length, at the left and right edges of
+// what changed, three pixels apart, and at the picture's very last pixel, in views whose rows end
+// anywhere among those few, are shown again as kept, with the pixels about them as they were.
+TEST(KeptPicture, RunsOfAnyLengthAndPlaceAreShownAgainAsKept) {
+  const World world;
+  gl::Device::Get();
+  constexpr int kHeight = 7;
+  for (const int width : {1, 6, 17, 45}) {
+    SCOPED_TRACE(width);
+    const gl::Target target(width, kHeight, gl::Target::Kind::Color);
+    const auto at = [&](std::vector<Pixel>& picture, int x, int y) -> Pixel& {
+      return picture[static_cast<size_t>(y) * width + x];
+    };
+    // Premultiplied, with each byte of a pixel its own.
+    const auto tone = [](int x, int y, int by) {
+      const auto alpha = static_cast<uint8_t>(200 + (x + y + by) % 56);
+      return Pixel{static_cast<uint8_t>((x * 7 + by) % (alpha + 1)),
+                   static_cast<uint8_t>((y * 11 + 3 * by) % (alpha + 1)),
+                   static_cast<uint8_t>((x * y + 5 * by) % (alpha + 1)), alpha};
+    };
+    std::vector<Pixel> plain(static_cast<size_t>(width) * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < width; ++x)
+        at(plain, x, y) = tone(x, y, 0);
+    }
+    // Along each row, runs from its first pixel on, one longer than the one before, three apart.
+    std::vector<Pixel> runs = plain;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0, length = 1 + 3 * y; x < width; x += length + 3, ++length) {
+        for (int run = x; run < std::min(x + length, width); ++run)
+          at(runs, run, y) = tone(run, y, 1);
+      }
+    }
+    // The first and the last pixel of a row, and the last run of the picture up to its end.
+    std::vector<Pixel> edges = plain;
+    for (int y = 0; y < kHeight; ++y) {
+      at(edges, 0, y) = tone(0, y, 2);
+      at(edges, width - 1, y) = tone(width - 1, y, 3);
+    }
+    for (int x = std::max(width - 19, 0); x < width; ++x)
+      at(edges, x, kHeight - 1) = tone(x, kHeight - 1, 4);
+    gl::KeptPictures kept;
+    const auto keep = [&](const std::vector<Pixel>& picture, std::string_view key) {
+      target.Write(target.Area(), picture.data(), width);
+      kept.Keep(target, key);
+    };
+    keep(plain, "plain");
+    keep(runs, "runs");
+    keep(edges, "edges");
+    keep(plain, "plain");
+    keep(edges, "edges");
+    const std::pair<std::string_view, const std::vector<Pixel>*> shown[] = {{"plain", &plain},
+                                                                            {"runs", &runs},
+                                                                            {"edges", &edges},
+                                                                            {"plain", &plain},
+                                                                            {"edges", &edges}};
+    for (const auto& [key, picture] : shown) {
+      SCOPED_TRACE(key);
+      EXPECT_TRUE(kept.Show(target, key));
+      kept.WriteOut(target);
+      EXPECT_TRUE(target.ReadPremultiplied() == *picture);
+    }
+  }
+}
+
 // A view whose toy turns through the same poses again and again, as an idle loops: once a lap has
 // been drawn, each pose shows again the very picture that drawing it gave; what was not kept
 // after the picture it holds (out of turn, after a change, unasked) is drawn.

@@ -24,6 +24,10 @@ namespace {
 /// coded by how often each comes: unpacking those is most of the time that unpacking takes, so
 /// they are left as they are, which unpacks a sixth faster for some 6 % more bytes.
 constexpr int kPacking = 3;
+/// Unpacking costs most by the repeats that it copies, many of a few bytes each: those shorter than
+/// this are left as they are, which unpacks a sixth faster for some 7 % more bytes, and packs as
+/// fast.
+constexpr int kShortestRepeat = 6;
 /// A view that keeps drawing pictures that were not kept, once no more can be, has moved on to
 /// others: what it kept is let go of, and it keeps the new ones.
 constexpr int kDrawnBeforeForgetting = 600;
@@ -73,13 +77,15 @@ PixelRect Differing(std::span<const Pixel> before, std::span<const Pixel> now, i
 /// Sixteen bytes at a time, in the compiler's own vector type.
 using SixteenBytes = uint8_t __attribute__((ext_vector_type(16)));
 
-SixteenBytes Load(const uint8_t* from) {
+// Put in line wherever they are called, so that each takes the instructions of the function that
+// calls it, as `AddChange` chooses them.
+[[gnu::always_inline]] inline SixteenBytes Load(const uint8_t* from) {
   SixteenBytes bytes;
   std::memcpy(&bytes, from, sizeof bytes);
   return bytes;
 }
 
-void Store(uint8_t* into, SixteenBytes bytes) {
+[[gnu::always_inline]] inline void Store(uint8_t* into, SixteenBytes bytes) {
   std::memcpy(into, &bytes, sizeof bytes);
 }
 
@@ -118,7 +124,8 @@ void PutSteps(const Pixel* was, const Pixel* is, size_t count, uint8_t* alpha, u
 }
 
 /// Adds to `count` pixels of a row the changes that `PutSteps` gave.
-void AddSteps(Pixel* into, size_t count, const uint8_t* alpha, const uint8_t* colour) {
+[[gnu::always_inline]] inline void AddSteps(Pixel* into, size_t count, const uint8_t* alpha,
+                                            const uint8_t* colour) {
   auto* bytes = reinterpret_cast<uint8_t*>(into);
   size_t at = 0;
   for (; at + 16 <= count; at += 16) {
@@ -149,6 +156,24 @@ void AddSteps(Pixel* into, size_t count, const uint8_t* alpha, const uint8_t* co
   }
 }
 
+/// How far beyond the changes that it is given `AddChange` may read, though it uses none of it.
+constexpr size_t kReadBeyond = 16;
+
+/// Adds to four pixels the changes that `PutSteps` gave, reading sixteen bytes of each, but only
+/// to those that `kept` holds whole: the others go back as they were.
+[[gnu::always_inline]] inline void AddFour(Pixel* into, const uint8_t* alpha, const uint8_t* colour,
+                                           SixteenBytes kept) {
+  const SixteenBytes steps = __builtin_shufflevector(Load(colour), Load(alpha), 0, 1, 2, 16, 3, 4,
+                                                     5, 17, 6, 7, 8, 18, 9, 10, 11, 19);
+  auto* bytes = reinterpret_cast<uint8_t*>(into);
+  Store(bytes, Load(bytes) + (steps & kept));
+}
+
+/// Of `AddFour`, what keeps its first `count` pixels, one to four: sixteen bytes from `4 * count`
+/// before the middle.
+constexpr std::array<uint8_t, 32> kFirstPixels{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                               0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+
 /// Empty where it could not be packed.
 std::vector<char> Pack(const std::vector<uint8_t>& steps) {
   thread_local const std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(),
@@ -157,6 +182,7 @@ std::vector<char> Pack(const std::vector<uint8_t>& steps) {
   ZSTD_CCtx_reset(context.get(), ZSTD_reset_session_and_parameters);
   ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kPacking);
   ZSTD_CCtx_setParameter(context.get(), ZSTD_c_literalCompressionMode, ZSTD_ps_disable);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_minMatch, kShortestRepeat);
   std::vector<char> packed(ZSTD_compressBound(steps.size()));
   const size_t size =
       ZSTD_compress2(context.get(), packed.data(), packed.size(), steps.data(), steps.size());
@@ -226,9 +252,11 @@ std::vector<uint8_t> StepsBetween(const Pixel* was, ptrdiff_t wasStep, const Pix
   return steps;
 }
 
-/// Adds to the pixels of `area` in `into`, `width` a row, the changes that `StepsBetween` gave;
-/// false, with some added or none, where they do not fit within it.
-bool AddChange(std::span<Pixel> into, int width, PixelRect area, std::span<const uint8_t> steps) {
+/// Adds to the pixels of `area` in `into`, `width` a row, the changes that `StepsBetween` gave,
+/// after which `kReadBeyond` bytes may be read; false, with some added or none, where they do not
+/// fit within it.
+[[gnu::always_inline]] inline bool AddChangeInLine(std::span<Pixel> into, int width, PixelRect area,
+                                                   std::span<const uint8_t> steps) {
   uint32_t words = 0;
   uint32_t pixels = 0;
   if (steps.size() < 2 * sizeof(uint32_t)) return false;
@@ -247,39 +275,68 @@ bool AddChange(std::span<Pixel> into, int width, PixelRect area, std::span<const
     std::memcpy(&word, steps.data() + tableAt + index * sizeof(uint16_t), sizeof word);
     return word;
   };
+  const Pixel* const end = into.data() + into.size();
   size_t added = 0;
   size_t at = 0;
   const auto next = [&] { return wordAt(at++); };
-  // The runs lie apart along rows far apart in memory: the pixels of each row's runs are asked for
-  // while those of the row before are added, rather than each waited for in turn.
-  const auto askFor = [&](size_t from, int row) {
-    if (row >= area.height || from >= words) return;
-    const uint16_t runs = wordAt(from);
-    const Pixel* line = &into[static_cast<size_t>(row + area.y) * width + area.x];
-    int x = 0;
-    for (size_t run = 0; run < runs && from + 2 * run + 2 < words && x < area.width; ++run) {
-      x += wordAt(from + 2 * run + 1);
-      __builtin_prefetch(line + std::min(x, area.width - 1), 1);
-      x += wordAt(from + 2 * run + 2);
-    }
-  };
   for (int row = 0; row < area.height; ++row) {
     if (at >= words) return false;
     const uint16_t runs = next();
     if (size_t{runs} * 2 > words - at) return false;
-    askFor(at + size_t{runs} * 2, row + 1);
     Pixel* line = &into[static_cast<size_t>(row + area.y) * width + area.x];
+    // Most runs are of a few pixels: those after the last sixteen go four at a time, but in the
+    // last row or so of the picture, where that could write beyond its last pixel. The pixels
+    // after a run that its last four take in are written back as they were, before the next run
+    // is added.
+    const bool inFours = end - line >= area.width + 3;
+    // The runs lie along rows far apart in memory, each much where the one below it lies: the
+    // pixels of the next row at each run are asked for while this row's are added, rather than
+    // each waited for in turn.
+    const size_t ahead = row + 1 < area.height ? static_cast<size_t>(width) * sizeof(Pixel) : 0;
     int x = 0;
     for (uint16_t run = 0; run < runs; ++run) {
       x += next();
       const uint16_t length = next();
       if (x + length > area.width || length > pixels - added) return false;
-      AddSteps(line + x, length, alpha + added, colour + 3 * added);
+      Pixel* const first = line + x;
+      __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(first) + ahead),
+                         1);
+      const uint8_t* const alphas = alpha + added;
+      const uint8_t* const colours = colour + 3 * added;
+      if (!inFours) {
+        AddSteps(first, length, alphas, colours);
+      } else {
+        size_t done = length & ~size_t{15};
+        AddSteps(first, done, alphas, colours);
+        for (; done + 4 <= length; done += 4)
+          AddFour(first + done, alphas + done, colours + 3 * done, Load(kFirstPixels.data()));
+        if (done < length) {
+          AddFour(first + done, alphas + done, colours + 3 * done,
+                  Load(kFirstPixels.data() + 16 - 4 * (length - done)));
+        }
+      }
       added += length;
       x += length;
     }
   }
   return at == words && added == pixels;
+}
+
+#if defined(__x86_64__)
+/// With the byte shuffles of SSSE3, one instruction each, where those of x86-64 as such take many.
+__attribute__((target("ssse3"))) bool AddChangeShuffling(std::span<Pixel> into, int width,
+                                                         PixelRect area,
+                                                         std::span<const uint8_t> steps) {
+  return AddChangeInLine(into, width, area, steps);
+}
+#endif
+
+bool AddChange(std::span<Pixel> into, int width, PixelRect area, std::span<const uint8_t> steps) {
+#if defined(__x86_64__)
+  static const bool shuffles = __builtin_cpu_supports("ssse3");
+  if (shuffles) return AddChangeShuffling(into, width, area, steps);
+#endif
+  return AddChangeInLine(into, width, area, steps);
 }
 
 std::vector<uint8_t>& Scratch() {
@@ -355,11 +412,11 @@ std::optional<PixelRect> KeptPictures::MoveOn(Held& from, int picture) {
   thread_local const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
                                                                                 ZSTD_freeDCtx);
   std::vector<uint8_t>& steps = Scratch();
-  if (size <= most) steps.resize(size);
+  if (size <= most) steps.resize(size + kReadBeyond);
   if (size > most || !context ||
-      ZSTD_decompressDCtx(context.get(), steps.data(), steps.size(), packed.data(),
-                          packed.size()) != steps.size() ||
-      !AddChange(from.pixels, from.width, area, steps)) {
+      ZSTD_decompressDCtx(context.get(), steps.data(), size, packed.data(), packed.size()) !=
+          size ||
+      !AddChange(from.pixels, from.width, area, std::span(steps).first(size))) {
     Forget();
     return std::nullopt;
   }
