@@ -1,6 +1,7 @@
 #include "platform/render/gl/processor_painter.h"
 
 #include <GLES3/gl3.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -273,6 +274,62 @@ struct ReadBack {
   }
 };
 
+/// Whether this processor has the vector instructions of 256 bits that `Sampler` paints the rows
+/// of smooth pictures with, eight pixels at a time.
+bool WideRowsHere() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+// Eight pixels, a word each, in a vector of 256 bits; their channels in two vectors of lanes of
+// 16 bits, one of blue and red, one of green and alpha, each in the place of its word.
+#define WIDE __attribute__((target("avx2"), always_inline)) inline
+
+/// The point of each of eight pixels, from `at` on in steps of `steps`, as `Sampler::PaintRow`
+/// rounds it: `steps` holds 0, 1, ... 7 steps, within the range of `int` with the 2^16 of a
+/// rounded point added.
+WIDE __m256i PointsOf(int64_t at, __m256i steps) {
+  const int64_t rounded = at + 32768;
+  const __m256i whole = _mm256_set1_epi32(static_cast<int>(rounded >> 16));
+  const __m256i part = _mm256_set1_epi32(static_cast<int>(rounded & 0xffff));
+  return _mm256_add_epi32(whole, _mm256_srai_epi32(_mm256_add_epi32(part, steps), 16));
+}
+
+/// `Mixed` in lanes of 16 bits, each in 0 to 255: wrapping, as the sum of what it gives stays
+/// within them.
+WIDE __m256i MixedWide(__m256i one, __m256i other, __m256i weight) {
+  const __m256i start = _mm256_add_epi16(_mm256_slli_epi16(one, 8), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(start, _mm256_mullo_epi16(_mm256_sub_epi16(other, one), weight)), 8);
+}
+
+/// Lanes of 16 bits of what a pixel holds, times `keep` over 255, rounded, as `Over` works.
+WIDE __m256i ScaledWide(__m256i lanes, __m256i keep) {
+  const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(lanes, keep), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
+}
+
+/// `Over` of eight pixels.
+WIDE __m256i OverWide(__m256i source, __m256i under) {
+  const __m256i evens = _mm256_set1_epi32(0x00ff00ff);
+  // Each alpha in both lanes of its word.
+  const __m256i alphas = _mm256_shuffle_epi8(
+      source, _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1,
+                               3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1));
+  const __m256i keep = _mm256_sub_epi16(evens, alphas);
+  const __m256i most = _mm256_set1_epi16(255);
+  const __m256i low = _mm256_min_epu16(
+      _mm256_add_epi16(_mm256_and_si256(source, evens),
+                       ScaledWide(_mm256_and_si256(under, evens), keep)),
+      most);
+  const __m256i high = _mm256_min_epu16(
+      _mm256_add_epi16(_mm256_srli_epi16(source, 8), ScaledWide(_mm256_srli_epi16(under, 8), keep)),
+      most);
+  return _mm256_or_si256(low, _mm256_slli_epi16(high, 8));
+}
+
+#undef WIDE
+
 /// The texels of a picture as the list's program reads them: premultiplied, as words.
 class Sampler final {
  public:
@@ -331,6 +388,18 @@ class Sampler final {
     kind = Kind::Words;
   }
 
+  /// Of a smooth picture whose texels within `read` are held as `held`, red first or blue first.
+  Sampler(const Texture& texture, const uint32_t* held, PixelRect read, bool redFirst)
+      : texture(texture),
+        smooth(true),
+        repeat(texture.wrap == Texture::Wrap::Repeat),
+        kind(Kind::Words),
+        width(texture.Width()),
+        height(texture.Height()),
+        words(held),
+        redFirst(redFirst),
+        read(read) {}
+
   bool Smooth() const { return smooth; }
   int Width() const { return width; }
   int Height() const { return height; }
@@ -384,10 +453,25 @@ class Sampler final {
   }
 
   /// Over `count` pixels from `out` on, what the picture shows as it is, from the point `u`, `v`
-  /// of `SampleAt` but in steps of 2^-16, moving on by `stepU`, `stepV` a pixel.
+  /// of `SampleAt` but in steps of 2^-16, moving on by `stepU`, `stepV` a pixel, in the way of
+  /// painting rows that this processor takes best.
   void PaintRow(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
                 int count) const {
+    PaintRow(WideRowsHere() ? SmoothRows::Wide : SmoothRows::Plain, u, v, stepU, stepV, out, count);
+  }
+
+  /// As `PaintRow`, in the way given, which gives the very same bytes: the wide way only where
+  /// `WideRowsHere`.
+  void PaintRow(SmoothRows way, int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
+                int count) const {
     if (PaintTexels(u, v, stepU, stepV, out, count)) return;
+    if (way == SmoothRows::Wide && PaintEights(u, v, stepU, stepV, out, count)) return;
+    PaintPairs(u, v, stepU, stepV, out, count);
+  }
+
+  /// As `PaintRow`, two pixels at a time, on any processor.
+  void PaintPairs(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
+                  int count) const {
     const auto point = [](int64_t at) { return static_cast<int>((at + 32768) >> 16); };
     int x = 0;
     const int row = point(v) >> 8;
@@ -425,6 +509,112 @@ class Sampler final {
       const uint32_t texel = SampleAt(point(u), point(v));
       if (texel != 0) *out = Over(texel, *out);
     }
+  }
+
+  /// As `PaintPairs`, eight pixels at a time, where `WideRowsHere`, and the rest as it does. False,
+  /// and nothing painted, where the texels are not held as words or the steps are too long for it.
+  __attribute__((target("avx2"))) bool PaintEights(int64_t u, int64_t v, int64_t stepU,
+                                                   int64_t stepV, uint32_t* out, int count) const {
+    // Eight texels a pixel, and seven steps of that, are well within `int`.
+    constexpr int64_t kLongest = int64_t{1} << 27;
+    if (kind != Kind::Words || read.width < 2 || read.height < 2 || count < 8 ||
+        std::abs(stepU) > kLongest || std::abs(stepV) > kLongest)
+      return false;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i stepsU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepU)));
+    const __m256i stepsV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepV)));
+    const __m256i firstX = _mm256_set1_epi32(read.x);
+    const __m256i firstY = _mm256_set1_epi32(read.y);
+    // Of the texels held, the last with one after it, across and up.
+    const __m256i lastX = _mm256_set1_epi32(read.width - 2);
+    const __m256i lastY = _mm256_set1_epi32(read.height - 2);
+    const __m256i rowWords = _mm256_set1_epi32(read.width);
+    const __m128i nextRow = _mm_set1_epi32(read.width);
+    const __m256i weights = _mm256_set1_epi32(0xff);
+    const __m256i evens = _mm256_set1_epi32(0x00ff00ff);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    // Pixels 0, 1, 4 and 5 gather first, so that the texels that pairs of words hold come apart in
+    // the order of the pixels.
+    const __m256i gatherOrder = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
+    const __m256i redAndBlue = _mm256_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12,
+                                                13, 2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15,
+                                                12, 13);
+    const auto* pairs = reinterpret_cast<const long long*>(words);
+    int x = 0;
+    for (; x + 8 <= count; x += 8, out += 8, u += 8 * stepU, v += 8 * stepV) {
+      const __m256i us = PointsOf(u, stepsU);
+      const __m256i vs = PointsOf(v, stepsV);
+      const __m256i columns = _mm256_sub_epi32(_mm256_srai_epi32(us, 8), firstX);
+      const __m256i rows = _mm256_sub_epi32(_mm256_srai_epi32(vs, 8), firstY);
+      // Whether all four texels are held, as most are: those before the first, taken as unsigned,
+      // lie beyond the last.
+      const __m256i held =
+          _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(columns, lastX), columns),
+                           _mm256_cmpeq_epi32(_mm256_min_epu32(rows, lastY), rows));
+      const int heldOnes = _mm256_movemask_ps(_mm256_castsi256_ps(held));
+      __m256i texels = _mm256_setzero_si256();
+      if (heldOnes != 0) {
+        // Those not held gather the first texels, and are sampled apart below.
+        const __m256i at = _mm256_permutevar8x32_epi32(
+            _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(rows, rowWords), columns), held),
+            gatherOrder);
+        const __m128i first = _mm256_castsi256_si128(at);
+        const __m128i second = _mm256_extracti128_si256(at, 1);
+        const __m256 below0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, first, 4));
+        const __m256 below1 = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, second, 4));
+        const __m256 above0 = _mm256_castsi256_ps(
+            _mm256_i32gather_epi64(pairs, _mm_add_epi32(first, nextRow), 4));
+        const __m256 above1 = _mm256_castsi256_ps(
+            _mm256_i32gather_epi64(pairs, _mm_add_epi32(second, nextRow), 4));
+        const __m256i lowLeft = _mm256_castps_si256(_mm256_shuffle_ps(below0, below1, 0x88));
+        const __m256i lowRight = _mm256_castps_si256(_mm256_shuffle_ps(below0, below1, 0xdd));
+        const __m256i highLeft = _mm256_castps_si256(_mm256_shuffle_ps(above0, above1, 0x88));
+        const __m256i highRight = _mm256_castps_si256(_mm256_shuffle_ps(above0, above1, 0xdd));
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(lowLeft, lowRight),
+                                            _mm256_or_si256(highLeft, highRight));
+        // A view's picture is clear all around what it shows.
+        if (heldOnes == 0xff && _mm256_testz_si256(any, any)) continue;
+        const __m256i across = _mm256_and_si256(us, weights);
+        const __m256i acrossBoth = _mm256_or_si256(across, _mm256_slli_epi32(across, 16));
+        const __m256i down = _mm256_and_si256(vs, weights);
+        const __m256i downBoth = _mm256_or_si256(down, _mm256_slli_epi32(down, 16));
+        const __m256i low = MixedWide(
+            MixedWide(_mm256_and_si256(lowLeft, evens), _mm256_and_si256(lowRight, evens),
+                      acrossBoth),
+            MixedWide(_mm256_and_si256(highLeft, evens), _mm256_and_si256(highRight, evens),
+                      acrossBoth),
+            downBoth);
+        const __m256i high = MixedWide(
+            MixedWide(_mm256_srli_epi16(lowLeft, 8), _mm256_srli_epi16(lowRight, 8), acrossBoth),
+            MixedWide(_mm256_srli_epi16(highLeft, 8), _mm256_srli_epi16(highRight, 8),
+                      acrossBoth),
+            downBoth);
+        texels = _mm256_or_si256(redFirst ? _mm256_shuffle_epi8(low, redAndBlue) : low,
+                                 _mm256_slli_epi16(high, 8));
+      }
+      if (heldOnes != 0xff) {
+        // At the edges of what is held, each as `SampleAt` gives it.
+        alignas(32) int pointsU[8], pointsV[8];
+        alignas(32) uint32_t each[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(pointsU), us);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(pointsV), vs);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(each), texels);
+        for (int at = 0; at < 8; ++at) {
+          if ((heldOnes >> at & 1) == 0) each[at] = SampleAt(pointsU[at], pointsV[at]);
+        }
+        texels = _mm256_load_si256(reinterpret_cast<const __m256i*>(each));
+      }
+      if (_mm256_testz_si256(texels, texels)) continue;
+      // Opaque texels hide what lies under them.
+      if (_mm256_testc_si256(texels, opaque)) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), texels);
+        continue;
+      }
+      const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), OverWide(texels, under));
+    }
+    PaintPairs(u, v, stepU, stepV, out, count - x);
+    return true;
   }
 
   /// As `PaintRow`, where each pixel falls on the centre of a texel of one row, the next on the
@@ -1450,6 +1640,17 @@ void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels) {
     for (int x = 0; x < area.width; ++x, out += 4)
       std::copy(bytes.begin(), bytes.end(), out);
   }
+}
+
+bool PaintsWideRows() {
+  return WideRowsHere();
+}
+
+void PaintSmoothRow(SmoothRows way, const Texture& texture, const uint32_t* words, PixelRect read,
+                    bool redFirst, const RowSteps& steps, uint32_t* out, int count) {
+  if (!WideRowsHere()) way = SmoothRows::Plain;
+  const Sampler sampler(texture, words, read, redFirst);
+  sampler.PaintRow(way, steps.u, steps.v, steps.stepU, steps.stepV, out, count);
 }
 
 }  // namespace brinko::gl

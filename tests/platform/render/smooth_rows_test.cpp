@@ -1,0 +1,117 @@
+// The processor paints the rows of a smooth picture shown as it is eight pixels at a time where it
+// has the instructions for it: every byte must be what the plain way, two at a time, paints.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/render/gl/processor_painter.h"
+
+namespace brinko::gl {
+namespace {
+
+/// 2^-24 of a texel, as a row's steps take them.
+constexpr int64_t kTexel = int64_t{1} << 24;
+
+/// Words of a picture: blocks of clear and of opaque texels among others of any alpha, most of them
+/// premultiplied, and a few with a channel above their alpha, which blending must saturate alike.
+std::vector<uint32_t> Held(int width, int height, std::mt19937& random) {
+  std::vector<uint32_t> words(static_cast<size_t>(width) * height);
+  std::uniform_int_distribution<uint32_t> byte(0, 255);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int block = (x / 6 + y / 5 * 3) % 4;
+      const uint32_t alpha = block == 0 ? 0 : block == 1 ? 255 : byte(random);
+      uint32_t word = alpha << 24;
+      for (int channel = 0; channel < 3; ++channel) {
+        const uint32_t most = byte(random) % 16 == 0 ? 255 : alpha;
+        word |= (byte(random) * most / 255) << (8 * channel);
+      }
+      words[static_cast<size_t>(y) * width + x] = alpha == 0 && byte(random) % 8 ? 0 : word;
+    }
+  }
+  return words;
+}
+
+struct Case {
+  const char* name;
+  /// Steps a pixel across and up, in texels; and how far beyond the picture rows may start.
+  double stepU, stepV, beyond;
+  bool redFirst, repeat;
+  /// Where the texels held lie within the picture of 41 by 29.
+  PixelRect read;
+};
+
+TEST(SmoothRows, PaintEveryByteAsThePlainWayDoes) {
+  if (!PaintsWideRows()) GTEST_SKIP() << "this processor paints smooth rows only the plain way";
+  constexpr int kWidth = 41;
+  constexpr int kHeight = 29;
+  const PixelRect whole{0, 0, kWidth, kHeight};
+  const Case cases[] = {
+      {"tilted up", 0.93, 0.31, 0.5, false, false, whole},
+      {"tilted down", 0.87, -0.42, 0.5, false, false, whole},
+      {"steep and backwards", -0.23, 1.14, 0.5, false, false, whole},
+      {"upright", 1.21, 0, 0.5, false, false, whole},
+      {"at one texel a pixel", 1, 0, 0, false, false, whole},
+      {"enlarged", 0.11, 0.05, 0.5, false, false, whole},
+      {"shrunk", 3.7, -2.9, 0.5, false, false, whole},
+      {"steps past the wide way's", 9.3, 0.4, 0.5, false, false, whole},
+      {"from far beyond the edges", 0.71, 0.66, 12, false, false, whole},
+      {"held red first", 0.83, -0.57, 2, true, false, whole},
+      {"part held, read back", 0.97, 0.24, 3, false, false, {5, 7, 23, 13}},
+      {"part held, red first", -1.06, -0.38, 3, true, false, {2, 1, 37, 6}},
+      {"repeating", 1.37, 0.77, 20, false, true, whole},
+      {"two texels held across", 0.61, 0.29, 1, false, false, {11, 3, 2, 20}},
+  };
+  std::mt19937 random(16);
+  Texture picture(kWidth, kHeight);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    picture.wrap = each.repeat ? Texture::Wrap::Repeat : Texture::Wrap::Clamp;
+    const std::vector<uint32_t> words = Held(each.read.width, each.read.height, random);
+    std::uniform_real_distribution<double> jitter(-0.05, 0.05);
+    std::uniform_real_distribution<double> startU(each.read.x - each.beyond,
+                                                  each.read.x + each.read.width + each.beyond);
+    std::uniform_real_distribution<double> startV(each.read.y - each.beyond,
+                                                  each.read.y + each.read.height + each.beyond);
+    std::uniform_int_distribution<int> counts(1, 67);
+    std::uniform_int_distribution<uint32_t> word;
+    int differing = 0;
+    for (int row = 0; row < 400; ++row) {
+      RowSteps steps;
+      // As a row of the screen does, in 2^-24 of a texel from the centre of the first.
+      const bool onTexels = each.stepU == 1 && each.stepV == 0;
+      const double u = onTexels ? std::floor(startU(random)) : startU(random) - 0.5;
+      const double v = onTexels ? std::floor(startV(random)) : startV(random) - 0.5;
+      steps.u = std::llround(u * kTexel);
+      steps.v = std::llround(v * kTexel);
+      const double jitterU = onTexels ? 0 : jitter(random);
+      const double jitterV = each.stepV == 0 ? 0 : jitter(random);
+      steps.stepU = std::llround((each.stepU + jitterU) * kTexel);
+      steps.stepV = std::llround((each.stepV + jitterV) * kTexel);
+      const int count = counts(random);
+      std::vector<uint32_t> plain(count);
+      for (uint32_t& pixel : plain)
+        pixel = word(random) | (row % 3 == 0 ? 0xff000000u : 0);
+      std::vector<uint32_t> wide = plain;
+      PaintSmoothRow(SmoothRows::Plain, picture, words.data(), each.read, each.redFirst, steps,
+                     plain.data(), count);
+      PaintSmoothRow(SmoothRows::Wide, picture, words.data(), each.read, each.redFirst, steps,
+                     wide.data(), count);
+      if (plain == wide) continue;
+      if (differing++ > 0) continue;
+      int at = 0;
+      while (plain[at] == wide[at])
+        ++at;
+      ADD_FAILURE() << "row from " << steps.u << ", " << steps.v << " by " << steps.stepU << ", "
+                    << steps.stepV << " over " << count << " pixels: pixel " << at << " is "
+                    << std::hex << wide[at] << " and not " << plain[at];
+    }
+    EXPECT_EQ(differing, 0) << "of 400 rows";
+  }
+}
+
+}  // namespace
+}  // namespace brinko::gl
