@@ -295,6 +295,16 @@ WIDE __m256i PointsOf(int64_t at, __m256i steps) {
   return _mm256_add_epi32(whole, _mm256_srai_epi32(_mm256_add_epi32(part, steps), 16));
 }
 
+/// The pairs of words from each of four starts on.
+WIDE __m256i PairsAt(const uint32_t* words, const int* starts) {
+  const auto pair = [&](int at) {
+    long long both;
+    std::memcpy(&both, words + starts[at], sizeof both);
+    return both;
+  };
+  return _mm256_setr_epi64x(pair(0), pair(1), pair(2), pair(3));
+}
+
 /// `Mixed` in lanes of 16 bits, each in 0 to 255: wrapping, as the sum of what it gives stays
 /// within them.
 WIDE __m256i MixedWide(__m256i one, __m256i other, __m256i weight) {
@@ -511,110 +521,119 @@ class Sampler final {
     }
   }
 
-  /// As `PaintPairs`, eight pixels at a time, where `WideRowsHere`, and the rest as it does. False,
-  /// and nothing painted, where the texels are not held as words or the steps are too long for it.
+  /// As `PaintPairs`, eight pixels at a time, where `WideRowsHere`. False, and nothing painted,
+  /// where the texels are not held as words or the steps are too long for it.
   __attribute__((target("avx2"))) bool PaintEights(int64_t u, int64_t v, int64_t stepU,
                                                    int64_t stepV, uint32_t* out, int count) const {
     // Eight texels a pixel, and seven steps of that, are well within `int`.
     constexpr int64_t kLongest = int64_t{1} << 27;
-    if (kind != Kind::Words || read.width < 2 || read.height < 2 || count < 8 ||
+    if (kind != Kind::Words || read.width < 2 || read.height < 2 || count <= 0 ||
         std::abs(stepU) > kLongest || std::abs(stepV) > kLongest)
       return false;
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i stepsU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepU)));
-    const __m256i stepsV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepV)));
-    const __m256i firstX = _mm256_set1_epi32(read.x);
-    const __m256i firstY = _mm256_set1_epi32(read.y);
-    // Of the texels held, the last with one after it, across and up.
+    const EightSteps steps{_mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepU))),
+                           _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepV)))};
+    int x = 0;
+    for (; x + 8 <= count; x += 8, out += 8, u += 8 * stepU, v += 8 * stepV)
+      PaintEight(u, v, steps, out);
+    if (x < count) {
+      // The last few as though there were eight: those after them are painted and let go of.
+      const size_t left = static_cast<size_t>(count - x);
+      uint32_t spare[8] = {};
+      std::memcpy(spare, out, left * sizeof(uint32_t));
+      PaintEight(u, v, steps, spare);
+      std::memcpy(out, spare, left * sizeof(uint32_t));
+    }
+    return true;
+  }
+
+  /// For `PaintEight`, 0, 1, ... 7 steps of a row across and up.
+  struct EightSteps {
+    __m256i u;
+    __m256i v;
+  };
+
+  /// Of `PaintEights`, the eight pixels from `out` on, the first of them at `u`, `v`.
+  __attribute__((target("avx2"), always_inline)) inline void PaintEight(
+      int64_t u, int64_t v, const EightSteps& steps, uint32_t* out) const {
+    const __m256i us = PointsOf(u, steps.u);
+    const __m256i vs = PointsOf(v, steps.v);
+    const __m256i columns = _mm256_sub_epi32(_mm256_srai_epi32(us, 8), _mm256_set1_epi32(read.x));
+    const __m256i rows = _mm256_sub_epi32(_mm256_srai_epi32(vs, 8), _mm256_set1_epi32(read.y));
+    // Whether all four texels are held, as most are: of those held, the last with one after it,
+    // across and up, or before it; those before the first, taken as unsigned, lie beyond it.
     const __m256i lastX = _mm256_set1_epi32(read.width - 2);
     const __m256i lastY = _mm256_set1_epi32(read.height - 2);
-    const __m256i rowWords = _mm256_set1_epi32(read.width);
-    const __m128i nextRow = _mm_set1_epi32(read.width);
-    const __m256i weights = _mm256_set1_epi32(0xff);
-    const __m256i evens = _mm256_set1_epi32(0x00ff00ff);
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-    // Pixels 0, 1, 4 and 5 gather first, so that the texels that pairs of words hold come apart in
-    // the order of the pixels.
-    const __m256i gatherOrder = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
-    const __m256i redAndBlue = _mm256_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12,
-                                                13, 2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15,
-                                                12, 13);
-    const auto* pairs = reinterpret_cast<const long long*>(words);
-    int x = 0;
-    for (; x + 8 <= count; x += 8, out += 8, u += 8 * stepU, v += 8 * stepV) {
-      const __m256i us = PointsOf(u, stepsU);
-      const __m256i vs = PointsOf(v, stepsV);
-      const __m256i columns = _mm256_sub_epi32(_mm256_srai_epi32(us, 8), firstX);
-      const __m256i rows = _mm256_sub_epi32(_mm256_srai_epi32(vs, 8), firstY);
-      // Whether all four texels are held, as most are: those before the first, taken as unsigned,
-      // lie beyond the last.
-      const __m256i held =
-          _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(columns, lastX), columns),
-                           _mm256_cmpeq_epi32(_mm256_min_epu32(rows, lastY), rows));
-      const int heldOnes = _mm256_movemask_ps(_mm256_castsi256_ps(held));
-      __m256i texels = _mm256_setzero_si256();
-      if (heldOnes != 0) {
-        // Those not held gather the first texels, and are sampled apart below.
-        const __m256i at = _mm256_permutevar8x32_epi32(
-            _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(rows, rowWords), columns), held),
-            gatherOrder);
-        const __m128i first = _mm256_castsi256_si128(at);
-        const __m128i second = _mm256_extracti128_si256(at, 1);
-        const __m256 below0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, first, 4));
-        const __m256 below1 = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, second, 4));
-        const __m256 above0 = _mm256_castsi256_ps(
-            _mm256_i32gather_epi64(pairs, _mm_add_epi32(first, nextRow), 4));
-        const __m256 above1 = _mm256_castsi256_ps(
-            _mm256_i32gather_epi64(pairs, _mm_add_epi32(second, nextRow), 4));
-        const __m256i lowLeft = _mm256_castps_si256(_mm256_shuffle_ps(below0, below1, 0x88));
-        const __m256i lowRight = _mm256_castps_si256(_mm256_shuffle_ps(below0, below1, 0xdd));
-        const __m256i highLeft = _mm256_castps_si256(_mm256_shuffle_ps(above0, above1, 0x88));
-        const __m256i highRight = _mm256_castps_si256(_mm256_shuffle_ps(above0, above1, 0xdd));
-        const __m256i any = _mm256_or_si256(_mm256_or_si256(lowLeft, lowRight),
-                                            _mm256_or_si256(highLeft, highRight));
-        // A view's picture is clear all around what it shows.
-        if (heldOnes == 0xff && _mm256_testz_si256(any, any)) continue;
-        const __m256i across = _mm256_and_si256(us, weights);
-        const __m256i acrossBoth = _mm256_or_si256(across, _mm256_slli_epi32(across, 16));
-        const __m256i down = _mm256_and_si256(vs, weights);
-        const __m256i downBoth = _mm256_or_si256(down, _mm256_slli_epi32(down, 16));
-        const __m256i low = MixedWide(
-            MixedWide(_mm256_and_si256(lowLeft, evens), _mm256_and_si256(lowRight, evens),
-                      acrossBoth),
-            MixedWide(_mm256_and_si256(highLeft, evens), _mm256_and_si256(highRight, evens),
-                      acrossBoth),
-            downBoth);
-        const __m256i high = MixedWide(
-            MixedWide(_mm256_srli_epi16(lowLeft, 8), _mm256_srli_epi16(lowRight, 8), acrossBoth),
-            MixedWide(_mm256_srli_epi16(highLeft, 8), _mm256_srli_epi16(highRight, 8),
-                      acrossBoth),
-            downBoth);
-        texels = _mm256_or_si256(redFirst ? _mm256_shuffle_epi8(low, redAndBlue) : low,
-                                 _mm256_slli_epi16(high, 8));
-      }
-      if (heldOnes != 0xff) {
-        // At the edges of what is held, each as `SampleAt` gives it.
-        alignas(32) int pointsU[8], pointsV[8];
-        alignas(32) uint32_t each[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(pointsU), us);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(pointsV), vs);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(each), texels);
-        for (int at = 0; at < 8; ++at) {
-          if ((heldOnes >> at & 1) == 0) each[at] = SampleAt(pointsU[at], pointsV[at]);
-        }
-        texels = _mm256_load_si256(reinterpret_cast<const __m256i*>(each));
-      }
-      if (_mm256_testz_si256(texels, texels)) continue;
-      // Opaque texels hide what lies under them.
-      if (_mm256_testc_si256(texels, opaque)) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), texels);
-        continue;
-      }
-      const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), OverWide(texels, under));
+    const __m256i held =
+        _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(columns, lastX), columns),
+                         _mm256_cmpeq_epi32(_mm256_min_epu32(rows, lastY), rows));
+    const int heldOnes = _mm256_movemask_ps(_mm256_castsi256_ps(held));
+    __m256i texels = _mm256_setzero_si256();
+    if (heldOnes != 0) {
+      // Those not held read the first texels, and are sampled apart below. Pixels 0, 1, 4 and 5
+      // read first, so that the texels of the pairs of words come apart in the order of the
+      // pixels.
+      const __m256i at = _mm256_permutevar8x32_epi32(
+          _mm256_and_si256(
+              _mm256_add_epi32(_mm256_mullo_epi32(rows, _mm256_set1_epi32(read.width)), columns),
+              held),
+          _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+      alignas(32) int starts[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(starts), at);
+      const __m256 below0 = _mm256_castsi256_ps(PairsAt(words, starts));
+      const __m256 below1 = _mm256_castsi256_ps(PairsAt(words, starts + 4));
+      const __m256 above0 = _mm256_castsi256_ps(PairsAt(words + read.width, starts));
+      const __m256 above1 = _mm256_castsi256_ps(PairsAt(words + read.width, starts + 4));
+      const __m256i lowLeft = _mm256_castps_si256(_mm256_shuffle_ps(below0, below1, 0x88));
+      const __m256i lowRight = _mm256_castps_si256(_mm256_shuffle_ps(below0, below1, 0xdd));
+      const __m256i highLeft = _mm256_castps_si256(_mm256_shuffle_ps(above0, above1, 0x88));
+      const __m256i highRight = _mm256_castps_si256(_mm256_shuffle_ps(above0, above1, 0xdd));
+      const __m256i any = _mm256_or_si256(_mm256_or_si256(lowLeft, lowRight),
+                                          _mm256_or_si256(highLeft, highRight));
+      // A view's picture is clear all around what it shows.
+      if (heldOnes == 0xff && _mm256_testz_si256(any, any)) return;
+      const __m256i weights = _mm256_set1_epi32(0xff);
+      const __m256i evens = _mm256_set1_epi32(0x00ff00ff);
+      const __m256i across = _mm256_and_si256(us, weights);
+      const __m256i acrossBoth = _mm256_or_si256(across, _mm256_slli_epi32(across, 16));
+      const __m256i down = _mm256_and_si256(vs, weights);
+      const __m256i downBoth = _mm256_or_si256(down, _mm256_slli_epi32(down, 16));
+      const __m256i low = MixedWide(
+          MixedWide(_mm256_and_si256(lowLeft, evens), _mm256_and_si256(lowRight, evens),
+                    acrossBoth),
+          MixedWide(_mm256_and_si256(highLeft, evens), _mm256_and_si256(highRight, evens),
+                    acrossBoth),
+          downBoth);
+      const __m256i high = MixedWide(
+          MixedWide(_mm256_srli_epi16(lowLeft, 8), _mm256_srli_epi16(lowRight, 8), acrossBoth),
+          MixedWide(_mm256_srli_epi16(highLeft, 8), _mm256_srli_epi16(highRight, 8), acrossBoth),
+          downBoth);
+      const __m256i redAndBlue = _mm256_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12,
+                                                  13, 2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14,
+                                                  15, 12, 13);
+      texels = _mm256_or_si256(redFirst ? _mm256_shuffle_epi8(low, redAndBlue) : low,
+                               _mm256_slli_epi16(high, 8));
     }
-    PaintPairs(u, v, stepU, stepV, out, count - x);
-    return true;
+    if (heldOnes != 0xff) {
+      // At the edges of what is held, each as `SampleAt` gives it.
+      alignas(32) int pointsU[8], pointsV[8];
+      alignas(32) uint32_t each[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(pointsU), us);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(pointsV), vs);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(each), texels);
+      for (int at = 0; at < 8; ++at) {
+        if ((heldOnes >> at & 1) == 0) each[at] = SampleAt(pointsU[at], pointsV[at]);
+      }
+      texels = _mm256_load_si256(reinterpret_cast<const __m256i*>(each));
+    }
+    if (_mm256_testz_si256(texels, texels)) return;
+    // Opaque texels hide what lies under them.
+    if (_mm256_testc_si256(texels, _mm256_set1_epi32(static_cast<int>(0xff000000u)))) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), texels);
+      return;
+    }
+    const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), OverWide(texels, under));
   }
 
   /// As `PaintRow`, where each pixel falls on the centre of a texel of one row, the next on the
