@@ -22,7 +22,8 @@ std::vector<uint32_t> Held(int width, int height, std::mt19937& random) {
   std::uniform_int_distribution<uint32_t> byte(0, 255);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const int block = (x / 6 + y / 5 * 3) % 4;
+      // Clear for a long way in most rows, as a view's picture is about what it shows.
+      const int block = x >= 7 && x < 39 && y % 4 != 0 ? 0 : (x / 6 + y / 5 * 3) % 4;
       const uint32_t alpha = block == 0 ? 0 : block == 1 ? 255 : byte(random);
       uint32_t word = alpha << 24;
       for (int channel = 0; channel < 3; ++channel) {
@@ -55,6 +56,7 @@ TEST(SmoothRows, PaintEveryByteAsThePlainWayDoes) {
       {"steep and backwards", -0.23, 1.14, 0.5, false, false, whole},
       {"upright", 1.21, 0, 0.5, false, false, whole},
       {"at one texel a pixel", 1, 0, 0, false, false, whole},
+      {"at one texel a pixel, part held red first", 1, 0, 0, true, false, {4, 3, 33, 24}},
       {"enlarged", 0.11, 0.05, 0.5, false, false, whole},
       {"shrunk", 3.7, -2.9, 0.5, false, false, whole},
       {"steps past the wide way's", 9.3, 0.4, 0.5, false, false, whole},
@@ -91,7 +93,11 @@ TEST(SmoothRows, PaintEveryByteAsThePlainWayDoes) {
       const double jitterV = each.stepV == 0 ? 0 : jitter(random);
       steps.stepU = std::llround((each.stepU + jitterU) * kTexel);
       steps.stepV = std::llround((each.stepV + jitterV) * kTexel);
-      const int count = counts(random);
+      // Rows that sample each texel once lie within the picture.
+      const int count =
+          onTexels ? std::max(1, each.read.x + each.read.width - static_cast<int>(u) -
+                                     counts(random) % 8)
+                   : counts(random);
       std::vector<uint32_t> plain(count);
       for (uint32_t& pixel : plain)
         pixel = word(random) | (row % 3 == 0 ? 0xff000000u : 0);

@@ -295,6 +295,11 @@ WIDE __m256i PointsOf(int64_t at, __m256i steps) {
   return _mm256_add_epi32(whole, _mm256_srai_epi32(_mm256_add_epi32(part, steps), 16));
 }
 
+/// The eight words from `at` on.
+WIDE __m256i EightAt(const uint32_t* at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
 /// The pairs of words from each of four starts on.
 WIDE __m256i PairsAt(const uint32_t* words, const int* starts) {
   const auto pair = [&](int at) {
@@ -474,7 +479,7 @@ class Sampler final {
   /// `WideRowsHere`.
   void PaintRow(SmoothRows way, int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
                 int count) const {
-    if (PaintTexels(u, v, stepU, stepV, out, count)) return;
+    if (PaintTexels(way, u, v, stepU, stepV, out, count)) return;
     if (way == SmoothRows::Wide && PaintEights(u, v, stepU, stepV, out, count)) return;
     PaintPairs(u, v, stepU, stepV, out, count);
   }
@@ -640,8 +645,8 @@ class Sampler final {
   /// next, as a picture shown at its own size on whole pixels does: there filtering gives each
   /// texel as it is, which is painted with no blend of its neighbours. False, and nothing painted,
   /// elsewhere.
-  bool PaintTexels(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
-                   int count) const {
+  bool PaintTexels(SmoothRows way, int64_t u, int64_t v, int64_t stepU, int64_t stepV,
+                   uint32_t* out, int count) const {
     constexpr int64_t kTexel = int64_t{1} << 24;
     constexpr int64_t kHalf = 1 << 15;
     if (stepV != 0 || kind != Kind::Words || count <= 0) return false;
@@ -660,6 +665,15 @@ class Sampler final {
       return false;
     const uint32_t* texels =
         words + static_cast<size_t>(row - read.y) * read.width + (first - read.x);
+    if (way == SmoothRows::Wide)
+      CopyEights(texels, out, count);
+    else
+      CopyTexels(texels, out, count);
+    return true;
+  }
+
+  /// Of `PaintTexels`, the `count` texels from `texels` on over the pixels from `out` on.
+  void CopyTexels(const uint32_t* texels, uint32_t* out, int count) const {
     int x = 0;
     // Four at a time.
     for (; x + 4 <= count; x += 4) {
@@ -685,7 +699,34 @@ class Sampler final {
     for (; x < count; ++x) {
       if (texels[x] != 0) out[x] = Over(InOrder(texels[x]), out[x]);
     }
-    return true;
+  }
+
+  /// As `CopyTexels`, eight at a time, where `WideRowsHere`.
+  __attribute__((target("avx2"))) void CopyEights(const uint32_t* texels, uint32_t* out,
+                                                  int count) const {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i redAndBlue = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12,
+                                                15, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13,
+                                                12, 15);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+      __m256i each = EightAt(texels + x);
+      if (_mm256_testz_si256(each, each)) {
+        // Passed over sixteen clear texels at a time.
+        while (x + 24 <= count) {
+          const __m256i next = _mm256_or_si256(EightAt(texels + x + 8), EightAt(texels + x + 16));
+          if (!_mm256_testz_si256(next, next)) break;
+          x += 16;
+        }
+        continue;
+      }
+      if (redFirst) each = _mm256_shuffle_epi8(each, redAndBlue);
+      auto* at = reinterpret_cast<__m256i*>(out + x);
+      _mm256_storeu_si256(at, _mm256_testc_si256(each, opaque)
+                                  ? each
+                                  : OverWide(each, _mm256_loadu_si256(at)));
+    }
+    CopyTexels(texels + x, out + x, count - x);
   }
 
   /// Of two pixels that sample the texels at `left` and `right` of those held and the ones after
