@@ -536,59 +536,75 @@ class Sampler final {
         std::abs(stepU) > kLongest || std::abs(stepV) > kLongest)
       return false;
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const EightSteps steps{_mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepU))),
-                           _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepV)))};
+    const EightRow row{
+        _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepU))),
+        _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepV))),
+        _mm256_set1_epi32(read.x),
+        _mm256_set1_epi32(read.y),
+        _mm256_set1_epi32(read.width - 2),
+        _mm256_set1_epi32(read.height - 2),
+        _mm256_set1_epi32(read.width),
+        words,
+        words + read.width,
+    };
     int x = 0;
     for (; x + 8 <= count; x += 8, out += 8, u += 8 * stepU, v += 8 * stepV)
-      PaintEight(u, v, steps, out);
+      PaintEight(row, u, v, _mm256_set1_epi32(-1), out);
     if (x < count) {
-      // The last few as though there were eight: those after them are painted and let go of.
-      const size_t left = static_cast<size_t>(count - x);
+      // The last few as though there were eight, over a spare eight.
+      const int left = count - x;
       uint32_t spare[8] = {};
-      std::memcpy(spare, out, left * sizeof(uint32_t));
-      PaintEight(u, v, steps, spare);
-      std::memcpy(out, spare, left * sizeof(uint32_t));
+      std::memcpy(spare, out, static_cast<size_t>(left) * sizeof(uint32_t));
+      PaintEight(row, u, v, _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lanes), spare);
+      std::memcpy(out, spare, static_cast<size_t>(left) * sizeof(uint32_t));
     }
     return true;
   }
 
-  /// For `PaintEight`, 0, 1, ... 7 steps of a row across and up.
-  struct EightSteps {
-    __m256i u;
-    __m256i v;
+  /// What `PaintEight` takes from its row, once for all of it.
+  struct EightRow {
+    /// 0, 1, ... 7 steps of the row, across and up.
+    __m256i stepsU, stepsV;
+    /// The first texels held, and of those, the last with one after it, across and up.
+    __m256i firstX, firstY, lastX, lastY;
+    /// Words from one row of texels to the next.
+    __m256i rowWords;
+    /// The first texel held, and the one above it.
+    const uint32_t* below;
+    const uint32_t* above;
   };
 
-  /// Of `PaintEights`, the eight pixels from `out` on, the first of them at `u`, `v`.
+  /// Of `PaintEights`, the eight pixels from `out` on, the first of them at `u`, `v`, of which
+  /// those of the lanes of `inRow` are kept: the texels of the others are neither sampled apart
+  /// nor looked at.
   __attribute__((target("avx2"), always_inline)) inline void PaintEight(
-      int64_t u, int64_t v, const EightSteps& steps, uint32_t* out) const {
-    const __m256i us = PointsOf(u, steps.u);
-    const __m256i vs = PointsOf(v, steps.v);
-    const __m256i columns = _mm256_sub_epi32(_mm256_srai_epi32(us, 8), _mm256_set1_epi32(read.x));
-    const __m256i rows = _mm256_sub_epi32(_mm256_srai_epi32(vs, 8), _mm256_set1_epi32(read.y));
-    // Whether all four texels are held, as most are: of those held, the last with one after it,
-    // across and up, or before it; those before the first, taken as unsigned, lie beyond it.
-    const __m256i lastX = _mm256_set1_epi32(read.width - 2);
-    const __m256i lastY = _mm256_set1_epi32(read.height - 2);
+      const EightRow& row, int64_t u, int64_t v, __m256i inRow, uint32_t* out) const {
+    const __m256i us = PointsOf(u, row.stepsU);
+    const __m256i vs = PointsOf(v, row.stepsV);
+    const __m256i columns = _mm256_sub_epi32(_mm256_srai_epi32(us, 8), row.firstX);
+    const __m256i rows = _mm256_sub_epi32(_mm256_srai_epi32(vs, 8), row.firstY);
+    // Whether all four texels are held, as most are: those before the first, taken as unsigned,
+    // lie beyond the last.
     const __m256i held =
-        _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(columns, lastX), columns),
-                         _mm256_cmpeq_epi32(_mm256_min_epu32(rows, lastY), rows));
-    const int heldOnes = _mm256_movemask_ps(_mm256_castsi256_ps(held));
+        _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(columns, row.lastX), columns),
+                         _mm256_cmpeq_epi32(_mm256_min_epu32(rows, row.lastY), rows));
+    const __m256i notInRow = _mm256_andnot_si256(inRow, _mm256_set1_epi32(-1));
+    // The lanes that need not be sampled apart.
+    const int heldOnes = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(held, notInRow)));
     __m256i texels = _mm256_setzero_si256();
-    if (heldOnes != 0) {
-      // Those not held read the first texels, and are sampled apart below. Pixels 0, 1, 4 and 5
-      // read first, so that the texels of the pairs of words come apart in the order of the
-      // pixels.
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(held, inRow))) != 0) {
+      // Those not held read the first texels. Pixels 0, 1, 4 and 5 read first, so that the texels
+      // of the pairs of words come apart in the order of the pixels.
       const __m256i at = _mm256_permutevar8x32_epi32(
-          _mm256_and_si256(
-              _mm256_add_epi32(_mm256_mullo_epi32(rows, _mm256_set1_epi32(read.width)), columns),
-              held),
+          _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(rows, row.rowWords), columns),
+                           _mm256_and_si256(held, inRow)),
           _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
       alignas(32) int starts[8];
       _mm256_store_si256(reinterpret_cast<__m256i*>(starts), at);
-      const __m256 below0 = _mm256_castsi256_ps(PairsAt(words, starts));
-      const __m256 below1 = _mm256_castsi256_ps(PairsAt(words, starts + 4));
-      const __m256 above0 = _mm256_castsi256_ps(PairsAt(words + read.width, starts));
-      const __m256 above1 = _mm256_castsi256_ps(PairsAt(words + read.width, starts + 4));
+      const __m256 below0 = _mm256_castsi256_ps(PairsAt(row.below, starts));
+      const __m256 below1 = _mm256_castsi256_ps(PairsAt(row.below, starts + 4));
+      const __m256 above0 = _mm256_castsi256_ps(PairsAt(row.above, starts));
+      const __m256 above1 = _mm256_castsi256_ps(PairsAt(row.above, starts + 4));
       const __m256i lowLeft = _mm256_castps_si256(_mm256_shuffle_ps(below0, below1, 0x88));
       const __m256i lowRight = _mm256_castps_si256(_mm256_shuffle_ps(below0, below1, 0xdd));
       const __m256i highLeft = _mm256_castps_si256(_mm256_shuffle_ps(above0, above1, 0x88));
@@ -596,7 +612,7 @@ class Sampler final {
       const __m256i any = _mm256_or_si256(_mm256_or_si256(lowLeft, lowRight),
                                           _mm256_or_si256(highLeft, highRight));
       // A view's picture is clear all around what it shows.
-      if (heldOnes == 0xff && _mm256_testz_si256(any, any)) return;
+      if (heldOnes == 0xff && _mm256_testz_si256(any, inRow)) return;
       const __m256i weights = _mm256_set1_epi32(0xff);
       const __m256i evens = _mm256_set1_epi32(0x00ff00ff);
       const __m256i across = _mm256_and_si256(us, weights);
@@ -631,9 +647,10 @@ class Sampler final {
       }
       texels = _mm256_load_si256(reinterpret_cast<const __m256i*>(each));
     }
-    if (_mm256_testz_si256(texels, texels)) return;
+    if (_mm256_testz_si256(texels, inRow)) return;
     // Opaque texels hide what lies under them.
-    if (_mm256_testc_si256(texels, _mm256_set1_epi32(static_cast<int>(0xff000000u)))) {
+    if (_mm256_testc_si256(_mm256_or_si256(texels, notInRow),
+                           _mm256_set1_epi32(static_cast<int>(0xff000000u)))) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), texels);
       return;
     }
