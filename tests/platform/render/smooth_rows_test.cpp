@@ -1,9 +1,12 @@
-// The processor paints the rows of a smooth picture shown as it is eight pixels at a time where it
-// has the instructions for it: every byte must be what the plain way, two at a time, paints.
+// The processor paints the rows of a smooth picture shown as it is two pixels at a time, or eight
+// where it has the instructions for it: every byte must be what filtering the four texels about
+// each pixel and blending the result over it give, worked out a channel at a time.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,63 @@ std::vector<uint32_t> Held(int width, int height, std::mt19937& random) {
   return words;
 }
 
+/// What a row of `count` pixels over `under` shows, one pixel and channel at a time: each texel as
+/// the picture ends or repeats beyond those held.
+std::vector<uint32_t> Expected(const std::vector<uint32_t>& words, PixelRect read, const Texture& picture,
+                               bool redFirst, const RowSteps& steps, std::vector<uint32_t> under) {
+  const auto texel = [&](int x, int y) {
+    if (picture.wrap == Texture::Wrap::Repeat) {
+      x = (x % picture.Width() + picture.Width()) % picture.Width();
+      y = (y % picture.Height() + picture.Height()) % picture.Height();
+    }
+    x = std::clamp(x, read.x, read.x + read.width - 1);
+    y = std::clamp(y, read.y, read.y + read.height - 1);
+    return words[static_cast<size_t>(y - read.y) * read.width + (x - read.x)];
+  };
+  const auto mixed = [](int one, int other, int weight) {
+    return (one * (256 - weight) + other * weight + 128) >> 8;
+  };
+  for (size_t pixel = 0; pixel < under.size(); ++pixel) {
+    // In 256ths of a texel, rounded.
+    const auto point = [&](int64_t at, int64_t step) {
+      return static_cast<int>((at + static_cast<int64_t>(pixel) * step + 32768) >> 16);
+    };
+    const int u = point(steps.u, steps.stepU);
+    const int v = point(steps.v, steps.stepV);
+    const int x = u >> 8, y = v >> 8, across = u & 0xff, down = v & 0xff;
+    int source[4];
+    for (int channel = 0; channel < 4; ++channel) {
+      const auto of = [&](int atX, int atY) {
+        return static_cast<int>(texel(atX, atY) >> (8 * channel) & 0xff);
+      };
+      source[channel] = mixed(mixed(of(x, y), of(x + 1, y), across),
+                              mixed(of(x, y + 1), of(x + 1, y + 1), across), down);
+    }
+    if (redFirst) std::swap(source[0], source[2]);
+    uint32_t blended = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+      const int product = static_cast<int>(under[pixel] >> (8 * channel) & 0xff) *
+                              (255 - source[3]) +
+                          128;
+      const int value = std::min(source[channel] + ((product + (product >> 8)) >> 8), 255);
+      blended |= static_cast<uint32_t>(value) << (8 * channel);
+    }
+    under[pixel] = blended;
+  }
+  return under;
+}
+
+/// The first pixel that differs, or none.
+std::string Differing(const std::vector<uint32_t>& painted, const std::vector<uint32_t>& expected) {
+  if (painted == expected) return "none";
+  size_t at = 0;
+  while (painted[at] == expected[at])
+    ++at;
+  std::ostringstream text;
+  text << "pixel " << at << ": " << std::hex << painted[at] << " and not " << expected[at];
+  return text.str();
+}
+
 struct Case {
   const char* name;
   /// Steps a pixel across and up, in texels; and how far beyond the picture rows may start.
@@ -45,8 +105,7 @@ struct Case {
   PixelRect read;
 };
 
-TEST(SmoothRows, PaintEveryByteAsThePlainWayDoes) {
-  if (!PaintsWideRows()) GTEST_SKIP() << "this processor paints smooth rows only the plain way";
+TEST(SmoothRows, PaintEveryByteAsFilteringAndBlendingEachChannelGive) {
   constexpr int kWidth = 41;
   constexpr int kHeight = 29;
   const PixelRect whole{0, 0, kWidth, kHeight};
@@ -98,24 +157,25 @@ TEST(SmoothRows, PaintEveryByteAsThePlainWayDoes) {
           onTexels ? std::max(1, each.read.x + each.read.width - static_cast<int>(u) -
                                      counts(random) % 8)
                    : counts(random);
-      std::vector<uint32_t> plain(count);
-      for (uint32_t& pixel : plain)
+      std::vector<uint32_t> under(count);
+      for (uint32_t& pixel : under)
         pixel = word(random) | (row % 3 == 0 ? 0xff000000u : 0);
-      std::vector<uint32_t> wide = plain;
-      PaintSmoothRow(SmoothRows::Plain, picture, words.data(), each.read, each.redFirst, steps,
-                     plain.data(), count);
-      PaintSmoothRow(SmoothRows::Wide, picture, words.data(), each.read, each.redFirst, steps,
-                     wide.data(), count);
-      if (plain == wide) continue;
-      if (differing++ > 0) continue;
-      int at = 0;
-      while (plain[at] == wide[at])
-        ++at;
-      ADD_FAILURE() << "row from " << steps.u << ", " << steps.v << " by " << steps.stepU << ", "
-                    << steps.stepV << " over " << count << " pixels: pixel " << at << " is "
-                    << std::hex << wide[at] << " and not " << plain[at];
+      const std::vector<uint32_t> expected =
+          Expected(words, each.read, picture, each.redFirst, steps, under);
+      for (const SmoothRows way : {SmoothRows::Plain, SmoothRows::Wide}) {
+        if (way == SmoothRows::Wide && !PaintsWideRows()) continue;
+        std::vector<uint32_t> painted = under;
+        PaintSmoothRow(way, picture, words.data(), each.read, each.redFirst, steps,
+                       painted.data(), count);
+        const std::string first = Differing(painted, expected);
+        if (first != "none" && differing++ == 0) {
+          ADD_FAILURE() << (way == SmoothRows::Wide ? "wide" : "plain") << " row from " << steps.u
+                        << ", " << steps.v << " by " << steps.stepU << ", " << steps.stepV
+                        << " over " << count << " pixels, " << first;
+        }
+      }
     }
-    EXPECT_EQ(differing, 0) << "of 400 rows";
+    EXPECT_EQ(differing, 0) << "of 400 rows painted each way";
   }
 }
 
