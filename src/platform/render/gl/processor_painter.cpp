@@ -93,18 +93,6 @@ uint32_t Word(int b, int g, int r, int a) {
 /// Two channels of a word, in its bytes 0 and 2 or 1 and 3, each in a lane of 16 bits.
 constexpr uint32_t kLanes = 0x00ff00ff;
 
-/// What a bilinear filter gives between two texels, channel by channel, with the weight of the
-/// second in 256ths, as software GL works it out.
-uint32_t MixedWords(uint32_t one, uint32_t other, uint32_t weight) {
-  const uint32_t low =
-      (((one & kLanes) * (256 - weight) + (other & kLanes) * weight + 0x00800080) >> 8) & kLanes;
-  const uint32_t high =
-      ((((one >> 8) & kLanes) * (256 - weight) + ((other >> 8) & kLanes) * weight + 0x00800080) >>
-       8) &
-      kLanes;
-  return low | high << 8;
-}
-
 /// Two channels in lanes, times a factor over 255, rounded, as GL blends bytes.
 uint32_t ScaledLanes(uint32_t lanes, uint32_t factor) {
   const uint32_t product = lanes * factor + 0x00800080;
@@ -161,7 +149,9 @@ Lanes Spread(TwoWords each) {
   return __builtin_shufflevector(halves, halves, 0, 0, 0, 0, 2, 2, 2, 2);
 }
 
-/// `MixedWords` of two pixels, each with its own weight, which `Spread` gives to its channels.
+/// What a bilinear filter gives between two texels, channel by channel, with the weight of the
+/// second in 256ths, as software GL works it out: of two pixels, each with its own weight, which
+/// `Spread` gives to its channels.
 Lanes Mixed(Lanes one, Lanes other, Lanes weight) {
   return (one * (256 - weight) + other * weight + 128) >> 8;
 }
@@ -441,8 +431,7 @@ class Sampler final {
       const uint32_t* below = words + static_cast<size_t>(y - read.y) * read.width + (x - read.x);
       const uint32_t* above = below + read.width;
       if ((below[0] | below[1] | above[0] | above[1]) == 0) return 0;
-      return InOrder(MixedWords(MixedWords(below[0], below[1], across),
-                                MixedWords(above[0], above[1], across), down));
+      return MixedFour(below[0], below[1], above[0], above[1], across, down);
     }
     if (kind == Kind::Words && !repeat) {
       // At the edges of what is held, as where a picture ends, its last texels stand for those
@@ -459,12 +448,23 @@ class Sampler final {
       const uint32_t* high = row(y + 1);
       const size_t left = column(x);
       const size_t right = column(x + 1);
-      return InOrder(MixedWords(MixedWords(low[left], low[right], across),
-                                MixedWords(high[left], high[right], across), down));
+      return MixedFour(low[left], low[right], high[left], high[right], across, down);
     }
-    const uint32_t below = MixedWords(Fetch(x, y), Fetch(x + 1, y), across);
-    const uint32_t above = MixedWords(Fetch(x, y + 1), Fetch(x + 1, y + 1), across);
-    return InOrder(MixedWords(below, above, down));
+    return MixedFour(Fetch(x, y), Fetch(x + 1, y), Fetch(x, y + 1), Fetch(x + 1, y + 1), across,
+                     down);
+  }
+
+  /// As `SampleAt` mixes the texels below and above a point, to its left and right, by the
+  /// weights in 256ths, as `Mixed` does: both rows at once.
+  uint32_t MixedFour(uint32_t lowLeft, uint32_t lowRight, uint32_t highLeft, uint32_t highRight,
+                     uint32_t across, uint32_t down) const {
+    // The row below in the first four lanes, the one above in the others.
+    const Lanes rows = Mixed(Widened(TwoWords{lowLeft, highLeft}),
+                             Widened(TwoWords{lowRight, highRight}),
+                             Lanes(static_cast<uint16_t>(across)));
+    const Lanes mixed = Mixed(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 4, 5, 6, 7),
+                              Lanes(static_cast<uint16_t>(down)));
+    return InOrder(Narrowed(mixed)[0]);
   }
 
   /// Over `count` pixels from `out` on, what the picture shows as it is, from the point `u`, `v`
