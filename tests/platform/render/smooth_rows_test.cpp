@@ -164,10 +164,14 @@ TEST(SmoothRows, PaintEveryByteAsFilteringAndBlendingEachChannelGive) {
           Expected(words, each.read, picture, each.redFirst, steps, under);
       for (const SmoothRows way : {SmoothRows::Plain, SmoothRows::Wide}) {
         if (way == SmoothRows::Wide && !PaintsWideRows()) continue;
+        // And the pixels after the row as they were.
         std::vector<uint32_t> painted = under;
+        painted.resize(count + 8, 0x5a5a5a5a);
         PaintSmoothRow(way, picture, words.data(), each.read, each.redFirst, steps,
                        painted.data(), count);
-        const std::string first = Differing(painted, expected);
+        std::vector<uint32_t> afterRow = expected;
+        afterRow.resize(count + 8, 0x5a5a5a5a);
+        const std::string first = Differing(painted, afterRow);
         if (first != "none" && differing++ == 0) {
           ADD_FAILURE() << (way == SmoothRows::Wide ? "wide" : "plain") << " row from " << steps.u
                         << ", " << steps.v << " by " << steps.stepU << ", " << steps.stepV

@@ -291,13 +291,14 @@ WIDE __m256i EightAt(const uint32_t* at) {
 }
 
 /// The pairs of words from each of four starts on.
-WIDE __m256i PairsAt(const uint32_t* words, const int* starts) {
-  const auto pair = [&](int at) {
-    long long both;
-    std::memcpy(&both, words + starts[at], sizeof both);
-    return both;
+WIDE __m256i PairsAt(const uint32_t* words, const uint32_t* starts) {
+  const auto pairs = [&](int at) {
+    const __m128d first = _mm_castsi128_pd(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(words + starts[at])));
+    return _mm_castpd_si128(
+        _mm_loadh_pd(first, reinterpret_cast<const double*>(words + starts[at + 1])));
   };
-  return _mm256_setr_epi64x(pair(0), pair(1), pair(2), pair(3));
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(0)), pairs(2), 1);
 }
 
 /// `Mixed` in lanes of 16 bits, each in 0 to 255: wrapping, as the sum of what it gives stays
@@ -549,15 +550,10 @@ class Sampler final {
     };
     int x = 0;
     for (; x + 8 <= count; x += 8, out += 8, u += 8 * stepU, v += 8 * stepV)
-      PaintEight(row, u, v, _mm256_set1_epi32(-1), out);
-    if (x < count) {
-      // The last few as though there were eight, over a spare eight.
-      const int left = count - x;
-      uint32_t spare[8] = {};
-      std::memcpy(spare, out, static_cast<size_t>(left) * sizeof(uint32_t));
-      PaintEight(row, u, v, _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lanes), spare);
-      std::memcpy(out, spare, static_cast<size_t>(left) * sizeof(uint32_t));
-    }
+      PaintEight<true>(row, u, v, _mm256_set1_epi32(-1), out);
+    // The last few as though there were eight.
+    if (x < count)
+      PaintEight<false>(row, u, v, _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), lanes), out);
     return true;
   }
 
@@ -574,9 +570,10 @@ class Sampler final {
     const uint32_t* above;
   };
 
-  /// Of `PaintEights`, the eight pixels from `out` on, the first of them at `u`, `v`, of which
-  /// those of the lanes of `inRow` are kept: the texels of the others are neither sampled apart
-  /// nor looked at.
+  /// Of `PaintEights`, the eight pixels from `out` on, the first of them at `u`, `v`, or those of
+  /// them in the lanes of `inRow`, unless `whole`: the texels of the others are neither sampled
+  /// apart nor looked at, and the pixels after the row neither read nor written.
+  template <bool whole>
   __attribute__((target("avx2"), always_inline)) inline void PaintEight(
       const EightRow& row, int64_t u, int64_t v, __m256i inRow, uint32_t* out) const {
     const __m256i us = PointsOf(u, row.stepsU);
@@ -599,7 +596,8 @@ class Sampler final {
           _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(rows, row.rowWords), columns),
                            _mm256_and_si256(held, inRow)),
           _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-      alignas(32) int starts[8];
+      // As unsigned, as those that start from a pointer are.
+      alignas(32) uint32_t starts[8];
       _mm256_store_si256(reinterpret_cast<__m256i*>(starts), at);
       const __m256 below0 = _mm256_castsi256_ps(PairsAt(row.below, starts));
       const __m256 below1 = _mm256_castsi256_ps(PairsAt(row.below, starts + 4));
@@ -651,11 +649,23 @@ class Sampler final {
     // Opaque texels hide what lies under them.
     if (_mm256_testc_si256(_mm256_or_si256(texels, notInRow),
                            _mm256_set1_epi32(static_cast<int>(0xff000000u)))) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), texels);
+      StoreEight<whole>(texels, inRow, out);
       return;
     }
-    const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), OverWide(texels, under));
+    const __m256i under =
+        whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out))
+              : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), inRow);
+    StoreEight<whole>(OverWide(texels, under), inRow, out);
+  }
+
+  template <bool whole>
+  __attribute__((target("avx2"), always_inline)) static void StoreEight(__m256i eight,
+                                                                         __m256i inRow,
+                                                                         uint32_t* out) {
+    if (whole)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), eight);
+    else
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(out), inRow, eight);
   }
 
   /// As `PaintRow`, where each pixel falls on the centre of a texel of one row, the next on the
