@@ -1,6 +1,7 @@
 #include "platform/render/gl/processor_painter.h"
 
 #include <GLES3/gl3.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -92,18 +93,6 @@ uint32_t Word(int b, int g, int r, int a) {
 /// Two channels of a word, in its bytes 0 and 2 or 1 and 3, each in a lane of 16 bits.
 constexpr uint32_t kLanes = 0x00ff00ff;
 
-/// What a bilinear filter gives between two texels, channel by channel, with the weight of the
-/// second in 256ths, as software GL works it out.
-uint32_t MixedWords(uint32_t one, uint32_t other, uint32_t weight) {
-  const uint32_t low =
-      (((one & kLanes) * (256 - weight) + (other & kLanes) * weight + 0x00800080) >> 8) & kLanes;
-  const uint32_t high =
-      ((((one >> 8) & kLanes) * (256 - weight) + ((other >> 8) & kLanes) * weight + 0x00800080) >>
-       8) &
-      kLanes;
-  return low | high << 8;
-}
-
 /// Two channels in lanes, times a factor over 255, rounded, as GL blends bytes.
 uint32_t ScaledLanes(uint32_t lanes, uint32_t factor) {
   const uint32_t product = lanes * factor + 0x00800080;
@@ -160,7 +149,9 @@ Lanes Spread(TwoWords each) {
   return __builtin_shufflevector(halves, halves, 0, 0, 0, 0, 2, 2, 2, 2);
 }
 
-/// `MixedWords` of two pixels, each with its own weight, which `Spread` gives to its channels.
+/// What a bilinear filter gives between two texels, channel by channel, with the weight of the
+/// second in 256ths, as software GL works it out: of two pixels, each with its own weight, which
+/// `Spread` gives to its channels.
 Lanes Mixed(Lanes one, Lanes other, Lanes weight) {
   return (one * (256 - weight) + other * weight + 128) >> 8;
 }
@@ -273,6 +264,78 @@ struct ReadBack {
   }
 };
 
+/// Whether this processor has the vector instructions of 256 bits that `Sampler` paints the rows
+/// of smooth pictures with, eight pixels at a time.
+bool WideRowsHere() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+// Eight pixels, a word each, in a vector of 256 bits; their channels in two vectors of lanes of
+// 16 bits, one of blue and red, one of green and alpha, each in the place of its word.
+#define WIDE __attribute__((target("avx2"), always_inline)) inline
+
+/// The point of each of eight pixels, from `at` on in steps of `steps`, as `Sampler::PaintRow`
+/// rounds it: `steps` holds 0, 1, ... 7 steps, within the range of `int` with the 2^16 of a
+/// rounded point added.
+WIDE __m256i PointsOf(int64_t at, __m256i steps) {
+  const int64_t rounded = at + 32768;
+  const __m256i whole = _mm256_set1_epi32(static_cast<int>(rounded >> 16));
+  const __m256i part = _mm256_set1_epi32(static_cast<int>(rounded & 0xffff));
+  return _mm256_add_epi32(whole, _mm256_srai_epi32(_mm256_add_epi32(part, steps), 16));
+}
+
+/// The eight words from `at` on.
+WIDE __m256i EightAt(const uint32_t* at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+/// The pairs of words from each of four starts on.
+WIDE __m256i PairsAt(const uint32_t* words, const uint32_t* starts) {
+  const auto pairs = [&](int at) {
+    const __m128d first = _mm_castsi128_pd(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(words + starts[at])));
+    return _mm_castpd_si128(
+        _mm_loadh_pd(first, reinterpret_cast<const double*>(words + starts[at + 1])));
+  };
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(0)), pairs(2), 1);
+}
+
+/// `Mixed` in lanes of 16 bits, each in 0 to 255: wrapping, as the sum of what it gives stays
+/// within them.
+WIDE __m256i MixedWide(__m256i one, __m256i other, __m256i weight) {
+  const __m256i start = _mm256_add_epi16(_mm256_slli_epi16(one, 8), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(start, _mm256_mullo_epi16(_mm256_sub_epi16(other, one), weight)), 8);
+}
+
+/// Lanes of 16 bits of what a pixel holds, times `keep` over 255, rounded, as `Over` works.
+WIDE __m256i ScaledWide(__m256i lanes, __m256i keep) {
+  const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(lanes, keep), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
+}
+
+/// `Over` of eight pixels.
+WIDE __m256i OverWide(__m256i source, __m256i under) {
+  const __m256i evens = _mm256_set1_epi32(0x00ff00ff);
+  // Each alpha in both lanes of its word.
+  const __m256i alphas = _mm256_shuffle_epi8(
+      source, _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1,
+                               3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1));
+  const __m256i keep = _mm256_sub_epi16(evens, alphas);
+  const __m256i most = _mm256_set1_epi16(255);
+  const __m256i low = _mm256_min_epu16(
+      _mm256_add_epi16(_mm256_and_si256(source, evens),
+                       ScaledWide(_mm256_and_si256(under, evens), keep)),
+      most);
+  const __m256i high = _mm256_min_epu16(
+      _mm256_add_epi16(_mm256_srli_epi16(source, 8), ScaledWide(_mm256_srli_epi16(under, 8), keep)),
+      most);
+  return _mm256_or_si256(low, _mm256_slli_epi16(high, 8));
+}
+
+#undef WIDE
+
 /// The texels of a picture as the list's program reads them: premultiplied, as words.
 class Sampler final {
  public:
@@ -331,6 +394,18 @@ class Sampler final {
     kind = Kind::Words;
   }
 
+  /// Of a smooth picture whose texels within `read` are held as `held`, red first or blue first.
+  Sampler(const Texture& texture, const uint32_t* held, PixelRect read, bool redFirst)
+      : texture(texture),
+        smooth(true),
+        repeat(texture.wrap == Texture::Wrap::Repeat),
+        kind(Kind::Words),
+        width(texture.Width()),
+        height(texture.Height()),
+        words(held),
+        redFirst(redFirst),
+        read(read) {}
+
   bool Smooth() const { return smooth; }
   int Width() const { return width; }
   int Height() const { return height; }
@@ -357,8 +432,7 @@ class Sampler final {
       const uint32_t* below = words + static_cast<size_t>(y - read.y) * read.width + (x - read.x);
       const uint32_t* above = below + read.width;
       if ((below[0] | below[1] | above[0] | above[1]) == 0) return 0;
-      return InOrder(MixedWords(MixedWords(below[0], below[1], across),
-                                MixedWords(above[0], above[1], across), down));
+      return MixedFour(below[0], below[1], above[0], above[1], across, down);
     }
     if (kind == Kind::Words && !repeat) {
       // At the edges of what is held, as where a picture ends, its last texels stand for those
@@ -375,19 +449,45 @@ class Sampler final {
       const uint32_t* high = row(y + 1);
       const size_t left = column(x);
       const size_t right = column(x + 1);
-      return InOrder(MixedWords(MixedWords(low[left], low[right], across),
-                                MixedWords(high[left], high[right], across), down));
+      return MixedFour(low[left], low[right], high[left], high[right], across, down);
     }
-    const uint32_t below = MixedWords(Fetch(x, y), Fetch(x + 1, y), across);
-    const uint32_t above = MixedWords(Fetch(x, y + 1), Fetch(x + 1, y + 1), across);
-    return InOrder(MixedWords(below, above, down));
+    return MixedFour(Fetch(x, y), Fetch(x + 1, y), Fetch(x, y + 1), Fetch(x + 1, y + 1), across,
+                     down);
+  }
+
+  /// As `SampleAt` mixes the texels below and above a point, to its left and right, by the
+  /// weights in 256ths, as `Mixed` does: both rows at once.
+  uint32_t MixedFour(uint32_t lowLeft, uint32_t lowRight, uint32_t highLeft, uint32_t highRight,
+                     uint32_t across, uint32_t down) const {
+    // The row below in the first four lanes, the one above in the others.
+    const Lanes rows = Mixed(Widened(TwoWords{lowLeft, highLeft}),
+                             Widened(TwoWords{lowRight, highRight}),
+                             Lanes(static_cast<uint16_t>(across)));
+    const Lanes mixed = Mixed(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 4, 5, 6, 7),
+                              Lanes(static_cast<uint16_t>(down)));
+    return InOrder(Narrowed(mixed)[0]);
   }
 
   /// Over `count` pixels from `out` on, what the picture shows as it is, from the point `u`, `v`
-  /// of `SampleAt` but in steps of 2^-16, moving on by `stepU`, `stepV` a pixel.
+  /// of `SampleAt` but in steps of 2^-16, moving on by `stepU`, `stepV` a pixel, in the way of
+  /// painting rows that this processor takes best.
   void PaintRow(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
                 int count) const {
-    if (PaintTexels(u, v, stepU, stepV, out, count)) return;
+    PaintRow(WideRowsHere() ? SmoothRows::Wide : SmoothRows::Plain, u, v, stepU, stepV, out, count);
+  }
+
+  /// As `PaintRow`, in the way given, which gives the very same bytes: the wide way only where
+  /// `WideRowsHere`.
+  void PaintRow(SmoothRows way, int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
+                int count) const {
+    if (PaintTexels(way, u, v, stepU, stepV, out, count)) return;
+    if (way == SmoothRows::Wide && PaintEights(u, v, stepU, stepV, out, count)) return;
+    PaintPairs(u, v, stepU, stepV, out, count);
+  }
+
+  /// As `PaintRow`, two pixels at a time, on any processor.
+  void PaintPairs(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
+                  int count) const {
     const auto point = [](int64_t at) { return static_cast<int>((at + 32768) >> 16); };
     int x = 0;
     const int row = point(v) >> 8;
@@ -427,12 +527,153 @@ class Sampler final {
     }
   }
 
+  /// As `PaintPairs`, eight pixels at a time, where `WideRowsHere`. False, and nothing painted,
+  /// where the texels are not held as words or the steps are too long for it.
+  __attribute__((target("avx2"))) bool PaintEights(int64_t u, int64_t v, int64_t stepU,
+                                                   int64_t stepV, uint32_t* out, int count) const {
+    // Eight texels a pixel, and seven steps of that, are well within `int`.
+    constexpr int64_t kLongest = int64_t{1} << 27;
+    if (kind != Kind::Words || read.width < 2 || read.height < 2 || count <= 0 ||
+        std::abs(stepU) > kLongest || std::abs(stepV) > kLongest)
+      return false;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const EightRow row{
+        _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepU))),
+        _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(stepV))),
+        _mm256_set1_epi32(read.x),
+        _mm256_set1_epi32(read.y),
+        _mm256_set1_epi32(read.width - 2),
+        _mm256_set1_epi32(read.height - 2),
+        _mm256_set1_epi32(read.width),
+        words,
+        words + read.width,
+    };
+    int x = 0;
+    for (; x + 8 <= count; x += 8, out += 8, u += 8 * stepU, v += 8 * stepV)
+      PaintEight<true>(row, u, v, _mm256_set1_epi32(-1), out);
+    // The last few as though there were eight.
+    if (x < count)
+      PaintEight<false>(row, u, v, _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), lanes), out);
+    return true;
+  }
+
+  /// What `PaintEight` takes from its row, once for all of it.
+  struct EightRow {
+    /// 0, 1, ... 7 steps of the row, across and up.
+    __m256i stepsU, stepsV;
+    /// The first texels held, and of those, the last with one after it, across and up.
+    __m256i firstX, firstY, lastX, lastY;
+    /// Words from one row of texels to the next.
+    __m256i rowWords;
+    /// The first texel held, and the one above it.
+    const uint32_t* below;
+    const uint32_t* above;
+  };
+
+  /// Of `PaintEights`, the eight pixels from `out` on, the first of them at `u`, `v`, or those of
+  /// them in the lanes of `inRow`, unless `whole`: the texels of the others are neither sampled
+  /// apart nor looked at, and the pixels after the row neither read nor written.
+  template <bool whole>
+  __attribute__((target("avx2"), always_inline)) inline void PaintEight(
+      const EightRow& row, int64_t u, int64_t v, __m256i inRow, uint32_t* out) const {
+    const __m256i us = PointsOf(u, row.stepsU);
+    const __m256i vs = PointsOf(v, row.stepsV);
+    const __m256i columns = _mm256_sub_epi32(_mm256_srai_epi32(us, 8), row.firstX);
+    const __m256i rows = _mm256_sub_epi32(_mm256_srai_epi32(vs, 8), row.firstY);
+    // Whether all four texels are held, as most are: those before the first, taken as unsigned,
+    // lie beyond the last.
+    const __m256i held =
+        _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(columns, row.lastX), columns),
+                         _mm256_cmpeq_epi32(_mm256_min_epu32(rows, row.lastY), rows));
+    const __m256i notInRow = _mm256_andnot_si256(inRow, _mm256_set1_epi32(-1));
+    // The lanes that need not be sampled apart.
+    const int heldOnes = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(held, notInRow)));
+    __m256i texels = _mm256_setzero_si256();
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(held, inRow))) != 0) {
+      // Those not held read the first texels. Pixels 0, 1, 4 and 5 read first, so that the texels
+      // of the pairs of words come apart in the order of the pixels.
+      const __m256i at = _mm256_permutevar8x32_epi32(
+          _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(rows, row.rowWords), columns),
+                           _mm256_and_si256(held, inRow)),
+          _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+      // As unsigned, as those that start from a pointer are.
+      alignas(32) uint32_t starts[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(starts), at);
+      const __m256 below0 = _mm256_castsi256_ps(PairsAt(row.below, starts));
+      const __m256 below1 = _mm256_castsi256_ps(PairsAt(row.below, starts + 4));
+      const __m256 above0 = _mm256_castsi256_ps(PairsAt(row.above, starts));
+      const __m256 above1 = _mm256_castsi256_ps(PairsAt(row.above, starts + 4));
+      const __m256i lowLeft = _mm256_castps_si256(_mm256_shuffle_ps(below0, below1, 0x88));
+      const __m256i lowRight = _mm256_castps_si256(_mm256_shuffle_ps(below0, below1, 0xdd));
+      const __m256i highLeft = _mm256_castps_si256(_mm256_shuffle_ps(above0, above1, 0x88));
+      const __m256i highRight = _mm256_castps_si256(_mm256_shuffle_ps(above0, above1, 0xdd));
+      const __m256i any = _mm256_or_si256(_mm256_or_si256(lowLeft, lowRight),
+                                          _mm256_or_si256(highLeft, highRight));
+      // A view's picture is clear all around what it shows.
+      if (heldOnes == 0xff && _mm256_testz_si256(any, inRow)) return;
+      const __m256i weights = _mm256_set1_epi32(0xff);
+      const __m256i evens = _mm256_set1_epi32(0x00ff00ff);
+      const __m256i across = _mm256_and_si256(us, weights);
+      const __m256i acrossBoth = _mm256_or_si256(across, _mm256_slli_epi32(across, 16));
+      const __m256i down = _mm256_and_si256(vs, weights);
+      const __m256i downBoth = _mm256_or_si256(down, _mm256_slli_epi32(down, 16));
+      const __m256i low = MixedWide(
+          MixedWide(_mm256_and_si256(lowLeft, evens), _mm256_and_si256(lowRight, evens),
+                    acrossBoth),
+          MixedWide(_mm256_and_si256(highLeft, evens), _mm256_and_si256(highRight, evens),
+                    acrossBoth),
+          downBoth);
+      const __m256i high = MixedWide(
+          MixedWide(_mm256_srli_epi16(lowLeft, 8), _mm256_srli_epi16(lowRight, 8), acrossBoth),
+          MixedWide(_mm256_srli_epi16(highLeft, 8), _mm256_srli_epi16(highRight, 8), acrossBoth),
+          downBoth);
+      const __m256i redAndBlue = _mm256_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12,
+                                                  13, 2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14,
+                                                  15, 12, 13);
+      texels = _mm256_or_si256(redFirst ? _mm256_shuffle_epi8(low, redAndBlue) : low,
+                               _mm256_slli_epi16(high, 8));
+    }
+    if (heldOnes != 0xff) {
+      // At the edges of what is held, each as `SampleAt` gives it.
+      alignas(32) int pointsU[8], pointsV[8];
+      alignas(32) uint32_t each[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(pointsU), us);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(pointsV), vs);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(each), texels);
+      for (int at = 0; at < 8; ++at) {
+        if ((heldOnes >> at & 1) == 0) each[at] = SampleAt(pointsU[at], pointsV[at]);
+      }
+      texels = _mm256_load_si256(reinterpret_cast<const __m256i*>(each));
+    }
+    if (_mm256_testz_si256(texels, inRow)) return;
+    // Opaque texels hide what lies under them.
+    if (_mm256_testc_si256(_mm256_or_si256(texels, notInRow),
+                           _mm256_set1_epi32(static_cast<int>(0xff000000u)))) {
+      StoreEight<whole>(texels, inRow, out);
+      return;
+    }
+    const __m256i under =
+        whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out))
+              : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), inRow);
+    StoreEight<whole>(OverWide(texels, under), inRow, out);
+  }
+
+  template <bool whole>
+  __attribute__((target("avx2"), always_inline)) static void StoreEight(__m256i eight,
+                                                                         __m256i inRow,
+                                                                         uint32_t* out) {
+    if (whole)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), eight);
+    else
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(out), inRow, eight);
+  }
+
   /// As `PaintRow`, where each pixel falls on the centre of a texel of one row, the next on the
   /// next, as a picture shown at its own size on whole pixels does: there filtering gives each
   /// texel as it is, which is painted with no blend of its neighbours. False, and nothing painted,
   /// elsewhere.
-  bool PaintTexels(int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
-                   int count) const {
+  bool PaintTexels(SmoothRows way, int64_t u, int64_t v, int64_t stepU, int64_t stepV,
+                   uint32_t* out, int count) const {
     constexpr int64_t kTexel = int64_t{1} << 24;
     constexpr int64_t kHalf = 1 << 15;
     if (stepV != 0 || kind != Kind::Words || count <= 0) return false;
@@ -451,6 +692,15 @@ class Sampler final {
       return false;
     const uint32_t* texels =
         words + static_cast<size_t>(row - read.y) * read.width + (first - read.x);
+    if (way == SmoothRows::Wide)
+      CopyEights(texels, out, count);
+    else
+      CopyTexels(texels, out, count);
+    return true;
+  }
+
+  /// Of `PaintTexels`, the `count` texels from `texels` on over the pixels from `out` on.
+  void CopyTexels(const uint32_t* texels, uint32_t* out, int count) const {
     int x = 0;
     // Four at a time.
     for (; x + 4 <= count; x += 4) {
@@ -476,7 +726,34 @@ class Sampler final {
     for (; x < count; ++x) {
       if (texels[x] != 0) out[x] = Over(InOrder(texels[x]), out[x]);
     }
-    return true;
+  }
+
+  /// As `CopyTexels`, eight at a time, where `WideRowsHere`.
+  __attribute__((target("avx2"))) void CopyEights(const uint32_t* texels, uint32_t* out,
+                                                  int count) const {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i redAndBlue = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12,
+                                                15, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13,
+                                                12, 15);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+      __m256i each = EightAt(texels + x);
+      if (_mm256_testz_si256(each, each)) {
+        // Passed over sixteen clear texels at a time.
+        while (x + 24 <= count) {
+          const __m256i next = _mm256_or_si256(EightAt(texels + x + 8), EightAt(texels + x + 16));
+          if (!_mm256_testz_si256(next, next)) break;
+          x += 16;
+        }
+        continue;
+      }
+      if (redFirst) each = _mm256_shuffle_epi8(each, redAndBlue);
+      auto* at = reinterpret_cast<__m256i*>(out + x);
+      _mm256_storeu_si256(at, _mm256_testc_si256(each, opaque)
+                                  ? each
+                                  : OverWide(each, _mm256_loadu_si256(at)));
+    }
+    CopyTexels(texels + x, out + x, count - x);
   }
 
   /// Of two pixels that sample the texels at `left` and `right` of those held and the ones after
@@ -1492,6 +1769,17 @@ void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels) {
     for (int x = 0; x < area.width; ++x, out += 4)
       std::copy(bytes.begin(), bytes.end(), out);
   }
+}
+
+bool PaintsWideRows() {
+  return WideRowsHere();
+}
+
+void PaintSmoothRow(SmoothRows way, const Texture& texture, const uint32_t* words, PixelRect read,
+                    bool redFirst, const RowSteps& steps, uint32_t* out, int count) {
+  if (!WideRowsHere()) way = SmoothRows::Plain;
+  const Sampler sampler(texture, words, read, redFirst);
+  sampler.PaintRow(way, steps.u, steps.v, steps.stepU, steps.stepV, out, count);
 }
 
 }  // namespace brinko::gl

@@ -55,4 +55,27 @@ class OverlayOnProcessor final {
 /// Fills `area` of `pixels` with an opaque colour, given with straight alpha.
 void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels);
 
+/// The ways the processor paints the rows of a smooth picture shown as it is, which give the very
+/// same bytes: two pixels at a time on any processor, or eight where it has the vector
+/// instructions for them.
+enum class SmoothRows { Plain, Wide };
+
+/// Whether this processor paints those rows the wide way.
+bool PaintsWideRows();
+
+/// Where a row of pixels samples a picture: the first pixel at the point `u`, `v`, in 2^-24 of a
+/// texel from the centre of the first texel, and each next one `stepU`, `stepV` on.
+struct RowSteps {
+  int64_t u = 0;
+  int64_t v = 0;
+  int64_t stepU = 0;
+  int64_t stepV = 0;
+};
+
+/// Paints `count` pixels from `out` on as the processor paints a row of the smooth `texture`, over
+/// what they hold, in the way given where the processor can: the texels of the picture within
+/// `read` held, premultiplied, as `words`, from blue up or `redFirst`.
+void PaintSmoothRow(SmoothRows way, const Texture& texture, const uint32_t* words, PixelRect read,
+                    bool redFirst, const RowSteps& steps, uint32_t* out, int count);
+
 }  // namespace brinko::gl
