@@ -37,16 +37,31 @@ void Mixer::Channel::AddTo(std::span<float> buffer) {
   const size_t count = Size();
   const auto size = static_cast<double>(count);
   const double step = static_cast<double>(voice.pitch) * Rate() / kRate;
-  const auto value = [&](double at) {
-    if (voice.samples) return ValueAt(voice.samples->values, at);
-    return ValueAt(count, at, [this](size_t whole) { return reader->At(whole); });
+  // In locals: for all that the compiler knows, the buffer's floats may be the channel's, and it
+  // would read them again for every value.
+  const bool loops = voice.loop;
+  const float target = voice.gain;
+  double at = index;
+  float now = gain;
+  const auto mix = [&](auto value) {
+    for (float& output : buffer) {
+      if (loops && (at < 0 || at >= size)) at -= std::floor(at / size) * size;
+      now = std::clamp(target, now - kGainStep, now + kGainStep);
+      output += now * value(at);
+      at += step;
+    }
   };
-  for (float& output : buffer) {
-    if (voice.loop && (index < 0 || index >= size)) index -= std::floor(index / size) * size;
-    gain = std::clamp(voice.gain, gain - kGainStep, gain + kGainStep);
-    output += gain * value(index);
-    index += step;
+  if (voice.samples) {
+    const std::span<const float> values = voice.samples->values;
+    mix([values](double from) { return ValueAt(values, from); });
+  } else {
+    SoundReader& read = *reader;
+    mix([&read, count](double from) {
+      return ValueAt(count, from, [&read](size_t whole) { return read.At(whole); });
+    });
   }
+  index = at;
+  gain = now;
 }
 
 void Mixer::SetVoices(std::vector<Voice> voices) {
@@ -80,6 +95,8 @@ void Mixer::Pull(std::span<float> buffer) {
   std::ranges::fill(buffer, 0.0f);
   {
     const std::scoped_lock lock(mutex);
+    // While nothing sounds, the device's thread only hears silence.
+    if (channels.empty()) return;
     for (Channel& channel : channels)
       channel.AddTo(buffer);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -34,10 +35,12 @@ float ValueAt(std::span<const float> values, double index);
 template <class At>
 float ValueAt(size_t size, double index, At&& at) {
   if (!(index >= 0 && index < static_cast<double>(size))) return 0;
-  const auto whole = static_cast<size_t>(index);
+  // Through a signed whole, which the processor converts in one step.
+  const auto signedWhole = static_cast<int64_t>(index);
+  const auto whole = static_cast<size_t>(signedWhole);
   const float value = at(whole);
   const float next = at(std::min(whole + 1, size - 1));
-  const auto share = static_cast<float>(index - static_cast<double>(whole));
+  const auto share = static_cast<float>(index - static_cast<double>(signedWhole));
   return value + (next - value) * share;
 }
 

@@ -223,7 +223,7 @@ SoundReader::SoundReader(std::shared_ptr<const EncodedSound> encoded)
 
 SoundReader::~SoundReader() = default;
 
-float SoundReader::At(size_t index) {
+float SoundReader::Decode(size_t index) {
   const auto count = static_cast<size_t>(sound->info.sampleCount);
   if (index >= count) return 0;
   // Further than this ahead, a seek decodes less than reading on would.
@@ -258,8 +258,10 @@ void SoundReader::DecodeNext() {
   if (read > 0) {
     const int channels = ov_info(&decoder->file, -1)->channels;
     read = std::min<long>(read, static_cast<long>(count - decoder->next));
+    const size_t held = window.size();
+    window.resize(held + static_cast<size_t>(read));
     for (long i = 0; i < read; ++i)
-      window.push_back(MixedValue(block, channels, i));
+      window[held + static_cast<size_t>(i)] = MixedValue(block, channels, i);
   } else {
     // Past the file's last value, or damaged: silence up to its length, or to a seek that opens
     // it again.

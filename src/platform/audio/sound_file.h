@@ -38,11 +38,17 @@ class SoundReader final {
   SoundReader& operator=(const SoundReader&) = delete;
 
   /// The value at `index`, from 0 to the sample count; silence outside.
-  float At(size_t index);
+  float At(size_t index) {
+    // Read for every value that a device plays: what is decoded already is at hand.
+    const size_t held = index - start;
+    return held < window.size() ? window[held] : Decode(index);
+  }
 
  private:
   struct Decoder;
 
+  /// `At` where the value is still to be decoded.
+  float Decode(size_t index);
   void Seek(size_t index);
   void DecodeNext();
 
