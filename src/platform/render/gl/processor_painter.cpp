@@ -80,10 +80,6 @@ int64_t FloorDivided(int64_t over, int64_t under) {
   return quotient - (over % under != 0 && (over < 0) != (under < 0));
 }
 
-int64_t CeilDivided(int64_t over, int64_t under) {
-  return -FloorDivided(-over, under);
-}
-
 uint32_t Word(int b, int g, int r, int a) {
   return static_cast<uint32_t>(b) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(r) << 16 |
          static_cast<uint32_t>(a) << 24;
@@ -1098,6 +1094,61 @@ OverlayOnProcessor::List PlacedList(const View& view, const DrawList& list) {
   return placed;
 }
 
+/// An edge of a triangle, as it bounds the rows of pixels of a box: a pixel `x` from the box's
+/// left of the row lies on its inner side where `at + x * stepX` reaches `least`, 0 or, where
+/// the edge takes no ties, 1. Where `stepX` is not 0 that is on one side of the whole number
+/// `floor((at - least) / |stepX|)`, which moves on from row to row by a whole number and a
+/// remainder, with no division.
+class RowEdge final {
+ public:
+  RowEdge() = default;
+  RowEdge(int64_t stepX, int64_t stepY, int64_t at, bool takesTies)
+      : side(stepX > 0 ? Side::Left : stepX < 0 ? Side::Right : Side::Along),
+        across(std::max<int64_t>(std::abs(stepX), 1)) {
+    const int64_t above = at - (takesTies ? 0 : 1);
+    whole = FloorDivided(above, across);
+    rest = above - whole * across;
+    wholeStep = FloorDivided(stepY, across);
+    restStep = stepY - wholeStep * across;
+  }
+
+  /// Narrows the pixels of the row, from `first` to before `end`, to those on the inner side.
+  void Bound(int left, int64_t& first, int64_t& end) const {
+    switch (side) {
+      case Side::Along:
+        if (whole < 0) end = first;
+        break;
+      case Side::Left:
+        first = std::max(first, left - whole);
+        break;
+      case Side::Right:
+        end = std::min(end, left + whole + 1);
+        break;
+    }
+  }
+
+  /// On to the row above.
+  void Next() {
+    whole += wholeStep;
+    rest += restStep;
+    if (rest >= across) {
+      rest -= across;
+      ++whole;
+    }
+  }
+
+ private:
+  /// Where the pixels on its inner side lie along a row: from the whole number on, up to it, or
+  /// all or none of them.
+  enum class Side { Left, Right, Along };
+  Side side = Side::Along;
+  int64_t across = 1;
+  int64_t whole = 0;
+  int64_t rest = 0;
+  int64_t wholeStep = 0;
+  int64_t restStep = 0;
+};
+
 class ListOnProcessor final {
  public:
   ListOnProcessor(const OverlayOnProcessor::List& placed, PixelRect area, const HeldPixels& pixels,
@@ -1210,26 +1261,22 @@ class ListOnProcessor final {
     if (area == 0) return;
     std::array<int, 3> order{0, 1, 2};
     if (area < 0) std::swap(order[1], order[2]);
-    // Each edge from one corner to the next, anticlockwise: a pixel's centre is in when it lies on
-    // the inner side of all three, or on an edge that is a left one or the bottom one.
-    struct Edge {
-      int64_t stepX, stepY, at;
-      bool takesTies;
-    };
-    std::array<Edge, 3> edges;
     const PixelRect box = placed.box.Intersection(clip).Intersection(pixels.Area());
     if (box.IsEmpty()) return;
     const int64_t startX = int64_t{box.x} * kSubpixel + kSubpixel / 2;
     const int64_t startY = int64_t{box.y} * kSubpixel + kSubpixel / 2;
+    // Each edge from one corner to the next, anticlockwise: a pixel's centre is in when it lies on
+    // the inner side of all three, or on an edge that is a left one or the bottom one.
+    std::array<RowEdge, 3> edges;
     for (int index = 0; index < 3; ++index) {
       const int from = order[index];
       const int to = order[(index + 1) % 3];
       const int64_t dx = fixedX[to] - fixedX[from];
       const int64_t dy = fixedY[to] - fixedY[from];
       // On the inner side, to the left of the way from `from` to `to`.
-      edges[index] = {-dy * kSubpixel, dx * kSubpixel,
-                      dx * (startY - fixedY[from]) - dy * (startX - fixedX[from]),
-                      dy < 0 || (dy == 0 && dx > 0)};
+      edges[index] = RowEdge(-dy * kSubpixel, dx * kSubpixel,
+                             dx * (startY - fixedY[from]) - dy * (startX - fixedX[from]),
+                             dy < 0 || (dy == 0 && dx > 0));
     }
 
     const std::array<double, 3> none{};
@@ -1287,22 +1334,19 @@ class ListOnProcessor final {
     // Without a picture, and in one colour, a shape gives all that it covers whole the same.
     const bool plain = !sampler && constantTint;
     std::optional<uint32_t> plainInside;
-    for (int y = box.y; y < box.y + box.height; ++y) {
+    const auto nextRow = [&] {
+      for (RowEdge& edge : edges)
+        edge.Next();
+    };
+    for (int y = box.y; y < box.y + box.height; ++y, nextRow()) {
       // The pixels of the row within all three edges.
-      int first = box.x;
-      int end = box.x + box.width;
-      for (const Edge& edge : edges) {
-        const int64_t at = edge.at + edge.stepY * (y - box.y);
-        const int64_t least = edge.takesTies ? 0 : 1;
-        if (edge.stepX == 0) {
-          if (at < least) end = first;
-        } else if (edge.stepX > 0) {
-          first = std::max<int64_t>(first, box.x + CeilDivided(least - at, edge.stepX));
-        } else {
-          end = std::min<int64_t>(end, box.x + FloorDivided(at - least, -edge.stepX) + 1);
-        }
-      }
-      if (first >= end) continue;
+      int64_t from = box.x;
+      int64_t to = box.x + box.width;
+      for (const RowEdge& edge : edges)
+        edge.Bound(box.x, from, to);
+      if (from >= to) continue;
+      const int first = static_cast<int>(from);
+      const int end = static_cast<int>(to);
       auto* out = reinterpret_cast<uint32_t*>(pixels.At(first, y));
       const double centreY = y + 0.5;
       double atS = s.At(first + 0.5, centreY);
