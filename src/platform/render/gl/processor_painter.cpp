@@ -621,52 +621,79 @@ struct Shade {
   double b = 0, g = 0, r = 0, a = 0;
 };
 
-/// The coverage of a rounded shape, as the list's program works it out.
-/// `widest` is at least the width of a pixel across any edge of the shape.
-double Coverage(double offsetX, double offsetY, const Vec4& radii, const Vec4& shape,
-                const Plane& offsetXPlane, const Plane& offsetYPlane, float widest) {
-  const float ox = static_cast<float>(offsetX);
-  const float oy = static_cast<float>(offsetY);
-  const float pairX = oy > 0 ? radii.x : radii.w;
-  const float pairY = oy > 0 ? radii.y : radii.z;
-  const float radius = ox > 0 ? pairY : pairX;
-  const float beyondX = std::abs(ox) - shape.x + radius;
-  const float beyondY = std::abs(oy) - shape.y + radius;
-  // Well inside a shape without a border, as most pixels of one are, it covers all.
-  if (shape.z <= 0 && beyondX <= 0 && beyondY <= 0 &&
-      std::max(beyondX, beyondY) - radius <= -0.5f * widest - 1e-3f)
-    return 1;
-  const float outsideX = std::max(beyondX, 0.0f);
-  const float outsideY = std::max(beyondY, 0.0f);
-  const float outside = std::sqrt(outsideX * outsideX + outsideY * outsideY) +
-                        std::min(std::max(beyondX, beyondY), 0.0f) - radius;
-  float acrossX = 0;
-  float acrossY = 0;
-  if (std::min(beyondX, beyondY) > 0) {
-    const float length = std::sqrt(beyondX * beyondX + beyondY * beyondY);
-    acrossX = beyondX / length;
-    acrossY = beyondY / length;
-  } else if (beyondX > beyondY) {
-    acrossX = 1;
-  } else {
-    acrossY = 1;
+/// The coverage of a rounded shape, as the list's program works it out, over the pixels of one of
+/// its triangles: what is the same for all of them is worked out once.
+class EdgeCoverage final {
+ public:
+  /// `widest` is at least the width of a pixel across any edge of the shape.
+  EdgeCoverage(const Vec4& radii, const Vec4& shape, const Plane& offsetX, const Plane& offsetY,
+               float widest)
+      : radii(radii),
+        shape(shape),
+        xdx(static_cast<float>(offsetX.dx)),
+        xdy(static_cast<float>(offsetX.dy)),
+        ydx(static_cast<float>(offsetY.dx)),
+        ydy(static_cast<float>(offsetY.dy)),
+        wellInside(-0.5f * widest - 1e-3f),
+        acrossX(Across(1, 0)),
+        acrossY(Across(0, 1)) {}
+
+  /// At the offsets from the shape's centre that the triangle's planes give for a pixel.
+  double At(double offsetX, double offsetY) const {
+    const float ox = static_cast<float>(offsetX);
+    const float oy = static_cast<float>(offsetY);
+    const float pairX = oy > 0 ? radii.x : radii.w;
+    const float pairY = oy > 0 ? radii.y : radii.z;
+    const float radius = ox > 0 ? pairY : pairX;
+    const float beyondX = std::abs(ox) - shape.x + radius;
+    const float beyondY = std::abs(oy) - shape.y + radius;
+    // Well inside a shape without a border, as most pixels of one are, it covers all.
+    if (shape.z <= 0 && beyondX <= 0 && beyondY <= 0 &&
+        std::max(beyondX, beyondY) - radius <= wellInside)
+      return 1;
+    const float outsideX = std::max(beyondX, 0.0f);
+    const float outsideY = std::max(beyondY, 0.0f);
+    const float outside = std::sqrt(outsideX * outsideX + outsideY * outsideY) +
+                          std::min(std::max(beyondX, beyondY), 0.0f) - radius;
+    Fade fade;
+    if (std::min(beyondX, beyondY) > 0) {
+      // Beyond the centre of a rounded corner, across its arc.
+      const float length = std::sqrt(beyondX * beyondX + beyondY * beyondY);
+      fade = Across(beyondX / length * (ox >= 0 ? 1 : -1), beyondY / length * (oy >= 0 ? 1 : -1));
+    } else {
+      // Beside a straight side, across it: whichever way that is, a pixel is as wide.
+      fade = beyondX > beyondY ? acrossX : acrossY;
+    }
+    float inner = std::clamp(0.5f - outside / fade.width, 0.0f, 1.0f);
+    if (fade.smooth) inner *= inner * (3 - 2 * inner);
+    if (!(shape.z > 0)) return inner;
+    float outer = std::clamp(0.5f - (outside + shape.z) / fade.width, 0.0f, 1.0f);
+    if (fade.smooth) outer *= outer * (3 - 2 * outer);
+    return inner - outer;
   }
-  acrossX *= ox >= 0 ? 1 : -1;
-  acrossY *= oy >= 0 ? 1 : -1;
-  const float alongX =
-      acrossX * static_cast<float>(offsetXPlane.dx) + acrossY * static_cast<float>(offsetYPlane.dx);
-  const float alongY =
-      acrossX * static_cast<float>(offsetXPlane.dy) + acrossY * static_cast<float>(offsetYPlane.dy);
-  const float pixel = std::sqrt(alongX * alongX + alongY * alongY);
-  const float fade = std::max(std::max(shape.w, pixel), 1e-9f);
-  float inner = std::clamp(0.5f - outside / fade, 0.0f, 1.0f);
-  float outer = std::clamp(0.5f - (outside + shape.z) / fade, 0.0f, 1.0f);
-  if (shape.w > pixel) {
-    inner *= inner * (3 - 2 * inner);
-    outer *= outer * (3 - 2 * outer);
+
+ private:
+  /// Over which the edge fades, across it, and whether smoothly, for softness wider than a pixel.
+  struct Fade {
+    float width = 0;
+    bool smooth = false;
+  };
+
+  /// Of the edge, where the way across it is (`x`, `y`).
+  Fade Across(float x, float y) const {
+    const float alongX = x * xdx + y * ydx;
+    const float alongY = x * xdy + y * ydy;
+    const float pixel = std::sqrt(alongX * alongX + alongY * alongY);
+    return {std::max(std::max(shape.w, pixel), 1e-9f), shape.w > pixel};
   }
-  return shape.z > 0 ? inner - outer : inner;
-}
+
+  Vec4 radii;
+  Vec4 shape;
+  float xdx, xdy, ydx, ydy;
+  float wellInside;
+  Fade acrossX;
+  Fade acrossY;
+};
 
 /// Of a row of pixels, from `first` to before `end`, those that a shape may cover; within them
 /// those that it covers whole, and those of the hole that a border leaves. A border that a row
@@ -764,9 +791,9 @@ std::pair<int, int> WholeWithin(Stretch stretch, int by, int first, int end) {
   return {from, std::max(from, clamped(std::floor(stretch.high) + 1 - by))};
 }
 
-/// Along the row of pixel centres at `centreY`: a shape that `Coverage` gives, whose offsets the
+/// Along the row of pixel centres at `centreY`: a shape that `EdgeCoverage` gives, whose offsets the
 /// planes give, covers nothing outside `first` to `end` of the run, all from `insideFirst` to
-/// `insideEnd`, and nothing in the hole that its border leaves, as `Coverage` would find them,
+/// `insideEnd`, and nothing in the hole that its border leaves, as `EdgeCoverage` would find them,
 /// with a margin for its rounding and a pixel besides.
 RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, int first, int end,
                     const Vec4& radii, const Vec4& shape, float widest) {
@@ -776,7 +803,7 @@ RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, 
   const double least = std::min({radii.x, radii.y, radii.z, radii.w});
   const DVec2 half(shape.x, shape.y);
   const RowRun whole{first, end, first, first, first, first, first, first};
-  // As the corners are chosen in `Coverage`, none larger than the box.
+  // As the corners are chosen in `EdgeCoverage`, none larger than the box.
   const auto finite = [](DVec2 value) { return std::isfinite(value.x) && std::isfinite(value.y); };
   if (!finite(at) || !finite(step) || !(least >= 0) || !(largest <= std::min(half.x, half.y)) ||
       !std::isfinite(shape.z) || !std::isfinite(shape.w) || !std::isfinite(widest))
@@ -803,7 +830,7 @@ RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, 
         WhereInRounded(at, step, half - in - border, largest - in - border, first, end - 1), 1,
         run.first, run.end);
     // The border covers all that lies inside, but beyond half a pixel's fade outside of where it
-    // ends, with the least rounded corners: the shape as `Coverage` finds its hole, made larger.
+    // ends, with the least rounded corners: the shape as `EdgeCoverage` finds its hole, made larger.
     const auto [holeFirst, holeEnd] = WholeWithin(
         WhereInRounded(at, step, half - border + out, least - border + out, first, end - 1), -1,
         run.first, run.end);
@@ -1149,6 +1176,14 @@ class RowEdge final {
   int64_t restStep = 0;
 };
 
+/// Of each byte, its share of 255.
+constexpr std::array<double, 256> kShares = [] {
+  std::array<double, 256> shares{};
+  for (int value = 0; value < 256; ++value)
+    shares[value] = value / 255.0;
+  return shares;
+}();
+
 class ListOnProcessor final {
  public:
   ListOnProcessor(const OverlayOnProcessor::List& placed, PixelRect area, const HeldPixels& pixels,
@@ -1303,6 +1338,7 @@ class ListOnProcessor final {
     const float widest = std::max(
         shape.w, static_cast<float>(std::sqrt(offsetX.dx * offsetX.dx + offsetY.dx * offsetY.dx +
                                               offsetX.dy * offsetX.dy + offsetY.dy * offsetY.dy)));
+    const EdgeCoverage coverageAt(last.radii, shape, offsetX, offsetY, widest);
 
     const Texture* picture = command.paint.texture.Get();
     std::optional<Sampler> sampler;
@@ -1312,9 +1348,10 @@ class ListOnProcessor final {
 
     const bool constantTint = tintB.dx == 0 && tintB.dy == 0 && tintG.dx == 0 && tintG.dy == 0 &&
                               tintR.dx == 0 && tintR.dy == 0 && tintA.dx == 0 && tintA.dy == 0;
+    const bool tintOfOne =
+        constantTint && tintB.at == 1 && tintG.at == 1 && tintR.at == 1 && tintA.at == 1;
     // A picture as it is, as most are shown: its texels are the colours that GL blends.
-    const bool pictureAsItIs = sampler && mode == PaintMode::Normal && !additive && constantTint &&
-                               tintB.at == 1 && tintG.at == 1 && tintR.at == 1 && tintA.at == 1;
+    const bool pictureAsItIs = sampler && mode == PaintMode::Normal && !additive && tintOfOne;
     const bool asItIs = pictureAsItIs && !rounded;
     // Along a row in steps of 2^-16 of the grid, from `x`, which rounds as sampling each pixel
     // would.
@@ -1330,6 +1367,41 @@ class ListOnProcessor final {
       const int64_t stepV = Rounded(t.dx * sampler->Height() * across);
       sampler->PaintRow(u, v, stepU, stepV, out, count);
       return true;
+    };
+    // What the pixel at `x` of the row at `centreY` is given, or 0 where nothing; `inside` where a
+    // rounded shape covers all of it. Where nothing comes of it, the rest is not worked out.
+    const auto sourceAt = [&](int x, double centreY, double atS, double atT,
+                              bool inside) -> uint32_t {
+      Shade shade{1, 1, 1, 1};
+      if (sampler) {
+        const uint32_t texel = sampler->Sample(atS, atT);
+        if (texel == 0 && !additive) return 0;
+        shade = {kShares[texel & 0xff], kShares[texel >> 8 & 0xff], kShares[texel >> 16 & 0xff],
+                 kShares[texel >> 24]};
+      }
+      const double centreX = x + 0.5;
+      double coverage = 1;
+      if (rounded && !inside) {
+        coverage = coverageAt.At(offsetX.At(centreX, centreY), offsetY.At(centreX, centreY));
+        if (coverage <= 0) return 0;
+      }
+      if (mode == PaintMode::Grey) {
+        const double grey = shade.r * 0.299 + shade.g * 0.587 + shade.b * 0.114;
+        shade.r = shade.g = shade.b = grey;
+      } else if (mode == PaintMode::Silhouette) {
+        shade.r = shade.g = shade.b = shade.a;
+      }
+      // Times 1, or all of the coverage, each is as it was.
+      if (!constantTint) {
+        shade = {shade.b * tintB.At(centreX, centreY), shade.g * tintG.At(centreX, centreY),
+                 shade.r * tintR.At(centreX, centreY), shade.a * tintA.At(centreX, centreY)};
+      } else if (!tintOfOne) {
+        shade = {shade.b * tintB.at, shade.g * tintG.at, shade.r * tintR.at, shade.a * tintA.at};
+      }
+      if (coverage != 1)
+        shade = {shade.b * coverage, shade.g * coverage, shade.r * coverage, shade.a * coverage};
+      return Word(ToByte(shade.b), ToByte(shade.g), ToByte(shade.r),
+                  additive ? 0 : ToByte(shade.a));
     };
     // Without a picture, and in one colour, a shape gives all that it covers whole the same.
     const bool plain = !sampler && constantTint;
@@ -1359,39 +1431,6 @@ class ListOnProcessor final {
         }
         continue;
       }
-      // What the pixel at `x` is given, or 0 where nothing; `inside` where a rounded shape
-      // covers all of it.
-      const auto sourceAt = [&](int x, double atS, double atT, bool inside) -> uint32_t {
-        const double centreX = x + 0.5;
-        Shade shade{1, 1, 1, 1};
-        if (sampler) {
-          const uint32_t texel = sampler->Sample(atS, atT);
-          if (texel == 0 && !additive) return 0;
-          shade = {(texel & 0xff) / 255.0, (texel >> 8 & 0xff) / 255.0,
-                   (texel >> 16 & 0xff) / 255.0, (texel >> 24) / 255.0};
-        }
-        if (mode == PaintMode::Grey) {
-          const double grey = shade.r * 0.299 + shade.g * 0.587 + shade.b * 0.114;
-          shade.r = shade.g = shade.b = grey;
-        } else if (mode == PaintMode::Silhouette) {
-          shade.r = shade.g = shade.b = shade.a;
-        }
-        if (constantTint) {
-          shade = {shade.b * tintB.at, shade.g * tintG.at, shade.r * tintR.at, shade.a * tintA.at};
-        } else {
-          shade = {shade.b * tintB.At(centreX, centreY), shade.g * tintG.At(centreX, centreY),
-                   shade.r * tintR.At(centreX, centreY), shade.a * tintA.At(centreX, centreY)};
-        }
-        if (rounded && !inside) {
-          const double coverage =
-              Coverage(offsetX.At(centreX, centreY), offsetY.At(centreX, centreY), last.radii,
-                       shape, offsetX, offsetY, widest);
-          if (coverage <= 0) return 0;
-          shade = {shade.b * coverage, shade.g * coverage, shade.r * coverage, shade.a * coverage};
-        }
-        return Word(ToByte(shade.b), ToByte(shade.g), ToByte(shade.r),
-                    additive ? 0 : ToByte(shade.a));
-      };
       // What is not rounded covers all of its pixels. A few pixels of a rounded shape, as a thin
       // edge's are, are each worked out in less time than where the shape covers them.
       constexpr int kFewPixels = 8;
@@ -1413,7 +1452,7 @@ class ListOnProcessor final {
         const bool inside = insideUntil.has_value();
         if (inside && plain) {
           // The same colour over all of the stretch of the row that it covers whole.
-          if (!plainInside) plainInside = sourceAt(x, atS, atT, true);
+          if (!plainInside) plainInside = sourceAt(x, centreY, atS, atT, true);
           const int count = *insideUntil - x;
           OverAll(*plainInside, out, count);
           x += count - 1;
@@ -1430,7 +1469,7 @@ class ListOnProcessor final {
           atT = t.At(x + 0.5, centreY);
           continue;
         }
-        const uint32_t source = sourceAt(x, atS, atT, inside);
+        const uint32_t source = sourceAt(x, centreY, atS, atT, inside);
         if (source != 0) *out = Over(source, *out);
       }
     }
