@@ -791,46 +791,57 @@ std::pair<int, int> WholeWithin(Stretch stretch, int by, int first, int end) {
   return {from, std::max(from, clamped(std::floor(stretch.high) + 1 - by))};
 }
 
-/// Along the row of pixel centres at `centreY`: a shape that `EdgeCoverage` gives, whose offsets the
-/// planes give, covers nothing outside `first` to `end` of the run, all from `insideFirst` to
-/// `insideEnd`, and nothing in the hole that its border leaves, as `EdgeCoverage` would find them,
-/// with a margin for its rounding and a pixel besides.
-RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, int first, int end,
-                    const Vec4& radii, const Vec4& shape, float widest) {
-  const DVec2 at(offsetX.At(0.5, centreY), offsetY.At(0.5, centreY));
-  const DVec2 step(offsetX.dx, offsetY.dx);
-  const double largest = std::max({radii.x, radii.y, radii.z, radii.w});
-  const double least = std::min({radii.x, radii.y, radii.z, radii.w});
-  const DVec2 half(shape.x, shape.y);
-  const RowRun whole{first, end, first, first, first, first, first, first};
-  // As the corners are chosen in `EdgeCoverage`, none larger than the box.
-  const auto finite = [](DVec2 value) { return std::isfinite(value.x) && std::isfinite(value.y); };
-  if (!finite(at) || !finite(step) || !(least >= 0) || !(largest <= std::min(half.x, half.y)) ||
-      !std::isfinite(shape.z) || !std::isfinite(shape.w) || !std::isfinite(widest))
-    return whole;
-  const double margin = 1e-3 * (1 + half.x + half.y + largest + widest + std::abs(shape.z));
-  // Beyond half a pixel's fade out of the shape, with its least rounded corners, nothing.
-  const double out = 0.5 * widest + margin;
-  RowRun run{};
-  std::tie(run.first, run.end) = WholeWithin(
-      WhereInRounded(at, step, half + out, least + out, first, end - 1), -1, first, end);
-  run.insideFirst = run.insideEnd = run.holeFirst = run.holeEnd = run.afterFirst = run.afterEnd =
-      run.first;
-  // Within half a pixel's fade inside it, with its most rounded corners, all; but where its
-  // border's fade ends, nothing.
-  const double in = 0.5 * widest + 1e-3 + margin;
-  const double border = std::max<double>(shape.z, 0);
-  const auto [insideFirst, insideEnd] = WholeWithin(
-      WhereInRounded(at, step, half - in, largest - in, first, end - 1), 1, run.first, run.end);
-  if (border == 0) {
-    run.insideFirst = insideFirst;
-    run.insideEnd = insideEnd;
-  } else {
+/// Of the rows of a triangle of a rounded shape that `EdgeCoverage` gives, whose offsets the
+/// planes give: along each, the pixels that the shape covers none of, all of, and those of the hole
+/// that its border leaves, as `EdgeCoverage` would find them, with a margin for its rounding and a
+/// pixel besides.
+class RoundedRows final {
+ public:
+  RoundedRows(const Plane& offsetX, const Plane& offsetY, const Vec4& radii, const Vec4& shape,
+              float widest)
+      : offsetX(offsetX),
+        offsetY(offsetY),
+        step(offsetX.dx, offsetY.dx),
+        half(shape.x, shape.y),
+        largest(std::max({radii.x, radii.y, radii.z, radii.w})),
+        least(std::min({radii.x, radii.y, radii.z, radii.w})),
+        border(std::max<double>(shape.z, 0)) {
+    // As the corners are chosen in `EdgeCoverage`, none larger than the box.
+    usable = std::isfinite(step.x) && std::isfinite(step.y) && least >= 0 &&
+             largest <= std::min(half.x, half.y) && std::isfinite(shape.z) &&
+             std::isfinite(shape.w) && std::isfinite(widest);
+    const double margin = 1e-3 * (1 + half.x + half.y + largest + widest + std::abs(shape.z));
+    out = 0.5 * widest + margin;
+    in = 0.5 * widest + 1e-3 + margin;
+  }
+
+  /// Of the row of pixel centres at `centreY`, from `first` to before `end`.
+  RowRun Along(double centreY, int first, int end) const {
+    const DVec2 at(offsetX.At(0.5, centreY), offsetY.At(0.5, centreY));
+    if (!usable || !std::isfinite(at.x) || !std::isfinite(at.y))
+      return {first, end, first, first, first, first, first, first};
+    RowRun run{};
+    // Beyond half a pixel's fade out of the shape, with its least rounded corners, nothing.
+    std::tie(run.first, run.end) = WholeWithin(
+        WhereInRounded(at, step, half + out, least + out, first, end - 1), -1, first, end);
+    run.insideFirst = run.insideEnd = run.holeFirst = run.holeEnd = run.afterFirst =
+        run.afterEnd = run.first;
+    if (run.first >= run.end) return run;
+    // Within half a pixel's fade inside it, with its most rounded corners, all; but where its
+    // border's fade ends, nothing.
+    const auto [insideFirst, insideEnd] = WholeWithin(
+        WhereInRounded(at, step, half - in, largest - in, first, end - 1), 1, run.first, run.end);
+    if (border == 0) {
+      run.insideFirst = insideFirst;
+      run.insideEnd = insideEnd;
+      return run;
+    }
     std::tie(run.holeFirst, run.holeEnd) = WholeWithin(
         WhereInRounded(at, step, half - in - border, largest - in - border, first, end - 1), 1,
         run.first, run.end);
     // The border covers all that lies inside, but beyond half a pixel's fade outside of where it
-    // ends, with the least rounded corners: the shape as `EdgeCoverage` finds its hole, made larger.
+    // ends, with the least rounded corners: the shape as `EdgeCoverage` finds its hole, made
+    // larger.
     const auto [holeFirst, holeEnd] = WholeWithin(
         WhereInRounded(at, step, half - border + out, least - border + out, first, end - 1), -1,
         run.first, run.end);
@@ -838,9 +849,21 @@ RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, 
     run.insideFirst = insideFirst;
     run.afterFirst = std::max(holeEnd, insideFirst);
     run.afterEnd = std::max(run.afterFirst, insideEnd);
+    return run;
   }
-  return run;
-}
+
+ private:
+  const Plane& offsetX;
+  const Plane& offsetY;
+  DVec2 step;
+  DVec2 half;
+  double largest;
+  double least;
+  double border;
+  bool usable = false;
+  double out = 0;
+  double in = 0;
+};
 
 /// As GL turns a colour into bytes: in single precision, to the nearest.
 int ToByte(double value) {
@@ -1339,6 +1362,7 @@ class ListOnProcessor final {
         shape.w, static_cast<float>(std::sqrt(offsetX.dx * offsetX.dx + offsetY.dx * offsetY.dx +
                                               offsetX.dy * offsetX.dy + offsetY.dy * offsetY.dy)));
     const EdgeCoverage coverageAt(last.radii, shape, offsetX, offsetY, widest);
+    const RoundedRows rows(offsetX, offsetY, last.radii, shape, widest);
 
     const Texture* picture = command.paint.texture.Get();
     std::optional<Sampler> sampler;
@@ -1436,8 +1460,7 @@ class ListOnProcessor final {
       constexpr int kFewPixels = 8;
       RowRun run{first, end, first, end, first, first, first, first};
       if (rounded && end - first <= kFewPixels) run.insideEnd = first;
-      if (rounded && end - first > kFewPixels)
-        run = RunOfRounded(offsetX, offsetY, centreY, first, end, last.radii, shape, widest);
+      if (rounded && end - first > kFewPixels) run = rows.Along(centreY, first, end);
       for (int x = first; x < run.end; ++x, ++out, atS += s.dx, atT += t.dx) {
         if (x < run.first || (x >= run.holeFirst && x < run.holeEnd)) {
           // Without a picture, nothing carried along the row depends on the pixels passed over.
