@@ -749,6 +749,17 @@ Stretch WhereWithin(double at, double step, double bound) {
 Stretch WhereInRounded(DVec2 at, DVec2 step, DVec2 half, double radius, double first, double last) {
   radius = std::clamp(radius, 0.0, std::min(half.x, half.y));
   if (!(half.x >= 0) || !(half.y >= 0)) return {};
+  if (step.y == 0 && step.x != 0) {
+    // Along a row of an upright shape, at one height: the box is as wide there as its corners'
+    // circles leave it.
+    const double height = std::abs(at.y);
+    const double straight = half.y - radius;
+    if (height <= straight) return WhereWithin(at.x, step.x, half.x);
+    if (!(height <= half.y)) return {};
+    const double above = height - straight;
+    return WhereWithin(at.x, step.x,
+                       half.x - radius + std::sqrt(std::max(radius * radius - above * above, 0.0)));
+  }
   Stretch stretch = WhereWithin(at.x, step.x, half.x)
                         .Meeting(WhereWithin(at.y, step.y, half.y - radius))
                         .Joined(WhereWithin(at.x, step.x, half.x - radius)
