@@ -1472,39 +1472,68 @@ class ListOnProcessor final {
       RowRun run{first, end, first, end, first, first, first, first};
       if (rounded && end - first <= kFewPixels) run.insideEnd = first;
       if (rounded && end - first > kFewPixels) run = rows.Along(centreY, first, end);
-      for (int x = first; x < run.end; ++x, ++out, atS += s.dx, atT += t.dx) {
+      for (int x = first; x < run.end;) {
         if (x < run.first || (x >= run.holeFirst && x < run.holeEnd)) {
+          const int passed = (x < run.first ? run.first : run.holeEnd) - x;
           // Without a picture, nothing carried along the row depends on the pixels passed over.
-          if (!sampler) {
-            const int to = x < run.first ? run.first : run.holeEnd;
-            out += to - 1 - x;
-            x = to - 1;
+          for (int step = 0; sampler && step < passed; ++step) {
+            atS += s.dx;
+            atT += t.dx;
           }
+          x += passed;
+          out += passed;
           continue;
         }
         const std::optional<int> insideUntil = run.InsideUntil(x);
-        const bool inside = insideUntil.has_value();
-        if (inside && plain) {
+        if (!insideUntil) {
+          // At the edge, up to where a stretch that the row passes over or covers whole begins.
+          int edgeEnd = run.end;
+          for (const auto [from, to] : {std::pair(run.holeFirst, run.holeEnd),
+                                        std::pair(run.insideFirst, run.insideEnd),
+                                        std::pair(run.afterFirst, run.afterEnd)}) {
+            if (from > x && from < to) edgeEnd = std::min(edgeEnd, from);
+          }
+          for (; x < edgeEnd; ++x, ++out, atS += s.dx, atT += t.dx) {
+            const uint32_t source = sourceAt(x, centreY, atS, atT, false);
+            if (source != 0) *out = Over(source, *out);
+          }
+          continue;
+        }
+        const int count = *insideUntil - x;
+        if (plain) {
           // The same colour over all of the stretch of the row that it covers whole.
           if (!plainInside) plainInside = sourceAt(x, centreY, atS, atT, true);
-          const int count = *insideUntil - x;
           OverAll(*plainInside, out, count);
-          x += count - 1;
-          out += count - 1;
+          x += count;
+          out += count;
           continue;
         }
         // Where it covers all, a picture as it is shows its texels, as a row of one does.
-        if (inside && pictureAsItIs && paintRow(x, centreY, out, *insideUntil - x)) {
-          const int count = *insideUntil - x;
-          x += count - 1;
-          out += count - 1;
-          // The loop moves these on to the pixel after.
-          atS = s.At(x + 0.5, centreY);
-          atT = t.At(x + 0.5, centreY);
+        if (pictureAsItIs && paintRow(x, centreY, out, count)) {
+          x += count;
+          out += count;
+          atS = s.At(x - 1 + 0.5, centreY) + s.dx;
+          atT = t.At(x - 1 + 0.5, centreY) + t.dx;
           continue;
         }
-        const uint32_t source = sourceAt(x, centreY, atS, atT, inside);
-        if (source != 0) *out = Over(source, *out);
+        if (pictureAsItIs) {
+          // Where its row cannot be painted from here, this pixel alone.
+          const uint32_t source = sourceAt(x, centreY, atS, atT, true);
+          if (source != 0) *out = Over(source, *out);
+          ++x;
+          ++out;
+          atS += s.dx;
+          atT += t.dx;
+          continue;
+        }
+        // Up to the stretch's end, or the hole's beginning.
+        int insideEnd = *insideUntil;
+        if (run.holeFirst > x && run.holeFirst < run.holeEnd)
+          insideEnd = std::min(insideEnd, run.holeFirst);
+        for (; x < insideEnd; ++x, ++out, atS += s.dx, atT += t.dx) {
+          const uint32_t source = sourceAt(x, centreY, atS, atT, true);
+          if (source != 0) *out = Over(source, *out);
+        }
       }
     }
   }
