@@ -409,6 +409,22 @@ class Sampler final {
         }
         Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
       }
+    } else if (count > 0 && kind == Kind::Words && Holds(u, v) &&
+               Holds(u + (count - 1) * stepU, v + (count - 1) * stepV)) {
+      // The points move one way along the row: where its first and last sample only texels held,
+      // all of them do.
+      const ptrdiff_t up = read.width;
+      for (; x + 2 <= count; x += 2, out += 2, u += 2 * stepU, v += 2 * stepV) {
+        const TwoWords us{static_cast<uint32_t>(point(u)), static_cast<uint32_t>(point(u + stepU))};
+        const TwoWords vs{static_cast<uint32_t>(point(v)), static_cast<uint32_t>(point(v + stepV))};
+        const uint32_t* one = HeldAt(static_cast<int>(us[0]), static_cast<int>(vs[0]));
+        const uint32_t* other = HeldAt(static_cast<int>(us[1]), static_cast<int>(vs[1]));
+        Lanes texels;
+        if (Filtered(TwoWords{one[0], other[0]}, TwoWords{one[1], other[1]},
+                     TwoWords{one[up], other[up]}, TwoWords{one[up + 1], other[up + 1]},
+                     Spread(us & 0xff), Spread(vs & 0xff), texels))
+          Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
+      }
     } else {
       for (; x + 2 <= count; x += 2, out += 2, u += 2 * stepU, v += 2 * stepV) {
         const TwoWords us{static_cast<uint32_t>(point(u)), static_cast<uint32_t>(point(u + stepU))};
@@ -495,6 +511,18 @@ class Sampler final {
                    Mixed(Widened(highLeft), Widened(highRight), across), down);
     if (redFirst) texels = __builtin_shufflevector(texels, texels, 2, 1, 0, 3, 6, 5, 4, 7);
     return true;
+  }
+
+  /// Whether the four texels that `PaintRow` samples at its point `u`, `v` are all held.
+  bool Holds(int64_t u, int64_t v) const {
+    const int64_t x = ((u + 32768) >> 16) >> 8;
+    const int64_t y = ((v + 32768) >> 16) >> 8;
+    return x >= read.x && y >= read.y && x + 1 < read.x + read.width && y + 1 < read.y + read.height;
+  }
+
+  /// Of the texels held, the lowest left of the four that `SampleAt` mixes at `u`, `v`.
+  const uint32_t* HeldAt(int u, int v) const {
+    return words + static_cast<ptrdiff_t>((v >> 8) - read.y) * read.width + ((u >> 8) - read.x);
   }
 
   /// `SampleAt` of two points at once, into `texels`; false where both are clear.
