@@ -176,6 +176,21 @@ void OverAll(uint32_t source, uint32_t* out, int count) {
   }
   if (source == 0) return;
   const Lanes lanes = Widened(TwoWords(source));
+  // Four at a time, as `Over` blends two.
+  using FourLanes = uint16_t __attribute__((ext_vector_type(16)));
+  using SixteenBytes = uint8_t __attribute__((ext_vector_type(16)));
+  const FourLanes four = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3,
+                                                 4, 5, 6, 7);
+  const FourLanes keep = 255 - FourLanes(static_cast<uint16_t>(source >> 24));
+  for (; count >= 4; count -= 4, out += 4) {
+    SixteenBytes bytes;
+    std::memcpy(&bytes, out, sizeof bytes);
+    const FourLanes product = __builtin_convertvector(bytes, FourLanes) * keep + 128;
+    bytes = __builtin_convertvector(
+        __builtin_elementwise_min(four + ((product + (product >> 8)) >> 8), FourLanes(255)),
+        SixteenBytes);
+    std::memcpy(out, &bytes, sizeof bytes);
+  }
   for (; count >= 2; count -= 2, out += 2)
     Stored(Narrowed(Over(lanes, Widened(Loaded(out)))), out);
   for (; count > 0; --count, ++out)
