@@ -428,16 +428,30 @@ class Sampler final {
                Holds(u + (count - 1) * stepU, v + (count - 1) * stepV)) {
       // The points move one way along the row: where its first and last sample only texels held,
       // all of them do.
+      // Held apart from the object, which writing the pixels might change for all the compiler
+      // knows: the texels, a row of them, and where the first held lies among those of the picture.
+      const uint32_t* const held = words;
       const ptrdiff_t up = read.width;
+      const ptrdiff_t origin = ptrdiff_t{read.y} * up + read.x;
       for (; x + 2 <= count; x += 2, out += 2, u += 2 * stepU, v += 2 * stepV) {
         const TwoWords us{static_cast<uint32_t>(point(u)), static_cast<uint32_t>(point(u + stepU))};
         const TwoWords vs{static_cast<uint32_t>(point(v)), static_cast<uint32_t>(point(v + stepV))};
-        const uint32_t* one = HeldAt(static_cast<int>(us[0]), static_cast<int>(vs[0]));
-        const uint32_t* other = HeldAt(static_cast<int>(us[1]), static_cast<int>(vs[1]));
+        // Of each pixel's four texels, the lowest left.
+        const uint32_t* one = held + ((static_cast<int>(vs[0]) >> 8) * up +
+                                      (static_cast<int>(us[0]) >> 8) - origin);
+        const uint32_t* other = held + ((static_cast<int>(vs[1]) >> 8) * up +
+                                        (static_cast<int>(us[1]) >> 8) - origin);
+        // Each pair of texels side by side at once, then the pixels' left and right ones apart.
+        const TwoWords lowOne = Loaded(one);
+        const TwoWords lowOther = Loaded(other);
+        const TwoWords highOne = Loaded(one + up);
+        const TwoWords highOther = Loaded(other + up);
         Lanes texels;
-        if (Filtered(TwoWords{one[0], other[0]}, TwoWords{one[1], other[1]},
-                     TwoWords{one[up], other[up]}, TwoWords{one[up + 1], other[up + 1]},
-                     Spread(us & 0xff), Spread(vs & 0xff), texels))
+        if (Filtered(__builtin_shufflevector(lowOne, lowOther, 0, 2),
+                     __builtin_shufflevector(lowOne, lowOther, 1, 3),
+                     __builtin_shufflevector(highOne, highOther, 0, 2),
+                     __builtin_shufflevector(highOne, highOther, 1, 3), Spread(us & 0xff),
+                     Spread(vs & 0xff), texels))
           Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
       }
     } else {
@@ -533,11 +547,6 @@ class Sampler final {
     const int64_t x = ((u + 32768) >> 16) >> 8;
     const int64_t y = ((v + 32768) >> 16) >> 8;
     return x >= read.x && y >= read.y && x + 1 < read.x + read.width && y + 1 < read.y + read.height;
-  }
-
-  /// Of the texels held, the lowest left of the four that `SampleAt` mixes at `u`, `v`.
-  const uint32_t* HeldAt(int u, int v) const {
-    return words + static_cast<ptrdiff_t>((v >> 8) - read.y) * read.width + ((u >> 8) - read.x);
   }
 
   /// `SampleAt` of two points at once, into `texels`; false where both are clear.
