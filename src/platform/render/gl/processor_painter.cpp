@@ -88,18 +88,6 @@ uint32_t Word(int b, int g, int r, int a) {
 /// Two channels of a word, in its bytes 0 and 2 or 1 and 3, each in a lane of 16 bits.
 constexpr uint32_t kLanes = 0x00ff00ff;
 
-/// What a bilinear filter gives between two texels, channel by channel, with the weight of the
-/// second in 256ths, as software GL works it out.
-uint32_t MixedWords(uint32_t one, uint32_t other, uint32_t weight) {
-  const uint32_t low =
-      (((one & kLanes) * (256 - weight) + (other & kLanes) * weight + 0x00800080) >> 8) & kLanes;
-  const uint32_t high =
-      ((((one >> 8) & kLanes) * (256 - weight) + ((other >> 8) & kLanes) * weight + 0x00800080) >>
-       8) &
-      kLanes;
-  return low | high << 8;
-}
-
 /// Two channels in lanes, times a factor over 255, rounded, as GL blends bytes.
 uint32_t ScaledLanes(uint32_t lanes, uint32_t factor) {
   const uint32_t product = lanes * factor + 0x00800080;
@@ -156,9 +144,23 @@ Lanes Spread(TwoWords each) {
   return __builtin_shufflevector(halves, halves, 0, 0, 0, 0, 2, 2, 2, 2);
 }
 
-/// `MixedWords` of two pixels, each with its own weight, which `Spread` gives to its channels.
+/// What a bilinear filter gives between two texels, channel by channel, as software GL works it
+/// out, for two pixels at once: each with its own weight of the second in 256ths, which `Spread`
+/// gives to its channels.
 Lanes Mixed(Lanes one, Lanes other, Lanes weight) {
   return (one * (256 - weight) + other * weight + 128) >> 8;
+}
+
+/// What a bilinear filter gives among four texels, channel by channel, as software GL works it
+/// out: those below, then those above, with the weight of the right one in 256ths, and then the
+/// two rows with the weight of the upper.
+uint32_t MixedFour(uint32_t lowLeft, uint32_t lowRight, uint32_t highLeft, uint32_t highRight,
+                   uint32_t across, uint32_t down) {
+  // Both rows at once, the lower in the first four lanes.
+  const Lanes rows = Mixed(Widened(TwoWords{lowLeft, highLeft}),
+                           Widened(TwoWords{lowRight, highRight}), Lanes(uint16_t(across)));
+  return Narrowed(Mixed(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 4, 5, 6, 7),
+                        Lanes(uint16_t(down))))[0];
 }
 
 /// `Over` of two pixels.
@@ -368,8 +370,7 @@ class Sampler final {
       const uint32_t* below = words + static_cast<size_t>(y - read.y) * read.width + (x - read.x);
       const uint32_t* above = below + read.width;
       if ((below[0] | below[1] | above[0] | above[1]) == 0) return 0;
-      return InOrder(MixedWords(MixedWords(below[0], below[1], across),
-                                MixedWords(above[0], above[1], across), down));
+      return InOrder(MixedFour(below[0], below[1], above[0], above[1], across, down));
     }
     if (kind == Kind::Words && !repeat) {
       // At the edges of what is held, as where a picture ends, its last texels stand for those
@@ -386,12 +387,10 @@ class Sampler final {
       const uint32_t* high = row(y + 1);
       const size_t left = column(x);
       const size_t right = column(x + 1);
-      return InOrder(MixedWords(MixedWords(low[left], low[right], across),
-                                MixedWords(high[left], high[right], across), down));
+      return InOrder(MixedFour(low[left], low[right], high[left], high[right], across, down));
     }
-    const uint32_t below = MixedWords(Fetch(x, y), Fetch(x + 1, y), across);
-    const uint32_t above = MixedWords(Fetch(x, y + 1), Fetch(x + 1, y + 1), across);
-    return InOrder(MixedWords(below, above, down));
+    return InOrder(
+        MixedFour(Fetch(x, y), Fetch(x + 1, y), Fetch(x, y + 1), Fetch(x + 1, y + 1), across, down));
   }
 
   /// Over `count` pixels from `out` on, what the picture shows as it is, from the point `u`, `v`
