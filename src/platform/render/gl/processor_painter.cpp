@@ -1441,16 +1441,17 @@ class ListOnProcessor final {
     const bool asItIs = pictureAsItIs && !rounded;
     // Along a row in steps of 2^-16 of the grid, from `x`, which rounds as sampling each pixel
     // would.
+    // A pixel's steps along a row are the same for all of them.
+    const double across = 256.0 * 65536;
+    const int64_t stepU = sampler ? Rounded(s.dx * sampler->Width() * across) : 0;
+    const int64_t stepV = sampler ? Rounded(t.dx * sampler->Height() * across) : 0;
     const auto paintRow = [&](int x, double centreY, uint32_t* out, int count) {
-      const double across = 256.0 * 65536;
       const double atS = s.At(x + 0.5, centreY);
       const double atT = t.At(x + 0.5, centreY);
       if (!sampler->Smooth() || !(std::abs(atS) < kFarthest) || !(std::abs(atT) < kFarthest))
         return false;
       const int64_t u = Rounded((atS * sampler->Width() * 256 - 128) * 65536);
       const int64_t v = Rounded((atT * sampler->Height() * 256 - 128) * 65536);
-      const int64_t stepU = Rounded(s.dx * sampler->Width() * across);
-      const int64_t stepV = Rounded(t.dx * sampler->Height() * across);
       sampler->PaintRow(u, v, stepU, stepV, out, count);
       return true;
     };
