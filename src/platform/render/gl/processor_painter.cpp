@@ -507,6 +507,15 @@ class Sampler final {
       // Opaque texels hide what lies under them.
       if (__builtin_reduce_and(each) >> 24 == 255) {
         std::memcpy(out + x, &each, sizeof each);
+        // As most of a picture's inside is: eight texels at a time that are all opaque.
+        using EightWords = uint32_t __attribute__((ext_vector_type(8)));
+        EightWords next;
+        for (; x + 12 <= count; x += 8) {
+          std::memcpy(&next, texels + x + 4, sizeof next);
+          if (__builtin_reduce_and(next) >> 24 != 255) break;
+          if (redFirst) next = (next & 0xff00ff00u) | (next >> 16 & 0xffu) | (next & 0xffu) << 16;
+          std::memcpy(out + x + 4, &next, sizeof next);
+        }
         continue;
       }
       // A clear texel over a pixel leaves it as it is.
