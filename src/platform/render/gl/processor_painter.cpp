@@ -1467,7 +1467,7 @@ class ListOnProcessor final {
     // What the pixel at `x` of the row at `centreY` is given, or 0 where nothing; `inside` where a
     // rounded shape covers all of it. Where nothing comes of it, the rest is not worked out.
     const auto sourceAt = [&](int x, double centreY, double atS, double atT,
-                              bool inside) -> uint32_t {
+                              bool inside) __attribute__((always_inline)) -> uint32_t {
       Shade shade{1, 1, 1, 1};
       if (sampler) {
         const uint32_t texel = sampler->Sample(atS, atT);
