@@ -81,10 +81,6 @@ int64_t FloorDivided(int64_t over, int64_t under) {
   return quotient - (over % under != 0 && (over < 0) != (under < 0));
 }
 
-int64_t CeilDivided(int64_t over, int64_t under) {
-  return -FloorDivided(-over, under);
-}
-
 uint32_t Word(int b, int g, int r, int a) {
   return static_cast<uint32_t>(b) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(r) << 16 |
          static_cast<uint32_t>(a) << 24;
@@ -149,11 +145,23 @@ Lanes Spread(TwoWords each) {
   return __builtin_shufflevector(halves, halves, 0, 0, 0, 0, 2, 2, 2, 2);
 }
 
-/// What a bilinear filter gives between two texels, channel by channel, with the weight of the
-/// second in 256ths, as software GL works it out: of two pixels, each with its own weight, which
-/// `Spread` gives to its channels.
+/// What a bilinear filter gives between two texels, channel by channel, as software GL works it
+/// out, for two pixels at once: each with its own weight of the second in 256ths, which `Spread`
+/// gives to its channels.
 Lanes Mixed(Lanes one, Lanes other, Lanes weight) {
   return (one * (256 - weight) + other * weight + 128) >> 8;
+}
+
+/// What a bilinear filter gives among four texels, channel by channel, as software GL works it
+/// out: those below, then those above, with the weight of the right one in 256ths, and then the
+/// two rows with the weight of the upper.
+uint32_t MixedFour(uint32_t lowLeft, uint32_t lowRight, uint32_t highLeft, uint32_t highRight,
+                   uint32_t across, uint32_t down) {
+  // Both rows at once, the lower in the first four lanes.
+  const Lanes rows = Mixed(Widened(TwoWords{lowLeft, highLeft}),
+                           Widened(TwoWords{lowRight, highRight}), Lanes(uint16_t(across)));
+  return Narrowed(Mixed(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 4, 5, 6, 7),
+                        Lanes(uint16_t(down))))[0];
 }
 
 /// `Over` of two pixels.
@@ -171,6 +179,21 @@ void OverAll(uint32_t source, uint32_t* out, int count) {
   }
   if (source == 0) return;
   const Lanes lanes = Widened(TwoWords(source));
+  // Four at a time, as `Over` blends two.
+  using FourLanes = uint16_t __attribute__((ext_vector_type(16)));
+  using SixteenBytes = uint8_t __attribute__((ext_vector_type(16)));
+  const FourLanes four = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3,
+                                                 4, 5, 6, 7);
+  const FourLanes keep = 255 - FourLanes(static_cast<uint16_t>(source >> 24));
+  for (; count >= 4; count -= 4, out += 4) {
+    SixteenBytes bytes;
+    std::memcpy(&bytes, out, sizeof bytes);
+    const FourLanes product = __builtin_convertvector(bytes, FourLanes) * keep + 128;
+    bytes = __builtin_convertvector(
+        __builtin_elementwise_min(four + ((product + (product >> 8)) >> 8), FourLanes(255)),
+        SixteenBytes);
+    std::memcpy(out, &bytes, sizeof bytes);
+  }
   for (; count >= 2; count -= 2, out += 2)
     Stored(Narrowed(Over(lanes, Widened(Loaded(out)))), out);
   for (; count > 0; --count, ++out)
@@ -432,7 +455,7 @@ class Sampler final {
       const uint32_t* below = words + static_cast<size_t>(y - read.y) * read.width + (x - read.x);
       const uint32_t* above = below + read.width;
       if ((below[0] | below[1] | above[0] | above[1]) == 0) return 0;
-      return MixedFour(below[0], below[1], above[0], above[1], across, down);
+      return InOrder(MixedFour(below[0], below[1], above[0], above[1], across, down));
     }
     if (kind == Kind::Words && !repeat) {
       // At the edges of what is held, as where a picture ends, its last texels stand for those
@@ -449,23 +472,10 @@ class Sampler final {
       const uint32_t* high = row(y + 1);
       const size_t left = column(x);
       const size_t right = column(x + 1);
-      return MixedFour(low[left], low[right], high[left], high[right], across, down);
+      return InOrder(MixedFour(low[left], low[right], high[left], high[right], across, down));
     }
-    return MixedFour(Fetch(x, y), Fetch(x + 1, y), Fetch(x, y + 1), Fetch(x + 1, y + 1), across,
-                     down);
-  }
-
-  /// As `SampleAt` mixes the texels below and above a point, to its left and right, by the
-  /// weights in 256ths, as `Mixed` does: both rows at once.
-  uint32_t MixedFour(uint32_t lowLeft, uint32_t lowRight, uint32_t highLeft, uint32_t highRight,
-                     uint32_t across, uint32_t down) const {
-    // The row below in the first four lanes, the one above in the others.
-    const Lanes rows = Mixed(Widened(TwoWords{lowLeft, highLeft}),
-                             Widened(TwoWords{lowRight, highRight}),
-                             Lanes(static_cast<uint16_t>(across)));
-    const Lanes mixed = Mixed(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 4, 5, 6, 7),
-                              Lanes(static_cast<uint16_t>(down)));
-    return InOrder(Narrowed(mixed)[0]);
+    return InOrder(
+        MixedFour(Fetch(x, y), Fetch(x + 1, y), Fetch(x, y + 1), Fetch(x + 1, y + 1), across, down));
   }
 
   /// Over `count` pixels from `out` on, what the picture shows as it is, from the point `u`, `v`
@@ -512,6 +522,36 @@ class Sampler final {
           texels = Widened(each);
         }
         Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
+      }
+    } else if (count > 0 && kind == Kind::Words && Holds(u, v) &&
+               Holds(u + (count - 1) * stepU, v + (count - 1) * stepV)) {
+      // The points move one way along the row: where its first and last sample only texels held,
+      // all of them do.
+      // Held apart from the object, which writing the pixels might change for all the compiler
+      // knows: the texels, a row of them, and where the first held lies among those of the picture.
+      const uint32_t* const held = words;
+      const ptrdiff_t up = read.width;
+      const ptrdiff_t origin = ptrdiff_t{read.y} * up + read.x;
+      for (; x + 2 <= count; x += 2, out += 2, u += 2 * stepU, v += 2 * stepV) {
+        const TwoWords us{static_cast<uint32_t>(point(u)), static_cast<uint32_t>(point(u + stepU))};
+        const TwoWords vs{static_cast<uint32_t>(point(v)), static_cast<uint32_t>(point(v + stepV))};
+        // Of each pixel's four texels, the lowest left.
+        const uint32_t* one = held + ((static_cast<int>(vs[0]) >> 8) * up +
+                                      (static_cast<int>(us[0]) >> 8) - origin);
+        const uint32_t* other = held + ((static_cast<int>(vs[1]) >> 8) * up +
+                                        (static_cast<int>(us[1]) >> 8) - origin);
+        // Each pair of texels side by side at once, then the pixels' left and right ones apart.
+        const TwoWords lowOne = Loaded(one);
+        const TwoWords lowOther = Loaded(other);
+        const TwoWords highOne = Loaded(one + up);
+        const TwoWords highOther = Loaded(other + up);
+        Lanes texels;
+        if (Filtered(__builtin_shufflevector(lowOne, lowOther, 0, 2),
+                     __builtin_shufflevector(lowOne, lowOther, 1, 3),
+                     __builtin_shufflevector(highOne, highOther, 0, 2),
+                     __builtin_shufflevector(highOne, highOther, 1, 3), Spread(us & 0xff),
+                     Spread(vs & 0xff), texels))
+          Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
       }
     } else {
       for (; x + 2 <= count; x += 2, out += 2, u += 2 * stepU, v += 2 * stepV) {
@@ -717,6 +757,15 @@ class Sampler final {
       // Opaque texels hide what lies under them.
       if (__builtin_reduce_and(each) >> 24 == 255) {
         std::memcpy(out + x, &each, sizeof each);
+        // As most of a picture's inside is: eight texels at a time that are all opaque.
+        using EightWords = uint32_t __attribute__((ext_vector_type(8)));
+        EightWords next;
+        for (; x + 12 <= count; x += 8) {
+          std::memcpy(&next, texels + x + 4, sizeof next);
+          if (__builtin_reduce_and(next) >> 24 != 255) break;
+          if (redFirst) next = (next & 0xff00ff00u) | (next >> 16 & 0xffu) | (next & 0xffu) << 16;
+          std::memcpy(out + x + 4, &next, sizeof next);
+        }
         continue;
       }
       // A clear texel over a pixel leaves it as it is.
@@ -776,6 +825,13 @@ class Sampler final {
                    Mixed(Widened(highLeft), Widened(highRight), across), down);
     if (redFirst) texels = __builtin_shufflevector(texels, texels, 2, 1, 0, 3, 6, 5, 4, 7);
     return true;
+  }
+
+  /// Whether the four texels that `PaintRow` samples at its point `u`, `v` are all held.
+  bool Holds(int64_t u, int64_t v) const {
+    const int64_t x = ((u + 32768) >> 16) >> 8;
+    const int64_t y = ((v + 32768) >> 16) >> 8;
+    return x >= read.x && y >= read.y && x + 1 < read.x + read.width && y + 1 < read.y + read.height;
   }
 
   /// `SampleAt` of two points at once, into `texels`; false where both are clear.
@@ -902,52 +958,79 @@ struct Shade {
   double b = 0, g = 0, r = 0, a = 0;
 };
 
-/// The coverage of a rounded shape, as the list's program works it out.
-/// `widest` is at least the width of a pixel across any edge of the shape.
-double Coverage(double offsetX, double offsetY, const Vec4& radii, const Vec4& shape,
-                const Plane& offsetXPlane, const Plane& offsetYPlane, float widest) {
-  const float ox = static_cast<float>(offsetX);
-  const float oy = static_cast<float>(offsetY);
-  const float pairX = oy > 0 ? radii.x : radii.w;
-  const float pairY = oy > 0 ? radii.y : radii.z;
-  const float radius = ox > 0 ? pairY : pairX;
-  const float beyondX = std::abs(ox) - shape.x + radius;
-  const float beyondY = std::abs(oy) - shape.y + radius;
-  // Well inside a shape without a border, as most pixels of one are, it covers all.
-  if (shape.z <= 0 && beyondX <= 0 && beyondY <= 0 &&
-      std::max(beyondX, beyondY) - radius <= -0.5f * widest - 1e-3f)
-    return 1;
-  const float outsideX = std::max(beyondX, 0.0f);
-  const float outsideY = std::max(beyondY, 0.0f);
-  const float outside = std::sqrt(outsideX * outsideX + outsideY * outsideY) +
-                        std::min(std::max(beyondX, beyondY), 0.0f) - radius;
-  float acrossX = 0;
-  float acrossY = 0;
-  if (std::min(beyondX, beyondY) > 0) {
-    const float length = std::sqrt(beyondX * beyondX + beyondY * beyondY);
-    acrossX = beyondX / length;
-    acrossY = beyondY / length;
-  } else if (beyondX > beyondY) {
-    acrossX = 1;
-  } else {
-    acrossY = 1;
+/// The coverage of a rounded shape, as the list's program works it out, over the pixels of one of
+/// its triangles: what is the same for all of them is worked out once.
+class EdgeCoverage final {
+ public:
+  /// `widest` is at least the width of a pixel across any edge of the shape.
+  EdgeCoverage(const Vec4& radii, const Vec4& shape, const Plane& offsetX, const Plane& offsetY,
+               float widest)
+      : radii(radii),
+        shape(shape),
+        xdx(static_cast<float>(offsetX.dx)),
+        xdy(static_cast<float>(offsetX.dy)),
+        ydx(static_cast<float>(offsetY.dx)),
+        ydy(static_cast<float>(offsetY.dy)),
+        wellInside(-0.5f * widest - 1e-3f),
+        acrossX(Across(1, 0)),
+        acrossY(Across(0, 1)) {}
+
+  /// At the offsets from the shape's centre that the triangle's planes give for a pixel.
+  double At(double offsetX, double offsetY) const {
+    const float ox = static_cast<float>(offsetX);
+    const float oy = static_cast<float>(offsetY);
+    const float pairX = oy > 0 ? radii.x : radii.w;
+    const float pairY = oy > 0 ? radii.y : radii.z;
+    const float radius = ox > 0 ? pairY : pairX;
+    const float beyondX = std::abs(ox) - shape.x + radius;
+    const float beyondY = std::abs(oy) - shape.y + radius;
+    // Well inside a shape without a border, as most pixels of one are, it covers all.
+    if (shape.z <= 0 && beyondX <= 0 && beyondY <= 0 &&
+        std::max(beyondX, beyondY) - radius <= wellInside)
+      return 1;
+    const float outsideX = std::max(beyondX, 0.0f);
+    const float outsideY = std::max(beyondY, 0.0f);
+    const float outside = std::sqrt(outsideX * outsideX + outsideY * outsideY) +
+                          std::min(std::max(beyondX, beyondY), 0.0f) - radius;
+    Fade fade;
+    if (std::min(beyondX, beyondY) > 0) {
+      // Beyond the centre of a rounded corner, across its arc.
+      const float length = std::sqrt(beyondX * beyondX + beyondY * beyondY);
+      fade = Across(beyondX / length * (ox >= 0 ? 1 : -1), beyondY / length * (oy >= 0 ? 1 : -1));
+    } else {
+      // Beside a straight side, across it: whichever way that is, a pixel is as wide.
+      fade = beyondX > beyondY ? acrossX : acrossY;
+    }
+    float inner = std::clamp(0.5f - outside / fade.width, 0.0f, 1.0f);
+    if (fade.smooth) inner *= inner * (3 - 2 * inner);
+    if (!(shape.z > 0)) return inner;
+    float outer = std::clamp(0.5f - (outside + shape.z) / fade.width, 0.0f, 1.0f);
+    if (fade.smooth) outer *= outer * (3 - 2 * outer);
+    return inner - outer;
   }
-  acrossX *= ox >= 0 ? 1 : -1;
-  acrossY *= oy >= 0 ? 1 : -1;
-  const float alongX =
-      acrossX * static_cast<float>(offsetXPlane.dx) + acrossY * static_cast<float>(offsetYPlane.dx);
-  const float alongY =
-      acrossX * static_cast<float>(offsetXPlane.dy) + acrossY * static_cast<float>(offsetYPlane.dy);
-  const float pixel = std::sqrt(alongX * alongX + alongY * alongY);
-  const float fade = std::max(std::max(shape.w, pixel), 1e-9f);
-  float inner = std::clamp(0.5f - outside / fade, 0.0f, 1.0f);
-  float outer = std::clamp(0.5f - (outside + shape.z) / fade, 0.0f, 1.0f);
-  if (shape.w > pixel) {
-    inner *= inner * (3 - 2 * inner);
-    outer *= outer * (3 - 2 * outer);
+
+ private:
+  /// Over which the edge fades, across it, and whether smoothly, for softness wider than a pixel.
+  struct Fade {
+    float width = 0;
+    bool smooth = false;
+  };
+
+  /// Of the edge, where the way across it is (`x`, `y`).
+  Fade Across(float x, float y) const {
+    const float alongX = x * xdx + y * ydx;
+    const float alongY = x * xdy + y * ydy;
+    const float pixel = std::sqrt(alongX * alongX + alongY * alongY);
+    return {std::max(std::max(shape.w, pixel), 1e-9f), shape.w > pixel};
   }
-  return shape.z > 0 ? inner - outer : inner;
-}
+
+  Vec4 radii;
+  Vec4 shape;
+  float xdx, xdy, ydx, ydy;
+  float wellInside;
+  Fade acrossX;
+  Fade acrossY;
+};
 
 /// Of a row of pixels, from `first` to before `end`, those that a shape may cover; within them
 /// those that it covers whole, and those of the hole that a border leaves. A border that a row
@@ -1003,6 +1086,17 @@ Stretch WhereWithin(double at, double step, double bound) {
 Stretch WhereInRounded(DVec2 at, DVec2 step, DVec2 half, double radius, double first, double last) {
   radius = std::clamp(radius, 0.0, std::min(half.x, half.y));
   if (!(half.x >= 0) || !(half.y >= 0)) return {};
+  if (step.y == 0 && step.x != 0) {
+    // Along a row of an upright shape, at one height: the box is as wide there as its corners'
+    // circles leave it.
+    const double height = std::abs(at.y);
+    const double straight = half.y - radius;
+    if (height <= straight) return WhereWithin(at.x, step.x, half.x);
+    if (!(height <= half.y)) return {};
+    const double above = height - straight;
+    return WhereWithin(at.x, step.x,
+                       half.x - radius + std::sqrt(std::max(radius * radius - above * above, 0.0)));
+  }
   Stretch stretch = WhereWithin(at.x, step.x, half.x)
                         .Meeting(WhereWithin(at.y, step.y, half.y - radius))
                         .Joined(WhereWithin(at.x, step.x, half.x - radius)
@@ -1045,46 +1139,57 @@ std::pair<int, int> WholeWithin(Stretch stretch, int by, int first, int end) {
   return {from, std::max(from, clamped(std::floor(stretch.high) + 1 - by))};
 }
 
-/// Along the row of pixel centres at `centreY`: a shape that `Coverage` gives, whose offsets the
-/// planes give, covers nothing outside `first` to `end` of the run, all from `insideFirst` to
-/// `insideEnd`, and nothing in the hole that its border leaves, as `Coverage` would find them,
-/// with a margin for its rounding and a pixel besides.
-RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, int first, int end,
-                    const Vec4& radii, const Vec4& shape, float widest) {
-  const DVec2 at(offsetX.At(0.5, centreY), offsetY.At(0.5, centreY));
-  const DVec2 step(offsetX.dx, offsetY.dx);
-  const double largest = std::max({radii.x, radii.y, radii.z, radii.w});
-  const double least = std::min({radii.x, radii.y, radii.z, radii.w});
-  const DVec2 half(shape.x, shape.y);
-  const RowRun whole{first, end, first, first, first, first, first, first};
-  // As the corners are chosen in `Coverage`, none larger than the box.
-  const auto finite = [](DVec2 value) { return std::isfinite(value.x) && std::isfinite(value.y); };
-  if (!finite(at) || !finite(step) || !(least >= 0) || !(largest <= std::min(half.x, half.y)) ||
-      !std::isfinite(shape.z) || !std::isfinite(shape.w) || !std::isfinite(widest))
-    return whole;
-  const double margin = 1e-3 * (1 + half.x + half.y + largest + widest + std::abs(shape.z));
-  // Beyond half a pixel's fade out of the shape, with its least rounded corners, nothing.
-  const double out = 0.5 * widest + margin;
-  RowRun run{};
-  std::tie(run.first, run.end) = WholeWithin(
-      WhereInRounded(at, step, half + out, least + out, first, end - 1), -1, first, end);
-  run.insideFirst = run.insideEnd = run.holeFirst = run.holeEnd = run.afterFirst = run.afterEnd =
-      run.first;
-  // Within half a pixel's fade inside it, with its most rounded corners, all; but where its
-  // border's fade ends, nothing.
-  const double in = 0.5 * widest + 1e-3 + margin;
-  const double border = std::max<double>(shape.z, 0);
-  const auto [insideFirst, insideEnd] = WholeWithin(
-      WhereInRounded(at, step, half - in, largest - in, first, end - 1), 1, run.first, run.end);
-  if (border == 0) {
-    run.insideFirst = insideFirst;
-    run.insideEnd = insideEnd;
-  } else {
+/// Of the rows of a triangle of a rounded shape that `EdgeCoverage` gives, whose offsets the
+/// planes give: along each, the pixels that the shape covers none of, all of, and those of the hole
+/// that its border leaves, as `EdgeCoverage` would find them, with a margin for its rounding and a
+/// pixel besides.
+class RoundedRows final {
+ public:
+  RoundedRows(const Plane& offsetX, const Plane& offsetY, const Vec4& radii, const Vec4& shape,
+              float widest)
+      : offsetX(offsetX),
+        offsetY(offsetY),
+        step(offsetX.dx, offsetY.dx),
+        half(shape.x, shape.y),
+        largest(std::max({radii.x, radii.y, radii.z, radii.w})),
+        least(std::min({radii.x, radii.y, radii.z, radii.w})),
+        border(std::max<double>(shape.z, 0)) {
+    // As the corners are chosen in `EdgeCoverage`, none larger than the box.
+    usable = std::isfinite(step.x) && std::isfinite(step.y) && least >= 0 &&
+             largest <= std::min(half.x, half.y) && std::isfinite(shape.z) &&
+             std::isfinite(shape.w) && std::isfinite(widest);
+    const double margin = 1e-3 * (1 + half.x + half.y + largest + widest + std::abs(shape.z));
+    out = 0.5 * widest + margin;
+    in = 0.5 * widest + 1e-3 + margin;
+  }
+
+  /// Of the row of pixel centres at `centreY`, from `first` to before `end`.
+  RowRun Along(double centreY, int first, int end) const {
+    const DVec2 at(offsetX.At(0.5, centreY), offsetY.At(0.5, centreY));
+    if (!usable || !std::isfinite(at.x) || !std::isfinite(at.y))
+      return {first, end, first, first, first, first, first, first};
+    RowRun run{};
+    // Beyond half a pixel's fade out of the shape, with its least rounded corners, nothing.
+    std::tie(run.first, run.end) = WholeWithin(
+        WhereInRounded(at, step, half + out, least + out, first, end - 1), -1, first, end);
+    run.insideFirst = run.insideEnd = run.holeFirst = run.holeEnd = run.afterFirst =
+        run.afterEnd = run.first;
+    if (run.first >= run.end) return run;
+    // Within half a pixel's fade inside it, with its most rounded corners, all; but where its
+    // border's fade ends, nothing.
+    const auto [insideFirst, insideEnd] = WholeWithin(
+        WhereInRounded(at, step, half - in, largest - in, first, end - 1), 1, run.first, run.end);
+    if (border == 0) {
+      run.insideFirst = insideFirst;
+      run.insideEnd = insideEnd;
+      return run;
+    }
     std::tie(run.holeFirst, run.holeEnd) = WholeWithin(
         WhereInRounded(at, step, half - in - border, largest - in - border, first, end - 1), 1,
         run.first, run.end);
     // The border covers all that lies inside, but beyond half a pixel's fade outside of where it
-    // ends, with the least rounded corners: the shape as `Coverage` finds its hole, made larger.
+    // ends, with the least rounded corners: the shape as `EdgeCoverage` finds its hole, made
+    // larger.
     const auto [holeFirst, holeEnd] = WholeWithin(
         WhereInRounded(at, step, half - border + out, least - border + out, first, end - 1), -1,
         run.first, run.end);
@@ -1092,9 +1197,21 @@ RowRun RunOfRounded(const Plane& offsetX, const Plane& offsetY, double centreY, 
     run.insideFirst = insideFirst;
     run.afterFirst = std::max(holeEnd, insideFirst);
     run.afterEnd = std::max(run.afterFirst, insideEnd);
+    return run;
   }
-  return run;
-}
+
+ private:
+  const Plane& offsetX;
+  const Plane& offsetY;
+  DVec2 step;
+  DVec2 half;
+  double largest;
+  double least;
+  double border;
+  bool usable = false;
+  double out = 0;
+  double in = 0;
+};
 
 /// As GL turns a colour into bytes: in single precision, to the nearest.
 int ToByte(double value) {
@@ -1410,6 +1527,69 @@ OverlayOnProcessor::List PlacedList(const View& view, const DrawList& list, Plac
   return placed;
 }
 
+/// An edge of a triangle, as it bounds the rows of pixels of a box: a pixel `x` from the box's
+/// left of the row lies on its inner side where `at + x * stepX` reaches `least`, 0 or, where
+/// the edge takes no ties, 1. Where `stepX` is not 0 that is on one side of the whole number
+/// `floor((at - least) / |stepX|)`, which moves on from row to row by a whole number and a
+/// remainder, with no division.
+class RowEdge final {
+ public:
+  RowEdge() = default;
+  RowEdge(int64_t stepX, int64_t stepY, int64_t at, bool takesTies)
+      : side(stepX > 0 ? Side::Left : stepX < 0 ? Side::Right : Side::Along),
+        across(std::max<int64_t>(std::abs(stepX), 1)) {
+    const int64_t above = at - (takesTies ? 0 : 1);
+    whole = FloorDivided(above, across);
+    rest = above - whole * across;
+    wholeStep = FloorDivided(stepY, across);
+    restStep = stepY - wholeStep * across;
+  }
+
+  /// Narrows the pixels of the row, from `first` to before `end`, to those on the inner side.
+  void Bound(int left, int64_t& first, int64_t& end) const {
+    switch (side) {
+      case Side::Along:
+        if (whole < 0) end = first;
+        break;
+      case Side::Left:
+        first = std::max(first, left - whole);
+        break;
+      case Side::Right:
+        end = std::min(end, left + whole + 1);
+        break;
+    }
+  }
+
+  /// On to the row above.
+  void Next() {
+    whole += wholeStep;
+    rest += restStep;
+    if (rest >= across) {
+      rest -= across;
+      ++whole;
+    }
+  }
+
+ private:
+  /// Where the pixels on its inner side lie along a row: from the whole number on, up to it, or
+  /// all or none of them.
+  enum class Side { Left, Right, Along };
+  Side side = Side::Along;
+  int64_t across = 1;
+  int64_t whole = 0;
+  int64_t rest = 0;
+  int64_t wholeStep = 0;
+  int64_t restStep = 0;
+};
+
+/// Of each byte, its share of 255.
+constexpr std::array<double, 256> kShares = [] {
+  std::array<double, 256> shares{};
+  for (int value = 0; value < 256; ++value)
+    shares[value] = value / 255.0;
+  return shares;
+}();
+
 class ListOnProcessor final {
  public:
   ListOnProcessor(const OverlayOnProcessor::List& placed, PixelRect area, const HeldPixels& pixels,
@@ -1522,26 +1702,22 @@ class ListOnProcessor final {
     if (area == 0) return;
     std::array<int, 3> order{0, 1, 2};
     if (area < 0) std::swap(order[1], order[2]);
-    // Each edge from one corner to the next, anticlockwise: a pixel's centre is in when it lies on
-    // the inner side of all three, or on an edge that is a left one or the bottom one.
-    struct Edge {
-      int64_t stepX, stepY, at;
-      bool takesTies;
-    };
-    std::array<Edge, 3> edges;
     const PixelRect box = placed.box.Intersection(clip).Intersection(pixels.Area());
     if (box.IsEmpty()) return;
     const int64_t startX = int64_t{box.x} * kSubpixel + kSubpixel / 2;
     const int64_t startY = int64_t{box.y} * kSubpixel + kSubpixel / 2;
+    // Each edge from one corner to the next, anticlockwise: a pixel's centre is in when it lies on
+    // the inner side of all three, or on an edge that is a left one or the bottom one.
+    std::array<RowEdge, 3> edges;
     for (int index = 0; index < 3; ++index) {
       const int from = order[index];
       const int to = order[(index + 1) % 3];
       const int64_t dx = fixedX[to] - fixedX[from];
       const int64_t dy = fixedY[to] - fixedY[from];
       // On the inner side, to the left of the way from `from` to `to`.
-      edges[index] = {-dy * kSubpixel, dx * kSubpixel,
-                      dx * (startY - fixedY[from]) - dy * (startX - fixedX[from]),
-                      dy < 0 || (dy == 0 && dx > 0)};
+      edges[index] = RowEdge(-dy * kSubpixel, dx * kSubpixel,
+                             dx * (startY - fixedY[from]) - dy * (startX - fixedX[from]),
+                             dy < 0 || (dy == 0 && dx > 0));
     }
 
     const std::array<double, 3> none{};
@@ -1568,6 +1744,8 @@ class ListOnProcessor final {
     const float widest = std::max(
         shape.w, static_cast<float>(std::sqrt(offsetX.dx * offsetX.dx + offsetY.dx * offsetY.dx +
                                               offsetX.dy * offsetX.dy + offsetY.dy * offsetY.dy)));
+    const EdgeCoverage coverageAt(last.radii, shape, offsetX, offsetY, widest);
+    const RoundedRows rows(offsetX, offsetY, last.radii, shape, widest);
 
     const Texture* picture = command.paint.texture.Get();
     std::optional<Sampler> sampler;
@@ -1577,44 +1755,78 @@ class ListOnProcessor final {
 
     const bool constantTint = tintB.dx == 0 && tintB.dy == 0 && tintG.dx == 0 && tintG.dy == 0 &&
                               tintR.dx == 0 && tintR.dy == 0 && tintA.dx == 0 && tintA.dy == 0;
+    const bool tintOfOne =
+        constantTint && tintB.at == 1 && tintG.at == 1 && tintR.at == 1 && tintA.at == 1;
     // A picture as it is, as most are shown: its texels are the colours that GL blends.
-    const bool pictureAsItIs = sampler && mode == PaintMode::Normal && !additive && constantTint &&
-                               tintB.at == 1 && tintG.at == 1 && tintR.at == 1 && tintA.at == 1;
+    const bool pictureAsItIs = sampler && mode == PaintMode::Normal && !additive && tintOfOne;
     const bool asItIs = pictureAsItIs && !rounded;
     // Along a row in steps of 2^-16 of the grid, from `x`, which rounds as sampling each pixel
     // would.
+    // A pixel's steps along a row are the same for all of them.
+    const double across = 256.0 * 65536;
+    const int64_t stepU = sampler ? Rounded(s.dx * sampler->Width() * across) : 0;
+    const int64_t stepV = sampler ? Rounded(t.dx * sampler->Height() * across) : 0;
     const auto paintRow = [&](int x, double centreY, uint32_t* out, int count) {
-      const double across = 256.0 * 65536;
       const double atS = s.At(x + 0.5, centreY);
       const double atT = t.At(x + 0.5, centreY);
       if (!sampler->Smooth() || !(std::abs(atS) < kFarthest) || !(std::abs(atT) < kFarthest))
         return false;
       const int64_t u = Rounded((atS * sampler->Width() * 256 - 128) * 65536);
       const int64_t v = Rounded((atT * sampler->Height() * 256 - 128) * 65536);
-      const int64_t stepU = Rounded(s.dx * sampler->Width() * across);
-      const int64_t stepV = Rounded(t.dx * sampler->Height() * across);
       sampler->PaintRow(u, v, stepU, stepV, out, count);
       return true;
+    };
+    // What the pixel at `x` of the row at `centreY` is given, or 0 where nothing; `inside` where a
+    // rounded shape covers all of it. Where nothing comes of it, the rest is not worked out.
+    const auto sourceAt = [&](int x, double centreY, double atS, double atT,
+                              bool inside) __attribute__((always_inline)) -> uint32_t {
+      Shade shade{1, 1, 1, 1};
+      if (sampler) {
+        const uint32_t texel = sampler->Sample(atS, atT);
+        if (texel == 0 && !additive) return 0;
+        shade = {kShares[texel & 0xff], kShares[texel >> 8 & 0xff], kShares[texel >> 16 & 0xff],
+                 kShares[texel >> 24]};
+      }
+      const double centreX = x + 0.5;
+      double coverage = 1;
+      if (rounded && !inside) {
+        coverage = coverageAt.At(offsetX.At(centreX, centreY), offsetY.At(centreX, centreY));
+        if (coverage <= 0) return 0;
+      }
+      if (mode == PaintMode::Grey) {
+        const double grey = shade.r * 0.299 + shade.g * 0.587 + shade.b * 0.114;
+        shade.r = shade.g = shade.b = grey;
+      } else if (mode == PaintMode::Silhouette) {
+        shade.r = shade.g = shade.b = shade.a;
+      }
+      // Times 1, or all of the coverage, each is as it was.
+      if (!constantTint) {
+        shade = {shade.b * tintB.At(centreX, centreY), shade.g * tintG.At(centreX, centreY),
+                 shade.r * tintR.At(centreX, centreY), shade.a * tintA.At(centreX, centreY)};
+      } else if (!tintOfOne) {
+        shade = {shade.b * tintB.at, shade.g * tintG.at, shade.r * tintR.at, shade.a * tintA.at};
+      }
+      if (coverage != 1)
+        shade = {shade.b * coverage, shade.g * coverage, shade.r * coverage, shade.a * coverage};
+      return Word(ToByte(shade.b), ToByte(shade.g), ToByte(shade.r),
+                  additive ? 0 : ToByte(shade.a));
     };
     // Without a picture, and in one colour, a shape gives all that it covers whole the same.
     const bool plain = !sampler && constantTint;
     std::optional<uint32_t> plainInside;
-    for (int y = box.y; y < box.y + box.height; ++y) {
+    const auto nextRow = [&] {
+      for (RowEdge& edge : edges)
+        edge.Next();
+    };
+    for (int y = box.y; y < box.y + box.height; ++y, nextRow()) {
       // The pixels of the row within all three edges.
-      int first = box.x;
-      int end = box.x + box.width;
-      for (const Edge& edge : edges) {
-        const int64_t at = edge.at + edge.stepY * (y - box.y);
-        const int64_t least = edge.takesTies ? 0 : 1;
-        if (edge.stepX == 0) {
-          if (at < least) end = first;
-        } else if (edge.stepX > 0) {
-          first = std::max<int64_t>(first, box.x + CeilDivided(least - at, edge.stepX));
-        } else {
-          end = std::min<int64_t>(end, box.x + FloorDivided(at - least, -edge.stepX) + 1);
-        }
-      }
-      if (first >= end) continue;
+      int64_t from = box.x;
+      int64_t to = box.x + box.width;
+      for (const RowEdge& edge : edges)
+        edge.Bound(box.x, from, to);
+      if (from >= to) continue;
+      const int first = static_cast<int>(from);
+      const int end = static_cast<int>(to);
       auto* out = reinterpret_cast<uint32_t*>(pixels.At(first, y));
       const double centreY = y + 0.5;
       double atS = s.At(first + 0.5, centreY);
@@ -1627,79 +1839,74 @@ class ListOnProcessor final {
         }
         continue;
       }
-      // What the pixel at `x` is given, or 0 where nothing; `inside` where a rounded shape
-      // covers all of it.
-      const auto sourceAt = [&](int x, double atS, double atT, bool inside) -> uint32_t {
-        const double centreX = x + 0.5;
-        Shade shade{1, 1, 1, 1};
-        if (sampler) {
-          const uint32_t texel = sampler->Sample(atS, atT);
-          if (texel == 0 && !additive) return 0;
-          shade = {(texel & 0xff) / 255.0, (texel >> 8 & 0xff) / 255.0,
-                   (texel >> 16 & 0xff) / 255.0, (texel >> 24) / 255.0};
-        }
-        if (mode == PaintMode::Grey) {
-          const double grey = shade.r * 0.299 + shade.g * 0.587 + shade.b * 0.114;
-          shade.r = shade.g = shade.b = grey;
-        } else if (mode == PaintMode::Silhouette) {
-          shade.r = shade.g = shade.b = shade.a;
-        }
-        if (constantTint) {
-          shade = {shade.b * tintB.at, shade.g * tintG.at, shade.r * tintR.at, shade.a * tintA.at};
-        } else {
-          shade = {shade.b * tintB.At(centreX, centreY), shade.g * tintG.At(centreX, centreY),
-                   shade.r * tintR.At(centreX, centreY), shade.a * tintA.At(centreX, centreY)};
-        }
-        if (rounded && !inside) {
-          const double coverage =
-              Coverage(offsetX.At(centreX, centreY), offsetY.At(centreX, centreY), last.radii,
-                       shape, offsetX, offsetY, widest);
-          if (coverage <= 0) return 0;
-          shade = {shade.b * coverage, shade.g * coverage, shade.r * coverage, shade.a * coverage};
-        }
-        return Word(ToByte(shade.b), ToByte(shade.g), ToByte(shade.r),
-                    additive ? 0 : ToByte(shade.a));
-      };
       // What is not rounded covers all of its pixels. A few pixels of a rounded shape, as a thin
       // edge's are, are each worked out in less time than where the shape covers them.
       constexpr int kFewPixels = 8;
       RowRun run{first, end, first, end, first, first, first, first};
       if (rounded && end - first <= kFewPixels) run.insideEnd = first;
-      if (rounded && end - first > kFewPixels)
-        run = RunOfRounded(offsetX, offsetY, centreY, first, end, last.radii, shape, widest);
-      for (int x = first; x < run.end; ++x, ++out, atS += s.dx, atT += t.dx) {
+      if (rounded && end - first > kFewPixels) run = rows.Along(centreY, first, end);
+      for (int x = first; x < run.end;) {
         if (x < run.first || (x >= run.holeFirst && x < run.holeEnd)) {
+          const int passed = (x < run.first ? run.first : run.holeEnd) - x;
           // Without a picture, nothing carried along the row depends on the pixels passed over.
-          if (!sampler) {
-            const int to = x < run.first ? run.first : run.holeEnd;
-            out += to - 1 - x;
-            x = to - 1;
+          for (int step = 0; sampler && step < passed; ++step) {
+            atS += s.dx;
+            atT += t.dx;
           }
+          x += passed;
+          out += passed;
           continue;
         }
         const std::optional<int> insideUntil = run.InsideUntil(x);
-        const bool inside = insideUntil.has_value();
-        if (inside && plain) {
+        if (!insideUntil) {
+          // At the edge, up to where a stretch that the row passes over or covers whole begins.
+          int edgeEnd = run.end;
+          for (const auto [from, to] : {std::pair(run.holeFirst, run.holeEnd),
+                                        std::pair(run.insideFirst, run.insideEnd),
+                                        std::pair(run.afterFirst, run.afterEnd)}) {
+            if (from > x && from < to) edgeEnd = std::min(edgeEnd, from);
+          }
+          for (; x < edgeEnd; ++x, ++out, atS += s.dx, atT += t.dx) {
+            const uint32_t source = sourceAt(x, centreY, atS, atT, false);
+            if (source != 0) *out = Over(source, *out);
+          }
+          continue;
+        }
+        const int count = *insideUntil - x;
+        if (plain) {
           // The same colour over all of the stretch of the row that it covers whole.
-          if (!plainInside) plainInside = sourceAt(x, atS, atT, true);
-          const int count = *insideUntil - x;
+          if (!plainInside) plainInside = sourceAt(x, centreY, atS, atT, true);
           OverAll(*plainInside, out, count);
-          x += count - 1;
-          out += count - 1;
+          x += count;
+          out += count;
           continue;
         }
         // Where it covers all, a picture as it is shows its texels, as a row of one does.
-        if (inside && pictureAsItIs && paintRow(x, centreY, out, *insideUntil - x)) {
-          const int count = *insideUntil - x;
-          x += count - 1;
-          out += count - 1;
-          // The loop moves these on to the pixel after.
-          atS = s.At(x + 0.5, centreY);
-          atT = t.At(x + 0.5, centreY);
+        if (pictureAsItIs && paintRow(x, centreY, out, count)) {
+          x += count;
+          out += count;
+          atS = s.At(x - 1 + 0.5, centreY) + s.dx;
+          atT = t.At(x - 1 + 0.5, centreY) + t.dx;
           continue;
         }
-        const uint32_t source = sourceAt(x, atS, atT, inside);
-        if (source != 0) *out = Over(source, *out);
+        if (pictureAsItIs) {
+          // Where its row cannot be painted from here, this pixel alone.
+          const uint32_t source = sourceAt(x, centreY, atS, atT, true);
+          if (source != 0) *out = Over(source, *out);
+          ++x;
+          ++out;
+          atS += s.dx;
+          atT += t.dx;
+          continue;
+        }
+        // Up to the stretch's end, or the hole's beginning.
+        int insideEnd = *insideUntil;
+        if (run.holeFirst > x && run.holeFirst < run.holeEnd)
+          insideEnd = std::min(insideEnd, run.holeFirst);
+        for (; x < insideEnd; ++x, ++out, atS += s.dx, atT += t.dx) {
+          const uint32_t source = sourceAt(x, centreY, atS, atT, true);
+          if (source != 0) *out = Over(source, *out);
+        }
       }
     }
   }
