@@ -18,7 +18,7 @@ using Stored = gl::KeptPictures::Stored;
 
 constexpr char kMagic[8] = {'B', 'R', 'K', 'F', 'I', 'L', 'M', '\n'};
 /// Changes with anything that the file holds, or how.
-constexpr uint32_t kFormat = 2;
+constexpr uint32_t kFormat = 3;
 /// Of a text in the file: the identity and the renderer's name are short.
 constexpr uint32_t kLongestText = 4096;
 constexpr int kLargestSide = 16384;

@@ -1,4 +1,4 @@
-#include <zstd.h>
+#include <lz4.h>
 
 #include <fstream>
 #include <functional>
@@ -860,6 +860,14 @@ TEST(KeptView, AFilmStoredOtherwiseOrDamagedIsPaintedAndWrittenAgain) {
       bytes.put(static_cast<char>(was ^ 0x10));
     };
   };
+  // As a run of an earlier build left it, its changes packed otherwise: the format follows the
+  // file's first eight bytes.
+  const auto earlierFormat = [](const std::filesystem::path& file) {
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(8);
+    const uint32_t format = 2;
+    bytes.write(reinterpret_cast<const char*>(&format), sizeof format);
+  };
   struct Case {
     std::string_view name;
     std::function<void(const std::filesystem::path&)> harm;
@@ -872,6 +880,7 @@ TEST(KeptView, AFilmStoredOtherwiseOrDamagedIsPaintedAndWrittenAgain) {
       {"cut short", cut},
       {"emptied", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
       {"another format", flip(8)},
+      {"an earlier format", earlierFormat},
       {"a byte of a name", flip(120)},
       {"a byte of a picture", flip(size_t{1} << 30)},
   };
@@ -903,15 +912,26 @@ TEST(KeptView, AFilmStoredOtherwiseOrDamagedIsPaintedAndWrittenAgain) {
 // frame that comes to one lets go of the film and is painted, as drawing it afresh would.
 TEST(KeptView, AStoredFilmWhoseChangesDoNotFitItsPicturesIsPaintedInstead) {
   using Stored = gl::KeptPictures::Stored;
+  // The count of the bytes unpacked, as 32 bits, then the packed bytes.
   const auto unpacked = [](const std::vector<char>& packed) {
-    std::vector<uint8_t> bytes(ZSTD_getFrameContentSize(packed.data(), packed.size()));
-    bytes.resize(ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size()));
+    uint32_t size = 0;
+    std::memcpy(&size, packed.data(), sizeof size);
+    std::vector<uint8_t> bytes(size);
+    bytes.resize(std::max(
+        0, LZ4_decompress_safe(packed.data() + sizeof size, reinterpret_cast<char*>(bytes.data()),
+                               static_cast<int>(packed.size() - sizeof size),
+                               static_cast<int>(size))));
     return bytes;
   };
   const auto repacked = [](const std::vector<uint8_t>& bytes) {
-    std::vector<char> packed(ZSTD_compressBound(bytes.size()));
-    packed.resize(ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), 1));
-    return std::make_shared<const std::vector<char>>(std::move(packed));
+    const auto size = static_cast<uint32_t>(bytes.size());
+    std::vector<char> packed(sizeof size + LZ4_compressBound(static_cast<int>(size)));
+    std::memcpy(packed.data(), &size, sizeof size);
+    packed.resize(sizeof size +
+                  LZ4_compress_default(reinterpret_cast<const char*>(bytes.data()),
+                                       packed.data() + sizeof size, static_cast<int>(size),
+                                       static_cast<int>(packed.size() - sizeof size)));
+    return packed;
   };
   // Each change begins with the count of its table's numbers and of its pixels, then the table:
   // of each row, its count of runs, then each run's start and length; then the pixels' bytes.
@@ -929,10 +949,20 @@ TEST(KeptView, AStoredFilmWhoseChangesDoNotFitItsPicturesIsPaintedInstead) {
     ++bytes[4];
     bytes.resize(bytes.size() + 4);
   };
+  const auto unpackedAndHarmed = [&](const std::function<void(std::vector<uint8_t>&)>& harm) {
+    return [&, harm](std::vector<char>& packed) {
+      std::vector<uint8_t> bytes = unpacked(packed);
+      harm(bytes);
+      packed = repacked(bytes);
+    };
+  };
+  // Packed bytes that end before they unpack to as many as they say.
+  const auto cutShort = [](std::vector<char>& packed) { packed.resize(packed.size() / 2 + 2); };
   for (const auto& [what, harm] :
-       {std::pair<std::string_view, std::function<void(std::vector<uint8_t>&)>>{
-            "a run beyond its row", runBeyondItsRow},
-        {"a pixel more than its runs take", aPixelMore}}) {
+       {std::pair<std::string_view, std::function<void(std::vector<char>&)>>{
+            "a run beyond its row", unpackedAndHarmed(runBeyondItsRow)},
+        {"a pixel more than its runs take", unpackedAndHarmed(aPixelMore)},
+        {"packed bytes cut short", cutShort}}) {
     SCOPED_TRACE(what);
     const TempFolder folder;
     std::optional<Stored> film;
@@ -945,9 +975,9 @@ TEST(KeptView, AStoredFilmWhoseChangesDoNotFitItsPicturesIsPaintedInstead) {
     ASSERT_TRUE(film);
     for (Stored::Step& step : film->steps) {
       if (step.from < 0) continue;
-      std::vector<uint8_t> bytes = unpacked(*step.packed);
-      harm(bytes);
-      step.packed = repacked(bytes);
+      std::vector<char> packed = *step.packed;
+      harm(packed);
+      step.packed = std::make_shared<const std::vector<char>>(std::move(packed));
     }
     FilmedStart next(folder / "none");
     const Texture& target = *next.view.camera.target;

@@ -1,9 +1,8 @@
 #include "platform/render/gl/kept_pictures.h"
 
 #include <GLES3/gl3.h>
-// For packing without the entropy coding of literals.
-#define ZSTD_STATIC_LINKING_ONLY
-#include <zstd.h>
+#include <lz4.h>
+#include <lz4hc.h>
 
 #include <algorithm>
 #include <array>
@@ -21,13 +20,11 @@ namespace {
 
 /// A picture's changes are packed once, on another thread, and unpacked in each frame that shows
 /// them. What changes, the pixels of a figure that moves, packs little tighter with its bytes
-/// coded by how often each comes: unpacking those is most of the time that unpacking takes, so
-/// they are left as they are, which unpacks a sixth faster for some 6 % more bytes.
-constexpr int kPacking = 3;
-/// Unpacking costs most by the repeats that it copies, many of a few bytes each: those shorter than
-/// this are left as they are, which unpacks a sixth faster for some 7 % more bytes, and packs as
-/// fast.
-constexpr int kShortestRepeat = 6;
+/// coded by how often each comes, so they are packed only as repeats of what came before, which
+/// unpacks fastest: searched this hard for repeats, they pack within 2 % as tight as with that
+/// coding and unpack in under half the time, for packing that takes some six times as long, once,
+/// behind the frames.
+constexpr int kPacking = 6;
 /// A view that keeps drawing pictures that were not kept, once no more can be, has moved on to
 /// others: what it kept is let go of, and it keeps the new ones.
 constexpr int kDrawnBeforeForgetting = 600;
@@ -174,21 +171,37 @@ constexpr size_t kReadBeyond = 16;
 constexpr std::array<uint8_t, 32> kFirstPixels{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
                                                0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
 
-/// Empty where it could not be packed.
+/// The packed bytes follow the count of those unpacked, as 32 bits. Empty where they could not be
+/// packed.
 std::vector<char> Pack(const std::vector<uint8_t>& steps) {
-  thread_local const std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(),
-                                                                                ZSTD_freeCCtx);
-  if (!context) return {};
-  ZSTD_CCtx_reset(context.get(), ZSTD_reset_session_and_parameters);
-  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kPacking);
-  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_literalCompressionMode, ZSTD_ps_disable);
-  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_minMatch, kShortestRepeat);
-  std::vector<char> packed(ZSTD_compressBound(steps.size()));
-  const size_t size =
-      ZSTD_compress2(context.get(), packed.data(), packed.size(), steps.data(), steps.size());
-  packed.resize(ZSTD_isError(size) ? 0 : size);
+  if (steps.size() > LZ4_MAX_INPUT_SIZE) return {};
+  thread_local const std::unique_ptr<char[]> state(new char[LZ4_sizeofStateHC()]);
+  const auto size = static_cast<uint32_t>(steps.size());
+  const int most = LZ4_compressBound(static_cast<int>(size));
+  std::vector<char> packed(sizeof size + static_cast<size_t>(most));
+  std::memcpy(packed.data(), &size, sizeof size);
+  const int written = LZ4_compress_HC_extStateHC(
+      state.get(), reinterpret_cast<const char*>(steps.data()), packed.data() + sizeof size,
+      static_cast<int>(size), most, kPacking);
+  packed.resize(written > 0 ? sizeof size + static_cast<size_t>(written) : 0);
   packed.shrink_to_fit();
   return packed;
+}
+
+/// Unpacks what `Pack` gave, no more than `most` bytes, into `steps`, which holds `kReadBeyond`
+/// after them; none where it does not unpack to as many as it says.
+std::span<const uint8_t> Unpack(const std::vector<char>& packed, size_t most,
+                                std::vector<uint8_t>& steps) {
+  uint32_t size = 0;
+  if (packed.size() < sizeof size || packed.size() - sizeof size > INT_MAX) return {};
+  std::memcpy(&size, packed.data(), sizeof size);
+  if (size > most || size > LZ4_MAX_INPUT_SIZE) return {};
+  steps.resize(size + kReadBeyond);
+  if (LZ4_decompress_safe(packed.data() + sizeof size, reinterpret_cast<char*>(steps.data()),
+                          static_cast<int>(packed.size() - sizeof size),
+                          static_cast<int>(size)) != static_cast<int>(size))
+    return {};
+  return std::span(steps).first(size);
 }
 
 // A change is kept as the runs of pixels that it changes along each row of its area, and what
@@ -408,15 +421,8 @@ std::optional<PixelRect> KeptPictures::MoveOn(Held& from, int picture) {
   const size_t most = 2 * sizeof(uint32_t) +
                       static_cast<size_t>(area.height) * (1 + 2 * area.width) * sizeof(uint16_t) +
                       static_cast<size_t>(area.width) * area.height * sizeof(Pixel);
-  const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
-  thread_local const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
-                                                                                ZSTD_freeDCtx);
   std::vector<uint8_t>& steps = Scratch();
-  if (size <= most) steps.resize(size + kReadBeyond);
-  if (size > most || !context ||
-      ZSTD_decompressDCtx(context.get(), steps.data(), size, packed.data(), packed.size()) !=
-          size ||
-      !AddChange(from.pixels, from.width, area, std::span(steps).first(size))) {
+  if (!AddChange(from.pixels, from.width, area, Unpack(packed, most, steps))) {
     Forget();
     return std::nullopt;
   }
