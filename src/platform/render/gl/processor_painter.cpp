@@ -199,9 +199,11 @@ class Levels final {
       used.splice(used.begin(), used, found->second);
       return found->second->pixels;
     }
-    std::vector<uint32_t> pixels;
-    for (const Pixel pixel : TextureStore::LevelOf(texture, level))
-      pixels.push_back(Word(pixel.b, pixel.g, pixel.r, pixel.a));
+    // Of just their size, as the bound counts them.
+    const std::vector<Pixel> made = TextureStore::LevelOf(texture, level);
+    std::vector<uint32_t> pixels(made.size());
+    std::ranges::transform(made, pixels.begin(),
+                           [](Pixel pixel) { return Word(pixel.b, pixel.g, pixel.r, pixel.a); });
     bytes += pixels.size() * sizeof(uint32_t);
     used.push_front({key, std::move(pixels)});
     index[key] = used.begin();
