@@ -269,6 +269,8 @@ class ManyPictures : public OnProcessor {
 
   /// Paints them on the processor: the bytes that the heap then holds more than before.
   size_t Painted() {
+    // As at the start of a scene, with nothing kept of the one before.
+    Frame::LetGoOfScene();
     sketch.draw = nullptr;
     Frame::DrawAfresh();
     Frame::Grab();
@@ -291,6 +293,13 @@ TEST_F(ManyPictures, TheTexelsKeptOfPicturesTheProcessorSamplesStayWithinTheirBo
   const size_t held = Painted();
   EXPECT_GT(held, kMostKept / 2);
   EXPECT_LT(held, kMostKept + kMostKept / 8);
+}
+
+TEST_F(ManyPictures, TheTexelsKeptOfAScenesPicturesGoWithIt) {
+  const size_t held = Painted();
+  const size_t before = HeldBytes();
+  Frame::LetGoOfScene();
+  EXPECT_GT(before - std::min(before, HeldBytes()), held / 2);
 }
 
 TEST_F(OnProcessor, StillShapesAroundOneThatMovesLookAsGlPaintsThem) {

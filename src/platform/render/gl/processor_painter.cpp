@@ -225,6 +225,12 @@ class Levels final {
     return &Of(texture, level);
   }
 
+  void Clear() {
+    used.clear();
+    index.clear();
+    bytes = 0;
+  }
+
  private:
   using Key = std::tuple<const Texture*, uint64_t, int>;
   struct Entry {
@@ -906,6 +912,13 @@ class SourcedTriangles final {
     return used.front().sourced;
   }
 
+  void Clear() {
+    used.clear();
+    index.clear();
+    seen.clear();
+    bytes = 0;
+  }
+
  private:
   struct Entry {
     std::string key;
@@ -1452,6 +1465,11 @@ void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels) {
     for (int x = 0; x < area.width; ++x, out += 4)
       std::copy(bytes.begin(), bytes.end(), out);
   }
+}
+
+void LetGoOfKeptOnProcessor() {
+  KeptLevels().Clear();
+  KeptSources().Clear();
 }
 
 }  // namespace brinko::gl

@@ -55,4 +55,8 @@ class OverlayOnProcessor final {
 /// Fills `area` of `pixels` with an opaque colour, given with straight alpha.
 void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels);
 
+/// Lets go of what the processor keeps from frame to frame to paint faster: the levels of the
+/// pictures and the triangles of the shapes that it painted, which are made again when asked for.
+void LetGoOfKeptOnProcessor();
+
 }  // namespace brinko::gl
