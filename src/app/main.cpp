@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
 #include <future>
 #include <iostream>
@@ -9,6 +7,7 @@
 #include "core/data_controller.h"
 #include "core/hosts.h"
 #include "platform/assets/resources.h"
+#include "platform/base/heap.h"
 #include "platform/base/log.h"
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
@@ -50,20 +49,6 @@ std::unique_ptr<LocalServer> StartLocalServer() {
                error.what());
     return nullptr;
   }
-}
-
-/// A family plays for hours, and memory is to stay level all that time. Left to itself the heap
-/// raises the size from which a block is the system's own after the first large ones are freed,
-/// and then keeps every decoded picture, sound and mesh in its own pages, which the next ones fit
-/// into only in part; and each thread that allocates (the decoders, the rasteriser's, speech,
-/// storage) gets a heap of its own, whose free pages no other thread reuses. Both made the memory
-/// of the window grow activity after activity, and held tens of megabytes free; two heaps serve the
-/// app's threads as fast.
-void KeepTheHeapLevel() {
-  constexpr int kOwnBlock = 256 * 1024;
-  constexpr int kHeaps = 2;
-  mallopt(M_MMAP_THRESHOLD, kOwnBlock);
-  mallopt(M_ARENA_MAX, kHeaps);
 }
 
 int Run(const Options& options) {

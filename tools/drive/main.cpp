@@ -4,6 +4,7 @@
 
 #include "challenges/framework/activities.h"
 #include "platform/assets/resources.h"
+#include "platform/base/heap.h"
 #include "platform/storage/json.h"
 #include "tools/drive/bench/bench.h"
 #include "tools/drive/play/runs.h"
@@ -144,6 +145,8 @@ void AddContent(CLI::App& parser, Arguments& arguments) {
 }
 
 int Main(int argc, char** argv) {
+  // The app's heap, so that the memory that runs and benchmarks see is the app's.
+  KeepTheHeapLevel();
   SetPrintedLogLevel(LogLevel::Missing);
   Arguments arguments;
   CLI::App parser("Drives Brinko without a display, on a simulated clock.");

@@ -16,6 +16,7 @@
 #include "platform/render/areas.h"
 #include "platform/render/camera_effects.h"
 #include "platform/render/gl/passes.h"
+#include "platform/render/gl/processor_painter.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view.h"
 #include "platform/scene/scenes.h"
@@ -833,6 +834,8 @@ Stats LastStats() {
 
 void LetGoOfScene() {
   gl::Device::LetGoOfScene();
+  // Kept of the pictures and shapes of the scene that has gone.
+  gl::LetGoOfKeptOnProcessor();
 }
 
 void ReleaseContext() {

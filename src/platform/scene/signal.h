@@ -18,11 +18,11 @@ class Signal {
 
   /// Listens until `owner` is destroyed, so the listener may capture it.
   void Connect(Referable& owner, Listener listener) {
-    connections->push_back(std::make_shared<Connection>(owner, true, std::move(listener)));
+    Add(std::make_shared<Connection>(owner, true, std::move(listener)));
   }
   /// Listens for as long as the signal lives.
   void Connect(Listener listener) {
-    connections->push_back(std::make_shared<Connection>(nullptr, false, std::move(listener)));
+    Add(std::make_shared<Connection>(nullptr, false, std::move(listener)));
   }
 
   void Disconnect(Referable& owner) {
@@ -57,6 +57,15 @@ class Signal {
 
     bool IsOpen() const { return !owned || owner; }
   };
+
+  /// Those whose owners are gone are let go of before the room for them grows, and not only when
+  /// it fires: one that seldom does, as a change of language, would keep the listeners of every
+  /// scene's objects.
+  void Add(std::shared_ptr<Connection> connection) {
+    if (connections->size() == connections->capacity())
+      std::erase_if(*connections, [](const auto& each) { return !each->IsOpen(); });
+    connections->push_back(std::move(connection));
+  }
 
   Uncopied<std::vector<std::shared_ptr<Connection>>> connections;
 };

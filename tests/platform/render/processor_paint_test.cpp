@@ -1,6 +1,8 @@
 // Where all that a changed part of the screen shows is flat, the processor paints it rather than
 // GL: it must look as GL would paint it, to a level or two.
 
+#include <malloc.h>
+
 #include <cmath>
 
 #include "platform/render/camera.h"
@@ -304,6 +306,60 @@ TEST_F(OnProcessor, AChangeThatOnlyACommandsPaintingShowsIsPaintedInTheNextFrame
 // Still shapes beside one that moves are painted again in each frame, within what changed, from
 // what was worked out for them in the frames before, until they change: each frame looks as GL
 // paints it.
+/// Bytes that the program holds of the heap.
+size_t HeldBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+/// Sixteen pictures of 300 texels square, painted small and smooth: more texels than the processor
+/// keeps of the pictures that it samples, each picture's a number of them that is no power of two.
+class ManyPictures : public OnProcessor {
+ protected:
+  ManyPictures() {
+    for (int index = 0; index < 16; ++index) {
+      auto picture = MakeAsset<Texture>(300, 300);
+      std::ranges::fill(picture->EditPixels(),
+                        Pixel{static_cast<uint8_t>(index * 15), 90, 40, 255});
+      pictures.push_back(picture);
+    }
+  }
+
+  /// Paints them on the processor: the bytes that the heap then holds more than before.
+  size_t Painted() {
+    // As at the start of a scene, with nothing kept of the one before.
+    Frame::LetGoOfScene();
+    sketch.draw = nullptr;
+    Frame::DrawAfresh();
+    Frame::Grab();
+    const size_t before = HeldBytes();
+    sketch.draw = [&](DrawList& list) {
+      for (int index = 0; index < 16; ++index)
+        list.AddQuad({{10.0f + index % 4 * 50, 10.0f + index / 4 * 45}, {30, 30}}, kWhite,
+                     {pictures[index]});
+    };
+    Frame::Grab();
+    EXPECT_EQ(Frame::LastStats().pixelsOnProcessor, Frame::LastStats().pixelsDrawn);
+    return HeldBytes() - std::min(HeldBytes(), before);
+  }
+
+  static constexpr size_t kMostKept = size_t{4} << 20;
+  std::vector<Asset<Texture>> pictures;
+};
+
+TEST_F(ManyPictures, TheTexelsKeptOfPicturesTheProcessorSamplesStayWithinTheirBound) {
+  const size_t held = Painted();
+  EXPECT_GT(held, kMostKept / 2);
+  EXPECT_LT(held, kMostKept + kMostKept / 8);
+}
+
+TEST_F(ManyPictures, TheTexelsKeptOfAScenesPicturesGoWithIt) {
+  const size_t held = Painted();
+  const size_t before = HeldBytes();
+  Frame::LetGoOfScene();
+  EXPECT_GT(before - std::min(before, HeldBytes()), held / 2);
+}
+
 TEST_F(OnProcessor, StillShapesAroundOneThatMovesLookAsGlPaintsThem) {
   float across = 20;
   Color shadow(0.17f, 0.18f, 0.36f, 0.2f);

@@ -213,9 +213,11 @@ class Levels final {
       used.splice(used.begin(), used, found->second);
       return found->second->pixels;
     }
-    std::vector<uint32_t> pixels;
-    for (const Pixel pixel : TextureStore::LevelOf(texture, level))
-      pixels.push_back(Word(pixel.b, pixel.g, pixel.r, pixel.a));
+    // Of just their size, as the bound counts them.
+    const std::vector<Pixel> made = TextureStore::LevelOf(texture, level);
+    std::vector<uint32_t> pixels(made.size());
+    std::ranges::transform(made, pixels.begin(),
+                           [](Pixel pixel) { return Word(pixel.b, pixel.g, pixel.r, pixel.a); });
     bytes += pixels.size() * sizeof(uint32_t);
     used.push_front({key, std::move(pixels)});
     index[key] = used.begin();
@@ -235,6 +237,12 @@ class Levels final {
                           std::max(texture.Height() >> level, 1);
     if (!index.contains(key) && bytes + texels * sizeof(uint32_t) > kMostBytes) return nullptr;
     return &Of(texture, level);
+  }
+
+  void Clear() {
+    used.clear();
+    index.clear();
+    bytes = 0;
   }
 
  private:
@@ -1298,6 +1306,13 @@ class SourcedTriangles final {
     return used.front().sourced;
   }
 
+  void Clear() {
+    used.clear();
+    index.clear();
+    seen.clear();
+    bytes = 0;
+  }
+
  private:
   struct Entry {
     std::string key;
@@ -1987,6 +2002,11 @@ void PaintSmoothRow(SmoothRows way, const Texture& texture, const uint32_t* word
   if (!WideRowsHere()) way = SmoothRows::Plain;
   const Sampler sampler(texture, words, read, redFirst);
   sampler.PaintRow(way, steps.u, steps.v, steps.stepU, steps.stepV, out, count);
+}
+
+void LetGoOfKeptOnProcessor() {
+  KeptLevels().Clear();
+  KeptSources().Clear();
 }
 
 }  // namespace brinko::gl

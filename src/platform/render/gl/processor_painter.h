@@ -78,4 +78,8 @@ struct RowSteps {
 void PaintSmoothRow(SmoothRows way, const Texture& texture, const uint32_t* words, PixelRect read,
                     bool redFirst, const RowSteps& steps, uint32_t* out, int count);
 
+/// Lets go of what the processor keeps from frame to frame to paint faster: the levels of the
+/// pictures and the triangles of the shapes that it painted, which are made again when asked for.
+void LetGoOfKeptOnProcessor();
+
 }  // namespace brinko::gl
