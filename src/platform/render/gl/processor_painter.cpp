@@ -128,6 +128,15 @@ TwoWords Narrowed(Lanes lanes) {
   return words;
 }
 
+/// Of each word, bytes 0 and 2 changed places: red, green, blue and alpha as blue, green, red and
+/// alpha.
+FourWords Swapped(FourWords words) {
+  using EightHalves = uint16_t __attribute__((ext_vector_type(8)));
+  const auto ends = __builtin_bit_cast(EightHalves, words & 0x00ff00ffu);
+  return (words & 0xff00ff00u) |
+         __builtin_bit_cast(FourWords, __builtin_shufflevector(ends, ends, 1, 0, 3, 2, 5, 4, 7, 6));
+}
+
 TwoWords Loaded(const uint32_t* at) {
   TwoWords words;
   std::memcpy(&words, at, sizeof words);
@@ -503,18 +512,22 @@ class Sampler final {
           x += kClearAtOnce;
         continue;
       }
-      if (redFirst) each = (each & 0xff00ff00u) | (each >> 16 & 0xffu) | (each & 0xffu) << 16;
+      if (redFirst) each = Swapped(each);
       // Opaque texels hide what lies under them.
       if (__builtin_reduce_and(each) >> 24 == 255) {
         std::memcpy(out + x, &each, sizeof each);
         // As most of a picture's inside is: eight texels at a time that are all opaque.
-        using EightWords = uint32_t __attribute__((ext_vector_type(8)));
-        EightWords next;
+        FourWords low, high;
         for (; x + 12 <= count; x += 8) {
-          std::memcpy(&next, texels + x + 4, sizeof next);
-          if (__builtin_reduce_and(next) >> 24 != 255) break;
-          if (redFirst) next = (next & 0xff00ff00u) | (next >> 16 & 0xffu) | (next & 0xffu) << 16;
-          std::memcpy(out + x + 4, &next, sizeof next);
+          std::memcpy(&low, texels + x + 4, sizeof low);
+          std::memcpy(&high, texels + x + 8, sizeof high);
+          if (__builtin_reduce_and(low & high) >> 24 != 255) break;
+          if (redFirst) {
+            low = Swapped(low);
+            high = Swapped(high);
+          }
+          std::memcpy(out + x + 4, &low, sizeof low);
+          std::memcpy(out + x + 8, &high, sizeof high);
         }
         continue;
       }
