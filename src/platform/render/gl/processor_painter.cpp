@@ -357,7 +357,7 @@ class Sampler final {
   int Width() const { return width; }
   int Height() const { return height; }
 
-  uint32_t Sample(double s, double t) const {
+  __attribute__((always_inline)) uint32_t Sample(double s, double t) const {
     if (!std::isfinite(s) || !std::isfinite(t)) return 0;
     if (!smooth) {
       return InOrder(
