@@ -433,7 +433,7 @@ class Sampler final {
         Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
       }
     } else if (count > 0 && kind == Kind::Words && Holds(u, v) &&
-               Holds(u + (count - 1) * stepU, v + (count - 1) * stepV)) {
+               HoldsLast(u, v, stepU, stepV, count)) {
       // The points move one way along the row: where its first and last sample only texels held,
       // all of them do.
       // Held apart from the object, which writing the pixels might change for all the compiler
@@ -565,9 +565,23 @@ class Sampler final {
 
   /// Whether the four texels that `PaintRow` samples at its point `u`, `v` are all held.
   bool Holds(int64_t u, int64_t v) const {
+    // Far beyond any picture that is held.
+    constexpr int64_t kFar = int64_t{1} << 56;
+    if (!(u > -kFar && u < kFar && v > -kFar && v < kFar)) return false;
     const int64_t x = ((u + 32768) >> 16) >> 8;
     const int64_t y = ((v + 32768) >> 16) >> 8;
     return x >= read.x && y >= read.y && x + 1 < read.x + read.width && y + 1 < read.y + read.height;
+  }
+
+  /// As `Holds`, of the last of `count` points from `u`, `v` on in steps of `stepU`, `stepV`; false
+  /// where working that point out overflows, as steps far beyond any picture would.
+  bool HoldsLast(int64_t u, int64_t v, int64_t stepU, int64_t stepV, int count) const {
+    int64_t lastU = 0;
+    int64_t lastV = 0;
+    return !__builtin_mul_overflow(int64_t{count - 1}, stepU, &lastU) &&
+           !__builtin_add_overflow(lastU, u, &lastU) &&
+           !__builtin_mul_overflow(int64_t{count - 1}, stepV, &lastV) &&
+           !__builtin_add_overflow(lastV, v, &lastV) && Holds(lastU, lastV);
   }
 
   /// `SampleAt` of two points at once, into `texels`; false where both are clear.
