@@ -129,6 +129,15 @@ TwoWords Narrowed(Lanes lanes) {
   return words;
 }
 
+/// Of each word, bytes 0 and 2 changed places: red, green, blue and alpha as blue, green, red and
+/// alpha.
+FourWords Swapped(FourWords words) {
+  using EightHalves = uint16_t __attribute__((ext_vector_type(8)));
+  const auto ends = __builtin_bit_cast(EightHalves, words & 0x00ff00ffu);
+  return (words & 0xff00ff00u) |
+         __builtin_bit_cast(FourWords, __builtin_shufflevector(ends, ends, 1, 0, 3, 2, 5, 4, 7, 6));
+}
+
 TwoWords Loaded(const uint32_t* at) {
   TwoWords words;
   std::memcpy(&words, at, sizeof words);
@@ -441,7 +450,7 @@ class Sampler final {
   int Width() const { return width; }
   int Height() const { return height; }
 
-  uint32_t Sample(double s, double t) const {
+  __attribute__((always_inline)) uint32_t Sample(double s, double t) const {
     if (!std::isfinite(s) || !std::isfinite(t)) return 0;
     if (!smooth) {
       return InOrder(
@@ -532,7 +541,7 @@ class Sampler final {
         Stored(Narrowed(Over(texels, Widened(Loaded(out)))), out);
       }
     } else if (count > 0 && kind == Kind::Words && Holds(u, v) &&
-               Holds(u + (count - 1) * stepU, v + (count - 1) * stepV)) {
+               HoldsLast(u, v, stepU, stepV, count)) {
       // The points move one way along the row: where its first and last sample only texels held,
       // all of them do.
       // Held apart from the object, which writing the pixels might change for all the compiler
@@ -761,18 +770,22 @@ class Sampler final {
           x += kClearAtOnce;
         continue;
       }
-      if (redFirst) each = (each & 0xff00ff00u) | (each >> 16 & 0xffu) | (each & 0xffu) << 16;
+      if (redFirst) each = Swapped(each);
       // Opaque texels hide what lies under them.
       if (__builtin_reduce_and(each) >> 24 == 255) {
         std::memcpy(out + x, &each, sizeof each);
         // As most of a picture's inside is: eight texels at a time that are all opaque.
-        using EightWords = uint32_t __attribute__((ext_vector_type(8)));
-        EightWords next;
+        FourWords low, high;
         for (; x + 12 <= count; x += 8) {
-          std::memcpy(&next, texels + x + 4, sizeof next);
-          if (__builtin_reduce_and(next) >> 24 != 255) break;
-          if (redFirst) next = (next & 0xff00ff00u) | (next >> 16 & 0xffu) | (next & 0xffu) << 16;
-          std::memcpy(out + x + 4, &next, sizeof next);
+          std::memcpy(&low, texels + x + 4, sizeof low);
+          std::memcpy(&high, texels + x + 8, sizeof high);
+          if (__builtin_reduce_and(low & high) >> 24 != 255) break;
+          if (redFirst) {
+            low = Swapped(low);
+            high = Swapped(high);
+          }
+          std::memcpy(out + x + 4, &low, sizeof low);
+          std::memcpy(out + x + 8, &high, sizeof high);
         }
         continue;
       }
@@ -837,9 +850,23 @@ class Sampler final {
 
   /// Whether the four texels that `PaintRow` samples at its point `u`, `v` are all held.
   bool Holds(int64_t u, int64_t v) const {
+    // Far beyond any picture that is held.
+    constexpr int64_t kFar = int64_t{1} << 56;
+    if (!(u > -kFar && u < kFar && v > -kFar && v < kFar)) return false;
     const int64_t x = ((u + 32768) >> 16) >> 8;
     const int64_t y = ((v + 32768) >> 16) >> 8;
     return x >= read.x && y >= read.y && x + 1 < read.x + read.width && y + 1 < read.y + read.height;
+  }
+
+  /// As `Holds`, of the last of `count` points from `u`, `v` on in steps of `stepU`, `stepV`; false
+  /// where working that point out overflows, as steps far beyond any picture would.
+  bool HoldsLast(int64_t u, int64_t v, int64_t stepU, int64_t stepV, int count) const {
+    int64_t lastU = 0;
+    int64_t lastV = 0;
+    return !__builtin_mul_overflow(int64_t{count - 1}, stepU, &lastU) &&
+           !__builtin_add_overflow(lastU, u, &lastU) &&
+           !__builtin_mul_overflow(int64_t{count - 1}, stepV, &lastV) &&
+           !__builtin_add_overflow(lastV, v, &lastV) && Holds(lastU, lastV);
   }
 
   /// `SampleAt` of two points at once, into `texels`; false where both are clear.
