@@ -41,8 +41,9 @@ std::vector<uint32_t> Held(int width, int height, std::mt19937& random) {
 
 /// What a row of `count` pixels over `under` shows, one pixel and channel at a time: each texel as
 /// the picture ends or repeats beyond those held.
-std::vector<uint32_t> Expected(const std::vector<uint32_t>& words, PixelRect read, const Texture& picture,
-                               bool redFirst, const RowSteps& steps, std::vector<uint32_t> under) {
+std::vector<uint32_t> Expected(const std::vector<uint32_t>& words, PixelRect read,
+                               const Texture& picture, bool redFirst, const RowSteps& steps,
+                               std::vector<uint32_t> under) {
   const auto texel = [&](int x, int y) {
     if (picture.wrap == Texture::Wrap::Repeat) {
       x = (x % picture.Width() + picture.Width()) % picture.Width();
@@ -74,9 +75,8 @@ std::vector<uint32_t> Expected(const std::vector<uint32_t>& words, PixelRect rea
     if (redFirst) std::swap(source[0], source[2]);
     uint32_t blended = 0;
     for (int channel = 0; channel < 4; ++channel) {
-      const int product = static_cast<int>(under[pixel] >> (8 * channel) & 0xff) *
-                              (255 - source[3]) +
-                          128;
+      const int product =
+          static_cast<int>(under[pixel] >> (8 * channel) & 0xff) * (255 - source[3]) + 128;
       const int value = std::min(source[channel] + ((product + (product >> 8)) >> 8), 255);
       blended |= static_cast<uint32_t>(value) << (8 * channel);
     }
@@ -153,10 +153,9 @@ TEST(SmoothRows, PaintEveryByteAsFilteringAndBlendingEachChannelGive) {
       steps.stepU = std::llround((each.stepU + jitterU) * kTexel);
       steps.stepV = std::llround((each.stepV + jitterV) * kTexel);
       // Rows that sample each texel once lie within the picture.
-      const int count =
-          onTexels ? std::max(1, each.read.x + each.read.width - static_cast<int>(u) -
-                                     counts(random) % 8)
-                   : counts(random);
+      const int count = onTexels ? std::max(1, each.read.x + each.read.width - static_cast<int>(u) -
+                                                   counts(random) % 8)
+                                 : counts(random);
       std::vector<uint32_t> under(count);
       for (uint32_t& pixel : under)
         pixel = word(random) | (row % 3 == 0 ? 0xff000000u : 0);
@@ -167,8 +166,8 @@ TEST(SmoothRows, PaintEveryByteAsFilteringAndBlendingEachChannelGive) {
         // And the pixels after the row as they were.
         std::vector<uint32_t> painted = under;
         painted.resize(count + 8, 0x5a5a5a5a);
-        PaintSmoothRow(way, picture, words.data(), each.read, each.redFirst, steps,
-                       painted.data(), count);
+        PaintSmoothRow(way, picture, words.data(), each.read, each.redFirst, steps, painted.data(),
+                       count);
         std::vector<uint32_t> afterRow = expected;
         afterRow.resize(count + 8, 0x5a5a5a5a);
         const std::string first = Differing(painted, afterRow);

@@ -191,8 +191,8 @@ void OverAll(uint32_t source, uint32_t* out, int count) {
   // Four at a time, as `Over` blends two.
   using FourLanes = uint16_t __attribute__((ext_vector_type(16)));
   using SixteenBytes = uint8_t __attribute__((ext_vector_type(16)));
-  const FourLanes four = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3,
-                                                 4, 5, 6, 7);
+  const FourLanes four =
+      __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
   const FourLanes keep = 255 - FourLanes(static_cast<uint16_t>(source >> 24));
   for (; count >= 4; count -= 4, out += 4) {
     SixteenBytes bytes;
@@ -333,8 +333,8 @@ WIDE __m256i EightAt(const uint32_t* at) {
 /// The pairs of words from each of four starts on.
 WIDE __m256i PairsAt(const uint32_t* words, const uint32_t* starts) {
   const auto pairs = [&](int at) {
-    const __m128d first = _mm_castsi128_pd(
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(words + starts[at])));
+    const __m128d first =
+        _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(words + starts[at])));
     return _mm_castpd_si128(
         _mm_loadh_pd(first, reinterpret_cast<const double*>(words + starts[at + 1])));
   };
@@ -360,14 +360,14 @@ WIDE __m256i OverWide(__m256i source, __m256i under) {
   const __m256i evens = _mm256_set1_epi32(0x00ff00ff);
   // Each alpha in both lanes of its word.
   const __m256i alphas = _mm256_shuffle_epi8(
-      source, _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1,
-                               3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1));
+      source, _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3,
+                               -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1));
   const __m256i keep = _mm256_sub_epi16(evens, alphas);
   const __m256i most = _mm256_set1_epi16(255);
-  const __m256i low = _mm256_min_epu16(
-      _mm256_add_epi16(_mm256_and_si256(source, evens),
-                       ScaledWide(_mm256_and_si256(under, evens), keep)),
-      most);
+  const __m256i low =
+      _mm256_min_epu16(_mm256_add_epi16(_mm256_and_si256(source, evens),
+                                        ScaledWide(_mm256_and_si256(under, evens), keep)),
+                       most);
   const __m256i high = _mm256_min_epu16(
       _mm256_add_epi16(_mm256_srli_epi16(source, 8), ScaledWide(_mm256_srli_epi16(under, 8), keep)),
       most);
@@ -491,8 +491,8 @@ class Sampler final {
       const size_t right = column(x + 1);
       return InOrder(MixedFour(low[left], low[right], high[left], high[right], across, down));
     }
-    return InOrder(
-        MixedFour(Fetch(x, y), Fetch(x + 1, y), Fetch(x, y + 1), Fetch(x + 1, y + 1), across, down));
+    return InOrder(MixedFour(Fetch(x, y), Fetch(x + 1, y), Fetch(x, y + 1), Fetch(x + 1, y + 1),
+                             across, down));
   }
 
   /// Over `count` pixels from `out` on, what the picture shows as it is, from the point `u`, `v`
@@ -553,10 +553,10 @@ class Sampler final {
         const TwoWords us{static_cast<uint32_t>(point(u)), static_cast<uint32_t>(point(u + stepU))};
         const TwoWords vs{static_cast<uint32_t>(point(v)), static_cast<uint32_t>(point(v + stepV))};
         // Of each pixel's four texels, the lowest left.
-        const uint32_t* one = held + ((static_cast<int>(vs[0]) >> 8) * up +
-                                      (static_cast<int>(us[0]) >> 8) - origin);
-        const uint32_t* other = held + ((static_cast<int>(vs[1]) >> 8) * up +
-                                        (static_cast<int>(us[1]) >> 8) - origin);
+        const uint32_t* one =
+            held + ((static_cast<int>(vs[0]) >> 8) * up + (static_cast<int>(us[0]) >> 8) - origin);
+        const uint32_t* other =
+            held + ((static_cast<int>(vs[1]) >> 8) * up + (static_cast<int>(us[1]) >> 8) - origin);
         // Each pair of texels side by side at once, then the pixels' left and right ones apart.
         const TwoWords lowOne = Loaded(one);
         const TwoWords lowOther = Loaded(other);
@@ -631,8 +631,10 @@ class Sampler final {
   /// them in the lanes of `inRow`, unless `whole`: the texels of the others are neither sampled
   /// apart nor looked at, and the pixels after the row neither read nor written.
   template <bool whole>
-  __attribute__((target("avx2"), always_inline)) inline void PaintEight(
-      const EightRow& row, int64_t u, int64_t v, __m256i inRow, uint32_t* out) const {
+  __attribute__((target("avx2"), always_inline)) inline void PaintEight(const EightRow& row,
+                                                                        int64_t u, int64_t v,
+                                                                        __m256i inRow,
+                                                                        uint32_t* out) const {
     const __m256i us = PointsOf(u, row.stepsU);
     const __m256i vs = PointsOf(v, row.stepsV);
     const __m256i columns = _mm256_sub_epi32(_mm256_srai_epi32(us, 8), row.firstX);
@@ -664,8 +666,8 @@ class Sampler final {
       const __m256i lowRight = _mm256_castps_si256(_mm256_shuffle_ps(below0, below1, 0xdd));
       const __m256i highLeft = _mm256_castps_si256(_mm256_shuffle_ps(above0, above1, 0x88));
       const __m256i highRight = _mm256_castps_si256(_mm256_shuffle_ps(above0, above1, 0xdd));
-      const __m256i any = _mm256_or_si256(_mm256_or_si256(lowLeft, lowRight),
-                                          _mm256_or_si256(highLeft, highRight));
+      const __m256i any =
+          _mm256_or_si256(_mm256_or_si256(lowLeft, lowRight), _mm256_or_si256(highLeft, highRight));
       // A view's picture is clear all around what it shows.
       if (heldOnes == 0xff && _mm256_testz_si256(any, inRow)) return;
       const __m256i weights = _mm256_set1_epi32(0xff);
@@ -674,19 +676,18 @@ class Sampler final {
       const __m256i acrossBoth = _mm256_or_si256(across, _mm256_slli_epi32(across, 16));
       const __m256i down = _mm256_and_si256(vs, weights);
       const __m256i downBoth = _mm256_or_si256(down, _mm256_slli_epi32(down, 16));
-      const __m256i low = MixedWide(
-          MixedWide(_mm256_and_si256(lowLeft, evens), _mm256_and_si256(lowRight, evens),
-                    acrossBoth),
-          MixedWide(_mm256_and_si256(highLeft, evens), _mm256_and_si256(highRight, evens),
-                    acrossBoth),
-          downBoth);
+      const __m256i low = MixedWide(MixedWide(_mm256_and_si256(lowLeft, evens),
+                                              _mm256_and_si256(lowRight, evens), acrossBoth),
+                                    MixedWide(_mm256_and_si256(highLeft, evens),
+                                              _mm256_and_si256(highRight, evens), acrossBoth),
+                                    downBoth);
       const __m256i high = MixedWide(
           MixedWide(_mm256_srli_epi16(lowLeft, 8), _mm256_srli_epi16(lowRight, 8), acrossBoth),
           MixedWide(_mm256_srli_epi16(highLeft, 8), _mm256_srli_epi16(highRight, 8), acrossBoth),
           downBoth);
-      const __m256i redAndBlue = _mm256_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12,
-                                                  13, 2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14,
-                                                  15, 12, 13);
+      const __m256i redAndBlue =
+          _mm256_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13, 2, 3, 0, 1, 6, 7,
+                           4, 5, 10, 11, 8, 9, 14, 15, 12, 13);
       texels = _mm256_or_si256(redFirst ? _mm256_shuffle_epi8(low, redAndBlue) : low,
                                _mm256_slli_epi16(high, 8));
     }
@@ -709,16 +710,15 @@ class Sampler final {
       StoreEight<whole>(texels, inRow, out);
       return;
     }
-    const __m256i under =
-        whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out))
-              : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), inRow);
+    const __m256i under = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out))
+                                : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), inRow);
     StoreEight<whole>(OverWide(texels, under), inRow, out);
   }
 
   template <bool whole>
   __attribute__((target("avx2"), always_inline)) static void StoreEight(__m256i eight,
-                                                                         __m256i inRow,
-                                                                         uint32_t* out) {
+                                                                        __m256i inRow,
+                                                                        uint32_t* out) {
     if (whole)
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), eight);
     else
@@ -802,9 +802,9 @@ class Sampler final {
   __attribute__((target("avx2"))) void CopyEights(const uint32_t* texels, uint32_t* out,
                                                   int count) const {
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-    const __m256i redAndBlue = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12,
-                                                15, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13,
-                                                12, 15);
+    const __m256i redAndBlue =
+        _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4,
+                         7, 10, 9, 8, 11, 14, 13, 12, 15);
     int x = 0;
     for (; x + 8 <= count; x += 8) {
       __m256i each = EightAt(texels + x);
@@ -819,9 +819,8 @@ class Sampler final {
       }
       if (redFirst) each = _mm256_shuffle_epi8(each, redAndBlue);
       auto* at = reinterpret_cast<__m256i*>(out + x);
-      _mm256_storeu_si256(at, _mm256_testc_si256(each, opaque)
-                                  ? each
-                                  : OverWide(each, _mm256_loadu_si256(at)));
+      _mm256_storeu_si256(
+          at, _mm256_testc_si256(each, opaque) ? each : OverWide(each, _mm256_loadu_si256(at)));
     }
     CopyTexels(texels + x, out + x, count - x);
   }
@@ -855,7 +854,8 @@ class Sampler final {
     if (!(u > -kFar && u < kFar && v > -kFar && v < kFar)) return false;
     const int64_t x = ((u + 32768) >> 16) >> 8;
     const int64_t y = ((v + 32768) >> 16) >> 8;
-    return x >= read.x && y >= read.y && x + 1 < read.x + read.width && y + 1 < read.y + read.height;
+    return x >= read.x && y >= read.y && x + 1 < read.x + read.width &&
+           y + 1 < read.y + read.height;
   }
 
   /// As `Holds`, of the last of `count` points from `u`, `v` on in steps of `stepU`, `stepV`; false
@@ -1207,8 +1207,8 @@ class RoundedRows final {
     // Beyond half a pixel's fade out of the shape, with its least rounded corners, nothing.
     std::tie(run.first, run.end) = WholeWithin(
         WhereInRounded(at, step, half + out, least + out, first, end - 1), -1, first, end);
-    run.insideFirst = run.insideEnd = run.holeFirst = run.holeEnd = run.afterFirst =
-        run.afterEnd = run.first;
+    run.insideFirst = run.insideEnd = run.holeFirst = run.holeEnd = run.afterFirst = run.afterEnd =
+        run.first;
     if (run.first >= run.end) return run;
     // Within half a pixel's fade inside it, with its most rounded corners, all; but where its
     // border's fade ends, nothing.
@@ -1578,7 +1578,9 @@ class RowEdge final {
  public:
   RowEdge() = default;
   RowEdge(int64_t stepX, int64_t stepY, int64_t at, bool takesTies)
-      : side(stepX > 0 ? Side::Left : stepX < 0 ? Side::Right : Side::Along),
+      : side(stepX > 0   ? Side::Left
+             : stepX < 0 ? Side::Right
+                         : Side::Along),
         across(std::max<int64_t>(std::abs(stepX), 1)) {
     const int64_t above = at - (takesTies ? 0 : 1);
     whole = FloorDivided(above, across);
@@ -1820,8 +1822,8 @@ class ListOnProcessor final {
     };
     // What the pixel at `x` of the row at `centreY` is given, or 0 where nothing; `inside` where a
     // rounded shape covers all of it. Where nothing comes of it, the rest is not worked out.
-    const auto sourceAt = [&](int x, double centreY, double atS, double atT,
-                              bool inside) __attribute__((always_inline)) -> uint32_t {
+    const auto sourceAt = [&](int x, double centreY, double atS, double atT, bool inside)
+                              __attribute__((always_inline)) -> uint32_t {
       Shade shade{1, 1, 1, 1};
       if (sampler) {
         const uint32_t texel = sampler->Sample(atS, atT);
@@ -1903,9 +1905,9 @@ class ListOnProcessor final {
         if (!insideUntil) {
           // At the edge, up to where a stretch that the row passes over or covers whole begins.
           int edgeEnd = run.end;
-          for (const auto [from, to] : {std::pair(run.holeFirst, run.holeEnd),
-                                        std::pair(run.insideFirst, run.insideEnd),
-                                        std::pair(run.afterFirst, run.afterEnd)}) {
+          for (const auto [from, to] :
+               {std::pair(run.holeFirst, run.holeEnd), std::pair(run.insideFirst, run.insideEnd),
+                std::pair(run.afterFirst, run.afterEnd)}) {
             if (from > x && from < to) edgeEnd = std::min(edgeEnd, from);
           }
           for (; x < edgeEnd; ++x, ++out, atS += s.dx, atT += t.dx) {
