@@ -16,7 +16,6 @@
 #include "platform/window/frame_pacer.h"
 #include "platform/window/input_events.h"
 #include "platform/window/motion_sensors.h"
-#include "platform/window/shared_pixels.h"
 #include "platform/window/sound_devices.h"
 
 namespace brinko {
@@ -93,7 +92,6 @@ bool CanCopyPixels() {
 
 struct Window::Native {
   ~Native() {
-    shared = nullptr;
     if (context || copiesPixels) Frame::ReleaseContext();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -126,25 +124,6 @@ struct Window::Native {
   /// Draws, and copies what changed into the window's pixels, which it then shows. False when
   /// nothing changed.
   bool DrawAndCopy() {
-    if (shared) {
-      glm::ivec2 size;
-      SDL_GetWindowSizeInPixels(window, &size.x, &size.y);
-      if (const SharedPixels::Rows pixels = shared->Take(glm::max(size, 1)); pixels.rows) {
-        if (pixels.fresh) Frame::DrawAfresh();
-        const std::vector<PixelRect>& parts = Frame::DrawIntoWindow(
-            {pixels.rows,
-             pixels.pitch,
-             size.x,
-             size.y,
-             {layout.screen.x, size.y - layout.screen.y - layout.screen.height, layout.screen.width,
-              layout.screen.height}});
-        shared->Show(parts);
-        return !parts.empty();
-      }
-      // Shown through SDL's pixels from now on.
-      shared = nullptr;
-      Frame::DrawAfresh();
-    }
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface && HoldsBlueGreenRed(*surface->format)) {
       // The frame writes what changed straight into the window's pixels.
@@ -215,8 +194,6 @@ struct Window::Native {
   bool keepsPicture = false;
   /// Whether frames are drawn by a context without a window, and copied into the window's pixels.
   bool copiesPixels = false;
-  /// The window's pixels where X shares them with the app.
-  std::unique_ptr<SharedPixels> shared;
   /// A few rows of what changed, on their way into the window's pixels.
   static constexpr int kRowsReadAtOnce = 64;
   std::vector<Pixel> rowsRead;
@@ -231,7 +208,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
   }
   native->copiesPixels = CanCopyPixels();
   native->window = MakeWindow(title, !native->copiesPixels);
-  if (native->window && native->copiesPixels) native->shared = SharedPixels::Open(native->window);
   if (native->window && !native->copiesPixels)
     native->context = SDL_GL_CreateContext(native->window);
   if (!native->context && !(native->window && native->copiesPixels)) {

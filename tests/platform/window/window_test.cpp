@@ -18,12 +18,9 @@
 #include "platform/scene/world.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/input_events.h"
-#include "platform/window/shared_pixels.h"
 #include "tests/platform/render/pixels.h"
 
-// Last, for their macros.
-#include <SDL.h>
-#include <SDL_syswm.h>
+// Last, for its macros.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -191,71 +188,6 @@ TEST(Window, ShowsWhatDrawingAfreshWouldWhenOnlyWhatMovedIsCopied) {
     }
   }
   EXPECT_EQ(differing, 0);
-}
-
-TEST(SharedPixels, AreHandedOutOnlyOnceTheDisplayHasReadWhatWasShown) {
-  const VirtualDisplay display;
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-  constexpr glm::ivec2 kSize{64, 48};
-  SDL_Window* const window = SDL_CreateWindow("Shared", 0, 0, kSize.x, kSize.y, 0);
-  ASSERT_TRUE(window);
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
-  std::unique_ptr<SharedPixels> shared = SharedPixels::Open(window);
-  ASSERT_TRUE(shared);
-  // Another client, which can hold the display up, and reads what the window shows.
-  Display* const other = XOpenDisplay(nullptr);
-  ASSERT_TRUE(other);
-  const auto shownAt = [&](glm::ivec2 point) {
-    XImage* image =
-        XGetImage(other, info.info.x11.window, point.x, point.y, 1, 1, AllPlanes, ZPixmap);
-    const unsigned long pixel = image ? XGetPixel(image, 0, 0) : 0;
-    if (image) XDestroyImage(image);
-    return pixel;
-  };
-  const auto fill = [&](const SharedPixels::Rows& rows, PixelRect part, uint32_t colour) {
-    for (int y = part.y; y < part.y + part.height; ++y)
-      std::fill_n(reinterpret_cast<uint32_t*>(rows.rows + y * rows.pitch) + part.x, part.width,
-                  colour);
-  };
-  const PixelRect all{0, 0, kSize.x, kSize.y};
-  const PixelRect part{8, 8, 16, 16};
-
-  SharedPixels::Rows rows = shared->Take(kSize);
-  ASSERT_TRUE(rows.rows);
-  fill(rows, all, 0xff0000);
-  shared->Show({&all, 1});
-  rows = shared->Take(kSize);
-  // While the other holds the display, what is shown next waits, unread.
-  XGrabServer(other);
-  XSync(other, False);
-  fill(rows, part, 0x0000ff);
-  shared->Show({&part, 1});
-  auto release = std::async(std::launch::async, [other] {
-    std::this_thread::sleep_for(300ms);
-    XUngrabServer(other);
-    XFlush(other);
-  });
-  const auto asked = std::chrono::steady_clock::now();
-  rows = shared->Take(kSize);
-  EXPECT_GE(std::chrono::steady_clock::now() - asked, 250ms);
-  release.get();
-  EXPECT_EQ(shownAt({10, 10}), 0x0000ffu);
-
-  // The same part again, shown without anything waited for.
-  fill(rows, part, 0x00ff00);
-  shared->Show({&part, 1});
-  unsigned long shown = 0;
-  for (const auto start = std::chrono::steady_clock::now();
-       (shown = shownAt({10, 10})) != 0x00ff00 && std::chrono::steady_clock::now() - start < 2s;)
-    std::this_thread::sleep_for(10ms);
-  EXPECT_EQ(shown, 0x00ff00u);
-  EXPECT_EQ(shownAt({40, 30}), 0xff0000u);
-  XCloseDisplay(other);
-  shared = nullptr;
-  SDL_DestroyWindow(window);
-  SDL_Quit();
 }
 
 TEST(Window, SaysInOneLineThatThereIsNoDisplay) {
