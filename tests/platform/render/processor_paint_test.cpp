@@ -347,13 +347,21 @@ class ManyPictures : public OnProcessor {
   std::vector<Asset<Texture>> pictures;
 };
 
+/// Whether the heap's own figures count what the program holds, as the system's heap, which holds
+/// some by now, does: a sanitizer's gives none.
+bool HeapIsCounted() {
+  return HeldBytes() > 0;
+}
+
 TEST_F(ManyPictures, TheTexelsKeptOfPicturesTheProcessorSamplesStayWithinTheirBound) {
+  if (!HeapIsCounted()) GTEST_SKIP() << "the heap does not count what it holds here";
   const size_t held = Painted();
   EXPECT_GT(held, kMostKept / 2);
   EXPECT_LT(held, kMostKept + kMostKept / 8);
 }
 
 TEST_F(ManyPictures, TheTexelsKeptOfAScenesPicturesGoWithIt) {
+  if (!HeapIsCounted()) GTEST_SKIP() << "the heap does not count what it holds here";
   const size_t held = Painted();
   const size_t before = HeldBytes();
   Frame::LetGoOfScene();
