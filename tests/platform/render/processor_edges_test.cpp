@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/render/gl/device.h"
+#include "platform/render/gl/plane.h"
 #include "platform/render/gl/processor_painter.h"
 #include "platform/render/gl/target.h"
 #include "platform/scene/world.h"
@@ -19,33 +20,13 @@ constexpr int kHeight = 120;
 
 // The plain way: every pixel that a triangle covers, on its own.
 
-struct Plane {
-  double at = 0;
-  double dx = 0;
-  double dy = 0;
+using gl::Corner;
+using gl::Plane;
 
-  double At(double x, double y) const { return at + x * dx + y * dy; }
-};
-
-struct Point {
-  double x = 0;
-  double y = 0;
-};
-
-Plane Through(const std::array<Point, 3>& points, const std::array<double, 3>& values) {
+/// Of a value that is nought at every corner, nought, even over a triangle with no area.
+Plane Through(const std::array<Corner, 3>& corners, const std::array<double, 3>& values) {
   if (values == std::array<double, 3>{}) return {};
-  const double ax = points[1].x - points[0].x;
-  const double ay = points[1].y - points[0].y;
-  const double bx = points[2].x - points[0].x;
-  const double by = points[2].y - points[0].y;
-  const double det = ax * by - bx * ay;
-  const double va = values[1] - values[0];
-  const double vb = values[2] - values[0];
-  Plane plane;
-  plane.dx = (va * by - vb * ay) / det;
-  plane.dy = (vb * ax - va * bx) / det;
-  plane.at = values[0] - points[0].x * plane.dx - points[0].y * plane.dy;
-  return plane;
+  return gl::PlaneThrough(corners, values);
 }
 
 uint32_t Word(int b, int g, int r, int a) {
@@ -169,7 +150,7 @@ void PaintPlainly(const DrawList& list, const Mat4& pixelsToClip, PixelRect area
     const Texture* picture = command.paint.texture.Get();
     for (int at = command.firstIndex; at + 2 < command.firstIndex + command.indexCount; at += 3) {
       std::array<const DrawList::Vertex*, 3> corners;
-      std::array<Point, 3> points;
+      std::array<Corner, 3> points;
       std::array<int64_t, 3> fixedX, fixedY;
       for (int index = 0; index < 3; ++index) {
         corners[index] = &vertices[indices[at + index]];
