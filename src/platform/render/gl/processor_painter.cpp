@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -1254,8 +1255,20 @@ class SourcedTriangles final {
     std::vector<uint32_t> firstRun;
   };
 
-  /// `key` holds all that the words depend on.
-  const Sourced* Find(const std::string& key) {
+  /// All that the words depend on, byte for byte, as `ListOnProcessor::KeyOf` writes it: the
+  /// command's kind and paint, the size of what is painted, and of each corner its place and what
+  /// the vertex gives it. With its hash, worked out once for all that is asked of it.
+  struct Key {
+    static constexpr size_t kBytes =
+        sizeof(Command::kind) + sizeof(Paint::mode) + sizeof(Paint::additive) +
+        sizeof(HeldPixels::width) + sizeof(HeldPixels::height) +
+        3 * (sizeof(Corner) + sizeof(Vertex::color) + sizeof(Vertex::box) + sizeof(Vertex::radii) +
+             sizeof(Vertex::edge));
+    std::array<char, kBytes> bytes;
+    size_t hash = 0;
+  };
+
+  const Sourced* Find(const Key& key) {
     const auto found = index.find(key);
     if (found == index.end()) return nullptr;
     used.splice(used.begin(), used, found->second);
@@ -1268,11 +1281,11 @@ class SourcedTriangles final {
   /// each round, would be let go of again before it did, and is worked out each time; as is one
   /// asked for only in this frame, if in several of its areas, as a ring that grows about a button
   /// is in those around its hole.
-  bool SeenBefore(const std::string& key) {
+  bool SeenBefore(const Key& key) {
     constexpr size_t kMostSeen = 4096;
     constexpr uint64_t kMostFramesApart = 8;
     if (seen.size() >= kMostSeen) seen.clear();
-    const auto [at, made] = seen.try_emplace(std::hash<std::string>{}(key), frame);
+    const auto [at, made] = seen.try_emplace(key.hash, frame);
     const uint64_t last = std::exchange(at->second, frame);
     return !made && last != frame && frame - last <= kMostFramesApart;
   }
@@ -1291,7 +1304,7 @@ class SourcedTriangles final {
     return static_cast<size_t>(pixels) * sizeof(uint32_t) <= room;
   }
 
-  const Sourced& Keep(const std::string& key, Sourced sourced) {
+  const Sourced& Keep(const Key& key, Sourced sourced) {
     FindRuns(sourced);
     bytes += BytesOf(sourced);
     used.push_front({key, std::move(sourced), frame});
@@ -1313,7 +1326,7 @@ class SourcedTriangles final {
 
  private:
   struct Entry {
-    std::string key;
+    Key key;
     Sourced sourced;
     /// The last that asked for it.
     uint64_t frame = 0;
@@ -1383,7 +1396,13 @@ class SourcedTriangles final {
   }
 
   std::list<Entry> used;
-  std::unordered_map<std::string, std::list<Entry>::iterator> index;
+  struct ByHash {
+    size_t operator()(const Key& key) const { return key.hash; }
+  };
+  struct SameBytes {
+    bool operator()(const Key& one, const Key& other) const { return one.bytes == other.bytes; }
+  };
+  std::unordered_map<Key, std::list<Entry>::iterator, ByHash, SameBytes> index;
   /// The frame in which each key was last asked for.
   std::unordered_map<size_t, uint64_t> seen;
   uint64_t frame = 0;
@@ -1663,7 +1682,7 @@ class ListOnProcessor final {
     if (command.kind == Command::Kind::Rounded && !command.paint.texture &&
         !whole.Intersection(clip).IsEmpty() && AreaOf(whole) <= SourcedTriangles::kMostPixels) {
       SourcedTriangles& sources = KeptSources();
-      const std::string key = KeyOf(command, corners, points);
+      const SourcedTriangles::Key key = KeyOf(command, corners, points);
       const SourcedTriangles::Sourced* sourced = sources.Find(key);
       if (!sourced && sources.SeenBefore(key) && sources.HasRoomFor(AreaOf(whole))) {
         SourcedTriangles::Sourced made{whole, std::vector<uint32_t>(AreaOf(whole))};
@@ -1685,11 +1704,13 @@ class ListOnProcessor final {
   }
 
   /// All that painting a triangle of a shape without a picture depends on.
-  std::string KeyOf(const Command& command, std::array<const Vertex*, 3> corners,
-                    const std::array<Corner, 3>& points) const {
-    std::string key;
+  SourcedTriangles::Key KeyOf(const Command& command, std::array<const Vertex*, 3> corners,
+                              const std::array<Corner, 3>& points) const {
+    SourcedTriangles::Key key;
+    size_t at = 0;
     const auto add = [&](const auto& value) {
-      key.append(reinterpret_cast<const char*>(&value), sizeof value);
+      std::memcpy(key.bytes.data() + at, &value, sizeof value);
+      at += sizeof value;
     };
     add(command.kind);
     add(command.paint.mode);
@@ -1704,6 +1725,7 @@ class ListOnProcessor final {
       add(corner.radii);
       add(corner.edge);
     }
+    key.hash = std::hash<std::string_view>{}({key.bytes.data(), key.bytes.size()});
     return key;
   }
 
