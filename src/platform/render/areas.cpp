@@ -5,10 +5,6 @@
 
 namespace brinko {
 
-int64_t AreaOf(PixelRect rect) {
-  return rect.IsEmpty() ? 0 : int64_t{rect.width} * rect.height;
-}
-
 std::vector<PixelRect> JoinedAreas(std::vector<PixelRect> areas, size_t most, int64_t partCost) {
   const auto added = [&](size_t one, size_t other) {
     return AreaOf(areas[one].Union(areas[other])) - AreaOf(areas[one]) - AreaOf(areas[other]);

@@ -8,7 +8,9 @@
 
 namespace brinko {
 
-int64_t AreaOf(PixelRect rect);
+inline int64_t AreaOf(PixelRect rect) {
+  return rect.IsEmpty() ? 0 : int64_t{rect.width} * rect.height;
+}
 
 /// Joins areas that overlap, or whose join paints no more than a `partCost`th of their pixels more
 /// than they hold apart; then, while more than `most` are left, the two whose join paints the

@@ -40,22 +40,6 @@ void StraightenAlpha(std::span<Pixel> pixels) {
   }
 }
 
-PixelRect PixelRect::Intersection(const PixelRect& other) const {
-  const int left = std::max(x, other.x);
-  const int bottom = std::max(y, other.y);
-  return {left, bottom, std::max(0, std::min(x + width, other.x + other.width) - left),
-          std::max(0, std::min(y + height, other.y + other.height) - bottom)};
-}
-
-PixelRect PixelRect::Union(const PixelRect& other) const {
-  if (IsEmpty()) return other;
-  if (other.IsEmpty()) return *this;
-  const int left = std::min(x, other.x);
-  const int bottom = std::min(y, other.y);
-  return {left, bottom, std::max(x + width, other.x + other.width) - left,
-          std::max(y + height, other.y + other.height) - bottom};
-}
-
 Texture::Texture(int width, int height, Format format)
     : width(std::clamp(width, 1, kMaxSide)),
       height(std::clamp(height, 1, kMaxSide)),

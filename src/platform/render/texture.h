@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -43,8 +44,21 @@ struct PixelRect {
   int height = 0;
 
   bool IsEmpty() const { return width <= 0 || height <= 0; }
-  PixelRect Intersection(const PixelRect& other) const;
-  PixelRect Union(const PixelRect& other) const;
+  // Here, to be put in line: the processor's painting asks them of each triangle and area.
+  PixelRect Intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int bottom = std::max(y, other.y);
+    return {left, bottom, std::max(0, std::min(x + width, other.x + other.width) - left),
+            std::max(0, std::min(y + height, other.y + other.height) - bottom)};
+  }
+  PixelRect Union(const PixelRect& other) const {
+    if (IsEmpty()) return other;
+    if (other.IsEmpty()) return *this;
+    const int left = std::min(x, other.x);
+    const int bottom = std::min(y, other.y);
+    return {left, bottom, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - bottom};
+  }
   bool operator==(const PixelRect&) const = default;
 };
 
