@@ -1533,6 +1533,15 @@ OverlayOnProcessor::List PlacedList(const View& view, const DrawList& list, Plac
   OverlayOnProcessor::List placed{&list};
   const auto& vertices = list.Vertices();
   const auto& indices = list.Indices();
+  // Room for all of them at once: a screen's lists hold many thousands of triangles.
+  size_t triangles = 0;
+  for (const Command& command : list.Commands()) {
+    if (command.kind == Command::Kind::Plain || command.kind == Command::Kind::Rounded)
+      triangles += static_cast<size_t>(std::max(command.indexCount, 0)) / 3;
+  }
+  placed.triangles.reserve(triangles);
+  placed.firstTriangle.reserve(list.Commands().size() + 1);
+  placed.reaches.reserve(list.Commands().size());
   for (const Command& command : list.Commands()) {
     placed.firstTriangle.push_back(placed.triangles.size());
     if (command.kind == Command::Kind::ClipRect) {
