@@ -1511,12 +1511,25 @@ struct OverlayPlacedBefore {
   std::vector<PlacedBefore> lists;
 };
 
+/// Whether two triangles' corners are the same bit for bit: word by word, in line, as each
+/// triangle of every list is asked it in each frame.
+bool SameCorners(const std::array<Vec3, 3>& one, const std::array<Vec3, 3>& other) {
+  constexpr size_t kWords = sizeof one / sizeof(uint32_t);
+  static_assert(kWords * sizeof(uint32_t) == sizeof one);
+  std::array<uint32_t, kWords> first, second;
+  std::memcpy(first.data(), &one, sizeof one);
+  std::memcpy(second.data(), &other, sizeof other);
+  uint32_t differing = 0;
+  for (size_t word = 0; word < kWords; ++word)
+    differing |= first[word] ^ second[word];
+  return differing == 0;
+}
+
 /// Where a triangle of these corners falls: where it fell in the frame before if it had the same
 /// corners there, as most of a still screen's have, and is then given them.
 const PlacedTriangle& Placed(const View& view, const std::array<Vec3, 3>& corners,
                              PlacedBefore& before, size_t index, bool sameView) {
-  if (sameView && index < before.corners.size() &&
-      std::memcmp(&before.corners[index], &corners, sizeof corners) == 0)
+  if (sameView && index < before.corners.size() && SameCorners(before.corners[index], corners))
     return before.triangles[index];
   if (index >= before.corners.size()) {
     before.corners.resize(index + 1);
