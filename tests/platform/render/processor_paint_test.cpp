@@ -49,6 +49,24 @@ Asset<Texture> Pattern() {
   return picture;
 }
 
+/// Of 64 texels square: clear at its sides, a texel wide at the left and six at the top, about an
+/// opaque figure of many hues, as a toy's picture is.
+Asset<Texture> Figure() {
+  auto picture = MakeAsset<Texture>(64, 64);
+  const auto pixels = picture->EditPixels();
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool shown = x >= 1 && x <= 61 && y >= 3 && y <= 57;
+      pixels[y * 64 + x] =
+          shown ? Pixel{static_cast<uint8_t>(255 - x * 3), static_cast<uint8_t>(y * 4),
+                        static_cast<uint8_t>((x * y) % 256), 255}
+                : Pixel{};
+    }
+  }
+  picture->mipmaps = true;
+  return picture;
+}
+
 Asset<Texture> Glyphs() {
   auto atlas = MakeAsset<Texture>(32, 32, Texture::Format::Alpha);
   const auto coverage = atlas->EditCoverage(atlas->Area());
@@ -112,6 +130,7 @@ class OnProcessor : public testing::Test {
 TEST_F(OnProcessor, ShapesPicturesAndTextLookAsGlPaintsThem) {
   const Asset<Texture> pattern = Pattern();
   const Asset<Texture> glyphs = Glyphs();
+  const Asset<Texture> figure = Figure();
   struct Case {
     std::string_view what;
     std::function<void(DrawList&)> draw;
@@ -231,6 +250,19 @@ TEST_F(OnProcessor, ShapesPicturesAndTextLookAsGlPaintsThem) {
          list.AddQuad({{30.5f, 7.5f}, {64, 64}}, kWhite, {pattern});
          list.SetTransform(Turned({160.3f, 120.7f}, -11, 0.7f));
          list.AddRounded({{-64, -64}, {128, 128}}, {}, kWhite, {pattern});
+       }},
+      {"a picture clear about a figure, with rounded corners, upright and turned, larger and "
+       "smaller",
+       [&](DrawList& list) {
+         list.SetTransform(Turned({60.3f, 60.7f}, 14, 1.3f));
+         list.AddRounded({{-32, -32}, {64, 64}}, {.radii = CornerRadii::All(10)}, kWhite, {figure});
+         list.SetTransform(Turned({170.6f, 70.2f}, -23, 0.8f));
+         list.AddRounded({{-32, -32}, {64, 64}}, {.radii = CornerRadii::All(14)}, kWhite, {figure});
+         list.SetTransform(Turned({150.2f, 150.4f}, 0, 1.1f));
+         list.AddRounded({{-32.3f, -32.6f}, {64, 64}}, {.radii = CornerRadii::All(6)}, kWhite,
+                         {figure});
+         list.SetTransform(Turned({50.6f, 160.1f}, 90, 0.9f));
+         list.AddRounded({{-32, -32}, {64, 64}}, {.radii = {16, 2, 0, 8}}, kWhite, {figure});
        }},
       {"within a clip",
        [&](DrawList& list) {

@@ -187,32 +187,40 @@ class Levels final {
  public:
   static constexpr size_t kMostBytes = size_t{4} << 20;
 
-  /// Premultiplied, each a word of blue, green, red and alpha from its lowest byte up.
-  const std::vector<uint32_t>& Of(const Texture& texture, int level) {
+  struct Level {
+    /// Premultiplied, each a word of blue, green, red and alpha from its lowest byte up.
+    std::vector<uint32_t> pixels;
+    /// The texels that are not clear, all within it: none where all are.
+    PixelRect shown;
+  };
+
+  const Level& Of(const Texture& texture, int level) {
     const Key key{&texture, texture.Stamp(), level};
     if (const auto found = index.find(key); found != index.end()) {
       used.splice(used.begin(), used, found->second);
-      return found->second->pixels;
+      return found->second->level;
     }
     // Of just their size, as the bound counts them.
     const std::vector<Pixel> made = TextureStore::LevelOf(texture, level);
-    std::vector<uint32_t> pixels(made.size());
-    std::ranges::transform(made, pixels.begin(),
+    Level held{std::vector<uint32_t>(made.size()), {}};
+    std::ranges::transform(made, held.pixels.begin(),
                            [](Pixel pixel) { return Word(pixel.b, pixel.g, pixel.r, pixel.a); });
-    bytes += pixels.size() * sizeof(uint32_t);
-    used.push_front({key, std::move(pixels)});
+    const int width = std::max(texture.Width() >> level, 1);
+    held.shown = ShownWithin(held.pixels, width);
+    bytes += held.pixels.size() * sizeof(uint32_t);
+    used.push_front({key, std::move(held)});
     index[key] = used.begin();
     while (bytes > kMostBytes && used.size() > 1) {
-      bytes -= used.back().pixels.size() * sizeof(uint32_t);
+      bytes -= used.back().level.pixels.size() * sizeof(uint32_t);
       index.erase(used.back().key);
       used.pop_back();
     }
-    return used.front().pixels;
+    return used.front().level;
   }
 
   /// As `Of`, where those are kept or there is room to keep them without letting go of others;
   /// else none.
-  const std::vector<uint32_t>* IfRoom(const Texture& texture, int level) {
+  const Level* IfRoom(const Texture& texture, int level) {
     const Key key{&texture, texture.Stamp(), level};
     const size_t texels = static_cast<size_t>(std::max(texture.Width() >> level, 1)) *
                           std::max(texture.Height() >> level, 1);
@@ -230,8 +238,30 @@ class Levels final {
   using Key = std::tuple<const Texture*, uint64_t, int>;
   struct Entry {
     Key key;
-    std::vector<uint32_t> pixels;
+    Level level;
   };
+
+  /// The box around the words of `pixels`, `width` a row, that are not 0.
+  static PixelRect ShownWithin(const std::vector<uint32_t>& pixels, int width) {
+    const int height = static_cast<int>(pixels.size() / static_cast<size_t>(width));
+    int left = width, right = -1, bottom = height, top = -1;
+    for (int y = 0; y < height; ++y) {
+      const uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+      int first = 0;
+      while (first < width && row[first] == 0)
+        ++first;
+      if (first == width) continue;
+      int last = width - 1;
+      while (row[last] == 0)
+        --last;
+      left = std::min(left, first);
+      right = std::max(right, last);
+      bottom = std::min(bottom, y);
+      top = y;
+    }
+    if (top < 0) return {};
+    return {left, bottom, right - left + 1, top - bottom + 1};
+  }
   std::list<Entry> used;
   std::map<Key, std::list<Entry>::iterator> index;
   size_t bytes = 0;
@@ -394,15 +424,17 @@ class Sampler final {
     }
     // Each sample of a smooth picture blends four texels: the first level's are premultiplied once
     // for all of them, while there is room to keep them.
-    const std::vector<uint32_t>* held =
+    const Levels::Level* held =
         level == 0 ? KeptLevels().IfRoom(texture, 0) : &KeptLevels().Of(texture, level);
     if (!held) return;
     for (int step = 0; step < level; ++step) {
       width = std::max(width / 2, 1);
       height = std::max(height / 2, 1);
     }
-    words = held->data();
+    words = held->pixels.data();
     read = {0, 0, width, height};
+    shown = held->shown;
+    clearKnown = true;
     kind = Kind::Words;
   }
 
@@ -430,6 +462,35 @@ class Sampler final {
     }
     // As software GL does: on a grid of 256ths of a texel, from the texel centres.
     return SampleAt(Nearest(s * width * 256) - 128, Nearest(t * height * 256) - 128);
+  }
+
+  /// Whether `Sample` gives 0 at both points, and at all on the line between them, because each
+  /// samples only clear texels beyond one side of those that show anything; false where that is
+  /// not known.
+  bool ClearBetween(double fromS, double fromT, double toS, double toT) const {
+    if (!clearKnown || !smooth || repeat || kind != Kind::Words) return false;
+    // Far within the range of `Nearest`, which there keeps the order of what it rounds: the points
+    // along the line then fall between those at its ends, as they do one step after another.
+    constexpr double kWithin = 1 << 28;
+    const double atU[2] = {fromS * width * 256, toS * width * 256};
+    const double atV[2] = {fromT * height * 256, toT * height * 256};
+    for (const double at : {atU[0], atU[1], atV[0], atV[1]}) {
+      if (!(std::abs(at) < kWithin)) return false;
+    }
+    if (shown.IsEmpty()) return true;
+    // The texels that `SampleAt` reads, as it clamps them to those held.
+    const auto column = [&](int at) { return std::clamp(at, read.x, read.x + read.width - 1); };
+    const auto row = [&](int at) { return std::clamp(at, read.y, read.y + read.height - 1); };
+    bool left = true, right = true, below = true, above = true;
+    for (int end = 0; end < 2; ++end) {
+      const int x = (Nearest(atU[end]) - 128) >> 8;
+      const int y = (Nearest(atV[end]) - 128) >> 8;
+      left = left && column(x + 1) < shown.x;
+      right = right && column(x) >= shown.x + shown.width;
+      below = below && row(y + 1) < shown.y;
+      above = above && row(y) >= shown.y + shown.height;
+    }
+    return left || right || below || above;
   }
 
   /// Of a smooth picture, at a point in 256ths of a texel from the centre of the first.
@@ -958,6 +1019,9 @@ class Sampler final {
   /// Whether `words` hold red in their lowest byte, as a view's kept pictures do.
   bool redFirst = false;
   PixelRect read;
+  /// Of the texels held, those that are not clear, all within it, where `clearKnown`.
+  PixelRect shown;
+  bool clearKnown = false;
 };
 
 /// What the list's program gives for a pixel, premultiplied, before blending.
@@ -1924,6 +1988,23 @@ class ListOnProcessor final {
                {std::pair(run.holeFirst, run.holeEnd), std::pair(run.insideFirst, run.insideEnd),
                 std::pair(run.afterFirst, run.afterEnd)}) {
             if (from > x && from < to) edgeEnd = std::min(edgeEnd, from);
+          }
+          // The edges of a picture shown as a rounded shape mostly fall where it is clear, as
+          // around a figure: there each pixel is given nothing, and is not worked out.
+          if (sampler && !additive) {
+            double lastS = atS;
+            double lastT = atT;
+            for (int step = x + 1; step < edgeEnd; ++step) {
+              lastS += s.dx;
+              lastT += t.dx;
+            }
+            if (sampler->ClearBetween(atS, atT, lastS, lastT)) {
+              out += edgeEnd - x;
+              x = edgeEnd;
+              atS = lastS + s.dx;
+              atT = lastT + t.dx;
+              continue;
+            }
           }
           for (; x < edgeEnd; ++x, ++out, atS += s.dx, atT += t.dx) {
             const uint32_t source = sourceAt(x, centreY, atS, atT, false);
