@@ -4,7 +4,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <latch>
+#include <memory>
 #include <thread>
+
+#include "platform/base/work_queue.h"
+#include "tests/support/heap_held.h"
 
 namespace brinko {
 namespace {
@@ -238,6 +243,36 @@ TEST(CanvasHistory, ForgetsWhatCameBeforeAResize) {
   canvas.Undo();
   EXPECT_FALSE(canvas.canUndo);
   EXPECT_EQ(canvas.pixels.size(), 900u);
+}
+
+TEST(CanvasLettingGo, AClosedCanvasGivesItsBuffersBackBesideTheCaller) {
+  if (!HeapIsCounted()) GTEST_SKIP() << "the heap does not count what it holds here";
+  const size_t before = HeldBytes();
+  auto canvas = std::make_unique<DCanvas>(MakeCanvas(600, 8));
+  SaveOnceReady(*canvas);
+  canvas->createTester(Texture(600, 600, kWhite));
+  canvas->DrawLine(10, 10, 590, 590);
+  const size_t made = HeldBytes() - std::min(HeldBytes(), before);
+  ASSERT_GT(made, 8 * 600 * 600 * sizeof(Pixel));
+
+  // With every thread of the queue held, what the canvas held is still held once it is gone.
+  const auto holding = std::make_shared<std::latch>(WorkQueue::kAheadThreads);
+  const auto release = std::make_shared<std::latch>(1);
+  for (int thread = 0; thread < WorkQueue::kAheadThreads; ++thread) {
+    WorkQueue::Ahead().Post([holding, release] {
+      holding->count_down();
+      release->wait();
+    });
+  }
+  holding->wait();
+  canvas.reset();
+  EXPECT_GT(HeldBytes() - std::min(HeldBytes(), before), made * 9 / 10);
+  release->count_down();
+
+  // And then freed.
+  for (int tries = 0; tries < 400 && HeldBytes() > before + made / 10; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_LT(HeldBytes(), before + made / 10);
 }
 
 TEST(CanvasCopy, SendsOnlyWhatChanged) {
