@@ -4,11 +4,9 @@
 
 #include <chrono>
 #include <cmath>
-#include <latch>
 #include <memory>
 #include <thread>
 
-#include "platform/base/work_queue.h"
 #include "tests/support/heap_held.h"
 
 namespace brinko {
@@ -254,25 +252,13 @@ TEST(CanvasLettingGo, AClosedCanvasGivesItsBuffersBackBesideTheCaller) {
   canvas->DrawLine(10, 10, 590, 590);
   const size_t made = HeldBytes() - std::min(HeldBytes(), before);
   ASSERT_GT(made, 8 * 600 * 600 * sizeof(Pixel));
-
-  // With every thread of the queue held, what the canvas held is still held once it is gone.
-  const auto holding = std::make_shared<std::latch>(WorkQueue::kAheadThreads);
-  const auto release = std::make_shared<std::latch>(1);
-  for (int thread = 0; thread < WorkQueue::kAheadThreads; ++thread) {
-    WorkQueue::Ahead().Post([holding, release] {
-      holding->count_down();
-      release->wait();
-    });
+  {
+    // With every thread of the queue at work, what the canvas held is still held once it is gone.
+    const QueueHeld held;
+    canvas.reset();
+    EXPECT_GT(HeldBytes() - std::min(HeldBytes(), before), made * 9 / 10);
   }
-  holding->wait();
-  canvas.reset();
-  EXPECT_GT(HeldBytes() - std::min(HeldBytes(), before), made * 9 / 10);
-  release->count_down();
-
-  // And then freed.
-  for (int tries = 0; tries < 400 && HeldBytes() > before + made / 10; ++tries)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_LT(HeldBytes(), before + made / 10);
+  EXPECT_TRUE(HeldBytesFallTo(before + made / 10));
 }
 
 TEST(CanvasCopy, SendsOnlyWhatChanged) {

@@ -2,7 +2,13 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstddef>
+#include <latch>
+#include <memory>
+#include <thread>
+
+#include "platform/base/work_queue.h"
 
 namespace brinko {
 
@@ -17,5 +23,34 @@ inline size_t HeldBytes() {
 inline bool HeapIsCounted() {
   return HeldBytes() > 0;
 }
+
+/// Whether the bytes held fall to `bound` or below within a few seconds.
+inline bool HeldBytesFallTo(size_t bound) {
+  for (int tries = 0; tries < 400 && HeldBytes() > bound; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return HeldBytes() <= bound;
+}
+
+/// Keeps every thread of the work queue at work until it goes: what the queue is given meanwhile
+/// waits.
+class QueueHeld final {
+ public:
+  QueueHeld() {
+    const auto holding = std::make_shared<std::latch>(WorkQueue::kAheadThreads);
+    for (int thread = 0; thread < WorkQueue::kAheadThreads; ++thread) {
+      WorkQueue::Ahead().Post([holding, release = release] {
+        holding->count_down();
+        release->wait();
+      });
+    }
+    holding->wait();
+  }
+  QueueHeld(const QueueHeld&) = delete;
+  QueueHeld& operator=(const QueueHeld&) = delete;
+  ~QueueHeld() { release->count_down(); }
+
+ private:
+  std::shared_ptr<std::latch> release = std::make_shared<std::latch>(1);
+};
 
 }  // namespace brinko

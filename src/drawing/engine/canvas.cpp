@@ -103,10 +103,8 @@ DCanvas::~DCanvas() {
     std::shared_ptr<std::future<std::vector<Pixels>>> prepared;
   };
   if (pixels.empty() && vali_color.empty() && !preparedHistory) return;
-  auto held = std::make_shared<Held>(Held{std::move(pixels), std::move(vali_color), std::move(vali),
-                                          std::move(hpool), std::move(hundo), std::move(hredo),
-                                          std::move(preparedHistory)});
-  WorkQueue::Ahead().Post([held] { const Held freed = std::move(*held); });
+  LetGoBeside(Held{std::move(pixels), std::move(vali_color), std::move(vali), std::move(hpool),
+                   std::move(hundo), std::move(hredo), std::move(preparedHistory)});
 }
 
 void DCanvas::Resize(int W, int H) {

@@ -11,9 +11,8 @@ namespace brinko {
 /// Both made the memory of the window grow activity after activity, and held tens of megabytes
 /// free; two heaps serve the app's threads as fast.
 void KeepTheHeapLevel() {
-  constexpr int kOwnBlock = 256 * 1024;
   constexpr int kHeaps = 2;
-  mallopt(M_MMAP_THRESHOLD, kOwnBlock);
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnBlockBytes));
   mallopt(M_ARENA_MAX, kHeaps);
 }
 

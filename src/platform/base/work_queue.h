@@ -43,4 +43,12 @@ class WorkQueue {
   std::deque<std::function<void()>> waiting;
 };
 
+/// Frees what `held` holds on one of the queue's threads: buffers that are blocks of the system's
+/// own, which it takes back page by page, for longer than a frame should wait.
+template <class Held>
+void LetGoBeside(Held held) {
+  auto box = std::make_shared<Held>(std::move(held));
+  WorkQueue::Ahead().Post([box] { const Held freed = std::move(*box); });
+}
+
 }  // namespace brinko

@@ -6,6 +6,7 @@
 
 #include "platform/assets/asset_entry.h"
 #include "platform/base/game_thread.h"
+#include "platform/base/heap.h"
 #include "platform/base/log.h"
 #include "platform/base/work_queue.h"
 #include "platform/render/image_codec.h"
@@ -54,6 +55,12 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
   const int bottom = std::min(y, other.y);
   return {left, bottom, std::max(x + width, other.x + other.width) - left,
           std::max(y + height, other.y + other.height) - bottom};
+}
+
+Texture::~Texture() {
+  // The pictures that a scene lets go of all go in one frame, the one that closes it.
+  if (pixels.capacity() * sizeof(Pixel) >= kOwnBlockBytes) LetGoBeside(std::move(pixels));
+  if (coverage.capacity() >= kOwnBlockBytes) LetGoBeside(std::move(coverage));
 }
 
 Texture::Texture(int width, int height, Format format)
