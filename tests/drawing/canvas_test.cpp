@@ -253,8 +253,8 @@ TEST(CanvasLettingGo, AClosedCanvasGivesItsBuffersBackBesideTheCaller) {
   const size_t made = HeldBytes() - std::min(HeldBytes(), before);
   ASSERT_GT(made, 8 * 600 * 600 * sizeof(Pixel));
   {
-    // With every thread of the queue at work, what the canvas held is still held once it is gone.
-    const QueueHeld held;
+    // With the thread aside at work, what the canvas held is still held once it is gone.
+    const AsideHeld held;
     canvas.reset();
     EXPECT_GT(HeldBytes() - std::min(HeldBytes(), before), made * 9 / 10);
   }

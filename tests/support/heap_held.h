@@ -31,23 +31,20 @@ inline bool HeldBytesFallTo(size_t bound) {
   return HeldBytes() <= bound;
 }
 
-/// Keeps every thread of the work queue at work until it goes: what the queue is given meanwhile
-/// waits.
-class QueueHeld final {
+/// Keeps the thread that frees aside at work until it goes: what it is given meanwhile waits.
+class AsideHeld final {
  public:
-  QueueHeld() {
-    const auto holding = std::make_shared<std::latch>(WorkQueue::kAheadThreads);
-    for (int thread = 0; thread < WorkQueue::kAheadThreads; ++thread) {
-      WorkQueue::Ahead().Post([holding, release = release] {
-        holding->count_down();
-        release->wait();
-      });
-    }
+  AsideHeld() {
+    const auto holding = std::make_shared<std::latch>(1);
+    WorkQueue::Aside().Post([holding, release = release] {
+      holding->count_down();
+      release->wait();
+    });
     holding->wait();
   }
-  QueueHeld(const QueueHeld&) = delete;
-  QueueHeld& operator=(const QueueHeld&) = delete;
-  ~QueueHeld() { release->count_down(); }
+  AsideHeld(const AsideHeld&) = delete;
+  AsideHeld& operator=(const AsideHeld&) = delete;
+  ~AsideHeld() { release->count_down(); }
 
  private:
   std::shared_ptr<std::latch> release = std::make_shared<std::latch>(1);

@@ -14,7 +14,7 @@ TEST(Texture, AClosedPicturesPixelsGoBackBesideTheCaller) {
   const size_t made = HeldBytes() - std::min(HeldBytes(), before);
   ASSERT_GT(made, 600 * 600 * sizeof(Pixel) + 1024 * 1024);
   {
-    const QueueHeld held;
+    const AsideHeld held;
     picture.reset();
     glyphs.reset();
     EXPECT_GT(HeldBytes() - std::min(HeldBytes(), before), made * 9 / 10);
