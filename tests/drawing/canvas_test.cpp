@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <thread>
+
+#include "tests/support/heap_held.h"
 
 namespace brinko {
 namespace {
@@ -238,6 +241,24 @@ TEST(CanvasHistory, ForgetsWhatCameBeforeAResize) {
   canvas.Undo();
   EXPECT_FALSE(canvas.canUndo);
   EXPECT_EQ(canvas.pixels.size(), 900u);
+}
+
+TEST(CanvasLettingGo, AClosedCanvasGivesItsBuffersBackBesideTheCaller) {
+  if (!HeapIsCounted()) GTEST_SKIP() << "the heap does not count what it holds here";
+  const size_t before = HeldBytes();
+  auto canvas = std::make_unique<DCanvas>(MakeCanvas(600, 8));
+  SaveOnceReady(*canvas);
+  canvas->createTester(Texture(600, 600, kWhite));
+  canvas->DrawLine(10, 10, 590, 590);
+  const size_t made = HeldBytes() - std::min(HeldBytes(), before);
+  ASSERT_GT(made, 8 * 600 * 600 * sizeof(Pixel));
+  {
+    // With the thread aside at work, what the canvas held is still held once it is gone.
+    const AsideHeld held;
+    canvas.reset();
+    EXPECT_GT(HeldBytes() - std::min(HeldBytes(), before), made * 9 / 10);
+  }
+  EXPECT_TRUE(HeldBytesFallTo(before + made / 10));
 }
 
 TEST(CanvasCopy, SendsOnlyWhatChanged) {

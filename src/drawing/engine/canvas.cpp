@@ -90,6 +90,23 @@ bool AllEqual(std::span<const Pixel> source, int width, const Tap& column, const
 
 }  // namespace
 
+DCanvas::~DCanvas() {
+  // A screen's canvas holds a dozen buffers of a megabyte, each a block of its own that the system
+  // takes back page by page when it is freed: more than a millisecond of the frame.
+  struct Held {
+    Pixels pixels;
+    Pixels mask;
+    std::vector<bool> inMask;
+    std::vector<Pixels> pool;
+    std::deque<Pixels> undo;
+    std::vector<Pixels> redo;
+    std::shared_ptr<std::future<std::vector<Pixels>>> prepared;
+  };
+  if (pixels.empty() && vali_color.empty() && !preparedHistory) return;
+  LetGoBeside(Held{std::move(pixels), std::move(vali_color), std::move(vali), std::move(hpool),
+                   std::move(hundo), std::move(hredo), std::move(preparedHistory)});
+}
+
 void DCanvas::Resize(int W, int H) {
   w = std::max(W, 0);
   h = std::max(H, 0);

@@ -21,6 +21,15 @@ class DCanvas final {
  public:
   using Pixels = std::vector<Pixel>;
 
+  DCanvas() = default;
+  DCanvas(const DCanvas&) = default;
+  DCanvas(DCanvas&&) = default;
+  DCanvas& operator=(const DCanvas&) = default;
+  DCanvas& operator=(DCanvas&&) = default;
+  /// The pictures and the history go back to the system beside the game, not in the frame that
+  /// closes the scene.
+  ~DCanvas();
+
   /// Transparent white, of the new size. The history and the mask stay as they are: an owner that
   /// resizes sets the mask again.
   void Resize(int W, int H);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/assets/resources.h"
+#include "platform/base/heap.h"
+#include "platform/base/work_queue.h"
 #include "platform/render/ahead.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -142,6 +144,10 @@ void DDrawer::ShowLayers() {
   // texture goes to the GPU only once something is painted on it.
   if (drawing_over) drawing_over->SetEnabled(!drawing_canvas.IsBlank());
   if (drawing_under) drawing_under->SetEnabled(!baseBlank);
+}
+
+DDrawer::~DDrawer() {
+  if (f_pixels.capacity() * sizeof(Pixel) >= kOwnBlockBytes) LetGoBeside(std::move(f_pixels));
 }
 
 void DDrawer::MakeCanvas() {

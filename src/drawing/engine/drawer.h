@@ -38,6 +38,9 @@ class DDrawer : public Experience, public ReadyAhead {
   using FloatCallback = std::function<void(float)>;
   using Callback = std::function<void(Ref<Object>)>;
 
+  /// The base picture goes back to the system beside the game, as the canvas's pictures do.
+  ~DDrawer() override;
+
   /// Waits for seconds of frame time, pops itself and then calls back.
   class WaitState final : public DState {
    public:

@@ -17,10 +17,9 @@ namespace brinko {
 /// given back every few seconds all the same, by `malloc_trim` as each scene starts and now and
 /// then after.
 void KeepTheHeapLevel() {
-  constexpr int kOwnBlock = 256 * 1024;
   constexpr int kHeaps = 2;
   constexpr int kKeptFree = 8 << 20;
-  mallopt(M_MMAP_THRESHOLD, kOwnBlock);
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnBlockBytes));
   mallopt(M_ARENA_MAX, kHeaps);
   mallopt(M_TRIM_THRESHOLD, kKeptFree);
 }

@@ -10,6 +10,11 @@ WorkQueue& WorkQueue::Ahead() {
   return queue;
 }
 
+WorkQueue& WorkQueue::Aside() {
+  static WorkQueue& queue = *new WorkQueue(1);
+  return queue;
+}
+
 WorkQueue::WorkQueue(int threads) {
   for (int started = 0; started < threads; ++started)
     std::thread([this] { Run(); }).detach();

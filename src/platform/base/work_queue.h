@@ -18,6 +18,8 @@ class WorkQueue {
   /// The queue for decoding ahead of the frame that needs the result, with this many threads.
   static WorkQueue& Ahead();
   static constexpr int kAheadThreads = 3;
+  /// The thread that frees what the game lets go of, apart from the work that frames wait for.
+  static WorkQueue& Aside();
 
   explicit WorkQueue(int threads);
   WorkQueue(const WorkQueue&) = delete;
@@ -42,5 +44,13 @@ class WorkQueue {
   std::condition_variable wanted;
   std::deque<std::function<void()>> waiting;
 };
+
+/// Frees what `held` holds on the thread aside: buffers that are blocks of the system's own, which
+/// it takes back page by page, for longer than a frame should wait.
+template <class Held>
+void LetGoBeside(Held held) {
+  auto box = std::make_shared<Held>(std::move(held));
+  WorkQueue::Aside().Post([box] { const Held freed = std::move(*box); });
+}
 
 }  // namespace brinko

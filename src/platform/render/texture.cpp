@@ -6,6 +6,7 @@
 
 #include "platform/assets/asset_entry.h"
 #include "platform/base/game_thread.h"
+#include "platform/base/heap.h"
 #include "platform/base/log.h"
 #include "platform/base/work_queue.h"
 #include "platform/render/image_codec.h"
@@ -38,6 +39,12 @@ void StraightenAlpha(std::span<Pixel> pixels) {
     for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
       *channel = static_cast<uint8_t>(std::min(255, *channel * 255 / pixel.a));
   }
+}
+
+Texture::~Texture() {
+  // The pictures that a scene lets go of all go in one frame, the one that closes it.
+  if (pixels.capacity() * sizeof(Pixel) >= kOwnBlockBytes) LetGoBeside(std::move(pixels));
+  if (coverage.capacity() >= kOwnBlockBytes) LetGoBeside(std::move(coverage));
 }
 
 Texture::Texture(int width, int height, Format format)

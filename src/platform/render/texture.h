@@ -85,6 +85,8 @@ class Texture final {
   Texture(int width, int height, std::vector<Pixel> pixels);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
+  /// Pixels of a megabyte or so go back to the system beside the game.
+  ~Texture();
 
   /// From a PNG or JPEG file's bytes, with mipmaps. A PNG is checked now and decoded on first use.
   /// Damaged input logs a failure and gives an absent asset.

@@ -1,8 +1,6 @@
 // Where all that a changed part of the screen shows is flat, the processor paints it rather than
 // GL: it must look as GL would paint it, to a level or two.
 
-#include <malloc.h>
-
 #include <cmath>
 
 #include "platform/render/camera.h"
@@ -14,6 +12,7 @@
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "tests/platform/render/pixels.h"
+#include "tests/support/heap_held.h"
 #include "tests/support/temp_folder.h"
 
 namespace brinko {
@@ -338,12 +337,6 @@ TEST_F(OnProcessor, AChangeThatOnlyACommandsPaintingShowsIsPaintedInTheNextFrame
 // Still shapes beside one that moves are painted again in each frame, within what changed, from
 // what was worked out for them in the frames before, until they change: each frame looks as GL
 // paints it.
-/// Bytes that the program holds of the heap.
-size_t HeldBytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return heap.uordblks + heap.hblkhd;
-}
-
 /// Sixteen pictures of 300 texels square, painted small and smooth: more texels than the processor
 /// keeps of the pictures that it samples, each picture's a number of them that is no power of two.
 class ManyPictures : public OnProcessor {
@@ -378,12 +371,6 @@ class ManyPictures : public OnProcessor {
   static constexpr size_t kMostKept = size_t{4} << 20;
   std::vector<Asset<Texture>> pictures;
 };
-
-/// Whether the heap's own figures count what the program holds, as the system's heap, which holds
-/// some by now, does: a sanitizer's gives none.
-bool HeapIsCounted() {
-  return HeldBytes() > 0;
-}
 
 TEST_F(ManyPictures, TheTexelsKeptOfPicturesTheProcessorSamplesStayWithinTheirBound) {
   if (!HeapIsCounted()) GTEST_SKIP() << "the heap does not count what it holds here";

@@ -1,9 +1,26 @@
 #include "platform/base/log.h"
 #include "platform/render/image_codec.h"
 #include "tests/platform/render/pixels.h"
+#include "tests/support/heap_held.h"
 
 namespace brinko {
 namespace {
+
+TEST(Texture, AClosedPicturesPixelsGoBackBesideTheCaller) {
+  if (!HeapIsCounted()) GTEST_SKIP() << "the heap does not count what it holds here";
+  const size_t before = HeldBytes();
+  auto picture = std::make_unique<Texture>(600, 600, kWhite);
+  auto glyphs = std::make_unique<Texture>(1024, 1024, Texture::Format::Alpha);
+  const size_t made = HeldBytes() - std::min(HeldBytes(), before);
+  ASSERT_GT(made, 600 * 600 * sizeof(Pixel) + 1024 * 1024);
+  {
+    const AsideHeld held;
+    picture.reset();
+    glyphs.reset();
+    EXPECT_GT(HeldBytes() - std::min(HeldBytes(), before), made * 9 / 10);
+  }
+  EXPECT_TRUE(HeldBytesFallTo(before + made / 10));
+}
 
 TEST(Texture, FilesKeepPixelsTheRightWayUp) {
   const auto original = TwoTone(kRed, kBlue.WithAlpha(0.4f));
