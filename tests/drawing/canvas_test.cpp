@@ -207,7 +207,8 @@ TEST(CanvasHistory, KeepsTheNewestStatesAndReusesBuffers) {
 
 /// Takes the canvas's first state, over again until the buffers made beside the game have come.
 void SaveOnceReady(DCanvas& canvas) {
-  for (int tries = 0; tries < 200; ++tries) {
+  // The buffers are made on the threads ahead, which a busy machine may keep a while.
+  for (int tries = 0; tries < 2000; ++tries) {
     canvas.InitHistory();
     canvas.SaveState();
     if (!canvas.hpool.empty()) return;
@@ -245,11 +246,13 @@ TEST(CanvasHistory, ForgetsWhatCameBeforeAResize) {
 
 TEST(CanvasLettingGo, AClosedCanvasGivesItsBuffersBackBesideTheCaller) {
   if (!HeapIsCounted()) GTEST_SKIP() << "the heap does not count what it holds here";
+  AsideDone();  // what was closed before
   const size_t before = HeldBytes();
   auto canvas = std::make_unique<DCanvas>(MakeCanvas(600, 8));
   SaveOnceReady(*canvas);
   canvas->createTester(Texture(600, 600, kWhite));
   canvas->DrawLine(10, 10, 590, 590);
+  AsideDone();  // the tester's picture, handed aside as it went
   const size_t made = HeldBytes() - std::min(HeldBytes(), before);
   ASSERT_GT(made, 8 * 600 * 600 * sizeof(Pixel));
   {
@@ -258,7 +261,8 @@ TEST(CanvasLettingGo, AClosedCanvasGivesItsBuffersBackBesideTheCaller) {
     canvas.reset();
     EXPECT_GT(HeldBytes() - std::min(HeldBytes(), before), made * 9 / 10);
   }
-  EXPECT_TRUE(HeldBytesFallTo(before + made / 10));
+  AsideDone();
+  EXPECT_LE(HeldBytes(), before + made / 10);
 }
 
 TEST(CanvasCopy, SendsOnlyWhatChanged) {

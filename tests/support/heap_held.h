@@ -2,11 +2,9 @@
 
 #include <malloc.h>
 
-#include <chrono>
 #include <cstddef>
 #include <latch>
 #include <memory>
-#include <thread>
 
 #include "platform/base/work_queue.h"
 
@@ -24,11 +22,12 @@ inline bool HeapIsCounted() {
   return HeldBytes() > 0;
 }
 
-/// Whether the bytes held fall to `bound` or below within a few seconds.
-inline bool HeldBytesFallTo(size_t bound) {
-  for (int tries = 0; tries < 400 && HeldBytes() > bound; ++tries)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  return HeldBytes() <= bound;
+/// Waits until what has been handed to the thread that frees aside so far is freed: a picture or
+/// a canvas closed a moment ago may still be going.
+inline void AsideDone() {
+  const auto done = std::make_shared<std::latch>(1);
+  WorkQueue::Aside().Post([done] { done->count_down(); });
+  done->wait();
 }
 
 /// Keeps the thread that frees aside at work until it goes: what it is given meanwhile waits.

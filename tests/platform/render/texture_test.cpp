@@ -8,6 +8,7 @@ namespace {
 
 TEST(Texture, AClosedPicturesPixelsGoBackBesideTheCaller) {
   if (!HeapIsCounted()) GTEST_SKIP() << "the heap does not count what it holds here";
+  AsideDone();  // what was closed before
   const size_t before = HeldBytes();
   auto picture = std::make_unique<Texture>(600, 600, kWhite);
   auto glyphs = std::make_unique<Texture>(1024, 1024, Texture::Format::Alpha);
@@ -19,7 +20,8 @@ TEST(Texture, AClosedPicturesPixelsGoBackBesideTheCaller) {
     glyphs.reset();
     EXPECT_GT(HeldBytes() - std::min(HeldBytes(), before), made * 9 / 10);
   }
-  EXPECT_TRUE(HeldBytesFallTo(before + made / 10));
+  AsideDone();
+  EXPECT_LE(HeldBytes(), before + made / 10);
 }
 
 TEST(Texture, FilesKeepPixelsTheRightWayUp) {
