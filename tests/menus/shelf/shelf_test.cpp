@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <thread>
 
 #include "backend/deep_link.h"
@@ -103,8 +104,11 @@ TEST_F(Shelf, ItsSkyIsDecodedAsItOpensAndNotWhileItIsHidden) {
   GameThread::TakeNames();
   MainSceneLink::Instance().shelf->DisplayShelfProductsTQ();
   EXPECT_EQ(shelf->alpha, 0);
-  // Decoding on another thread in the frames before it is shown.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Decoding on another thread in the frames before it is shown, which a busy machine may take a
+  // while to give it.
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       !sky->Ready(true) && std::chrono::steady_clock::now() < until;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_TRUE(sky->Ready(true));
   driver.Step(3);
   driver.Meter(nullptr);
