@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "backend/rest_children.h"
@@ -52,6 +53,8 @@ struct Held {
   std::string child;
   int attempts = 0;
   int coins = 0;
+  int attemptsQueued = 0;
+  int coinsQueued = 0;
 };
 
 int Number(const fs::path& database, const std::string& sql, const std::string& child) {
@@ -73,9 +76,9 @@ Held HeldInTheFiles(const fs::path& folder, const std::string& child) {
             Number(database, "SELECT coins FROM children WHERE id = ?", child)};
   const Json queue = Json::Parse(ReadTextFile(folder / "user_logs.json").value_or("")).value();
   for (const Json& attempt : queue["challengesPlayedLogs"].Items())
-    held.attempts += attempt["child_id"].AsString() == child;
+    held.attemptsQueued += attempt["child_id"].AsString() == child;
   for (const Json& coins : queue["coinsLogs"].Items())
-    held.coins += coins["id"].AsString() == child ? coins["coins"].AsInt() : 0;
+    held.coinsQueued += coins["id"].AsString() == child ? coins["coins"].AsInt() : 0;
   return held;
 }
 
@@ -135,8 +138,10 @@ TEST(KilledOnTheResults, NeitherTheAttemptNorWhatItWonIsLost) {
   Held before;
   {
     AppDriver driver({.dataFolder = folder});
+    driver.Until([] { return !LogQueue::HaveLogs(); }, "the queue to empty");
     before = HeldNow(ChildrensController::ChildPlaying().id);
   }
+  ASSERT_EQ(before.attemptsQueued + before.coinsQueued, 0);
   KillOnTheResults(folder);
   const Held atTheKill = HeldInTheFiles(folder, before.child);
 
@@ -146,9 +151,13 @@ TEST(KilledOnTheResults, NeitherTheAttemptNorWhatItWonIsLost) {
   driver.Until([] { return !LogQueue::HaveLogs(); }, "the queue to empty");
   const Held after = HeldNow(before.child);
   EXPECT_EQ(after.attempts, before.attempts + 1);
-  EXPECT_EQ(after.attempts, atTheKill.attempts);
-  EXPECT_GT(atTheKill.coins, before.coins) << "the play won nothing";
-  EXPECT_EQ(after.coins, atTheKill.coins);
+  EXPECT_EQ(after.attemptsQueued + after.coinsQueued, 0);
+  // At the kill each was on the server or in the queue; or on both, where the server had taken a
+  // request whose answer the app had not yet had, and which it then sends again.
+  EXPECT_EQ(std::max(atTheKill.attempts - before.attempts, atTheKill.attemptsQueued), 1);
+  const int won = std::max(atTheKill.coins - before.coins, atTheKill.coinsQueued);
+  EXPECT_GT(won, 0) << "the play won nothing";
+  EXPECT_EQ(after.coins, before.coins + won);
 
   const std::string intelligence = "LIN";
   IntelligenceData progress = ChildFiles::ReadIntelligenceData(intelligence, before.child);
