@@ -37,19 +37,34 @@ namespace {
 /// draws every frame on every thread of the rasteriser.
 constexpr double kFirstLetGo = 2;
 constexpr double kLetGoEvery = 5;
+/// Until then, the code alone is let go of every half second: the compiler, some 50 MB of it,
+/// runs in a few bursts as a scene's first frames draw, and held for the two seconds after, it
+/// would lie in memory just as the scene holds the most of its own, as the main scene does while
+/// it loads and the companion begins to greet. The heap's free pages are kept meanwhile, as its
+/// first frames take and free them again.
+constexpr double kCodeLetGoEvery = 0.5;
 constexpr std::string_view kGlDriver[] = {"_dri.so", "libgallium"};
 
 /// When the scene began, and when its memory was last let go of, on the game's clock.
 struct LettingGo final : Service {
   double sceneStart = Time::UnscaledNow();
   double last = 0;
+  double codeLast = 0;
 };
 
 void LetGoNowAndThen() {
   LettingGo& lettingGo = World::Get<LettingGo>();
   const double now = Time::UnscaledNow();
-  if (now - lettingGo.sceneStart < kFirstLetGo || now - lettingGo.last < kLetGoEvery) return;
+  if (now - lettingGo.sceneStart < kFirstLetGo) {
+    if (now - lettingGo.sceneStart < kCodeLetGoEvery || now - lettingGo.codeLast < kCodeLetGoEvery)
+      return;
+    lettingGo.codeLast = now;
+    WorkQueue::Ahead().Post([] { LetGoOfLibraryCode(kGlDriver); });
+    return;
+  }
+  if (now - lettingGo.last < kLetGoEvery) return;
   lettingGo.last = now;
+  lettingGo.codeLast = now;
   // Some milliseconds of walking the heap and the process's mappings, which the frame need not
   // wait for.
   WorkQueue::Ahead().Post([] {

@@ -2,36 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "tests/support/resident_code.h"
+
 namespace brinko {
 namespace {
-
-/// Kilobytes resident in each loaded library's code, by file name.
-std::map<std::string, long> ResidentCode() {
-  std::ifstream smaps("/proc/self/smaps");
-  const std::regex mapping(R"(^[0-9a-f]+-[0-9a-f]+ (\S+) \S+ \S+ \S+\s*(\S*)$)");
-  std::map<std::string, long> resident;
-  std::string current;
-  for (std::string line; std::getline(smaps, line);) {
-    std::smatch found;
-    if (std::regex_match(line, found, mapping)) {
-      const std::string path = found[2];
-      current = found[1] == "r-xp" && path.find(".so") != std::string::npos ? path : "";
-    } else if (!current.empty() && line.starts_with("Rss:")) {
-      resident[current] += std::stol(line.substr(4));
-    }
-  }
-  return resident;
-}
-
-bool Named(const std::string& path, std::string_view name) {
-  return path.find(name) != std::string::npos;
-}
 
 TEST(CodePages, AreLetGoOfButForTheKeptLibrariesAndStillRun) {
   constexpr std::string_view kKept[] = {"libc.so"};

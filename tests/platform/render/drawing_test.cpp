@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
@@ -13,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "tests/platform/render/pixels.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/resident_code.h"
 
 namespace brinko {
 namespace {
@@ -351,6 +355,38 @@ TEST_F(Drawing, ACameraDrawsItsLayersIntoATextureForTheOverlay) {
   EXPECT_THAT(At(75, 75), Shows(kRed));
   EXPECT_THAT(At(25, 25), Shows(kGreen));
   EXPECT_THAT(At(150, 150), Shows(kBlue));
+}
+
+// The compiler of software GL's programs runs in the first frames, and its code is held no longer
+// than half a second after them, not through the scene's first seconds.
+TEST_F(Drawing, TheCodeOfLibrariesIsLetGoOfHalfASecondIntoAScene) {
+  AddSquare({150, 150, 0}, 80, Material::Unlit(kRed));
+  AddSketch([](DrawList& list) { list.AddQuad({{10, 10}, {30, 30}}, kBlue); });
+  // Kilobytes of code resident of the libraries but those that every frame runs.
+  const auto unkept = [] {
+    long kilobytes = 0;
+    for (const auto& [path, resident] : ResidentCode()) {
+      if (!Named(path, "_dri.so") && !Named(path, "libgallium") && !Named(path, "libc.so") &&
+          !Named(path, "libstdc++") && !Named(path, "libm.so"))
+        kilobytes += resident;
+    }
+    return kilobytes;
+  };
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      world.Step();
+      Frame::Draw();
+    }
+  };
+  frames(24);
+  const long drawn = unkept();
+  EXPECT_GT(drawn, 1024);
+  frames(9);
+  // On a thread of its own.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (unkept() >= drawn / 2 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_LT(unkept(), drawn / 2);
 }
 
 TEST_F(Drawing, WhatAGoneSceneHeldIsMadeAgainForTheNextFrame) {
