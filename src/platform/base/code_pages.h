@@ -11,5 +11,7 @@ namespace brinko {
 /// seldom, such as the compiler of a software GL's shaders between two builds. This program's own
 /// code is not a library. Returns the bytes that were mapped.
 size_t LetGoOfLibraryCode(std::span<const std::string_view> kept);
+/// The same, of the libraries whose file names hold one of `named` alone.
+size_t LetGoOfLibraryCodeOf(std::span<const std::string_view> named);
 
 }  // namespace brinko

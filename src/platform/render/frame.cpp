@@ -37,13 +37,14 @@ namespace {
 /// draws every frame on every thread of the rasteriser.
 constexpr double kFirstLetGo = 2;
 constexpr double kLetGoEvery = 5;
-/// Until then, the code alone is let go of every half second: the compiler, some 50 MB of it,
-/// runs in a few bursts as a scene's first frames draw, and held for the two seconds after, it
-/// would lie in memory just as the scene holds the most of its own, as the main scene does while
-/// it loads and the companion begins to greet. The heap's free pages are kept meanwhile, as its
-/// first frames take and free them again.
+/// Until then, the compiler's code alone is let go of every half second: some 50 MB of it runs in
+/// a few bursts as a scene's first frames draw, and held for the two seconds after, it would lie
+/// in memory just as the scene holds the most of its own, as the main scene does while it loads
+/// and the companion begins to greet. The other libraries' code is mostly in use then, and would
+/// only be mapped back in, in the frames.
 constexpr double kCodeLetGoEvery = 0.5;
 constexpr std::string_view kGlDriver[] = {"_dri.so", "libgallium"};
+constexpr std::string_view kCompiler[] = {"libLLVM"};
 
 /// When the scene began, and when its memory was last let go of, on the game's clock.
 struct LettingGo final : Service {
@@ -59,7 +60,7 @@ void LetGoNowAndThen() {
     if (now - lettingGo.sceneStart < kCodeLetGoEvery || now - lettingGo.codeLast < kCodeLetGoEvery)
       return;
     lettingGo.codeLast = now;
-    WorkQueue::Ahead().Post([] { LetGoOfLibraryCode(kGlDriver); });
+    WorkQueue::Ahead().Post([] { LetGoOfLibraryCodeOf(kCompiler); });
     return;
   }
   if (now - lettingGo.last < kLetGoEvery) return;

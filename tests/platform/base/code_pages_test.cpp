@@ -1,5 +1,6 @@
 #include "platform/base/code_pages.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <regex>
@@ -38,6 +39,29 @@ TEST(CodePages, AreLetGoOfButForTheKeptLibrariesAndStillRun) {
   std::ostringstream text;
   text << std::regex_replace(std::string("code pages"), std::regex("pages"), "runs") << ' ' << 42;
   EXPECT_EQ(text.str(), "code runs 42");
+}
+
+TEST(CodePages, OfTheNamedLibrariesAloneAreLetGoOf) {
+  // The formatting library's code, which the reading does not run, is in use.
+  EXPECT_EQ(fmt::format("{:>5}|{:x}", 42, 255), "   42|ff");
+  constexpr std::string_view kNamed[] = {"libfmt"};
+  const std::map<std::string, long> before = ResidentCode();
+  EXPECT_GT(LetGoOfLibraryCodeOf(kNamed), 0u);
+  const std::map<std::string, long> after = ResidentCode();
+
+  long namedBefore = 0;
+  long namedAfter = 0;
+  long othersBefore = 0;
+  long othersAfter = 0;
+  for (const auto& [path, kilobytes] : before) {
+    if (Named(path, "libstdc++")) continue;
+    (Named(path, "libfmt") ? namedBefore : othersBefore) += kilobytes;
+    (Named(path, "libfmt") ? namedAfter : othersAfter) += after.contains(path) ? after.at(path) : 0;
+  }
+  EXPECT_GT(namedBefore, 0);
+  EXPECT_LT(namedAfter, namedBefore / 2);
+  EXPECT_GE(othersAfter, othersBefore / 2);
+  EXPECT_EQ(fmt::format("{:>5}|{:x}", 42, 255), "   42|ff");
 }
 
 }  // namespace
