@@ -12,28 +12,36 @@
 namespace brinko {
 namespace {
 
+/// Kilobytes of code resident before and after, in the libraries that a name is held by and in
+/// the others. The reading itself runs the C++ library's streams and expressions, whose pages come
+/// back at once: how many do depends on the machine, so they are counted on neither side.
+struct Resident {
+  long namedBefore = 0;
+  long namedAfter = 0;
+  long othersBefore = 0;
+  long othersAfter = 0;
+
+  Resident(const std::map<std::string, long>& before, const std::map<std::string, long>& after,
+           std::string_view name) {
+    for (const auto& [path, kilobytes] : before) {
+      if (Named(path, "libstdc++")) continue;
+      const long left = after.contains(path) ? after.at(path) : 0;
+      (Named(path, name) ? namedBefore : othersBefore) += kilobytes;
+      (Named(path, name) ? namedAfter : othersAfter) += left;
+    }
+  }
+};
+
 TEST(CodePages, AreLetGoOfButForTheKeptLibrariesAndStillRun) {
   constexpr std::string_view kKept[] = {"libc.so"};
   const std::map<std::string, long> before = ResidentCode();
   EXPECT_GT(LetGoOfLibraryCode(kKept), 0u);
-  const std::map<std::string, long> after = ResidentCode();
-
-  long keptBefore = 0;
-  long keptAfter = 0;
-  long othersBefore = 0;
-  long othersAfter = 0;
-  for (const auto& [path, kilobytes] : before) {
-    // The reading itself runs the C++ library's streams and expressions, whose pages come back
-    // at once: how many do depends on the machine, so they are counted on neither side.
-    if (Named(path, "libstdc++")) continue;
-    (Named(path, "libc.so") ? keptBefore : othersBefore) += kilobytes;
-    (Named(path, "libc.so") ? keptAfter : othersAfter) += after.contains(path) ? after.at(path) : 0;
-  }
-  EXPECT_GT(keptBefore, 0);
-  EXPECT_GT(othersBefore, 0);
+  const Resident resident(before, ResidentCode(), kKept[0]);
+  EXPECT_GT(resident.namedBefore, 0);
+  EXPECT_GT(resident.othersBefore, 0);
   // What the few lines between the two readings ran is mapped back in, and nothing more.
-  EXPECT_GE(keptAfter, keptBefore / 2);
-  EXPECT_LT(othersAfter, othersBefore / 2);
+  EXPECT_GE(resident.namedAfter, resident.namedBefore / 2);
+  EXPECT_LT(resident.othersAfter, resident.othersBefore / 2);
 
   // The code that was let go of runs as before: the standard library's streams and expressions.
   std::ostringstream text;
@@ -47,20 +55,10 @@ TEST(CodePages, OfTheNamedLibrariesAloneAreLetGoOf) {
   constexpr std::string_view kNamed[] = {"libfmt"};
   const std::map<std::string, long> before = ResidentCode();
   EXPECT_GT(LetGoOfLibraryCodeOf(kNamed), 0u);
-  const std::map<std::string, long> after = ResidentCode();
-
-  long namedBefore = 0;
-  long namedAfter = 0;
-  long othersBefore = 0;
-  long othersAfter = 0;
-  for (const auto& [path, kilobytes] : before) {
-    if (Named(path, "libstdc++")) continue;
-    (Named(path, "libfmt") ? namedBefore : othersBefore) += kilobytes;
-    (Named(path, "libfmt") ? namedAfter : othersAfter) += after.contains(path) ? after.at(path) : 0;
-  }
-  EXPECT_GT(namedBefore, 0);
-  EXPECT_LT(namedAfter, namedBefore / 2);
-  EXPECT_GE(othersAfter, othersBefore / 2);
+  const Resident resident(before, ResidentCode(), kNamed[0]);
+  EXPECT_GT(resident.namedBefore, 0);
+  EXPECT_LT(resident.namedAfter, resident.namedBefore / 2);
+  EXPECT_GE(resident.othersAfter, resident.othersBefore / 2);
   EXPECT_EQ(fmt::format("{:>5}|{:x}", 42, 255), "   42|ff");
 }
 
