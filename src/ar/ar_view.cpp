@@ -46,6 +46,7 @@ void RegisterAr() {
     AddArView(camera);
     camera.Add<MainSceneBridge>();
   });
+  Templates::Register(MainTemplates::kCameraLights, [](Object& holder) { AddLight(holder); });
 }
 
 BrinkoARController& AddArView(Object& camera) {

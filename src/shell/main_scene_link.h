@@ -24,6 +24,8 @@ namespace MainTemplates {
 
 /// Into "ARCamera", which has its `Camera` and the children "Background" and "Lights".
 inline constexpr char kCamera[] = "Prefabs/Main/ARCamera";
+/// Into an object of any scene: the lights that "ARCamera" holds, as they light what it shows.
+inline constexpr char kCameraLights[] = "Prefabs/Main/ARCamera/Lights";
 // Each of these fills a hidden, full-screen canvas group, which the main scene shows.
 inline constexpr char kShelf[] = "Prefabs/Main/Shelf";
 inline constexpr char kParentsMenu[] = "Prefabs/Main/ParentsMenu";

@@ -113,7 +113,7 @@ void View3D::OnEnable() {
 void View3D::LateUpdate() {
   MakeStage();
   FitTarget();
-  set->camera->SetEnabled(!still && Ui::IsDrawn(*object) &&
+  set->camera->SetEnabled(!still && (drawsUnseen || Ui::IsDrawn(*object)) &&
                           !(restsWhileHidden && Ui::IsHidden(*object)));
 }
 

@@ -31,6 +31,9 @@ class View3D final : public Component {
   /// While a window's panel hides the view (`Ui::IsHidden`), its camera paints nothing: the stage
   /// goes on moving unseen, and is painted again as it then stands once the view shows.
   bool restsWhileHidden = false;
+  /// Its camera paints as though the view were shown where nothing shows it, as for a view that
+  /// paints pictures ahead of one that will show them.
+  bool drawsUnseen = false;
 
   void OnEnable() override;
   void LateUpdate() override;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "challenges/framework/activities.h"
@@ -226,43 +227,52 @@ TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
   EXPECT_GT(shownAgain, frames * 9 / 10);
 }
 
+/// The main scene's companion greets, each frame drawn from the time that it is in view, as the
+/// window draws them, and from the start where `fromTheStart`: `eachFrame` is given the frames and
+/// the view's pixels while the greeting plays. What the greeting's film read and painted; the film
+/// is then stored.
+KeptFilm::Counts Greet(AppDriver& driver, const std::function<void(int, int)>& eachFrame,
+                       bool fromTheStart = false) {
+  constexpr float kGreetsWithin = 10;
+  FrameMeter meter{.drawing = [] { return true; }};
+  if (fromTheStart) driver.Meter(&meter);
+  driver.UntilScene("Main");
+  driver.Meter(&meter);
+  const Ref<Welcome> welcome = FindComponent<Welcome>();
+  EXPECT_TRUE(welcome);
+  if (!welcome) return KeptFilm::Counts{};
+  const Ref<Speak> speak = welcome->object->Get<Speak>();
+  EXPECT_TRUE(driver.WaitFor([&] { return speak->IsSpeaking(); }, kGreetsWithin));
+  driver.Meter(nullptr);
+  const Texture& view = *welcome->object->GetInChildren<theme::View3D>()->GetCamera().target;
+  constexpr int kMostFrames = 1200;
+  // Through the frames in which the mouth closes after the last word, too.
+  const auto greets = [&] {
+    return welcome->Filming() || speak->IsSpeaking() ||
+           speak->MouthWeight() != speak->RestingWeight();
+  };
+  for (int frame = 0; frame < kMostFrames && greets() && !::testing::Test::HasFailure(); ++frame) {
+    driver.Step();
+    eachFrame(frame, view.Width() * view.Height());
+  }
+  const KeptFilm::Counts counts = KeptFilm::CountsOf(view);
+  // Written behind the frames, a little after the film.
+  driver.Wait(1);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!std::filesystem::exists(Welcome::FilmFile()) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(std::filesystem::exists(Welcome::FilmFile()));
+  return counts;
+}
+
 TEST(KeptFrames, ShowTheCompanionsGreetingAtALaterStartFromTheFilmThatTheFirstStored) {
   // The first start paints the film of the greeting, and stores it; the next, over the same data
   // folder, plays the very same poses, and shows them from what it reads, as drawing afresh would:
   // it paints at most what lies around the mouth that speaks, whose weights may differ.
-  constexpr float kGreetsWithin = 10;
   const TempFolder folder;
   const auto greet = [&](const std::function<void(int, int)>& eachFrame) {
     AppDriver driver({.dataFolder = folder.Path()});
-    driver.UntilScene("Main");
-    FrameMeter meter{.drawing = [] { return true; }};
-    driver.Meter(&meter);
-    const Ref<Welcome> welcome = FindComponent<Welcome>();
-    EXPECT_TRUE(welcome);
-    if (!welcome) return KeptFilm::Counts{};
-    const Ref<Speak> speak = welcome->object->Get<Speak>();
-    EXPECT_TRUE(driver.WaitFor([&] { return speak->IsSpeaking(); }, kGreetsWithin));
-    driver.Meter(nullptr);
-    const Texture& view = *welcome->object->GetInChildren<theme::View3D>()->GetCamera().target;
-    constexpr int kMostFrames = 1200;
-    // Through the frames in which the mouth closes after the last word, too.
-    const auto greets = [&] {
-      return welcome->Filming() || speak->IsSpeaking() ||
-             speak->MouthWeight() != speak->RestingWeight();
-    };
-    for (int frame = 0; frame < kMostFrames && greets() && !HasFailure(); ++frame) {
-      driver.Step();
-      eachFrame(frame, view.Width() * view.Height());
-    }
-    const KeptFilm::Counts counts = KeptFilm::CountsOf(view);
-    // Written behind the frames, a little after the film.
-    driver.Wait(1);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!std::filesystem::exists(Welcome::FilmFile()) &&
-           std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(std::filesystem::exists(Welcome::FilmFile()));
-    return counts;
+    return Greet(driver, eachFrame);
   };
   const KeptFilm::Counts first = greet([](int, int) { Frame::Grab(); });
   EXPECT_GT(first.painted, 0);
@@ -273,6 +283,28 @@ TEST(KeptFrames, ShowTheCompanionsGreetingAtALaterStartFromTheFilmThatTheFirstSt
   EXPECT_EQ(later.painted, 0);
   EXPECT_EQ(later.read, first.painted + first.read);
   EXPECT_EQ(wholes, 0);
+}
+
+TEST(KeptFrames, ShowTheGreetingAtAFirstStartFromTheFilmPaintedAsTheAppOpened) {
+  // With frames drawn from the start, as the window draws them: nothing is stored, so a companion
+  // that nothing shows films the greeting, and speaks it in silence, while the app opens; the main
+  // scene's then shows it from that film, as drawing afresh would, painting at most its first
+  // picture, and the mouth over it only where the opening drew too few frames.
+  AppDriver driver;
+  EXPECT_FALSE(std::filesystem::exists(Welcome::FilmFile()));
+  int wholes = 0;
+  const KeptFilm::Counts counts = Greet(
+      driver,
+      [&](int frame, int whole) {
+        wholes += ExpectAsIfDrawnAfresh("the greeting", frame).viewPixelsDrawn >= whole / 4;
+      },
+      true);
+  EXPECT_LE(counts.painted, 1);
+  const Ref<Welcome> welcome = FindComponent<Welcome>();
+  ASSERT_TRUE(welcome);
+  EXPECT_GE(counts.read, welcome->WaveEvery());
+  EXPECT_EQ(wholes, 0);
+  EXPECT_GT(counts.overRead, 10 * counts.overPainted);
 }
 
 TEST(KeptFrames, TheRestingCompanionBlinksInItsOwnRhythmThroughEachWave) {

@@ -520,7 +520,10 @@ void GivePictures() {
 
 /// With `pixels`, paints on the processor what it can, and leaves in them the whole picture. False
 /// when the screen already held this frame's picture, and nothing was drawn.
+uint64_t drawnCount = 0;
+
 bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
+  ++drawnCount;
   gl::Device& device = gl::Device::Get();
   device.BeginFrame();
   KeepBackdropsOfEachScene();
@@ -823,6 +826,10 @@ std::future<Snapshot> GrabWhenDrawn() {
 
 void ExpectChange() {
   held.changeExpected = true;
+}
+
+uint64_t DrawnCount() {
+  return drawnCount;
 }
 
 void DrawAfresh() {

@@ -60,6 +60,9 @@ struct WindowPixels {
 /// straight into the window's pixels.
 const std::vector<PixelRect>& DrawIntoWindow(const WindowPixels& window);
 
+/// How many frames this process has drawn.
+uint64_t DrawnCount();
+
 /// The next frame paints everything, even if it is the same as the last: after the window was
 /// uncovered, or to check that what is kept is what would be drawn.
 void DrawAfresh();

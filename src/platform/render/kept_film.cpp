@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -18,7 +20,7 @@ using Stored = gl::KeptPictures::Stored;
 
 constexpr char kMagic[8] = {'B', 'R', 'K', 'F', 'I', 'L', 'M', '\n'};
 /// Changes with anything that the file holds, or how.
-constexpr uint32_t kFormat = 3;
+constexpr uint32_t kFormat = 4;
 /// Of a text in the file: the identity and the renderer's name are short.
 constexpr uint32_t kLongestText = 4096;
 constexpr int kLargestSide = 16384;
@@ -115,27 +117,39 @@ class Reader {
   bool ok = true;
 };
 
-std::optional<Stored> ReadFile(const std::filesystem::path& file, const std::string& identity) {
-  std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(file, error);
-  std::ifstream in(file, std::ios::binary);
-  if (error || !in) return std::nullopt;
-  Reader read(in, size);
+/// The file's sum, once its head up to the sum has been read and is of this format.
+std::optional<uint64_t> ReadStart(Reader& read) {
   char magic[sizeof kMagic] = {};
   uint32_t format = 0;
   uint64_t sum = 0;
   if (!read.Bytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 ||
       !read.Get(format) || format != kFormat || !read.Get(sum))
     return std::nullopt;
-  // The sum covers what follows it.
-  Reader body(in, read.Left());
-  Stored film;
+  return sum;
+}
+
+/// What the film depends on, as the start of what the sum covers holds it.
+bool ReadPlace(Reader& body, Stored& film, const std::string& identity) {
   if (!body.Get(film.identity) || film.identity != identity || !body.Get(film.renderer) ||
       !body.Get(film.width) || !body.Get(film.height) || !body.Get(film.screenWidth) ||
       !body.Get(film.screenHeight))
-    return std::nullopt;
+    return false;
   const auto side = [](int value) { return value > 0 && value <= kLargestSide; };
-  if (!side(film.width) || !side(film.height)) return std::nullopt;
+  return side(film.width) && side(film.height);
+}
+
+std::optional<Stored> ReadFile(const std::filesystem::path& file, const std::string& identity) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  if (error || !in) return std::nullopt;
+  Reader read(in, size);
+  const std::optional<uint64_t> sum = ReadStart(read);
+  if (!sum) return std::nullopt;
+  // The sum covers what follows it.
+  Reader body(in, read.Left());
+  Stored film;
+  if (!ReadPlace(body, film, identity)) return std::nullopt;
   uint32_t names = 0;
   if (!body.Count(names, 2 * sizeof(uint64_t))) return std::nullopt;
   film.names.resize(names);
@@ -171,7 +185,7 @@ std::optional<Stored> ReadFile(const std::filesystem::path& file, const std::str
     if (!body.Bytes(bytes.data(), bytes.size())) return std::nullopt;
     step.packed = std::make_shared<const std::vector<char>>(std::move(bytes));
   }
-  if (body.Left() != 0 || body.Total() != sum) return std::nullopt;
+  if (body.Left() != 0 || body.Total() != *sum) return std::nullopt;
   return film;
 }
 
@@ -225,10 +239,60 @@ bool WriteFile(const std::filesystem::path& file, const Stored& film) {
   return !error;
 }
 
+/// The films being written, by their files, so that a view that reads one of those files meanwhile
+/// takes the film from here: the file is whole only once written.
+class Writing {
+ public:
+  /// Never destroyed: the threads that write outlast the end of `main`.
+  static Writing& Of() {
+    static Writing* const writing = new Writing;
+    return *writing;
+  }
+  void Put(const std::filesystem::path& file, std::shared_ptr<const Stored> film) {
+    const std::lock_guard lock(mutex);
+    films[file] = std::move(film);
+  }
+  void Written(const std::filesystem::path& file, const std::shared_ptr<const Stored>& film) {
+    const std::lock_guard lock(mutex);
+    if (const auto found = films.find(file); found != films.end() && found->second == film)
+      films.erase(found);
+  }
+  std::shared_ptr<const Stored> Find(const std::filesystem::path& file) {
+    const std::lock_guard lock(mutex);
+    const auto found = films.find(file);
+    return found == films.end() ? nullptr : found->second;
+  }
+
+ private:
+  std::mutex mutex;
+  std::map<std::filesystem::path, std::shared_ptr<const Stored>> films;
+};
+
 }  // namespace
+
+bool Fits(const Texture& target, const std::filesystem::path& file, const std::string& identity) {
+  const Stored here = gl::KeptPictures::PlaceOf(gl::TextureStore::TargetOf(target), identity);
+  if (const std::shared_ptr<const Stored> film = Writing::Of().Find(file))
+    return gl::KeptPictures::SamePlace(*film, here);
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  if (error || !in) return false;
+  Reader read(in, size);
+  if (!ReadStart(read)) return false;
+  Reader body(in, read.Left());
+  Stored film;
+  return ReadPlace(body, film, identity) && gl::KeptPictures::SamePlace(film, here);
+}
 
 void Read(const Texture& target, std::filesystem::path file, std::string identity) {
   gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, true);
+  if (const std::shared_ptr<const Stored> film = Writing::Of().Find(file)) {
+    std::promise<std::optional<Stored>> taken;
+    taken.set_value(film->identity == identity ? std::optional<Stored>(*film) : std::nullopt);
+    kept->StoresFilm(identity, taken.get_future());
+    return;
+  }
   kept->StoresFilm(identity, WorkQueue::Ahead().Submit([file = std::move(file), identity] {
     return ReadFile(file, identity);
   }));
@@ -251,9 +315,12 @@ std::future<bool> Write(const Texture& target, std::filesystem::path file) {
     none.set_value(false);
     return none.get_future();
   }
-  return WorkQueue::Ahead().Submit([file = std::move(file), film = std::move(*film)] {
-    const bool written = WriteFile(file, film);
+  auto writing = std::make_shared<const Stored>(std::move(*film));
+  Writing::Of().Put(file, writing);
+  return WorkQueue::Ahead().Submit([file = std::move(file), film = std::move(writing)] {
+    const bool written = WriteFile(file, *film);
     if (!written) Log(LogLevel::Failure, fmt::format("Could not write {}", file.string()));
+    Writing::Of().Written(file, film);
     return written;
   });
 }

@@ -17,12 +17,16 @@ namespace brinko::KeptFilm {
 /// content, what the film plays), the view's size, the screen's and the renderer; else the film
 /// is painted. A file missing, of another format, cut short or damaged is not used.
 void Read(const Texture& target, std::filesystem::path file, std::string identity);
+/// Whether `file` holds a film of `identity` for the camera that draws into `target`, as far as
+/// its head tells: a film that is damaged further on is found only once read.
+bool Fits(const Texture& target, const std::filesystem::path& file, const std::string& identity);
 /// Lets go of what was read for the camera, for a view that will not film after all.
 void LetGo(const Texture& target);
 /// Waits until the file has been read, as a test does that films at once.
 void AwaitRead(const Texture& target);
 /// Writes the film that the camera has filmed since `Read` into that file, where any of its
-/// pictures was painted rather than read: whether it did, once written.
+/// pictures was painted rather than read: whether it did, once written. Until then a `Read` of that
+/// file takes the film as it was filmed, and `Fits` tells of it.
 std::future<bool> Write(const Texture& target, std::filesystem::path file);
 
 /// Of the film since `Read`: how many of its pictures were read, and how many painted; and of the

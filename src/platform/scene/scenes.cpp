@@ -27,6 +27,7 @@ void SceneLoader::ChangeSceneIfDue() {
 
   const std::shared_ptr<SceneLoad> finished = std::exchange(load, nullptr);
   Scene scene(requested);
+  Scenes::Ending().Emit(scene.name);
   World::Get<Lifecycle>().DoomRoots(false);
   World::Get<Lifecycle>().DestroyDoomed();
 
@@ -80,6 +81,11 @@ const std::string& Scenes::Current() {
 Signal<const std::string&>& Scenes::Loaded() {
   static Signal<const std::string&> loaded;
   return loaded;
+}
+
+Signal<const std::string&>& Scenes::Ending() {
+  static Signal<const std::string&> ending;
+  return ending;
 }
 
 }  // namespace brinko

@@ -46,6 +46,8 @@ std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
 const std::string& Current();
 /// Emitted with the scene's name after it has woken, before its first-frame calls.
 Signal<const std::string&>& Loaded();
+/// Emitted with the next scene's name as the scene before it ends, while all of it is still there.
+Signal<const std::string&>& Ending();
 
 }  // namespace Scenes
 

@@ -245,6 +245,7 @@ void BuildMainScene(Scene& scene) {
 void RegisterMainScene() {
   Templates::Register(MainTemplates::kShelf, UIGridShelf::Build);
   Scenes::Register("Main", BuildMainScene);
+  Welcome::RehearseAsTheAppOpens();
 }
 
 }  // namespace brinko

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/animation/animator.h"
 #include "platform/scene/object.h"
@@ -27,8 +28,19 @@ class Welcome final : public Component {
   void LateUpdate() override;
   void OnDisable() override;
 
+  /// The companion alone, in its place, with nothing around it.
+  static Welcome& AddCompanion(Object& parent);
+
   /// Where the film of its greeting is kept from one start to the next.
   static std::filesystem::path FilmFile();
+
+  /// At each start of the app, a few frames into its intro: where no film of the greeting is
+  /// stored for this build, content and screen, as at the first start after an install or an
+  /// update, a companion that nothing shows greets in silence while the app opens and films its
+  /// greeting, and the idle up to the wave after it, for the main scene's to show rather than paint
+  /// while it rests. It ends once its film is written, or as the app opens any scene but the intro,
+  /// the synchronisation and the loader, which then takes what it filmed as it comes.
+  static void RehearseAsTheAppOpens();
 
   /// Whether the companion is on the screen with nothing over it.
   bool InView() const;
@@ -63,13 +75,31 @@ class Welcome final : public Component {
     /// many as are likely to go by before the next frame is drawn.
     int64_t movedOnIn = 0;
     int64_t framesApart = 1;
+    /// Of the frames drawn, as the film last moved on, where it films for a view that nothing
+    /// shows.
+    uint64_t drawn = 0;
   };
+  /// The frame of a film's next picture, while it is not yet known.
+  static constexpr int64_t kNotYet = int64_t{1} << 60;
 
   /// A wave and the idle up to the next, and that wave's start, which leaves the idle elsewhere.
   static constexpr int kIntoTheNext = 18;
+  /// In view for a moment before it greets: a window that closes and the next that opens leave a
+  /// frame or two.
+  static constexpr float kSettle = 0.6f;
 
+  /// What the film depends on beyond what its pictures show.
+  std::string FilmIdentity() const;
   void ReadFilm();
   void Greet();
+  /// The rhythm's part of a greeting, and the film's start.
+  void BeginGreeting();
+  /// Of the companion that nothing shows, once a frame has been drawn: whether it films, which it
+  /// does where no film that fits is stored; else it is gone.
+  bool Rehearse();
+  /// Writes what it filmed and is gone.
+  void EndRehearsal();
+  friend class WelcomeRehearsal;
   /// Moves the rhythm on by a frame, and waves when it is time.
   void Beat(Rhythm& beats);
   void Wave(Rhythm& beats);
@@ -91,6 +121,9 @@ class Welcome final : public Component {
   /// How long the companion has been in view without a break.
   float inView = 0;
   bool greeted = false;
+  /// It films as the app opens, for the main scene's companion.
+  bool rehearses = false;
+  uint64_t drawnAtStart = 0;
 };
 
 }  // namespace brinko

@@ -2,7 +2,10 @@
 
 #include <fstream>
 #include <functional>
+#include <future>
+#include <optional>
 
+#include "platform/base/work_queue.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
 #include "platform/render/environment.h"
@@ -707,6 +710,49 @@ TEST(KeptView, AFilmWrittenByOneStartIsShownByTheNextAsDrawn) {
   next.ExpectFramesAsDrawnAfresh();
   next.Write();
   EXPECT_EQ(std::filesystem::last_write_time(file), written);
+}
+
+// A film is read by a view while it is still being written, as the one that a figure filmed as
+// the app opened is by the view that shows it: from memory, whole, and only that once; and the
+// head of what is stored tells whether a view of that identity and size may read it.
+TEST(KeptView, AFilmBeingWrittenIsReadFromMemoryAndItsHeadTellsWhomItFits) {
+  const TempFolder folder;
+  const auto file = folder / "Cache" / "film";
+  std::optional<FilmedStart> first(file);
+  EXPECT_FALSE(KeptFilm::Fits(*first->view.camera.target, file, "build 1"));
+  first->Film();
+  // The threads that write are held until the next view has read it.
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::vector<std::future<void>> held;
+  for (int thread = 0; thread < WorkQueue::kAheadThreads; ++thread)
+    held.push_back(WorkQueue::Ahead().Submit([released] { released.wait(); }));
+  std::future<bool> written = KeptFilm::Write(*first->view.camera.target, file);
+  EXPECT_TRUE(KeptFilm::Fits(*first->view.camera.target, file, "build 1"));
+  first.reset();
+  {
+    FilmedStart next(file);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const KeptFilm::Counts counts = next.Film();
+    EXPECT_EQ(counts.read, FilmedStart::kFilmed);
+    EXPECT_EQ(counts.painted, 0);
+    release.set_value();
+    next.ExpectFramesAsDrawnAfresh();
+  }
+  EXPECT_TRUE(written.get());
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  FilmedStart again(file);
+  const Texture& target = *again.view.camera.target;
+  EXPECT_TRUE(KeptFilm::Fits(target, file, "build 1"));
+  EXPECT_FALSE(KeptFilm::Fits(target, file, "build 2"));
+  EXPECT_FALSE(KeptFilm::Fits(*MakeRenderTexture(40, 48), file, "build 1"));
+  EXPECT_FALSE(KeptFilm::Fits(target, folder / "none", "build 1"));
+  // Cut short within its head.
+  const auto shortened = folder / "short";
+  std::filesystem::copy_file(file, shortened);
+  std::filesystem::resize_file(shortened, 24);
+  EXPECT_FALSE(KeptFilm::Fits(target, shortened, "build 1"));
 }
 
 // The frames that show a part apart over the film, as a mouth that speaks over a figure's idle,

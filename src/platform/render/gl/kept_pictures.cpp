@@ -808,10 +808,7 @@ void KeptPictures::TakeStored(const Target& target) {
     return;
   }
   const Stored here = PlaceOf(target, filmIdentity);
-  if (!film || film->identity != here.identity || film->renderer != here.renderer ||
-      film->width != here.width || film->height != here.height ||
-      film->screenWidth != here.screenWidth || film->screenHeight != here.screenHeight)
-    return;
+  if (!film || !SamePlace(*film, here)) return;
   size_t size = 0;
   for (const Stored::Step& step : film->steps)
     size += step.packed->size();

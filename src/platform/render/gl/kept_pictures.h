@@ -138,6 +138,12 @@ class KeptPictures final {
   Counts FilmCounts() const { return counts; }
   /// What `Stored` holds of a view drawn into `target` here, beyond its pictures.
   static Stored PlaceOf(const Target& target, std::string identity);
+  /// Whether a stored film was made where `here` is, as `PlaceOf` tells, of the same identity.
+  static bool SamePlace(const Stored& film, const Stored& here) {
+    return film.identity == here.identity && film.renderer == here.renderer &&
+           film.width == here.width && film.height == here.height &&
+           film.screenWidth == here.screenWidth && film.screenHeight == here.screenHeight;
+  }
 
   /// Of all views.
   static size_t BytesKept();

@@ -215,7 +215,8 @@ void PutCamera(KeyWriter& key, const Camera& camera, std::span<const Light* cons
     key.Put(light->color);
     key.Put(light->intensity);
     key.Put(light->range);
-    key.Put(light->object->Position());
+    // A directional light shines alike wherever it stands.
+    if (light->kind == Light::Kind::Point) key.Put(light->object->Position());
     key.Put(light->object->Forward());
   }
   key.Put(environment.ambientAbove);
