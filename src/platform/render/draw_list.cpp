@@ -1,5 +1,8 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace brinko {
 namespace {
 
@@ -34,8 +37,8 @@ Rect DrawList::OnWholePixels(const Rect& rect, Vec2 texels) const {
 
 void DrawList::AddQuad(const Rect& rect, Color color, const Paint& paint, const Rect& uv) {
   if (Hides(color)) return;
-  // The edges of a tilted rectangle need smoothing.
-  if (!IsUpright()) return AddRounded(rect, {}, color, paint, uv);
+  // The edges of a tilted rectangle need smoothing, unless its picture shows nothing near them.
+  if (!IsUpright() && !ClearAtEdges(rect, paint, uv)) return AddRounded(rect, {}, color, paint, uv);
   AddCorners(rect, color, uv);
   CloseQuad(Kind::Plain, paint);
 }
@@ -233,6 +236,41 @@ void DrawList::Add(const Recording& recording) {
 
 bool DrawList::Hides(Color color) const {
   return color.a <= 0 || (alpha <= 0 && openMasks == 0);
+}
+
+/// Of a tilted rectangle on the screen that shows the whole of a picture: whether the texels that
+/// the pixels within one of its edges sample, on each level of the picture that they may sample,
+/// are all clear, so that it paints the same with its edges smoothed as without. A toy or an icon
+/// on a clear ground that swings is most often such a one.
+bool DrawList::ClearAtEdges(const Rect& rect, const Paint& paint, const Rect& uv) const {
+  const Texture* picture = paint.texture.Get();
+  if (!onScreen || !picture || paint.effect || picture->wrap != Texture::Wrap::Clamp) return false;
+  // Smoothed, the edges sample beyond the part of an atlas that it shows, within the texture.
+  if (glm::abs(uv.size) != Vec2(1) || glm::min(uv.min, uv.Max()) != Vec2(0)) return false;
+  const int border = picture->ClearBorder();
+  if (border == 0) return false;
+  // On the screen, whatever way it turns out of it.
+  const Vec2 pixels =
+      glm::abs(rect.size) * Vec2(glm::length(Vec2(transform[0])), glm::length(Vec2(transform[1])));
+  if (!(pixels.x > 0 && pixels.y > 0)) return false;
+  const double spans =
+      std::max(picture->Width() / double(pixels.x), picture->Height() / double(pixels.y));
+  int low = 0;
+  int high = 0;
+  if (picture->mipmaps && spans > 1) {
+    low = static_cast<int>(std::floor(std::log2(spans)));
+    high = static_cast<int>(std::ceil(std::log2(spans)));
+  }
+  for (int level = low; level <= high; ++level) {
+    if (level >= 16) return false;
+    // A pixel's width in texels of the level, whose texels each blend some of the level above.
+    const double texels = spans / (1 << level);
+    const int clear = (border >> level) - (level > 0 ? 1 : 0);
+    // A pixel within one of an edge samples up to half a texel beyond its centre, and smoothing
+    // fades only pixels within half a pixel of it.
+    if (clear < static_cast<int>(std::floor(texels + 0.5)) + 1) return false;
+  }
+  return true;
 }
 
 bool DrawList::IsUpright() const {

@@ -179,6 +179,7 @@ class DrawList final {
   void Mark(Command::Kind kind);
   bool Hides(Color color) const;
   bool IsUpright() const;
+  bool ClearAtEdges(const Rect& rect, const Paint& paint, const Rect& uv) const;
 
   float pixelSize;
   bool onScreen = false;

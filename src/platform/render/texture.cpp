@@ -209,6 +209,39 @@ bool Texture::Ready(bool onlyToDraw) const {
           decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
+int Texture::ClearBorder() const {
+  if (clearBorderOf == stamp) return clearBorder;
+  // Its pixels are not decoded for this, nor for drawing on the game's thread.
+  if (format != Format::Rgba || onlyOnGpu || !Ready()) return 0;
+  const std::span<const Pixel> all = PixelsToSend();
+  if (all.size() != static_cast<size_t>(width) * height) return 0;
+  const auto clear = [&](int x, int y) { return all[x + static_cast<size_t>(y) * width].a == 0; };
+  const auto rowClear = [&](int y) {
+    for (int x = 0; x < width; ++x)
+      if (!clear(x, y)) return false;
+    return true;
+  };
+  const auto columnClear = [&](int x) {
+    for (int y = 0; y < height; ++y)
+      if (!clear(x, y)) return false;
+    return true;
+  };
+  int border = 0;
+  // A picture clear all through has its whole border clear, however far it is drawn.
+  for (; border < kMostClearBorder; ++border) {
+    if (2 * border >= width || 2 * border >= height) {
+      border = kMostClearBorder;
+      break;
+    }
+    if (!rowClear(border) || !rowClear(height - 1 - border) || !columnClear(border) ||
+        !columnClear(width - 1 - border))
+      break;
+  }
+  clearBorderOf = stamp;
+  clearBorder = border;
+  return border;
+}
+
 std::span<uint8_t> Texture::EditCoverage(PixelRect area) {
   Touch(area);
   return coverage;

@@ -124,6 +124,11 @@ class Texture final {
   /// Whether its pixels are there, or decoded ahead, so that using them would not wait.
   bool Ready(bool onlyToDraw = false) const;
 
+  /// How many rows and columns at each of its edges are clear through, up to `kMostClearBorder`;
+  /// 0 for one whose pixels are not at hand, of the Alpha format or drawn into by a camera.
+  int ClearBorder() const;
+  static constexpr int kMostClearBorder = 16;
+
   /// The same for the Alpha format; empty for the others.
   std::span<const uint8_t> Coverage() const { return coverage; }
   std::span<uint8_t> EditCoverage(PixelRect area);
@@ -178,6 +183,9 @@ class Texture final {
   std::vector<uint8_t> coverage;
   mutable PixelRect changed;
   mutable uint64_t stamp = NewStamp();
+  /// `ClearBorder`, as it was worked out for the pixels of this stamp; none yet at 0.
+  mutable uint64_t clearBorderOf = 0;
+  mutable int clearBorder = 0;
   mutable std::shared_ptr<gl::TextureStore> store;
 };
 

@@ -66,6 +66,23 @@ Asset<Texture> Figure() {
   return picture;
 }
 
+/// Of 64 texels square: an opaque figure of many hues, clear for `border` texels all around it.
+Asset<Texture> FramedFigure(int border) {
+  auto picture = MakeAsset<Texture>(64, 64);
+  const auto pixels = picture->EditPixels();
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool shown = std::min({x, y, 63 - x, 63 - y}) >= border;
+      pixels[y * 64 + x] =
+          shown ? Pixel{static_cast<uint8_t>(255 - x * 3), static_cast<uint8_t>(y * 4),
+                        static_cast<uint8_t>((x * y) % 256), 255}
+                : Pixel{};
+    }
+  }
+  picture->mipmaps = true;
+  return picture;
+}
+
 Asset<Texture> Glyphs() {
   auto atlas = MakeAsset<Texture>(32, 32, Texture::Format::Alpha);
   const auto coverage = atlas->EditCoverage(atlas->Area());
@@ -994,6 +1011,76 @@ TEST_F(OnProcessor, AViewsPartShownApartOverAStoredFilmLooksAsGlPaintsIt) {
 
 // A picture made for its place shows at its own size, on whole pixels about the same centre, where
 // the overlay draws it upright; turned, or in a camera's world, it stays as laid out.
+// A turned picture whose texels near its edges are all clear, as a swinging toy's are, is drawn
+// without smoothing its edges, which would change none of its pixels: the processor then paints
+// it a row at a time, not working out each pixel at its edges. It looks as it would smoothed.
+TEST_F(OnProcessor, ATurnedPictureClearAtItsEdgesLooksAsItWouldWithItsEdgesSmoothed) {
+  const Asset<Texture> framed = FramedFigure(12);
+  const auto onGl = [&](std::function<void(DrawList&)> draw) {
+    sketch.draw = std::move(draw);
+    Frame::DrawAfresh();
+    return Frame::Grab();
+  };
+  struct Case {
+    Vec2 at;
+    float degrees;
+    float scale;
+  };
+  // Larger, smaller, and smaller still, from the levels below its first.
+  for (const Case& each : {Case{{80.3f, 90.6f}, 12, 1.3f}, Case{{150.7f, 100.2f}, -10, 0.8f},
+                           Case{{60.4f, 150.3f}, 31, 0.45f}}) {
+    const auto turned = [&](bool smoothed) {
+      return [&, smoothed](DrawList& list) {
+        list.SetTransform(Turned(each.at, each.degrees, each.scale));
+        if (smoothed) {
+          list.AddRounded({{-32, -32}, {64, 64}}, {}, kWhite, {framed});
+        } else {
+          list.AddQuad({{-32, -32}, {64, 64}}, kWhite, {framed});
+          EXPECT_EQ(list.Commands().back().kind, DrawList::Command::Kind::Plain) << each.scale;
+        }
+      };
+    };
+    EXPECT_EQ(Differing(*onGl(turned(false)), *onGl(turned(true))), "0 pixels differ")
+        << each.scale;
+    EXPECT_EQ(Differences(turned(false)), "0 pixels differ") << each.scale;
+  }
+}
+
+TEST(ClearAtItsEdges, OnlyAWholePictureWhoseBorderIsClearEnoughIsDrawnTurnedWithoutSmoothing) {
+  struct Case {
+    std::string_view what;
+    Asset<Texture> picture;
+    float scale;
+    Rect uv;
+    bool onScreen;
+    DrawList::Command::Kind kind;
+  };
+  using enum DrawList::Command::Kind;
+  const Rect whole{{0, 0}, {1, 1}};
+  const Case cases[] = {
+      {"clear for eight texels", FramedFigure(8), 1, whole, true, Plain},
+      {"flipped", FramedFigure(8), 1, {{1, 0}, {-1, 1}}, true, Plain},
+      {"clear for one texel", FramedFigure(1), 1, whole, true, Rounded},
+      {"clear for four, drawn so small that a pixel spans more", FramedFigure(4), 0.1f, whole, true,
+       Rounded},
+      {"a part of it, as of an atlas", FramedFigure(8), 1, {{0, 0}, {0.5f, 1}}, true, Rounded},
+      {"opaque at its edges", MakeAsset<Texture>(16, 16, kRed), 1, whole, true, Rounded},
+      {"in the world, where a pixel's size is only roughly known", FramedFigure(8), 1, whole, false,
+       Rounded},
+  };
+  for (const Case& each : cases) {
+    DrawList list(1, each.onScreen);
+    list.SetTransform(Turned({100, 100}, 20, each.scale));
+    list.AddQuad({{-32, -32}, {64, 64}}, kWhite, {each.picture}, each.uv);
+    ASSERT_FALSE(list.Commands().empty()) << each.what;
+    EXPECT_EQ(list.Commands().back().kind, each.kind) << each.what;
+  }
+  // Upright, nothing needs smoothing.
+  DrawList upright(1, true);
+  upright.AddQuad({{-32, -32}, {64, 64}}, kWhite, {FramedFigure(1)});
+  EXPECT_EQ(upright.Commands().back().kind, Plain);
+}
+
 TEST(OnWholePixels, PlacesAPictureAtItsOwnSizeOnWholePixelsOnlyUprightOnTheScreen) {
   DrawList overlay(1, true);
   overlay.SetTransform(ComposeMatrix({10.25f, 20.5f, 0}, kNoRotation, Vec3(2)));
