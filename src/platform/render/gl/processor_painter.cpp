@@ -1029,6 +1029,42 @@ struct Shade {
   double b = 0, g = 0, r = 0, a = 0;
 };
 
+#define EIGHT __attribute__((target("avx2"), always_inline)) inline
+
+/// As std::max and std::min, of eight floats: each gives its first where the two are equal.
+EIGHT __m256 MostOfEight(__m256 one, __m256 other) {
+  return _mm256_blendv_ps(one, other, _mm256_cmp_ps(one, other, _CMP_LT_OQ));
+}
+EIGHT __m256 LeastOfEight(__m256 one, __m256 other) {
+  return _mm256_blendv_ps(one, other, _mm256_cmp_ps(other, one, _CMP_LT_OQ));
+}
+
+/// Of four pixels' centres along a row at `centreY`: as `Plane::At`, in double precision, and then
+/// in single.
+EIGHT __m128 AlongFour(const Plane& plane, __m256d centreX, double centreY) {
+  return _mm256_cvtpd_ps(_mm256_add_pd(
+      _mm256_add_pd(_mm256_set1_pd(plane.at), _mm256_mul_pd(centreX, _mm256_set1_pd(plane.dx))),
+      _mm256_set1_pd(centreY * plane.dy)));
+}
+EIGHT __m256 AlongEight(const Plane& plane, __m256d low, __m256d high, double centreY) {
+  return _mm256_set_m128(AlongFour(plane, high, centreY), AlongFour(plane, low, centreY));
+}
+
+/// Of eight pixels, how much an edge that lies `beyond` them, across `width`, covers them, eased
+/// where `smooth`, as `EdgeCoverage` works it out.
+EIGHT __m256 FadedEight(__m256 beyond, __m256 width, __m256 smooth) {
+  const __m256 shade =
+      LeastOfEight(MostOfEight(_mm256_sub_ps(_mm256_set1_ps(0.5f), _mm256_div_ps(beyond, width)),
+                               _mm256_setzero_ps()),
+                   _mm256_set1_ps(1));
+  const __m256 eased = _mm256_mul_ps(
+      shade, _mm256_mul_ps(
+                 shade, _mm256_sub_ps(_mm256_set1_ps(3), _mm256_mul_ps(_mm256_set1_ps(2), shade))));
+  return _mm256_blendv_ps(shade, eased, smooth);
+}
+
+#undef EIGHT
+
 /// The coverage of a rounded shape, as the list's program works it out, over the pixels of one of
 /// its triangles: what is the same for all of them is worked out once.
 class EdgeCoverage final {
@@ -1078,6 +1114,73 @@ class EdgeCoverage final {
     float outer = std::clamp(0.5f - (outside + shape.z) / fade.width, 0.0f, 1.0f);
     if (fade.smooth) outer *= outer * (3 - 2 * outer);
     return inner - outer;
+  }
+
+  /// As `At`, of the eight pixels along the row at `centreY` from the one at `x` on, whose offsets
+  /// the planes give: each to the same bit, as the single lanes work out the same steps.
+  __attribute__((target("avx2"))) void AtEight(const Plane& offsetX, const Plane& offsetY, int x,
+                                               double centreY, float* coverage) const {
+    const __m256d low = _mm256_add_pd(_mm256_set1_pd(x), _mm256_setr_pd(0.5, 1.5, 2.5, 3.5));
+    const __m256d high = _mm256_add_pd(low, _mm256_set1_pd(4));
+    const __m256 ox = AlongEight(offsetX, low, high, centreY);
+    const __m256 oy = AlongEight(offsetY, low, high, centreY);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 above = _mm256_cmp_ps(oy, zero, _CMP_GT_OQ);
+    const __m256 pairX = _mm256_blendv_ps(_mm256_set1_ps(radii.w), _mm256_set1_ps(radii.x), above);
+    const __m256 pairY = _mm256_blendv_ps(_mm256_set1_ps(radii.z), _mm256_set1_ps(radii.y), above);
+    const __m256 radius = _mm256_blendv_ps(pairX, pairY, _mm256_cmp_ps(ox, zero, _CMP_GT_OQ));
+    const __m256 beyondX =
+        _mm256_add_ps(_mm256_sub_ps(_mm256_andnot_ps(sign, ox), _mm256_set1_ps(shape.x)), radius);
+    const __m256 beyondY =
+        _mm256_add_ps(_mm256_sub_ps(_mm256_andnot_ps(sign, oy), _mm256_set1_ps(shape.y)), radius);
+    const __m256 outsideX = MostOfEight(beyondX, zero);
+    const __m256 outsideY = MostOfEight(beyondY, zero);
+    const __m256 outside = _mm256_sub_ps(
+        _mm256_add_ps(_mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(outsideX, outsideX),
+                                                   _mm256_mul_ps(outsideY, outsideY))),
+                      LeastOfEight(MostOfEight(beyondX, beyondY), zero)),
+        radius);
+    // Beyond the centre of a rounded corner, across its arc; else across the nearer side.
+    const __m256 length = _mm256_sqrt_ps(
+        _mm256_add_ps(_mm256_mul_ps(beyondX, beyondX), _mm256_mul_ps(beyondY, beyondY)));
+    const __m256 wayX = _mm256_mul_ps(
+        _mm256_div_ps(beyondX, length),
+        _mm256_blendv_ps(one, _mm256_set1_ps(-1), _mm256_cmp_ps(ox, zero, _CMP_LT_OQ)));
+    const __m256 wayY = _mm256_mul_ps(
+        _mm256_div_ps(beyondY, length),
+        _mm256_blendv_ps(one, _mm256_set1_ps(-1), _mm256_cmp_ps(oy, zero, _CMP_LT_OQ)));
+    const __m256 alongX = _mm256_add_ps(_mm256_mul_ps(wayX, _mm256_set1_ps(xdx)),
+                                        _mm256_mul_ps(wayY, _mm256_set1_ps(ydx)));
+    const __m256 alongY = _mm256_add_ps(_mm256_mul_ps(wayX, _mm256_set1_ps(xdy)),
+                                        _mm256_mul_ps(wayY, _mm256_set1_ps(ydy)));
+    const __m256 pixel =
+        _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(alongX, alongX), _mm256_mul_ps(alongY, alongY)));
+    const __m256 softness = _mm256_set1_ps(shape.w);
+    const __m256 atCorner = _mm256_cmp_ps(LeastOfEight(beyondX, beyondY), zero, _CMP_GT_OQ);
+    const __m256 besideX = _mm256_cmp_ps(beyondX, beyondY, _CMP_GT_OQ);
+    const __m256 all = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    const __m256 width = _mm256_blendv_ps(
+        _mm256_blendv_ps(_mm256_set1_ps(acrossY.width), _mm256_set1_ps(acrossX.width), besideX),
+        MostOfEight(MostOfEight(softness, pixel), _mm256_set1_ps(1e-9f)), atCorner);
+    const __m256 smooth = _mm256_blendv_ps(
+        _mm256_blendv_ps(acrossY.smooth ? all : zero, acrossX.smooth ? all : zero, besideX),
+        _mm256_cmp_ps(softness, pixel, _CMP_GT_OQ), atCorner);
+    __m256 covered = FadedEight(outside, width, smooth);
+    if (shape.z > 0) {
+      covered = _mm256_sub_ps(
+          covered, FadedEight(_mm256_add_ps(outside, _mm256_set1_ps(shape.z)), width, smooth));
+    } else {
+      // Well inside, it covers all.
+      const __m256 inside =
+          _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(beyondX, zero, _CMP_LE_OQ),
+                                      _mm256_cmp_ps(beyondY, zero, _CMP_LE_OQ)),
+                        _mm256_cmp_ps(_mm256_sub_ps(MostOfEight(beyondX, beyondY), radius),
+                                      _mm256_set1_ps(wellInside), _CMP_LE_OQ));
+      covered = _mm256_blendv_ps(covered, one, inside);
+    }
+    _mm256_storeu_ps(coverage, covered);
   }
 
  private:
@@ -1899,23 +2002,10 @@ class ListOnProcessor final {
       sampler->PaintRow(u, v, stepU, stepV, out, count);
       return true;
     };
-    // What the pixel at `x` of the row at `centreY` is given, or 0 where nothing; `inside` where a
-    // rounded shape covers all of it. Where nothing comes of it, the rest is not worked out.
-    const auto sourceAt = [&](int x, double centreY, double atS, double atT, bool inside)
-                              __attribute__((always_inline)) -> uint32_t {
-      Shade shade{1, 1, 1, 1};
-      if (sampler) {
-        const uint32_t texel = sampler->Sample(atS, atT);
-        if (texel == 0 && !additive) return 0;
-        shade = {kShares[texel & 0xff], kShares[texel >> 8 & 0xff], kShares[texel >> 16 & 0xff],
-                 kShares[texel >> 24]};
-      }
-      const double centreX = x + 0.5;
-      double coverage = 1;
-      if (rounded && !inside) {
-        coverage = coverageAt.At(offsetX.At(centreX, centreY), offsetY.At(centreX, centreY));
-        if (coverage <= 0) return 0;
-      }
+    // What a pixel is given of the shade that its texel gives, where the shape covers `coverage` of
+    // it.
+    const auto shaded = [&](double centreX, double centreY, Shade shade, double coverage)
+                            __attribute__((always_inline)) -> uint32_t {
       if (mode == PaintMode::Grey) {
         const double grey = shade.r * 0.299 + shade.g * 0.587 + shade.b * 0.114;
         shade.r = shade.g = shade.b = grey;
@@ -1933,6 +2023,25 @@ class ListOnProcessor final {
         shade = {shade.b * coverage, shade.g * coverage, shade.r * coverage, shade.a * coverage};
       return Word(ToByte(shade.b), ToByte(shade.g), ToByte(shade.r),
                   additive ? 0 : ToByte(shade.a));
+    };
+    // What the pixel at `x` of the row at `centreY` is given, or 0 where nothing; `inside` where a
+    // rounded shape covers all of it. Where nothing comes of it, the rest is not worked out.
+    const auto sourceAt = [&](int x, double centreY, double atS, double atT, bool inside)
+                              __attribute__((always_inline)) -> uint32_t {
+      Shade shade{1, 1, 1, 1};
+      if (sampler) {
+        const uint32_t texel = sampler->Sample(atS, atT);
+        if (texel == 0 && !additive) return 0;
+        shade = {kShares[texel & 0xff], kShares[texel >> 8 & 0xff], kShares[texel >> 16 & 0xff],
+                 kShares[texel >> 24]};
+      }
+      const double centreX = x + 0.5;
+      double coverage = 1;
+      if (rounded && !inside) {
+        coverage = coverageAt.At(offsetX.At(centreX, centreY), offsetY.At(centreX, centreY));
+        if (coverage <= 0) return 0;
+      }
+      return shaded(centreX, centreY, shade, coverage);
     };
     // Without a picture, and in one colour, a shape gives all that it covers whole the same.
     const bool plain = !sampler && constantTint;
@@ -2005,6 +2114,22 @@ class ListOnProcessor final {
               atT = lastT + t.dx;
               continue;
             }
+          }
+          if (plain && WideRowsHere()) {
+            // Of one colour, what decides a pixel at the edge is its coverage: eight at a time.
+            alignas(32) std::array<float, 8> coverage;
+            for (; x < edgeEnd; x += 8, out += 8) {
+              coverageAt.AtEight(offsetX, offsetY, x, centreY, coverage.data());
+              for (int at = 0; at < std::min(8, edgeEnd - x); ++at) {
+                if (!(coverage[at] > 0)) continue;
+                const uint32_t source =
+                    shaded(x + at + 0.5, centreY, Shade{1, 1, 1, 1}, coverage[at]);
+                if (source != 0) out[at] = Over(source, out[at]);
+              }
+            }
+            out -= x - edgeEnd;
+            x = edgeEnd;
+            continue;
           }
           for (; x < edgeEnd; ++x, ++out, atS += s.dx, atT += t.dx) {
             const uint32_t source = sourceAt(x, centreY, atS, atT, false);
