@@ -228,14 +228,17 @@ TEST(KeptFrames, ShowTheRestingCompanionFromPicturesFilmedWhileItGreets) {
 }
 
 /// The main scene's companion greets, each frame drawn from the time that it is in view, as the
-/// window draws them, and from the start where `fromTheStart`: `eachFrame` is given the frames and
-/// the view's pixels while the greeting plays. What the greeting's film read and painted; the film
-/// is then stored.
+/// window draws them, and from the start where `fromTheStart`, but for one in `undrawnEvery` of
+/// those before the main scene, if given, as a busy machine leaves them undrawn: `eachFrame` is
+/// given the frames and the view's pixels while the greeting plays. What the greeting's film read
+/// and painted; the film is then stored.
 KeptFilm::Counts Greet(AppDriver& driver, const std::function<void(int, int)>& eachFrame,
-                       bool fromTheStart = false) {
+                       bool fromTheStart = false, int undrawnEvery = 0) {
   constexpr float kGreetsWithin = 10;
   FrameMeter meter{.drawing = [] { return true; }};
-  if (fromTheStart) driver.Meter(&meter);
+  int opening = 0;
+  FrameMeter busy{.drawing = [&] { return undrawnEvery <= 0 || ++opening % undrawnEvery != 0; }};
+  if (fromTheStart) driver.Meter(&busy);
   driver.UntilScene("Main");
   driver.Meter(&meter);
   const Ref<Welcome> welcome = FindComponent<Welcome>();
@@ -285,11 +288,12 @@ TEST(KeptFrames, ShowTheCompanionsGreetingAtALaterStartFromTheFilmThatTheFirstSt
   EXPECT_EQ(wholes, 0);
 }
 
-TEST(KeptFrames, ShowTheGreetingAtAFirstStartFromTheFilmPaintedAsTheAppOpened) {
-  // With frames drawn from the start, as the window draws them: nothing is stored, so a companion
-  // that nothing shows films the greeting, and speaks it in silence, while the app opens; the main
-  // scene's then shows it from that film, as drawing afresh would, painting at most its first
-  // picture, and the mouth over it only where the opening drew too few frames.
+/// With frames drawn from the start, as the window draws them, but for one in `undrawnEvery` of the
+/// opening's, if given, as a busy machine leaves them: nothing is stored, so a companion that
+/// nothing shows films the greeting, and speaks it in silence, while the app opens; the main
+/// scene's then shows all of it from that film, from the frame that greets on, and the mouth over
+/// it, as drawing afresh would.
+void ExpectTheGreetingShownFromTheFilmPaintedAsTheAppOpened(int undrawnEvery) {
   AppDriver driver;
   EXPECT_FALSE(std::filesystem::exists(Welcome::FilmFile()));
   int wholes = 0;
@@ -298,13 +302,22 @@ TEST(KeptFrames, ShowTheGreetingAtAFirstStartFromTheFilmPaintedAsTheAppOpened) {
       [&](int frame, int whole) {
         wholes += ExpectAsIfDrawnAfresh("the greeting", frame).viewPixelsDrawn >= whole / 4;
       },
-      true);
-  EXPECT_LE(counts.painted, 1);
+      true, undrawnEvery);
+  EXPECT_EQ(counts.painted, 0);
   const Ref<Welcome> welcome = FindComponent<Welcome>();
   ASSERT_TRUE(welcome);
   EXPECT_GE(counts.read, welcome->WaveEvery());
   EXPECT_EQ(wholes, 0);
-  EXPECT_GT(counts.overRead, 10 * counts.overPainted);
+  EXPECT_GT(counts.overRead, 0);
+  EXPECT_EQ(counts.overPainted, 0);
+}
+
+TEST(KeptFrames, ShowTheGreetingAtAFirstStartFromTheFilmPaintedAsTheAppOpened) {
+  ExpectTheGreetingShownFromTheFilmPaintedAsTheAppOpened(0);
+}
+
+TEST(KeptFrames, ShowTheGreetingAtAFirstStartFromTheFilmPaintedAsABusyAppOpened) {
+  ExpectTheGreetingShownFromTheFilmPaintedAsTheAppOpened(10);
 }
 
 TEST(KeptFrames, TheRestingCompanionBlinksInItsOwnRhythmThroughEachWave) {

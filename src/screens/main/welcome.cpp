@@ -97,6 +97,10 @@ class WelcomeRehearsal final : public Service {
     if (!begun) framesLeft = kFramesIn;
   }
   void EndFrame() override {
+    // The companion that films paints its view itself in a frame that the busy opening left
+    // undrawn.
+    const uint64_t drawnBefore = std::exchange(drawn, Frame::DrawnCount());
+    if (drawn == drawnBefore && welcome) welcome->PaintUndrawn();
     if (framesLeft <= 0) return;
     // Once it can speak at once, as the main scene's companion will.
     if (--framesLeft == 0) {
@@ -140,6 +144,7 @@ class WelcomeRehearsal final : public Service {
   }
 
   Ref<Welcome> welcome;
+  uint64_t drawn = 0;
   int framesLeft = 0;
   bool begun = false;
 };
@@ -250,6 +255,12 @@ void Welcome::EndRehearsal() {
   object->Root().Destroy();
 }
 
+void Welcome::PaintUndrawn() {
+  if (!rehearses || !greeted || !view) return;
+  Camera& camera = view->Get<View3D>()->GetCamera();
+  if (camera.shownApart && camera.target && camera.IsEnabled()) camera.Render();
+}
+
 void Welcome::OnDisable() {
   // Hidden before it greets, as under the camera's picture: what was read waits for no film.
   if (!filmRead || greeted || !view) return;
@@ -302,8 +313,9 @@ void Welcome::Update() {
   }
   if (inView < kSettle) return;
   Greet();
-  // Its film begins with the frame that greets, which is shown over that picture, as those after.
-  if (rehearses) KeepCompanionPictures(view->Get<View3D>()->GetCamera(), *animator, *speak);
+  // The film painted as the app opens begins with the frame that greets, which is shown over that
+  // picture, as those after: here as there.
+  KeepCompanionPictures(view->Get<View3D>()->GetCamera(), *animator, *speak);
 }
 
 void Welcome::LateUpdate() {

@@ -99,6 +99,10 @@ class Welcome final : public Component {
   bool Rehearse();
   /// Writes what it filmed and is gone.
   void EndRehearsal();
+  /// Of the companion that nothing shows, at the end of a frame that was not drawn: paints its view
+  /// as the frame would have where its mouth is shown over the film, so that the film holds the
+  /// mouth of each frame that it speaks in, all of which the main scene's may draw.
+  void PaintUndrawn();
   friend class WelcomeRehearsal;
   /// Moves the rhythm on by a frame, and waves when it is time.
   void Beat(Rhythm& beats);

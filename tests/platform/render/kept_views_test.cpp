@@ -849,10 +849,10 @@ TEST(KeptView, FramesShownApartOverAStoredFilmChangeTheViewOnlyWhereTheyDiffer) 
   EXPECT_EQ(KeptFilm::CountsOf(target).overRead, FilmedStart::kFilmed);
 }
 
-// A frame that comes to the stored film's first picture before the film has named it, as on a
-// machine that is slow to start filming, paints that one; the frames after it, shown apart, take up
-// the film from its first picture, and paint none of what was read, each as drawing it afresh
-// would.
+// A frame shown apart that comes to the stored film's first picture before the film has named it,
+// as the frame that a film begins with does, or one on a machine that is slow to start filming,
+// names that picture and shows it from what was read, with the part over it; the frames after it
+// take up the film from there, and none of them paints, each as drawing it afresh would.
 TEST(KeptView, FramesShownApartThatCameToAStoredFilmBeforeItTakeItUpFromItsFirstPicture) {
   const TempFolder folder;
   const auto file = folder / "film";
@@ -872,22 +872,24 @@ TEST(KeptView, FramesShownApartThatCameToAStoredFilmBeforeItTakeItUpFromItsFirst
     next.Pose(index);
     next.part->blendShapeWeight = kWeight + index;
     Frame::Draw();
-    return Frame::LastStats().viewPixelsDrawn;
-  };
-  EXPECT_GT(frame(1), 0);
-  next.view.camera.keepsPictures = true;
-  next.Film();
-  next.view.camera.keepsPictures = false;
-  for (int index = 2; index <= FilmedStart::kFilmed; ++index) {
-    EXPECT_EQ(frame(index), 0) << index;
+    EXPECT_EQ(Frame::LastStats().viewPixelsDrawn, 0) << index;
     const Asset<Texture> shown = Frame::ReadBack(*next.view.camera.target);
     Frame::DrawAfresh();
     Frame::Draw();
     EXPECT_TRUE(
         std::ranges::equal(shown->Pixels(), Frame::ReadBack(*next.view.camera.target)->Pixels()))
         << index;
-  }
-  EXPECT_EQ(KeptFilm::CountsOf(*next.view.camera.target).painted, 0);
+  };
+  frame(1);
+  next.view.camera.keepsPictures = true;
+  next.Film();
+  next.view.camera.keepsPictures = false;
+  for (int index = 2; index <= FilmedStart::kFilmed; ++index)
+    frame(index);
+  const KeptFilm::Counts counts = KeptFilm::CountsOf(*next.view.camera.target);
+  EXPECT_EQ(counts.painted, 0);
+  EXPECT_EQ(counts.overRead, FilmedStart::kFilmed);
+  EXPECT_EQ(counts.overPainted, 0);
 }
 
 // A film stored for another build, or for a view of another size, and a file cut short, damaged or

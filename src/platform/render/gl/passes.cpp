@@ -896,9 +896,13 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
     asKept.AddList(item.order) = item.list;
   const Cast& cast = Cast::Get();
   const uint64_t before = camera.target->Stamp();
-  if (!kept.Show(view.target, ViewKey(camera, asKept, cast.lights, cast.GetEnvironment()),
-                 kMostStepsThroughAFilm))
-    return false;
+  const std::string keptKey = ViewKey(camera, asKept, cast.lights, cast.GetEnvironment());
+  // Of a film kept from one run to the next, the picture under the frame may be one that this
+  // view has not filmed, as that of the frame that a film begins with.
+  if (kept.StoresFilm())
+    kept.NameStored(view.target, keptKey,
+                    ViewKey(camera, asKept, cast.lights, cast.GetEnvironment(), true));
+  if (!kept.Show(view.target, keptKey, kMostStepsThroughAFilm)) return false;
   // What is painted again is painted over it.
   kept.WriteOut(view.target);
   const PixelRect whole = view.target.Area();
