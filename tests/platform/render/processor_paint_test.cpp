@@ -48,14 +48,14 @@ Asset<Texture> Pattern() {
   return picture;
 }
 
-/// Of 64 texels square: clear at its sides, a texel wide at the left and six at the top, about an
-/// opaque figure of many hues, as a toy's picture is.
-Asset<Texture> Figure() {
+/// Of 64 texels square: an opaque figure of many hues, with clear texels beside it, as many at
+/// each side as given.
+Asset<Texture> FigureWithin(int left, int bottom, int right, int top) {
   auto picture = MakeAsset<Texture>(64, 64);
   const auto pixels = picture->EditPixels();
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) {
-      const bool shown = x >= 1 && x <= 61 && y >= 3 && y <= 57;
+      const bool shown = x >= left && x < 64 - right && y >= bottom && y < 64 - top;
       pixels[y * 64 + x] =
           shown ? Pixel{static_cast<uint8_t>(255 - x * 3), static_cast<uint8_t>(y * 4),
                         static_cast<uint8_t>((x * y) % 256), 255}
@@ -66,21 +66,14 @@ Asset<Texture> Figure() {
   return picture;
 }
 
-/// Of 64 texels square: an opaque figure of many hues, clear for `border` texels all around it.
+/// Clear at its sides, a texel wide at the left and six at the top, as a toy's picture is.
+Asset<Texture> Figure() {
+  return FigureWithin(1, 3, 2, 6);
+}
+
+/// Clear for `border` texels all around.
 Asset<Texture> FramedFigure(int border) {
-  auto picture = MakeAsset<Texture>(64, 64);
-  const auto pixels = picture->EditPixels();
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      const bool shown = std::min({x, y, 63 - x, 63 - y}) >= border;
-      pixels[y * 64 + x] =
-          shown ? Pixel{static_cast<uint8_t>(255 - x * 3), static_cast<uint8_t>(y * 4),
-                        static_cast<uint8_t>((x * y) % 256), 255}
-                : Pixel{};
-    }
-  }
-  picture->mipmaps = true;
-  return picture;
+  return FigureWithin(border, border, border, border);
 }
 
 Asset<Texture> Glyphs() {
