@@ -29,12 +29,12 @@ namespace {
 
 /// Software GL compiles the programs, and a variant of one for each new way of drawing with it,
 /// with a compiler whose code is larger than all the rest that a scene holds; and a scene's first
-/// frames draw it every way that it will. Much of the other libraries' code runs only while the
-/// app starts, signs in or loads: secure connections, databases, decoders. So their code is let go
-/// of some seconds after each scene starts, and now and then after, in case something new ran
-/// since; what runs again is mapped back in. So are the pages that the heap holds free, which the
-/// threads that decode and track fill and empty all along. The GL driver's code is kept, as it
-/// draws every frame on every thread of the rasteriser.
+/// frames draw it every way that it will. Much of the other libraries' code, and of the app's own,
+/// runs only while the app starts, signs in or loads: secure connections, databases, decoders, the
+/// building of scenes. So that code is let go of some seconds after each scene starts, and now and
+/// then after, in case something new ran since; what runs again is mapped back in. So are the pages
+/// that the heap holds free, which the threads that decode and track fill and empty all along. The
+/// GL driver's code is kept, as it draws every frame on every thread of the rasteriser.
 constexpr double kFirstLetGo = 2;
 constexpr double kLetGoEvery = 5;
 /// Until then, the compiler's code alone is let go of every half second: some 50 MB of it runs in
@@ -60,7 +60,7 @@ void LetGoNowAndThen() {
     if (now - lettingGo.sceneStart < kCodeLetGoEvery || now - lettingGo.codeLast < kCodeLetGoEvery)
       return;
     lettingGo.codeLast = now;
-    WorkQueue::Ahead().Post([] { LetGoOfLibraryCodeOf(kCompiler); });
+    WorkQueue::Ahead().Post([] { LetGoOfCodeOf(kCompiler); });
     return;
   }
   if (now - lettingGo.last < kLetGoEvery) return;
@@ -69,7 +69,7 @@ void LetGoNowAndThen() {
   // Some milliseconds of walking the heap and the process's mappings, which the frame need not
   // wait for.
   WorkQueue::Ahead().Post([] {
-    LetGoOfLibraryCode(kGlDriver);
+    LetGoOfCode(kGlDriver);
     malloc_trim(0);
   });
 }

@@ -1,11 +1,18 @@
 #include "platform/base/code_pages.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <numeric>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/support/resident_code.h"
 
@@ -35,7 +42,7 @@ struct Resident {
 TEST(CodePages, AreLetGoOfButForTheKeptLibrariesAndStillRun) {
   constexpr std::string_view kKept[] = {"libc.so"};
   const std::map<std::string, long> before = ResidentCode();
-  EXPECT_GT(LetGoOfLibraryCode(kKept), 0u);
+  EXPECT_GT(LetGoOfCode(kKept), 0u);
   const Resident resident(before, ResidentCode(), kKept[0]);
   EXPECT_GT(resident.namedBefore, 0);
   EXPECT_GT(resident.othersBefore, 0);
@@ -54,12 +61,74 @@ TEST(CodePages, OfTheNamedLibrariesAloneAreLetGoOf) {
   EXPECT_EQ(fmt::format("{:>5}|{:x}", 42, 255), "   42|ff");
   constexpr std::string_view kNamed[] = {"libfmt"};
   const std::map<std::string, long> before = ResidentCode();
-  EXPECT_GT(LetGoOfLibraryCodeOf(kNamed), 0u);
+  EXPECT_GT(LetGoOfCodeOf(kNamed), 0u);
   const Resident resident(before, ResidentCode(), kNamed[0]);
   EXPECT_GT(resident.namedBefore, 0);
   EXPECT_LT(resident.namedAfter, resident.namedBefore / 2);
   EXPECT_GE(resident.othersAfter, resident.othersBefore / 2);
   EXPECT_EQ(fmt::format("{:>5}|{:x}", 42, 255), "   42|ff");
+}
+
+/// Of the pages that hold `bytes`, how many this process has mapped.
+int MappedPages(const void* bytes, size_t size) {
+  const uintptr_t page = sysconf(_SC_PAGESIZE);
+  const uintptr_t first = reinterpret_cast<uintptr_t>(bytes) / page;
+  const uintptr_t last = (reinterpret_cast<uintptr_t>(bytes) + size - 1) / page;
+  std::vector<uint64_t> entries(last - first + 1);
+  const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  const auto read = pread(pagemap, entries.data(), entries.size() * sizeof(uint64_t),
+                          static_cast<off_t>(first * sizeof(uint64_t)));
+  close(pagemap);
+  EXPECT_EQ(read, static_cast<ssize_t>(entries.size() * sizeof(uint64_t)));
+  // The top bit tells a page that is mapped.
+  return static_cast<int>(
+      std::ranges::count_if(entries, [](uint64_t entry) { return (entry >> 63) != 0; }));
+}
+
+/// A megabyte of the program's constants, which the file holds whole.
+struct Table {
+  std::array<uint64_t, 4> first;
+  std::array<uint64_t, 131072> between;
+  std::array<uint64_t, 4> last;
+};
+constexpr Table kTable{.first = {1, 2, 3, 4}, .between = {}, .last = {5, 6, 7, 8}};
+
+uint64_t Sum(const Table* table) {
+  const auto sum = [](const auto& values) {
+    return std::accumulate(values.begin(), values.end(), uint64_t{0});
+  };
+  return sum(table->first) + sum(table->between) + sum(table->last);
+}
+
+/// Pointers, which the loader relocates as it loads the program.
+const char* const kWords[] = {"zero", "one", "two", "three"};
+
+TEST(CodePages, OfTheProgramAndItsConstantsAreLetGoOfAndStillRun) {
+  // Read through a pointer that the compiler cannot see into, so that the table is read.
+  const Table* volatile table = &kTable;
+  EXPECT_EQ(Sum(table), 36u);
+  const int pages = MappedPages(&kTable, sizeof(kTable));
+  EXPECT_GT(pages, 200);
+  constexpr std::string_view kKept[] = {"libc.so", "libstdc++", "libm.so"};
+  EXPECT_GT(LetGoOfCode(kKept), sizeof(kTable));
+  // Reading the mappings may bring back a few pages next to those it runs.
+  EXPECT_LT(MappedPages(&kTable, sizeof(kTable)), pages / 4);
+
+  // The constants come back from the file as they were, and so do the tables that unwind the
+  // stack; what the loader wrote stays as it wrote it.
+  EXPECT_EQ(Sum(table), 36u);
+  volatile int three = 3;
+  EXPECT_STREQ(kWords[three], "three");
+  EXPECT_THROW(
+      {
+        try {
+          throw std::runtime_error(kWords[three - 1]);
+        } catch (const std::runtime_error& error) {
+          EXPECT_STREQ(error.what(), "two");
+          throw;
+        }
+      },
+      std::runtime_error);
 }
 
 }  // namespace
