@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -25,21 +24,6 @@ inline std::map<std::string, long> ResidentCode() {
     }
   }
   return resident;
-}
-
-/// Kilobytes of the file's mapping that are in memory, from the process's own account.
-inline long MappedKilobytes(const std::filesystem::path& file) {
-  std::ifstream smaps("/proc/self/smaps");
-  bool inFile = false;
-  long kilobytes = 0;
-  for (std::string line; std::getline(smaps, line);) {
-    if (line.find('-') < line.find(' ') && line.find(' ') != line.npos) {
-      inFile = line.ends_with(file.string());
-    } else if (inFile && line.starts_with("Rss:")) {
-      kilobytes += std::stol(line.substr(4));
-    }
-  }
-  return kilobytes;
 }
 
 inline bool Named(const std::string& path, std::string_view name) {

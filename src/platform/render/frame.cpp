@@ -9,7 +9,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/assets/archive.h"
 #include "platform/base/code_pages.h"
 #include "platform/base/game_thread.h"
 #include "platform/base/work_queue.h"
@@ -34,10 +33,8 @@ namespace {
 /// runs only while the app starts, signs in or loads: secure connections, databases, decoders, the
 /// building of scenes. So that code is let go of some seconds after each scene starts, and now and
 /// then after, in case something new ran since; what runs again is mapped back in. So are the pages
-/// that the heap holds free, which the threads that decode and track fill and empty all along, and
-/// those that reads brought in of the mapped archives. The GL driver's code goes the first time
-/// only: most of what it held ran as the scene's first frames made their programs, and from then
-/// on it draws every frame on every thread of the rasteriser.
+/// that the heap holds free, which the threads that decode and track fill and empty all along. The
+/// GL driver's code is kept, as it draws every frame on every thread of the rasteriser.
 constexpr double kFirstLetGo = 2;
 constexpr double kLetGoEvery = 5;
 /// Until then, the compiler's code alone is let go of every half second: some 50 MB of it runs in
@@ -54,8 +51,6 @@ struct LettingGo final : Service {
   double sceneStart = Time::UnscaledNow();
   double last = 0;
   double codeLast = 0;
-  /// Until the scene first lets go of all that it may.
-  bool first = true;
 };
 
 void LetGoNowAndThen() {
@@ -69,15 +64,13 @@ void LetGoNowAndThen() {
     return;
   }
   if (now - lettingGo.last < kLetGoEvery) return;
-  const bool first = std::exchange(lettingGo.first, false);
   lettingGo.last = now;
   lettingGo.codeLast = now;
   // Some milliseconds of walking the heap and the process's mappings, which the frame need not
   // wait for.
-  WorkQueue::Ahead().Post([first] {
-    LetGoOfCode(first ? std::span<const std::string_view>() : kGlDriver);
+  WorkQueue::Ahead().Post([] {
+    LetGoOfCode(kGlDriver);
     malloc_trim(0);
-    Archive::HandBackReadPages();
   });
 }
 
@@ -88,7 +81,6 @@ void KeepBackdropsOfEachScene() {
   [[maybe_unused]] static const bool connected = [] {
     Scenes::Loaded().Connect([](const std::string&) {
       World::Get<LettingGo>().sceneStart = Time::UnscaledNow();
-      World::Get<LettingGo>().first = true;
       gl::Device* device = gl::Device::IfMade();
       if (!device) return;
       // What is kept is drawn into the screen's target.

@@ -10,7 +10,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "tests/support/expected_errors.h"
-#include "tests/support/resident_code.h"
 #include "tests/support/temp_folder.h"
 
 namespace brinko {
@@ -98,6 +97,21 @@ TEST(Bundle, LettingGoFreesWhatNothingHoldsInEveryOpenBundleAndKeepsTheRest) {
   EXPECT_EQ(Resources::Load<TextAsset>("dropped")->text, "d");
   EXPECT_EQ(downloaded->Load<TextAsset>("other")->text, "o");
   Resources::Use(nullptr);
+}
+
+/// Kilobytes of the file's mapping that are in memory, from the process's own account.
+int MappedKilobytes(const std::filesystem::path& file) {
+  std::ifstream maps("/proc/self/smaps");
+  bool inFile = false;
+  int kilobytes = 0;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find('-') < line.find(' ') && line.find(' ') != line.npos) {
+      inFile = line.ends_with(file.string());
+    } else if (inFile && line.starts_with("Rss:")) {
+      kilobytes += std::stoi(line.substr(4));
+    }
+  }
+  return kilobytes;
 }
 
 TEST(Archive, PagesReadFromAFileAreHandedBackAndComeBackWhenReadAgain) {

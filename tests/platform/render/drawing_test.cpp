@@ -1,8 +1,6 @@
 #include <chrono>
-#include <fstream>
 #include <thread>
 
-#include "platform/assets/archive.h"
 #include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
@@ -19,7 +17,6 @@
 #include "tests/platform/render/pixels.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/resident_code.h"
-#include "tests/support/temp_folder.h"
 
 namespace brinko {
 namespace {
@@ -390,57 +387,6 @@ TEST_F(Drawing, TheCodeOfLibrariesIsLetGoOfHalfASecondIntoAScene) {
   while (unkept() >= drawn / 2 && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_LT(unkept(), drawn / 2);
-}
-
-// The GL driver's code that ran as the scene began, making its programs, goes as the scene first
-// lets go of code, five seconds into the world's first; later it is kept, as every frame that GL
-// draws runs it. The pages read from mapped archives are handed back each time.
-TEST_F(Drawing, TheCodeOfTheGlDriverIsLetGoOfOnlyAsASceneFirstLetsGo) {
-  MeshRenderer& square = AddSquare({100, 100, 0}, 80, Material::Unlit(kRed));
-  const auto driver = [] {
-    long kilobytes = 0;
-    for (const auto& [path, resident] : ResidentCode()) {
-      if (Named(path, "_dri.so") || Named(path, "libgallium")) kilobytes += resident;
-    }
-    return kilobytes;
-  };
-  // The square moves in each frame, so that GL draws each one; or it stands, and GL draws nothing.
-  int frame = 0;
-  const auto until = [&](double seconds, bool moving = true) {
-    for (; frame < seconds * 60; ++frame) {
-      if (moving) square.object->SetPosition({100 + frame % 20, 100, 0});
-      world.Step();
-      Frame::Draw();
-    }
-  };
-  const TempFolder folder;
-  const auto file = folder.Path() / "pictures.zip";
-  const std::string picture(1 << 20, 'p');
-  std::ofstream(file) << Archive::Write({{"picture.bin", picture}});
-  const auto archive = Archive::Open(file);
-  // The work on another thread that lets go hands the archive's pages back last.
-  const auto letGo = [&] {
-    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (MappedKilobytes(file) >= 100 && std::chrono::steady_clock::now() < patience)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_LT(MappedKilobytes(file), 100);
-  };
-
-  until(4.9);
-  const long drawn = driver();
-  EXPECT_GT(drawn, 1024);
-  ASSERT_EQ(archive->Read(0), picture);
-  until(5.1);
-  letGo();
-  EXPECT_LT(driver(), drawn / 2);
-
-  until(9.9);
-  const long drawing = driver();
-  EXPECT_GT(drawing, 0);
-  ASSERT_EQ(archive->Read(0), picture);
-  until(10.1, false);
-  letGo();
-  EXPECT_GE(driver(), drawing / 2);
 }
 
 TEST_F(Drawing, WhatAGoneSceneHeldIsMadeAgainForTheNextFrame) {
