@@ -85,12 +85,16 @@ int MappedPages(const void* bytes, size_t size) {
       std::ranges::count_if(entries, [](uint64_t entry) { return (entry >> 63) != 0; }));
 }
 
-/// A megabyte of the program's constants, which the file holds whole.
+/// Five megabytes of the program's constants, which the file holds whole. A kernel may map back at
+/// once every page of the file's cached block that a touched page lies in, up to 2 MB of them: the
+/// program's other constants that run between letting go and counting bring back the ends of the
+/// table, but never the megabyte in its middle.
 struct Table {
   std::array<uint64_t, 4> first;
-  std::array<uint64_t, 131072> between;
+  std::array<uint64_t, 655360> between;
   std::array<uint64_t, 4> last;
 };
+constexpr size_t kFarFromTheEnds = size_t{2} << 20;
 constexpr Table kTable{.first = {1, 2, 3, 4}, .between = {}, .last = {5, 6, 7, 8}};
 
 uint64_t Sum(const Table* table) {
@@ -107,12 +111,13 @@ TEST(CodePages, OfTheProgramAndItsConstantsAreLetGoOfAndStillRun) {
   // Read through a pointer that the compiler cannot see into, so that the table is read.
   const Table* volatile table = &kTable;
   EXPECT_EQ(Sum(table), 36u);
-  const int pages = MappedPages(&kTable, sizeof(kTable));
-  EXPECT_GT(pages, 200);
+  const auto* middle = reinterpret_cast<const char*>(&kTable) + kFarFromTheEnds;
+  const size_t middleSize = sizeof(kTable) - 2 * kFarFromTheEnds;
+  const int pages = MappedPages(middle, middleSize);
+  EXPECT_GE(pages, static_cast<int>(middleSize / sysconf(_SC_PAGESIZE)));
   constexpr std::string_view kKept[] = {"libc.so", "libstdc++", "libm.so"};
   EXPECT_GT(LetGoOfCode(kKept), sizeof(kTable));
-  // Reading the mappings may bring back a few pages next to those it runs.
-  EXPECT_LT(MappedPages(&kTable, sizeof(kTable)), pages / 4);
+  EXPECT_LT(MappedPages(middle, middleSize), pages / 4);
 
   // The constants come back from the file as they were, and so do the tables that unwind the
   // stack; what the loader wrote stays as it wrote it.
