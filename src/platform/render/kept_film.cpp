@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/base/open_file.h"
 #include "platform/base/work_queue.h"
 #include "platform/render/gl/texture_store.h"
 
@@ -63,6 +64,7 @@ class Writer {
   void Bytes(const void* bytes, size_t size) {
     out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     sum.Add(bytes, size);
+    written += size;
   }
   template <class T>
   void Put(T value) {
@@ -73,25 +75,35 @@ class Writer {
     Bytes(text.data(), text.size());
   }
   uint64_t Total() { return sum.Total(); }
+  uint64_t Written() const { return written; }
 
  private:
   std::ofstream& out;
   Sum sum;
+  uint64_t written = 0;
 };
 
 /// Reads what `Writer` wrote, never beyond the end of the file: each count and length is checked
 /// against the bytes left first.
 class Reader {
  public:
-  Reader(std::ifstream& in, uint64_t left) : in(in), left(left) {}
+  Reader(const OpenFile& file, uint64_t at) : file(file), at(at), left(file.Size() - at) {}
 
   bool Bytes(void* bytes, size_t size) {
-    if (!ok || size > left) return ok = false;
-    in.read(static_cast<char*>(bytes), static_cast<std::streamsize>(size));
-    if (!in) return ok = false;
-    left -= size;
-    sum.Add(bytes, size);
+    if (!ok || size > left || !file.Read(at, bytes, size)) return ok = false;
+    Passed(bytes, size);
     return true;
+  }
+  /// Reads past `size` bytes, which are summed but not kept: where they began.
+  std::optional<uint64_t> Past(size_t size) {
+    const uint64_t from = at;
+    buffer.resize(64 << 10);
+    for (size_t done = 0; done < size;) {
+      const size_t part = std::min(buffer.size(), size - done);
+      if (!Bytes(buffer.data(), part)) return std::nullopt;
+      done += part;
+    }
+    return from;
   }
   template <class T>
   bool Get(T& value) {
@@ -107,14 +119,23 @@ class Reader {
   bool Count(uint32_t& count, size_t each) {
     return Get(count) && (count <= left / each || (ok = false));
   }
+  uint64_t At() const { return at; }
   uint64_t Left() const { return left; }
   uint64_t Total() { return sum.Total(); }
 
  private:
-  std::ifstream& in;
+  void Passed(const void* bytes, size_t size) {
+    at += size;
+    left -= size;
+    sum.Add(bytes, size);
+  }
+
+  const OpenFile& file;
+  uint64_t at;
   uint64_t left;
   Sum sum;
   bool ok = true;
+  std::vector<char> buffer;
 };
 
 /// The file's sum, once its head up to the sum has been read and is of this format.
@@ -138,16 +159,16 @@ bool ReadPlace(Reader& body, Stored& film, const std::string& identity) {
   return side(film.width) && side(film.height);
 }
 
+/// The pictures' bytes are left in the file, which is held open: one written in its place later
+/// leaves them as they were.
 std::optional<Stored> ReadFile(const std::filesystem::path& file, const std::string& identity) {
-  std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(file, error);
-  std::ifstream in(file, std::ios::binary);
-  if (error || !in) return std::nullopt;
-  Reader read(in, size);
+  const std::shared_ptr<const OpenFile> open = OpenFile::Open(file);
+  if (!open) return std::nullopt;
+  Reader read(*open, 0);
   const std::optional<uint64_t> sum = ReadStart(read);
   if (!sum) return std::nullopt;
   // The sum covers what follows it.
-  Reader body(in, read.Left());
+  Reader body(*open, read.At());
   Stored film;
   if (!ReadPlace(body, film, identity)) return std::nullopt;
   uint32_t names = 0;
@@ -181,20 +202,24 @@ std::optional<Stored> ReadFile(const std::filesystem::path& file, const std::str
         !spans(step.area.y, step.area.height, film.height) ||
         (step.from == -1 && step.area != whole) || packed == 0 || packed > body.Left())
       return std::nullopt;
-    std::vector<char> bytes(packed);
-    if (!body.Bytes(bytes.data(), bytes.size())) return std::nullopt;
-    step.packed = std::make_shared<const std::vector<char>>(std::move(bytes));
+    const std::optional<uint64_t> at = body.Past(packed);
+    if (!at) return std::nullopt;
+    step.packed = std::make_shared<const gl::PackedChange>(open, *at, packed);
   }
   if (body.Left() != 0 || body.Total() != *sum) return std::nullopt;
   return film;
 }
 
+/// Once written, the pictures' bytes are left in the file, as if it had been read.
 bool WriteFile(const std::filesystem::path& file, const Stored& film) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
   // Whole or not at all: a run that stops while it writes leaves the file as it was.
   std::filesystem::path part = file;
   part += ".part";
+  // Where each picture's bytes begin in the file, after its head up to the sum.
+  constexpr uint64_t kHead = sizeof kMagic + sizeof kFormat + sizeof(uint64_t);
+  std::vector<uint64_t> starts;
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -216,6 +241,8 @@ bool WriteFile(const std::filesystem::path& file, const Stored& film) {
       write.Put(second);
     }
     write.Put(static_cast<uint32_t>(film.steps.size()));
+    std::vector<char> bytes;
+    bool whole = true;
     for (const Stored::Step& step : film.steps) {
       write.Put(step.from);
       write.Put(step.to);
@@ -223,20 +250,30 @@ bool WriteFile(const std::filesystem::path& file, const Stored& film) {
       write.Put(step.area.y);
       write.Put(step.area.width);
       write.Put(step.area.height);
-      write.Put(static_cast<uint32_t>(step.packed->size()));
-      write.Bytes(step.packed->data(), step.packed->size());
+      // A film read from a file that has since been harmed is not written.
+      whole = whole && step.packed->Read(bytes);
+      write.Put(static_cast<uint32_t>(bytes.size()));
+      starts.push_back(kHead + write.Written());
+      write.Bytes(bytes.data(), bytes.size());
     }
     sum = write.Total();
     out.seekp(sumAt);
     out.write(reinterpret_cast<const char*>(&sum), sizeof sum);
     out.close();
-    if (!out) {
+    if (!out || !whole) {
       std::filesystem::remove(part, error);
       return false;
     }
   }
+  // Opened before it takes the file's name, so that it is the file just written.
+  const std::shared_ptr<const OpenFile> written = OpenFile::Open(part);
   std::filesystem::rename(part, file, error);
-  return !error;
+  if (error) return false;
+  if (written) {
+    for (size_t step = 0; step < film.steps.size(); ++step)
+      film.steps[step].packed->Leave(written, starts[step]);
+  }
+  return true;
 }
 
 /// The films being written, by their files, so that a view that reads one of those files meanwhile
@@ -274,13 +311,11 @@ bool Fits(const Texture& target, const std::filesystem::path& file, const std::s
   const Stored here = gl::KeptPictures::PlaceOf(gl::TextureStore::TargetOf(target), identity);
   if (const std::shared_ptr<const Stored> film = Writing::Of().Find(file))
     return gl::KeptPictures::SamePlace(*film, here);
-  std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(file, error);
-  std::ifstream in(file, std::ios::binary);
-  if (error || !in) return false;
-  Reader read(in, size);
+  const std::shared_ptr<const OpenFile> open = OpenFile::Open(file);
+  if (!open) return false;
+  Reader read(*open, 0);
   if (!ReadStart(read)) return false;
-  Reader body(in, read.Left());
+  Reader body(*open, read.At());
   Stored film;
   return ReadPlace(body, film, identity) && gl::KeptPictures::SamePlace(film, here);
 }

@@ -712,6 +712,35 @@ TEST(KeptView, AFilmWrittenByOneStartIsShownByTheNextAsDrawn) {
   EXPECT_EQ(std::filesystem::last_write_time(file), written);
 }
 
+// A stored film's pictures stay in its file, and each frame that shows one reads it from there: a
+// start that writes the film lets go of their bytes once it is written, one that reads it holds
+// none, and another film written in its place, as the next start writes one, leaves the pictures
+// of the film that was read as they were.
+TEST(KeptView, AStoredFilmsPicturesStayInItsFileAndAreReadFromItAsShown) {
+  const TempFolder folder;
+  const auto file = folder / "Cache" / "film";
+  const size_t heldBefore = gl::PackedChange::BytesHeld();
+  {
+    FilmedStart first(file);
+    first.Film();
+    const size_t filmed = gl::PackedChange::BytesHeld() - heldBefore;
+    first.Write();
+    const size_t written = std::filesystem::file_size(file);
+    // But for the change from the view's picture before the film to the film's first, which the
+    // film holds whole.
+    EXPECT_LT(gl::PackedChange::BytesHeld() - heldBefore, filmed / 4);
+    EXPECT_GT(written, filmed / 2);
+    first.ExpectFramesAsDrawnAfresh();
+  }
+  FilmedStart next(file);
+  EXPECT_EQ(next.Film().read, FilmedStart::kFilmed);
+  EXPECT_EQ(gl::PackedChange::BytesHeld(), heldBefore);
+  const auto other = folder / "Cache" / "other";
+  std::ofstream(other) << std::string(4096, 'x');
+  std::filesystem::rename(other, file);
+  next.ExpectFramesAsDrawnAfresh();
+}
+
 // A film is read by a view while it is still being written, as the one that a figure filmed as
 // the app opened is by the view that shows it: from memory, whole, and only that once; and the
 // head of what is stored tells whether a view of that identity and size may read it.
@@ -1023,9 +1052,10 @@ TEST(KeptView, AStoredFilmWhoseChangesDoNotFitItsPicturesIsPaintedInstead) {
     ASSERT_TRUE(film);
     for (Stored::Step& step : film->steps) {
       if (step.from < 0) continue;
-      std::vector<char> packed = *step.packed;
+      std::vector<char> packed;
+      ASSERT_TRUE(step.packed->Read(packed));
       harm(packed);
-      step.packed = std::make_shared<const std::vector<char>>(std::move(packed));
+      step.packed = std::make_shared<const gl::PackedChange>(std::move(packed));
     }
     FilmedStart next(folder / "none");
     const Texture& target = *next.view.camera.target;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -370,6 +371,53 @@ std::vector<Pixel>& Drawn(const Target& target) {
 
 }  // namespace
 
+namespace {
+std::atomic<size_t> bytesHeld{0};
+}  // namespace
+
+PackedChange::PackedChange(std::vector<char> bytes)
+    : held(std::make_shared<const std::vector<char>>(std::move(bytes))), size(held->size()) {
+  bytesHeld += size;
+}
+
+PackedChange::~PackedChange() {
+  if (held) bytesHeld -= size;
+}
+
+size_t PackedChange::BytesHeld() {
+  return bytesHeld;
+}
+
+bool PackedChange::Read(std::vector<char>& into) const {
+  into.resize(size);
+  std::shared_ptr<const std::vector<char>> bytes;
+  std::shared_ptr<const OpenFile> from;
+  uint64_t where = 0;
+  {
+    const std::lock_guard lock(mutex);
+    bytes = held;
+    from = file;
+    where = at;
+  }
+  if (bytes) {
+    std::memcpy(into.data(), bytes->data(), size);
+    return true;
+  }
+  if (from && from->Read(where, into.data(), size)) return true;
+  into.clear();
+  return false;
+}
+
+void PackedChange::Leave(std::shared_ptr<const OpenFile> into, uint64_t from) const {
+  // Freed once the lock is let go of.
+  std::shared_ptr<const std::vector<char>> was;
+  const std::lock_guard lock(mutex);
+  file = std::move(into);
+  at = from;
+  if (held) bytesHeld -= size;
+  was = std::move(held);
+}
+
 KeptPictures::~KeptPictures() {
   Settle(0);
   bytesOfAll -= bytes;
@@ -415,7 +463,8 @@ std::optional<PixelRect> KeptPictures::MoveOn(Held& from, int picture) {
   }
   if (!found) return std::nullopt;
   const PixelRect area = found->area;
-  const std::vector<char>& packed = *found->packed;
+  thread_local std::vector<char> packed;
+  found->packed->Read(packed);
   // The most that a change within the area can unpack to: each row a count and two numbers a run,
   // where each pixel is a run of its own, as in a change one pixel wide.
   const size_t most = 2 * sizeof(uint32_t) +
@@ -461,9 +510,8 @@ void KeptPictures::Settle(size_t mostLeft) {
     if (!packed.empty() && bytesOfAll + packed.size() <= kMostBytes) {
       bytes += packed.size();
       bytesOfAll += packed.size();
-      changes.emplace(
-          first.between,
-          Change{first.area, std::make_shared<const std::vector<char>>(std::move(packed))});
+      changes.emplace(first.between,
+                      Change{first.area, std::make_shared<const PackedChange>(std::move(packed))});
     }
     pending.pop_front();
   }
@@ -733,7 +781,7 @@ void KeptPictures::NoteFilmed(int picture, std::string_view lasting,
   if (filmOrder.empty()) {
     // The first is kept whole, to lead on from whatever the next run's view holds.
     if (const auto kept = wholes.find(picture); kept != wholes.end()) {
-      std::promise<std::shared_ptr<const std::vector<char>>> ready;
+      std::promise<Packed> ready;
       ready.set_value(kept->second.packed);
       filmWhole = ready.get_future().share();
     } else if (whole) {
@@ -744,7 +792,7 @@ void KeptPictures::NoteFilmed(int picture, std::string_view lasting,
                             width > 0 ? StepsBetween(nothing.data(), 0, pixels.data(), width,
                                                      {0, 0, width, Count(pixels) / width})
                                       : std::vector<uint8_t>();
-                        return std::make_shared<const std::vector<char>>(Pack(steps));
+                        return Packed(std::make_shared<const PackedChange>(Pack(steps)));
                       })
                       .share();
     } else {
@@ -811,7 +859,7 @@ void KeptPictures::TakeStored(const Target& target) {
   if (!film || !SamePlace(*film, here)) return;
   size_t size = 0;
   for (const Stored::Step& step : film->steps)
-    size += step.packed->size();
+    size += step.packed->Size();
   if (bytesOfAll + size > kMostBytes) return;
   std::vector<int> named;
   for (const Name& name : film->names) {
@@ -840,8 +888,8 @@ std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target)
     return std::nullopt;
   Settle(0);
   Stored film = PlaceOf(target, filmIdentity);
-  std::shared_ptr<const std::vector<char>> whole = filmWhole.get();
-  if (!whole || whole->empty()) return std::nullopt;
+  Packed whole = filmWhole.get();
+  if (!whole || whole->Size() == 0) return std::nullopt;
   // Two pictures of one name, as two keys of this run that differ only in what is its own, are
   // one picture in the file.
   std::map<int, int> index;

@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,9 +13,40 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/open_file.h"
 #include "platform/render/gl/target.h"
 
 namespace brinko::gl {
+
+/// The packed bytes of a change: held, or left where the file of a stored film holds them and read
+/// each time they are unpacked, which costs the frame that shows them some microseconds and the
+/// app none of its memory. Those held are left in the file once a film that holds them has been
+/// written, by the thread that wrote it, while frames go on reading them.
+class PackedChange final {
+ public:
+  explicit PackedChange(std::vector<char> bytes);
+  PackedChange(std::shared_ptr<const OpenFile> file, uint64_t at, size_t size)
+      : file(std::move(file)), at(at), size(size) {}
+  ~PackedChange();
+  PackedChange(const PackedChange&) = delete;
+  PackedChange& operator=(const PackedChange&) = delete;
+
+  size_t Size() const { return size; }
+  /// Puts its bytes into `into`: false, and `into` empty, where the file no longer holds them.
+  bool Read(std::vector<char>& into) const;
+  /// From now on, its bytes are those that `file` holds from `at` on.
+  void Leave(std::shared_ptr<const OpenFile> file, uint64_t at) const;
+  /// Of all changes, the bytes held rather than left in a file.
+  static size_t BytesHeld();
+
+ private:
+  mutable std::mutex mutex;
+  mutable std::shared_ptr<const std::vector<char>> held;
+  mutable std::shared_ptr<const OpenFile> file;
+  mutable uint64_t at = 0;
+  size_t size = 0;
+};
+using Packed = std::shared_ptr<const PackedChange>;
 
 /// The pictures that a view drew, for a view that comes back to them, as one of a figure with a
 /// looping idle does: each is kept as what changed from the picture drawn before it, packed, so
@@ -99,7 +131,7 @@ class KeptPictures final {
       int from = -1;
       int to = 0;
       PixelRect area;
-      std::shared_ptr<const std::vector<char>> packed;
+      Packed packed;
     };
     std::vector<Step> steps;
   };
@@ -154,7 +186,7 @@ class KeptPictures final {
   struct Change {
     PixelRect area;
     /// Shared with a film being written.
-    std::shared_ptr<const std::vector<char>> packed;
+    Packed packed;
   };
   struct Pending {
     std::pair<int, int> between;
@@ -237,7 +269,7 @@ class KeptPictures final {
   std::map<Name, int> stored;
   /// The film's pictures in turn, with their lasting names; the first kept whole.
   std::vector<std::pair<int, Name>> filmOrder;
-  std::shared_future<std::shared_ptr<const std::vector<char>>> filmWhole;
+  std::shared_future<Packed> filmWhole;
   /// Pictures kept over those of the film, from one to the other, with their lasting names.
   std::vector<std::tuple<int, int, Name>> filmOver;
   /// A picture over one of the film, as it is shown or kept.
