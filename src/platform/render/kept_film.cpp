@@ -90,19 +90,24 @@ class Reader {
   Reader(const OpenFile& file, uint64_t at) : file(file), at(at), left(file.Size() - at) {}
 
   bool Bytes(void* bytes, size_t size) {
-    if (!ok || size > left || !file.Read(at, bytes, size)) return ok = false;
-    Passed(bytes, size);
+    if (!ok || size > left) return ok = false;
+    auto* into = static_cast<char*>(bytes);
+    for (size_t done = 0; done < size;) {
+      if ((at < bufferAt || at >= bufferEnd) && !Fill()) return ok = false;
+      const size_t part = std::min<uint64_t>(size - done, bufferEnd - at);
+      const char* from = buffer.data() + (at - bufferAt);
+      if (into) std::memcpy(into + done, from, part);
+      sum.Add(from, part);
+      at += part;
+      left -= part;
+      done += part;
+    }
     return true;
   }
   /// Reads past `size` bytes, which are summed but not kept: where they began.
   std::optional<uint64_t> Past(size_t size) {
     const uint64_t from = at;
-    buffer.resize(64 << 10);
-    for (size_t done = 0; done < size;) {
-      const size_t part = std::min(buffer.size(), size - done);
-      if (!Bytes(buffer.data(), part)) return std::nullopt;
-      done += part;
-    }
+    if (!Bytes(nullptr, size)) return std::nullopt;
     return from;
   }
   template <class T>
@@ -124,10 +129,15 @@ class Reader {
   uint64_t Total() { return sum.Total(); }
 
  private:
-  void Passed(const void* bytes, size_t size) {
-    at += size;
-    left -= size;
-    sum.Add(bytes, size);
+  /// Reads on from `at`, as much as the buffer holds, no further than the bytes left.
+  bool Fill() {
+    constexpr uint64_t kBuffer = 64 << 10;
+    buffer.resize(kBuffer);
+    const uint64_t size = std::min(kBuffer, left);
+    if (!file.Read(at, buffer.data(), size)) return false;
+    bufferAt = at;
+    bufferEnd = at + size;
+    return size > 0;
   }
 
   const OpenFile& file;
@@ -136,6 +146,9 @@ class Reader {
   Sum sum;
   bool ok = true;
   std::vector<char> buffer;
+  /// The part of the file that `buffer` holds.
+  uint64_t bufferAt = 0;
+  uint64_t bufferEnd = 0;
 };
 
 /// The file's sum, once its head up to the sum has been read and is of this format.
