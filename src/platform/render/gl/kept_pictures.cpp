@@ -369,10 +369,9 @@ std::vector<Pixel>& Drawn(const Target& target) {
   return Read();
 }
 
-}  // namespace
-
-namespace {
+/// Of all changes, as `PackedChange::BytesHeld` tells.
 std::atomic<size_t> bytesHeld{0};
+
 }  // namespace
 
 PackedChange::PackedChange(std::vector<char> bytes)
