@@ -32,11 +32,25 @@ constexpr int kDrawnBeforeForgetting = 600;
 
 size_t bytesOfAll = 0;
 
+/// Unlike the standard library's, and eight bytes at a time: a view's key runs to some 7 kB, and a
+/// frame names several. Each step maps one hash to one other, so two keys of a length that differ
+/// in one word never meet.
 uint64_t SecondHash(std::string_view key) {
-  // FNV-1a, unlike the standard library's.
-  uint64_t hash = 0xcbf29ce484222325;
-  for (const char each : key)
-    hash = (hash ^ static_cast<uint8_t>(each)) * 0x100000001b3;
+  constexpr uint64_t kOdd = 0x9E3779B97F4A7C15;
+  uint64_t hash = 0xcbf29ce484222325 ^ (key.size() * kOdd);
+  const auto mix = [&hash](uint64_t word) {
+    hash = (hash ^ word) * kOdd;
+    hash ^= hash >> 31;
+  };
+  size_t at = 0;
+  for (; at + sizeof(uint64_t) <= key.size(); at += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, key.data() + at, sizeof word);
+    mix(word);
+  }
+  uint64_t last = 0;
+  std::memcpy(&last, key.data() + at, key.size() - at);
+  mix(last);
   return hash;
 }
 
@@ -436,6 +450,7 @@ void KeptPictures::Forget() {
   picturesNamed = 0;
   stored.clear();
   shown.picture = -1;
+  overDiffers.reset();
   filmed = {};
   filmedAhead.clear();
   drawnInARow = 0;
@@ -475,6 +490,7 @@ std::optional<PixelRect> KeptPictures::MoveOn(Held& from, int picture) {
     return std::nullopt;
   }
   from.picture = picture;
+  if (&from == &shown && overDiffers) overDiffers = overDiffers->Union(area);
   return area;
 }
 
@@ -599,6 +615,7 @@ void KeptPictures::Keep(const Target& target, std::string_view key) {
   // After a picture drawn over the one kept, what shows the view holds that one.
   lastChange = drawnOver ? std::nullopt : change;
   KeepChange(shown, drawn, to, target.Area().width, change);
+  overDiffers.reset();
   overFilmed = false;
   drawnOver = false;
   overHeld = false;
@@ -732,6 +749,7 @@ void KeptPictures::LetGoOfFilmWhenDone() {
   filmed = {};
   filmedAhead.clear();
   over = {};
+  overDiffers.reset();
   overHeld = false;
   std::vector<Pixel>().swap(Read());
 }
@@ -745,9 +763,22 @@ std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::strin
       (picture->second != shown.picture && !changes.contains({shown.picture, picture->second}) &&
        !IsPending({shown.picture, picture->second})))
     return std::nullopt;
-  over = shown;
+  if (overDiffers && shown.width > 0 && over.pixels.size() == shown.pixels.size()) {
+    const PixelRect part =
+        overDiffers->Intersection({0, 0, shown.width, Count(shown.pixels) / shown.width});
+    for (int row = part.y; row < part.y + part.height; ++row) {
+      const size_t first = static_cast<size_t>(row) * shown.width + part.x;
+      std::copy_n(&shown.pixels[first], part.width, &over.pixels[first]);
+    }
+    over.width = shown.width;
+    over.picture = shown.picture;
+  } else {
+    over = shown;
+  }
+  overDiffers = PixelRect{};
   const std::optional<PixelRect> area = MoveOn(over, picture->second);
   if (!area) return std::nullopt;
+  overDiffers = *area;
   const PixelRect whole = target.Area();
   if (!area->IsEmpty()) {
     target.Write(*area, &over.pixels[static_cast<size_t>(area->y) * whole.width + area->x],
@@ -766,6 +797,7 @@ void KeptPictures::KeepOver(const Target& target, std::string_view key, std::str
   if (!storesFilm || lasting.empty() || shown.picture < 0) return;
   std::vector<Pixel>& drawn = Drawn(target);
   over = shown;
+  overDiffers.reset();
   const int from = shown.picture;
   const int to = PictureOf(key);
   KeepChange(over, drawn, to, target.Area().width, ChangeFrom(over, drawn));
@@ -828,6 +860,7 @@ void KeptPictures::LetGoOfStored() {
   filmWhole = {};
   filmOver.clear();
   over = {};
+  overDiffers.reset();
   overHeld = false;
 }
 
@@ -882,6 +915,7 @@ std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target)
   // What was read and not named stays unnamed.
   stored.clear();
   over = {};
+  overDiffers.reset();
   overHeld = false;
   if (counts.painted + counts.overPainted == 0 || filmOrder.empty() || !filmWhole.valid())
     return std::nullopt;

@@ -274,6 +274,9 @@ class KeptPictures final {
   std::vector<std::tuple<int, int, Name>> filmOver;
   /// A picture over one of the film, as it is shown or kept.
   Held over;
+  /// Where `over` may differ from `shown`, when it is the same but there: so that showing another
+  /// picture over the one shown copies only that much of it.
+  std::optional<PixelRect> overDiffers;
   /// The view's target holds `over`, as `ShowOver` or `KeepOver` left it.
   bool overHeld = false;
   Counts counts;
