@@ -847,6 +847,7 @@ void KeptPictures::StoresFilm(std::string identity, std::future<std::optional<St
   storesFilm = true;
   filmIdentity = std::move(identity);
   incoming = std::move(film);
+  waitingFilm.reset();
   filmOrder.clear();
   filmWhole = {};
   filmOver.clear();
@@ -856,6 +857,7 @@ void KeptPictures::StoresFilm(std::string identity, std::future<std::optional<St
 void KeptPictures::LetGoOfStored() {
   if (!std::exchange(storesFilm, false)) return;
   incoming = {};
+  waitingFilm.reset();
   if (!stored.empty() || !wholes.empty()) Forget();
   filmWhole = {};
   filmOver.clear();
@@ -879,20 +881,25 @@ KeptPictures::Stored KeptPictures::PlaceOf(const Target& target, std::string ide
 }
 
 void KeptPictures::TakeStored(const Target& target) {
-  if (!incoming.valid() || incoming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-    return;
-  std::optional<Stored> film;
-  try {
-    film = incoming.get();
-  } catch (...) {
-    return;
+  if (!waitingFilm) {
+    if (!incoming.valid() ||
+        incoming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return;
+    std::optional<Stored> film;
+    try {
+      film = incoming.get();
+    } catch (...) {
+      return;
+    }
+    if (!film || !SamePlace(*film, PlaceOf(target, filmIdentity))) return;
+    waitingFilm = std::move(film);
   }
-  const Stored here = PlaceOf(target, filmIdentity);
-  if (!film || !SamePlace(*film, here)) return;
   size_t size = 0;
-  for (const Stored::Step& step : film->steps)
+  for (const Stored::Step& step : waitingFilm->steps)
     size += step.packed->Size();
+  // A view that is going may not yet have let go of what it kept: the film waits for the room.
   if (bytesOfAll + size > kMostBytes) return;
+  std::optional<Stored> film = std::exchange(waitingFilm, std::nullopt);
   std::vector<int> named;
   for (const Name& name : film->names) {
     named.push_back(picturesNamed++);

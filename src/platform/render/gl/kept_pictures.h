@@ -227,7 +227,8 @@ class KeptPictures final {
   void Settle(size_t mostLeft);
   bool IsPending(std::pair<int, int> between) const;
   size_t PendingBytes() const;
-  /// Takes in the stored film once it has been read, if it fits this view.
+  /// Takes in the stored film once it has been read, if it fits this view, and once there is room
+  /// for it.
   void TakeStored(const Target& target);
   /// Of a film that is to be stored: the film's next picture.
   void NoteFilmed(int picture, std::string_view lasting, const std::vector<Pixel>* whole,
@@ -270,6 +271,8 @@ class KeptPictures final {
   /// The film's pictures in turn, with their lasting names; the first kept whole.
   std::vector<std::pair<int, Name>> filmOrder;
   std::shared_future<Packed> filmWhole;
+  /// A stored film read for this view, waiting for the room that another view still holds.
+  std::optional<Stored> waitingFilm;
   /// Pictures kept over those of the film, from one to the other, with their lasting names.
   std::vector<std::tuple<int, int, Name>> filmOver;
   /// A picture over one of the film, as it is shown or kept.
