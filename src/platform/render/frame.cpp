@@ -457,13 +457,41 @@ int64_t PaintedOnGl(std::span<const gl::Piece> pieces, PixelRect area) {
                         });
 }
 
+/// Of the see-through pieces that meet the area, the most that lie over any one of its pixels; as
+/// many as meet it where there are too many to look at.
+int MostSeenThroughOverAPixel(std::span<const gl::Piece> pieces, PixelRect area) {
+  constexpr size_t kMostLookedAt = 32;
+  std::vector<PixelRect> seen;
+  for (const gl::Piece& piece : pieces) {
+    if (!piece.seeThrough) continue;
+    const PixelRect within = piece.area.Intersection(area);
+    if (!within.IsEmpty()) seen.push_back(within);
+    if (seen.size() > kMostLookedAt) return static_cast<int>(seen.size());
+  }
+  // Where the most lie over each other, they all hold the pixel at the left column of one of them
+  // and the bottom row of one of them.
+  int most = 0;
+  for (const PixelRect& left : seen) {
+    for (const PixelRect& bottom : seen) {
+      const int over = static_cast<int>(std::ranges::count_if(seen, [&](const PixelRect& rect) {
+        return left.x >= rect.x && left.x < rect.x + rect.width && bottom.y >= rect.y &&
+               bottom.y < rect.y + rect.height;
+      }));
+      most = std::max(most, over);
+    }
+  }
+  return most;
+}
+
 /// Whether every piece that meets the area is one that the processor paints. Where the most
 /// see-through colours that it paints lie one over the other, it blends each of them in every
 /// pixel, and works out anew the soft edges of those that come once: it paints such an area only
 /// where its layers come to less than a quarter more than GL's pass, as about a ring that pulses
 /// beneath a window's veil. Beyond that, as where a card pops up with its shadow over a board, they
-/// take it longer than GL's threads take.
-bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
+/// take it longer than GL's threads take. Where the area is painted `layered`, with the overlay's
+/// layer (see `OverlayLayer`), over a backdrop that changed all over, only how many lie over each
+/// other counts.
+bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area, bool layered = false) {
   int seenThrough = 0;
   // As `PaintedOnProcessor` and `PaintedOnGl` count them, in the same look at each piece.
   int64_t onProcessor = 0;
@@ -477,6 +505,13 @@ bool AllOnProcessor(std::span<const gl::Piece> pieces, PixelRect area) {
     onGl += kCallCost;
   }
   if (seenThrough < kMostSeenThrough) return true;
+  // The overlay's layer is painted again only where it changed, and over the backdrop in one pass,
+  // whatever its layers; and over all of the screen its see-through colours mostly lie apart, so
+  // what counts is how many lie over any one pixel.
+  if (layered) {
+    if (seenThrough > kMostSeenThrough) seenThrough = MostSeenThroughOverAPixel(pieces, area);
+    return seenThrough <= kMostSeenThrough;
+  }
   return seenThrough == kMostSeenThrough && onProcessor * 4 < onGl * 5;
 }
 
@@ -495,6 +530,44 @@ int64_t PaintingCost(std::span<const gl::Piece> pieces, std::span<const PixelRec
   }
   return cost;
 }
+
+/// Over a backdrop that changes all over from one frame to the next, as a camera's feed does, the
+/// overlay as the processor painted it over clear pixels, of the screen's size: such a frame paints
+/// the backdrop, and this over it in one pass, where painting each of the overlay's lists again
+/// over the new backdrop took some times longer. It is painted again only where the overlay's
+/// pieces changed since, and let go of by the first frame that paints otherwise.
+struct OverlayLayer {
+  std::vector<uint8_t> memory;
+  gl::HeldPixels pixels;
+  /// The overlay's pieces as it holds them.
+  std::vector<gl::Piece> pieces;
+
+  /// Brought up to date with the overlay, whose pieces are those of `pieces` that are on it.
+  const gl::HeldPixels& Painted(std::span<const gl::Piece> all,
+                                const gl::OverlayOnProcessor& overlay, PixelRect screen) {
+    std::vector<gl::Piece> now;
+    for (const gl::Piece& piece : all) {
+      if (piece.onOverlay) now.push_back(piece);
+    }
+    std::vector<PixelRect> changed;
+    if (pixels.width != screen.width || pixels.height != screen.height) {
+      memory.assign(AreaOf(screen) * size_t{4}, 0);
+      pixels = {memory.data(), ptrdiff_t{screen.width} * 4, screen.width, screen.height};
+      changed.push_back(screen);
+    } else {
+      changed = ChangedAreas(pieces, now, true);
+    }
+    for (PixelRect area : changed) {
+      area = area.Intersection(screen);
+      for (int y = area.y; y < area.y + area.height; ++y)
+        std::memset(pixels.At(area.x, y), 0, static_cast<size_t>(area.width) * 4);
+      overlay.Paint(area, pixels);
+    }
+    pieces = std::move(now);
+    return pixels;
+  }
+};
+OverlayLayer overlayLayer;
 
 /// The pictures asked of the frame being made, which its drawing gives.
 struct AskedPictures final : Service {
@@ -568,6 +641,7 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   std::vector<gl::Piece> pieces = gl::ScreenPieces(onScreen, overlay, smoothed);
   std::vector<PixelRect> areas{screenArea};
   bool onlyOnGl = false;
+  bool layered = false;
   const bool partly = device.screenKey.has_value();
   if (partly) {
     // GL draws in each pass all that meets its area, every call and every triangle: where a
@@ -590,7 +664,15 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
       return joined;
     };
     const std::vector<PixelRect> changedShapes = changesBy(true);
-    areas = joined(changedShapes, true);
+    // Where the backdrop changed all over, as a camera's new picture does, all of the screen is
+    // painted again: on the processor with the overlay's layer, wherever it paints all that shows.
+    layered = heldWhole &&
+              std::ranges::any_of(
+                  changedShapes,
+                  [&](PixelRect area) { return area.Intersection(screenArea) == screenArea; }) &&
+              gl::BackdropChangesAllOver(device, onScreen) &&
+              AllOnProcessor(pieces, screenArea, true);
+    areas = layered ? std::vector{screenArea} : joined(changedShapes, true);
     // Those that the processor cannot paint, GL paints in as few passes as it can; and all of
     // them where the processor would paint too much.
     std::vector<PixelRect> onGl;
@@ -601,7 +683,7 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
         return !processor;
       });
     }
-    const int64_t onProcessor = PaintedOnProcessor(pieces, areas);
+    const int64_t onProcessor = layered ? 0 : PaintedOnProcessor(pieces, areas);
     // Where GL paints more than one area, as a new page's bar and buttons at both ends of the
     // screen, its passes draw every call anyway, and the processor's areas beside them cost more
     // than the pixels that they spare GL: all go to GL.
@@ -649,7 +731,19 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   // Placed on the screen once for all the areas that the processor paints.
   std::optional<gl::OverlayOnProcessor> overlayOnProcessor;
   if (heldWhole && partly) overlayOnProcessor.emplace(gl::PlaceOverlayOnScreen(device, overlay));
-  for (const PixelRect area : areas) {
+  if (layered) {
+    const gl::HeldPixels& layer = overlayLayer.Painted(pieces, *overlayOnProcessor, screenArea);
+    layered =
+        gl::PaintOnProcessor(device, onScreen, *overlayOnProcessor, screenArea, *pixels, &layer);
+    if (layered) {
+      NoteAheadOfGl(screenArea);
+      device.stats.pixelsOnProcessor += static_cast<int>(AreaOf(screenArea));
+    }
+  } else if (!heldWhole || !gl::BackdropChangesAllOver(device, onScreen)) {
+    // Kept between the frames of a camera's pictures, which paint only what changed of the rest.
+    overlayLayer = {};
+  }
+  for (const PixelRect area : layered ? std::span<const PixelRect>() : std::span(areas)) {
     const int64_t painted = PaintedOnProcessor(pieces, std::span(&area, 1));
     const bool processor =
         heldWhole && partly && !onlyOnGl && painted <= leftToProcessor &&
@@ -863,6 +957,7 @@ void LetGoOfScene() {
 
 void ReleaseContext() {
   held = {};
+  overlayLayer = {};
   gl::Device::Release();
 }
 

@@ -99,16 +99,35 @@ void CameraFeed::Publish(std::shared_ptr<const CameraFrame> frame) {
 
 void CameraFeed::ReadStream(const std::stop_token& stop) {
   const auto capture = OpenCapture(stream);
+  // A frame of a megabyte or so, made anew 30 times a second, had the system give the process
+  // fresh pages for each: the frames go round instead, each written again once nothing holds it,
+  // as the tracker and the picture shown let go of it within a frame or two.
+  constexpr size_t kFramesRound = 4;
+  std::vector<std::shared_ptr<CameraFrame>> round;
   for (Capture::Image image; !stop.stop_requested();) {
     if (!capture || !capture->Read(image) ||
         std::max(image.width, image.height) > Texture::kMaxSide) {
       LogFailure("The camera {} gives no picture", stream.string());
       return Publish(nullptr);
     }
+    // Held here alone, no other thread can take it again.
+    auto free = std::ranges::find_if(
+        round, [](const std::shared_ptr<CameraFrame>& frame) { return frame.use_count() == 1; });
+    std::shared_ptr<CameraFrame> frame;
+    if (free != round.end()) {
+      // After all that the last holder did with it.
+      std::atomic_thread_fence(std::memory_order_acquire);
+      frame = *free;
+    } else {
+      frame = std::make_shared<CameraFrame>();
+      if (round.size() < kFramesRound) round.push_back(frame);
+    }
     const auto* first = reinterpret_cast<const Pixel*>(image.pixels);
-    Publish(std::make_shared<CameraFrame>(image.width, image.height,
-                                          std::vector(first, first + image.width * image.height),
-                                          ++lastNumber));
+    frame->width = image.width;
+    frame->height = image.height;
+    frame->pixels.assign(first, first + static_cast<ptrdiff_t>(image.width) * image.height);
+    frame->number = ++lastNumber;
+    Publish(std::move(frame));
   }
 }
 

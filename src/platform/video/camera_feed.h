@@ -12,7 +12,8 @@
 
 namespace brinko {
 
-/// One picture from the camera. It never changes, so any thread may keep it.
+/// One picture from the camera. It never changes while anything but the feed holds it, so any
+/// thread may keep it.
 struct CameraFrame {
   int width = 0;
   int height = 0;

@@ -724,6 +724,71 @@ TEST_F(OnProcessor, ShapesThatMoveOverABackdropLookAsGlPaintsThem) {
   EXPECT_GE(onProcessor, 5);
 }
 
+/// A camera's picture of 64 by 48 texels, of many hues and partly see-through, as one that comes
+/// `frame` frames after the first: a bright block moves across it.
+void FillAsCameraPicture(Texture& picture, int frame) {
+  const std::span<Pixel> pixels = picture.EditPixels();
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool block = x >= 4 + frame * 5 && x < 20 + frame * 5 && y >= 10 && y < 30;
+      pixels[y * 64 + x] =
+          block ? Pixel{250, 220, 40, 255}
+                : Pixel{static_cast<uint8_t>(x * 4), static_cast<uint8_t>(200 - y * 3),
+                        static_cast<uint8_t>((x * y + frame * 17) % 256),
+                        static_cast<uint8_t>(x % 7 == 0 ? 120 : 255)};
+    }
+  }
+}
+
+// Over a camera's picture, which changes all over from one frame to the next, the processor paints
+// all of the screen, the overlay's colours over each other and its text among them; and where only
+// the overlay changed, only that part, which the frames that follow show too, as they paint the
+// overlay's layer over the next picture.
+TEST_F(OnProcessor, WhatLiesOverACamerasMovingPictureLooksAsGlPaintsIt) {
+  const Asset<Texture> glyphs = Glyphs();
+  const Asset<Texture> figure = Figure();
+  auto picture = MakeAsset<Texture>(64, 48);
+  FillAsCameraPicture(*picture, 0);
+  camera.background = picture;
+  Vec2 corner(30.5f, 20.5f);
+  sketch.draw = [&](DrawList& list) {
+    list.AddRounded({{10.5f, 120.5f}, {120, 60}}, {.radii = CornerRadii::All(12), .softness = 5},
+                    Color(0.11f, 0.12f, 0.24f, 0.3f));
+    list.AddRounded({{20.5f, 130.5f}, {100, 40}}, {.radii = CornerRadii::All(10)},
+                    Color(1, 1, 1, 0.6f));
+    list.AddQuad({{30.5f, 135}, {80, 30}}, Color(0.17f, 0.18f, 0.36f), {glyphs});
+    list.AddRounded({{150.5f, 20.5f}, {70, 70}}, {.radii = CornerRadii::All(35), .border = 4},
+                    Color(0.98f, 0.81f, 0.3f, 0.7f));
+    list.AddQuad({{160, 100}, {64, 64}}, kWhite, {figure});
+    list.AddRounded({corner, {40, 30}}, {.radii = CornerRadii::All(8)}, kBlue.WithAlpha(0.7f));
+  };
+  Frame::DrawAfresh();
+  Frame::Grab();
+  // A picture that stays is kept at the screen's size by GL, and painted from that.
+  for (int frame = 0; frame < 3; ++frame)
+    Frame::Grab();
+  int wholeOnProcessor = 0;
+  for (int frame = 1; frame <= 10; ++frame) {
+    // Every third frame the camera gives no new picture, and only the blue shape moves; in the
+    // next ones the picture changes and the shape stays, then both.
+    const bool newPicture = frame % 3 != 0;
+    if (newPicture) FillAsCameraPicture(*picture, frame);
+    if (frame % 3 != 1) corner += Vec2(13.1f, 7.3f);
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    if (newPicture) {
+      EXPECT_EQ(stats.pixelsOnProcessor, 240 * 200) << "frame " << frame;
+    } else {
+      // Drawn afresh, GL was given the picture, which it now keeps as it stays.
+      EXPECT_LT(stats.pixelsDrawn, 80 * 60) << "frame " << frame;
+    }
+    wholeOnProcessor += stats.pixelsOnProcessor == 240 * 200;
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
+  }
+  EXPECT_EQ(wholeOnProcessor, 7);
+}
+
 // What reads the screen from GL, as a picture asked of a frame does, finds there what the
 // processor painted in the frames before.
 TEST_F(OnProcessor, APictureAskedOfAFrameHoldsWhatTheProcessorPainted) {

@@ -182,5 +182,63 @@ TEST(SmoothRows, PaintEveryByteAsFilteringAndBlendingEachChannelGive) {
   }
 }
 
+// A camera's picture is painted over the screen by filtering each row of texels across once for
+// all the rows of pixels that sample it: every byte must be what sampling each pixel on its own
+// gives, its colours made opaque, about the picture's edges too.
+TEST(SmoothRows, ABackdropPaintedFromItsPixelsIsEachPixelFilteredOnItsOwn) {
+  struct Backdrop {
+    const char* name;
+    PixelRect viewport;
+    PixelRect area;
+  };
+  const Backdrop cases[] = {
+      {"enlarged, cropped at its sides", {0, 0, 90, 160}, {0, 0, 90, 160}},
+      {"enlarged, cropped at its top and bottom", {0, 0, 170, 60}, {0, 0, 170, 60}},
+      {"shrunk", {0, 0, 23, 17}, {0, 0, 23, 17}},
+      {"a part, of a viewport away from the corner", {7, 11, 80, 120}, {30, 40, 37, 29}},
+      {"about its edges", {0, 0, 400, 283}, {0, 0, 19, 283}},
+  };
+  constexpr int kWidth = 41;
+  constexpr int kHeight = 29;
+  std::mt19937 random(29);
+  std::uniform_int_distribution<int> byte(0, 255);
+  Texture picture(kWidth, kHeight);
+  for (Pixel& pixel : picture.EditPixels()) {
+    pixel = {static_cast<uint8_t>(byte(random)), static_cast<uint8_t>(byte(random)),
+             static_cast<uint8_t>(byte(random)), static_cast<uint8_t>(byte(random))};
+  }
+  std::vector<uint32_t> words;
+  for (const Pixel& pixel : picture.Pixels()) {
+    words.push_back((pixel.r | pixel.g << 8 | pixel.b << 16) | 0xff000000u);
+  }
+  for (const Backdrop& each : cases) {
+    SCOPED_TRACE(each.name);
+    const int right = each.viewport.x + each.viewport.width + 3;
+    const int top = each.viewport.y + each.viewport.height + 3;
+    std::vector<uint32_t> screen(static_cast<size_t>(right) * top, 0x5a5a5a5a);
+    const HeldPixels pixels{reinterpret_cast<uint8_t*>(screen.data()), ptrdiff_t{right} * 4, right,
+                            top};
+    PaintBackdropOnProcessor(picture, each.viewport, each.area, pixels);
+    int differing = 0;
+    for (int y = 0; y < top; ++y) {
+      const auto row = screen.begin() + static_cast<ptrdiff_t>(y) * right;
+      std::vector<uint32_t> expected(row, row + right);
+      if (y >= each.area.y && y < each.area.y + each.area.height) {
+        const std::vector<uint32_t> painted =
+            Expected(words, picture.Area(), picture, true,
+                     BackdropRowSteps(picture, each.viewport, each.area.x, y),
+                     std::vector<uint32_t>(each.area.width, 0x5a5a5a5a));
+        std::ranges::fill(expected, 0x5a5a5a5a);
+        std::ranges::copy(painted, expected.begin() + each.area.x);
+      } else {
+        std::ranges::fill(expected, 0x5a5a5a5a);
+      }
+      const std::string first = Differing(std::vector(row, row + right), expected);
+      if (first != "none" && differing++ == 0) ADD_FAILURE() << "row " << y << ", " << first;
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 }  // namespace
 }  // namespace brinko::gl

@@ -652,6 +652,16 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
   kept->commands = std::move(made);
 }
 
+/// Of the first camera, the backdrop that the processor paints from its own pixels, if it does: one
+/// that GL neither keeps nor is to keep as it is now, as a camera's feed, whose pictures GL is
+/// given no more once the processor paints them.
+const Texture* BackdropFromItsPixels(const Device& device, const Camera& camera) {
+  if (!camera.background || !PaintsBackdropFromItsPixels(*camera.background)) return nullptr;
+  const PixelRect viewport = Snapped(camera.PixelArea());
+  const bool upToDate = TextureStore::UpToDate(*camera.background, Alpha::Straight);
+  return upToDate && KeepsBackdrop(device, camera, viewport) ? nullptr : camera.background.Get();
+}
+
 /// Whether the processor paints what the camera, the first to draw on the screen, shows behind
 /// all else, as GL would: a kept backdrop, or a plain colour, over all of the screen.
 bool PaintsBackdropOnProcessor(Device& device, const Camera& camera) {
@@ -663,8 +673,10 @@ bool PaintsBackdropOnProcessor(Device& device, const Camera& camera) {
   if (camera.background) {
     // Not one whose picture changed since GL was last given it.
     const uint64_t content = TextureStore::Content(*camera.background, Alpha::Straight);
-    return content != 0 && TextureStore::UpToDate(*camera.background, Alpha::Straight) &&
-           device.KeptFor(content, {0, 0, viewport.width, viewport.height}) != nullptr;
+    if (content != 0 && TextureStore::UpToDate(*camera.background, Alpha::Straight) &&
+        device.KeptFor(content, {0, 0, viewport.width, viewport.height}) != nullptr)
+      return true;
+    return BackdropFromItsPixels(device, camera) != nullptr;
   }
   const bool sky = camera.clear == Camera::Clear::Sky && Cast::Get().GetEnvironment().sky;
   return !sky && (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color);
@@ -768,8 +780,26 @@ OverlayOnProcessor PlaceOverlayOnScreen(Device& device, const RenderQueue& overl
   return OverlayOnProcessor(View{device, screen, screen.Area(), pixelsToClip, false}, overlay);
 }
 
+bool BackdropChangesAllOver(Device& device, std::span<const RenderQueue> cameras) {
+  return !cameras.empty() && BackdropFromItsPixels(device, *cameras.front().GetCamera());
+}
+
 bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
-                      const OverlayOnProcessor& overlay, PixelRect area, const HeldPixels& pixels) {
+                      const OverlayOnProcessor& overlay, PixelRect area, const HeldPixels& pixels,
+                      const HeldPixels* overlayLayer) {
+  if (!cameras.empty()) {
+    const Camera& camera = *cameras.front().GetCamera();
+    if (const Texture* moving = BackdropFromItsPixels(device, camera)) {
+      PaintBackdropOnProcessor(*moving, Snapped(camera.PixelArea()), area, pixels);
+      device.unsmoothed.valid = false;
+      if (overlayLayer) {
+        PaintLayerOnProcessor(*overlayLayer, area, pixels);
+      } else {
+        overlay.Paint(area, pixels);
+      }
+      return true;
+    }
+  }
   if (cameras.empty()) {
     FillOnProcessor(area, kBlack, pixels);
   } else {

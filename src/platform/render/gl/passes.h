@@ -71,8 +71,16 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
 /// Paints `area` of the screen into `pixels` on the processor, as these cameras, which draw on the
 /// screen, and then the overlay would on GL: where every piece that meets it is one that the
 /// processor paints. False, and nothing painted, when the first camera's backdrop is not kept yet.
+/// Where the first camera's backdrop changes all over (see `BackdropChangesAllOver`), it paints
+/// over it the `overlayLayer`, if given, in place of the overlay's lists: the overlay as the
+/// processor painted it over clear pixels.
 bool PaintOnProcessor(Device& device, std::span<const RenderQueue> cameras,
-                      const OverlayOnProcessor& overlay, PixelRect area, const HeldPixels& pixels);
+                      const OverlayOnProcessor& overlay, PixelRect area, const HeldPixels& pixels,
+                      const HeldPixels* overlayLayer = nullptr);
+/// Whether the first of these cameras, which draw on the screen, shows a backdrop that the
+/// processor paints from its own pixels, as a camera's feed: one that changes all over from one
+/// picture to the next, and is not kept.
+bool BackdropChangesAllOver(Device& device, std::span<const RenderQueue> cameras);
 /// The overlay as `PaintOnProcessor` paints it, for all the areas of a frame.
 OverlayOnProcessor PlaceOverlayOnScreen(Device& device, const RenderQueue& overlay);
 

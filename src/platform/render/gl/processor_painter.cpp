@@ -2243,6 +2243,192 @@ void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels) {
   }
 }
 
+namespace {
+
+/// Of `PaintLayerOnProcessor`, a row of `count` words of the layer from `from` on over the pixels
+/// from `out` on, eight at a time, where `WideRowsHere`: the clear ones leave the pixels as they
+/// are, the opaque ones take their place.
+__attribute__((target("avx2"))) void LayerRowWide(const uint32_t* from, uint32_t* out, int count) {
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    const __m256i each = EightAt(from + x);
+    if (_mm256_testz_si256(each, each)) continue;
+    auto* at = reinterpret_cast<__m256i*>(out + x);
+    _mm256_storeu_si256(
+        at, _mm256_testc_si256(each, opaque) ? each : OverWide(each, _mm256_loadu_si256(at)));
+  }
+  for (; x < count; ++x) {
+    if (from[x] != 0) out[x] = Over(from[x], out[x]);
+  }
+}
+
+}  // namespace
+
+void PaintLayerOnProcessor(const HeldPixels& layer, PixelRect area, const HeldPixels& pixels) {
+  area = area.Intersection(layer.Area()).Intersection(pixels.Area());
+  const bool wide = WideRowsHere();
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const auto* from = reinterpret_cast<const uint32_t*>(layer.At(area.x, y));
+    auto* out = reinterpret_cast<uint32_t*>(pixels.At(area.x, y));
+    if (wide) {
+      LayerRowWide(from, out, area.width);
+      continue;
+    }
+    int x = 0;
+    for (; x + 2 <= area.width; x += 2) {
+      const TwoWords each = Loaded(from + x);
+      if ((each[0] | each[1]) == 0) continue;
+      Stored(Narrowed(Over(Widened(each), Widened(Loaded(out + x)))), out + x);
+    }
+    if (x < area.width && from[x] != 0) out[x] = Over(from[x], out[x]);
+  }
+}
+
+bool PaintsBackdropFromItsPixels(const Texture& picture) {
+  return picture.GetFormat() == Texture::Format::Rgba &&
+         picture.filter == Texture::Filter::Smooth && !picture.mipmaps && !picture.onlyDrawn &&
+         picture.Ready();
+}
+
+RowSteps BackdropRowSteps(const Texture& picture, PixelRect viewport, int x, int y) {
+  // As `PaintBackground` has GL cover the viewport: in its floats, the part of the picture shown.
+  const Vec2 ratio = Vec2(viewport.width, viewport.height) / picture.Size();
+  const Vec2 shown = ratio / std::max(ratio.x, ratio.y);
+  const Vec2 from = 0.5f - shown * 0.5f;
+  const double width = picture.Width();
+  const double height = picture.Height();
+  const double perPixelS = static_cast<double>(shown.x) / viewport.width;
+  const double perPixelT = static_cast<double>(shown.y) / viewport.height;
+  const double atS = from.x + (x - viewport.x + 0.5) * perPixelS;
+  const double atT = from.y + (y - viewport.y + 0.5) * perPixelT;
+  return {.u = Rounded((atS * width * 256 - 128) * 65536),
+          .v = Rounded((atT * height * 256 - 128) * 65536),
+          .stepU = Rounded(perPixelS * width * 256 * 65536),
+          .stepV = 0};
+}
+
+namespace {
+
+/// A row of texels filtered across, as `SampleAt` does first, for each pixel of a row that
+/// samples them: the texels at `lefts` and `rights` of each, made opaque, mixed by its weight of
+/// the right one. GL's backdrop shows the colours as they are, with alpha made whole after sampling
+/// them.
+void MixedAcross(const uint32_t* texels, std::span<const int> lefts, std::span<const int> rights,
+                 std::span<const uint16_t> weights, uint32_t* out) {
+  constexpr uint32_t kOpaque = 0xff000000u;
+  const size_t count = lefts.size();
+  size_t x = 0;
+  for (; x + 2 <= count; x += 2) {
+    const TwoWords left = TwoWords{texels[lefts[x]], texels[lefts[x + 1]]} | kOpaque;
+    const TwoWords right = TwoWords{texels[rights[x]], texels[rights[x + 1]]} | kOpaque;
+    const TwoWords weight{weights[x], weights[x + 1]};
+    Stored(Narrowed(Mixed(Widened(left), Widened(right), Spread(weight))), out + x);
+  }
+  for (; x < count; ++x) {
+    const TwoWords left{texels[lefts[x]] | kOpaque, 0};
+    const TwoWords right{texels[rights[x]] | kOpaque, 0};
+    out[x] = Narrowed(Mixed(Widened(left), Widened(right), Spread(TwoWords{weights[x], 0})))[0];
+  }
+}
+
+/// Eight pixels of channels in lanes of 16 bits.
+using WideLanes = uint16_t __attribute__((ext_vector_type(32)));
+using EightWords = uint32_t __attribute__((ext_vector_type(8)));
+using ThirtyTwoBytes = uint8_t __attribute__((ext_vector_type(32)));
+
+/// Two rows mixed across, filtered up with the weight `up` of the upper, into `out`, red and blue
+/// changing places: the pixels, as `SampleAt` gives them. Eight at a time, in the compiler's vector
+/// types, which the wide way lowers to instructions of 256 bits.
+__attribute__((always_inline)) inline void MixedUpRow(const uint32_t* lower, const uint32_t* upper,
+                                                      uint32_t up, uint32_t* out, int count) {
+  const WideLanes weight(static_cast<uint16_t>(up));
+  const WideLanes keep(static_cast<uint16_t>(256 - up));
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    ThirtyTwoBytes low, high;
+    std::memcpy(&low, lower + x, sizeof low);
+    std::memcpy(&high, upper + x, sizeof high);
+    const WideLanes mixed = (__builtin_convertvector(low, WideLanes) * keep +
+                             __builtin_convertvector(high, WideLanes) * weight + 128) >>
+                            8;
+    const ThirtyTwoBytes bytes = __builtin_convertvector(
+        __builtin_shufflevector(mixed, mixed, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,
+                                18, 17, 16, 19, 22, 21, 20, 23, 26, 25, 24, 27, 30, 29, 28, 31),
+        ThirtyTwoBytes);
+    std::memcpy(out + x, &bytes, sizeof bytes);
+  }
+  const Lanes two(static_cast<uint16_t>(up));
+  for (; x < count; ++x) {
+    const Lanes mixed = Mixed(Widened(TwoWords{lower[x], 0}), Widened(TwoWords{upper[x], 0}), two);
+    out[x] = Narrowed(__builtin_shufflevector(mixed, mixed, 2, 1, 0, 3, 6, 5, 4, 7))[0];
+  }
+}
+
+__attribute__((target("avx2"))) void MixedUpWide(const uint32_t* lower, const uint32_t* upper,
+                                                 uint32_t up, uint32_t* out, int count) {
+  MixedUpRow(lower, upper, up, out, count);
+}
+
+void MixedUp(const uint32_t* lower, const uint32_t* upper, uint32_t up, uint32_t* out, int count) {
+  if (WideRowsHere()) return MixedUpWide(lower, upper, up, out, count);
+  MixedUpRow(lower, upper, up, out, count);
+}
+
+}  // namespace
+
+void PaintBackdropOnProcessor(const Texture& picture, PixelRect viewport, PixelRect area,
+                              const HeldPixels& pixels) {
+  area = area.Intersection(viewport);
+  if (area.IsEmpty()) return;
+  static_assert(sizeof(Pixel) == sizeof(uint32_t));
+  const auto* words = reinterpret_cast<const uint32_t*>(picture.Pixels().data());
+  const int width = picture.Width();
+  const int height = picture.Height();
+  // Upright, every row samples the same columns with the same weights: they are worked out once,
+  // and each row of texels is filtered across once for all the rows of pixels that sample it,
+  // which then only mix two such rows. The very bytes of sampling each pixel on its own.
+  const RowSteps steps = BackdropRowSteps(picture, viewport, area.x, area.y);
+  const auto point = [](int64_t at) { return static_cast<int>((at + 32768) >> 16); };
+  thread_local std::vector<int> lefts;
+  thread_local std::vector<int> rights;
+  thread_local std::vector<uint16_t> weights;
+  thread_local std::vector<uint32_t> across[2];
+  lefts.resize(area.width);
+  rights.resize(area.width);
+  weights.resize(area.width);
+  for (int x = 0; x < area.width; ++x) {
+    const int at = point(steps.u + x * steps.stepU);
+    // Beyond the picture's edges, its last texels stand for those beyond.
+    lefts[x] = std::clamp(at >> 8, 0, width - 1);
+    rights[x] = std::clamp((at >> 8) + 1, 0, width - 1);
+    weights[x] = static_cast<uint16_t>(at & 0xff);
+  }
+  for (auto& row : across)
+    row.resize(area.width);
+  int heldRows[2] = {-1, -1};
+  const auto acrossOf = [&](int row) -> const uint32_t* {
+    row = std::clamp(row, 0, height - 1);
+    for (int slot = 0; slot < 2; ++slot) {
+      if (heldRows[slot] == row) return across[slot].data();
+    }
+    // The rows go up: the lower of the two held is the one no longer wanted.
+    const int slot = heldRows[0] < heldRows[1] ? 0 : 1;
+    MixedAcross(words + static_cast<size_t>(row) * width, lefts, rights, weights,
+                across[slot].data());
+    heldRows[slot] = row;
+    return across[slot].data();
+  };
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const int at = point(BackdropRowSteps(picture, viewport, area.x, y).v);
+    const int row = at >> 8;
+    const uint32_t* lower = acrossOf(row);
+    const uint32_t* upper = acrossOf(row + 1);
+    MixedUp(lower, upper, static_cast<uint32_t>(at & 0xff),
+            reinterpret_cast<uint32_t*>(pixels.At(area.x, y)), area.width);
+  }
+}
+
 bool PaintsWideRows() {
   return WideRowsHere();
 }

@@ -52,6 +52,22 @@ class OverlayOnProcessor final {
   std::vector<List> lists;
 };
 
+/// Whether the processor paints `picture` as a camera's backdrop from its own pixels, as it paints
+/// one that changes from frame to frame, a camera's feed: a smooth picture with no levels, whose
+/// pixels are at hand. One that lasts (`Texture::mipmaps`, `Texture::onlyDrawn`) is painted from
+/// the copy that GL keeps of it at the viewport's size.
+bool PaintsBackdropFromItsPixels(const Texture& picture);
+
+/// Paints `area` of `pixels` with `picture`, as GL draws a camera's backdrop over `viewport`:
+/// cropped about its centre to cover it, smooth, its colours shown whole whatever their alpha. It
+/// must be one that `PaintsBackdropFromItsPixels`.
+void PaintBackdropOnProcessor(const Texture& picture, PixelRect viewport, PixelRect area,
+                              const HeldPixels& pixels);
+
+/// Paints `area` of `layer`, which holds what was painted over clear pixels, over what `pixels`
+/// hold there, as the same painting would have been over them, to a level.
+void PaintLayerOnProcessor(const HeldPixels& layer, PixelRect area, const HeldPixels& pixels);
+
 /// Fills `area` of `pixels` with an opaque colour, given with straight alpha.
 void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels);
 
@@ -71,6 +87,10 @@ struct RowSteps {
   int64_t stepU = 0;
   int64_t stepV = 0;
 };
+
+/// Where the row of pixels from `x`, `y` on samples `picture` as a camera's backdrop over
+/// `viewport` (see `PaintBackdropOnProcessor`).
+RowSteps BackdropRowSteps(const Texture& picture, PixelRect viewport, int x, int y);
 
 /// Paints `count` pixels from `out` on as the processor paints a row of the smooth `texture`, over
 /// what they hold, in the way given where the processor can: the texels of the picture within
