@@ -32,6 +32,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"teacher_scenes", BenchTeacherScenes},
     {"rest", BenchRest},
     {"activities", BenchRestingWindow},
+    {"camera", BenchRestThroughCamera},
     {"window", BenchWindow},
 };
 

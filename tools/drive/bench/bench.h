@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/modes.h"
+#include "platform/render/texture.h"
 
 namespace brinko::drive {
 
@@ -46,6 +47,11 @@ Figures BenchApp(const BenchOptions& options);
 Figures BenchRest(const BenchOptions& options);
 /// The activities window open over the main scene at rest, drawn in the same way.
 Figures BenchRestingWindow(const BenchOptions& options);
+/// Pictures of a camera that looks at a room while a hand moves across it, as the main scene
+/// shows behind its buttons, one after another.
+std::vector<Asset<Texture>> MovingCameraPictures();
+/// The main scene through a camera whose picture changes in every frame.
+Figures BenchRestThroughCamera(const BenchOptions& options);
 /// The app in its real window on a virtual display: first content, cores at rest, memory.
 Figures BenchWindow(const BenchOptions& options);
 Figures BenchObjects(const BenchOptions& options);

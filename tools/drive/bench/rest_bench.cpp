@@ -13,7 +13,10 @@
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
+#include "platform/render/texture.h"
 #include "platform/scene/screen.h"
+#include "platform/tracking/tracker.h"
+#include "platform/video/camera_feed.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/bench/bench.h"
 
@@ -26,6 +29,9 @@ constexpr float kSettle = 20;
 constexpr float kMetered = 9;
 /// A tenth of a core at 60 frames a second, all threads together.
 constexpr double kFrameBudget = 1000.0 / 60 / 10;
+/// Where the camera's picture is new in every frame, a quarter: all of the screen is painted again
+/// in each.
+constexpr double kMovingFrameBudget = 1000.0 / 60 / 4;
 /// The activities window, from the tap that opens it until it stands still.
 constexpr float kWindowOpens = 3;
 
@@ -65,9 +71,10 @@ class WindowCopy final {
 };
 
 /// Draws `driver`'s frames for the metered stretch: each figure's name begins with `what`. Frames
-/// of kept pictures are measured apart where `kept`.
-Figures MeterRest(AppDriver& driver, WindowCopy& copy, std::string_view what, bool kept) {
-  FrameMeter meter = copy.Meter();
+/// of kept pictures are measured apart where `kept`, and else the drawing of each where
+/// `drawingToo`.
+Figures MeterRest(AppDriver& driver, WindowCopy& copy, FrameMeter meter, std::string_view what,
+                  bool kept, bool drawingToo = false, double budget = kFrameBudget) {
   copy.drawing.clear();
   driver.Meter(&meter);
   const double start = ProcessMilliseconds();
@@ -94,10 +101,15 @@ Figures MeterRest(AppDriver& driver, WindowCopy& copy, std::string_view what, bo
   const double keptMedian = keptFrames.empty() ? 0 : keptFrames[keptFrames.size() / 2];
   const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
   const auto named = [&](std::string_view figure) { return fmt::format("{}, {}", what, figure); };
-  Figures figures{{named("processor time a frame"), processor, "ms", kFrameBudget}};
+  Figures figures{{named("processor time a frame"), processor, "ms", budget}};
   if (kept) {
     figures.push_back({named("drawing a frame of kept pictures, processor time, median"),
                        keptMedian, "ms", kFrameBudget});
+  } else if (drawingToo) {
+    std::vector<double> drawing = copy.drawing;
+    std::ranges::sort(drawing);
+    figures.push_back({named("drawing a frame, processor time, median"),
+                       drawing.empty() ? 0 : drawing[drawing.size() / 2], "ms", budget});
   }
   figures.push_back({named("pixels painted a frame"), pixels / frames, "pixels", screen});
   figures.push_back({named("of those painted by the processor"),
@@ -115,16 +127,74 @@ Figures MeterOnMain(bool activitiesWindow) {
   FrameMeter settling = copy.Meter();
   driver.Meter(&settling);
   driver.Wait(kSettle);
-  if (!activitiesWindow) return MeterRest(driver, copy, "the main scene at rest", true);
+  if (!activitiesWindow)
+    return MeterRest(driver, copy, copy.Meter(), "the main scene at rest", true);
   driver.Tap("ButtonActivities");
   driver.Wait(kWindowOpens);
-  return MeterRest(driver, copy, "the activities window at rest", false);
+  return MeterRest(driver, copy, copy.Meter(), "the activities window at rest", false);
+}
+
+/// The main scene through the camera, its picture new in every frame, with the tracker stopped.
+Figures MeterThroughCamera() {
+  AppDriver driver;
+  const std::vector<Asset<Texture>> pictures = MovingCameraPictures();
+  CameraFeed& feed = World::Get<CameraFeed>();
+  feed.SetPicture(pictures.front());
+  driver.UntilScene("Main");
+  // What the tracker pays for each picture is its own (`bench tracking`), and its thread would be
+  // counted in the frames' time.
+  driver.Wait(1);
+  Tracker::Instance().Stop();
+  WindowCopy copy;
+  size_t shown = 0;
+  FrameMeter settling = copy.Meter();
+  const auto moving = [&](FrameMeter& meter) {
+    meter.draw = [&, draw = meter.draw] {
+      feed.SetPicture(pictures[++shown % pictures.size()]);
+      draw();
+    };
+  };
+  moving(settling);
+  driver.Meter(&settling);
+  driver.Wait(kSettle);
+  FrameMeter meter = copy.Meter();
+  moving(meter);
+  return MeterRest(driver, copy, meter, "the main scene through a moving camera", false, true,
+                   kMovingFrameBudget);
 }
 
 }  // namespace
 
+std::vector<Asset<Texture>> MovingCameraPictures() {
+  constexpr int kWidth = 640;
+  constexpr int kHeight = 480;
+  constexpr int kPictures = 16;
+  std::vector<Asset<Texture>> pictures;
+  for (int index = 0; index < kPictures; ++index) {
+    auto picture = MakeAsset<Texture>(kWidth, kHeight, Color(0.54f, 0.48f, 0.38f, 1));
+    const std::span<Pixel> pixels = picture->EditPixels();
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        Pixel& pixel = pixels[static_cast<size_t>(y) * kWidth + x];
+        // The room's light, which the camera's noise stirs from frame to frame.
+        pixel.r = static_cast<uint8_t>(pixel.r + ((x * 7 + y * 13 + index * 31) % 9));
+        pixel.g = static_cast<uint8_t>(pixel.g + (y * 96 / kHeight));
+        // The hand, a block that moves on by 12 pixels a frame.
+        const int left = 80 + index * 12;
+        if (x >= left && x < left + 160 && y >= 120 && y < 320) pixel = {196, 140, 112, 255};
+      }
+    }
+    pictures.push_back(std::move(picture));
+  }
+  return pictures;
+}
+
 Figures BenchRest(const BenchOptions&) {
   return MeterOnMain(false);
+}
+
+Figures BenchRestThroughCamera(const BenchOptions&) {
+  return MeterThroughCamera();
 }
 
 Figures BenchRestingWindow(const BenchOptions&) {

@@ -13,6 +13,7 @@
 #include "platform/scene/screen.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
+#include "platform/video/video_clip.h"
 #include "screens/main/welcome.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/app_driver.h"
@@ -29,6 +30,9 @@ constexpr double kFirstContentBudget = 0.4;
 /// Of a core, while the screen waits for a touch.
 constexpr double kRestingBudget = 0.1;
 constexpr double kWindowMemoryBudget = 150;
+/// Of a core, while the camera's picture moves: the tracker searches each new picture, which
+/// costs the most of it, and what is drawn over the picture is painted again in every one.
+constexpr double kMovingCameraBudget = 1;
 /// The main scene rests between these, in seconds after the start, as it would before a child
 /// first touches it.
 constexpr double kRestFrom = 6;
@@ -134,6 +138,9 @@ struct AppFigures {
   /// The activities window at the later start, after its main scene's rest.
   double windowCores = 0;
   double residentWithCamera = 0;
+  /// Through a camera whose picture moves, as a device's does in a hand.
+  double movingCameraCores = 0;
+  double residentWithMovingCamera = 0;
   double gameCores = 0;
 };
 
@@ -143,6 +150,12 @@ class AppUnderTest final {
       : program(std::move(program)), dataFolder(dataFolder), touches(FindTouches(dataFolder)) {
     Texture picture(640, 480, Color(0.55f, 0.6f, 0.5f, 1));
     WriteFile(camera.Path() / "camera.png", picture.EncodePng());
+    std::vector<std::string> frames;
+    for (const Asset<Texture>& each : MovingCameraPictures())
+      frames.push_back(each->EncodeJpeg());
+    constexpr int kFramesPerSecond = 30;
+    WriteFile(camera.Path() / "camera.avi",
+              VideoClip::Encode(picture.Width(), picture.Height(), kFramesPerSecond, frames));
   }
 
   AppFigures Measure(const VirtualDisplay& display) const {
@@ -172,10 +185,19 @@ class AppUnderTest final {
     }
     figures.thirdStart = MeasureRest(display, Child(Command("none"), environment), false);
     // Through the camera, whose picture the main scene then shows, with the tracker looking at it.
-    const Child child(Command((camera.Path() / "camera.png").string()), environment);
+    {
+      const Child child(Command((camera.Path() / "camera.png").string()), environment);
+      FirstContent(display, child);
+      SleepUntil(child, kRestUntil);
+      figures.residentWithCamera = child.ResidentMegabytes();
+    }
+    const Child child(Command((camera.Path() / "camera.avi").string()), environment);
     FirstContent(display, child);
+    SleepUntil(child, kRestFrom);
+    const CoreMeter meter(child);
     SleepUntil(child, kRestUntil);
-    figures.residentWithCamera = child.ResidentMegabytes();
+    figures.movingCameraCores = meter.Cores();
+    figures.residentWithMovingCamera = child.ResidentMegabytes();
     return figures;
   }
 
@@ -304,6 +326,13 @@ Figures BenchWindow(const BenchOptions& options) {
        kWindowMemoryBudget},
       {"real window: resident memory at the main scene, through the camera",
        median(runs, [](const AppFigures& each) { return each.residentWithCamera; }), "MB",
+       kWindowMemoryBudget},
+      {"real window: processor time of the main scene through a moving camera, 6 to 16 s after "
+       "the start",
+       median(runs, [](const AppFigures& each) { return each.movingCameraCores; }), "cores",
+       kMovingCameraBudget},
+      {"real window: resident memory at the main scene, through a moving camera",
+       median(runs, [](const AppFigures& each) { return each.residentWithMovingCamera; }), "MB",
        kWindowMemoryBudget},
       {fmt::format("real window: processor time of a game waiting for a touch ({})", kRestingGame),
        median(runs, [](const AppFigures& each) { return each.gameCores; }), "cores",
