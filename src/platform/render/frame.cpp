@@ -541,10 +541,14 @@ struct OverlayLayer {
   gl::HeldPixels pixels;
   /// The overlay's pieces as it holds them.
   std::vector<gl::Piece> pieces;
+  /// Where GL painted the frame, which the layer does not hold.
+  PixelRect unpainted;
 
-  /// Brought up to date with the overlay, whose pieces are those of `pieces` that are on it.
+  /// Brought up to date with the overlay within `parts`, of all that the processor paints, where
+  /// `onGl` is painted by GL: the overlay's pieces are those of `all` that are on it.
   const gl::HeldPixels& Painted(std::span<const gl::Piece> all,
-                                const gl::OverlayOnProcessor& overlay, PixelRect screen) {
+                                const gl::OverlayOnProcessor& overlay, PixelRect screen,
+                                std::span<const PixelRect> parts, PixelRect onGl) {
     std::vector<gl::Piece> now;
     for (const gl::Piece& piece : all) {
       if (piece.onOverlay) now.push_back(piece);
@@ -556,17 +560,45 @@ struct OverlayLayer {
       changed.push_back(screen);
     } else {
       changed = ChangedAreas(pieces, now, true);
+      changed.push_back(unpainted);
     }
-    for (PixelRect area : changed) {
-      area = area.Intersection(screen);
-      for (int y = area.y; y < area.y + area.height; ++y)
-        std::memset(pixels.At(area.x, y), 0, static_cast<size_t>(area.width) * 4);
-      overlay.Paint(area, pixels);
+    for (const PixelRect each : changed) {
+      for (const PixelRect part : parts) {
+        const PixelRect area = each.Intersection(part);
+        if (area.IsEmpty()) continue;
+        for (int y = area.y; y < area.y + area.height; ++y)
+          std::memset(pixels.At(area.x, y), 0, static_cast<size_t>(area.width) * 4);
+        overlay.Paint(area, pixels);
+      }
     }
     pieces = std::move(now);
+    unpainted = onGl;
     return pixels;
   }
 };
+
+/// Of a frame whose backdrop changed all over, the areas that the processor paints with the
+/// overlay's layer, and the one about all that only GL paints, as the meshes of a scene over the
+/// camera: false where the processor cannot paint the rest, or GL's would be most of the screen.
+bool LayeredAreas(std::span<const gl::Piece> pieces, PixelRect screen,
+                  std::vector<PixelRect>& onProcessor, PixelRect& onGl) {
+  onGl = {};
+  for (const gl::Piece& piece : pieces) {
+    if (!piece.onProcessor) onGl = onGl.Union(piece.area.Intersection(screen));
+  }
+  if (AreaOf(onGl) > kMostOfTheScreen * AreaOf(screen)) return false;
+  onProcessor.clear();
+  if (onGl.IsEmpty()) {
+    onProcessor.push_back(screen);
+  } else {
+    for (const PixelRect band : Around(screen, onGl)) {
+      if (!band.IsEmpty()) onProcessor.push_back(band);
+    }
+  }
+  return std::ranges::all_of(onProcessor,
+                             [&](PixelRect area) { return AllOnProcessor(pieces, area, true); });
+}
+
 OverlayLayer overlayLayer;
 
 /// The pictures asked of the frame being made, which its drawing gives.
@@ -642,6 +674,8 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   std::vector<PixelRect> areas{screenArea};
   bool onlyOnGl = false;
   bool layered = false;
+  std::vector<PixelRect> layeredAreas;
+  PixelRect layeredOnGl;
   const bool partly = device.screenKey.has_value();
   if (partly) {
     // GL draws in each pass all that meets its area, every call and every triangle: where a
@@ -671,50 +705,57 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
                   changedShapes,
                   [&](PixelRect area) { return area.Intersection(screenArea) == screenArea; }) &&
               gl::BackdropChangesAllOver(device, onScreen) &&
-              AllOnProcessor(pieces, screenArea, true);
-    areas = layered ? std::vector{screenArea} : joined(changedShapes, true);
-    // Those that the processor cannot paint, GL paints in as few passes as it can; and all of
-    // them where the processor would paint too much.
-    std::vector<PixelRect> onGl;
-    if (heldWhole) {
-      std::erase_if(areas, [&](PixelRect area) {
-        const bool processor = AllOnProcessor(pieces, area);
-        if (!processor) onGl.push_back(area);
-        return !processor;
-      });
-    }
-    const int64_t onProcessor = layered ? 0 : PaintedOnProcessor(pieces, areas);
-    // Where GL paints more than one area, as a new page's bar and buttons at both ends of the
-    // screen, its passes draw every call anyway, and the processor's areas beside them cost more
-    // than the pixels that they spare GL: all go to GL.
-    onGl = joined(std::move(onGl), false);
-    // Where all that changed is one area of GL's, it is one pass already, and paints only the
-    // shapes that changed in it.
-    const bool oneGlPass = areas.empty() && onGl.size() == 1;
-    if (!heldWhole || onProcessor > kMostPaintedOnProcessor ||
-        (!onGl.empty() && !oneGlPass &&
-         (areas.empty() || onGl.size() > 1 || onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
-      // Where only the pixels that it works out on its own make too many for the processor, its
-      // areas beside GL's would still be the dearest of the frame: GL paints them all.
-      const bool dear = heldWhole && onProcessor > kMostPaintedOnProcessor &&
-                        PaintedOnProcessor(pieces, areas, 1) <= kMostPaintedOnProcessor;
-      areas = joined(changesBy(false), false);
-      // Where the shapes that changed cost GL less to paint than their commands' whole areas,
-      // their passes' calls and the layers that the processor would paint of them counted, GL
-      // paints only them, the processor none beside.
-      std::vector<PixelRect> byShape = joined(changedShapes, false);
-      if (PaintingCost(pieces, byShape, false) < PaintingCost(pieces, areas, heldWhole && !dear)) {
-        areas = std::move(byShape);
-        onlyOnGl = true;
-      }
-      onlyOnGl = onlyOnGl || dear;
+              LayeredAreas(pieces, screenArea, layeredAreas, layeredOnGl);
+    if (layered) {
+      areas = layeredAreas;
+      if (!layeredOnGl.IsEmpty()) areas.push_back(layeredOnGl);
     } else {
-      std::ranges::copy(onGl, std::back_inserter(areas));
+      areas = joined(changedShapes, true);
+      // Those that the processor cannot paint, GL paints in as few passes as it can; and all of
+      // them where the processor would paint too much.
+      std::vector<PixelRect> onGl;
+      if (heldWhole) {
+        std::erase_if(areas, [&](PixelRect area) {
+          const bool processor = AllOnProcessor(pieces, area);
+          if (!processor) onGl.push_back(area);
+          return !processor;
+        });
+      }
+      const int64_t onProcessor = PaintedOnProcessor(pieces, areas);
+      // Where GL paints more than one area, as a new page's bar and buttons at both ends of the
+      // screen, its passes draw every call anyway, and the processor's areas beside them cost more
+      // than the pixels that they spare GL: all go to GL.
+      onGl = joined(std::move(onGl), false);
+      // Where all that changed is one area of GL's, it is one pass already, and paints only the
+      // shapes that changed in it.
+      const bool oneGlPass = areas.empty() && onGl.size() == 1;
+      if (!heldWhole || onProcessor > kMostPaintedOnProcessor ||
+          (!onGl.empty() && !oneGlPass &&
+           (areas.empty() || onGl.size() > 1 ||
+            onProcessor > AreaOf(screenArea) / kMostBesideGl))) {
+        // Where only the pixels that it works out on its own make too many for the processor, its
+        // areas beside GL's would still be the dearest of the frame: GL paints them all.
+        const bool dear = heldWhole && onProcessor > kMostPaintedOnProcessor &&
+                          PaintedOnProcessor(pieces, areas, 1) <= kMostPaintedOnProcessor;
+        areas = joined(changesBy(false), false);
+        // Where the shapes that changed cost GL less to paint than their commands' whole areas,
+        // their passes' calls and the layers that the processor would paint of them counted, GL
+        // paints only them, the processor none beside.
+        std::vector<PixelRect> byShape = joined(changedShapes, false);
+        if (PaintingCost(pieces, byShape, false) <
+            PaintingCost(pieces, areas, heldWhole && !dear)) {
+          areas = std::move(byShape);
+          onlyOnGl = true;
+        }
+        onlyOnGl = onlyOnGl || dear;
+      } else {
+        std::ranges::copy(onGl, std::back_inserter(areas));
+      }
+      int64_t changed = 0;
+      for (const PixelRect area : areas)
+        changed += AreaOf(area);
+      if (changed > kMostOfTheScreen * AreaOf(screenArea)) areas = {screenArea};
     }
-    int64_t changed = 0;
-    for (const PixelRect area : areas)
-      changed += AreaOf(area);
-    if (changed > kMostOfTheScreen * AreaOf(screenArea)) areas = {screenArea};
   }
   device.screenKey = 1;
   std::erase_if(areas, [](PixelRect area) { return area.IsEmpty(); });
@@ -732,13 +773,17 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   std::optional<gl::OverlayOnProcessor> overlayOnProcessor;
   if (heldWhole && partly) overlayOnProcessor.emplace(gl::PlaceOverlayOnScreen(device, overlay));
   if (layered) {
-    const gl::HeldPixels& layer = overlayLayer.Painted(pieces, *overlayOnProcessor, screenArea);
-    layered =
-        gl::PaintOnProcessor(device, onScreen, *overlayOnProcessor, screenArea, *pixels, &layer);
-    if (layered) {
-      NoteAheadOfGl(screenArea);
-      device.stats.pixelsOnProcessor += static_cast<int>(AreaOf(screenArea));
+    const gl::HeldPixels& layer =
+        overlayLayer.Painted(pieces, *overlayOnProcessor, screenArea, layeredAreas, layeredOnGl);
+    for (const PixelRect area : layeredAreas) {
+      if (!gl::PaintOnProcessor(device, onScreen, *overlayOnProcessor, area, *pixels, &layer)) {
+        onGl.push_back(area);
+        continue;
+      }
+      NoteAheadOfGl(area);
+      device.stats.pixelsOnProcessor += static_cast<int>(AreaOf(area));
     }
+    if (!layeredOnGl.IsEmpty()) onGl.push_back(layeredOnGl);
   } else if (!heldWhole || !gl::BackdropChangesAllOver(device, onScreen)) {
     // Kept between the frames of a camera's pictures, which paint only what changed of the rest.
     overlayLayer = {};

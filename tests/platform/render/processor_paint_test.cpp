@@ -789,6 +789,39 @@ TEST_F(OnProcessor, WhatLiesOverACamerasMovingPictureLooksAsGlPaintsIt) {
   EXPECT_EQ(wholeOnProcessor, 7);
 }
 
+// A model over a camera's moving picture, as a scene over a printed card shows: GL paints it within
+// its area, the picture and all that lies over it there, and the processor the rest of the screen.
+TEST_F(OnProcessor, AroundAModelOverACamerasMovingPictureTheProcessorPaintsAsGlWould) {
+  const Asset<Texture> glyphs = Glyphs();
+  auto picture = MakeAsset<Texture>(64, 48);
+  FillAsCameraPicture(*picture, 0);
+  camera.background = picture;
+  Object& toy = Object::Create("Toy");
+  toy.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), Material::Unlit(kRed));
+  toy.SetPosition({0.5f, -0.3f, 8});
+  toy.SetLocalScale(Vec3(1.6f));
+  sketch.draw = [&](DrawList& list) {
+    list.AddRounded({{10.5f, 10.5f}, {220, 50}}, {.radii = CornerRadii::All(12)},
+                    Color(1, 1, 1, 0.6f));
+    list.AddQuad({{30.5f, 20}, {80, 30}}, Color(0.17f, 0.18f, 0.36f), {glyphs});
+    list.AddRounded({{150.5f, 120.5f}, {70, 60}}, {.radii = CornerRadii::All(20), .border = 4},
+                    Color(0.98f, 0.81f, 0.3f, 0.7f));
+  };
+  Frame::DrawAfresh();
+  Frame::Grab();
+  for (int frame = 1; frame <= 6; ++frame) {
+    FillAsCameraPicture(*picture, frame);
+    toy.SetLocalEuler({20, 30 + frame * 11.0f, 5});
+    const Asset<Texture> painted = Frame::Grab();
+    const Frame::Stats stats = Frame::LastStats();
+    EXPECT_EQ(stats.pixelsDrawn, 240 * 200) << "frame " << frame;
+    EXPECT_GT(stats.pixelsOnProcessor, 240 * 200 / 2) << "frame " << frame;
+    EXPECT_LT(stats.pixelsOnProcessor, 240 * 200) << "frame " << frame;
+    Frame::DrawAfresh();
+    EXPECT_EQ(Differing(*painted, *Frame::Grab()), "0 pixels differ") << "frame " << frame;
+  }
+}
+
 // What reads the screen from GL, as a picture asked of a frame does, finds there what the
 // processor painted in the frames before.
 TEST_F(OnProcessor, APictureAskedOfAFrameHoldsWhatTheProcessorPainted) {

@@ -29,9 +29,10 @@ constexpr float kSettle = 20;
 constexpr float kMetered = 9;
 /// A tenth of a core at 60 frames a second, all threads together.
 constexpr double kFrameBudget = 1000.0 / 60 / 10;
-/// Where the camera's picture is new in every frame, a quarter: all of the screen is painted again
-/// in each.
-constexpr double kMovingFrameBudget = 1000.0 / 60 / 4;
+/// Where the camera's picture is new in every frame, a third: all of the screen is painted again in
+/// each, and the picture is copied on its way. A camera gives 30 a second, so that in the window
+/// the frames between cost what the main scene's at rest do.
+constexpr double kMovingFrameBudget = 1000.0 / 60 / 3;
 /// The activities window, from the tap that opens it until it stands still.
 constexpr float kWindowOpens = 3;
 

@@ -130,7 +130,9 @@ const Target& Device::GetTarget(Scratch use, PixelRect size, int level) {
 
 const Target* Device::Keep(uint64_t content, PixelRect size, bool& fresh, bool lasting) {
   Kept& entry = kept[{content, size.width, size.height}];
-  fresh = (lasting || entry.idleFrames > 0) && !entry.target;
+  // The first ask in each frame; a new entry was asked in none before.
+  if (entry.idleFrames > 0) ++entry.framesAsked;
+  fresh = (lasting || entry.framesAsked >= kFramesBeforeKept - 1) && !entry.target;
   if (fresh) entry.target.emplace(size.width, size.height, Target::Kind::Color);
   entry.idleFrames = 0;
   return entry.target ? &*entry.target : nullptr;
@@ -146,7 +148,9 @@ const Target* Device::KeptFor(uint64_t content, PixelRect size) {
 bool Device::WillKeep(uint64_t content, PixelRect size, bool lasting) const {
   const auto entry = kept.find({content, size.width, size.height});
   if (entry == kept.end()) return lasting;
-  return entry->second.target || lasting || entry->second.idleFrames > 0;
+  const Kept& each = entry->second;
+  return each.target || lasting ||
+         each.framesAsked + (each.idleFrames > 0 ? 1 : 0) >= kFramesBeforeKept - 1;
 }
 
 void Device::SetState(Blend blend, Depth depth) {

@@ -47,11 +47,13 @@ class Device final {
   bool HasTarget(Scratch use, PixelRect size, int level = 0) const {
     return targets.contains({use, size.width, size.height, level});
   }
-  /// A target that holds a picture of `content`, drawn at `size`, from one frame to the next. The
-  /// first time it is asked for there is none, since what was seen once may well change (a camera's
-  /// feed); the second time `fresh` tells that it is still to be drawn. A content known to stay, as
-  /// a picture from a file, is `lasting`: it is kept from the first time.
+  /// A target that holds a picture of `content`, drawn at `size`, from one frame to the next. Until
+  /// it has been asked for in `kFramesBeforeKept` frames there is none, since what was seen in a
+  /// few may well change (a camera's feed, whose pictures come every other frame or so); then
+  /// `fresh` tells that it is still to be drawn. A content known to stay, as a picture from a file,
+  /// is `lasting`: it is kept from the first time.
   const Target* Keep(uint64_t content, PixelRect size, bool& fresh, bool lasting = false);
+  static constexpr int kFramesBeforeKept = 8;
   /// The target that `Keep` made and drew for that content, asked for in this frame too; null when
   /// none was made.
   const Target* KeptFor(uint64_t content, PixelRect size);
@@ -109,6 +111,8 @@ class Device final {
   struct Kept {
     std::optional<Target> target;
     int idleFrames = 0;
+    /// Of the frames that asked for it, those before this one.
+    int framesAsked = 0;
   };
 
   Handle emptyArray{Handle::Kind::VertexArray};

@@ -728,8 +728,11 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
       if (item.material->Queue() <= kLastOpaqueQueue && seen) opaque = opaque.Union(area);
       meshesSeen = meshesSeen || seen;
     }
-    pieces[settings].onProcessor =
-        first && !meshesSeen && PaintsBackdropOnProcessor(device, camera);
+    // Over a backdrop that changes all over, the processor paints the backdrop about the meshes,
+    // which GL paints, backdrop and all, within their areas.
+    pieces[settings].onProcessor = first &&
+                                   (!meshesSeen || BackdropFromItsPixels(device, camera)) &&
+                                   PaintsBackdropOnProcessor(device, camera);
     // The first camera smooths what changed from what it painted before, as the whole would be,
     // once it holds all of that; until then, all of its view is drawn.
     const bool keeps =
@@ -870,16 +873,6 @@ constexpr int kSmoothingReads = 12;
 
 PixelRect Widened(PixelRect area, int margin) {
   return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
-}
-
-/// Where `outer` reaches beyond `inner`, which lies within it, as four bands.
-std::array<PixelRect, 4> Around(PixelRect outer, PixelRect inner) {
-  const int top = inner.y + inner.height;
-  return {PixelRect{outer.x, outer.y, outer.width, inner.y - outer.y},
-          PixelRect{outer.x, top, outer.width, outer.y + outer.height - top},
-          PixelRect{outer.x, inner.y, inner.x - outer.x, inner.height},
-          PixelRect{inner.x + inner.width, inner.y, outer.x + outer.width - inner.x - inner.width,
-                    inner.height}};
 }
 
 /// Frames that go by undrawn on a busy machine leave some of a film's pictures between the one that
