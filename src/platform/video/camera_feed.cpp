@@ -102,7 +102,7 @@ void CameraFeed::ReadStream(const std::stop_token& stop) {
   // A frame of a megabyte or so, made anew 30 times a second, had the system give the process
   // fresh pages for each: the frames go round instead, each written again once nothing holds it,
   // as the tracker and the picture shown let go of it within a frame or two.
-  constexpr size_t kFramesRound = 4;
+  constexpr size_t kFramesRound = 3;
   std::vector<std::shared_ptr<CameraFrame>> round;
   for (Capture::Image image; !stop.stop_requested();) {
     if (!capture || !capture->Read(image) ||

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/base/game_thread.h"
+#include "platform/render/gl/texture_store.h"
 
 namespace brinko::gl {
 namespace {
@@ -60,6 +61,7 @@ void Device::Release() {
 }
 
 void Device::BeginFrame() {
+  ++framesBegun;
   stats = {};
   unflushedTriangles = 0;
   targetsBefore = Target::Made();
@@ -130,9 +132,7 @@ const Target& Device::GetTarget(Scratch use, PixelRect size, int level) {
 
 const Target* Device::Keep(uint64_t content, PixelRect size, bool& fresh, bool lasting) {
   Kept& entry = kept[{content, size.width, size.height}];
-  // The first ask in each frame; a new entry was asked in none before.
-  if (entry.idleFrames > 0) ++entry.framesAsked;
-  fresh = (lasting || entry.framesAsked >= kFramesBeforeKept - 1) && !entry.target;
+  fresh = (lasting || entry.idleFrames > 0) && !entry.target;
   if (fresh) entry.target.emplace(size.width, size.height, Target::Kind::Color);
   entry.idleFrames = 0;
   return entry.target ? &*entry.target : nullptr;
@@ -148,9 +148,11 @@ const Target* Device::KeptFor(uint64_t content, PixelRect size) {
 bool Device::WillKeep(uint64_t content, PixelRect size, bool lasting) const {
   const auto entry = kept.find({content, size.width, size.height});
   if (entry == kept.end()) return lasting;
-  const Kept& each = entry->second;
-  return each.target || lasting ||
-         each.framesAsked + (each.idleFrames > 0 ? 1 : 0) >= kFramesBeforeKept - 1;
+  return entry->second.target || lasting || entry->second.idleFrames > 0;
+}
+
+bool Device::ChangesOften(const Texture& picture) {
+  return TextureStore::ChangesOften(picture, framesBegun, kFramesStill);
 }
 
 void Device::SetState(Blend blend, Depth depth) {

@@ -47,18 +47,21 @@ class Device final {
   bool HasTarget(Scratch use, PixelRect size, int level = 0) const {
     return targets.contains({use, size.width, size.height, level});
   }
-  /// A target that holds a picture of `content`, drawn at `size`, from one frame to the next. Until
-  /// it has been asked for in `kFramesBeforeKept` frames there is none, since what was seen in a
-  /// few may well change (a camera's feed, whose pictures come every other frame or so); then
-  /// `fresh` tells that it is still to be drawn. A content known to stay, as a picture from a file,
-  /// is `lasting`: it is kept from the first time.
+  /// A target that holds a picture of `content`, drawn at `size`, from one frame to the next. The
+  /// first time it is asked for there is none, since what was seen once may well change (a camera's
+  /// feed); the second time `fresh` tells that it is still to be drawn. A content known to stay, as
+  /// a picture from a file, is `lasting`: it is kept from the first time.
   const Target* Keep(uint64_t content, PixelRect size, bool& fresh, bool lasting = false);
-  static constexpr int kFramesBeforeKept = 8;
   /// The target that `Keep` made and drew for that content, asked for in this frame too; null when
   /// none was made.
   const Target* KeptFor(uint64_t content, PixelRect size);
   /// Whether `Keep`, asked now, would give a target.
   bool WillKeep(uint64_t content, PixelRect size, bool lasting = false) const;
+  /// Whether the picture, a camera's backdrop, changed in one of the last `kFramesStill` frames
+  /// that asked, as a camera's feed does every other frame or so: GL keeps no copy of such a one,
+  /// and the processor paints it from its own pixels. One never seen to change does not.
+  bool ChangesOften(const Texture& picture);
+  static constexpr int kFramesStill = 8;
 
   /// Also turns off the culling of faces.
   void SetState(Blend blend, Depth depth);
@@ -111,14 +114,14 @@ class Device final {
   struct Kept {
     std::optional<Target> target;
     int idleFrames = 0;
-    /// Of the frames that asked for it, those before this one.
-    int framesAsked = 0;
   };
 
   Handle emptyArray{Handle::Kind::VertexArray};
   std::map<std::tuple<const ShaderSource*, uint64_t, const char*>, Program> programs;
   std::map<std::tuple<Scratch, int, int, int>, PooledTarget> targets;
   std::map<std::tuple<uint64_t, int, int>, Kept> kept;
+  /// Counted from the start, for `ChangesOften`.
+  uint64_t framesBegun = 0;
   int targetsBefore = 0;
 };
 

@@ -653,13 +653,10 @@ void AddListPieces(const View& view, const RenderQueue::ListItem& item, std::vec
 }
 
 /// Of the first camera, the backdrop that the processor paints from its own pixels, if it does: one
-/// that GL neither keeps nor is to keep as it is now, as a camera's feed, whose pictures GL is
-/// given no more once the processor paints them.
-const Texture* BackdropFromItsPixels(const Device& device, const Camera& camera) {
+/// that changes often, as a camera's feed, which GL keeps no copy of.
+const Texture* BackdropFromItsPixels(Device& device, const Camera& camera) {
   if (!camera.background || !PaintsBackdropFromItsPixels(*camera.background)) return nullptr;
-  const PixelRect viewport = Snapped(camera.PixelArea());
-  const bool upToDate = TextureStore::UpToDate(*camera.background, Alpha::Straight);
-  return upToDate && KeepsBackdrop(device, camera, viewport) ? nullptr : camera.background.Get();
+  return device.ChangesOften(*camera.background) ? camera.background.Get() : nullptr;
 }
 
 /// Whether the processor paints what the camera, the first to draw on the screen, shows behind

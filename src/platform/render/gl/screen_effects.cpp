@@ -186,7 +186,11 @@ KeptBackdrop PaintBackground(const View& view, const Texture& picture) {
   // A picture that is given levels, or that is only drawn, is one that stays as it is (see
   // `Texture::mipmaps` and `Texture::onlyDrawn`).
   const bool lasting = picture.mipmaps || picture.onlyDrawn;
-  const Target* kept = content ? view.device.Keep(content, size, fresh, lasting) : nullptr;
+  // Nor is one that changes often, as a camera's feed does every other frame or so: kept, it would
+  // be drawn twice for each picture.
+  const Target* kept = content && !view.device.ChangesOften(picture)
+                           ? view.device.Keep(content, size, fresh, lasting)
+                           : nullptr;
   if (!kept) {
     CoverWithPicture(view.device, uvRect, {1, 1, 1, 0}, {0, 0, 0, 1});
     return {};

@@ -186,6 +186,15 @@ KeptPictures* TextureStore::KeptOf(const Texture& texture, bool make) {
   return store.kept.get();
 }
 
+bool TextureStore::ChangesOften(const Texture& texture, uint64_t frame, int frames) {
+  TextureStore& store = Of(texture);
+  if (store.stampSeen != texture.Stamp()) {
+    if (store.stampSeen != 0) store.changedIn = frame;
+    store.stampSeen = texture.Stamp();
+  }
+  return store.changedIn && frame - *store.changedIn < static_cast<uint64_t>(frames);
+}
+
 uint64_t TextureStore::Content(const Texture& texture, Alpha alpha) {
   if (texture.GetFormat() == Texture::Format::RenderTarget || !texture.store) return 0;
   return Current(texture, alpha).content;

@@ -46,6 +46,9 @@ class TextureStore final {
   /// Tells apart what the texture's copy held at each upload, across all textures, once it was
   /// bound with that alpha; zero for a render texture, whose content the GPU changes.
   static uint64_t Content(const Texture& texture, Alpha alpha);
+  /// Whether the picture was seen to change, asked in each frame, in one of the last `frames`
+  /// frames before `frame`; not where it was first asked.
+  static bool ChangesOften(const Texture& texture, uint64_t frame, int frames);
 
  private:
   struct Copy {
@@ -72,6 +75,9 @@ class TextureStore final {
     PixelRect part;
   };
   Change change;
+  /// The stamp that `ChangesOften` last saw, and the frame in which it saw it change.
+  uint64_t stampSeen = 0;
+  std::optional<uint64_t> changedIn;
 };
 
 }  // namespace brinko::gl
