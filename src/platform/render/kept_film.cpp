@@ -347,7 +347,8 @@ void Read(const Texture& target, std::filesystem::path file, std::string identit
 }
 
 void LetGo(const Texture& target) {
-  if (gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false)) kept->LetGoOfStored();
+  if (gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false))
+    kept->LetGoOfStored(gl::TextureStore::TargetOf(target));
 }
 
 void AwaitRead(const Texture& target) {

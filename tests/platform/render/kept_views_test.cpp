@@ -660,7 +660,9 @@ struct FilmedStart {
   /// `weight` of its blend shape, if there is one, but for the frame `asFilmed`, where it stands as
   /// the film holds it, and from what was kept, where `kept`; and tells how many pixels the frames
   /// painted.
-  int ExpectFramesAsDrawnAfresh(float weight = 0, bool kept = true, int asFilmed = 0) {
+  /// Each frame's view, or that of every `readEvery`th, the frames between left unread.
+  int ExpectFramesAsDrawnAfresh(float weight = 0, bool kept = true, int asFilmed = 0,
+                                int readEvery = 1) {
     int painted = 0;
     if (part) {
       view.camera.keepsPictures = false;
@@ -672,6 +674,7 @@ struct FilmedStart {
       Frame::Draw();
       painted += Frame::LastStats().viewPixelsDrawn;
       if (!part && kept) EXPECT_EQ(Frame::LastStats().viewsShownAgain, 1) << index;
+      if (index % readEvery != 0) continue;
       const Asset<Texture> shown = Frame::ReadBack(*view.camera.target);
       Frame::DrawAfresh();
       Frame::Draw();
@@ -831,6 +834,27 @@ TEST(KeptView, AFrameShownApartAsTheFilmHoldsItPaintsNothingAndWritesNothing) {
   EXPECT_EQ(counts.overPainted, 0);
   EXPECT_EQ(counts.overRead, FilmedStart::kFilmed);
   EXPECT_EQ(std::filesystem::last_write_time(file), written);
+}
+
+// The target of a view shown apart over a stored film is given its pictures only as it is read:
+// one read after frames that went by unread holds the last of them, as drawing it afresh would.
+TEST(KeptView, FramesShownApartOverAStoredFilmAndReadNowAndThenHoldTheLastAsDrawn) {
+  const TempFolder folder;
+  const auto file = folder / "film";
+  {
+    FilmedStart first(file);
+    first.AddPart();
+    first.Film();
+    first.ExpectFramesAsDrawnAfresh(40);
+    first.Write();
+  }
+  for (const int readEvery : {2, 3}) {
+    FilmedStart next(file);
+    next.AddPart();
+    next.Film();
+    EXPECT_EQ(next.ExpectFramesAsDrawnAfresh(40, true, 0, readEvery), 0) << readEvery;
+    EXPECT_EQ(next.Write().overRead, FilmedStart::kFilmed) << readEvery;
+  }
 }
 
 // Over a stored film, a frame that shows the part apart from a picture read tells where the view

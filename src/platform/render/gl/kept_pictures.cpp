@@ -588,6 +588,7 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
                             : drawnOver ? area->Union(*drawnWithin).Intersection(whole)
                                         : *area;
   unwritten = unwritten.Union(written);
+  overUnwritten = {};
   overFilmed = false;
   drawnOver = false;
   overHeld = false;
@@ -600,11 +601,15 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
 
 void KeptPictures::WriteOut(const Target& target) {
   const PixelRect whole = target.Area();
-  const PixelRect part = std::exchange(unwritten, {}).Intersection(whole);
-  if (part.IsEmpty() || shown.pixels.size() != static_cast<size_t>(whole.width) * whole.height)
-    return;
-  target.Write(part, &shown.pixels[static_cast<size_t>(part.y) * whole.width + part.x],
-               whole.width);
+  const auto write = [&](PixelRect part, const std::vector<Pixel>& pixels) {
+    part = part.Intersection(whole);
+    if (part.IsEmpty() || pixels.size() != static_cast<size_t>(whole.width) * whole.height) return;
+    target.Write(part, &pixels[static_cast<size_t>(part.y) * whole.width + part.x], whole.width);
+  };
+  write(std::exchange(unwritten, {}), shown.pixels);
+  // Over what `Show` put there.
+  const PixelRect overPart = std::exchange(overUnwritten, {});
+  if (overHeld) write(overPart, over.pixels);
 }
 
 void KeptPictures::Keep(const Target& target, std::string_view key) {
@@ -754,8 +759,7 @@ void KeptPictures::LetGoOfFilmWhenDone() {
   std::vector<Pixel>().swap(Read());
 }
 
-std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::string_view key,
-                                                std::string_view lasting) {
+std::optional<PixelRect> KeptPictures::ShowOver(std::string_view key, std::string_view lasting) {
   const auto picture = pictures.find(NameOf(key));
   // The part shown apart may stand as the film holds it, as a mouth comes to rest: that picture is
   // the one shown, with nothing to put over it.
@@ -779,15 +783,13 @@ std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::strin
   const std::optional<PixelRect> area = MoveOn(over, picture->second);
   if (!area) return std::nullopt;
   overDiffers = *area;
-  const PixelRect whole = target.Area();
-  if (!area->IsEmpty()) {
-    target.Write(*area, &over.pixels[static_cast<size_t>(area->y) * whole.width + area->x],
-                 whole.width);
-  }
+  // Given to the target by `WriteOut` after what `Show` put there, as GL comes to need it: while
+  // the processor paints the screen from `Holding`, it needs none of it.
+  overUnwritten = *area;
   drawnOver = true;
   overHeld = true;
-  // Where the target held all that `Show` put there, it differs from that only here.
-  drawnWithin = unwritten.IsEmpty() ? std::optional(*area) : std::nullopt;
+  // Written out, the target differs from what `Show` put there only here.
+  drawnWithin = *area;
   ++counts.overRead;
   filmOver.emplace_back(shown.picture, picture->second, NameOf(lasting));
   return area;
@@ -854,8 +856,10 @@ void KeptPictures::StoresFilm(std::string identity, std::future<std::optional<St
   counts = {};
 }
 
-void KeptPictures::LetGoOfStored() {
+void KeptPictures::LetGoOfStored(const Target& target) {
   if (!std::exchange(storesFilm, false)) return;
+  // What is shown over the film's pictures is let go of.
+  WriteOut(target);
   incoming = {};
   waitingFilm.reset();
   if (!stored.empty() || !wholes.empty()) Forget();
@@ -919,6 +923,7 @@ void KeptPictures::TakeStored(const Target& target) {
 
 std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target) {
   if (!std::exchange(storesFilm, false)) return std::nullopt;
+  WriteOut(target);
   // What was read and not named stays unnamed.
   stored.clear();
   over = {};
