@@ -17,7 +17,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
-#include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
@@ -47,21 +46,6 @@ constexpr Toy kToys[] = {{"letter", {-68, 38}, 12},
                          {"music", {-72, -8}, -8},
                          {"puzzle", {72, -2}, 10}};
 
-/// Floats a toy from `from` to `to` and back, a whole pixel of the screen at a time. A tilted
-/// picture is sampled afresh wherever it stands, and so painted again only as it reaches the next
-/// pixel, some ten times a second, rather than in every frame.
-void Float(Object& toy, Vec2 from, Vec2 to, float seconds) {
-  Tween::Value(toy, 0.0f, 1.0f, seconds,
-               [toy = Ref<Object>(toy), from, to](float share) {
-                 const Ref<Canvas> canvas = Canvas::RootOf(*toy);
-                 const float perUnit = canvas ? canvas->PixelsPerUnit() : Screen::PixelsPerUnit();
-                 const Vec2 pixels = glm::round((to - from) * share * perUnit);
-                 toy->Rect().SetAnchoredPosition(from + pixels / perUnit);
-               })
-      .Easing(Ease::InOutSine)
-      .PingPong();
-}
-
 void AddToys(Object& parent) {
   float seconds = 1.6f;
   for (const Toy& toy : kToys) {
@@ -69,7 +53,9 @@ void AddToys(Object& parent) {
                                  {.w = 24, .h = 24, .dx = toy.at.x, .dy = toy.at.y})
                           .object;
     object.SetLocalEuler({0, 0, toy.tilt});
-    Float(object, Units(toy.at), Units(toy.at + Vec2(0, 5)), seconds += 0.23f);
+    Tween::MoveAnchored(object, Units(toy.at + Vec2(0, 5)), seconds += 0.23f)
+        .Easing(Ease::InOutSine)
+        .PingPong();
   }
 }
 

@@ -105,39 +105,6 @@ TEST_F(MainScene, TheMusicStaysOffAfterARestart) {
   EXPECT_EQ(Settings::GetInt(SettingKeys::SOUND_BACKGROUND), 1);
 }
 
-// A tilted toy is sampled afresh wherever it stands: it floats up and back a whole pixel at a
-// time, and so is painted again in only some of the frames.
-TEST_F(MainScene, TheToysFloatAWholePixelAtATime) {
-  const std::vector<Ref<Object>> toys = drive::FindSeen("Toy");
-  ASSERT_EQ(toys.size(), 4u);
-  // Longer than the slowest toy's way up and back.
-  constexpr int kFrames = 330;
-  std::vector<Vec2> first;
-  std::vector<Vec2> last;
-  for (const Ref<Object>& toy : toys)
-    first.push_back(Ui::ScreenRect(*toy).Center());
-  last = first;
-  std::vector<int> moves(toys.size(), 0);
-  std::vector<float> reach(toys.size(), 0);
-  for (int frame = 0; frame < kFrames && !HasFailure(); ++frame) {
-    driver.Step();
-    for (size_t index = 0; index < toys.size(); ++index) {
-      const Vec2 at = Ui::ScreenRect(*toys[index]).Center();
-      const Vec2 from = at - first[index];
-      EXPECT_NEAR(from.x, 0, 1e-3f) << "toy " << index << ", frame " << frame;
-      EXPECT_NEAR(from.y, std::round(from.y), 1e-3f) << "toy " << index << ", frame " << frame;
-      if (at != last[index]) ++moves[index];
-      reach[index] = std::max(reach[index], std::abs(from.y));
-      last[index] = at;
-    }
-  }
-  for (size_t index = 0; index < toys.size(); ++index) {
-    EXPECT_GE(reach[index], 8) << "toy " << index;
-    EXPECT_GT(moves[index], 2 * reach[index] - 2) << "toy " << index;
-    EXPECT_LT(moves[index], kFrames / 3) << "toy " << index;
-  }
-}
-
 TEST_F(MainScene, ASchoolSwitchesStraightToTheWorkbooks) {
   SampleAccounts::SignIn(SampleAccounts::MakeSchool(driver.Server()));
   driver.Relaunch();
