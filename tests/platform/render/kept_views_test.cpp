@@ -660,6 +660,16 @@ struct FilmedStart {
   /// `weight` of its blend shape, if there is one, but for the frame `asFilmed`, where it stands as
   /// the film holds it, and from what was kept, where `kept`; and tells how many pixels the frames
   /// painted.
+  /// A first start that films the view with its part apart, its weight from `weight` on, shows
+  /// the film's frames as drawn and writes the film.
+  static void WriteWithPart(const std::filesystem::path& file, float weight = 40) {
+    FilmedStart first(file);
+    first.AddPart();
+    first.Film();
+    first.ExpectFramesAsDrawnAfresh(weight);
+    first.Write();
+  }
+
   /// Each frame's view, or that of every `readEvery`th, the frames between left unread.
   int ExpectFramesAsDrawnAfresh(float weight = 0, bool kept = true, int asFilmed = 0,
                                 int readEvery = 1) {
@@ -818,13 +828,7 @@ TEST(KeptView, FramesShownApartOverAStoredFilmAreStoredWithIt) {
 TEST(KeptView, AFrameShownApartAsTheFilmHoldsItPaintsNothingAndWritesNothing) {
   const TempFolder folder;
   const auto file = folder / "film";
-  {
-    FilmedStart first(file);
-    first.AddPart();
-    first.Film();
-    first.ExpectFramesAsDrawnAfresh(40);
-    first.Write();
-  }
+  FilmedStart::WriteWithPart(file);
   const auto written = std::filesystem::last_write_time(file);
   FilmedStart next(file);
   next.AddPart();
@@ -841,13 +845,7 @@ TEST(KeptView, AFrameShownApartAsTheFilmHoldsItPaintsNothingAndWritesNothing) {
 TEST(KeptView, FramesShownApartOverAStoredFilmAndReadNowAndThenHoldTheLastAsDrawn) {
   const TempFolder folder;
   const auto file = folder / "film";
-  {
-    FilmedStart first(file);
-    first.AddPart();
-    first.Film();
-    first.ExpectFramesAsDrawnAfresh(40);
-    first.Write();
-  }
+  FilmedStart::WriteWithPart(file);
   for (const int readEvery : {2, 3}) {
     FilmedStart next(file);
     next.AddPart();
@@ -863,13 +861,7 @@ TEST(KeptView, FramesShownApartOverAStoredFilmAndReadNowAndThenHoldTheLastAsDraw
 TEST(KeptView, FramesShownApartOverAStoredFilmChangeTheViewOnlyWhereTheyDiffer) {
   const TempFolder folder;
   const auto file = folder / "film";
-  {
-    FilmedStart first(file);
-    first.AddPart();
-    first.Film();
-    first.ExpectFramesAsDrawnAfresh(40);
-    first.Write();
-  }
+  FilmedStart::WriteWithPart(file);
   FilmedStart next(file);
   next.AddPart();
   next.Film();
@@ -910,13 +902,7 @@ TEST(KeptView, FramesShownApartThatCameToAStoredFilmBeforeItTakeItUpFromItsFirst
   const TempFolder folder;
   const auto file = folder / "film";
   constexpr float kWeight = 40;
-  {
-    FilmedStart first(file);
-    first.AddPart();
-    first.Film();
-    first.ExpectFramesAsDrawnAfresh(kWeight);
-    first.Write();
-  }
+  FilmedStart::WriteWithPart(file, kWeight);
   FilmedStart next(file);
   next.AddPart();
   next.view.camera.keepsPictures = false;
