@@ -347,8 +347,7 @@ void Read(const Texture& target, std::filesystem::path file, std::string identit
 }
 
 void LetGo(const Texture& target) {
-  if (gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false))
-    kept->LetGoOfStored(gl::TextureStore::TargetOf(target));
+  if (gl::KeptPictures* kept = gl::TextureStore::KeptOf(target, false)) kept->LetGoOfStored();
 }
 
 void AwaitRead(const Texture& target) {

@@ -588,7 +588,6 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
                             : drawnOver ? area->Union(*drawnWithin).Intersection(whole)
                                         : *area;
   unwritten = unwritten.Union(written);
-  overUnwritten = {};
   overFilmed = false;
   drawnOver = false;
   overHeld = false;
@@ -601,15 +600,11 @@ bool KeptPictures::Show(const Target& target, std::string_view key, int mostStep
 
 void KeptPictures::WriteOut(const Target& target) {
   const PixelRect whole = target.Area();
-  const auto write = [&](PixelRect part, const std::vector<Pixel>& pixels) {
-    part = part.Intersection(whole);
-    if (part.IsEmpty() || pixels.size() != static_cast<size_t>(whole.width) * whole.height) return;
-    target.Write(part, &pixels[static_cast<size_t>(part.y) * whole.width + part.x], whole.width);
-  };
-  write(std::exchange(unwritten, {}), shown.pixels);
-  // Over what `Show` put there.
-  const PixelRect overPart = std::exchange(overUnwritten, {});
-  if (overHeld) write(overPart, over.pixels);
+  const PixelRect part = std::exchange(unwritten, {}).Intersection(whole);
+  if (part.IsEmpty() || shown.pixels.size() != static_cast<size_t>(whole.width) * whole.height)
+    return;
+  target.Write(part, &shown.pixels[static_cast<size_t>(part.y) * whole.width + part.x],
+               whole.width);
 }
 
 void KeptPictures::Keep(const Target& target, std::string_view key) {
@@ -759,7 +754,8 @@ void KeptPictures::LetGoOfFilmWhenDone() {
   std::vector<Pixel>().swap(Read());
 }
 
-std::optional<PixelRect> KeptPictures::ShowOver(std::string_view key, std::string_view lasting) {
+std::optional<PixelRect> KeptPictures::ShowOver(const Target& target, std::string_view key,
+                                                std::string_view lasting) {
   const auto picture = pictures.find(NameOf(key));
   // The part shown apart may stand as the film holds it, as a mouth comes to rest: that picture is
   // the one shown, with nothing to put over it.
@@ -783,13 +779,15 @@ std::optional<PixelRect> KeptPictures::ShowOver(std::string_view key, std::strin
   const std::optional<PixelRect> area = MoveOn(over, picture->second);
   if (!area) return std::nullopt;
   overDiffers = *area;
-  // Given to the target by `WriteOut` after what `Show` put there, as GL comes to need it: while
-  // the processor paints the screen from `Holding`, it needs none of it.
-  overUnwritten = *area;
+  const PixelRect whole = target.Area();
+  if (!area->IsEmpty()) {
+    target.Write(*area, &over.pixels[static_cast<size_t>(area->y) * whole.width + area->x],
+                 whole.width);
+  }
   drawnOver = true;
   overHeld = true;
-  // Written out, the target differs from what `Show` put there only here.
-  drawnWithin = *area;
+  // Where the target held all that `Show` put there, it differs from that only here.
+  drawnWithin = unwritten.IsEmpty() ? std::optional(*area) : std::nullopt;
   ++counts.overRead;
   filmOver.emplace_back(shown.picture, picture->second, NameOf(lasting));
   return area;
@@ -856,10 +854,8 @@ void KeptPictures::StoresFilm(std::string identity, std::future<std::optional<St
   counts = {};
 }
 
-void KeptPictures::LetGoOfStored(const Target& target) {
+void KeptPictures::LetGoOfStored() {
   if (!std::exchange(storesFilm, false)) return;
-  // What is shown over the film's pictures is let go of.
-  WriteOut(target);
   incoming = {};
   waitingFilm.reset();
   if (!stored.empty() || !wholes.empty()) Forget();
@@ -923,7 +919,6 @@ void KeptPictures::TakeStored(const Target& target) {
 
 std::optional<KeptPictures::Stored> KeptPictures::TakeFilm(const Target& target) {
   if (!std::exchange(storesFilm, false)) return std::nullopt;
-  WriteOut(target);
   // What was read and not named stays unnamed.
   stored.clear();
   over = {};

@@ -69,7 +69,7 @@ class KeptPictures final {
   /// `WriteOut`, before GL draws into it or reads it: while the processor paints the screen from
   /// `Holding`, GL needs none of it.
   bool Show(const Target& target, std::string_view key, int mostSteps = 1);
-  /// Gives `target` what `Show`, and `ShowOver` after it, put into it since it was last written.
+  /// Gives `target` what `Show` put into it since it was last written.
   void WriteOut(const Target& target);
   /// Keeps the picture that `target` holds, just drawn from `key`, after the one it held before.
   void Keep(const Target& target, std::string_view key);
@@ -79,7 +79,6 @@ class KeptPictures final {
     drawnOver = true;
     drawnWithin.reset();
     unwritten = {};
-    overUnwritten = {};
   }
   /// Moves the picture that it holds on to the one kept after it, where just one was: for a frame
   /// drawn otherwise than any picture kept while a film went on, so that the next frame takes up
@@ -142,16 +141,17 @@ class KeptPictures final {
   void StoresFilm(std::string identity, std::future<std::optional<Stored>> incoming);
   bool StoresFilm() const { return storesFilm; }
   /// Names no more pictures for a stored film, and lets go of what was read of one, with all that
-  /// was kept since; `target` is first given what it is still to be.
-  void LetGoOfStored(const Target& target);
+  /// was kept since.
+  void LetGoOfStored();
   void AwaitStored() const {
     if (incoming.valid()) incoming.wait();
   }
-  /// Of a film to be stored, over the picture that `Show` put into the view's target last: puts
-  /// there the picture that `key` draws, where one was kept after it, and tells where it did; none
-  /// else. The target then holds another picture, as after `PutBack`, which differs from the one
-  /// shown only there; it is given it by `WriteOut`, as it is what `Show` put there.
-  std::optional<PixelRect> ShowOver(std::string_view key, std::string_view lasting);
+  /// Of a film to be stored, over the picture that `Show` put into `target` last: puts there the
+  /// picture that `key` draws, where one was kept after it, and tells where it did; none else.
+  /// The target then holds another picture, as after `PutBack`: written out before, it differs
+  /// from the one shown only there.
+  std::optional<PixelRect> ShowOver(const Target& target, std::string_view key,
+                                    std::string_view lasting);
   /// Of a film to be stored: keeps the picture that `target` holds, just drawn from `key` over the
   /// picture that `Show` put there last, after that one.
   void KeepOver(const Target& target, std::string_view key, std::string_view lasting);
@@ -255,8 +255,6 @@ class KeptPictures final {
   std::optional<PixelRect> lastChange;
   /// Of what `Show` put into the view's target, the part that the target is still to be given.
   PixelRect unwritten;
-  /// Of what `ShowOver` put over that, the same, given after it from `over`.
-  PixelRect overUnwritten;
   size_t bytes = 0;
   /// Pictures drawn one after the other while no more could be kept, none shown from what was.
   int drawnInARow = 0;

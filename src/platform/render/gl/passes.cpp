@@ -923,6 +923,8 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
     kept.NameStored(view.target, keptKey,
                     ViewKey(camera, asKept, cast.lights, cast.GetEnvironment(), true));
   if (!kept.Show(view.target, keptKey, kMostStepsThroughAFilm)) return false;
+  // What is painted again is painted over it.
+  kept.WriteOut(view.target);
   const PixelRect whole = view.target.Area();
   const PixelRect changed = Widened(reach, kSmoothingCarries).Intersection(whole);
   PixelRect written = kept.LastChange().value_or(whole);
@@ -931,7 +933,7 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
   if (kept.StoresFilm() && !reach.IsEmpty()) {
     lasting = ViewKey(camera, queue, cast.lights, cast.GetEnvironment(), true);
     kept.NameStored(view.target, key, lasting);
-    if (const std::optional<PixelRect> over = kept.ShowOver(key, lasting)) {
+    if (const std::optional<PixelRect> over = kept.ShowOver(view.target, key, lasting)) {
       TextureStore::Drawn(*camera.target, std::move(key));
       TextureStore::ChangedWithin(*camera.target, before, written.Union(*over));
       return true;
@@ -941,8 +943,6 @@ bool ShowApart(Device& device, const Camera& camera, const RenderQueue& queue, c
     // Painted as the whole view would be, where the smoothing reads, and smoothed where it changed:
     // the rest is the kept picture, put back.
     const PixelRect painted = Widened(reach, kSmoothingReads).Intersection(whole);
-    // What is painted again is painted over it.
-    kept.WriteOut(view.target);
     const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
     const Turns turns = TakeTurns(view, queue);
     {
