@@ -1,6 +1,6 @@
 #include "challenges/widgets/cameras/touch_cameras.h"
 #include "challenges/widgets/helpers/math_utils.h"
-#include "games/capture/capital_letter_game.h"
+#include "games/capture/capital_letter/capital_letter.h"
 #include "platform/render/camera.h"
 #include "tools/drive/play/player.h"
 

@@ -1,6 +1,6 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
-#include "games/cursive/cursive_letters.h"
-#include "games/cursive/letter_pairs.h"
+#include "games/cursive/cursive_letters/cursive_letters.h"
+#include "games/cursive/letter_pairs/letter_pairs.h"
 #include "tests/drawing/support/child_trace.h"
 #include "tools/drive/play/player.h"
 

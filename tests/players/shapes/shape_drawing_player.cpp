@@ -2,7 +2,7 @@
 #include <string>
 
 #include "drawing/engine/drawer.h"
-#include "games/shapes/shape_drawing.h"
+#include "games/shapes/shape_drawing/shape_drawing.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::shapes {

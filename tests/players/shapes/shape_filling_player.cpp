@@ -1,5 +1,5 @@
 #include "drawing/engine/drawer.h"
-#include "games/shapes/shape_filling.h"
+#include "games/shapes/shape_filling/shape_filling.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::shapes {

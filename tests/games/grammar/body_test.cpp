@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "challenges/framework/challenge_signals.h"
+#include "games/grammar/body/face_parts.h"
+#include "platform/scene/world.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko {
+namespace {
+
+using drive::LoggedAnswer;
+using testing::ElementsAre;
+
+TEST(BodyParts, AWrongDropGoesAgainstThePillAndNotTheLabel) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_Body_Parts_1", true);
+  EXPECT_THAT(drive::AnswerOnce(play), ElementsAre(LoggedAnswer{"UAC_BOPAR1", "leg", 2, 1}));
+}
+
+TEST(FaceParts, TouchesCountOnlyOnceAPartHasBeenAsked) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_Face_Parts_1", true);
+  driver.Open(play.slug);
+  const auto& game = play.Find<body::Challenge_LIN_VIS_Face_Parts_1>();
+  std::vector<bool> verdicts;
+  World::Get<ChallengeSignals>().answered.Connect(
+      *game.object, [&](bool correct) { verdicts.push_back(correct); });
+  const auto touch = [&](std::string_view id) {
+    driver.TapAt(game.boy->PlaceOf(game.FacePart(id)));
+  };
+  driver.Wait(2);
+  touch("chin");
+  driver.Until([&] { return game.IsAsking(); }, "the request");
+  touch("chin");
+  touch(game.currentWord);
+  touch(game.currentWord);
+  EXPECT_THAT(verdicts, ElementsAre(false, true));
+}
+
+TEST(FaceParts, AMissIsRecordedUnderTheTouchedPart) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "LIN_VIS_Face_Parts_1", true);
+  const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
+  const std::string& asked = play.Find<body::Challenge_LIN_VIS_Face_Parts_1>().currentWord;
+  EXPECT_THAT(answers,
+              ElementsAre(LoggedAnswer{"UAC_FAPA1", asked == "nose" ? "chin" : "nose", 1, 0},
+                          LoggedAnswer{"UAC_FAPA1", asked, 1, 1}));
+}
+
+}  // namespace
+}  // namespace brinko

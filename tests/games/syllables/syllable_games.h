@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "challenges/kit/answer_cards.h"
+#include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko {
+
+/// What the tests of the syllable games share: one app, and the activity that a test plays.
+class SyllableGames : public testing::Test {
+ protected:
+  /// Opens the activity, and answers wrongly and then rightly.
+  template <class Game>
+  const Game& AnswerOnce(std::string slug) {
+    answers = drive::AnswerOnce(play.emplace(driver, std::move(slug), true));
+    return play->Find<Game>();
+  }
+
+  void UntilNextTurn(const kit::TurnGame& game) {
+    driver.Until([&] { return game.IsAsking(); }, "the next turn");
+  }
+
+  static Ref<ChallengeCard> OpenCard(bool right) {
+    for (const Ref<ChallengeCard>& card : FindComponent<kit::AnswerCards>()->Cards()) {
+      if (card->correct == right && !card->IsDone()) return card;
+    }
+    return {};
+  }
+
+  drive::AppDriver driver;
+  std::optional<drive::Play> play;
+  std::vector<drive::LoggedAnswer> answers;
+};
+
+}  // namespace brinko
