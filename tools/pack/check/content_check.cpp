@@ -11,6 +11,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
 #include "tools/pack/check/name_rules.h"
+#include "tools/pack/check/spanish_check.h"
 #include "tools/pack/check/speech_check.h"
 
 namespace brinko::pack {
@@ -39,6 +40,7 @@ class ContentChecker final {
     for (const Json& word : (*inventory)["words"].Items())
       CheckWord(word);
     CheckEnglishSpelling();
+    std::ranges::move(CheckSpanishRecordings(*resources), std::back_inserter(problems));
     std::ranges::move(CheckSpeech(spoken), std::back_inserter(problems));
     return {(*inventory)["words"].Count(), Count(distinct[AssetKind::Picture]),
             Count(distinct[AssetKind::Model]), problems};
@@ -150,6 +152,12 @@ class ContentChecker final {
         expect(false, fmt::format("{} in {}: \"{}\"", fault, language, name));
       expect(pieces.empty() || letters(pieces) == letters(name),
              fmt::format("has syllables that do not spell \"{}\"", name));
+      if (language == "es" && !pieces.empty() && letters(pieces) == letters(name)) {
+        std::ranges::move(
+            CheckSpanishWord(*resources, fmt::format("{}: {}", word["where"].AsString(), id), name,
+                             pieces),
+            std::back_inserter(problems));
+      }
       expect(Holds(fmt::format("obj/names/{}/{}", language, id),
                    fmt::format("Objects Names/{}/{}", language, id)),
              fmt::format("is not spoken in {}", language));

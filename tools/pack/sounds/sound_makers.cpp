@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kSoundVersion = 2;
 constexpr int kLineVersion = 2;
+constexpr int kAlphabetVersion = 3;
 constexpr int kSyllablesVersion = 3;
 /// Letters and syllables are said more slowly than sentences.
 constexpr int kSpellingWordsPerMinute = 105;
@@ -65,10 +66,14 @@ Outputs MakeAlphabet(Job& job) {
         outputs.push_back(SpeechFile(name, Spelt(job, row[0].Text())));
         continue;
       }
-      const std::string sound = Spelt(job, "[[" + row[1].Text() + "]]");
-      outputs.push_back(SpeechFile(name, sound));
-      outputs.push_back(SpeechFile(name + "_1", sound));
-      outputs.push_back(SpeechFile(name + "_2", Spelt(job, "[[" + row.back().Text() + "]]")));
+      // A letter alone says the sound of the words it is first taught by: the c of casa.
+      const std::string first = Spelt(job, "[[" + row[1].Text() + "]]");
+      const std::string last = Spelt(job, "[[" + row.back().Text() + "]]");
+      const bool aloneLast = languages["alone"].Integer(1) == 2;
+      outputs.push_back(SpeechFile(name, aloneLast ? last : first));
+      outputs.push_back(SpeechFile(name + "_1", first));
+      outputs.push_back(SpeechFile(name + "_2", last));
+      outputs.push_back(SpeechFile(name + "_3", last));
     }
   }
   return outputs;
@@ -131,7 +136,7 @@ void AddSoundMakers(Makers& makers) {
   // Lines are spoken once, when packed, to store what they come to.
   makers["say"] = {MakeLine, kLineVersion};
   makers["sound"] = {MakeSound, kSoundVersion};
-  makers["alphabet"] = {MakeAlphabet, kLineVersion};
+  makers["alphabet"] = {MakeAlphabet, kAlphabetVersion};
   makers["syllables"] = {MakeSyllables, kSyllablesVersion};
 }
 

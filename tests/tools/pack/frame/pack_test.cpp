@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/bundle.h"
+#include "platform/base/strings.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 #include "tests/support/temp_folder.h"
@@ -14,10 +15,12 @@
 namespace brinko::pack {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr Pixel kRed{255, 0, 0, 255};
 constexpr Pixel kBlue{0, 0, 255, 255};
@@ -42,6 +45,22 @@ class PackTest : public testing::Test {
   }
 
   void Write(const std::string& name, std::string_view bytes) { ReplaceFile(folder / name, bytes); }
+
+  /// Stand-ins for the Spanish recordings that the check expects: the syllables of each consonant
+  /// before each vowel and `more`, and the letter sounds in both voices.
+  void WriteRecordings(const std::string& consonants, const std::string& more,
+                       const std::string& letters) {
+    Write("assets/recordings.yaml", fmt::format(R"(resources:
+  AssetBundle/Sounds Teacher/Syllables/ES/$c$v: {{text: x, for: {{c: [{}], v: [a, e, i, o, u]}}}}
+  AssetBundle/Sounds Teacher/Syllables/ES/$s: {{text: x, for: {{s: [{}]}}}}
+  AssetBundle/Sounds Teacher/Phonetics/ES/$l: {{text: x, for: {{l: [{}]}}}}
+  AssetBundle/Sounds Companion/Alphabet Phonetics/ES/$l: {{text: x, for: {{l: [{}]}}}})",
+                                                consonants, more, letters, kLetterSounds));
+  }
+  static constexpr char kConsonants[] = "b, c, d, f, g, j, k, l, m, n, nn, p, r, s, t, v, y";
+  static constexpr char kLetterSounds[] =
+      "a, b, c_1, c_2, ch, d, e, f, g_1, g_2, h, i, j, k, l, ll, m, n, nn, o, p, q, r_1, r_2, rr, "
+      "s, t, u, v, w, x, y_1, y_2, z";
   PackSummary Run(const std::string& output = "out") {
     return Pack({folder.Path(), folder / output, folder / "cache"}, makers);
   }
@@ -213,6 +232,7 @@ TEST_F(PackTest, MistakesNameTheirFileAndLine) {
 }
 
 TEST_F(PackTest, TheCheckReportsWhatIsLacking) {
+  WriteRecordings(kConsonants, "rro", kLetterSounds);
   Run();
   const ContentReport sound = CheckContent(folder / "out");
   EXPECT_THAT(sound.problems, IsEmpty());
@@ -230,6 +250,29 @@ dune: {es: duna, en: dune, pt: duna, syllables: du-nas, picture: cow})");
       ElementsAre("the bundle extra is missing or damaged", EndsWith("unknown builder Nobody"),
                   "assets/words/d.yaml:1: dog has no picture", EndsWith("donkey has no name in pt"),
                   EndsWith("duck has no syllables"), EndsWith("do not spell \"duna\"")));
+}
+
+TEST_F(PackTest, TheCheckHearsEverySpanishSyllableAndLetterSound) {
+  // No ñ before a vowel, no trilled ro and no soft r of the teacher's.
+  WriteRecordings("b, c, d, f, g, j, k, l, m, n, p, r, s, t, v, y", "pue",
+                  ReplaceAll(kLetterSounds, "r_2, ", ""));
+  Write("assets/words/d.yaml",
+        R"(door: {es: puerta, en: door, pt: porta, syllables: pu-er-ta, picture: cow}
+rose: {es: rosa, en: rose, pt: rosa, syllables: ro-sa, picture: cow})");
+  Run();
+  const std::vector<std::string> problems = CheckContent(folder / "out").problems;
+  const testing::Matcher<std::string> expected[] = {
+      EndsWith(
+          "door has the syllables \"pu-er-ta\", where Spanish parts \"puerta\" as \"puer-ta\""),
+      EndsWith("door has no recording of its syllable \"er\" (er)"),
+      EndsWith("rose has no recording of its syllable \"ro\" (rro)"),
+      "the syllable \"ña\" has no recording (nna)",
+      "the letter sound \"r_2\" has no recording in Sounds Teacher/Phonetics/ES/"};
+  for (const testing::Matcher<std::string>& problem : expected)
+    EXPECT_THAT(problems, Contains(problem));
+  // The companion's soft r is there, and so is the syllable of a soft r.
+  EXPECT_THAT(problems, Not(Contains(HasSubstr("Alphabet Phonetics"))));
+  EXPECT_THAT(problems, Not(Contains(HasSubstr("\"ra\""))));
 }
 
 TEST_F(PackTest, LayersAreDrawnWhereAndHowTheySay) {

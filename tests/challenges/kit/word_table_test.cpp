@@ -1,0 +1,119 @@
+#include "challenges/kit/word_table/word_table.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/kit/word_table/clip_names.h"
+#include "challenges/kit/word_table/spanish_syllables.h"
+#include "core/language.h"
+#include "tools/drive/driver/driver.h"
+
+namespace brinko::kit {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(SpanishSyllables, DiphthongsStayWholeAndHiatusesPart) {
+  const std::pair<const char*, const char*> cases[] = {{"rueda", "rue-da"},
+                                                       {"ciruela", "ci-rue-la"},
+                                                       {"pingüino", "pin-güi-no"},
+                                                       {"león", "le-ón"},
+                                                       {"baúl", "ba-úl"},
+                                                       {"caída", "ca-í-da"},
+                                                       {"impermeable", "im-per-me-a-ble"},
+                                                       {"ciudad", "ciu-dad"},
+                                                       {"buey", "buey"},
+                                                       {"libro", "li-bro"},
+                                                       {"perro", "pe-rro"},
+                                                       {"calle", "ca-lle"},
+                                                       {"coche", "co-che"},
+                                                       {"queso", "que-so"},
+                                                       {"guitarra", "gui-ta-rra"},
+                                                       {"instante", "ins-tan-te"},
+                                                       {"cangrejo", "can-gre-jo"},
+                                                       {"rey", "rey"},
+                                                       {"yoyo", "yo-yo"},
+                                                       {"ayer", "a-yer"},
+                                                       {"Tierra", "tie-rra"},
+                                                       {"búho", "bú-ho"},
+                                                       {"hipopótamo", "hi-po-pó-ta-mo"},
+                                                       {"pavo real", "pa-vo- re-al"},
+                                                       {"brújula", "brú-ju-la"},
+                                                       {"alfiler", "al-fi-ler"},
+                                                       {"ombligo", "om-bli-go"},
+                                                       {"abdomen", "ab-do-men"},
+                                                       {"atleta", "a-tle-ta"}};
+  for (const auto& [word, syllables] : cases) {
+    EXPECT_EQ(Text::Join(SpanishSyllables::Split(word), "-"), Text(syllables)) << word;
+    EXPECT_TRUE(SpanishSyllables::FollowsTheRules(word, Text(syllables).ToUpper())) << word;
+  }
+  EXPECT_TRUE(SpanishSyllables::FollowsTheRules("atleta", "at-le-ta"));
+  EXPECT_TRUE(SpanishSyllables::FollowsTheRules("pavo real", "pa-vo-re-al"));
+  // A split diphthong, a parted hiatus kept whole, a cluster parted, a letter lost.
+  for (const auto& [word, wrong] : {std::pair{"rueda", "ru-e-da"},
+                                    {"león", "león"},
+                                    {"libro", "lib-ro"},
+                                    {"perro", "per-ro"},
+                                    {"casa", "ca--sa"},
+                                    {"casa", "ca-sa-s"}}) {
+    EXPECT_FALSE(SpanishSyllables::FollowsTheRules(word, wrong)) << wrong;
+  }
+}
+
+TEST(ClipNames, EverySpellingOfASyllableFindsItsOneRecording) {
+  const std::tuple<const char*, bool, const char*> cases[] = {
+      {"PA", false, "pa"},    {"Lón", false, "lon"},   {"JÚ", false, "ju"},
+      {"ña", false, "nna"},   {"Ñá", false, "nna"},    {"güi", false, "guui"},
+      {"GÜI", false, "guui"}, {"guui", false, "guui"}, {"gui", false, "gui"},
+      {"ro", true, "rro"},    {"Ro", false, "ro"},     {"rro", true, "rro"},
+      {" re", true, "rre"},   {"pan", true, "pan"}};
+  for (const auto& [spelling, trilled, name] : cases)
+    EXPECT_EQ(ClipNames::Syllable(spelling, trilled), Text(name)) << spelling;
+}
+
+TEST(ClipNames, ALetterSoundIsOneRecordingWhateverVariantIsAsked) {
+  const std::pair<const char*, const char*> cases[] = {
+      // The hard c of casa is "c", "c_2" and "c_3" alike; "c_1" is the c of cine.
+      {"c", "c_2"},   {"C_2", "c_2"}, {"c_3", "c_2"}, {"c_1", "c_1"}, {"g", "g_1"},
+      {"g_2", "g_2"}, {"r", "r_1"},   {"R_1", "r_1"}, {"r_3", "r_2"}, {"y", "y_1"},
+      {"y_3", "y_2"}, {"m", "m"},     {"m_1", "m"},   {"M_3", "m"},   {"ñ", "nn"},
+      {"Ñ_2", "nn"},  {"ll_1", "ll"}, {"rr", "rr"},   {"á_3", "a"}};
+  for (const auto& [asked, name] : cases)
+    EXPECT_EQ(ClipNames::LetterSound(asked), Text(name)) << asked;
+}
+
+class WordTableLookup : public testing::Test {
+ protected:
+  drive::Driver driver;
+};
+
+TEST_F(WordTableLookup, WordsAreSpanishAndFindTheirClipsInEveryLanguage) {
+  for (const LANGUAGE language : {LANGUAGE::EN, LANGUAGE::PT, LANGUAGE::ES}) {
+    Language::SetLanguage(language);
+    EXPECT_EQ(WordTable::SpanishText("kite"), Text("volantín"));
+    EXPECT_THAT(WordTable::SpanishSyllables("kite"), ElementsAre("vo", "lan", "tín"));
+    EXPECT_THAT(WordTable::SyllableClipNames("rose"), ElementsAre("rro", "sa"));
+    EXPECT_THAT(WordTable::SyllableClipNames("penguin"), ElementsAre("pin", "guui", "no"));
+    EXPECT_THAT(WordTable::SyllableClipNames("earth"), ElementsAre("tie", "rra"));
+    const SylWord kite = WordTable::SpanishSylWord(1, "kite", false);
+    EXPECT_EQ(kite.word, Text("volantín"));
+    EXPECT_EQ(kite.GetLastSyllable(), Text("tín"));
+    for (const Text& name : WordTable::SyllableClipNames("pineapple"))
+      EXPECT_TRUE(WordTable::SyllableClip(name, "a")) << name.Utf8();
+    EXPECT_TRUE(WordTable::SyllableClip("RO", ""));
+    for (const char* sound : {"c", "c_1", "c_2", "c_3", "r_3", "ñ", "m_3"}) {
+      EXPECT_TRUE(WordTable::LetterSoundClip(sound)) << sound;
+      EXPECT_TRUE(WordTable::LetterSoundClip(sound, WordTable::Voice::Companion)) << sound;
+    }
+  }
+  // The recording of the c alone, which older games ask for by that name, is the c of casa.
+  const auto length = [](const char* name) {
+    return LoadContent<AudioClip>(fmt::format("{}{}", WordTable::kTeacherLetterSounds, name))
+        ->Length();
+  };
+  EXPECT_EQ(length("c"), length("c_2"));
+  EXPECT_NE(length("c"), length("c_1"));
+  EXPECT_EQ(length("r_3"), length("r_2"));
+}
+
+}  // namespace
+}  // namespace brinko::kit
