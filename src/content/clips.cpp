@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/clip_names.h"
 #include "content/vfs.h"
 #include "content/word_assets.h"
 #include "core/language.h"
@@ -123,9 +124,9 @@ Text LetterSoundAt(const Text& word, int index) {
 
 Clip GetAudioClipAlphabetPhonetic(std::string_view letter, Need need) {
   constexpr char kFolder[] = "Sounds Companion/Alphabet Phonetics";
-  // A c alone is said as in ca, co and cu, which most of its words have.
-  const bool loneC = Language::Is(LANGUAGE::ES) && (letter == "c" || letter == "C");
-  const std::string name = loneC ? "c_2" : std::string(letter);
+  // In Spanish every spelling of a sound finds its one recording: a c alone is the c of casa.
+  const std::string name =
+      Language::Is(LANGUAGE::ES) ? ClipNames::LetterSound(letter).Utf8() : std::string(letter);
   if (Clip clip = Voice(kFolder, name, Need::Optional)) return clip;
   return Voice(kFolder, letter, need);
 }
@@ -160,8 +161,8 @@ Clip GetAudioClipTeacherSyllableAfter(const VFS& vfs, const Text& syllable, cons
   for (const Text& sound : {spoken, written}) {
     // The diaeresis changes the sound, so it is only given up last.
     const Text unstressed = sound.Replace("ü", "?").StripAccents().Replace("?", "ü");
-    for (const Text& name : {sound, unstressed, unstressed.Replace("ñ", "nn"),
-                             AsFileName(unstressed), sound.StripAccents()}) {
+    for (const Text& name : {ClipNames::Syllable(sound), sound, unstressed, AsFileName(unstressed),
+                             sound.StripAccents()}) {
       if (Clip clip = vfs.Get<AudioClip>(name)) return clip;
     }
   }

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "challenges/kit/word_table/clip_names.h"
 #include "challenges/kit/word_table/spanish_syllables.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "content/clip_names.h"
 
 namespace brinko::pack {
 namespace {
@@ -48,7 +48,7 @@ std::vector<std::string> CheckSpanishRecordings(const Bundle& resources) {
   std::vector<std::string> problems;
   for (const char* consonant : kDrawnConsonants) {
     for (const char* vowel : {"a", "e", "i", "o", "u"}) {
-      const Text clip = kit::ClipNames::Syllable(Text(consonant) + vowel);
+      const Text clip = ClipNames::Syllable(Text(consonant) + vowel);
       if (!Holds(resources, kit::WordTable::kSyllables, clip))
         problems.push_back(
             fmt::format("the syllable \"{}{}\" has no recording ({})", consonant, vowel, clip));
@@ -59,7 +59,7 @@ std::vector<std::string> CheckSpanishRecordings(const Bundle& resources) {
     std::set<Text> clips;
     for (const char* letter : kLetters) {
       for (const char* variant : {"", "_1", "_2", "_3"})
-        clips.insert(kit::ClipNames::LetterSound(Text(letter) + variant));
+        clips.insert(ClipNames::LetterSound(Text(letter) + variant));
     }
     for (const Text& clip : clips) {
       if (!Holds(resources, folder, clip))

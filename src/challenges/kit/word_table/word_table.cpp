@@ -1,6 +1,6 @@
 #include "challenges/kit/word_table/word_table.h"
 
-#include "challenges/kit/word_table/clip_names.h"
+#include "content/clip_names.h"
 #include "content/clips.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

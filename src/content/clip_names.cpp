@@ -1,8 +1,8 @@
-#include "challenges/kit/word_table/clip_names.h"
+#include "content/clip_names.h"
 
 #include "platform/base/strings.h"
 
-namespace brinko::kit::ClipNames {
+namespace brinko::ClipNames {
 namespace {
 
 /// Lower case, with the marks that do not change the sound dropped and the others spelt out.
@@ -37,4 +37,4 @@ Text LetterSound(const Text& letterOrVariant) {
   return letter + (variant.IsEmpty() ? Text(two->alone) : Text("_2"));
 }
 
-}  // namespace brinko::kit::ClipNames
+}  // namespace brinko::ClipNames

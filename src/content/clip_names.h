@@ -2,7 +2,7 @@
 
 #include "platform/base/text.h"
 
-namespace brinko::kit {
+namespace brinko {
 
 /// The one name under which each Spanish syllable and letter sound is recorded. Games ask for a
 /// clip in many spellings; each of these turns a spelling into that name, so that every spelling
@@ -24,4 +24,4 @@ Text Syllable(const Text& syllable, bool trilled = false);
 Text LetterSound(const Text& letterOrVariant);
 
 }  // namespace ClipNames
-}  // namespace brinko::kit
+}  // namespace brinko
