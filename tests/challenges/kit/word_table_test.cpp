@@ -47,12 +47,16 @@ TEST(SpanishSyllables, DiphthongsStayWholeAndHiatusesPart) {
     EXPECT_TRUE(SpanishSyllables::FollowsTheRules(word, Text(syllables).ToUpper())) << word;
   }
   EXPECT_TRUE(SpanishSyllables::FollowsTheRules("atleta", "at-le-ta"));
+  EXPECT_TRUE(SpanishSyllables::FollowsTheRules("impermeable", "im-per-mea-ble"));
+  EXPECT_TRUE(SpanishSyllables::FollowsTheRules("aéreo", "a-é-reo"));
   EXPECT_TRUE(SpanishSyllables::FollowsTheRules("pavo real", "pa-vo-re-al"));
   // A split diphthong, a parted hiatus kept whole, a cluster parted, a letter lost.
   for (const auto& [word, wrong] : {std::pair{"rueda", "ru-e-da"},
                                     {"león", "león"},
                                     {"libro", "lib-ro"},
                                     {"perro", "per-ro"},
+                                    {"aéreo", "aé-re-o"},
+                                    {"impermeable", "im-perm-ea-ble"},
                                     {"casa", "ca--sa"},
                                     {"casa", "ca-sa-s"}}) {
     EXPECT_FALSE(SpanishSyllables::FollowsTheRules(word, wrong)) << wrong;

@@ -1,5 +1,8 @@
 #include "challenges/kit/word_table/spanish_syllables.h"
 
+#include <algorithm>
+#include <set>
+
 #include "platform/base/errors.h"
 
 namespace brinko::kit::SpanishSyllables {
@@ -61,7 +64,9 @@ bool BeginsASyllable(const Letter& first, const Letter& second, bool tlTogether)
   return IsOneOf(first.text, "pbfcgktd") && !(first.text == "d" && second.text == "l");
 }
 
-std::vector<Text> SplitWord(const Text& word, bool tlTogether) {
+/// `joinStrong` lets two strong vowels without a written accent share a syllable, as they are said
+/// in Latin America: "im-per-mea-ble".
+std::vector<Text> SplitWord(const Text& word, bool tlTogether, bool joinStrong) {
   const std::vector<Letter> letters = LettersOf(word);
   // The vowels that each syllable is built around, as [first, last] letter indexes.
   std::vector<std::pair<int, int>> nuclei;
@@ -70,9 +75,11 @@ std::vector<Text> SplitWord(const Text& word, bool tlTogether) {
     if (letter.sound == Sound::Consonant) continue;
     const bool follows = !nuclei.empty() && nuclei.back().second == i - 1;
     const Letter* before = follows ? &letters[i - 1] : nullptr;
+    const bool strongPair =
+        before && before->sound == Sound::Strong && letter.sound == Sound::Strong;
+    const bool unaccented = before && IsOneOf(before->text, "aeo") && IsOneOf(letter.text, "aeo");
     const bool hiatus =
-        before && ((before->sound == Sound::Strong && letter.sound == Sound::Strong) ||
-                   before->text == letter.text);
+        before && ((strongPair && !(joinStrong && unaccented)) || before->text == letter.text);
     if (follows && !hiatus) {
       nuclei.back().second = i;
     } else {
@@ -100,11 +107,11 @@ std::vector<Text> SplitWord(const Text& word, bool tlTogether) {
   return syllables;
 }
 
-std::vector<Text> SplitName(const Text& name, bool tlTogether) {
+std::vector<Text> SplitName(const Text& name, bool tlTogether, bool joinStrong = false) {
   std::vector<Text> syllables;
   for (const Text& word : name.ToLower().Split(" ")) {
     if (word.IsEmpty()) continue;
-    std::vector<Text> pieces = SplitWord(word, tlTogether);
+    std::vector<Text> pieces = SplitWord(word, tlTogether, joinStrong);
     if (!syllables.empty()) pieces.front() = " " + pieces.front();
     syllables.insert(syllables.end(), pieces.begin(), pieces.end());
   }
@@ -117,6 +124,17 @@ std::vector<Text> Trimmed(std::vector<Text> pieces) {
   return pieces;
 }
 
+/// Where the syllables end, counted in letters, the last one left out.
+std::set<int> Cuts(const std::vector<Text>& syllables) {
+  std::set<int> cuts;
+  int end = 0;
+  for (const Text& syllable : syllables) {
+    if (end > 0) cuts.insert(end);
+    end += syllable.Trim().Length();
+  }
+  return cuts;
+}
+
 }  // namespace
 
 std::vector<Text> Split(const Text& name) {
@@ -125,7 +143,17 @@ std::vector<Text> Split(const Text& name) {
 
 bool FollowsTheRules(const Text& name, const Text& division) {
   const std::vector<Text> given = Trimmed(division.ToLower().Split("-"));
-  return given == Trimmed(SplitName(name, true)) || given == Trimmed(SplitName(name, false));
+  if (std::ranges::any_of(given, &Text::IsEmpty) ||
+      Text::Join(given) != Text::Join(Trimmed(Split(name))))
+    return false;
+  // Joining two unaccented strong vowels removes one cut and moves none.
+  const std::set<int> cuts = Cuts(given);
+  for (const bool tlTogether : {true, false}) {
+    const std::set<int> apart = Cuts(SplitName(name, tlTogether));
+    const std::set<int> joined = Cuts(SplitName(name, tlTogether, true));
+    if (std::ranges::includes(apart, cuts) && std::ranges::includes(cuts, joined)) return true;
+  }
+  return false;
 }
 
 }  // namespace brinko::kit::SpanishSyllables

@@ -18,7 +18,9 @@ namespace SpanishSyllables {
 std::vector<Text> Split(const Text& name);
 
 /// Whether `division` ("ca-mi-sa") cuts `name` as the rules do. Case is ignored, and so is where
-/// the spaces stand. "tl" may stay together or part ("a-tle-ta", "at-le-ta"), as both are taught.
+/// the spaces stand. Where usage allows two ways, both pass: "tl" together or parted ("a-tle-ta",
+/// "at-le-ta"), and two strong vowels without a written accent parted or said as one
+/// ("im-per-me-a-ble", "im-per-mea-ble"); a stressed one always parts ("le-ón").
 bool FollowsTheRules(const Text& name, const Text& division);
 
 }  // namespace SpanishSyllables
