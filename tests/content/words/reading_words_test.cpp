@@ -7,6 +7,7 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/base/strings.h"
 #include "platform/render/sprite.h"
 #include "tests/support/await.h"
 #include "tests/support/packed_content.h"
@@ -246,222 +247,50 @@ TEST_F(ReadingWords, EachPhraseOfTheUnderliningGameHasOneWordWithLl) {
 
 TEST_F(ReadingWords, EveryWordHasItsCardAndItsSpokenName) {
   // Words that these games only write or say.
-  const std::set<std::string> unseen = {"a_lot",
-                                        "adversary",
-                                        "agreement",
-                                        "ahi",
-                                        "ay",
-                                        "bla",
-                                        "blan",
-                                        "ble",
-                                        "blen",
-                                        "bli",
-                                        "blia",
-                                        "blie",
-                                        "blio",
-                                        "blo",
-                                        "blu",
-                                        "brave",
-                                        "cheerful",
-                                        "cold_2",
-                                        "compratelo",
-                                        "cuentamelo",
-                                        "desert",
-                                        "devuelveselo",
-                                        "digamelo",
-                                        "entregaselas",
-                                        "entregaselo",
-                                        "escribemela",
-                                        "escribemelo",
-                                        "explicaselo",
-                                        "fast_2",
-                                        "fat",
-                                        "fear_3",
-                                        "food_2",
-                                        "four",
-                                        "giant_2",
-                                        "gold",
-                                        "grant",
-                                        "have",
-                                        "hay",
-                                        "i_me",
-                                        "if_you_like_it",
-                                        "in",
-                                        "in_a_paper",
-                                        "invention",
-                                        "invisible",
-                                        "is",
-                                        "is_there",
-                                        "kitchen",
-                                        "lens_2",
-                                        "leyendoselo",
-                                        "like",
-                                        "llevatelo",
-                                        "my",
-                                        "neighs",
-                                        "obvious",
-                                        "of",
-                                        "on",
-                                        "paws",
-                                        "plays",
-                                        "prevent",
-                                        "recuerdaselo",
-                                        "regalamelo",
-                                        "small",
-                                        "subvalorate",
-                                        "talk",
-                                        "the",
-                                        "the_la",
-                                        "thin",
-                                        "thin_2",
-                                        "this_f",
-                                        "to_intervene",
-                                        "to_the_teacher",
-                                        "to_your_friend",
-                                        "vendemelo",
-                                        "walks",
-                                        "warning",
-                                        "waste",
-                                        "winter",
-                                        "with",
-                                        "with_all_details"};
-  const std::vector<std::string> pictured = {"accentuate",
-                                             "accordeon",
-                                             "acrobat_rope",
-                                             "almonds",
-                                             "alpaca",
-                                             "anaconda",
-                                             "architect",
-                                             "armadillo",
-                                             "athletic",
-                                             "athletics",
-                                             "atlanta",
-                                             "atlantic",
-                                             "atlas",
-                                             "autumn",
-                                             "ball_green",
-                                             "bleach",
-                                             "block_sheets",
-                                             "blueberries",
-                                             "board",
-                                             "bonbon",
-                                             "brazil",
-                                             "bubblegum",
-                                             "bus_green",
-                                             "cake_2",
-                                             "car_3",
-                                             "cardinal",
-                                             "carnation",
-                                             "cauliflower",
-                                             "cherries",
-                                             "chestnuts",
-                                             "chronometer",
-                                             "clarinet",
-                                             "classes",
-                                             "classify",
-                                             "client",
-                                             "clinic",
-                                             "cloudy",
-                                             "cobweb",
-                                             "cockatoo",
-                                             "cocoa",
-                                             "cold_frio",
-                                             "cookies",
-                                             "corn_2",
-                                             "cottage",
-                                             "crane",
-                                             "crater",
-                                             "croak",
-                                             "crustacean",
-                                             "cyclist",
-                                             "dahlia",
-                                             "desk",
-                                             "drums",
-                                             "famous",
-                                             "farm",
-                                             "fast",
-                                             "fear",
-                                             "fear_2",
-                                             "feline",
-                                             "fillet",
-                                             "firefighter_hose",
-                                             "flight",
-                                             "flu",
-                                             "food",
-                                             "frame_cuadro",
-                                             "giant",
-                                             "gipsy",
-                                             "glaciar",
-                                             "gladiator",
-                                             "gladiolus",
-                                             "gnocchi",
-                                             "gym",
-                                             "hair_2",
-                                             "handkerchief",
-                                             "harmonica",
-                                             "hawk",
-                                             "hot",
-                                             "hummingbird",
-                                             "jelly",
-                                             "jungle",
-                                             "knob",
-                                             "lagoon",
-                                             "latern",
-                                             "laughs",
-                                             "lavender",
-                                             "lectern",
-                                             "lens",
-                                             "letter",
-                                             "motorcycle_2",
-                                             "marmoset",
-                                             "nectar",
-                                             "ointment",
-                                             "oranges",
-                                             "orchid",
-                                             "parakeets",
-                                             "parsley",
-                                             "password",
-                                             "pearl_s",
-                                             "pears",
-                                             "pencil_case",
-                                             "pet_carrier",
-                                             "philosopher",
-                                             "photocopy",
-                                             "pinky",
-                                             "plumber",
-                                             "police_hat",
-                                             "puree",
-                                             "raincoat",
-                                             "recycling",
-                                             "schedule_diary",
-                                             "shame",
-                                             "skinny",
-                                             "slow",
-                                             "stethoscope",
-                                             "stork",
-                                             "strawberries",
-                                             "sugar",
-                                             "tangerines",
-                                             "tear",
-                                             "to_fry",
-                                             "towel_s",
-                                             "traffic_lights",
-                                             "trash",
-                                             "tricycle",
-                                             "tulips",
-                                             "tuna",
-                                             "umbrella_stand",
-                                             "vet",
-                                             "wardrobe",
-                                             "wasabi",
-                                             "waterpolo",
-                                             "weather",
-                                             "wifi",
-                                             "wood_table",
-                                             "wrench",
-                                             "yellow_f",
-                                             "yogurt",
-                                             "zither"};
+  const std::vector<std::string> unseen = SplitNonEmpty(
+      "a_lot adversary agreement ahi ay big bla blan ble blen bli blia blie blio blo blu brave "
+      "cheerful closed cold_2 compratelo cuentamelo desert devuelveselo digamelo dirty "
+      "entregaselas entregaselo escribemelo explicaselo fast_2 fat fear_3 folded_f food_2 four "
+      "giant_2 gold grant have hay i_me if_you_like_it in in_a_paper invention invisible is "
+      "is_there kitchen lens_2 light_blue like llevatelo my neighs obvious of on opened oval_d "
+      "paws pink_f plays prevent recuerdaselo red_f round_2 round_f shiny small small_f "
+      "subvalorate talk the the_la thin thin_2 this_f to_intervene to_the_teacher to_your_friend "
+      "vendemelo walks warning waste wet_s_f winter with with_all_details",
+      ' ');
+  const std::vector<std::string> pictured = SplitNonEmpty(
+      "accentuate accordeon acrobat acrobat_rope airplane almonds alpaca anaconda anchor ant "
+      "apples architect arm armadillo arrow artist athlete athletic athletics atlanta atlantic "
+      "atlas autumn avocado baker ball ball_green ball_pelota balloon banana bananas bat "
+      "bathroom bathtub bear bee bible bicycle bill birthday black blackboard bleach "
+      "block_sheets block_toy blouse blue blueberries board bonbon book bottle braid brazil "
+      "bread broccoli brush bubblegum bus_green butterfly cactus cake_2 calculator camel camera "
+      "campfire candle canoe car car_2 car_3 cardinal carnation carrot castle cat caterpillar "
+      "cauliflower celery chair cherries cherry cherry_2 chestnut chestnuts chicken child chili "
+      "chocolate chronometer church clarinet classes classify client clinic clock cloudy clover "
+      "cobweb cockatoo cocoa coffee cold_frio compass cookies corn corn_2 corn_cl cottage cougar "
+      "cradle crane crater crayon_s croak crocodile cross cruise crustacean curtain cyclist "
+      "dahlia daisy desk diaper doctor dog doll dolphin door dove dragonfly drum drums duck "
+      "eagle ear ear_2 earth eclipse elephant eyelash family famous farm fast fear fear_2 feline "
+      "fillet firefighter firefighter_hose flamingo flight flock flu flute fly food fox "
+      "frame_cuadro fridge frog furniture genius ghost giant gipsy giraffe glaciar gladiator "
+      "gladiolus glove_s gnocchi goat grapefruit grater green guitar gym hair_2 hair_bow "
+      "hamburger handkerchief happy harmonica hat hawk heart home horse hose hot house "
+      "hummingbird igloo iguana jaguar jelly jungle key key_2 keyboard keychain killer_whale "
+      "kiwi knob koala lagoon latern laughs lavender lectern lens letter lettuce library lion "
+      "llama log magic marmoset microbus microphone microscope motorcycle motorcycle_2 mountain "
+      "nail nail_clavo necklace nectar needle nnandu notebook ointment oranges orchid organ "
+      "ostrich otter owl oyster parakeets parsley password peach pear pearl_s pears pencil_case "
+      "penguin pet_carrier philosopher phone photocopy picture pig pin pinata pineapple pinky "
+      "planet plumber police police_hat puree rabbit radio rain rainbow raincoat recycling red "
+      "rice ring rocket root rosary rose ruler runner saber sad scarf schedule_diary school "
+      "school_2 seal shame shoe shrimp silver skewer skinny skirt sled slow snail snake spider "
+      "square stair star stethoscope stork strawberries sugar sunflower sunscreen sunshade_2 "
+      "tambourine tangerines teacher tear tie tiger to_fry toucan towel towel_s towell town "
+      "toxic toys traffic_lights train trash tray tree triangle tricycle trumpet tulips tummy "
+      "tuna two umbrella umbrella_stand vase vet violin volcano waffle wardrobe wasabi water "
+      "watermelon waterpolo weather whale wheel whistle white wifi windsurf wire witch "
+      "wood_table wool wrench xylophone yellow_f yogurt zebra zither",
+      ' ');
 
   std::set<std::string> bundles = {"words/names/es"};
   for (const std::string& id : pictured)
