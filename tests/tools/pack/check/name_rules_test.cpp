@@ -15,6 +15,7 @@ TEST(NameRules, EveryNameSaysWhatItsIdSays) {
   for (const auto& [id, language, name, right] : {Case{"apple_s", "es", "manzanas", true},
                                                   {"apple_s", "pt", "maçã", false},
                                                   {"sheep_s", "en", "sheep", true},
+                                                  {"wet_s_f", "en", "wet", true},
                                                   {"bean_s", "pt", "grãos de feijão", true},
                                                   {"star_tiny", "es", "estrellita", true},
                                                   {"star_tiny", "pt", "estrela", false},
