@@ -8,9 +8,12 @@ void CounterGame::Deal() {
   NewGame();
 }
 
+// The banner that the level's first option showed stays over the others.
 void CounterGame::NextOption(float seconds) {
   ++optionIndex;
-  Win(seconds);
+  EndHint();
+  CountWin();
+  StartGame(seconds);
 }
 
 Task CounterGame::OnLevelWon() {

@@ -37,7 +37,7 @@ class CounterGame : public TurnGame {
   virtual void NewGame() = 0;
 
   /// Counts the option on the level bar and goes on to the next after `seconds`: the right
-  /// answer's sounds, say.
+  /// answer's sounds, say. The banner stays until the level ends.
   void NextOption(float seconds);
   /// Deals the option again after `seconds`, with nothing counted: a page that went wrong.
   void Retry(float seconds) { StartGame(seconds); }

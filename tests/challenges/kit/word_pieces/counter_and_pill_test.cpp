@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "challenges/kit/syllables/syllable_controller.h"
@@ -34,6 +35,10 @@ class Counting final : public CounterGame {
   void NewLevel() override { ++levelsStarted; }
   void NewGame() override { dealt.push_back(fmt::format("{}.{}", levelIndex, optionIndex)); }
   Task Ask() override {
+    if (optionIndex == 0) {
+      Banner().SetLinesByLeght("Cuenta");
+      Banner().ShowMessage(0);
+    }
     asking = true;
     co_return;
   }
@@ -64,6 +69,7 @@ TEST_F(CounterFrame, EachLevelStartsOnceAndAnOptionDealtAgainCountsNothing) {
   EXPECT_TRUE(Game().FirstOption());
   Game().Right();
   Next();
+  EXPECT_TRUE(Banner().IsDisplayed()) << "what the level is about stays over its options";
   Game().Wrong();
   Next();
   EXPECT_EQ(Game().optionIndex, 1) << "a retried option is still the second";
