@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kSlug = "MUS_Two_Pictures";
 
 /// Two turns over pictures of the colouring book: the word of two syllables is the right one.
-class Colouring final : public TwoPictureGame {
+class Colouring : public TwoPictureGame {
  public:
   struct Row {
     const char* right;
@@ -28,7 +28,10 @@ class Colouring final : public TwoPictureGame {
   };
   static constexpr Row kRows[] = {{"frog", "whale", Green}, {"apple", "sun", Red}};
 
-  Colouring() { card = "UAC_TWOPIC"; }
+  explicit Colouring(bool presentsBoth = true) {
+    card = "UAC_TWOPIC";
+    this->presentsBoth = presentsBoth;
+  }
 
  private:
   int Turns() const override { return Count(kRows); }
@@ -54,9 +57,19 @@ class Colouring final : public TwoPictureGame {
   }
 };
 
+/// A game that presents no picture until it is tapped, and then only its first letter.
+class AtTap final : public Colouring {
+ public:
+  AtTap() : Colouring(false) {}
+
+ private:
+  Task Present(int /*slot*/) override { co_await syllabeView->PlayFirstLetterSequence(); }
+};
+
+template <class Kind>
 void Build(Scene& scene) {
   const Board board(scene, theme::Backdrop::Classroom);
-  AddTwoPictures(board.area, board.Add<Colouring>());
+  AddTwoPictures(board.area, board.Add<Kind>(), std::is_same_v<Kind, AtTap>);
 }
 
 std::string NameOf(const ScreenShape& screen) {
@@ -71,13 +84,15 @@ std::filesystem::path Shots(const ScreenShape& screen) {
 
 class TwoPictures : public ChallengeTest, public testing::WithParamInterface<ScreenShape> {
  protected:
-  TwoPictures() : ChallengeTest({.screen = GetParam()}) {
-    errors.emplace();
+  TwoPictures() : ChallengeTest({.screen = GetParam()}) { errors.emplace(); }
+
+  template <class Kind>
+  void Open() {
     Activities::Register({.slug = kSlug,
                           .icon = "default",
                           .title = "ui_results_time",
                           .scene = "Two_Pictures",
-                          .build = Build,
+                          .build = Build<Kind>,
                           .cards = OneCard("TWOPIC", 2)});
     HubAccessActivities::OpenActivity(Activities::Find(kSlug)->Info());
     driver.Until([&] { return Game() && Game()->IsAsking(); }, "the first turn");
@@ -118,6 +133,7 @@ class TwoPictures : public ChallengeTest, public testing::WithParamInterface<Scr
 };
 
 TEST_P(TwoPictures, TheColourComesFirstThenBothWordsThenTheChoiceAndThePainting) {
+  Open<Colouring>();
   Colouring& game = *Game();
   ASSERT_THAT(errors->messages, testing::Each(testing::ContainsRegex("i[023]_")))
       << "this game has no instructions of its own";
@@ -164,6 +180,27 @@ TEST_P(TwoPictures, TheColourComesFirstThenBothWordsThenTheChoiceAndThePainting)
   EXPECT_EQ(options[1].name, "apple");
   EXPECT_EQ(options[1].success, 1);
   EXPECT_TRUE(driver.Errors().empty());
+}
+
+TEST_P(TwoPictures, WithoutPresentingATapSaysThePicturesWordAndJudgesIt) {
+  Open<AtTap>();
+  Colouring& game = *Game();
+  EXPECT_EQ(game.colorPalette->colors[Gray].color_name, "Gray");
+  driver.Tap(game.colorPalette->correct_button->object);
+  driver.Wait(3);
+  EXPECT_TRUE(game.colorSelected);
+  EXPECT_FALSE(game.wordContainer->IsActiveSelf()) << "nothing is presented";
+  TapPicture(game.wrongImage);
+  driver.Step();
+  EXPECT_TRUE(game.selectingImage);
+  EXPECT_EQ(game.syllabeView->currentSyllabes[0][0]->color, game.syllabeView->hlColor);
+  driver.Until([&] { return !game.selectingImage; }, "the word");
+  EXPECT_FALSE(game.IsPainting());
+  ASSERT_EQ(Count(Recorded()), 1);
+  EXPECT_EQ(Recorded()[0].options[0].success, 0);
+  TapPicture(game.correctImage);
+  driver.Until([&] { return game.IsPainting(); }, "the painting");
+  EXPECT_EQ(Recorded()[0].options[0].success, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TwoPictures, testing::Values(kPhoneScreen, kTabletScreen),
