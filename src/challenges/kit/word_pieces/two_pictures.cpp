@@ -81,6 +81,8 @@ void TwoPictureGame::Deal() {
   wordContainer->SetActive(false);
   progressBar->SetProgressImmediate(0);
   progressBar->object->SetActive(false);
+  WillSay("i0_select_color");
+  WillSay("i2_paint_object");
 }
 
 Task TwoPictureGame::Ask() {

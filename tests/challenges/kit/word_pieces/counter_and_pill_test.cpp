@@ -101,8 +101,8 @@ class ByWord final : public Component {
 };
 
 template <class Game>
-void DropOnBothBuckets(bool withWord) {
-  drive::Driver driver;
+void DropOnBothBuckets(bool withWord, const ScreenShape& screen) {
+  drive::Driver driver({.screen = screen});
   Language::SetInfo(LANGUAGE::ES);
   Scene scene("Test");
   const Board board(scene, theme::Backdrop::Meadow);
@@ -130,6 +130,12 @@ void DropOnBothBuckets(bool withWord) {
   }
   EXPECT_EQ(pills[0]->uiText->fontSize, theme::Units(10));
   driver.Step(2);
+  if (const char* folder = std::getenv("BRINKO_WORD_PIECES_SHOTS")) {
+    const std::filesystem::path shots =
+        std::filesystem::path(folder) / (screen.units < 230 ? "phone" : "tablet");
+    std::filesystem::create_directories(shots);
+    driver.Shot(shots / (withWord ? "pills_with_word.png" : "pills.png"));
+  }
   driver.Drag(pills[0]->object, buckets[1]->object);
   driver.Drag(pills[1]->object, buckets[0]->object);
   EXPECT_THAT(game.wrong, ElementsAre("frog"));
@@ -139,8 +145,10 @@ void DropOnBothBuckets(bool withWord) {
 }
 
 TEST(WordPill, TellsAGameOfEitherKindOfItsAnswerOnceItHasFlownIn) {
-  DropOnBothBuckets<ById>(false);
-  DropOnBothBuckets<ByWord>(true);
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    DropOnBothBuckets<ById>(false, screen);
+    DropOnBothBuckets<ByWord>(true, screen);
+  }
 }
 
 TEST(Sequences, TheSyllableControllerCountsItsDelaysAndPassesOverWhatIsMissing) {
