@@ -63,7 +63,11 @@ void TwoPictureGame::Prepare() {
 }
 
 void TwoPictureGame::Deal() {
-  turn = MakeTurn(current_step);
+  SetStep(current_step);
+}
+
+void TwoPictureGame::NewGame(Turn next) {
+  turn = std::move(next);
   currentOptionId = turn.right.id;
   colorSelected = selectingImage = painting = false;
   fillOverlay->SetActive(true);
@@ -216,6 +220,10 @@ void TwoPictureGame::OnDrawingCompleted() {
   Lock();
   sound_right->Play();
   fillBump->Bump();
+  NextLevelTransition();
+}
+
+void TwoPictureGame::NextLevelTransition() {
   const Clip congratulation = Congratulations::GetAudioClipRandomCongratulation();
   ++current_step;
   Win(SayOn(congratulation) + 1);

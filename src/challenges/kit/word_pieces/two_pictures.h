@@ -42,7 +42,7 @@ enum PaletteColor : int {
 /// results. A game gives its turns and its own way of saying a word; the rest is here.
 ///
 ///     int Turns() const override { return Count(steps); }
-///     Turn MakeTurn(int step) override { return {.right = ..., .wrong = ..., .color = Pink}; }
+///     void SetStep(int id) override { NewGame({.right = ..., .wrong = ..., .color = Pink}); }
 class TwoPictureGame : public TurnGame {
  public:
   /// A picture and its word as the word view shows it.
@@ -111,7 +111,9 @@ class TwoPictureGame : public TurnGame {
   /// Whatever the turns need, before the first: the country's words, shuffled.
   virtual void PrepareWords() {}
   virtual int Turns() const = 0;
-  virtual Turn MakeTurn(int step) = 0;
+  /// Chooses the words of turn `id`, from 0, and lays them out with `NewGame`.
+  virtual void SetStep(int id) = 0;
+  void NewGame(Turn next);
   /// Says the word of a picture in the word view. This one highlights and says each part in turn.
   virtual Task Present(int slot);
 
@@ -132,6 +134,8 @@ class TwoPictureGame : public TurnGame {
   /// `judged` is the right slot when the tap is a choice, or -1 when it only presents.
   Task ShowObject(int id, int judged);
   void OnRightColor();
+  /// Counts the turn, congratulates, and goes on to the next turn or the results.
+  void NextLevelTransition();
   void StartPainting();
   void Judge(int id);
   float SayOn(const Clip& clip);

@@ -47,13 +47,13 @@ class Colouring : public TwoPictureGame {
     return fmt::format("Images/Challenges/Colouring/{}", id);
   }
 
-  Turn MakeTurn(int step) override {
-    const Row& row = kRows[step];
-    return {.right = Of(row.right),
-            .wrong = Of(row.wrong),
-            .color = row.color,
-            .pattern = LoadBuiltIn<Texture>(Base(row.right) + "_mask_1"),
-            .banner = "Pinta el dibujo de dos sílabas"};
+  void SetStep(int id) override {
+    const Row& row = kRows[id];
+    NewGame({.right = Of(row.right),
+             .wrong = Of(row.wrong),
+             .color = row.color,
+             .pattern = LoadBuiltIn<Texture>(Base(row.right) + "_mask_1"),
+             .banner = "Pinta el dibujo de dos sílabas"});
   }
 };
 
