@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kSwell = 1.1f;
 constexpr float kSwellSeconds = 0.5f;
+/// Kept free on each side of a long word.
+constexpr float kMargin = 8;
 
 }  // namespace
 
@@ -26,10 +28,10 @@ void TileRow::SetText(const Text& text) {
   Fit();
 }
 
-// The plate fits its place, and still does once it has swollen.
+// The plate fits its place, with a margin, and still does once it has swollen.
 void TileRow::Fit() {
   Object& shown = *plate->dealer->object;
-  const float room = object->Rect().Width() / kSwell;
+  const float room = (object->Rect().Width() - 2 * theme::Units(kMargin)) / kSwell;
   shown.SetLocalScale(std::min(1.0f, room / shown.Rect().Width()));
 }
 

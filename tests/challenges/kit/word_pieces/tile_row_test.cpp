@@ -80,8 +80,8 @@ TEST_P(TileRows, ALongWordFitsWithinTheBoard) {
   driver.Wait(1);
   const Rect area = Ui::ScreenRect(board.area);
   const Rect seen = Ui::ScreenRect(*row.plate->dealer->object);
-  EXPECT_GE(seen.min.x, area.min.x);
-  EXPECT_LE(seen.Max().x, area.Max().x);
+  EXPECT_GT(seen.min.x, area.min.x);
+  EXPECT_LT(seen.Max().x, area.Max().x);
   if (const char* folder = std::getenv("BRINKO_WORD_PIECES_SHOTS")) {
     const std::filesystem::path shots =
         std::filesystem::path(folder) / (GetParam().units < 230 ? "phone" : "tablet");
