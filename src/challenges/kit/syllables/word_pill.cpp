@@ -2,6 +2,8 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
+#include "platform/physics/collider_2d.h"
+#include "theme/theme.h"
 
 namespace brinko {
 
@@ -12,6 +14,37 @@ void WordPill::Set(std::string wordId, const Text& text, int sylCount, Color col
   uiText->text = text.ToLower();
   kit::SetColor(*object, color);
   if (icon && iconImg) iconImg->sprite = std::move(icon);
+}
+
+void WordPill::Set(std::string wordId, const Text& text, int sylCount, float size, Color color,
+                   Asset<Sprite> icon) {
+  Set(std::move(wordId), text, sylCount, color, std::move(icon));
+  Size(size);
+}
+
+void WordPill::Set(const SylWord& sw, std::string i18, const Text& t, int sylCount, float ySize,
+                   Color col) {
+  Set(std::move(i18), t, sylCount, ySize, col);
+  word = sw;
+  if (iconImg) iconImg->sprite = {};
+}
+
+void WordPill::Size(float size) {
+  if (Ref<BoxCollider2D> collider = object->Get<BoxCollider2D>()) {
+    collider->size = theme::Units(Vec2(size));
+  }
+  uiText->fontSize = theme::Units(std::round(size / 3));
+  if (iconImg && iconImg->sprite) {
+    RectTransform& icon = iconImg->object->Rect();
+    icon.SetSize(theme::Units(Vec2(size * 1.5f)));
+    icon.SetAnchoredPosition({0, theme::Units(size / 2)});
+  }
+}
+
+Task WordPill::Flown() {
+  co_await Seconds(kFlight);
+  onDropCorrect.Emit(id);
+  if (word) onDropCorrectWord.Emit(id, *word);
 }
 
 void WordPill::OnRelease(kit::Piece& piece, Object& target) {
@@ -25,6 +58,9 @@ void WordPill::OnRelease(kit::Piece& piece, Object& target) {
     Tween::Cancel(target);
     target.SetLocalScale(1);
     Tween::Scale(target, {1.2f, 1.2f, 1}, 0.3f).Easing(Ease::OutBounce).PingPong(1);
+    Run(Flown());
+  } else {
+    onDropWrong.Emit(id);
   }
   onDrop.Emit(*this, correct);
 }

@@ -56,7 +56,7 @@ void WordSyllabeView::PlayEnumerated(OnEnd onEnd) {
 }
 
 void WordSyllabeView::PlayFirstLetter(OnEnd onEnd) {
-  Replace(PlayFirstPart(std::move(onEnd)));
+  Replace(PlayFirstLetterSequence(std::move(onEnd)));
 }
 
 TaskHandle WordSyllabeView::PlayLastLetter(OnEnd onEnd) {
@@ -81,7 +81,7 @@ Task WordSyllabeView::PlayParts(bool numbered, OnEnd onEnd) {
   if (onEnd) onEnd();
 }
 
-Task WordSyllabeView::PlayFirstPart(OnEnd onEnd) {
+Task WordSyllabeView::PlayFirstLetterSequence(OnEnd onEnd) {
   ColorPart(0, hlColor);
   Animate(0);
   co_await Seconds(Say(SoundOf(0)));

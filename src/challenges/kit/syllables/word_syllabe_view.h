@@ -45,11 +45,11 @@ class WordSyllabeView final : public Experience {
   Task PlaySequence(OnEnd onEnd = {}) { return PlayParts(false, std::move(onEnd)); }
   Task PlayEnumeratedSequence(OnEnd onEnd = {}) { return PlayParts(true, std::move(onEnd)); }
   Task PlayLastLetterSequence(OnEnd onEnd = {});
+  Task PlayFirstLetterSequence(OnEnd onEnd = {});
 
  private:
   TaskHandle Replace(Task playback);
   Task PlayParts(bool numbered, OnEnd onEnd);
-  Task PlayFirstPart(OnEnd onEnd);
   /// Gives the clip's length.
   float Say(const Asset<AudioClip>& clip);
   Asset<AudioClip> SoundOf(int part) const;
