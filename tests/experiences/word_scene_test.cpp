@@ -437,6 +437,27 @@ TEST_F(WordScene, TheVolcanoErruptsThenLetsAStreamOfLavaFlowTurnToRockAndFade) {
   EXPECT_EQ(volcano.lava_id, (previous + 1) % 3);
 }
 
+// A stream that has reached its end is rock a second later, and then fades out over five.
+TEST_F(WordScene, TheLavaTurnsToRockASecondAfterItsStreamEndsAndThenFadesOverFive) {
+  drive::ShowTargets(app, {"cube_05_letter_v"});
+  app.Until([] { return FindComponent<Volcano>() && Gen().wordFinish; }, "the volcano", 10);
+  Volcano& volcano = *FindComponent<Volcano>();
+  app.Tap(volcano.object);
+  app.Step(2);
+  app.Tap(volcano.object);
+  app.Step(2);
+  ASSERT_EQ(volcano.alf, 1);
+  app.Until([&] { return volcano.cut >= volcano.lava_cut_end; }, "the stream's end", 20);
+  app.Wait(0.9f);
+  EXPECT_EQ(volcano.alf, 1) << "the stream still turns to rock";
+  app.Wait(0.25f);
+  EXPECT_LT(volcano.alf, 1) << "a second after its end the stream is rock, and fades";
+  app.Wait(4.7f);
+  EXPECT_GT(volcano.alf, 0);
+  app.Wait(0.3f);
+  EXPECT_EQ(volcano.alf, 0) << "six seconds after its end the stream is gone";
+}
+
 TEST_F(WordScene, TheAirplaneTakesOffWhenTappedOnTheGroundAndRollsWhenTappedInTheAir) {
   drive::ShowTargets(app, {"cube_01_letter_a"});
   app.Until([] { return FindComponent<Airplane>() && Gen().wordFinish; }, "the airplane", 10);

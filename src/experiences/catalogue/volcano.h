@@ -20,7 +20,8 @@ class Volcano final : public Experience, public PressHandler {
   float fall_vel = 0.1f;
   /// Where a stream ends.
   float lava_cut_end = 1.3f;
-  float solificication_time = 2;
+  /// A stream that has reached its end is rock this many seconds later.
+  float solificication_time = 1;
   float lava_fade_speed = 0.2f;
   float steam_sound_speed = 0.5f;
   float steam_sound_volume = 0.5f;
