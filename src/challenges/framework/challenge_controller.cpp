@@ -148,6 +148,15 @@ void ChallengeController::EnableElements(bool enabled) {
   Instance().ui->object->Get<Canvas>()->SetEnabled(enabled);
 }
 
+bool ChallengeSession::ExitButtonShown() {
+  const Ref<ChallengeInterface>& ui = ChallengeController::Instance().ui;
+  return ui && ui->exitGroup && ui->exitGroup->alpha > 0;
+}
+
+void ChallengeSession::ShowExitButton(bool shown) {
+  if (ChallengeController::Instance().ui) ChallengeController::ShowButtonsExit(shown);
+}
+
 void ChallengeController::ShowButtonsExit(bool shown) {
   Instance().ui->exitGroup->SetShown(shown);
 }

@@ -29,6 +29,10 @@ class ChallengeSession {
   static void ShowUICanvas();
   static void HideUICanvas();
   static void HideProgressBar();
+  /// For a photo of the screen that must hold nothing of the app's controls. Outside an activity
+  /// there is no exit button: it is not shown, and showing it does nothing.
+  static bool ExitButtonShown();
+  static void ShowExitButton(bool shown);
 
   // The exit button
 

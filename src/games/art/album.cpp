@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "challenges/framework/challenge_session.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "platform/audio/audio_source.h"
 #include "platform/device/gallery.h"
 #include "platform/render/frame.h"
 #include "platform/render/image_codec.h"
+#include "platform/ui/canvas_group.h"
 
 namespace brinko::art {
 
@@ -28,6 +32,20 @@ std::future<bool> SaveScreenToAlbum(std::string_view prefix) {
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
     return Gallery::Save(kAlbum, prefix, "png", bytes).has_value();
   });
+}
+
+Task TakePhoto(CanvasGroup& controls, AudioSource* shutter, int& taken) {
+  controls.SetShown(false);
+  UICompanionMessage::Instance().HideMessageNow();
+  const bool exitShown = ChallengeSession::ExitButtonShown();
+  if (exitShown) ChallengeSession::ShowExitButton(false);
+  co_await Seconds(0.5f);
+  if (shutter) shutter->Play();
+  std::future<bool> saving = SaveScreenToAlbum("brinko_draw");
+  co_await Seconds(0.5f);
+  if (saving.get()) ++taken;
+  controls.SetShown(true);
+  if (exitShown) ChallengeSession::ShowExitButton(true);
 }
 
 }  // namespace brinko::art

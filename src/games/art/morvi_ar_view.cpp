@@ -70,14 +70,7 @@ void MorviARView::TouchTakeScreeshot() {
 }
 
 Task MorviARView::TakePictureCR() {
-  canvasGroup->SetShown(false);
-  Banner().HideMessageNow();
-  co_await Seconds(0.5f);
-  if (audioTakePhoto) audioTakePhoto->Play();
-  std::future<bool> saving = SaveScreenToAlbum("brinko_draw");
-  co_await Seconds(0.5f);
-  if (saving.get()) ++picturesTaken;
-  canvasGroup->SetShown(true);
+  return TakePhoto(*canvasGroup, audioTakePhoto.Get(), picturesTaken);
 }
 
 ARViewParts AddARView(Object& parent, MorviARView& view, Text line) {

@@ -2,15 +2,22 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <ranges>
+#include <sstream>
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "core/texts.h"
+#include "games/art/album.h"
+#include "platform/device/gallery.h"
+#include "platform/render/image_codec.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/tracking/tracker.h"
+#include "theme/palette.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -19,6 +26,31 @@ namespace brinko::art {
 namespace {
 
 constexpr char kSlug[] = "VIS_NAT_3D_Coloring_Zeppelin";
+
+/// Of the pixels of the album's only photo within `radius` of `at`, the share that wear the exit
+/// button's red. Both the picture's rows and the screen's points run from the bottom.
+float ShareOfExitRed(Vec2 at, int radius) {
+  std::vector<std::filesystem::path> photos;
+  for (const auto& entry : std::filesystem::directory_iterator(Gallery::Folder() / kAlbum))
+    photos.push_back(entry.path());
+  if (photos.size() != 1) throw std::runtime_error("the album holds no single photo");
+  std::ifstream file(photos.front(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  const std::optional<ImageCodec::Picture> photo = ImageCodec::Decode(bytes);
+  if (!photo) throw std::runtime_error("the photo is not a picture");
+  const Pixel red = Pixel::From(theme::kRed);
+  int reds = 0;
+  int all = 0;
+  for (int y = int(at.y) - radius; y <= int(at.y) + radius; ++y) {
+    for (int x = int(at.x) - radius; x <= int(at.x) + radius; ++x) {
+      if (x < 0 || y < 0 || x >= photo->width || y >= photo->height) continue;
+      const Pixel& p = photo->pixels[size_t(y) * size_t(photo->width) + size_t(x)];
+      ++all;
+      if (std::abs(p.r - red.r) + std::abs(p.g - red.g) + std::abs(p.b - red.b) < 60) ++reds;
+    }
+  }
+  return all ? float(reds) / float(all) : 0;
+}
 
 /// Opens the zeppelin and shows it its page, coloured in and photographed so, until it has grabbed
 /// the page. Gives the page as the child coloured it.
@@ -52,13 +84,17 @@ TEST(ArColoring, OpeningTheZeppelinIsItsSuccessAndItsPageComesAliveWithoutTheMai
   EXPECT_THAT(BrinkoARController::Instance()->currentTrackablesNames,
               testing::ElementsAre(view.sheetName));
 
-  // The photo holds the camera's picture and the model, without the buttons.
+  // The photo holds the camera's picture and the model, without the buttons: neither the view's
+  // nor the exit button, which is back once it is taken.
+  const Vec2 exit = drive::Driver::PointOn(driver.UntilReady("ButtonExitChallenge"));
   driver.Tap("ButtonPhoto");
   driver.Wait(0.3f);
   EXPECT_EQ(view.canvasGroup->alpha, 0);
   driver.Wait(1);
   EXPECT_EQ(view.canvasGroup->alpha, 1);
   EXPECT_EQ(view.picturesTaken, 1);
+  EXPECT_LT(ShareOfExitRed(exit, 6), 0.05f);
+  EXPECT_NO_THROW(driver.Tap("ButtonExitChallenge")) << "the exit button is back";
   drive::ShowTargets(driver, {});
 }
 

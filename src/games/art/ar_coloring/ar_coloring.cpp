@@ -97,14 +97,7 @@ void ARColoringObjectView::TouchTakeScreeshot() {
 }
 
 Task ARColoringObjectView::TakePictureCR() {
-  canvasGroup->SetShown(false);
-  UICompanionMessage::Instance().HideMessageNow();
-  co_await Seconds(0.5f);
-  if (audioTakePhoto) audioTakePhoto->Play();
-  std::future<bool> saving = SaveScreenToAlbum("brinko_draw");
-  co_await Seconds(0.5f);
-  if (saving.get()) ++picturesTaken;
-  canvasGroup->SetShown(true);
+  return TakePhoto(*canvasGroup, audioTakePhoto.Get(), picturesTaken);
 }
 
 void ARColoringSceneBase::MakeReady() {
