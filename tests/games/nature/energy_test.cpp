@@ -6,6 +6,7 @@
 #include "games/nature/energy/energy_pairing.h"
 #include "games/nature/energy/power_plants.h"
 #include "platform/scene/find.h"
+#include "platform/scene/screen.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -100,6 +101,47 @@ TEST(EnergySources, ATapOnASourceDuringANewTryStopsOnlyItsOwnSpeech) {
   EXPECT_EQ(card->options[0].name, "LOCATE_POWER_PLANT");
   EXPECT_EQ(card->options[0].attempts, 1);
   EXPECT_EQ(card->options[0].success, 0);
+}
+
+// On either screen, nothing of what a board teaches lies under another piece of it: the headings
+// over the pairing's columns clear of the cards, and each source's gauge clear of the next source.
+TEST(EnergySources, TheHeadingsAndEachSourcesGaugeStayInSightOnBothScreens) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.pixels.x);
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::Play play(driver, "NAT_VIS_Sources_Energy_1", false);
+    drive::EnterActivity(driver, "NAT_VIS_Sources_Energy_1");
+    // The last board of the pairing, of four rows, comes nearest the headings.
+    const Challenge_NAT_VIS_Sources_Energy_1& pairing =
+        *FindComponent<Challenge_NAT_VIS_Sources_Energy_1>();
+    const drive::Move& move = drive::Player::For(play.slug);
+    driver.Until(
+        [&] {
+          if (pairing.handles.size() == 8 && pairing.IsAsking()) return true;
+          move(play);
+          return false;
+        },
+        "the board of four pairs", 240);
+    for (const Ref<Object>& header : drive::FindSeen("Header")) {
+      for (const Ref<CircleHandle>& handle : pairing.handles)
+        EXPECT_FALSE(drive::SeenRect(*header)->Overlaps(*drive::SeenRect(*handle->object)))
+            << handle->object->name;
+    }
+
+    FindComponent<Challenge_NAT_VIS_Sources_Energy_1>()->NextPart();
+    const auto placing = [] { return FindComponent<Challenge_NAT_VIS_Sources_Energy_p2_1>(); };
+    driver.Until([&] { return placing() && placing()->iconsEnabled; }, "the sources");
+    const std::vector<Ref<ButtonEnergyIcon>>& sources = placing()->beiList;
+    ASSERT_EQ(sources.size(), 3u);
+    for (const Ref<ButtonEnergyIcon>& source : sources) {
+      const std::optional<Rect> gauge = drive::SeenRect(*source->gauge);
+      ASSERT_TRUE(gauge);
+      for (const Ref<ButtonEnergyIcon>& other : sources) {
+        if (other != source)
+          EXPECT_FALSE(gauge->Overlaps(*drive::SeenRect(*other->object))) << source->object->name;
+      }
+    }
+  }
 }
 
 // One bar of two levels runs over both parts: the nine pairs of the first, then the four places

@@ -16,7 +16,7 @@ constexpr float kHintSeconds = 2;
 }  // namespace
 
 void RelationActivityChallengeBase::Build(const kit::Board& scene) {
-  columns = theme::AddBox(scene.area, "Columns");
+  columns = theme::AddBox(scene.area, "Columns", {.h = -headingsHeight, .dy = -headingsHeight / 2});
   joinLine = theme::AddBox(scene.area, "Lines").Add<JoinLine>();
   joinLine->onRelease.Bind(*this, &RelationActivityChallengeBase::Evaluate);
 }
@@ -84,8 +84,8 @@ void RelationActivityChallengeBase::AddHandle(const Pair& pair, bool right, int 
   const Side& side = right ? pair.right : pair.left;
   CircleHandle& handle = AddCircleHandle(*columns, !right);
   const float share = 1 / static_cast<float>(rows);
-  const float height =
-      std::min(side.picture ? kHandleSide : kWordHeight, kColumnHeight * share - 7);
+  const float height = std::min(side.picture ? kHandleSide : kWordHeight,
+                                (kColumnHeight - headingsHeight) * share - 7);
   theme::PlaceAt(*handle.object, {.x = right ? 0.77f : 0.23f,
                                   .y = 1 - (static_cast<float>(row) + 0.5f) * share,
                                   .w = kHandleSide,

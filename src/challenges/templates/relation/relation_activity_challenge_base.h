@@ -43,6 +43,10 @@ class RelationActivityChallengeBase : public kit::TurnGame {
   Ref<JoinLine> joinLine;
   std::vector<Ref<CircleHandle>> handles;
 
+  /// A band at the top of the board's area, for headings over the columns, which the cards keep
+  /// clear of. Set it before `Build`.
+  float headingsHeight = 0;
+
   /// Adds the columns to the board's area.
   void Build(const kit::Board& scene);
   CircleHandle& PartnerOf(const CircleHandle& handle) const;

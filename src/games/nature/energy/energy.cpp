@@ -59,6 +59,7 @@ void BuildScene(Scene& scene) {
   Object& secondArea = board.area.Copy(second);
   secondArea.name = "Board";
   Pairing& pairing = board.Add<Pairing>();
+  pairing.headingsHeight = kHeadingsHeight;
   pairing.Build(board);
   pairing.part = board.area;
   pairing.nextPart = second;

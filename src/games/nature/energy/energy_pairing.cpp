@@ -28,7 +28,8 @@ const std::string& PlantOf(const std::string& source) {
 
 /// A heading over a column, as wide as its handles allow.
 void PutBadge(Object& column, Text text, float x) {
-  Image& badge = theme::AddPanel(column, "Header", {.x = x, .y = 1, .w = 74, .h = 22, .dy = -2},
+  Image& badge = theme::AddPanel(column, "Header",
+                                 {.x = x, .y = 1, .w = 74, .h = kHeadingsHeight - 4, .dy = -2},
                                  {.color = Color::Hex(0x1F6FD6), .radius = theme::kRound});
   theme::AddLabel(*badge.object, "Text", std::move(text), {.w = -8, .h = -4},
                   {.size = 10, .color = kWhite, .font = Typeface::PrintBold});

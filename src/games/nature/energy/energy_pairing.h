@@ -10,6 +10,9 @@
 
 namespace brinko::NAT_VIS_Sources_Energy_1 {
 
+/// The band over the two columns that holds their headings.
+inline constexpr float kHeadingsHeight = 26;
+
 /// Each source of energy, and the power plant that uses it.
 std::span<const std::pair<std::string, std::string>> Matchings();
 

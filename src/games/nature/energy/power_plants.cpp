@@ -1,5 +1,7 @@
 #include "games/nature/energy/power_plants.h"
 
+#include <algorithm>
+
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/widgets/helpers/math_utils.h"
@@ -193,15 +195,23 @@ void Game::Deal() {
   powerPlaceAlt = landscape->FindDeep("power_place_alt");
   landscapeView->Get<theme::View3D>()->FrameStage(0.95f);
   MathUtils::Shuffle(pps->icons);
+  // Each source's card and its gauge share a third of the row; on the phone the card is smaller,
+  // so that the gauge stays in sight beside it.
+  constexpr float kGauge = 8;
+  constexpr float kGap = 6;
+  const float column = iconsButtonsContainer->Rect().Width() / theme::Units(1.0f) / 3;
+  const float side = std::clamp(column - kGauge - kGap - 3, 28.0f, 40.0f);
   for (EnergyIcon& icon : pps->icons) {
     const float x = (Count(beiList) + 0.5f) / 3;
     theme::Card card = theme::AddCard(*iconsButtonsContainer, icon.id,
-                                      {.x = x, .w = 40, .h = 40, .dx = -5}, Picture(icon.id));
-    Object& gauge =
-        theme::AddBox(card.object, "Gauge", {.x = 1, .y = 0.5f, .w = 8, .h = -8, .dx = 6});
+                                      {.x = x, .w = side, .h = side, .dx = -(kGauge + kGap) / 2},
+                                      Picture(icon.id));
+    Object& gauge = theme::AddBox(
+        card.object, "Gauge", {.x = 1, .y = 0.5f, .w = kGauge, .h = -8, .dx = kGap + kGauge / 2});
     for (int k = 0; k < 5; ++k) {
       theme::AddPanel(
-          gauge, fmt::format("Bar_{}", k + 1), {.y = 1 - (k + 0.5f) / 5, .w = 8, .h = 6},
+          gauge, fmt::format("Bar_{}", k + 1),
+          {.y = 1 - (k + 0.5f) / 5, .w = kGauge, .h = -1.5f, .spanY = 0.2f},
           {.color = Color::Hex(k < 2 ? 0xF5B324 : 0x4CB84F), .radius = 2, .shadow = false});
     }
     ButtonEnergyIcon& button = card.object.Add<ButtonEnergyIcon>();
