@@ -125,6 +125,8 @@ TEST(Coloring3D, TheWindowIsSizedToTheScreenAndMailsTheSheet) {
     const float width = BrinkoInfo::Instance().screenWidth;
     EXPECT_FLOAT_EQ(window.w, share * width);
     EXPECT_FLOAT_EQ(window.h, 1.4f * share * width);
+    // Its veil dims the whole screen, not only the board between the banner and the level bar.
+    EXPECT_EQ(drive::SeenRect(*window.canvasGroup->object), (Rect{{0, 0}, Vec2(screen.pixels)}));
     driver.Tap(window.view1->Find("ButtonSendEmail"));
     EXPECT_TRUE(driver.WaitFor([&] { return window.view2->IsActive(); }, 5));
     EXPECT_TRUE(window.view2->Find("ButtonScan")->IsActive()) << "the way on stays";

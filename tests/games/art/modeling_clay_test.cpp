@@ -22,6 +22,7 @@
 #include "platform/ui/queries.h"
 #include "theme/filmed_loop.h"
 #include "theme/view_3d.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -180,6 +181,17 @@ TEST(ModelingClay, AFinishedTutorialRecordsTheModelAndMarksItAsMade) {
   EXPECT_EQ(again.gridOptions[0]->backgroundImgObject->color, again.greenColor);
   EXPECT_NE(again.gridOptions[1]->backgroundImgObject->color, again.greenColor);
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+TEST(ModelingClay, TheWindowOfAModelDimsTheWholeScreen) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    const Game& game = OpenAtTheGrid(driver);
+    driver.Tap(game.gridOptions[0]->object);
+    driver.Until([&] { return game.windowsProcess->canvasGroup->alpha == 1; }, "the window", 5);
+    EXPECT_EQ(drive::SeenRect(*game.windowsProcess->canvasGroup->object),
+              (Rect{{0, 0}, Vec2(screen.pixels)}));
+  }
 }
 
 TEST(ModelingClay, ASecondTouchWhileTheFirstIsSaidIsIgnoredAndTheTickMovesToTheNextModelChosen) {

@@ -34,11 +34,12 @@ Object& AddCardModel(Object& parent) {
   return card;
 }
 
-void AddProcess(Game& game, Object& area) {
+/// Its veil covers the whole screen, as the game's canvas does, not only the board.
+void AddProcess(Game& game) {
   auto& process = game.object->Add<UIMorviWindowsProcess3DColoring>();
   process.mainScript = game;
   const ProcessWindowPages pages =
-      AddProcessWindow(area, process, Texts::GetTextActivities("morvi_template_sent"));
+      AddProcessWindow(*game.object, process, Texts::GetTextActivities("morvi_template_sent"));
   for (Object* page : {&pages.view1, &pages.view2}) {
     theme::AddButton(*page, "ButtonScan", Texts::GetTextActivities("morvi_scan_drawing"),
                      kGoOnPlace, theme::kGreen)
@@ -79,7 +80,7 @@ void BuildScene(Scene& scene) {
   game.uiMorviItemGridOption = AddCardModel(models);
   game.rowLineContainer = theme::AddBox(models, "RowSelector");
 
-  AddProcess(game, area);
+  AddProcess(game);
   AddCameraView(game, area, board);
 }
 

@@ -40,8 +40,9 @@ Object& AddCardModel(Object& parent) {
   return card;
 }
 
-void AddProcessWindow(Game& game, Object& area) {
-  const theme::Window window = theme::AddWindow(area, "ProcessWindow");
+/// Its veil covers the whole screen, as the game's canvas does, not only the board.
+void AddProcessWindow(Game& game) {
+  const theme::Window window = theme::AddWindow(*game.object, "ProcessWindow");
   auto& process = window.object.Add<UIMorviWindowsProcessModeling>();
   process.rectWindows = window.panel;
   process.canvasGroup = window.group;
@@ -174,7 +175,7 @@ void BuildScene(Scene& scene) {
   models.SetActive(false);
   game.uiMorviItemGridOption = AddCardModel(models);
 
-  AddProcessWindow(game, area);
+  AddProcessWindow(game);
   AddTutorial(game, area);
   AddFinish(game, area);
   AddCameraView(game, area, board);
