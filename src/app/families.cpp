@@ -50,7 +50,7 @@ void RegisterFamilies() {
   static constexpr std::string_view kShelfOrder[] = {
       "games/capture/", "games/cursive/",  "games/banks/",     "games/grammar/",
       "games/letters/", "games/relation/", "games/syllables/", "games/tracing/",
-      "games/shapes/",  "games/writing/",  "games/art/"};
+      "games/shapes/",  "games/writing/",  "games/art/",       "games/reading/"};
   Activities::RegisterQueued(kShelfOrder);
   RegisterStories();
 }

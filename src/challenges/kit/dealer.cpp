@@ -6,9 +6,15 @@
 namespace brinko::kit {
 
 Object& Dealer::Deal(std::string name) {
+  return Deal(std::move(name), [](Object&) {});
+}
+
+Object& Dealer::Deal(std::string name, const std::function<void(Object&)>& setUp) {
   object->Get<LayoutGroup>()->SetEnabled(true);
+  // The model is inactive, and so is its copy until it is set up.
   Object& copy = model->Copy(object);
   copy.name = std::move(name);
+  setUp(copy);
   copy.SetActive(true);
   dealt.emplace_back(copy);
   return copy;

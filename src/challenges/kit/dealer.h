@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class Dealer final : public Component {
 
   /// An active copy under that name. Switches the layout on again.
   Object& Deal(std::string name);
+  /// The same, set up by `setUp` while still inactive, so that it wakes as it is to be shown.
+  Object& Deal(std::string name, const std::function<void(Object&)>& setUp);
   /// Places what has been dealt, and switches the layout off so that it can be moved.
   void Freeze();
   void Clear();

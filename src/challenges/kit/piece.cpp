@@ -26,6 +26,10 @@ void Piece::OnPointerDown(const PointerEvent& event) {
   glide.Cancel();
   grip = object->Position() - FingerAt(*object, event);
   dragged = false;
+  // What it lies on already, it has not come onto.
+  touching.clear();
+  if (judgedByLastTouched) NoteTouches();
+  lastTouched = nullptr;
   object->Get<Canvas>()->overrideSorting = true;
   SourceOf(*object).PlayOneShot(PickSound());
   onPress.Emit(object->name);
@@ -34,12 +38,23 @@ void Piece::OnPointerDown(const PointerEvent& event) {
 void Piece::OnDrag(const PointerEvent& event) {
   dragged = true;
   object->SetPosition(FingerAt(*object, event) + grip);
+  if (judgedByLastTouched) NoteTouches();
 }
 
 void Piece::OnPointerUp(const PointerEvent& event) {
   // The board may have been locked since the press, by another finger's answer.
   const bool counts = dragged && CanvasGroup::EffectOn(*object).interactable;
-  if (const Ref<Object> target = counts ? TargetAt(FingerAt(*object, event)) : nullptr) {
+  Ref<Object> target;
+  if (counts && judgedByLastTouched) {
+    NoteTouches();
+    const Ref<Collider2D> collider = lastTouched ? lastTouched->Get<Collider2D>() : nullptr;
+    if (collider && collider->IsLive()) target = lastTouched;
+  } else if (counts) {
+    target = TargetAt(FingerAt(*object, event));
+  }
+  touching.clear();
+  lastTouched = nullptr;
+  if (target) {
     onDrop.Emit(*this, *target);
   } else if (counts) {
     onMiss.Emit();
@@ -67,13 +82,28 @@ void Piece::MoveTo(Vec3 localPosition) {
               .Then(*this, [this] { object->Get<Canvas>()->overrideSorting = false; });
 }
 
+bool Piece::IsTarget(const Collider2D& collider) const {
+  const Ref<Piece> piece = collider.object->GetInParents<Piece>();
+  return collider.IsLive() && !(piece && (!meetsPieces || piece.Get() == this));
+}
+
+void Piece::NoteTouches() {
+  const Outline2D own = object->Get<Collider2D>()->WorldOutline();
+  std::vector<Ref<Object>> now;
+  for (const Ref<Collider2D>& collider : FindComponents<Collider2D>()) {
+    if (!IsTarget(*collider) || !collider->WorldOutline().Overlaps(own)) continue;
+    now.emplace_back(collider->object);
+    if (std::ranges::find(touching, now.back()) == touching.end()) lastTouched = now.back();
+  }
+  touching = std::move(now);
+}
+
 Ref<Object> Piece::TargetAt(Vec3 finger) const {
   const Outline2D own = object->Get<Collider2D>()->WorldOutline();
   Ref<Object> best;
   float bestDistance = 0;
   for (const Ref<Collider2D>& collider : FindComponents<Collider2D>()) {
-    const Ref<Piece> piece = collider->object->GetInParents<Piece>();
-    if (!collider->IsLive() || (piece && (!meetsPieces || piece.Get() == this))) continue;
+    if (!IsTarget(*collider)) continue;
     const Outline2D outline = collider->WorldOutline();
     if (!outline.Overlaps(own)) continue;
     const float distance =

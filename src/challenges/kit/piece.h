@@ -1,9 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/event.h"
 #include "platform/scene/object.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/pointer_handlers.h"
+
+namespace brinko {
+class Collider2D;
+}
 
 namespace brinko::kit {
 
@@ -23,6 +29,9 @@ class Piece final : public Component,
 
   /// Whether other pieces are targets too.
   bool meetsPieces = false;
+  /// Judged by the last target that it came onto on its way, even when let go off it, as the word
+  /// games' pieces are. Brushing another piece on the way never counts, unless `meetsPieces`.
+  bool judgedByLastTouched = false;
 
   /// Whether the target has the piece's name.
   bool Fits(const Object& target) const { return target.name == object->name; }
@@ -36,13 +45,18 @@ class Piece final : public Component,
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
+  bool IsTarget(const Collider2D& collider) const;
   Ref<Object> TargetAt(Vec3 finger) const;
+  void NoteTouches();
   void MoveTo(Vec3 localPosition);
 
   Vec3 home{0};
   Vec3 grip{0};
   bool dragged = false;
   Tween glide;
+  /// The targets that it lies on now, and the last one that it came onto, since it was pressed.
+  std::vector<Ref<Object>> touching;
+  Ref<Object> lastTouched;
 };
 
 /// Makes a pill or card of the theme a piece.

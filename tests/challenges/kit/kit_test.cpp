@@ -83,5 +83,68 @@ TEST(Piece, IsJudgedByTheZoneUnderTheFingerAndGoesHomeUnlessKept) {
   EXPECT_THAT(drops, testing::ElementsAre("sol", "mar"));
 }
 
+TEST(Piece, IsJudgedByTheLastTargetItCameOntoAndNeverByAnotherPieceItBrushed) {
+  drive::Driver driver;
+  Scene scene("Test");
+  const Board board(scene, theme::Backdrop::Sky);
+  Object& zone = *theme::AddDropZone(board.area, "sol", {.y = 0.85f, .w = 70, .h = 30}).object;
+  Dealer& pills = board.Pills({.y = 0.2f, .h = 30}, {.cell = {70, 26}, .columns = 2});
+  MakePiece(*pills.model).judgedByLastTouched = true;
+  Object& sol = pills.Deal("sol");
+  Object& luna = pills.Deal("luna");
+  pills.Freeze();
+  std::vector<std::string> drops;
+  for (Object* pill : {&sol, &luna}) {
+    Piece& piece = *pill->Get<Piece>();
+    piece.onDrop.Connect([&](Piece& dropped, Object& on) {
+      drops.push_back(dropped.object->name + " on " + on.name);
+    });
+    piece.onMiss.Connect([&] { drops.push_back("missed"); });
+  }
+  const Vec2 nothing = driver.PointOn(board.area) + Vec2(0, 20);
+  const auto dragThrough = [&](std::initializer_list<Vec2> points) {
+    driver.Press(driver.PointOn(sol));
+    for (const Vec2& point : points)
+      driver.MoveTo(point, 0.3f);
+    driver.Release();
+    driver.Wait(1);
+  };
+
+  // Onto the zone, then over the other pill, and let go over nothing: the zone was the last target.
+  dragThrough({driver.PointOn(zone), driver.PointOn(luna), nothing});
+  // Over the other pill alone, it touched no target.
+  dragThrough({driver.PointOn(luna), nothing});
+  // Let go off the zone, it forgot what it touched the time before.
+  dragThrough({nothing});
+  EXPECT_THAT(drops, testing::ElementsAre("sol on sol", "missed", "missed"));
+}
+
+TEST(Dealer, SetsACopyUpBeforeItWakesAndFreezesWhatItDealtWhereTheLayoutPutIt) {
+  struct Seen final : Component {
+    std::string textAtWake;
+    void OnEnable() override { textAtWake = object->Find("Text")->Get<Label>()->text.Utf8(); }
+  };
+  drive::Driver driver;
+  Scene scene("Test");
+  const Board board(scene, theme::Backdrop::Sky);
+  Dealer& pills = board.Pills({.y = 0.5f, .h = 30}, {.cell = {60, 26}, .columns = 2});
+  pills.model->Add<Seen>();
+  Object& first = pills.Deal("uno", [](Object& pill) { SetText(pill, "uno"); });
+  Object& second = pills.Deal("dos", [](Object& pill) { SetText(pill, "dos"); });
+  EXPECT_EQ(first.Get<Seen>()->textAtWake, "uno");
+  EXPECT_EQ(second.Get<Seen>()->textAtWake, "dos");
+  pills.Freeze();
+  const Vec3 placed = second.LocalPosition();
+  EXPECT_GT(glm::distance(placed, first.LocalPosition()), 1.0f);
+  // Frozen, the row keeps its places though one of them goes.
+  first.SetActive(false);
+  driver.Wait(0.1f);
+  EXPECT_EQ(second.LocalPosition(), placed);
+  // A new deal lays them out again.
+  pills.Deal("tres");
+  driver.Wait(0.1f);
+  EXPECT_NE(second.LocalPosition(), placed);
+}
+
 }  // namespace
 }  // namespace brinko::kit
