@@ -38,7 +38,7 @@ TypedWord& AddTypedWord(Object& parent, std::string name, const theme::Place& pl
   theme::PlaceAt(*card.picture.object, {.y = 0.62f, .w = -16, .spanY = 0.62f});
   word.field = theme::AddField(card.object, "Field", "", {.y = 0.16f, .w = -10, .h = 26});
   word.field->onEndEdit.Bind(word, &TypedWord::Judge);
-  const theme::Place mark{.x = 1, .y = 1, .w = 24, .h = 24, .dx = -8, .dy = -8};
+  const theme::Place mark{.x = 1, .y = 1, .w = 22, .h = 22, .dx = -15, .dy = -15};
   word.tick = theme::AddIcon(card.object, "check", mark, theme::kGreen).object;
   word.tick->name = "Tick";
   word.cross = theme::AddIcon(card.object, "close", mark, theme::kRed).object;
