@@ -42,6 +42,19 @@ class Deck final {
     return picked.back();
   }
 
+  /// For a wrong answer that deals the board afresh: the next item of the level, while the one
+  /// taken last goes back to the head of the line, to be asked again later. When the level has no
+  /// other left, that one comes again.
+  Item Swap(int level) {
+    if (picked.empty()) return Take(level);
+    if (std::ranges::count(unpicked, level, &Item::level) == 0) return picked.back();
+    Item last = picked.back();
+    picked.pop_back();
+    Item next = Take(level);
+    unpicked.insert(unpicked.begin(), std::move(last));
+    return next;
+  }
+
  private:
   std::vector<Item> unpicked;
   std::vector<Item> picked;

@@ -30,6 +30,20 @@ TEST(Deck, AsksEveryItemOfALevelBeforeAnyComesAgain) {
   EXPECT_EQ(keeping.Take(1).id, last);
 }
 
+TEST(Deck, AWrongAnswerDealsTheNextItemAndAsksTheOneAnsweredAgainAfterIt) {
+  Deck<Item> deck(kItems);
+  const int wrong = deck.Take(1).id;
+  const int next = deck.Swap(1).id;
+  EXPECT_NE(next, wrong);
+  EXPECT_EQ(deck.Take(1).id, wrong);
+  const int last = deck.Take(1).id;
+  EXPECT_THAT((std::vector{wrong, next, last}), testing::UnorderedElementsAre(1, 2, 3));
+  // A level with no other item left asks the same one again.
+  EXPECT_EQ(deck.Take(2).id, 9);
+  EXPECT_EQ(deck.Swap(2).id, 9);
+  EXPECT_EQ(deck.Take(2).id, 9);
+}
+
 struct Variant {
   std::string slug;
   int turns = 0;
