@@ -87,7 +87,7 @@ Task Game::Ask() {
 }
 
 void Game::PlayWord() {
-  if (!sounds[1]->IsPlaying()) PlaySound(current);
+  if (!sounds[0]->IsPlaying() && !sounds[1]->IsPlaying()) PlaySound(current);
 }
 
 void Game::OnTouchCorrectCard(ChallengeCard& card) {

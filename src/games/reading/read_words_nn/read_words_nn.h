@@ -27,7 +27,7 @@ class Challenge_LIN_VIS_Read_Words_1 final : public kit::WordGame, public CardOw
 
   /// By the Spanish name: the card whose name has an ñ.
   static bool IsRight(std::string_view id);
-  /// From the speaker button: says the word again.
+  /// From the speaker button: says the word again, unless something is being said.
   void PlayWord();
   void OnTouchCorrectCard(ChallengeCard& card) override;
   void OnTouchIncorrectCard(ChallengeCard& card) override;
