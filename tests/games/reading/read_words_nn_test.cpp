@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/framework/challenge_session.h"
 #include "core/language.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -28,6 +29,12 @@ TEST_P(ReadWordsNn, PlaysInSpanishWhereEachWordIsTheOneCardWithAnNAndGivesTheLan
     EXPECT_THAT(round.right, ElementsAre(round.options[0])) << round.label;
   }
   drive::ReturnToMain(driver);
+  EXPECT_EQ(Language::Code(), GetParam());
+}
+
+TEST_P(ReadWordsNn, TheResultsAfterTheLastLevelAreInTheAppsLanguage) {
+  drive::EnterActivity(driver, "LIN_VIS_Read_Words_1");
+  drive::PlayUntil(play, [] { return Challenge::Controller().finishChallenge; }, "the last level");
   EXPECT_EQ(Language::Code(), GetParam());
 }
 

@@ -13,6 +13,16 @@ void WordGame::PlayInSpanish() {
 }
 
 void WordGame::OnDestroy() {
+  GiveLanguageBack();
+}
+
+// The results and the next activity that they offer are the app's, in its own language.
+Task WordGame::CelebrateLevel(bool last) {
+  if (last) GiveLanguageBack();
+  co_await TurnGame::CelebrateLevel(last);
+}
+
+void WordGame::GiveLanguageBack() {
   if (languageBefore) Language::SetLanguage(*std::exchange(languageBefore, std::nullopt));
 }
 

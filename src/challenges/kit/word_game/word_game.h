@@ -12,7 +12,8 @@ namespace brinko::kit {
 
 /// The frame of the games that teach Spanish reading, sounds and spelling. Their answers are worked
 /// out from the Spanish names and syllables of words, so they play in Spanish whatever the app's
-/// language, which comes back when the game goes. The turn loop is the turn game's.
+/// language, which comes back for the results after the last level, or when the game goes. The
+/// turn loop is the turn game's.
 ///
 /// `currentLevel` counts from 0 and is the game's own: the level bar's moves on only once its fill
 /// has run, so no game reads that one. Rows count levels from 1, as `LevelNumber` does.
@@ -28,6 +29,8 @@ class WordGame : public TurnGame {
   int LevelNumber() const { return currentLevel + 1; }
 
  protected:
+  Task CelebrateLevel(bool last) override;
+
   /// The picture of a word's card, "<id>_1".
   Asset<Sprite> WordPicture(std::string_view id) const;
   /// The success sound, the word's name, and a congratulation, one after another.
@@ -36,6 +39,8 @@ class WordGame : public TurnGame {
   float PlayWrongWord(std::string_view id);
 
  private:
+  static void GiveLanguageBack();
+
   /// The app's, while the activity plays in Spanish.
   static inline std::optional<LANGUAGE> languageBefore;
 };
