@@ -1,6 +1,6 @@
 #include "challenges/kit/word_game/typed_word.h"
 
-#include "core/texts.h"
+#include "challenges/kit/word_table/word_table.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -28,7 +28,7 @@ void TypedWord::Judge(const Text& typed) {
 }
 
 bool TypedWord::Matches(const Text& typed, std::string_view id) {
-  return typed.Trim().ToLower() == Texts::GetTextNameCharacter(id).ToLower();
+  return typed.Trim().ToLower() == WordTable::SpanishText(id).ToLower();
 }
 
 TypedWord& AddTypedWord(Object& parent, std::string name, const theme::Place& place) {

@@ -19,8 +19,8 @@ namespace brinko::kit {
 
 /// A word's picture over a field to write its name in, for the games in which the child first
 /// chooses words and then writes the ones chosen. The field is judged as the child leaves it: a
-/// tick while what is written is the word's name, whatever its case and the blanks around it, and
-/// a cross otherwise. Its accents count.
+/// tick while what is written is the word's Spanish name, whatever its case and the blanks around
+/// it, and a cross otherwise. Its accents count.
 class TypedWord final : public Component {
  public:
   Ref<Image> picture;

@@ -1,8 +1,8 @@
 #include "challenges/kit/word_game/word_game.h"
 
+#include "challenges/kit/word_table/word_table.h"
 #include "core/country.h"
 #include "core/language.h"
-#include "core/texts.h"
 #include "platform/render/sprite.h"
 
 namespace brinko::kit {
@@ -27,7 +27,7 @@ void WordGame::GiveLanguageBack() {
 }
 
 Text WordGame::Name(std::string_view id) {
-  return Texts::GetTextNameCharacter(id);
+  return WordTable::SpanishText(id);
 }
 
 Asset<Sprite> WordGame::WordPicture(std::string_view id) const {

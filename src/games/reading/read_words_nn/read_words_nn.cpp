@@ -14,11 +14,12 @@ constexpr CardCode kCard{"REWNN1"};
 constexpr std::string_view kInstruction = "companion_read_word_and_select_image";
 constexpr int kCardsByLevel[] = {4, 6, 6};
 
-constexpr Target kTargets[] = {{1, "pineapple"}, {1, "nail"},     {1, "bathroom"}, {1, "log"},
-                               {1, "child"},     {1, "hair_bow"}, {2, "nnandu"},   {2, "diaper"},
-                               {2, "spider"},    {2, "pinata"},   {2, "bathtub"},  {2, "chestnut"},
-                               {3, "flock"},     {3, "eyelash"},  {3, "mountain"}, {3, "doll"},
-                               {3, "cottage"},   {3, "birthday"}, {3, "cobweb"}};
+constexpr Target kTargets[] = {
+    {1, "pineapple"},    {1, "nail"},     {1, "bathroom"}, {1, "log"},    {1, "child"},
+    {1, "hair_bow"},     {2, "nnandu"},   {2, "diaper"},   {2, "spider"}, {2, "pinata"},
+    {2, "bathtub"},      {2, "chestnut"}, {2, "gnocchi"},  {3, "flock"},  {3, "eyelash"},
+    {3, "handkerchief"}, {3, "autumn"},   {3, "mountain"}, {3, "doll"},   {3, "cottage"},
+    {3, "birthday"},     {3, "pinky"},    {3, "cobweb"}};
 constexpr std::string_view kFillers[] = {
     "actor", "bamboo",   "banana",  "bat",      "bee",    "cactus", "camel",
     "cat",   "chair",    "cow",     "dinosaur", "dove",   "eye",    "fish",
