@@ -6,7 +6,6 @@
 #include "content/vfs.h"
 #include "content/word_assets.h"
 #include "core/language.h"
-#include "platform/base/random.h"
 #include "platform/base/strings.h"
 
 namespace brinko::Clips {
@@ -136,11 +135,9 @@ bool IsAConsonant(const Text& letter) {
 }
 
 Text ReviewConsonantString(const Text& letter) {
-  const Text withTwoSounds = Language::Is(LANGUAGE::EN)   ? "abcdegov"
-                             : Language::Is(LANGUAGE::ES) ? "cgry"
-                                                          : "";
-  const Text lower = letter.ToLower();
-  return IsOneOf(lower, withTwoSounds) ? lower + fmt::format("_{}", Random::Range(1, 3)) : lower;
+  // A letter alone says the sound that its first words teach, the same every time: a c is the c
+  // of casa, never the c of cena one time in two.
+  return letter.ToLower();
 }
 
 Clip GetLetterClip(const Text& letter) {

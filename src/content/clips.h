@@ -59,7 +59,8 @@ Text LetterSoundAt(const Text& word, int index);
 Asset<AudioClip> GetAudioClipAlphabetPhonetic(std::string_view letter, Need need = Need::Required);
 /// Whether the games say the letter by its sound. In Portuguese they say every letter's name.
 bool IsAConsonant(const Text& letter);
-/// In lower case; a letter with two recorded sounds gets "_1" or "_2" at random.
+/// The name of a letter's sound alone: the letter in lower case, whose recording is the sound of
+/// its first words (the c of casa), the same every time.
 Text ReviewConsonantString(const Text& letter);
 /// What the letter games play: a consonant's sound, or else the letter's name.
 Asset<AudioClip> GetLetterClip(const Text& letter);

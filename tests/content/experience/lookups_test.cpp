@@ -1,3 +1,4 @@
+#include <set>
 #include <tuple>
 
 #include "content/clips.h"
@@ -40,13 +41,29 @@ TEST_F(Lookups, ConsonantsAreSaidByTheirSoundExceptInPortuguese) {
   EXPECT_FALSE(Clips::IsAConsonant("7"));
   EXPECT_EQ(Clips::ReviewConsonantString("M"), "m");
   EXPECT_EQ(Clips::ReviewConsonantString("Z"), "z");
-  for (const char* twoSounds : {"C", "G", "R", "Y"})
-    EXPECT_THAT(Clips::ReviewConsonantString(twoSounds).Substring(1).Utf8(),
-                testing::AnyOf("_1", "_2"));
-  Language::SetLanguage(LANGUAGE::EN);
-  EXPECT_THAT(Clips::ReviewConsonantString("C").Utf8(), testing::AnyOf("c_1", "c_2"));
   Language::SetLanguage(LANGUAGE::PT);
   EXPECT_FALSE(Clips::IsAConsonant("m"));
+}
+
+// A letter of two sounds alone says the sound of its first words, the same in every play: the
+// c of casa, the g of gato, the trilled r of rosa, the y of yoyo.
+TEST_F(Lookups, ALetterAloneSaysOneSoundEveryTime) {
+  // In Spanish, the recordings of the /k/ of casa, /g/ of gato, the trilled r and the y of yoyo.
+  const std::pair<const char*, const char*> kAlone[] = {
+      {"C", "c_2"}, {"G", "g_1"}, {"R", "r_1"}, {"Y", "y_1"}};
+  for (const LANGUAGE language : {LANGUAGE::ES, LANGUAGE::EN}) {
+    Language::SetLanguage(language);
+    for (const auto& [letter, recording] : kAlone) {
+      std::set<std::string> heard;
+      for (int play = 0; play < 100; ++play) {
+        const Asset<AudioClip> clip = Clips::GetLetterClip(letter);
+        ASSERT_TRUE(clip) << letter;
+        heard.insert(clip->Name());
+      }
+      EXPECT_EQ(heard.size(), 1u) << letter;
+      if (language == LANGUAGE::ES) EXPECT_EQ(*heard.begin(), recording) << letter;
+    }
+  }
 }
 
 TEST_F(Lookups, ASyllableIsFoundAsItSounds) {
