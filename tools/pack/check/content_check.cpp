@@ -40,6 +40,7 @@ class ContentChecker final {
     for (const Json& word : (*inventory)["words"].Items())
       CheckWord(word);
     CheckEnglishSpelling();
+    CheckSpokenSyllables();
     std::ranges::move(CheckSpanishRecordings(*resources), std::back_inserter(problems));
     std::ranges::move(CheckSpeech(spoken), std::back_inserter(problems));
     return {(*inventory)["words"].Count(), Count(distinct[AssetKind::Picture]),
@@ -111,6 +112,21 @@ class ContentChecker final {
     }
     for (const PackedLine& line : spoken) {
       if (line.line.voice.starts_with("en")) check(line.path, line.line.text);
+    }
+  }
+
+  /// Each Spanish name is heard in the syllables its card shows, whichever bundles hold it.
+  void CheckSpokenSyllables() {
+    constexpr std::string_view kNames = "AssetBundle/Objects Names/ES/";
+    std::set<std::string> heard;
+    for (const PackedLine& packed : spoken) {
+      if (!packed.path.starts_with(kNames)) continue;
+      const std::string id =
+          packed.path.substr(kNames.size(), packed.path.rfind('.') - kNames.size());
+      const std::string& pieces = syllables["es"][id];
+      if (pieces.empty() || !heard.insert(id).second) continue;
+      if (const std::string fault = SyllablesHeardWrong(packed.line, pieces); !fault.empty())
+        problems.push_back(fmt::format("{}: \"{}\" {}", id, names["es"][id], fault));
     }
   }
 

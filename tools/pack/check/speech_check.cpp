@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -158,6 +159,24 @@ class SpeechChecker final {
 
 std::vector<std::string> CheckSpeech(const std::vector<PackedLine>& lines) {
   return SpeechChecker(lines).Run();
+}
+
+int SyllablesSaid(std::string_view phonemes) {
+  // The open E and O are vowels; the glides are j, w, I and U, and no consonant's name holds a
+  // vowel.
+  return static_cast<int>(std::ranges::count_if(phonemes, [](char c) {
+    return std::string_view("aeiouEO").find(c) != std::string_view::npos;
+  }));
+}
+
+std::string SyllablesHeardWrong(const SpokenLine& name, std::string_view syllables) {
+  const std::optional<std::string> said = Phonemes(name);
+  if (!said) return {};
+  const int shown = static_cast<int>(std::ranges::count(syllables, '-')) + 1;
+  const int heard = SyllablesSaid(*said);
+  if (heard == shown) return {};
+  return fmt::format("is said in {} syllables, [[{}]], where its card shows {}, \"{}\"", heard,
+                     *said, shown, syllables);
 }
 
 }  // namespace brinko::pack

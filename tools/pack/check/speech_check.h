@@ -21,4 +21,13 @@ struct PackedLine {
 ///   trilled form beside it under the name with rr ("rey" and "rrey").
 std::vector<std::string> CheckSpeech(const std::vector<PackedLine>& lines);
 
+/// How many syllables Spanish phonemes say: one for each vowel, where a glide (the i of piano,
+/// the u of rueda, the i of aire) joins the vowel beside it.
+int SyllablesSaid(std::string_view phonemes);
+
+/// What is wrong with the way a Spanish word's name is spoken, against the syllables its card
+/// shows ("rue-da"): a diphthong that the voice parts (ru-e-da), or a hiatus that it joins. Empty
+/// when the syllables heard are those shown.
+std::string SyllablesHeardWrong(const SpokenLine& name, std::string_view syllables);
+
 }  // namespace brinko::pack

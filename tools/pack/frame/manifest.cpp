@@ -167,6 +167,12 @@ class ManifestReader final {
   }
 
   void AddOrder(Line line, const std::string& language) {
+    // A variable left in a path is one that no loop filled in, such as a row's cell that is not
+    // text: the asset would be packed under a name that nothing asks for.
+    if (const size_t at = line.placement.path.find('$'); at != std::string::npos) {
+      line.description.Fail(fmt::format("the path \"{}\" still holds {}, which nothing fills in",
+                                        line.placement.path, line.placement.path.substr(at)));
+    }
     std::string& bundle = line.placement.destination.bundle;
     if (!bundle.empty() && bundle == ownBundles) bundle += language.empty() ? "all" : language;
     bundle = FoldPath(ReplaceAll(bundle, "*", language));

@@ -251,10 +251,10 @@ Task Game::Ask() {
 }
 
 void Game::OnClickIcon(const EnergyIcon& e) {
-  const kit::Clip name = soundsVfs.Get<AudioClip>(e.id);
+  const kit::Clip name = soundsVfs.Require<AudioClip>(e.id);
   const bool spanish = Language::Code() == "ES";
-  const kit::Clip amount =
-      soundsVfs.Get<AudioClip>(fmt::format("amount_{}{}", e.GetPowerName(), spanish ? "_f" : ""));
+  const kit::Clip amount = soundsVfs.Require<AudioClip>(
+      fmt::format("amount_{}{}", e.GetPowerName(), spanish ? "_f" : ""));
   // Only the sequence that an earlier tap began stops: a new try or a stage start goes on.
   speech.Stop();
   speech =

@@ -60,5 +60,31 @@ TEST(SpeechCheck, FindsTheWordInCapitalsThatIsSpeltOut) {
   EXPECT_THAT(FaultsOf(Line("a/1.speech", "I saw a UFO", "en-us+f3")), IsEmpty());
 }
 
+TEST(SpeechCheck, HearsTheSyllablesThatTheCardShows) {
+  struct Case {
+    const char* said;
+    const char* syllables;
+    bool wrong;
+  };
+  for (const auto& [said, syllables, wrong] : {
+           // The voice parts these diphthongs unless it is given the glide that joins them.
+           Case{"rueda", "rue-da", true},
+           {"[[R2w'eDa]]", "rue-da", false},
+           {"Biblia", "bi-blia", true},
+           {"pingüino", "pin-güi-no", true},
+           {"[[p,iNgw'ino]]", "pin-güi-no", false},
+           // A hiatus is parted, a falling diphthong and the open e are one syllable each.
+           {"león", "le-ón", false},
+           {"aire", "ai-re", false},
+           {"puente", "puen-te", false},
+           {"pavo real", "pa-vo- re-al", false},
+           {"cuatro", "cua-tro", false},
+           {"cuatro", "cu-a-tro", true},
+       }) {
+    const SpokenLine line{.voice = "es-419+f3", .text = said};
+    EXPECT_EQ(SyllablesHeardWrong(line, syllables).empty(), !wrong) << said << " " << syllables;
+  }
+}
+
 }  // namespace
 }  // namespace brinko::pack

@@ -223,6 +223,9 @@ TEST_F(PackTest, MistakesNameTheirFileAndLine) {
        "  banks:\n    b:\n      - \"tres <cow> | uno <cow> <cow> <cow>\"",
        "assets/bad.yaml:7: an element has two pictures at the most"},
       {"resources:\n  a: {text: [}", "assets/bad.yaml:2: "},
+      // A cell that is not text leaves its variable in the path.
+      {"resources:\n  a_$r.id: {text: x, for: {r: [{id: null}]}}",
+       "assets/bad.yaml:2: the path \"a_$r.id\" still holds $r.id"},
   };
   for (const auto& [yaml, message] : cases) {
     Write("assets/bad.yaml", yaml);
