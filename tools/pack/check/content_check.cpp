@@ -13,11 +13,14 @@
 #include "tools/pack/check/name_rules.h"
 #include "tools/pack/check/spanish_check.h"
 #include "tools/pack/check/speech_check.h"
+#include "tools/pack/check/spelling_check.h"
 
 namespace brinko::pack {
 namespace {
 
 constexpr std::string_view kLanguageCodes[] = {"es", "en", "pt"};
+/// Under the project's folder.
+constexpr std::string_view kKnownWords = "assets/known_words.txt";
 
 class ContentChecker final {
  public:
@@ -41,6 +44,7 @@ class ContentChecker final {
       CheckWord(word);
     CheckEnglishSpelling();
     CheckSpokenSyllables();
+    CheckSpelling();
     std::ranges::move(CheckSpanishRecordings(*resources), std::back_inserter(problems));
     std::ranges::move(CheckSpeech(spoken), std::back_inserter(problems));
     return {(*inventory)["words"].Count(), Count(distinct[AssetKind::Picture]),
@@ -128,6 +132,36 @@ class ContentChecker final {
       if (const std::string fault = SyllablesHeardWrong(packed.line, pieces); !fault.empty())
         problems.push_back(fmt::format("{}: \"{}\" {}", id, names["es"][id], fault));
     }
+  }
+
+  /// Every text and spoken line, in the dictionary of its language. The syllables and letter
+  /// sounds that games say alone are not words, and a word meant to be chosen as the misspelt one
+  /// ("bad_...") is left as it is.
+  void CheckSpelling() {
+    const std::filesystem::path list = std::filesystem::path(BRINKO_SOURCE_DIR) / kKnownWords;
+    const std::optional<std::string> known = ReadFile(list);
+    if (!known) problems.push_back("there is no list of known words at " + list.string());
+    SpellingCheck spelling(ReadKnownWords(known.value_or("")));
+    for (const AssetEntry& table : resources->FindUnder("I18N")) {
+      const std::string language = table.Name().substr(table.Name().rfind('_') + 1);
+      if (table.Name().starts_with("syllable_")) continue;
+      const std::function<void(const std::string&, const Json&)> walk = [&](const std::string& key,
+                                                                            const Json& json) {
+        if (key.starts_with("bad_")) return;
+        if (json.IsString()) spelling.Read(language, table.Path(), json.AsString());
+        for (size_t i = 0; i < json.Items().size(); ++i)
+          walk(json.IsObject() ? json.Keys()[i] : key, json.Items()[i]);
+      };
+      walk("", Json::Parse(table.Read()).value_or(Json()));
+    }
+    for (const PackedLine& line : spoken) {
+      const std::string folded = FoldPath(line.path);
+      if (Contains(folded, "/syllables/") || Contains(folded, "phonetics/") ||
+          Contains(folded, "/letters/") || Contains(folded, "/bad_"))
+        continue;
+      spelling.Read(line.line.voice.substr(0, 2), line.path, line.line.text);
+    }
+    std::ranges::move(spelling.Problems(), std::back_inserter(problems));
   }
 
   void CheckBundleList(const AssetEntry& list) {

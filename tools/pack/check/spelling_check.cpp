@@ -1,0 +1,114 @@
+#include "tools/pack/check/spelling_check.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <hunspell.hxx>
+
+#include "platform/base/strings.h"
+#include "platform/base/text.h"
+
+namespace brinko::pack {
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kDictionaries[] = {
+    {"es", "es_CL"}, {"en", "en_US"}, {"pt", "pt_BR"}};
+
+/// The words outside phonemes and tags, with an apostrophe between letters kept ("that's"), and
+/// a hyphen between the parts of a word ("e-mail") parting them.
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  const auto end = [&] {
+    while (word.ends_with('\''))
+      word.pop_back();
+    if (Text(word).Length() > 1) words.push_back(word);
+    word.clear();
+  };
+  bool inPhonemes = false;
+  bool inTag = false;
+  for (const Text& character : Text(std::string(text)).Characters()) {
+    const std::string& c = character.Utf8();
+    if (c == "[" || c == "]") inPhonemes = c == "[";
+    if (c == "<") inTag = true;
+    if (!inPhonemes && !inTag && character.IsLetter()) {
+      word += c;
+    } else if ((c == "'" || c == "’") && !word.empty() && !inPhonemes && !inTag) {
+      word += '\'';
+    } else {
+      end();
+    }
+    if (c == ">") inTag = false;
+  }
+  end();
+  return words;
+}
+
+}  // namespace
+
+std::map<std::string, std::set<std::string>> ReadKnownWords(std::string_view text) {
+  std::map<std::string, std::set<std::string>> known;
+  std::string language = "all";
+  for (std::string line : Split(std::string(text), '\n')) {
+    line = line.substr(0, line.find('#'));
+    if (line.starts_with('[') && line.find(']') != line.npos) {
+      language = line.substr(1, line.find(']') - 1);
+      continue;
+    }
+    for (const std::string& word : SplitNonEmpty(ReplaceAll(line, "\t", " "), ' '))
+      known[language].insert(word);
+  }
+  return known;
+}
+
+struct SpellingCheck::Dictionaries {
+  std::map<std::string, std::unique_ptr<Hunspell>> byLanguage;
+  std::vector<std::string> absent;
+};
+
+SpellingCheck::SpellingCheck(std::map<std::string, std::set<std::string>> known,
+                             const std::string& folder)
+    : dictionaries(std::make_unique<Dictionaries>()), known(std::move(known)) {
+  for (const auto& [language, name] : kDictionaries) {
+    const std::string path = fmt::format("{}/{}", folder, name);
+    if (!std::filesystem::exists(path + ".aff") || !std::filesystem::exists(path + ".dic")) {
+      dictionaries->absent.push_back(path);
+      continue;
+    }
+    dictionaries->byLanguage[std::string(language)] =
+        std::make_unique<Hunspell>((path + ".aff").c_str(), (path + ".dic").c_str());
+  }
+}
+
+SpellingCheck::~SpellingCheck() = default;
+
+void SpellingCheck::Read(const std::string& language, const std::string& where,
+                         std::string_view text) {
+  const auto found = dictionaries->byLanguage.find(language);
+  if (found == dictionaries->byLanguage.end()) return;
+  const auto listed = [&](const std::string& word) {
+    return known["all"].contains(word) || known[language].contains(word);
+  };
+  for (const std::string& word : Words(text)) {
+    // "Tovi's" is known where Tovi is.
+    const bool possessive = word.ends_with("'s") && listed(word.substr(0, word.size() - 2));
+    if (unknown.contains({language, word}) || possessive || listed(word) ||
+        found->second->spell(word)) {
+      continue;
+    }
+    unknown[{language, word}] = {where, std::string(text)};
+  }
+}
+
+std::vector<std::string> SpellingCheck::Problems() const {
+  std::vector<std::string> problems;
+  for (const std::string& path : dictionaries->absent)
+    problems.push_back(fmt::format("the dictionary {} is not installed", path));
+  for (const auto& [word, place] : unknown) {
+    problems.push_back(fmt::format("{} \"{}\": \"{}\" is not a word in {}", place.first,
+                                   place.second, word.second, word.first));
+  }
+  return problems;
+}
+
+}  // namespace brinko::pack

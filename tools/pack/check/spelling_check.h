@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brinko::pack {
+
+/// The words that the dictionaries may not know and that are right as they stand (our characters'
+/// names, places, borrowed and Chilean words, the spoken forms that `say` spells, the syllables
+/// that games name), for each language ("es", "en", "pt"; "all" for every one). The text has a line
+/// "[es]" before that language's words, and any number of words to a line; "#" begins a comment.
+std::map<std::string, std::set<std::string>> ReadKnownWords(std::string_view text);
+
+/// Hears every word of the texts and lines read to it against the language's dictionary: Spanish
+/// as in Chile, English as in the US, Portuguese as in Brazil.
+class SpellingCheck final {
+ public:
+  /// With the dictionaries found in `folder`, as Debian installs them.
+  SpellingCheck(std::map<std::string, std::set<std::string>> known,
+                const std::string& folder = "/usr/share/hunspell");
+  ~SpellingCheck();
+
+  /// The written words of a text in that language, without phonemes in double brackets, rich-text
+  /// tags and words of one letter; `where` names it in a problem.
+  void Read(const std::string& language, const std::string& where, std::string_view text);
+
+  /// A problem for each word that neither the dictionary nor the list knows, with the first text
+  /// that holds it, and one for each dictionary that is not there.
+  std::vector<std::string> Problems() const;
+
+ private:
+  struct Dictionaries;
+  std::unique_ptr<Dictionaries> dictionaries;
+  std::map<std::string, std::set<std::string>> known;
+  std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> unknown;
+};
+
+}  // namespace brinko::pack
