@@ -32,8 +32,7 @@ constexpr SumRow kSums2[] = {
     {3, "palace", 2, "shovel"},
     {3, "raccoon", 2, "map"},
     {3, "bottle", 2, "boat"},
-    {3, "cassata", 2, "house", Chile},
-    {3, "married", 2, "house", Elsewhere},
+    {3, "married", 2, "house"},
 };
 
 constexpr SumRow kSums3[] = {

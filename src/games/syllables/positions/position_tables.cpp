@@ -66,13 +66,12 @@ Content Medial1() {
 Content Medial2() {
   const Ids pool{"tomato", "camera", "hammock", "rabbit", "planet",
                  "fork",   "whale",  "cookie",  "bill",   Local("ball_pelota", "dove")};
-  return {
-      .targets = DealFromPool(pool, {3, 3, 3}),
-      .distractors = {{"ant", "chain", "trumpet", "bee", "bottle"},
-                      {"dining_room", "camel", "chain", "broccoli", "crab", "curtain"},
-                      {"broccoli", "door_knob", "dove", "sheep", "flock", "gazelle", "ghost",
-                       "giraffe", "gorilla", "guitar", "hat", Local("bedside_table", "ice_cream"),
-                       Local("cassata", "worm"), Local("banana", "")}}};
+  return {.targets = DealFromPool(pool, {3, 3, 3}),
+          .distractors = {{"ant", "chain", "trumpet", "bee", "bottle"},
+                          {"dining_room", "camel", "chain", "broccoli", "crab", "curtain"},
+                          {"broccoli", "door_knob", "dove", "sheep", "flock", "gazelle", "ghost",
+                           "giraffe", "gorilla", "guitar", "hat",
+                           Local("bedside_table", "ice_cream"), "worm", Local("banana", "")}}};
 }
 
 Content Final1() {
