@@ -92,11 +92,12 @@ void SpellingCheck::Read(const std::string& language, const std::string& where,
   for (const std::string& word : Words(text)) {
     // "Tovi's" is known where Tovi is.
     const bool possessive = word.ends_with("'s") && listed(word.substr(0, word.size() - 2));
-    if (unknown.contains({language, word}) || possessive || listed(word) ||
-        found->second->spell(word)) {
+    const bool refused = known["not " + language].contains(Text(word).ToLower().Utf8());
+    if (unknown.contains({language, word}) ||
+        (!refused && (possessive || listed(word) || found->second->spell(word)))) {
       continue;
     }
-    unknown[{language, word}] = {where, std::string(text)};
+    unknown[{language, word}] = {where, std::string(text), refused};
   }
 }
 
@@ -105,8 +106,9 @@ std::vector<std::string> SpellingCheck::Problems() const {
   for (const std::string& path : dictionaries->absent)
     problems.push_back(fmt::format("the dictionary {} is not installed", path));
   for (const auto& [word, place] : unknown) {
-    problems.push_back(fmt::format("{} \"{}\": \"{}\" is not a word in {}", place.first,
-                                   place.second, word.second, word.first));
+    problems.push_back(fmt::format(
+        "{} \"{}\": \"{}\" is {} in {}", place.where, place.text, word.second,
+        place.refused ? "a word that children are not given" : "not a word", word.first));
   }
   return problems;
 }

@@ -37,6 +37,16 @@ TEST(SpellingCheck, FindsEachWordThatNeitherTheDictionaryNorTheListKnows) {
                   HasSubstr("\"volantín\" is not a word in pt")));
 }
 
+TEST(SpellingCheck, RefusesTheWordsThatChildrenAreNotGiven) {
+  SpellingCheck check(ReadKnownWords("[not pt]\nveado\n[not es]\nasna"));
+  check.Read("pt", "pt/1", "O Veado e a burra");
+  check.Read("es", "es/1", "El veado y la burra");
+  EXPECT_THAT(check.Problems(),
+              ElementsAre(HasSubstr("\"veado\" is not a word in es"),
+                          HasSubstr("pt/1 \"O Veado e a burra\": \"Veado\" is a word that children "
+                                    "are not given in pt")));
+}
+
 TEST(SpellingCheck, SaysWhereADictionaryIsMissing) {
   EXPECT_THAT(SpellingCheck({}, "/nowhere").Problems(),
               ElementsAre(HasSubstr("/nowhere/es_CL"), HasSubstr("/nowhere/en_US"),
