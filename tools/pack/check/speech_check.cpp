@@ -30,31 +30,6 @@ bool IsSyllableClip(const std::string& path) {
   return Contains(FoldPath(path), "/syllables/");
 }
 
-/// The words of the written part of a line: what is outside phonemes and tags.
-std::vector<Text> WrittenWords(std::string_view text) {
-  std::vector<Text> words;
-  Text word;
-  const auto end = [&] {
-    if (!word.IsEmpty()) words.push_back(word);
-    word = {};
-  };
-  bool inPhonemes = false;
-  bool inTag = false;
-  for (const Text& character : Text(std::string(text)).Characters()) {
-    const std::string& c = character.Utf8();
-    if (c == "[" || c == "]") inPhonemes = c == "[";
-    if (c == "<") inTag = true;
-    if (!inPhonemes && !inTag && character.IsLetter()) {
-      word += character;
-    } else {
-      end();
-    }
-    if (c == ">") inTag = false;
-  }
-  end();
-  return words;
-}
-
 /// Said letter by letter by everyone.
 constexpr std::string_view kInitials[] = {"UFO", "TV", "OK"};
 
@@ -104,7 +79,8 @@ class SpeechChecker final {
   /// The synthesiser reads a word in capitals among small letters as initials, so the line is
   /// heard again with that word in small letters.
   void CheckCapitals(const PackedLine& packed) {
-    for (const Text& word : WrittenWords(packed.line.text)) {
+    for (const std::string& written : WrittenWords(packed.line.text)) {
+      const Text word(written);
       if (!InCapitals(word) || std::ranges::find(kInitials, word.Utf8()) != std::end(kInitials))
         continue;
       const std::string lower = ReplaceAll(packed.line.text, word.Utf8(), word.ToLower().Utf8());
@@ -156,6 +132,35 @@ class SpeechChecker final {
 };
 
 }  // namespace
+
+std::vector<std::string> WrittenWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  const auto end = [&] {
+    while (word.ends_with('\''))
+      word.pop_back();
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+  };
+  bool inPhonemes = false;
+  bool inTag = false;
+  for (const Text& character : Text(std::string(text)).Characters()) {
+    const std::string& c = character.Utf8();
+    if (c == "[" || c == "]") inPhonemes = c == "[";
+    if (c == "<") inTag = true;
+    const bool spoken = !inPhonemes && !inTag;
+    if (spoken && character.IsLetter()) {
+      word += c;
+    } else if (spoken && (c == "'" || c == "’") && !word.empty()) {
+      word += '\'';
+    } else {
+      end();
+    }
+    if (c == ">") inTag = false;
+  }
+  end();
+  return words;
+}
 
 std::vector<std::string> CheckSpeech(const std::vector<PackedLine>& lines) {
   return SpeechChecker(lines).Run();

@@ -21,6 +21,10 @@ struct PackedLine {
 ///   trilled form beside it under the name with rr ("rey" and "rrey").
 std::vector<std::string> CheckSpeech(const std::vector<PackedLine>& lines);
 
+/// The words of the written part of a line, outside phonemes in double brackets and rich-text
+/// tags, with an apostrophe between letters kept ("that's"); a hyphen parts them ("e-mail").
+std::vector<std::string> WrittenWords(std::string_view text);
+
 /// How many syllables Spanish phonemes say: one for each vowel, where a glide (the i of piano,
 /// the u of rueda, the i of aire) joins the vowel beside it.
 int SyllablesSaid(std::string_view phonemes);

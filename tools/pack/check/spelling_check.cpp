@@ -7,42 +7,13 @@
 
 #include "platform/base/strings.h"
 #include "platform/base/text.h"
+#include "tools/pack/check/speech_check.h"
 
 namespace brinko::pack {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kDictionaries[] = {
     {"es", "es_CL"}, {"en", "en_US"}, {"pt", "pt_BR"}};
-
-/// The words outside phonemes and tags, with an apostrophe between letters kept ("that's"), and
-/// a hyphen between the parts of a word ("e-mail") parting them.
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  std::string word;
-  const auto end = [&] {
-    while (word.ends_with('\''))
-      word.pop_back();
-    if (Text(word).Length() > 1) words.push_back(word);
-    word.clear();
-  };
-  bool inPhonemes = false;
-  bool inTag = false;
-  for (const Text& character : Text(std::string(text)).Characters()) {
-    const std::string& c = character.Utf8();
-    if (c == "[" || c == "]") inPhonemes = c == "[";
-    if (c == "<") inTag = true;
-    if (!inPhonemes && !inTag && character.IsLetter()) {
-      word += c;
-    } else if ((c == "'" || c == "’") && !word.empty() && !inPhonemes && !inTag) {
-      word += '\'';
-    } else {
-      end();
-    }
-    if (c == ">") inTag = false;
-  }
-  end();
-  return words;
-}
 
 }  // namespace
 
@@ -89,7 +60,8 @@ void SpellingCheck::Read(const std::string& language, const std::string& where,
   const auto listed = [&](const std::string& word) {
     return known["all"].contains(word) || known[language].contains(word);
   };
-  for (const std::string& word : Words(text)) {
+  for (const std::string& word : WrittenWords(text)) {
+    if (Text(word).Length() < 2) continue;
     // "Tovi's" is known where Tovi is.
     const bool possessive = word.ends_with("'s") && listed(word.substr(0, word.size() - 2));
     const bool refused = known["not " + language].contains(Text(word).ToLower().Utf8());
