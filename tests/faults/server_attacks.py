@@ -336,10 +336,89 @@ end
     return figures, not errors and held["coins"] == names and held["total_time"] == 2 * names
 
 
+def resident_kb(server):
+    status = pathlib.Path(f"/proc/{server.process.pid}/status").read_text()
+    return int(next(line.split()[1] for line in status.splitlines() if line.startswith("VmRSS")))
+
+
+def raw_ask(port, head, body=b"", timeout=10):
+    """Sends `head` and as much of `body` as the server reads, and gives the status it answered."""
+    with socket.create_connection(("127.0.0.1", port), timeout=timeout) as connection:
+        try:
+            connection.sendall(head)
+            connection.sendall(body)
+        except OSError:
+            pass
+        answer = b""
+        try:
+            while b"\r\n" not in answer:
+                part = connection.recv(4096)
+                if not part:
+                    break
+                answer += part
+        except OSError:
+            pass
+    return int(answer.split(b" ", 2)[1]) if answer.startswith(b"HTTP/") else 0
+
+
+def check_memory(server, args):
+    """Large bodies, sent with no session or beyond what a route takes, are refused unread."""
+    token = server.sign_up("memory@example.com")
+    before = resident_kb(server)
+    big = 4 << 20
+    body = b"{" + b" " * (big - 2) + b"}"
+
+    def head(path, authorization=""):
+        return (f"POST {path} HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                f"{authorization}Content-Length: {big}\r\n\r\n").encode()
+
+    statuses = []
+    lock = threading.Lock()
+
+    def attack(number):
+        authorization = f"Authorization: JWT {token}\r\n" if number % 2 else ""
+        status = raw_ask(server.port, head("/children", authorization), body)
+        with lock:
+            statuses.append(status)
+
+    attackers = [threading.Thread(target=attack, args=(number,)) for number in range(32)]
+    for thread in attackers:
+        thread.start()
+    for thread in attackers:
+        thread.join()
+    # The answer comes from the headers alone, while the body is still to be sent.
+    began = time.monotonic()
+    unread = raw_ask(server.port, head("/children"), timeout=3)
+    unread_s = time.monotonic() - began
+    # Signed-in bodies of the longest length that a route takes, each still to come: together
+    # they fill what the server holds for bodies, and the next one is asked to come back.
+    longest = (f"POST /challenge_attempts HTTP/1.1\r\nHost: x\r\nAuthorization: JWT {token}\r\n"
+               f"Content-Length: {256 << 10}\r\n\r\n").encode()
+    waiting = []
+    for _ in range(40):
+        waiting.append(socket.create_connection(("127.0.0.1", server.port)))
+        waiting[-1].sendall(longest)
+    time.sleep(1)
+    beyond = 0
+    for connection in waiting:
+        connection.settimeout(0.05)
+        try:
+            beyond += connection.recv(64).startswith(b"HTTP/1.1 503")
+        except OSError:
+            pass
+        connection.close()
+    time.sleep(0.5)
+    grown = resident_kb(server) - before
+    figures = {"statuses": sorted(set(statuses)), "grown_kb": grown, "unread_status": unread,
+               "unread_s": round(unread_s, 3), "beyond_budget": beyond}
+    return figures, (set(statuses) <= {401, 413} and grown < 10 << 10 and unread == 401
+                     and unread_s < 2 and beyond == 8)
+
+
 CHECKS = {
     "resent": check_resent, "numbers": check_numbers, "slow_clients": check_slow_clients,
     "wrong_logins": check_wrong_logins, "reset_mails": check_reset_mails,
-    "permissions": check_permissions, "damage": check_damage,
+    "permissions": check_permissions, "damage": check_damage, "memory": check_memory,
 }
 
 

@@ -223,7 +223,7 @@ constexpr Route kRoutes[] = {
     {"POST", "users/resend_confirmation_email", Access::SignedIn, ResendConfirmation},
     {"POST", "users/fcm/set", Access::SignedIn, SetPushToken},
     {"PUT", "parents", Access::SignedIn, UpdateParent},
-    {"PUT", "parents/visited_experiences", Access::SignedIn, AddVisits},
+    {"PUT", "parents/visited_experiences", Access::SignedIn, AddVisits, nullptr, 64 << 10},
     {"POST", "morvi/template2d", Access::SignedIn, MailTemplate},
     {"POST", "morvi/template3d", Access::SignedIn, MailTemplate},
 };

@@ -94,6 +94,8 @@ struct Route {
   Json (*handle)(Call&);
   /// Runs first, outside the lock, for the slow part of the work.
   void (*unlocked)(Call&) = nullptr;
+  /// The longest body that the route reads: a longer one is refused before it is read.
+  size_t mostBytes = 8 << 10;
 };
 
 std::span<const Route> AccountRoutes();

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <sstream>
@@ -22,7 +23,11 @@ using server::Store;
 using Segments = std::vector<std::string>;
 
 constexpr size_t kMostThreads = 256;
-constexpr size_t kMaxRequestBytes = 4 << 20;
+/// The longest body of any route; each route has a bound of its own below it.
+constexpr size_t kMaxRequestBytes = 256 << 10;
+/// What the bodies of all requests being read may hold together. Beyond it a request waits for
+/// the client to send it again (503), and memory stays bounded whoever connects.
+constexpr size_t kMostHeldBytes = 8 << 20;
 /// How long each read or write may wait.
 constexpr time_t kReadSeconds = 5;
 /// Names a request that may come again after its answer was lost: the same name gets the first
@@ -114,6 +119,78 @@ void SendContent(const std::filesystem::path& folder, std::span<const std::strin
   response.set_header("Content-Type", "application/octet-stream");
 }
 
+/// The bytes that the bodies being read hold together. Each connection's thread takes its share
+/// before the body is read, and gives it back when the connection ends.
+class BodyBudget final {
+ public:
+  bool Take(size_t bytes) {
+    size_t held = total.load();
+    do {
+      if (held + bytes > kMostHeldBytes) return false;
+    } while (!total.compare_exchange_weak(held, held + bytes));
+    taken += bytes;
+    return true;
+  }
+
+  /// Gives back what this thread took.
+  void GiveBack() {
+    total -= taken;
+    taken = 0;
+  }
+
+ private:
+  std::atomic<size_t> total = 0;
+  static thread_local size_t taken;
+};
+
+thread_local size_t BodyBudget::taken = 0;
+
+/// Decides on a request from its headers alone, before its body is read: a route that is not
+/// there, a session that is not valid, or a body longer than the route takes or than the budget
+/// holds is refused unread.
+httplib::Server::HandlerResponse Admit(Store& store, BodyBudget& budget,
+                                       const httplib::Request& request,
+                                       httplib::Response& response) {
+  try {
+    std::string id;
+    const Route* route = FindRoute(request.method, Split(request.path), id);
+    const bool hasBody =
+        request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
+    if (!route) {
+      if (hasBody && request.get_header_value("Content-Length") != "0") {
+        throw Refusal(413, "api", "body_too_long");
+      }
+      return httplib::Server::HandlerResponse::Unhandled;
+    }
+    if (route->access != Access::Open) {
+      store.Use(
+          [&] { Authenticate(store, request.get_header_value("Authorization"), route->access); });
+    }
+    if (!hasBody) return httplib::Server::HandlerResponse::Unhandled;
+    // A body of unknown length would be read before its length were known.
+    if (!request.has_header("Content-Length")) throw Refusal(411, "api", "length_required");
+    const std::string given = request.get_header_value("Content-Length");
+    size_t bytes = 0;
+    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), bytes);
+    if (error != std::errc() || end != given.data() + given.size() || bytes > route->mostBytes) {
+      throw Refusal(413, "api", "body_too_long");
+    }
+    if (!budget.Take(bytes)) {
+      response.set_header("Retry-After", "1");
+      throw Refusal(503, "api", "server_busy");
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  } catch (const Refusal& refusal) {
+    Refuse(response, refusal);
+  } catch (const std::exception& error) {
+    LogFailure("<server> - {} {}: {}", request.method, request.path, error.what());
+    Refuse(response, Refusal(500, "api", "internal_error"));
+  }
+  // Whatever the client was about to send is not read: the connection ends with the answer.
+  response.set_header("Connection", "close");
+  return httplib::Server::HandlerResponse::Handled;
+}
+
 /// The answer already given to this request, if it named itself and came before.
 std::optional<Json> EarlierReply(Call& call, const std::string& name) {
   if (name.empty()) return std::nullopt;
@@ -175,9 +252,14 @@ void Answer(Store& store, const httplib::Request& request, httplib::Response& re
 /// threads wait for the next connections.
 class ConnectionThreads final : public httplib::TaskQueue {
  public:
+  explicit ConnectionThreads(BodyBudget& budget) : budget(budget) {}
+
   void enqueue(std::function<void()> job) override {
     const std::scoped_lock held(lock);
-    jobs.push_back(std::move(job));
+    jobs.push_back([this, job = std::move(job)] {
+      job();
+      budget.GiveBack();
+    });
     if (idle == 0 && threads.size() < kMostThreads) {
       threads.emplace_back([this] { Work(); });
     } else {
@@ -211,6 +293,7 @@ class ConnectionThreads final : public httplib::TaskQueue {
     }
   }
 
+  BodyBudget& budget;
   std::mutex lock;
   std::condition_variable wake;
   std::deque<std::function<void()>> jobs;
@@ -225,6 +308,7 @@ struct LocalServer::Parts {
   explicit Parts(ServerOptions options) : store(std::move(options)) {}
 
   Store store;
+  BodyBudget budget;
   httplib::Server http;
   int socket = -1;
   int port = 0;
@@ -239,7 +323,11 @@ LocalServer::LocalServer(ServerOptions options)
     Answer(store, request, response);
   };
   http.Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
-  http.new_task_queue = [] { return new ConnectionThreads; };
+  http.set_pre_routing_handler([&store, &budget = parts->budget](const httplib::Request& request,
+                                                                 httplib::Response& response) {
+    return Admit(store, budget, request, response);
+  });
+  http.new_task_queue = [&budget = parts->budget] { return new ConnectionThreads(budget); };
   http.set_payload_max_length(kMaxRequestBytes).set_tcp_nodelay(true);
   http.set_read_timeout(kReadSeconds).set_write_timeout(kReadSeconds);
   // An idle connection would hold a worker, and would delay the app's exit until it timed out.

@@ -132,7 +132,7 @@ Json ArtScores(Call& call) {
 }
 
 constexpr Route kRoutes[] = {
-    {"POST", "challenge_attempts", Access::SignedIn, AddAttempt},
+    {"POST", "challenge_attempts", Access::SignedIn, AddAttempt, nullptr, 256 << 10},
     {"GET", "intelligences", Access::SignedIn, Intelligences},
     {"GET", "tintaro_books", Access::SignedIn, Books},
     {"GET", "children/*/intelligence_scores/current", Access::SignedIn, IntelligenceScores},
