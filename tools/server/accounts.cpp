@@ -98,16 +98,18 @@ void MailConfirmation(Store& store, const std::string& email, const Json& prefer
   MailIn(store, email, preferences, kConfirmation);
 }
 
-/// Outside the lock, as the hash takes long on purpose. Too many wrong passwords for an account,
-/// or from an address, hold further guesses back for a while.
+/// Outside the lock, as the hash takes long on purpose. Too many wrong passwords for an account
+/// hold further guesses at it back for a while. Many more from one address hold that address back,
+/// though every client on this machine shares it: guesses at an account already held back are not
+/// counted against the address.
 void CheckPassword(Call& call) {
   const Json& auth = call.body.at("auth");
   const std::string email = auth.at("email");
   const std::string account = LowerCase(email);
   Store& store = call.store;
-  if (!store.loginsByAddress.Take(call.address)) throw Refusal::TooMany();
-  if (!store.loginsByAccount.Take(account)) {
-    store.loginsByAddress.Return(call.address);
+  if (!store.loginsByAccount.Take(account)) throw Refusal::TooMany();
+  if (!store.loginsByAddress.Take(call.address)) {
+    store.loginsByAccount.Return(account);
     throw Refusal::TooMany();
   }
   Json user;

@@ -33,9 +33,9 @@ class Store final {
   const ServerOptions options;
   Database database;
   const Secrets secrets;
-  /// Wrong passwords, by account and by address.
+  /// Wrong passwords, by account and, more loosely, by address.
   Throttle loginsByAccount{5, std::chrono::minutes(5)};
-  Throttle loginsByAddress{20, std::chrono::minutes(5)};
+  Throttle loginsByAddress{100, std::chrono::minutes(5)};
   /// Mails asked for without a session.
   Throttle resetsByAccount{2, std::chrono::minutes(30)};
   Throttle resetsByAddress{10, std::chrono::minutes(30)};

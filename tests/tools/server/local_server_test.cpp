@@ -126,6 +126,24 @@ TEST_F(LocalServerTest, ASessionOutlivesARestartButNotTamperingLogoutOrANewPassw
   Ask("", "POST", "/users/login/", LoginBody("eve@example.org", "another one"));
 }
 
+// Every client on this machine shares one address: guesses at some accounts hold back those
+// accounts, and nobody else.
+TEST_F(LocalServerTest, WrongPasswordsHoldBackTheirAccountsAlone) {
+  const std::string guessed[] = {"a@example.org", "b@example.org", "c@example.org", "d@example.org",
+                                 "e@example.org"};
+  for (const std::string& email : guessed) {
+    SignUp(email);
+    for (int guess = 0; guess < 5; ++guess) {
+      EXPECT_EQ(Send("", "POST", "/users/login/", LoginBody(email, "wrong password")).status, 404);
+    }
+  }
+  SignUp("ana@example.org");
+  EXPECT_EQ(Send("", "POST", "/users/login/", LoginBody("ana@example.org")).status, 200);
+  for (const std::string& email : guessed) {
+    EXPECT_EQ(Send("", "POST", "/users/login/", LoginBody(email)).status, 429) << email;
+  }
+}
+
 TEST_F(LocalServerTest, RefusesBadSignUps) {
   SignUp("ana@example.org");
   for (const std::string& body :
