@@ -161,7 +161,16 @@ void Database::Execute(const char* sql) {
 }
 
 void Database::Fail() const {
-  throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(handle.get()));
+  const int code = handle ? sqlite3_errcode(handle.get()) : SQLITE_CANTOPEN;
+  throw DatabaseError(std::string("database: ") + sqlite3_errmsg(handle.get()), code);
+}
+
+bool DatabaseError::Busy() const {
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+bool DatabaseError::Damage() const {
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 }  // namespace brinko::server

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <vector>
 
 struct sqlite3;
@@ -13,12 +14,24 @@ namespace brinko::server {
 
 using Json = nlohmann::ordered_json;
 
+/// What SQLite refused, with its code.
+struct DatabaseError final : std::runtime_error {
+  DatabaseError(const std::string& message, int code) : std::runtime_error(message), code(code) {}
+
+  /// Another connection held the file for longer than the wait.
+  bool Busy() const;
+  /// The file holds no sound database.
+  bool Damage() const;
+
+  int code;
+};
+
 /// The server's SQLite file. Values go in as bound parameters and rows come out as JSON objects.
 class Database final {
  public:
   using Values = std::vector<Json>;
 
-  /// Throws when the file holds no database.
+  /// Throws `DatabaseError` when the file holds no database or cannot be opened.
   explicit Database(const std::filesystem::path& file);
 
   /// Whether the file passes SQLite's check of its pages and indexes.

@@ -100,6 +100,19 @@ void Refuse(httplib::Response& response, const Refusal& refusal) {
   Reply(response, refusal.status, body);
 }
 
+/// What to answer for a request that failed: a database held by another process for longer than
+/// the wait is asked for again later.
+Refusal Failure(const httplib::Request& request, httplib::Response& response,
+                const std::exception& error) {
+  LogFailure("<server> - {} {}: {}", request.method, request.path, error.what());
+  if (const auto* refused = dynamic_cast<const server::DatabaseError*>(&error);
+      refused && refused->Busy()) {
+    response.set_header("Retry-After", "5");
+    return Refusal(503, "api", "server_busy");
+  }
+  return Refusal(500, "api", "internal_error");
+}
+
 void SendContent(const std::filesystem::path& folder, std::span<const std::string> path,
                  httplib::Response& response) {
   if (folder.empty()) throw Refusal::NotFound();
@@ -183,8 +196,7 @@ httplib::Server::HandlerResponse Admit(Store& store, BodyBudget& budget,
   } catch (const Refusal& refusal) {
     Refuse(response, refusal);
   } catch (const std::exception& error) {
-    LogFailure("<server> - {} {}: {}", request.method, request.path, error.what());
-    Refuse(response, Refusal(500, "api", "internal_error"));
+    Refuse(response, Failure(request, response, error));
   }
   // Whatever the client was about to send is not read: the connection ends with the answer.
   response.set_header("Connection", "close");
@@ -242,8 +254,7 @@ void Answer(Store& store, const httplib::Request& request, httplib::Response& re
   } catch (const Json::exception&) {
     Refuse(response, Refusal::Invalid("body_invalid"));
   } catch (const std::exception& error) {
-    LogFailure("<server> - {} {}: {}", request.method, request.path, error.what());
-    Refuse(response, Refusal(500, "api", "internal_error"));
+    Refuse(response, Failure(request, response, error));
   }
 }
 

@@ -47,7 +47,10 @@ Database OpenDatabase(const fs::path& folder) {
     Database database(file);
     if (database.IsSound()) return database;
     fault = "it fails its check";
-  } catch (const std::runtime_error& error) {
+  } catch (const DatabaseError& error) {
+    // A database that another process holds, or that cannot be opened, is not damaged: setting it
+    // aside would lose it.
+    if (!error.Damage()) throw;
     fault = error.what();
   }
   // The app holds what its family needs to go on, and puts it back (LocalServer::Adopt).

@@ -1,6 +1,7 @@
 #include "tools/server/local_server.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "platform/net/http.h"
 #include "platform/storage/files.h"
@@ -142,6 +143,22 @@ TEST_F(LocalServerTest, WrongPasswordsHoldBackTheirAccountsAlone) {
   for (const std::string& email : guessed) {
     EXPECT_EQ(Send("", "POST", "/users/login/", LoginBody(email)).status, 429) << email;
   }
+}
+
+// Another process that holds the database is waited for, and then the request is asked for again
+// later: the database is not taken for a damaged one and set aside.
+TEST_F(LocalServerTest, ABusyDatabaseIsWaitedForAndKept) {
+  const std::string token = SignUp("ana@example.org");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "data/brinko.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(Send(token, "POST", "/children", R"({"child":{"name":"Leo"}})").status, 503);
+  server.reset();
+  EXPECT_THROW(Restart(), std::runtime_error);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  Restart();
+  EXPECT_EQ(Ask(token, "GET", "/users/details")["email"].AsString(), "ana@example.org");
 }
 
 TEST_F(LocalServerTest, RefusesBadSignUps) {
