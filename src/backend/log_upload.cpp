@@ -60,10 +60,13 @@ bool AwaitsCreation(std::string_view childId) {
 
 Async<RestResult> RequestFor(const BrinkoLog_CHILD& change) {
   REST_Children& client = REST_Children::Instance();
-  if (change.type == BrinkoLog_CHILD::kAdd) return client.POST_AddChild_UWR(change.child);
-  if (change.type == BrinkoLog_CHILD::kDeleted)
-    return client.DELETE_DeleteChild_UWR(change.child.id);
-  return client.PUT_RefreshDataChild_UWR(change.child);
+  if (change.type == BrinkoLog_CHILD::kAdd) {
+    return client.POST_AddChild_UWR(change.child, change.entry);
+  }
+  if (change.type == BrinkoLog_CHILD::kDeleted) {
+    return client.DELETE_DeleteChild_UWR(change.child.id, change.entry);
+  }
+  return client.PUT_RefreshDataChild_UWR(change.child, change.entry);
 }
 
 Async<RestResult> UploadChange(BrinkoLog_CHILD change) {

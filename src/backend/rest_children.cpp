@@ -27,7 +27,7 @@ constexpr Endpoint kCoins{
 
 void ApplyQueuedChanges(std::vector<Children>& children) {
   const BrinkoLogs& logs = LogQueue::Instance().logs;
-  for (const auto& [type, changed] : logs.childrenlogs) {
+  for (const auto& [type, changed, entry] : logs.childrenlogs) {
     Children* child = FindById(children, changed.id);
     if (type == BrinkoLog_CHILD::kAdd && !child) {
       // Its coins are all in the queue, and are counted below.
@@ -49,23 +49,26 @@ Async<RestResult> REST_Children::GET_GetChildren_UWR() {
   return Send(kList, {.parse = ListInto(childrenParse, IsListWithIds)});
 }
 
-Async<RestResult> REST_Children::POST_AddChild_UWR(const Children& child) {
+Async<RestResult> REST_Children::POST_AddChild_UWR(const Children& child, std::string entry) {
   const Json fields =
       Json::Object({{"name", child.name}, {"age", child.age}, {"color", child.color}});
   return Send(kAdd, {.body = Json::Object({{"child", fields}}),
-                     .parse = std::bind_front(&REST_Children::DoParse_AddChild, this)});
+                     .parse = std::bind_front(&REST_Children::DoParse_AddChild, this),
+                     .entry = std::move(entry)});
 }
 
-Async<RestResult> REST_Children::PUT_RefreshDataChild_UWR(const Children& child) {
+Async<RestResult> REST_Children::PUT_RefreshDataChild_UWR(const Children& child,
+                                                          std::string entry) {
   return Send(
       kRename,
       {.argument = child.id,
        .body = Json::Object({{"id", child.id}, {"child", Json::Object({{"name", child.name}})}}),
-       .parse = std::bind_front(&REST_Children::DoParse_AddChild, this)});
+       .parse = std::bind_front(&REST_Children::DoParse_AddChild, this),
+       .entry = std::move(entry)});
 }
 
-Async<RestResult> REST_Children::DELETE_DeleteChild_UWR(std::string id) {
-  return Send(kDelete, {.argument = std::move(id)});
+Async<RestResult> REST_Children::DELETE_DeleteChild_UWR(std::string id, std::string entry) {
+  return Send(kDelete, {.argument = std::move(id), .entry = std::move(entry)});
 }
 
 Async<RestResult> REST_Children::PUT_CoinsChild_UWR(const CoinsChild& won, std::string entry) {

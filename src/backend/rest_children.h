@@ -16,10 +16,12 @@ class REST_Children final : public REST {
   Children childParse;
 
   Async<RestResult> GET_GetChildren_UWR();
-  Async<RestResult> POST_AddChild_UWR(const Children& child);
+  /// `entry` names each request that changes a child (`NewEntryName`): the backend applies a
+  /// request of the same name once, however often it comes.
+  Async<RestResult> POST_AddChild_UWR(const Children& child, std::string entry = "");
   /// Sends the child's name.
-  Async<RestResult> PUT_RefreshDataChild_UWR(const Children& child);
-  Async<RestResult> DELETE_DeleteChild_UWR(std::string id);
+  Async<RestResult> PUT_RefreshDataChild_UWR(const Children& child, std::string entry = "");
+  Async<RestResult> DELETE_DeleteChild_UWR(std::string id, std::string entry = "");
   /// Adds the coins, and copies the answer into the account's child. Gives an `UpdateCode`.
   /// `entry` names the request, when it is a queued entry's.
   Async<RestResult> PUT_CoinsChild_UWR(const CoinsChild& won, std::string entry = "");

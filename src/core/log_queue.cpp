@@ -32,6 +32,11 @@ void LogQueue::LoadUserLogs() {
     attempt.entry = NewEntryName();
     named = true;
   }
+  for (BrinkoLog_CHILD& change : Logs().childrenlogs) {
+    if (!change.entry.empty()) continue;
+    change.entry = NewEntryName();
+    named = true;
+  }
   if (named) SaveUserLogs();
 }
 
@@ -52,6 +57,7 @@ void LogQueue::Clear() {
 }
 
 void LogQueue::Add(BrinkoLog_CHILD change) {
+  if (change.entry.empty()) change.entry = NewEntryName();
   Logs().childrenlogs.push_back(std::move(change));
   SaveUserLogs();
 }

@@ -44,7 +44,7 @@ TEST_F(ParentTest, EachEndpointMapsFailuresToItsOwnCodes) {
   EXPECT_THAT(codesOf(login, &REST_Login::GET_GetDetailsUser_UWR),
               ElementsAre(10, 0, 0, 0, 20, 503, 0));
   EXPECT_THAT(codesOf(login, &REST_Login::DELETE_Logout_UWR), testing::Each(0));
-  EXPECT_THAT(codesOf(children, &REST_Children::POST_AddChild_UWR, Children()),
+  EXPECT_THAT(codesOf(children, &REST_Children::POST_AddChild_UWR, Children(), std::string()),
               ElementsAre(10, 0, 0, 2, 0, 503, 0));
   EXPECT_THAT(codesOf(children, &REST_Children::PUT_CoinsChild_UWR, CoinsChild(), std::string()),
               ElementsAre(1, 2, 1, 1, 1, 1, 1));

@@ -44,7 +44,11 @@ TEST_F(Queue, ADeletedChildLeavesOnlyWhatTheBackendMustHear) {
     LogQueue::Add(BrinkoLog_CHILD{"deleted", {.id = id}});
     LogQueue::DeletedChildLogs(id);
   }
-  EXPECT_EQ(Logs(), (BrinkoLogs{.childrenlogs = {{"deleted", {.id = "child-a"}}}}));
+  ASSERT_EQ(Logs().childrenlogs.size(), 1u);
+  // Each change is named as it is queued.
+  const std::string entry = Logs().childrenlogs[0].entry;
+  EXPECT_EQ(entry.size(), 32u);
+  EXPECT_EQ(Logs(), (BrinkoLogs{.childrenlogs = {{"deleted", {.id = "child-a"}, entry}}}));
 }
 
 TEST_F(Queue, ASchoolIgnoresTheProfileChangesOfAnOlderFile) {

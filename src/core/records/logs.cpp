@@ -35,6 +35,7 @@ BrinkoLog_CHALLENGE_PLAYED BrinkoLog_CHALLENGE_PLAYED::Begin(std::string_view ch
 void BrinkoLog_CHILD::Fields(JsonFields& field) {
   field("type", type);
   field("child", child);
+  field("entry", entry);
 }
 
 void QuestionDataLog::Fields(JsonFields& field) {

@@ -17,6 +17,8 @@ struct BrinkoLog_CHILD {
   std::string type;
   /// The whole profile for "add", the id and name for "name", the id for "deleted".
   Children child;
+  /// From `NewEntryName`, given by `LogQueue::Add`; it goes with the request.
+  std::string entry;
 
   void Fields(JsonFields& field);
   bool operator==(const BrinkoLog_CHILD&) const = default;

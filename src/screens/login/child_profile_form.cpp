@@ -5,6 +5,7 @@
 #include "backend/sync_chain.h"
 #include "core/childrens_controller.h"
 #include "core/data_controller.h"
+#include "core/records/logs.h"
 #include "platform/base/strings.h"
 #include "screens/login/ui_avatar_sign_up.h"
 #include "shell/ui_views_controller.h"
@@ -85,12 +86,16 @@ Async<bool> ChildProfileForm::SendChild() {
 
   REST_Children& client = REST_Children::Instance();
   client.UseLoader(true);
-  const RestResult result = co_await client.POST_AddChild_UWR(child);
+  if (entry.empty()) entry = NewEntryName();
+  const RestResult result = co_await client.POST_AddChild_UWR(child, entry);
   if (!result.Ok()) {
+    // The form's next sending is another request, unless this one may have been made.
+    if (result.outcome == Outcome::Refused) entry.clear();
     ReportFailure(result);
     if (result.outcome == Outcome::SessionExpired) SyncChain::HandleExpiredSession();
     co_return false;
   }
+  entry.clear();
   DataController::Instance().parent.childrens = {client.childParse};
   ChildrensController::StoreChoice({.child_id = client.childParse.id});
   DataController::SaveUserData();

@@ -25,6 +25,9 @@ class ChildProfileForm final : public Form {
   Ref<UIAvatarSignUp> avatarStudent;
   Ref<InputField> inputFieldStudentName;
   Ref<InputField> inputFieldStudentAge;
+  /// Names the request until it succeeds: after a lost answer, a second touch gets the child that
+  /// the first made.
+  std::string entry;
 };
 
 }  // namespace brinko::login

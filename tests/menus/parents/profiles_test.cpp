@@ -3,7 +3,10 @@
 #include "core/childrens_controller.h"
 #include "core/data_controller.h"
 #include "core/log_queue.h"
+#include "core/texts.h"
 #include "menus/parents/profiles/short_names.h"
+#include "platform/net/transfer.h"
+#include "shell/message_bar.h"
 #include "tests/menus/parents/parents_fixture.h"
 #include "tests/support/await.h"
 
@@ -102,6 +105,32 @@ TEST_F(Profiles, ChangedOfflineReachTheServerWithTheNextSynchronisation) {
   Touch("ItemSynchro");
   EXPECT_EQ(Read("ItemSynchro/Text"), "Datos sincronizados");
   EXPECT_EQ(OnServer(), (Names{"Sol", "Anita"}));
+}
+
+// The server made the profile and its answer was lost: the profile waits in the queue under the
+// name of its first sending, and the server holds it once.
+TEST_F(Profiles, ANewProfileWhoseAnswerIsLostIsMadeOnce) {
+  OpenMenu("TabProfiles");
+  {
+    bool lost = false;
+    const Http::Interceptor lose([&lost](HttpRequest& request) -> std::optional<HttpResponse> {
+      if (lost || request.method != "POST" || !request.url.ends_with("/children")) {
+        return std::nullopt;
+      }
+      lost = true;
+      Transfer(request).TakeResponse();
+      return HttpResponse{.error = "the answer was lost"};
+    });
+    AddChild("Ana");
+    EXPECT_TRUE(lost);
+    EXPECT_FALSE(Sees("ButtonAdd")) << "the form is still open";
+    EXPECT_EQ(UIViewsController::DisplayedMsg(), Texts::GetTextUI("ui_msg_profile_sent_later"));
+  }
+  Touch("TabAccount");
+  Touch("ItemSynchro");
+  EXPECT_EQ(OnServer(), (Names{"Sofía", "Ana"}));
+  EXPECT_EQ(NamesOf(Family()), OnServer());
+  EXPECT_FALSE(LogQueue::HaveLogs());
 }
 
 TEST_F(Profiles, StayAsTheyWereWhenAChangeIsRefused) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "backend/rest_children.h"
 #include "core/data_controller.h"
 #include "core/language.h"
 #include "platform/device/device.h"
+#include "platform/net/transfer.h"
 #include "platform/scene/find.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
@@ -11,6 +13,7 @@
 #include "screens/tutorial/ui_tutorial.h"
 #include "shell/countries.h"
 #include "tests/screens/start/start_support.h"
+#include "tests/support/await.h"
 #include "tools/accounts/sample_accounts.h"
 
 namespace brinko {
@@ -243,7 +246,7 @@ TEST_F(Login, EachFormWritesWhatIsWrongInTheBar) {
   UntilMessage(driver, "ui_login_fault_child_name");
 }
 
-TEST_F(Login, SignUpRecoversFromATakenAddressABadAgeAndARefusedChild) {
+TEST_F(Login, SignUpRecoversFromATakenAddressABadAgeARefusedChildAndALostAnswer) {
   const NewAccount taken = SampleAccounts::MakeSchool(driver.Server());
   Open(driver, "ButtonCreateAccount");
   SignUp(driver, taken);
@@ -259,9 +262,26 @@ TEST_F(Login, SignUpRecoversFromATakenAddressABadAgeAndARefusedChild) {
     EnterChild(driver);
     UntilMessage(driver, "ui_error_general_contact");
   }
+  {
+    // The server makes the child and the answer is lost: the next touch gets that child.
+    bool lost = false;
+    const Http::Interceptor lose([&lost](HttpRequest& request) -> std::optional<HttpResponse> {
+      if (lost || request.method != "POST" || !request.url.ends_with("/children")) {
+        return std::nullopt;
+      }
+      lost = true;
+      Transfer(request).TakeResponse();
+      return HttpResponse{.error = "the answer was lost"};
+    });
+    driver.Tap("Child/ButtonContinue");
+    UntilMessage(driver, "ui_login_need_internet");
+    EXPECT_TRUE(lost);
+  }
   driver.Tap("Child/ButtonContinue");
   driver.UntilScene("Main");
   EXPECT_EQ(DataController::Instance().parent.childrens.at(0).color, "green");
+  ASSERT_TRUE(Await(REST_Children::Instance().GET_GetChildren_UWR()).Ok());
+  EXPECT_EQ(REST_Children::Instance().childrenParse.size(), 1u);
 }
 
 TEST_F(Login, AParentFinishesAnInterruptedSignUpAndIsThenAskedToConfirm) {

@@ -7,14 +7,17 @@
 #include "core/childrens_controller.h"
 #include "core/data_controller.h"
 #include "core/log_queue.h"
+#include "core/texts.h"
 #include "menus/parents/menu_outcomes.h"
 #include "shell/main_scene_link.h"
+#include "shell/message_bar.h"
 #include "shell/ui_views_controller.h"
 
 namespace brinko {
 namespace {
 
 constexpr int kNotFound = 404;
+constexpr char kSentLater[] = "ui_msg_profile_sent_later";
 
 std::vector<Children>& Family() {
   return DataController::Instance().parent.childrens;
@@ -46,6 +49,7 @@ void SayWhy(const RestResult& result) {
 
 Async<bool> ProfileChanges::Submit(BrinkoLog_CHILD change, bool connected) {
   const bool sendNow = connected && !MustWait(change);
+  change.entry = NewEntryName();
   LogQueue::Add(change);
   RestResult result{Outcome::Done};
   if (sendNow) {
@@ -57,6 +61,12 @@ Async<bool> ProfileChanges::Submit(BrinkoLog_CHILD change, bool connected) {
   const bool alreadyGone = change.type == BrinkoLog_CHILD::kDeleted &&
                            result.outcome == Outcome::Refused && result.status == kNotFound;
   if (result.Ok() || alreadyGone) co_return true;
+  if (result.outcome == Outcome::NoResponse) {
+    // The backend may have made the change and lost the answer: the entry stays queued under its
+    // name, as when offline, so that the next synchronisation makes it once.
+    UIViewsController::DisplayErrorMsg(Texts::GetTextUI(kSentLater), true, false);
+    co_return true;
+  }
   LogQueue::Remove(change);
   if (!HandleInterruption(result)) SayWhy(result);
   co_return false;
