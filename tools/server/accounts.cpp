@@ -73,6 +73,21 @@ constexpr MailText kNewPassword{
      "Quien administra este servidor fija tu contraseña con: brinko-server set-password",
      "Quem administra este servidor define sua senha com: brinko-server set-password"}};
 
+/// "{}" stands for the kind of template, then for the activity's slug.
+constexpr MailText kTemplate{
+    {"Your Brinko template", "Tu plantilla de Brinko", "Seu modelo do Brinko"},
+    {"Here is the printable {} that you asked for, of the activity {}.",
+     "Aquí tienes la {} para imprimir que pediste, de la actividad {}.",
+     "Aqui está o {} para imprimir que você pediu, da atividade {}."}};
+
+/// What each kind of template is called in each language.
+constexpr const char* kTemplateKinds[2][3] = {
+    {"masterpieces template (2D)", "plantilla de obras maestras (2D)",
+     "modelo de obras-primas (2D)"},
+    {"colouring template (3D)", "plantilla para colorear (3D)", "modelo para colorir (3D)"}};
+
+constexpr size_t kLongestSlug = 128;
+
 constexpr MailText kTakenBack{
     {"Set a new password for Brinko", "Fija una contraseña nueva para Brinko",
      "Defina uma senha nova para o Brinko"},
@@ -83,14 +98,18 @@ constexpr MailText kTakenBack{
      "Este servidor perdeu seus registros e recuperou sua conta a partir do app, sem a senha."
      " Quem administra este servidor define uma com: brinko-server set-password"}};
 
-/// The mail in the language of the account's preferences ("es", "pt", or else English), as the
-/// form sent them or as the database keeps them.
-void MailIn(Store& store, const std::string& email, const Json& preferences, const MailText& mail) {
+/// The place of the language of the account's preferences in a `MailText` ("es", "pt", or else
+/// English), as the form sent them or as the database keeps them.
+int LanguageOf(const Json& preferences) {
   const Json given = preferences.is_string()
                          ? Json::parse(preferences.get<std::string>(), nullptr, false)
                          : preferences;
   const std::string locale = given.is_object() ? given.value("locale", "") : "";
-  const int language = locale.starts_with("es") ? 1 : locale.starts_with("pt") ? 2 : 0;
+  return locale.starts_with("es") ? 1 : locale.starts_with("pt") ? 2 : 0;
+}
+
+void MailIn(Store& store, const std::string& email, const Json& preferences, const MailText& mail) {
+  const int language = LanguageOf(preferences);
   store.Mail(email, mail.subject[language], mail.text[language]);
 }
 
@@ -107,9 +126,7 @@ void CheckPassword(Call& call) {
   const std::string email = auth.at("email");
   const std::string account = LowerCase(email);
   Store& store = call.store;
-  if (!store.loginsByAccount.Take(account)) throw Refusal::TooMany();
-  if (!store.loginsByAddress.Take(call.address)) {
-    store.loginsByAccount.Return(account);
+  if (!store.loginsByAccount.TakeBoth(account, store.loginsByAddress, call.address)) {
     throw Refusal::TooMany();
   }
   Json user;
@@ -131,6 +148,8 @@ Json Login(Call& call) {
 }
 
 void HashNewPassword(Call& call) {
+  // Each new account mails its address, and the hash is slow on purpose.
+  if (!call.store.signUpsByAddress.Take(call.address)) throw Refusal::TooMany();
   const Json& form = call.body.at("user");
   if (form.at("password") != form.at("password_confirmation")) {
     throw Refusal::Invalid("password_mismatch");
@@ -162,16 +181,20 @@ Json ResetPassword(Call& call) {
   // Anybody may ask, so each account and each address has a few mails at a time.
   Store& store = call.store;
   const std::string account = LowerCase(user["email"]);
-  if (!store.resetsByAddress.Take(call.address)) throw Refusal::TooMany();
-  if (!store.resetsByAccount.Take(account)) {
-    store.resetsByAddress.Return(call.address);
+  if (!store.resetsByAccount.TakeBoth(account, store.resetsByAddress, call.address)) {
     throw Refusal::TooMany();
   }
   MailIn(store, user["email"], user["preferences"], kNewPassword);
   return Json::object();
 }
 
+/// A mail that the signed-in account asks for, a few at a time for each account and address.
+void TakeMailTurn(Call& call, Throttle& byAccount, Throttle& byAddress) {
+  if (!byAccount.TakeBoth(call.UserId().dump(), byAddress, call.address)) throw Refusal::TooMany();
+}
+
 Json ResendConfirmation(Call& call) {
+  TakeMailTurn(call, call.store.confirmationsByAccount, call.store.confirmationsByAddress);
   MailConfirmation(call.store, call.user["email"], call.user["preferences"]);
   return Json::object();
 }
@@ -209,10 +232,27 @@ Json AddVisits(Call& call) {
   return Details(call);
 }
 
-Json MailTemplate(Call& call) {
-  call.store.Mail(call.user["email"], "Your Brinko template",
-                  "The printable template that you asked for: " + call.body.at("slug").dump());
+/// `kind` is 0 for the 2D template and 1 for the 3D one.
+Json MailTemplate(Call& call, int kind) {
+  const std::string slug = call.body.at("slug");
+  const bool printable = std::ranges::none_of(slug, [](unsigned char c) { return c < ' '; });
+  if (slug.empty() || slug.size() > kLongestSlug || !printable) {
+    throw Refusal::Invalid("slug_invalid");
+  }
+  TakeMailTurn(call, call.store.templatesByAccount, call.store.templatesByAddress);
+  const int language = LanguageOf(call.user["preferences"]);
+  call.store.Mail(
+      call.user["email"], kTemplate.subject[language],
+      fmt::format(fmt::runtime(kTemplate.text[language]), kTemplateKinds[kind][language], slug));
   return Json::object();
+}
+
+Json MailTemplate2d(Call& call) {
+  return MailTemplate(call, 0);
+}
+
+Json MailTemplate3d(Call& call) {
+  return MailTemplate(call, 1);
 }
 
 constexpr Route kRoutes[] = {
@@ -226,8 +266,8 @@ constexpr Route kRoutes[] = {
     {"POST", "users/fcm/set", Access::SignedIn, SetPushToken},
     {"PUT", "parents", Access::SignedIn, UpdateParent},
     {"PUT", "parents/visited_experiences", Access::SignedIn, AddVisits, nullptr, 64 << 10},
-    {"POST", "morvi/template2d", Access::SignedIn, MailTemplate},
-    {"POST", "morvi/template3d", Access::SignedIn, MailTemplate},
+    {"POST", "morvi/template2d", Access::SignedIn, MailTemplate2d},
+    {"POST", "morvi/template3d", Access::SignedIn, MailTemplate3d},
 };
 
 }  // namespace

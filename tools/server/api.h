@@ -39,6 +39,13 @@ class Store final {
   /// Mails asked for without a session.
   Throttle resetsByAccount{2, std::chrono::minutes(30)};
   Throttle resetsByAddress{10, std::chrono::minutes(30)};
+  /// Mails asked for with a session: the confirmation sent again, and printable templates.
+  Throttle confirmationsByAccount{3, std::chrono::minutes(30)};
+  Throttle confirmationsByAddress{10, std::chrono::minutes(30)};
+  Throttle templatesByAccount{10, std::chrono::hours(1)};
+  Throttle templatesByAddress{30, std::chrono::hours(1)};
+  /// New accounts, each with its mail.
+  Throttle signUpsByAddress{20, std::chrono::hours(1)};
 
  private:
   std::mutex mutex;

@@ -35,6 +35,14 @@ bool Throttle::Take(const std::string& key) {
   return true;
 }
 
+bool Throttle::TakeBoth(const std::string& account, Throttle& addresses,
+                        const std::string& address) {
+  if (!Take(account)) return false;
+  if (addresses.Take(address)) return true;
+  Return(account);
+  return false;
+}
+
 void Throttle::Return(const std::string& key) {
   const std::scoped_lock held(lock);
   if (const auto found = keys.find(key); found != keys.end()) {

@@ -18,6 +18,9 @@ class Throttle final {
   /// Gives the turn back: what it was taken for did not count against the key.
   void Return(const std::string& key);
 
+  /// Takes a turn of `account` here and of `address` in `addresses`, or of neither.
+  bool TakeBoth(const std::string& account, Throttle& addresses, const std::string& address);
+
  private:
   using Clock = std::chrono::steady_clock;
   struct Turns {

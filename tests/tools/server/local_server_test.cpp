@@ -161,6 +161,46 @@ TEST_F(LocalServerTest, ABusyDatabaseIsWaitedForAndKept) {
   EXPECT_EQ(Ask(token, "GET", "/users/details")["email"].AsString(), "ana@example.org");
 }
 
+// Whatever a client asks for that writes a mail comes a few times for each account and address,
+// and then waits; a template's mail is in the account's language and names what was asked for.
+TEST_F(LocalServerTest, MailsAndAccountsComeAFewAtATime) {
+  const auto mails = [this] {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data/outbox"))
+      files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+  };
+  const std::string token =
+      Ask("", "POST", "/users/signup/",
+          R"({"user":{"first_name":"Ana","email":"ana@example.org","password":"correct horse",)"
+          R"("password_confirmation":"correct horse","preferences":{"locale":"es"}}})")["jwt"]
+          .AsString();
+  struct Asked {
+    const char* path;
+    const char* body;
+    int allowed;
+  };
+  for (const auto& [path, body, allowed] :
+       {Asked{"/users/resend_confirmation_email", "{}", 3},
+        Asked{"/morvi/template3d", R"({"slug":"MUS_Morvi_Dragon"})", 10}}) {
+    const size_t before = mails().size();
+    std::map<int, int> statuses;
+    for (int time = 0; time < allowed + 2; ++time)
+      ++statuses[Send(token, "POST", path, body).status];
+    EXPECT_EQ(statuses, (std::map<int, int>{{200, allowed}, {429, 2}})) << path;
+    EXPECT_EQ(mails().size() - before, size_t(allowed)) << path;
+  }
+  EXPECT_THAT(ReadFile(mails().back()).value_or(""),
+              testing::HasSubstr("Aquí tienes la plantilla para colorear (3D) para imprimir que "
+                                 "pediste, de la actividad MUS_Morvi_Dragon."));
+  EXPECT_EQ(Send(token, "POST", "/morvi/template2d", R"({"slug":"A\nBcc: x"})").status, 422);
+
+  for (int account = 1; account < 20; ++account)
+    SignUp(fmt::format("parent{}@example.org", account));
+  EXPECT_EQ(Send("", "POST", "/users/signup/", SignUpBody("one.more@example.org")).status, 429);
+}
+
 TEST_F(LocalServerTest, RefusesBadSignUps) {
   SignUp("ana@example.org");
   for (const std::string& body :
