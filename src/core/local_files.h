@@ -35,12 +35,15 @@ void SaveRecordBehind(const std::filesystem::path& path, const Record& record) {
   SaveToDiskBehind(path, ToJson(record).Dump(true));
 }
 
-/// False, with the record untouched, when the file is missing or was set aside as unreadable.
+/// False, with the record untouched, when the file is missing or was set aside as unreadable. A
+/// file set aside for values of the wrong kind is written again with what could be read of it.
 template <JsonRecord Record>
 bool LoadInto(const std::filesystem::path& path, Record& record) {
   std::optional<Record> loaded = LoadRecord<Record>(path);
-  if (loaded) record = *std::move(loaded);
-  return loaded.has_value();
+  if (!loaded) return false;
+  record = *std::move(loaded);
+  if (!FileExists(path)) SaveRecord(path, record);
+  return true;
 }
 
 /// The catalogue of printable resources, kept as the content server sent it.

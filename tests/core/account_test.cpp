@@ -1,5 +1,6 @@
 #include "core/app_modes.h"
 #include "core/child_files.h"
+#include "core/damage_notice.h"
 #include "core/language.h"
 #include "core/local_files.h"
 #include "core/log_queue.h"
@@ -43,6 +44,36 @@ TEST_F(Account, UnreadableFilesAreSetAsideNotOverwritten) {
   EXPECT_FALSE(DataController::Instance().existUserData);
   for (const auto& file : files)
     EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"cut") << file;
+}
+
+// Values of the wrong kind are damage too: the file is set aside, what reads of it stays and is
+// written again, and the parent is told.
+TEST_F(Account, FilesOfTheWrongShapeAreSetAsideAndKeepWhatReads) {
+  SignInParent({{.id = "child-1", .name = "Iñaki"}});
+  Json account = Json::Parse(ReadTextFile(data / "user_info.json").value()).value();
+  const Json child = account["childrens"][0];
+  account.Set("childrens", Json::Array()).Add(child);
+  account.Edit("childrens").Add("child-2");
+  WriteFile(data / "user_info.json", account.Dump());
+  WriteFile(data / "user_logs.json",
+            R"({"challengesPlayedLogs": [{"child_id": "child-1", "entry": "name-1",)"
+            R"( "challenge_attempt": {"challenge_slug": "game"}}, 7],)"
+            R"( "coinsLogs": {"id": "child-1", "coins": 5}})");
+  Restart();
+  const std::vector<Children>& children = DataController::Instance().parent.childrens;
+  ASSERT_EQ(children.size(), 1u);
+  EXPECT_EQ(children[0].name, "Iñaki");
+  const BrinkoLogs& queue = LogQueue::Instance().logs;
+  ASSERT_EQ(queue.challengesPlayedLogs.size(), 1u);
+  EXPECT_EQ(queue.challengesPlayedLogs[0].entry, "name-1");
+  EXPECT_TRUE(DamageNotice::Take());
+  for (const char* name : {"user_info.json", "user_logs.json"}) {
+    EXPECT_TRUE(FileExists(data / (std::string(name) + ".damaged"))) << name;
+  }
+  // What was kept reads whole.
+  Restart();
+  EXPECT_EQ(LogQueue::Instance().logs.challengesPlayedLogs.size(), 1u);
+  EXPECT_FALSE(DamageNotice::Take());
 }
 
 TEST_F(Account, AFullDiskKeepsTheOldFileAndSaysSo) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "core/childrens_controller.h"
 #include "platform/net/http.h"
@@ -62,9 +63,14 @@ const FileDamage kFileDamages[] = {
      }},
 };
 
-/// Damages every file of that kind, and tells how many there were.
-int DamageFiles(const Target& stored, const std::function<void(const fs::path&)>& damage,
-                const std::string& id) {
+/// The kinds of file whose every value is a list or a plain one, so that an object in its place is
+/// of the wrong kind: the damage that they must be set aside for.
+const std::set<std::string_view> kRecords = {"Account", "Queue"};
+
+/// Damages every file of that kind, and gives them.
+std::vector<fs::path> DamageFiles(const Target& stored,
+                                  const std::function<void(const fs::path&)>& damage,
+                                  const std::string& id) {
   const std::regex pattern(std::regex_replace(stored.pattern, std::regex("ID"), id));
   // Some files are written behind the game thread: all is on the disk before it is listed.
   FinishWrites();
@@ -75,7 +81,7 @@ int DamageFiles(const Target& stored, const std::function<void(const fs::path&)>
   }
   for (const fs::path& file : files)
     damage(file);
-  return Count(files);
+  return files;
 }
 
 /// Plays in a process of its own, as the app starts after the damage: whatever a process reads
@@ -91,7 +97,9 @@ std::optional<std::string> PlayInAProcess(const fs::path& folder) {
   return output.substr(output.size() > 600 ? output.size() - 600 : 0);
 }
 
-void SpoilAndPlay(const Target& stored, const std::function<void(const fs::path&)>& damage) {
+/// `setAside`: each damaged file must have been set aside, for the parent to be told of it.
+void SpoilAndPlay(const Target& stored, const std::function<void(const fs::path&)>& damage,
+                  bool setAside = false) {
   const TempFolder temporary;
   const fs::path folder = temporary.Path() / "data";
   std::string child;
@@ -104,7 +112,8 @@ void SpoilAndPlay(const Target& stored, const std::function<void(const fs::path&
     Http::SetOnline(true);
     child = ChildrensController::ChildPlaying().id;
   }
-  ASSERT_GT(DamageFiles(stored, damage, child), 0) << "the app keeps no such file";
+  const std::vector<fs::path> damaged = DamageFiles(stored, damage, child);
+  ASSERT_FALSE(damaged.empty()) << "the app keeps no such file";
 
   // The family is still signed in: the play goes from the start to the main scene and the game.
   const std::optional<std::string> failed = PlayInAProcess(folder);
@@ -119,6 +128,10 @@ void SpoilAndPlay(const Target& stored, const std::function<void(const fs::path&
     const std::optional<Json> json = Json::Parse(ReadTextFile(path).value_or(""));
     EXPECT_TRUE(json && json->IsObject()) << path << " still does not read";
   }
+  for (const fs::path& file : damaged) {
+    if (setAside)
+      EXPECT_TRUE(FileExists(file.string() + ".damaged")) << file << " was not set aside";
+  }
 }
 
 class DamagedFile : public testing::TestWithParam<Target> {};
@@ -132,7 +145,9 @@ TEST_P(DamagedFile, IsSetAsideOrMendedAndTheAppPlaysOn) {
   }
   for (const FileDamage& damage : kFileDamages) {
     SCOPED_TRACE(damage.name);
-    SpoilAndPlay(GetParam(), damage.apply);
+    SpoilAndPlay(
+        GetParam(), damage.apply,
+        damage.name == std::string_view("WrongShape") && kRecords.contains(GetParam().name));
   }
 }
 

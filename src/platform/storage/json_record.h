@@ -21,8 +21,13 @@
 //   };
 //
 // A member is a bool, number, enum (as its number), string, Json, record, or a vector, optional or
-// string-keyed map of those. One that is missing, null or of the wrong kind keeps its default.
+// string-keyed map of those. One that is missing, null or of the wrong kind keeps its default; an
+// item of the wrong kind in a list or a map is left out. Each of the wrong kind is counted.
 namespace brinko {
+
+/// How many values this thread has read that were of the wrong kind for their member: a file
+/// whose reading adds to it lost some of what it held.
+int JsonShapeFaults();
 
 template <class T>
 Json ToJson(const T& value);
@@ -58,6 +63,8 @@ template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 template <class T>
 concept Map = requires { typename T::mapped_type; };
+
+void CountShapeFault();
 }  // namespace detail
 
 template <class T>
@@ -96,10 +103,34 @@ T FromJson(const Json& json) {
   return value;
 }
 
+/// Whether `json`, which is not null, is of a kind that a member of type T reads.
+template <class T>
+bool Fits(const Json& json) {
+  if constexpr (std::same_as<T, Json>) {
+    return true;
+  } else if constexpr (JsonRecord<T> || detail::Map<T>) {
+    return json.IsObject();
+  } else if constexpr (std::same_as<T, bool>) {
+    return json.IsBool() || json.IsNumber();
+  } else if constexpr (std::is_enum_v<T> || std::integral<T> || std::floating_point<T>) {
+    return json.IsNumber();
+  } else if constexpr (std::convertible_to<std::string, T> && !detail::Optional<T>) {
+    return json.IsString() || json.IsNumber();
+  } else if constexpr (detail::Optional<T>) {
+    return Fits<typename T::value_type>(json);
+  } else {
+    return json.IsArray();
+  }
+}
+
 /// Overwrites in `value` what `json` holds and leaves the rest.
 template <class T>
 void ReadJson(const Json& json, T& value) {
   if (json.IsNull()) return;
+  if (!Fits<T>(json)) {
+    detail::CountShapeFault();
+    return;
+  }
   if constexpr (JsonRecord<T>) {
     JsonFields fields = JsonFields::Reading(json);
     value.Fields(fields);
@@ -122,13 +153,23 @@ void ReadJson(const Json& json, T& value) {
   } else if constexpr (detail::Map<T>) {
     if (!json.IsObject()) return;
     value.clear();
-    for (int at = 0; at < json.Count(); ++at)
-      ReadJson(json[at], value[json.Keys()[at]]);
+    for (int at = 0; at < json.Count(); ++at) {
+      if (json[at].IsNull() || Fits<typename T::mapped_type>(json[at])) {
+        ReadJson(json[at], value[json.Keys()[at]]);
+      } else {
+        detail::CountShapeFault();
+      }
+    }
   } else {
     if (!json.IsArray()) return;
     value.clear();
-    for (const Json& item : json.Items())
-      value.push_back(FromJson<typename T::value_type>(item));
+    for (const Json& item : json.Items()) {
+      if (item.IsNull() || Fits<typename T::value_type>(item)) {
+        value.push_back(FromJson<typename T::value_type>(item));
+      } else {
+        detail::CountShapeFault();
+      }
+    }
   }
 }
 
