@@ -12,6 +12,8 @@ struct ErrorApi {
   bool recordNotFound = false;
   bool challengeSlugNotFound = false;
   bool profileCapacityExceeded = false;
+  /// The backend lost the key that signed the session.
+  bool signingKeyLost = false;
 };
 
 /// The result codes of most requests.

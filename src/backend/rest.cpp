@@ -80,12 +80,16 @@ std::string REST::GetJWT() {
 
 ErrorApi REST::DoParse_Error(const Json& body) {
   const std::string& api = body["errors"]["api"][0].AsString();
+  const auto& keys = body["errors"]["api"].Items();
+  const bool keyLost = std::ranges::any_of(
+      keys, [](const Json& key) { return key.AsString() == "signing_key_lost"; });
   return {.sessionExpired = api == "session_expired",
           .sessionCapacityFull = api == "session_capacity_full",
           .recordNotFound = api == "record_not_found",
           .challengeSlugNotFound = api == "challenge_param_invalid",
           .profileCapacityExceeded =
-              body["errors"]["user"][0].AsString() == "profile_capacity_exceeded"};
+              body["errors"]["user"][0].AsString() == "profile_capacity_exceeded",
+          .signingKeyLost = keyLost};
 }
 
 Async<RestResult> REST::Send(Endpoint endpoint, Call call) {
@@ -110,8 +114,12 @@ Async<RestResult> REST::Send(Endpoint endpoint, Call call) {
   LogFailure("<api> - {} {}: {}", endpoint.method, endpoint.path,
              response.Ok() ? "the answer makes no sense" : response.Describe());
   const Json body = parsed.value_or(Json());
-  co_return {OutcomeOfFailure(response.status, body),
-             CodeOfFailure(endpoint, response.status, DoParse_Error(body)), response.status};
+  const Outcome outcome = OutcomeOfFailure(response.status, body);
+  if (outcome == Outcome::SessionExpired) {
+    DataController::Instance().sessionKeyLost = DoParse_Error(body).signingKeyLost;
+  }
+  co_return {outcome, CodeOfFailure(endpoint, response.status, DoParse_Error(body)),
+             response.status};
 }
 
 bool REST::IsListWithIds(const Json& answer) {

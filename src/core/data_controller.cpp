@@ -231,6 +231,7 @@ std::string DataController::AccountForServer() {
 
 void DataController::LogoutAfterExpiredSession() {
   CleanPlayerPrefsLogout();
+  Instance().sessionEnded = true;
   Instance().loginNeeded.Emit();
 }
 

@@ -28,6 +28,10 @@ class DataController final : public Service {
   bool existUserData = false;
   /// The window that asks to sign in again is open.
   bool sessionExpired = false;
+  /// Why the login scene is due, for it to tell: the session ended on the backend's side, and
+  /// whether the backend lost the key that signed it. Cleared once told.
+  bool sessionEnded = false;
+  bool sessionKeyLost = false;
   /// A synchronisation has fetched the scores of every child.
   bool DONE_INTELLIGENCES_OBTAINED = false;
   bool haveCameraPermission = false;

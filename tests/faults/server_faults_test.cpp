@@ -6,8 +6,10 @@
 #include "core/damage_notice.h"
 #include "core/data_controller.h"
 #include "core/log_queue.h"
+#include "core/texts.h"
 #include "platform/net/http.h"
 #include "platform/storage/files.h"
+#include "shell/message_bar.h"
 #include "tests/faults/damage.h"
 #include "tests/support/temp_folder.h"
 #include "tools/accounts/sample_accounts.h"
@@ -86,6 +88,38 @@ TEST_P(DamagedServerFile, TheFamilyStaysSignedInWithItsChildren) {
 INSTANTIATE_TEST_SUITE_P(Each, DamagedServerFile, testing::ValuesIn(kServerDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// With the signing key and its copy both lost, the family is told why it must sign in again, and
+// signing in finds each child as it was.
+TEST(BothKeysLost, TheFamilyIsToldWhyAndSigningInFindsTheChildren) {
+  const TempFolder temporary;
+  const fs::path folder = temporary.Path() / "data";
+  Family before;
+  NewAccount account;
+  {
+    AppDriver driver({.dataFolder = folder});
+    ASSERT_TRUE(PlayActivity(driver, kFaultSlug, false).succeeded);
+    driver.Until([] { return !LogQueue::HaveLogs(); }, "the queue to empty");
+    before = Remember();
+    account = driver.Account();
+  }
+  FinishWrites();
+  for (const char* key : {"signing.key", "signing.key.copy"}) {
+    const fs::path file = folder / "server" / key;
+    ASSERT_TRUE(WriteFile(file, Garble(ReadFile(file).value())));
+  }
+  AppDriver driver({.dataFolder = folder});
+  driver.UntilScene("Login");
+  driver.Step(2);
+  EXPECT_EQ(UIViewsController::DisplayedMsg(), Texts::GetTextUI("ui_msg_session_key_lost"));
+  SampleAccounts::SignIn(account);
+  driver.Relaunch();
+  driver.UntilScene("Main");
+  const Family after = Remember();
+  EXPECT_EQ(after.child, before.child);
+  EXPECT_EQ(after.coins, before.coins);
+  EXPECT_EQ(after.progress, before.progress);
+}
+
 // A session that ends on the server's side, which the parent did not ask for, signs the family out;
 // signing in again finds each child as it was.
 TEST(SessionEnded, SigningInAgainFindsTheChildrenAsTheyWere) {
@@ -96,6 +130,8 @@ TEST(SessionEnded, SigningInAgainFindsTheChildrenAsTheyWere) {
   driver.Server().EndAllSessions();
   driver.Relaunch();
   driver.UntilScene("Login");
+  driver.Step(2);
+  EXPECT_EQ(UIViewsController::DisplayedMsg(), Texts::GetTextUI("ui_msg_session_ended"));
   SampleAccounts::SignIn(driver.Account());
   driver.Relaunch();
   driver.UntilScene("Main");

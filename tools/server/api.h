@@ -60,11 +60,14 @@ struct Refusal final : std::runtime_error {
       : std::runtime_error(key), status(status), list(std::move(list)) {}
 
   static Refusal NotFound() { return {404, "api", "record_not_found"}; }
+  static Refusal Expired() { return {401, "api", "session_expired"}; }
   static Refusal Invalid(const std::string& key) { return {422, "user", key}; }
   static Refusal TooMany() { return {429, "api", "too_many_requests"}; }
 
   int status;
   std::string list;
+  /// A second key of the list, that tells more.
+  std::string also;
 };
 
 /// One request. A handler reads `body` with `at` and `get`: a malformed body answers 422.

@@ -70,6 +70,8 @@ CREATE TABLE IF NOT EXISTS replies (
   body TEXT NOT NULL,
   created_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ')),
   PRIMARY KEY (user_id, key));
+-- When the key that signs the sessions was lost: a session signed before is told apart.
+CREATE TABLE IF NOT EXISTS key_losses (at INTEGER NOT NULL);
 -- The app takes a child id of six characters or fewer for one of its own.
 INSERT INTO sqlite_sequence (name, seq) SELECT 'children', 1000000
   WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'children');

@@ -19,6 +19,7 @@ using server::Call;
 using server::Json;
 using server::Refusal;
 using server::Route;
+using server::Secrets;
 using server::Store;
 using Segments = std::vector<std::string>;
 
@@ -83,7 +84,19 @@ Json Authenticate(Store& store, const std::string& header, Access access) {
       "SELECT users.*, sessions.id AS session_id FROM sessions JOIN users ON users.id = user_id"
       " WHERE sessions.id = ?",
       {session.value_or(-1)});
-  if (user.is_null()) throw Refusal(401, "api", "session_expired");
+  if (user.is_null()) {
+    // A session signed with a key that was lost since is told apart, so that the app can say why
+    // it must sign in again.
+    Refusal expired = Refusal::Expired();
+    const std::optional<std::time_t> signedAt =
+        session || !header.starts_with(kScheme) ? std::nullopt
+                                                : Secrets::SignedAt(header.substr(kScheme.size()));
+    if (signedAt &&
+        !store.database.Find("SELECT 1 FROM key_losses WHERE at >= ?", {*signedAt}).is_null()) {
+      expired.also = "signing_key_lost";
+    }
+    throw expired;
+  }
   const Access own = user["account_type"] == "School" ? Access::School : Access::Parent;
   if (access != Access::SignedIn && access != own) throw Refusal(403, "api", "forbidden");
   return user;
@@ -97,6 +110,7 @@ void Reply(httplib::Response& response, int status, const Json& body) {
 void Refuse(httplib::Response& response, const Refusal& refusal) {
   Json body;
   body["errors"][refusal.list].push_back(refusal.what());
+  if (!refusal.also.empty()) body["errors"][refusal.list].push_back(refusal.also);
   Reply(response, refusal.status, body);
 }
 

@@ -65,7 +65,8 @@ Secrets::Secrets(const std::filesystem::path& keyFile, bool cheapHashing)
     key = *found;
   } else {
     // Every token signed so far is lost with the key, and every session with it.
-    if (kept || copy) LogFailure("<server> - the signing key is lost, so a new one is made");
+    keyLost = kept || copy;
+    if (keyLost) LogFailure("<server> - the signing key is lost, so a new one is made");
     randombytes_buf(key.data(), key.size());
   }
   const std::string sound = Sealed(key);
@@ -107,6 +108,18 @@ std::optional<std::int64_t> Secrets::ReadToken(const std::string& token) const {
   const auto claims = nlohmann::json::parse(Decode(text.substr(text.find('.') + 1)));
   if (claims.at("exp").get<std::time_t>() < std::time(nullptr)) return std::nullopt;
   return claims.at("sid").get<std::int64_t>();
+}
+
+std::optional<std::time_t> Secrets::SignedAt(const std::string& token) {
+  const size_t first = token.find('.');
+  const size_t second = token.find('.', first + 1);
+  if (first == token.npos || second == token.npos) return std::nullopt;
+  const auto claims =
+      nlohmann::json::parse(Decode(token.substr(first + 1, second - first - 1)), nullptr, false);
+  if (!claims.is_object() || !claims.contains("exp") || !claims["exp"].is_number_integer()) {
+    return std::nullopt;
+  }
+  return claims["exp"].get<std::time_t>() - kSessionSeconds;
 }
 
 std::string Secrets::Sign(const std::string& text) const {

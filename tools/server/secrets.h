@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,12 +24,18 @@ class Secrets final {
   std::string MakeToken(std::int64_t session) const;
   /// The session of a token that we signed and that has not run out.
   std::optional<std::int64_t> ReadToken(const std::string& token) const;
+  /// When a token says that it was signed, without checking its signature.
+  static std::optional<std::time_t> SignedAt(const std::string& token);
+
+  /// Whether the key, with its copy, was lost at this start and a new one made.
+  bool KeyWasLost() const { return keyLost; }
 
  private:
   std::string Sign(const std::string& text) const;
 
   Key key{};
   bool cheapHashing;
+  bool keyLost = false;
 };
 
 }  // namespace brinko::server

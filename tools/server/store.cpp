@@ -70,6 +70,9 @@ Store::Store(ServerOptions serverOptions)
       secrets(options.dataFolder / "signing.key", options.cheapHashing) {
   database.Query("DELETE FROM replies WHERE created_at < strftime('%Y-%m-%dT%H:%M:%fZ', ?)",
                  {fmt::format("-{} days", kKeptReplyDays)});
+  if (secrets.KeyWasLost()) {
+    database.Query("INSERT INTO key_losses (at) VALUES (?)", {std::int64_t{std::time(nullptr)}});
+  }
 }
 
 void Store::Use(const std::function<void()>& work) {

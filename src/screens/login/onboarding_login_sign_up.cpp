@@ -20,6 +20,7 @@
 #include "shell/brinko_analytics.h"
 #include "shell/countries.h"
 #include "shell/loading_views.h"
+#include "shell/message_bar.h"
 #include "shell/scene_flow.h"
 #include "shell/speak.h"
 #include "shell/ui_views_controller.h"
@@ -33,6 +34,8 @@ using namespace theme;
 using View = OnboardingLoginSignUp::View;
 
 constexpr float kPauseAfterLine = 0.25f;
+/// Long enough to read why the family must sign in again.
+constexpr int kSessionEndSeconds = 10;
 constexpr float kSilentCongratulationSeconds = 4;
 
 struct ViewInfo {
@@ -156,6 +159,13 @@ void OnboardingLoginSignUp::Start() {
   BrinkoInfo::Instance().openedCameraFistTime = true;
   const ProcessDeepLinkMngr& link = ProcessDeepLinkMngr::Instance();
   Show(View::Initial);
+  DataController& data = DataController::Instance();
+  if (std::exchange(data.sessionEnded, false)) {
+    // The family did not sign out: it is told why it must sign in, and that its progress waits.
+    const char* why = std::exchange(data.sessionKeyLost, false) ? "ui_msg_session_key_lost"
+                                                                : "ui_msg_session_ended";
+    UIViewsController::DisplayErrorMsg(UiText(why), true, false, kSessionEndSeconds);
+  }
   if (link.openFromDeeplink && link.entryDeeplink == ENTRY_DEEPLINK::OPEN_BOOK) {
     Run(ProcessDeeplinkTQ());
   } else {
