@@ -88,6 +88,27 @@ TEST_P(DamagedServerFile, TheFamilyStaysSignedInWithItsChildren) {
 INSTANTIATE_TEST_SUITE_P(Each, DamagedServerFile, testing::ValuesIn(kServerDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What a family does is nobody else's on the machine: every folder and file that a play leaves,
+// the app's and its server's, is its owner's alone.
+TEST(Files, APlayLeavesNothingOpenToOthers) {
+  const TempFolder temporary;
+  const fs::path folder = temporary.Path() / "data";
+  {
+    AppDriver driver({.dataFolder = folder});
+    ASSERT_TRUE(PlayActivity(driver, kFaultSlug, false).succeeded);
+  }
+  FinishWrites();
+  std::vector<std::string> open;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const auto others = fs::perms::group_all | fs::perms::others_all;
+    if ((entry.symlink_status().permissions() & others) != fs::perms::none) {
+      open.push_back(fs::relative(entry.path(), folder).string());
+    }
+  }
+  EXPECT_TRUE(FileExists(folder / "Analytics/events.jsonl"));
+  EXPECT_EQ(open, std::vector<std::string>());
+}
+
 // With the signing key and its copy both lost, the family is told why it must sign in again, and
 // signing in finds each child as it was.
 TEST(BothKeysLost, TheFamilyIsToldWhyAndSigningInFindsTheChildren) {

@@ -1,9 +1,8 @@
 #include "platform/device/analytics_sink.h"
 
-#include <fstream>
-
 #include "platform/base/wall_clock.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 #include "platform/storage/json.h"
 
 namespace brinko::AnalyticsSink {
@@ -19,13 +18,13 @@ void Record(std::string_view event, const Parameters& parameters) {
 
   const std::filesystem::path file = File();
   std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
   const auto size = std::filesystem::file_size(file, error);
   if (!error && size + line.size() > kMaxFileBytes) {
     std::filesystem::rename(file, file.parent_path() / "previous.jsonl", error);
     if (error) return;
   }
-  std::ofstream(file, std::ios::app) << line;
+  // Which games a child played is nobody else's.
+  AppendFile(file, line);
 }
 
 std::filesystem::path File() {

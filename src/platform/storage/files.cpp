@@ -306,6 +306,21 @@ void WriteUtf16FileBehind(const fs::path& path, std::string_view utf8) {
   WriteFileBehind(path, Utf16Bytes(utf8));
 }
 
+bool AppendFile(const fs::path& path, std::string_view bytes) {
+  Flusher::Instance().AwaitWritten(path);
+  if (path.has_parent_path() && !MakeFolder(path.parent_path())) return false;
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (file < 0) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) break;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  close(file);
+  return bytes.empty();
+}
+
 bool MakeFolder(const fs::path& folder) {
   std::error_code error;
   if (folder.empty() || fs::is_directory(folder, error)) return true;

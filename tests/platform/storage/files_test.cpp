@@ -258,9 +258,15 @@ TEST(Files, WhatIsWrittenIsItsOwnersAloneFromTheStart) {
   const std::filesystem::path nested = folder.Path() / "data" / "child";
   ASSERT_TRUE(brinko::WriteFile(nested / "now.json", "{}"));
   brinko::WriteFileBehind(nested / "behind.json", "{}");
+  const std::filesystem::path events = folder.Path() / "data" / "events" / "all.jsonl";
+  ASSERT_TRUE(brinko::AppendFile(events, "one\n"));
+  ASSERT_TRUE(brinko::AppendFile(events, "two\n"));
   brinko::FinishWrites();
   EXPECT_EQ(mode(folder.Path() / "data"), 0700u);
   EXPECT_EQ(mode(nested), 0700u);
   EXPECT_EQ(mode(nested / "now.json"), 0600u);
   EXPECT_EQ(mode(nested / "behind.json"), 0600u);
+  EXPECT_EQ(mode(events.parent_path()), 0700u);
+  EXPECT_EQ(mode(events), 0600u);
+  EXPECT_EQ(brinko::ReadFile(events), "one\ntwo\n");
 }
