@@ -13,9 +13,16 @@ constexpr std::int64_t kMostSecondsAdded = 10'000'000;
 constexpr std::int64_t kMostSeconds = 2'000'000'000;
 constexpr std::int64_t kOldestAge = 120;
 
+/// A name is refused when it is blank, or holds a control character (a NUL would cut it short
+/// when it is read back).
 std::string NameIn(const Call& call) {
   std::string name = call.body.at("child").at("name");
-  if (name.empty()) throw Refusal::Invalid("name_blank");
+  if (std::ranges::all_of(name, [](unsigned char c) { return std::isspace(c); })) {
+    throw Refusal::Invalid("name_blank");
+  }
+  if (std::ranges::any_of(name, [](unsigned char c) { return c < ' ' || c == 0x7F; })) {
+    throw Refusal::Invalid("name_invalid");
+  }
   return name;
 }
 
@@ -52,8 +59,8 @@ Json AddCoins(Call& call) {
 }
 
 Json AddTime(Call& call) {
-  return Change(call, fmt::format("total_time = min({}, total_time + max(0, ?))", kMostSeconds),
-                WholeNumber(call.body, "time", -kMostSecondsAdded, kMostSecondsAdded));
+  return Change(call, fmt::format("total_time = min({}, total_time + ?)", kMostSeconds),
+                WholeNumber(call.body, "time", 0, kMostSecondsAdded));
 }
 
 Json Remove(Call& call) {

@@ -96,7 +96,9 @@ Json Column(sqlite3_stmt* statement, int index) {
     case SQLITE_FLOAT:
       return sqlite3_column_double(statement, index);
     case SQLITE_TEXT:
-      return reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+      // Whole, even past a NUL.
+      return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)),
+                         static_cast<size_t>(sqlite3_column_bytes(statement, index)));
     default:
       return nullptr;
   }

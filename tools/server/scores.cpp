@@ -61,19 +61,17 @@ Json AddAttempt(Call& call) {
   int solved = 0;
   for (const Json& card : attempt.at("options_data")) {
     for (const Json& option : card.at("options")) {
-      const auto successes =
-          std::max<std::int64_t>(0, WholeNumber(option, "success", -kMostAnswers, kMostAnswers, 0));
+      const std::int64_t successes = WholeNumber(option, "success", 0, kMostAnswers, 0);
       answers += static_cast<double>(
-          std::max(successes, WholeNumber(option, "attempts", -kMostAnswers, kMostAnswers, 0)));
+          std::max(successes, WholeNumber(option, "attempts", 0, kMostAnswers, 0)));
       right += static_cast<double>(successes);
       if (successes > 0) ++solved;
     }
   }
-  call.database.Insert(
-      "INSERT INTO attempts VALUES (?, ?, ?, ?, ?, ?)",
-      {child["id"], challenge, attempt.value("tq_book", ""),
-       std::max<std::int64_t>(0, WholeNumber(attempt, "duration", -kMostSeconds, kMostSeconds, 0)),
-       solved, answers > 0 ? 100 * right / answers : 0.0});
+  call.database.Insert("INSERT INTO attempts VALUES (?, ?, ?, ?, ?, ?)",
+                       {child["id"], challenge, attempt.value("tq_book", ""),
+                        WholeNumber(attempt, "duration", 0, kMostSeconds, 0), solved,
+                        answers > 0 ? 100 * right / answers : 0.0});
   return Json::object();
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "platform/base/strings.h"
 #include "platform/net/http.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
@@ -199,6 +200,27 @@ TEST_F(LocalServerTest, MailsAndAccountsComeAFewAtATime) {
   for (int account = 1; account < 20; ++account)
     SignUp(fmt::format("parent{}@example.org", account));
   EXPECT_EQ(Send("", "POST", "/users/signup/", SignUpBody("one.more@example.org")).status, 429);
+}
+
+// Negative amounts and names that would not read back as sent are refused, and change nothing.
+TEST_F(LocalServerTest, RefusesNegativeAmountsAndUnfitNames) {
+  const std::string token = SignUp("ana@example.org");
+  const std::string child = AddChild(token);
+  const Json before = Ask(token, "GET", "/children");
+  const std::string attempt = Attempt(child, "LIN_A", 1, 2);
+  const std::array<std::string, 3> requests[] = {
+      {"PUT", "/children/" + child + "/time", R"({"time":-30})"},
+      {"POST", "/challenge_attempts", ReplaceAll(attempt, R"("duration":30)", R"("duration":-30)")},
+      {"POST", "/challenge_attempts", ReplaceAll(attempt, R"("success":1)", R"("success":-1)")},
+      {"POST", "/challenge_attempts", ReplaceAll(attempt, R"("attempts":2)", R"("attempts":-2)")},
+      {"POST", "/children", R"({"child":{"name":"Le\u0000o"}})"},
+      {"POST", "/children", R"({"child":{"name":"  \t "}})"},
+      {"PUT", "/children/" + child, R"({"child":{"name":"Le\no"}})"},
+  };
+  for (const auto& [method, path, body] : requests)
+    EXPECT_EQ(Send(token, method, path, body).status, 422) << body;
+  EXPECT_EQ(Ask(token, "GET", "/children"), before);
+  EXPECT_EQ(Send(token, "GET", "/children/" + child + "/tintaro_book_scores/current").body, "[]");
 }
 
 TEST_F(LocalServerTest, RefusesBadSignUps) {
