@@ -12,6 +12,7 @@ import http.client
 import json
 import os
 import pathlib
+import resource
 import shutil
 import socket
 import sqlite3
@@ -137,18 +138,38 @@ def check_numbers(server, args):
                          if name != "coins after") and held["coins"] == 0
 
 
-def trickle(port, stop):
-    """Sends a header line every 3 s and never ends the request."""
-    with socket.create_connection(("127.0.0.1", port)) as connection:
-        connection.sendall(b"GET /ping HTTP/1.1\r\nHost: x\r\n")
-        number = 0
-        while not stop.is_set():
+class Tricklers:
+    """Many connections that each send a header line every 3 s and never end their request."""
+
+    def __init__(self, port, count):
+        self.stop = threading.Event()
+        self.sockets = []
+        for _ in range(count):
             try:
-                connection.sendall(f"X-Slow-{number}: 1\r\n".encode())
+                connection = socket.create_connection(("127.0.0.1", port), timeout=5)
+                connection.sendall(b"GET /ping HTTP/1.1\r\nHost: x\r\n")
+                connection.setblocking(False)
             except OSError:
-                return
+                break
+            self.sockets.append(connection)
+        self.thread = threading.Thread(target=self.trickle, daemon=True)
+        self.thread.start()
+
+    def trickle(self):
+        number = 0
+        while not self.stop.wait(3):
+            for connection in self.sockets:
+                try:
+                    connection.send(f"X-Slow-{number}: 1\r\n".encode())
+                except OSError:
+                    pass
             number += 1
-            stop.wait(3)
+
+    def close(self):
+        self.stop.set()
+        self.thread.join()
+        for connection in self.sockets:
+            connection.close()
 
 
 def latencies(server, seconds, ask):
@@ -167,18 +188,24 @@ def latencies(server, seconds, ask):
 
 
 def check_slow_clients(server, args):
-    """Clients that never finish their request must not keep the others waiting."""
-    stop = threading.Event()
-    slow = [threading.Thread(target=trickle, args=(server.port, stop), daemon=True)
-            for _ in range(args.slow)]
-    for thread in slow:
-        thread.start()
-    time.sleep(0.5)
+    """Clients that never finish their request keep nobody else waiting, nor the server running."""
+    slow = Tricklers(server.port, args.slow)
+    time.sleep(1)
     worst, count = latencies(server, args.seconds,
                              lambda: server.ask("GET", "/ping", timeout=args.seconds + 30))
-    stop.set()
-    figures = {"slow_clients": args.slow, "pings": count, "slowest_ping_s": round(worst, 3)}
-    return figures, worst < 2
+    began = time.monotonic()
+    server.process.terminate()
+    try:
+        server.process.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        server.process.kill()
+        server.process.wait()
+    quit_s = time.monotonic() - began
+    server.process = None
+    slow.close()
+    figures = {"slow_clients": len(slow.sockets), "pings": count, "slowest_ping_s": round(worst, 3),
+               "quit_s": round(quit_s, 3)}
+    return figures, len(slow.sockets) == args.slow and worst < args.slowest and quit_s < 1
 
 
 def check_wrong_logins(server, args):
@@ -386,6 +413,10 @@ def check_memory(server, args):
         thread.start()
     for thread in attackers:
         thread.join()
+    # Headers have a bound too: a megabyte of them is refused, and not kept.
+    line = b"X-Long: " + b"a" * 100 + b"\r\n"
+    headers = raw_ask(server.port, b"GET /ping HTTP/1.1\r\n" + line * ((1 << 20) // len(line)),
+                      timeout=5)
     # The answer comes from the headers alone, while the body is still to be sent.
     began = time.monotonic()
     unread = raw_ask(server.port, head("/children"), timeout=3)
@@ -410,9 +441,10 @@ def check_memory(server, args):
     time.sleep(0.5)
     grown = resident_kb(server) - before
     figures = {"statuses": sorted(set(statuses)), "grown_kb": grown, "unread_status": unread,
-               "unread_s": round(unread_s, 3), "beyond_budget": beyond}
+               "unread_s": round(unread_s, 3), "beyond_budget": beyond,
+               "megabyte_of_headers": headers}
     return figures, (set(statuses) <= {401, 413} and grown < 10 << 10 and unread == 401
-                     and unread_s < 2 and beyond == 8)
+                     and unread_s < 2 and beyond == 8 and headers == 431)
 
 
 CHECKS = {
@@ -429,8 +461,13 @@ def main():
     parser.add_argument("--wrk", type=int, default=0, help="Seconds of wrk; 0 runs none")
     parser.add_argument("--only", nargs="*", default=list(CHECKS))
     args = parser.parse_args()
+    # Each slow client takes a descriptor.
+    _, most = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (most, most))
     args.seconds = 30 if args.long else 4
-    args.slow = 64 if args.long else 8
+    # The long form's 10,000 connections need as many descriptors on each side.
+    args.slow = 10000 if args.long else 1000
+    args.slowest = 0.1 if args.long else 0.5
     args.guessers = 64 if args.long else 16
     checks = {name: CHECKS[name] for name in args.only}
     if args.wrk:
