@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -58,13 +59,21 @@ class LoseFirstAnswers final {
  public:
   explicit LoseFirstAnswers(bool late)
       : interceptor([this, late](HttpRequest& request) { return Lose(request, late); }) {}
-  ~LoseFirstAnswers() {
-    for (std::thread& thread : late)
-      thread.join();
+  ~LoseFirstAnswers() { Settle(); }
+
+  /// Waits for the late requests, and gives what the server answered to each request whose answer
+  /// was lost.
+  std::vector<int> Settle() {
+    for (std::thread& thread : late) {
+      if (thread.joinable()) thread.join();
+    }
+    const std::scoped_lock held(statusLock);
+    return lostStatuses;
   }
 
   int lost = 0;
   int resent = 0;
+
   /// By the name of each entry: attempts count 1, coins and seconds their amount.
   std::map<std::string, int> attempts, coins, seconds;
 
@@ -89,17 +98,23 @@ class LoseFirstAnswers final {
 
     ++lost;
     if (slow) {
-      late.emplace_back([request] {
+      late.emplace_back([this, request] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        Transfer(request).TakeResponse();
+        const int status = Transfer(request).TakeResponse().status;
+        const std::scoped_lock held(statusLock);
+        lostStatuses.push_back(status);
       });
     } else {
-      Transfer(request).TakeResponse();
+      const int status = Transfer(request).TakeResponse().status;
+      const std::scoped_lock held(statusLock);
+      lostStatuses.push_back(status);
     }
     return HttpResponse{.error = "the answer was lost"};
   }
 
   std::set<std::string> lostKinds;
+  std::mutex statusLock;
+  std::vector<int> lostStatuses;
   std::vector<std::thread> late;
   Http::Interceptor interceptor;
 };
@@ -131,6 +146,8 @@ TEST_P(LostAnswer, NothingCountsTwiceAndNothingIsLost) {
   const int lost = loss->lost;
   const int resent = loss->resent;
   const auto attempts = loss->attempts, coins = loss->coins, seconds = loss->seconds;
+  // A late one may come after the app has sent it again: the server answers as it first did.
+  EXPECT_EQ(loss->Settle(), std::vector<int>(3, 200));
   loss.reset();
 
   EXPECT_EQ(lost, 3) << "an attempt, coins and play time";

@@ -100,20 +100,24 @@ def check_resent(server, args):
     """A request applied by the server whose reply was lost comes again under the same name."""
     token = server.sign_up("resent@example.com")
     child = server.add_child(token)
+    statuses = []
     for number in range(3):
         for _ in range(2):
-            server.ask("POST", "/challenge_attempts", attempt(child, 10), token,
-                       {"Idempotency-Key": f"attempt-{number}"})
+            statuses.append(server.ask("POST", "/challenge_attempts", attempt(child, 10), token,
+                                       {"Idempotency-Key": f"attempt-{number}"})[0])
     for _ in range(2):
-        server.ask("PUT", f"/children/{child}/coins", {"id": child, "coins": 10}, token,
-                   {"Idempotency-Key": "coins-1"})
-        server.ask("PUT", f"/children/{child}/time", {"time": 30}, token,
-                   {"Idempotency-Key": "time-1"})
+        statuses.append(server.ask("PUT", f"/children/{child}/coins", {"id": child, "coins": 10},
+                                   token, {"Idempotency-Key": "coins-1"})[0])
+        statuses.append(server.ask("PUT", f"/children/{child}/time", {"time": 30}, token,
+                                   {"Idempotency-Key": "time-1"})[0])
     totals = book_totals(server, token, child)
     held = server.child(token, child)
     figures = {"attempts": totals["completed_options"], "duration": totals["duration"],
                "coins": held["coins"], "time": held["total_time"]}
-    return figures, figures == {"attempts": 3, "duration": 30, "coins": 10, "time": 30}
+    # The second sending of each is answered as the first was, and not refused.
+    figures["statuses"] = sorted(set(statuses))
+    return figures, figures == {"attempts": 3, "duration": 30, "coins": 10, "time": 30,
+                                "statuses": [200]}
 
 
 def check_numbers(server, args):
