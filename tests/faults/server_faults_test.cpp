@@ -50,6 +50,26 @@ Family Remember() {
   return {child.id, child.coins, child.progress};
 }
 
+void ExpectSameFamily(const Family& before) {
+  const Family after = Remember();
+  EXPECT_EQ(after.child, before.child);
+  EXPECT_EQ(after.coins, before.coins);
+  EXPECT_EQ(after.progress, before.progress);
+}
+
+/// The login scene that a session ended on the server's side leads to says why; signing in again
+/// finds the family as it was.
+void ExpectToldAndSignInAgain(AppDriver& driver, const char* why, const NewAccount& account,
+                              const Family& before) {
+  driver.UntilScene("Login");
+  driver.Step(2);
+  EXPECT_EQ(UIViewsController::DisplayedMsg(), Texts::GetTextUI(why));
+  SampleAccounts::SignIn(account);
+  driver.Relaunch();
+  driver.UntilScene("Main");
+  ExpectSameFamily(before);
+}
+
 class DamagedServerFile : public testing::TestWithParam<ServerDamage> {};
 
 // The app is the built-in server's only client: whatever the server lost, the app still holds.
@@ -73,10 +93,7 @@ TEST_P(DamagedServerFile, TheFamilyStaysSignedInWithItsChildren) {
   driver.UntilScene("Main");
   ASSERT_TRUE(DataController::IsSignedIn());
   EXPECT_TRUE(DamageNotice::Take()) << "the parents' menu would not tell of it";
-  const Family after = Remember();
-  EXPECT_EQ(after.child, before.child);
-  EXPECT_EQ(after.coins, before.coins);
-  EXPECT_EQ(after.progress, before.progress);
+  ExpectSameFamily(before);
   // The server answers for the family again, and takes what it plays.
   const RunReport report = PlayActivity(driver, kFaultSlug, false);
   EXPECT_TRUE(report.succeeded) << report.json.Dump();
@@ -129,16 +146,7 @@ TEST(BothKeysLost, TheFamilyIsToldWhyAndSigningInFindsTheChildren) {
     ASSERT_TRUE(WriteFile(file, Garble(ReadFile(file).value())));
   }
   AppDriver driver({.dataFolder = folder});
-  driver.UntilScene("Login");
-  driver.Step(2);
-  EXPECT_EQ(UIViewsController::DisplayedMsg(), Texts::GetTextUI("ui_msg_session_key_lost"));
-  SampleAccounts::SignIn(account);
-  driver.Relaunch();
-  driver.UntilScene("Main");
-  const Family after = Remember();
-  EXPECT_EQ(after.child, before.child);
-  EXPECT_EQ(after.coins, before.coins);
-  EXPECT_EQ(after.progress, before.progress);
+  ExpectToldAndSignInAgain(driver, "ui_msg_session_key_lost", account, before);
 }
 
 // A session that ends on the server's side, which the parent did not ask for, signs the family out;
@@ -150,16 +158,7 @@ TEST(SessionEnded, SigningInAgainFindsTheChildrenAsTheyWere) {
   const Family before = Remember();
   driver.Server().EndAllSessions();
   driver.Relaunch();
-  driver.UntilScene("Login");
-  driver.Step(2);
-  EXPECT_EQ(UIViewsController::DisplayedMsg(), Texts::GetTextUI("ui_msg_session_ended"));
-  SampleAccounts::SignIn(driver.Account());
-  driver.Relaunch();
-  driver.UntilScene("Main");
-  const Family after = Remember();
-  EXPECT_EQ(after.child, before.child);
-  EXPECT_EQ(after.coins, before.coins);
-  EXPECT_EQ(after.progress, before.progress);
+  ExpectToldAndSignInAgain(driver, "ui_msg_session_ended", driver.Account(), before);
 }
 
 }  // namespace

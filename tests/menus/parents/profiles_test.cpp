@@ -5,7 +5,6 @@
 #include "core/log_queue.h"
 #include "core/texts.h"
 #include "menus/parents/profiles/short_names.h"
-#include "platform/net/transfer.h"
 #include "shell/message_bar.h"
 #include "tests/menus/parents/parents_fixture.h"
 #include "tests/support/await.h"
@@ -113,14 +112,7 @@ TEST_F(Profiles, ANewProfileWhoseAnswerIsLostIsMadeOnce) {
   OpenMenu("TabProfiles");
   {
     bool lost = false;
-    const Http::Interceptor lose([&lost](HttpRequest& request) -> std::optional<HttpResponse> {
-      if (lost || request.method != "POST" || !request.url.ends_with("/children")) {
-        return std::nullopt;
-      }
-      lost = true;
-      Transfer(request).TakeResponse();
-      return HttpResponse{.error = "the answer was lost"};
-    });
+    const Http::Interceptor lose = LoseFirstAnswer("POST", "/children", lost);
     AddChild("Ana");
     EXPECT_TRUE(lost);
     EXPECT_FALSE(Sees("ButtonAdd")) << "the form is still open";

@@ -4,7 +4,6 @@
 #include "core/data_controller.h"
 #include "core/language.h"
 #include "platform/device/device.h"
-#include "platform/net/transfer.h"
 #include "platform/scene/find.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
@@ -265,14 +264,7 @@ TEST_F(Login, SignUpRecoversFromATakenAddressABadAgeARefusedChildAndALostAnswer)
   {
     // The server makes the child and the answer is lost: the next touch gets that child.
     bool lost = false;
-    const Http::Interceptor lose([&lost](HttpRequest& request) -> std::optional<HttpResponse> {
-      if (lost || request.method != "POST" || !request.url.ends_with("/children")) {
-        return std::nullopt;
-      }
-      lost = true;
-      Transfer(request).TakeResponse();
-      return HttpResponse{.error = "the answer was lost"};
-    });
+    const Http::Interceptor lose = LoseFirstAnswer("POST", "/children", lost);
     driver.Tap("Child/ButtonContinue");
     UntilMessage(driver, "ui_login_need_internet");
     EXPECT_TRUE(lost);

@@ -5,6 +5,7 @@
 #include "core/setting_keys.h"
 #include "core/texts.h"
 #include "platform/net/http.h"
+#include "platform/net/transfer.h"
 #include "platform/storage/settings.h"
 #include "shell/ui_views_controller.h"
 #include "tools/drive/app_driver.h"
@@ -16,6 +17,17 @@ inline Http::Interceptor Answer(std::string part, HttpResponse response) {
   return Http::Interceptor([part, response](HttpRequest& request) -> std::optional<HttpResponse> {
     if (request.url.find(part) == std::string::npos) return std::nullopt;
     return response;
+  });
+}
+
+/// Sends the first request of that method whose address ends with `end` to the server and loses
+/// its answer, as a dropped connection would; `lost` tells whether it has.
+inline Http::Interceptor LoseFirstAnswer(std::string method, std::string end, bool& lost) {
+  return Http::Interceptor([=, &lost](HttpRequest& request) -> std::optional<HttpResponse> {
+    if (lost || request.method != method || !request.url.ends_with(end)) return std::nullopt;
+    lost = true;
+    Transfer(request).TakeResponse();
+    return HttpResponse{.error = "the answer was lost"};
   });
 }
 
