@@ -311,6 +311,8 @@ bool AppendFile(const fs::path& path, std::string_view bytes) {
   if (path.has_parent_path() && !MakeFolder(path.parent_path())) return false;
   const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (file < 0) return false;
+  // One that an older version made with the default permissions becomes its owner's alone too.
+  fchmod(file, 0600);
   while (!bytes.empty()) {
     const ssize_t written = write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;

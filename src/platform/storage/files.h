@@ -25,7 +25,7 @@ void WriteFileBehind(const std::filesystem::path& path, std::string bytes);
 bool WriteUtf16File(const std::filesystem::path& path, std::string_view utf8);
 /// The same as `WriteFileBehind`, in the bytes of `WriteUtf16File`.
 void WriteUtf16FileBehind(const std::filesystem::path& path, std::string_view utf8);
-/// Adds `bytes` at the end of the file, made readable by its owner alone when missing, as are the
+/// Adds `bytes` at the end of the file, which is made readable by its owner alone, as are the
 /// folders made for it. Gives false when they could not all be written.
 bool AppendFile(const std::filesystem::path& path, std::string_view bytes);
 /// Waits until every file written so far is on the disk.

@@ -260,6 +260,7 @@ TEST(Files, WhatIsWrittenIsItsOwnersAloneFromTheStart) {
   brinko::WriteFileBehind(nested / "behind.json", "{}");
   const std::filesystem::path events = folder.Path() / "data" / "events" / "all.jsonl";
   ASSERT_TRUE(brinko::AppendFile(events, "one\n"));
+  chmod(events.c_str(), 0644);
   ASSERT_TRUE(brinko::AppendFile(events, "two\n"));
   brinko::FinishWrites();
   EXPECT_EQ(mode(folder.Path() / "data"), 0700u);
