@@ -258,6 +258,16 @@ std::optional<WordInView::Place> WordInView::Above(const Sight& sight, Clear cle
 }
 
 std::optional<WordInView::Place> WordInView::InFront(const Sight& sight) const {
+  // In front too, the letters keep off the whole character while they stay legible, coming
+  // down the front of the scene if need be: a syllable over its word would otherwise stand on a
+  // skirt or on paws.
+  for (const float size : Trials()) {
+    if (size < kLegible) break;
+    for (const float lowered : Trials()) {
+      if (Fits(sight, PlaceAt(*frontPosition, size, lowered), size, kBottom, Clear::Under))
+        return Place{size, lowered};
+    }
+  }
   for (const float size : Trials()) {
     if (Fits(sight, PlaceAt(*frontPosition, size, 1), size, kBottom, Clear::Face))
       return Place{size, 1};
@@ -296,6 +306,7 @@ bool WordInView::Fits(const Sight& sight, Vec3 position, float size, float botto
   // a cloud's top or a ghost's head, and a character without a head, such as things to count, are
   // not to be covered at all.
   const Span& figure = sight.figure;
+  if (clear == Clear::Under) return beside(figure) || seen.top <= figure.bottom;
   const bool headOnTop =
       figure.top <= face.top &&
       (figure.bottom < face.bottom || figure.left < face.left || figure.right > face.right);

@@ -54,9 +54,9 @@ class WordInView final : public Component {
   void LateUpdate() override;
 
  private:
-  /// What the letters must leave clear: the face but for its top and foot, or the character too,
-  /// down to as much of its top as of the face's.
-  enum class Clear { Nothing, Face, Figure };
+  /// What the letters must leave clear: the face but for its top and foot, the character too,
+  /// down to as much of its top as of the face's, or the whole character from below it.
+  enum class Clear { Nothing, Face, Figure, Under };
   /// A size, and the share of its height at rest that the word keeps.
   struct Place {
     float size = 1;

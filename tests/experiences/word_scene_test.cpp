@@ -820,6 +820,54 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
   }
 }
 
+TEST_P(WordBesideItsAnimal, OnTheSyllablePagesTheSceneKeepsToTheScreenAndTheSyllableOffItsFigure) {
+  struct Page {
+    TQMODE book;
+    const char* target;
+    const char* syllable;
+    /// The props of its environment that must stay within the screen's sides, as its figure does.
+    std::vector<const char*> props = {};
+  };
+  Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+  app.UntilScene("Main");
+  app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+  // The trumpet with the music room's stand beside it, and the witch, whose syllable stands in
+  // front of her, in both books.
+  for (const Page& page :
+       std::vector<Page>{{TQMODE::WYJ20, "marker_wyj20_letter_tr", "tr", {"stand"}},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_tr", "tr", {"stand"}},
+                         {TQMODE::WYJ20, "marker_wyj20_letter_br", "br"},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_br", "br"}}) {
+    SCOPED_TRACE(page.target);
+    ShowInItsMode(page.book, page.target);
+    app.Until([&] { return Gen().object->name == page.target && Gen().wordFinish; }, "the word",
+              10);
+    app.Wait(4);
+    ExpectWordInView({});
+    std::vector<std::pair<std::string, Vec3>> points = Seen::Points(*Gen().character);
+    for (const char* name : page.props) {
+      const Ref<Object> prop = Gen().environment->FindDeep(name);
+      ASSERT_TRUE(prop) << name;
+      std::ranges::copy(Seen::Points(*prop), std::back_inserter(points));
+    }
+    for (const auto& [drawn, point] : points)
+      EXPECT_TRUE(point.x >= 0 && point.x <= 1) << drawn << " at the side, at " << point.x;
+    // The syllable leaves the lower half of the figure clear, a skirt as much as a face.
+    Seen figure;
+    for (const auto& [drawn, point] : Seen::Points(*Gen().character))
+      figure.Include(point);
+    const Ref<Object> syllable = Gen().text->FindDeep(std::string("syllables_") + page.syllable);
+    ASSERT_TRUE(syllable);
+    const Seen letters(*syllable);
+    const float middle = (figure.bottom + figure.top) / 2;
+    for (const auto& [drawn, point] : Seen::Points(*Gen().character)) {
+      const bool under = point.y < middle && point.x > letters.left && point.x < letters.right &&
+                         point.y > letters.bottom && point.y < letters.top;
+      EXPECT_FALSE(under) << drawn << " under the syllable";
+    }
+  }
+}
+
 /// Each letter of the scene's word in view, and clear of those parts of its character (or
 /// environment) and of the sight-word labels, which show only when asked.
 void WordBesideItsAnimal::ExpectWordClearOf(const std::vector<const char*>& parts, bool labelled) {

@@ -89,6 +89,7 @@ std::vector<WordRow> InstrumentRows() {
       {.slug = "trumpet",
        .raise = 0.6f,
        .stance = {0.5f, {0, 0.12f, 0}},
+       .onAPage = 0.9f,
        .sphere = {0.6f, {0, 0.35f, 0}},
        .setting = word_settings::kMusicRoom,
        .behaviour = PlaysAPiece("trumpet_idle", PlayedPiece::kTrumpet.playing),
