@@ -820,38 +820,57 @@ TEST_P(WordBesideItsAnimal, LeavesClearWhatRisesOverItsFigureAndTheLabelsOfItsSc
   }
 }
 
-TEST_P(WordBesideItsAnimal, OnTheSyllablePagesTheSceneKeepsToTheScreenAndTheSyllableOffItsFigure) {
+TEST_P(WordBesideItsAnimal,
+       OnTheLetterPagesOfTheReadingBooksTheSceneKeepsToTheScreenAndTheSyllableOffItsFigure) {
   struct Page {
     TQMODE book;
     const char* target;
+    /// None on a page of a letter.
     const char* syllable;
     /// The props of its environment that must stay within the screen's sides, as its figure does.
     std::vector<const char*> props = {};
+    /// Less for a long word, which is narrowed to the phone's width.
+    float smallest = 0.5f;
   };
   Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
   app.UntilScene("Main");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-  // The trumpet with the music room's stand beside it, and the witch, whose syllable stands in
-  // front of her, in both books.
+  // The trumpet with the music room's stand beside it, the witch, whose syllable stands in front of
+  // her, in both books, the pig, the penguin and the tiger, which a page lifts towards the camera,
+  // the other words of the music room, whose block is wide for a phone, and the two letters of the
+  // meadow among them.
   for (const Page& page :
        std::vector<Page>{{TQMODE::WYJ20, "marker_wyj20_letter_tr", "tr", {"stand"}},
                          {TQMODE::WYJ12, "marker_wyj12_letter_tr", "tr", {"stand"}},
                          {TQMODE::WYJ20, "marker_wyj20_letter_br", "br"},
-                         {TQMODE::WYJ12, "marker_wyj12_letter_br", "br"}}) {
+                         {TQMODE::WYJ12, "marker_wyj12_letter_br", "br"},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_ch", "ch"},
+                         {TQMODE::WYJ20, "marker_wyj20_letter_ce", "ce"},
+                         {TQMODE::WYJ20, "marker_wyj20_letter_guui", "güi"},
+                         {TQMODE::WYJ20, "marker_wyj20_letter_gr", "gr"},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_bl", "bl", {"stand"}},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_cl", "cl", {"stand"}},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_fl", "fl", {"stand"}},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_gr", "gr", {"stand"}, 0.39f},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_pl", "pl", {"stand"}},
+                         {TQMODE::WYJ20, "marker_wyj20_letter_cr", "cr", {"stand"}},
+                         {TQMODE::WYJ20, "marker_wyj20_letter_que", "que", {"stand"}},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_nn", nullptr},
+                         {TQMODE::WYJ12, "marker_wyj12_letter_dr", nullptr}}) {
     SCOPED_TRACE(page.target);
     ShowInItsMode(page.book, page.target);
     app.Until([&] { return Gen().object->name == page.target && Gen().wordFinish; }, "the word",
               10);
     app.Wait(4);
-    ExpectWordInView({});
-    std::vector<std::pair<std::string, Vec3>> points = Seen::Points(*Gen().character);
+    ExpectWordInView({}, page.smallest);
+    ExpectFigureClearOfTheControls();
     for (const char* name : page.props) {
       const Ref<Object> prop = Gen().environment->FindDeep(name);
       ASSERT_TRUE(prop) << name;
-      std::ranges::copy(Seen::Points(*prop), std::back_inserter(points));
+      for (const auto& [drawn, point] : Seen::Points(*prop))
+        EXPECT_TRUE(point.x >= 0 && point.x <= 1) << drawn << " at the side, at " << point.x;
     }
-    for (const auto& [drawn, point] : points)
-      EXPECT_TRUE(point.x >= 0 && point.x <= 1) << drawn << " at the side, at " << point.x;
+    if (!page.syllable) continue;
     // The syllable leaves the lower half of the figure clear, a skirt as much as a face.
     Seen figure;
     for (const auto& [drawn, point] : Seen::Points(*Gen().character))

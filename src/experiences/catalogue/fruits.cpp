@@ -10,6 +10,7 @@ std::vector<WordRow> FruitRows() {
       {.slug = "banana",
        .raise = 0.4f,
        .stance = {2.2f, {0, 0.05f, 0.1f}},
+       .onAPage = 0.9f,
        .sphere = {0.5f, {0, 0.4f, 0}},
        .setting = word_settings::kMusicRoom,
        .behaviour = {.firstAnimation = 2}},

@@ -41,6 +41,7 @@ std::vector<WordRow> HomeRows() {
       // one hammers it a little deeper, four times, and then it is in.
       {.slug = "nail_clavo",
        .stance = {kNail, {-0.3f, 0.05f, 0}, {0, 200, 0}},
+       .onAPage = 0.9f,
        .sphere = {0},
        .container = Container{.name = "Container",
                               .stance = {1, {0, 0, 0.05f}, {18, 0, 0}},

@@ -71,6 +71,7 @@ std::vector<WordRow> JungleAnimalRows() {
                      .tap = {.animations = Draw{0, 1}}}},
       {.slug = "nnandu",
        .stance = {0.15f, {0, 0.02f, 0.12f}},
+       .onAPage = 0.8f,
        .sphere = {2.5f, {0, 3.5f, 0}},
        .setting = kMeadow,
        .behaviour = {.states = {{"nnandu_idle", {RheaCall(0, 1.5f)}},

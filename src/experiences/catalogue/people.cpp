@@ -57,6 +57,7 @@ std::vector<WordRow> PeopleRows() {
       {.slug = "witch",
        .raise = 0.6f,
        .stance = {0.46f, {0, 0, -0.16f}, {-30, 180, 0}},
+       .onAPage = 0.85f,
        .sphere = {0.7f, {0, 0.7f, 0}},
        .setting = word_settings::kMeadow,
        .behaviour = {.tap = {.cues = {OneOf("witch_sound_", 1, 7)}}}},
@@ -64,6 +65,7 @@ std::vector<WordRow> PeopleRows() {
       {.slug = "blouse",
        .raise = 0.5f,
        .stance = {0.55f, {0, 0.03f, -0.1f}, {-30, 180, 0}},
+       .onAPage = 0.9f,
        .sphere = {0.6f, {0, 0.55f, 0}},
        .setting = word_settings::kMusicRoom},
   };

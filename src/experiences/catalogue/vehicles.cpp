@@ -52,6 +52,7 @@ std::vector<WordRow> VehicleRows() {
       {.slug = "racquet",
        .raise = 0.5f,
        .stance = {0.36f, {0, 0, 0.05f}, {-35, 180, 0}},
+       .onAPage = 0.9f,
        .sphere = {0.55f, {0, 0.6f, 0}},
        .setting = word_settings::kMusicRoom,
        .behaviour = {.states = {{"racquet_idle"},

@@ -26,6 +26,7 @@ std::vector<WordRow> WildAnimalRows() {
       {.slug = "dragon",
        .raise = 0.5f,
        .stance = {0.7f, {0, -0.076f, 0}},
+       .onAPage = 0.8f,
        .sphere = {0.5f},
        .setting = kMeadow,
        // Nothing re-arms its only state, so it breathes once.
@@ -149,6 +150,7 @@ std::vector<WordRow> WildAnimalRows() {
       {.slug = "skull",
        .raise = 0.5f,
        .stance = {0.9f, {0, 0.1f, 0}},
+       .onAPage = 0.8f,
        .setting = kMusicRoom,
        .behaviour = {.states = {{"skull_idle"}, {"skull_rotation"}},
                      .rearm = ByEvery,
