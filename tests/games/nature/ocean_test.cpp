@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "challenges/framework/challenge_controller.h"
+#include "challenges/widgets/cameras/look_round_hint.h"
 #include "core/coins_controller.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/screen.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -32,7 +35,7 @@ struct Dive {
   drive::Play play{driver, "NAT_KIN_Recycle_Ocean_1", false};
   Game* game = nullptr;
 
-  Dive() {
+  explicit Dive(ScreenShape screen = kTabletScreen) : driver({.driver = {.screen = screen}}) {
     drive::EnterActivity(driver, play.slug);
     game = FindComponent<Game>().Get();
   }
@@ -83,6 +86,34 @@ TEST(Ocean, APieceThatLandsAfterTheAirRunsOutCountsForNothing) {
   EXPECT_EQ(CoinsController::Instance().coinsWon, coins);
   EXPECT_EQ(game.totalWasteCollected, 1);
 }
+
+class OceanOnScreen : public testing::TestWithParam<ScreenShape> {};
+
+// Without a gyroscope, once the dive starts a piece on the seabed lies in view where a finger can
+// reach it, and a hand shows how dragging looks round, which goes once the view has turned.
+TEST_P(OceanOnScreen, TheDiveStartsWithWasteInViewAndAHandThatShowsHowToLookRound) {
+  Dive dive(GetParam());
+  Game& game = *dive.game;
+  dive.driver.Until([&] { return drive::IsReady(game.playButton->object); }, "the play button");
+  dive.driver.Tap(game.playButton->object);
+  dive.driver.Until([&] { return game.gyroOn; }, "the look round", 60);
+  const Ref<LookRoundHint> hint = game.cameraEye->Get<LookRoundHint>();
+  ASSERT_TRUE(hint);
+  EXPECT_TRUE(hint->Showing());
+  // The waste has settled on the seabed.
+  dive.driver.Wait(10);
+  EXPECT_TRUE(std::ranges::any_of(game.wasteDragScr, [](const Ref<DragWasteObject>& piece) {
+    return piece && !piece->isWasteOnAnimal && drive::TouchPoint(*piece->object);
+  }));
+  // Over the water, above the waste and the basket.
+  const Vec2 water = Screen::Size() * Vec2(0.5f, 0.3f);
+  dive.driver.DragAt(water, water + Vec2(Screen::Size().x / 3, 0));
+  dive.driver.Wait(0.2f);
+  EXPECT_FALSE(hint->Showing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OceanOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
 }  // namespace
 }  // namespace brinko::NAT_KIN_Recycle_Ocean_1

@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/widgets/cameras/look_round_hint.h"
 #include "games/nature/recycling/island_layout.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/screen.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -113,6 +116,48 @@ TEST(Recycle, WhileAPieceIsSortedATapOnAnotherOneIsIgnored) {
                                   [](const Ref<Trash>& t) { return static_cast<bool>(t); }),
             Count(game.residues) - 1);
 }
+
+class RecycleOnScreen : public testing::TestWithParam<ScreenShape> {};
+
+// Without a gyroscope, each level starts with a piece whole in view where a finger can reach it,
+// whatever the seed strews; a hand shows how dragging looks round, and goes once the view turns.
+TEST_P(RecycleOnScreen, EachLevelStartsWithWasteInViewAndAHandShowsHowToLookRound) {
+  for (const uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    drive::AppDriver driver({.driver = {.screen = GetParam(), .seed = seed}});
+    drive::Play play(driver, "NAT_KIN_1_Recycle", false);
+    drive::EnterActivity(driver, play.slug);
+    const drive::Move& move = drive::Player::For(play.slug);
+    auto& game = *FindComponent<Challenge_NAT_KIN_1_Recycle>();
+    const Rect screen{Vec2(0), Screen::Size()};
+    for (int level = 0; level < Count(RecycleLevels()); ++level) {
+      SCOPED_TRACE(level);
+      driver.Until(
+          [&] {
+            if (game.CurrentLevel() == level && game.TakesWaste()) return true;
+            if (game.CurrentLevel() < level) move(play);
+            return false;
+          },
+          "the level's first board", 300);
+      EXPECT_TRUE(std::ranges::any_of(game.residues, [&](const Ref<Trash>& residue) {
+        const std::optional<Rect> seen = residue ? drive::SeenRect(*residue->object) : std::nullopt;
+        return seen && screen.Contains(seen->min) && screen.Contains(seen->Max()) &&
+               drive::TouchPoint(*residue->object);
+      }));
+      if (level > 0) continue;
+      const Ref<LookRoundHint> hint = game.main->Get<LookRoundHint>();
+      ASSERT_TRUE(hint);
+      EXPECT_TRUE(hint->Showing());
+      const Vec2 sky = Screen::Size() * Vec2(0.5f, 0.3f);
+      driver.DragAt(sky, sky + Vec2(Screen::Size().x / 3, 0));
+      driver.Wait(0.2f);
+      EXPECT_FALSE(hint->Showing());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RecycleOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) { return info.index == 0 ? "Phone" : "Tablet"; });
 
 TEST(IslandLayout, PiecesOnOneSpotArePartedAndNoneIsLeftOverTheSea) {
   std::vector<Vec3> positions{{2, 0, 2}, {2, 0, 2}, {2, 0, 2}, {0.1f, 0, 0}};

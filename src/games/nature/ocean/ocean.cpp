@@ -4,6 +4,7 @@
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/widgets/cameras/look_round_hint.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "core/coins_controller.h"
 #include "core/texts.h"
@@ -113,6 +114,9 @@ constexpr float kPieceShare = 0.6f;
 /// Across, in the world, of a piece as it is made.
 constexpr float kPieceSize = 0.22f;
 constexpr float kPieceFront = 0.12f;
+/// How far to the side of the middle of the view the first piece falls, as a share of the half
+/// of the view's width there.
+constexpr float kFirstAside = 0.5f;
 
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Ocean);
@@ -256,6 +260,7 @@ Object& Game::MakePiece(const std::string& name, bool onAnimal) {
 }
 
 void Game::CreateWaste() {
+  const size_t first = wasteObjects.size();
   for (int k = 0; k < wasteOnSeabed; ++k) {
     const std::string& name =
         draggingWasteObjectsPrefabs[Random::Range(0, Count(draggingWasteObjectsPrefabs))];
@@ -272,6 +277,23 @@ void Game::CreateWaste() {
     DragWasteObject& drag = *piece.Get<DragWasteObject>();
     drag.onCollected = [this](Object& collected) { CorrectAnswer(collected); };
   }
+  // Most of the seabed's box lies out of a narrow view: the first piece falls where the view looks
+  // once the dive starts, to one side of the basket, so that the child sees at once what to gather.
+  if (first < wasteObjects.size()) FallInView(*wasteObjects[first]);
+}
+
+void Game::FallInView(Object& piece) const {
+  const Camera& camera = *cameraEye->Get<Camera>();
+  Vec3 ahead = cameraEye->Forward();
+  ahead.y = 0;
+  ahead = glm::length(ahead) > 0 ? glm::normalize(ahead) : kForward;
+  const Vec3 right = glm::normalize(glm::cross(kUp, ahead));
+  const float depth = maxPositionRange.z;
+  const float halfWidth = depth * std::tan(glm::radians(camera.fieldOfView / 2)) * camera.Aspect();
+  const float side = Random::Range(0.0f, 1.0f) > 0.5f ? 1 : -1;
+  const Vec3 spot = Vec3(kCameraPlay.x, 0, kCameraPlay.z) + ahead * depth +
+                    right * (side * kFirstAside * halfWidth);
+  piece.SetPosition({spot.x, kInitWasteYPosition, spot.z});
 }
 
 void Game::CleanAllWasteOfOcean() {
@@ -367,6 +389,8 @@ Task Game::PlayIntro() {
   Run(bringBasketToCamera(d));
   co_await Seconds(intro + 3);
   ActivateGyro();
+  // Without a gyroscope, a hand shows that dragging looks round.
+  cameraEye->GetOrAdd<LookRoundHint>();
   Speak(QUESTION_1_CLIP, 3);
 }
 
@@ -415,6 +439,7 @@ Task Game::MiniGameTimer(float delay) {
 void Game::CorrectAnswer(Object& piece) {
   // A piece that drops once the oxygen has run out comes too late to count.
   if (oxygenEmpty) return;
+  if (const Ref<LookRoundHint> hint = cameraEye->Get<LookRoundHint>()) hint->End();
   ++CoinsController::Instance().coinsWon;
   Record(collected_in_time, true, UNAME_AC);
   if (cleaningBasket) return;

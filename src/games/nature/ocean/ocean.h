@@ -101,6 +101,7 @@ class Challenge_NAT_KIN_Recycle_Ocean_1 final : public kit::TurnGame {
   void ClearGame() override {}
 
   void CreateWaste();
+  void FallInView(Object& piece) const;
   Object& MakePiece(const std::string& name, bool onAnimal);
   void CleanAllWasteOfOcean();
   void ShowPlayMiniGameButton();

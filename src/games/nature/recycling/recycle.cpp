@@ -3,6 +3,7 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/widgets/cameras/look_round_hint.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/touch/collider_aids.h"
 #include "games/nature/recycling/island_layout.h"
@@ -89,6 +90,11 @@ constexpr float kFront = 2.2f;
 
 // Where the bins stand in front of the viewer, in its space.
 constexpr Vec3 kBins{0, -0.34f, 0.9f};
+/// What of the view counts as in sight for a piece, above the bins and off the edges, and where a
+/// piece brought into view lies in it, to one side of the companion.
+constexpr float kSightEdge = 0.1f;
+constexpr float kSightBottom = 0.35f;
+constexpr Vec2 kBroughtInView{0.25f, 0.45f};
 constexpr Vec3 kTrashUp{0, -0.13f, 0.9f};
 constexpr Vec3 kPlane{0, 0, 1.3f};
 
@@ -221,6 +227,7 @@ void Game::SetLevel() {
   SetResidueTypes(level);
   MoveFar(level.movedFar);
   SeparateResidues();
+  BringOneIntoView();
 }
 
 void Game::PlaceContainers(const RecycleLevel& level) {
@@ -318,9 +325,28 @@ void Game::SeparateResidues() {
     residues[k]->object->SetPosition(DropOnSand(positions[k], *ground_collider, orig_pos));
 }
 
+void Game::BringOneIntoView() {
+  // The waste is strewn all round the viewer, and a narrow view may hold none of it: then the first
+  // piece comes into view, so that the child sees at once what to look for.
+  const auto inSight = [&](const Ref<Trash>& residue) {
+    const Vec3 seen = cam->WorldToViewport(residue->object->Position());
+    return seen.z > 0 && seen.x > kSightEdge && seen.x < 1 - kSightEdge && seen.y > kSightBottom &&
+           seen.y < 1 - kSightEdge;
+  };
+  if (residues.empty() || std::ranges::any_of(residues, inSight)) return;
+  const float side = Random::Range(0.0f, 1.0f) > 0.5f ? 1 : -1;
+  const Ray ray = cam->ViewportRay({0.5f + side * kBroughtInView.x, kBroughtInView.y});
+  if (ray.direction.y >= 0) return;
+  const Vec3 ground =
+      ray.At((ground_collider->object->Position().y - ray.origin.y) / ray.direction.y);
+  residues.front()->object->SetPosition(DropOnSand(ground, *ground_collider, orig_pos));
+}
+
 Task Game::Ask() {
   ShowBoard();
   Unlock();
+  // Without a gyroscope, a hand shows that dragging looks round.
+  if (currentLevel == 0) main->GetOrAdd<LookRoundHint>();
   if (std::exchange(levelStarts, false))
     co_await Seconds(Instruct(soundExploration[Random::Range(0, 2)], true));
 }
@@ -344,6 +370,7 @@ void Game::Update() {
 
 void Game::OnTrashTouched(Trash& p) {
   if (!TakesWaste()) return;
+  if (const Ref<LookRoundHint> hint = main->Get<LookRoundHint>()) hint->End();
   hl_active = false;
   residues[p.index] = {};
   target_trash = p;

@@ -113,6 +113,7 @@ class Challenge_NAT_KIN_1_Recycle final : public kit::TurnGame {
   void SetResidueTypes(const RecycleLevel& level);
   void MoveFar(int times);
   void SeparateResidues();
+  void BringOneIntoView();
   void PlaceContainers(const RecycleLevel& level);
   void AddArrows();
 
