@@ -9,7 +9,10 @@
 
 #include "challenges/framework/challenge_controller.h"
 #include "core/texts.h"
+#include "games/music/stage/music_player.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/time.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -146,6 +149,43 @@ TEST(InstrumentsTheatre, EachInstrumentIsHeldInAPlaceOfItsOwn) {
   }
   EXPECT_EQ(places.size(), 7u) << "only the two guitars are held alike";
   EXPECT_EQ(HeldPlaceOf("kazoo"), nullptr);
+}
+
+// A child who skips a long piece early still hears its first ten seconds: the piece goes on to
+// ten seconds of music, fades, and only then does the companion give thanks.
+TEST(InstrumentsTheatre, ASkipBeforeTenSecondsLetsThePiecePlayOnToTenSeconds) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "MUS_VIS_Musical_Instruments_1", false);
+  drive::EnterActivity(driver, play.slug);
+  const auto& game = play.Find<Challenge_MUS_VIS_Musical_Instruments_1>();
+  const drive::Move& move = drive::Player::For(play.slug);
+  const AudioSource& music = *game.musicPlayer->audioSource;
+  // The player taps the skip button as soon as it shows, three seconds into a long piece.
+  std::optional<float> skippedAt;
+  float playedWhenSkipped = 0;
+  driver.Until(
+      [&] {
+        const bool offered = game.IsPerforming() && game.buttonNextVisible;
+        move(play);
+        if (offered && !game.buttonNextVisible && game.IsPerforming()) {
+          skippedAt = Time::Now();
+          playedWhenSkipped = music.Position();
+        }
+        return skippedAt.has_value();
+      },
+      "a long piece skipped", 600);
+  ASSERT_LT(playedWhenSkipped, Challenge_MUS_VIS_Musical_Instruments_1::MIN_PLAYBACK_TIME);
+  float lastHeard = playedWhenSkipped;
+  driver.Until(
+      [&] {
+        if (music.IsPlaying()) lastHeard = music.Position();
+        return !game.IsPerforming();
+      },
+      "the end of the piece", 30);
+  const float toTen =
+      Challenge_MUS_VIS_Musical_Instruments_1::MIN_PLAYBACK_TIME - playedWhenSkipped;
+  EXPECT_NEAR(Time::Now() - *skippedAt, toTen, 0.1f);
+  EXPECT_GE(lastHeard, Challenge_MUS_VIS_Musical_Instruments_1::MIN_PLAYBACK_TIME - 0.1f);
 }
 
 // Over a whole game: the companion holds what its instrument needs while it plays, and nothing
