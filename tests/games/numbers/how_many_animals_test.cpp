@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "core/app_modes.h"
 #include "platform/base/random.h"
 #include "platform/scene/find.h"
 #include "tools/drive/app_driver.h"
@@ -77,6 +78,56 @@ TEST(HowManyAnimals, AGridHoldsAsManyAnimalsAsItsNumber) {
     EXPECT_EQ(static_cast<int>(matrix.boxes.size()), std::max(n, 1));
     EXPECT_LE(matrix.animalsSelected.size(), 3u);
   }
+}
+
+// The first animal comes at once and each next one half a second after the one before.
+TEST(HowManyAnimals, TheAnimalsComeHalfASecondApart) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "MAT_NAT_1_Animals");
+  driver.Until([] { return static_cast<bool>(FindComponent<Matrix>()); }, "the grid");
+  Matrix& matrix = *FindComponent<Matrix>();
+  if (matrix.matrix) matrix.matrix->Destroy();
+  matrix.levelIndex = 3;
+  matrix.GetBoxes(5);
+  // Sampled a little after each arrival and a little before the next.
+  for (int placed = 1; placed <= 5; ++placed) {
+    driver.Wait(placed == 1 ? 0.05f : 0.1f);
+    EXPECT_EQ(matrix.PlacedAnimals(), placed) << "just after the arrival of the " << placed;
+    if (placed == 5) break;
+    driver.Wait(0.3f);
+    EXPECT_EQ(matrix.PlacedAnimals(), placed) << "just before the arrival of the " << placed + 1;
+    driver.Wait(0.1f);
+  }
+}
+
+// In the cubes' own mode a level takes four right answers in a row: a wrong one after three sets
+// the level back, and it is passed only by four more.
+TEST(HowManyAnimals, ALevelTakesFourRightAnswersInARow) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "MAT_NAT_1_Animals");
+  ASSERT_TRUE(AppModes::IsNormalMode());
+  const Game& game = *FindComponent<Game>();
+  const auto answer = [&](bool right) {
+    driver.Until(
+        [&] { return game.IsAsking() && game.animals->FilledBoxes() >= game.animals->numObjects; },
+        "a question", 30);
+    const std::string number = std::to_string(game.numberCorrect);
+    for (const Ref<Object>& card : game.cards->Dealt()) {
+      if ((card->name == number) != right) continue;
+      driver.Tap(card);
+      break;
+    }
+    driver.Wait(0.2f);
+  };
+  for (int k = 0; k < 3; ++k)
+    answer(true);
+  answer(false);
+  for (int k = 0; k < 3; ++k)
+    answer(true);
+  driver.Until([&] { return game.IsAsking(); }, "the fourth question after the wrong one", 30);
+  EXPECT_EQ(game.CurrentLevel(), 0);
+  answer(true);
+  driver.Until([&] { return game.CurrentLevel() == 1; }, "the second level", 30);
 }
 
 TEST(HowManyAnimals, TouchedAnimalsCountOnFromOneAndStartAgainOnceAllAreCounted) {
