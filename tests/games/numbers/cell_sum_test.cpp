@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/level_bar_challenge.h"
 #include "platform/scene/find.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/play/player.h"
@@ -104,22 +105,26 @@ TEST(CellSum, AMadeNumberIsRecordedRightTwice) {
   EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{"UAC_CNPS2", "2", 2, 2}));
 }
 
-// Beyond the number asked, the merged cell breaks apart and the number can still be made.
-TEST(CellSum, AMergeBeyondTheNumberIsWrongAndBreaksApart) {
+// Beyond the number asked, the merged cell breaks apart and the number can still be made, and the
+// level bar keeps the number made before.
+TEST(CellSum, AMergeBeyondTheNumberIsWrongAndBreaksApartAndTheBarKeepsItsWins) {
   drive::AppDriver driver;
   drive::Play play(driver, "MAT_NAT_1_Cells", false);
   drive::EnterActivity(driver, "MAT_NAT_1_Cells");
   const drive::Move& move = drive::Player::For("MAT_NAT_1_Cells");
   Game* game = nullptr;
-  // Up to a number that comes with a spare cell.
+  // Up to a number that comes with a spare cell, once the level has a number made.
+  const auto wins = [&] {
+    return FindComponent<LevelBarChallenge>()->infoLevels[game->levelId].wins;
+  };
   driver.Until(
       [&] {
         game = FindComponent<Game>().Get();
-        if (game && game->levelId >= 1 && game->IsAsking()) return true;
+        if (game && game->levelId >= 1 && game->IsAsking() && wins() == 1) return true;
         if (game) move(play);
         return false;
       },
-      "the second level", 300);
+      "the second number of the second level", 300);
   // Cells are joined below the number until two of them go beyond it.
   const auto pairWhere =
       [&](auto fits) -> std::pair<Cells::CollisionDetector*, Cells::CollisionDetector*> {
@@ -142,6 +147,7 @@ TEST(CellSum, AMergeBeyondTheNumberIsWrongAndBreaksApart) {
   Join(*a, *b);
   driver.Wait(1.5f);
   EXPECT_EQ(Misses(game->targetValue), misses + 1);
+  EXPECT_EQ(wins(), 1);
   for (const int n : Numbers(*game))
     EXPECT_LE(n, game->targetValue);
   EXPECT_EQ(MissingForTarget(Numbers(*game), game->targetValue), 0);
