@@ -30,7 +30,10 @@ CircleHandle& AddCircleHandle(Object& parent, bool isLeft) {
   handle.mark =
       AddPanel(dot, "Mark", {}, {.color = kBlue, .radius = kRound, .shadow = false}).object;
   handle.checkMark = AddCheckmark(card.object);
-  PlaceAt(*handle.checkMark, {.x = isLeft ? 0.0f : 1.0f, .y = 1, .w = 13, .h = 13, .dy = -3});
+  // On the card's outer corner, and within it far enough to keep clear of a narrow screen's side.
+  PlaceAt(
+      *handle.checkMark,
+      {.x = isLeft ? 0.0f : 1.0f, .y = 1, .w = 13, .h = 13, .dx = isLeft ? 3.0f : -3.0f, .dy = -3});
   handle.SetChecked(false);
   return handle;
 }

@@ -170,8 +170,10 @@ ChallengeCard& AddAnswerCard(Object& parent, std::string name, const theme::Plac
 
 Object& AddCheckmark(Object& card) {
   using namespace theme;
-  Image& badge = AddPanel(card, "Checkmark", {.x = 1, .y = 1, .w = 18, .h = 18, .dx = -6, .dy = -6},
-                          {.color = kGreen, .radius = kRound});
+  // Within the card's corner, so that a card at a narrow screen's side keeps all of it.
+  Image& badge =
+      AddPanel(card, "Checkmark", {.x = 1, .y = 1, .w = 18, .h = 18, .dx = -11, .dy = -11},
+               {.color = kGreen, .radius = kRound});
   badge.takesTouches = false;
   AddBorder(*badge.object, kWhite, kRound);
   AddIcon(*badge.object, "check", {.spanX = 0.6f, .spanY = 0.6f});
