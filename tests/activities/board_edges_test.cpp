@@ -73,11 +73,57 @@ std::vector<std::string> CutAtTheSides() {
   return cut;
 }
 
+/// The labels of the board over which a picture of another piece is drawn, covering a third of
+/// them or more: a card over another card's word. Labels and pictures of one piece, a label's own
+/// backing, drawn before it, and a window over the board do not count.
+std::vector<std::string> CoveredLabels() {
+  std::vector<Ref<Object>> drawn;
+  for (const Ref<Object>& seen : SeenObjects()) {
+    if (!seen->HasRect() || !Ui::IsDrawn(*seen)) continue;
+    const Ref<Canvas> canvas = Canvas::RootOf(*seen);
+    if (canvas && canvas->mode == CanvasMode::Overlay) drawn.push_back(seen);
+  }
+  const Vec2 screen = Screen::Size();
+  const auto area = [](const Rect& rect) { return std::max(0.0f, rect.size.x * rect.size.y); };
+  std::vector<std::string> covered;
+  for (size_t k = 0; k < drawn.size(); ++k) {
+    Object& label = *drawn[k];
+    if (!label.Get<Label>() || TextOf(label).empty() || Ui::IsHidden(label)) continue;
+    // What a window's veil dims lies behind the window, not under a piece of the board.
+    const bool veiled = std::any_of(drawn.begin() + k + 1, drawn.end(), [&](const Ref<Object>& o) {
+      const Rect whole = Ui::ScreenRect(*o);
+      return o->Get<Image>() && whole.size.x >= screen.x * kBackdrop &&
+             whole.size.y >= screen.y * kBackdrop;
+    });
+    if (veiled) continue;
+    const std::optional<Rect> under = Ui::VisibleRect(label);
+    if (!under || area(*under) == 0) continue;
+    for (size_t later = k + 1; later < drawn.size(); ++later) {
+      Object& over = *drawn[later];
+      const Ref<Image> picture = over.Get<Image>();
+      if (!picture || picture->color.a < 0.9f || Canvas::RootOf(over) != Canvas::RootOf(label))
+        continue;
+      // Of one piece: both under the same parent, or one within the other.
+      if (over.IsWithin(label) || label.IsWithin(over) || over.Parent() == label.Parent()) continue;
+      const std::optional<Rect> shown = Ui::VisibleRect(over);
+      if (!shown || !shown->Overlaps(*under)) continue;
+      const Vec2 low = glm::max(shown->min, under->min);
+      const Vec2 high = glm::min(shown->Max(), under->Max());
+      const float share = area({low, high - low}) / area(*under);
+      if (share < 1.0f / 3) continue;
+      covered.push_back(fmt::format("\"{}\" under {}", TextOf(label), over.name));
+      break;
+    }
+  }
+  return covered;
+}
+
 using BoardEdges = testing::TestWithParam<Way>;
 
 // On both screens, no label or picture of an activity's first boards runs off a side of the
-// screen. Each board is looked at as its first touch comes, once it has been dealt.
-TEST_P(BoardEdges, KeepEveryLabelAndPictureWithinTheSides) {
+// screen, and no label lies under a picture of another piece. Each board is looked at as its first
+// touch comes, once it has been dealt.
+TEST_P(BoardEdges, KeepTheirLabelsAndPicturesWithinTheSidesAndUncovered) {
   AppDriver driver({.driver = {.screen = GetParam().screen}});
   Play play(driver, GetParam().slug, false);
   const Move& move = Player::For(play.slug);
@@ -93,6 +139,8 @@ TEST_P(BoardEdges, KeepEveryLabelAndPictureWithinTheSides) {
     if (!std::exchange(boardIsNew, false) || looked >= kBoards) return;
     ++looked;
     for (const std::string& each : CutAtTheSides())
+      cut.push_back(fmt::format("board {}: {}", looked, each));
+    for (const std::string& each : CoveredLabels())
       cut.push_back(fmt::format("board {}: {}", looked, each));
   });
   const ChallengeController& controller = ChallengeController::Instance();
