@@ -54,5 +54,39 @@ TEST(SubtractionSets, EveryStoryReadsWholeAndAgreesInGenderAndNumber) {
   }
 }
 
+// A question whose words never change is one clip, so that it is heard with one melody; a vehicle's
+// question names the vehicle between its clips.
+TEST(SubtractionSets, AFixedQuestionIsVoicedWhole) {
+  using subtraction_sets::Kind;
+  struct Expected {
+    const char* language;
+    Kind kind;
+    const char* text;
+  };
+  const std::vector<Expected> questions = {
+      {"ES", Kind::Fruits, "¿Cuántas frutas buenas quedan?"},
+      {"EN", Kind::Fruits, "How many good fruit are left?"},
+      {"PT", Kind::Fruits, "Quantas frutas boas sobraram?"},
+      {"ES", Kind::Balls, "¿Cuántas pelotas quedan?"},
+      {"EN", Kind::Balls, "How many balls are left?"},
+      {"PT", Kind::Balls, "Quantas bolas sobraram?"},
+  };
+  const NumberEquation equation{.first = 4, .second = 1, .operatorType = '-'};
+  for (const Expected& expected : questions) {
+    const drive::AppDriver driver({.language = expected.language});
+    const subtraction_sets::Variant& variant = *std::ranges::find(
+        subtraction_sets::Variants(), expected.kind, &subtraction_sets::Variant::kind);
+    const subtraction_sets::Spoken question =
+        subtraction_sets::Question(variant, equation, variant.objects.front());
+    EXPECT_EQ(question.text.Utf8(), expected.text) << expected.language;
+    EXPECT_EQ(question.clips.size(), 1u) << expected.language << " " << expected.text;
+  }
+  const drive::AppDriver driver({.language = "ES"});
+  const subtraction_sets::Variant& vehicles = *std::ranges::find(
+      subtraction_sets::Variants(), Kind::Vehicles, &subtraction_sets::Variant::kind);
+  EXPECT_EQ(subtraction_sets::Question(vehicles, equation, "rocket").text.Utf8(),
+            "¿Cuántos cohetes quedan?");
+}
+
 }  // namespace
 }  // namespace brinko::sets

@@ -177,22 +177,17 @@ Spoken Story(const Variant& variant, const NumberEquation& eq, std::string_view 
 }
 
 Spoken Question(const Variant& variant, const NumberEquation& eq, std::string_view object) {
-  const std::string sex = Sex(variant, object);
-  const std::string how = "companion_how_many" + sex;
-  std::vector<std::string> clips;
-  switch (variant.kind) {
-    case Kind::Fruits:
-      clips = English() ? std::vector<std::string>{how, FineKey(2, sex), "fruit_s"}
-                        : std::vector<std::string>{how, "fruit_s", FineKey(2, sex)};
-      break;
-    case Kind::Balls:
-      clips = {how, BallWord(2)};
-      break;
-    case Kind::Vehicles:
-      clips = {how, Word(variant, eq.first, object)};
-      break;
+  // The questions of fruits and balls never change, and are voiced whole so that they keep their
+  // melody; a vehicle's question names the vehicle.
+  if (variant.kind == Kind::Fruits) {
+    return {Act("companion_how_many_fine_fruits_left"), {"companion_how_many_fine_fruits_left"}};
   }
-  clips.push_back("companion_there_are_left");
+  if (variant.kind == Kind::Balls) {
+    return {Act("companion_how_many_balls_are_left"), {"companion_how_many_balls_are_left"}};
+  }
+  const std::vector<std::string> clips = {"companion_how_many" + Sex(variant, object),
+                                          Word(variant, eq.first, object),
+                                          "companion_there_are_left"};
   std::vector<Text> words;
   for (const std::string& clip : clips) {
     words.push_back(clip.starts_with("companion_") ? Act(clip) : Name(clip));
