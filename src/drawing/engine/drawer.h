@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "challenges/kit/state_stack.h"
 #include "content/experience.h"
 #include "drawing/engine/canvas.h"
-#include "drawing/engine/state_machine.h"
 #include "drawing/engine/strokes.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/ui/image.h"
@@ -18,7 +18,7 @@ class Canvas;
 class DDrawer;
 
 /// A step of a drawer's play; `parent` is the drawer that runs it, set before it starts.
-class DState : public StackedState {
+class DState : public kit::StackedState {
  public:
   DDrawer* parent = nullptr;
 };
@@ -78,13 +78,13 @@ class DDrawer : public Experience, public ReadyAhead {
   template <class State>
   State& PushState(std::unique_ptr<State> state) {
     state->parent = this;
-    return states->Push(std::move(state));
+    return states->PushState(std::move(state));
   }
-  void PopState() { states->Pop(); }
+  void PopState() { states->PopState(); }
   template <class State>
   State& ChangeState(std::unique_ptr<State> state) {
     state->parent = this;
-    return states->Change(std::move(state));
+    return states->ChangeState(std::move(state));
   }
   void ClearState() { states->Clear(); }
   /// Null when there is none.
@@ -174,7 +174,7 @@ class DDrawer : public Experience, public ReadyAhead {
   Task DrawExample();
   Task Fade(Ref<Image> image, bool in);
 
-  Uncopied<StateStack<DState>> states;
+  Uncopied<kit::StateStack<DState>> states;
   bool prepared = false;
 };
 

@@ -112,7 +112,7 @@ void DynamicFreeTracing::SetUp() {
   if (started) return;
   pointCache.assign(static_cast<size_t>(std::max(maxPoints, 1)), Vec2(0));
   InitCanvas();
-  *stateMachine = StateMachine();
+  *stateMachine = kit::StateMachine();
   if (imageUnder) imageUnder->color = colorStroke;
   if (imageOver) imageOver->color = colorStroke;
   ClearOver();
@@ -196,7 +196,7 @@ void DynamicFreeTracing::Cancel() {
   stateMachine->Clear();
 }
 
-StateMachine::State* DynamicFreeTracing::CurrentState() const {
+kit::StateMachine::State* DynamicFreeTracing::CurrentState() const {
   return stateMachine->state();
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "challenges/kit/state_stack.h"
 #include "drawing/engine/canvas.h"
-#include "drawing/engine/state_machine.h"
 #include "drawing/engine/stroke_tester.h"
 #include "drawing/engine/strokes.h"
 #include "platform/audio/audio_source.h"
@@ -49,7 +49,7 @@ class DynamicFreeTracing : public Component, public ReadyAhead {
   };
 
   /// A state of the judge; `dynamic` is the judge that runs it.
-  class TracingState : public StateMachine::State {
+  class TracingState : public kit::StateMachine::State {
    public:
     explicit TracingState(DynamicFreeTracing& dynamic) : dynamic(&dynamic) {}
     DynamicFreeTracing* dynamic;
@@ -154,7 +154,7 @@ class DynamicFreeTracing : public Component, public ReadyAhead {
   /// Whether a pattern is being shown, traced or reacted to.
   bool IsRunning() const { return stateMachine->state() != nullptr; }
   /// The state being run; null when none.
-  StateMachine::State* CurrentState() const;
+  kit::StateMachine::State* CurrentState() const;
 
   // The surface.
 
@@ -217,7 +217,7 @@ class DynamicFreeTracing : public Component, public ReadyAhead {
   Pattern pattern;
   Vec2 lastStrokePoint{0};
   bool started = false;
-  Uncopied<StateMachine> stateMachine;
+  Uncopied<kit::StateMachine> stateMachine;
   LinearErrorCalculator linearErrorCalculator;
   LimitedCurvatureCalculator limitedCurvatureCalculator;
   DCanvas drawingCanvas;
