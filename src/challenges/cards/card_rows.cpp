@@ -1,6 +1,7 @@
 #include "challenges/cards/card_rows.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace brinko {
 namespace {
@@ -17,8 +18,22 @@ CardRows OneCard(std::string_view code, int questions) {
           .unique = {{"UAC_" + std::string(code), questions}}};
 }
 
-CardRows OneCard(CardCode card, int questions) {
+CardRows OneCard(const CardCode& card, int questions) {
   return OneCard(card.Code(), questions);
+}
+
+UniqueCard FindCard(std::string_view slug, std::string_view id, std::source_location where) {
+  if (id.empty()) return {};
+  if (const CardRows* rows = FindCardRows(slug)) {
+    for (const UniqueCardRow& row : rows->unique)
+      if (row.id == id) return UniqueCard(row.id);
+    for (const ComposedCardRow& composed : rows->composed)
+      for (const UniqueCardRow& row : composed.unique)
+        if (row.id == id) return UniqueCard(row.id);
+  }
+  throw std::out_of_range(std::string(where.file_name()) + ":" + std::to_string(where.line()) +
+                          ": the activity \"" + std::string(slug) + "\" has no card \"" +
+                          std::string(id) + "\"");
 }
 
 void RegisterCardRows(std::string slug, CardRows rows) {

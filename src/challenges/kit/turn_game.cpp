@@ -159,8 +159,8 @@ void TurnGame::WillSay(std::string_view id) {
   if (clip) saying.push_back(std::move(clip));
 }
 
-void TurnGame::Record(std::string_view question, bool correct, std::string_view card) {
-  Answers::SetOptionInCard(question, correct, card);
+void TurnGame::Record(std::string_view question, bool correct, UniqueCard card) {
+  kit::Record(question, correct, card);
 }
 
 void TurnGame::PlaySound(const std::string& id) {

@@ -5,6 +5,7 @@
 
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/level.h"
+#include "challenges/kit/record.h"
 #include "content/vfs.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/ui/canvas.h"
@@ -79,8 +80,8 @@ class TurnGame : public Challenge, public ReadyAhead {
   /// For `Deal`: the board will say that text with `Instruct`, whose voice is made meanwhile.
   void WillSay(std::string_view id);
 
-  /// An empty card id records nothing.
-  static void Record(std::string_view question, bool correct, std::string_view card);
+  /// As `kit::Record`: no card records nothing.
+  static void Record(std::string_view question, bool correct, UniqueCard card);
 
   /// These play one after another, in place of the sequence before, and give their summed length.
   float Say(const std::vector<Clip>& clips, float gap = 0.1f);

@@ -19,7 +19,7 @@ void Challenge_Capture_Words_Generic::AddObjects() {
       ObjectBubble& bubble = AddObject(word.audioId, Sound(word.audioId));
       bubble.SetText(word.text.IsEmpty() ? Texts::GetTextNameCharacter(word.audioId) : word.text);
       bubble.rightAnswer = correct;
-      bubble.ac = word.ac;
+      bubble.ac = kit::CardNamed(word.ac);
     }
   };
   const WordLevel& level = At(levelDefs, currentLevel);

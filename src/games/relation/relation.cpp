@@ -12,7 +12,7 @@ void Register(const Rules& rules) {
     const kit::Board board(scene, rules.settings.backdrop);
     Game& game = board.Add<Game>();
     game.rules = &rules;
-    game.acSlug = "UAC_" + rules.settings.cardCode;
+    game.acSlug = FindCard(rules.settings.slug, "UAC_" + rules.settings.cardCode);
     game.optionsPerLevel = rules.settings.optionsPerLevel;
     game.Build(board);
   };

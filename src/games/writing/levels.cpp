@@ -1,10 +1,10 @@
 #include "games/writing/levels.h"
 
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/level_bar_challenge.h"
+#include "challenges/kit/record.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
@@ -56,8 +56,9 @@ std::vector<Ref<Challenge_C2_Draw>> Challenge_C2_Level::Surfaces() const {
 
 void Challenge_C2_Level::Record(const std::string& item, bool correct, int times) const {
   const Challenge_C2::CardAnswer answer = Challenge_C2::AnswerFor(item);
+  const UniqueCard card = kit::CardNamed(answer.card);
   for (int i = 0; i < times; ++i)
-    Answers::SetOptionInCard(answer.question, correct, answer.card);
+    kit::Record(answer.question, correct, card);
 }
 
 void Challenge_C2_Level::ShowNumberCard(bool number) {

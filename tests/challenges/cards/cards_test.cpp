@@ -54,6 +54,49 @@ TEST(ComposedCard, LeavesOutOnlyTheCardsThatAreNotConsidered) {
   }
 }
 
+constexpr CardSet kTenses{"CAC_TENSE", {{"UAC_PAST", 3}, {"UAC_NOW"}, {"UAD_NEXT", 2, false}}};
+constexpr CardCode kCode{"IDW1"};
+
+TEST(CardSet, GivesTheRowsOfTheEntryAndTheCardsThatTheyName) {
+  const CardRows rows = kTenses;
+  EXPECT_EQ(rows.general, "CAC_TENSE");
+  ASSERT_EQ(rows.unique.size(), 3u);
+  EXPECT_EQ(rows.unique[0].id, "UAC_PAST");
+  EXPECT_EQ(rows.unique[0].questions, 3);
+  EXPECT_EQ(rows.unique[1].questions, 1);
+  EXPECT_EQ(rows.unique[2].id, "UAD_NEXT");
+  EXPECT_FALSE(rows.unique[2].considered);
+
+  static_assert(kTenses["UAD_NEXT"].Id() == "UAD_NEXT");
+  static_assert(kTenses["UAC_NOW"] != kTenses["UAC_PAST"] && kTenses["UAC_NOW"] == "UAC_NOW");
+  static_assert(kCode.Unique().Id() == "UAC_IDW1" && kCode.Code() == "IDW1");
+  EXPECT_EQ(OneCard(kCode, 9).general, "CAC_IDW1");
+  EXPECT_EQ(OneCard(kCode, 9).unique[0].id, "UAC_IDW1");
+  EXPECT_TRUE(UniqueCard().IsNone());
+}
+
+TEST(FindCard, FindsAnActivitysOwnCardsAndNamesTheLineThatAskedForAnother) {
+  RegisterCardRows(
+      "Colours2",
+      {.general = "CAC_ALL", .unique = {{"UAC_BLACK"}}, .composed = {{"CAC_MAIN", {{"UAC_RED"}}}}});
+  EXPECT_EQ(FindCard("Colours2", "UAC_BLACK").Id(), "UAC_BLACK");
+  EXPECT_EQ(FindCard("Colours2", std::string("UAC_") + "RED").Id(), "UAC_RED");
+  for (const auto& [slug, id] : {std::pair{"Colours2", "UAC_BLUE"},
+                                 {"Colours2", "CAC_ALL"},
+                                 {"Unregistered", "UAC_BLACK"}}) {
+    const int line = __LINE__ + 2;
+    try {
+      FindCard(slug, id);
+      ADD_FAILURE() << id << " of " << slug << " was found";
+    } catch (const std::out_of_range& error) {
+      const std::string what = error.what();
+      EXPECT_NE(what.find("cards_test.cpp:" + std::to_string(line)), std::string::npos) << what;
+      EXPECT_NE(what.find(id), std::string::npos) << what;
+    }
+  }
+  ForgetCardRows("Colours2");
+}
+
 class CardFile : public testing::Test {
  protected:
   CardFile() {

@@ -53,7 +53,9 @@ struct Variant {
 TEST(VariantOf, FindsTheOpenActivitysRowByAFieldOrAMethodAndNamesAnUnknownSlug) {
   const std::vector<Variant> rows{{"A", 1}, {"B", 2}};
   EXPECT_EQ(VariantOf(std::span(rows), "B", &Variant::slug).turns, 2);
-  EXPECT_EQ(VariantOf(std::span(rows), "By_A", &Variant::Slug).turns, 1);
+  EXPECT_EQ(VariantOf(rows, "By_A", &Variant::Slug).turns, 1);
+  const Variant table[] = {{"C", 3}};
+  EXPECT_EQ(VariantOf(table, "C", &Variant::slug).turns, 3);
   try {
     VariantOf(std::span(rows), "LIN_VIS_Missing_1", &Variant::slug);
     ADD_FAILURE() << "an unknown slug was found";

@@ -102,7 +102,7 @@ TEST(MasterPieces, TheFirstPageOfEachChildInARunGivesCoinsAndOneRecord) {
   OpenAndChoose(driver, "VIS_KIN_1_Master_Pieces");
   EXPECT_EQ(Recorded(), 1);
   EXPECT_EQ(CoinsController::Instance().coinsWon, 5);
-  EXPECT_EQ(Game::CardOfRecord(), "UAC_PMCP");
+  EXPECT_EQ(Game::CardOfRecord().Id(), "UAC_PMCP");
   drive::ReturnToMain(driver);
 
   OpenAndChoose(driver, "VIS_KIN_1_Master_Pieces");

@@ -30,7 +30,7 @@ TEST(PatternTrace, EveryRoadHasItsFileItsPicturesAndThreeAttemptsToEachLevel) {
   std::vector<std::string> cards;
   for (const Road& road : Roads()) {
     SCOPED_TRACE(road.name);
-    cards.push_back(road.card);
+    cards.push_back(std::string(road.card));
     EXPECT_TRUE(game.vfs.Get<Sprite>("textures/" + road.name));
     for (int level = 1; level <= Count(road.wins); ++level) {
       EXPECT_EQ(std::ranges::count(road.attempts, level, &ExperienceInCurve::level), 3);

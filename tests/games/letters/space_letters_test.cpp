@@ -234,7 +234,7 @@ TEST(SpaceLetters, AWordIsRecordedOnceBegunAndOnceSpelt) {
     ASSERT_EQ(answers.size(), 1u) << slug << " " << language;
     EXPECT_EQ(answers[0].card, card);
     EXPECT_EQ(answers[0].question,
-              card == SpaceLetters::kCard ? game.GetWordInEnglish(spelt) : spelt);
+              card == SpaceLetters::kCard.Unique() ? game.GetWordInEnglish(spelt) : spelt);
     EXPECT_EQ(answers[0].attempts, 1);
     EXPECT_EQ(answers[0].successes, 1);
     ++recorded;

@@ -25,7 +25,7 @@ using testing::ElementsAre;
 TEST(InstrumentsTheatre, EachFamilyHasItsCardAndAtLeastTwoInstruments) {
   const std::vector<MusicalInstrument> instruments = Instruments();
   ASSERT_EQ(instruments.size(), 13u);
-  std::map<MusicalInstrumentType, std::set<std::string>> cards;
+  std::map<MusicalInstrumentType, std::set<std::string_view>> cards;
   for (const MusicalInstrument& instrument : instruments)
     cards[instrument.instrumentType].insert(instrument.acchievementId);
   for (const auto& [type, ids] : cards) {
@@ -78,7 +78,8 @@ TEST(InstrumentsTheatre, AWrongNameCountsAgainstTheInstrumentAsked) {
   drive::Play play(driver, "MUS_VIS_Musical_Instruments_1", true);
   const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
   const MusicalInstrument& asked = play.Find<Challenge_MUS_VIS_Musical_Instruments_1>().Current();
-  EXPECT_THAT(answers, ElementsAre(LoggedAnswer{asked.acchievementId, asked.nameId, 2, 1}));
+  EXPECT_THAT(answers,
+              ElementsAre(LoggedAnswer{std::string(asked.acchievementId), asked.nameId, 2, 1}));
 }
 
 }  // namespace

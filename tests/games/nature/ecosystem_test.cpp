@@ -51,8 +51,10 @@ TEST(Ecosystem, EveryAnimalIsAskedWhereATeacherSaysItLivesAndOnItsPlacesCard) {
   const CardRows* rows = FindCardRows("NAT_VIS_1_Ecosystem");
   ASSERT_NE(rows, nullptr);
   for (const UniqueCardRow& card : rows->unique) {
-    EXPECT_EQ(card.questions,
-              std::ranges::count(AllOptions(), card.id, &EcosystemAnimal::acchievementId))
+    EXPECT_EQ(card.questions, std::ranges::count_if(AllOptions(),
+                                                    [&](const EcosystemAnimal& animal) {
+                                                      return animal.acchievementId == card.id;
+                                                    }))
         << card.id;
   }
 }
@@ -93,8 +95,9 @@ TEST(Ecosystem, ARightAndAWrongTapCountOnTheAskedAnimalsPlace) {
   drive::Play play(driver, "NAT_VIS_1_Ecosystem", true);
   const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
   const auto& game = play.Find<Challenge_NAT_VIS_1_Ecosystem>();
-  EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{
-                           game.currentOption->acchievementId, game.currentOption->modelId, 2, 1}));
+  EXPECT_THAT(answers, testing::ElementsAre(
+                           drive::LoggedAnswer{std::string(game.currentOption->acchievementId),
+                                               game.currentOption->modelId, 2, 1}));
   EXPECT_EQ(game.difficult, 1);
 }
 

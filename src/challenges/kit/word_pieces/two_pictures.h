@@ -106,7 +106,7 @@ class TwoPictureGame : public TurnGame {
   /// says its word and then judges it.
   bool presentsBoth = true;
   /// The card that every choice is recorded on.
-  std::string card;
+  UniqueCard card;
 
   /// Whatever the turns need, before the first: the country's words, shuffled.
   virtual void PrepareWords() {}

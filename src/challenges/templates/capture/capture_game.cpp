@@ -208,7 +208,7 @@ void CaptureGame::Reveal() {
 }
 
 void CaptureGame::RecordOn(const ObjectBubble& bubble, bool correct) const {
-  Record(OptionOf(bubble), correct, bubble.ac.empty() ? acSlug : bubble.ac);
+  Record(OptionOf(bubble), correct, bubble.ac.IsNone() ? acSlug : bubble.ac);
 }
 
 Task CaptureGame::ShowHowToAim() {

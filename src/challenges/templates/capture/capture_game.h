@@ -54,7 +54,8 @@ class CaptureGame : public kit::TurnGame {
   /// The same, and then the sign says its own.
   Task PlayInstructionAndSign(std::string id);
 
-  std::string acSlug;
+  /// What the bubbles without a card of their own count on.
+  UniqueCard acSlug;
   bool neverHideIndicator = false;
   /// The sign goes once the child has found a right bubble.
   bool shouldHideTarget = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "challenges/cards/card_rows.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
 #include "platform/render/sprite.h"
@@ -12,8 +13,8 @@ namespace brinko::capture {
 class ObjectBubble final : public Component {
  public:
   std::string id;
-  /// Empty takes the game's card.
-  std::string ac;
+  /// None takes the game's card.
+  UniqueCard ac;
   bool rightAnswer = false;
   /// Said when it comes into the aim.
   Asset<AudioClip> clip;

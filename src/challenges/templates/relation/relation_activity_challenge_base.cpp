@@ -90,7 +90,7 @@ void RelationActivityChallengeBase::AddHandle(const Pair& pair, bool right, int 
                                   .y = 1 - (static_cast<float>(row) + 0.5f) * share,
                                   .w = kHandleSide,
                                   .h = height});
-  handle.SetParameters(pair.id, acSlug, side.text, side.picture, side.clip);
+  handle.SetParameters(pair.id, std::string(acSlug), side.text, side.picture, side.clip);
   handle.optionId = handle.object->name = side.optionId;
   handle.object->Get<Image>()->color = side.color;
   if (side.picture && !side.text.IsEmpty()) {

@@ -29,7 +29,7 @@ class RelationActivityChallengeBase : public kit::TurnGame {
   std::vector<int> optionsPerLevel;
   /// The boards of a level.
   int levelDivider = 1;
-  std::string acSlug;
+  UniqueCard acSlug;
   /// Whether an answer counts on both handles' ids, or only on the first one's.
   bool saveMachRelation = true;
   bool hasIntro = false;

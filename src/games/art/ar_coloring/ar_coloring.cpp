@@ -3,9 +3,9 @@
 #include <future>
 
 #include "ar/brinko_ar_controller.h"
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"
@@ -109,8 +109,8 @@ void ARColoringSceneBase::MakeReady() {
 void ARColoringSceneBase::Start() {
   BeginPlay();
   objectView->StartTracking();
-  if (Slug() == "VIS_NAT_3D_Coloring_Zeppelin" && !UNAME_AC.empty())
-    Answers::SetOptionInCard("STATIC_OPT", true, UNAME_AC);
+  if (Slug() == "VIS_NAT_3D_Coloring_Zeppelin" && !UNAME_AC.IsNone())
+    kit::Record("STATIC_OPT", true, UNAME_AC);
 }
 
 }  // namespace brinko::art

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ar/coloring/drawing_target.h"
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/challenge.h"
 #include "content/vfs.h"
 #include "platform/audio/audio_source.h"
@@ -73,7 +74,7 @@ class ARColoringSceneBase : public Challenge, public ReadyAhead {
   std::string objectId;
   Ref<ARColoringObjectView> objectView;
   /// The card that opening the activity is recorded on; empty records nothing.
-  std::string UNAME_AC;
+  UniqueCard UNAME_AC;
 
   void MakeReady() override;
   void Start() override;

@@ -4,9 +4,9 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "backend/rest_morvi.h"
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"
@@ -74,7 +74,7 @@ void UIMorviItemGrid3DColoring::PlayNameObject() {
     game.audioSource->Play();
   }
   game.windowsProcess->DisplayWindows();
-  Answers::SetOptionInCard(Text(slug).ToLower().Utf8(), true, Game::kCard);
+  kit::Record(Text(slug).ToLower().Utf8(), true, Game::kCard.Unique());
 }
 
 // The window

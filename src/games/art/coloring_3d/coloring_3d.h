@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ar/coloring/drawing_target.h"
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/challenge.h"
 #include "content/vfs.h"
 #include "games/art/modeling_clay/modeling_clay.h"
@@ -90,7 +91,7 @@ class UIMorviARView3DColoring final : public MorviARView {
 class Challenge_VIS_NAT_3D_Coloring_1 final : public Challenge, public ReadyAhead {
  public:
   enum class cards { UAC_CE3DO };
-  static constexpr std::string_view kCard = "UAC_CE3DO";
+  static constexpr CardCode kCard{"CE3DO"};
   /// The instructions, in the order of `instructionsCompanion`.
   static constexpr std::string_view kInstructions[] = {"companion_choose_template_and_print",
                                                        "companion_we_sent_email_with_template",

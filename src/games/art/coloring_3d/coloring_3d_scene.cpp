@@ -88,7 +88,7 @@ void Register() {
   Activities::Register({.slug = kSlug,
                         .build = BuildScene,
                         .exitFinishes = true,
-                        .cards = OneCard(CardCode("CE3DO"), 6),
+                        .cards = OneCard(Game::kCard, 6),
                         .cameraSheets = {{"Morvi3DColoring"},
                                          {Game::SheetName("flower"), Game::SheetName("balloon"),
                                           Game::SheetName("palace"), Game::SheetName("zeppelin"),

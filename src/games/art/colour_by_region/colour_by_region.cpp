@@ -4,9 +4,9 @@
 
 #include "ar/content_choices.h"
 #include "challenges/framework/activities.h"
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
+#include "challenges/kit/record.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "core/app_modes.h"
@@ -175,7 +175,7 @@ void Game::SetPattern(const FillPattern& pattern) {
   colourChosen = false;
   cardd->SetParams(pattern.experience);
   nameCorrectOption = QuestionOf(palette->colors.at(pattern.color_id).color_name);
-  nameIDCard = "UAC_IAC_" + Text(nameCorrectOption).ToUpper().Utf8();
+  nameIDCard = kit::CardNamed("UAC_IAC_" + Text(nameCorrectOption).ToUpper().Utf8());
   palette->GenerateColors(
       pattern.color_id, Count(pattern.colors), pattern.colors, [this] { OnColorSelected(); },
       [this] { OnIncorrectColorSelected(); });
@@ -228,11 +228,11 @@ void Game::OnColorSelected() {
   colourChosen = true;
   // A frame later, so that the touch that chose the colour paints nothing.
   After(Time::kFrame, [this] { fill_view->Continue(); });
-  Answers::SetOptionInCard(nameCorrectOption, true, nameIDCard);
+  kit::Record(nameCorrectOption, true, nameIDCard);
 }
 
 void Game::OnIncorrectColorSelected() {
-  Answers::SetOptionInCard(nameCorrectOption, false, nameIDCard);
+  kit::Record(nameCorrectOption, false, nameIDCard);
   if (AppModes::IsNormalMode()) LevelBar().ResetLevelBar();
   if (++timesIncorrect == 2) {
     timesIncorrect = 0;

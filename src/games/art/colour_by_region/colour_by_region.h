@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/challenge.h"
 #include "content/vfs.h"
 #include "drawing/surfaces/fill_view.h"
@@ -60,7 +61,7 @@ class Challenge_VIS_NAT_1_Draw final : public Challenge, public ReadyAhead {
   Level* level = nullptr;
   int timesIncorrect = 0;
   std::string nameCorrectOption;
-  std::string nameIDCard;
+  UniqueCard nameIDCard;
   VFS soundsVfs;
   Asset<AudioClip> audioDrawThe;
   Asset<AudioClip> audioTheColour;

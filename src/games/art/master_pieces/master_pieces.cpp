@@ -1,7 +1,7 @@
 #include "games/art/master_pieces/master_pieces.h"
 
 #include "challenges/framework/activities.h"
-#include "challenges/framework/answers.h"
+#include "challenges/kit/record.h"
 #include "core/app_modes.h"
 #include "games/art/painting/frame_scene.h"
 
@@ -43,7 +43,8 @@ constexpr CardCode kFreePainting{"FRP1"};
 
 CardRows Cards(CardCode general) {
   return {.general = fmt::format("CAC_{}", general.Code()),
-          .unique = {{kMasterPieces.Unique(), 1}, {kFreePainting.Unique(), 1}}};
+          .unique = {{std::string(kMasterPieces.Unique()), 1},
+                     {std::string(kFreePainting.Unique()), 1}}};
 }
 
 void Register() {
@@ -82,8 +83,8 @@ const std::vector<TemplateInfo>& FreePaintingSelector() {
   return list;
 }
 
-std::string_view Game::CardOfRecord() {
-  return AppModes::IsVKT56() ? "UAC_FRP1" : "UAC_PMCP";
+UniqueCard Game::CardOfRecord() {
+  return (AppModes::IsVKT56() ? kFreePainting : kMasterPieces).Unique();
 }
 
 void Game::Prepare() {
@@ -100,7 +101,7 @@ std::vector<std::string> Game::InstructionIds() const {
 }
 
 void Game::OnFirstTemplate() {
-  Answers::SetOptionInCard(LABEL_PAINTED, true, CardOfRecord());
+  kit::Record(LABEL_PAINTED, true, CardOfRecord());
 }
 
 }  // namespace brinko::art

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "challenges/cards/card_rows.h"
 #include "games/art/painting/painting_frame.h"
 
 namespace brinko::art {
@@ -15,7 +16,7 @@ class Challenge_VIS_KIN_1_Master_Pieces final : public PaintingFrame {
   bool FreeMode = false;
 
   /// The card of the record: that of the 5-6 workbook while it is current.
-  static std::string_view CardOfRecord();
+  static UniqueCard CardOfRecord();
 
  protected:
   void Prepare() override;

@@ -1,7 +1,7 @@
 #include "games/art/master_pieces_morvi/master_pieces_morvi.h"
 
 #include "challenges/framework/activities.h"
-#include "challenges/framework/answers.h"
+#include "challenges/kit/record.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/art/master_pieces_morvi/ui_morvi_windows_process_master_pieces.h"
@@ -115,7 +115,7 @@ void Game::DisplayFolderWindow() {
 }
 
 void Game::RecordFolder() {
-  Answers::SetOptionInCard(FolderId(folderSelected->folder), true, kPaintedCard.Unique());
+  kit::Record(FolderId(folderSelected->folder), true, kPaintedCard.Unique());
 }
 
 }  // namespace brinko::art

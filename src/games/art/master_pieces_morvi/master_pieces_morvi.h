@@ -14,7 +14,6 @@ class UIMorviWindowsProcessMasterPieces;
 class Challenge_VIS_KIN_Master_Pieces_Morvi_1 final : public PaintingFrame {
  public:
   enum class cards { UAC_PMCPA = 0 };
-  static constexpr std::string_view kCard = "UAC_PMCPA";
 
   Ref<UIMorviWindowsProcessMasterPieces> windowsProcess;
 

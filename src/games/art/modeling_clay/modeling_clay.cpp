@@ -4,11 +4,11 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/content_choices.h"
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/turn_game.h"
 #include "content/content_lookup.h"
 #include "core/brinko_info.h"
@@ -154,7 +154,7 @@ Task UIMorviItemGridOptionModeling::Select() {
   ContentChoices::Instance().clayObjectSelected = info.slugObject3D;
   game.itemSelected = info;
   game.windowsProcess->DisplayWindows(Text(std::string(NameOf(info.product))).ToLower().Utf8());
-  Answers::SetOptionInCard(info.slugObject3D, true, Game::kCard);
+  kit::Record(info.slugObject3D, true, Game::kCard.Unique());
   game.canTouch = true;
 }
 

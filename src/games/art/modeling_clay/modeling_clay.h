@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "content/asset_bundle_bank.h"
@@ -261,7 +262,7 @@ class UIMorviWindowsFinish final : public Component {
 /// its tutorial step by step, and sees it finished.
 class Challenge_KIN_VIS_Modeling_Clay_1 final : public Challenge, public ReadyAhead {
  public:
-  static constexpr std::string_view kCard = "UAC_MCLAY";
+  static constexpr CardCode kCard{"MCLAY"};
   static inline std::string objectSelected;
 
   UIMorviItemObject3DInfo itemSelected;

@@ -185,7 +185,7 @@ void Register() {
   Activities::Register({.slug = "KIN_VIS_Modeling_Clay_1",
                         .build = BuildScene,
                         .exitFinishes = true,
-                        .cards = OneCard(CardCode("MCLAY"), 3),
+                        .cards = OneCard(Game::kCard, 3),
                         .cameraOverProduct = true});
 }
 

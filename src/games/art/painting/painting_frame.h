@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/challenge.h"
 #include "content/vfs.h"
 #include "drawing/surfaces/brush_drawer.h"
@@ -97,7 +98,7 @@ class PaintingFrame : public Challenge, public ReadyAhead {
   /// For a folder whose window offers its templates, as the brand's painting game has.
   virtual void DisplayFolderWindow() {}
   /// The card of the places of the sticker stories, and what picking one of them opens.
-  virtual std::string CurrentCard() const { return {}; }
+  virtual UniqueCard CurrentCard() const { return kNoCard; }
   virtual void BeginPlace(const std::string& /*idImage*/) {}
   /// Opens the templates of `folderSelected` to paint on.
   void OpenCategory();

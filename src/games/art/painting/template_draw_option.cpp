@@ -1,6 +1,6 @@
 #include "games/art/painting/template_draw_option.h"
 
-#include "challenges/framework/answers.h"
+#include "challenges/kit/record.h"
 #include "games/art/painting/painting_frame.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
@@ -61,7 +61,7 @@ void UITemplateDrawOption_Stickers::Touch() {
     return;
   }
   PaintingFrame& game = *mainScript;
-  Answers::SetOptionInCard(Text(slugEnvironment).ToLower().Utf8(), true, game.CurrentCard());
+  kit::Record(Text(slugEnvironment).ToLower().Utf8(), true, game.CurrentCard());
   game.SetCurrentTemplate(texture);
   game.BeginPlace(idImage);
 }

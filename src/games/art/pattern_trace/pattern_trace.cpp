@@ -1,9 +1,9 @@
 #include "games/art/pattern_trace/pattern_trace.h"
 
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
 #include "core/language.h"
@@ -66,23 +66,23 @@ std::vector<Road> RoadTable() {
   const Vec2 left(-1, 0), right(1, 0), up(0, 1), down(0, -1);
   const Walker dog{"dog", 7, 0}, cat{"cat", 4, 3}, monkey{"monkey", 4, 0}, rabbit{"rabbit", 3, 0},
       fish{"fish", 0, 1}, shark{"shark", 1, 3};
-  Road flat1{"flat_1", "UAC_PT1", {3}, "crunchy", {}};
+  Road flat1{"flat_1", kCards["UAC_PT1"], {3}, "crunchy", {}};
   AddLevel(flat1, 1, dog, "flat_1", left, right, 90, 1);
-  Road flat2{"flat_2", "UAC_PT2", {3}, "crunchy", {}};
+  Road flat2{"flat_2", kCards["UAC_PT2"], {3}, "crunchy", {}};
   AddLevel(flat2, 1, cat, "flat_2", up, down, 180, 1);
-  Road square{"square_1", "UAC_PT3", {3, 3, 3, 3}, "crunchy", {}};
+  Road square{"square_1", kCards["UAC_PT3"], {3, 3, 3, 3}, "crunchy", {}};
   AddLevel(square, 1, monkey, "square_1", up, right, 140, 1);
   AddLevel(square, 2, monkey, "square_2", left, up, 60, 1);
   AddLevel(square, 3, monkey, "square_3", down, up, 60, 1);
   AddLevel(square, 4, monkey, "square_4", up, up, 90, 1);
-  Road saw{"saw_1", "UAC_PT4", {3, 3, 3, 3}, "crunchy", {}};
+  Road saw{"saw_1", kCards["UAC_PT4"], {3, 3, 3, 3}, "crunchy", {}};
   for (int level = 1; level <= 3; ++level)
     AddLevel(saw, level, rabbit, fmt::format("saw_{}", level), left, right, 90, 1);
   AddLevel(saw, 4, rabbit, "saw_4", down, down, 90, 1);
-  Road sine{"sine_1", "UAC_PT5", {3, 3}, "bubble", {}};
+  Road sine{"sine_1", kCards["UAC_PT5"], {3, 3}, "bubble", {}};
   AddLevel(sine, 1, fish, "sine_1", left, right, 90, 1.5f);
   AddLevel(sine, 2, fish, "sine_2", down, down, 90, 4);
-  Road deep{"sine_3", "UAC_PT6", {3, 3}, "bubble", {}};
+  Road deep{"sine_3", kCards["UAC_PT6"], {3, 3}, "bubble", {}};
   AddLevel(deep, 1, shark, "sine_3", up, down, 180, 1, {0.1f, 0.1f, 0.09f});
   AddLevel(deep, 2, shark, "sine_4", up, down, 180, 3, {0.1f, 0.1f, 0.09f});
   return {flat1, flat2, square, saw, sine, deep};
@@ -125,7 +125,7 @@ void Game::Start() {
   std::vector<Asset<Sprite>> pictures;
   for (const Road& road : Roads()) {
     roads.push_back(road.name);
-    cards.push_back(road.card);
+    cards.push_back(std::string(road.card));
     pictures.push_back(vfs.Require<Sprite>("textures/" + road.name));
   }
   gridGeneric->letterColor = kBlack;
@@ -314,13 +314,12 @@ void Game::OnCorrect() {
   uiParticleSystem->Play();
   WordObjects::AnimateExperience(obj3d, currentCurveExp->animationId);
   currentCurveExp->animationState = moving;
-  Answers::SetOptionInCard(currentCurveExp->pattern, true, slugAC);
+  kit::Record(currentCurveExp->pattern, true, slugAC);
 }
 
 void Game::OnError() {
   LogInfo("<challenge> - OnError()");
-  if (currentCurveExp && !slugAC.empty())
-    Answers::SetOptionInCard(currentCurveExp->pattern, false, slugAC);
+  if (currentCurveExp && !slugAC.IsNone()) kit::Record(currentCurveExp->pattern, false, slugAC);
 }
 
 void Game::Update() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/level.h"
 #include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
@@ -43,9 +44,18 @@ struct ExperienceInCurve {
 };
 
 /// A road of the grid: its card, levels, eating sound and attempts.
+/// The road's cards, each with the levels of its road.
+inline constexpr CardSet kCards{"CAC_PT",
+                                {{"UAC_PT1", 1},
+                                 {"UAC_PT2", 1},
+                                 {"UAC_PT3", 4},
+                                 {"UAC_PT4", 4},
+                                 {"UAC_PT5", 2},
+                                 {"UAC_PT6", 2}}};
+
 struct Road {
   std::string name;
-  std::string card;
+  UniqueCard card;
   std::vector<int> wins;
   std::string eatingClip;
   std::vector<ExperienceInCurve> attempts;
@@ -79,7 +89,7 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public
   ExperienceInCurve* currentCurveExp = nullptr;
   Levels challengeLevels;
   int currentLevel = 0;
-  std::string slugAC;
+  UniqueCard slugAC;
   std::string selectedOption;
   Pattern strokes;
   std::vector<Vec2> strokePath;

@@ -47,16 +47,8 @@ void BuildScene(Scene& scene) {
   game.gridGeneric = AddGridGeneric(*board.canvas.object);
 }
 
-CardRows Cards() {
-  CardRows rows{.general = "CAC_PT"};
-  const int questions[] = {1, 1, 4, 4, 2, 2};
-  for (int i = 0; i < 6; ++i)
-    rows.unique.push_back({fmt::format("UAC_PT{}", i + 1), questions[i]});
-  return rows;
-}
-
 void Register() {
-  Activities::Register({.slug = "KIN_VIS_Pattern_Trace_1", .build = BuildScene, .cards = Cards()});
+  Activities::Register({.slug = "KIN_VIS_Pattern_Trace_1", .build = BuildScene, .cards = kCards});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -5,6 +5,7 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "core/brinko_info.h"
@@ -62,15 +63,17 @@ std::string PlaceName(std::string_view idImage) {
   return ReplaceAll(ReplaceAll(std::string(idImage), "enviroments/template_", ""), "_1", "");
 }
 
-Game::ActivitySlug SlugOf(std::string_view slug) {
-  if (slug == "VIS_NAT_Stickers_Histories_2") return VIS_NAT_Stickers_Histories_2;
-  if (slug == "VIS_NAT_Stickers_Histories_3") return VIS_NAT_Stickers_Histories_3;
-  return VIS_NAT_Stickers_Histories_1;
-}
-
-constexpr std::string_view kCards[] = {"UAC_PMSH", "UAC_STIDP", "UAC_STIDG"};
+constexpr StickersVariant kVariants[] = {
+    {"VIS_NAT_Stickers_Histories_1", VIS_NAT_Stickers_Histories_1, CardCode{"PMSH"}},
+    {"VIS_NAT_Stickers_Histories_2", VIS_NAT_Stickers_Histories_2, CardCode{"STIDP"}},
+    {"VIS_NAT_Stickers_Histories_3", VIS_NAT_Stickers_Histories_3, CardCode{"STIDG"}},
+};
 
 }  // namespace
+
+std::span<const StickersVariant> StickersVariants() {
+  return kVariants;
+}
 
 std::string Game::NameOf(std::string_view sticker) {
   std::string name = ReplaceAll(std::string(sticker), "sticker_", "");
@@ -162,8 +165,9 @@ void Game::Wake() {
 }
 
 void Game::Prepare() {
-  slug = SlugOf(Slug());
-  currentAC = kCards[static_cast<size_t>(slug)];
+  const StickersVariant& variant = kit::VariantOf(kVariants, Slug(), &StickersVariant::slug);
+  slug = variant.activity;
+  currentAC = variant.card.Unique();
   templateInfoInitial = Places(slug);
   stickers = Stickers(slug);
   if (slug == VIS_NAT_Stickers_Histories_1) Random::Shuffle(stickers);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "games/art/painting/painting_frame.h"
 #include "platform/ui/scroll_view.h"
 
@@ -24,7 +27,7 @@ class Challenge_VIS_NAT_Stickers_Histories_1 final : public PaintingFrame {
   static inline Ref<Challenge_VIS_NAT_Stickers_Histories_1> instance;
 
   ActivitySlug slug = ActivitySlug::VIS_NAT_Stickers_Histories_1;
-  std::string currentAC;
+  UniqueCard currentAC;
   /// 0 on the selector, 1 once a place is painted.
   int location = 0;
   VFS soundsVfs;
@@ -61,7 +64,7 @@ class Challenge_VIS_NAT_Stickers_Histories_1 final : public PaintingFrame {
   void Wake() override;
   void Update() override;
 
-  std::string CurrentCard() const override { return currentAC; }
+  UniqueCard CurrentCard() const override { return currentAC; }
   void BeginPlace(const std::string& idImage) override;
   void SetTool(const std::string& name) override;
   void UnsetTool(const std::string& name) override;
@@ -113,5 +116,14 @@ class Challenge_VIS_NAT_Stickers_Histories_1 final : public PaintingFrame {
   std::vector<Ref<Object>> hidden;
   bool leaveAfterPicture = false;
 };
+
+/// One of the game's three activities.
+struct StickersVariant {
+  std::string_view slug;
+  Challenge_VIS_NAT_Stickers_Histories_1::ActivitySlug activity;
+  CardCode card;
+};
+/// In the order of `ActivitySlug`.
+std::span<const StickersVariant> StickersVariants();
 
 }  // namespace brinko::art

@@ -116,15 +116,13 @@ void BuildScene(Scene& scene) {
 }
 
 void Register() {
-  constexpr CardCode kCards[] = {CardCode("PMSH"), CardCode("STIDP"), CardCode("STIDG")};
-  const char* slugs[] = {"VIS_NAT_Stickers_Histories_1", "VIS_NAT_Stickers_Histories_2",
-                         "VIS_NAT_Stickers_Histories_3"};
-  for (size_t i = 0; i < std::size(slugs); ++i) {
-    Activities::Register({.slug = slugs[i],
-                          .scene = "Challenge_VIS_NAT_Stickers_Histories_1",
-                          .build = i == 0 ? BuildScene : Scenes::Builder(),
-                          .exitFinishes = true,
-                          .cards = OneCard(kCards[i], 6)});
+  for (const StickersVariant& variant : StickersVariants()) {
+    Activities::Register(
+        {.slug = std::string(variant.slug),
+         .scene = "Challenge_VIS_NAT_Stickers_Histories_1",
+         .build = &variant == StickersVariants().data() ? BuildScene : Scenes::Builder(),
+         .exitFinishes = true,
+         .cards = OneCard(variant.card, 6)});
   }
 }
 

@@ -5,6 +5,11 @@
 #include "games/capture/capture.h"
 
 namespace brinko::capture {
+namespace {
+
+constexpr CardSet kCards{"CAC_OBEAF3", {{"UAC_OBEAF3B", 4}, {"UAC_OBEAF3A", 4}}};
+
+}  // namespace
 
 void BeforeAfterGame::Prepare() {
   levels = {3, 3, 3};
@@ -25,7 +30,8 @@ void BeforeAfterGame::AddObjects() {
   questions = MathUtils::Mess(kLevels[currentLevel]);
   for (int copy = 0; copy < 2; ++copy) {
     for (const Question& question : questions) {
-      AddModel(question.answer).ac = question.before ? "UAC_OBEAF3B" : "UAC_OBEAF3A";
+      AddModel(question.answer).ac =
+          question.before ? kCards["UAC_OBEAF3B"] : kCards["UAC_OBEAF3A"];
     }
   }
   for (const char* distractor : {"butterfly", "chicken", "drum", "key", "train"})
@@ -47,8 +53,7 @@ Task BeforeAfterGame::PlayIncorrectInstruction() {
 namespace {
 
 void Register() {
-  RegisterCapture<BeforeAfterGame>("MAT_VIS_Orientation_Before_After_3",
-                                   Cards("OBEAF3", {"B", "A"}, 4), kAllLanguages);
+  RegisterCapture<BeforeAfterGame>("MAT_VIS_Orientation_Before_After_3", kCards, kAllLanguages);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void FindFrFlGame::AddObjects() {
   for (const OptionInfo& option : levelOptions) {
     ObjectBubble& bubble = AddObject(option.group, Sound(option.word));
     bubble.SetPicture(Picture(option.word + "_1"));
-    bubble.ac = fmt::format("UAC_CONGRO{}", Text(option.group).ToUpper());
+    bubble.ac = kit::CardNamed(fmt::format("UAC_CONGRO{}", Text(option.group).ToUpper()));
   }
 }
 

@@ -4,6 +4,11 @@
 #include "games/capture/capture.h"
 
 namespace brinko::capture {
+namespace {
+
+constexpr CardSet kCards{"CAC_FOUWQUI1", {{"UAC_FOUWQUI1QUE", 4}, {"UAC_FOUWQUI1QUI", 4}}};
+
+}  // namespace
 
 const Words& QueQuiGame::Que() {
   static const Words kWords{"cheese", "racquet", "block_toy", "goalkeeper", "qu_forest", "qu_park"};
@@ -43,7 +48,7 @@ void QueQuiGame::AddWords(const Words& pool, int count, bool correct) {
       ObjectBubble& bubble = AddObject(word, Sound(word));
       bubble.Spell(text);
       bubble.rightAnswer = correct;
-      bubble.ac = text.Contains("QUI") ? "UAC_FOUWQUI1QUI" : "UAC_FOUWQUI1QUE";
+      bubble.ac = text.Contains("QUI") ? kCards["UAC_FOUWQUI1QUI"] : kCards["UAC_FOUWQUI1QUE"];
     }
   }
 }
@@ -69,7 +74,7 @@ Task QueQuiGame::NewGame() {
 namespace {
 
 void Register() {
-  RegisterCapture<QueQuiGame>("LIN_VIS_Found_Words_Qui_1", Cards("FOUWQUI1", {"QUE", "QUI"}, 4));
+  RegisterCapture<QueQuiGame>("LIN_VIS_Found_Words_Qui_1", kCards);
 }
 
 }  // namespace

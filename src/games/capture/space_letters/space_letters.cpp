@@ -26,7 +26,8 @@ void SpaceLettersGame::AddObjects() {
   for (const Text& letter : letters) {
     ObjectBubble& bubble = AddObject(letter, LetterSound(letter));
     bubble.SetText(letter, Typeface::Handwriting);
-    bubble.ac = fmt::format("UAC_SLH1{}{}", letter.ToUpper(), letter.IsUpper() ? "U" : "L");
+    bubble.ac =
+        kit::CardNamed(fmt::format("UAC_SLH1{}{}", letter.ToUpper(), letter.IsUpper() ? "U" : "L"));
   }
   for (const Text& letter : Text("xXyYzZ").Characters())
     AddObject("wrong", LetterSound(letter)).SetText(letter);

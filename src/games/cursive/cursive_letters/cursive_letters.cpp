@@ -4,6 +4,7 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
@@ -159,7 +160,7 @@ void Self::SetLetter(const std::string& letter) {
 
 void Self::OnCorrect() {
   const std::string question = Upper(currentLetter);
-  Answers::SetOptionInCard(question, true, cardAC + question);
+  kit::Record(question, true, kit::CardNamed(cardAC + question));
   dots->Keep();
   LevelBar().IncreaseLevelBar();
   if (levels[numLv].CheckIfWin()) {
@@ -180,7 +181,7 @@ Task Self::RunCompleted() {
 void Self::OnError() {
   HintAfterWrongStroke();
   const std::string question = Upper(currentLetter);
-  Answers::SetOptionInCard(question, false, cardAC + question);
+  kit::Record(question, false, kit::CardNamed(cardAC + question));
 }
 
 void Self::BackToPick() {

@@ -5,6 +5,7 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
@@ -204,7 +205,7 @@ void Self::SetLetter(const std::string& letter) {
 void Self::OnCorrect() {
   cardAC = GetTypeCardAC(currentLetter);
   const std::string question = Upper(currentLetter);
-  Answers::SetOptionInCard(question, true, cardAC + question);
+  kit::Record(question, true, kit::CardNamed(cardAC + question));
   dots->Keep();
   LevelBar().IncreaseLevelBar();
   if (levels[0].CheckIfWin()) {
@@ -221,7 +222,7 @@ void Self::OnError() {
   HintAfterWrongStroke();
   cardAC = GetTypeCardAC(currentLetter);
   const std::string question = Upper(currentLetter);
-  Answers::SetOptionInCard(question, false, cardAC + question);
+  kit::Record(question, false, kit::CardNamed(cardAC + question));
 }
 
 void Self::PlaySelectCursiveLetter() {

@@ -113,7 +113,7 @@ void Game::GiveInstruction() {
 }
 
 void Game::OnDrop(kit::Piece& tile, Object& zone) {
-  Record(current.wordId, tile.Fits(zone), variant->CardOf(current.article));
+  Record(current.wordId, tile.Fits(zone), kit::CardNamed(variant->CardOf(current.article)));
   if (!tile.Fits(zone)) {
     PlayWrong();
     return;

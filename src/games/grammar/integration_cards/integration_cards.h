@@ -55,7 +55,7 @@ class Challenge_LIN_VIS_Information_Integration_Cards_1 final : public kit::Turn
   float Speak(const kit::Clip& clip);
 
   kit::Deck<SylWordGroup> words;
-  std::string card;
+  UniqueCard card;
   Ref<SyllableController> syllableController;
   VFS numbers;
   VFS syllables;

@@ -142,7 +142,7 @@ void Game::OnWrong() {
       selector->SetHL({StretchOf(word)});
   }
   // A miss has no word of its own, so it goes against the last one found.
-  Record(lastWord ? lastWord->audioId : "", false, lastWord ? kCard.Unique() : "");
+  Record(lastWord ? lastWord->audioId : "", false, lastWord ? kCard.Unique() : kNoCard);
 }
 
 void Register() {

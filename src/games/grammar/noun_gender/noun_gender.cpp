@@ -99,7 +99,7 @@ Task Game::Ask() {
 void Game::Validate(kit::Piece& pill, Object& zone) {
   const std::string& id = pill.object->name;
   // This activity keeps no cards.
-  Record(id, pill.Fits(zone), "");
+  Record(id, pill.Fits(zone), kNoCard);
   if (!pill.Fits(zone)) {
     PlayWrong();
     return;

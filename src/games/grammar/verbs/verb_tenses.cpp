@@ -135,7 +135,7 @@ void Game::OnRelease(kit::Piece& option, Object&) {
 }
 
 void Game::Judge(bool correct, const std::string& tense, const std::string& praise) {
-  Record("UNIQUE_OPTION", correct, "UAC_IVT1" + AsciiUpper(tense.substr(0, 2)));
+  Record("UNIQUE_OPTION", correct, kit::CardNamed("UAC_IVT1" + AsciiUpper(tense.substr(0, 2))));
   if (!correct) {
     PlayWrong();
     return;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/companion_tovi.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/turn_game.h"
 #include "content/clips.h"
 #include "core/language.h"
@@ -323,7 +323,7 @@ void SPI_Companion::OnTriggerEnter(Collider& other) {
   game->SetLetter(thing.name);
   game->AddLetter();
   const std::string question = Text(thing.name).ToUpper().Utf8();
-  Answers::SetOptionInCard(question, true, SpiralCard(thing.name));
+  kit::Record(question, true, kit::CardNamed(SpiralCard(thing.name)));
   game->SetAudioLetter();
   game->AddScore();
 }

@@ -8,6 +8,7 @@
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/word_assets.h"
@@ -265,7 +266,7 @@ void Game::OnToviTouched() {
 
 void Game::OnTouchCorrectCard(ChallengeCard& card) {
   tovi->AnimateCorrectOption();
-  Answers::SetOptionInCard(card.i18id, true, variant->cardPrefix + selectedLetterFromGrid);
+  kit::Record(card.i18id, true, kit::CardNamed(variant->cardPrefix + selectedLetterFromGrid));
   Lock();
   ++currentPhase;
   Tween::ScaleAxis(wormObject->object, 1, 1.1f, 0.2f).Easing(Ease::InOutCirc).PingPong(3);
@@ -296,7 +297,7 @@ void Game::OnTouchIncorrectCard(ChallengeCard& card) {
   tovi->AnimateIncorrectOption();
   const std::string question = correctOptions.empty() ? card.i18id : Random::Pick(correctOptions);
   if (!doneAttempts) {
-    Answers::SetOptionInCard(question, false, variant->cardPrefix + selectedLetterFromGrid);
+    kit::Record(question, false, kit::CardNamed(variant->cardPrefix + selectedLetterFromGrid));
     doneAttempts = ++currentAttempts >= kAttempts;
   }
   AudioPlayer& player = object->GetOrAdd<AudioPlayer>();

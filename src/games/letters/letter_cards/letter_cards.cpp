@@ -214,7 +214,7 @@ void Game::OnTouchCorrectCard(ChallengeCard& card) {
   preview.Stop();
   Lock();
   const std::string question = QuestionOf(letter);
-  Record(question, true, CardOf(letter));
+  Record(question, true, kit::CardNamed(CardOf(letter)));
   const bool repetition = AdaptiveController::Instance().SR_MODE;
   const float seconds = PlayRight({Sound(card.i18id)}) + 0.5f;
   AfterAnswer(AdaptiveController::Instance().Answer(true));
@@ -229,7 +229,7 @@ void Game::OnTouchCorrectCard(ChallengeCard& card) {
 
 void Game::OnTouchIncorrectCard(ChallengeCard& card) {
   preview.Stop();
-  Record(QuestionOf(letter), false, CardOf(letter));
+  Record(QuestionOf(letter), false, kit::CardNamed(CardOf(letter)));
   // The normal edition's levels need their wins in a row.
   if (!workbook) LevelBar().ResetLevelBar();
   const float seconds = PlayWrong({Sound(card.i18id)});

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "behaviours/scene_utils.h"
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
@@ -436,9 +436,10 @@ void Game::RegisterValueByLevel(bool correct) {
 
 void Game::RegisterAC(const Text& form, bool correct) {
   const std::string question = QuestionOf(letterSelected);
-  const std::string card = CardOf(form, letterSelected);
-  LogInfo("<challenge><ac> - RegisterAC() {} {} {}", question, correct ? "True" : "False", card);
-  Answers::SetOptionInCard(question, correct, card);
+  const UniqueCard card = kit::CardNamed(CardOf(form, letterSelected));
+  LogInfo("<challenge><ac> - RegisterAC() {} {} {}", question, correct ? "True" : "False",
+          card.Id());
+  kit::Record(question, correct, card);
 }
 
 bool Game::AreCurrentUpperLetter() const {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
@@ -423,13 +423,13 @@ void Game::SetACBySlug(const std::string& value) {
   const Text first = Text(value).First();
   const bool upper = first.IsUpper();
   const std::string letter = first.ToUpper() == Text("Ñ") ? "NN" : Text(value).ToUpper().Utf8();
-  UNAME_AC = (upper ? "UAC_IFMA" : "UAC_IFM") + letter;
-  LogInfo("<ac> SetACBySlug() isUpper: {} {}", upper ? "True" : "False", UNAME_AC);
+  UNAME_AC = kit::CardNamed((upper ? "UAC_IFMA" : "UAC_IFM") + letter);
+  LogInfo("<ac> SetACBySlug() isUpper: {} {}", upper ? "True" : "False", UNAME_AC.Id());
 }
 
 void Game::OnDropCorrect(const std::string& id) {
   SetACBySlug(id);
-  if (!UNAME_AC.empty()) Answers::SetOptionInCard(id, true, UNAME_AC);
+  if (!UNAME_AC.IsNone()) kit::Record(id, true, UNAME_AC);
   monster->AnimateSequenceHappy();
   m_audioPlayer->Play(kit::Effect("Touch/card_success"), *sounds[0]);
   LevelBar().IncreaseLevelBar();
@@ -441,7 +441,7 @@ void Game::OnDropCorrect(const std::string& id) {
 
 void Game::OnDropWrong(const std::string& id) {
   SetACBySlug(id);
-  if (!UNAME_AC.empty()) Answers::SetOptionInCard(id, false, UNAME_AC);
+  if (!UNAME_AC.IsNone()) kit::Record(id, false, UNAME_AC);
   monster->AnimateAngry();
   m_audioPlayer->Play(kit::Effect("Touch/card_wrong"), *sounds[0]);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/level.h"
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/widgets/sound/audio_player.h"
@@ -127,7 +128,7 @@ class Challenge_LIN_VIS_1_Monster_Letters_2 final : public kit::PickThenPlay,
   float blockSize = 0;
   Ref<ML_CarouselItem> current;
   Levels challengeLevels{3};
-  std::string UNAME_AC;
+  UniqueCard UNAME_AC;
   int wins = 0;
   /// World heights: the monster's place in the menu and in a turn, and the line below which a
   /// dropped cookie is judged.

@@ -7,6 +7,7 @@
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
@@ -76,14 +77,14 @@ std::span<const SpaceVariant> Variants() {
   static const std::vector<SpaceVariant> variants = {
       {"LIN_VIS_2_Space_Words_K",
        {{3, {"sun", "bear", "moon", "house", "cat"}}, {3, {"duck", "cow", "pear", "frog", "fish"}}},
-       "UAC_SWK1"},
+       CardCode{"SWK1"}},
       {"LIN_VIS_2_Space_Words_VKT_1",
        {{4, {"cat", "duck", "moon", "house", "cow", "hand", "bear"}}},
-       "UAC_SWFS1"},
+       CardCode{"SWFS1"}},
       // Words with the group dr, which only the Spanish names have.
       {"LIN_VIS_2_Space_Words_DR",
        {{3, {"dragon", "crocodile", "brick", "dromedary", "square"}}},
-       "UAC_SWDR",
+       CardCode{"SWDR"},
        {LANGUAGE::ES}},
   };
   return variants;
@@ -333,7 +334,7 @@ void SpaceLetters::ProcessValuesTQ() {
   for (size_t i = 0; i < optionsGrid.size() && i < gridGeneric->templates.size(); ++i) {
     UIGridGenericCard& card = *gridGeneric->templates[i];
     card.idAC = GetSlugQuestionData(optionsGrid[i]);
-    card.SetStars(Answers::GetPercentageOptionInAchievementeCard(kCard, card.idAC));
+    card.SetStars(Answers::GetPercentageOptionInAchievementeCard(kCard.Unique(), card.idAC));
   }
 }
 
@@ -637,7 +638,7 @@ void SpaceLetters::Update() {
           wo = true;
           wrong_audio->Play();
           // A wrong letter costs nothing: it goes on no card.
-          Answers::SetOptionInCard(current->id, false, "");
+          kit::Record(current->id, false, kNoCard);
         }
         circle->Wrong();
       }
@@ -690,20 +691,19 @@ void SpaceLetters::Record(bool success) {
     if (!success) wordForAC = GetRandomWordForAC();
     for (const std::string& question : {wordForAC, GetSlugQuestionData(optionSelected)}) {
       if (success) {
-        Answers::SetOptionInCardOnlySuccess(question, kCard);
+        kit::RecordSuccess(question, kCard.Unique());
       } else {
-        Answers::SetAttemptInCard(question, kCard);
+        kit::RecordAttempt(question, kCard.Unique());
       }
     }
     return;
   }
   if (overrideMode && Language::Is(LANGUAGE::ES)) {
-    const std::string_view card = overrideMode->achievementCardOverride;
-    if (card.empty()) return;
+    const UniqueCard card = overrideMode->achievementCardOverride.Unique();
     if (success) {
-      Answers::SetOptionInCardOnlySuccess(currentSlugWord, card);
+      kit::RecordSuccess(currentSlugWord, card);
     } else {
-      Answers::SetAttemptInCard(currentSlugWord, card);
+      kit::RecordAttempt(currentSlugWord, card);
     }
     return;
   }
@@ -711,9 +711,9 @@ void SpaceLetters::Record(bool success) {
   if (Language::Is(LANGUAGE::ES) && currentSlugWord == "nnandu")
     Answers::Instance().questionDataNotConsider = true;
   if (success) {
-    Answers::SetOptionInCardOnlySuccess(question, kCard);
+    kit::RecordSuccess(question, kCard.Unique());
   } else {
-    Answers::SetAttemptInCard(question, kCard);
+    kit::RecordAttempt(question, kCard.Unique());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/level.h"
 #include "challenges/widgets/cameras/space_guide.h"
@@ -118,7 +119,7 @@ struct LevelOverride {
 struct SpaceVariant {
   std::string_view slug;
   std::vector<LevelOverride> levelsOverride;
-  std::string_view achievementCardOverride;
+  CardCode achievementCardOverride;
   std::vector<LANGUAGE> languages{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
 };
 std::span<const SpaceVariant> Variants();
@@ -127,7 +128,7 @@ std::span<const SpaceVariant> Variants();
 /// middle of the view, turning the view to find them among the letters floating in space.
 class SpaceLetters final : public Challenge, public ReadyAhead {
  public:
-  static constexpr std::string_view kCard = "UAC_RWWS";
+  static constexpr CardCode kCard{"RWWS"};
 
   // In the scene.
   Ref<Camera> cam;

@@ -69,16 +69,16 @@ void BuildScene(Scene& scene) {
 }
 
 void Register() {
-  CardRows cards{.general = "CAC_RWWS", .unique = {{std::string(SpaceLetters::kCard), 27}}};
+  CardRows cards = OneCard(SpaceLetters::kCard, 27);
   Activities::Register({.slug = "LIN_VIS_2_Space",
                         .build = BuildScene,
                         .cards = std::move(cards),
                         .cameraTiltsFreely = true});
   for (const SpaceVariant& variant : Variants()) {
-    CardRows rows{.general = "CAC_" + std::string(variant.achievementCardOverride.substr(4)),
-                  .unique = {{std::string(variant.achievementCardOverride), 5}}};
+    CardRows rows = OneCard(variant.achievementCardOverride, 5);
     // Played in another language, the words go on the card of the game's own words.
-    if (variant.languages.size() > 1) rows.unique.push_back({std::string(SpaceLetters::kCard), 27});
+    if (variant.languages.size() > 1)
+      rows.unique.push_back(OneCard(SpaceLetters::kCard, 27).unique[0]);
     Activities::Register({.slug = std::string(variant.slug),
                           .languages = variant.languages,
                           .scene = "Challenge_LIN_VIS_2_Space",

@@ -233,11 +233,11 @@ void Game::Judge() {
   for (const Ref<Cell>& cell : cells)
     cell->SetHL(false);
   if (found == gwords.end()) {
-    Record(STATIC_OPT, false, variant->card);
+    Record(STATIC_OPT, false, kit::CardNamed(variant->card));
     Say({kit::Effect("Touch/card_wrong")});
     return;
   }
-  Record(STATIC_OPT, true, variant->card);
+  Record(STATIC_OPT, true, kit::CardNamed(variant->card));
   Run(WinCR(static_cast<int>(found - gwords.begin())));
 }
 

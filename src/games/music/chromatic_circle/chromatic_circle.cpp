@@ -32,7 +32,7 @@ namespace {
 
 using Game = Challenge_VIS_KIN_Chromatic_Circle_1;
 
-constexpr std::string_view kCard = "UAC_CHCIRC";
+constexpr CardCode kCard{"CHCIRC"};
 constexpr std::string_view INTRO_CLIP = "companion_help_me_complete_chromatic_circle";
 constexpr std::string_view QUESTION_1_CLIP = "companion_find_missing_color";
 constexpr std::string_view kTryAgain = "companion_oh_try_again";
@@ -261,7 +261,7 @@ void Game::CorrectAnswer(const std::string& slot) {
     LevelBar().IncreaseLevelBar();
   }
   LogInfo("<challenge> = CORRECT: {}", slot);
-  Record(AsciiLower(slot), true, kCard);
+  Record(AsciiLower(slot), true, kCard.Unique());
   const auto found = std::ranges::find(kColors, slot, &DroppingColor::colorId);
   Run(Appear(colorsDropSpace[found->index]));
   Run(AnimateCorrectAnswer());
@@ -271,7 +271,7 @@ void Game::WrongAnswer(const std::string& slot) {
   const auto found = std::ranges::find(kColors, slot, &DroppingColor::colorId);
   LogInfo("<challenge> = WRONG: {} {}", slot,
           found == std::end(kColors) ? "" : found->acchievementId);
-  Record(AsciiLower(slot), false, kCard);
+  Record(AsciiLower(slot), false, kCard.Unique());
   PlayWrong();
   Banner().SetLinesByLeght(Texts::GetTextCompanion(kTryAgain));
   Banner().ShowMessage(2);
@@ -309,7 +309,7 @@ void Game::PressNext() {
 void Register() {
   Activities::Register({.slug = "VIS_KIN_Chromatic_Circle_1",
                         .build = BuildScene,
-                        .cards = OneCard(CardCode("CHCIRC"), Count(kColors))});
+                        .cards = OneCard(kCard, Count(kColors))});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -144,7 +144,7 @@ void Game::Answered() {
   currentLevelRepeats = 0;
 }
 
-std::string Game::CardId() const {
+UniqueCard Game::CardId() const {
   return kCard.Unique();
 }
 

@@ -58,7 +58,7 @@ class VIS_KIN_Identify_Patterns_1 final : public music::ShapeQuiz {
   void Prepare() override;
   music::ShapeQuestion NextQuestion() override;
   void Answered() override;
-  std::string CardId() const override;
+  UniqueCard CardId() const override;
   std::string_view IntroId() const override;
   Asset<Sprite> IconOf(const std::string& shape) const override;
   kit::Clip NameOf(const std::string& shape) const override;

@@ -82,7 +82,7 @@ void Game::Answered() {
   currentLevelRepeats = 0;
 }
 
-std::string Game::CardId() const {
+UniqueCard Game::CardId() const {
   return kCard.Unique();
 }
 

@@ -4,6 +4,7 @@
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/record.h"
 #include "content/word_assets.h"
 #include "core/texts.h"
 #include "experiences/effects/particles.h"
@@ -208,7 +209,7 @@ Task Game::Win() {
 void Game::GameOver() {
   if (!IsPlaying()) return;
   const std::string question = AsciiUpper(lastNote);
-  Answers::SetOptionInCard(question, false, std::string(ID_CARD) + question);
+  kit::Record(question, false, kit::CardNamed(ID_CARD + question));
   gameStatus = lose;
   aEnv->PlayOneShot(kit::Effect("Touch/card_wrong"));
   buttonPlayAgain->SetActive(true);

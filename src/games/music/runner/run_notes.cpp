@@ -1,7 +1,7 @@
 #include "games/music/runner/run_notes.h"
 
-#include "challenges/framework/answers.h"
 #include "challenges/framework/congratulations.h"
+#include "challenges/kit/record.h"
 #include "content/word_assets.h"
 #include "core/language.h"
 #include "games/music/runner/notes_runner.h"
@@ -148,8 +148,7 @@ void RUN_Notes::PutANoteAndObstacle(Object& chunk) {
 void RUN_Notes::PlayNote(const std::string& note) {
   const std::string played = IsNote(note) && note != kRest ? note : "C";
   const std::string question = AsciiUpper(played);
-  Answers::SetOptionInCard(question, true,
-                           std::string(Challenge_MUS_VIS_1_Notes_Runner::ID_CARD) + question);
+  kit::Record(question, true, kit::CardNamed(Challenge_MUS_VIS_1_Notes_Runner::ID_CARD + question));
   if (game->score % 7 == 0) {
     if (const Asset<AudioClip> cheer = Congratulations::GetAudioClipRandomCongratulation())
       game->aEnv->PlayOneShot(cheer);

@@ -40,7 +40,7 @@ class ShapeQuiz : public kit::TurnGame, public CardOwner {
   virtual ShapeQuestion NextQuestion() = 0;
   /// A right answer has been given.
   virtual void Answered() = 0;
-  virtual std::string CardId() const = 0;
+  virtual UniqueCard CardId() const = 0;
   virtual std::string_view IntroId() const = 0;
   /// The picture on a shape's button, and the clip that names the shape.
   virtual Asset<Sprite> IconOf(const std::string& shape) const { return Picture(shape); }

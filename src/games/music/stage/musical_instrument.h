@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "platform/audio/audio_clip.h"
 
 namespace brinko {
@@ -13,11 +14,11 @@ enum class MusicalInstrumentType { WIND, STRINGS, KEYS, PERCUSSION };
 class MusicalInstrument final {
  public:
   MusicalInstrument(std::string nameId, std::string animationName, bool specialAnimation,
-                    std::string acchievementId, MusicalInstrumentType instrumentType)
+                    UniqueCard acchievementId, MusicalInstrumentType instrumentType)
       : nameId(std::move(nameId)),
         animationName(std::move(animationName)),
         specialAnimation(specialAnimation),
-        acchievementId(std::move(acchievementId)),
+        acchievementId(acchievementId),
         instrumentType(instrumentType) {}
 
   std::string nameId;
@@ -26,7 +27,7 @@ class MusicalInstrument final {
   std::string animationName;
   /// Played by a player of its own on the rolling platform, not by the companion.
   bool specialAnimation = false;
-  std::string acchievementId;
+  UniqueCard acchievementId;
   bool played = false;
   MusicalInstrumentType instrumentType = MusicalInstrumentType::WIND;
 

@@ -101,27 +101,30 @@ struct InstrumentRow {
   std::string_view nameId;
   bool specialAnimation;
   MusicalInstrumentType type;
-  std::string_view card;
+  UniqueCard card;
   std::string_view word;
   /// Held by a strap across the chest, and played with a stick in each hand.
   bool strap = false;
   bool sticks = false;
 };
 
+constexpr CardSet kCards{
+    "CAC_RIPST", {{"UAC_RIPSTV", 3}, {"UAC_RIPSTC", 5}, {"UAC_RIPSTP", 2}, {"UAC_RIPSTT", 3}}};
+
 constexpr InstrumentRow kInstruments[] = {
-    {"flute", false, WIND, "UAC_RIPSTV", "flute"},
-    {"pan_flute", false, WIND, "UAC_RIPSTV", "panflute"},
-    {"trumpet", false, WIND, "UAC_RIPSTV", "trumpet"},
-    {"electric_guitar", false, STRINGS, "UAC_RIPSTC", "electric_guitar", true},
-    {"fiddle", false, STRINGS, "UAC_RIPSTC", "fiddle"},
-    {"acoustic_guitar", false, STRINGS, "UAC_RIPSTC", "guitar", true},
-    {"drum", false, PERCUSSION, "UAC_RIPSTP", "drum", true, true},
-    {"tambourine", false, PERCUSSION, "UAC_RIPSTP", "tambourine"},
-    {"harp", true, STRINGS, "UAC_RIPSTC", "harp"},
-    {"cello", true, STRINGS, "UAC_RIPSTC", "cello"},
-    {"xylophone", true, KEYS, "UAC_RIPSTT", "xylophone"},
-    {"organ", true, KEYS, "UAC_RIPSTT", "organ"},
-    {"piano", true, KEYS, "UAC_RIPSTT", "piano"},
+    {"flute", false, WIND, kCards["UAC_RIPSTV"], "flute"},
+    {"pan_flute", false, WIND, kCards["UAC_RIPSTV"], "panflute"},
+    {"trumpet", false, WIND, kCards["UAC_RIPSTV"], "trumpet"},
+    {"electric_guitar", false, STRINGS, kCards["UAC_RIPSTC"], "electric_guitar", true},
+    {"fiddle", false, STRINGS, kCards["UAC_RIPSTC"], "fiddle"},
+    {"acoustic_guitar", false, STRINGS, kCards["UAC_RIPSTC"], "guitar", true},
+    {"drum", false, PERCUSSION, kCards["UAC_RIPSTP"], "drum", true, true},
+    {"tambourine", false, PERCUSSION, kCards["UAC_RIPSTP"], "tambourine"},
+    {"harp", true, STRINGS, kCards["UAC_RIPSTC"], "harp"},
+    {"cello", true, STRINGS, kCards["UAC_RIPSTC"], "cello"},
+    {"xylophone", true, KEYS, kCards["UAC_RIPSTT"], "xylophone"},
+    {"organ", true, KEYS, kCards["UAC_RIPSTT"], "organ"},
+    {"piano", true, KEYS, kCards["UAC_RIPSTT"], "piano"},
 };
 
 void BuildScene(Scene& scene) {
@@ -190,7 +193,7 @@ std::vector<MusicalInstrument> Instruments() {
   std::vector<MusicalInstrument> instruments;
   for (const InstrumentRow& row : kInstruments) {
     instruments.emplace_back(std::string(row.nameId), fmt::format("play_{}", row.nameId),
-                             row.specialAnimation, std::string(row.card), row.type);
+                             row.specialAnimation, row.card, row.type);
   }
   return instruments;
 }
@@ -573,11 +576,7 @@ void Game::OnNextButtonClick() {
 
 void Register() {
   Activities::Register(
-      {.slug = "MUS_VIS_Musical_Instruments_1",
-       .build = BuildScene,
-       .cards = {.general = "CAC_RIPST",
-                 .unique = {
-                     {"UAC_RIPSTV", 3}, {"UAC_RIPSTC", 5}, {"UAC_RIPSTP", 2}, {"UAC_RIPSTT", 3}}}});
+      {.slug = "MUS_VIS_Musical_Instruments_1", .build = BuildScene, .cards = kCards});
 }
 
 const Activities::Registration kRegistration(Register);

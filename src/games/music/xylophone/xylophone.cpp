@@ -324,7 +324,7 @@ Task Game::Judge(Ref<NoteKey> key) {
   co_await Seconds(music::HeardSeconds(name));
   LogInfo("<challenge> - k.note: {} cnote: {}", key->note, cnote);
   const std::string question = QuestionOf(cnote);
-  const std::string card = "UAC_RN" + question;
+  const UniqueCard card = kit::CardNamed("UAC_RN" + question);
   if (key->note == cnote) {
     LogInfo("<challenge> OnKeyTouch() - Correct note");
     key->ShowCM();

@@ -17,11 +17,15 @@ namespace {
 using Game = Challenge_NAT_VIS_1_Ecosystem;
 using enum Ecosystem;
 
-EcosystemAnimal Row(std::string id, Ecosystem ecosystem, std::string card, float scale,
+constexpr CardSet kCards{
+    "CAC_RLASSE",
+    {{"UAC_RACDS", 3}, {"UAC_RACSA", 5}, {"UAC_RACSE", 2}, {"UAD_RACMA", 2}, {"UAC_RACPO", 2}}};
+
+EcosystemAnimal Row(std::string id, Ecosystem ecosystem, UniqueCard card, float scale,
                     Vec3 position, Vec3 rotation, std::vector<Ecosystem> alsoLivesIn = {}) {
   EcosystemAnimal animal;
   animal.modelId = animal.iconId = animal.i18nId = std::move(id);
-  animal.acchievementId = std::move(card);
+  animal.acchievementId = card;
   animal.ecosystem = ecosystem;
   animal.scale = Vec3(scale);
   animal.position = position;
@@ -33,20 +37,20 @@ EcosystemAnimal Row(std::string id, Ecosystem ecosystem, std::string card, float
 // A wolf is no desert animal, and lives in the tundra, which the quiz also shows: the desert's
 // third animal is the camel. Seals and penguins swim in the sea as well as living at the poles.
 const std::vector<EcosystemAnimal> kAnimals = {
-    Row("lizard", DESERT, "UAC_RACDS", 0.7f, {-0.122f, 0.25f, 2.757f}, {0, 106.39f, 0}),
-    Row("rabbit", DESERT, "UAC_RACDS", 0.4f, {0, 0, 3.03f}, {0, 0, 0}),
-    Row("camel", DESERT, "UAC_RACDS", 0.5f, {0.45f, 0, 2.4f}, {0, 150, 0}),
-    Row("elephant", SAVANNA, "UAC_RACSA", 3, {0, 0.088f, 3.28f}, {0, -10, 0}),
-    Row("lion", SAVANNA, "UAC_RACSA", 0.5f, {0, 0.08f, 3.28f}, {0, 0, 0}),
-    Row("giraffe", SAVANNA, "UAC_RACSA", 0.5f, {0.2f, 0.081f, 2.6f}, {0, 145, 0}),
-    Row("rhino", SAVANNA, "UAC_RACSA", 0.6f, {0, 0.08f, 3.17f}, {0, 0, 2.53f}),
-    Row("zebra", SAVANNA, "UAC_RACSA", 0.4f, {0, 0.084f, 3.28f}, {0, 0, 0}),
-    Row("monkey", JUNGLE, "UAC_RACSE", 0.8f, {0, 0.139f, 3.53f}, {0, 0, 0}),
-    Row("frog", JUNGLE, "UAC_RACSE", 0.8f, {0, 0.132f, 3.69f}, {0, 0, 0}),
-    Row("turtle", MARINE, "UAD_RACMA", 2, {0, -24, -3}, {0, 0, 0}),
-    Row("dolphin", MARINE, "UAD_RACMA", 4, {0, -22.2f, -3}, {50, 20, 0}),
-    Row("penguin", POLAR, "UAC_RACPO", 0.4f, {-0.24f, 0, 2}, {0, -42.38f, 0}, {MARINE}),
-    Row("seal", POLAR, "UAC_RACPO", 1, {-0.52f, 0, 1.16f}, {0, -45, 0}, {MARINE}),
+    Row("lizard", DESERT, kCards["UAC_RACDS"], 0.7f, {-0.122f, 0.25f, 2.757f}, {0, 106.39f, 0}),
+    Row("rabbit", DESERT, kCards["UAC_RACDS"], 0.4f, {0, 0, 3.03f}, {0, 0, 0}),
+    Row("camel", DESERT, kCards["UAC_RACDS"], 0.5f, {0.45f, 0, 2.4f}, {0, 150, 0}),
+    Row("elephant", SAVANNA, kCards["UAC_RACSA"], 3, {0, 0.088f, 3.28f}, {0, -10, 0}),
+    Row("lion", SAVANNA, kCards["UAC_RACSA"], 0.5f, {0, 0.08f, 3.28f}, {0, 0, 0}),
+    Row("giraffe", SAVANNA, kCards["UAC_RACSA"], 0.5f, {0.2f, 0.081f, 2.6f}, {0, 145, 0}),
+    Row("rhino", SAVANNA, kCards["UAC_RACSA"], 0.6f, {0, 0.08f, 3.17f}, {0, 0, 2.53f}),
+    Row("zebra", SAVANNA, kCards["UAC_RACSA"], 0.4f, {0, 0.084f, 3.28f}, {0, 0, 0}),
+    Row("monkey", JUNGLE, kCards["UAC_RACSE"], 0.8f, {0, 0.139f, 3.53f}, {0, 0, 0}),
+    Row("frog", JUNGLE, kCards["UAC_RACSE"], 0.8f, {0, 0.132f, 3.69f}, {0, 0, 0}),
+    Row("turtle", MARINE, kCards["UAD_RACMA"], 2, {0, -24, -3}, {0, 0, 0}),
+    Row("dolphin", MARINE, kCards["UAD_RACMA"], 4, {0, -22.2f, -3}, {50, 20, 0}),
+    Row("penguin", POLAR, kCards["UAC_RACPO"], 0.4f, {-0.24f, 0, 2}, {0, -42.38f, 0}, {MARINE}),
+    Row("seal", POLAR, kCards["UAC_RACPO"], 1, {-0.52f, 0, 1.16f}, {0, -45, 0}, {MARINE}),
 };
 
 const std::vector<std::string> kTips[] = {
@@ -323,14 +327,7 @@ void Game::CleanButtons() {
 }
 
 void Register() {
-  Activities::Register({.slug = "NAT_VIS_1_Ecosystem",
-                        .build = BuildScene,
-                        .cards = {.general = "CAC_RLASSE",
-                                  .unique = {{"UAC_RACDS", 3},
-                                             {"UAC_RACSA", 5},
-                                             {"UAC_RACSE", 2},
-                                             {"UAD_RACMA", 2},
-                                             {"UAC_RACPO", 2}}}});
+  Activities::Register({.slug = "NAT_VIS_1_Ecosystem", .build = BuildScene, .cards = kCards});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -23,7 +23,7 @@ struct Animal {
   std::string iconId;
   /// Its spoken and written name.
   std::string i18nId;
-  std::string acchievementId;
+  UniqueCard acchievementId;
   Ecosystem ecosystem;
 };
 

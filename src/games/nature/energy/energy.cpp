@@ -75,11 +75,10 @@ void BuildScene(Scene& scene) {
 }
 
 void Register() {
-  Activities::Register(
-      {.slug = "NAT_VIS_Sources_Energy_1",
-       .build = BuildScene,
-       .cards = {.general = "CAC_FDE1", .unique = {{"UAC_FEL1P1", 16}, {"UAC_FEL1P2", 1}}},
-       .experience = "energy_sources"});
+  Activities::Register({.slug = "NAT_VIS_Sources_Energy_1",
+                        .build = BuildScene,
+                        .cards = kCards,
+                        .experience = "energy_sources"});
 }
 
 const Activities::Registration kRegistration(Register);

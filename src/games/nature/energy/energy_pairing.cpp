@@ -1,6 +1,7 @@
 #include "games/nature/energy/energy_pairing.h"
 
 #include "core/texts.h"
+#include "games/nature/energy/power_plants.h"
 #include "platform/base/random.h"
 #include "theme/surfaces.h"
 
@@ -72,7 +73,7 @@ std::vector<std::string> ChooseSources(std::span<const std::string> imageIds, in
 void Game::Prepare() {
   saveMachRelation = false;
   singleLevel = true;
-  acSlug = "UAC_FEL1P1";
+  acSlug = kCards["UAC_FEL1P1"];
   optionsPerLevel = {2, 3, 4};
   callbackOnFinish = [this] { NextPart(); };
   RelationActivityChallengeBase::Prepare();

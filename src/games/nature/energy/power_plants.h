@@ -106,12 +106,15 @@ class BatterySourceEnergy final : public Component {
   void onComplete();
 };
 
+/// The cards of both parts of the game, each of which records on its own.
+inline constexpr CardSet kCards{"CAC_FDE1", {{"UAC_FEL1P1", 16}, {"UAC_FEL1P2", 1}}};
+
 /// The second part of the energy game: in each of four places the child drags the power plant that
 /// suits it best onto the landscape.
 class Challenge_NAT_VIS_Sources_Energy_p2_1 final : public kit::TurnGame {
  public:
   static constexpr std::string_view OPTION_NAME = "LOCATE_POWER_PLANT";
-  static constexpr std::string_view SLUG_AC2 = "UAC_FEL1P2";
+  static constexpr UniqueCard SLUG_AC2 = kCards["UAC_FEL1P2"];
   static inline Ref<Challenge_NAT_VIS_Sources_Energy_p2_1> instance;
 
   // The scene's parts.

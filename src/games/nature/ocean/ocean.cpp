@@ -672,9 +672,7 @@ void Game::OnRemovedFromAnimal(Ref<Object> animal) {
 }
 
 void Register() {
-  Activities::Register({.slug = "NAT_KIN_Recycle_Ocean_1",
-                        .build = BuildScene,
-                        .cards = {.general = "CAC_RROX", .unique = {{"UAC_RITOX", 1}}}});
+  Activities::Register({.slug = "NAT_KIN_Recycle_Ocean_1", .build = BuildScene, .cards = kCards});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -28,6 +28,8 @@ struct WasteOnAnimal {
 };
 std::span<const WasteOnAnimal> WasteRows(CharacterId animal);
 
+inline constexpr CardSet kCards{"CAC_RROX", {{"UAC_RITOX", 1}}};
+
 /// The child drags waste off the seabed and off marine animals into the companion's basket, before
 /// the companion's oxygen runs out.
 class Challenge_NAT_KIN_Recycle_Ocean_1 final : public kit::TurnGame {
@@ -39,7 +41,7 @@ class Challenge_NAT_KIN_Recycle_Ocean_1 final : public kit::TurnGame {
       "companion_help_marine_animal_remove_waste";
   static constexpr int wasteOnSeabed = 5;
   static constexpr int levelWasteLimit[] = {5, 5};
-  static constexpr std::string_view UNAME_AC = "UAC_RITOX";
+  static constexpr UniqueCard UNAME_AC = kCards["UAC_RITOX"];
   static constexpr std::string_view collected_in_time = "collected_in_time";
 
   /// The scene's choice of a night seabed.

@@ -412,7 +412,7 @@ void Game::OnTrashRaised() {
   const ResidueDef& def = type.residues[carried.ri];
   Object& copy = vfs.Require<ObjectTemplate>("Residues/" + def.name)->Instantiate(container_parent);
   copy.name = def.name;
-  trashTypeIdCard = type.card;
+  trashTypeIdCard = kit::CardNamed(type.card);
   trashNameSelected = def.nameTrash();
   copy.SetPosition(trash_up->Position());
   copy.SetLocalRotation(kNoRotation);

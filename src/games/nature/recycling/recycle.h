@@ -129,7 +129,7 @@ class Challenge_NAT_KIN_1_Recycle final : public kit::TurnGame {
   int dealtLevel = -1;
   bool levelStarts = false;
   std::string trashNameSelected;
-  std::string trashTypeIdCard;
+  UniqueCard trashTypeIdCard;
   Ref<Object> cont_2;
   Ref<Object> arp;
 };

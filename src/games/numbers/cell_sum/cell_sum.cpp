@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "challenges/framework/activities.h"
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/record.h"
 #include "challenges/widgets/motion/idle_motion.h"
 #include "content/clips.h"
 #include "core/language.h"
@@ -212,7 +212,7 @@ void Game::AmountCheck() {
 }
 
 void Game::IncorrectSum(CollisionDetector& cell) {
-  Answers::SetOptionInCard(std::to_string(targetValue), false, CardOf(targetValue));
+  kit::Record(std::to_string(targetValue), false, kit::CardNamed(CardOf(targetValue)));
   Log(LogLevel::Info, "<challenge><ac> - IncorrectSum()");
   effects->PlayOneShot(kit::Effect("Touch/card_wrong"));
   Spawn(cell.Number(), levelId + 1, &cell);
@@ -233,8 +233,8 @@ void Game::OnNumberCompleted() {
   UIViewsController::HideHandHint();
   Log(LogLevel::Info, "<challenge><ac> - OnNumberCompleted()");
   LevelBar().IncreaseLevelBar();
-  Answers::SetOptionInCard(std::to_string(targetValue), true, CardOf(targetValue));
-  Answers::SetOptionInCardOnlySuccess(std::to_string(targetValue), CardOf(targetValue));
+  kit::Record(std::to_string(targetValue), true, kit::CardNamed(CardOf(targetValue)));
+  kit::RecordSuccess(std::to_string(targetValue), kit::CardNamed(CardOf(targetValue)));
   effects->PlayOneShot(kit::Effect("Touch/card_success"));
   Run(EndNumber());
 }

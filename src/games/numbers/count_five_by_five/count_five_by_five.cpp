@@ -184,7 +184,7 @@ void Game::CheckCorrect(Ref<Object> option) {
   UIViewsController::HideHandHint();
   // The board takes no second answer while this one is said, or one question would win twice.
   Lock();
-  Record(option->name, option->name == current.correct, "");
+  Record(option->name, option->name == current.correct, kNoCard);
   if (option->name != current.correct) {
     const float seconds = PlayWrong({Sound(kPrefix + option->name)});
     Run([](Game& game, float seconds) -> Task {

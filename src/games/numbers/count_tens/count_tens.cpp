@@ -366,7 +366,7 @@ void Game::VerifyCorrect() {
 
 void Game::OnCorrect(kit::Clip clip, const std::vector<Ref<Image>>& images) {
   if (currentLevel == 2) companion->AnimateCorrectOption();
-  Record(std::to_string(current.correct), true, "");
+  Record(std::to_string(current.correct), true, kNoCard);
   for (const Ref<Image>& image : images) {
     image->color = theme::kGreen;
   }
@@ -374,7 +374,7 @@ void Game::OnCorrect(kit::Clip clip, const std::vector<Ref<Image>>& images) {
 }
 
 void Game::OnWrong(kit::Clip clip, const std::vector<Ref<Image>>& images) {
-  Record(std::to_string(current.correct), false, "");
+  Record(std::to_string(current.correct), false, kNoCard);
   --tries;
   if (currentLevel == 2) companion->AnimateIncorrectOption();
   std::vector<kit::Clip> clips = {clip};

@@ -175,13 +175,14 @@ Task Game::Right(Ref<Object> card) {
   const float seconds =
       Say({kit::Effect("Touch/card_success"), Clips::GetAudioClipTeacherNumber(number),
            Congratulations::GetAudioClipRandomCongratulation()});
-  Record(number, true, fmt::format("{}{}", kCardPrefix, numberCorrect));
+  Record(number, true, kit::CardNamed(fmt::format("{}{}", kCardPrefix, numberCorrect)));
   co_await Seconds(0);
   Win(seconds + 0.3f);
 }
 
 Task Game::Wrong(Ref<Object> card) {
-  Record(std::to_string(numberCorrect), false, fmt::format("{}{}", kCardPrefix, numberCorrect));
+  Record(std::to_string(numberCorrect), false,
+         kit::CardNamed(fmt::format("{}{}", kCardPrefix, numberCorrect)));
   // The wins of a level must come in a row.
   LevelBar().ResetLevelBar();
   Tween::Cancel(card);

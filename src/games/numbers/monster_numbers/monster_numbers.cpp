@@ -250,14 +250,14 @@ void Game::OnDropCard(kit::Piece& card, Object& zone) {
 }
 
 void Game::OnDropCorrect(const std::string& id) {
-  Record(id, true, "");
+  Record(id, true, kNoCard);
   Lock();
   sign->text = id;
   Win(PlayRight({Clips::GetAudioClipTeacherNumber(id)}) + 1);
 }
 
 void Game::OnDropWrong(const std::string& id) {
-  Record(id, false, "");
+  Record(id, false, kNoCard);
   PlayWrong({Clips::GetAudioClipTeacherNumber(id)});
 }
 

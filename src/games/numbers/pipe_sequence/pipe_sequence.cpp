@@ -290,7 +290,7 @@ void Game::OptionGood(int number) {
   EndHint();
   Banner().HideMessageNow();
   if (number <= kLastCarded) {
-    Record(std::to_string(number), true, fmt::format("{}{}", kCardPrefix, number));
+    Record(std::to_string(number), true, kit::CardNamed(fmt::format("{}{}", kCardPrefix, number)));
   }
   if (CheckWaterFlow()) {
     Run(LevelCompleteSequence());
@@ -304,7 +304,7 @@ void Game::OptionGood(int number) {
 void Game::OptionBad(int number) {
   sounds[1]->PlayOneShot(kit::Effect("Touch/card_wrong"));
   if (number <= kLastCarded) {
-    Record(std::to_string(number), false, fmt::format("{}{}", kCardPrefix, number));
+    Record(std::to_string(number), false, kit::CardNamed(fmt::format("{}{}", kCardPrefix, number)));
   }
 }
 

@@ -4,12 +4,13 @@
 
 #include "challenges/cards/card_rows.h"
 #include "challenges/framework/activities.h"
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/companion/companion_model.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
 #include "games/numbers/rings/ring_pieces.h"
@@ -102,10 +103,7 @@ const Activities::Registration kRegistration(Register);
 }  // namespace
 
 const Edition& EditionOf(std::string_view slug) {
-  const auto edition = std::ranges::find(kEditions, slug, &Edition::slug);
-  if (edition == std::end(kEditions))
-    throw std::out_of_range(fmt::format("no rings edition {}", slug));
-  return *edition;
+  return kit::VariantOf(kEditions, slug, &Edition::slug);
 }
 
 std::vector<int> GetRandomNumbers(int from, int to, int quantity, int limit) {
@@ -425,8 +423,8 @@ Color Game::GetColor() const {
 
 void Game::RecordThrow(int towerNumber, bool correct) const {
   if (edition->card.empty()) return;
-  Answers::SetOptionInCard(RIN_Ring::TROW, correct,
-                           fmt::format("{}{}", edition->card, towerNumber));
+  kit::Record(RIN_Ring::TROW, correct,
+              kit::CardNamed(fmt::format("{}{}", edition->card, towerNumber)));
 }
 
 void Game::PlayClingRing() {

@@ -7,6 +7,7 @@
 #include "challenges/framework/hub_access_activities.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/kit/variants.h"
 #include "core/childrens_controller.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/base/log.h"
@@ -59,7 +60,7 @@ std::vector<bool> Locks(const std::vector<int>& stars) {
 }
 
 void Hub::MakeReady() {
-  operation = &*std::ranges::find(Operations(), Slug(), &Operation::slug);
+  operation = &kit::VariantOf(Operations(), Slug(), &Operation::slug);
   soundsVfs = kit::SoundLookup();
   Banner().SetBannerBlueColours();
   const std::string childId = ChildrensController::ChildPlaying().id;

@@ -138,8 +138,8 @@ void Game::OnDrop(kit::Piece& card, Object& zone) {
   groups[0]->ShowAnswer();
   card.object->Destroy();
   if (variant->Records(current)) {
-    Record(std::to_string(current.first), true, variant->Card());
-    Record(std::to_string(current.second), true, variant->Card());
+    Record(std::to_string(current.first), true, kit::CardNamed(variant->Card()));
+    Record(std::to_string(current.second), true, kit::CardNamed(variant->Card()));
   }
   PlayRight();
   phase = Run(FinalPhase());
@@ -150,8 +150,8 @@ void Game::OnMiss() {
   Say({kit::Effect("Touch/card_wrong")});
   if (oneTime || !variant->Records(current)) return;
   oneTime = true;
-  Record(std::to_string(current.first), false, variant->Card());
-  Record(std::to_string(current.second), false, variant->Card());
+  Record(std::to_string(current.first), false, kit::CardNamed(variant->Card()));
+  Record(std::to_string(current.second), false, kit::CardNamed(variant->Card()));
 }
 
 Task Game::FinalPhase() {

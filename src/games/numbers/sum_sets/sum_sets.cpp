@@ -3,8 +3,8 @@
 #include <set>
 
 #include "challenges/framework/activities.h"
-#include "challenges/framework/answers.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "challenges/kit/variants.h"
 #include "core/brinko_info.h"
 #include "platform/base/random.h"
@@ -128,14 +128,14 @@ void Game::OnDrop(kit::Piece& card, Object& zone) {
     (*group)->ShowAnswer();
     card.object->Destroy();
     if (correctCount == 1) {
-      Answers::SetOptionInCardOnlySuccess(number, variant.Card());
+      kit::RecordSuccess(number, kit::CardNamed(variant.Card()));
       Say({kit::Effect("Touch/card_success")});
       return;
     }
     Lock();
     PlayRight();
     for (const int addend : {current.first, current.second}) {
-      Record(std::to_string(addend), true, variant.Card());
+      Record(std::to_string(addend), true, kit::CardNamed(variant.Card()));
       lastCorrectOptionsNumbers.push_back(addend);
     }
     phase = Run(PhaseTwo());
@@ -151,7 +151,7 @@ void Game::OnDrop(kit::Piece& card, Object& zone) {
   card.object->Destroy();
   sumNumber->text = number;
   for (const int addend : lastCorrectOptionsNumbers) {
-    Answers::SetOptionInCardOnlySuccess(std::to_string(addend), variant.Card());
+    kit::RecordSuccess(std::to_string(addend), kit::CardNamed(variant.Card()));
   }
   PlayRight();
   phase = Run(FinalPhase());
@@ -166,11 +166,11 @@ void Game::Wrong() {
   if (currentPhase == 2) {
     if (!std::exchange(oneTime, true)) {
       for (const int addend : lastCorrectOptionsNumbers) {
-        Record(std::to_string(addend), false, variant.Card());
+        Record(std::to_string(addend), false, kit::CardNamed(variant.Card()));
       }
     }
   } else {
-    Record(std::to_string(numCard), false, variant.Card());
+    Record(std::to_string(numCard), false, kit::CardNamed(variant.Card()));
   }
   Say({kit::Effect("Touch/card_wrong")});
 }

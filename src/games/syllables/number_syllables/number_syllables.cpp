@@ -118,7 +118,7 @@ void Game::PlayBucketSound(int number) {
 }
 
 void Game::OnDrop(const WordPill& pill, bool correct) {
-  Record(pill.id, correct, fmt::format("UAC_RWNS{}", pill.count));
+  Record(pill.id, correct, kit::CardNamed(fmt::format("UAC_RWNS{}", pill.count)));
   if (!correct) {
     PlayWrong();
     return;

@@ -125,12 +125,12 @@ void Game::OnTouchTerm(Term term) {
 
 void Game::OnTouchCorrectCard(ChallengeCard&) {
   Lock();
-  Record(currentPlus.word.idNormalized, true, "UAC_" + variant->code);
+  Record(currentPlus.word.idNormalized, true, kit::CardNamed("UAC_" + variant->code));
   Win(PlayRight({Sound(currentPlus.word.id)}) + 1);
 }
 
 void Game::OnTouchIncorrectCard(ChallengeCard& card) {
-  Record(WordObjects::NormalizeId(card.i18id), false, "UAC_" + variant->code);
+  Record(WordObjects::NormalizeId(card.i18id), false, kit::CardNamed("UAC_" + variant->code));
   Say({kit::Effect("Touch/card_wrong"), Sound(card.i18id)});
 }
 

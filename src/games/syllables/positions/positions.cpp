@@ -146,14 +146,14 @@ void Game::OnTouchLetter() {
 
 void Game::OnTouchCorrectCard(ChallengeCard&) {
   Lock();
-  Record(currentWord.idNormalized, true, "UAC_" + variant->code);
+  Record(currentWord.idNormalized, true, kit::CardNamed("UAC_" + variant->code));
   Tween::ScaleAxis(wormObject->object, 1, 1.1f, 0.2f).Easing(Ease::InOutCirc).PingPong(3);
   PlaySound("kid_laugh");
   Win(std::max(3.0f, PlayRight({Sound(currentWord.id)})));
 }
 
 void Game::OnTouchIncorrectCard(ChallengeCard& card) {
-  Record(currentWord.idNormalized, false, "UAC_" + variant->code);
+  Record(currentWord.idNormalized, false, kit::CardNamed("UAC_" + variant->code));
   Say({kit::Effect("Touch/card_wrong"), Sound(card.i18id)});
 }
 

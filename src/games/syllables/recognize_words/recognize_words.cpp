@@ -114,7 +114,7 @@ void Game::OnFirstTouchCard(ChallengeCard& card) {
 
 void Game::Judge(ChallengeCard& card) {
   reminder.Stop();
-  Record(correctOption, card.correct, variant->CardOf(current.vowel));
+  Record(correctOption, card.correct, kit::CardNamed(variant->CardOf(current.vowel)));
   if (!card.correct) {
     card.AnimateIncorrect();
     RepeatInstructionAfter(

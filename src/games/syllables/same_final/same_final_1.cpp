@@ -116,7 +116,7 @@ void Game::OnTouchCorrectCard(ChallengeCard& card) {
 
 void Game::OnTouchIncorrectCard(ChallengeCard& card) {
   // In this game a wrong touch costs nothing.
-  Record(card.i18id, false, "");
+  Record(card.i18id, false, kNoCard);
   tovi->AnimateIncorrectOption();
   Say({kit::Effect("Touch/card_wrong"), Sound(card.i18id)});
 }

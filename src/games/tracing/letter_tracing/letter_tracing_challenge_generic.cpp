@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
@@ -154,7 +154,7 @@ void LetterTracingChallengeGeneric::SetLevel() {
 }
 
 void LetterTracingChallengeGeneric::StartLetter() {
-  cardAC = definition->CardOf(currentLetter);
+  cardAC = kit::CardNamed(definition->CardOf(currentLetter));
   if (uIButtonFoneticSound) uIButtonFoneticSound->SetLetterSound(currentLetter);
   Play();
   if (funnyDots) funnyDots->Clear();
@@ -205,7 +205,7 @@ Task LetterTracingChallengeGeneric::Prompt(std::string letter) {
 }
 
 void LetterTracingChallengeGeneric::OnPathFinish() {
-  Answers::SetOptionInCard(AsciiUpper(currentLetter), true, cardAC);
+  kit::Record(AsciiUpper(currentLetter), true, cardAC);
   if (funnyDots) funnyDots->Keep();
   LevelBar().IncreaseLevelBar();
   if (levels[numLv].CheckIfWin()) {
@@ -233,7 +233,7 @@ void LetterTracingChallengeGeneric::OnStrokeWrong() {
     audioSource->clip = instructionsCompanion[2];
     audioSource->Play();
   }
-  Answers::SetOptionInCard(AsciiUpper(currentLetter), false, cardAC);
+  kit::Record(AsciiUpper(currentLetter), false, cardAC);
 }
 
 bool LetterTracingChallengeGeneric::IsTracing() const {

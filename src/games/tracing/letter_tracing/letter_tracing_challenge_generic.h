@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/framework/level.h"
 #include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
@@ -51,7 +52,7 @@ class LetterTracingChallengeGeneric final : public kit::PickThenPlay, public Rea
   Levels levels;
   /// The letter being traced, as the definition writes it.
   std::string currentLetter;
-  std::string cardAC;
+  UniqueCard cardAC;
   /// Never reset while the activity runs.
   TracingErrorReminder errors;
 

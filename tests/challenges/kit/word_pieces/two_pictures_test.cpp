@@ -27,9 +27,10 @@ class Colouring : public TwoPictureGame {
     int color;
   };
   static constexpr Row kRows[] = {{"frog", "whale", Green}, {"apple", "sun", Red}};
+  static constexpr CardCode kCard{"TWOPIC"};
 
   explicit Colouring(bool presentsBoth = true) {
-    card = "UAC_TWOPIC";
+    card = kCard.Unique();
     this->presentsBoth = presentsBoth;
   }
 
@@ -93,7 +94,7 @@ class TwoPictures : public ChallengeTest, public testing::WithParamInterface<Scr
                           .title = "ui_results_time",
                           .scene = "Two_Pictures",
                           .build = Build<Kind>,
-                          .cards = OneCard("TWOPIC", 2)});
+                          .cards = OneCard(Colouring::kCard, 2)});
     HubAccessActivities::OpenActivity(Activities::Find(kSlug)->Info());
     driver.Until([&] { return Game() && Game()->IsAsking(); }, "the first turn");
   }
