@@ -1,5 +1,6 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/kit/variants.h"
 #include "challenges/widgets/touch/touch_gesture.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
@@ -116,16 +117,19 @@ void BuildScene(Scene& scene) {
 }
 
 void Register() {
-  constexpr CardCode kCards[] = {CardCode("PMSH"), CardCode("STIDP"), CardCode("STIDG")};
-  const char* slugs[] = {"VIS_NAT_Stickers_Histories_1", "VIS_NAT_Stickers_Histories_2",
-                         "VIS_NAT_Stickers_Histories_3"};
-  for (size_t i = 0; i < std::size(slugs); ++i) {
-    Activities::Register({.slug = slugs[i],
-                          .scene = "Challenge_VIS_NAT_Stickers_Histories_1",
-                          .build = i == 0 ? BuildScene : Scenes::Builder(),
-                          .exitFinishes = true,
-                          .cards = OneCard(kCards[i], 6)});
-  }
+  struct Story {
+    const char* slug;
+    CardCode card;
+  };
+  static constexpr Story kStories[] = {{"VIS_NAT_Stickers_Histories_1", CardCode("PMSH")},
+                                       {"VIS_NAT_Stickers_Histories_2", CardCode("STIDP")},
+                                       {"VIS_NAT_Stickers_Histories_3", CardCode("STIDG")}};
+  kit::RegisterVariants(
+      kStories, &Story::slug,
+      {.scene = "Challenge_VIS_NAT_Stickers_Histories_1",
+       .build = BuildScene,
+       .exitFinishes = true},
+      [](const Story& story, Activity& entry) { entry.cards = OneCard(story.card, 6); });
 }
 
 const Activities::Registration kRegistration(Register);

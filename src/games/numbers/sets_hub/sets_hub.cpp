@@ -7,6 +7,7 @@
 #include "challenges/framework/hub_access_activities.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/kit/variants.h"
 #include "core/childrens_controller.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/base/log.h"
@@ -113,14 +114,9 @@ void Hub::HandleActionTQ(const std::string& slug) {
 }
 
 void Register() {
-  for (const Operation& operation : Operations()) {
-    Activities::Register({.slug = operation.slug,
-                          .scene = "Challenge_MAT_VIS_Sets_Hub",
-                          .build = operation.slug == Operations().front().slug
-                                       ? Scenes::Builder(BuildScene)
-                                       : Scenes::Builder(),
-                          .exitFinishes = true});
-  }
+  kit::RegisterVariants(
+      Operations(), &Operation::slug,
+      {.scene = "Challenge_MAT_VIS_Sets_Hub", .build = BuildScene, .exitFinishes = true});
 }
 
 const Activities::Registration kRegistration(Register);
