@@ -4,8 +4,8 @@
 namespace brinko {
 namespace {
 
-const drive::Player kPlayer(AVariantOf(objects_syllables::Variants,
-                                       &objects_syllables::Variant::slug),
+const drive::Player kPlayer(drive::RowsOf(objects_syllables::Variants,
+                                          &objects_syllables::Variant::slug),
                             TouchCard);
 
 }  // namespace

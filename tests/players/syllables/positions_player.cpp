@@ -4,8 +4,8 @@
 namespace brinko {
 namespace {
 
-const drive::Player kPlayer(AVariantOf(syllable_positions::Variants,
-                                       &syllable_positions::Variant::slug),
+const drive::Player kPlayer(drive::RowsOf(syllable_positions::Variants,
+                                          &syllable_positions::Variant::slug),
                             TouchCard);
 
 }  // namespace

@@ -4,7 +4,8 @@
 namespace brinko {
 namespace {
 
-const drive::Player kPlayer(AVariantOf(recognize_words::Variants, &recognize_words::Variant::Slug),
+const drive::Player kPlayer(drive::RowsOf(recognize_words::Variants,
+                                          &recognize_words::Variant::Slug),
                             TouchCard);
 
 }  // namespace

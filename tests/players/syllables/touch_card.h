@@ -1,9 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <functional>
-#include <string>
-
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/turn_game.h"
 #include "tools/drive/play/player.h"
@@ -21,15 +17,6 @@ inline void TouchCard(drive::Play& play) {
     play.driver.Tap(card->object);
     return;
   }
-}
-
-/// Whether a row of a game's variants, read when asked, has that slug.
-template <class Rows, class SlugOf>
-auto AVariantOf(Rows (*variants)(), SlugOf slugOf) {
-  return [variants, slugOf](const std::string& slug) {
-    return std::ranges::any_of(
-        variants(), [&](const auto& row) { return std::string(std::invoke(slugOf, row)) == slug; });
-  };
 }
 
 }  // namespace brinko
