@@ -1,5 +1,6 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_session.h"
+#include "challenges/kit/variants.h"
 #include "core/app_modes.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/scene.h"
@@ -72,28 +73,26 @@ void Register() {
        all,
        {{TQMODE::KVY1, 2}, {TQMODE::KVY2, 1}, {TQMODE::YWP3, 4}}},
   };
-  bool first = true;
-  for (const Entry& entry : entries) {
-    CardRows cards =
-        entry.category == CATEGORY_ACTIVITY::UPPER   ? LetterCards(Challenge_C2::ID_UL)
-        : entry.category == CATEGORY_ACTIVITY::LOWER ? LetterCards(Challenge_C2::ID_LL)
-        : entry.category == CATEGORY_ACTIVITY::NUMBER
-            ? NumberCards()
-            : CardRows{.general = "CAC_DFG",
-                       .unique = Rows(Challenge_C2::ID_S, Challenge_C2::Numbers(1, 20))};
-    Activities::Register({.slug = entry.slug,
-                          .intelligence = "KIN",
-                          .languages = entry.languages,
-                          .scene = "Challenge_C2",
-                          .build = first ? writing::BuildWritingScene : Scenes::Builder(),
-                          .exitFinishes = true,
-                          .haveTutorial = true,
-                          .prepare = [slug = std::string(entry.slug)] { SetChallengTwoType(slug); },
-                          .cards = std::move(cards),
-                          .preschoolPaths = entry.preschoolPaths,
-                          .category = entry.category});
-    first = false;
-  }
+  kit::RegisterVariants(
+      entries, &Entry::slug,
+      {.intelligence = "KIN",
+       .scene = "Challenge_C2",
+       .build = writing::BuildWritingScene,
+       .exitFinishes = true,
+       .haveTutorial = true},
+      [](const Entry& row, Activity& entry) {
+        entry.languages = row.languages;
+        entry.prepare = [slug = std::string(row.slug)] { SetChallengTwoType(slug); };
+        entry.cards =
+            row.category == CATEGORY_ACTIVITY::UPPER   ? LetterCards(Challenge_C2::ID_UL)
+            : row.category == CATEGORY_ACTIVITY::LOWER ? LetterCards(Challenge_C2::ID_LL)
+            : row.category == CATEGORY_ACTIVITY::NUMBER
+                ? NumberCards()
+                : CardRows{.general = "CAC_DFG",
+                           .unique = Rows(Challenge_C2::ID_S, Challenge_C2::Numbers(1, 20))};
+        entry.preschoolPaths = row.preschoolPaths;
+        entry.category = row.category;
+      });
 }
 
 }  // namespace

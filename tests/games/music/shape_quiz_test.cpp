@@ -69,8 +69,8 @@ TEST_P(ShapeQuizzes, AMissCountsAgainstTheShapeAsked) {
   drive::AppDriver driver;
   drive::Play play(driver, GetParam().slug, true);
   const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
-  EXPECT_THAT(answers, ElementsAre(LoggedAnswer{GetParam().card,
-                                                play.Find<ShapeQuiz>().current.answer, 2, 1}));
+  EXPECT_THAT(answers, ElementsAre(LoggedAnswer{
+                           GetParam().card, play.Find<kit::PictureQuiz>().current.answer, 2, 1}));
 }
 
 // Taps on the other buttons while a right answer is celebrated are not answers.
@@ -78,7 +78,7 @@ TEST_P(ShapeQuizzes, ARightTapLocksTheOtherButtonsAtOnce) {
   drive::AppDriver driver;
   drive::EnterActivity(driver, GetParam().slug);
   drive::Play play(driver, GetParam().slug, false);
-  const ShapeQuiz& game = play.Find<ShapeQuiz>();
+  const kit::PictureQuiz& game = play.Find<kit::PictureQuiz>();
   driver.Until([&] { return game.IsAsking(); }, "the question");
   std::vector<Vec2> others;
   for (const Ref<ChallengeCard>& card : game.cards->Cards()) {

@@ -12,9 +12,7 @@ void Move(drive::Play& play) {
                    game.phraseText->object);
 }
 
-const drive::Player kPlayer({"LIN_VIS_Identify_Article_1", "LIN_VIS_Identify_Article_2",
-                             "LIN_VIS_Identify_Article_3"},
-                            Move);
+const drive::Player kPlayer(drive::RowsOf(Variants, &Variant::slug), Move);
 
 }  // namespace
 }  // namespace brinko::identify_article

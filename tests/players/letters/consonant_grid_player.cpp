@@ -11,9 +11,7 @@ struct Memory {
 };
 
 const drive::Player kConsonantGrid(
-    {"LIN_VIS_Grid_Initial_Consonantal_1", "LIN_VIS_Grid_Medial_Consonantal_1",
-     "LIN_VIS_Grid_Final_Consonantal_1"},
-    [](drive::Play& play) {
+    drive::RowsOf(consonant_grid::Variants, &consonant_grid::Variant::slug), [](drive::Play& play) {
       const auto& game = play.Find<consonant_grid::Challenge_LIN_VIS_Grid_Positions_Consonantal>();
       Memory& memory = play.Remember<Memory>();
       if (game.IsPlaying()) {

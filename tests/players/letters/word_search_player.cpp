@@ -5,11 +5,7 @@
 namespace brinko::word_search {
 namespace {
 
-bool IsWordSearch(const std::string& slug) {
-  return std::ranges::any_of(Variants(), [&](const Variant& each) { return each.slug == slug; });
-}
-
-const drive::Player kPlayer(IsWordSearch, [](drive::Play& play) {
+const drive::Player kPlayer(drive::RowsOf(Variants, &Variant::slug), [](drive::Play& play) {
   const auto& game = play.Find<Challenge_LIN_KIN_Discover_Words_Start_Letter_1>();
   if (!game.IsAsking()) return;
   const auto word = std::ranges::find_if(game.gwords, [](const GWord& each) { return !each.done; });

@@ -1,4 +1,4 @@
-#include "games/music/shape_quiz/shape_quiz.h"
+#include "challenges/kit/picture_quiz.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::music {
@@ -6,7 +6,7 @@ namespace {
 
 const drive::Player kPlayer({"VIS_KIN_Identify_Patterns_1", "VIS_KIN_Identify_Volumes_1"},
                             [](drive::Play& play) {
-                              const auto& game = play.Find<ShapeQuiz>();
+                              const auto& game = play.Find<kit::PictureQuiz>();
                               if (game.IsWaitingForNext()) return play.driver.Tap(game.nextButton);
                               if (!game.IsAsking()) return;
                               const bool right = !play.WantsMistake();

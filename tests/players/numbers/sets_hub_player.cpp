@@ -11,7 +11,7 @@ void Hub(drive::Play& play) {
   play.Leave();
 }
 
-const drive::Player kHub({"MAT_VIS_Sets_Hub_Sum", "MAT_VIS_Sets_Hub_Subtraction"}, Hub);
+const drive::Player kHub(drive::RowsOf(sets_hub::Operations, &sets_hub::Operation::slug), Hub);
 
 }  // namespace
 }  // namespace brinko::sets

@@ -12,8 +12,8 @@ void Subtraction(drive::Play& play) {
   play.driver.Drag(play.Choose(game.cards->Dealt(), std::to_string(group.value)), group.zone);
 }
 
-const drive::Player kSubtraction({"MAT_VIS_1_Subtraction_Sets", "MAT_VIS_2_Subtraction_Sets",
-                                  "MAT_VIS_3_Subtraction_Sets"},
+const drive::Player kSubtraction(drive::RowsOf(subtraction_sets::Variants,
+                                               &subtraction_sets::Variant::slug),
                                  Subtraction);
 
 }  // namespace

@@ -19,7 +19,7 @@ void Sum(drive::Play& play) {
   }
 }
 
-const drive::Player kSum({"MAT_VIS_1_Sum_Sets", "MAT_VIS_2_Sum_Sets", "MAT_VIS_3_Sum_Sets"}, Sum);
+const drive::Player kSum(drive::RowsOf(sum_sets::Variants, &sum_sets::Variant::slug), Sum);
 
 }  // namespace
 }  // namespace brinko::sets

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/find.h"
@@ -83,5 +85,18 @@ struct Player {
   /// Throws when the activity has none.
   static const Move& For(const std::string& slug);
 };
+
+/// For a `Player` of a game of several activities: whether a row of its variants, read when asked,
+/// is that activity.
+///
+///     const drive::Player kPlayer(drive::RowsOf(Variants, &Variant::slug), Move);
+template <class Rows, class SlugOf>
+std::function<bool(const std::string& slug)> RowsOf(Rows (*rows)(), SlugOf slugOf) {
+  return [rows, slugOf](const std::string& slug) {
+    return std::ranges::any_of(rows(), [&](const auto& row) {
+      return std::string_view(std::invoke(slugOf, row)) == slug;
+    });
+  };
+}
 
 }  // namespace brinko::drive

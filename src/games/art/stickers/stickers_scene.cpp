@@ -1,5 +1,6 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/kit/variants.h"
 #include "challenges/widgets/touch/touch_gesture.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
@@ -116,14 +117,12 @@ void BuildScene(Scene& scene) {
 }
 
 void Register() {
-  for (const StickersVariant& variant : StickersVariants()) {
-    Activities::Register(
-        {.slug = std::string(variant.slug),
-         .scene = "Challenge_VIS_NAT_Stickers_Histories_1",
-         .build = &variant == StickersVariants().data() ? BuildScene : Scenes::Builder(),
-         .exitFinishes = true,
-         .cards = OneCard(variant.card, 6)});
-  }
+  kit::RegisterVariants(
+      StickersVariants(), &StickersVariant::slug,
+      {.scene = "Challenge_VIS_NAT_Stickers_Histories_1", .build = BuildScene, .exitFinishes = true},
+      [](const StickersVariant& variant, Activity& entry) {
+        entry.cards = OneCard(variant.card, 6);
+      });
 }
 
 const Activities::Registration kRegistration(Register);

@@ -5,6 +5,7 @@
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/record.h"
+#include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
@@ -210,34 +211,40 @@ void BuildCursiveLettersScene(Scene& scene, CURSIVE_LETTER type) {
 
 namespace {
 
-void RegisterCursiveLetters(const std::string& slug, const std::string& scene, CURSIVE_LETTER type,
-                            std::vector<PathPlace> paths) {
-  const bool upper = type == CURSIVE_LETTER::UPPER;
-  const std::string prefix = upper ? "UAC_RLCU" : "UAC_RLCL";
-  Activities::Register({
-      .slug = slug,
-      .scene = scene,
-      .build = [type](Scene& s) { BuildCursiveLettersScene(s, type); },
-      .exitFinishes = true,
-      .haveTutorial = true,
-      .prepare =
-          [slug] {
-            ChallengeSession::SetNameFiles("SE_" + slug + "_Step", "CE_KIN_LIN_Cursive_Letters");
-          },
-      .cards = {.general = upper ? "CAC_RLCU" : "CAC_RLCL",
-                .unique = LetterCards(prefix, Self::lettersES, 1)},
-      .preschoolPaths = std::move(paths),
-      .category = upper ? CATEGORY_ACTIVITY::UPPER : CATEGORY_ACTIVITY::LOWER,
-  });
-}
+/// The capitals' activity and the small letters'.
+struct Case {
+  const char* slug;
+  const char* scene;
+  CURSIVE_LETTER type;
+  std::vector<PathPlace> paths;
+};
 
 void Register() {
-  RegisterCursiveLetters("KIN_LIN_Cursive_Letters_Uppercase",
-                         "Challenge_KIN_LIN_Cursive_Letters_Upper", CURSIVE_LETTER::UPPER,
-                         {{TQMODE::DXQ1, 3}, {TQMODE::DXQ2, 4}});
-  RegisterCursiveLetters("KIN_LIN_Cursive_Letters_Lowercase",
-                         "Challenge_KIN_LIN_Cursive_Letters_Lower", CURSIVE_LETTER::LOWER,
-                         {{TQMODE::DXQ1, 4}, {TQMODE::DXQ2, 5}});
+  const Case cases[] = {
+      {"KIN_LIN_Cursive_Letters_Uppercase",
+       "Challenge_KIN_LIN_Cursive_Letters_Upper",
+       CURSIVE_LETTER::UPPER,
+       {{TQMODE::DXQ1, 3}, {TQMODE::DXQ2, 4}}},
+      {"KIN_LIN_Cursive_Letters_Lowercase",
+       "Challenge_KIN_LIN_Cursive_Letters_Lower",
+       CURSIVE_LETTER::LOWER,
+       {{TQMODE::DXQ1, 4}, {TQMODE::DXQ2, 5}}},
+  };
+  kit::RegisterVariants(
+      cases, &Case::slug, {.exitFinishes = true, .haveTutorial = true},
+      [](const Case& row, Activity& entry) {
+        const CURSIVE_LETTER type = row.type;
+        const bool upper = type == CURSIVE_LETTER::UPPER;
+        entry.scene = row.scene;
+        entry.build = [type](Scene& s) { BuildCursiveLettersScene(s, type); };
+        entry.prepare = [slug = entry.slug] {
+          ChallengeSession::SetNameFiles("SE_" + slug + "_Step", "CE_KIN_LIN_Cursive_Letters");
+        };
+        entry.cards = {.general = upper ? "CAC_RLCU" : "CAC_RLCL",
+                       .unique = LetterCards(upper ? "UAC_RLCU" : "UAC_RLCL", Self::lettersES, 1)};
+        entry.preschoolPaths = row.paths;
+        entry.category = upper ? CATEGORY_ACTIVITY::UPPER : CATEGORY_ACTIVITY::LOWER;
+      });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/record.h"
+#include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
@@ -284,7 +285,7 @@ constexpr PairActivity kPairs[] = {
 };
 
 void Register() {
-  for (const PairActivity& pair : kPairs) {
+  const auto each = [](const PairActivity& pair, Activity& entry) {
     const std::string slug = pair.slug;
     const std::vector<std::string>& set = *Challenge_KIN_LIN_Cursive_Letters_Pair::SetOf(slug);
     // The workbook's own games keep no counts, and so take each card's last rate.
@@ -295,18 +296,15 @@ void Register() {
           Challenge_KIN_LIN_Cursive_Letters_Pair::CardPrefix(slug, form), set, questions);
       cards.insert(cards.end(), more.begin(), more.end());
     }
-    Activities::Register({
-        .slug = slug,
-        .languages = pair.spanishLetters ? std::vector{LANGUAGE::ES}
-                                         : std::vector{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT},
-        .scene = "Challenge_KIN_LIN_Cursive_Letters_Pair",
-        .build =
-            slug == kPairs[0].slug ? Scenes::Builder(BuildLetterPairsScene) : Scenes::Builder(),
-        .exitFinishes = true,
-        .prepare = [slug] { Challenge_KIN_LIN_Cursive_Letters_Pair::activitySlug = slug; },
-        .cards = {.general = pair.general, .unique = std::move(cards)},
-    });
-  }
+    if (pair.spanishLetters) entry.languages = {LANGUAGE::ES};
+    entry.prepare = [slug] { Challenge_KIN_LIN_Cursive_Letters_Pair::activitySlug = slug; };
+    entry.cards = {.general = pair.general, .unique = std::move(cards)};
+  };
+  kit::RegisterVariants(kPairs, &PairActivity::slug,
+                        {.scene = "Challenge_KIN_LIN_Cursive_Letters_Pair",
+                         .build = BuildLetterPairsScene,
+                         .exitFinishes = true},
+                        each);
 }
 
 }  // namespace

@@ -131,13 +131,12 @@ void Game::OnDrop(kit::Piece& tile, Object& zone) {
 }
 
 void Register() {
-  for (const Variant& variant : Variants()) {
-    Activities::Register({.slug = variant.slug,
-                          .languages = {LANGUAGE::ES},
-                          .build = BuildScene,
-                          .haveTutorial = variant.form == Form::BeforeWord,
-                          .cards = CardsOf(variant)});
-  }
+  kit::RegisterVariants(Variants(), &Variant::slug,
+                        {.languages = {LANGUAGE::ES}, .build = BuildScene},
+                        [](const Variant& variant, Activity& entry) {
+                          entry.haveTutorial = variant.form == Form::BeforeWord;
+                          entry.cards = CardsOf(variant);
+                        });
 }
 
 const Activities::Registration kRegistration(Register);

@@ -323,19 +323,19 @@ void Game::BackToPick() {
 }
 
 void Register() {
-  for (const Variant& variant : Variants()) {
-    // A card for each consonant of any edition, with a question for each of its words.
-    std::map<std::string, std::set<std::string>> words;
-    for (const Edition edition : {Edition::Chile, Edition::Workbook, Edition::Other}) {
-      for (const ConsonanticGroup& group : variant.Groups(edition))
-        words[group.letterLevel].insert(group.words.begin(), group.words.end());
-    }
-    CardRows rows{.general = "CAC_" + variant.cardPrefix.substr(4)};
-    for (const auto& [letter, ids] : words)
-      rows.unique.push_back({variant.cardPrefix + letter, Count(ids)});
-    Activities::Register(
-        {.slug = variant.slug, .languages = {LANGUAGE::ES}, .build = BuildScene, .cards = rows});
-  }
+  kit::RegisterVariants(
+      Variants(), &Variant::slug, {.languages = {LANGUAGE::ES}, .build = BuildScene},
+      [](const Variant& variant, Activity& entry) {
+        // A card for each consonant of any edition, with a question for each of its words.
+        std::map<std::string, std::set<std::string>> words;
+        for (const Edition edition : {Edition::Chile, Edition::Workbook, Edition::Other}) {
+          for (const ConsonanticGroup& group : variant.Groups(edition))
+            words[group.letterLevel].insert(group.words.begin(), group.words.end());
+        }
+        entry.cards = {.general = "CAC_" + variant.cardPrefix.substr(4)};
+        for (const auto& [letter, ids] : words)
+          entry.cards.unique.push_back({variant.cardPrefix + letter, Count(ids)});
+      });
 }
 
 const Activities::Registration kRegistration(Register);

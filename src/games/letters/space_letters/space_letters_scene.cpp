@@ -1,6 +1,7 @@
 #include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/kit/variants.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/letters/space_letters/space_letters.h"
@@ -74,17 +75,16 @@ void Register() {
                         .build = BuildScene,
                         .cards = std::move(cards),
                         .cameraTiltsFreely = true});
-  for (const SpaceVariant& variant : Variants()) {
-    CardRows rows = OneCard(variant.achievementCardOverride, 5);
-    // Played in another language, the words go on the card of the game's own words.
-    if (variant.languages.size() > 1)
-      rows.unique.push_back(OneCard(SpaceLetters::kCard, 27).unique[0]);
-    Activities::Register({.slug = std::string(variant.slug),
-                          .languages = variant.languages,
-                          .scene = "Challenge_LIN_VIS_2_Space",
-                          .cards = std::move(rows),
-                          .cameraTiltsFreely = true});
-  }
+  kit::RegisterVariants(
+      Variants(), &SpaceVariant::slug,
+      {.scene = "Challenge_LIN_VIS_2_Space", .cameraTiltsFreely = true},
+      [](const SpaceVariant& variant, Activity& entry) {
+        entry.languages = variant.languages;
+        entry.cards = OneCard(variant.achievementCardOverride, 5);
+        // Played in another language, the words go on the card of the game's own words.
+        if (variant.languages.size() > 1)
+          entry.cards.unique.push_back(OneCard(SpaceLetters::kCard, 27).unique[0]);
+      });
 }
 
 const Activities::Registration kRegistration(Register);

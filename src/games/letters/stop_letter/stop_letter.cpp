@@ -6,6 +6,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/kit/variants.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/clips.h"
 #include "core/texts.h"
@@ -325,11 +326,10 @@ void Game::Say(std::vector<Asset<AudioClip>> clips) {
 }
 
 void Register() {
-  for (const StopActivity& activity : StopActivities()) {
-    Activities::Register({.slug = activity.slug,
-                          .languages = {LANGUAGE::ES},
-                          .build = [&activity](Scene& scene) { BuildScene(scene, activity); }});
-  }
+  kit::RegisterVariants(StopActivities(), &StopActivity::slug, {.languages = {LANGUAGE::ES}},
+                        [](const StopActivity& activity, Activity& entry) {
+                          entry.build = [&activity](Scene& scene) { BuildScene(scene, activity); };
+                        });
 }
 
 const Activities::Registration kRegistration(Register);

@@ -267,11 +267,11 @@ Task Game::WinCR(int found) {
 }
 
 void Register() {
-  for (const Variant& variant : Variants()) {
-    Activities::Register({.slug = variant.slug,
-                          .build = [&variant](Scene& scene) { BuildScene(scene, variant); },
-                          .cards = OneCard(std::string_view(variant.card).substr(4), 1)});
-  }
+  kit::RegisterVariants(Variants(), &Variant::slug, {},
+                        [](const Variant& variant, Activity& entry) {
+                          entry.build = [&variant](Scene& scene) { BuildScene(scene, variant); };
+                          entry.cards = OneCard(std::string_view(variant.card).substr(4), 1);
+                        });
 }
 
 const Activities::Registration kRegistration(Register);

@@ -87,7 +87,7 @@ std::vector<const VisualRecognitionPicture*> GetRandomPictures(int quantity, int
 
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Paper);
-  music::BuildShapeQuizBoard(board, board.Add<Game>());
+  kit::BuildPictureQuizBoard(board, board.Add<Game>());
 }
 
 }  // namespace
@@ -117,39 +117,25 @@ std::vector<VisualRecognitionType> ButtonsFor(int level, const VisualRecognition
 }
 
 void Game::Prepare() {
-  levels = {timesToRepeatLevels * kLevels};
   Banner().SetBannerWhite();
-}
-
-music::ShapeQuestion Game::NextQuestion() {
-  std::vector<const VisualRecognitionPicture*> unplayed = OfLevel(level);
-  std::erase_if(unplayed,
-                [this](const auto* option) { return std::ranges::count(played, option); });
-  currentOption = unplayed[Random::Range(0, Count(unplayed))];
-  played.push_back(currentOption);
-  const std::vector<std::string> pictures = Split(currentOption->pictureName, ',');
-  music::ShapeQuestion question{.picture = pictures[Random::Range(0, Count(pictures))],
-                                .answer = identify_patterns::NameOf(currentOption->type),
-                                .instruction = currentOption->typeBase == PATTERN
-                                                   ? kPatternQuestionClip
-                                                   : kShapeQuestionClip};
-  for (const VisualRecognitionType type : ButtonsFor(level, *currentOption))
-    question.shapes.push_back(identify_patterns::NameOf(type));
-  return question;
-}
-
-void Game::Answered() {
-  if (++currentLevelRepeats < timesToRepeatLevels) return;
-  ++level;
-  currentLevelRepeats = 0;
-}
-
-UniqueCard Game::CardId() const {
-  return kCard.Unique();
-}
-
-std::string_view Game::IntroId() const {
-  return kIntroClip;
+  // Each level asks of its own options, each once, in a random order.
+  std::vector<kit::QuizQuestion> questions;
+  for (int level = 0; level < kLevels; ++level) {
+    std::vector<const VisualRecognitionPicture*> unplayed = OfLevel(level);
+    for (int repeat = 0; repeat < timesToRepeatLevels; ++repeat) {
+      const auto chosen = unplayed.begin() + Random::Range(0, Count(unplayed));
+      const VisualRecognitionPicture& option = **chosen;
+      unplayed.erase(chosen);
+      const std::vector<std::string> pictures = Split(option.pictureName, ',');
+      kit::QuizQuestion& question = questions.emplace_back(kit::QuizQuestion{
+          .picture = pictures[Random::Range(0, Count(pictures))],
+          .answer = identify_patterns::NameOf(option.type),
+          .instruction = option.typeBase == PATTERN ? kPatternQuestionClip : kShapeQuestionClip});
+      for (const VisualRecognitionType type : ButtonsFor(level, option))
+        question.choices.push_back(identify_patterns::NameOf(type));
+    }
+  }
+  SetQuestions(std::move(questions), kCard.Unique(), kIntroClip);
 }
 
 Asset<Sprite> Game::IconOf(const std::string& shape) const {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "games/music/shape_quiz/shape_quiz.h"
+#include "challenges/kit/picture_quiz.h"
 
 namespace brinko::identify_patterns {
 
@@ -45,25 +45,15 @@ std::string GetButtonIconName(VisualRecognitionType type);
 
 /// The child sees a real thing (the Earth, a snail, a rainbow) and taps the shape or the pattern
 /// that it is like: four levels of three questions, on three, four and six buttons.
-class VIS_KIN_Identify_Patterns_1 final : public music::ShapeQuiz {
+class VIS_KIN_Identify_Patterns_1 final : public kit::PictureQuiz {
  public:
   static constexpr int timesToRepeatLevels = 3;
   static constexpr int buttonsByLevel[] = {3, 4, 6, 6};
 
-  int level = 0;
-  int currentLevelRepeats = 0;
-  const VisualRecognitionPicture* currentOption = nullptr;
-
  private:
   void Prepare() override;
-  music::ShapeQuestion NextQuestion() override;
-  void Answered() override;
-  UniqueCard CardId() const override;
-  std::string_view IntroId() const override;
   Asset<Sprite> IconOf(const std::string& shape) const override;
   kit::Clip NameOf(const std::string& shape) const override;
-
-  std::vector<const VisualRecognitionPicture*> played;
 };
 
 std::span<const VisualRecognitionPicture> Options();

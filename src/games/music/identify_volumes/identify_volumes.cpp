@@ -1,7 +1,5 @@
 #include "games/music/identify_volumes/identify_volumes.h"
 
-#include <numeric>
-
 #include "challenges/framework/activities.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "platform/base/random.h"
@@ -31,7 +29,7 @@ const VolumePicture kPictures[] = {
 
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Town);
-  music::BuildShapeQuizBoard(board, board.Add<Game>());
+  kit::BuildPictureQuizBoard(board, board.Add<Game>());
 }
 
 }  // namespace
@@ -58,36 +56,23 @@ std::vector<std::string> ButtonsFor(int level, std::string_view solid) {
 }
 
 void Game::Prepare() {
-  levels = {std::accumulate(std::begin(questionsByLevel), std::end(questionsByLevel), 0)};
   Banner().SetBannerWhite();
+  std::vector<const VolumePicture*> queue;
   for (const VolumePicture& picture : kPictures)
-    imageQueue.emplace_back(picture.picture);
-  Random::Shuffle(imageQueue);
-}
-
-music::ShapeQuestion Game::NextQuestion() {
-  const std::string& picture = imageQueue[imageIndex];
-  const std::string_view solid =
-      std::ranges::find(kPictures, picture, &VolumePicture::picture)->solid;
-  return {.picture = picture,
-          .answer = std::string(solid),
-          .shapes = ButtonsFor(level, solid),
-          .instruction = kQuestionClip};
-}
-
-void Game::Answered() {
-  imageIndex = (imageIndex + 1) % Count(imageQueue);
-  if (++currentLevelRepeats < questionsByLevel[level]) return;
-  ++level;
-  currentLevelRepeats = 0;
-}
-
-UniqueCard Game::CardId() const {
-  return kCard.Unique();
-}
-
-std::string_view Game::IntroId() const {
-  return kIntroClip;
+    queue.push_back(&picture);
+  Random::Shuffle(queue);
+  // The pictures come in the shuffled order, and again from the first once all have come.
+  std::vector<kit::QuizQuestion> questions;
+  for (int level = 0; level < Count(questionsByLevel); ++level) {
+    for (int repeat = 0; repeat < questionsByLevel[level]; ++repeat) {
+      const VolumePicture& shown = *queue[Count(questions) % Count(queue)];
+      questions.push_back({.picture = std::string(shown.picture),
+                           .answer = std::string(shown.solid),
+                           .choices = ButtonsFor(level, shown.solid),
+                           .instruction = kQuestionClip});
+    }
+  }
+  SetQuestions(std::move(questions), kCard.Unique(), kIntroClip);
 }
 
 Asset<Sprite> Game::IconOf(const std::string& shape) const {

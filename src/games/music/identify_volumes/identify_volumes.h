@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "games/music/shape_quiz/shape_quiz.h"
+#include "challenges/kit/picture_quiz.h"
 
 namespace brinko::identify_volumes {
 
@@ -16,21 +16,12 @@ struct VolumePicture {
 
 /// The child sees a thing (a bowl, a house, a donut) and taps the solid that it is like: seven
 /// questions, on three, four and six buttons.
-class Challenge_VIS_KIN_Identify_Volumes_1 final : public music::ShapeQuiz {
+class Challenge_VIS_KIN_Identify_Volumes_1 final : public kit::PictureQuiz {
  public:
   static constexpr int questionsByLevel[] = {2, 2, 3};
 
-  int level = 0;
-  int currentLevelRepeats = 0;
-  int imageIndex = 0;
-  std::vector<std::string> imageQueue;
-
  private:
   void Prepare() override;
-  music::ShapeQuestion NextQuestion() override;
-  void Answered() override;
-  UniqueCard CardId() const override;
-  std::string_view IntroId() const override;
   Asset<Sprite> IconOf(const std::string& shape) const override;
 };
 

@@ -114,14 +114,9 @@ void Hub::HandleActionTQ(const std::string& slug) {
 }
 
 void Register() {
-  for (const Operation& operation : Operations()) {
-    Activities::Register({.slug = operation.slug,
-                          .scene = "Challenge_MAT_VIS_Sets_Hub",
-                          .build = operation.slug == Operations().front().slug
-                                       ? Scenes::Builder(BuildScene)
-                                       : Scenes::Builder(),
-                          .exitFinishes = true});
-  }
+  kit::RegisterVariants(
+      Operations(), &Operation::slug,
+      {.scene = "Challenge_MAT_VIS_Sets_Hub", .build = BuildScene, .exitFinishes = true});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -220,13 +220,11 @@ void Game::ShrinkBanner(bool shrink, float delay) {
 }
 
 void Register() {
-  for (const Variant& variant : Variants()) {
-    const bool first = variant.slug == Variants().front().slug;
-    Activities::Register({.slug = variant.slug,
-                          .scene = kScene,
-                          .build = first ? Scenes::Builder(BuildScene) : Scenes::Builder(),
-                          .cards = OneCard(variant.cardCode, Questions(variant))});
-  }
+  kit::RegisterVariants(Variants(), &Variant::slug,
+                        {.scene = std::string(kScene), .build = BuildScene},
+                        [](const Variant& variant, Activity& entry) {
+                          entry.cards = OneCard(variant.cardCode, Questions(variant));
+                        });
 }
 
 const Activities::Registration kRegistration(Register);

@@ -135,16 +135,17 @@ void Game::OnTouchIncorrectCard(ChallengeCard& card) {
 }
 
 void Register() {
-  for (const Variant& variant : Variants()) {
-    const int turns = std::reduce(variant.timesToWin.begin(), variant.timesToWin.end());
-    Activities::Register({.slug = variant.slug,
-                          .languages = {LANGUAGE::ES},
-                          .scene = "Challenge_LIN_VIS_Objects_Syllables_1",
-                          .build = BuildScene,
-                          .cards = OneCard(variant.code, turns),
-                          .hubs = {{&AccessInfo::hubsTQ, variant.hub}},
-                          .books = {variant.book}});
-  }
+  kit::RegisterVariants(Variants(), &Variant::slug,
+                        {.languages = {LANGUAGE::ES},
+                         .scene = "Challenge_LIN_VIS_Objects_Syllables_1",
+                         .build = BuildScene},
+                        [](const Variant& variant, Activity& entry) {
+                          entry.cards = OneCard(
+                              variant.code,
+                              std::reduce(variant.timesToWin.begin(), variant.timesToWin.end()));
+                          entry.hubs = {{&AccessInfo::hubsTQ, variant.hub}};
+                          entry.books = {variant.book};
+                        });
 }
 
 const Activities::Registration kRegistration(Register);

@@ -158,16 +158,15 @@ void Game::OnTouchIncorrectCard(ChallengeCard& card) {
 }
 
 void Register() {
-  for (const Variant& variant : Variants()) {
-    const int turns = std::reduce(variant.timesToWin.begin(), variant.timesToWin.end());
-    Activities::Register({.slug = variant.slug,
-                          .languages = {LANGUAGE::ES},
-                          .scene = variant.scene,
-                          .build = BuildScene,
-                          .cards = OneCard(variant.code, turns),
-                          .hubs = variant.hubs,
-                          .books = variant.books});
-  }
+  kit::RegisterVariants(
+      Variants(), &Variant::slug, {.languages = {LANGUAGE::ES}, .build = BuildScene},
+      [](const Variant& variant, Activity& entry) {
+        entry.scene = variant.scene;
+        entry.cards = OneCard(variant.code,
+                              std::reduce(variant.timesToWin.begin(), variant.timesToWin.end()));
+        entry.hubs = variant.hubs;
+        entry.books = variant.books;
+      });
 }
 
 const Activities::Registration kRegistration(Register);

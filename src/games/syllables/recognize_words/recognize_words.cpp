@@ -153,17 +153,16 @@ void Game::BringToLife(const std::string& id) {
 void Register() {
   using enum theme::Backdrop;
   constexpr theme::Backdrop kBackdrops[] = {Sky, Town, Farm, Forest, Beach, Ocean};
-  for (const Variant& variant : Variants()) {
-    const theme::Backdrop backdrop = kBackdrops[variant.number - 1];
-    const std::string hub = variant.rightCards > 1 ? "Two_Recognize_Words" : variant.Slug();
-    Activities::Register({.slug = variant.Slug(),
-                          .languages = {LANGUAGE::ES},
-                          .build = [backdrop](Scene& scene) { BuildScene(scene, backdrop); },
-                          .haveTutorial = variant.preview != Preview::None,
-                          .cards = CardsOf(variant),
-                          .hubs = {{&AccessInfo::hubsWYJ11, hub}},
-                          .books = {TQMODE::WYJ11}});
-  }
+  kit::RegisterVariants(
+      Variants(), &Variant::Slug, {.languages = {LANGUAGE::ES}, .books = {TQMODE::WYJ11}},
+      [&](const Variant& variant, Activity& entry) {
+        const theme::Backdrop backdrop = kBackdrops[variant.number - 1];
+        entry.build = [backdrop](Scene& scene) { BuildScene(scene, backdrop); };
+        entry.haveTutorial = variant.preview != Preview::None;
+        entry.cards = CardsOf(variant);
+        entry.hubs = {{&AccessInfo::hubsWYJ11,
+                       variant.rightCards > 1 ? "Two_Recognize_Words" : variant.Slug()}};
+      });
 }
 
 const Activities::Registration kRegistration(Register);

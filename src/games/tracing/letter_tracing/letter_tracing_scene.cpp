@@ -2,6 +2,7 @@
 
 #include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/variants.h"
 #include "content/content_lookup.h"
 #include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/tracing/checkmarks.h"
@@ -93,19 +94,17 @@ void Register() {
       {"KIN_LIN_Letters_Script_Upper_DXQ2S", "SVUU", workbook, all, {TQMODE::DXQ2S}},
       {"KIN_LIN_Letters_Script_Lower_DXQ2S", "SVUL", workbook, all, {TQMODE::DXQ2S}},
   };
-  for (const Entry& entry : entries) {
-    CardRows cards{.general = fmt::format("CAC_{}", entry.code)};
-    for (const char* letter : entry.letters)
-      cards.unique.push_back({fmt::format("UAC_{}{}", entry.code, letter), 1});
-    Activities::Register({.slug = entry.slug,
-                          .languages = entry.languages,
-                          .scene = "Challenge_LIN_KIN_Tracing_Practice",
-                          .build = BuildScene,
-                          .exitFinishes = true,
-                          .cards = std::move(cards),
-                          .hubs = entry.hubs,
-                          .books = entry.books});
-  }
+  kit::RegisterVariants(
+      entries, &Entry::slug,
+      {.scene = "Challenge_LIN_KIN_Tracing_Practice", .build = BuildScene, .exitFinishes = true},
+      [](const Entry& row, Activity& entry) {
+        entry.languages = row.languages;
+        entry.cards = {.general = fmt::format("CAC_{}", row.code)};
+        for (const char* letter : row.letters)
+          entry.cards.unique.push_back({fmt::format("UAC_{}{}", row.code, letter), 1});
+        entry.hubs = row.hubs;
+        entry.books = row.books;
+      });
 }
 
 const Activities::Registration kRegistration(Register);

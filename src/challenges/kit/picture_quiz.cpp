@@ -1,29 +1,37 @@
-#include "games/music/shape_quiz/shape_quiz.h"
+#include "challenges/kit/picture_quiz.h"
 
 #include "challenges/framework/ui_companion_message.h"
 #include "core/texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tweens.h"
 
-namespace brinko::music {
+namespace brinko::kit {
 namespace {
 
 constexpr float kNextFadeSeconds = 0.4f;
 
 }  // namespace
 
-void ShapeQuiz::Deal() {
-  current = NextQuestion();
+void PictureQuiz::SetQuestions(std::vector<QuizQuestion> rows, UniqueCard card,
+                               std::string_view intro) {
+  questions = std::move(rows);
+  cardId = card;
+  introId = intro;
+  levels = {Count(questions)};
+}
+
+void PictureQuiz::Deal() {
+  current = At(questions, asked);
   picture->sprite = Picture(current.picture);
   cards->Deal(
-      current.shapes, [this](const std::string& shape) { return IconOf(shape); },
-      [this](const std::string& shape) { return shape == current.answer; });
-  if (!introduced) WillSay(IntroId());
+      current.choices, [this](const std::string& choice) { return IconOf(choice); },
+      [this](const std::string& choice) { return choice == current.answer; });
+  if (!introduced) WillSay(introId);
   WillSay(current.instruction);
 }
 
-Task ShapeQuiz::Ask() {
-  if (!std::exchange(introduced, true)) co_await Seconds(Instruct(IntroId()) + 1);
+Task PictureQuiz::Ask() {
+  if (!std::exchange(introduced, true)) co_await Seconds(Instruct(introId) + 1);
   ShowBoard(0.5f);
   const float asking = Instruct(current.instruction);
   co_await Seconds(asking);
@@ -33,42 +41,42 @@ Task ShapeQuiz::Ask() {
   Unlock();
 }
 
-void ShapeQuiz::OnTouchCorrectCard(ChallengeCard& card) {
+void PictureQuiz::OnTouchCorrectCard(ChallengeCard& card) {
   Lock();
-  Record(current.answer, true, CardId());
-  Answered();
+  Record(current.answer, true, cardId);
+  ++asked;
   Win(PlayRight({NameOf(card.i18id)}) + 0.5f);
 }
 
-void ShapeQuiz::OnTouchIncorrectCard(ChallengeCard& card) {
-  Record(current.answer, false, CardId());
+void PictureQuiz::OnTouchIncorrectCard(ChallengeCard& card) {
+  Record(current.answer, false, cardId);
   const float seconds = PlayWrong({NameOf(card.i18id)});
   Banner().SetLinesByLeght(Texts::GetTextCompanion("companion_oh_try_again"));
   Banner().ShowMessage(seconds);
 }
 
-Task ShapeQuiz::OnLevelWon() {
+Task PictureQuiz::OnLevelWon() {
   nextButton->SetActive(true);
   Ui::FadeGroup(nextButton->Get<CanvasGroup>(), 1, kNextFadeSeconds);
   co_await Until([this] { return nextPressed; });
   Ui::FadeGroup(nextButton->Get<CanvasGroup>(), 0, kNextFadeSeconds);
 }
 
-void ShapeQuiz::PressNext() {
+void PictureQuiz::PressNext() {
   if (!nextButton->IsActiveSelf() || nextPressed) return;
   nextPressed = true;
-  Say({kit::Effect("Touch/card_success")});
+  Say({Effect("Touch/card_success")});
 }
 
-void BuildShapeQuizBoard(const kit::Board& board, ShapeQuiz& game) {
+void BuildPictureQuizBoard(const Board& board, PictureQuiz& game) {
   game.picture = theme::AddCard(board.area, "Picture", {.y = 0.77f, .w = 112, .h = 112}).picture;
-  game.cards = kit::AddAnswerCards(board.area, {.y = 0.26f, .w = -8, .h = 124}, *game.object);
+  game.cards = AddAnswerCards(board.area, {.y = 0.26f, .w = -8, .h = 124}, *game.object);
   Button& next = theme::AddIconButton(*board.area.Parent(), "NextButton", "next",
                                       {.y = 0.22f, .w = 60, .h = 60}, theme::kGreen);
-  next.onClick.Bind(game, &ShapeQuiz::PressNext);
+  next.onClick.Bind(game, &PictureQuiz::PressNext);
   next.object->GetOrAdd<CanvasGroup>().alpha = 0;
   next.object->SetActive(false);
   game.nextButton = next.object;
 }
 
-}  // namespace brinko::music
+}  // namespace brinko::kit

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "challenges/framework/activities.h"
+#include "core/records/access_info.h"
+#include "tools/drive/app_driver.h"
+
+namespace brinko {
+namespace {
+
+/// The activities that the tables below name and that are not built yet. A game that lands takes
+/// its slug out of this list.
+const std::set<std::string> kToCome = {
+    "INTER_NAT_Home_Shower_1",
+    "INTER_VIS_Home_Care_1",
+    "INTER_VIS_Home_Care_2",
+    "INTER_VIS_Values_Positive_Negative_1",
+    "INTRA_VIS_Emotion_Machine_1",
+    "KIN_VIS_Runner_Pets_1",
+    "KIN_VIS_Runner_Pets_2",
+    "LIN_KIN_Classify_Words_Syllables_1",
+    "LIN_KIN_Classify_Words_Syllables_2",
+    "LIN_KIN_Kitchen_Words_Diphthongs_1",
+    "LIN_KIN_Machine_Words_1",
+    "LIN_KIN_Vocal_Initial_1",
+    "LIN_KIN_Vocal_Initial_2",
+    "LIN_MAT_Count_Syllables_1",
+    "LIN_MAT_Count_Syllables_2",
+    "LIN_MAT_Count_Syllables_3",
+    "LIN_MAT_Count_Syllables_Filling_1",
+    "LIN_MAT_Count_Syllables_Filling_2",
+    "LIN_MAT_Count_Syllables_Filling_3",
+    "LIN_MAT_Count_Syllables_Filling_4",
+    "LIN_MAT_Syllable_Kitchen_1",
+    "LIN_VIS_Build_Words_Syllables_1",
+    "LIN_VIS_Coloring_Consonantal_1",
+    "LIN_VIS_Coloring_Final_Syllable_1",
+    "LIN_VIS_Coloring_Syllables_1",
+    "LIN_VIS_Coloring_Syllables_2",
+    "LIN_VIS_Coloring_Syllables_3",
+    "LIN_VIS_Coloring_Syllables_4",
+    "LIN_VIS_Complete_Word_1",
+    "LIN_VIS_Complete_Word_2",
+    "LIN_VIS_Complete_Word_3",
+    "LIN_VIS_Complete_Word_CR_1",
+    "LIN_VIS_Completed_Words_Bl_1",
+    "LIN_VIS_Consonant_Sequence_Cards_1",
+    "LIN_VIS_Form_New_Words_1",
+    "LIN_VIS_Form_Words_Contain_1",
+    "LIN_VIS_Form_Words_Contain_2",
+    "LIN_VIS_Form_Words_Contain_3",
+    "LIN_VIS_Form_Words_Contain_4",
+    "LIN_VIS_Form_Words_Contain_5",
+    "LIN_VIS_Identifying_Syllabic_Segmentation",
+    "LIN_VIS_Integration_Syllables_Space_1",
+    "LIN_VIS_Letters_Script",
+    "LIN_VIS_Manipulation_Integration_Syllabic_1",
+    "LIN_VIS_Manipulation_Sylabic_1",
+    "LIN_VIS_Manipulation_Sylabic_2",
+    "LIN_VIS_Manipulation_Sylabic_3",
+    "LIN_VIS_Memorice_Initial_Syllable_1",
+    "LIN_VIS_Memorice_Initial_Syllable_2",
+    "LIN_VIS_Order_Words_1",
+    "LIN_VIS_Order_Words_Sentence_1",
+    "LIN_VIS_Order_Words_Sentence_2",
+    "LIN_VIS_Phonemic_Analysis_1",
+    "LIN_VIS_Phonemic_Integration_2",
+    "LIN_VIS_Phonemic_Synthesis_1",
+    "LIN_VIS_Phonemic_Synthesis_Cards_1",
+    "LIN_VIS_Position_Objects_1",
+    "LIN_VIS_Qualifying_Adjective_1",
+    "LIN_VIS_Read_Description_Word_1",
+    "LIN_VIS_Read_Words_CL_1",
+    "LIN_VIS_Read_Words_DR_1",
+    "LIN_VIS_Read_Words_F_1",
+    "LIN_VIS_Read_Words_Fl_1",
+    "LIN_VIS_Read_Words_GL_1",
+    "LIN_VIS_Recognize_Common_Proper_Nouns_1",
+    "LIN_VIS_Recognize_Strong_Soft_R_1",
+    "LIN_VIS_Recognize_Strong_Soft_R_2",
+    "LIN_VIS_Recognize_Synonym_1",
+    "LIN_VIS_Riddle_1",
+    "LIN_VIS_Select_Element_Group_1",
+    "LIN_VIS_Select_Element_Group_2",
+    "LIN_VIS_Select_Image_Article_1",
+    "LIN_VIS_Select_Image_Article_2",
+    "LIN_VIS_Select_Words_J_1",
+    "LIN_VIS_Select_Words_RR_1",
+    "LIN_VIS_Sound_Consonantal_Cards_1",
+    "LIN_VIS_Stories_VKT_1",
+    "LIN_VIS_Stories_VKT_2",
+    "LIN_VIS_Stories_VKT_3",
+    "LIN_VIS_Underline_Word_1",
+    "LIN_VIS_Use_Gender_Words_1",
+    "LIN_VIS_Vocabulary_Professions_1",
+    "LIN_VIS_Vocal_Medial_Final_Filling_1",
+    "LIN_VIS_Vocals_Script",
+    "LIN_VIS_Vowel_Sequence_1",
+    "LIN_VIS_Vowel_Sequence_Cards_1",
+    "LIN_VIS_Vowel_Sequence_Cards_2",
+    "LIN_VIS_Vowel_Sequence_Cards_3",
+    "LIN_VIS_Words_Singular_Plural_1",
+    "LIN_VIS_identify_Personal_Pronouns_1",
+    "MAT_KIN_Identify_Directions_Birds",
+    "MAT_VIS_Classify_By_Attributes_Size",
+    "MAT_VIS_Classify_By_Attributes_Weight",
+    "MAT_VIS_Create_Patterns_Elements_2",
+    "MAT_VIS_Identify_Figures_3D",
+    "MAT_VIS_Identify_Location_Concepts",
+    "MAT_VIS_Orientation_Before_After_1",
+    "MAT_VIS_Orientation_Before_After_2",
+    "MAT_VIS_Perception_Object_Position",
+    "MAT_VIS_Quantify_Compare_Form_1",
+    "MAT_VIS_Quantify_Compare_Quantities_1",
+    "MAT_VIS_Quantify_Compare_Quantities_2",
+    "MAT_VIS_Serialization_Quantity_1",
+    "MAT_VIS_Sides_Vertices_Figures",
+    "Pets_Morvi_Cats",
+    "Pets_Morvi_Dogs",
+    "VIS_KIN_Order_Size_Dogs_1",
+    "VIS_MAT_Color_Mixer_1",
+    "VIS_MAT_Color_Mixer_2",
+    "VIS_MAT_Step_Drawing_1",
+    "VIS_NAT_Feed_Pet_1",
+    "VIS_NAT_Feed_Pet_2",
+    "VIS_NAT_Home_Adopt_1",
+    "VIS_NAT_Pet_Take_Care_1",
+    "VIS_NAT_Pet_Take_Care_2",
+};
+
+/// The tables that the system itself defines, which name activities by their slugs or by the hubs
+/// that lead to them: the products that use an activity, the super cards that the app and the
+/// server share, and what each target of a workbook, cube or product brings.
+const char* const kTables[] = {
+    "src/core/app_modes.cpp",
+    "src/backend/super_cards.h",
+    "src/ar/dispatch/cubes.cpp",
+    "src/ar/dispatch/first_reading_books.cpp",
+    "src/ar/dispatch/later_reading_books.cpp",
+    "src/ar/dispatch/other_books.cpp",
+    "src/ar/dispatch/phonological_books.cpp",
+    "src/ar/dispatch/preschool_books.cpp",
+    "src/ar/dispatch/products.cpp",
+};
+
+/// The quoted texts of a file that are shaped as a slug: an intelligence's key, then more.
+std::set<std::string> SlugsIn(const char* path) {
+  std::ifstream file(path);
+  EXPECT_TRUE(file) << path;
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string source = text.str();
+  static const std::regex kSlug(
+      R"re("((?:LIN|MAT|NAT|VIS|MUS|KIN|INTER|INTRA|Pets)_[A-Za-z0-9_]+)")re");
+  std::set<std::string> slugs;
+  for (auto match = std::sregex_iterator(source.begin(), source.end(), kSlug);
+       match != std::sregex_iterator(); ++match)
+    slugs.insert((*match)[1]);
+  return slugs;
+}
+
+/// In capitals: a hub is found by its type whatever the case.
+std::string Key(std::string_view name) {
+  std::string key(name);
+  std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::toupper(c); });
+  return key;
+}
+
+/// Every slug of a registered activity, and the type of every hub that the catalogue holds, by
+/// their keys.
+std::set<std::string> Known() {
+  std::set<std::string> known;
+  for (const Activity* activity : Activities::All()) {
+    known.insert(Key(activity->slug));
+    for (const ActivityHub& hub : activity->hubs)
+      known.insert(Key(hub.type));
+  }
+  const AccessInfo& catalogue = AccessInfo::Instance();
+  for (const AccessInfo::Hubs* hubs :
+       {&catalogue.hubsTQ, &catalogue.hubsWYJ11, &catalogue.hubsWYJ12, &catalogue.hubsWYJ20,
+        &catalogue.hubsWYJ30, &catalogue.hubsWYJ40, &catalogue.hubsWYJS11, &catalogue.hubsWYJS12,
+        &catalogue.hubsJQV1, &catalogue.hubsDXQ1S, &catalogue.hubsDXQ3S, &catalogue.hubsKVY3,
+        &catalogue.hubsVKT45, &catalogue.hubsVKT56, &catalogue.hubsVKT45_T2,
+        &catalogue.hubsVKT56_T2, &catalogue.specialContentPlumario, &catalogue.specialContentZUQ}) {
+    for (const ActivitiesTQInfo& hub : *hubs)
+      known.insert(Key(hub.type));
+  }
+  return known;
+}
+
+TEST(NamedActivities, EveryActivityThatATableNamesIsRegisteredOrToCome) {
+  const drive::AppDriver driver;
+  const std::set<std::string> known = Known();
+  std::set<std::string> named;
+  for (const char* table : kTables) {
+    for (const std::string& slug : SlugsIn(table)) {
+      named.insert(slug);
+      EXPECT_TRUE(known.contains(Key(slug)) || kToCome.contains(slug))
+          << table << " names " << slug << ", which is neither registered nor to come";
+    }
+  }
+  // A slug stays on the list only while a table names it and no game has it.
+  for (const std::string& slug : kToCome) {
+    EXPECT_TRUE(named.contains(slug)) << slug << " is to come, but no table names it";
+    EXPECT_FALSE(known.contains(Key(slug))) << slug << " has landed: take it off the list";
+  }
+}
+
+}  // namespace
+}  // namespace brinko
