@@ -117,12 +117,13 @@ void BuildScene(Scene& scene) {
 }
 
 void Register() {
-  kit::RegisterVariants(
-      StickersVariants(), &StickersVariant::slug,
-      {.scene = "Challenge_VIS_NAT_Stickers_Histories_1", .build = BuildScene, .exitFinishes = true},
-      [](const StickersVariant& variant, Activity& entry) {
-        entry.cards = OneCard(variant.card, 6);
-      });
+  kit::RegisterVariants(StickersVariants(), &StickersVariant::slug,
+                        {.scene = "Challenge_VIS_NAT_Stickers_Histories_1",
+                         .build = BuildScene,
+                         .exitFinishes = true},
+                        [](const StickersVariant& variant, Activity& entry) {
+                          entry.cards = OneCard(variant.card, 6);
+                        });
 }
 
 const Activities::Registration kRegistration(Register);
