@@ -447,7 +447,7 @@ def check_memory(server, args):
     figures = {"statuses": sorted(set(statuses)), "grown_kb": grown, "unread_status": unread,
                "unread_s": round(unread_s, 3), "beyond_budget": beyond,
                "megabyte_of_headers": headers}
-    return figures, (set(statuses) <= {401, 413} and grown < 10 << 10 and unread == 401
+    return figures, (set(statuses) <= {401, 413} and grown < args.grown_mb << 10 and unread == 401
                      and unread_s < 2 and beyond == 8 and headers == 431)
 
 
@@ -464,6 +464,10 @@ def main():
     parser.add_argument("--long", action="store_true")
     parser.add_argument("--wrk", type=int, default=0, help="Seconds of wrk; 0 runs none")
     parser.add_argument("--only", nargs="*", default=list(CHECKS))
+    # AddressSanitizer keeps what is freed aside for a while, so a server built with it holds more
+    # after the attack whatever the server itself does.
+    parser.add_argument("--grown-mb", type=int, default=10,
+                        help="How much the server's resident size may grow in the memory attack")
     args = parser.parse_args()
     # Each slow client takes a descriptor.
     _, most = resource.getrlimit(resource.RLIMIT_NOFILE)
