@@ -16,4 +16,8 @@ int StarsFor(float percentage) {
   return Answers::GetStartsByPercentage(percentage);
 }
 
+void DiscountNextRecord() {
+  Answers::Instance().questionDataNotConsider = true;
+}
+
 }  // namespace brinko::kit

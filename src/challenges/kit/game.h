@@ -26,5 +26,8 @@ float CardPercentage(std::string_view card);
 float QuestionPercentage(std::string_view card, std::string_view question);
 /// From 0 to 3 stars.
 int StarsFor(float percentage);
+/// The next answer recorded on a unique card is kept, but its question does not count towards the
+/// card's mean.
+void DiscountNextRecord();
 
 }  // namespace brinko::kit
