@@ -1,5 +1,6 @@
 #include "challenges/templates/runner/dynamic_challenge.h"
 
+#include "challenges/framework/answers.h"
 #include "challenges/kit/game.h"
 #include "core/language.h"
 
