@@ -1,12 +1,16 @@
 #pragma once
 
 #include <any>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "content/ab_manager.h"
-#include "content/async_asset_loader.h"
-#include "platform/assets/resources.h"
+#include "platform/base/asset.h"
+#include "platform/scene/ref.h"
 
 namespace brinko {
+
+class AsyncAssetLoader;
 
 /// Looks a name up under a list of prefixes: in an asset loader's bundles, then in the activity's,
 /// then among the built-in resources. Each source is asked for every prefix before the next.
@@ -47,21 +51,9 @@ class VFS final {
   void ReportMissing(std::string_view name) const;
 
  private:
+  /// Made for each kind of asset in vfs.cpp, so that the bundles stay out of this header.
   template <class T>
-  Asset<T> Find(std::string_view name) const {
-    const std::vector<std::string> paths = PathsOf(name);
-    Asset<T> asset;
-    for (const std::string& path : paths) {
-      if (!asset && assetLoader) asset = assetLoader->GetAsset<T>(path);
-    }
-    for (const std::string& path : paths) {
-      if (!asset && useAB) asset = ABManager::Instance().GetAsset<T>(path);
-    }
-    for (const std::string& path : paths) {
-      if (!asset) asset = Resources::Load<T>(path);
-    }
-    return asset;
-  }
+  Asset<T> Find(std::string_view name) const;
 
   std::vector<std::string> PathsOf(std::string_view name) const;
   static void WarnNotFound(std::string_view name);

@@ -1,8 +1,6 @@
 #include "stories/story.h"
 
-#include "challenges/framework/attempt.h"
-#include "challenges/framework/challenge_controller.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "content/ab_manager.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
@@ -49,8 +47,8 @@ void Story::MakeReady() {
 }
 
 void Story::Start() {
-  ChallengeController::PlayTimer();
-  ChallengeController::ShowUICanvas();
+  ChallengeSession::PlayTimer();
+  ChallengeSession::ShowUICanvas();
   if (!dealt) {
     dealt = true;
     LoadStory();
@@ -68,7 +66,7 @@ void Story::LoadStory() {
     Language::SetLanguage(testLanguage);
     idStory = kStoryIds[static_cast<int>(testStory)];
   }
-  acSlug = ChallengeController::Instance().storyCard;
+  acSlug = Challenge::Controller().storyCard;
   const std::optional<std::string> script = ScriptText(inBundles, idStory);
   if (!script) {
     LogError("<story> - no script for {} in {}", idStory, Language::Code());
@@ -212,7 +210,7 @@ Task Story::NextPageCR() {
   const Chapter& chapter = current.chapters[chapterIndex];
   if (pageIndex >= Count(chapter.pages) && IsEndingChapter()) {
     loaded = false;
-    Attempt::CloseChallenge(false);
+    ChallengeSession::CloseActivity();
   } else if (pageIndex < Count(chapter.pages)) {
     LoadPage();
   } else {
@@ -323,7 +321,7 @@ void Story::LaunchQuestion() {
 }
 
 void Story::Record(const Question2& question, bool correct) {
-  Answers::SetOptionInCard(fmt::format("{}{}", ANSWER_CONCEPT, question.index), correct, acSlug);
+  kit::Record(fmt::format("{}{}", ANSWER_CONCEPT, question.index), correct, kit::CardNamed(acSlug));
 }
 
 void Story::WrongAnswerSelected(const Question2& question) {

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/vfs.h"
 #include "core/language.h"

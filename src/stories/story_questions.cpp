@@ -1,6 +1,6 @@
 #include "stories/story_questions.h"
 
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/language.h"

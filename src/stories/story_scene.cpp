@@ -1,9 +1,8 @@
 #include "stories/story_scene.h"
 
 #include "behaviours/animate_scale_pop_up.h"
-#include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"

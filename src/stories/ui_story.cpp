@@ -1,7 +1,7 @@
 #include "stories/ui_story.h"
 
 #include "behaviours/animate_scale_pop_up.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"

@@ -1,6 +1,7 @@
 #include "challenges/framework/attempt.h"
 
 #include "challenges/cards/open_cards.h"
+#include "challenges/framework/answers.h"
 #include "challenges/framework/attempt_store.h"
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/challenge_controller.h"

@@ -1,7 +1,9 @@
 #include "challenges/framework/challenge.h"
 
+#include "challenges/framework/attempt.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
+#include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/level_track.h"
 #include "platform/base/strings.h"
 #include "platform/render/camera.h"

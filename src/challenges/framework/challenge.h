@@ -1,9 +1,6 @@
 #pragma once
 
-#include "challenges/framework/answers.h"
-#include "challenges/framework/attempt.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/level_bar_challenge.h"
+#include "challenges/framework/level.h"
 #include "content/experience.h"
 #include "core/coins_controller.h"
 #include "platform/ui/canvas.h"
@@ -12,6 +9,7 @@ namespace brinko {
 
 class Camera;
 class ChallengeSession;
+class LevelBarChallenge;
 class Speak;
 
 /// The base of every game. Its scene needs nothing else: the exit button, the level bar, the level
@@ -19,7 +17,7 @@ class Speak;
 ///
 ///     BeginPlay(levels);
 ///     ...
-///     Answers::SetOptionInCard(word, true, "UAC_RIDD1");
+///     kit::Record(word, true, "UAC_RIDD1");
 ///     LevelBar().IncreaseLevelBar();
 ///     if (level.CheckIfWin()) {
 ///       level.ReviewDoneChallenge();

@@ -2,8 +2,10 @@
 
 #include "challenges/cards/open_cards.h"
 #include "challenges/framework/activities.h"
+#include "challenges/framework/attempt.h"
 #include "challenges/framework/challenge_interface.h"
 #include "challenges/framework/explanation/challenge_explanation.h"
+#include "challenges/framework/hub_access_activities.h"
 #include "challenges/framework/level_bar_challenge_by_scenes.h"
 #include "challenges/framework/level_bar_rainbow.h"
 #include "content/ab_manager.h"
@@ -144,8 +146,20 @@ void ChallengeSession::HideProgressBar() {
   ChallengeController::Instance().progressBar->HideProgressBar();
 }
 
-void ChallengeController::EnableElements(bool enabled) {
-  Instance().ui->object->Get<Canvas>()->SetEnabled(enabled);
+ChallengeSession* ChallengeSession::Find() {
+  return World::Find<ChallengeController>();
+}
+
+void ChallengeSession::CloseActivity(bool nextActivity) {
+  Attempt::CloseChallenge(nextActivity);
+}
+
+void ChallengeSession::OpenActivity(ActivityInfo activityInfo, bool fromView) {
+  HubAccessActivities::OpenActivity(std::move(activityInfo), fromView);
+}
+
+void ChallengeSession::EnableElements(bool enabled) {
+  ChallengeController::Instance().ui->object->Get<Canvas>()->SetEnabled(enabled);
 }
 
 bool ChallengeSession::ExitButtonShown() {

@@ -42,10 +42,6 @@ class ChallengeController final : public Service, public ChallengeSession {
   bool& challengeInitiated;
   bool& challengeFinished;
   std::string challengeIntelligence;
-  /// The costume of the companion that the camera showed last; empty when it showed none.
-  std::string companionIntelligence;
-  /// The card that the open story records on; empty when it has none.
-  std::string storyCard;
   IntelligenceData intelligenceData;
   BrinkoLog_CHALLENGE_PLAYED challengeInfoPlayed;
   /// The activity's record in `intelligenceData`, which is added when missing. Do not keep it.
@@ -89,8 +85,6 @@ class ChallengeController final : public Service, public ChallengeSession {
   static void ShowUIElements();
   static void HideUIElements();
   static void ShowProgressBar();
-  /// Switches the bars and the exit button off altogether, and on again.
-  static void EnableElements(bool enabled);
   static void ShowButtonsExit(bool shown);
   static Task DisplayBarInStart(float seconds);
   /// The bar belongs to the scene.

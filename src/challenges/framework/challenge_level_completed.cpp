@@ -6,6 +6,7 @@
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/framework/confetti.h"
+#include "challenges/framework/congratulations.h"
 #include "challenges/framework/radial_level_bar.h"
 #include "challenges/framework/results_view.h"
 #include "content/clips.h"

@@ -22,6 +22,13 @@ class ChallengeSession {
   int currentLevel = 0;
   /// The last level has been won, so the next level overlay leads to the results.
   bool finishChallenge = false;
+  /// The costume of the companion that the camera showed last; empty when it showed none.
+  std::string companionIntelligence;
+  /// The card that the open story records on; empty when it has none.
+  std::string storyCard;
+
+  /// Absent while no activity can be opened, as in a scene shown alone.
+  static ChallengeSession* Find();
 
   static void PlayTimer();
   static void StopTimer();
@@ -33,6 +40,16 @@ class ChallengeSession {
   /// there is no exit button: it is not shown, and showing it does nothing.
   static bool ExitButtonShown();
   static void ShowExitButton(bool shown);
+  /// Switches the bars and the exit button off altogether, and on again.
+  static void EnableElements(bool enabled);
+
+  /// Ends the activity for one that has no results of its own, such as a story at its last page:
+  /// the child goes back, or with `nextActivity` on to the next one.
+  static void CloseActivity(bool nextActivity = false);
+
+  /// Opens another activity, as its card on a hub would. `fromView` is false for a touch in the
+  /// camera's view, which first shows a transition; meanwhile further requests are ignored.
+  static void OpenActivity(ActivityInfo activityInfo, bool fromView = true);
 
   // The exit button
 

@@ -1,5 +1,6 @@
 #include "challenges/framework/results_view.h"
 
+#include "challenges/framework/attempt.h"
 #include "challenges/framework/celebration.h"
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/challenge_controller.h"

@@ -1,6 +1,6 @@
 #include "challenges/kit/picture_quiz.h"
 
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tweens.h"

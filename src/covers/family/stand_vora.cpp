@@ -1,7 +1,6 @@
 #include "covers/family/stand_vora.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/hub_access_activities.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/motion/idle_motion.h"
 #include "challenges/widgets/motion/rotation.h"
 #include "content/sounds_handler.h"
@@ -76,7 +75,7 @@ void Stand_VORA_2024_Button::OnPressClick() {
                     .haveChallenge = true,
                     .haveTutorial = true};
   LogInfo("<challenge><hub> - OpenActivity() {}", info.slugActivity);
-  HubAccessActivities::OpenActivity(std::move(info), false);
+  ChallengeSession::OpenActivity(std::move(info), false);
 }
 
 void Stand_VORA_2024_Experience::SetP2(Object& thing, Object& group) {

@@ -6,7 +6,7 @@
 #include "ar/brinko_trackable_event_handler.h"
 #include "ar/content_choices.h"
 #include "ar/tracking_signals.h"
-#include "challenges/framework/challenge_controller.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/brinko_info.h"
@@ -167,7 +167,7 @@ void NumbersOperationsInCanvas::Start() {
   ResetCardToQuestion();
   trackingTimes = 0;
   PlayIndicationFindCube();
-  if (World::Find<ChallengeController>()) ChallengeController::EnableElements(false);
+  if (ChallengeSession::Find()) ChallengeSession::EnableElements(false);
   TrackingSignals::Instance().foundForOperations.Connect(*this, [this] { ProcessTracking(); });
 }
 
@@ -586,7 +586,7 @@ Task NumbersOperationsInCanvas::PlaySoundDecimalResult() {
 
 void NumbersOperationsInCanvas::CloseThis() {
   LogInfo("<operation><number> - CloseThis()");
-  if (World::Find<ChallengeController>()) ChallengeController::EnableElements(true);
+  if (ChallengeSession::Find()) ChallengeSession::EnableElements(true);
   if (Settings::GetInt(SettingKeys::SIGHT_WORD) == 1)
     ContentChoices::Instance().SWBoolChecker = true;
   if (const Ref<Object> space = BrinkoInfo::Instance().spaceBackground) space->SetActive(false);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
+#include "challenges/kit/game.h"
 #include "platform/audio/audio_source.h"
 
 namespace brinko {

@@ -1,6 +1,6 @@
 #include "covers/pieces/dxq1_paper.h"
 
-#include "challenges/framework/congratulations.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "content/experience.h"

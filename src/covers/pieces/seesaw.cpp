@@ -1,10 +1,10 @@
 #include "covers/pieces/seesaw.h"
 
 #include "ar/content_choices.h"
-#include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/companion/companion_accesories_switcher.h"
 #include "challenges/framework/companion/companion_eyes.h"
 #include "challenges/framework/companion/companion_model.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/words/character_look.h"
 #include "content/async_experience_loader.h"
 #include "content/clips.h"
@@ -90,7 +90,7 @@ void Cover_YWP3_Tambolo_Companion::Wake() {
 }
 
 void Cover_YWP3_Tambolo_Companion::Start() {
-  const auto* controller = World::Find<ChallengeController>();
+  const ChallengeSession* controller = ChallengeSession::Find();
   if (companionAccesoriesType && needIntelligenceAccesories && !companionNormal && controller &&
       !controller->companionIntelligence.empty()) {
     companionAccesoriesType->SetCompanionType(controller->companionIntelligence);

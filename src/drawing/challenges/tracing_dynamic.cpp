@@ -1,6 +1,6 @@
 #include "drawing/challenges/tracing_dynamic.h"
 
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/ab_manager.h"
 #include "content/content_lookup.h"

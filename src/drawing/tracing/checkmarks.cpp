@@ -1,6 +1,6 @@
 #include "drawing/tracing/checkmarks.h"
 
-#include "challenges/framework/congratulations.h"
+#include "challenges/kit/game.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -1,8 +1,7 @@
 #include "experiences/catalogue/energy_sources.h"
 
 #include "ar/brinko_trackable_event_handler.h"
-#include "challenges/framework/activities.h"
-#include "challenges/framework/hub_access_activities.h"
+#include "challenges/kit/game.h"
 #include "content/async_experience_loader.h"
 #include "content/content_lookup.h"
 #include "content/sounds_handler.h"
@@ -362,7 +361,7 @@ void Energy_Sources_Button_Activity::OnPress() {
   info.typeActivity = TYPE_ACTIVITY::CHALLENGE;
   info.haveChallenge = true;
   LogInfo("<challenge><hub><daru> - OpenActivity() {}", info.slugActivity);
-  HubAccessActivities::OpenActivity(std::move(info), false);
+  ChallengeSession::OpenActivity(std::move(info), false);
 }
 
 // The plants.

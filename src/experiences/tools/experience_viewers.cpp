@@ -1,6 +1,7 @@
 #include "experiences/tools/experience_viewers.h"
 
 #include "behaviours/scene_utils.h"
+#include "content/async_asset_loader.h"
 #include "content/async_experience_loader.h"
 #include "content/vfs.h"
 #include "content/word_objects.h"

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/gallery.h"
 #include "platform/render/frame.h"

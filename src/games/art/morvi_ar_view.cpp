@@ -2,8 +2,8 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "backend/review_logs.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "core/brinko_info.h"
 #include "games/art/album.h"
 #include "platform/animation/animation_clip.h"

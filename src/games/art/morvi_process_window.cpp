@@ -1,7 +1,7 @@
 #include "games/art/morvi_process_window.h"
 
 #include "backend/rest_morvi.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "core/brinko_info.h"
 #include "core/data_controller.h"
 #include "core/hosts.h"

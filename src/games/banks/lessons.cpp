@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "core/language.h"
 #include "games/banks/lesson_builder.h"

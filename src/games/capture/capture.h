@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/framework/activities.h"
+#include "challenges/kit/game.h"
 #include "challenges/templates/capture/capture_game.h"
 
 /// The games in which bubbles are captured with a ray gun. Each registers itself with

@@ -1,6 +1,6 @@
 #include "games/capture/words_game.h"
 
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/base/log.h"
 

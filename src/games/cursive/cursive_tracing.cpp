@@ -1,7 +1,6 @@
 #include "games/cursive/cursive_tracing.h"
 
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "content/experience.h"
 #include "core/brinko_info.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/framework/challenge.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
 #include "drawing/tracing/checkmarks.h"

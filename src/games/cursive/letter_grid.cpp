@@ -1,6 +1,6 @@
 #include "games/cursive/letter_grid.h"
 
-#include "challenges/framework/answers.h"
+#include "challenges/kit/game.h"
 #include "core/brinko_info.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
@@ -9,7 +9,7 @@
 namespace brinko::cursive {
 
 void UITemplateCursiveLetter::SetStars(float percentage) {
-  const int count = Answers::GetStartsByPercentage(percentage);
+  const int count = kit::StarsFor(percentage);
   for (int k = 1; k <= Count(stars); ++k) {
     count >= k ? stars[k - 1]->SetCompleted() : stars[k - 1]->SetUncompleted();
   }
@@ -41,7 +41,7 @@ void UIGridCursivesLetters::DealPicks(const kit::Picks& picks,
                const std::string id = index < Count(picks.cards)
                                           ? picks.cards[index]
                                           : GridCardId(picks.cardPrefix, letters[index]);
-               card.SetStars(Answers::GetPercentageAchievementeCard(id));
+               card.SetStars(kit::CardPercentage(id));
                card.idAC = id;
                templates.emplace_back(card);
              });
@@ -64,8 +64,7 @@ void UIGridCursivesLetters::Show(bool shown) {
 
 void UIGridCursivesLetters::RefreshGridValues() {
   for (const Ref<UITemplateCursiveLetter>& card : templates) {
-    if (card && !card->idAC.empty())
-      card->SetStars(Answers::GetPercentageAchievementeCard(card->idAC));
+    if (card && !card->idAC.empty()) card->SetStars(kit::CardPercentage(card->idAC));
   }
 }
 

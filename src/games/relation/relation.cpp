@@ -1,4 +1,4 @@
-#include "challenges/framework/activities.h"
+#include "challenges/kit/game.h"
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"
 

@@ -1,7 +1,6 @@
 #include "games/shapes/colour_by_region.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "core/texts.h"

@@ -1,7 +1,6 @@
 #include "games/shapes/painting.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "content/content_lookup.h"
 #include "games/shapes/paper.h"
 #include "platform/scene/scenes.h"

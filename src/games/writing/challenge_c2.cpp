@@ -2,10 +2,7 @@
 
 #include "ar/brinko_data_trackable.h"
 #include "ar/target_tables.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/level_bar_challenge.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
 #include "core/brinko_info.h"

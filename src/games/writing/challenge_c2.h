@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
-#include "challenges/framework/level.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
 #include "core/records/activity_info.h"

@@ -1,10 +1,7 @@
 #include "games/writing/levels.h"
 
-#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/level_bar_challenge.h"
-#include "challenges/kit/record.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
+#include "challenges/kit/game.h"
 #include "games/writing/level_widgets.h"
 #include "games/writing/writing_surface.h"
 #include "platform/base/text.h"

@@ -1,5 +1,4 @@
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "core/app_modes.h"
 #include "games/writing/challenge_c2.h"

@@ -1,4 +1,5 @@
 #include "challenges/cards/open_cards.h"
+#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
 #include "core/app_modes.h"

@@ -4,6 +4,7 @@
 
 #include "backend/backend.h"
 #include "challenges/framework/activities.h"
+#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/framework.h"

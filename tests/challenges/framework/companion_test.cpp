@@ -1,6 +1,7 @@
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/companion/companion_accesories_switcher.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/framework/congratulations.h"
 #include "challenges/framework/continue/next_activity.h"
 #include "challenges/framework/continue/ui_continue_challenge.h"
 #include "challenges/framework/explanation/challenge_explanation.h"

@@ -1,3 +1,4 @@
+#include "content/async_asset_loader.h"
 #include "content/vfs.h"
 #include "core/app_modes.h"
 #include "core/country.h"

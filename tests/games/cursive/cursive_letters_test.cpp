@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "challenges/framework/activities.h"
+#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/hub_access_activities.h"
 #include "core/app_modes.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/framework/answers.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "tests/games/syllables/syllable_games.h"
 

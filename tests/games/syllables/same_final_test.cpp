@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "challenges/framework/answers.h"
 #include "games/syllables/same_final/same_final_1.h"
 #include "games/syllables/same_final/same_final_2.h"
 #include "tests/games/syllables/syllable_games.h"

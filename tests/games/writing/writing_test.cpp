@@ -10,6 +10,7 @@
 #include "core/language.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
+#include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
 #include "platform/ui/canvas.h"

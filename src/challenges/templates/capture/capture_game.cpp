@@ -1,5 +1,6 @@
 #include "challenges/templates/capture/capture_game.h"
 
+#include "challenges/kit/game.h"
 #include "challenges/templates/capture/bubble_sphere.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/helpers/math_utils.h"

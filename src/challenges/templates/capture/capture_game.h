@@ -5,6 +5,7 @@
 #include "challenges/templates/capture/gun.h"
 #include "challenges/templates/capture/object_bubble.h"
 #include "challenges/widgets/cameras/space_guide.h"
+#include "platform/scene/object_template.h"
 
 namespace brinko::capture {
 

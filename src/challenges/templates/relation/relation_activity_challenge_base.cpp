@@ -1,7 +1,6 @@
 #include "challenges/templates/relation/relation_activity_challenge_base.h"
 
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
 

@@ -1,8 +1,6 @@
 #include "challenges/templates/runner/challenge_dynamic.h"
 
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "shell/speak.h"

@@ -1,8 +1,7 @@
 #include "challenges/templates/runner/dynamic_challenge.h"
 
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/framework/answers.h"
+#include "challenges/kit/game.h"
 #include "core/language.h"
 
 namespace brinko {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "challenges/framework/challenge.h"
+#include "challenges/kit/game.h"
 #include "challenges/templates/runner/challenge_dynamic.h"
 #include "platform/scene/ready_ahead.h"
 

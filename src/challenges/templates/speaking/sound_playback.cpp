@@ -1,6 +1,6 @@
 #include "challenges/templates/speaking/sound_playback.h"
 
-#include "challenges/framework/attempt.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/audio/microphone.h"
@@ -215,7 +215,7 @@ void RequestMic::Init() {
 Task RequestMic::WaitForMicrophone() {
   constexpr float kPatience = 6;
   const TaskHandle waiting = After(std::max(kPatience, PlayMessage("microphone_missing")),
-                                   [] { Attempt::CloseChallenge(); });
+                                   [] { ChallengeSession::CloseActivity(); });
   co_await Until(Microphone::IsPresent);
   waiting.Stop();
   Finish();

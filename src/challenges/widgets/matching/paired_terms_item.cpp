@@ -1,6 +1,7 @@
 #include "challenges/widgets/matching/paired_terms_item.h"
 
 #include "core/texts.h"
+#include "platform/assets/resources.h"
 #include "shell/palettes.h"
 
 namespace brinko::PairedTerms {

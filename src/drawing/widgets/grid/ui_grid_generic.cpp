@@ -1,6 +1,6 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 
-#include "challenges/framework/answers.h"
+#include "challenges/kit/game.h"
 #include "content/ab_manager.h"
 #include "content/clips.h"
 #include "content/experience.h"
@@ -149,7 +149,7 @@ void UIGridGenericCard::Touch() {
 }
 
 void UIGridGenericCard::SetStars(float percentage) {
-  starsNumber = Answers::GetStartsByPercentage(percentage);
+  starsNumber = kit::StarsFor(percentage);
   LogInfo("<grid><ac> = SetStars() for {} -> {}", percentage, starsNumber);
   if (stars.empty()) return;
   for (int k = 1; k <= Count(stars); ++k) {
@@ -284,7 +284,7 @@ void UIGridGeneric::FillCard(UIGridGenericCard& card, int index, const std::stri
   if (starsFromOption) {
     acForOptions = slugAC;
     starsFromOptionsAC = true;
-    card.SetStars(Answers::GetPercentageOptionInAchievementeCard(slugAC, Lower(option)));
+    card.SetStars(kit::QuestionPercentage(slugAC, Lower(option)));
     card.idAC.clear();
     return;
   }
@@ -296,7 +296,7 @@ void UIGridGeneric::FillCard(UIGridGenericCard& card, int index, const std::stri
   } else {
     id = GridCardId(slugAC, option);
   }
-  card.SetStars(Answers::GetPercentageAchievementeCard(id));
+  card.SetStars(kit::CardPercentage(id));
   card.idAC = id;
 }
 
@@ -384,10 +384,9 @@ void UIGridGeneric::RefreshGridValues() {
   for (const Ref<UIGridGenericCard>& card : templates) {
     if (!card) continue;
     if (starsFromOptionsAC) {
-      card->SetStars(
-          Answers::GetPercentageOptionInAchievementeCard(acForOptions, Lower(card->option)));
+      card->SetStars(kit::QuestionPercentage(acForOptions, Lower(card->option)));
     } else if (!card->idAC.empty()) {
-      card->SetStars(Answers::GetPercentageAchievementeCard(card->idAC));
+      card->SetStars(kit::CardPercentage(card->idAC));
     }
   }
 }

@@ -4,9 +4,7 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "backend/rest_morvi.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/record.h"
+#include "challenges/kit/game.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"

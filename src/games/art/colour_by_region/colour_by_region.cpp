@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "ar/content_choices.h"
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/kit/record.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "core/app_modes.h"

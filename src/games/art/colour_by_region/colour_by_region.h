@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/cards/card_rows.h"
-#include "challenges/framework/challenge.h"
+#include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "drawing/surfaces/fill_view.h"
 #include "drawing/widgets/palette/color_palette.h"

@@ -1,6 +1,5 @@
-#include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "games/art/colour_by_region/colour_by_region.h"
 #include "platform/ui/fitters.h"
 #include "theme/theme.h"

@@ -1,5 +1,5 @@
 #include "ar/brinko_trackable_event_handler.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/base/log.h"

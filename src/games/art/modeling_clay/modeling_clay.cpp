@@ -4,12 +4,7 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/content_choices.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/level_bar_challenge.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/record.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "content/content_lookup.h"
 #include "core/brinko_info.h"
 #include "core/language.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/framework/challenge.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/kit/game.h"
 #include "content/asset_bundle_bank.h"
 #include "content/vfs.h"
 #include "core/modes.h"

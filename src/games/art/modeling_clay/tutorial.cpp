@@ -1,4 +1,4 @@
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "content/content_lookup.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"

@@ -1,6 +1,6 @@
 #include "games/art/painting/frame_scene.h"
 
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "content/content_lookup.h"
 #include "games/art/painting/painting_frame.h"
 #include "games/art/painting/template_draw_option.h"

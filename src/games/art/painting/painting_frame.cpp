@@ -4,8 +4,7 @@
 #include <cmath>
 #include <future>
 
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "core/childrens_controller.h"
 #include "core/coins_controller.h"
 #include "core/language.h"

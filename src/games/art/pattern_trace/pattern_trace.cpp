@@ -1,9 +1,6 @@
 #include "games/art/pattern_trace/pattern_trace.h"
 
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/record.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
 #include "core/language.h"

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"

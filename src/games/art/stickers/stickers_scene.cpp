@@ -1,5 +1,5 @@
-#include "challenges/framework/activities.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/touch/touch_gesture.h"
 #include "content/clips.h"

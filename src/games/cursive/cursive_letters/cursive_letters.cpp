@@ -1,10 +1,7 @@
 #include "games/cursive/cursive_letters/cursive_letters.h"
 
 #include "ar/brinko_data_trackable.h"
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/record.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/word_assets.h"

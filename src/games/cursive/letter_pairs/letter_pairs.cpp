@@ -2,10 +2,7 @@
 
 #include <map>
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/record.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
@@ -129,7 +126,7 @@ std::vector<Asset<Sprite>> Self::GetImageLetters(const std::vector<std::string>&
 void Self::RefreshStarsAndLocks() {
   lockEverythingAfter = false;
   for (const Ref<UIGridGenericCard>& card : gridGeneric->templates) {
-    card->SetStars(Answers::GetPercentageAchievementeCard(card->idAC));
+    card->SetStars(kit::CardPercentage(card->idAC));
   }
   for (const Ref<UIGridGenericCard>& card : gridGeneric->templates)
     card->DisablePadlock();

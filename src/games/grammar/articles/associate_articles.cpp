@@ -1,6 +1,6 @@
 #include "games/grammar/articles/associate_articles.h"
 
-#include "challenges/framework/activities.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "content/word_objects.h"
 #include "core/texts.h"

@@ -1,8 +1,6 @@
 #include "games/grammar/body/body_parts.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/level_bar_challenge.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/screen.h"

@@ -1,7 +1,6 @@
 #include "games/grammar/body/face_parts.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/level_bar_challenge.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "theme/press_effect.h"

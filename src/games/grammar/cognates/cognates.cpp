@@ -1,7 +1,6 @@
 #include "games/grammar/cognates/cognates.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "content/word_objects.h"
 #include "core/texts.h"

@@ -1,7 +1,6 @@
 #include "games/grammar/conjunctions/conjunctions.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"

@@ -1,6 +1,6 @@
 #include "games/grammar/diminutives/diminutives.h"
 
-#include "challenges/framework/activities.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"

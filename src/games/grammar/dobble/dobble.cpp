@@ -1,6 +1,6 @@
 #include "games/grammar/dobble/dobble.h"
 
-#include "challenges/framework/activities.h"
+#include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "theme/press_effect.h"
 

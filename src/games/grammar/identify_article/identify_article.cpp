@@ -1,7 +1,6 @@
 #include "games/grammar/identify_article/identify_article.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"

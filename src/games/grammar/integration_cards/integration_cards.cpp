@@ -1,7 +1,6 @@
 #include "games/grammar/integration_cards/integration_cards.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "core/app_modes.h"
 #include "core/language.h"
 #include "core/texts.h"

@@ -1,7 +1,6 @@
 #include "games/grammar/interrog_phrases/interrog_phrases.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/level_bar_challenge.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 
 namespace brinko::interrog_phrases {

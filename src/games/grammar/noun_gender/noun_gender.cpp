@@ -1,7 +1,6 @@
 #include "games/grammar/noun_gender/noun_gender.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 
 namespace brinko::noun_gender {

@@ -1,7 +1,6 @@
 #include "games/grammar/plurals/plurals.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "core/texts.h"

@@ -1,6 +1,6 @@
 #include "games/grammar/read_select/read_select.h"
 
-#include "challenges/framework/activities.h"
+#include "challenges/kit/game.h"
 #include "content/word_assets.h"
 #include "core/texts.h"
 #include "platform/base/random.h"

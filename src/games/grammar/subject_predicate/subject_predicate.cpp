@@ -1,7 +1,6 @@
 #include "games/grammar/subject_predicate/subject_predicate.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 

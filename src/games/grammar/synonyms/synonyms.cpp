@@ -1,6 +1,6 @@
 #include "games/grammar/synonyms/synonyms.h"
 
-#include "challenges/framework/activities.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"
 

@@ -1,6 +1,6 @@
 #include "games/grammar/verbs/verb_tenses.h"
 
-#include "challenges/framework/activities.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/base/strings.h"

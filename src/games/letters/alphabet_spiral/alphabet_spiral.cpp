@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/companion_tovi.h"
-#include "challenges/kit/record.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "core/language.h"
 #include "core/texts.h"

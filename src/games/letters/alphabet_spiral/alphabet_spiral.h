@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
-#include "challenges/framework/level.h"
+#include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"

@@ -3,12 +3,8 @@
 #include <map>
 #include <set>
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/record.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/word_assets.h"
@@ -107,7 +103,7 @@ void Game::Start() {
 void Game::RefreshStarsAndLocks() {
   std::vector<int> stars;
   for (const Ref<UIGridGenericCard>& card : gridGeneric->templates) {
-    card->SetStars(Answers::GetPercentageAchievementeCard(card->idAC));
+    card->SetStars(kit::CardPercentage(card->idAC));
     stars.push_back(card->starsNumber);
   }
   const std::vector<bool> locked = Locks(optionsGrid, stars);

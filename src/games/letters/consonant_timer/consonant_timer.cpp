@@ -1,9 +1,7 @@
 #include "games/letters/consonant_timer/consonant_timer.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/words/letters_3d.h"
 #include "core/country.h"
 #include "core/language.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "challenges/kit/dealer.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "games/letters/consonant_timer/clock_behaviour.h"
 #include "theme/view_3d.h"

@@ -1,8 +1,7 @@
 #include "games/letters/final_consonant/final_consonant.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "content/word_objects.h"
 #include "core/country.h"
 #include "core/texts.h"

@@ -1,9 +1,7 @@
 #include "games/letters/letter_cards/letter_cards.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/level_bar_challenge.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/words/letters_3d.h"
 #include "content/clips.h"
 #include "core/app_modes.h"

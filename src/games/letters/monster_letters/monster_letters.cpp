@@ -3,11 +3,7 @@
 #include <algorithm>
 
 #include "behaviours/scene_utils.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/record.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
 #include "core/language.h"

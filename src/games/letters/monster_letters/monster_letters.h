@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/framework/level.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/widgets/drag/drag_3d_simple.h"
 #include "challenges/widgets/feedback/fading_ui.h"
@@ -14,6 +14,7 @@
 #include "games/letters/monster_letters/monster_of_cookies.h"
 #include "games/letters/monster_letters/stars_file.h"
 #include "platform/render/camera.h"
+#include "platform/scene/object_template.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/text/text_3d.h"
 #include "platform/ui/canvas_group.h"

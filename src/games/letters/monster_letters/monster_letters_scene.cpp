@@ -1,5 +1,5 @@
-#include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "games/letters/monster_letters/monster_letters.h"
 #include "platform/ui/endless_scroll.h"
 #include "platform/ui/fitters.h"

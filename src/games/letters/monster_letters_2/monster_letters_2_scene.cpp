@@ -1,5 +1,5 @@
-#include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "games/letters/monster_letters/monster_letters.h"
 #include "games/letters/monster_letters_2/monster_letters_2.h"
 #include "platform/ui/linear_layout.h"

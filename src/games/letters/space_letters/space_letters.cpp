@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "challenges/framework/answers.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/record.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
@@ -334,7 +329,7 @@ void SpaceLetters::ProcessValuesTQ() {
   for (size_t i = 0; i < optionsGrid.size() && i < gridGeneric->templates.size(); ++i) {
     UIGridGenericCard& card = *gridGeneric->templates[i];
     card.idAC = GetSlugQuestionData(optionsGrid[i]);
-    card.SetStars(Answers::GetPercentageOptionInAchievementeCard(kCard.Unique(), card.idAC));
+    card.SetStars(kit::QuestionPercentage(kCard.Unique(), card.idAC));
   }
 }
 
@@ -708,8 +703,7 @@ void SpaceLetters::Record(bool success) {
     return;
   }
   const std::string question = GetWordInEnglish(currentSlugWord);
-  if (Language::Is(LANGUAGE::ES) && currentSlugWord == "nnandu")
-    Answers::Instance().questionDataNotConsider = true;
+  if (Language::Is(LANGUAGE::ES) && currentSlugWord == "nnandu") kit::DiscountNextRecord();
   if (success) {
     kit::RecordSuccess(question, kCard.Unique());
   } else {

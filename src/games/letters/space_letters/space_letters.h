@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/cards/card_rows.h"
-#include "challenges/framework/challenge.h"
-#include "challenges/framework/level.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/cameras/space_guide.h"
 #include "content/vfs.h"
 #include "core/language.h"

@@ -1,11 +1,7 @@
 #include "games/letters/stop_letter/stop_letter.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/clips.h"

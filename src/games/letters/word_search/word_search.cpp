@@ -1,8 +1,7 @@
 #include "games/letters/word_search/word_search.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/templates/writing/letter_grid.h"

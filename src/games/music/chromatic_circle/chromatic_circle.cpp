@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/level_bar_challenge.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "core/texts.h"
 #include "games/music/stage/heard_seconds.h"

@@ -1,7 +1,6 @@
 #include "games/music/identify_patterns/identify_patterns.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 

@@ -1,7 +1,8 @@
 #include "games/music/identify_volumes/identify_volumes.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include <numeric>
+
+#include "challenges/kit/game.h"
 #include "platform/base/random.h"
 
 namespace brinko::identify_volumes {

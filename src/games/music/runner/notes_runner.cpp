@@ -1,10 +1,7 @@
 #include "games/music/runner/notes_runner.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/record.h"
+#include "challenges/kit/game.h"
 #include "content/word_assets.h"
 #include "core/texts.h"
 #include "experiences/effects/particles.h"

@@ -1,10 +1,7 @@
 #include "games/music/theatre/instruments_theatre.h"
 
-#include "challenges/framework/activities.h"
 #include "challenges/framework/companion/companion_eyes.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/level_bar_challenge.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/cameras/camera_moves.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/clips.h"

@@ -1,6 +1,6 @@
 #include "games/music/theatre/simple_button.h"
 
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"

@@ -1,9 +1,6 @@
 #include "games/music/xylophone/xylophone.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/level_bar_challenge.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/motion/movers.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"

@@ -1,9 +1,7 @@
 #include "games/nature/ecosystem/ecosystem.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "content/word_objects.h"
 #include "platform/base/random.h"

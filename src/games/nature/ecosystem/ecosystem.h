@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"

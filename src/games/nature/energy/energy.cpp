@@ -1,5 +1,5 @@
-#include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "games/nature/energy/energy_pairing.h"
 #include "games/nature/energy/power_plants.h"
 #include "platform/ui/canvas_group.h"

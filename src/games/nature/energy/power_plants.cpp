@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/language.h"
 #include "core/texts.h"

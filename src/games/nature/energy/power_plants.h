@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
-#include "challenges/kit/turn_game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -1,9 +1,7 @@
 #include "games/nature/firefighters/firemans.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "games/nature/highlight/highlight_3d_object.h"
 #include "platform/base/random.h"

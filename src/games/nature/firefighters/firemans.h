@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "games/nature/firefighters/fire_pieces.h"
 #include "platform/ui/label.h"
 

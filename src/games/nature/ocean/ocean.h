@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "games/nature/ocean/ocean_pieces.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"

@@ -1,6 +1,6 @@
 #include "games/nature/ocean/ocean_pieces.h"
 
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/cameras/touch_cameras.h"
 #include "content/vfs.h"
 #include "content/word_objects.h"

@@ -1,8 +1,7 @@
 #include "games/nature/recycling/recycle.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/cameras/look_round_hint.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/touch/collider_aids.h"

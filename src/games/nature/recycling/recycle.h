@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "games/nature/recycling/recycle_pieces.h"
 #include "games/nature/recycling/recycler_companion.h"
+#include "platform/scene/object_template.h"
 
 namespace brinko::NAT_KIN_1_Recycle {
 

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/record.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/motion/idle_motion.h"
 #include "content/clips.h"
 #include "core/language.h"

@@ -1,7 +1,6 @@
 #include "games/numbers/count_five_by_five/count_five_by_five.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
+#include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/ui/button.h"

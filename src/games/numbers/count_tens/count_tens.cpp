@@ -1,9 +1,7 @@
 #include "games/numbers/count_tens/count_tens.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/companion_tovi.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "core/texts.h"
 #include "platform/base/random.h"

@@ -1,8 +1,6 @@
 #include "games/numbers/count_to_39/count_to_39.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "core/texts.h"
 #include "platform/ui/button.h"

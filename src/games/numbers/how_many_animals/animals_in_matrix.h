@@ -8,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/handlers.h"
 #include "platform/scene/object.h"
+#include "platform/scene/object_template.h"
 
 namespace brinko::how_many_animals {
 

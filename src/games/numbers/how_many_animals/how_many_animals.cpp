@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/framework/activities.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
 #include "core/glyphs.h"

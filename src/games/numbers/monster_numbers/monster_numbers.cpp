@@ -1,7 +1,6 @@
 #include "games/numbers/monster_numbers/monster_numbers.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"

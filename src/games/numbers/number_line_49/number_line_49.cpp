@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"

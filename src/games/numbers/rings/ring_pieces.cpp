@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "challenges/framework/answers.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/numbers/rings/rings.h"
 #include "platform/base/random.h"

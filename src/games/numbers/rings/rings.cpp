@@ -3,13 +3,8 @@
 #include <algorithm>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/framework/activities.h"
-#include "challenges/framework/challenge_session.h"
 #include "challenges/framework/companion/companion_model.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/record.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "core/app_modes.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
+#include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/clips.h"
 #include "content/word_objects.h"

@@ -1,12 +1,7 @@
 #include "games/numbers/sets_hub/sets_hub.h"
 
 #include "challenges/cards/open_cards.h"
-#include "challenges/framework/activities.h"
-#include "challenges/framework/answers.h"
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/hub_access_activities.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/turn_game.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "core/childrens_controller.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
@@ -109,7 +104,7 @@ void Hub::HandleActionTQ(const std::string& slug) {
   Banner().HideMessageNow();
   LogInfo("<challenge> - Open Challenge_{}", slug);
   if (const std::optional<ActivityInfo> info = Activities::GetActivityInfo(slug)) {
-    HubAccessActivities::OpenActivity(*info, true);
+    ChallengeSession::OpenActivity(*info, true);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
+#include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "platform/scene/ready_ahead.h"
 

@@ -2,8 +2,7 @@
 
 #include <set>
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/word_objects.h"
 #include "platform/scene/object_template.h"

@@ -2,9 +2,7 @@
 
 #include <set>
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/record.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "core/brinko_info.h"
 #include "platform/base/random.h"

@@ -1,7 +1,7 @@
 #include "games/reading/read_words_nn/read_words_nn.h"
 
-#include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/ui/button.h"
 

@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "content/content_lookup.h"
 #include "drawing/engine/stroke_tester.h"
 #include "games/shapes/paper.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
+#include "challenges/kit/game.h"
 #include "drawing/engine/drawer.h"
 #include "drawing/engine/stroke_tester.h"
 #include "platform/scene/object_template.h"

@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/level_track.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "content/content_lookup.h"
 #include "drawing/surfaces/fill_view.h"
 #include "games/shapes/paper.h"

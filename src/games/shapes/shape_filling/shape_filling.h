@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
+#include "challenges/kit/game.h"
 #include "drawing/engine/drawer.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/layout.h"

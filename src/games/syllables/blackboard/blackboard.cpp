@@ -1,6 +1,7 @@
 #include "games/syllables/blackboard/blackboard.h"
 
 #include "challenges/widgets/sound/sound_effects.h"
+#include "content/async_asset_loader.h"
 #include "content/clips.h"
 #include "core/brinko_info.h"
 #include "core/language.h"

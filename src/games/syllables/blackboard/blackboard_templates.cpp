@@ -1,6 +1,6 @@
 #include "games/syllables/blackboard/blackboard_templates.h"
 
-#include "challenges/framework/activities.h"
+#include "challenges/kit/game.h"
 #include "games/syllables/blackboard/blackboard.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"

@@ -1,7 +1,7 @@
 #include "games/syllables/number_syllables/number_syllables.h"
 
-#include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "content/clips.h"
 #include "platform/base/random.h"

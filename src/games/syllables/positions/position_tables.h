@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "challenges/framework/activities.h"
+#include "challenges/kit/game.h"
 #include "games/syllables/word_pool.h"
 
 namespace brinko::syllable_positions {

@@ -2,10 +2,9 @@
 
 #include <numeric>
 
-#include "challenges/framework/activities.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/variants.h"
 #include "core/app_modes.h"

@@ -3,9 +3,8 @@
 #include <map>
 #include <set>
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"

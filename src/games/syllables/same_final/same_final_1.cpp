@@ -1,8 +1,7 @@
 #include "games/syllables/same_final/same_final_1.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/syllables/word_pool.h"
 

@@ -1,8 +1,7 @@
 #include "games/syllables/same_final/same_final_2.h"
 
-#include "challenges/framework/activities.h"
-#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "content/word_objects.h"
 #include "core/texts.h"

@@ -2,10 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "challenges/framework/challenge_session.h"
-#include "challenges/framework/congratulations.h"
-#include "challenges/framework/ui_companion_message.h"
-#include "challenges/kit/record.h"
+#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"

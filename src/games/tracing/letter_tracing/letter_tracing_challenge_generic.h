@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/cards/card_rows.h"
-#include "challenges/framework/level.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
 #include "drawing/challenges/letter_tracing_definition.h"

@@ -1,7 +1,7 @@
 #include "games/tracing/letter_tracing/letter_tracing_scene.h"
 
-#include "challenges/framework/activities.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/content_lookup.h"
 #include "drawing/challenges/ui_button_phonetic_sound.h"

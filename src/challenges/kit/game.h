@@ -1,0 +1,33 @@
+#pragma once
+
+// What a game calls of the activity that is open: its base, the turn game; the exit button's views
+// through `Challenge::Controller()`; the banner that instructs; the level bar; what it records; the
+// voices that praise; and its entry. The framework's workings stay behind these, so that they can
+// change without rebuilding the games: a game includes this and the builders of its scene, and
+// never a header of challenges/framework.
+
+#include <string_view>
+
+#include "challenges/framework/activities.h"
+#include "challenges/framework/challenge_session.h"
+#include "challenges/framework/congratulations.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "challenges/framework/level_track.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/record.h"
+#include "challenges/kit/turn_game.h"
+
+namespace brinko::kit {
+
+// The answers are recorded through record.h, on unique cards.
+
+/// Success rates in percent, 0 when unknown: the mean of a card's questions, and one question's.
+float CardPercentage(std::string_view card);
+float QuestionPercentage(std::string_view card, std::string_view question);
+/// From 0 to 3 stars.
+int StarsFor(float percentage);
+/// The next answer recorded on a unique card is kept, but its question does not count towards the
+/// card's mean.
+void DiscountNextRecord();
+
+}  // namespace brinko::kit
