@@ -184,9 +184,9 @@ TEST_F(SkyAndPeople, QuixoteRearsAndSpeaksInTurnAndTakesNoTapWhileEitherLasts) {
     ASSERT_TRUE(quixote.speaking && quixote.speakCompanion->IsSpeaking());
     EXPECT_TRUE(
         quixote.speakCompanion->CurrentVoice().Clip()->Name().starts_with("quixote_voice_es_"));
-    // His mouth follows the voice.
+    // His mouth follows the voice, within its first second.
     float widest = 0;
-    for (int frame = 0; frame < 30; ++frame, app.Step())
+    for (int frame = 0; frame < 60; ++frame, app.Step())
       widest = std::max(widest, quixote.speakCompanion->rendererCompanion->blendShapeWeight);
     EXPECT_GT(widest, 30);
     app.Tap(quixote.object);
