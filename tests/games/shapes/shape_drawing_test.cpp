@@ -10,16 +10,10 @@
 namespace brinko::shapes {
 namespace {
 
-class ShapeDrawing : public testing::Test {
+class ShapeDrawing : public OpenShapeGame<ShapeDrawLB, &ShapeDrawLB::drawer> {
  protected:
-  void SetUp() override {
-    drive::EnterActivity(driver, "KIN_VIS_Shape_Drawing");
-    driver.Until([this] { return shell() && shell()->drawer->eval; }, "the first drawing");
-  }
-  Ref<ShapeDrawLB> shell() const { return FindComponent<ShapeDrawLB>(); }
-  ShapeDrawC& drawer() const { return *shell()->drawer; }
-
-  drive::AppDriver driver;
+  void SetUp() override { Open("KIN_VIS_Shape_Drawing", "the first drawing"); }
+  ShapeDrawC& drawer() const { return Drawer(); }
 };
 
 TEST_F(ShapeDrawing, NumbersEachStrokeStartAndTheEndWhichTakesTheFirstOnesPlaceAtTheLastStroke) {

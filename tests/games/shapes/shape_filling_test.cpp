@@ -10,16 +10,10 @@
 namespace brinko::shapes {
 namespace {
 
-class ShapeFilling : public testing::Test {
+class ShapeFilling : public OpenShapeGame<ShapeFillLB, &ShapeFillLB::filler> {
  protected:
-  void SetUp() override {
-    drive::EnterActivity(driver, "KIN_VIS_Shape_Filling");
-    driver.Until([this] { return shell() && shell()->filler->eval; }, "the first shape");
-  }
-  Ref<ShapeFillLB> shell() const { return FindComponent<ShapeFillLB>(); }
-  ShapeFillC& filler() const { return *shell()->filler; }
-
-  drive::AppDriver driver;
+  void SetUp() override { Open("KIN_VIS_Shape_Filling", "the first shape"); }
+  ShapeFillC& filler() const { return Drawer(); }
 };
 
 TEST_F(ShapeFilling, OffersNextOnlyWhenMoreThanTheShareIsCovered) {

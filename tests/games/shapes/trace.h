@@ -1,6 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
 #include "drawing/engine/drawer.h"
+#include "platform/scene/find.h"
 #include "platform/ui/label.h"
 #include "tools/drive/play/roads.h"
 
@@ -22,5 +28,20 @@ inline void Trace(drive::Driver& driver, const DDrawer& drawer, const Stroke& po
   }
   driver.Trace(pixels);
 }
+
+/// A shape game opened at its first board, to be judged: the activity's shell `Shell` and the
+/// drawer that its member `kDrawer` holds, once that drawer judges what is drawn.
+template <class Shell, auto kDrawer>
+class OpenShapeGame : public testing::Test {
+ protected:
+  void Open(const std::string& slug, std::string_view first) {
+    drive::EnterActivity(driver, slug);
+    driver.Until([this] { return shell() && (shell().Get()->*kDrawer)->eval; }, first);
+  }
+  Ref<Shell> shell() const { return FindComponent<Shell>(); }
+  auto& Drawer() const { return *(shell().Get()->*kDrawer); }
+
+  drive::AppDriver driver;
+};
 
 }  // namespace brinko::shapes
