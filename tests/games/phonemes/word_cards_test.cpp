@@ -1,0 +1,191 @@
+#include "games/phonemes/word_cards/word_cards.h"
+
+#include <gmock/gmock.h>
+
+#include "ar/content_choices.h"
+#include "challenges/kit/word_table/word_table.h"
+#include "content/clips.h"
+#include "core/brinko_info.h"
+#include "core/setting_keys.h"
+#include "platform/scene/find.h"
+#include "platform/storage/settings.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::word_cards {
+namespace {
+
+using drive::LoggedAnswer;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using Game = Challenge_LIN_VIS_Vowel_Sequence_Cards_1;
+
+TEST(WordCardsContent, EveryWordShownSpellsItsRowAndSaysEachOfItsLettersAsItSounds) {
+  drive::AppDriver driver;
+  for (const Variant& variant : Variants()) {
+    drive::EnterActivity(driver, std::string(variant.slug));
+    for (const bool chile : {true, false}) {
+      for (const Option& option : OptionsOf(variant.slug, chile)) {
+        SCOPED_TRACE(fmt::format("{} {}", variant.slug, option.word));
+        const Text word(option.word);
+        EXPECT_EQ(ShownName(option), word);
+        for (const int gap : GapsOf(option)) {
+          ASSERT_LT(gap, word.Length());
+          EXPECT_THAT(variant.pieces, testing::Contains(PieceLetter(word[gap])));
+        }
+        for (int i = 0; i < word.Length(); ++i) {
+          // The teacher's recording of the letter's sound, never its name.
+          const Text sound = Clips::LetterSoundAt(word.ToLower(), i);
+          EXPECT_TRUE(kit::WordTable::LetterSoundClip(sound, kit::WordTable::Voice::Teacher,
+                                                      Need::Optional))
+              << sound.Utf8();
+        }
+      }
+    }
+    drive::ReturnToMain(driver);
+  }
+}
+
+TEST(WordCardsGaps, AreTheRowsGapsOrElseTheVowelsInSmallLetters) {
+  const struct {
+    Option option;
+    std::vector<int> gaps;
+  } rows[] = {
+      {{.word = "Uno"}, {2}},
+      {{.word = "Ocho"}, {3}},
+      {{.word = "Cuatro"}, {1, 2, 5}},
+      {{.word = "Quince", .gaps = "25"}, {2, 5}},
+      {{.word = "Dieciséis"}, {1, 2, 4, 6, 7}},
+      {{.word = "Pingüino", .gaps = "0"}, {0}},
+      {{.word = "Jirafa"}, {1, 3, 5}},
+  };
+  for (const auto& row : rows) {
+    EXPECT_THAT(GapsOf(row.option), ElementsAreArray(row.gaps)) << row.option.word;
+  }
+}
+
+TEST(WordCardsGaps, AFilledGapShowsTheAccentThatTheWordHasThere) {
+  EXPECT_EQ(FilledLetter({.word = "León"}, 2, "O"), "ó");
+  EXPECT_EQ(FilledLetter({.word = "Dieciséis"}, 6, "E"), "é");
+  EXPECT_EQ(FilledLetter({.word = "Dieciséis"}, 2, "E"), "E");
+  EXPECT_EQ(PieceLetter("ó"), "O");
+}
+
+TEST(WordCardsContent, ChileHasThePeanutInThePlaceOfTheFly) {
+  const auto slugs = [](bool chile) {
+    std::vector<std::string_view> level2;
+    for (const Option& option : OptionsOf("LIN_VIS_Consonant_Sequence_Cards_1", chile)) {
+      if (option.level == 2) level2.push_back(option.slug);
+    }
+    return level2;
+  };
+  EXPECT_THAT(slugs(true), ElementsAre("peanut", "palm", "wolf", "whistle"));
+  EXPECT_THAT(slugs(false), ElementsAre("fly", "palm", "wolf", "whistle"));
+}
+
+TEST(CountingGrid, HoldsAsManyThingsAsTheNumberWithTheShorterRowFirst) {
+  for (int count = 1; count <= 20; ++count) {
+    const std::vector<int> rows = GridRows(count);
+    int things = 0;
+    for (const int row : rows)
+      things += row;
+    EXPECT_EQ(things, count);
+    for (size_t i = 1; i < rows.size(); ++i)
+      EXPECT_EQ(rows[i], rows.back()) << count;
+    EXPECT_GT(rows.front(), 0) << count;
+  }
+  EXPECT_THAT(GridRows(5), ElementsAre(1, 2, 2));
+  EXPECT_THAT(GridRows(16), ElementsAre(4, 4, 4, 4));
+  EXPECT_THAT(GridRows(17), ElementsAre(1, 4, 4, 4, 4));
+  EXPECT_THAT(GridRows(0), testing::IsEmpty());
+}
+
+class WordCards : public testing::Test {
+ protected:
+  void Open(const std::string& slug) {
+    play.emplace(driver, slug, false);
+    drive::EnterActivity(driver, slug);
+    driver.Until([&] { return play->Find<Game>().IsAsking(); }, "the first word");
+  }
+  const Game& game() { return play->Find<Game>(); }
+  Ref<Object> Piece(std::string_view letter) { return game().pieces->Find(letter); }
+  Ref<Object> WrongPiece() {
+    for (const Ref<Object>& piece : game().pieces->Dealt()) {
+      if (piece->name != game().OpenGaps().front()->name) return piece;
+    }
+    return {};
+  }
+  void DropRight() {
+    driver.Drag(Piece(game().OpenGaps().front()->name), game().OpenGaps().front());
+  }
+  void UntilAsking() {
+    driver.Until([&] { return game().IsAsking(); }, "the board");
+  }
+
+  drive::AppDriver driver;
+  std::optional<drive::Play> play;
+};
+
+TEST_F(WordCards, AWordRecordsOneFailureAtItsFirstWrongDropAndOneSuccessWhenItIsComplete) {
+  Open("LIN_VIS_Vowel_Sequence_Cards_2");
+  const std::string slug(game().current.slug);
+  for (int wrong = 0; wrong < 2; ++wrong) {
+    driver.Drag(WrongPiece(), game().OpenGaps().front());
+    UntilAsking();
+  }
+  // A right piece let go away from the gaps is wrong too.
+  driver.Drag(Piece(game().OpenGaps().front()->name), Vec2(10, 10));
+  UntilAsking();
+  EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_RSVP1", slug, 1, 0}));
+  while (!game().OpenGaps().empty()) {
+    DropRight();
+    driver.Wait(0.3f);
+  }
+  driver.Until(
+      [&] { return !drive::LoggedAnswers().empty() && drive::LoggedAnswers()[0].successes; },
+      "the word's success");
+  EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_RSVP1", slug, 2, 1}));
+}
+
+TEST_F(WordCards, AFinishedNumberWordBringsAsManyThings) {
+  Open("LIN_VIS_Vowel_Sequence_Cards_3");
+  const int number = std::stoi(std::string(game().current.slug));
+  while (!game().OpenGaps().empty()) {
+    DropRight();
+    driver.Wait(0.3f);
+  }
+  Object& stage = game().objectView->Stage();
+  driver.Until([&] { return stage.ChildCount() > 0 && stage.Child(0).name == "Row 1"; },
+               "the grid");
+  int things = 0;
+  for (Object* row : stage.Children())
+    things += row->ChildCount();
+  EXPECT_EQ(things, number);
+}
+
+TEST_F(WordCards, TheNextLevelsWordsComeAsSoonAsALevelIsWon) {
+  Open("LIN_VIS_Vowel_Sequence_Cards_1");
+  for (int word = 0; word < 2; ++word) {
+    EXPECT_EQ(game().current.level, 1);
+    while (!game().OpenGaps().empty())
+      DropRight();
+    driver.Until([&] { return game().IsAsking() && game().piecesFilled == 0; }, "the next word");
+  }
+  EXPECT_EQ(game().current.level, 2);
+}
+
+TEST_F(WordCards, SwitchesTheSightWordsOffWhileItPlaysAndBackOnWhenItGoes) {
+  // As the main scene's switch leaves them when the child has turned the sight words on.
+  BrinkoInfo::Instance().SIGHT_WORD_APP = true;
+  Settings::SetInt(SettingKeys::SIGHT_WORD, 1);
+  ContentChoices::Instance().SWBoolChecker = true;
+  Open("LIN_VIS_Vowel_Sequence_Cards_1");
+  EXPECT_FALSE(ContentChoices::Instance().SWBoolChecker);
+  // The main scene sets the flag itself: the game's scene goes, and nothing comes after it.
+  FindComponent<Game>()->object->Destroy();
+  driver.Step();
+  EXPECT_TRUE(ContentChoices::Instance().SWBoolChecker);
+}
+
+}  // namespace
+}  // namespace brinko::word_cards
