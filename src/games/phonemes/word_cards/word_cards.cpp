@@ -27,6 +27,7 @@ using Game = Challenge_LIN_VIS_Vowel_Sequence_Cards_1;
 constexpr char kTryAgain[] = "companion_oh_try_again";
 constexpr char kFilled[] = "Filled";
 constexpr float kNumberGridSeconds = 3;
+constexpr float kLargestPiece = 40;
 /// The things that a finished number word brings, all of one kind.
 constexpr std::string_view kGridThings[] = {"sheep",  "bee",   "rabbit", "chair",
                                             "carrot", "clock", "frog"};
@@ -101,16 +102,19 @@ void Game::DealPieces() {
   // On the last level the pieces come in a new order for every word.
   if (currentLevel == levels.Count() - 1) Random::Shuffle(pieceOrder);
   const int n = Count(pieceOrder);
-  const float row = 0.8f * widthCanvas;
-  GridLayout& grid = *pieces->object->Get<GridLayout>();
+  // The sizes follow the board's width, up to what leaves the thing and the word their room.
+  const float row = 0.8f * AreaWidth();
   if (variant->consonants) {
-    grid.cellSize.x = 0.85f * row / n;
-    grid.spacing = Vec2(0.1f * row / (n - 1));
+    pieceSize.x = std::min(0.85f * row / n, kLargestPiece);
+    pieceSpacing = std::min(0.1f * row / (n - 1), 8.0f);
   } else {
-    grid.cellSize.x = 0.19f * row;
-    grid.spacing = Vec2(0.13f * grid.cellSize.x);
+    pieceSize.x = std::min(0.19f * row, kLargestPiece);
+    pieceSpacing = 0.13f * pieceSize.x;
   }
-  grid.cellSize.y = 1.5f * grid.cellSize.x;
+  pieceSize.y = 1.5f * pieceSize.x;
+  GridLayout& grid = *pieces->object->Get<GridLayout>();
+  grid.cellSize = Vec2(theme::Units(pieceSize.x), theme::Units(pieceSize.y));
+  grid.spacing = Vec2(theme::Units(pieceSpacing));
   grid.constraintCount = n;
   for (const Text& letter : pieceOrder) {
     Object& piece = pieces->Deal(letter);
@@ -122,15 +126,14 @@ void Game::DealPieces() {
 void Game::DealWord() {
   const std::vector<int> gaps = GapsOf(current);
   const int length = shown.Length();
-  const GridLayout& grid = *pieces->object->Get<GridLayout>();
-  Vec2 card = grid.cellSize;
-  float spacing = grid.spacing.x;
+  Vec2 card = pieceSize;
+  float spacing = pieceSpacing;
   if (length >= 6) {
-    card.x = 0.8f * widthCanvas / (length + 0.5f);
+    card.x = std::min(0.8f * AreaWidth() / (length + 0.5f), card.x);
     card.y = 1.5f * card.x;
     spacing = 0.13f * card.x;
   }
-  wordRow->Get<RowLayout>()->spacing = spacing;
+  wordRow->Get<RowLayout>()->spacing = theme::Units(spacing);
   for (int i = 0; i < length; ++i) {
     const theme::Place place{.w = card.x, .h = card.y};
     if (std::ranges::find(gaps, i) != gaps.end()) {
@@ -164,7 +167,11 @@ void Game::ShowObject() {
     for (const Ref<HideEarthLayer>& tap : thing.GetAllInChildren<HideEarthLayer>(Search::All))
       tap->DestroyComponent();
   }
-  objectView->FrameStage(0.8f);
+  objectView->FrameStage(1);
+}
+
+float Game::AreaWidth() const {
+  return board->object->Rect().Width() / theme::Units(1);
 }
 
 std::string_view Game::Instruction() {

@@ -103,6 +103,8 @@ class Challenge_LIN_VIS_Vowel_Sequence_Cards_1 final : public kit::WordGame {
   Task Ask() override;
   void ClearGame() override;
 
+  /// The board's width, in design units.
+  float AreaWidth() const;
   void DealPieces();
   void DealWord();
   void ShowObject();
@@ -123,6 +125,9 @@ class Challenge_LIN_VIS_Vowel_Sequence_Cards_1 final : public kit::WordGame {
   int indexInst = 1;
   std::vector<Text> pieceOrder;
   std::string_view instruction;
+  /// In design units.
+  Vec2 pieceSize{0};
+  float pieceSpacing = 0;
   TaskHandle answer;
   /// The sight-word bubbles are switched off while the game plays, and back on when it goes.
   bool sightWordsOff = false;
