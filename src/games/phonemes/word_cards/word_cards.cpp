@@ -321,12 +321,11 @@ std::vector<kit::WordRound> RoundsOf() {
 }
 
 void Register() {
-  kit::RegisterVariants(
-      Variants(), &Variant::slug,
-      {.languages = {LANGUAGE::ES}, .build = BuildScene, .prepare = Game::PlayInSpanish},
-      [](const Variant& variant, Activity& entry) {
-        entry.cards = OneCard(variant.card, 3 * variant.wordsPerLevel);
-      });
+  kit::RegisterVariants(Variants(), &Variant::slug,
+                        {.build = BuildScene, .prepare = Game::PlayInSpanish},
+                        [](const Variant& variant, Activity& entry) {
+                          entry.cards = OneCard(variant.card, 3 * variant.wordsPerLevel);
+                        });
   [&]<size_t... Index>(std::index_sequence<Index...>) {
     (kit::WordRounds::Register(std::string(At(Variants(), Index).slug), RoundsOf<Index>), ...);
   }(std::make_index_sequence<5>());
