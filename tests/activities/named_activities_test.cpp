@@ -76,7 +76,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Position_Objects_1",
     "LIN_VIS_Qualifying_Adjective_1",
     "LIN_VIS_Read_Description_Word_1",
-    "LIN_VIS_Read_Words_CL_1",
     "LIN_VIS_Read_Words_DR_1",
     "LIN_VIS_Read_Words_F_1",
     "LIN_VIS_Read_Words_Fl_1",
