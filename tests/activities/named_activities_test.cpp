@@ -75,7 +75,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Read_Description_Word_1",
     "LIN_VIS_Read_Words_DR_1",
     "LIN_VIS_Read_Words_F_1",
-    "LIN_VIS_Read_Words_Fl_1",
     "LIN_VIS_Recognize_Common_Proper_Nouns_1",
     "LIN_VIS_Recognize_Strong_Soft_R_1",
     "LIN_VIS_Recognize_Strong_Soft_R_2",
