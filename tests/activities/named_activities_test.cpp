@@ -24,8 +24,6 @@ const std::set<std::string> kToCome = {
     "INTRA_VIS_Emotion_Machine_1",
     "KIN_VIS_Runner_Pets_1",
     "KIN_VIS_Runner_Pets_2",
-    "LIN_KIN_Classify_Words_Syllables_1",
-    "LIN_KIN_Classify_Words_Syllables_2",
     "LIN_KIN_Kitchen_Words_Diphthongs_1",
     "LIN_KIN_Machine_Words_1",
     "LIN_KIN_Vocal_Initial_1",
