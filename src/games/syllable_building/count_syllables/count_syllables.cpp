@@ -10,6 +10,7 @@
 #include "content/word_objects.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
+#include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
 #include "platform/ui/button.h"
 #include "theme/press_effect.h"
@@ -126,18 +127,12 @@ void Game::ClearGame() {
   WordGame::ClearGame();
   row->Hide();
   row->Clear();
-  objectView->Stage().DestroyChildren();
 }
 
 void Game::Deal() {
   const SylWord& word = words.Draw(LevelNumber());
   row->SetWord(word);
-  // A regional word may be another thing altogether, so its own model is shown.
-  obj3d = WordObjects::CreateExperience(
-      word.id, {.vfs = &vfs,
-                .container = objectView->Stage(),
-                .normalizeId = false,
-                .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 165, 0}}});
+  obj3d = syllable_building::ShowWordObject(*objectView, word.id, vfs);
 
   const Level& level = variant->levels[currentLevel];
   std::vector<int> pool = Pool(level, Answer());
