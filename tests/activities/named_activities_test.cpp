@@ -53,8 +53,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Manipulation_Sylabic_1",
     "LIN_VIS_Manipulation_Sylabic_2",
     "LIN_VIS_Manipulation_Sylabic_3",
-    "LIN_VIS_Memorice_Initial_Syllable_1",
-    "LIN_VIS_Memorice_Initial_Syllable_2",
     "LIN_VIS_Order_Words_1",
     "LIN_VIS_Order_Words_Sentence_1",
     "LIN_VIS_Order_Words_Sentence_2",
