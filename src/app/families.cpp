@@ -48,9 +48,10 @@ void RegisterFamilies() {
   RegisterDrawing();
   // Every game registers itself, from its own folder. The families come on the shelf in this order.
   static constexpr std::string_view kShelfOrder[] = {
-      "games/capture/", "games/cursive/",  "games/banks/",     "games/grammar/",
-      "games/letters/", "games/relation/", "games/syllables/", "games/tracing/",
-      "games/shapes/",  "games/writing/",  "games/art/",       "games/reading/"};
+      "games/capture/",          "games/cursive/",  "games/banks/",     "games/grammar/",
+      "games/letters/",          "games/relation/", "games/syllables/", "games/tracing/",
+      "games/shapes/",           "games/writing/",  "games/art/",       "games/reading/",
+      "games/syllable_building/"};
   Activities::RegisterQueued(kShelfOrder);
   RegisterStories();
 }

@@ -1,0 +1,19 @@
+#include "games/syllable_building/word_stage.h"
+
+#include "content/word_objects.h"
+
+namespace brinko::syllable_building {
+
+Object& ShowWordObject(theme::View3D& view, const std::string& id, const VFS& vfs) {
+  // What goes stays until the frame ends: it must not count in the framing.
+  for (Object* gone : view.Stage().Children())
+    gone->SetActive(false);
+  view.Stage().DestroyChildren();
+  return WordObjects::CreateExperience(
+      id, {.vfs = &vfs,
+           .container = view.Stage(),
+           .normalizeId = false,
+           .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 165, 0}}});
+}
+
+}  // namespace brinko::syllable_building

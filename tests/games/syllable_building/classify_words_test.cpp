@@ -1,0 +1,41 @@
+#include "games/syllable_building/classify_words/classify_words.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/games/syllables/syllable_games.h"
+
+namespace brinko::classify_words {
+namespace {
+
+using testing::SizeIs;
+
+TEST_F(SyllableGames, EachWordToClassifyFitsExactlyOneBucketOfItsLevel) {
+  for (const Variant& variant : Variants()) {
+    for (const kit::WordRound& round : Rounds(variant)) {
+      EXPECT_THAT(round.right, SizeIs(1)) << variant.slug << " " << round.label;
+    }
+  }
+}
+
+TEST_F(SyllableGames, BothActivitiesRecordEachDropOnTheirOwnCardUnderThePillsId) {
+  for (const auto& [slug, card] : {std::pair{"LIN_KIN_Classify_Words_Syllables_1", "UAC_CAWSY1"},
+                                   std::pair{"LIN_KIN_Classify_Words_Syllables_2", "UAC_CAWSY2"}}) {
+    const auto& game = AnswerOnce<Challenge_LIN_KIN_Classify_Words_Syllables_1>(slug);
+    std::set<std::string> ids;
+    for (const Ref<Object>& pill : game.pills->Dealt())
+      ids.insert(pill->Get<WordPill>()->id);
+    int attempts = 0, successes = 0;
+    for (const drive::LoggedAnswer& answer : answers) {
+      EXPECT_EQ(answer.card, card);
+      EXPECT_TRUE(ids.contains(answer.question)) << answer.question;
+      attempts += answer.attempts;
+      successes += answer.successes;
+    }
+    EXPECT_EQ(attempts, 2) << slug << ": one wrong drop, one right";
+    EXPECT_EQ(successes, 1) << slug;
+    drive::ReturnToMain(driver);
+  }
+}
+
+}  // namespace
+}  // namespace brinko::classify_words

@@ -1,0 +1,45 @@
+#include "games/syllable_building/count_syllables/count_syllables.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/framework/challenge.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "tests/games/syllables/syllable_games.h"
+
+namespace brinko::count_syllables {
+namespace {
+
+using drive::LoggedAnswer;
+using testing::ElementsAre;
+using Game = Challenge_LIN_MAT_Count_Syllables;
+
+TEST_F(SyllableGames, EachWordToCountHasOneRightNumberBesideEnoughWrongOnes) {
+  for (const Variant& variant : Variants()) {
+    for (const kit::WordRound& round : Rounds(variant)) {
+      EXPECT_THAT(round.right, testing::SizeIs(1)) << variant.slug << " " << round.label;
+    }
+  }
+}
+
+TEST_F(SyllableGames, AWrongNumberTakesBackTheLevelsWinsAndAsksTheSameWordAgain) {
+  const Game& game = AnswerOnce<Game>("LIN_MAT_Count_Syllables_2");
+  EXPECT_THAT(answers,
+              ElementsAre(LoggedAnswer{"UAC_RSDIM2", game.CurrentWord().idNormalized, 2, 1}));
+  UntilNextTurn(game);
+  EXPECT_EQ(Challenge::LevelBar().infoLevels[0].wins, 1);
+
+  const std::string asked = game.CurrentWord().id;
+  for (const Ref<Object>& card : game.numbers->Dealt()) {
+    if (!card->Get<Count_Syllables_Number>()->isCorrect) {
+      driver.Tap(card);
+      break;
+    }
+  }
+  EXPECT_EQ(Challenge::LevelBar().infoLevels[0].wins, 0);
+  EXPECT_FALSE(game.IsAsking()) << "the syllables are heard first";
+  UntilNextTurn(game);
+  EXPECT_EQ(game.CurrentWord().id, asked);
+}
+
+}  // namespace
+}  // namespace brinko::count_syllables
