@@ -47,6 +47,9 @@ void Piece::OnPointerUp(const PointerEvent& event) {
   Ref<Object> target;
   if (counts && judgedByLastTouched) {
     NoteTouches();
+    // Let go on targets that it left the last one for, it lies on the nearest of them.
+    if (!touching.empty() && std::ranges::find(touching, lastTouched) == touching.end())
+      lastTouched = Nearest(touching);
     const Ref<Collider2D> collider = lastTouched ? lastTouched->Get<Collider2D>() : nullptr;
     if (collider && collider->IsLive()) target = lastTouched;
   } else if (counts) {
@@ -90,12 +93,22 @@ bool Piece::IsTarget(const Collider2D& collider) const {
 void Piece::NoteTouches() {
   const Outline2D own = object->Get<Collider2D>()->WorldOutline();
   std::vector<Ref<Object>> now;
+  std::vector<Ref<Object>> came;
   for (const Ref<Collider2D>& collider : FindComponents<Collider2D>()) {
     if (!IsTarget(*collider) || !collider->WorldOutline().Overlaps(own)) continue;
     now.emplace_back(collider->object);
-    if (std::ranges::find(touching, now.back()) == touching.end()) lastTouched = now.back();
+    if (std::ranges::find(touching, now.back()) == touching.end()) came.push_back(now.back());
   }
+  // Of the targets that it comes onto in one step, the nearest is the one it came onto.
+  if (!came.empty()) lastTouched = Nearest(came);
   touching = std::move(now);
+}
+
+Ref<Object> Piece::Nearest(const std::vector<Ref<Object>>& targets) const {
+  const Vec2 centre = object->Get<Collider2D>()->WorldOutline().Extent().Center();
+  return *std::ranges::min_element(targets, {}, [&](const Ref<Object>& target) {
+    return glm::distance(target->Get<Collider2D>()->WorldOutline().Extent().Center(), centre);
+  });
 }
 
 Ref<Object> Piece::TargetAt(Vec3 finger) const {

@@ -30,7 +30,8 @@ class Piece final : public Component,
   /// Whether other pieces are targets too.
   bool meetsPieces = false;
   /// Judged by the last target that it came onto on its way, even when let go off it, as the word
-  /// games' pieces are. Brushing another piece on the way never counts, unless `meetsPieces`.
+  /// games' pieces are; let go on others that it left that one for, by the nearest of them.
+  /// Brushing another piece on the way never counts, unless `meetsPieces`.
   bool judgedByLastTouched = false;
 
   /// Whether the target has the piece's name.
@@ -48,6 +49,7 @@ class Piece final : public Component,
   bool IsTarget(const Collider2D& collider) const;
   Ref<Object> TargetAt(Vec3 finger) const;
   void NoteTouches();
+  Ref<Object> Nearest(const std::vector<Ref<Object>>& targets) const;
   void MoveTo(Vec3 localPosition);
 
   Vec3 home{0};

@@ -135,6 +135,37 @@ TEST(Piece, IsJudgedByTheLastTargetItCameOntoAndNeverByAnotherPieceItBrushed) {
   EXPECT_THAT(drops, testing::ElementsAre("sol on sol", "missed", "missed"));
 }
 
+TEST(Piece, ThatComesOntoTwoTargetsAtOnceOrIsLetGoOnTheOneItLeftForAnotherIsJudgedByTheNearer) {
+  drive::Driver driver;
+  Scene scene("Test");
+  const Board board(scene, theme::Backdrop::Sky);
+  Object& upper = *theme::AddDropZone(board.area, "sol", {.y = 0.8f, .w = 60, .h = 26}).object;
+  Object& lower =
+      *theme::AddDropZone(board.area, "mar", {.y = 0.8f, .w = 60, .h = 26, .dy = -28}).object;
+  Dealer& pills = board.Pills({.y = 0.2f, .h = 30}, {.cell = {60, 26}});
+  MakePiece(*pills.model).judgedByLastTouched = true;
+  Object& pill = pills.Deal("sol");
+  pills.Freeze();
+  std::vector<std::string> drops;
+  pill.Get<Piece>()->onDrop.Connect([&](Piece&, Object& on) { drops.push_back(on.name); });
+  // Just above the middle between them, it lies on both, and nearer the upper one; and the other
+  // way about.
+  const Vec2 between = (driver.PointOn(upper) + driver.PointOn(lower)) / 2.0f;
+  for (const float up : {6.0f, -6.0f}) {
+    driver.Press(driver.PointOn(pill));
+    driver.MoveTo(between + Vec2(0, up), 0);
+    driver.Release();
+    driver.Wait(1);
+  }
+  // Onto the lower one, then onto the upper one too, and back off it: it lies on the lower one.
+  driver.Press(driver.PointOn(pill));
+  driver.MoveTo(driver.PointOn(lower), 0.2f);
+  driver.MoveTo(between + Vec2(0, 6), 0.2f);
+  driver.MoveTo(driver.PointOn(lower), 0.2f);
+  driver.Release();
+  EXPECT_THAT(drops, testing::ElementsAre("sol", "mar", "mar"));
+}
+
 TEST(Dealer, SetsACopyUpBeforeItWakesAndFreezesWhatItDealtWhereTheLayoutPutIt) {
   struct Seen final : Component {
     std::string textAtWake;

@@ -11,7 +11,8 @@ namespace brinko::pack {
 namespace {
 
 /// English plurals that do not end in s, and the adjectives that the plural words take.
-constexpr std::string_view kSameInThePlural[] = {"sheep", "fish", "fruit", "deer", "dice", "wet"};
+constexpr std::string_view kSameInThePlural[] = {"sheep", "fish", "fruit", "deer",
+                                                 "dice",  "wet",  "yellow"};
 /// The app speaks and writes US English.
 constexpr std::pair<std::string_view, std::string_view> kBritishSpellings[] = {
     {"colour", "color"},       {"favourite", "favorite"}, {"grey", "gray"},
