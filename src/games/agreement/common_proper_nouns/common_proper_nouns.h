@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "challenges/kit/board.h"
+#include "challenges/kit/word_game/word_game.h"
+#include "challenges/kit/word_game/word_rounds.h"
+#include "challenges/templates/parts/tmp_selector.h"
+
+namespace brinko::common_proper_nouns {
+
+/// The kind of a noun, and the index of its button.
+enum Kind { kNoKind = -1, kCommon, kProper };
+
+struct Word {
+  Text text;
+  Kind kind = kNoKind;
+  /// Its clip, and the question that answers are recorded under.
+  std::string audioId;
+};
+
+/// One level. Each noun stands once in the text, as a whole word.
+struct Paragraph {
+  Text text;
+  std::vector<Word> words;
+};
+
+std::span<const Paragraph> Paragraphs();
+/// What each paragraph asks for, and the clips that it says.
+std::vector<kit::WordRound> Rounds();
+
+/// The child chooses a kind of noun, and marks the nouns of that kind in a paragraph.
+class Challenge_LIN_VIS_Recognize_Common_Proper_Nouns_1 final : public kit::WordGame {
+ public:
+  Ref<TMP_Selector> selector;
+  std::vector<Ref<Object>> buttons;
+
+  const Paragraph& CurrentPattern() const { return Paragraphs()[currentLevel]; }
+  TMP_Selector::Stretch StretchOf(const Word& word) const;
+  bool IsFound(const Word& word) const { return selector->Marked(StretchOf(word).first); }
+
+  void SelectMode(int index);
+
+ private:
+  void Prepare() override;
+  void Deal() override;
+  Task Ask() override;
+
+  void TestRange(int first, int last);
+  void OnRight(const Word& word);
+  void OnWrong();
+
+  int currentMode = kNoKind;
+  int mistakes = 0;
+  const Word* lastWord = nullptr;
+};
+
+}  // namespace brinko::common_proper_nouns
