@@ -62,8 +62,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Riddle_1",
     "LIN_VIS_Select_Element_Group_1",
     "LIN_VIS_Select_Element_Group_2",
-    "LIN_VIS_Select_Image_Article_1",
-    "LIN_VIS_Select_Image_Article_2",
     "LIN_VIS_Select_Words_J_1",
     "LIN_VIS_Select_Words_RR_1",
     "LIN_VIS_Sound_Consonantal_Cards_1",

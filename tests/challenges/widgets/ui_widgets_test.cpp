@@ -78,10 +78,13 @@ TEST_F(UiWidgets, ACardCanOnlySoundOrAskForASecondTouch) {
   Tap({0, 0});
   card.Set(root, "cow", Asset<Sprite>(), true, false, true);
   const Tween other = Tween::Timer(root, 10);
+  ChallengeCard& pulsing = AddAnswerCard(root, "Other", {.x = 0.9f, .w = 20, .h = 20});
+  pulsing.Animate();
   Tap({0, 0});
   Tap({0, 0});
   EXPECT_FALSE(Tween::IsTweening(card.object));
   EXPECT_TRUE(other.IsRunning());
+  EXPECT_TRUE(Tween::IsTweening(pulsing.object));
   Tap({0, 0});
   EXPECT_THAT(witness.heard, ElementsAre("sound", "first", "second", "first"));
   EXPECT_FALSE(card.IsDone());

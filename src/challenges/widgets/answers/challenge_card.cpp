@@ -83,9 +83,7 @@ void ChallengeCard::Pin() {
 }
 
 void ChallengeCard::ResetTween() {
-  for (const Ref<ChallengeCard>& card : FindComponents<ChallengeCard>(Search::All)) {
-    Tween::Cancel(card->object);
-  }
+  Tween::Cancel(object);
   object->SetLocalScale(1);
   confirmationPhase = 1;
 }

@@ -58,7 +58,7 @@ class ChallengeCard final : public Component, public PointerDownHandler {
   void Animate();
   /// The same, with the animator held meanwhile.
   void Pin();
-  /// Stops the tweens of every card, and takes this one back to its first phase.
+  /// Stops its own tweens, and takes it back to its first phase; other cards go on moving.
   void ResetTween();
   void SetAnimatorEnabled(bool value);
   void AnimateCorrect();
