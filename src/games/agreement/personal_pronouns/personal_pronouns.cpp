@@ -151,9 +151,12 @@ std::vector<kit::WordRound> Rounds() {
   for (const Level& level : Paragraphs()) {
     for (const Text& paragraph : level.paragraphs) {
       kit::WordRound& round = rounds.emplace_back(kit::WordRound{.label = paragraph.Utf8()});
+      // Each place of a pronoun is an answer of its own, though a pronoun may stand twice.
       for (const Occurrence& occurrence : OccurrencesIn(paragraph)) {
-        round.options.push_back(occurrence.pronoun->audioId);
-        round.right.push_back(occurrence.pronoun->audioId);
+        const std::string place =
+            fmt::format("{} at {}", occurrence.pronoun->audioId, occurrence.index);
+        round.options.push_back(place);
+        round.right.push_back(place);
         round.clips.push_back(occurrence.pronoun->audioId);
       }
       round.needed = Count(round.right);
