@@ -15,8 +15,6 @@ constexpr CardSet kCards{
     "CAC_ENCC", {{"UAC_ENCC_MAS", 7}, {"UAC_ENCC_MEN", 7}, {"UAC_ENCC_IGU"}, {"UAC_ENCC_NIN"}}};
 
 constexpr float kFadedAlpha = 0.8f;
-constexpr float kHintSeconds = 2;
-constexpr float kHintTilt = 25;
 /// How far a sticker may lean on the cards of each level, and on the shelves.
 constexpr float kTilts[] = {5, 10, 10};
 
@@ -260,25 +258,25 @@ Task Game::Ask() {
   if (handHint) {
     if (current.SharesOut()) {
       hintTransform->SetPosition((red->Position() + blue->Position()) / 2.0f);
-      ShowHand(mainShelf, hintTransform, HHMode::DRAG);
+      hand.Show(mainShelf, hintTransform);
     } else {
       Vec3 mean(0);
       const std::vector<Ref<Object>> cards = Row()->Dealt();
       for (const Ref<Object>& card : cards)
         mean += card->Position();
       hintTransform->SetPosition(mean / static_cast<float>(Count(cards)));
-      ShowHand(hintTransform, hintTransform, HHMode::DRAG);
+      hand.Show(hintTransform, hintTransform);
     }
     handHint = false;
   } else {
-    HideHand();
+    hand.Hide();
   }
   Unlock();
 }
 
 Task Game::OnLevelWon() {
   handHint = true;
-  HideHand();
+  hand.Hide();
   if (currentLevel < levels.Count()) co_return;
   co_await Seconds(Instruct("mvqcq1_congratulations"));
   Banner().HideMessageNow();
@@ -296,7 +294,7 @@ void Game::ClearGame() {
 
 void Game::CheckAnswer(Ref<Object> option) {
   if (!IsAsking() || current.SharesOut()) return;
-  HideHand();
+  hand.Hide();
   option->Find("Number")->SetActive(true);
   option->Find("Mark")->SetActive(true);
   const std::vector<kit::Clip> number{Sound(GetAudioID(option->name, current.objType))};
@@ -320,7 +318,7 @@ void Game::DropObject(kit::Piece& piece, Object& box) {
                                 : &box == blue.Get() ? blueContainer
                                                      : Ref<Object>{};
   if (!container) return;
-  HideHand();
+  hand.Hide();
   piece.Retire();
   piece.object->SetParent(container, Keep::World);
   piece.object->SetEuler({0, 0, 0});
@@ -375,7 +373,7 @@ Task Game::RestartQuestion(float delay) {
 
 void Game::ShowQuestionHint() {
   if (tries > 0) return;
-  HideHand();
+  hand.Hide();
   if (!current.SharesOut()) {
     Ref<Object> right = Row()->model;
     for (const Ref<Object>& card : Row()->Dealt()) {
@@ -383,24 +381,14 @@ void Game::ShowQuestionHint() {
       if (card->name == current.GetCorrectAnswer()) right = card;
     }
     hintTransform->SetPosition(right->Position());
-    ShowHand(hintTransform, hintTransform, HHMode::DRAG);
+    hand.Show(hintTransform, hintTransform);
     return;
   }
   const Sharing shared = Shared();
   const std::optional<int> box = GetHint(current.GetCorrectAnswer(shared), shared);
   if (!box) return;
   hintTransform->SetPosition((*box == 1 ? blue : red)->Position());
-  ShowHand(mainShelf, hintTransform, HHMode::DRAG);
-}
-
-void Game::ShowHand(Ref<Object> from, Ref<Object> to, HHMode mode) {
-  HideHand();
-  hand = UIViewsController::ShowHandHint(from, to, kHintSeconds, kHintTilt, true, mode);
-}
-
-void Game::HideHand() {
-  if (hand) UIViewsController::HideHandHint(hand);
-  hand = {};
+  hand.Show(mainShelf, hintTransform);
 }
 
 void Register() {

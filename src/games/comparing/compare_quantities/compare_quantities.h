@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "games/comparing/hand.h"
 
 namespace brinko::compare_quantities {
 
@@ -101,15 +102,13 @@ class Challenge_MAT_VIS_Quantify_Compare_Quantities_1 final : public kit::TurnGa
   void OnWrong(const std::string& id, std::vector<kit::Clip> clips);
   Task RestartQuestion(float delay);
   void ShowQuestionHint();
-  void ShowHand(Ref<Object> from, Ref<Object> to, HHMode mode);
-  void HideHand();
   Ref<kit::Dealer> Row() const { return choices[currentLevel]; }
   Asset<Sprite> Sticker() const;
 
   std::vector<QuantityQuestion> questions;
   int currentIndex = 0;
   bool handHint = true;
-  Ref<Object> hand;
+  comparing::Hand hand;
   TaskHandle restart;
 };
 

@@ -22,8 +22,6 @@ constexpr CardSet kCards{"CAC_CPSN",
 constexpr std::string_view kPrefix = "mvserq1";
 constexpr int kSizes = 4;
 constexpr int kWrongsBeforeHint = 3;
-constexpr float kHintSeconds = 2;
-constexpr float kHintTilt = 25;
 
 const std::vector<SortOrder>& Bank() {
   static const std::vector<SortOrder> bank = [] {
@@ -204,7 +202,7 @@ Task Game::Ask() {
     const Ref<Object> from =
         currentLevel < 2 ? options[currentLevel]->object->Parent() : numbers->object;
     const Ref<Object> to = currentLevel < 2 ? linesTop[currentLevel] : duals->object;
-    hand = UIViewsController::ShowHandHint(from, to, kHintSeconds, kHintTilt, true, HHMode::DRAG);
+    hand.Show(from, to);
     if (currentLevel != 1)
       co_await Seconds(Instruct(Id(fmt::format("instruction_{}", currentLevel))));
   }
@@ -217,7 +215,7 @@ Task Game::Ask() {
 void Game::ClearGame() {
   TurnGame::ClearGame();
   EndPulse();
-  if (hand) UIViewsController::HideHandHint(hand);
+  hand.Hide();
   for (const Ref<Object>& line : linesTop)
     line->DestroyChildren();
 }
@@ -245,7 +243,7 @@ void Game::Put(kit::Piece& piece, Object& target) {
     const std::vector<Ref<Object>> slots = Slots();
     if (std::ranges::find(slots, Ref<Object>(&target)) == slots.end() || NumberIn(target)) return;
   }
-  if (hand) UIViewsController::HideHandHint(hand);
+  hand.Hide();
   if (tMinMax) EndPulse();
   piece.Retire();
   if (currentLevel < 2) {

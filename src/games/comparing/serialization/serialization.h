@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "games/comparing/hand.h"
 #include "platform/scene/tween.h"
 
 namespace brinko::serialization {
@@ -92,7 +93,7 @@ class Challenge_MAT_VIS_Serialization_Quantity_1 final : public kit::TurnGame {
 
   std::vector<SortOrder> sortOrderData;
   bool initialInstruction = true;
-  Ref<Object> hand;
+  comparing::Hand hand;
 };
 
 }  // namespace brinko::serialization
