@@ -84,7 +84,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_identify_Personal_Pronouns_1",
     "MAT_KIN_Identify_Directions_Birds",
     "MAT_VIS_Classify_By_Attributes_Size",
-    "MAT_VIS_Classify_By_Attributes_Weight",
     "MAT_VIS_Identify_Figures_3D",
     "MAT_VIS_Identify_Location_Concepts",
     "MAT_VIS_Orientation_Before_After_1",
