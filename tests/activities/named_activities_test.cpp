@@ -94,8 +94,6 @@ const std::set<std::string> kToCome = {
     "Pets_Morvi_Cats",
     "Pets_Morvi_Dogs",
     "VIS_KIN_Order_Size_Dogs_1",
-    "VIS_MAT_Color_Mixer_1",
-    "VIS_MAT_Color_Mixer_2",
     "VIS_MAT_Step_Drawing_1",
     "VIS_NAT_Feed_Pet_1",
     "VIS_NAT_Feed_Pet_2",
