@@ -84,5 +84,12 @@ TEST_F(BalloonsPlay, TheSecondLevelIsDealtAndItsTurnsTakeTwoRightBalloons) {
   EXPECT_EQ(game().optionTouch, 1);
 }
 
+TEST(BalloonsPage, ThePageOfTheBalloonsOpensTheGame) {
+  drive::AppDriver driver;
+  drive::EnterActivityFromPage(driver, TQMODE::KVY1, "marker_activity_log_balloons",
+                               "MAT_VIS_1_Balloons");
+  EXPECT_NO_THROW(drive::Play(driver, "MAT_VIS_1_Balloons", false).Find<Game>());
+}
+
 }  // namespace
 }  // namespace brinko::balloons

@@ -407,7 +407,10 @@ Task Game::TouchBalloon(bool isCorrect, BalloonColor color, std::string type) {
 }
 
 void Register() {
-  Activities::Register({.slug = "MAT_VIS_1_Balloons", .build = BuildScene, .cards = kCards});
+  Activities::Register({.slug = "MAT_VIS_1_Balloons",
+                        .build = BuildScene,
+                        .cards = kCards,
+                        .hubs = {{&AccessInfo::hubsTQ, "Balloons"}}});
 }
 
 const Activities::Registration kRegistration(Register);
