@@ -79,6 +79,11 @@ void Piece::Retire() {
   object->Get<Canvas>()->overrideSorting = false;
 }
 
+void Piece::Revive() {
+  object->Get<Collider2D>()->SetEnabled(true);
+  SetEnabled(true);
+}
+
 void Piece::MoveTo(Vec3 localPosition) {
   glide = Tween::MoveLocal(object, localPosition, kGlideSeconds)
               .Easing(Ease::OutCubic)

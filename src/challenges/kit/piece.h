@@ -40,6 +40,8 @@ class Piece final : public Component,
   void KeepOn(const Object& target);
   /// It stays where the game puts it, and is neither dragged nor dropped on again.
   void Retire();
+  /// After `Retire`: it can be dragged again, from where it lies now.
+  void Revive();
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -38,8 +38,15 @@ TEST_P(Samplers, OnlyAMatchingPairKeepsItsLine) {
   driver.Wait(1);
   auto& pairs = *FindComponent<PairedTerms::PairedTermsController>();
   std::vector<bool> results;
-  pairs.OnCorrectPair.Connect([&] { results.push_back(true); });
-  pairs.OnFailedPair.Connect([&] { results.push_back(false); });
+  std::vector<std::string> ids;
+  pairs.OnCorrectPair.Connect([&] {
+    results.push_back(true);
+    ids.push_back(pairs.pairId);
+  });
+  pairs.OnFailedPair.Connect([&] {
+    results.push_back(false);
+    ids.push_back(pairs.pairId);
+  });
 
   const Ref<Object> three = FindObject("L")->FindDeep("three");
   driver.Tap(three);
@@ -47,6 +54,8 @@ TEST_P(Samplers, OnlyAMatchingPairKeepsItsLine) {
   driver.Drag(three, FindObject("R")->FindDeep("three"));
   driver.Drag(three, FindObject("R")->FindDeep("three"));
   EXPECT_THAT(results, ElementsAre(false, false, true));
+  EXPECT_THAT(ids, ElementsAre("", "picture_0", "three"));
+  EXPECT_EQ(pairs.pairId, "");
   EXPECT_EQ(pairs.lines->ChildCount(), 1);
 
   pairs.Clear();

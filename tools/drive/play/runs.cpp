@@ -28,7 +28,9 @@ class Spectator final : public Component {
   int wrong = 0;
   float lastTouchAt = Time::Now();
 
+  /// From the activity's own scene on: the road there, however long, is no idle player.
   void Watch() {
+    lastTouchAt = Time::Now();
     ChallengeSignals::Instance().answered.Connect(*this, [this](bool correct) {
       ++(correct ? right : wrong);
       (correct ? boardIsNew : justErred) = true;

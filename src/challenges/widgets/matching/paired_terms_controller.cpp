@@ -131,7 +131,9 @@ void PairedTermsController::EndLine(PairedTermsConnector& from) {
     line->Destroy();
   }
   start = nullptr;
+  pairId = touchedConector ? touchedConector->object->name : "";
   (matches ? OnCorrectPair : OnFailedPair).Emit();
+  pairId.clear();
 }
 
 void PairedTermsController::StretchLine(Vec3 end) {

@@ -20,6 +20,9 @@ class PairedTermsController final : public Component {
 
   Event<> OnCorrectPair;
   Event<> OnFailedPair;
+  /// While `OnCorrectPair` or `OnFailedPair` runs: the id of the dot that the line came onto last,
+  /// or empty when it came onto none.
+  std::string pairId;
   /// A card's button was tapped: `currentPressedOption`, which is named by its item's id.
   Event<> OnButtonImageEvent;
   Ref<Object> currentPressedOption;

@@ -1,0 +1,418 @@
+#include "games/comparing/balloons/balloons.h"
+
+#include "challenges/kit/companion_tovi.h"
+#include "challenges/kit/game.h"
+#include "content/clips.h"
+#include "core/app_modes.h"
+#include "core/language.h"
+#include "core/texts.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
+#include "platform/base/strings.h"
+#include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+
+namespace brinko::balloons {
+namespace {
+
+using Game = Challenge_MAT_VIS_1_Balloons;
+
+constexpr CardSet kCards{"CAC_EOC", {{"UAC_EOCC", 7}, {"UAC_EOCT", 2}, {"UAC_EO2C", 12}}};
+constexpr std::string_view kTypes[] = {"Normal", "Star", "Heart"};
+/// Design units a second that a balloon drifts, and how far it bobs.
+constexpr float kDrift = 6;
+constexpr float kBob = 4;
+
+const std::string& TypeAt(int i) {
+  static const std::vector<std::string> types(std::begin(kTypes), std::end(kTypes));
+  return types[i];
+}
+
+void BuildScene(Scene& scene) {
+  const kit::Board board(scene, theme::Backdrop::Sky);
+  Game& game = board.Add<Game>();
+  game.box = theme::AddBox(board.area, "Balloons", {.y = 0.4f, .w = -6, .spanY = 0.72f});
+  Object& header = theme::AddBox(board.area, "Header", {.y = 0.89f, .w = 0, .h = 60});
+  game.companion = Companion_Tovi::AddView(header, {.x = 0.16f, .w = 48, .h = 62});
+  Image& bubble = theme::AddPanel(header, "Bubble", {.x = 0.6f, .w = 120, .h = 44},
+                                  {.color = kWhite, .radius = 16});
+  game.bubbleText = theme::AddLabel(*bubble.object, "TextColorType", "", {.w = -10, .h = -6},
+                                    {.size = 16, .font = Typeface::PrintBold});
+}
+
+}  // namespace
+
+std::vector<BalloonColor> GetColors(bool tqMode) {
+  return {
+      {"Yellow", "yellow", Color::Hex(0xF1C300)},
+      {"Blue", "blue", Color::Hex(0x4C91FF)},
+      {"Red", "red", Color::Hex(0xFF0000)},
+      {"Orange", "orange", Color::Hex(0xFF7514)},
+      {"Green", "green", Color::Hex(0x16CC90)},
+      tqMode ? BalloonColor{"Purple_TQ", "purple_tq", Color::Hex(0xD36CFF)}
+             : BalloonColor{"Purple", "purple", Color::Hex(0xD36CFF)},
+  };
+}
+
+std::vector<BalloonColor> GetColorsBlueRedOnly(bool tqMode) {
+  const std::vector<BalloonColor> all = GetColors(tqMode);
+  return {all[1], all[2], all[0]};
+}
+
+int BalloonsFor(int level) {
+  return level == 1 ? 5 : 7;
+}
+
+std::pair<int, int> Rows(int count) {
+  std::pair<int, int> rows = count == 5   ? std::pair{3, 2}
+                             : count == 7 ? std::pair{4, 3}
+                                          : std::pair{5, 4};
+  if (Random::Range(0, 2) == 1) std::swap(rows.first, rows.second);
+  return rows;
+}
+
+std::vector<PlannedBalloon> PlanTurn(int level, int count, const std::string& typeCorrect,
+                                     const std::string& otherOne, const std::string& otherTwo) {
+  const int first = Random::Range(1, count);
+  int second = first;
+  while (second == first)
+    second = Random::Range(1, count);
+  std::vector<PlannedBalloon> planned;
+  for (int n = 1; n <= count; ++n) {
+    const bool atFirst = n == first;
+    const bool atSecond = n == second;
+    // In the last two levels every balloon but the first special one draws a type.
+    std::string drawn = "Normal";
+    if (level == 3 && !atFirst) drawn = Random::Range(0, 2) == 0 ? otherOne : otherTwo;
+    if (level == 4 && !atFirst) {
+      const int pick = Random::Range(0, 3);
+      drawn = pick == 0 ? typeCorrect : pick == 1 ? otherOne : otherTwo;
+    }
+    PlannedBalloon balloon{.type = "Normal"};
+    switch (level) {
+      case 1:
+        balloon = {"Normal", atFirst, atFirst};
+        break;
+      case 2:
+        balloon = atFirst    ? PlannedBalloon{typeCorrect, true, true}
+                  : atSecond ? PlannedBalloon{"Normal", true, true}
+                             : PlannedBalloon{"Normal", false, false};
+        break;
+      case 3:
+        balloon = atFirst    ? PlannedBalloon{typeCorrect, true, true}
+                  : atSecond ? PlannedBalloon{typeCorrect, true, Random::Range(0, 2) == 0}
+                             : PlannedBalloon{drawn, false, false};
+        break;
+      default:
+        balloon = atFirst    ? PlannedBalloon{typeCorrect, true, true}
+                  : atSecond ? PlannedBalloon{"Normal", false, true}
+                             : PlannedBalloon{drawn, false, false};
+    }
+    planned.push_back(balloon);
+  }
+  return planned;
+}
+
+void Balloon::Update() {
+  Vec3 at = object->LocalPosition();
+  at.x += velocity.x * Time::Delta();
+  // Each keeps to its own place in the row, as if the others were walls.
+  if (std::abs(at.x - home) > half.x) {
+    velocity.x = -velocity.x;
+    at.x = std::clamp(at.x, home - half.x, home + half.x);
+  }
+  phase += Time::Delta();
+  at.y = velocity.y + std::sin(phase * 1.5f) * kBob * theme::Units(1);
+  object->SetLocalPosition(at);
+  if (bounce > 0) {
+    bounce = std::max(0.0f, bounce - Time::Delta());
+    object->SetLocalScale(originalScale * (1 + 0.15f * std::sin(bounce / 0.3f * 3.1416f)));
+  }
+}
+
+void Balloon::OnTouch() {
+  Game& game = *object->GetInParents<Game>();
+  if (!game.TakesTouches()) return;
+  if (correct) bounce = 0.3f;
+  if (touch) return;
+  if (correct) {
+    object->Find("Check")->SetActive(true);
+    touch = true;
+  }
+  game.BalloonOptionTouched(*this);
+}
+
+kit::Clip Game::ColorClip(const BalloonColor& color) const {
+  return Clips::GetAudioClip("C1/Colour/" + color.originalName, ClipKind::ALL);
+}
+
+kit::Clip Game::ShapeClip(const std::string& type) const {
+  return Clips::GetAudioClipTeacherShape(AsciiLower(type));
+}
+
+Text Game::Word(const std::string& key) const {
+  return Texts::GetTextActivities("balloons_" + key);
+}
+
+bool Game::Speaking() const {
+  return sounds[1]->IsPlaying();
+}
+
+float Game::Voice(const kit::Clip& clip) {
+  // A clip that is missing takes no time.
+  if (!clip) return 0;
+  sounds[1]->Stop();
+  sounds[1]->PlayOneShot(clip);
+  return clip->Length();
+}
+
+void Game::Prepare() {
+  const bool tq = AppModes::IsTqMode();
+  // What each level plays as, and the wins that it needs.
+  if (AppModes::IsNormalMode()) {
+    levelNumbers = {1, 2, 3, 4};
+    levels = {2, 2, 3, 3};
+  } else if (AppModes::Instance().tqMode == TQMODE::YWP3) {
+    levelNumbers = {1, 1, 2, 2};
+    levels = {2, 3, 2, 3};
+    onlyBlueRed = true;
+  } else {
+    levelNumbers = {1, 2, 3, 4};
+    levels = {2, 2, 2, 2};
+  }
+  balloonsColorsToFill = GetColors(tq);
+}
+
+void Game::Deal() {
+  numLevel = levelNumbers[currentLevel];
+  const bool english = Language::Code() == "EN";
+  if (balloonsColors.empty()) {
+    balloonsColors =
+        onlyBlueRed ? GetColorsBlueRedOnly(AppModes::IsTqMode()) : GetColors(AppModes::IsTqMode());
+  }
+  Random::Shuffle(balloonsColors);
+  colorCorrect = balloonsColors.front();
+  bubbleText->color = kBlack;
+  bubbleText->text =
+      Word(numLevel == 2 && !english ? colorCorrect.slugColor + "_s" : colorCorrect.slugColor);
+  std::string otherOne = "Star";
+  std::string otherTwo = "Heart";
+  if (numLevel > 1) {
+    do {
+      typeCorrect = TypeAt(Random::Range(0, 3));
+    } while (typeCorrect == lastType || typeCorrect == "Normal");
+    const std::string shape = AsciiLower(typeCorrect);
+    if (numLevel == 3) {
+      bubbleText->text = english ? "2 " + Word(shape + "_s").Utf8() : Word(shape).Utf8();
+    } else if (numLevel == 4) {
+      bubbleText->text = fmt::format("{} {} {}", Word(colorCorrect.slugColor).Utf8(),
+                                     Word("and").Utf8(), Word(shape).Utf8());
+    }
+    std::vector<std::string> others;
+    for (const std::string_view type : kTypes) {
+      if (type != typeCorrect) others.emplace_back(type);
+    }
+    otherOne = others[0];
+    otherTwo = others[1];
+    lastType = typeCorrect;
+  }
+  // Two rows, each balloon in its own slot, bobbing about it.
+  const int count = BalloonsFor(numLevel);
+  const auto [nl1, nl2] = Rows(count);
+  const std::vector<PlannedBalloon> plan =
+      PlanTurn(numLevel, count, typeCorrect, otherOne, otherTwo);
+  const Vec2 size = box->Rect().Size();
+  const float slot = size.x / std::max(nl1, nl2);
+  const float side = std::min(slot * 0.8f, theme::Units(56));
+  std::optional<std::string> lastFiller;
+  int index = 0;
+  for (const auto& [row, inRow] : {std::pair{0, nl1}, std::pair{1, nl2}}) {
+    const float y = (row == 0 ? -0.24f : 0.24f) * size.y;
+    for (int i = 0; i < inRow; ++i, ++index) {
+      const PlannedBalloon& planned = plan[index];
+      BalloonColor color = colorCorrect;
+      if (!planned.askedColor) {
+        do {
+          color = Random::Pick(balloonsColorsToFill);
+        } while (color.slugColor == colorCorrect.slugColor || color.slugColor == lastFiller);
+        lastFiller = color.slugColor;
+      }
+      const float scale = planned.type == "Star" ? 0.9f : 1;
+      Image& picture =
+          theme::AddPicture(*box, planned.type, Picture("balloon_" + AsciiLower(planned.type)));
+      picture.takesTouches = true;
+      picture.color = color.color;
+      picture.object->Rect().SetSize(Vec2(side, side * 1.4f) * scale);
+      Image& check = theme::AddPicture(*picture.object, "Check", Picture("balloon_check"),
+                                       {.y = 0.62f, .spanX = 0.5f, .spanY = 0.36f});
+      check.object->SetActive(false);
+      Balloon& balloon = picture.object->Add<Balloon>();
+      balloon.type = planned.type;
+      balloon.color = color;
+      balloon.correct = planned.correct;
+      balloon.home = -size.x / 2 + slot * (i + 0.5f);
+      balloon.half = Vec2((slot - side) / 2, 0);
+      balloon.velocity = {Random::Range(-1, 2) * kDrift * theme::Units(1), y};
+      balloon.phase = Random::Range(0.0f, 6.0f);
+      balloon.originalScale = picture.object->LocalScale();
+      picture.object->SetLocalPosition({balloon.home, y, 0});
+      picture.object->Add<Button>().onClick.Bind(balloon, &Balloon::OnTouch);
+      balloons.emplace_back(balloon);
+    }
+  }
+  // The first step of the instruction is made ready with the turn.
+  constexpr std::string_view kFirstSteps[] = {"instruction_lv1", "instruction_lv2",
+                                              "instruction_lv3", "instruction_lv4_p1"};
+  constexpr std::string_view kFirstStepsEn[] = {"instruction_lv1_p1", "instruction_lv2_p1",
+                                                "instruction_lv3", "instruction_lv4_p1"};
+  WillSay((english ? kFirstStepsEn : kFirstSteps)[numLevel - 1]);
+  optionTouch = 0;
+  played = false;
+  timesIncorrect = 0;
+  touchBalloon = false;
+  disableTouch = false;
+}
+
+Task Game::Ask() {
+  co_await Seconds(0.1f);
+  ShowBoard();
+  Unlock();
+  instruction = Run(Instruction());
+  co_return;
+}
+
+Task Game::Instruction() {
+  const bool english = Language::Code() == "EN";
+  const kit::Clip colorName = ColorClip(colorCorrect);
+  const kit::Clip shapeName = numLevel > 2 ? ShapeClip(typeCorrect) : kit::Clip{};
+  std::vector<std::pair<kit::Clip, bool>> steps;
+  const auto said = [&](std::string_view id) { return std::pair{Sound(id), true}; };
+  switch (numLevel) {
+    case 1:
+      steps = english ? std::vector{said("instruction_lv1_p1"), std::pair{colorName, false},
+                                    said("instruction_lv1_p2")}
+                      : std::vector{said("instruction_lv1"), std::pair{colorName, false}};
+      break;
+    case 2:
+      steps = english ? std::vector{said("instruction_lv2_p1"), std::pair{colorName, false},
+                                    said("instruction_lv2_p2")}
+                      : std::vector{said("instruction_lv2"), std::pair{colorName, false}};
+      break;
+    case 3:
+      steps = {said("instruction_lv3"), std::pair{shapeName, false}};
+      break;
+    default:
+      steps = english ? std::vector{said("instruction_lv4_p1"), std::pair{colorName, false},
+                                    said("instruction_lv4_p2"), said("instruction_lv4_p3"),
+                                    std::pair{shapeName, false}}
+                      : std::vector{said("instruction_lv4_p1"), std::pair{colorName, false},
+                                    said("instruction_lv4_p2"), std::pair{shapeName, false}};
+  }
+  // The first level's instruction lets the balloons be touched while it is said.
+  playingInstruction = numLevel > 1;
+  bool first = true;
+  for (const auto& [clip, byCompanion] : steps) {
+    if (!std::exchange(first, false) && touchBalloon) break;
+    if (byCompanion && clip) {
+      companion->AnimateTalk(clip);
+      co_await Seconds(clip->Length());
+    } else {
+      co_await Seconds(Voice(clip));
+    }
+  }
+  playingInstruction = false;
+}
+
+void Game::ClearGame() {
+  TurnGame::ClearGame();
+  instruction.Stop();
+  playingInstruction = false;
+  box->DestroyChildren();
+  balloons.clear();
+}
+
+void Game::BalloonOptionTouched(Balloon& balloon) {
+  Run(TouchBalloon(balloon.correct, balloon.color, balloon.type));
+  // A turn of levels 2 and 3 takes a second right balloon.
+  if (balloon.correct && numLevel != 2 && numLevel != 3) disableTouch = true;
+}
+
+void Game::Record(bool correct) {
+  if (numLevel == 3) {
+    TurnGame::Record(typeCorrect, correct, kCards["UAC_EOCT"]);
+  } else if (numLevel == 4) {
+    TurnGame::Record(typeCorrect + " and " + colorCorrect.originalName, correct,
+                     kCards["UAC_EO2C"]);
+  } else {
+    TurnGame::Record(colorCorrect.originalName, correct, kCards["UAC_EOCC"]);
+  }
+}
+
+Task Game::TouchBalloon(bool isCorrect, BalloonColor color, std::string type) {
+  touchBalloon = true;
+  const bool speaking = Speaking();
+  // Every touch is recorded, even while a name is still being said.
+  if (isCorrect) {
+    Record(true);
+  } else if (!(numLevel == 4 && type == "Normal")) {
+    Record(false);
+  }
+  const kit::Clip effect = kit::Effect(isCorrect ? "Touch/card_success" : "Touch/card_wrong");
+  sounds[0]->PlayOneShot(effect);
+  co_await Seconds(effect ? effect->Length() : 0);
+  if (isCorrect) {
+    if (!speaking) {
+      if (numLevel == 3) {
+        co_await Seconds(Voice(ShapeClip(type)));
+      } else {
+        bubbleText->color = colorCorrect.color;
+        co_await Seconds(Voice(ColorClip(color)));
+        if (numLevel == 4) {
+          co_await Seconds(Voice(Clips::GetAudioClip("and", ClipKind::ST)));
+          co_await Seconds(Voice(ShapeClip(type)));
+        }
+      }
+    }
+    if (numLevel == 2 || numLevel == 3) {
+      if (++optionTouch < 2 || played) co_return;
+      played = true;
+    }
+    disableTouch = true;
+    Lock();
+    const kit::Clip praise = Congratulations::GetAudioClipRandomCongratulation();
+    companion->AnimateTalk(praise);
+    Win(praise ? praise->Length() : 1);
+    co_return;
+  }
+  if (!speaking) {
+    if (numLevel == 3) {
+      co_await Seconds(Voice(type != "Normal" ? ShapeClip(type) : ColorClip(color)));
+    } else {
+      co_await Seconds(Voice(ColorClip(color)) + 0.2f);
+      if (numLevel == 4 && type != "Normal") {
+        co_await Seconds(Voice(Clips::GetAudioClip("and", ClipKind::ST)) + 0.2f);
+        co_await Seconds(Voice(ShapeClip(type)));
+      }
+    }
+  }
+  if (AppModes::IsNormalMode()) LevelBar().ResetLevelBar();
+  if (++timesIncorrect >= 2) {
+    timesIncorrect = 0;
+    touchBalloon = false;
+    instruction.Stop();
+    instruction = Run(Instruction());
+  }
+}
+
+void Register() {
+  Activities::Register({.slug = "MAT_VIS_1_Balloons",
+                        .build = BuildScene,
+                        .cards = kCards,
+                        .hubs = {{&AccessInfo::hubsTQ, "Balloons"}}});
+}
+
+const Activities::Registration kRegistration(Register);
+
+}  // namespace brinko::balloons

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brinko::scale {
+
+/// A thing that a child weighs: its word, its weight from 1 to 12, and where it stands.
+struct ScaleObject {
+  bool picked = false;
+  std::string i18;
+  int value = 6;
+};
+
+using Pool = std::vector<ScaleObject>;
+
+/// One question: a thing of the A list and one of the B list, drawn for a level from the pool.
+class ScaleObjectPair final {
+ public:
+  /// The random form shuffles the lists in place and takes the first unpicked thing of each; the
+  /// ordered one draws an entry of each but the last, and takes the first thing with its word,
+  /// picked or not.
+  ScaleObjectPair(int level, std::shared_ptr<Pool> pool, std::vector<std::string>& rndA,
+                  std::vector<std::string>& rndB, bool nornd);
+
+  int level = 1;
+  /// Indices in the pool, or -1 for none.
+  int objectA = -1;
+  int objectB = -1;
+  bool picked = false;
+
+  const ScaleObject& A() const { return pool->at(objectA); }
+  const ScaleObject& B() const { return pool->at(objectB); }
+  /// The heavier thing and the lighter one, or none when they weigh the same.
+  const ScaleObject* GetHeavier() const;
+  const ScaleObject* GetLightest() const;
+
+ private:
+  void SetOrderedPair(const std::vector<std::string>& rndA, const std::vector<std::string>& rndB);
+  int TakeFirstUnpicked(const std::vector<std::string>& ids);
+
+  std::shared_ptr<Pool> pool;
+};
+
+/// Fisher-Yates, from the last entry down.
+void ShuffleInPlace(std::vector<std::string>& ids);
+void ShuffleInPlace(Pool& pool);
+
+}  // namespace brinko::scale

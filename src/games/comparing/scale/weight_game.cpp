@@ -1,0 +1,293 @@
+#include "games/comparing/scale/weight_game.h"
+
+#include "challenges/kit/game.h"
+#include "challenges/kit/phrases.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
+#include "challenges/widgets/helpers/string_utils.h"
+#include "content/clips.h"
+#include "core/texts.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+
+namespace brinko::scale {
+namespace {
+
+constexpr Color kRobotBlue = Color::Hex(0x5B8DEF);
+constexpr Color kSteel = Color::Hex(0xB8C2D6);
+constexpr Color kDark = Color::Hex(0x2B2D5C);
+
+/// A thin bar that turns about its lower end, from the middle of its parent.
+Object& AddNeedle(Object& parent, float length, Color color) {
+  Image& needle = theme::AddPanel(parent, "Needle", {.w = 3, .h = length},
+                                  {.color = color, .radius = 1.5f, .shadow = false});
+  needle.takesTouches = false;
+  needle.object->Rect().SetPivot({0.5f, 0});
+  needle.object->SetLocalPosition(Vec3(0));
+  return *needle.object;
+}
+
+/// Two round eyes, or two shut ones for the effort of weighing.
+Object& AddEyes(Object& face, std::string name, bool shut) {
+  Object& eyes = theme::AddBox(face, std::move(name), {.y = 0.8f, .w = 52, .h = 16});
+  for (const float x : {0.2f, 0.8f}) {
+    if (shut) {
+      theme::AddPanel(eyes, "Eye", {.x = x, .w = 14, .h = 4},
+                      {.color = kDark, .radius = 2, .shadow = false});
+    } else {
+      Image& eye = theme::AddPanel(eyes, "Eye", {.x = x, .w = 14, .h = 14},
+                                   {.color = kWhite, .radius = theme::kRound, .shadow = false});
+      theme::AddPanel(*eye.object, "Pupil", {.w = 7, .h = 7},
+                      {.color = kDark, .radius = theme::kRound, .shadow = false});
+    }
+  }
+  return eyes;
+}
+
+WeightRobot& AddRobot(Object& area, WeightGame& game) {
+  Object& root = theme::AddBox(area, "Robot", {.y = 0.6f, .w = 90, .h = 150});
+  // The tube comes first, so that the body hides what has sunk into it.
+  Object& tube = theme::AddBox(root, "Tube", {.y = 0.66f, .w = 80, .h = 80});
+  theme::AddPanel(tube, "Shaft", {.y = 0.4f, .w = 12, .h = 64},
+                  {.color = kSteel, .radius = 4, .shadow = false});
+  theme::AddPanel(tube, "Plate", {.y = 0.8f, .w = 62, .h = 8},
+                  {.color = kDark, .radius = 4, .shadow = false});
+  Object& plate = theme::AddBox(tube, "Holder", {.y = 0.8f, .w = 1, .h = 1, .dy = 26});
+  Image& body = theme::AddPanel(root, "Body", {.y = 0.27f, .w = 90, .h = 80},
+                                {.color = kRobotBlue, .radius = 22});
+  WeightRobot& robot = root.Add<WeightRobot>();
+  robot.host = &game;
+  robot.tube = tube;
+  robot.plate = plate;
+  robot.eyeRelaxed = AddEyes(*body.object, "EyesRelaxed", false);
+  robot.eyeWeight = AddEyes(*body.object, "EyesWeight", true);
+  Image& dial = theme::AddPanel(*body.object, "Dial", {.y = 0.36f, .w = 40, .h = 40},
+                                {.color = kWhite, .radius = theme::kRound, .shadow = false});
+  theme::AddBorder(*dial.object, kDark, theme::kRound, 2);
+  robot.dial = AddNeedle(*dial.object, 16, theme::kRed);
+  robot.bubbleExplosion = AddStarBurst(root, "Burst", {.y = 0.8f, .w = 1, .h = 1});
+  return robot;
+}
+
+WeightCard& AddWeightCard(Object& parent, WeightGame& game, float x) {
+  Image& face = theme::AddPanel(parent, "Card", {.x = x, .w = 84, .h = 72});
+  WeightCard& card = face.object->Add<WeightCard>();
+  card.host = &game;
+  card.cardBackground = face;
+  card.expImage = theme::AddPicture(*face.object, "Picture", {}, {.x = 0.3f, .w = 42, .h = 42});
+  Image& meter = theme::AddPanel(*face.object, "Meter", {.x = 0.73f, .w = 36, .h = 36},
+                                 {.color = theme::kMist, .radius = theme::kRound, .shadow = false});
+  Image& fill = theme::AddPanel(*meter.object, "Fill", {},
+                                {.color = theme::kGreen, .radius = theme::kRound, .shadow = false});
+  fill.fillMethod = FillMethod::Clockwise;
+  fill.fillAmount = 0;
+  fill.takesTouches = false;
+  card.scaleMeterImageFill = fill;
+  theme::AddBorder(*meter.object, kDark, theme::kRound, 1.5f);
+  card.scaleMeterDial = AddNeedle(*meter.object, 15, kDark);
+  card.question =
+      theme::AddLabel(*meter.object, "Question", "?", {}, {.size = 18, .font = Typeface::PrintBold})
+          .object;
+  Image& check =
+      theme::AddPanel(*face.object, "Check", {.x = 1, .y = 1, .w = 22, .h = 22, .dx = -4, .dy = -4},
+                      {.color = theme::kGreen, .radius = theme::kRound});
+  theme::AddIcon(*check.object, "check", {.w = -6, .h = -6});
+  card.checkMark = check.object;
+  card.fxParticleUI = AddStarBurst(*face.object);
+  face.object->Add<Button>().onClick.Bind(card, &WeightCard::OnClickButton);
+  return card;
+}
+
+}  // namespace
+
+void BuildWeightScene(const kit::Board& board, WeightGame& game) {
+  game.robot = AddRobot(board.area, game);
+  game.bubbleContainerLeft = theme::AddBox(board.area, "BubbleLeft", {.x = 0.18f, .y = 0.76f});
+  game.bubbleContainerRight = theme::AddBox(board.area, "BubbleRight", {.x = 0.82f, .y = 0.76f});
+  Image& bubble = theme::AddPanel(
+      board.area, "Bubble", {.w = 50, .h = 50},
+      {.color = theme::kSky.WithAlpha(0.55f), .radius = theme::kRound, .shadow = false});
+  theme::AddBorder(*bubble.object, kWhite, theme::kRound, 2);
+  Object& holder = theme::AddBox(*bubble.object, "Holder", {.w = 40, .h = 40});
+  theme::AddPicture(holder, "Thing", {}, {});
+  Canvas::AddSorted(*bubble.object, 30).overrideSorting = false;
+  WeightBubble& model = bubble.object->Add<WeightBubble>();
+  model.host = &game;
+  model.transformParent = holder;
+  bubble.object->SetActive(false);
+  game.bubbleModel = bubble.object;
+
+  Object& cards = theme::AddBox(board.area, "Options", {.y = 0.14f, .w = 180, .h = 76});
+  game.cardA = AddWeightCard(cards, game, 0.26f);
+  game.cardB = AddWeightCard(cards, game, 0.74f);
+
+  Image& result = theme::AddPanel(board.area, "GreaterThan", {.y = 0.6f, .w = 176, .h = 96});
+  game.resultLeft = theme::AddPicture(*result.object, "Left", {}, {.x = 0.2f, .w = 62, .h = 62});
+  theme::AddLabel(*result.object, "Sign", ">", {.w = 40, .h = 60},
+                  {.size = 44, .color = theme::kRed, .font = Typeface::PrintBold});
+  game.resultRight = theme::AddPicture(*result.object, "Right", {}, {.x = 0.8f, .w = 62, .h = 62});
+  game.greaterThanImage = result.object;
+  game.greaterThanImage->SetActive(false);
+}
+
+void WeightGame::Prepare() {
+  levels = {1, 2, 3};
+  if (!aEnv) aEnv = object->Add<AudioSource>();
+  audioSourceScale = object->Add<AudioSource>();
+  robot->bubbleExplosion->object->SetActive(true);
+  MakePairs();
+}
+
+void WeightGame::Deal() {
+  for (int i = 0; i < Count(pairs); ++i) {
+    if (pairs[i].level == currentLevel + 1 && !pairs[i].picked) {
+      currentPair = i;
+      pairs[i].picked = true;
+      break;
+    }
+  }
+  const ScaleObjectPair& pair = Pair();
+  // The heavier thing's card always comes first.
+  for (const auto& [card, thing] : {std::pair{cardA, pair.A()}, std::pair{cardB, pair.B()}}) {
+    card->Set(thing);
+    card->expImage->sprite = Picture(thing.i18 + "_1");
+    card->cardBackground->color = kWhite;
+  }
+  const bool aLeft = Random::Range(0, 100) > 50;
+  bubbleLeft = SpawnBubble(*bubbleContainerLeft, aLeft ? pair.A() : pair.B());
+  bubbleRight = SpawnBubble(*bubbleContainerRight, aLeft ? pair.B() : pair.A());
+  bubbleLeft->other = bubbleRight;
+  bubbleRight->other = bubbleLeft;
+  placedObjects = 0;
+  scaling = false;
+  WillSay(Instruction());
+}
+
+Ref<WeightBubble> WeightGame::SpawnBubble(Object& container, const ScaleObject& thing) {
+  Object& copy = bubbleModel->Copy(&container);
+  copy.SetLocalPosition(Vec3(0));
+  WeightBubble& bubble = *copy.Get<WeightBubble>();
+  bubble.robot = robot;
+  bubble.transformParent->Find("Thing")->Get<Image>()->sprite = Picture(thing.i18 + "_1");
+  bubble.transformParent->name = thing.i18;
+  copy.SetActive(true);
+  bubble.Set(thing);
+  return bubble;
+}
+
+Task WeightGame::Ask() {
+  co_await Seconds(0.1f);
+  ShowBoard();
+  Unlock();
+  co_await Seconds(ShowMessageCompanion(Instruction(), false));
+  if (showHandHint) hand.Show(bubbleLeft->object, robot->object);
+  enableInteraction = true;
+}
+
+void WeightGame::ClearGame() {
+  TurnGame::ClearGame();
+  hand.Hide();
+  greaterThanImage->SetActive(false);
+  enableInteraction = false;
+  currentObjectInScale = {};
+  placedObjects = 0;
+  for (const Ref<WeightBubble>& bubble : {bubbleLeft, bubbleRight}) {
+    if (bubble) bubble->object->Destroy();
+  }
+  robot->plate->DestroyChildren();
+}
+
+float WeightGame::ShowMessageCompanion(std::string_view id, bool autoHide) {
+  return Instruct(id, autoHide);
+}
+
+void WeightGame::PlacedOnScale(const ScaleObject& thing) {
+  if (showHandHint) hand.Hide();
+  enableInteraction = false;
+  if (const kit::Clip clip = Sound("bubble_explode")) aEnv->PlayOneShot(clip);
+  robot->SetWeightTo(thing.value);
+  currentObjectInScale = thing;
+}
+
+void WeightGame::WeightCompleted() {
+  ++placedObjects;
+  Run(EndWeightSequence());
+}
+
+Task WeightGame::EndWeightSequence() {
+  co_await Seconds(1);
+  CardOf(currentObjectInScale)->SetValue(currentObjectInScale.value);
+  co_await Seconds(4);
+  if (placedObjects >= 2) {
+    co_await OnBothWeighed();
+    EnableCards();
+  } else {
+    co_await OnFirstWeighed();
+  }
+  robot->plate->DestroyChildren();
+  robot->Reset();
+  co_await Seconds(1);
+  enableInteraction = true;
+}
+
+Ref<WeightCard> WeightGame::CardOf(const ScaleObject& thing) const {
+  return cardA->obj.i18 == thing.i18 ? cardA : cardB;
+}
+
+void WeightGame::EnableCards() {
+  isCheckingCard = false;
+  cardA->EnableButton();
+  cardB->EnableButton();
+  if (!showHandHint) return;
+  const Ref<WeightCard> heavier = cardA->value > cardB->value ? cardA : cardB;
+  hand.Show(heavier->scaleMeterDial->Parent(), heavier->scaleMeterDial->Parent(), HHMode::CLICK);
+}
+
+void WeightGame::PlaySoundScale(const std::string& clip) {
+  if (audioSourceScale->IsPlaying()) return;
+  if (const kit::Clip sound = Sound(clip)) audioSourceScale->PlayOneShot(sound);
+}
+
+void WeightGame::StopAllSounds() {
+  audioSourceScale->Stop();
+}
+
+bool WeightGame::CheckCard(const ScaleObject& thing) {
+  if (isCheckingCard) return false;
+  isCheckingCard = true;
+  const bool right = IsRight(thing);
+  aEnv->PlayOneShot(kit::Effect(right ? "Touch/card_success" : "Touch/card_wrong"));
+  if (right && showHandHint) {
+    hand.Hide();
+    showHandHint = false;
+  }
+  LogInfo("<challenge> {} {} {}", right ? "CORRECT" : "WRONG", thing.i18, thing.value);
+  RecordTap(right);
+  Run(AnswerTap(right));
+  return right;
+}
+
+Task WeightGame::ShowResult(std::string_view comparison, bool lighterFirst) {
+  resultLeft->sprite = cardA->expImage->sprite;
+  resultRight->sprite = cardB->expImage->sprite;
+  const ScaleObject first = lighterFirst ? cardB->obj : cardA->obj;
+  const ScaleObject second = lighterFirst ? cardA->obj : cardB->obj;
+  greaterThanImage->SetLocalScale(lighterFirst ? Vec3(-1, 1, 1) : Vec3(1));
+  greaterThanImage->SetActive(true);
+  const Text sentence = fmt::format("{} {} {}", kit::WordText(first.i18).ToLower().Utf8(),
+                                    Texts::GetTextActivities(comparison).Utf8(),
+                                    kit::WordText(second.i18).ToLower().Utf8());
+  const float said =
+      Banner().ShowMessageWithAudio(StringUtils::UCFirst(sentence),
+                                    {Clips::GetExperienceNameAudio(first.i18, Need::Optional),
+                                     Sound(fmt::format("Instructions/{}", comparison)),
+                                     Clips::GetExperienceNameAudio(second.i18, Need::Optional)},
+                                    false);
+  co_await Seconds(said);
+  CountWin();
+  StartGame(3);
+}
+
+}  // namespace brinko::scale

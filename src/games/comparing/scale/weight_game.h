@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "challenges/kit/board.h"
+#include "games/comparing/hand.h"
+#include "games/comparing/scale/scale_pieces.h"
+
+namespace brinko {
+class AudioSource;
+}
+
+namespace brinko::scale {
+
+/// What the two weight games share: two bubbles beside the robot scale, a card for each thing
+/// whose meter fills as it is weighed, and a question about the two once both are weighed.
+class WeightGame : public kit::TurnGame, public WeightHost {
+ public:
+  Ref<WeightRobot> robot;
+  Ref<WeightBubble> bubbleLeft;
+  Ref<WeightBubble> bubbleRight;
+  Ref<WeightCard> cardA;
+  Ref<WeightCard> cardB;
+  /// The two things side by side, with the sign between them, once the question is answered.
+  Ref<Object> greaterThanImage;
+  Ref<Image> resultLeft;
+  Ref<Image> resultRight;
+  /// Templates and places of the bubbles.
+  Ref<Object> bubbleModel;
+  Ref<Object> bubbleContainerLeft;
+  Ref<Object> bubbleContainerRight;
+
+  std::shared_ptr<Pool> pool;
+  std::vector<ScaleObjectPair> pairs;
+  int currentPair = -1;
+  ScaleObject currentObjectInScale;
+  int placedObjects = 0;
+  bool showHandHint = true;
+
+  const ScaleObjectPair& Pair() const { return pairs.at(currentPair); }
+  /// The card that answers the question.
+  Ref<WeightCard> Answer() const { return IsRight(cardA->obj) ? cardA : cardB; }
+
+  void PlacedOnScale(const ScaleObject& object) override;
+  void WeightCompleted() override;
+  void PlaySoundScale(const std::string& clip) override;
+  void StopAllSounds() override;
+  bool CheckCard(const ScaleObject& object) override;
+
+ protected:
+  /// Builds the pool and the pairs.
+  virtual void MakePairs() = 0;
+  virtual std::string Instruction() const = 0;
+  /// What is said once the first thing is weighed, and once both are.
+  virtual Task OnFirstWeighed() = 0;
+  virtual Task OnBothWeighed() = 0;
+  virtual bool IsRight(const ScaleObject& object) const = 0;
+  virtual void RecordTap(bool right) = 0;
+  /// What a tap is answered with: a message to show, or none, and then the result.
+  virtual Task AnswerTap(bool right) = 0;
+
+  void Prepare() override;
+  void Deal() override;
+  Task Ask() override;
+  void ClearGame() override;
+
+  /// Shows and says a message, and gives the seconds that takes.
+  float ShowMessageCompanion(std::string_view id, bool autoHide);
+  /// The two things side by side and the sentence that compares them, said in three parts; then
+  /// the next question. `lighterFirst` mirrors the picture, so that the lighter one comes first.
+  Task ShowResult(std::string_view comparison, bool lighterFirst);
+  void EnableCards();
+  /// The card that carries this thing.
+  Ref<WeightCard> CardOf(const ScaleObject& object) const;
+
+  comparing::Hand hand;
+
+ private:
+  Task EndWeightSequence();
+  Ref<WeightBubble> SpawnBubble(Object& container, const ScaleObject& object);
+
+  Ref<AudioSource> audioSourceScale;
+};
+
+/// The robot, the bubbles' places, the cards and the result picture, on a game's board.
+void BuildWeightScene(const kit::Board& board, WeightGame& game);
+
+}  // namespace brinko::scale

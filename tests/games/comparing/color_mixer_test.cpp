@@ -1,0 +1,73 @@
+#include "games/comparing/color_mixer/color_mixer.h"
+
+#include <gmock/gmock.h>
+
+#include "core/country.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::color_mixer {
+namespace {
+
+using colormix::ColorCategory;
+using colormix::ColorName;
+using colormix::ColorObject;
+using colormix::ColorTypes;
+using drive::LoggedAnswer;
+using testing::ElementsAre;
+using Game = Challenge_VIS_MAT_Color_Mixer;
+
+TEST(ColorMixer, EveryColourToFindMixesFromExactlyTwoOfTheBucketsOffered) {
+  for (const Variant& variant : Variants()) {
+    ColorTypes table;
+    for (const colormix::Paint& target : table.Of(variant.toFind)) {
+      int mixing = 0;
+      for (const ColorName name : variant.pool) {
+        mixing += ColorObject(name).MixesInto(*target);
+      }
+      EXPECT_EQ(mixing, 2) << variant.slug << " " << target->GetColorName(true);
+    }
+  }
+  EXPECT_FALSE(ColorObject(ColorName::red).mix);
+  EXPECT_TRUE(ColorObject(ColorName::blue).MixesInto(ColorObject(ColorName::blue_purple)));
+  EXPECT_TRUE(ColorObject(ColorName::purple).MixesInto(ColorObject(ColorName::blue_purple)));
+  EXPECT_FALSE(ColorObject(ColorName::red).MixesInto(ColorObject(ColorName::blue_purple)));
+}
+
+TEST(ColorMixer, PurpleIsNamedForChileAndMatchedAsPurpleEverywhere) {
+  const drive::AppDriver driver;
+  const ColorObject purple(ColorName::purple);
+  Country::Set("CL");
+  EXPECT_EQ(purple.GetColorName(false), "purple_cl");
+  EXPECT_EQ(purple.GetColorName(true), "purple");
+  EXPECT_TRUE(purple.MixesInto(ColorObject(ColorName::red_purple)));
+  Country::Set("MX");
+  EXPECT_EQ(purple.GetColorName(false), "purple");
+  // Two tables never share a colour.
+  EXPECT_NE(ColorTypes().primary[0], ColorTypes().primary[0]);
+}
+
+TEST(ColorMixer, ADropIsRecordedUnderTheColourToMakeAndEverySecondThingOfTheHuntWearsIt) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "VIS_MAT_Color_Mixer_1", true);
+  drive::EnterActivity(driver, "VIS_MAT_Color_Mixer_1");
+  const Game& game = play.Find<Game>();
+  const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
+  const std::string target = game.currentColor->GetColorName(true);
+  EXPECT_THAT(answers, ElementsAre(LoggedAnswer{"UAC_CMIX1", target, 2, 1}));
+
+  drive::PlayUntil(play, [&] { return game.hunting; }, "the hunt");
+  driver.Wait(14.5f);
+  int shown = 0;
+  int wearing = 0;
+  for (const Ref<MovingObj>& thing : game.objectsPool) {
+    if (!thing->object->IsActiveSelf()) continue;
+    ++shown;
+    wearing += thing->colorObject == game.currentColor;
+  }
+  EXPECT_GE(shown, 10);
+  EXPECT_EQ(wearing, shown / 2);
+}
+
+}  // namespace
+}  // namespace brinko::color_mixer
