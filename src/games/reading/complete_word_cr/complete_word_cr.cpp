@@ -167,7 +167,9 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Complete_Word_CR_1",
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
-                        .cards = OneCard(kCard, 12)});
+                        .cards = OneCard(kCard, 12),
+                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Complete_Word_CR_1"}},
+                        .books = {TQMODE::WYJ12}});
   kit::WordRounds::Register("LIN_VIS_Complete_Word_CR_1", Rounds);
 }
 

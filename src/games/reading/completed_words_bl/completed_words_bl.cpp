@@ -157,7 +157,9 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Completed_Words_Bl_1",
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
-                        .cards = OneCard(kCard, 15)});
+                        .cards = OneCard(kCard, 15),
+                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Completed_Words_Bl_1"}},
+                        .books = {TQMODE::WYJ12}});
   kit::WordRounds::Register("LIN_VIS_Completed_Words_Bl_1", Rounds);
 }
 

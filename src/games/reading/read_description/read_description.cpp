@@ -129,8 +129,11 @@ void Game::OnDrop(kit::Piece& card, Object& zone) {
 }
 
 void Register() {
-  Activities::Register(
-      {.slug = "LIN_VIS_Read_Description_Word_1", .build = BuildScene, .cards = OneCard(kCard, 6)});
+  Activities::Register({.slug = "LIN_VIS_Read_Description_Word_1",
+                        .build = BuildScene,
+                        .cards = OneCard(kCard, 6),
+                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Read_Description_Word_1"}},
+                        .books = {TQMODE::WYJ12}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -155,7 +155,9 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Read_Words_CL_1",
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
-                        .cards = OneCard(kCard, 1)});
+                        .cards = OneCard(kCard, 1),
+                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Read_Words_CL_1"}},
+                        .books = {TQMODE::WYJ12}});
   kit::WordRounds::Register("LIN_VIS_Read_Words_CL_1", Rounds);
 }
 

@@ -106,7 +106,9 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Read_Words_1",
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
-                        .cards = OneCard(kCard, 9)});
+                        .cards = OneCard(kCard, 9),
+                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Read_Words_1"}},
+                        .books = {TQMODE::WYJ12}});
   kit::WordRounds::Register("LIN_VIS_Read_Words_1", Rounds);
 }
 
