@@ -24,6 +24,7 @@ const Page kPages[] = {
     {TQMODE::WYJ12, "marker_wyj12_complete_words_br", "LIN_VIS_Completed_Words_Bl_1"},
     {TQMODE::WYJ12, "marker_wyj12_read_words_dr", "LIN_VIS_Read_Words_DR_1"},
     {TQMODE::WYJ11, "marker_wyj11_calculator_f", "LIN_VIS_Read_Words_F_1"},
+    {TQMODE::JQV1, "marker_jqv1_question_signal", "LIN_VIS_Riddle_1"},
     {TQMODE::WYJ20, "marker_wyj20_check_words_syllables_gue_qui", "LIN_VIS_Complete_Word_1"},
     {TQMODE::WYJ20, "marker_wyj20_check_words_syllables_ge_gi", "LIN_VIS_Complete_Word_2"},
     {TQMODE::WYJ20, "marker_wyj20_recognize_qualifying_adjectives", "LIN_VIS_Complete_Word_3"},
