@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "challenges/kit/word_table/word_table.h"
+#include "core/language.h"
 #include "platform/audio/audio_clip.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -43,6 +44,9 @@ TEST_P(CompletedWordsBl, AnswersAreRecordedUnderTheWordAndTheBoardLocksAtTheRigh
   EXPECT_THAT(answers, ElementsAre(LoggedAnswer{"UAC_COWBL1", std::string(game.current.id), 2, 1}));
   EXPECT_FALSE(game.IsAsking());
   EXPECT_EQ(game.EmptySlot(), nullptr);
+  // The language that the activity played in goes back with it.
+  drive::ReturnToMain(driver);
+  EXPECT_EQ(Language::Code(), GetParam());
 }
 
 TEST_P(CompletedWordsBl, APieceLetGoOverTheOtherPieceCountsForNothing) {

@@ -53,6 +53,19 @@ void BuildScene(Scene& scene) {
   piece.onDrop.Bind(game, &Game::OnDrop);
 }
 
+/// The row's slot, or where its word has one of its pieces should its syllables ever part
+/// otherwise, so that a round can always be completed.
+int EmptyAt(const SentenceComplete& sentence, const std::vector<Text>& syllables) {
+  const auto fits = [&](int j) {
+    return std::ranges::count(sentence.options, std::string_view(syllables[j].Utf8())) > 0;
+  };
+  if (sentence.hideAt < Count(syllables) && fits(sentence.hideAt)) return sentence.hideAt;
+  for (int j = 0; j < Count(syllables); ++j) {
+    if (fits(j)) return j;
+  }
+  return std::min(sentence.hideAt, Count(syllables) - 1);
+}
+
 }  // namespace
 
 std::span<const SentenceComplete> Sentences() {
@@ -97,8 +110,9 @@ void Game::Deal() {
   const std::vector<Text> syllables = SyllablesOf(current);
   // Five syllables still fit across a phone.
   slots->object->Get<GridLayout>()->cellSize = {Count(syllables) > 4 ? 33.0f : 42.0f, 36};
+  const int emptyAt = EmptyAt(current, syllables);
   for (int j = 0; j < Count(syllables); ++j) {
-    const bool empty = j == current.hideAt;
+    const bool empty = j == emptyAt;
     slots->Deal(syllables[j].Utf8(), [&](Object& slot) {
       kit::SetText(slot, empty ? Text() : syllables[j]);
       slot.Get<Image>()->color = empty ? kWhite : kFilled;
