@@ -49,8 +49,6 @@ void AddTree(Object& park, Vec3 at, float size) {
         {0.3f * size, 0.7f * size, 0.3f * size}, Color::Hex(0x8D5A34));
   Solid(tree, "Crown", Primitive::Sphere, {0, 2 * size, 0}, Vec3(1.6f * size),
         Color::Hex(0x4CAF50));
-  Solid(tree, "Crown2", Primitive::Sphere, {0.4f * size, 2.5f * size, 0.1f * size},
-        Vec3(1.1f * size), Color::Hex(0x66BB6A));
 }
 
 /// A park of painted wooden toys: a lawn with a path, trees, a bench, a pond and flowers.
@@ -78,7 +76,7 @@ void BuildPark(Object& park) {
   for (int i = 0; i < 9; ++i) {
     const float x = -1.6f - 0.35f * static_cast<float>(i % 3);
     const float z = 2.0f + 1.1f * static_cast<float>(i);
-    Solid(park, "Flower", Primitive::Sphere, {i % 2 == 0 ? x : -x, 0.15f, z}, Vec3(0.25f),
+    Solid(park, "Flower", Primitive::Cylinder, {i % 2 == 0 ? x : -x, 0.1f, z}, {0.25f, 0.1f, 0.25f},
           theme::kLightColors[i % theme::kLightColors.size()]);
   }
   Object& sun = park.AddChild("Sun");
