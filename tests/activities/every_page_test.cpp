@@ -15,6 +15,8 @@
 #include "hubs/ring/hub_generation.h"
 #include "menus/shelf/shelf_items.h"
 #include "platform/base/strings.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/storage/settings.h"
 #include "shell/brinko_reminder_play_tracking.h"
 #include "shell/main_scene_link.h"
@@ -157,6 +159,8 @@ struct Brought {
   std::vector<std::string> games;
   /// The type of its hub.
   std::string hub;
+  /// The names of its hub's buttons that show no picture.
+  std::vector<std::string> blank;
 };
 
 std::string_view NameOf(Brought::Kind kind) {
@@ -216,16 +220,21 @@ class EveryPage : public testing::TestWithParam<Reading> {
     app.Wait(1);
 
     Brought brought;
+    // A number's hub offers the number itself beside its games.
+    bool number = false;
+    std::vector<std::string> blank;
     for (const Ref<HubButtonInfo>& button : found->GetAllInChildren<HubButtonInfo>()) {
       const ActivityInfo& info = button->infoActivity;
-      if (info.haveChallenge || info.isAnNumberExp) brought.games.push_back(info.slugActivity);
-      if (info.isAnNumberExp) brought.kind = Brought::Kind::Content;
+      if (info.haveChallenge) brought.games.push_back(info.slugActivity);
+      number = number || info.isAnNumberExp;
+      const Ref<Object> logo = button->object->Parent()->Find("Logo");
+      if (!logo || !logo->Get<MeshRenderer>()->SharedMaterial()->texture)
+        blank.push_back(button->object->name);
     }
-    std::erase(brought.games, "");
-    if (brought.kind == Brought::Kind::Content) return brought;
     if (const Ref<HubGeneration> hub = found->GetInChildren<HubGeneration>())
       brought.hub = hub->hubType;
-    if (!brought.games.empty()) return {Brought::Kind::Hub, brought.games, brought.hub};
+    if (!brought.games.empty()) return {Brought::Kind::Hub, brought.games, brought.hub, blank};
+    if (number) return {Brought::Kind::Content, {}, brought.hub, blank};
     if (!found->GetAllInChildren<HubButtonInfo>().empty())
       return {data.tqSlugAudioHub == "NOT_CONTENT_ACT" ? Brought::Kind::BareHub
                                                        : Brought::Kind::BlockedLogo,
@@ -292,6 +301,7 @@ TEST_P(EveryPage, BringsAGameOrAScene) {
   for (const std::string& target : Targets().targets) {
     const Brought brought = Look(target);
     ++counts[brought.kind];
+    EXPECT_EQ(brought.blank, std::vector<std::string>()) << "buttons with no picture on " << target;
     std::cout << fmt::format("[{}] {}: {} \"{}\" {}\n", NameOfReading({GetParam(), 0}), target,
                              NameOf(brought.kind), brought.hub, fmt::join(brought.games, " "));
     switch (brought.kind) {

@@ -69,7 +69,7 @@ void Register() {
        CATEGORY_ACTIVITY::NUMBER,
        all,
        {{TQMODE::KVY1, 3}, {TQMODE::KVY2, 2}, {TQMODE::YWP3, 5}},
-       {"NumbersShapes"}},
+       {"NumbersShapes", "HubNumberDouble"}},
       {"KIN_MAT_2_Numbers", CATEGORY_ACTIVITY::NUMBER, all},
       {"KIN_MAT_2_Shapes",
        CATEGORY_ACTIVITY::SHAPE,
