@@ -28,23 +28,24 @@
 namespace brinko::drive {
 namespace {
 
-/// The targets that bring nothing a child can use on purpose, in the products named ("" for all).
+/// The targets that bring nothing on purpose when the camera reads them as the pages of that
+/// product. (The 3D colouring sheets are read only by their colouring game, and bare hub pages
+/// bring their companion, who says that the page has no activity.)
 struct ByDesign {
   std::string_view product;
   std::string_view target;
   std::string_view reason;
 };
 constexpr ByDesign kNothingByDesign[] = {
-    {"", "marker_morvi_3d_coloring", "the 3D colouring sheet, which only its colouring game reads"},
     {"ZUQ3", "marker_zuq2_76_grid_initial_consonantal_1",
-     "a page of the book before, whose game the Chilean edition of this one leaves out"},
-    {"DXQ3S", "marker_jqv1_relation_blue", "the second print of a page that another book uses"},
-    {"DXQ3S", "marker_wyj11_identify_words_d", "a page of another book that this one does not use"},
+     "the grid of initial consonants of the book before, which this book leaves out in Chile"},
+    {"DXQ3S", "marker_jqv1_relation_blue", "a relation page of another book, not used by this one"},
+    {"DXQ3S", "marker_wyj11_identify_words_d", "a page of a reading book, not used by this one"},
 };
 
 bool BringsNothingByDesign(std::string_view product, std::string_view target) {
   return std::ranges::any_of(kNothingByDesign, [&](const ByDesign& row) {
-    return row.target == target && (row.product.empty() || row.product == product);
+    return row.product == product && row.target == target;
   });
 }
 
