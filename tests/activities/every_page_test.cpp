@@ -56,35 +56,26 @@ const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome
     {"MagicWords", {"INTER_LIN_1_Magic_Words"}},
     {"ZUQ1_CC1", {"LIN_VIS_Coloring_Consonantal_1"}},
     {"ZUQ1_CNS1", {"LIN_VIS_Coloring_Syllables_1"}},
-    {"ZUQ1_CS1", {"LIN_MAT_Count_Syllables_1"}},
-    {"ZUQ1_CS2", {"LIN_MAT_Count_Syllables_2"}},
     {"ZUQ1_MAS1", {"LIN_VIS_Manipulation_Sylabic_1"}},
     {"ZUQ1_VI1", {"LIN_KIN_Vocal_Initial_1"}},
     {"ZUQ1_VS1", {"LIN_VIS_Vowel_Sequence_1"}},
-    {"ZUQ1_VSC1", {"LIN_VIS_Vowel_Sequence_Cards_1"}},
     {"ZUQ2_CNS2", {"LIN_VIS_Coloring_Syllables_2"}},
     {"ZUQ2_COS1", {"LIN_VIS_Coloring_Final_Syllable_1"}},
-    {"ZUQ2_CS3", {"LIN_MAT_Count_Syllables_3"}},
     {"ZUQ2_PHS1", {"LIN_VIS_Phonemic_Integration_1"}},
     {"ZUQ2_SOK1", {"LIN_MAT_Syllable_Kitchen_1"}},
     {"ZUQ2_VI2", {"LIN_KIN_Vocal_Initial_2"}},
-    {"ZUQ2_VSC2", {"LIN_VIS_Vowel_Sequence_Cards_2"}},
     {"ZUQ3_BWS", {"LIN_VIS_Build_Words_Syllables_1"}},
     {"ZUQ3_CNS3", {"LIN_VIS_Coloring_Syllables_3"}},
-    {"ZUQ3_CSC1", {"LIN_VIS_Consonant_Sequence_Cards_1"}},
-    {"ZUQ3_CSC2", {"LIN_VIS_Consonant_Sequence_Cards_2"}},
     {"ZUQ3_FNW1", {"LIN_VIS_Form_New_Words_1"}},
     {"ZUQ3_ISS1", {"LIN_VIS_Integration_Syllables_Space_1"}},
     {"ZUQ3_MAIS1", {"LIN_VIS_Manipulation_Integration_Syllabic_1"}},
     {"ZUQ3_MAS2", {"LIN_VIS_Manipulation_Sylabic_2", "LIN_VIS_Manipulation_Sylabic_3"}},
-    {"ZUQ3_MIS1", {"LIN_VIS_Memorice_Initial_Syllable_1", "LIN_VIS_Memorice_Initial_Syllable_2"}},
     {"ZUQ3_PHA1", {"LIN_VIS_Phonemic_Analysis_1"}},
     {"ZUQ3_PHI2", {"LIN_VIS_Phonemic_Integration_2"}},
     {"ZUQ3_PHS1", {"LIN_VIS_Phonemic_Synthesis_1"}},
     {"ZUQ3_PHS2", {"LIN_VIS_Phonemic_Synthesis_Cards_1"}},
     {"ZUQ3_SCC1", {"LIN_VIS_Sound_Consonantal_Cards_1"}},
     {"ZUQ3_VMF1", {"LIN_VIS_Vocal_Medial_Final_Filling_1"}},
-    {"ZUQ3_VSC3", {"LIN_VIS_Vowel_Sequence_Cards_3"}},
 };
 
 /// A hub named for a game, which shows the blocked logo alone only while no game of that slug,
@@ -254,7 +245,7 @@ class EveryPage : public testing::TestWithParam<Reading> {
   /// The camera sees nothing for long enough that all content has gone.
   void LookAway() {
     ShowTargets(app, {});
-    app.Wait(2.5f);
+    app.Wait(2.1f);
   }
 
   /// Taps the game's button on the hub, and comes back to the camera once the game opens.

@@ -135,9 +135,7 @@ void Register() {
        .build = BuildScene,
        .cards = {.general = "CAC_RWNS",
                  .unique = {{"UAC_RWNS1"}, {"UAC_RWNS2"}, {"UAC_RWNS3"}, {"UAC_RWNS4"}}},
-       .hubs = {{&AccessInfo::hubsWYJ20, kSlug},
-                {&AccessInfo::hubsTQ, "ZUQ1_INS1"},
-                {&AccessInfo::hubsTQ, "ZUQ2_INS2"}},
+       .hubs = {{&AccessInfo::hubsWYJ20, kSlug}},
        .books = {TQMODE::WYJ20}});
 }
 
