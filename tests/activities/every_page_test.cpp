@@ -52,7 +52,6 @@ bool BringsNothingByDesign(std::string_view product, std::string_view target) {
 /// The hubs that pages open by a type of their own, of which every game is still to come. Each
 /// shows the blocked logo until one of them lands, which then declares the hub and shows on it.
 const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome = {
-    {"Balloons", {"MAT_VIS_1_Balloons"}},
     {"MagicWords", {"INTER_LIN_1_Magic_Words"}},
     {"ZUQ1_CC1", {"LIN_VIS_Coloring_Consonantal_1"}},
     {"ZUQ1_CNS1", {"LIN_VIS_Coloring_Syllables_1"}},
