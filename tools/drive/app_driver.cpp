@@ -10,6 +10,7 @@
 #include "core/setting_keys.h"
 #include "core/tracker_databases.h"
 #include "menus/shelf/activity_grid.h"
+#include "menus/shelf/shelf_items.h"
 #include "platform/assets/resources.h"
 #include "platform/base/strings.h"
 #include "platform/device/credentials.h"
@@ -111,6 +112,44 @@ void AppDriver::LookAgain() {
   // Without the network the databases already stored serve, as they do in the app.
   Until([&] { return fetched; }, "the target databases");
   MainSceneLink::Instance().trackablesNeeded.Emit();
+}
+
+void AppDriver::ChooseProduct(std::string_view name) {
+  AppModes& modes = AppModes::Instance();
+  const auto read = [&](APPTYPE type, ARDISPLAY display, std::string_view book,
+                        std::string_view edition) {
+    modes.appType = type;
+    modes.ARDisplay = display;
+    if (type != APPTYPE::MORVI) {
+      Settings::SetString(SettingKeys::MODE_TQ, std::string(book));
+      Settings::SetString(SettingKeys::MODE_TQ_SECONDARY, std::string(edition));
+    }
+    LookAgain();
+  };
+  if (name == "none") {
+    modes.tqMode = TQMODE::None;
+    return read(APPTYPE::BRINKO, ARDISPLAY::CUBES, "", "");
+  }
+  // The shelf sets the edition beside the book, and the book's own mode.
+  for (const ShelfCategroyInfo& category : ShelfCategories(ProductShelf::Line::Workbooks)) {
+    for (const ItemShelfInfo& item : category.items) {
+      if (item.type != ItemShelfInfo::TYPE_ITEM::TQ || item.Key() != AsciiLower(name)) continue;
+      modes.tqMode = AppModes::GetTQMode(item.slug);
+      return read(APPTYPE::TQ, ARDISPLAY::BOOKS, item.slug, item.slugSecondary);
+    }
+  }
+  for (int value = 1; value <= static_cast<int>(TQMODE::DXQ2S); ++value) {
+    if (NameOf(static_cast<TQMODE>(value)) != name) continue;
+    modes.tqMode = static_cast<TQMODE>(value);
+    return read(APPTYPE::TQ, ARDISPLAY::BOOKS, name, "");
+  }
+  for (int value = 1; value < static_cast<int>(MORVIMODE::QFCO); ++value) {
+    const auto product = static_cast<MORVIMODE>(value);
+    if (NameOf(product) != name) continue;
+    modes.morviMode = product;
+    return read(APPTYPE::MORVI, ARDISPLAY::MORVI, "", "");
+  }
+  throw DriveError("no workbook is called " + std::string(name));
 }
 
 void AppDriver::SetRegionalEdition(bool regional) {

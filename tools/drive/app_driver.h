@@ -36,6 +36,10 @@ class AppDriver final : public Driver {
   /// Fetches the target databases of what the camera is to look for now, as the shelf does when a
   /// book or a product is chosen, and has the camera look for its targets.
   void LookAgain();
+  /// Chooses what the camera reads as the shelf does, then looks again: a workbook, or one of its
+  /// editions, by the name that the shelf files it under ("WYJ11", "w11s", "DXQ1S"), an art
+  /// product ("MKOR1"), or our own cubes ("none"). Throws a `DriveError` for any other name.
+  void ChooseProduct(std::string_view name);
   /// The regional edition, in the one country where it shows, or the usual app, which leaves the
   /// country as it is; then looks again.
   void SetRegionalEdition(bool regional);

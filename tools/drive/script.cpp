@@ -138,34 +138,10 @@ void UseCamera(const Call& call) {
   SetCameraPicture(call.driver, call.text == "none" ? nullptr : ReadPicture(call.text));
 }
 
-/// Reads the targets as the pages of that partner workbook or art-brand product, or as our own
-/// cubes after "none".
+/// Reads the targets as the pages of that partner workbook, edition ("w11s") or art-brand product,
+/// or as our own cubes after "none".
 void Book(const Call& call) {
-  AppModes& modes = AppModes::Instance();
-  const auto load = [&] { call.driver.LookAgain(); };
-  if (call.text == "none") {
-    modes.appType = APPTYPE::BRINKO;
-    modes.ARDisplay = ARDISPLAY::CUBES;
-    modes.tqMode = TQMODE::None;
-    return load();
-  }
-  for (int value = 0; value <= static_cast<int>(TQMODE::DXQ2S); ++value) {
-    const auto book = static_cast<TQMODE>(value);
-    if (NameOf(book) != call.text) continue;
-    modes.appType = APPTYPE::TQ;
-    modes.ARDisplay = ARDISPLAY::BOOKS;
-    modes.tqMode = book;
-    return load();
-  }
-  for (int value = 1; value < static_cast<int>(MORVIMODE::QFCO); ++value) {
-    const auto product = static_cast<MORVIMODE>(value);
-    if (NameOf(product) != call.text) continue;
-    modes.appType = APPTYPE::MORVI;
-    modes.ARDisplay = ARDISPLAY::MORVI;
-    modes.morviMode = product;
-    return load();
-  }
-  throw DriveError("no workbook is called " + call.text);
+  call.driver.ChooseProduct(call.text);
 }
 
 /// "edition regional|plain": the regional edition, in the one country where it shows (its teacher
@@ -236,6 +212,11 @@ void ShowColoured(const Call& call) {
     known->set(photo, known->wantsNumber ? Numbers(word.substr(equals + 1), 1)[0] : 0);
   }
   ShowColouredTargets(call.driver, names, photo);
+}
+
+/// "turn DEGREES": the prints on the table turned so, anticlockwise as seen from above.
+void Turn(const Call& call) {
+  TurnTargets(call.driver, Numbers(call.text, 1)[0]);
 }
 
 /// "stand TARGET...": as `show`, with the prints standing up before the camera.
@@ -362,6 +343,7 @@ constexpr Command kCommands[] = {
     {"show", Show},
     {"colour", ShowColoured},
     {"stand", Stand},
+    {"turn", Turn},
     {"place", PlaceOnTarget},
     {"put", PutOnTarget},
     {"activity", InActivity},

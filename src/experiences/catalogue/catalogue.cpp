@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "experiences/catalogue/balloons.h"
 #include "experiences/catalogue/balls.h"
 #include "experiences/catalogue/bee_flower_honey.h"
 #include "experiences/catalogue/book_scenes.h"
@@ -59,6 +60,7 @@ void RegisterCatalogue() {
   RegisterHotAir();
   ExperienceTable::Register<XylophoneExperience>("xylophone_ar");
   ExperienceTable::Register<BallExperience>("ball");
+  ExperienceTable::Register<BalloonExperience>("balloon");
   ExperienceTable::Register<NestExperience>("nest");
   ExperienceTable::Register<EatingExperience>("eating_wyj20");
   ExperienceTable::Register<BeeFlowerHoneyExperience>("bee_flower_honey_jqv1");

@@ -49,28 +49,33 @@ void Register() {
     CATEGORY_ACTIVITY category;
     std::vector<LANGUAGE> languages;
     std::vector<PathPlace> preschoolPaths;
+    std::vector<std::string> hubs;
   };
   const std::vector<LANGUAGE> all{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
   const Entry entries[] = {
       {"KIN_LIN_1_Uppercase",
        CATEGORY_ACTIVITY::UPPER,
        all,
-       {{TQMODE::DXQ1, 1}, {TQMODE::DXQ2, 2}}},
+       {{TQMODE::DXQ1, 1}, {TQMODE::DXQ2, 2}},
+       {"TracingUpLow"}},
       {"KIN_LIN_2_Lowercase",
        CATEGORY_ACTIVITY::LOWER,
        all,
-       {{TQMODE::DXQ1, 2}, {TQMODE::DXQ2, 3}}},
+       {{TQMODE::DXQ1, 2}, {TQMODE::DXQ2, 3}},
+       {"TracingUpLow"}},
       {"KIN_LIN_Script_Vocals_DXQ_Upper", CATEGORY_ACTIVITY::UPPER, all},
       {"KIN_LIN_Script_Vocals_DXQ_Lower", CATEGORY_ACTIVITY::LOWER, all},
       {"KIN_MAT_1_Numbers",
        CATEGORY_ACTIVITY::NUMBER,
        all,
-       {{TQMODE::KVY1, 3}, {TQMODE::KVY2, 2}, {TQMODE::YWP3, 5}}},
+       {{TQMODE::KVY1, 3}, {TQMODE::KVY2, 2}, {TQMODE::YWP3, 5}},
+       {"NumbersShapes", "HubNumberDouble"}},
       {"KIN_MAT_2_Numbers", CATEGORY_ACTIVITY::NUMBER, all},
       {"KIN_MAT_2_Shapes",
        CATEGORY_ACTIVITY::SHAPE,
        all,
-       {{TQMODE::KVY1, 2}, {TQMODE::KVY2, 1}, {TQMODE::YWP3, 4}}},
+       {{TQMODE::KVY1, 2}, {TQMODE::KVY2, 1}, {TQMODE::YWP3, 4}},
+       {"NumbersShapes", "TracingShapes", "TracingShapesYWP3"}},
   };
   kit::RegisterVariants(
       entries, &Entry::slug,
@@ -90,6 +95,8 @@ void Register() {
                 : CardRows{.general = "CAC_DFG",
                            .unique = Rows(Challenge_C2::ID_S, Challenge_C2::Numbers(1, 20))};
         entry.preschoolPaths = row.preschoolPaths;
+        for (const std::string& hub : row.hubs)
+          entry.hubs.push_back({&AccessInfo::hubsTQ, hub});
         entry.category = row.category;
       });
 }

@@ -30,6 +30,15 @@ std::optional<ActivityInfo> FindSlug(const std::vector<Hub>& hubs, std::string_v
   return std::nullopt;
 }
 
+/// A page names its activity by the slug, whose case it does not always keep.
+const Activity* FindActivity(std::string_view slug) {
+  if (const Activity* exact = Activities::Find(slug)) return exact;
+  for (const Activity* activity : Activities::All()) {
+    if (AsciiLower(activity->slug) == AsciiLower(slug)) return activity;
+  }
+  return nullptr;
+}
+
 ActivityInfo WithoutChallenge() {
   return {.languages = {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT},
           .typeActivity = TYPE_ACTIVITY::NOT_CONTENT,
@@ -58,7 +67,7 @@ HubList OfWorkbook(std::string_view type) {
   HubList list;
   if (const ActivitiesTQInfo* hub = FindType(hubs, type)) {
     list = {.activities = hub->activities, .dimention = hub->dimention};
-  } else if (const Activity* activity = Activities::Find(type)) {
+  } else if (const Activity* activity = FindActivity(type)) {
     list.activities = {activity->Info()};
   }
   if (type == BrinkoDataTrackable::HND) {

@@ -31,6 +31,8 @@ struct Stage final : Service {
   const std::vector<Place>* layout = kLayouts;
   /// Absent for prints as they come from the printer.
   std::optional<PaperPhoto> photo;
+  /// Degrees by which the prints are turned on the table, anticlockwise as seen from above.
+  float turn = 0;
 
   void Arrange(const std::vector<std::string>& names) {
     for (std::string& place : places) {
@@ -89,7 +91,8 @@ void Lay(Driver& driver, const std::vector<std::string>& names, bool standing,
         photo ? ColouredIn(*artwork, photo->crayons, photo->strokes, photo->flaws.seed) : artwork,
         kFrameSize / 2.0f + place.offset, place.width);
     // All lie at one slant, as on a table, or all stand.
-    print.rotation = AngleAxis(standing ? kStandingTilt : kTilt - 90, kRight);
+    print.rotation =
+        AngleAxis(standing ? kStandingTilt : kTilt - 90, kRight) * AngleAxis(stage.turn, kUp);
     prints.push_back(std::move(print));
   }
   const Asset<Texture> table = photo && photo->wooden
@@ -110,6 +113,14 @@ void SetCameraPicture(Driver& driver, const Asset<Texture>& picture) {
 
 void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool standing) {
   Lay(driver, names, standing, std::nullopt);
+}
+
+void TurnTargets(Driver& driver, float degrees) {
+  Stage& stage = World::Get<Stage>();
+  stage.turn = degrees;
+  std::vector<std::string> names = stage.places;
+  std::erase(names, "");
+  Lay(driver, names, false, stage.photo);
 }
 
 void ShowColouredTargets(Driver& driver, const std::vector<std::string>& names,

@@ -18,6 +18,11 @@ void SetCameraPicture(Driver& driver, const Asset<Texture>& picture);
 /// a print on a wall or a picture on a screen does.
 void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool standing = false);
 
+/// Turns the prints on the table by that many degrees from as they were first laid, anticlockwise
+/// as seen from above, as a child turns a page to reach the back of what stands on it. The prints
+/// laid later are turned so too.
+void TurnTargets(Driver& driver, float degrees);
+
 /// White balances of a warm light, as of a lamp, and of a cool one, as of a cloudy window.
 inline constexpr Vec3 kWarmLight{1.05f, 0.93f, 0.72f};
 inline constexpr Vec3 kCoolLight{0.8f, 0.92f, 1.06f};

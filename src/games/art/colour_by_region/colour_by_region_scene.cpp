@@ -138,7 +138,12 @@ CardRows Cards() {
 }
 
 void Register() {
-  Activities::Register({.slug = "VIS_NAT_1_Draw", .build = BuildScene, .cards = Cards()});
+  Activities::Register({.slug = "VIS_NAT_1_Draw",
+                        .build = BuildScene,
+                        .cards = Cards(),
+                        .hubs = {{&AccessInfo::hubsTQ, "Painting"},
+                                 {&AccessInfo::hubsTQ, "PaintingCat"},
+                                 {&AccessInfo::hubsTQ, "PaintingDog"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -55,7 +55,8 @@ void Register() {
   Activities::Register({.slug = "VIS_KIN_1_Free_Painting",
                         .scene = "Challenge_VIS_KIN_1_Master_Pieces",
                         .exitFinishes = true,
-                        .cards = Cards(kFreePainting)});
+                        .cards = Cards(kFreePainting),
+                        .hubs = {{&AccessInfo::hubsTQ, "Painting"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -12,11 +12,11 @@ using Groups = std::vector<ConsonanticGroup>;
 
 const Variant kVariants[] = {
     {"LIN_VIS_Grid_Initial_Consonantal_1", Position::Initial, "UAC_RCIP",
-     "companion_select_object_that_name_starts_with_sound", 1},
+     "companion_select_object_that_name_starts_with_sound", 1, "ZUQ2_GIC1"},
     {"LIN_VIS_Grid_Medial_Consonantal_1", Position::Medial, "UAC_RCMP",
-     "companion_select_object_that_name_medial_sound", 2},
+     "companion_select_object_that_name_medial_sound", 2, "ZUQ2_GMC1"},
     {"LIN_VIS_Grid_Final_Consonantal_1", Position::Final, "UAC_RCFP",
-     "companion_select_object_that_name_final_sound", 3},
+     "companion_select_object_that_name_final_sound", 3, "ZUQ2_GFC1"},
 };
 
 /// Three groups of a level from three words, each pair of them once.

@@ -37,6 +37,8 @@ struct Variant {
   std::string cardPrefix;
   std::string instruction;
   int worm;
+  /// The hub of the workbook page that leads to it.
+  std::string hub;
 
   std::vector<GridLetter> Letters(Edition edition) const;
   std::vector<ConsonanticGroup> Groups(Edition edition) const;

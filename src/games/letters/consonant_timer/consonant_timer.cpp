@@ -262,7 +262,8 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Initial_Consonant_Timer_1",
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard(kCard, 12)});
+                        .cards = OneCard(kCard, 12),
+                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_ICT1"}}});
 }
 
 const Activities::Registration kRegistration(Register);

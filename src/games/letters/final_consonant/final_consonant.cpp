@@ -150,7 +150,8 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Final_Consonant_Sound_1",
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
-                        .cards = OneCard(kCard, 6)});
+                        .cards = OneCard(kCard, 6),
+                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_FCS1"}}});
 }
 
 const Activities::Registration kRegistration(Register);

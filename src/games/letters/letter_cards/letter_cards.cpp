@@ -286,7 +286,10 @@ Task Game::ShowHintAWhile() {
 }
 
 void Register() {
-  Activities::Register({.slug = "LIN_VIS_1_Cards", .build = BuildScene, .cards = Game::Cards()});
+  Activities::Register({.slug = "LIN_VIS_1_Cards",
+                        .build = BuildScene,
+                        .cards = Game::Cards(),
+                        .hubs = {{&AccessInfo::hubsTQ, "Cards"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -80,7 +80,8 @@ std::span<const SpaceVariant> Variants() {
       {"LIN_VIS_2_Space_Words_DR",
        {{3, {"dragon", "crocodile", "brick", "dromedary", "square"}}},
        CardCode{"SWDR"},
-       {LANGUAGE::ES}},
+       {LANGUAGE::ES},
+       {{&AccessInfo::hubsWYJ20, "LIN_VIS_2_Space_Words_DR"}}},
   };
   return variants;
 }

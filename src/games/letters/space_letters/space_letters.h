@@ -119,6 +119,8 @@ struct SpaceVariant {
   std::vector<LevelOverride> levelsOverride;
   CardCode achievementCardOverride;
   std::vector<LANGUAGE> languages{LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT};
+  /// The workbooks' hubs that lead to it.
+  std::vector<ActivityHub> hubs;
 };
 std::span<const SpaceVariant> Variants();
 

@@ -73,12 +73,14 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_2_Space",
                         .build = BuildScene,
                         .cards = std::move(cards),
-                        .cameraTiltsFreely = true});
+                        .cameraTiltsFreely = true,
+                        .hubs = {{&AccessInfo::hubsTQ, "LettersSpace"}}});
   kit::RegisterVariants(
       Variants(), &SpaceVariant::slug,
       {.scene = "Challenge_LIN_VIS_2_Space", .cameraTiltsFreely = true},
       [](const SpaceVariant& variant, Activity& entry) {
         entry.languages = variant.languages;
+        entry.hubs = variant.hubs;
         entry.cards = OneCard(variant.achievementCardOverride, 5);
         // Played in another language, the words go on the card of the game's own words.
         if (variant.languages.size() > 1)

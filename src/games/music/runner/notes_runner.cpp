@@ -333,8 +333,10 @@ void Register() {
   CardRows rows{.general = "CAC_ODXQ"};
   for (const char* note : {"C", "D", "E", "F", "G", "A", "B"})
     rows.unique.push_back({std::string("UAC_ODXQ") + note, 1});
-  Activities::Register(
-      {.slug = "MUS_VIS_1_Notes_Runner", .build = BuildScene, .cards = std::move(rows)});
+  Activities::Register({.slug = "MUS_VIS_1_Notes_Runner",
+                        .build = BuildScene,
+                        .cards = std::move(rows),
+                        .hubs = {{&AccessInfo::hubsTQ, "MusicalNotes"}}});
 }
 
 const Activities::Registration kRegistration(Register);

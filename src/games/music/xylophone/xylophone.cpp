@@ -342,8 +342,10 @@ void Register() {
   CardRows rows{.general = "CAC_RN"};
   for (const std::string_view note : kNotesEs)
     rows.unique.push_back({"UAC_RN" + std::string(note), 1});
-  Activities::Register(
-      {.slug = "MUS_LIN_1_Xylophone", .build = BuildScene, .cards = std::move(rows)});
+  Activities::Register({.slug = "MUS_LIN_1_Xylophone",
+                        .build = BuildScene,
+                        .cards = std::move(rows),
+                        .hubs = {{&AccessInfo::hubsTQ, "MusicalNotes"}}});
 }
 
 const Activities::Registration kRegistration(Register);

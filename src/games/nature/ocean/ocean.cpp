@@ -670,7 +670,10 @@ void Game::OnRemovedFromAnimal(Ref<Object> animal) {
 }
 
 void Register() {
-  Activities::Register({.slug = "NAT_KIN_Recycle_Ocean_1", .build = BuildScene, .cards = kCards});
+  Activities::Register({.slug = "NAT_KIN_Recycle_Ocean_1",
+                        .build = BuildScene,
+                        .cards = kCards,
+                        .hubs = {{&AccessInfo::hubsTQ, "Recycle"}}});
 }
 
 const Activities::Registration kRegistration(Register);

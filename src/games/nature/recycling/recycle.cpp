@@ -484,8 +484,10 @@ void Register() {
   CardRows cards{.general = "CAC_ICR"};
   for (const ResType& type : kTypes)
     cards.unique.push_back({type.card, Count(type.residues)});
-  Activities::Register(
-      {.slug = "NAT_KIN_1_Recycle", .build = BuildScene, .cards = std::move(cards)});
+  Activities::Register({.slug = "NAT_KIN_1_Recycle",
+                        .build = BuildScene,
+                        .cards = std::move(cards),
+                        .hubs = {{&AccessInfo::hubsTQ, "Recycle"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -198,7 +198,9 @@ void Game::CheckCorrect(Ref<Object> option) {
 }
 
 void Register() {
-  Activities::Register({.slug = "MAT_VIS_Count_Five_By_Five", .build = BuildScene});
+  Activities::Register({.slug = "MAT_VIS_Count_Five_By_Five",
+                        .build = BuildScene,
+                        .hubs = {{&AccessInfo::hubsTQ, "CountingKVY2"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -412,7 +412,9 @@ void Game::ShowQuestionAnswer() {
 }
 
 void Register() {
-  Activities::Register({.slug = "MAT_VIS_Count_Tens_10", .build = BuildScene});
+  Activities::Register({.slug = "MAT_VIS_Count_Tens_10",
+                        .build = BuildScene,
+                        .hubs = {{&AccessInfo::hubsTQ, "CountingKVY2"}}});
 }
 
 const Activities::Registration kRegistration(Register);

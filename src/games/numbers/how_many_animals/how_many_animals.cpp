@@ -63,8 +63,10 @@ void Register() {
   CardRows cards{.general = "CAC_CTHM"};
   for (int n = 0; n <= kLargest; ++n)
     cards.unique.push_back({fmt::format("{}{}", kCardPrefix, n)});
-  Activities::Register(
-      {.slug = "MAT_NAT_1_Animals", .build = BuildScene, .cards = std::move(cards)});
+  Activities::Register({.slug = "MAT_NAT_1_Animals",
+                        .build = BuildScene,
+                        .cards = std::move(cards),
+                        .hubs = {{&AccessInfo::hubsTQ, "Counting"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -325,6 +325,7 @@ void Register() {
                         {.build = BuildScene, .prepare = Game::PlayInSpanish},
                         [](const Variant& variant, Activity& entry) {
                           entry.cards = OneCard(variant.card, 3 * variant.wordsPerLevel);
+                          entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
                         });
   [&]<size_t... Index>(std::index_sequence<Index...>) {
     (kit::WordRounds::Register(std::string(At(Variants(), Index).slug), RoundsOf<Index>), ...);

@@ -34,7 +34,8 @@ const Variant kVariants[] = {
     {"LIN_MAT_Count_Syllables_Filling_1",
      "UAC_CSF1",
      {{"monkey", "pig", "bear"}, {"penguin", "horse", "rabbit"}, {"elephant", "bat", "butterfly"}},
-     {}},
+     {},
+     "ZUQ1_INS1"},
     {"LIN_MAT_Count_Syllables_Filling_2",
      "UAC_CSF2",
      {{"harp", "drum", "fiddle", "piano"},
@@ -42,7 +43,8 @@ const Variant kVariants[] = {
       {"xylophone_cl", "trumpet", "gramophone", "tambourine"}},
      {{"harp", "drum", "fiddle", "piano"},
       {"maracas_cl", "guitar", "triangle"},
-      {"xylophone_cl", "trumpet", "microphone", "tambourine"}}},
+      {"xylophone_cl", "trumpet", "microphone", "tambourine"}},
+     "ZUQ2_INS2"},
     {"LIN_MAT_Count_Syllables_Filling_3",
      "UAC_CSF3",
      {{"fish", "blackboard", "shoe", "cup", "leaf", "ball_pelota"},
@@ -284,6 +286,8 @@ void Register() {
                             questions.insert(level.begin(), level.end());
                           entry.cards = {.general = "CAC_" + std::string(variant.card.substr(4)),
                                          .unique = {{std::string(variant.card), Count(questions)}}};
+                          if (!variant.hub.empty())
+                            entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf<0>);
   kit::WordRounds::Register(std::string(kVariants[1].slug), RoundsOf<1>);

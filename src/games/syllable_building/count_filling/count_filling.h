@@ -22,6 +22,8 @@ struct Variant {
   /// Of each level; outside Chile `latam` where it is given.
   std::vector<std::vector<std::string_view>> words;
   std::vector<std::vector<std::string_view>> latam;
+  /// The hub of the phonological workbook's page that leads to it, if a hub of its own does not.
+  std::string_view hub;
   const std::vector<std::vector<std::string_view>>& ForCountry(bool chile) const {
     return chile || latam.empty() ? words : latam;
   }

@@ -31,17 +31,20 @@ const Variant kVariants[] = {
     {"LIN_MAT_Count_Syllables_1",
      "UAC_RSDIM1",
      {{3, 1, 1, 5, {"island", "clock", "trumpet", "dolphin"}},
-      {3, 2, 1, 5, {"chocolate", "flower", "rocket", "volcano"}}}},
+      {3, 2, 1, 5, {"chocolate", "flower", "rocket", "volcano"}}},
+     "ZUQ1_CS1"},
     {"LIN_MAT_Count_Syllables_2",
      "UAC_RSDIM2",
      {{2, 1, 1, 5, {"sun", "nest", "camel", "shoe"}},
       {3, 2, 1, 5, {"train", "dinosaur", "bear", "planet", "star"}},
-      {3, 3, 1, 5, {"calculator", "microphone", "hippopotamus", "xylophone_cl"}}}},
+      {3, 3, 1, 5, {"calculator", "microphone", "hippopotamus", "xylophone_cl"}}},
+     "ZUQ1_CS2"},
     {"LIN_MAT_Count_Syllables_3",
      "UAC_RSDIM3",
      {{2, 1, 1, 5, {"cow", "octopus", "spider", "raccoon"}},
       {3, 2, 2, 7, {"chicken", "crocodile", "crab", "butterfly"}},
-      {3, 3, 4, 8, {"shark", "dinosaur", "bat", "hippopotamus"}}}},
+      {3, 3, 4, 8, {"shark", "dinosaur", "bat", "hippopotamus"}}},
+     "ZUQ2_CS3"},
 };
 
 void BuildScene(Scene& scene) {
@@ -220,6 +223,7 @@ void Register() {
                             questions.insert(level.words.begin(), level.words.end());
                           entry.cards = {.general = "CAC_" + std::string(variant.card.substr(4)),
                                          .unique = {{std::string(variant.card), Count(questions)}}};
+                          entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf<0>);
   kit::WordRounds::Register(std::string(kVariants[1].slug), RoundsOf<1>);

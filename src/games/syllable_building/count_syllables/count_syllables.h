@@ -28,6 +28,8 @@ struct Variant {
   std::string_view slug;
   std::string_view card;
   std::vector<Level> levels;
+  /// The hub of the phonological workbook's page that leads to it.
+  std::string_view hub;
 };
 
 std::span<const Variant> Variants();

@@ -33,9 +33,12 @@ constexpr std::string_view kBacks[] = {"Brinko_Logo_Card_orange", "Brinko_Logo_C
 struct Variant {
   std::string_view slug;
   std::string_view card;
+  /// The hub of the phonological workbook's page that leads to it.
+  std::string_view hub;
 };
-constexpr Variant kVariants[] = {{"LIN_VIS_Memorice_Initial_Syllable_1", "UAC_RSIPV"},
-                                 {"LIN_VIS_Memorice_Initial_Syllable_2", "UAC_RSIPV2"}};
+constexpr Variant kVariants[] = {
+    {"LIN_VIS_Memorice_Initial_Syllable_1", "UAC_RSIPV", "ZUQ3_MIS1"},
+    {"LIN_VIS_Memorice_Initial_Syllable_2", "UAC_RSIPV2", "ZUQ3_MIS1"}};
 
 float Smoothstep(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -399,6 +402,7 @@ void Register() {
                         [](const Variant& variant, Activity& entry) {
                           entry.cards = {.general = "CAC_" + std::string(variant.card.substr(4)),
                                          .unique = {{std::string(variant.card), 18}}};
+                          entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf<0>);
   kit::WordRounds::Register(std::string(kVariants[1].slug), RoundsOf<1>);
