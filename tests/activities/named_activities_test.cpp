@@ -72,7 +72,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Vocabulary_Professions_1",
     "LIN_VIS_Vocal_Medial_Final_Filling_1",
     "LIN_VIS_Vocals_Script",
-    "LIN_VIS_Vowel_Sequence_1",
     "MAT_KIN_Identify_Directions_Birds",
     "MAT_VIS_Classify_By_Attributes_Size",
     "MAT_VIS_Identify_Figures_3D",
