@@ -239,5 +239,12 @@ TEST_F(WordCards, SwitchesTheSightWordsOffWhileItPlaysAndBackOnWhenItGoes) {
   EXPECT_TRUE(ContentChoices::Instance().SWBoolChecker);
 }
 
+TEST(WordCardsPage, ThePageOfTheFirstConsonantOpensItsGame) {
+  drive::AppDriver driver;
+  drive::EnterActivityFromPage(driver, TQMODE::ZUQ3, "marker_zuq3_57_consonant_sequence_cards_1",
+                               "LIN_VIS_Consonant_Sequence_Cards_1");
+  EXPECT_NO_THROW(drive::Play(driver, "LIN_VIS_Consonant_Sequence_Cards_1", false).Find<Game>());
+}
+
 }  // namespace
 }  // namespace brinko::word_cards

@@ -337,6 +337,9 @@ void Register() {
                         {.build = BuildScene, .prepare = Game::PlayInSpanish},
                         [](const Variant& variant, Activity& entry) {
                           entry.cards = OneCard(variant.card, 3 * variant.wordsPerLevel);
+                          if (variant.hub.empty()) return;
+                          entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
+                          entry.books = {TQMODE::ZUQ3};
                         });
   [&]<size_t... Index>(std::index_sequence<Index...>) {
     (kit::WordRounds::Register(std::string(At(Variants(), Index).slug), RoundsOf<Index>), ...);

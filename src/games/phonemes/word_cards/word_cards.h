@@ -48,6 +48,8 @@ struct Variant {
   bool consonants = false;
   /// Whether the words are numbers, each followed by that many things.
   bool numbers = false;
+  /// The hub of the phonological workbook's page that leads to it, if one does.
+  std::string_view hub;
 };
 
 const std::vector<Variant>& Variants();

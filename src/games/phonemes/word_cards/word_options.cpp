@@ -106,7 +106,13 @@ const std::vector<Variant>& Variants() {
       {"LIN_VIS_Vowel_Sequence_Cards_1", "RVFP", kVowels, 2},
       {"LIN_VIS_Vowel_Sequence_Cards_2", "RSVP1", kVowels, 2},
       {"LIN_VIS_Vowel_Sequence_Cards_3", "RSVP2", kVowels, 2, false, true},
-      {"LIN_VIS_Consonant_Sequence_Cards_1", "RSICM", {"M", "P", "L", "S"}, 2, true},
+      {"LIN_VIS_Consonant_Sequence_Cards_1",
+       "RSICM",
+       {"M", "P", "L", "S"},
+       2,
+       true,
+       false,
+       "ZUQ3_CSC1"},
       {"LIN_VIS_Consonant_Sequence_Cards_2", "RCMP", {"M", "P", "B", "S", "T", "L"}, 3, true},
   };
   return variants;
