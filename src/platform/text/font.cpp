@@ -135,15 +135,17 @@ bool Font::Has(char32_t character) const {
 }
 
 std::vector<ShapedGlyph> Font::Shape(std::u32string_view run) const {
-  // A child who is learning letters must see an f and an i, not one sign for both.
-  static constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
-                                             HB_FEATURE_GLOBAL_END};
+  // A child who is learning letters must see an f and an i, not one sign for both, and a small l
+  // with its tail, not the bar of a capital I.
+  static constexpr hb_feature_t kLetterForms[] = {
+      {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+      {HB_TAG('c', 'v', '3', '9'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
   hb_buffer_t* buffer = handles->buffer.get();
   hb_buffer_clear_contents(buffer);
   hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(run.data()), Count(run), 0, -1);
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
-  hb_shape(handles->shaper.get(), buffer, &kNoLigatures, 1);
+  hb_shape(handles->shaper.get(), buffer, kLetterForms, std::size(kLetterForms));
 
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);

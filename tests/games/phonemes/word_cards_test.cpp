@@ -2,13 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "ar/content_choices.h"
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "core/brinko_info.h"
 #include "core/setting_keys.h"
+#include "platform/render/camera.h"
 #include "platform/scene/find.h"
+#include "platform/scene/screen.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/image.h"
+#include "theme/theme.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -163,15 +170,60 @@ TEST_F(WordCards, AFinishedNumberWordBringsAsManyThings) {
   EXPECT_EQ(things, number);
 }
 
-TEST_F(WordCards, TheNextLevelsWordsComeAsSoonAsALevelIsWon) {
+TEST_F(WordCards, DealsTheNextLevelsWordsByItsOwnLevelWhileTheBarStillShowsTheLast) {
   Open("LIN_VIS_Vowel_Sequence_Cards_1");
+  // The bar's level moves on only once its fill has run: here it never does.
+  const auto barHeldBack = [] { ChallengeController::Instance().currentLevel = 0; };
   for (int word = 0; word < 2; ++word) {
     EXPECT_EQ(game().current.level, 1);
     while (!game().OpenGaps().empty())
       DropRight();
-    driver.Until([&] { return game().IsAsking() && game().piecesFilled == 0; }, "the next word");
+    driver.Until(
+        [&] {
+          barHeldBack();
+          return game().IsAsking() && game().piecesFilled == 0;
+        },
+        "the next word");
   }
   EXPECT_EQ(game().current.level, 2);
+}
+
+TEST_F(WordCards, EachThingFillsItsPanelWhateverCameBeforeIt) {
+  Open("LIN_VIS_Vowel_Sequence_Cards_1");
+  for (int word = 0; word < 6; ++word) {
+    SCOPED_TRACE(game().current.slug);
+    theme::View3D& view = *game().objectView;
+    const std::optional<Bounds> drawn = theme::DrawnBounds(view.Stage());
+    ASSERT_TRUE(drawn);
+    const Camera& camera = view.GetCamera();
+    const float distance =
+        glm::dot(drawn->Center() - camera.object->Position(), camera.object->Forward()) -
+        drawn->Size().z / 2;
+    const Vec2 seen = camera.ViewSizeAt(distance);
+    EXPECT_GT(std::max(drawn->Size().x / seen.x, drawn->Size().y / seen.y), 0.9f);
+    if (word == 5) break;
+    while (!game().OpenGaps().empty())
+      DropRight();
+    driver.Until([&] { return game().IsAsking() && game().piecesFilled == 0; }, "the next word");
+  }
+}
+
+TEST(WordCardsOnThePhone, EachPieceIsAFingerWideAndOfAColourOfItsOwn) {
+  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+  for (const Variant& variant : Variants()) {
+    SCOPED_TRACE(variant.slug);
+    drive::Play play(driver, std::string(variant.slug), false);
+    drive::EnterActivity(driver, std::string(variant.slug));
+    const Game& game = play.Find<Game>();
+    driver.Until([&] { return game.IsAsking(); }, "the first word");
+    std::set<std::string> colors;
+    for (const Ref<Object>& piece : game.pieces->Dealt()) {
+      EXPECT_GE(piece->Rect().Width(), theme::Units(24) - 0.5f) << piece->name;
+      colors.insert(piece->Get<Image>()->color.ToHex());
+    }
+    EXPECT_EQ(Count(colors), Count(variant.pieces));
+    drive::ReturnToMain(driver);
+  }
 }
 
 TEST_F(WordCards, SwitchesTheSightWordsOffWhileItPlaysAndBackOnWhenItGoes) {
@@ -185,6 +237,13 @@ TEST_F(WordCards, SwitchesTheSightWordsOffWhileItPlaysAndBackOnWhenItGoes) {
   FindComponent<Game>()->object->Destroy();
   driver.Step();
   EXPECT_TRUE(ContentChoices::Instance().SWBoolChecker);
+}
+
+TEST(WordCardsPage, ThePageOfTheFirstConsonantOpensItsGame) {
+  drive::AppDriver driver;
+  drive::EnterActivityFromPage(driver, TQMODE::ZUQ3, "marker_zuq3_57_consonant_sequence_cards_1",
+                               "LIN_VIS_Consonant_Sequence_Cards_1");
+  EXPECT_NO_THROW(drive::Play(driver, "LIN_VIS_Consonant_Sequence_Cards_1", false).Find<Game>());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/text/font.h"
+
 namespace brinko {
 namespace {
 
@@ -108,6 +110,17 @@ TEST(TextLayout, HandwritingJoinsAcrossColoursAndPrintKeepsLettersApart) {
   EXPECT_GT(glyphsOf("bola").size(), 4u);
   EXPECT_EQ(glyphsOf("<color=red>b</color>ola"), glyphsOf("bola"));
   EXPECT_EQ(Arranged("fin", {100, 20}).Glyphs().size(), 3u);
+}
+
+TEST(TextLayout, PrintGivesTheSmallLItsTailSoThatItIsNoCapitalI) {
+  for (const Typeface font : {Typeface::Print, Typeface::PrintBold}) {
+    // The tail turns out to the right at its foot: the l is much wider than a bar.
+    const auto width = [&](std::string_view letter) {
+      const TextLayout layout = Arranged(letter, {100, 20}, {.font = font});
+      return Font::Get(font).Rasterize(layout.Glyphs()[0].id, 100, 0).width;
+    };
+    EXPECT_GT(width("l"), 2.2f * width("|"));
+  }
 }
 
 }  // namespace

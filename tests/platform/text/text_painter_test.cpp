@@ -28,7 +28,7 @@ TEST(TextPainter, TagsGiveTheHueAndAlphasMultiply) {
 }
 
 TEST(GlyphAtlas, KeepsOnePixelForEachDevicePixelThroughManyPages) {
-  const uint32_t stem = Arranged("l").Glyphs()[0].id;
+  const uint32_t stem = Arranged("I").Glyphs()[0].id;
   GlyphAtlas atlas;
   for (int spread = 0; spread < 100; ++spread) {
     for (const float pixels : {30.0f, 448.0f}) {
@@ -41,7 +41,7 @@ TEST(GlyphAtlas, KeepsOnePixelForEachDevicePixelThroughManyPages) {
 }
 
 TEST(GlyphAtlas, LetsGoOfThePagesThatTheLastScenesDidNotUse) {
-  const uint32_t stem = Arranged("l").Glyphs()[0].id;
+  const uint32_t stem = Arranged("I").Glyphs()[0].id;
   GlyphAtlas atlas;
   // Glyphs of one scene fill more than a page.
   int spread = 0;

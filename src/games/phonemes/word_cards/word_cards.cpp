@@ -28,15 +28,17 @@ constexpr char kTryAgain[] = "companion_oh_try_again";
 constexpr char kFilled[] = "Filled";
 constexpr float kNumberGridSeconds = 3;
 constexpr float kLargestPiece = 40;
+constexpr float kSmallestPiece = 24;
 /// The things that a finished number word brings, all of one kind.
 constexpr std::string_view kGridThings[] = {"sheep",  "bee",   "rabbit", "chair",
                                             "carrot", "clock", "frog"};
 
+/// Each piece of a board in a colour of its own.
 Color ColorOf(const Text& letter) {
   static const std::map<Text, Color> colors{
-      {"A", theme::kBlue},   {"M", theme::kBlue},   {"T", theme::kBlue},  {"E", theme::kYellow},
-      {"P", theme::kYellow}, {"I", theme::kGreen},  {"S", theme::kGreen}, {"O", theme::kRed},
-      {"L", theme::kRed},    {"U", theme::kPurple}, {"B", theme::kPurple}};
+      {"A", theme::kBlue},   {"E", theme::kYellow}, {"I", theme::kGreen},  {"O", theme::kRed},
+      {"U", theme::kPurple}, {"M", theme::kBlue},   {"P", theme::kYellow}, {"S", theme::kGreen},
+      {"L", theme::kRed},    {"B", theme::kPurple}, {"T", theme::kMagenta}};
   const auto found = colors.find(letter);
   return found == colors.end() ? theme::kInk : found->second;
 }
@@ -105,8 +107,10 @@ void Game::DealPieces() {
   // The sizes follow the board's width, up to what leaves the thing and the word their room.
   const float row = 0.8f * AreaWidth();
   if (variant->consonants) {
-    pieceSize.x = std::min(0.85f * row / n, kLargestPiece);
-    pieceSpacing = std::min(0.1f * row / (n - 1), 8.0f);
+    // Six consonants take the board's width, each no narrower than a finger.
+    const float wide = 0.92f * AreaWidth();
+    pieceSize.x = std::clamp(0.85f * wide / n, kSmallestPiece, kLargestPiece);
+    pieceSpacing = std::min(0.1f * wide / (n - 1), 8.0f);
   } else {
     pieceSize.x = std::min(0.19f * row, kLargestPiece);
     pieceSpacing = 0.13f * pieceSize.x;
@@ -150,8 +154,8 @@ void Game::DealWord() {
 }
 
 void Game::ShowObject() {
+  ClearStage();
   Object& stage = objectView->Stage();
-  stage.DestroyChildren();
   const ExperienceDataObj placement{.scale = Vec3(1), .rotation = {0, current.turn, 0}};
   if (current.location == Location::InAppNumber) {
     const Asset<ObjectTemplate> number =
@@ -205,7 +209,15 @@ void Game::ClearGame() {
   WordGame::ClearGame();
   answer.Stop();
   wordRow->DestroyChildren();
-  objectView->Stage().DestroyChildren();
+  ClearStage();
+}
+
+void Game::ClearStage() {
+  // What goes is hidden at once, or the view would frame it with what comes in its place.
+  for (Object* thing : objectView->Stage().Children()) {
+    thing->SetActive(false);
+    thing->Destroy();
+  }
 }
 
 void Game::OnDrop(kit::Piece& piece, Object& target) {
@@ -264,8 +276,8 @@ Task Game::Complete() {
 }
 
 void Game::ShowGrid(int count) {
+  ClearStage();
   Object& stage = objectView->Stage();
-  stage.DestroyChildren();
   const std::string_view thing = kGridThings[Random::Range(0, std::ssize(kGridThings))];
   const std::vector<int> rows = GridRows(count);
   // Each thing keeps the size that the word book gives it; the cells take the size of the first.
@@ -325,6 +337,7 @@ void Register() {
                         {.build = BuildScene, .prepare = Game::PlayInSpanish},
                         [](const Variant& variant, Activity& entry) {
                           entry.cards = OneCard(variant.card, 3 * variant.wordsPerLevel);
+                          if (variant.hub.empty()) return;
                           entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
                         });
   [&]<size_t... Index>(std::index_sequence<Index...>) {
