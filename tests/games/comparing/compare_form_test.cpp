@@ -1,0 +1,55 @@
+#include "games/comparing/compare_form/compare_form.h"
+
+#include <gmock/gmock.h>
+
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::MAT_VIS_Quantify_Compare_Form_1 {
+namespace {
+
+using drive::LoggedAnswer;
+using testing::ElementsAre;
+using Game = Challenge_MAT_VIS_Quantify_Compare_Form_1;
+constexpr char kSlug[] = "MAT_VIS_Quantify_Compare_Form_1";
+
+/// Whether a thing has all the attributes that the question asks of its own.
+bool Matches(const GameInstance& q, const Obj& obj) {
+  const Obj& target = ObjOf(q.objectId);
+  return (!q.useShape || obj.shapeId == target.shapeId) &&
+         (!q.useColor || obj.colorId == target.colorId) &&
+         (!q.useUse || obj.useId == target.useId) && (!q.useSize || obj.sizeId == target.sizeId);
+}
+
+TEST(CompareForm, OnlyTheCopiesOfTheTargetHaveAllThatEachQuestionAsks) {
+  for (const LevelS& level : Levels()) {
+    EXPECT_LE(level.numOptions, Count(level.instances));
+    for (const GameInstance& q : level.instances) {
+      SCOPED_TRACE(InstructionId(q));
+      EXPECT_TRUE(q.useShape || q.useColor || q.useUse || q.useSize);
+      const std::vector<const Obj*> fillers = Candidates(q);
+      EXPECT_FALSE(fillers.empty());
+      for (const Obj* filler : fillers)
+        EXPECT_FALSE(Matches(q, *filler)) << filler->objectId;
+    }
+  }
+  EXPECT_EQ(InstructionId({.objectId = "gift", .useShape = true, .useColor = true}),
+            "MAT_VIS_Quantify_Compare_Form_1_find_red_square");
+  EXPECT_EQ(CubeSide(12), 2);
+  EXPECT_EQ(CubeSide(24), 2);
+  EXPECT_EQ(CubeSide(25), 3);
+}
+
+TEST(CompareForm, ItsPageOpensItAndAnAimedThingIsRecordedOnTheCardOfWhatIsAsked) {
+  drive::AppDriver driver;
+  drive::EnterActivityFromPage(driver, TQMODE::KVY3, "marker_kvy3_37_red_target", kSlug);
+  drive::Play play(driver, kSlug, true);
+  const Game& game = play.Find<Game>();
+  drive::PlayUntil(play, [&] { return game.IsAsking(); }, "the first question");
+  const std::string target = game.current.objectId;
+  // The first level asks shapes alone.
+  EXPECT_THAT(drive::AnswerOnce(play), ElementsAre(LoggedAnswer{"UAC_EQCF_FOR", target, 2, 1}));
+}
+
+}  // namespace
+}  // namespace brinko::MAT_VIS_Quantify_Compare_Form_1
