@@ -3,6 +3,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
+#include "games/agreement/buckets.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/ui/button.h"
@@ -45,15 +46,6 @@ UniqueCard CardOf(const std::string& gender) {
   return gender == "f" ? kCards["UAC_UGW1F"] : kCards["UAC_UGW1M"];
 }
 
-void AddBucket(Game& game, Object& row, std::string gender, std::string_view name) {
-  Image& bucket = theme::AddDropZone(row, gender, {.w = 78, .h = 96},
-                                     gender == "m" ? theme::kBlue : theme::kMagenta);
-  theme::AddPicture(*bucket.object, "Picture", {}, {.y = 0.6f, .w = 60, .h = 60});
-  theme::AddLabel(*bucket.object, "Text", Texts::GetTextNameCharacter(name),
-                  {.y = 0.14f, .w = -4, .h = 20}, {.size = 13, .font = Typeface::PrintBold});
-  game.buckets.emplace_back(bucket.object);
-}
-
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
@@ -61,8 +53,11 @@ void BuildScene(Scene& scene) {
   Object& sorting = theme::AddBox(board.area, "Sorting");
   game.sorting = sorting;
   Object& row = *theme::AddRow(sorting, "Buckets", {.y = 0.78f, .h = 100}, 12).object;
-  AddBucket(game, row, "m", "male");
-  AddBucket(game, row, "f", "female");
+  for (const auto& [gender, name, color] :
+       {std::tuple("m", "male", theme::kBlue), std::tuple("f", "female", theme::kMagenta)}) {
+    game.buckets.emplace_back(
+        agreement::AddBucket(row, gender, Texts::GetTextNameCharacter(name), color));
+  }
   Object& grid = *theme::AddGrid(sorting, "Words", {.y = 0.28f, .w = -8, .h = 110},
                                  {.cell = {84, 30}, .columns = 2, .spacing = 8})
                       .object;

@@ -3,6 +3,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
+#include "games/agreement/buckets.h"
 #include "platform/base/random.h"
 
 namespace brinko::singular_plural {
@@ -38,14 +39,6 @@ UniqueCard CardOf(const std::string& gramaNumber) {
   return gramaNumber == "plural" ? kCards["UAC_WSP1P"] : kCards["UAC_WSP1S"];
 }
 
-void AddBucket(Game& game, Object& row, std::string number, Color color) {
-  Image& bucket = theme::AddDropZone(row, number, {.w = 78, .h = 96}, color);
-  theme::AddPicture(*bucket.object, "Picture", {}, {.y = 0.6f, .w = 60, .h = 60});
-  theme::AddLabel(*bucket.object, "Text", Texts::GetTextNameCharacter(number),
-                  {.y = 0.14f, .w = -4, .h = 20}, {.size = 13, .font = Typeface::PrintBold});
-  game.buckets.emplace_back(bucket.object);
-}
-
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
@@ -53,8 +46,11 @@ void BuildScene(Scene& scene) {
   Object& sorting = theme::AddBox(board.area, "Sorting");
   game.sorting = sorting;
   Object& row = *theme::AddRow(sorting, "Buckets", {.y = 0.8f, .h = 100}, 12).object;
-  AddBucket(game, row, "singular", theme::kBlue);
-  AddBucket(game, row, "plural", theme::kPurple);
+  for (const auto& [number, color] :
+       {std::pair("singular", theme::kBlue), std::pair("plural", theme::kPurple)}) {
+    game.buckets.emplace_back(
+        agreement::AddBucket(row, number, Texts::GetTextNameCharacter(number), color));
+  }
   Object& grid = *theme::AddGrid(sorting, "Words", {.y = 0.3f, .w = -8, .h = 120},
                                  {.cell = {84, 30}, .columns = 2, .spacing = 8})
                       .object;
