@@ -30,6 +30,24 @@ TEST(SubjectPronoun, ThePronounInPlaceOfEachSubjectMakesANativeSentence) {
   EXPECT_THAT(made, testing::ElementsAreArray(expected));
 }
 
+TEST(SubjectPronoun, ATypedPronounIsRightInLowerCaseOrWithTheCapitalThatStartsTheSentence) {
+  const drive::AppDriver driver;
+  const auto she = std::ranges::find(Words(), std::string("ella"), &PPWord::correct);
+  const auto he = std::ranges::find(Words(), std::string("el"), &PPWord::correct);
+  ASSERT_NE(she, Words().end());
+  ASSERT_NE(he, Words().end());
+  const struct {
+    const PPWord& word;
+    std::string typed;
+    bool right;
+  } cases[] = {{*she, "ella", true},   {*she, "Ella", true}, {*she, "ELLA", false},
+               {*she, "ellas", false}, {*she, "el", false},  {*he, "él", true},
+               {*he, "Él", true},      {*he, "el", false},   {*he, "El", false}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(each.word.IsTyped(Text(each.typed)), each.right) << each.typed;
+  }
+}
+
 TEST(SubjectPronoun, APlayWithMistakesRecordsNothingAndReachesTheResults) {
   drive::AppDriver driver;
   drive::Play play{driver, "LIN_VIS_Replace_Subject_Personal_Pronoun", true};

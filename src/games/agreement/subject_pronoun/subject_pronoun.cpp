@@ -133,6 +133,10 @@ Text PPWord::GetCorrect() const {
   return PronounText(correct);
 }
 
+bool PPWord::IsTyped(const Text& typed) const {
+  return typed == GetCorrect() || typed == GetCorrect().Capitalized();
+}
+
 void Game::Prepare() {
   Banner().SetQueluBanner();
   levels = {3, 3, 3};
@@ -215,7 +219,7 @@ void Game::ValidateDrag(kit::Piece& piece, Object& target) {
 
 void Game::ValidateTextInput(Text typed) {
   if (!IsAsking()) return;
-  const bool right = typed == current.GetCorrect();
+  const bool right = current.IsTyped(typed);
   uiInput->SetText({});
   if (!right) return OnDropWrong(current.correct);
   kit::SetColor(*pieceLeft2, theme::kGreen);

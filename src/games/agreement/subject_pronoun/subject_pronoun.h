@@ -31,6 +31,9 @@ struct PPWord {
   Text GetPhraseSegment(int segment) const;
   /// The pronoun as it is written, and as it is typed.
   Text GetCorrect() const;
+  /// Whether a typed answer is the pronoun: letter for letter and accent for accent, in lower case
+  /// or with the capital that it takes at the start of the sentence, where it stands.
+  bool IsTyped(const Text& typed) const;
 };
 
 std::span<const PPWord> Words();
