@@ -114,8 +114,14 @@ void Driver::Wait(float seconds) {
 }
 
 bool Driver::WaitFor(const std::function<bool()>& condition, float seconds) {
-  for (int left = FramesIn(seconds); !condition(); --left) {
-    if (left <= 0) return false;
+  // The loader waits on the workers that read and decode, which take the machine's time and not
+  // the game's: on a busy machine its frames would spend a patience counted in frames before the
+  // work is done, so they count only once a minute of the machine's time has gone by.
+  const auto loaderPatience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  for (int left = FramesIn(seconds); !condition();) {
+    const bool loading =
+        Scenes::Current() == "Loader" && std::chrono::steady_clock::now() < loaderPatience;
+    if (!loading && left-- <= 0) return false;
     Step();
   }
   return true;
