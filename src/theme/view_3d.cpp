@@ -55,6 +55,13 @@ void View3D::MakeStage() {
   FitTarget();
 }
 
+void View3D::ClearStage() {
+  for (Object* thing : Stage().Children()) {
+    thing->SetActive(false);
+    thing->Destroy();
+  }
+}
+
 void View3D::FrameStage(float share) {
   const std::optional<Bounds> bounds = DrawnBounds(Stage());
   if (bounds) FrameBounds(*bounds, share);

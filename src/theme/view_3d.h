@@ -15,6 +15,9 @@ class View3D final : public Component {
   /// The parent for what is shown. The camera looks at its origin from the -z side.
   Object& Stage();
   Camera& GetCamera();
+  /// Empties the stage: what stood on it is hidden at once, so that what comes in its place in
+  /// the same frame is framed alone, and destroyed as the frame ends.
+  void ClearStage();
   /// Moves the camera so that what is on the stage now takes up that share of the view.
   void FrameStage(float share = 0.8f);
   /// Moves the camera so that a box of the stage's space takes up that share of the view, whatever

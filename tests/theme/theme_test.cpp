@@ -5,6 +5,8 @@
 #include "challenges/kit/board.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/queries.h"
@@ -67,6 +69,25 @@ TEST(Theme, ACopiedViewHasItsOwnStageWhichGoesWithIt) {
   copy.Destroy();
   driver.Step();
   EXPECT_FALSE(stage);
+}
+
+TEST(Theme, AViewFramesWhatComesOnItsStageAloneInTheFrameThatClearsIt) {
+  drive::Driver driver;
+  Object& canvas = *Canvas::CreateOverlay("Canvas").object;
+  View3D& view = AddView3D(canvas, "View", {.w = 50, .h = 50});
+  const auto addBox = [&](float size) {
+    Object& box = view.Stage().AddChild("Box");
+    box.Add<MeshRenderer>().mesh = PrimitiveMesh(Primitive::Cube);
+    box.SetLocalScale(Vec3(size));
+  };
+  addBox(10);
+  driver.Step();
+  view.ClearStage();
+  addBox(1);
+  ASSERT_TRUE(DrawnBounds(view.Stage()));
+  EXPECT_NEAR(DrawnBounds(view.Stage())->Size().x, 1, 0.01f);
+  driver.Step();
+  EXPECT_EQ(view.Stage().ChildCount(), 1);
 }
 
 // A backdrop is drawn 1000 by 1600 and covers the screen, so a phone sees only its middle. Its

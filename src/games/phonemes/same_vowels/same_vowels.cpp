@@ -152,11 +152,7 @@ void Game::ShowWord(LetterPlate& plate, std::string_view id) {
 }
 
 void Game::ShowObject(theme::View3D& view, std::string_view id) {
-  // What goes is hidden at once, or the view would frame it with what comes.
-  for (Object* thing : view.Stage().Children()) {
-    thing->SetActive(false);
-    thing->Destroy();
-  }
+  view.ClearStage();
   WordObjects::CreateExperience(
       id, {.vfs = &vfs,
            .container = view.Stage(),

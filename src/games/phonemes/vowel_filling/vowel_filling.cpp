@@ -307,10 +307,7 @@ void Game::ClearGame() {
   vowelsInGame.clear();
   rectOptions->DestroyChildren();
   rectVowels->DestroyChildren();
-  for (Object* thing : objectView->Stage().Children()) {
-    thing->SetActive(false);
-    thing->Destroy();
-  }
+  objectView->ClearStage();
 }
 
 Ref<Medial_Final_Filling_Letter> Game::FirstBlank() const {

@@ -154,7 +154,7 @@ void Game::DealWord() {
 }
 
 void Game::ShowObject() {
-  ClearStage();
+  objectView->ClearStage();
   Object& stage = objectView->Stage();
   const ExperienceDataObj placement{.scale = Vec3(1), .rotation = {0, current.turn, 0}};
   if (current.location == Location::InAppNumber) {
@@ -209,15 +209,7 @@ void Game::ClearGame() {
   WordGame::ClearGame();
   answer.Stop();
   wordRow->DestroyChildren();
-  ClearStage();
-}
-
-void Game::ClearStage() {
-  // What goes is hidden at once, or the view would frame it with what comes in its place.
-  for (Object* thing : objectView->Stage().Children()) {
-    thing->SetActive(false);
-    thing->Destroy();
-  }
+  objectView->ClearStage();
 }
 
 void Game::OnDrop(kit::Piece& piece, Object& target) {
@@ -276,7 +268,7 @@ Task Game::Complete() {
 }
 
 void Game::ShowGrid(int count) {
-  ClearStage();
+  objectView->ClearStage();
   Object& stage = objectView->Stage();
   const std::string_view thing = kGridThings[Random::Range(0, std::ssize(kGridThings))];
   const std::vector<int> rows = GridRows(count);

@@ -110,7 +110,6 @@ class Challenge_LIN_VIS_Vowel_Sequence_Cards_1 final : public kit::WordGame {
   void DealPieces();
   void DealWord();
   void ShowObject();
-  void ClearStage();
   std::string_view Instruction();
   void Fill(Object& gap, const Text& piece);
   /// As many things as the number, in rows.
