@@ -1,0 +1,210 @@
+#include "games/syllable_building/kitchen/kitchen.h"
+
+#include <numbers>
+
+#include "challenges/kit/game.h"
+#include "challenges/widgets/cameras/sensor_cameras.h"
+#include "challenges/widgets/cameras/touch_cameras.h"
+#include "content/word_objects.h"
+#include "platform/base/random.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/object_template.h"
+#include "platform/scene/tween.h"
+
+namespace brinko::kitchen {
+namespace {
+
+/// The layer of the bowl's target, which alone the camera's look is tested against.
+constexpr int kTargetLayer = 9;
+constexpr float kRing = 3.2f;
+constexpr float kFoodRadius = 0.42f;
+constexpr Vec3 kBowlAt{0, -0.35f, 4.4f};
+constexpr Vec3 kEye{0, 0.9f, 0};
+
+}  // namespace
+
+void KitchenFoodDrag::Restore(const std::optional<std::string>& exclude) {
+  if (exclude && *exclude == word.id) return;
+  Tween::Cancel(object);
+  touched = false;
+}
+
+Task KitchenFoodDrag::AnimateError() {
+  co_await Seconds(1);
+  interactable = true;
+}
+
+void KitchenFoodDrag::OnPress() {
+  if (mainScript->blockInteraction || !interactable) return;
+  if (!touched) return mainScript->OnFirstTap(*this);
+  mainScript->OnChosen(*this);
+}
+
+void KitchenGame::PlayIngredientSound(const SylWord& word) {
+  PlaySound(word.id);
+}
+
+void KitchenGame::RestoreTouchedFoods(const std::optional<std::string>& exclude) {
+  for (const Ref<KitchenFoodDrag>& food : kitchenFoodDragList) {
+    if (food) food->Restore(exclude);
+  }
+}
+
+void KitchenGame::OnFirstTap(KitchenFoodDrag& food) {
+  RestoreTouchedFoods(food.word.id);
+  PlayIngredientSound(food.word);
+  food.touched = true;
+  Tween::Spin(food.object, kUp, 360, 3).Easing(Ease::InOutSine).Loop();
+}
+
+void KitchenGame::OnChosen(KitchenFoodDrag& food) {
+  food.interactable = false;
+  if (food.rightOption) {
+    RestoreTouchedFoods(std::nullopt);
+    OptionGood(food);
+  } else {
+    Run(food.AnimateError());
+    OptionBad(food);
+  }
+}
+
+FoodPlacing KitchenGame::PlacingOf(std::string_view) const {
+  return {};
+}
+
+void KitchenGame::LayFoods(const std::vector<SylWord>& options, float ringTurn) {
+  if (!std::exchange(watching, true)) Run(WatchTheBowl());
+  plateFoodContainer->SetEuler({0, ringTurn, 0});
+  const Asset<ObjectTemplate> plateFood = vfs.Require<ObjectTemplate>("prefabs/plate_food");
+  for (int index = 0; index < Count(options); ++index) {
+    const float angle = index * 2 * std::numbers::pi_v<float> / Count(options);
+    Object& small = plateFood->Instantiate(plateFoodContainer);
+    small.SetLocalPosition({kRing * std::cos(angle), 0, kRing * std::sin(angle)});
+    const FoodPlacing placing = PlacingOf(options[index].id);
+    Object& food = WordObjects::CreateExperience(options[index].id,
+                                                 {.vfs = &vfs,
+                                                  .container = small,
+                                                  .normalizeId = false,
+                                                  .fitSphereRadio = kFoodRadius * placing.scale});
+    food.SetLocalPosition({0, kFoodRadius * placing.scale, 0});
+    // A food cut out of its picture faces the middle of the kitchen, turned a little at random.
+    food.LookAt({0, food.Position().y, 0});
+    food.Rotate({0, static_cast<float>(Random::Range(-25, 26)), 0});
+    food.Add<BoxCollider>(placing.collider);
+    KitchenFoodDrag& piece = food.Add<KitchenFoodDrag>();
+    piece.word = options[index];
+    piece.mainScript = *this;
+    piece.rightOption = CheckFood(piece.word);
+    kitchenFoodDragList.push_back(piece);
+  }
+}
+
+void KitchenGame::SendToPlate(KitchenFoodDrag& food) {
+  Object& object = *food.object;
+  object.SetParent(plate, Keep::World);
+  DisableVR(2);
+  const Vec3 from = object.Position();
+  const Vec3 to = plate->Position();
+  const auto at = [&](float share, float rise) { return glm::mix(from, to, share) + kUp * rise; };
+  Tween::Spline(object, {from, at(0.25f, 0.5f), at(0.5f, 1), at(0.75f, 0.5f), to}, 1);
+  Tween::Move(object, to + kUp * 0.1f, 0.5f).Delay(1);
+  foodReady = FoodReady{food.word, food.object};
+  ShowArrow(true);
+}
+
+void KitchenGame::DisableVR(float seconds) {
+  for (const Ref<Component>& control : {Ref<Component>(camera->object->Get<OrientationMan>()),
+                                        Ref<Component>(camera->object->Get<NoGyro>())}) {
+    if (control) control->SetEnabled(false);
+  }
+  Run(EnableVR(seconds));
+}
+
+Task KitchenGame::EnableVR(float seconds) {
+  co_await Seconds(seconds);
+  for (const Ref<Component>& control : {Ref<Component>(camera->object->Get<OrientationMan>()),
+                                        Ref<Component>(camera->object->Get<NoGyro>())}) {
+    if (control) control->SetEnabled(true);
+  }
+}
+
+bool KitchenGame::LooksAtBowl() const {
+  const Ray look{camera->object->Position(), camera->object->Forward()};
+  return Physics::Raycast(look, kEndlessRay, 1u << kTargetLayer).has_value();
+}
+
+Task KitchenGame::WatchTheBowl() {
+  while (true) {
+    co_await PhysicsStep();
+    if (!foodReady || foodReady->inBowl || !foodReady->obj || !LooksAtBowl()) continue;
+    ShowArrow(false);
+    foodReady->inBowl = true;
+    OnFoodInBowl();
+  }
+}
+
+void KitchenGame::DropIntoBowl(Object& food, float spinSeconds) {
+  food.SetParent({}, Keep::World);
+  Tween::Rotate(food, Vec3(720), spinSeconds);
+  const Vec3 into = bowl->Position() + Vec3(Random::Range(-0.2f, 0.2f), 0.15f, 0);
+  Tween::Move(food, bowl->Position() + kUp, 1);
+  Tween::Move(food, into, 0.5f).Delay(1);
+}
+
+void KitchenGame::ShowArrow(bool shown) {
+  arrow->SetActive(shown);
+}
+
+void KitchenGame::LateUpdate() {
+  if (!arrow->IsActiveSelf()) return;
+  // It turns only about the upright, towards the bowl.
+  const Vec3 at = arrow->Position();
+  arrow->LookAt({bowl->Position().x, at.y, bowl->Position().z});
+}
+
+void KitchenGame::ClearGame() {
+  WordGame::ClearGame();
+  foodReady.reset();
+  ShowArrow(false);
+  kitchenFoodDragList.clear();
+  plateFoodContainer->DestroyChildren();
+}
+
+void AddKitchen(const kit::Board& board, KitchenGame& game) {
+  Camera& camera = board.camera;
+  game.camera = camera;
+  camera.object->SetPosition(kEye);
+  camera.object->SetEuler({8, 45, 0});
+  camera.farClip = 30;
+  camera.object->Add<OrientationMan>();
+  const VFS vfs = kit::PictureLookup();
+  Object& room = vfs.Require<ObjectTemplate>("prefabs/kitchen")->Instantiate();
+  room.SetPosition(Vec3(0));
+  // The table with the plate stays before the camera as it turns.
+  const Ref<Object> table = room.Find("Table");
+  table->SetParent(camera.object, Keep::Local);
+  table->SetLocalPosition({0, -1.2f, 1.8f});
+  table->SetLocalScale({0.5f, 0.5f, 0.33f});
+  table->SetLocalEuler(Vec3(0));
+  game.plate = table->Find("plate");
+
+  game.plateFoodContainer = Object::Create("Foods");
+  game.plateFoodContainer->SetPosition({0, -0.45f, 0});
+
+  Object& bowl = vfs.Require<ObjectTemplate>("prefabs/bowl")->Instantiate();
+  bowl.SetPosition(kBowlAt);
+  game.bowl = bowl;
+  Object& target = bowl.AddChild("Target");
+  target.layer = kTargetLayer;
+  target.Add<SphereCollider>(1.6f);
+  game.bowlTarget = target;
+
+  Object& arrow = vfs.Require<ObjectTemplate>("prefabs/arrow")->Instantiate(camera.object);
+  arrow.SetLocalPosition({0, -0.42f, 1.6f});
+  arrow.SetLocalScale(Vec3(0.12f));
+  arrow.SetActive(false);
+  game.arrow = arrow;
+}
+
+}  // namespace brinko::kitchen

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "challenges/framework/challenge.h"
+#include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "core/language.h"
+#include "games/syllable_building/kitchen/diphthong_kitchen.h"
+#include "games/syllable_building/kitchen/syllable_kitchen.h"
+#include "tests/games/syllables/syllable_games.h"
+#include "tests/players/syllable_building/kitchen_look.h"
+
+namespace brinko::kitchen {
+namespace {
+
+using drive::LoggedAnswer;
+using testing::Contains;
+using testing::UnorderedElementsAreArray;
+
+TEST_F(SyllableGames, EachKitchenLevelHasTheFoodsItAsksForInEitherCountry) {
+  for (const kit::WordRound& round : SyllableKitchenRounds()) {
+    EXPECT_GE(Count(round.right), round.needed) << round.label;
+  }
+  for (const bool chile : {true, false}) {
+    const std::vector<KitchenLevel> levels = SyllableKitchenLevels(chile);
+    EXPECT_THAT(levels[0].words, Contains(chile ? "avocado" : "pear"));
+    EXPECT_THAT(levels[2].fillWords, Contains(chile ? "banana" : "orange"));
+  }
+  const std::vector<kit::WordRound> rounds = DiphthongRounds();
+  for (int level = 0; level < Count(rounds); ++level) {
+    std::vector<std::string> meant(DiphthongLevels()[level].words.begin(),
+                                   DiphthongLevels()[level].words.end());
+    EXPECT_THAT(rounds[level].right, UnorderedElementsAreArray(meant))
+        << "every food with a diphthong is asked for, and only those";
+  }
+}
+
+TEST_F(SyllableGames, AKitchenLevelWonFromTheBowlMovesTheBarOnAndTheNextWinsCountThere) {
+  play.emplace(driver, "LIN_MAT_Syllable_Kitchen_1", false);
+  drive::EnterActivity(driver, play->slug);
+  const auto& game = play->Find<Challenge_LIN_MAT_Syllable_Kitchen_1>();
+  // A right food waits on the plate until the child looks at the bowl.
+  drive::PlayUntil(*play, [&] { return game.foodReady.has_value(); }, "a right food");
+  EXPECT_TRUE(game.foodReady->obj->IsWithin(*game.plate));
+  EXPECT_FALSE(game.foodReady->inBowl);
+  EXPECT_FALSE(game.LooksAtBowl());
+
+  drive::PlayUntil(
+      *play, [&] { return game.CurrentLevel() == 1 && !game.blockInteraction; },
+      "the second level");
+  const LevelBarChallenge& bar = Challenge::LevelBar();
+  EXPECT_EQ(ChallengeController::Instance().currentLevel, 1) << "the bar has moved on";
+  drive::PlayUntil(
+      *play, [&] { return game.foodReady && game.foodReady->inBowl; },
+      "a food of the second level in the bowl");
+  EXPECT_EQ(bar.infoLevels[1].wins, 1);
+  EXPECT_EQ(ChallengeController::Instance().currentLevel, 1);
+  for (const drive::LoggedAnswer& answer : drive::LoggedAnswers())
+    EXPECT_EQ(answer.card, "UAC_ICSPS");
+}
+
+TEST(DiphthongKitchen, RecordsEveryChoiceAndGivesTheAppsLanguageBack) {
+  drive::AppDriver english({.language = "EN"});
+  drive::Play kitchen(english, "LIN_KIN_Kitchen_Words_Diphthongs_1", true);
+  drive::EnterActivity(english, kitchen.slug);
+  EXPECT_TRUE(Language::Is(LANGUAGE::ES));
+  const auto& game = kitchen.Find<Challenge_LIN_KIN_Kitchen_Words_Diphthongs_1>();
+  drive::PlayUntil(kitchen, [&] { return game.foodReady.has_value(); }, "a right food");
+  std::set<std::string> rightIds(DiphthongLevels()[0].words.begin(),
+                                 DiphthongLevels()[0].words.end());
+  int wrong = 0;
+  for (const LoggedAnswer& answer : drive::LoggedAnswers()) {
+    EXPECT_EQ(answer.card, "UAC_KWD1");
+    if (!rightIds.contains(answer.question)) wrong += answer.attempts - answer.successes;
+  }
+  EXPECT_EQ(wrong, 1) << "the one wrong food chosen";
+  drive::ReturnToMain(english);
+  EXPECT_EQ(Language::Code(), "EN");
+}
+
+/// Turns the view to a point, as a child does.
+void TurnTo(drive::Driver& driver, const KitchenGame& game, Vec3 point, float within = 3) {
+  for (int step = 0; step < 40 && !LookAt(driver, game, point, within); ++step)
+    driver.Wait(0.1f);
+}
+
+/// Chooses a right food and sends it into the bowl.
+void IntoTheBowl(drive::Driver& driver, const KitchenGame& game, const Ref<KitchenFoodDrag>& food) {
+  TurnTo(driver, game, KitchenGame::PositionOf(*food));
+  driver.Tap(food->object);
+  driver.Wait(0.2f);
+  driver.Tap(food->object);
+  driver.Wait(2.1f);
+  TurnTo(driver, game, game.bowlTarget->Position());
+  driver.Until([&] { return !game.blockInteraction; }, "the food in the bowl");
+  driver.Wait(2);
+}
+
+// The food that ends a level may go into the bowl a physics step after it was chosen, while the
+// bar still fills with its win: the child chose it looking at the bowl.
+TEST(DiphthongKitchen, ALevelWonWhileTheBarFillsMovesTheBarOn) {
+  using Game = Challenge_LIN_KIN_Kitchen_Words_Diphthongs_1;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    drive::AppDriver driver({.driver = {.seed = seed}});
+    drive::EnterActivity(driver, "LIN_KIN_Kitchen_Words_Diphthongs_1");
+    driver.Until([] { return FindComponent<Game>() && !FindComponent<Game>()->blockInteraction; },
+                 "the foods");
+    const Game& game = *FindComponent<Game>();
+    // A right food beside the bowl, which the child sees while looking at it.
+    Ref<KitchenFoodDrag> last;
+    for (const Ref<KitchenFoodDrag>& food : game.kitchenFoodDragList) {
+      const Vec3 at = KitchenGame::PositionOf(*food);
+      if (food->rightOption && std::abs(glm::degrees(std::atan2(at.x, at.z))) < 26) last = food;
+    }
+    if (!last) continue;
+    for (const Ref<KitchenFoodDrag>& food : game.kitchenFoodDragList) {
+      if (food->rightOption && food != last) IntoTheBowl(driver, game, food);
+    }
+    TurnTo(driver, game,
+           glm::mix(game.bowlTarget->Position(), KitchenGame::PositionOf(*last), 0.5f), 1);
+    ASSERT_TRUE(game.LooksAtBowl());
+    driver.Tap(last->object);
+    driver.Wait(0.2f);
+    driver.Tap(last->object);
+    EXPECT_TRUE(driver.WaitFor([&] { return game.lastWord; }, 0.1f))
+        << "it goes into the bowl as the bar fills";
+    driver.Until([&] { return game.CurrentLevel() == 1 && !game.blockInteraction; },
+                 "the second level");
+    EXPECT_EQ(ChallengeController::Instance().currentLevel, 1) << "the bar has moved on";
+    return;
+  }
+  FAIL() << "no seed laid a right food beside the bowl";
+}
+
+}  // namespace
+}  // namespace brinko::kitchen

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cmath>
+
+#include "games/syllable_building/kitchen/kitchen.h"
+#include "platform/scene/screen.h"
+#include "tools/drive/play/player.h"
+
+namespace brinko::kitchen {
+
+/// Drags the kitchen's view towards a point, a step at a time, as a child turns it; true once it
+/// looks there, within `within` degrees.
+inline bool LookAt(drive::Driver& driver, const KitchenGame& game, Vec3 point, float within = 3) {
+  // Degrees that the view turns for each pixel dragged.
+  constexpr float kDegreesPerPixel = 0.25f;
+  const auto heading = [](const Vec3& way) { return glm::degrees(std::atan2(way.x, way.z)); };
+  const auto height = [](const Vec3& way) {
+    return glm::degrees(std::asin(std::clamp(way.y, -1.f, 1.f)));
+  };
+  const Vec3 forward = game.camera->object->Forward();
+  const Vec3 to = glm::normalize(point - game.camera->object->Position());
+  const float turn = std::remainder(heading(to) - heading(forward), 360.f);
+  const float tilt = height(to) - height(forward);
+  if (std::abs(turn) < within && std::abs(tilt) < within) return true;
+  // The view follows the world under the finger: dragging left turns it right, and down, up.
+  const Vec2 middle = Screen::Size() * 0.5f;
+  Vec2 drag{-turn / kDegreesPerPixel, -tilt / kDegreesPerPixel};
+  const float room = Screen::Size().y * 0.3f;
+  if (glm::length(drag) > room) drag *= room / glm::length(drag);
+  driver.DragAt(middle - drag * 0.5f, middle + drag * 0.5f, 0.5f);
+  return false;
+}
+
+}  // namespace brinko::kitchen
