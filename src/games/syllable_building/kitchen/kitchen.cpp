@@ -201,7 +201,7 @@ void AddKitchen(const kit::Board& board, KitchenGame& game) {
   game.bowlTarget = target;
 
   Object& arrow = vfs.Require<ObjectTemplate>("prefabs/arrow")->Instantiate(camera.object);
-  arrow.SetLocalPosition({0, -0.42f, 1.6f});
+  arrow.SetLocalPosition({0, -0.12f, 1.6f});
   arrow.SetLocalScale(Vec3(0.12f));
   arrow.SetActive(false);
   game.arrow = arrow;
