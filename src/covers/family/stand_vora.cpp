@@ -1,6 +1,7 @@
 #include "covers/family/stand_vora.h"
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/stand_visit.h"
 #include "challenges/widgets/motion/idle_motion.h"
 #include "challenges/widgets/motion/rotation.h"
 #include "content/sounds_handler.h"
@@ -66,7 +67,7 @@ void Stand_VORA_2024_Play::OnPressClick() {
 }
 
 void Stand_VORA_2024_Button::OnPressClick() {
-  fromStandVORA = true;
+  kit::fromStandVORA = true;
   ActivityInfo info{.slugActivity = kActivity,
                     .imgActivity = "ui_logo_sun",
                     .slugIntelligence = "LIN",

@@ -49,8 +49,6 @@ class Stand_VORA_2024_Play final : public Component, public PressHandler {
 class Stand_VORA_2024_Button final : public Component, public PressHandler {
  public:
   static constexpr char kActivity[] = "LIN_VIS_Integration_Syllables_Space_1";
-  /// Read and cleared by that challenge.
-  static inline bool fromStandVORA = false;
 
   void OnPressClick() override;
 };

@@ -9,7 +9,7 @@
 #include "games/syllable_building/kitchen/diphthong_kitchen.h"
 #include "games/syllable_building/kitchen/syllable_kitchen.h"
 #include "tests/games/syllables/syllable_games.h"
-#include "tests/players/syllable_building/kitchen_look.h"
+#include "tests/players/syllable_building/look_around.h"
 
 namespace brinko::kitchen {
 namespace {
@@ -81,7 +81,8 @@ TEST(DiphthongKitchen, RecordsEveryChoiceAndGivesTheAppsLanguageBack) {
 
 /// Turns the view to a point, as a child does.
 void TurnTo(drive::Driver& driver, const KitchenGame& game, Vec3 point, float within = 3) {
-  for (int step = 0; step < 40 && !LookAt(driver, game, point, within); ++step)
+  for (int step = 0;
+       step < 40 && !syllable_building::LookAt(driver, *game.camera->object, point, within); ++step)
     driver.Wait(0.1f);
 }
 

@@ -1,6 +1,6 @@
 #include "games/syllable_building/kitchen/diphthong_kitchen.h"
 #include "games/syllable_building/kitchen/syllable_kitchen.h"
-#include "tests/players/syllable_building/kitchen_look.h"
+#include "tests/players/syllable_building/look_around.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::kitchen {
@@ -14,7 +14,8 @@ template <class Game>
 void Move(drive::Play& play) {
   const KitchenGame& game = play.Find<Game>();
   if (game.foodReady && !game.foodReady->inBowl) {
-    if (!game.LooksAtBowl()) LookAt(play.driver, game, game.bowlTarget->Position());
+    if (!game.LooksAtBowl())
+      syllable_building::LookAt(play.driver, *game.camera->object, game.bowlTarget->Position());
     return;
   }
   if (game.blockInteraction) return;
@@ -27,7 +28,9 @@ void Move(drive::Play& play) {
     }
     if (!memory.chosen) return;
   }
-  if (!LookAt(play.driver, game, KitchenGame::PositionOf(*memory.chosen))) return;
+  if (!syllable_building::LookAt(play.driver, *game.camera->object,
+                                 KitchenGame::PositionOf(*memory.chosen)))
+    return;
   play.driver.Tap(memory.chosen->object);
 }
 

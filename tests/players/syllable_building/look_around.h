@@ -2,23 +2,23 @@
 
 #include <cmath>
 
-#include "games/syllable_building/kitchen/kitchen.h"
+#include "platform/scene/object.h"
 #include "platform/scene/screen.h"
 #include "tools/drive/play/player.h"
 
-namespace brinko::kitchen {
+namespace brinko::syllable_building {
 
-/// Drags the kitchen's view towards a point, a step at a time, as a child turns it; true once it
-/// looks there, within `within` degrees.
-inline bool LookAt(drive::Driver& driver, const KitchenGame& game, Vec3 point, float within = 3) {
+/// Drags a view that turns by dragging towards a point, a step at a time, as a child turns it;
+/// true once its camera looks there, within `within` degrees.
+inline bool LookAt(drive::Driver& driver, const Object& eye, Vec3 point, float within = 3) {
   // Degrees that the view turns for each pixel dragged.
   constexpr float kDegreesPerPixel = 0.25f;
   const auto heading = [](const Vec3& way) { return glm::degrees(std::atan2(way.x, way.z)); };
   const auto height = [](const Vec3& way) {
     return glm::degrees(std::asin(std::clamp(way.y, -1.f, 1.f)));
   };
-  const Vec3 forward = game.camera->object->Forward();
-  const Vec3 to = glm::normalize(point - game.camera->object->Position());
+  const Vec3 forward = eye.Forward();
+  const Vec3 to = glm::normalize(point - eye.Position());
   const float turn = std::remainder(heading(to) - heading(forward), 360.f);
   const float tilt = height(to) - height(forward);
   if (std::abs(turn) < within && std::abs(tilt) < within) return true;
@@ -31,4 +31,4 @@ inline bool LookAt(drive::Driver& driver, const KitchenGame& game, Vec3 point, f
   return false;
 }
 
-}  // namespace brinko::kitchen
+}  // namespace brinko::syllable_building

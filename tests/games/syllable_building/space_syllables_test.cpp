@@ -1,0 +1,50 @@
+#include "games/syllable_building/space/space_syllables.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/kit/stand_visit.h"
+#include "tests/games/syllables/syllable_games.h"
+
+namespace brinko::space_syllables {
+namespace {
+
+using drive::LoggedAnswer;
+using Game = Challenge_LIN_VIS_Integration_Syllables_Space_1;
+
+TEST_F(SyllableGames, OnlyTheTargetShowsTheMissingSyllableAndAHitCountsOnItsName) {
+  play.emplace(driver, "LIN_VIS_Integration_Syllables_Space_1", true);
+  drive::EnterActivity(driver, play->slug);
+  const Game& game = play->Find<Game>();
+  for (int target = 0; target < 3; ++target) {
+    driver.Until([&] { return game.canShoot; }, "a target");
+    const std::string missing = game.Target()->syllable->text;
+    int showing = 0;
+    for (const Ref<Planet>& planet : game.planets)
+      showing += planet->syllable->text == missing;
+    EXPECT_EQ(showing, 1) << game.targetPlanet << " " << missing;
+    const std::string name = game.targetPlanet;
+    drive::PlayUntil(*play, [&] { return game.targetPlanet != name; }, "the next target");
+  }
+  const std::vector<LoggedAnswer> answers = drive::LoggedAnswers();
+  int wrong = 0;
+  for (const LoggedAnswer& answer : answers) {
+    EXPECT_EQ(answer.card, "UAC_FPNP");
+    EXPECT_EQ(answer.successes, 1) << "each target is hit once";
+    wrong += answer.attempts - answer.successes;
+  }
+  EXPECT_EQ(wrong, 1) << "the shot at another planet counts on the target";
+  EXPECT_EQ(RemoveAccents("JÚ"), "JU");
+}
+
+TEST_F(SyllableGames, FromTheBookFairStandThreePlanetsArePlayed) {
+  kit::fromStandVORA = true;
+  play.emplace(driver, "LIN_VIS_Integration_Syllables_Space_1", false);
+  drive::EnterActivity(driver, play->slug);
+  const Game& game = play->Find<Game>();
+  EXPECT_EQ(game.targets.size(), 3u);
+  EXPECT_TRUE(game.needShowCanvasPrize);
+  EXPECT_FALSE(kit::fromStandVORA) << "the game clears the stand's flag";
+}
+
+}  // namespace
+}  // namespace brinko::space_syllables
