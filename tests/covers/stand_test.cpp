@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "challenges/kit/stand_visit.h"
 #include "covers/family/stand_vora.h"
 #include "covers/pieces/small_behaviours.h"
 #include "covers/pieces/tap_to_hear.h"
@@ -72,10 +73,14 @@ TEST_F(Stand, EachPlanetTheRocketAndTheShipSayTheirNamesAndTheLettersThemselves)
   app.Tap("letter_b");
   app.Step(3);
   EXPECT_EQ(Playing(b->audioLetter), "b");
-  // The challenge that the button opens is not among ours, so it is not offered.
+  // The button opens the short space syllables game, which takes the stand's word for it.
   const Ref<Object> button = FindObject("stand_mx_2024(Clone)")->FindDeep("button");
   ASSERT_TRUE(button);
-  EXPECT_FALSE(button->IsActiveSelf());
+  ASSERT_TRUE(button->IsActiveSelf());
+  app.Tap(button);
+  EXPECT_TRUE(kit::fromStandVORA);
+  app.UntilScene("Challenge_LIN_VIS_Integration_Syllables_Space_1");
+  app.Until([] { return !kit::fromStandVORA; }, "the game to read the stand's word");
 }
 
 // The frame that finds the page builds the stand and sends all that it shows, so that the frames

@@ -67,14 +67,12 @@ void Stand_VORA_2024_Play::OnPressClick() {
 }
 
 void Stand_VORA_2024_Button::OnPressClick() {
+  const Activity* activity = Activities::Find(kActivity);
+  if (!activity) return;
   kit::fromStandVORA = true;
-  ActivityInfo info{.slugActivity = kActivity,
-                    .imgActivity = "ui_logo_sun",
-                    .slugIntelligence = "LIN",
-                    .languages = {LANGUAGE::ES},
-                    .typeActivity = TYPE_ACTIVITY::CHALLENGE,
-                    .haveChallenge = true,
-                    .haveTutorial = true};
+  // The activity's own entry, with its title, opened through its explanation.
+  ActivityInfo info = activity->Info();
+  info.haveTutorial = true;
   LogInfo("<challenge><hub> - OpenActivity() {}", info.slugActivity);
   ChallengeSession::OpenActivity(std::move(info), false);
 }
