@@ -16,4 +16,13 @@ Object& ShowWordObject(theme::View3D& view, const std::string& id, const VFS& vf
            .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 165, 0}}});
 }
 
+CountingBoard AddCountingBoard(const kit::Board& board) {
+  SyllableController& syllables = board.canvas.object->Add<SyllableController>();
+  theme::View3D& view = theme::AddView3D(board.area, "Object", {.y = 0.75f, .w = 160, .h = 140});
+  view.object->Get<Image>()->takesTouches = true;
+  Button& tap = view.object->Add<Button>();
+  kit::TileRow& row = kit::AddTileRow(board.area, {.y = 0.46f, .h = 46}, syllables);
+  return {view, tap, row, syllables};
+}
+
 }  // namespace brinko::syllable_building

@@ -38,7 +38,8 @@ float FieldOfViewFor(float aspect, float leastHeight) {
   return std::max({kFieldOfView, 2 * std::atan(across) * kRadToDeg, leastHeight});
 }
 
-// The backdrop stands still, so these are what shows that the view turns.
+}  // namespace
+
 void AddStars() {
   Object& sky = Object::Create("Stars");
   const Asset<Material> light = Material::Unlit(theme::Lighter(theme::kYellow));
@@ -49,8 +50,6 @@ void AddStars() {
     star.SetLocalScale(Random::Range(0.15f, 0.4f));
   }
 }
-
-}  // namespace
 
 void CaptureGame::Build(const kit::Board& scene) {
   cam = scene.camera;

@@ -100,6 +100,9 @@ class CaptureGame : public kit::TurnGame {
   bool shownHowToAim = false;
 };
 
+/// The stars all around: the backdrop stands still, so these are what shows that the view turns.
+void AddStars();
+
 template <class Game>
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Space);

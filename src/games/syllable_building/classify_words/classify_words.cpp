@@ -6,6 +6,7 @@
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
+#include "games/syllable_building/word_levels.h"
 #include "platform/base/random.h"
 
 namespace brinko::classify_words {
@@ -61,21 +62,17 @@ std::span<const Variant> Variants() {
 }
 
 std::vector<kit::WordRound> Rounds(const Variant& variant) {
-  std::vector<kit::WordRound> rounds;
-  for (int level = 1; level <= Count(variant.levels); ++level) {
-    const Level& row = variant.levels[level - 1];
-    for (const std::string_view id : row.words) {
-      const SylWord word = kit::WordTable::SpanishSylWord(level, std::string(id), false);
-      kit::WordRound& round =
-          rounds.emplace_back(kit::WordRound{.label = fmt::format("level {} {}", level, id)});
-      for (const int bucket : row.buckets) {
-        round.options.push_back(std::to_string(bucket));
-        if (bucket == word.GetSyllablesCount()) round.right.push_back(std::to_string(bucket));
-      }
-      round.clips = {std::string(id), std::string(kInstruction), "syllables"};
-    }
-  }
-  return rounds;
+  syllable_building::WordLevels words;
+  for (const Level& level : variant.levels)
+    words.push_back(level.words);
+  return syllable_building::RoundPerWord(
+      words, [&](int level, const SylWord& word, kit::WordRound& round) {
+        for (const int bucket : variant.levels[level - 1].buckets) {
+          round.options.push_back(std::to_string(bucket));
+          if (bucket == word.GetSyllablesCount()) round.right.push_back(std::to_string(bucket));
+        }
+        round.clips = {word.id, std::string(kInstruction), "syllables"};
+      });
 }
 
 void Game::Prepare() {
@@ -166,8 +163,7 @@ void Register() {
                           int questions = 0;
                           for (const Level& level : variant.levels)
                             questions += Count(level.words);
-                          entry.cards = {.general = "CAC_" + std::string(variant.card.substr(4)),
-                                         .unique = {{std::string(variant.card), questions}}};
+                          entry.cards = syllable_building::CardOf(variant.card, questions);
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf<0>);
   kit::WordRounds::Register(std::string(kVariants[1].slug), RoundsOf<1>);

@@ -11,6 +11,7 @@
 #include "core/brinko_info.h"
 #include "core/country.h"
 #include "core/texts.h"
+#include "games/syllable_building/word_levels.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -63,13 +64,11 @@ const Variant kVariants[] = {
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
-  game.syllables = board.canvas.object->Add<SyllableController>();
-
-  game.objectView = theme::AddView3D(board.area, "Object", {.y = 0.75f, .w = 160, .h = 140});
-  game.objectView->object->Get<Image>()->takesTouches = true;
-  game.objectView->object->Add<Button>().onClick.Bind(game, &Game::OnClickExperience);
-
-  game.row = kit::AddTileRow(board.area, {.y = 0.46f, .h = 46}, *game.syllables);
+  const syllable_building::CountingBoard stage = syllable_building::AddCountingBoard(board);
+  game.syllables = stage.syllables;
+  game.objectView = stage.view;
+  stage.tapObject.onClick.Bind(game, &Game::OnClickExperience);
+  game.row = stage.row;
   game.row->onTouch.Bind(game, &Game::AnimateSyl);
 
   // As wide as five fit on the board, up to the size of a card.
@@ -98,22 +97,15 @@ std::span<const Variant> Variants() {
 }
 
 std::vector<kit::WordRound> Rounds(const Variant& variant, bool chile) {
-  std::vector<kit::WordRound> rounds;
-  const auto& words = variant.ForCountry(chile);
-  for (int level = 1; level <= Count(words); ++level) {
-    for (const std::string_view id : words[level - 1]) {
-      const int count = Count(kit::WordTable::SpanishSyllables(id));
-      kit::WordRound& round =
-          rounds.emplace_back(kit::WordRound{.label = fmt::format("level {} {}", level, id)});
-      for (int circle = 1; circle <= kCircles; ++circle) {
-        round.options.push_back(std::to_string(circle));
-        if (circle <= count) round.right.push_back(std::to_string(circle));
-      }
-      round.needed = count;
-      round.clips = {std::string(id), std::string(kPart1), std::string(kPart2)};
-    }
-  }
-  return rounds;
+  return syllable_building::RoundPerWord(
+      variant.ForCountry(chile), [](int, const SylWord& word, kit::WordRound& round) {
+        for (int circle = 1; circle <= kCircles; ++circle) {
+          round.options.push_back(std::to_string(circle));
+          if (circle <= word.GetSyllablesCount()) round.right.push_back(std::to_string(circle));
+        }
+        round.needed = word.GetSyllablesCount();
+        round.clips = {word.id, std::string(kPart1), std::string(kPart2)};
+      });
 }
 
 void Hole::Set(float ratio, int pos, bool tablet) {
@@ -284,8 +276,7 @@ void Register() {
                             questions.insert(level.begin(), level.end());
                           for (const auto& level : variant.latam)
                             questions.insert(level.begin(), level.end());
-                          entry.cards = {.general = "CAC_" + std::string(variant.card.substr(4)),
-                                         .unique = {{std::string(variant.card), Count(questions)}}};
+                          entry.cards = syllable_building::CardOf(variant.card, Count(questions));
                           if (!variant.hub.empty())
                             entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
                         });

@@ -10,6 +10,7 @@
 #include "content/word_objects.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
+#include "games/syllable_building/word_levels.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
 #include "platform/ui/button.h"
@@ -50,13 +51,11 @@ const Variant kVariants[] = {
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
-  game.syllables = board.canvas.object->Add<SyllableController>();
-
-  game.objectView = theme::AddView3D(board.area, "Object", {.y = 0.75f, .w = 160, .h = 140});
-  game.objectView->object->Get<Image>()->takesTouches = true;
-  game.objectView->object->Add<Button>().onClick.Bind(game, &Game::OnTouchExperience);
-
-  game.row = kit::AddTileRow(board.area, {.y = 0.46f, .h = 46}, *game.syllables);
+  const syllable_building::CountingBoard stage = syllable_building::AddCountingBoard(board);
+  game.syllables = stage.syllables;
+  game.objectView = stage.view;
+  stage.tapObject.onClick.Bind(game, &Game::OnTouchExperience);
+  game.row = stage.row;
   game.row->onTouch.Bind(game, &Game::AnimateSylAll);
 
   Object& row = *theme::AddRow(board.area, "Numbers", {.y = 0.17f, .h = 56}, kSpacing).object;
@@ -86,23 +85,21 @@ std::span<const Variant> Variants() {
 }
 
 std::vector<kit::WordRound> Rounds(const Variant& variant) {
-  std::vector<kit::WordRound> rounds;
-  for (int level = 1; level <= Count(variant.levels); ++level) {
-    const Level& row = variant.levels[level - 1];
-    for (const std::string_view id : row.words) {
-      const SylWord word = kit::WordTable::SpanishSylWord(level, std::string(id), false);
-      const int answer = word.GetSyllablesCount();
-      kit::WordRound& round =
-          rounds.emplace_back(kit::WordRound{.label = fmt::format("level {} {}", level, id)});
-      round.options.push_back(std::to_string(answer));
-      round.right.push_back(std::to_string(answer));
-      for (const int wrong : Pool(row, answer))
-        round.options.push_back(std::to_string(wrong));
-      if (Count(round.options) <= row.wrongCards) round.right.clear();
-      round.clips = {std::string(id), std::string(kInstruction)};
-    }
-  }
-  return rounds;
+  syllable_building::WordLevels words;
+  for (const Level& level : variant.levels)
+    words.push_back(level.words);
+  return syllable_building::RoundPerWord(
+      words, [&](int level, const SylWord& word, kit::WordRound& round) {
+        const Level& row = variant.levels[level - 1];
+        const int answer = word.GetSyllablesCount();
+        round.options.push_back(std::to_string(answer));
+        round.right.push_back(std::to_string(answer));
+        for (const int wrong : Pool(row, answer))
+          round.options.push_back(std::to_string(wrong));
+        // A board that cannot be dealt all its wrong numbers has no right answer either.
+        if (Count(round.options) <= row.wrongCards) round.right.clear();
+        round.clips = {word.id, std::string(kInstruction)};
+      });
 }
 
 void Count_Syllables_Number::Set(int n, Color col, bool correct) {
@@ -221,8 +218,7 @@ void Register() {
                           std::set<std::string_view> questions;
                           for (const Level& level : variant.levels)
                             questions.insert(level.words.begin(), level.words.end());
-                          entry.cards = {.general = "CAC_" + std::string(variant.card.substr(4)),
-                                         .unique = {{std::string(variant.card), Count(questions)}}};
+                          entry.cards = syllable_building::CardOf(variant.card, Count(questions));
                           entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf<0>);

@@ -8,6 +8,7 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "core/country.h"
 #include "core/texts.h"
+#include "games/syllable_building/word_levels.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
 #include "platform/audio/audio_source.h"
@@ -400,8 +401,7 @@ void Register() {
   kit::RegisterVariants(kVariants, &Variant::slug,
                         {.build = BuildScene, .prepare = Game::PlayInSpanish},
                         [](const Variant& variant, Activity& entry) {
-                          entry.cards = {.general = "CAC_" + std::string(variant.card.substr(4)),
-                                         .unique = {{std::string(variant.card), 18}}};
+                          entry.cards = syllable_building::CardOf(variant.card, 18);
                           entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf<0>);

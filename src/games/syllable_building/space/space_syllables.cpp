@@ -6,13 +6,12 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/stand_visit.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "challenges/templates/capture/capture_game.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "content/content_lookup.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
@@ -27,7 +26,6 @@ using capture::TargetState;
 constexpr CardCode kCard{"FPNP"};
 constexpr std::string_view kInstruction = "companion_LIN_VIS_Integration_Syllables_Space_1_intro";
 constexpr float kDistance = 7;
-constexpr int kStars = 120;
 
 const PlanetName kPlanets[] = {
     {"earth", {"TIE", "RRA"}},         {"mars", {"MAR", "TE"}},
@@ -44,24 +42,13 @@ kit::Clip SyllableClip(std::string_view syllable) {
   return kit::WordTable::SyllableClip(Text(RemoveAccents(syllable)).ToLower(), "");
 }
 
-void AddStars() {
-  Object& sky = Object::Create("Stars");
-  const Asset<Material> light = Material::Unlit(theme::Lighter(theme::kYellow));
-  for (int count = 0; count < kStars; ++count) {
-    Object& star = sky.AddChild("Star");
-    star.Add<MeshRenderer>(PrimitiveMesh(Primitive::Sphere), light);
-    star.SetLocalPosition(Normalized(Random::InsideUnitSphere()) * 30.0f);
-    star.SetLocalScale(Random::Range(0.12f, 0.3f));
-  }
-}
-
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Space);
   Game& game = board.Add<Game>();
   game.cam = board.camera;
   board.camera.object->SetPosition(Vec3(0));
   board.camera.object->Add<OrientationMan>();
-  AddStars();
+  capture::AddStars();
   game.gun = capture::AddGun(*board.camera.object);
   capture::FitGun(*game.gun, board.camera.fieldOfView);
   for (const Ref<capture::GunButton>& button : game.gun->buttons)
