@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
+#include "theme/view_3d.h"
 
 namespace brinko::kitchen {
 namespace {
@@ -88,6 +89,9 @@ void KitchenGame::LayFoods(const std::vector<SylWord>& options, float ringTurn) 
                                                   .normalizeId = false,
                                                   .fitSphereRadio = kFoodRadius * placing.scale});
     food.SetLocalPosition({0, kFoodRadius * placing.scale, 0});
+    // It stands on its plate, whatever its shape.
+    if (const std::optional<Bounds> drawn = theme::DrawnBounds(food))
+      food.SetPosition(food.Position() + kUp * (small.Position().y - drawn->min.y));
     // A food cut out of its picture faces the middle of the kitchen, turned a little at random.
     food.LookAt({0, food.Position().y, 0});
     food.Rotate({0, static_cast<float>(Random::Range(-25, 26)), 0});
