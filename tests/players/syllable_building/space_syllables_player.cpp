@@ -23,9 +23,10 @@ const drive::Player kPlayer({"LIN_VIS_Integration_Syllables_Space_1"}, [](drive:
       memory.aim = at + 1 == game.planets.end() ? game.planets.front() : *(at + 1);
     }
   }
-  if (!syllable_building::LookAt(play.driver, *game.cam->object,
-                                 memory.aim->syllable->object->Position(), 2))
-    return;
+  // Between the planet and its syllable, so that the sight holds both.
+  const Vec3 at =
+      glm::mix(memory.aim->object->Position(), memory.aim->syllable->object->Position(), 0.5f);
+  if (!syllable_building::LookAt(play.driver, *game.cam->object, at, 2)) return;
   if (game.current != memory.aim) return;
   play.driver.Tap(game.gun->buttons[game.CurrentLevel() % 2]->object);
   memory.aim = game.Target();
