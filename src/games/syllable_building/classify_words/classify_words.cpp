@@ -164,6 +164,9 @@ void Register() {
                           for (const Level& level : variant.levels)
                             questions += Count(level.words);
                           entry.cards = syllable_building::CardOf(variant.card, questions);
+                          // Each has its page in the workbook of the letters.
+                          entry.hubs = {{&AccessInfo::hubsWYJ12, std::string(variant.slug)}};
+                          entry.books = {TQMODE::WYJ12};
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf<0>);
   kit::WordRounds::Register(std::string(kVariants[1].slug), RoundsOf<1>);

@@ -51,14 +51,20 @@ const Variant kVariants[] = {
      {{"fish", "blackboard", "shoe", "cup", "leaf", "ball_pelota"},
       {"guitar", "ghost", "apple", "heart", "pencil"},
       {"dinosaur", "elephant", "killer_whale", "zeppelin", "carrot"}},
-     {}},
+     {},
+     {},
+     &AccessInfo::hubsWYJ12,
+     TQMODE::WYJ12},
     {"LIN_MAT_Count_Syllables_Filling_4",
      "UAC_CSF4",
      {{"flower", "clock", "island", "sun", "monkey", "map", "cat", "boat", "bear", "dolphin", "bed",
        "volcano"},
       {"trumpet", "rocket", "star", "jupiter", "horse", "turtle"},
       {"chocolate", "bat", "butterfly", "xylophone", "unicorn"}},
-     {}},
+     {},
+     {},
+     &AccessInfo::hubsJQV1,
+     TQMODE::JQV1},
 };
 
 void BuildScene(Scene& scene) {
@@ -279,6 +285,10 @@ void Register() {
                           entry.cards = syllable_building::CardOf(variant.card, Count(questions));
                           if (!variant.hub.empty())
                             entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
+                          if (variant.hubs) {
+                            entry.hubs.push_back({variant.hubs, std::string(variant.slug)});
+                            entry.books = {variant.book};
+                          }
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf<0>);
   kit::WordRounds::Register(std::string(kVariants[1].slug), RoundsOf<1>);

@@ -9,6 +9,7 @@
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
 #include "challenges/kit/word_pieces/tile_row.h"
+#include "core/records/access_info.h"
 #include "games/syllable_building/counted_words.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_handlers.h"
@@ -24,6 +25,9 @@ struct Variant {
   std::vector<std::vector<std::string_view>> latam;
   /// The hub of the phonological workbook's page that leads to it, if a hub of its own does not.
   std::string_view hub;
+  /// The workbook whose page opens it through a hub of its own, where one does.
+  AccessInfo::Hubs AccessInfo::* hubs = nullptr;
+  TQMODE book = TQMODE::None;
   const std::vector<std::vector<std::string_view>>& ForCountry(bool chile) const {
     return chile || latam.empty() ? words : latam;
   }

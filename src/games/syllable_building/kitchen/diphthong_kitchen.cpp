@@ -193,7 +193,9 @@ void RegisterDiphthongKitchen() {
   Activities::Register({.slug = "LIN_KIN_Kitchen_Words_Diphthongs_1",
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
-                        .cards = OneCard(kCard, 17)});
+                        .cards = OneCard(kCard, 17),
+                        .hubs = {{&AccessInfo::hubsWYJ20, "LIN_KIN_Kitchen_Words_Diphthongs_1"}},
+                        .books = {TQMODE::WYJ20}});
   kit::WordRounds::Register("LIN_KIN_Kitchen_Words_Diphthongs_1", DiphthongRounds);
 }
 

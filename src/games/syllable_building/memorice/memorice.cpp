@@ -36,10 +36,14 @@ struct Variant {
   std::string_view card;
   /// The hub of the phonological workbook's page that leads to it.
   std::string_view hub;
+  /// The workbook whose page opens it through a hub of its own.
+  AccessInfo::Hubs AccessInfo::* hubs;
+  TQMODE book;
 };
-constexpr Variant kVariants[] = {
-    {"LIN_VIS_Memorice_Initial_Syllable_1", "UAC_RSIPV", "ZUQ3_MIS1"},
-    {"LIN_VIS_Memorice_Initial_Syllable_2", "UAC_RSIPV2", "ZUQ3_MIS1"}};
+constexpr Variant kVariants[] = {{"LIN_VIS_Memorice_Initial_Syllable_1", "UAC_RSIPV", "ZUQ3_MIS1",
+                                  &AccessInfo::hubsVKT56, TQMODE::VKT56},
+                                 {"LIN_VIS_Memorice_Initial_Syllable_2", "UAC_RSIPV2", "ZUQ3_MIS1",
+                                  &AccessInfo::hubsDXQ3S, TQMODE::DXQ3S}};
 
 float Smoothstep(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -402,7 +406,9 @@ void Register() {
                         {.build = BuildScene, .prepare = Game::PlayInSpanish},
                         [](const Variant& variant, Activity& entry) {
                           entry.cards = syllable_building::CardOf(variant.card, 18);
-                          entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
+                          entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)},
+                                        {variant.hubs, std::string(variant.slug)}};
+                          entry.books = {variant.book};
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf<0>);
   kit::WordRounds::Register(std::string(kVariants[1].slug), RoundsOf<1>);

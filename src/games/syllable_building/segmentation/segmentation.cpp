@@ -207,10 +207,13 @@ Task Game::OnLevelWon() {
 }
 
 void Register() {
-  Activities::Register({.slug = "LIN_VIS_Identifying_Syllabic_Segmentation",
-                        .build = BuildScene,
-                        .prepare = Game::PlayInSpanish,
-                        .cards = OneCard(kCard, 18)});
+  Activities::Register(
+      {.slug = "LIN_VIS_Identifying_Syllabic_Segmentation",
+       .build = BuildScene,
+       .prepare = Game::PlayInSpanish,
+       .cards = OneCard(kCard, 18),
+       .hubs = {{&AccessInfo::hubsDXQ3S, "LIN_VIS_Identifying_Syllabic_Segmentation"}},
+       .books = {TQMODE::DXQ3S}});
   kit::WordRounds::Register("LIN_VIS_Identifying_Syllabic_Segmentation", Rounds);
 }
 
