@@ -154,7 +154,8 @@ void RegisterSyllableKitchen() {
   Activities::Register({.slug = "LIN_MAT_Syllable_Kitchen_1",
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
-                        .cards = OneCard(kCard, 13)});
+                        .cards = OneCard(kCard, 13),
+                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ2_SOK1"}}});
   kit::WordRounds::Register("LIN_MAT_Syllable_Kitchen_1", SyllableKitchenRounds);
 }
 

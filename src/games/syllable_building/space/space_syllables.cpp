@@ -332,7 +332,8 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 8),
-                        .cameraTiltsFreely = true});
+                        .cameraTiltsFreely = true,
+                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_ISS1"}}});
   kit::WordRounds::Register("LIN_VIS_Integration_Syllables_Space_1", Rounds);
 }
 
