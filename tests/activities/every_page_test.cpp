@@ -57,7 +57,6 @@ const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome
     {"ZUQ1_CNS1", {"LIN_VIS_Coloring_Syllables_1"}},
     {"ZUQ1_MAS1", {"LIN_VIS_Manipulation_Sylabic_1"}},
     {"ZUQ1_VI1", {"LIN_KIN_Vocal_Initial_1"}},
-    {"ZUQ1_VS1", {"LIN_VIS_Vowel_Sequence_1"}},
     {"ZUQ2_CNS2", {"LIN_VIS_Coloring_Syllables_2"}},
     {"ZUQ2_COS1", {"LIN_VIS_Coloring_Final_Syllable_1"}},
     {"ZUQ2_PHS1", {"LIN_VIS_Phonemic_Integration_1"}},

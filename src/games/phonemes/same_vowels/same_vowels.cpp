@@ -218,7 +218,9 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Vowel_Sequence_1",
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
-                        .cards = OneCard(kCard, 6)});
+                        .cards = OneCard(kCard, 6),
+                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ1_VS1"}},
+                        .books = {TQMODE::ZUQ1}});
   kit::WordRounds::Register("LIN_VIS_Vowel_Sequence_1", Rounds);
 }
 
