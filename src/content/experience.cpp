@@ -7,6 +7,7 @@
 #include "content/sounds_handler.h"
 #include "content/vfs.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"

@@ -4,13 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
+#include "platform/base/asset.h"
 #include "platform/base/color.h"
 #include "platform/scene/tween.h"
 
 namespace brinko {
 
 class Animator;
+class AudioClip;
+class AudioSource;
 class SoundsHandler;
 class VFS;
 

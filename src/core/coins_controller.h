@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/complexity.h"
 #include "platform/scene/world.h"
 
 namespace brinko {
-
-enum class Complexity { Low, Moderate, High };
 
 /// Counts the coins of the challenge being played, and pays them to the playing child.
 class CoinsController final : public Service {

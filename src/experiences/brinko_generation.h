@@ -5,6 +5,7 @@
 #include "ar/target_records.h"
 #include "ar/target_scene.h"
 #include "experiences/letter.h"
+#include "platform/audio/audio_clip.h"
 
 namespace brinko {
 

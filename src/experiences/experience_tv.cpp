@@ -3,6 +3,7 @@
 #include "ar/brinko_data_trackable.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 
 namespace brinko {

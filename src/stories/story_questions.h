@@ -4,6 +4,7 @@
 
 #include "challenges/widgets/text/best_fit.h"
 #include "content/vfs.h"
+#include "platform/audio/audio_clip.h"
 #include "stories/story.h"
 
 namespace brinko {

@@ -4,8 +4,13 @@
 
 #include "platform/assets/resources.h"
 #include "platform/base/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/fitters.h"
+#include "platform/ui/image.h"
 #include "theme/place.h"
 
 namespace brinko::theme {

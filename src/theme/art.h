@@ -2,10 +2,16 @@
 
 #include <string_view>
 
-#include "platform/render/camera.h"
-#include "platform/render/sprite.h"
-#include "platform/scene/scenes.h"
-#include "platform/ui/image.h"
+#include "platform/base/asset.h"
+
+namespace brinko {
+class Camera;
+class Image;
+class Object;
+class Scene;
+class Sprite;
+class Texture;
+}  // namespace brinko
 
 namespace brinko::theme {
 

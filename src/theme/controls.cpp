@@ -1,7 +1,14 @@
 #include "theme/controls.h"
 
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/effects.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
 #include "theme/press_effect.h"
 
 namespace brinko::theme {

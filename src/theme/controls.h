@@ -4,12 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/button.h"
-#include "platform/ui/dropdown.h"
-#include "platform/ui/input_field.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/toggle.h"
 #include "theme/surfaces.h"
+
+namespace brinko {
+class Button;
+class Dropdown;
+class InputField;
+class Slider;
+class Toggle;
+}  // namespace brinko
 
 namespace brinko::theme {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/animation/animator.h"
+#include "platform/render/texture.h"
 #include "theme/view_3d.h"
 
 namespace brinko::theme {

@@ -1,6 +1,10 @@
 #include "theme/layouts.h"
 
 #include "platform/ui/fitters.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/linear_layout.h"
+#include "platform/ui/scroll_view.h"
 
 namespace brinko::theme {
 

@@ -2,10 +2,15 @@
 
 #include <string>
 
-#include "platform/ui/grid_layout.h"
-#include "platform/ui/linear_layout.h"
-#include "platform/ui/scroll_view.h"
+#include "platform/base/math.h"
 #include "theme/place.h"
+
+namespace brinko {
+class ColumnLayout;
+class GridLayout;
+class RowLayout;
+class ScrollView;
+}  // namespace brinko
 
 // Containers that centre their children. A child of a row or column keeps the size it is given.
 namespace brinko::theme {

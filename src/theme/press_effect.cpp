@@ -4,6 +4,7 @@
 
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 #include "platform/ui/selectable.h"
 #include "theme/surfaces.h"

@@ -1,8 +1,12 @@
 #include "theme/surfaces.h"
 
 #include "platform/physics/collider_2d.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/effects.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "theme/art.h"
 #include "theme/press_effect.h"
 

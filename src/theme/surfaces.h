@@ -2,11 +2,18 @@
 
 #include <string>
 
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
+#include "platform/base/asset.h"
+#include "platform/base/text.h"
+#include "platform/text/text_style.h"
 #include "theme/palette.h"
 #include "theme/place.h"
+
+namespace brinko {
+class CanvasGroup;
+class Image;
+class Label;
+class Sprite;
+}  // namespace brinko
 
 // What shows something. Panels, cards and pills stop touches; labels, pictures and icons do not.
 namespace brinko::theme {

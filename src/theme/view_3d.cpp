@@ -1,8 +1,10 @@
 #include "theme/view_3d.h"
 
+#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 
 namespace brinko::theme {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "platform/render/camera.h"
-#include "platform/ui/image.h"
+#include "platform/base/asset.h"
 #include "theme/place.h"
+
+namespace brinko {
+class Camera;
+class Texture;
+}  // namespace brinko
 
 namespace brinko::theme {
 

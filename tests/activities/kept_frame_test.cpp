@@ -12,6 +12,7 @@
 #include "core/app_modes.h"
 #include "menus/shelf/activity_grid.h"
 #include "platform/animation/animator.h"
+#include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/kept_pictures.h"
 #include "platform/render/kept_film.h"

@@ -13,6 +13,7 @@
 #include "experiences/catalogue/submarine.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/tracking/image_target.h"

@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/scene/scenes.h"
 
 namespace brinko {
 

@@ -9,7 +9,7 @@
 
 #include "challenges/cards/card_rows.h"
 #include "core/records/access_info.h"
-#include "platform/scene/scenes.h"
+#include "platform/scene/scene_builder.h"
 
 namespace brinko {
 

@@ -12,6 +12,7 @@
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
 #include "core/childrens_controller.h"
+#include "core/coins_controller.h"
 #include "core/data_controller.h"
 #include "shell/brinko_analytics.h"
 #include "shell/brinko_reminder_play_challenge.h"

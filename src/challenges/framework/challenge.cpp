@@ -8,8 +8,10 @@
 #include "platform/base/strings.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "shell/brinko_reminder_play_challenge.h"
 #include "shell/speak.h"
+#include "theme/place.h"
 
 namespace brinko {
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "challenges/framework/level.h"
 #include "content/experience.h"
-#include "core/coins_controller.h"
-#include "platform/ui/canvas.h"
+#include "core/complexity.h"
 
 namespace brinko {
 
 class Camera;
+class Canvas;
 class ChallengeSession;
 class LevelBarChallenge;
 class Speak;

@@ -11,6 +11,7 @@
 #include "challenges/framework/results_view.h"
 #include "content/clips.h"
 #include "core/childrens_controller.h"
+#include "core/coins_controller.h"
 #include "core/texts.h"
 #include "shell/brinko_analytics.h"
 #include "shell/brinko_reminder_play_challenge.h"

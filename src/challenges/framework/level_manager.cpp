@@ -4,6 +4,7 @@
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
 #include "core/app_modes.h"
+#include "core/coins_controller.h"
 #include "shell/scene_flow.h"
 
 namespace brinko {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/scene/object.h"
-#include "theme/place.h"
 
 namespace brinko {
 
 class CanvasGroup;
 namespace theme {
 class ProgressBar;
-}
+struct Place;
+}  // namespace theme
 
 /// The look of the level bars: a fill, and stars along it that light up. It starts hidden.
 class LevelTrack final : public Component {

@@ -9,7 +9,9 @@
 #include "challenges/framework/continue/ui_continue_challenge.h"
 #include "challenges/framework/radial_level_bar.h"
 #include "content/clips.h"
+#include "core/coins_controller.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -3,6 +3,8 @@
 #include "content/vfs.h"
 #include "core/brinko_info.h"
 #include "core/texts.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/screen.h"
 #include "shell/sort_orders.h"
 #include "theme/theme.h"

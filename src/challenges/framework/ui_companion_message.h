@@ -4,14 +4,18 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
+#include "platform/base/asset.h"
+#include "platform/base/text.h"
 #include "platform/scene/tween.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
+#include "platform/text/text_style.h"
 
 namespace brinko {
 
+class AudioClip;
+class AudioSource;
+class CanvasGroup;
+class Image;
+class Label;
 class VFS;
 
 /// The app's one speech banner: a companion's portrait, a line of text and its voice. It lies over

@@ -1,5 +1,13 @@
 #include "challenges/kit/board.h"
 
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "theme/theme.h"
+
 namespace brinko::kit {
 namespace {
 
@@ -15,6 +23,15 @@ Board::Board(Scene& scene, theme::Backdrop backdrop)
           *canvas.object, "Board",
           {.h = -kBannerRoom - kLevelBarRoom, .dy = (kLevelBarRoom - kBannerRoom) / 2})) {
   area.Add<CanvasGroup>();
+}
+
+Object& Board::Holder() const {
+  return *canvas.object;
+}
+
+void Board::Seat(TurnGame& game) const {
+  game.canvas = canvas;
+  game.board = area.Get<CanvasGroup>();
 }
 
 Label& Board::DropText(const theme::Place& place, float size) const {

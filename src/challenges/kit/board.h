@@ -1,11 +1,20 @@
 #pragma once
 
-#include "challenges/kit/dealer.h"
-#include "challenges/kit/piece.h"
-#include "challenges/kit/turn_game.h"
-#include "theme/theme.h"
+#include <concepts>
+
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
+
+namespace brinko {
+class Camera;
+class Canvas;
+}  // namespace brinko
 
 namespace brinko::kit {
+
+class Dealer;
+class TurnGame;
 
 /// What a game's scene starts from: a backdrop, a canvas, and on it the area that is free to play
 /// in.
@@ -22,11 +31,8 @@ class Board final {
 
   template <class Game>
   Game& Add() const {
-    Game& game = canvas.object->Add<Game>();
-    if constexpr (std::derived_from<Game, TurnGame>) {
-      game.canvas = canvas;
-      game.board = area.Get<CanvasGroup>();
-    }
+    Game& game = Holder().Add<Game>();
+    if constexpr (std::derived_from<Game, TurnGame>) Seat(game);
     return game;
   }
 
@@ -37,6 +43,12 @@ class Board final {
   Dealer& Pills(const theme::Place& place, const theme::GridStyle& grid,
                 const theme::PillStyle& style = {}) const;
   Dealer& Cards(const theme::Place& place, const theme::GridStyle& grid) const;
+
+ private:
+  /// The canvas's object, which holds the game.
+  Object& Holder() const;
+  /// Gives a turn game the canvas and the board's canvas group.
+  void Seat(TurnGame& game) const;
 };
 
 /// Letters a pill, or any other thing of the theme with a "Text".

@@ -4,6 +4,7 @@
 #include "platform/assets/resources.h"
 #include "platform/base/random.h"
 #include "platform/model/model.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "shell/speak.h"
 #include "theme/view_3d.h"

@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tweens.h"
+#include "theme/controls.h"
 
 namespace brinko::kit {
 namespace {

@@ -6,6 +6,7 @@
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
 
 namespace brinko::kit {
 

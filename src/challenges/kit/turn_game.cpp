@@ -8,7 +8,9 @@
 #include "challenges/kit/dealer.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/clips.h"
+#include "core/coins_controller.h"
 #include "core/language.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/tweens.h"
 
 namespace brinko::kit {

@@ -8,9 +8,12 @@
 #include "challenges/kit/record.h"
 #include "content/vfs.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "shell/hand_hint.h"
+
+namespace brinko {
+class Canvas;
+}  // namespace brinko
 
 namespace brinko::kit {
 

@@ -6,6 +6,7 @@
 #include "covers/family/cover_scene.h"
 #include "experiences/word_behaviours.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 
 namespace brinko {

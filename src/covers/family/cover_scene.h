@@ -7,6 +7,7 @@
 #include "content/content_lookup.h"
 #include "experiences/letter.h"
 #include "hubs/companions/companion_in_cube.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/render/texture.h"
 
 namespace brinko {

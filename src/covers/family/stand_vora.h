@@ -3,6 +3,7 @@
 #include "content/experience.h"
 #include "covers/family/cover_scene.h"
 #include "experiences/letter.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/handlers.h"
 
 namespace brinko {

@@ -5,6 +5,7 @@
 
 #include "challenges/kit/game.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/canvas.h"
 
 namespace brinko {
 

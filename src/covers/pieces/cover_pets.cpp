@@ -2,6 +2,8 @@
 
 #include "content/content_lookup.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/model/model.h"
 #include "platform/physics/collider.h"

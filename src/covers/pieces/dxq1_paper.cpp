@@ -18,6 +18,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "theme/surfaces.h"
 
 namespace brinko {

@@ -6,6 +6,7 @@
 
 #include "experiences/catalogue/behaviour_rules.h"
 #include "experiences/letter.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/physics/handlers.h"
 
 // The workbook scenes of the book characters: the character beside a few props, quiet of its own

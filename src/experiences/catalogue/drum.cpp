@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/sounds_handler.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 
 namespace brinko {

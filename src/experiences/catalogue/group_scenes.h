@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "experiences/letter.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/text.h"
 #include "platform/physics/handlers.h"
 

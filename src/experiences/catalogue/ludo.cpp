@@ -2,6 +2,7 @@
 
 #include "content/sounds_handler.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 
 namespace brinko {
 

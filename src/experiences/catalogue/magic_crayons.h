@@ -5,6 +5,8 @@
 
 #include "content/experience.h"
 #include "experiences/letter.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/handlers.h"
 #include "platform/render/particle_system.h"
 

@@ -4,6 +4,7 @@
 
 #include "content/sounds_handler.h"
 #include "experiences/catalogue/robot_moves.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 

@@ -4,6 +4,7 @@
 
 #include "content/experience.h"
 #include "experiences/catalogue/behaviour_rules.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/handlers.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"

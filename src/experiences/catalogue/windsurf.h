@@ -2,6 +2,7 @@
 
 #include "content/experience.h"
 #include "experiences/letter.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/handlers.h"
 #include "platform/render/particle_system.h"
 

@@ -4,6 +4,7 @@
 
 #include "content/sounds_handler.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 

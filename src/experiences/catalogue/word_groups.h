@@ -5,6 +5,7 @@
 #include "experiences/catalogue/behaviour_rules.h"
 #include "experiences/catalogue/word_behaviour.h"
 #include "experiences/letter.h"
+#include "platform/audio/audio_clip.h"
 
 // Workbook pages that show a word or an idea as a small group of things: the group is the
 // environment, an empty object named "Group" that the scene fills with built-in copies, and its

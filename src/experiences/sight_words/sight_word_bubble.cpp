@@ -4,6 +4,7 @@
 #include "content/experience.h"
 #include "core/country.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/text/text_3d.h"

@@ -6,6 +6,7 @@
 #include "experiences/sight_words/sight_word_controller.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/image.h"
 #include "shell/brinko_analytics.h"
 #include "theme/art.h"
 

@@ -2,15 +2,19 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "backend/review_logs.h"
-#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "core/brinko_info.h"
 #include "games/art/album.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator_controller.h"
+#include "platform/text/text_style.h"
 #include "platform/ui/button.h"
 #include "shell/brinko_reminder_play_tracking.h"
-#include "theme/theme.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 namespace {

@@ -10,7 +10,9 @@
 #include "platform/device/device.h"
 #include "platform/ui/button.h"
 #include "shell/companion_lines.h"
-#include "theme/theme.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backend/rest.h"
+#include "backend/endpoint.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/ui/canvas_group.h"

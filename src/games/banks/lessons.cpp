@@ -3,13 +3,12 @@
 #include <map>
 
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "core/language.h"
 #include "games/banks/lesson_builder.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
-#include "platform/base/strings.h"
+#include "platform/scene/scenes.h"
 
 namespace brinko {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "challenges/kit/game.h"
 #include "challenges/templates/capture/capture_game.h"
+#include "core/modes.h"
 
 /// The games in which bubbles are captured with a ray gun. Each registers itself with
 /// `RegisterCapture`.

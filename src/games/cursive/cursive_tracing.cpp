@@ -1,16 +1,18 @@
 #include "games/cursive/cursive_tracing.h"
 
-#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "content/experience.h"
 #include "core/brinko_info.h"
+#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "drawing/formats/letter_paths.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/assets/resources.h"
 #include "platform/base/log.h"
-#include "theme/theme.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "theme/controls.h"
 
 namespace brinko::cursive {
 

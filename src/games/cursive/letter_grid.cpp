@@ -4,7 +4,8 @@
 #include "core/brinko_info.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
-#include "theme/theme.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::cursive {
 

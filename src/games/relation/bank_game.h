@@ -1,6 +1,5 @@
 #pragma once
 
-#include "challenges/kit/game.h"
 #include "challenges/templates/relation/relation_activity_challenge_base.h"
 #include "games/relation/settings.h"
 

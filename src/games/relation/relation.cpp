@@ -1,4 +1,5 @@
 #include "challenges/kit/game.h"
+#include "core/records/access_info.h"
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-#include "challenges/kit/game.h"
 #include "challenges/templates/relation/relation_activity_challenge_base.h"
 #include "games/relation/settings.h"
 

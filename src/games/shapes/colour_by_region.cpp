@@ -1,6 +1,7 @@
 #include "games/shapes/colour_by_region.h"
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "core/texts.h"
@@ -8,7 +9,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
-#include "theme/theme.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::shapes {
 namespace {

@@ -2,17 +2,15 @@
 
 #include "ar/brinko_data_trackable.h"
 #include "ar/target_tables.h"
-#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
+#include "core/coins_controller.h"
 #include "core/data_controller.h"
-#include "core/glyphs.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/strings.h"
-#include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
 #include "shell/brinko_reminder_play_challenge.h"
 

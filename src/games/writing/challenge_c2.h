@@ -12,6 +12,7 @@
 #include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/surfaces/shape_info.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
+#include "platform/ui/canvas.h"
 
 namespace brinko {
 

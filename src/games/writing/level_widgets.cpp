@@ -3,7 +3,6 @@
 #include "content/clips.h"
 #include "core/glyphs.h"
 #include "core/palette.h"
-#include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
 #include "games/writing/writing_surface.h"
 #include "platform/audio/audio_source.h"

@@ -1,11 +1,9 @@
 #include "games/writing/levels.h"
 
 #include "challenges/framework/companion/companion_in_canvas.h"
-#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
-#include "core/data_controller.h"
 #include "core/glyphs.h"
 #include "core/language.h"
 #include "core/letter_experiences.h"
@@ -14,7 +12,6 @@
 #include "games/writing/challenge_c2.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
-#include "platform/scene/find.h"
 #include "platform/ui/label.h"
 #include "shell/speak.h"
 

@@ -6,6 +6,7 @@
 #include "challenges/kit/game.h"
 #include "games/writing/level_widgets.h"
 #include "games/writing/writing_surface.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
 
 namespace brinko {

@@ -1,4 +1,3 @@
-#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "core/app_modes.h"
 #include "games/writing/challenge_c2.h"

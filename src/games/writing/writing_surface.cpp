@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "content/ab_manager.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
@@ -19,7 +18,6 @@
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
-#include "platform/ui/canvas.h"
 
 namespace brinko {
 namespace {

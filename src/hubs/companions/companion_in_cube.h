@@ -5,6 +5,7 @@
 
 #include "content/experience.h"
 #include "core/modes.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/physics/handlers.h"
 
 namespace brinko {

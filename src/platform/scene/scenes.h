@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/object.h"
+#include "platform/scene/scene_builder.h"
 #include "platform/scene/signal.h"
 
 namespace brinko {
@@ -29,8 +30,6 @@ struct SceneLoad {
 };
 
 namespace Scenes {
-
-using Builder = std::function<void(Scene&)>;
 
 /// Registrations outlive the world; a second one of the same name replaces the first.
 void Register(std::string name, Builder builder);

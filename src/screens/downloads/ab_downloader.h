@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ui/label.h"
 #include "screens/downloads/asset_bundle_checker.h"
 #include "theme/surfaces.h"
 

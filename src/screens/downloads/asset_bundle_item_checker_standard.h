@@ -3,6 +3,8 @@
 #include <map>
 
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "screens/downloads/content_list.h"
 #include "theme/surfaces.h"
 

@@ -7,6 +7,7 @@
 #include "core/setting_keys.h"
 #include "core/texts.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/label.h"
 #include "shell/loading_views.h"
 #include "shell/scene_flow.h"
 #include "shell/widgets/ui_progress_bar_synchronization.h"

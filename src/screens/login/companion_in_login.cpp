@@ -5,6 +5,7 @@
 #include "platform/model/model.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
 #include "shell/companion_lines.h"
 #include "shell/companion_view.h"
 #include "shell/speak.h"

@@ -1,6 +1,8 @@
 #include "shell/widgets/ui_progress_bar_synchronization.h"
 
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/scene_flow.h"
 
 namespace brinko {

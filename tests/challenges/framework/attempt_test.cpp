@@ -4,6 +4,7 @@
 #include "challenges/framework/challenge_signals.h"
 #include "core/app_modes.h"
 #include "core/child_files.h"
+#include "core/coins_controller.h"
 #include "core/log_queue.h"
 #include "platform/base/strings.h"
 #include "platform/device/analytics_sink.h"

@@ -4,6 +4,7 @@
 #include "challenges/framework/level_bar_rainbow.h"
 #include "challenges/framework/level_manager.h"
 #include "challenges/framework/level_track.h"
+#include "core/coins_controller.h"
 #include "tests/challenges/framework/challenge_fixture.h"
 
 namespace brinko {

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/kit/piece.h"
 #include "challenges/kit/variants.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "tools/drive/driver/driver.h"
 
 namespace brinko::kit {

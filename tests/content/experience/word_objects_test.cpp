@@ -5,6 +5,7 @@
 #include "content/experience_raycaster.h"
 #include "content/sounds_handler.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"

@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "games/art/ar_coloring/ar_coloring.h"
 #include "platform/device/device.h"
+#include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"

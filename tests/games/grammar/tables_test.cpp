@@ -18,6 +18,7 @@
 #include "games/grammar/synonyms/synonyms.h"
 #include "games/grammar/verbs/verb_tenses.h"
 #include "games/grammar/verbs/verb_time.h"
+#include "platform/audio/audio_clip.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko {

@@ -7,7 +7,9 @@
 #include "platform/assets/resources.h"
 #include "platform/model/model.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
 #include "shell/companion_lines.h"
 #include "theme/view_3d.h"
 

@@ -4,6 +4,8 @@
 
 #include "core/records/activity_info.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "theme/surfaces.h"
 
 namespace brinko {

@@ -8,6 +8,7 @@
 #include "challenges/kit/syllables/syl_word.h"
 #include "content/experience.h"
 #include "content/vfs.h"
+#include "platform/audio/audio_clip.h"
 
 namespace brinko {
 

@@ -4,6 +4,8 @@
 
 #include "challenges/kit/syllables/count_syllables_letter.h"
 #include "content/experience.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "theme/palette.h"
 #include "theme/place.h"
 

@@ -6,6 +6,7 @@
 
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_pieces/animated_scale_hl.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
 #include "platform/ui/image.h"
 

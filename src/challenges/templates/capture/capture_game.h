@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/templates/capture/canvas_elements.h"
 #include "challenges/templates/capture/gun.h"
 #include "challenges/templates/capture/object_bubble.h"

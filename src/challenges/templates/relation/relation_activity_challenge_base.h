@@ -1,6 +1,8 @@
 #pragma once
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/templates/relation/join_line.h"
 
 namespace brinko {

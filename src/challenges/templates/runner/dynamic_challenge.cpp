@@ -2,7 +2,9 @@
 
 #include "challenges/framework/answers.h"
 #include "challenges/kit/game.h"
+#include "core/coins_controller.h"
 #include "core/language.h"
+#include "platform/ui/canvas.h"
 
 namespace brinko {
 

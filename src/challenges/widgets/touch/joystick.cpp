@@ -1,6 +1,7 @@
 #include "challenges/widgets/touch/joystick.h"
 
 #include "platform/input/input.h"
+#include "platform/ui/image.h"
 #include "theme/surfaces.h"
 
 namespace brinko {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ar/coloring/drawing_target.h"
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "platform/audio/audio_source.h"

@@ -1,11 +1,12 @@
 #include "ar/ar_view.h"
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/art/ar_coloring/ar_coloring.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
-#include "theme/theme.h"
+#include "theme/controls.h"
 
 namespace brinko::art {
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ar/coloring/drawing_target.h"
+#include "backend/endpoint.h"
 #include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "games/art/modeling_clay/modeling_clay.h"

@@ -1,13 +1,15 @@
 #include "ar/ar_view.h"
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/art/coloring_3d/coloring_3d.h"
 #include "games/art/coloring_3d/toys.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
+#include "theme/controls.h"
 #include "theme/press_effect.h"
-#include "theme/theme.h"
 
 namespace brinko::art {
 namespace {

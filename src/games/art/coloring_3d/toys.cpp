@@ -2,12 +2,11 @@
 
 #include "ar/ar_view.h"
 #include "ar/coloring/morvi_toys.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/touch/joystick.h"
 #include "content/vfs.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
-#include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/canvas.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "ar/content_choices.h"
-#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "core/app_modes.h"
+#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"
@@ -14,6 +14,7 @@
 #include "platform/render/ahead.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/canvas.h"
 #include "shell/main_scene_link.h"
 
 namespace brinko::Challenge_VIS_NAT_1 {

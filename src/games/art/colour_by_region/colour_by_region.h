@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "drawing/surfaces/fill_view.h"

@@ -1,8 +1,7 @@
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "games/art/colour_by_region/colour_by_region.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/fitters.h"
-#include "theme/theme.h"
 
 namespace brinko::art {
 namespace {

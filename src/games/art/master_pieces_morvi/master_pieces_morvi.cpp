@@ -1,13 +1,13 @@
 #include "games/art/master_pieces_morvi/master_pieces_morvi.h"
 
-#include "challenges/kit/game.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/art/master_pieces_morvi/ui_morvi_windows_process_master_pieces.h"
 #include "games/art/painting/frame_scene.h"
 #include "games/art/painting/template_draw_option.h"
 #include "platform/ui/button.h"
-#include "theme/theme.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
 
 namespace brinko::art {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/endpoint.h"
 #include "games/art/morvi_process_window.h"
 
 namespace brinko::art {

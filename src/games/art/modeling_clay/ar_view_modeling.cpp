@@ -1,5 +1,4 @@
 #include "ar/brinko_trackable_event_handler.h"
-#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/base/log.h"

@@ -4,20 +4,18 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/content_choices.h"
-#include "challenges/kit/game.h"
-#include "content/content_lookup.h"
 #include "core/brinko_info.h"
+#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
-#include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/storage/settings.h"
-#include "theme/theme.h"
+#include "platform/ui/canvas.h"
+#include "theme/palette.h"
 
 namespace brinko::art {
 namespace {

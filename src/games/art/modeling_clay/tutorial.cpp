@@ -1,13 +1,10 @@
-#include "challenges/kit/game.h"
 #include "content/content_lookup.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/time.h"
 #include "platform/scene/tween.h"
-#include "platform/ui/tweens.h"
 
 namespace brinko::art {
 namespace {

@@ -1,6 +1,5 @@
 #include "games/art/painting/frame_scene.h"
 
-#include "challenges/kit/game.h"
 #include "content/content_lookup.h"
 #include "games/art/painting/painting_frame.h"
 #include "games/art/painting/template_draw_option.h"
@@ -9,8 +8,11 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/fitters.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
-#include "theme/theme.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <future>
 
-#include "challenges/kit/game.h"
 #include "core/childrens_controller.h"
 #include "core/coins_controller.h"
 #include "core/language.h"
@@ -14,10 +13,6 @@
 #include "games/art/painting/template_draw_option.h"
 #include "games/art/painting/tool_bar.h"
 #include "platform/base/log.h"
-#include "platform/device/gallery.h"
-#include "platform/render/frame.h"
-#include "platform/render/image_codec.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
 
 namespace brinko::art {

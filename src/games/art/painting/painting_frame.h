@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "drawing/surfaces/brush_drawer.h"

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
 #include "drawing/engine/strokes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/ready_ahead.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "theme/view_3d.h"
 

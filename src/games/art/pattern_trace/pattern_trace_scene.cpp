@@ -1,5 +1,4 @@
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/content_lookup.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
@@ -7,8 +6,8 @@
 #include "drawing/tracing/tracing_surface.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/art/pattern_trace/pattern_trace.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
-#include "theme/theme.h"
 
 namespace brinko::art {
 namespace {

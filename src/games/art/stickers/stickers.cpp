@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
-#include "content/content_lookup.h"
-#include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"
-#include "games/art/painting/color_selector.h"
 #include "games/art/painting/template_draw_option.h"
 #include "games/art/painting/tool_bar.h"
 #include "games/art/stickers/sticker_element.h"
-#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/time.h"
@@ -21,7 +16,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "shell/hand_hint.h"
-#include "theme/art.h"
 
 namespace brinko::art {
 namespace {

@@ -1,5 +1,4 @@
 #include "challenges/framework/companion/companion_in_canvas.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/touch/touch_gesture.h"
 #include "content/clips.h"
@@ -11,8 +10,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/fitters.h"
 #include "platform/ui/grid_layout.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
-#include "theme/theme.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 namespace {

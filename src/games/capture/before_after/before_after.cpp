@@ -1,7 +1,6 @@
 #include "games/capture/before_after/before_after.h"
 
 #include "challenges/widgets/helpers/math_utils.h"
-#include "challenges/widgets/sound/sound_effects.h"
 #include "games/capture/capture.h"
 
 namespace brinko::capture {

@@ -1,8 +1,8 @@
 #include "games/capture/final_vowel/final_vowel.h"
 
 #include "challenges/widgets/helpers/lerp_utils.h"
-#include "challenges/widgets/helpers/math_utils.h"
 #include "games/capture/capture.h"
+#include "platform/base/random.h"
 #include "platform/scene/time.h"
 
 namespace brinko::capture {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "challenges/kit/dealer.h"
 #include "challenges/templates/capture/capture_game.h"
 
 namespace brinko::capture {

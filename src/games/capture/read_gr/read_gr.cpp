@@ -1,6 +1,5 @@
 #include "games/capture/read_gr/read_gr.h"
 
-#include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
 #include "games/capture/capture.h"

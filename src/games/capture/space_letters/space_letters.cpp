@@ -1,6 +1,5 @@
 #include "games/capture/space_letters/space_letters.h"
 
-#include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/clips.h"
 #include "core/texts.h"

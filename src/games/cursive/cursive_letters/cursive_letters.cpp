@@ -1,7 +1,6 @@
 #include "games/cursive/cursive_letters/cursive_letters.h"
 
 #include "ar/brinko_data_trackable.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
@@ -10,6 +9,8 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/text.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 
 namespace brinko::cursive {
 namespace {

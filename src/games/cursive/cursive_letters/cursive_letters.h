@@ -2,6 +2,7 @@
 
 #include "games/cursive/cursive_tracing.h"
 #include "games/cursive/letter_grid.h"
+#include "platform/scene/scenes.h"
 
 namespace brinko::cursive {
 

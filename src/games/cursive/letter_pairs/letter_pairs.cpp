@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/base/text.h"
+#include "platform/ui/button.h"
 
 namespace brinko::cursive {
 namespace {

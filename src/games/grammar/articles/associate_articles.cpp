@@ -1,9 +1,12 @@
 #include "games/grammar/articles/associate_articles.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
-#include "challenges/kit/phrases.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
+#include "platform/scene/scenes.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::articles {
 namespace {

@@ -1,7 +1,14 @@
 #pragma once
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/task.h"
+#include "platform/ui/label.h"
+#include "theme/view_3d.h"
 
 namespace brinko::articles {
 

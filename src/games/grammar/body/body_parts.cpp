@@ -1,10 +1,15 @@
 #include "games/grammar/body/body_parts.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/scene/screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::body {
 namespace {

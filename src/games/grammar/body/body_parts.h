@@ -1,7 +1,11 @@
 #pragma once
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "games/grammar/body/boy_view.h"
+#include "platform/scene/object.h"
+#include "platform/scene/task.h"
 
 namespace brinko::body {
 

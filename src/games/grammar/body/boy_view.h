@@ -1,7 +1,11 @@
 #pragma once
 
 #include "content/vfs.h"
-#include "theme/theme.h"
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+#include "theme/place.h"
+#include "theme/view_3d.h"
 
 namespace brinko::body {
 

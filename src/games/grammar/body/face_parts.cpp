@@ -1,9 +1,14 @@
 #include "games/grammar/body/face_parts.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
+#include "theme/art.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::body {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "games/grammar/body/boy_view.h"
 #include "platform/ui/pointer_handlers.h"

@@ -1,12 +1,18 @@
 #include "games/grammar/cognates/cognates.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/strings.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scenes.h"
+#include "theme/art.h"
+#include "theme/view_3d.h"
 
 namespace brinko::cognates {
 namespace {

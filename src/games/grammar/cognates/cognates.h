@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/board.h"
 #include "challenges/kit/deck.h"
+#include "challenges/kit/turn_game.h"
+#include "content/vfs.h"
 #include "platform/physics/handlers.h"
+#include "platform/scene/component.h"
+#include "platform/scene/event.h"
+#include "platform/scene/object.h"
+#include "platform/scene/task.h"
 
 namespace brinko::cognates {
 

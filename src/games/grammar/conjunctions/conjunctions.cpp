@@ -1,9 +1,13 @@
 #include "games/grammar/conjunctions/conjunctions.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/scenes.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::conjunctions {
 namespace {

@@ -1,9 +1,15 @@
 #include "games/grammar/diminutives/diminutives.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
+#include "core/modes.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/draw_list.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
+#include "theme/art.h"
 
 namespace brinko::diminutives {
 namespace {

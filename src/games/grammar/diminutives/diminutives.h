@@ -1,6 +1,12 @@
 #pragma once
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/base/errors.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/task.h"
 
 namespace brinko::diminutives {
 

@@ -1,8 +1,16 @@
 #include "games/grammar/dobble/dobble.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::dobble {
 namespace {

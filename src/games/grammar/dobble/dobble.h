@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/base/asset.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/task.h"
+#include "platform/ui/image.h"
 
 namespace brinko::dobble {
 

@@ -1,10 +1,15 @@
 #include "games/grammar/identify_article/identify_article.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"
 #include "platform/base/strings.h"
+#include "platform/scene/scenes.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::identify_article {
 namespace {

@@ -1,8 +1,16 @@
 #pragma once
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "games/grammar/identify_article/article_tables.h"
+#include "platform/base/asset.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/task.h"
+#include "platform/ui/label.h"
 
 namespace brinko {
 class UIParticleSystemFX;

@@ -1,10 +1,22 @@
 #include "games/grammar/integration_cards/integration_cards.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/app_modes.h"
 #include "core/language.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::integration_cards {
 namespace {

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "challenges/kit/board.h"
+#include "challenges/cards/card_rows.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
+#include "challenges/kit/piece.h"
 #include "challenges/kit/syllables/syllable_controller.h"
+#include "challenges/kit/turn_game.h"
 #include "games/grammar/integration_cards/syl_word_group.h"
+#include "platform/ui/canvas_group.h"
 
 namespace brinko::integration_cards {
 

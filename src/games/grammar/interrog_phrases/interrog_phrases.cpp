@@ -1,7 +1,9 @@
 #include "games/grammar/interrog_phrases/interrog_phrases.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
 
 namespace brinko::interrog_phrases {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/templates/parts/tmp_selector.h"
 #include "core/modes.h"
 

@@ -1,7 +1,12 @@
 #include "games/grammar/noun_gender/noun_gender.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
+#include "core/modes.h"
+#include "platform/scene/scenes.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::noun_gender {
 namespace {

@@ -4,8 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
+#include "content/vfs.h"
+#include "platform/base/asset.h"
+#include "platform/base/text.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/task.h"
+#include "platform/ui/label.h"
 
 namespace brinko::noun_gender {
 

@@ -1,9 +1,20 @@
 #include "games/grammar/plurals/plurals.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "core/texts.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::plurals {
 namespace {

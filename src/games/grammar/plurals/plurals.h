@@ -1,7 +1,8 @@
 #pragma once
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
+#include "challenges/kit/turn_game.h"
 #include "platform/ui/input_field.h"
 
 namespace brinko::plurals {

@@ -1,10 +1,18 @@
 #include "games/grammar/read_select/read_select.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "content/word_assets.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::read_select {
 namespace {

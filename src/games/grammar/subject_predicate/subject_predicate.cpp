@@ -1,8 +1,17 @@
 #include "games/grammar/subject_predicate/subject_predicate.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/grid_layout.h"
+#include "theme/art.h"
+#include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::subject_predicate {
 namespace {

@@ -1,8 +1,13 @@
 #include "games/grammar/synonyms/synonyms.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"
+#include "platform/scene/scenes.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::synonyms {
 namespace {

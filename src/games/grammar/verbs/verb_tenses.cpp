@@ -1,10 +1,16 @@
 #include "games/grammar/verbs/verb_tenses.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/base/strings.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "theme/art.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::verbs {
 namespace {

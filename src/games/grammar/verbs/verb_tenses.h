@@ -1,8 +1,12 @@
 #pragma once
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
+#include "platform/base/text.h"
+#include "platform/ui/label.h"
 
 namespace brinko::verbs {
 

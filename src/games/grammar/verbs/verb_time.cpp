@@ -1,10 +1,20 @@
 #include "games/grammar/verbs/verb_time.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::verbs {
 namespace {

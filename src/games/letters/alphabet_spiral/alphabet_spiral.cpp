@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "challenges/kit/companion_tovi.h"
-#include "challenges/kit/game.h"
 #include "content/clips.h"
+#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

@@ -13,6 +13,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 
 namespace brinko::alphabet_spiral {

@@ -6,9 +6,11 @@
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
+#include "challenges/kit/turn_game.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/letters/consonant_grid/consonant_tables.h"
 #include "platform/scene/ready_ahead.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 

@@ -7,8 +7,9 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
-#include "platform/ui/layout.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/tweens.h"
 
 namespace brinko::consonant_timer {

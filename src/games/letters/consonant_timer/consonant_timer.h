@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "challenges/kit/dealer.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "games/letters/consonant_timer/clock_behaviour.h"
+#include "platform/ui/canvas_group.h"
 #include "theme/view_3d.h"
 
 namespace brinko::consonant_timer {

@@ -6,6 +6,7 @@
 #include "core/country.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 
 namespace brinko::final_consonant {

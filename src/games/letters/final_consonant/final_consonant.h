@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "challenges/kit/answer_cards.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/syllables/word_syllabe_view.h"
+#include "challenges/kit/turn_game.h"
 #include "theme/view_3d.h"
 
 namespace brinko::final_consonant {

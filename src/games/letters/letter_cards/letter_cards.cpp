@@ -5,11 +5,15 @@
 #include "challenges/kit/words/letters_3d.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
+#include "core/coins_controller.h"
 #include "core/glyphs.h"
+#include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 
 namespace brinko::letter_cards {
 namespace {

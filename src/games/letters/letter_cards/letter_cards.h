@@ -5,7 +5,7 @@
 
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/answer_cards.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "games/letters/letter_cards/letter_words.h"
 #include "theme/view_3d.h"
 

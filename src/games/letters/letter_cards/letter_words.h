@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/language.h"
+#include "core/modes.h"
 #include "platform/base/text.h"
 
 namespace brinko::letter_cards {

@@ -8,7 +8,6 @@
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/ui/endless_scroll.h"
-#include "platform/ui/layout.h"
 
 namespace brinko::monster_letters {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "behaviours/scene_utils.h"
-#include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
+#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

@@ -1,11 +1,9 @@
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "games/letters/monster_letters/monster_letters.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/endless_scroll.h"
 #include "platform/ui/fitters.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/linear_layout.h"
-#include "theme/theme.h"
 
 namespace brinko::monster_letters {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "games/letters/monster_letters/stars_file.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
+#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/letters/monster_letters/stars_file.h"

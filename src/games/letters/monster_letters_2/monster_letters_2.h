@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/widgets/sound/audio_player.h"

@@ -1,9 +1,8 @@
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "games/letters/monster_letters/monster_letters.h"
 #include "games/letters/monster_letters_2/monster_letters_2.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/linear_layout.h"
-#include "theme/theme.h"
 
 namespace brinko::monster_letters_2 {
 namespace {

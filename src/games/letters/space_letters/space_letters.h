@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/cameras/space_guide.h"
 #include "content/vfs.h"
-#include "core/language.h"
+#include "core/modes.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
 #include "platform/physics/handlers.h"
 #include "platform/render/camera.h"
 #include "platform/scene/ready_ahead.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
 namespace brinko::space_letters {

@@ -1,10 +1,9 @@
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/letters/space_letters/space_letters.h"
-#include "theme/theme.h"
+#include "platform/scene/scenes.h"
 
 namespace brinko::space_letters {
 namespace {

@@ -1,15 +1,16 @@
 #include "games/letters/stop_letter/stop_letter.h"
 
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/clips.h"
+#include "core/coins_controller.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
-#include "platform/ui/layout.h"
+#include "platform/ui/grid_layout.h"
 
 namespace brinko::stop_letter {
 namespace {

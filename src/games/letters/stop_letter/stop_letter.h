@@ -3,6 +3,7 @@
 #include <map>
 
 #include "challenges/kit/dealer.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/kit/piece.h"
 #include "content/vfs.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/templates/parts/word_bar.h"
 #include "challenges/templates/selection/selection_card.h"
 #include "challenges/templates/writing/letter_grid.h"

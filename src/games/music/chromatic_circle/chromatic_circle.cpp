@@ -2,18 +2,25 @@
 
 #include <cmath>
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
-#include "content/clips.h"
 #include "core/texts.h"
 #include "games/music/stage/heard_seconds.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

@@ -4,7 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/base/asset.h"
+#include "platform/base/color.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/task.h"
+#include "platform/ui/image.h"
 
 namespace brinko {
 

@@ -3,6 +3,7 @@
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "platform/scene/scenes.h"
 
 namespace brinko::identify_patterns {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 
 namespace brinko::identify_volumes {
 namespace {

@@ -1,13 +1,11 @@
 #include "games/music/runner/notes_runner.h"
 
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "content/word_assets.h"
-#include "core/texts.h"
+#include "core/coins_controller.h"
 #include "experiences/effects/particles.h"
 #include "games/music/runner/run_notes.h"
 #include "platform/animation/animator.h"
-#include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -18,8 +16,9 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "shell/hand_hint.h"
-#include "theme/theme.h"
+#include "theme/controls.h"
 
 namespace brinko::runner {
 namespace {

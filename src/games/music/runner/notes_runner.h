@@ -6,8 +6,13 @@
 #include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/base/color.h"
 #include "platform/physics/handlers.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
 #include "platform/scene/ready_ahead.h"
+#include "platform/scene/task.h"
+#include "platform/ui/canvas.h"
 
 namespace brinko {
 class Label;

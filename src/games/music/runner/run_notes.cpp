@@ -1,6 +1,5 @@
 #include "games/music/runner/run_notes.h"
 
-#include "challenges/kit/game.h"
 #include "content/word_assets.h"
 #include "core/language.h"
 #include "games/music/runner/notes_runner.h"

@@ -1,8 +1,8 @@
 #include "games/music/stage/audio_visualizer.h"
 
 #include "platform/base/log.h"
-#include "platform/ui/layout.h"
-#include "theme/theme.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 namespace {

@@ -4,7 +4,8 @@
 #include "platform/scene/time.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/tweens.h"
-#include "theme/theme.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 namespace {

@@ -1,6 +1,7 @@
 #include "games/music/theatre/instruments_theatre.h"
 
 #include "challenges/framework/companion/companion_eyes.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/cameras/camera_moves.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
@@ -17,10 +18,15 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::theatre {

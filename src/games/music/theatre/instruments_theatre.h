@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
 #include "games/music/stage/musical_instrument.h"
+#include "platform/base/math.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/task.h"
 
 namespace brinko {
 class AnimateCamera;

@@ -4,10 +4,12 @@
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
+#include "platform/text/text_style.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/effects.h"
-#include "platform/ui/tweens.h"
-#include "theme/theme.h"
+#include "platform/ui/label.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 namespace {

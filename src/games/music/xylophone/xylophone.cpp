@@ -1,5 +1,6 @@
 #include "games/music/xylophone/xylophone.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/motion/movers.h"
 #include "content/clips.h"
@@ -17,9 +18,12 @@
 #include "platform/physics/drawn_bounds.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/text/text_3d.h"
 #include "shell/main_scene_link.h"
+#include "theme/art.h"
+#include "theme/place.h"
 
 namespace brinko::xylophone {
 namespace {

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/color.h"
 #include "platform/physics/handlers.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+#include "platform/scene/task.h"
 
 namespace brinko {
 class AudioVisualizer;

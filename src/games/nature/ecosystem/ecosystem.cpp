@@ -5,6 +5,8 @@
 #include "challenges/kit/phrases.h"
 #include "content/word_objects.h"
 #include "platform/base/random.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "theme/controls.h"
 #include "theme/press_effect.h"

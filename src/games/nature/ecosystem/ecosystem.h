@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/cards/card_rows.h"
+#include "challenges/kit/turn_game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 
 namespace brinko::NAT_VIS_1_Ecosystem {

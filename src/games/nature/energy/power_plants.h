@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "platform/audio/audio_source.h"
-#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

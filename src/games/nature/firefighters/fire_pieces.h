@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "challenges/widgets/helpers/physics_stepped.h"
-#include "content/vfs.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio_source.h"
 #include "platform/physics/handlers.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "games/nature/firefighters/fire_pieces.h"
+#include "platform/audio/audio_source.h"
 #include "platform/ui/label.h"
 
 namespace brinko::NAT_VIS_Firemans_1 {

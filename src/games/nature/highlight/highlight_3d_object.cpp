@@ -1,6 +1,7 @@
 #include "games/nature/highlight/highlight_3d_object.h"
 
 #include "platform/render/renderer.h"
+#include "platform/scene/object.h"
 #include "platform/scene/time.h"
 
 namespace brinko {

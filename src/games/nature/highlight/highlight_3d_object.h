@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/render/material.h"
-#include "platform/scene/object.h"
+#include "platform/scene/component.h"
+#include "platform/scene/task.h"
 
 namespace brinko {
 

@@ -13,9 +13,11 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "theme/controls.h"
+#include "theme/view_3d.h"
 
 namespace brinko::NAT_KIN_Recycle_Ocean_1 {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/cards/card_rows.h"
+#include "challenges/kit/turn_game.h"
 #include "games/nature/ocean/ocean_pieces.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 

@@ -1,6 +1,6 @@
 #include "games/nature/ocean/ocean_pieces.h"
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/cameras/touch_cameras.h"
 #include "content/vfs.h"
 #include "content/word_objects.h"
@@ -8,7 +8,6 @@
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 

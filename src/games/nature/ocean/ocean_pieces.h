@@ -12,7 +12,6 @@
 #include "platform/physics/handlers.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
-#include "platform/render/sprite.h"
 #include "platform/scene/object.h"
 
 namespace brinko::NAT_KIN_Recycle_Ocean_1 {

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/cards/card_rows.h"
+#include "challenges/kit/turn_game.h"
 #include "games/nature/recycling/recycle_pieces.h"
 #include "games/nature/recycling/recycler_companion.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/object_template.h"
 
 namespace brinko::NAT_KIN_1_Recycle {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/physics/handlers.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "challenges/widgets/motion/idle_motion.h"
 #include "content/clips.h"
+#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "shell/hand_hint.h"
 

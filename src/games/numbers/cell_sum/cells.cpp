@@ -5,7 +5,6 @@
 #include "games/numbers/cell_sum/cell_sum.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/queries.h"

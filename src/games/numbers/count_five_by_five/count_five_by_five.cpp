@@ -1,9 +1,18 @@
 #include "games/numbers/count_five_by_five/count_five_by_five.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::count_five_by_five {
 namespace {

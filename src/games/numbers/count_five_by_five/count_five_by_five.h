@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/task.h"
 
 namespace brinko::count_five_by_five {
 

@@ -1,13 +1,19 @@
 #include "games/numbers/count_tens/count_tens.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/tweens.h"
+#include "platform/ui/grid_layout.h"
+#include "theme/art.h"
+#include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::count_tens {
 namespace {

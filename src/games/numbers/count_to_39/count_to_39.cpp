@@ -1,10 +1,19 @@
 #include "games/numbers/count_to_39/count_to_39.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
-#include "platform/ui/tweens.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::count_to_39 {
 namespace {

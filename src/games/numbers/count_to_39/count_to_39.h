@@ -3,8 +3,15 @@
 #include <array>
 #include <vector>
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/base/color.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/task.h"
+#include "platform/ui/label.h"
 
 namespace brinko::count_to_39 {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/vfs.h"
-#include "core/language.h"
+#include "core/modes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/handlers.h"
 #include "platform/scene/object.h"

@@ -3,17 +3,22 @@
 #include <algorithm>
 
 #include "challenges/cards/card_rows.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
+#include "core/coins_controller.h"
 #include "core/glyphs.h"
+#include "core/language.h"
 #include "core/palette.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::how_many_animals {
 namespace {

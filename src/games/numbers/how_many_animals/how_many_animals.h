@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/turn_game.h"
 #include "games/numbers/how_many_animals/animals_in_matrix.h"
 
 namespace brinko::how_many_animals {

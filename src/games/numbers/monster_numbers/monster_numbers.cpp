@@ -1,7 +1,9 @@
 #include "games/numbers/monster_numbers/monster_numbers.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "content/clips.h"
+#include "core/coins_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -10,8 +12,12 @@
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
-#include "platform/ui/tweens.h"
+#include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::monster_numbers {
 namespace {

@@ -2,8 +2,14 @@
 
 #include <vector>
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "platform/physics/handlers.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+#include "platform/scene/task.h"
+#include "platform/ui/label.h"
 
 namespace brinko::monster_numbers {
 

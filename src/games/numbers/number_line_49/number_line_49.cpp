@@ -3,13 +3,23 @@
 #include <algorithm>
 
 #include "challenges/cards/card_rows.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
+#include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::number_line_49 {
 namespace {

@@ -3,14 +3,22 @@
 #include <algorithm>
 
 #include "challenges/cards/card_rows.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::pipe_sequence {
 namespace {

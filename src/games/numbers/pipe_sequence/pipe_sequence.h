@@ -3,7 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/color.h"
+#include "platform/base/math.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/task.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace brinko::pipe_sequence {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/numbers/rings/rings.h"
 #include "platform/base/random.h"

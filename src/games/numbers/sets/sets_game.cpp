@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/piece.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/clips.h"
 #include "content/word_objects.h"

@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
-#include "challenges/kit/deck.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/turn_game.h"
+#include "content/vfs.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
+#include "theme/view_3d.h"
 
 namespace brinko {
 class UIParticleSystemFX;

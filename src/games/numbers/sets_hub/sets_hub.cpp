@@ -1,13 +1,14 @@
 #include "games/numbers/sets_hub/sets_hub.h"
 
 #include "challenges/cards/open_cards.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "core/childrens_controller.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/base/log.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "theme/theme.h"
+#include "theme/art.h"
 
 namespace brinko::sets_hub {
 namespace {

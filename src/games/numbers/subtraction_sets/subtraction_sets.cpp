@@ -5,7 +5,9 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/word_objects.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/tweens.h"
 
 namespace brinko::subtraction_sets {

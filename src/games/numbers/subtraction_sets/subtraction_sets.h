@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "challenges/kit/deck.h"
+#include "challenges/kit/piece.h"
 #include "games/numbers/sets/sets_game.h"
 
 namespace brinko::subtraction_sets {

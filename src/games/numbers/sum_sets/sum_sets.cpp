@@ -5,8 +5,12 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "core/brinko_info.h"
+#include "core/coins_controller.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/tweens.h"
 
 namespace brinko::sum_sets {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "challenges/kit/deck.h"
+#include "challenges/kit/piece.h"
 #include "games/numbers/sum_sets/sum_tables.h"
 
 namespace brinko::sum_sets {

@@ -3,7 +3,9 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "theme/controls.h"
 
 namespace brinko::read_words_nn {
 namespace {

@@ -1,3 +1,4 @@
+#include "challenges/kit/game.h"
 #include "games/relation/bank_game.h"
 
 namespace brinko::relation {

@@ -1,3 +1,4 @@
+#include "challenges/kit/game.h"
 #include "games/relation/table_game.h"
 
 namespace brinko::relation {

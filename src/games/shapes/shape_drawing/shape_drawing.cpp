@@ -3,16 +3,17 @@
 #include <fmt/format.h>
 
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "content/content_lookup.h"
+#include "core/coins_controller.h"
 #include "drawing/engine/stroke_tester.h"
 #include "games/shapes/paper.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
-#include "theme/theme.h"
+#include "platform/ui/label.h"
 
 namespace brinko::shapes {
 namespace {

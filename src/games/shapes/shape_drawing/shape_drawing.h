@@ -6,6 +6,8 @@
 #include "challenges/kit/game.h"
 #include "drawing/engine/drawer.h"
 #include "drawing/engine/stroke_tester.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/object_template.h"
 
 namespace brinko::shapes {

@@ -3,19 +3,20 @@
 #include <fmt/format.h>
 
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "content/content_lookup.h"
+#include "core/coins_controller.h"
 #include "drawing/surfaces/fill_view.h"
 #include "games/shapes/paper.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/controls.h"
 #include "theme/press_effect.h"
-#include "theme/theme.h"
 
 namespace brinko::shapes {
 

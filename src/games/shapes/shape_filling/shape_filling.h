@@ -5,6 +5,7 @@
 
 #include "challenges/kit/game.h"
 #include "drawing/engine/drawer.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/pointer_handlers.h"

@@ -3,6 +3,7 @@
 #include "ar/page_game.h"
 #include "content/vfs.h"
 #include "games/syllables/blackboard/blackboard_button.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/text/text_3d.h"
 
 namespace brinko::blackboard {

@@ -3,7 +3,6 @@
 #include "challenges/kit/syllables/syl_word.h"
 #include "platform/physics/handlers.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/object.h"
 
 namespace brinko::blackboard {
 

@@ -4,7 +4,12 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "content/clips.h"
+#include "core/modes.h"
+#include "core/records/access_info.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/linear_layout.h"
 
 namespace brinko::number_syllables {
 namespace {

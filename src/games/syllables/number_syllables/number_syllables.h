@@ -3,8 +3,8 @@
 #include <span>
 
 #include "challenges/kit/dealer.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/syllables/word_pill.h"
+#include "challenges/kit/turn_game.h"
 #include "games/syllables/word_pool.h"
 
 namespace brinko::number_syllables {

@@ -10,6 +10,9 @@
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "games/syllables/word_showcase.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
 
 namespace brinko::objects_syllables {

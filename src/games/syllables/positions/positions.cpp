@@ -4,12 +4,12 @@
 
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/variants.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/tweens.h"
 
 namespace brinko::syllable_positions {

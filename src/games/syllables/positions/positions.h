@@ -1,7 +1,6 @@
 #pragma once
 
 #include "challenges/kit/answer_cards.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/syllables/letter_plate.h"
 #include "games/syllables/positions/position_tables.h"
 

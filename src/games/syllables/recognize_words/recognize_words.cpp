@@ -11,6 +11,7 @@
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "games/syllables/word_showcase.h"
+#include "platform/scene/scenes.h"
 
 namespace brinko::recognize_words {
 namespace {

@@ -2,8 +2,11 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "games/syllables/word_pool.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
 
 namespace brinko::same_final_1 {
 namespace {

@@ -3,8 +3,8 @@
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/deck.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/syllables/word_groups.h"
+#include "challenges/kit/turn_game.h"
 
 namespace brinko::same_final_1 {
 

@@ -4,7 +4,10 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "content/word_objects.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
 
 namespace brinko::same_final_2 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/deck.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "games/syllables/word_pool.h"
 
 namespace brinko::same_final_2 {

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
+#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "drawing/challenges/dots_on_judge.h"

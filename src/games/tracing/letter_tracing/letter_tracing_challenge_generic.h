@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/cards/card_rows.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "content/vfs.h"
@@ -11,6 +12,7 @@
 #include "drawing/tracing/tracing_surface.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/ready_ahead.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 
 namespace brinko {

@@ -1,7 +1,6 @@
 #include "games/tracing/letter_tracing/letter_tracing_scene.h"
 
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/content_lookup.h"
 #include "drawing/challenges/ui_button_phonetic_sound.h"
@@ -11,9 +10,9 @@
 #include "drawing/tracing/tracing_surface.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/tracing/letter_tracing/letter_tracing_challenge_generic.h"
-#include "platform/base/text.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
-#include "theme/theme.h"
+#include "theme/controls.h"
 
 namespace brinko::letter_tracing {
 namespace {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "challenges/kit/board.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/grid_layout.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/driver/driver.h"
 

@@ -4,7 +4,9 @@
 
 #include "challenges/kit/board.h"
 #include "core/language.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/driver/driver.h"
 
