@@ -2,6 +2,7 @@
 
 #include "content/vfs.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/image.h"
 

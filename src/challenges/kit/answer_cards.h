@@ -5,6 +5,7 @@
 #include "challenges/kit/dealer.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/sprite.h"
 
 namespace brinko::kit {
 

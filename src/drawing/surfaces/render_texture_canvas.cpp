@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/base/log.h"
+#include "platform/render/draw_list.h"
 #include "platform/ui/canvas.h"
 
 namespace brinko {

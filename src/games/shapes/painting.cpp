@@ -3,6 +3,7 @@
 #include "challenges/kit/game.h"
 #include "content/content_lookup.h"
 #include "games/shapes/paper.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

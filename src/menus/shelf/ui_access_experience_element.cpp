@@ -15,6 +15,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "platform/render/draw_list.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 
 namespace brinko {

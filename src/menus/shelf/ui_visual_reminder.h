@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/modes.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

@@ -5,19 +5,10 @@
 #include <vector>
 
 #include "platform/render/material.h"
+#include "platform/render/shape_style.h"
 #include "platform/render/sprite.h"
 
 namespace brinko {
-
-inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
-
-enum class PaintMode {
-  Normal,
-  /// The texture without its colours, then tinted.
-  Grey,
-  /// The texture's shape, filled with the tint.
-  Silhouette,
-};
 
 /// What fills a shape. It is multiplied by the shape's colour.
 struct Paint {
@@ -35,17 +26,6 @@ struct DrawVertex {
   Vec3 position{0};
   Vec2 uv{0};
   Color color = kWhite;
-};
-
-/// Each is limited to half of the rectangle's shorter side, so a large one makes a pill or a disc.
-struct CornerRadii {
-  float topLeft = 0;
-  float topRight = 0;
-  float bottomRight = 0;
-  float bottomLeft = 0;
-
-  static constexpr CornerRadii All(float radius) { return {radius, radius, radius, radius}; }
-  bool operator==(const CornerRadii&) const = default;
 };
 
 struct RoundedShape {

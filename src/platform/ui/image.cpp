@@ -1,5 +1,9 @@
 #include "platform/ui/image.h"
 
+#include "platform/render/draw_list.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+
 namespace brinko {
 namespace {
 

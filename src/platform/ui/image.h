@@ -1,9 +1,15 @@
 #pragma once
 
-#include "platform/render/draw_list.h"
+#include "platform/base/asset.h"
+#include "platform/render/shape_style.h"
 #include "platform/ui/graphic.h"
 
 namespace brinko {
+
+class Material;
+struct Paint;
+class Sprite;
+class Texture;
 
 enum class FillMethod {
   LeftToRight,

@@ -2,6 +2,7 @@
 
 #include "core/modes.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 
 namespace brinko {

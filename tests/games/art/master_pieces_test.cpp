@@ -11,6 +11,7 @@
 #include "games/art/painting/color_selector.h"
 #include "games/art/painting/template_draw_option.h"
 #include "games/art/painting/tool_bar.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"

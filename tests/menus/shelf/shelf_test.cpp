@@ -18,6 +18,7 @@
 #include "platform/base/strings.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/sprite.h"
 #include "platform/scene/event.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

@@ -4,6 +4,7 @@
 
 #include "challenges/kit/piece.h"
 #include "challenges/kit/syllables/syl_word.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

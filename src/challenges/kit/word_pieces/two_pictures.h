@@ -8,6 +8,8 @@
 #include "challenges/kit/word_pieces/animated_scale_hl.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/ui/image.h"
 
 namespace brinko {

@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/widgets/answers/challenge_card.h"
+#include "platform/render/draw_list.h"
 
 namespace brinko {
 

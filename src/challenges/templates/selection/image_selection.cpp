@@ -1,6 +1,7 @@
 #include "challenges/templates/selection/image_selection.h"
 
 #include "challenges/widgets/helpers/math_utils.h"
+#include "platform/render/draw_list.h"
 #include "platform/ui/tweens.h"
 
 namespace brinko {

@@ -2,6 +2,7 @@
 
 #include "content/vfs.h"
 #include "platform/animation/animator.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_handlers.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/sprite.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "theme/place.h"

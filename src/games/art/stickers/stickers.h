@@ -7,6 +7,7 @@
 
 #include "challenges/cards/card_rows.h"
 #include "games/art/painting/painting_frame.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/scroll_view.h"
 
 namespace brinko::art {

@@ -8,6 +8,7 @@
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

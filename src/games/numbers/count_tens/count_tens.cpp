@@ -6,6 +6,7 @@
 #include "content/clips.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
