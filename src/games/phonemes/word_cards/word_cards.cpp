@@ -17,6 +17,8 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
 
 namespace brinko::word_cards {
