@@ -8,6 +8,7 @@
 #include "content/clips.h"
 #include "games/syllable_building/word_levels.h"
 #include "platform/base/random.h"
+#include "platform/ui/linear_layout.h"
 
 namespace brinko::classify_words {
 namespace {

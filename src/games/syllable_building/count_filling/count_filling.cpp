@@ -13,6 +13,7 @@
 #include "core/texts.h"
 #include "games/syllable_building/word_levels.h"
 #include "games/syllable_building/word_stage.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
