@@ -3,7 +3,6 @@
 #include "content/clips.h"
 #include "content/experience.h"
 #include "core/brinko_info.h"
-#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "drawing/formats/letter_paths.h"

@@ -4,7 +4,6 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "core/brinko_info.h"
-#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/art/album.h"

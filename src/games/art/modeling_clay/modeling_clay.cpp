@@ -5,7 +5,6 @@
 #include "ar/brinko_ar_controller.h"
 #include "ar/content_choices.h"
 #include "core/brinko_info.h"
-#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

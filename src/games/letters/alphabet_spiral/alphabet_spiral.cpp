@@ -4,7 +4,6 @@
 
 #include "challenges/kit/companion_tovi.h"
 #include "content/clips.h"
-#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

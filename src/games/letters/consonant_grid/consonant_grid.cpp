@@ -9,7 +9,6 @@
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
-#include "core/coins_controller.h"
 #include "core/country.h"
 #include "core/language.h"
 #include "core/texts.h"

@@ -5,7 +5,6 @@
 #include "challenges/kit/words/letters_3d.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
-#include "core/coins_controller.h"
 #include "core/glyphs.h"
 #include "core/language.h"
 #include "core/texts.h"

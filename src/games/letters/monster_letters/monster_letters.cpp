@@ -5,7 +5,6 @@
 #include "behaviours/scene_utils.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
-#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

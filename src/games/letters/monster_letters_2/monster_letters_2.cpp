@@ -4,7 +4,6 @@
 
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
-#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/letters/monster_letters/stars_file.h"

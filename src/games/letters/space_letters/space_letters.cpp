@@ -8,7 +8,6 @@
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
-#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

@@ -2,7 +2,6 @@
 
 #include "challenges/kit/board.h"
 #include "content/word_assets.h"
-#include "core/coins_controller.h"
 #include "experiences/effects/particles.h"
 #include "games/music/runner/run_notes.h"
 #include "platform/animation/animator.h"

@@ -5,7 +5,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/widgets/motion/idle_motion.h"
 #include "content/clips.h"
-#include "core/coins_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

@@ -7,7 +7,6 @@
 #include "challenges/kit/game.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
-#include "core/coins_controller.h"
 #include "core/glyphs.h"
 #include "core/language.h"
 #include "core/palette.h"

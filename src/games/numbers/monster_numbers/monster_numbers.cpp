@@ -3,7 +3,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "content/clips.h"
-#include "core/coins_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"

@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "core/brinko_info.h"
-#include "core/coins_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"

@@ -2,7 +2,6 @@
 
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_game/word_game.h"
-#include "content/clips.h"
 #include "core/texts.h"
 #include "games/phonemes/word_cards/word_cards.h"
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "platform/base/text.h"
 
 namespace brinko::complete_word {
 

@@ -8,7 +8,6 @@
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
-#include "platform/base/text.h"
 
 namespace brinko {
 class Image;

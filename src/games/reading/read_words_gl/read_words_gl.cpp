@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
+#include "platform/scene/scene_builder.h"
 
 namespace brinko::read_words_gl {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "challenges/kit/board.h"
 #include "content/content_lookup.h"
-#include "core/coins_controller.h"
 #include "drawing/engine/stroke_tester.h"
 #include "games/shapes/paper.h"
 #include "platform/assets/text_asset.h"

@@ -16,10 +16,12 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/linear_layout.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/queries.h"
-#include "theme/theme.h"
 
 namespace brinko::count_filling {
 namespace {

@@ -13,9 +13,12 @@
 #include "games/syllable_building/word_levels.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/linear_layout.h"
 #include "theme/press_effect.h"
-#include "theme/theme.h"
 
 namespace brinko::count_syllables {
 namespace {

@@ -13,11 +13,13 @@
 #include "platform/assets/text_asset.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
 #include "theme/press_effect.h"
-#include "theme/theme.h"
 
 namespace brinko::memorice {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/syllables/letter_plate.h"
+#include "challenges/kit/turn_game.h"
 #include "games/syllables/positions/position_tables.h"
 
 namespace brinko::syllable_positions {
