@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/mixer.h"
 #include "platform/scene/component.h"
 
 namespace brinko {
+
+struct MixerVoice;
 
 /// Plays clips by the game's clock, whatever its scale and with or without a device. It falls
 /// silent, and plays nothing, while it is disabled or its object is inactive.
@@ -73,7 +74,7 @@ class AudioSource final : public Component {
   void Begin(Playback playback);
   void Advance();
   /// `whole` decodes long clips whole rather than as they play.
-  void AppendVoices(std::vector<Mixer::Voice>& voices, float gain, bool whole = false) const;
+  void AppendVoices(std::vector<MixerVoice>& voices, float gain, bool whole = false) const;
 
   Uncopied<State> state;
 };

@@ -11,6 +11,23 @@
 
 namespace brinko {
 
+/// A sound that the mixer plays in a frame.
+struct MixerVoice {
+  /// The same in every frame for as long as the sound runs unbroken.
+  uint64_t id = 0;
+  /// Decoded whole, or else `encoded` is decoded as it plays.
+  std::shared_ptr<const Samples> samples;
+  std::shared_ptr<const EncodedSound> encoded;
+  /// Where a new voice starts. After that it keeps the device's pace, so late frames do not
+  /// click.
+  double seconds = 0;
+  float gain = 1;
+  float pitch = 1;
+  bool loop = false;
+  /// It has reached its end by the game's clock; the device may still have the tail to play.
+  bool finished = false;
+};
+
 /// Turns what the game is playing into samples for a device. The game's thread says once a frame
 /// what sounds; the device's thread pulls. Nothing that a game can ask depends on the mixer.
 class Mixer final {
@@ -18,21 +35,7 @@ class Mixer final {
   /// The device's format: this many floats a second, on one channel.
   static constexpr int kRate = 44100;
 
-  struct Voice {
-    /// The same in every frame for as long as the sound runs unbroken.
-    uint64_t id = 0;
-    /// Decoded whole, or else `encoded` is decoded as it plays.
-    std::shared_ptr<const Samples> samples;
-    std::shared_ptr<const EncodedSound> encoded;
-    /// Where a new voice starts. After that it keeps the device's pace, so late frames do not
-    /// click.
-    double seconds = 0;
-    float gain = 1;
-    float pitch = 1;
-    bool loop = false;
-    /// It has reached its end by the game's clock; the device may still have the tail to play.
-    bool finished = false;
-  };
+  using Voice = MixerVoice;
 
   /// Voices that are no longer listed fade out in a few milliseconds, unless they had finished.
   void SetVoices(std::vector<Voice> voices);

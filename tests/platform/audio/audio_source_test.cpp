@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/microphone.h"
+#include "platform/audio/mixer.h"
 #include "platform/audio/speech.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"

@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
 #include "platform/audio/sound_file.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
