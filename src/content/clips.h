@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "content/content_lookup.h"
+#include "content/need.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/text.h"
 

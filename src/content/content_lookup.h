@@ -3,14 +3,11 @@
 #include <string>
 
 #include "content/ab_manager.h"
+#include "content/need.h"
 #include "platform/assets/resources.h"
 #include "platform/base/log.h"
 
 namespace brinko {
-
-/// A required asset that is absent is logged as missing. A caller with a fallback of its own asks
-/// for an optional one.
-enum class Need { Required, Optional };
 
 template <class T>
 Asset<T> Checked(Asset<T> asset, std::string_view name, Need need) {

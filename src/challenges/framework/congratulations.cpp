@@ -5,6 +5,7 @@
 #include "content/vfs.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/world.h"
 
 namespace brinko::Congratulations {
 namespace {

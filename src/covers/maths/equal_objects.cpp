@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/clips.h"
+#include "content/content_lookup.h"
 #include "experiences/counting/number.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"

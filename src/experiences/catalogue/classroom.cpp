@@ -3,6 +3,7 @@
 #include "ar/content_choices.h"
 #include "challenges/framework/companion/companion_eyes.h"
 #include "content/clips.h"
+#include "content/content_lookup.h"
 #include "content/sounds_handler.h"
 #include "experiences/catalogue/group_pieces.h"
 #include "experiences/catalogue/parts_box.h"

@@ -6,6 +6,7 @@
 #include "ar/content_choices.h"
 #include "challenges/kit/words/character_look.h"
 #include "content/clips.h"
+#include "content/content_lookup.h"
 #include "core/app_modes.h"
 #include "experiences/catalogue/classroom.h"
 #include "experiences/catalogue/group_pieces.h"

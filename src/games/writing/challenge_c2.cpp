@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/scene/object_template.h"
 #include "shell/brinko_reminder_play_challenge.h"

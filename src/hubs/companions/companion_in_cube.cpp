@@ -7,6 +7,7 @@
 #include "challenges/framework/companion/companion_model.h"
 #include "challenges/kit/words/character_look.h"
 #include "content/clips.h"
+#include "content/content_lookup.h"
 #include "content/sounds_handler.h"
 #include "core/app_modes.h"
 #include "core/brinko_info.h"

@@ -8,6 +8,7 @@
 #include "core/glyphs.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"

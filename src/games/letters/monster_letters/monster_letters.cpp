@@ -5,6 +5,7 @@
 #include "behaviours/scene_utils.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
+#include "content/content_lookup.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

@@ -5,6 +5,7 @@
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/clips.h"
 #include "core/texts.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
