@@ -6,6 +6,7 @@
 #include "content/content_lookup.h"
 #include "platform/assets/text_asset.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object_template.h"
 
 namespace brinko {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/assets/asset_entry.h"
+#include "platform/render/texture.h"
 
 namespace brinko {
 

@@ -2,9 +2,13 @@
 
 #include <string>
 
-#include "platform/render/texture.h"
+#include "platform/base/asset.h"
+#include "platform/base/math.h"
 
 namespace brinko {
+
+class AssetEntry;
+class Texture;
 
 /// The widths, in pixels, of the edges that keep their size when a picture is stretched.
 struct SpriteBorder {

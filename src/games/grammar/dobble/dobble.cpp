@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
