@@ -1,9 +1,13 @@
 #include "games/agreement/article_image/article_image.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::article_image {
 namespace {

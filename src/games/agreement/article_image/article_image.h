@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "challenges/kit/answer_cards.h"
-#include "challenges/kit/board.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
 

@@ -1,8 +1,10 @@
 #include "games/agreement/common_proper_nouns/common_proper_nouns.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
 
 namespace brinko::common_proper_nouns {
 namespace {

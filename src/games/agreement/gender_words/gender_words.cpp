@@ -5,8 +5,11 @@
 #include "core/texts.h"
 #include "games/agreement/buckets.h"
 #include "platform/base/random.h"
-#include "platform/physics/collider_2d.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
 
 namespace brinko::gender_words {

@@ -4,8 +4,12 @@
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/physics/collider_2d.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/linear_layout.h"
+#include "theme/controls.h"
 
 namespace brinko::nouns_plural_singular {
 namespace {

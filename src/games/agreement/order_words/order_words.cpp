@@ -7,6 +7,8 @@
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/answers/order_words_slot.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/grid_layout.h"
 
 namespace brinko::order_words {
 namespace {

@@ -1,7 +1,9 @@
 #include "games/agreement/personal_pronouns/personal_pronouns.h"
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/math_utils.h"
+#include "platform/audio/audio_source.h"
 
 namespace brinko::personal_pronouns {
 namespace {

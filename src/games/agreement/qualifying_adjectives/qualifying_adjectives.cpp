@@ -5,7 +5,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/model/model.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/linear_layout.h"
 #include "theme/view_3d.h"
 
 namespace brinko::qualifying_adjectives {

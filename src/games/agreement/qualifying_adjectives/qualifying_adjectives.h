@@ -5,6 +5,7 @@
 #include <string>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/ui/label.h"
 
 namespace brinko {
 class Companion_Tovi;

@@ -2,6 +2,7 @@
 
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 
 namespace brinko::classify_weight {
 namespace {

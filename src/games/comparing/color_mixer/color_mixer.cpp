@@ -7,10 +7,14 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
+#include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
 
 namespace brinko::color_mixer {

@@ -6,8 +6,13 @@
 
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "games/comparing/color_mixer/color_table.h"
 #include "games/comparing/hand.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace brinko {
 class AudioSource;

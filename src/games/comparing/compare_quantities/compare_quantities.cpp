@@ -2,9 +2,10 @@
 
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/layout.h"
+#include "platform/ui/linear_layout.h"
 
 namespace brinko::compare_quantities {
 namespace {

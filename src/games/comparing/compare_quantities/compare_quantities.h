@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "games/comparing/hand.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/label.h"
 
 namespace brinko::compare_quantities {
 

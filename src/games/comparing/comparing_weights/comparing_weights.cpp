@@ -1,6 +1,7 @@
 #include "games/comparing/comparing_weights/comparing_weights.h"
 
 #include "challenges/kit/game.h"
+#include "platform/scene/scenes.h"
 
 namespace brinko::comparing_weights {
 namespace {

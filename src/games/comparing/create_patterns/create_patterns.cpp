@@ -2,7 +2,9 @@
 
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
+#include "platform/ui/linear_layout.h"
 
 namespace brinko::create_patterns {
 namespace {

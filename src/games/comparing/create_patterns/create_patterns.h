@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "games/comparing/hand.h"
 
 namespace brinko::create_patterns {

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/matching/paired_terms_controller.h"
+#include "platform/ui/image.h"
 
 namespace brinko {
 class Companion_Tovi;

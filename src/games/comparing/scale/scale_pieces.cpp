@@ -8,7 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 #include "platform/ui/selectable.h"
-#include "theme/theme.h"
+#include "theme/palette.h"
 
 namespace brinko::scale {
 namespace {

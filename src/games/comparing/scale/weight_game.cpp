@@ -7,10 +7,12 @@
 #include "content/clips.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace brinko::scale {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
 #include "games/comparing/hand.h"
 #include "games/comparing/scale/scale_pieces.h"
 

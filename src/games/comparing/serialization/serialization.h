@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "games/comparing/hand.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/tween.h"
 
 namespace brinko::serialization {

@@ -1,7 +1,10 @@
 #include "games/reading/complete_word_cr/complete_word_cr.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "core/texts.h"
 #include "platform/base/random.h"

@@ -1,7 +1,10 @@
 #include "games/reading/completed_words_bl/completed_words_bl.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
 #include "core/texts.h"

@@ -1,7 +1,10 @@
 #include "games/reading/read_description/read_description.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"

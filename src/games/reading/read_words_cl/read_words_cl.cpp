@@ -4,6 +4,7 @@
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/kit/piece.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_builder.h"

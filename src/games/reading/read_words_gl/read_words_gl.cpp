@@ -1,7 +1,9 @@
 #include "games/reading/read_words_gl/read_words_gl.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/piece.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "platform/scene/scene_builder.h"
 

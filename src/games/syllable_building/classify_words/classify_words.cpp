@@ -1,13 +1,16 @@
 #include "games/syllable_building/classify_words/classify_words.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "games/syllable_building/word_levels.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/linear_layout.h"
 
 namespace brinko::classify_words {

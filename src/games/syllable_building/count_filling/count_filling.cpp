@@ -3,7 +3,9 @@
 #include <set>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
