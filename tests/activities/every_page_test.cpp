@@ -17,6 +17,7 @@
 #include "platform/base/strings.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "shell/brinko_reminder_play_tracking.h"
 #include "shell/main_scene_link.h"

@@ -1,6 +1,7 @@
 #include "experiences/catalogue/balloons.h"
 
 #include "content/sounds_handler.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"

@@ -1,6 +1,8 @@
 #include "games/agreement/buckets.h"
 
-#include "theme/theme.h"
+#include "platform/text/text_style.h"
+#include "platform/ui/image.h"
+#include "theme/surfaces.h"
 
 namespace brinko::agreement {
 

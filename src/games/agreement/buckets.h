@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/base/color.h"
 #include "platform/base/text.h"
-#include "theme/palette.h"
 
 namespace brinko {
 class Object;

@@ -9,6 +9,7 @@
 #include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/device/gallery.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 

@@ -1,3 +1,4 @@
+#include "challenges/kit/dealer.h"
 #include "games/agreement/adjective_tale/adjective_tale.h"
 #include "platform/ui/input_field.h"
 #include "tools/drive/play/player.h"

@@ -1,3 +1,4 @@
+#include "challenges/kit/dealer.h"
 #include "games/agreement/demonstratives/demonstratives.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"

@@ -1,3 +1,4 @@
+#include "challenges/kit/dealer.h"
 #include "games/agreement/subject_pronoun/subject_pronoun.h"
 #include "platform/input/input.h"
 #include "platform/ui/input_field.h"

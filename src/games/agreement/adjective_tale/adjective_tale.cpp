@@ -1,14 +1,20 @@
 #include "games/agreement/adjective_tale/adjective_tale.h"
 
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/piece.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/device/gallery.h"
-#include "platform/physics/collider_2d.h"
 #include "platform/render/frame.h"
 #include "platform/render/image_codec.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/linear_layout.h"
+#include "theme/controls.h"
 
 namespace brinko::adjective_tale {
 namespace {

@@ -1,12 +1,16 @@
 #include "games/agreement/demonstratives/demonstratives.h"
 
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/linear_layout.h"
+#include "theme/controls.h"
 
 namespace brinko::demonstratives {
 namespace {

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
+#include "platform/ui/label.h"
 
 namespace brinko {
 class InputField;

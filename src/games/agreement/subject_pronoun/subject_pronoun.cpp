@@ -1,12 +1,18 @@
 #include "games/agreement/subject_pronoun/subject_pronoun.h"
 
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/piece.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/controls.h"
 
 namespace brinko::subject_pronoun {
 namespace {

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
+#include "challenges/kit/piece.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
+#include "platform/ui/label.h"
 
 namespace brinko {
 class InputField;

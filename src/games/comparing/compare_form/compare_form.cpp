@@ -9,8 +9,10 @@
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/linear_layout.h"
 #include "platform/ui/queries.h"
 
 namespace brinko::MAT_VIS_Quantify_Compare_Form_1 {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/ui/image.h"
 
 namespace brinko {
 class Camera;

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/word_assets.h"

@@ -1,10 +1,13 @@
 #include "games/letters/consonant_timer/consonant_timer.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/words/letters_3d.h"
 #include "core/country.h"
 #include "core/language.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"

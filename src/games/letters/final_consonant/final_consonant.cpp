@@ -2,8 +2,10 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "content/word_objects.h"
 #include "core/country.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"

@@ -2,11 +2,13 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/words/letters_3d.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
 #include "core/glyphs.h"
 #include "core/language.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"

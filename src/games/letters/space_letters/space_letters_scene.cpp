@@ -1,4 +1,5 @@
 #include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"

@@ -1,6 +1,7 @@
 #include "games/music/runner/notes_runner.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/turn_game.h"
 #include "content/word_assets.h"
 #include "experiences/effects/particles.h"
 #include "games/music/runner/run_notes.h"

@@ -2,9 +2,11 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/cameras/look_round_hint.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "core/coins_controller.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"

@@ -2,9 +2,11 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/cameras/look_round_hint.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/touch/collider_aids.h"
+#include "core/records/access_info.h"
 #include "games/nature/recycling/island_layout.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"

@@ -1,7 +1,10 @@
 #include "games/numbers/count_five_by_five/count_five_by_five.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
+#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/render/sprite.h"

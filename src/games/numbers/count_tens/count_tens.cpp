@@ -2,8 +2,12 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/companion_tovi.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "content/clips.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"

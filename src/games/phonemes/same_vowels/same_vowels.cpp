@@ -1,6 +1,7 @@
 #include "games/phonemes/same_vowels/same_vowels.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/letter_plate.h"
 #include "challenges/kit/word_table/word_table.h"
@@ -8,6 +9,7 @@
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 

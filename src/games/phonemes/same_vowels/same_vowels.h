@@ -7,7 +7,6 @@
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
-#include "platform/scene/tween.h"
 #include "theme/view_3d.h"
 
 namespace brinko {

@@ -2,16 +2,20 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
 #include "core/brinko_info.h"
 #include "core/country.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/linear_layout.h"
 #include "platform/ui/queries.h"
 
 namespace brinko::vowel_filling {

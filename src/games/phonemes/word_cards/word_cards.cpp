@@ -2,7 +2,10 @@
 
 #include "ar/content_choices.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
@@ -14,6 +17,7 @@
 #include "experiences/effects/props.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"

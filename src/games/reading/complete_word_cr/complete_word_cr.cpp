@@ -6,6 +6,7 @@
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"

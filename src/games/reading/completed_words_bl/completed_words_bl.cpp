@@ -7,6 +7,7 @@
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/scene_builder.h"

@@ -6,6 +6,7 @@
 #include "challenges/kit/phrases.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_builder.h"
 #include "platform/ui/label.h"

@@ -1,12 +1,17 @@
 #include "games/reading/read_words_f/read_words_f.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
+#include "core/records/access_info.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 

@@ -4,6 +4,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/templates/parts/interactive_element.h"
+#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_builder.h"
 #include "platform/ui/grid_layout.h"

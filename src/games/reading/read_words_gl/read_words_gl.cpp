@@ -5,6 +5,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
+#include "core/records/access_info.h"
 #include "platform/scene/scene_builder.h"
 
 namespace brinko::read_words_gl {

@@ -1,7 +1,9 @@
 #include "games/reading/read_words_nn/read_words_nn.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_pieces/char_card.h"
 #include "challenges/kit/word_pieces/number_card.h"
 #include "theme/theme.h"
