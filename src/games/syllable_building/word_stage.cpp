@@ -1,6 +1,8 @@
 #include "games/syllable_building/word_stage.h"
 
 #include "content/word_objects.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace brinko::syllable_building {
 

@@ -7,6 +7,7 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"

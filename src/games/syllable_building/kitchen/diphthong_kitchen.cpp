@@ -4,9 +4,10 @@
 
 #include "challenges/kit/game.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "core/records/access_info.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
-#include "theme/theme.h"
 
 namespace brinko::kitchen {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <numbers>
 
-#include "challenges/kit/game.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/cameras/touch_cameras.h"
 #include "content/word_objects.h"

@@ -4,10 +4,11 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "core/country.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/text/text_3d.h"
-#include "theme/theme.h"
 
 namespace brinko::kitchen {
 namespace {

@@ -6,6 +6,7 @@
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
+#include "core/records/access_info.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"

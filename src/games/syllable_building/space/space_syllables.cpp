@@ -10,12 +10,12 @@
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "content/content_lookup.h"
 #include "content/word_objects.h"
+#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
-#include "theme/theme.h"
 
 namespace brinko::space_syllables {
 namespace {
