@@ -5,7 +5,10 @@
 #include "games/comparing/classify_weight/classify_weight.h"
 #include "games/comparing/comparing_weights/comparing_weights.h"
 #include "platform/base/random.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/selectable.h"
 #include "theme/theme.h"
+#include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -81,7 +84,18 @@ TEST(Weights, EachThingDraggedOntoTheRobotIsWeighedThereAndOnItsCard) {
     ASSERT_TRUE(driver.WaitFor([&] { return game.enableInteraction && !game.scaling; }, 30));
     const ScaleObject thing = bubble->scaleObject;
     weights.push_back(thing.value);
+    // The thing's own model floats in its bubble, at its place and sizes.
+    const Ref<Object> holder = bubble->transformParent;
+    const Ref<Object> model = holder->Find(thing.i18);
+    ASSERT_TRUE(model) << thing.i18;
+    EXPECT_FALSE(model->GetAllInChildren<MeshRenderer>().empty()) << thing.i18;
+    EXPECT_EQ(model->LocalPosition(), thing.pos);
+    EXPECT_FLOAT_EQ(model->LocalScale().x, thing.value / 10.0f);
+    EXPECT_FLOAT_EQ(holder->LocalScale().x, thing.value / 12.0f * thing.scaleThreshold);
     driver.Drag(bubble->object, game.robot->object);
+    // Then it stands on the plate, at its place there.
+    EXPECT_EQ(holder->Parent().Get(), game.robot->plate.Get());
+    EXPECT_EQ(model->LocalPosition(), thing.posOnScale);
     ASSERT_TRUE(driver.WaitFor([&] { return game.robot->t >= 1 && !game.scaling; }, 10));
     EXPECT_FLOAT_EQ(game.robot->tube->LocalPosition().y / theme::Units(1),
                     game.robot->TubeHeightFor(thing.value));
@@ -93,6 +107,17 @@ TEST(Weights, EachThingDraggedOntoTheRobotIsWeighedThereAndOnItsCard) {
   }
   EXPECT_NE(weights[0], weights[1]);
   EXPECT_GT(game.cardA->value, game.cardB->value);
+  // The result picture shows the heavier thing's model first, each at its place in the bubble.
+  ASSERT_TRUE(
+      driver.WaitFor([&] { return game.cardA->object->Get<Selectable>()->interactable; }, 20));
+  driver.Tap(game.cardA->object);
+  ASSERT_TRUE(driver.WaitFor([&] { return game.greaterThanImage->IsActive(); }, 5));
+  for (const auto& [view, thing] : {std::pair{game.resultLeft, game.cardA->obj},
+                                    std::pair{game.resultRight, game.cardB->obj}}) {
+    const Ref<Object> model = view->Stage().Find(thing.i18);
+    ASSERT_TRUE(model) << thing.i18;
+    EXPECT_EQ(model->LocalPosition(), thing.pos);
+  }
 }
 
 TEST(Weights, ATapIsRecordedOnBothCardsWithItsTrueResult) {

@@ -19,12 +19,18 @@ void BuildScene(Scene& scene) {
 }  // namespace
 
 const scale::Pool& Fruits() {
+  // The word, its weight, the height of its model on the plate, and the bubble's size factor.
   static const scale::Pool fruits{
-      {.i18 = "one_grape", .value = 1},   {.i18 = "raspberry", .value = 2},
-      {.i18 = "kiwi", .value = 3},        {.i18 = "lemon", .value = 3},
-      {.i18 = "orange", .value = 4},      {.i18 = "bananas", .value = 5},
-      {.i18 = "grapefruit", .value = 5},  {.i18 = "melon", .value = 9},
-      {.i18 = "watermelon", .value = 12}, {.i18 = "pineapple", .value = 10},
+      scale::Thing("one_grape", 1, 0, 0, 10),
+      scale::Thing("raspberry", 2, 0, 0, 10),
+      scale::Thing("kiwi", 3, 0, 0, 5),
+      scale::Thing("lemon", 3, 0, -0.1f, 1),
+      scale::Thing("orange", 4, 0, 0, 1),
+      scale::Thing("bananas", 5, 0, 0, 6),
+      scale::Thing("grapefruit", 5, 0, -0.1f, 0.7f),
+      scale::Thing("melon", 9, 0, 0, 0.4f),
+      scale::Thing("watermelon", 12, 0, -0.1f, 0.3f),
+      scale::Thing("pineapple", 10, 0, -0.1f, 0.3f),
   };
   return fruits;
 }

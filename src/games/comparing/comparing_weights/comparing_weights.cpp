@@ -27,14 +27,23 @@ void BuildScene(Scene& scene) {
 }  // namespace
 
 const scale::Pool& Things() {
+  // The word, its weight, the height of its model in the bubble and on the plate, and the
+  // bubble's size factor.
   static const scale::Pool things{
-      {.i18 = "leaf", .value = 1},     {.i18 = "ant", .value = 2},
-      {.i18 = "bee", .value = 3},      {.i18 = "apple", .value = 4},
-      {.i18 = "dove", .value = 5},     {.i18 = "monkey", .value = 6},
-      {.i18 = "dog", .value = 6},      {.i18 = "bull", .value = 7},
-      {.i18 = "cow", .value = 7},      {.i18 = "bear", .value = 8},
-      {.i18 = "elephant", .value = 9}, {.i18 = "dinosaur", .value = 10},
-      {.i18 = "house", .value = 11},   {.i18 = "airplane", .value = 12},
+      scale::Thing("leaf", 1, 0, -0.077f, 5),
+      scale::Thing("ant", 2, 0, -0.046f, 3),
+      scale::Thing("bee", 3, -0.1f, -0.19f, 1),
+      scale::Thing("apple", 4, 0, -0.091f, 1),
+      scale::Thing("dove", 5, -0.326f, -0.105f, 1),
+      scale::Thing("monkey", 6, -0.1f, -0.075f, 1),
+      scale::Thing("dog", 6, -0.2f, -0.09f, 0.8f),
+      scale::Thing("bull", 7, -0.68f, -0.083f, 0.7f),
+      scale::Thing("cow", 7, -0.3f, -0.062f, 1),
+      scale::Thing("bear", 8, -0.15f, -0.06f, 1),
+      scale::Thing("elephant", 9, -0.105f, -0.0185f, 3),
+      scale::Thing("dinosaur", 10, -0.27f, -0.05f, 0.5f),
+      scale::Thing("house", 11, -0.72f, -0.117f, 0.3f),
+      scale::Thing("airplane", 12, 0, 0.47f, 0.5f),
   };
   return things;
 }

@@ -4,14 +4,31 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/math.h"
+
 namespace brinko::scale {
 
-/// A thing that a child weighs: its word, its weight from 1 to 12, and where it stands.
+/// A thing that a child weighs: its word, which names its 3D model, its weight from 1 to 12, and
+/// where its model stands.
 struct ScaleObject {
   bool picked = false;
   std::string i18;
   int value = 6;
+  /// The model's place in its bubble and in the result picture, and on the robot's plate.
+  Vec3 pos{0};
+  Vec3 posOnScale{0};
+  /// What the bubble's holder is scaled by, besides the weight, so that small models fill it.
+  float scaleThreshold = 1;
 };
+
+/// A row of a game's table: x and z are 0 in every place.
+inline ScaleObject Thing(std::string id, int weight, float posY, float onScaleY, float factor) {
+  return {.i18 = std::move(id),
+          .value = weight,
+          .pos = {0, posY, 0},
+          .posOnScale = {0, onScaleY, 0},
+          .scaleThreshold = factor};
+}
 
 using Pool = std::vector<ScaleObject>;
 

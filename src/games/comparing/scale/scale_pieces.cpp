@@ -28,6 +28,14 @@ float Share(int weight) {
 
 }  // namespace
 
+float HolderScale(const ScaleObject& thing) {
+  return static_cast<float>(thing.value) / WeightRobot::kMaxValue * thing.scaleThreshold;
+}
+
+float ModelScale(const ScaleObject& thing) {
+  return static_cast<float>(thing.value) / 10;
+}
+
 float WeightRobot::TubeHeightFor(int weight) const {
   return Lerp(positionMin, positionMax, Share(weight));
 }
@@ -103,8 +111,7 @@ Vec3 WeightBubble::DriftOffset() const {
 
 void WeightBubble::Set(const ScaleObject& thing) {
   scaleObject = thing;
-  // Heavier things are drawn larger, as the robot will show.
-  transformParent->SetLocalScale(Vec3(0.55f + 0.45f * Share(thing.value)));
+  transformParent->SetLocalScale(Vec3(HolderScale(thing)));
   initialPosition = object->LocalPosition();
   startPosition = initialPosition;
   randomPos = initialPosition + DriftOffset();
@@ -176,9 +183,9 @@ void WeightBubble::ReturnToOrigin(bool elastic) {
 void WeightBubble::LandOnRobot() {
   placedOnScale = true;
   canDrag = false;
-  // The thing stays on the plate; the bubble bursts.
-  transformParent->SetParent(robot->plate, Keep::World);
-  Tween::MoveLocal(transformParent, Vec3(0), 0.1f);
+  // The thing stays on the plate, whose stage is another than the bubble's; the bubble bursts.
+  transformParent->SetParent(robot->plate, Keep::Local);
+  transformParent->SetLocalPosition(Vec3(0));
   host->PlacedOnScale(scaleObject);
   object->Destroy();
 }

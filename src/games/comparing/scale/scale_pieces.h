@@ -39,6 +39,12 @@ class WeightHost {
   ~WeightHost() = default;
 };
 
+/// What a bubble's holder is scaled by: the share of the greatest weight, times the thing's size
+/// factor.
+float HolderScale(const ScaleObject& thing);
+/// What a thing's model is scaled by, in its holder and in the result picture.
+float ModelScale(const ScaleObject& thing);
+
 /// The robot scale. Its tube, with the plate on top, sinks as far as the weight, from `positionMin`
 /// for nothing to `positionMax` for 12; its dial turns a whole turn for 12.
 class WeightRobot final : public Component {
@@ -49,7 +55,7 @@ class WeightRobot final : public Component {
   Ref<Object> eyeRelaxed;
   Ref<Object> eyeWeight;
   Ref<UIParticleSystemFX> bubbleExplosion;
-  /// Where a thing stands on the plate.
+  /// Where a thing's holder stands on the plate: the stage of the plate's view.
   Ref<Object> plate;
 
   /// The tube's local height for no weight and for the greatest, in design units.
@@ -88,7 +94,7 @@ class WeightBubble final : public Component,
   Ref<WeightRobot> robot;
   /// The other bubble, which sends this one home when they touch.
   Ref<WeightBubble> other;
-  /// What carries the thing's picture.
+  /// What carries the thing's model, on the stage of the bubble's view.
   Ref<Object> transformParent;
   ScaleObject scaleObject;
 

@@ -5,6 +5,7 @@
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "challenges/widgets/helpers/string_utils.h"
 #include "content/clips.h"
+#include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "theme/view_3d.h"
 
 namespace brinko::scale {
 namespace {
@@ -20,6 +22,25 @@ namespace {
 constexpr Color kRobotBlue = Color::Hex(0x5B8DEF);
 constexpr Color kSteel = Color::Hex(0xB8C2D6);
 constexpr Color kDark = Color::Hex(0x2B2D5C);
+/// How much of its view a model takes up, in a bubble and in the result picture.
+constexpr float kModelShare = 0.8f;
+
+/// A word's model in a view's holder, at `at` and at its scale for its weight.
+Object& AddModel(const VFS& vfs, Object& holder, const ScaleObject& thing, Vec3 at) {
+  Object& model = WordObjects::CreateExperience(thing.i18, {.vfs = &vfs, .container = holder});
+  model.SetLocalPosition(at);
+  model.SetLocalScale(Vec3(ModelScale(thing)));
+  return model;
+}
+
+/// Frames what stands on a view's stage, with the stage's origin in the picture: on the plate the
+/// origin is the plate, and a thing stands above it or sinks into it as its place says.
+void FrameWithOrigin(theme::View3D& view, float share) {
+  std::optional<Bounds> drawn = theme::DrawnBounds(view.Stage());
+  if (!drawn) return;
+  drawn->Include(view.Stage().Position());
+  view.FrameBounds(*drawn, share);
+}
 
 /// A thin bar that turns about its lower end, from the middle of its parent.
 Object& AddNeedle(Object& parent, float length, Color color) {
@@ -56,13 +77,15 @@ WeightRobot& AddRobot(Object& area, WeightGame& game) {
                   {.color = kSteel, .radius = 4, .shadow = false});
   theme::AddPanel(tube, "Plate", {.y = 0.8f, .w = 62, .h = 8},
                   {.color = kDark, .radius = 4, .shadow = false});
-  Object& plate = theme::AddBox(tube, "Holder", {.y = 0.8f, .w = 1, .h = 1, .dy = 26});
+  theme::View3D& plateView =
+      theme::AddView3D(tube, "PlateView", {.y = 0.8f, .w = 80, .h = 80, .dy = 38});
+  game.plateView = plateView;
   Image& body = theme::AddPanel(root, "Body", {.y = 0.27f, .w = 90, .h = 80},
                                 {.color = kRobotBlue, .radius = 22});
   WeightRobot& robot = root.Add<WeightRobot>();
   robot.host = &game;
   robot.tube = tube;
-  robot.plate = plate;
+  robot.plate = plateView.Stage();
   robot.eyeRelaxed = AddEyes(*body.object, "EyesRelaxed", false);
   robot.eyeWeight = AddEyes(*body.object, "EyesWeight", true);
   Image& dial = theme::AddPanel(*body.object, "Dial", {.y = 0.36f, .w = 40, .h = 40},
@@ -98,7 +121,10 @@ WeightCard& AddWeightCard(Object& parent, WeightGame& game, float x) {
   theme::AddIcon(*check.object, "check", {.w = -6, .h = -6});
   card.checkMark = check.object;
   card.fxParticleUI = AddStarBurst(*face.object);
-  face.object->Add<Button>().onClick.Bind(card, &WeightCard::OnClickButton);
+  Button& button = face.object->Add<Button>();
+  // A card waits for both weighings looking as it will when it can be tapped.
+  button.colors.disabled = button.colors.normal;
+  button.onClick.Bind(card, &WeightCard::OnClickButton);
   return card;
 }
 
@@ -112,12 +138,9 @@ void BuildWeightScene(const kit::Board& board, WeightGame& game) {
       board.area, "Bubble", {.w = 50, .h = 50},
       {.color = theme::kSky.WithAlpha(0.55f), .radius = theme::kRound, .shadow = false});
   theme::AddBorder(*bubble.object, kWhite, theme::kRound, 2);
-  Object& holder = theme::AddBox(*bubble.object, "Holder", {.w = 40, .h = 40});
-  theme::AddPicture(holder, "Thing", {}, {});
   Canvas::AddSorted(*bubble.object, 30).overrideSorting = false;
   WeightBubble& model = bubble.object->Add<WeightBubble>();
   model.host = &game;
-  model.transformParent = holder;
   bubble.object->SetActive(false);
   game.bubbleModel = bubble.object;
 
@@ -126,10 +149,10 @@ void BuildWeightScene(const kit::Board& board, WeightGame& game) {
   game.cardB = AddWeightCard(cards, game, 0.74f);
 
   Image& result = theme::AddPanel(board.area, "GreaterThan", {.y = 0.6f, .w = 176, .h = 96});
-  game.resultLeft = theme::AddPicture(*result.object, "Left", {}, {.x = 0.2f, .w = 62, .h = 62});
+  game.resultLeft = theme::AddView3D(*result.object, "Left", {.x = 0.2f, .w = 70, .h = 80});
   theme::AddLabel(*result.object, "Sign", ">", {.w = 40, .h = 60},
                   {.size = 44, .color = theme::kRed, .font = Typeface::PrintBold});
-  game.resultRight = theme::AddPicture(*result.object, "Right", {}, {.x = 0.8f, .w = 62, .h = 62});
+  game.resultRight = theme::AddView3D(*result.object, "Right", {.x = 0.8f, .w = 70, .h = 80});
   game.greaterThanImage = result.object;
   game.greaterThanImage->SetActive(false);
 }
@@ -172,10 +195,13 @@ Ref<WeightBubble> WeightGame::SpawnBubble(Object& container, const ScaleObject& 
   copy.SetLocalPosition(Vec3(0));
   WeightBubble& bubble = *copy.Get<WeightBubble>();
   bubble.robot = robot;
-  bubble.transformParent->Find("Thing")->Get<Image>()->sprite = Picture(thing.i18 + "_1");
-  bubble.transformParent->name = thing.i18;
   copy.SetActive(true);
+  theme::View3D& view = theme::AddView3D(copy, "View", {.w = -4, .h = -4});
+  Object& holder = view.Stage().AddChild("Holder");
+  AddModel(vfs, holder, thing, thing.pos);
+  bubble.transformParent = holder;
   bubble.Set(thing);
+  view.FrameStage(kModelShare);
   return bubble;
 }
 
@@ -211,6 +237,11 @@ void WeightGame::PlacedOnScale(const ScaleObject& thing) {
   if (const kit::Clip clip = Sound("bubble_explode")) aEnv->PlayOneShot(clip);
   robot->SetWeightTo(thing.value);
   currentObjectInScale = thing;
+  if (const Ref<Object> model = robot->plate->FindDeep(thing.i18)) {
+    model->SetLocalPosition(thing.posOnScale);
+    WordObjects::AnimateExperience(model);
+  }
+  FrameWithOrigin(*plateView, kModelShare);
 }
 
 void WeightGame::WeightCompleted() {
@@ -272,12 +303,16 @@ bool WeightGame::CheckCard(const ScaleObject& thing) {
 }
 
 Task WeightGame::ShowResult(std::string_view comparison, bool lighterFirst) {
-  resultLeft->sprite = cardA->expImage->sprite;
-  resultRight->sprite = cardB->expImage->sprite;
   const ScaleObject first = lighterFirst ? cardB->obj : cardA->obj;
   const ScaleObject second = lighterFirst ? cardA->obj : cardB->obj;
   greaterThanImage->SetLocalScale(lighterFirst ? Vec3(-1, 1, 1) : Vec3(1));
   greaterThanImage->SetActive(true);
+  for (const auto& [view, thing] :
+       {std::pair{resultLeft, cardA->obj}, std::pair{resultRight, cardB->obj}}) {
+    view->Stage().DestroyChildren();
+    AddModel(vfs, view->Stage(), thing, thing.pos);
+    view->FrameStage(kModelShare);
+  }
   const Text sentence = fmt::format("{} {} {}", kit::WordText(first.i18).ToLower().Utf8(),
                                     Texts::GetTextActivities(comparison).Utf8(),
                                     kit::WordText(second.i18).ToLower().Utf8());

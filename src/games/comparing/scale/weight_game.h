@@ -12,6 +12,9 @@
 namespace brinko {
 class AudioSource;
 }
+namespace brinko::theme {
+class View3D;
+}
 
 namespace brinko::scale {
 
@@ -26,8 +29,11 @@ class WeightGame : public kit::TurnGame, public WeightHost {
   Ref<WeightCard> cardB;
   /// The two things side by side, with the sign between them, once the question is answered.
   Ref<Object> greaterThanImage;
-  Ref<Image> resultLeft;
-  Ref<Image> resultRight;
+  /// The heavier thing's model and the lighter one's, each at its place in the bubble.
+  Ref<theme::View3D> resultLeft;
+  Ref<theme::View3D> resultRight;
+  /// What films the thing on the robot's plate.
+  Ref<theme::View3D> plateView;
   /// Templates and places of the bubbles.
   Ref<Object> bubbleModel;
   Ref<Object> bubbleContainerLeft;
