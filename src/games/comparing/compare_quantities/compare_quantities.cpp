@@ -120,14 +120,14 @@ void BuildScene(Scene& scene) {
   }
   // Two sets side by side.
   RowLayout& row1 =
-      theme::AddRow(*game.levelGroups[0], "ChoicesLvl1", {.y = 0.5f, .w = -8, .h = 170}, 10);
-  game.choices.emplace_back(kit::AddDealer(AddCardModel(*row1.object, game, {78, 150}, {22, 22})));
+      theme::AddRow(*game.levelGroups[0], "ChoicesLvl1", {.y = 0.5f, .w = -8, .h = 170}, 6);
+  game.choices.emplace_back(kit::AddDealer(AddCardModel(*row1.object, game, {84, 150}, {25, 25})));
   // An example on a shelf above two sets.
   game.exampleShelf =
       AddShelf(*game.levelGroups[1], "ExampleShelf", {.y = 0.8f, .w = 160, .h = 50}, {28, 28}, 5);
   RowLayout& row2 =
-      theme::AddRow(*game.levelGroups[1], "ChoicesLvl2", {.y = 0.34f, .w = -8, .h = 150}, 10);
-  game.choices.emplace_back(kit::AddDealer(AddCardModel(*row2.object, game, {78, 130}, {22, 22})));
+      theme::AddRow(*game.levelGroups[1], "ChoicesLvl2", {.y = 0.34f, .w = -8, .h = 150}, 6);
+  game.choices.emplace_back(kit::AddDealer(AddCardModel(*row2.object, game, {84, 130}, {25, 25})));
   // A shelf to share out between two boxes.
   game.mainShelf =
       AddShelf(*game.levelGroups[2], "MainShelf", {.y = 0.8f, .w = 170, .h = 84}, {28, 28}, 5);

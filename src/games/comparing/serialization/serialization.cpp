@@ -45,15 +45,15 @@ const std::vector<SortOrder>& Bank() {
 }
 
 /// The line that pictures are put on, over the row that they come from.
-void AddLine(Game& game, Object& group, int columns) {
+void AddLine(Game& game, Object& group) {
   Image& zone =
       theme::AddDropZone(group, "DropZone", {.y = 0.76f, .w = 176, .h = 58}, theme::kGreen);
   game.linesTop.emplace_back(theme::AddRow(*zone.object, "LineTop", {.w = -6, .h = -6}, 3).object);
-  const float height = columns == kSizes ? 60 : 108;
-  Image& bottom = theme::AddPanel(group, "LineBottom", {.y = 0.3f, .w = 176, .h = height},
+  // Two rows of two, so that even the smallest size is large enough to see on a phone.
+  Image& bottom = theme::AddPanel(group, "LineBottom", {.y = 0.3f, .w = 176, .h = 128},
                                   {.color = kWhite.WithAlpha(0.7f)});
-  GridLayout& grid = theme::AddGrid(*bottom.object, "Options", {},
-                                    {.cell = {40, 40}, .columns = columns, .spacing = 4});
+  GridLayout& grid =
+      theme::AddGrid(*bottom.object, "Options", {}, {.cell = {58, 58}, .columns = 2, .spacing = 6});
   Image& option = theme::AddPicture(*grid.object, "Option");
   option.takesTouches = true;
   kit::MakePiece(*option.object).onDrop.Bind(game, &Game::Put);
@@ -83,8 +83,8 @@ void BuildScene(Scene& scene) {
   for (const char* name : {"Level1", "Level2", "Level3"}) {
     game.levelGroups.emplace_back(theme::AddBox(board.area, name));
   }
-  AddLine(game, *game.levelGroups[0], kSizes);
-  AddLine(game, *game.levelGroups[1], 2);
+  AddLine(game, *game.levelGroups[0]);
+  AddLine(game, *game.levelGroups[1]);
   AddNumbering(game, *game.levelGroups[2]);
   game.helpArrow =
       theme::AddIcon(board.area, "up", {.y = 0.56f, .w = 28, .h = 28}, theme::kGreen).object;
@@ -318,7 +318,8 @@ void Game::ShowMinMax() {
   if (!chosen) return;
   helpArrow->SetActive(true);
   tMinMax = chosen;
-  pulse = Tween::Scale(chosen, Vec3(2, 2, 1), 0.5f).PingPong();
+  // Enough to stand out, not so much that it covers the picture beside it.
+  pulse = Tween::Scale(chosen, Vec3(1.25f, 1.25f, 1), 0.5f).PingPong();
 }
 
 void Game::ReturnOptions() {
