@@ -319,7 +319,7 @@ void Game::ShowMinMax() {
   helpArrow->SetActive(true);
   tMinMax = chosen;
   // Enough to stand out, not so much that it covers the picture beside it.
-  pulse = Tween::Scale(chosen, Vec3(1.25f, 1.25f, 1), 0.5f).PingPong();
+  pulse = Tween::Scale(chosen, Vec3(1.2f, 1.2f, 1), 0.5f).PingPong();
 }
 
 void Game::ReturnOptions() {
