@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/random.h"
+#include "platform/render/mesh_renderer.h"
+#include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -61,6 +63,23 @@ class BalloonsPlay : public testing::Test {
   drive::AppDriver driver;
   drive::Play play{driver, "MAT_VIS_1_Balloons", true};
 };
+
+TEST_F(BalloonsPlay, EachBalloonIsA3DBalloonOfItsColourWhereItsTouchIs) {
+  driver.Wait(1.5f);
+  for (const Ref<balloons::Balloon>& balloon : game().balloons) {
+    ASSERT_TRUE(balloon->model);
+    EXPECT_TRUE(balloon->model->IsWithin(game().view->Stage()));
+    const std::vector<Ref<MeshRenderer>> meshes = balloon->model->GetAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(meshes.empty());
+    for (const Ref<MeshRenderer>& mesh : meshes) {
+      EXPECT_EQ(mesh->GetMaterial()->color, balloon->color.color) << balloon->type;
+    }
+    // It drifts with its touch area, on the stage's scale.
+    const Vec3 at = balloon->object->LocalPosition() * balloon->stageScale;
+    EXPECT_NEAR(balloon->model->LocalPosition().x, at.x, 1e-4f);
+    EXPECT_NEAR(balloon->model->LocalPosition().y, at.y, 1e-4f);
+  }
+}
 
 TEST_F(BalloonsPlay, ARightBalloonTouchedWhileANameIsSaidIsRecordedAll) {
   const std::string color = game().colorCorrect.originalName;

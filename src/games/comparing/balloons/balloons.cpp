@@ -3,6 +3,7 @@
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
 #include "content/clips.h"
+#include "content/word_objects.h"
 #include "core/app_modes.h"
 #include "core/language.h"
 #include "core/records/access_info.h"
@@ -11,10 +12,12 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "theme/view_3d.h"
 
 namespace brinko::balloons {
 namespace {
@@ -36,6 +39,8 @@ void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Sky);
   Game& game = board.Add<Game>();
   game.box = theme::AddBox(board.area, "Balloons", {.y = 0.4f, .w = -6, .spanY = 0.72f});
+  // The 3D balloons are filmed under the clear places over them that take the touches.
+  game.view = theme::AddView3D(*game.box, "BalloonsView");
   Object& header = theme::AddBox(board.area, "Header", {.y = 0.89f, .w = 0, .h = 60});
   game.companion = Companion_Tovi::AddView(header, {.x = 0.16f, .w = 48, .h = 62});
   Image& bubble = theme::AddPanel(header, "Bubble", {.x = 0.6f, .w = 120, .h = 44},
@@ -128,9 +133,15 @@ void Balloon::Update() {
   phase += Time::Delta();
   at.y = velocity.y + std::sin(phase * 1.5f) * kBob * theme::Units(1);
   object->SetLocalPosition(at);
+  float pulse = 1;
   if (bounce > 0) {
     bounce = std::max(0.0f, bounce - Time::Delta());
-    object->SetLocalScale(originalScale * (1 + 0.15f * std::sin(bounce / 0.3f * 3.1416f)));
+    pulse = 1 + 0.15f * std::sin(bounce / 0.3f * 3.1416f);
+    object->SetLocalScale(originalScale * pulse);
+  }
+  if (model) {
+    model->SetLocalPosition({at.x * stageScale, at.y * stageScale, 0});
+    model->SetLocalScale(Vec3(modelScale * pulse));
   }
 }
 
@@ -228,6 +239,10 @@ void Game::Deal() {
   const Vec2 size = box->Rect().Size();
   const float slot = size.x / std::max(nl1, nl2);
   const float side = std::min(slot * 0.8f, theme::Units(56));
+  // One stage unit is a balloon's width.
+  const Vec3 stage = view->Stage().Position();
+  const Vec3 corner(size.x / side / 2, size.y / side / 2, 0.5f);
+  view->FrameBounds({stage - corner, stage + corner}, 1);
   std::optional<std::string> lastFiller;
   int index = 0;
   for (const auto& [row, inRow] : {std::pair{0, nl1}, std::pair{1, nl2}}) {
@@ -245,7 +260,7 @@ void Game::Deal() {
       Image& picture =
           theme::AddPicture(*box, planned.type, Picture("balloon_" + AsciiLower(planned.type)));
       picture.takesTouches = true;
-      picture.color = color.color;
+      picture.color = kClear;
       picture.object->Rect().SetSize(Vec2(side, side * 1.4f) * scale);
       Image& check = theme::AddPicture(*picture.object, "Check", Picture("balloon_check"),
                                        {.y = 0.62f, .spanX = 0.5f, .spanY = 0.36f});
@@ -259,6 +274,9 @@ void Game::Deal() {
       balloon.velocity = {Random::Range(-1, 2) * kDrift * theme::Units(1), y};
       balloon.phase = Random::Range(0.0f, 6.0f);
       balloon.originalScale = picture.object->LocalScale();
+      balloon.model = AddModel(planned.type, color.color);
+      balloon.stageScale = 1 / side;
+      balloon.modelScale = ModelScale(planned.type) * scale;
       picture.object->SetLocalPosition({balloon.home, y, 0});
       picture.object->Add<Button>().onClick.Bind(balloon, &Balloon::OnTouch);
       balloons.emplace_back(balloon);
@@ -327,11 +345,28 @@ Task Game::Instruction() {
   playingInstruction = false;
 }
 
+Ref<Object> Game::AddModel(const std::string& type, Color color) {
+  const Asset<ObjectTemplate> balloon =
+      vfs.Require<ObjectTemplate>("balloon_model_" + AsciiLower(type));
+  Object& model = balloon->Instantiate(view->Stage());
+  model.SetLocalEuler({0, 180, 0});
+  WordObjects::ColorizeExperience(model, color);
+  return model;
+}
+
+float ModelScale(const std::string& type) {
+  // Each about as tall as its picture was, a little less than its place.
+  return type == "Star" ? 1.35f : type == "Heart" ? 1.1f : 1.15f;
+}
+
 void Game::ClearGame() {
   TurnGame::ClearGame();
   instruction.Stop();
   playingInstruction = false;
-  box->DestroyChildren();
+  for (const Ref<Balloon>& balloon : balloons) {
+    if (balloon) balloon->object->Destroy();
+  }
+  view->Stage().DestroyChildren();
   balloons.clear();
 }
 

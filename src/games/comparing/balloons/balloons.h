@@ -8,6 +8,9 @@
 #include "challenges/kit/turn_game.h"
 #include "platform/ui/label.h"
 
+namespace brinko::theme {
+class View3D;
+}
 namespace brinko {
 class Companion_Tovi;
 }
@@ -41,6 +44,8 @@ std::vector<PlannedBalloon> PlanTurn(int level, int count, const std::string& ty
 /// The balloons in each of the two rows: 3 and 2 for five, 4 and 3 for seven, either way up.
 std::pair<int, int> Rows(int count);
 int BalloonsFor(int level);
+/// The size of a balloon's model of that shape against its place.
+float ModelScale(const std::string& type);
 
 /// A balloon that drifts in the box and bounces off its sides.
 class Balloon final : public Component {
@@ -55,6 +60,10 @@ class Balloon final : public Component {
   Vec2 half{0};
   float phase = 0;
   Vec3 originalScale{1};
+  /// Its 3D balloon, on the stage of the box's view, and how the box's space maps onto the stage.
+  Ref<Object> model;
+  float stageScale = 1;
+  float modelScale = 1;
 
   void OnTouch();
   void Update() override;
@@ -68,6 +77,8 @@ class Balloon final : public Component {
 class Challenge_MAT_VIS_1_Balloons final : public kit::TurnGame {
  public:
   Ref<Object> box;
+  /// Films the 3D balloons, over the box.
+  Ref<theme::View3D> view;
   Ref<Label> bubbleText;
   Ref<Companion_Tovi> companion;
   std::vector<Ref<Balloon>> balloons;
@@ -97,6 +108,8 @@ class Challenge_MAT_VIS_1_Balloons final : public kit::TurnGame {
 
   Task TouchBalloon(bool isCorrect, BalloonColor color, std::string type);
   Task Instruction();
+  /// A balloon of that shape and colour on the view's stage.
+  Ref<Object> AddModel(const std::string& type, Color color);
   /// Plays a clip on the voice, and gives how long it lasts: none for a missing one.
   float Voice(const kit::Clip& clip);
   kit::Clip ColorClip(const BalloonColor& color) const;
