@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/country.h"
+#include "platform/render/mesh_renderer.h"
+#include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -13,6 +15,7 @@ using colormix::ColorCategory;
 using colormix::ColorName;
 using colormix::ColorObject;
 using colormix::ColorTypes;
+using colormix::Paint;
 using drive::LoggedAnswer;
 using testing::ElementsAre;
 using Game = Challenge_VIS_MAT_Color_Mixer;
@@ -67,6 +70,33 @@ TEST(ColorMixer, ADropIsRecordedUnderTheColourToMakeAndEverySecondThingOfTheHunt
   }
   EXPECT_GE(shown, 10);
   EXPECT_EQ(wearing, shown / 2);
+}
+
+TEST(ColorMixer, EachBucketIsAPailOfItsPaintAndTheMixingPailFillsWithWhatIsPoured) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "VIS_MAT_Color_Mixer_2", false);
+  drive::EnterActivity(driver, "VIS_MAT_Color_Mixer_2");
+  const Game& game = play.Find<Game>();
+  ASSERT_TRUE(driver.WaitFor([&] { return !game.buckets->Dealt().empty(); }, 60));
+  ASSERT_EQ(Count(game.buckets->Dealt()), 6);
+  for (const Ref<Object>& bucket : game.buckets->Dealt()) {
+    const auto paint = std::ranges::find_if(game.colorsOptionsPool, [&](const Paint& each) {
+      return each->GetColorName(false) == bucket->name;
+    });
+    ASSERT_NE(paint, game.colorsOptionsPool.end()) << bucket->name;
+    const std::vector<Ref<MeshRenderer>> meshes =
+        bucket->Find("View")->Get<theme::View3D>()->Stage().GetAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(meshes.empty());
+    for (const Ref<MeshRenderer>& mesh : meshes)
+      EXPECT_EQ(mesh->GetMaterial()->color, (*paint)->color) << bucket->name;
+  }
+  EXPECT_EQ(game.emptyBucket->Fill(), 0);
+  drive::AnswerOnce(play);
+  driver.Wait(4);
+  // The first right paint fills half the pail, in its own colour.
+  EXPECT_FLOAT_EQ(game.emptyBucket->Fill(), 0.5f);
+  EXPECT_EQ(game.emptyBucket->paintMesh->GetMaterial()->color, game.emptyBucket->targetColor);
+  EXPECT_NE(game.emptyBucket->targetColor, kWhite);
 }
 
 }  // namespace

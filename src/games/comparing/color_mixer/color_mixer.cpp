@@ -3,10 +3,13 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
+#include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
+#include "theme/view_3d.h"
 
 namespace brinko::color_mixer {
 namespace {
@@ -52,13 +56,22 @@ const std::vector<Variant>& Table() {
   return variants;
 }
 
-/// A bucket of paint: the pail, and the paint in it, which takes the colour.
+/// A bucket of paint: a place that takes touches, over the view of its 3D pail.
 Object& AddPaintBucket(Object& parent, std::string name, const theme::Place& place) {
   Image& box = theme::AddPanel(parent, std::move(name), place,
                                {.color = kClear, .radius = 8, .shadow = false});
-  theme::AddPicture(*box.object, "Body");
-  theme::AddPicture(*box.object, "Paint");
+  theme::AddView3D(*box.object, "View");
   return *box.object;
+}
+
+/// A pail of paint in its colour, turned a little at random, in a bucket's view.
+void FillPaintBucket(const VFS& vfs, Object& bucket, Color color) {
+  theme::View3D& view = *bucket.Find("View")->Get<theme::View3D>();
+  view.Stage().DestroyChildren();
+  Object& pail = vfs.Require<ObjectTemplate>("bucket_paint_model")->Instantiate(view.Stage());
+  pail.SetLocalEuler({0, static_cast<float>(Random::Range(-90, 90)), 0});
+  WordObjects::ColorizeExperience(pail, color);
+  view.FrameStage(0.9f);
 }
 
 void BuildScene(Scene& scene) {
@@ -75,11 +88,8 @@ void BuildScene(Scene& scene) {
         theme::AddDropZone(*zones.object, name, {.w = 62, .h = 72}, theme::kPurple).object);
   }
   Object& mix = theme::AddBox(board.area, "MixBucket", {.y = 0.5f, .w = 92, .h = 92});
-  Image& paint = theme::AddPicture(mix, "Paint");
-  paint.fillMethod = FillMethod::BottomToTop;
-  theme::AddPicture(mix, "Outline");
+  game.mixView = theme::AddView3D(mix, "View");
   game.emptyBucket = mix.Add<EmptyBucket>();
-  game.emptyBucket->paint = paint;
   game.mixImage = mix;
   Image& dropModel = theme::AddPicture(board.area, "Drop", {}, {.w = 8, .h = 8});
   dropModel.object->SetActive(false);
@@ -103,7 +113,7 @@ void BuildScene(Scene& scene) {
     game.splashes.emplace_back(splash);
   }
   Object& big = AddPaintBucket(shown, "BigBucket", {.y = 0.32f, .w = 100, .h = 100});
-  game.bigPaint = big.Find("Paint")->Get<Image>();
+  game.bigBucket = big;
   game.drop = theme::AddPicture(shown, "Gout", {}, {.y = 0.32f, .w = 24, .h = 24});
   game.uiTextColorName = theme::AddLabel(shown, "ColorName", "", {.y = 0.82f, .w = 176, .h = 44},
                                          {.size = 26, .font = Typeface::PrintBold});
@@ -124,30 +134,31 @@ void BuildScene(Scene& scene) {
   game.onCorrectTouchFX = AddStarBurst(hunt);
 }
 
-void Tint(Object& bucket, Color color) {
-  bucket.Find("Paint")->Get<Image>()->color = color;
-}
-
 }  // namespace
 
 std::span<const Variant> Variants() {
   return Table();
 }
 
+float EmptyBucket::Fill() const {
+  return paint ? paint->LocalScale().y : 0;
+}
+
 void EmptyBucket::SetFill(int percent, Color color) {
-  lastFill = paint->fillAmount;
+  lastFill = Fill();
   targetFill = percent / 100.0f;
-  lastColor = paint->color;
+  lastColor = paintMesh ? paintMesh->GetMaterial()->color : kWhite;
   targetColor = color;
   t = 0;
 }
 
 void EmptyBucket::Update() {
+  if (!paint || !paintMesh) return;
   if (t < 1) t = std::min(1.0f, t + Time::Delta() * kFillSpeed);
-  paint->color = {lastColor.r + (targetColor.r - lastColor.r) * t,
-                  lastColor.g + (targetColor.g - lastColor.g) * t,
-                  lastColor.b + (targetColor.b - lastColor.b) * t, 1};
-  paint->fillAmount = lastFill + (targetFill - lastFill) * t;
+  paintMesh->GetMaterial()->color = {lastColor.r + (targetColor.r - lastColor.r) * t,
+                                     lastColor.g + (targetColor.g - lastColor.g) * t,
+                                     lastColor.b + (targetColor.b - lastColor.b) * t, 1};
+  paint->SetLocalScale({1, lastFill + (targetFill - lastFill) * t, 1});
 }
 
 void MovingObj::Init(Vec2 half, Paint color) {
@@ -217,16 +228,21 @@ void Game::Prepare() {
   }
   colorsToFind = colorTypesDatabase.Of(row.toFind);
   Random::Shuffle(colorsToFind);
-  mixImage->Find("Outline")->Get<Image>()->sprite = Picture("mix_bucket");
-  emptyBucket->paint->sprite = Picture("mix_paint");
-  emptyBucket->paint->fillAmount = 0;
+  // The clear pail, whose paint starts white and empty.
+  Object& pail = vfs.Require<ObjectTemplate>("bucket_transparent")->Instantiate(mixView->Stage());
+  for (const Ref<MeshRenderer>& wall : pail.FindDeep("wall")->GetAllInChildren<MeshRenderer>()) {
+    const Asset<Material> glass = wall->GetMaterial();
+    glass->blend = BlendMode::Transparent;
+    glass->color = kWhite.WithAlpha(0.35f);
+  }
+  mixView->FrameStage(0.95f);
+  emptyBucket->paint = pail.FindDeep("paint");
+  emptyBucket->paintMesh = emptyBucket->paint->GetInChildren<MeshRenderer>();
+  emptyBucket->paint->SetLocalScale({1, 0, 1});
   pourDrop->Get<Image>()->sprite = Picture("icon_drop");
   drop->sprite = Picture("icon_drop");
   for (const Ref<Image>& splash : splashes)
     splash->sprite = Picture("paint_splash");
-  Object& big = *bigPaint->object->Parent();
-  big.Find("Body")->Get<Image>()->sprite = Picture("bucket_body");
-  bigPaint->sprite = Picture("bucket_paint");
   PlayMusic("babys_adventure");
 }
 
@@ -234,11 +250,8 @@ void Game::Deal() {
   currentColor = At(colorsToFind, currentPhase % Count(colorsToFind));
   Random::Shuffle(colorsOptionsPool);
   for (const Paint& paint : colorsOptionsPool) {
-    buckets->Deal(paint->GetColorName(false), [&](Object& bucket) {
-      bucket.Find("Body")->Get<Image>()->sprite = Picture("bucket_body");
-      bucket.Find("Paint")->Get<Image>()->sprite = Picture("bucket_paint");
-      Tint(bucket, paint->color);
-    });
+    buckets->Deal(paint->GetColorName(false),
+                  [&](Object& bucket) { FillPaintBucket(vfs, bucket, paint->color); });
   }
   if (!teachColors) WillSay("companion_what_colors_should_mix");
 }
@@ -278,7 +291,7 @@ Task Game::Introduction() {
 
 Task Game::Present(Paint color, float seconds) {
   presentation->SetShown(true);
-  bigPaint->color = color->color;
+  FillPaintBucket(vfs, *bigBucket, color->color);
   uiTextColorName->color = color->color;
   uiTextColorName->text = Word(*color).ToUpper();
   drop->color = color->color;

@@ -14,7 +14,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
+namespace brinko::theme {
+class View3D;
+}
 namespace brinko {
+class MeshRenderer;
 class AudioSource;
 class UIParticleSystemFX;
 }  // namespace brinko
@@ -37,10 +41,13 @@ std::span<const Variant> Variants();
 /// The mixing bucket: its paint rises and turns to a colour over about three seconds.
 class EmptyBucket final : public Component {
  public:
-  Ref<Image> paint;
+  /// What rises, from the pail's floor; its paint is the mesh below it.
+  Ref<Object> paint;
+  Ref<MeshRenderer> paintMesh;
   float t = 1;
   float lastFill = 0;
   float targetFill = 0;
+  float Fill() const;
   Color lastColor = kWhite;
   Color targetColor = kWhite;
 
@@ -75,7 +82,10 @@ class Challenge_VIS_MAT_Color_Mixer final : public kit::TurnGame {
   Ref<Object> mixImage;
   /// What shows a colour large: a bucket, its name, a falling drop and splashes.
   Ref<CanvasGroup> presentation;
-  Ref<Image> bigPaint;
+  /// The bucket that a colour is shown in, large.
+  Ref<Object> bigBucket;
+  /// Films the clear mixing pail.
+  Ref<theme::View3D> mixView;
   Ref<Label> uiTextColorName;
   Ref<Image> drop;
   std::vector<Ref<Image>> splashes;
