@@ -67,6 +67,10 @@ TEST(ColorMixer, ADropIsRecordedUnderTheColourToMakeAndEverySecondThingOfTheHunt
     if (!thing->object->IsActiveSelf()) continue;
     ++shown;
     wearing += thing->colorObject == game.currentColor;
+    // What the child sees there is its 3D solid, in its colour.
+    ASSERT_TRUE(thing->model && thing->model->IsActive());
+    for (const Ref<MeshRenderer>& mesh : thing->model->GetAllInChildren<MeshRenderer>())
+      EXPECT_EQ(mesh->GetMaterial()->color, thing->colorObject->color);
   }
   EXPECT_GE(shown, 10);
   EXPECT_EQ(wearing, shown / 2);

@@ -123,6 +123,8 @@ void BuildScene(Scene& scene) {
   game.canvasGroupMg = hunt.Add<CanvasGroup>();
   game.canvasGroupMg->SetShown(false);
   game.huntArea = theme::AddBox(hunt, "Area", {.w = -20, .h = -120});
+  // The things are filmed under the clear places that take their touches.
+  game.huntView = theme::AddView3D(*game.huntArea, "View");
   Image& clock = theme::AddPanel(hunt, "Clock", {.x = 0.3f, .y = 1, .w = 70, .h = 30, .dy = -84},
                                  {.color = theme::kYellow, .radius = 12});
   game.uiTextTime =
@@ -163,7 +165,7 @@ void EmptyBucket::Update() {
 
 void MovingObj::Init(Vec2 half, Paint color) {
   colorObject = std::move(color);
-  object->Get<Image>()->color = colorObject->color;
+  if (model) WordObjects::ColorizeExperience(*model, colorObject->color);
   halfSize = half;
   const float sign = Random::Range(0, 100) < 51 ? -1.0f : 1.0f;
   const Vec2 start = Random::Range(0, 100) < 51 ? Vec2(0, sign * half.y) : Vec2(sign * half.x, 0);
@@ -191,6 +193,15 @@ void MovingObj::Update() {
     }
   }
   object->SetLocalPosition(Vec3(next, 0));
+  if (model) model->SetLocalPosition(Vec3(next * stageScale, 0));
+}
+
+void MovingObj::OnEnable() {
+  if (model) model->SetActive(true);
+}
+
+void MovingObj::OnDisable() {
+  if (model) model->SetActive(false);
 }
 
 void MovingObj::OnTouch() {
@@ -233,7 +244,7 @@ void Game::Prepare() {
   for (const Ref<MeshRenderer>& wall : pail.FindDeep("wall")->GetAllInChildren<MeshRenderer>()) {
     const Asset<Material> glass = wall->GetMaterial();
     glass->blend = BlendMode::Transparent;
-    glass->color = kWhite.WithAlpha(0.35f);
+    glass->color = kWhite.WithAlpha(0.25f);
   }
   mixView->FrameStage(0.95f);
   emptyBucket->paint = pail.FindDeep("paint");
@@ -428,15 +439,29 @@ Task Game::StartMinigame() {
          Sound("Instructions/companion_minigame_instruction_3")},
         true);
   }
+  // One stage unit is a thing's place.
+  const float side = theme::Units(40);
+  const Vec2 area = huntArea->Rect().Size() / side;
+  Object& stage = huntView->Stage();
+  const Vec3 corner(area.x / 2, area.y / 2, 0.6f);
+  huntView->FrameBounds({stage.Position() - corner, stage.Position() + corner}, 1);
   if (objectsPool.empty()) {
     for (int copy = 0; copy < kHuntCopies; ++copy) {
       for (const std::string_view name : kShapes) {
         const std::string picture =
             first ? std::string(name) : "hunt_" + std::string(kAnimals[Random::Range(0, 3)]);
-        Image& thing = theme::AddPicture(*huntArea, picture, Picture(picture), {.w = 40, .h = 40});
+        Image& thing = theme::AddPicture(*huntArea, picture, {}, {.w = 40, .h = 40});
         thing.takesTouches = true;
+        thing.color = kClear;
         MovingObj& moving = thing.object->Add<MovingObj>();
         moving.game = *this;
+        moving.model =
+            first ? vfs.Require<ObjectTemplate>("hunt_" + picture)->Instantiate(stage)
+                  : WordObjects::CreateExperience(
+                        picture.substr(5), {.vfs = &vfs, .container = stage, .fitSphereRadio = 1});
+        moving.model->SetLocalEuler({0, first ? 150.0f : 180.0f, 0});
+        moving.model->SetActive(false);
+        moving.stageScale = 1 / side;
         thing.object->Add<Button>().onClick.Bind(moving, &MovingObj::OnTouch);
         thing.object->SetActive(false);
         objectsPool.emplace_back(moving);

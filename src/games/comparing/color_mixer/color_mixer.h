@@ -66,10 +66,15 @@ class MovingObj final : public Component {
   Vec2 velocity{0};
   Vec2 pushTarget{0};
   Vec2 halfSize{0};
+  /// Its 3D solid or animal on the stage of the hunt's view, which follows its touch area.
+  Ref<Object> model;
+  float stageScale = 1;
 
   void Init(Vec2 half, colormix::Paint color);
   void OnTouch();
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// The child drags two paint buckets above the mixing bucket to make a colour, and then touches the
@@ -84,8 +89,9 @@ class Challenge_VIS_MAT_Color_Mixer final : public kit::TurnGame {
   Ref<CanvasGroup> presentation;
   /// The bucket that a colour is shown in, large.
   Ref<Object> bigBucket;
-  /// Films the clear mixing pail.
+  /// Films the clear mixing pail, and the things of the hunt.
   Ref<theme::View3D> mixView;
+  Ref<theme::View3D> huntView;
   Ref<Label> uiTextColorName;
   Ref<Image> drop;
   std::vector<Ref<Image>> splashes;
