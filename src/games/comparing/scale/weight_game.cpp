@@ -39,6 +39,8 @@ void FrameWithOrigin(theme::View3D& view, float share) {
   std::optional<Bounds> drawn = theme::DrawnBounds(view.Stage());
   if (!drawn) return;
   drawn->Include(view.Stage().Position());
+  // The view is square: a wide thing's box grows upwards, so that its foot stays on the plate.
+  drawn->max.y = std::max(drawn->max.y, drawn->min.y + drawn->Size().x);
   view.FrameBounds(*drawn, share);
 }
 
@@ -241,7 +243,8 @@ void WeightGame::PlacedOnScale(const ScaleObject& thing) {
     model->SetLocalPosition(thing.posOnScale);
     WordObjects::AnimateExperience(model);
   }
-  FrameWithOrigin(*plateView, kModelShare);
+  // All of the view, so that the plate, at its foot, is where the thing stands.
+  FrameWithOrigin(*plateView, 1);
 }
 
 void WeightGame::WeightCompleted() {
