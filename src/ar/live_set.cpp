@@ -45,6 +45,12 @@ const std::map<TQMODE, Names> kCatalogues = {
       "marker_wyj11_order_words_hoy_soy_feliz", "marker_consonantal_groups_fr_fl"}},
 };
 
+/// A page that a book prints beyond its own table: the targets' table gives these pages content
+/// of their own in that book, which they can only bring if the tracker looks for them there.
+const std::map<TQMODE, Names> kBorrowedPages = {
+    {DXQ3S, {"marker_zuq3_73_final_consonant_sound_1"}},
+};
+
 void Append(Names& names, const Names& more) {
   names.insert(names.end(), more.begin(), more.end());
 }
@@ -64,6 +70,8 @@ Names OwnTargets(TQMODE book) {
   Names names;
   for (const InfoPage& page : TargetTables::Book(NameOf(TargetTables::BaseEdition(book))))
     names.push_back(page.nameTrackable);
+  if (const auto borrowed = kBorrowedPages.find(book); borrowed != kBorrowedPages.end())
+    Append(names, borrowed->second);
   return names;
 }
 

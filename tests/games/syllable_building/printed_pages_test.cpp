@@ -29,6 +29,8 @@ TEST(SyllableBuildingPages, EachPageThatNamesAGameOpensIt) {
       {TQMODE::WYJ20, "marker_wyj20_read_words_diphthong", "LIN_KIN_Kitchen_Words_Diphthongs_1"},
       {TQMODE::VKT56, "marker_zuq3_16_memorice_initial_syllable_1",
        "LIN_VIS_Memorice_Initial_Syllable_1"},
+      {TQMODE::DXQ3S, "marker_zuq3_73_final_consonant_sound_1",
+       "LIN_VIS_Memorice_Initial_Syllable_2"},
   };
   for (const Page& page : kPages) {
     SCOPED_TRACE(page.slug);

@@ -21,6 +21,8 @@ constexpr float kRing = 3.2f;
 constexpr float kFoodRadius = 0.42f;
 constexpr Vec3 kBowlAt{0, -0.35f, 4.4f};
 constexpr Vec3 kEye{0, 0.9f, 0};
+/// How far a tapped food swings each way: a food cut out of its picture never shows its edge.
+constexpr float kSwayDegrees = 40;
 
 }  // namespace
 
@@ -55,7 +57,12 @@ void KitchenGame::OnFirstTap(KitchenFoodDrag& food) {
   RestoreTouchedFoods(food.word.id);
   PlayIngredientSound(food.word);
   food.touched = true;
-  Tween::Spin(food.object, kUp, 360, 3).Easing(Ease::InOutSine).Loop();
+  // It swings about its upright from the way it faces on its plate, once each way every 3 s.
+  const Ref<Object> object = food.object;
+  const Quat facing = food.facing;
+  Tween::Value(object, 0.0f, 2 * std::numbers::pi_v<float>, 3, [object, facing](float turn) {
+    object->SetLocalRotation(FromEuler({0, kSwayDegrees * std::sin(turn), 0}) * facing);
+  }).Loop();
 }
 
 void KitchenGame::OnChosen(KitchenFoodDrag& food) {
@@ -97,6 +104,7 @@ void KitchenGame::LayFoods(const std::vector<SylWord>& options, float ringTurn) 
     food.Add<BoxCollider>(placing.collider);
     KitchenFoodDrag& piece = food.Add<KitchenFoodDrag>();
     piece.word = options[index];
+    piece.facing = food.LocalRotation();
     piece.mainScript = *this;
     piece.rightOption = CheckFood(piece.word);
     kitchenFoodDragList.push_back(piece);
@@ -193,7 +201,7 @@ void AddKitchen(const kit::Board& board, KitchenGame& game) {
   game.plate = table->Find("plate");
 
   game.plateFoodContainer = Object::Create("Foods");
-  game.plateFoodContainer->SetPosition({0, -0.45f, 0});
+  game.plateFoodContainer->SetPosition({0, -0.1f, 0});
 
   Object& bowl = vfs.Require<ObjectTemplate>("prefabs/bowl")->Instantiate();
   bowl.SetPosition(kBowlAt);

@@ -22,6 +22,8 @@ class KitchenFoodDrag final : public Component, public PressHandler {
   bool rightOption = false;
   bool interactable = true;
   bool touched = false;
+  /// How it faces on its plate, which its swing turns about.
+  Quat facing{1, 0, 0, 0};
 
   /// Stops its spin where it is, and it needs a first tap again; unless it is the word left out.
   void Restore(const std::optional<std::string>& exclude);

@@ -42,6 +42,8 @@ kit::Clip SyllableClip(std::string_view syllable) {
   return kit::WordTable::SyllableClip(Text(RemoveAccents(syllable)).ToLower(), "");
 }
 
+constexpr float kGunDrop = 0.03f;
+
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Space);
   Game& game = board.Add<Game>();
@@ -51,6 +53,8 @@ void BuildScene(Scene& scene) {
   capture::AddStars();
   game.gun = capture::AddGun(*board.camera.object);
   capture::FitGun(*game.gun, board.camera.fieldOfView);
+  // Lower than in the capture games, so that its muzzle stays clear of a planet in the sight.
+  game.gun->object->SetLocalPosition(game.gun->object->LocalPosition() - kUp * kGunDrop);
   for (const Ref<capture::GunButton>& button : game.gun->buttons)
     button->onClick.Bind(game, &Game::OnButtonClick);
   game.canvasElements = capture::AddCanvasElements(*board.canvas.object);
@@ -147,7 +151,7 @@ void Game::AddPlanets() {
     body.LookAt({0, body.Position().y, 0});
     Object& syllable = Object::Create("Syllable");
     syllable.SetPosition(body.Position() * (1 - 0.4f / kDistance) +
-                         Vec3(0, planet.radius + 0.6f, 0));
+                         Vec3(0, planet.radius + 0.3f, 0));
     planet.syllable = syllable.Add<Syllable3D>();
     planet.syllable->cam = cam->object;
     planets.push_back(planet);
