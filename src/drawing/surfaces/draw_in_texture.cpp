@@ -9,6 +9,8 @@
 namespace brinko {
 
 void DrawInTexture::Wake() {
+  // A surface whose picture comes later waits for `Use`.
+  if (!object->Get<Image>()->texture && !paintMask) return;
   Use(object->Get<Image>()->texture, paintMask);
 }
 

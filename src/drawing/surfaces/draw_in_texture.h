@@ -50,7 +50,8 @@ class DrawInTexture final : public Component, public PointerDownHandler, public 
   bool outBounds = false;
 
   void Wake() override;
-  /// Paints from now on over a copy of this picture, within the mask when there is one.
+  /// Paints from now on over a copy of this picture, within the mask when there is one. A surface
+  /// that wakes without a picture paints nothing until it is given one here.
   void Use(Asset<Texture> picture, Asset<Texture> mask = {});
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
