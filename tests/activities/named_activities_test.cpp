@@ -25,8 +25,6 @@ const std::set<std::string> kToCome = {
     "KIN_VIS_Runner_Pets_1",
     "KIN_VIS_Runner_Pets_2",
     "LIN_KIN_Machine_Words_1",
-    "LIN_KIN_Vocal_Initial_1",
-    "LIN_KIN_Vocal_Initial_2",
     "LIN_VIS_Build_Words_Syllables_1",
     "LIN_VIS_Coloring_Consonantal_1",
     "LIN_VIS_Coloring_Final_Syllable_1",

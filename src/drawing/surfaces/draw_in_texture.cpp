@@ -9,8 +9,16 @@
 namespace brinko {
 
 void DrawInTexture::Wake() {
+  // A surface whose picture comes later waits for `Use`.
+  if (!object->Get<Image>()->texture && !paintMask) return;
+  Use(object->Get<Image>()->texture, paintMask);
+}
+
+void DrawInTexture::Use(Asset<Texture> picture, Asset<Texture> mask) {
   Image& image = *object->Get<Image>();
-  srcT2D = image.texture;
+  srcT2D = std::move(picture);
+  t2D = {};
+  paintMask = {};
   if (!srcT2D) {
     LogError("<drawing> - DrawInTexture needs a readable picture on {}", object->name);
     return;
@@ -23,6 +31,17 @@ void DrawInTexture::Wake() {
   height = t2D->Height();
   object->Rect().SetSize(Vec2(width, height));
   colorArrayBlock.assign(static_cast<size_t>(width) * height, drawColor);
+  paintableCount = static_cast<long>(width) * height;
+  if (mask && (mask->Width() != width || mask->Height() != height)) {
+    LogError("<drawing> - DrawInTexture's mask on {} is not the picture's size", object->name);
+  } else if (mask) {
+    paintMask = std::move(mask);
+    paintableCount = std::ranges::count_if(paintMask->Pixels(), [](Pixel p) { return p.a > 0; });
+  }
+}
+
+bool DrawInTexture::Paintable(int x, int y) const {
+  return !paintMask || paintMask->Pixels()[static_cast<size_t>(y) * width + x].a > 0;
 }
 
 void DrawInTexture::OnPointerDown(const PointerEvent&) {
@@ -72,13 +91,19 @@ void DrawInTexture::PaintAt(Vec2 pixel) {
         PixelRect{xi - brushSize / 2, yi - brushSize / 2, brushSize, brushSize}.Intersection(
             t2D->Area());
     for (int y = block.y; y < block.y + block.height; ++y) {
-      std::copy_n(colorArrayBlock.begin(), block.width, pixels.begin() + y * width + block.x);
+      if (!paintMask) {
+        std::copy_n(colorArrayBlock.begin(), block.width, pixels.begin() + y * width + block.x);
+        continue;
+      }
+      for (int x = block.x; x < block.x + block.width; ++x) {
+        if (Paintable(x, y)) pixels[y * width + x] = drawColor;
+      }
     }
   } else {
     // Pixels of the disc that fall outside the picture are skipped.
     for (int i = std::max(0, xi - brushSize); i <= std::min(width - 1, xi + brushSize); ++i) {
       for (int j = std::max(0, yi - brushSize); j <= std::min(height - 1, yi + brushSize); ++j) {
-        if ((xi - i) * (xi - i) + (yi - j) * (yi - j) < brushSize * brushSize) {
+        if ((xi - i) * (xi - i) + (yi - j) * (yi - j) < brushSize * brushSize && Paintable(i, j)) {
           pixels[j * width + i] = drawColor;
         }
       }
@@ -103,10 +128,12 @@ void DrawInTexture::PaintAt(Vec2 pixel) {
 }
 
 float DrawInTexture::GetFillingPercent() const {
-  if (!t2D || width * height == 0) return 0;
+  if (!t2D || paintableCount == 0) return 0;
   const auto pixels = t2D->Pixels();
-  const auto count = std::ranges::count(pixels, drawColor);
-  return static_cast<float>(count * 100 / static_cast<long>(pixels.size()));
+  long count = 0;
+  for (int i = 0; i < std::ssize(pixels); ++i)
+    count += pixels[i] == drawColor && Paintable(i % width, i / width);
+  return static_cast<float>(count * 100 / paintableCount);
 }
 
 void DrawInTexture::Restore() {

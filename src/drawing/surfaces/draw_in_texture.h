@@ -37,6 +37,9 @@ class DrawInTexture final : public Component, public PointerDownHandler, public 
   Texture::Filter filterMode = Texture::Filter::Nearest;
   /// Its components that are listeners hear the press; none hears nothing.
   Ref<Object> callbackGameObject;
+  /// Of the picture's size, or none: the brush paints only where it is not transparent, and the
+  /// share filled is of those pixels alone.
+  Asset<Texture> paintMask;
 
   /// The picture as it was given, and the copy that is painted and shown.
   Asset<Texture> srcT2D;
@@ -47,6 +50,9 @@ class DrawInTexture final : public Component, public PointerDownHandler, public 
   bool outBounds = false;
 
   void Wake() override;
+  /// Paints from now on over a copy of this picture, within the mask when there is one. A surface
+  /// that wakes without a picture paints nothing until it is given one here.
+  void Use(Asset<Texture> picture, Asset<Texture> mask = {});
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
 
@@ -64,7 +70,10 @@ class DrawInTexture final : public Component, public PointerDownHandler, public 
   void Tell(Call call);
 
   bool pressed = false;
+  bool Paintable(int x, int y) const;
+
   std::vector<Pixel> colorArrayBlock;
+  long paintableCount = 0;
   TaskHandle painting;
 };
 

@@ -123,5 +123,33 @@ TEST_F(Scratching, NothingIsPaintedOverABlockThoughThePressGoesOn) {
   Release();
 }
 
+TEST_F(Scratching, AMaskKeepsThePaintOnItsShapeAndTheShareIsOfTheShape) {
+  // The shape is a band 10 pixels high across the middle: a sixth of the cover.
+  std::vector<Pixel> shape(60 * 40, Pixel{});
+  for (int y = 15; y < 25; ++y) {
+    for (int x = 0; x < 60; ++x)
+      shape[y * 60 + x] = Pixel{0, 0, 0, 255};
+  }
+  for (const BrushType type : {BrushType::Squared, BrushType::Rounded}) {
+    DrawInTexture& scratch = MakeCover(type, 8);
+    scratch.Use(scratch.srcT2D, MakeAsset<Texture>(60, 40, std::vector<Pixel>(shape)));
+    EXPECT_EQ(scratch.GetFillingPercent(), 25) << "the quarter already clear holds a quarter";
+    Press(At({30, 20}));
+    for (float x = 3; x < 60; x += 2) {
+      MoveTo(At({x, 18}));
+      world.StepSeconds(0.05f);
+    }
+    for (float x = 3; x < 60; x += 2) {
+      MoveTo(At({x, 22}));
+      world.StepSeconds(0.05f);
+    }
+    Release();
+    EXPECT_EQ(scratch.GetFillingPercent(), 100);
+    EXPECT_EQ(Changed(scratch), 45 * 10) << "nothing is painted off the band";
+    scratch.object->Destroy();
+    world.Step();
+  }
+}
+
 }  // namespace
 }  // namespace brinko
