@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/texts.h"
+#include "platform/scene/screen.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -22,8 +24,25 @@ TEST(CompleteWordCr, EachPhraseHasOneGapAsLongAsItsWordWhichHasCr) {
     EXPECT_EQ(Count(partial.Split("_")), 2);
     EXPECT_TRUE(Game::Name(word.id).ToLower().Contains("cr"));
     const std::string gap(Game::Name(word.id).Length(), '_');
-    EXPECT_TRUE(PartialPhrase(word).Contains("\u00a0\u00a0\u00a0" + gap + "\u00a0\u00a0\u00a0"));
+    EXPECT_TRUE(PartialPhrase(word).Contains(" <color=black>" + gap + "</color>"));
     EXPECT_TRUE(CompletedPhrase(word).Contains(Game::Name(word.id).ToLower()));
+  }
+}
+
+TEST(CompleteWordCr, OnThePhoneAPhraseWithItsGapTakesNoMoreLinesThanTheCompletedPhrase) {
+  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+  drive::Play play{driver, "LIN_VIS_Complete_Word_CR_1", true};
+  drive::EnterActivity(driver, "LIN_VIS_Complete_Word_CR_1");
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.IsAsking(); }, "the first board");
+  Label& label = *game.rows->Dealt().front()->Find("Text")->Get<Label>();
+  const auto lines = [&](const Text& text) {
+    label.text = text;
+    return label.Layout().Lines().size();
+  };
+  for (const CompleteWord& word : Words()) {
+    SCOPED_TRACE(word.id);
+    EXPECT_EQ(lines(PartialPhrase(word)), lines(CompletedPhrase(word)));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "core/language.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -35,15 +36,31 @@ TEST_P(ReadWordsCl, EveryWordMissesItsSyllableWithClAndEverySyllableIsSpoken) {
     // The row's syllable is there, and it is the one that holds the cluster.
     EXPECT_LT(row.sylPosition, static_cast<int>(blank.syllables.size()));
     EXPECT_TRUE(blank.correct.Contains("cl"));
-    EXPECT_EQ(blank.GetWord().Replace("<color=black> " + kit::Gap(blank.correct) + " </color>",
+    EXPECT_EQ(blank.GetWord().Replace("<color=black>" + PaddedGap(blank.correct) + "</color>",
                                       blank.correct),
               blank.word);
     for (const Text& syllable : blank.GetAnswers(4)) {
       EXPECT_TRUE(kit::WordTable::SyllableClip(syllable, {}, Need::Optional)) << syllable.Utf8();
     }
   }
-  EXPECT_EQ(Blank({1, "key_2", 1}).GetWord(), "te<color=black> ___ </color>");
-  EXPECT_EQ(Blank({2, "client", 0}).GetWord(), "<color=black> _____ </color>te");
+  EXPECT_EQ(Blank({1, "key_2", 1}).GetWord(), "te<color=black>\u00a0___\u00a0</color>");
+  EXPECT_EQ(Blank({2, "client", 0}).GetWord(), "<color=black>\u00a0_____\u00a0</color>te");
+}
+
+TEST(ReadWordsClScreens, EveryWordWithItsGapStaysOnOneLineOnEachScreen) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
+    drive::Play play{driver, "LIN_VIS_Read_Words_CL_1", true};
+    drive::EnterActivity(driver, "LIN_VIS_Read_Words_CL_1");
+    const Game& game = play.Find<Game>();
+    driver.Until([&] { return game.IsAsking(); }, "the first word");
+    for (const Word& row : Words()) {
+      SCOPED_TRACE(fmt::format("{} on {} units", row.id, screen.units));
+      game.phraseText->text = Blank(row).GetWord();
+      EXPECT_EQ(game.phraseText->Layout().Lines().size(), 1u);
+    }
+    drive::ReturnToMain(driver);
+  }
 }
 
 TEST_P(ReadWordsCl, EachBoardHasTwoPillsOfWhichTheRightOneIsNotAlwaysLast) {

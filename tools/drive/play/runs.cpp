@@ -6,8 +6,10 @@
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/canvas_group.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -18,6 +20,15 @@ constexpr int kFramesBetweenMoves = 6;
 constexpr float kLongestPlay = 2400;
 constexpr float kLongestIdle = 120;
 constexpr int kFramesToSettle = 60;
+
+/// Whether the banner or a group of the screen is still on its way in or out.
+bool Settling() {
+  const Ref<Object> banner = UICompanionMessage::Instance().contRect;
+  if (banner && Tween::IsTweening(banner)) return true;
+  return std::ranges::any_of(FindComponents<CanvasGroup>(), [](const Ref<CanvasGroup>& group) {
+    return Tween::IsTweening(group->object);
+  });
+}
 
 /// Follows a play: counts the answers, and saves the moments that matter.
 class Spectator final : public Component {
@@ -40,10 +51,9 @@ class Spectator final : public Component {
       if (ChallengeController::Instance().finishChallenge) return;
       const int now = ChallengeController::Instance().currentLevel + 1;
       if (std::exchange(level, now) != now || boardIsNew) {
-        // The first touch often comes while the banner still pops in or shrinks away: the
-        // picture waits, before the touch, until it has come to rest.
-        const Ref<Object> banner = UICompanionMessage::Instance().contRect;
-        for (int frame = 0; frame < kFramesToSettle && banner && Tween::IsTweening(banner); ++frame)
+        // The first touch often comes while the banner still pops in or shrinks away, or while
+        // the board fades in: the picture waits, before the touch, until they have come to rest.
+        for (int frame = 0; frame < kFramesToSettle && Settling(); ++frame)
           driver->Step();
         driver->Moment(fmt::format("level{}_board", level));
       }

@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/phrases.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
@@ -26,9 +27,6 @@ constexpr CompleteWord kWords[] = {{1, "crater"},     {1, "cross"},       {1, "m
                                    {1, "croak"},      {2, "cruise"},      {2, "desk"},
                                    {2, "crayon_s"},   {2, "crustacean"},  {3, "microphone"},
                                    {3, "microscope"}, {3, "chronometer"}, {3, "acrobat"}};
-
-// Three blanks around a gap, which never part it from the words beside it.
-constexpr std::string_view kUnbroken = "\u00a0\u00a0\u00a0";
 
 const std::map<std::string_view, std::string_view> kPictures{
     {"crater", "volcano"}, {"cross", "rosary"},      {"microbus", "bus_green"},
@@ -75,8 +73,7 @@ std::span<const CompleteWord> Words() {
 Text PartialPhrase(const CompleteWord& word) {
   const Text name = Game::Name(word.id);
   return Texts::GetTextActivities(word.Phrase() + "_partial")
-      .Replace("_", fmt::format("<color=black>{0}{1}{0}</color>", kUnbroken,
-                                std::string(name.Length(), '_')));
+      .Replace("_", "<color=black>" + kit::Gap(name) + "</color>");
 }
 
 Text CompletedPhrase(const CompleteWord& word) {

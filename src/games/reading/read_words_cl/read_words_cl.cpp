@@ -31,6 +31,9 @@ constexpr Word kWords[] = {{1, "carnation", 0}, {1, "nail_clavo", 0}, {1, "passw
                            {3, "bicycle", 2},   {3, "clarinet", 0},   {3, "keyboard", 1},
                            {3, "recycling", 2}, {3, "classify", 0},   {3, "cyclist", 1}};
 
+// The blanks that set the gap apart from the letters beside it break no line: the word stays whole.
+constexpr std::string_view kNoBreakSpace = "\u00a0";
+
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Library);
   Game& game = board.Add<Game>();
@@ -69,8 +72,12 @@ std::vector<Text> Blank::GetAnswers(int fillAmount) const {
   return answers;
 }
 
+Text PaddedGap(const Text& syllable) {
+  return Text(kNoBreakSpace) + kit::Gap(syllable) + Text(kNoBreakSpace);
+}
+
 Text Blank::GetWord() const {
-  return word.Replace(correct, fmt::format("<color=black> {} </color>", kit::Gap(correct)));
+  return word.Replace(correct, "<color=black>" + PaddedGap(correct) + "</color>");
 }
 
 std::span<const Word> Words() {

@@ -41,6 +41,8 @@ struct Blank {
   bool IsCorrect(const Text& syllable) const { return syllable == correct; }
 };
 
+/// As many "_" as the syllable has letters, set apart by blanks that break no line.
+Text PaddedGap(const Text& syllable);
 std::span<const Word> Words();
 /// Each word with every syllable that its board may offer.
 std::vector<kit::WordRound> Rounds();
