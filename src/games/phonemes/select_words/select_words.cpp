@@ -166,22 +166,27 @@ void SelectWordsGame::OnSecondTouchCard(ChallengeCard& card) {
   Win(1);
 }
 
-void GameJ::Prepare() {
+void SelectWordsGame::Prepare() {
   levels = brinko::Levels(std::vector<int>(std::begin(kRightPerLevel), std::end(kRightPerLevel)));
   levelOfQuestions = -1;
 }
 
+bool SelectWordsGame::StartsLevel() {
+  if (levelOfQuestions == currentLevel) return false;
+  levelOfQuestions = currentLevel;
+  questionIndex = 0;
+  WillSay(Instruction());
+  return true;
+}
+
 void GameJ::Deal() {
-  if (levelOfQuestions != currentLevel) {
-    levelOfQuestions = currentLevel;
+  if (StartsLevel()) {
     levelOptions = OfLevel(Options(), currentLevel);
     questions.clear();
     for (const Option& option : levelOptions) {
       if (option.use) questions.push_back(option);
     }
     Random::Shuffle(questions);
-    questionIndex = 0;
-    WillSay(kInstructionJ);
   }
   current = std::string(At(questions, questionIndex++ % Count(questions)).id);
   Random::Shuffle(levelOptions);
@@ -206,18 +211,10 @@ UniqueCard GameJ::Card() const {
   return kCardJ.Unique();
 }
 
-void GameRR::Prepare() {
-  levels = brinko::Levels(std::vector<int>(std::begin(kRightPerLevel), std::end(kRightPerLevel)));
-  levelOfQuestions = -1;
-}
-
 void GameRR::Deal() {
-  if (levelOfQuestions != currentLevel) {
-    levelOfQuestions = currentLevel;
+  if (StartsLevel()) {
     levelQuestions = OfLevel(Questions(), currentLevel);
     Random::Shuffle(levelQuestions);
-    questionIndex = 0;
-    WillSay(kInstructionRR);
   }
   const Question& question = At(levelQuestions, questionIndex++ % Count(levelQuestions));
   if (Random::Value() > 0.5f) swapped = !swapped;

@@ -50,15 +50,20 @@ class SelectWordsGame : public kit::WordGame, public CardOwner {
   std::vector<Ref<ChallengeCard>> Cards() const;
 
  protected:
+  void Prepare() override;
   Task Ask() override;
+  /// At a level's first question: its questions start again, and its instruction is said.
+  bool StartsLevel();
   virtual std::string_view Instruction() const = 0;
   virtual UniqueCard Card() const = 0;
   /// Deals a card for each word, the right one first; `ShuffleCards` then moves them.
   void DealWords(const std::vector<std::string>& ids);
 
   Ref<ChallengeCard> lastCard;
-  /// The words of the cards, from left to right.
-  std::vector<std::string> order;
+  int questionIndex = 0;
+
+ private:
+  int levelOfQuestions = -1;
 };
 
 /// Words with a j: the right one among others of its level.
@@ -67,7 +72,6 @@ class Challenge_LIN_VIS_Select_Words_J_1 final : public SelectWordsGame {
   void SayPicture() override;
 
  private:
-  void Prepare() override;
   void Deal() override;
   std::string_view Instruction() const override;
   UniqueCard Card() const override;
@@ -75,21 +79,16 @@ class Challenge_LIN_VIS_Select_Words_J_1 final : public SelectWordsGame {
   /// The level's options, and those of them that are asked, each shuffled.
   std::vector<Option> levelOptions;
   std::vector<Option> questions;
-  int questionIndex = 0;
-  int levelOfQuestions = -1;
 };
 
 /// Words with rr: the right spelling of the picture's name beside the one with the other r.
 class Challenge_LIN_VIS_Select_Words_RR_1 final : public SelectWordsGame {
  private:
-  void Prepare() override;
   void Deal() override;
   std::string_view Instruction() const override;
   UniqueCard Card() const override;
 
   std::vector<Question> levelQuestions;
-  int questionIndex = 0;
-  int levelOfQuestions = -1;
   /// Whether the right word stands on the right; it changes with a chance of one half a question.
   bool swapped = false;
 };
