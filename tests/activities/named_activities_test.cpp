@@ -28,7 +28,6 @@ const std::set<std::string> kToCome = {
     "LIN_KIN_Vocal_Initial_1",
     "LIN_KIN_Vocal_Initial_2",
     "LIN_VIS_Build_Words_Syllables_1",
-    "LIN_VIS_Coloring_Consonantal_1",
     "LIN_VIS_Coloring_Final_Syllable_1",
     "LIN_VIS_Coloring_Syllables_2",
     "LIN_VIS_Coloring_Syllables_3",

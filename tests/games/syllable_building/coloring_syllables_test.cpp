@@ -5,9 +5,9 @@
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/kit/word_table/word_table.h"
-#include "content/content_lookup.h"
 #include "core/country.h"
 #include "drawing/widgets/palette/color_palette.h"
+#include "tests/games/syllable_building/colouring_pairs.h"
 #include "tests/games/syllables/syllable_games.h"
 
 namespace brinko::coloring_syllables {
@@ -84,26 +84,8 @@ TEST_F(ColoringSyllables, EveryGarmentHasItsOutlineItsRegionToPaintAndASyllableC
           EXPECT_TRUE(kit::WordTable::SyllableClip(Text(syllable), before)) << syllable;
           before = before + Text(syllable);
         }
+        ExpectPaintablePair(garment.id);
       }
-    }
-  }
-  // The region that is painted lies over its outline: the same size, and not empty.
-  const VFS bundles = VFS::InBundles({"/", "/ES/"});
-  for (const std::vector<Garment>& list : {GarmentsOf(true).right, GarmentsOf(false).right}) {
-    for (const Garment& garment : list) {
-      SCOPED_TRACE(garment.id);
-      const Asset<Texture> outline =
-          bundles.Require<Texture>(fmt::format("Images/{}_line", garment.id));
-      const Asset<Texture> region =
-          bundles.Require<Texture>(fmt::format("Images/{}_fill", garment.id));
-      ASSERT_TRUE(outline && region);
-      EXPECT_EQ(region->Width(), outline->Width());
-      EXPECT_EQ(region->Height(), outline->Height());
-      int covered = 0;
-      for (int y = 0; y < region->Height(); y += 4)
-        for (int x = 0; x < region->Width(); x += 4)
-          covered += region->GetPixel(x, y).a * 255 >= 3;
-      EXPECT_GT(covered, 100);
     }
   }
 }
