@@ -23,7 +23,7 @@ inline void ExpectPaintablePair(std::string_view id) {
     for (int x = 0; x < region->Width(); x += 4)
       covered += region->GetPixel(x, y).a * 255 >= 3;
   }
-  EXPECT_GT(covered, 100) << "a region that a finger can paint";
+  EXPECT_GT(covered, 400) << "a region that a finger can paint";
 }
 
 }  // namespace brinko
