@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "challenges/framework/activities.h"
 #include "platform/base/game_thread.h"
+#include "platform/render/ahead.h"
 #include "platform/render/frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/text/glyph_atlas.h"
@@ -107,6 +110,253 @@ TEST(FirstFramesAfterOtherTexts, OnlyDrawOnceBigLettersAreDrawnAside) {
       GlyphAtlas::Shared().LetGoOfUnused();
   }
 }
+
+/// Software GL draws a tablet's frame in some milliseconds: one in so many is drawn, which shows
+/// all but what stays on the screen for less than a tenth of a second.
+constexpr int kFramesADrawing = 6;
+
+/// What an activity paid for on the game thread once its loader had gone, played to its results
+/// as the child would, with the frames of its scenes drawn as a window draws them.
+std::string PaidAfterTheLoader(const std::string& slug) {
+  const Activity& activity = *Activities::Find(slug);
+  AppDriver driver(
+      {.driver = {.screen = kPhoneScreen}, .language = NameOf(activity.languages.front())});
+  bool first = true;
+  bool counting = false;
+  GameThread::Costs before;
+  std::string paid;
+  int frame = 0;
+  std::string scene;
+  // Called as each frame starts: what the frame before paid is counted when it was the activity's.
+  FrameMeter meter{.drawing = [&] {
+    const GameThread::Costs now = GameThread::Total();
+    const std::vector<std::string> names = GameThread::TakeNames();
+    const GameThread::Costs paidNow{
+        now.decodes - before.decodes, now.firstUploads - before.firstUploads,
+        now.programBuilds - before.programBuilds, now.voices - before.voices};
+    if (counting &&
+        paidNow.decodes + paidNow.firstUploads + paidNow.programBuilds + paidNow.voices > 0) {
+      paid += fmt::format(
+          "\n  frame {} of {}: {} decodes, {} first uploads, {} programs built, {} voices: {}",
+          frame, scene, paidNow.decodes, paidNow.firstUploads, paidNow.programBuilds,
+          paidNow.voices, fmt::join(names, ", "));
+    }
+    before = now;
+    scene = Scenes::Current();
+    const bool other = scene == "Main" || scene == "Intro";
+    counting = Ahead::ForBoardsNow() && !other && scene != "Loader";
+    if (counting) ++frame;
+    return std::exchange(first, false) || (!other && (!counting || frame % kFramesADrawing == 0));
+  }};
+  driver.Meter(&meter);
+  const RunReport report = PlayActivity(driver, slug, false);
+  driver.Meter(nullptr);
+  EXPECT_TRUE(report.succeeded) << report.json.Dump();
+  return paid;
+}
+
+/// Those that begin, as they say them, lines of the shared banks of letters, numbers and syllables
+/// that no bundle of theirs holds.
+constexpr std::array kBeginVoicesAsTheySay{
+    "KIN_LIN_Cursive_Letters_Pair_Consonants",
+    "KIN_LIN_Cursive_Letters_Pair_Consonants_2",
+    "KIN_LIN_Cursive_Letters_Pair_DXQ3",
+    "KIN_LIN_Cursive_Letters_Pair_Vocals",
+    "KIN_LIN_Letters_Script_Lower_DXQ2S",
+    "KIN_LIN_Letters_Script_Upper_DXQ2S",
+    "KIN_LIN_Script_Letters_Pair_Consonants",
+    "KIN_LIN_Script_Letters_Pair_Consonants_2",
+    "KIN_LIN_Script_Letters_Pair_Consonants_DXQ3",
+    "KIN_LIN_Script_Letters_Pair_Vocals",
+    "LIN_MAT_Count_Syllables_1",
+    "LIN_MAT_Count_Syllables_2",
+    "LIN_MAT_Count_Syllables_3",
+    "LIN_MAT_Count_Syllables_Filling_1",
+    "LIN_MAT_Count_Syllables_Filling_2",
+    "LIN_MAT_Count_Syllables_Filling_3",
+    "LIN_MAT_Count_Syllables_Filling_4",
+    "LIN_MAT_Syllable_Kitchen_1",
+    "LIN_VIS_Complete_Word_1",
+    "LIN_VIS_Complete_Word_2",
+    "LIN_VIS_Completed_Words_Bl_1",
+    "LIN_VIS_Final_Syllable_1",
+    "LIN_VIS_Identify_Syllable_Word_1",
+    "LIN_VIS_Identifying_Syllabic_Segmentation",
+    "LIN_VIS_Information_Integration_Cards_1",
+    "LIN_VIS_Information_Integration_Cards_VKT_MX",
+    "LIN_VIS_Initial_Syllable_1",
+    "LIN_VIS_Initial_Syllable_2",
+    "LIN_VIS_Letters_Script_Lower",
+    "LIN_VIS_Letters_Script_Upper",
+    "LIN_VIS_Medial_Syllable_1",
+    "LIN_VIS_Medial_Syllable_2",
+    "LIN_VIS_Memorice_Initial_Syllable_1",
+    "LIN_VIS_Memorice_Initial_Syllable_2",
+    "LIN_VIS_Read_Texts_Fluently",
+    "LIN_VIS_Read_Words_CL_1",
+    "LIN_VIS_Recognize_Words_4",
+    "LIN_VIS_Recognize_Words_5",
+    "LIN_VIS_Vocals_Script_Lower",
+    "LIN_VIS_Vocals_Script_Upper",
+    "LIN_VIS_Vowel_Final_Relation_1",
+    "LIN_VIS_Vowel_Initial_Relation_2",
+    "MAT_NAT_1_Cells",
+    "MAT_VIS_1_Balloons",
+    "MAT_VIS_1_Sequence",
+};
+
+/// Those that decode a model, as a 3D letter, in the frame that makes it, and whose later boards
+/// are not all made ready ahead either.
+constexpr std::array kDecodeModelsAsTheyMake{
+    "KIN_VIS_Modeling_Clay_1",
+    "LIN_KIN_Kitchen_Words_Diphthongs_1",
+    "LIN_VIS_1_Cards",
+    "LIN_VIS_2_Space",
+    "LIN_VIS_2_Space_Words_K",
+    "LIN_VIS_Apply_Cognates_1",
+    "LIN_VIS_Capture_Final_Syllable_1",
+    "LIN_VIS_Capture_Final_Syllable_2",
+    "LIN_VIS_Consonantal_Groups_Read_Gr",
+    "LIN_VIS_Fluently_Read_Words_1",
+    "LIN_VIS_Found_Words_Qui_1",
+    "LIN_VIS_Grid_Final_Consonantal_1",
+    "LIN_VIS_Grid_Initial_Consonantal_1",
+    "LIN_VIS_Grid_Medial_Consonantal_1",
+    "LIN_VIS_Initial_Consonant_Timer_1",
+    "LIN_VIS_Integration_Syllables_Space_1",
+    "LIN_VIS_Vowel_Sequence_1",
+    "LIN_VIS_Vowel_Sequence_Cards_3",
+    "MAT_VIS_1_Subtraction_Sets",
+    "MAT_VIS_1_Sum_Sets",
+    "MAT_VIS_2_Subtraction_Sets",
+    "MAT_VIS_2_Sum_Sets",
+    "MAT_VIS_3_Subtraction_Sets",
+    "MAT_VIS_3_Sum_Sets",
+    "MAT_VIS_Create_Patterns_Elements_1",
+    "MAT_VIS_Monster_Numbers",
+    "MAT_VIS_Orientation_Before_After_3",
+    "MAT_VIS_Quantify_Compare_Form_1",
+    "MUS_LIN_1_Xylophone",
+    "MUS_VIS_1_Notes_Runner",
+    "NAT_KIN_1_Recycle",
+    "NAT_VIS_1_Ecosystem",
+};
+
+/// Those that are no turn game, or whose later rounds show what they do not deal: what those show
+/// goes to the GPU, or is decoded, as it shows.
+constexpr std::array kSendLaterBoardsAsTheyShow{
+    "KIN_LIN_1_Uppercase",
+    "KIN_LIN_2_Lowercase",
+    "KIN_LIN_Cursive_Letters_Lowercase",
+    "KIN_LIN_Cursive_Letters_Uppercase",
+    "KIN_LIN_Script_Vocals_DXQ_Lower",
+    "KIN_LIN_Script_Vocals_DXQ_Upper",
+    "KIN_MAT_1_Numbers",
+    "KIN_MAT_2_Numbers",
+    "KIN_MAT_2_Shapes",
+    "KIN_VIS_Pattern_Trace_1",
+    "KIN_VIS_Shape_Drawing",
+    "KIN_VIS_Shape_Filling",
+    "K_INTER_My_Pink_Skateboard",
+    "K_INTRA_A_Day_Of_Bad_Mood",
+    "K_MUS_First_Instrument",
+    "K_NAT_Extinction_Dinosaurs",
+    "K_VIS_Trembling_Girl",
+    "LIN_KIN_Discover_Words_Start_Letter_1",
+    "LIN_KIN_Discover_Words_Start_Letter_2",
+    "LIN_KIN_Discover_Words_Start_Letter_3",
+    "LIN_KIN_Discover_Words_Start_Letter_4",
+    "LIN_KIN_Discover_Words_Start_Letter_5",
+    "LIN_KIN_Discover_Words_Start_Letter_6",
+    "LIN_KIN_Discover_Words_Start_Letter_7",
+    "LIN_KIN_Discover_Words_Start_Letter_8",
+    "LIN_KIN_Read_Relation_Words_2",
+    "LIN_KIN_Relation_3D_Figures_1",
+    "LIN_KIN_Vocal_Initial_1",
+    "LIN_KIN_Vocal_Initial_2",
+    "LIN_KIN_Words_Relation_Br_1",
+    "LIN_VIS_1_Alphabet_Spiral",
+    "LIN_VIS_1_Monster_Letters",
+    "LIN_VIS_1_Monster_Letters_2",
+    "LIN_VIS_2D_Cognates_1",
+    "LIN_VIS_2_Space_Words_DR",
+    "LIN_VIS_2_Space_Words_VKT_1",
+    "LIN_VIS_Associate_Cognates_1",
+    "LIN_VIS_Coloring_Consonantal_1",
+    "LIN_VIS_Coloring_Syllables_1",
+    "LIN_VIS_Comprises_Legends_1",
+    "LIN_VIS_Identify_Antonyms_1",
+    "LIN_VIS_Identify_Augmentative_Words_1",
+    "LIN_VIS_Identify_Subject_Predicate",
+    "LIN_VIS_Identify_Words_Homonyms_1",
+    "LIN_VIS_Identify_Words_Start_Capital_Letter_1",
+    "LIN_VIS_Interrog_Phrases_1",
+    "LIN_VIS_Objects_Syllables_1",
+    "LIN_VIS_Objects_Syllables_2",
+    "LIN_VIS_Objects_Syllables_3",
+    "LIN_VIS_Read_Comprehensive_News",
+    "LIN_VIS_Read_Comprehensive_Recipes",
+    "LIN_VIS_Read_TongueTwisters_1",
+    "LIN_VIS_Read_Words_F_1",
+    "LIN_VIS_Recognize_Diphthong_Words",
+    "LIN_VIS_Recognize_Verbs_1",
+    "LIN_VIS_Recognize_Words_1",
+    "LIN_VIS_Recognize_Words_2",
+    "LIN_VIS_Recognize_Words_3",
+    "LIN_VIS_Recognize_Words_6",
+    "LIN_VIS_Recognize_Words_Rhyme_1",
+    "LIN_VIS_Relate_Nouns_Individual_Colectives",
+    "LIN_VIS_Space_Letters_Handwritten_1",
+    "LIN_VIS_Understand_Story_1",
+    "LIN_VIS_Understands_Fable_1",
+    "LIN_VIS_Vocal_Initial_1",
+    "LIN_VIS_Words_Rhyme_1",
+    "MAT_NAT_1_Animals",
+    "MAT_VIS_1_Rings",
+    "MAT_VIS_Addition_Up_To_20",
+    "MAT_VIS_Attributes_Figures_2D_3D_1",
+    "MUS_VIS_Musical_Instruments_1",
+    "NAT_KIN_Recycle_Ocean_1",
+    "NAT_VIS_Firemans_1",
+    "NAT_VIS_Sources_Energy_1",
+    "PK3_GME_RIN",
+    "PK_KIN_First_Olympics",
+    "PK_LIN_First_Day_School",
+    "PK_MAT_Numbers_Cookies",
+    "VIS_KIN_1_Free_Painting",
+    "VIS_KIN_1_Master_Pieces",
+    "VIS_KIN_Master_Pieces_Morvi_1",
+    "VIS_MAT_Color_Mixer_1",
+    "VIS_MAT_Color_Mixer_2",
+    "VIS_NAT_1_Draw",
+    "VIS_NAT_3D_Coloring_1",
+    "VIS_NAT_3D_Coloring_Zeppelin",
+    "VIS_NAT_Stickers_Histories_1",
+    "VIS_NAT_Stickers_Histories_2",
+    "VIS_NAT_Stickers_Histories_3",
+};
+
+bool NotReadyAheadYet(std::string_view slug) {
+  return std::ranges::find(kBeginVoicesAsTheySay, slug) != kBeginVoicesAsTheySay.end() ||
+         std::ranges::find(kDecodeModelsAsTheyMake, slug) != kDecodeModelsAsTheyMake.end() ||
+         std::ranges::find(kSendLaterBoardsAsTheyShow, slug) != kSendLaterBoardsAsTheyShow.end();
+}
+
+using EveryRound = testing::TestWithParam<std::string>;
+
+// Each board is dealt hidden and made ready before it shows, and the level overlay and the
+// results behind the loader: a play to the results pays on the game thread for nothing that it
+// shows or says.
+TEST_P(EveryRound, IsReadyBeforeItShows) {
+  if (NotReadyAheadYet(GetParam())) GTEST_SKIP() << "its later rounds are not made ready ahead yet";
+  const std::string paid = PaidAfterTheLoader(GetParam());
+  EXPECT_EQ(paid, "") << GetParam() << " paid after the loader for:" << paid;
+}
+
+INSTANTIATE_TEST_SUITE_P(Activity, EveryRound, testing::ValuesIn(Slugs()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Activity, FirstFrames, testing::ValuesIn(Slugs()),
                          [](const testing::TestParamInfo<std::string>& info) {

@@ -5,14 +5,19 @@
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/framework/companion/companion_model.h"
 #include "challenges/framework/confetti.h"
 #include "challenges/framework/congratulations.h"
+#include "challenges/framework/continue/ui_continue_challenge.h"
 #include "challenges/framework/radial_level_bar.h"
 #include "challenges/framework/results_view.h"
 #include "content/clips.h"
 #include "core/childrens_controller.h"
 #include "core/coins_controller.h"
 #include "core/texts.h"
+#include "platform/assets/resources.h"
+#include "platform/base/random.h"
+#include "platform/model/model.h"
 #include "shell/brinko_analytics.h"
 #include "shell/brinko_reminder_play_challenge.h"
 #include "shell/scene_flow.h"
@@ -28,8 +33,62 @@ namespace {
 
 constexpr Place kCoinPlace{.x = 1, .y = 1, .w = 22, .h = 22, .dx = -55, .dy = -17};
 constexpr Place kRingPlace{.y = 0.665f, .w = 84, .h = 84};
+constexpr Place kTitlePlace{.y = 0.853f, .w = 164, .h = 29};
+constexpr Place kCompanionPlace{.y = 0.27f, .w = 170, .h = 170};
+
+/// The pictures of the overlay and of the results that only they show.
+constexpr std::array kPicturesAhead{"Images/Challenges/star", "Images/Challenges/coin",
+                                    "Images/Challenges/stopwatch"};
+
+/// What the overlays of the scene that plays show, held from its loader on.
+struct Ahead {
+  Asset<Model> companion;
+  std::vector<Asset<Sprite>> pictures;
+};
+
+Ahead& Held() {
+  static Ahead held;
+  return held;
+}
 
 }  // namespace
+
+Object& ChallengeLevelCompleted::BuildAhead() {
+  Canvas& canvas =
+      Canvas::CreateOverlay("CanvasChallengeLevelCompletedAhead", SortOrder::kLevelOverlay);
+  canvas.object->Add<CanvasGroup>().SetShown(false);
+  AddBackdrop(*canvas.object, Backdrop::Party);
+  Object& view = AddBox(*canvas.object, "LevelView");
+  Celebration::AddRays(view, {.y = kRingPlace.y, .w = 260, .h = 260});
+  {
+    // A few pieces of each, which leave the chances of the run as they were.
+    const Random::Kept chance;
+    Confetti::Throw(view, "Confetti", 2);
+  }
+  Celebration::AddRibbon(view, "Title", Texts::GetTextCompanion("companion_level_completed"),
+                         kTitlePlace);
+  RadialLevelBar::AddTo(view, kRingPlace).ShowShare(50);
+  Ahead& held = Held();
+  held = {.companion = Resources::Load<Model>(kCompanionModel)};
+  for (const char* path : kPicturesAhead) {
+    const Asset<Sprite> picture = Picture(path);
+    if (!picture) continue;
+    AddPicture(view, "Picture", picture, {.w = 22, .h = 22});
+    held.pictures.push_back(picture);
+  }
+  for (const std::string_view icon : {"home", "replay"}) {
+    const Asset<Sprite> picture = Icon(icon);
+    AddPicture(view, "Icon", picture, {.w = 22, .h = 22});
+    held.pictures.push_back(picture);
+  }
+  Companion_In_Canvas::AddView(view, kCompanionPlace, Companion_In_Canvas::Status::LevelCompleted);
+  return *canvas.object;
+}
+
+void ChallengeLevelCompleted::LetGoOfAhead() {
+  Held() = {};
+  UIContinueChallenge::Shared().proposed = false;
+}
 
 ChallengeLevelCompleted& ChallengeLevelCompleted::Create(int level) {
   Canvas& canvas = Canvas::CreateOverlay("CanvasChallengeLevelCompleted", SortOrder::kLevelOverlay);
@@ -47,6 +106,8 @@ void ChallengeLevelCompleted::Start() {
   BrinkoReminderPlayChallenge::Shared().reminderPlayChallengeStop = true;
   Run(MoveOn());
   BuildLevelView();
+  if (IsLastLevel() && UIContinueChallenge::DisplayModuleChallenge())
+    UIContinueChallenge::Propose();
   if (ChallengeController::Instance().challengeInitiated &&
       ChildrensController::HasChildPlaying()) {
     CoinsController::Instance().AddCoinsByChallenge(level, Challenge::complexity);
@@ -71,14 +132,13 @@ void ChallengeLevelCompleted::BuildLevelView() {
 
   const Text title = IsLastLevel() ? Texts::GetTextUI("ui_challenge_completed")
                                    : Texts::GetTextCompanion("companion_level_completed");
-  Celebration::PopIn(
-      Celebration::AddRibbon(*levelView, "Title", title, {.y = 0.853f, .w = 164, .h = 29}), 0.15f);
+  Celebration::PopIn(Celebration::AddRibbon(*levelView, "Title", title, kTitlePlace), 0.15f);
 
   RadialLevelBar& bar = RadialLevelBar::AddTo(*levelView, kRingPlace);
   bar.SetValuesByLevel(level);
   Celebration::PopIn(*bar.object);
 
-  Run(Congratulate(Companion_In_Canvas::AddView(*levelView, {.y = 0.27f, .w = 170, .h = 170},
+  Run(Congratulate(Companion_In_Canvas::AddView(*levelView, kCompanionPlace,
                                                 Companion_In_Canvas::Status::LevelCompleted)));
 }
 

@@ -16,6 +16,12 @@ class ChallengeLevelCompleted final : public Component {
   /// A canvas that covers the scene. `level` counts the completed levels.
   static ChallengeLevelCompleted& Create(int level);
 
+  /// Its look, hidden and idle, with the companion and the results' pictures: what an activity's
+  /// scene builds behind the loader so that it is drawn aside with the first board, and then lets
+  /// go of. What it shows is held until `LetGoOfAhead`, for the overlays that come.
+  static Object& BuildAhead();
+  static void LetGoOfAhead();
+
   bool fromScene = false;
 
   void Start() override;

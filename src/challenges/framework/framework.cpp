@@ -3,10 +3,13 @@
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_level_completed.h"
+#include "challenges/framework/congratulations.h"
 #include "challenges/framework/explanation/challenge_explanation.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/widgets/cameras/touch_cameras.h"
 #include "content/ab_manager.h"
+#include "core/language.h"
+#include "platform/assets/bundle.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/ahead.h"
 #include "platform/scene/find.h"
@@ -19,6 +22,34 @@
 namespace brinko {
 namespace {
 
+/// What an activity may say in its turns: its instructions and the companion's praise, or else the
+/// rest of its own spoken lines in the language that it plays in, the words' among them.
+std::vector<Asset<AudioClip>> VoicesOfTheTurns(bool instructions) {
+  std::vector<Asset<AudioClip>> voices;
+  const std::string language = fmt::format("/{}/", Language::Code());
+  const std::string instructionsFolder = language + "Sounds/Instructions/";
+  const auto inAnother = [&](std::string_view path) {
+    if (path.find(language) != std::string_view::npos) return false;
+    for (const LANGUAGE other : {LANGUAGE::EN, LANGUAGE::ES, LANGUAGE::PT}) {
+      if (path.find(fmt::format("/{}/", NameOf(other))) != std::string_view::npos) return true;
+    }
+    return false;
+  };
+  for (const Asset<Bundle>& bundle : ABManager::Instance().Bundles()) {
+    for (const AssetEntry& entry : bundle->Entries()) {
+      const bool instruction = entry.Path().find(instructionsFolder) != std::string::npos;
+      const bool line = entry.Kind() == AssetKind::Speech && !inAnother(entry.Path());
+      if (instructions ? !instruction : instruction || !line) continue;
+      if (Asset<AudioClip> clip = entry.Load<AudioClip>()) voices.push_back(std::move(clip));
+    }
+  }
+  if (!instructions) return voices;
+  for (const std::string_view id : Congratulations::soundsCongratulations)
+    voices.push_back(Congratulations::GetAudioClipCongratulation(id));
+  voices.push_back(Congratulations::GetAudioClipTryAgain());
+  return voices;
+}
+
 /// An activity's first board is made ready in the frame that builds its scene: what deals ahead
 /// does so, hidden, and then all that the scene shows, hidden or not, goes to the GPU at once.
 /// Other scenes deal ahead too, and send what they show when they first draw it.
@@ -27,17 +58,28 @@ void ReadyTheFirstBoard() {
   for (Object* root : RootObjects())
     std::ranges::copy(root->Subtree(Search::Active), std::back_inserter(objects));
   const bool board = Ahead::ForBoardsNow();
+  // Held while the scene lasts.
+  static std::vector<Asset<AudioClip>> voices;
+  voices.clear();
+  ChallengeLevelCompleted::LetGoOfAhead();
+  Object* overlay = nullptr;
   {
     // The voices that the board asks for as it is dealt are made now, before its first frames.
-    std::optional<VoicesMadeAhead> voices;
+    std::optional<VoicesMadeAhead> madeAhead;
     if (board) {
-      voices.emplace();
-      // The banner, which every board may show, is there from the start.
+      madeAhead.emplace();
+      // The banner, which every board may show, is there from the start, and so are the level
+      // overlay's looks, drawn aside with the board, and the instructions and praise.
       UICompanionMessage::Instance();
+      voices = VoicesOfTheTurns(true);
     }
     for (Object* object : objects)
-      object->SendToLive(&ReadyAhead::MakeReady);
+      object->SendToLive(&ReadyAhead::MakeReadyOnce);
+    // After the scene's own, which find the scene as it was built.
+    if (board) overlay = &ChallengeLevelCompleted::BuildAhead();
   }
+  // The rest are begun now, and made on the speech thread while the first board plays.
+  if (board) std::ranges::move(VoicesOfTheTurns(false), std::back_inserter(voices));
   // Other scenes send what they show when they first draw it, and need no page of glyphs ahead.
   if (!board) {
     GlyphAtlas::Shared().LetGoOfSpare();
@@ -57,6 +99,9 @@ void ReadyTheFirstBoard() {
     }
   }
   Ahead::MakeReadyNow();
+  // Gone at the end of the frame, and not drawn in it.
+  overlay->SetActive(false);
+  overlay->Destroy();
   // The texts drawn aside, as a board's big letters, may fill pages: the room for those of its
   // first frames is made once they are on them.
   GlyphAtlas::Shared().MakeRoom();
@@ -64,6 +109,20 @@ void ReadyTheFirstBoard() {
 }
 
 }  // namespace
+
+void SendTheDealtBoard() {
+  for (Object* root : RootObjects()) {
+    for (const Ref<Image>& image : root->GetAllInChildren<Image>(Search::All)) {
+      if (image->sprite) Ahead::SendIfNew(image->sprite->texture);
+      Ahead::SendIfNew(image->texture);
+    }
+    Ahead::SendWhatIsNew(*root);
+  }
+}
+
+bool BoardIsReady() {
+  return !Ahead::Sending();
+}
 
 void RegisterChallengeFramework() {
   [[maybe_unused]] static const bool connected = [] {

@@ -51,6 +51,11 @@ void RadialLevelBar::SetValuesByLevel(int level) {
   Draw();
 }
 
+void RadialLevelBar::ShowShare(float percent) {
+  currentAmount = targetAmount = percent;
+  Draw();
+}
+
 void RadialLevelBar::Update() {
   if (currentAmount >= targetAmount) return;
   currentAmount = MoveTowards(currentAmount, targetAmount, speed * Time::Delta());

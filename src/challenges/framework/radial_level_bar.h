@@ -18,6 +18,8 @@ class RadialLevelBar final : public Component {
 
   /// Runs from the level before.
   void SetValuesByLevel(int level);
+  /// Stands at that percent, as the overlay's look made ready ahead shows it.
+  void ShowShare(float percent);
 
   void Update() override;
 

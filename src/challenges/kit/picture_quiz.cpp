@@ -27,8 +27,6 @@ void PictureQuiz::Deal() {
   cards->Deal(
       current.choices, [this](const std::string& choice) { return IconOf(choice); },
       [this](const std::string& choice) { return choice == current.answer; });
-  if (!introduced) WillSay(introId);
-  WillSay(current.instruction);
 }
 
 Task PictureQuiz::Ask() {

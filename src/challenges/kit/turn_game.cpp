@@ -3,6 +3,7 @@
 #include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
+#include "challenges/framework/framework.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/dealer.h"
@@ -43,18 +44,15 @@ Clip Effect(std::string_view path) {
 
 void TurnGame::MakeReady() {
   SetUp();
-  saying.clear();
   Deal();
   dealtAhead = true;
 }
 
 void TurnGame::Start() {
-  if (!setUp) SetUp();
   StartGame(firstDelay);
 }
 
 void TurnGame::SetUp() {
-  setUp = true;
   complexity = Complexity::Moderate;
   vfs = PictureLookup();
   soundsVfs = SoundLookup();
@@ -96,8 +94,10 @@ Task TurnGame::Turn(float delay) {
       co_await CelebrateLevel(wasLast);
       if (wasLast) co_return;
     }
-    saying.clear();
     Deal();
+    // The board shows once what it holds is on the GPU, over as many frames as that takes.
+    SendTheDealtBoard();
+    co_await Until(BoardIsReady);
   }
   ChallengeSession::ShowUICanvas();
   co_await Ask();
@@ -153,12 +153,6 @@ void TurnGame::ShowBoard(float fadeSeconds) {
 
 float TurnGame::Instruct(std::string_view id, bool hideWhenDone) {
   return Banner().ShowMessageByID(id, soundsVfs, hideWhenDone);
-}
-
-void TurnGame::WillSay(std::string_view id) {
-  Clip clip = soundsVfs.Get<AudioClip>(id);
-  if (!clip) clip = soundsVfs.Get<AudioClip>(fmt::format("Instructions/{}", id));
-  if (clip) saying.push_back(std::move(clip));
 }
 
 void TurnGame::Record(std::string_view question, bool correct, UniqueCard card) {

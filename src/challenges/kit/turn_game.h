@@ -20,12 +20,12 @@ namespace brinko::kit {
 using Clip = Asset<AudioClip>;
 
 /// The turn loop that most games share. A turn waits, clears the board, celebrates a level that has
-/// been won, and lets the game deal its next board and ask its question. The first board is dealt
-/// in the frame that builds the scene, hidden, so that all it shows and says is made ready before
-/// its first frame. What the game then does with an answer is its own: the steps below are small so
-/// that it can take, leave and order them.
+/// been won, and lets the game deal its next board and ask its question. Each board is dealt
+/// hidden and shows once what it holds is on the GPU: the first in the frame that builds the scene,
+/// behind the loader, where the activity's voices are made as well. What the game then does with an
+/// answer is its own: the steps below are small so that it can take, leave and order them.
 ///
-///     void Deal() override { ...; WillSay("id"); }
+///     void Deal() override { ...; kit::SetPicture(*card, Picture(word)); }
 ///     Task Ask() override { ShowBoard(); co_await Seconds(Instruct("id")); Unlock(); }
 ///     void OnRight() { Lock(); Record(word, true, card); Win(PlayRight({Sound(word)}) + 1); }
 ///     void OnWrong() { Record(word, false, card); PlayWrong(); }
@@ -80,8 +80,6 @@ class TurnGame : public Challenge, public ReadyAhead {
   void ShowBoard(float fadeSeconds = 0);
   /// Shows and speaks an activity text, and gives the seconds that takes.
   float Instruct(std::string_view id, bool hideWhenDone = false);
-  /// For `Deal`: the board will say that text with `Instruct`, whose voice is made meanwhile.
-  void WillSay(std::string_view id);
 
   /// As `kit::Record`: no card records nothing.
   static void Record(std::string_view question, bool correct, UniqueCard card);
@@ -116,10 +114,8 @@ class TurnGame : public Challenge, public ReadyAhead {
   void SetUpBar();
 
   TaskHandle turn;
-  bool setUp = false;
   /// The first board, dealt behind the loader, waits for its turn.
   bool dealtAhead = false;
-  std::vector<Clip> saying;
   Ref<Object> hand;
   bool handHint = true;
 };

@@ -56,7 +56,9 @@ Asset<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
 Asset<AudioClip> AudioClip::FromSpeech(std::string name, SpokenLine line) {
   if (line.sampleCount <= 0)
     return Deferred(std::move(name), [line = std::move(line)] { return Synthesize(line); });
-  // Its length is known, so it is made on the speech thread while the game goes on.
+  // Its length is known, so it is made on the speech thread while the game goes on; but it joins
+  // the mix only once made, so a board begins the lines that it says before it shows.
+  GameThread::Count(GameThread::Cost::Voice, "voice " + name);
   const int rate = line.rate;
   const int sampleCount = line.sampleCount;
   std::shared_ptr<SpeechAhead> ahead = SynthesizeAhead(std::move(line));

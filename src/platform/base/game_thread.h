@@ -19,6 +19,8 @@ enum class Cost {
   FirstUpload,
   /// A GL program built.
   ProgramBuild,
+  /// A spoken line begun: its voice is made on the speech thread and joins the mix late.
+  Voice,
 };
 
 /// Counts one, when the calling thread runs the frames, with the name of what it was paid for.
@@ -28,11 +30,22 @@ struct Costs {
   int decodes = 0;
   int firstUploads = 0;
   int programBuilds = 0;
+  int voices = 0;
 };
 /// All counted since the process started.
 Costs Total();
-/// What was counted since the last call, by name, as "decoded Picture" or "built program"; the
-/// first few only.
+
+/// While one lasts, what the game thread pays for is paid ahead of the frame that needs it, for a
+/// board that is still hidden: it is not counted.
+class PayingAhead final {
+ public:
+  PayingAhead();
+  ~PayingAhead();
+  PayingAhead(const PayingAhead&) = delete;
+  PayingAhead& operator=(const PayingAhead&) = delete;
+};
+/// What was counted since the last call, by name, as "decoded Picture", "built program" or "began
+/// voice x"; the first few only.
 std::vector<std::string> TakeNames();
 
 }  // namespace brinko::GameThread

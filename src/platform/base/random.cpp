@@ -28,6 +28,16 @@ void Seed(uint64_t seed) {
   Engine().seed(seed);
 }
 
+struct Kept::State {
+  std::mt19937_64 engine;
+};
+
+Kept::Kept() : state(std::make_unique<State>(State{Engine()})) {}
+
+Kept::~Kept() {
+  Engine() = state->engine;
+}
+
 int Range(int bottom, int top) {
   if (top <= bottom) return bottom;
   const auto span = static_cast<uint64_t>(int64_t{top} - bottom);

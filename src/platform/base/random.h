@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "platform/base/errors.h"
@@ -11,6 +12,20 @@
 namespace brinko::Random {
 
 void Seed(uint64_t seed);
+
+/// What is drawn while one lasts is drawn again after it: for a look ahead that must leave the run
+/// as it would have been.
+class Kept final {
+ public:
+  Kept();
+  ~Kept();
+  Kept(const Kept&) = delete;
+  Kept& operator=(const Kept&) = delete;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
 
 /// Excludes `top`; gives `bottom` when the range is empty.
 int Range(int bottom, int top);

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "platform/base/game_thread.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl/device.h"
 #include "platform/render/gl/mesh_painter.h"
@@ -27,8 +28,6 @@ struct Asked {
   /// The scene may let go of it before it is sent.
   std::weak_ptr<Texture> texture;
   Use use = Use::Picture;
-
-  bool IsObject() const { return texture.expired() && object; }
 };
 
 struct Queue {
@@ -73,32 +72,26 @@ void SendObject(Object& object) {
   }
 }
 
-/// Sends, at the end of each frame, a little of what was asked for: objects in order, and the
-/// pictures among them once decoded, so that a frame's own are drawn already and the rest of a
-/// round's go ahead of it.
+/// Sends, at the end of each frame, a little of what was asked for, in the order asked: a picture
+/// that a worker has not decoded yet is waited for, so that how many frames a board takes to make
+/// ready does not hang on how busy the machine is. It is paid ahead of the frames that show it.
 class Pump final : public Service {
  public:
   void EndFrame() override {
     std::deque<Asked>& asked = TheQueue().asked;
     std::erase_if(asked, [](const Asked& each) { return each.texture.expired() && !each.object; });
     if (asked.empty() || !HasContext()) return;
+    const GameThread::PayingAhead ahead;
     const gl::Device& device = gl::Device::Get();
-    for (int cost = 0; cost < kCostAFrame;) {
-      const auto next = std::ranges::find_if(asked, [](const Asked& each) {
-        if (each.IsObject()) return true;
-        const Asset<Texture> texture = each.texture.lock();
-        if (!texture) return false;
-        texture->DecodeAhead(true);
-        return texture->Ready(true);
-      });
-      if (next == asked.end()) return;
-      const Asked taken = *next;
-      asked.erase(next);
+    for (int cost = 0; cost < kCostAFrame && !asked.empty();) {
+      const Asked taken = asked.front();
+      asked.pop_front();
       if (const Asset<Texture> texture = taken.texture.lock()) {
         SendPicture(*texture, taken.use);
         cost += kCostOfAPicture;
         continue;
       }
+      if (!taken.object) continue;
       const size_t programs = device.ProgramsMade();
       SendObject(*taken.object);
       ++cost;
@@ -107,6 +100,23 @@ class Pump final : public Service {
     }
   }
 };
+
+bool OnTheGpu(const Texture& texture) {
+  return texture.GetFormat() == Texture::Format::RenderTarget ||
+         gl::TextureStore::UpToDate(texture, gl::Alpha::Premultiplied) ||
+         gl::TextureStore::UpToDate(texture, gl::Alpha::Straight);
+}
+
+/// Whether drawing the renderer would send its mesh or one of its pictures for the first time.
+bool IsNew(const MeshRenderer& renderer) {
+  if (!renderer.mesh) return false;
+  if (!gl::MeshStore::Holds(*renderer.mesh)) return true;
+  for (int index = 0; index < renderer.MaterialCount(); ++index) {
+    const Asset<Material>& material = renderer.SharedMaterial(index);
+    if (material && material->texture && !OnTheGpu(*material->texture)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -133,6 +143,29 @@ void Send(Asset<Texture> texture, Use use) {
   texture->DecodeAhead(true);
   TheQueue().asked.push_back({.texture = texture.Shared(), .use = use});
   if (World::Exists()) World::Get<Pump>();
+}
+
+void SendIfNew(const Asset<Texture>& texture) {
+  if (!texture || OnTheGpu(*texture)) return;
+  const bool asked = std::ranges::any_of(
+      TheQueue().asked, [&](const Asked& each) { return each.texture.lock() == texture.Shared(); });
+  if (!asked) Send(texture);
+}
+
+void SendWhatIsNew(Object& object) {
+  if (!TheQueue().forBoards || !HasContext()) return;
+  for (const Ref<SpriteRenderer>& renderer : object.GetAllInChildren<SpriteRenderer>(Search::All)) {
+    if (renderer->sprite) SendIfNew(renderer->sprite->texture);
+  }
+  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
+    if (IsNew(*renderer)) Send(*renderer->object);
+  }
+}
+
+bool Sending() {
+  std::erase_if(TheQueue().asked,
+                [](const Asked& each) { return each.texture.expired() && !each.object; });
+  return !TheQueue().asked.empty() && HasContext();
 }
 
 bool SendNow() {

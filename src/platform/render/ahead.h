@@ -31,6 +31,14 @@ bool ForBoardsNow();
 void Send(Object& object);
 void Send(Asset<Texture> texture, Use use = Use::Picture);
 
+/// For a board dealt hidden, in the same queue: a picture that the GPU does not hold yet, and the
+/// meshes and sprites of an object and its children, shown or not, that it does not hold yet.
+void SendIfNew(const Asset<Texture>& texture);
+void SendWhatIsNew(Object& object);
+/// Whether something asked for is still to be sent: a board that waits until it is not shows
+/// nothing that its first frames pay for.
+bool Sending();
+
 /// Sends at once all that was asked for, and draws all that the scene holds aside, what is hidden
 /// too, so that its pictures, meshes, glyphs and programs are ready for its first frames. Called
 /// in the frame that builds an activity's scene, once its first board is dealt, and by tests.

@@ -991,6 +991,7 @@ Stats LastStats() {
   stats.decodes = now.decodes - atStart.decodes;
   stats.firstUploads = now.firstUploads - atStart.firstUploads;
   stats.programBuilds = now.programBuilds - atStart.programBuilds;
+  stats.voices = now.voices - atStart.voices;
   return stats;
 }
 

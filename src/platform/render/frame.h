@@ -104,11 +104,12 @@ struct Stats {
   int viewsShownAgain = 0;
   /// What the game thread paid for in the frame, up to now and its change of scene included, which
   /// a board should have made ready ahead of it: pictures, models and sounds that it decoded or
-  /// waited for, pictures and meshes that it sent to the GPU for the first time, and GL programs
-  /// that it built.
+  /// waited for, pictures and meshes that it sent to the GPU for the first time, GL programs that
+  /// it built, and spoken lines that it began.
   int decodes = 0;
   int firstUploads = 0;
   int programBuilds = 0;
+  int voices = 0;
   /// GL targets that the frame's drawing made: each is memory that software GL gives and fills,
   /// and one that keeps a picture is drawn whole when it is made.
   int targetsMade = 0;

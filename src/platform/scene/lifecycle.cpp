@@ -1,5 +1,6 @@
 #include "platform/scene/lifecycle.h"
 
+#include "platform/scene/ready_ahead.h"
 #include "platform/scene/scheduler.h"
 
 namespace brinko {
@@ -93,6 +94,10 @@ void Lifecycle::RunStarts() {
       if (!component || !component->life->live || component->life->started) continue;
       component->life->started = true;
       JoinCallLists(*component);
+      Component& started = *component;
+      if (auto* ready = dynamic_cast<ReadyAhead*>(&started)) {
+        Guarded(typeid(started), [&] { ready->MakeReadyOnce(); });
+      }
       CallHook(*component, &Component::Start);
     }
   }

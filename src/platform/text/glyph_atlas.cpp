@@ -114,6 +114,12 @@ void GlyphAtlas::StartPage() {
   }
   pages.push_back({spare ? std::exchange(spare, {}) : NewPage(), scene});
   shelf = {0, 0, kPageSide, 0};
+  // While a board shows, the page after this one is made ready ahead, so that the texts of a later
+  // round never start one in a frame that draws them.
+  if (Ahead::ForBoardsNow()) {
+    spare = NewPage();
+    Ahead::Send(spare);
+  }
 }
 
 Asset<Texture> GlyphAtlas::NewPage() {

@@ -3,6 +3,7 @@
 #include "platform/scene/event.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "tests/support/expected_errors.h"
@@ -169,6 +170,31 @@ TEST_F(Lifetimes, AnErrorInOneComponentLeavesTheOthersRunning) {
   world.StepFrames(2);
   EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("Faulty"), HasSubstr("absent")));
   EXPECT_EQ(std::ranges::count(calls, "unset update"), 2);
+}
+
+class Board final : public Component, public ReadyAhead {
+ public:
+  std::string label = "board";
+
+ private:
+  void MakeReady() override { calls.push_back(label + " ready"); }
+  void Start() override { calls.push_back(label + " start"); }
+};
+
+// What the frame that builds a scene makes ready is not made again, and what comes later, copies
+// too, is made ready before its first-frame call: a game's `Start` finds its first board dealt.
+TEST_F(Lifetimes, ABoardIsMadeReadyOnceAndBeforeItStarts) {
+  Board& built = Object::Create("built").Add<Board>();
+  built.label = "built";
+  built.MakeReadyOnce();
+  Board& later = Object::Create("later").Add<Board>();
+  later.label = "later";
+  world.StepFrames(2);
+  EXPECT_THAT(TakeCalls(), ElementsAre("built ready", "built start", "later ready", "later start"));
+
+  later.object->Copy();
+  world.StepFrames(2);
+  EXPECT_THAT(TakeCalls(), ElementsAre("later ready", "later start"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/app_modes.h"
 #include "core/setting_keys.h"
 #include "core/texts.h"
+#include "platform/render/ahead.h"
 #include "platform/scene/time.h"
 #include "platform/storage/settings.h"
 #include "theme/press_effect.h"
@@ -44,22 +45,35 @@ UIContinueChallenge& UIContinueChallenge::AddTo(Object& parent) {
   return module;
 }
 
-bool UIContinueChallenge::ReviewPeformance() {
+void UIContinueChallenge::Propose() {
   const ChallengeController& controller = ChallengeController::Instance();
   const int right = Answers::Instance().moduleSuccess;
   const int all = right + Answers::Instance().moduleAttempt;
-  reforce = right * 100 < all * kPercentageToMoveOn;
+  State& state = Shared();
+  state.reforce = right * 100 < all * kPercentageToMoveOn;
+  state.activityInfoSelected =
+      state.reforce ? controller.currentAccessInfo
+                    : NextActivity::Choose(AccessInfo::Instance(), controller.challengePlayed,
+                                           controller.challengeIntelligence);
+  state.proposed = true;
+  state.icon =
+      state.activityInfoSelected
+          ? theme::Picture("Images/Logos Activities/" + state.activityInfoSelected->imgActivity)
+          : nullptr;
+  if (state.icon) Ahead::Send(state.icon->texture);
+}
 
-  std::optional<ActivityInfo>& proposal = Shared().activityInfoSelected;
-  proposal = reforce ? controller.currentAccessInfo
-                     : NextActivity::Choose(AccessInfo::Instance(), controller.challengePlayed,
-                                            controller.challengeIntelligence);
-  if (proposal) {
-    Process(*proposal);
+bool UIContinueChallenge::ReviewPeformance() {
+  State& state = Shared();
+  if (!state.proposed) Propose();
+  state.proposed = false;
+  reforce = state.reforce;
+  if (state.activityInfoSelected) {
+    Process(*state.activityInfoSelected);
   } else {
     object->SetActive(false);
   }
-  return proposal.has_value();
+  return state.activityInfoSelected.has_value();
 }
 
 void UIContinueChallenge::Process(const ActivityInfo& activity) {

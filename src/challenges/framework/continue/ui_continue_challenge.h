@@ -18,6 +18,10 @@ class UIContinueChallenge final : public Component {
   struct State final : Service {
     /// The last proposal, which closing towards the next activity opens.
     std::optional<ActivityInfo> activityInfoSelected;
+    /// Chosen ahead, at the last level's overlay, for the results that follow it.
+    bool proposed = false;
+    bool reforce = false;
+    Asset<Sprite> icon;
   };
   static State& Shared() { return World::Get<State>(); }
 
@@ -26,8 +30,12 @@ class UIContinueChallenge final : public Component {
   /// The object "ContinueModule", which fills its parent: about 150 by 56 design units.
   static UIContinueChallenge& AddTo(Object& parent);
 
-  /// Proposes the same challenge when under 55 percent of the answers were right, or else another
-  /// activity. With nothing to propose, it deactivates its object and gives false.
+  /// Chooses the proposal of the results to come, once the last answer is in, and sends its icon
+  /// ahead: the same challenge when under 55 percent of the answers were right, or else another
+  /// activity.
+  static void Propose();
+  /// Shows the proposal, chosen now if it was not yet. With nothing to propose, it deactivates its
+  /// object and gives false.
   bool ReviewPeformance();
   /// Starts the bar, if the object is active. Until then a touch does nothing.
   void RunTime();

@@ -85,8 +85,6 @@ void TwoPictureGame::NewGame(Turn next) {
   wordContainer->SetActive(false);
   progressBar->SetProgressImmediate(0);
   progressBar->object->SetActive(false);
-  WillSay("i0_select_color");
-  WillSay("i2_paint_object");
 }
 
 Task TwoPictureGame::Ask() {

@@ -1,6 +1,7 @@
 #include "challenges/templates/capture/canvas_elements.h"
 
 #include "challenges/widgets/sound/sound_effects.h"
+#include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
 
@@ -32,9 +33,17 @@ void CanvasElements::SetTargetState(TargetState state) {
   sight->object->SetLocalRotation(kNoRotation);
 }
 
+void CanvasElements::MakeReady() {
+  right = theme::Picture("Images/Capture/right");
+  wrong = theme::Picture("Images/Capture/wrong");
+  for (const Asset<Sprite>& verdict : {right, wrong}) {
+    if (verdict) Ahead::Send(verdict->texture);
+  }
+}
+
 void CanvasElements::ShowMark(Object& bubble, bool correct) {
   currentCheckmarkTarget = bubble;
-  mark->sprite = theme::Picture(correct ? "Images/Capture/right" : "Images/Capture/wrong");
+  mark->sprite = correct ? right : wrong;
 }
 
 void CanvasElements::HideMark() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/templates/parts/interactive_element.h"
+#include "platform/scene/ready_ahead.h"
 #include "theme/theme.h"
 
 namespace brinko::capture {
@@ -9,7 +10,7 @@ enum class TargetState { Nothing, Thinking, Right, Wrong };
 
 /// What lies over the view: the sign that tells what to look for, the sight, and the verdict on a
 /// bubble.
-class CanvasElements final : public Component {
+class CanvasElements final : public Component, public ReadyAhead {
  public:
   Ref<InteractiveElement> syllableTouch;
   Ref<Label> text;
@@ -28,6 +29,11 @@ class CanvasElements final : public Component {
   void LateUpdate() override;
 
  private:
+  /// The verdicts, sent with the first board.
+  void MakeReady() override;
+
+  Asset<Sprite> right;
+  Asset<Sprite> wrong;
   Ref<Object> currentCheckmarkTarget;
   TargetState status = TargetState::Nothing;
 };

@@ -8,12 +8,7 @@
 
 namespace brinko {
 
-void DynamicChallenge::Start() {
-  if (!dealt) MakeReady();
-}
-
 void DynamicChallenge::MakeReady() {
-  dealt = true;
   complexity = Complexity::Moderate;
   VFS vfs = kit::PictureLookup();
   vfs.AddLocation(fmt::format("Sounds/{}/Templates/", Language::Code()));

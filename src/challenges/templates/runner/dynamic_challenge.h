@@ -23,7 +23,6 @@ class DynamicChallenge final : public Challenge, public ReadyAhead {
 
   /// Deals the first template's board, in the frame that builds the scene.
   void MakeReady() override;
-  void Start() override;
 
  private:
   void NewDynamic();
@@ -36,7 +35,6 @@ class DynamicChallenge final : public Challenge, public ReadyAhead {
   Ref<ChallengeDynamic> currentDynamic;
   int addedBars = 0;
   int currentLevel = 0;
-  bool dealt = false;
 };
 
 }  // namespace brinko

@@ -183,7 +183,6 @@ void Game::Deal() {
     s3_textInput->SetText({});
     Phase3_OnValueChangedTextDesc({});
   }
-  WillSay(kInstructions[currentLevel]);
 }
 
 Task Game::Ask() {

@@ -99,7 +99,6 @@ void Game::Deal() {
   cards->object->Get<CanvasGroup>()->alpha = 0;
   kit::SetText(*article, Text(CurrentSet().name));
   lastCard = nullptr;
-  if (boardInLevel == 0) WillSay(kInstruction);
 }
 
 Task Game::Ask() {

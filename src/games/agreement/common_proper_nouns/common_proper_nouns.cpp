@@ -86,7 +86,6 @@ void Game::Deal() {
   mistakes = 0;
   SelectMode(kNoKind);
   selector->SetText(CurrentPattern().text);
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -189,8 +189,6 @@ void Game::Deal() {
     uiInput->SetText({});
     uiInput->interactable = true;
   }
-  if (firstTime) WillSay(kGreeting);
-  WillSay(kInstructions[currentLevel]);
 }
 
 Task Game::Ask() {

@@ -143,7 +143,6 @@ void Game::Deal() {
     for (const Ref<Object>& bucket : buckets) {
       kit::SetPicture(*bucket, Picture("textures/bucket_" + bucket->name));
     }
-    WillSay(kSortInstruction);
     return;
   }
   int right = 0;
@@ -162,7 +161,6 @@ void Game::Deal() {
     });
     if (right + wrong == 2 * kPhrasesRightPerTurn) break;
   }
-  WillSay(kPhraseInstruction);
 }
 
 Task Game::Ask() {

@@ -210,8 +210,6 @@ void Game::Deal() {
     placed.assign(currentPhrase.sequence.size(), "");
     buttonConfirm->Get<Button>()->interactable = false;
   }
-  if (!onceInstruction) WillSay(kGeneral);
-  WillSay(kInstructions[currentLevel]);
 }
 
 Task Game::Ask() {

@@ -151,7 +151,6 @@ void Game::Deal() {
     const Vec2 size = theme::Units(kCell);
     pill.Get<BoxCollider2D>()->size = Vec2(size.x * variant->catchWidth, size.y * 0.8f);
   }
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

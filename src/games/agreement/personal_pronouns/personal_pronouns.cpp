@@ -86,7 +86,6 @@ void Game::Prepare() {
 void Game::Deal() {
   textIndex = 0;
   NewText();
-  WillSay(Paragraphs()[currentLevel].instruction);
 }
 
 Task Game::Ask() {

@@ -148,8 +148,6 @@ void Game::Deal() {
       kit::SetText(button, Texts::GetTextNameCharacter(option.id).Capitalized());
     }
   }
-  if (!greeted) WillSay(kGreeting);
-  WillSay(kInstructions[currentLevel]);
 }
 
 Task Game::Ask() {

@@ -133,7 +133,6 @@ void Game::Deal() {
       bucket->SetAsLastSibling();
       kit::SetPicture(*bucket, Picture("textures/bucket_" + bucket->name));
     }
-    WillSay(kSortInstruction);
     return;
   }
   currentPhrase = phrases.Take(LevelNumber());
@@ -143,7 +142,6 @@ void Game::Deal() {
   for (const Form& option : currentPhrase.options) {
     kit::SetText(phrasePills->Deal(option.id), kit::WordText(option.id));
   }
-  WillSay(kPhraseInstruction);
 }
 
 Task Game::Ask() {

@@ -187,8 +187,6 @@ void Game::Deal() {
       uiInput->SetText({});
     }
   }
-  if (firstInstructionOnly) WillSay(kIntro);
-  WillSay(fmt::format("companion_lvrspp_{}", currentLevel));
 }
 
 Task Game::Ask() {

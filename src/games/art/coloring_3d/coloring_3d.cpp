@@ -285,7 +285,6 @@ void Game::PutItemInRow(int index, Object& row, float x, Vec2 cardSize) {
 }
 
 void Game::MakeReady() {
-  if (std::exchange(ready, true)) return;
   complexity = Complexity::Moderate;
   vfs = VFS::InBundles({"/" + Language::Code() + "/", "/"});
   PrepareInstructions();
@@ -293,7 +292,6 @@ void Game::MakeReady() {
 }
 
 void Game::Start() {
-  MakeReady();
   PlayChooseTemplate();
   nView = 0;
   BrinkoARController::Shared().arInChallenge = true;

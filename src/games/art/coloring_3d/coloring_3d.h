@@ -132,7 +132,6 @@ class Challenge_VIS_NAT_3D_Coloring_1 final : public Challenge, public ReadyAhea
   static float CardX(int column, int count, int index, float width, float cardWidth, float gap);
 
  private:
-  bool ready = false;
 };
 
 /// The six sheets, in the order of the grid.

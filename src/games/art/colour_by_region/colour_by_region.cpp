@@ -80,7 +80,6 @@ std::string Game::QuestionOf(std::string_view paletteName) {
 }
 
 void Game::MakeReady() {
-  if (std::exchange(ready, true)) return;
   petMode = !AppModes::IsNormalMode() && !MainSceneLink::ViewActivityON();
   if (petMode || levels.empty()) return;
   // The order of the first level is dealt now, so that its first picture is made ready with the
@@ -102,7 +101,6 @@ void Game::MakeReady() {
 }
 
 void Game::Start() {
-  MakeReady();
   soundsVfs = VFS::InBundles({fmt::format("/{}/Sounds/Instructions/", Language::Code())});
   complexity = Complexity::Moderate;
   ChallengeSession::PlayTimer();

@@ -108,7 +108,6 @@ class Challenge_VIS_NAT_1_Draw final : public Challenge, public ReadyAhead {
   Task DisplayViewLevelCompleted();
 
   bool petMode = false;
-  bool ready = false;
   bool dealtAhead = false;
   /// The first picture's, held until it shows.
   std::vector<Asset<Texture>> ahead;

@@ -201,7 +201,6 @@ void Game::ResetOptionGrid() {
 // The game
 
 void Game::MakeReady() {
-  if (std::exchange(ready, true)) return;
   const std::string language = Language::Code();
   vfs = VFS::InBundles({fmt::format("/{}/", language), "/"});
   soundsVfs = VFS::InBundles({fmt::format("/{}/Sounds/", language), fmt::format("/{}/", language)});
@@ -215,7 +214,6 @@ void Game::MakeReady() {
 }
 
 void Game::Start() {
-  MakeReady();
   complexity = Complexity::Moderate;
   PlayChooseTemplate();
   sounds = AddAudioSources(*object, 1);

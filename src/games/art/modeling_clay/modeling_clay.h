@@ -319,7 +319,6 @@ class Challenge_KIN_VIS_Modeling_Clay_1 final : public Challenge, public ReadyAh
   /// A line with its text on the banner, and the seconds it lasts; 1 without its clip.
   float Say(std::string_view id, bool hideWhenDone);
   Task PlayYouHadChoosenCR();
-  bool ready = false;
 };
 
 const std::vector<UIMorviItemObject3DInfo>& ClayModels();

@@ -96,7 +96,6 @@ void Game::Wake() {
 }
 
 void Game::MakeReady() {
-  if (std::exchange(ready, true)) return;
   const std::string language = Language::Code();
   vfs = VFS::InBundles({fmt::format("/{}/", language), "/"});
   soundsVfs = VFS::InBundles(
@@ -110,7 +109,6 @@ void Game::MakeReady() {
 }
 
 void Game::Start() {
-  MakeReady();
   complexity = Complexity::Low;
   GetSizesCanvas(*canvas->object);
   Banner().SetBannerBlueColours();

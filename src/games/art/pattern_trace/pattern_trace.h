@@ -136,7 +136,6 @@ class Challenge_KIN_VIS_Pattern_Trace_1 final : public kit::PickThenPlay, public
   void TurnAlong(Vec2 direction);
 
   TaskHandle game;
-  bool ready = false;
   /// The animal's turns, in degrees: about the vertical, and forwards.
   float facing = 0;
   float tilt = 0;

@@ -282,12 +282,6 @@ void Game::Deal() {
       balloons.emplace_back(balloon);
     }
   }
-  // The first step of the instruction is made ready with the turn.
-  constexpr std::string_view kFirstSteps[] = {"instruction_lv1", "instruction_lv2",
-                                              "instruction_lv3", "instruction_lv4_p1"};
-  constexpr std::string_view kFirstStepsEn[] = {"instruction_lv1_p1", "instruction_lv2_p1",
-                                                "instruction_lv3", "instruction_lv4_p1"};
-  WillSay((english ? kFirstStepsEn : kFirstSteps)[numLevel - 1]);
   optionTouch = 0;
   played = false;
   timesIncorrect = 0;

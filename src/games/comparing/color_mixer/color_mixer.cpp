@@ -264,7 +264,6 @@ void Game::Deal() {
     buckets->Deal(paint->GetColorName(false),
                   [&](Object& bucket) { FillPaintBucket(vfs, bucket, paint->color); });
   }
-  if (!teachColors) WillSay("companion_what_colors_should_mix");
 }
 
 Task Game::Ask() {

@@ -225,8 +225,6 @@ void Game::Deal() {
     AddObject(*candidates[i % Count(candidates)], false);
   }
   ArrangeObjects();
-  if (levelIntro) WillSay(kIntro);
-  WillSay(InstructionId(current));
 }
 
 Task Game::Ask() {

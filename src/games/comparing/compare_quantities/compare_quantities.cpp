@@ -244,7 +244,6 @@ void Game::Deal() {
     FillStickers(*exampleShelf->Find("Items"), current.startQuantity, kTilts[1]);
   }
   tries = 2;
-  WillSay(current.TextId());
 }
 
 Task Game::Ask() {

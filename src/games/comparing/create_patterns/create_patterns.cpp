@@ -207,7 +207,6 @@ void Game::Deal() {
   }
   dropZone->name = current.GetCorrectString();
   tries = 2;
-  WillSay(fmt::format("{}instruction_{}", kPrefix, currentLevel == 0 ? 0 : 1));
 }
 
 Task Game::Ask() {

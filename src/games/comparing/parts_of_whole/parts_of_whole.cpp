@@ -133,7 +133,6 @@ void Game::Deal() {
     situationCard->sprite = Picture(Id(currentSlicedPizza.id));
     instruction = Id(currentSlicedPizza.id);
   }
-  WillSay(instruction);
   currentInstruction = instruction;
 }
 

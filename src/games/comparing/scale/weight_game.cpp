@@ -189,7 +189,6 @@ void WeightGame::Deal() {
   bubbleRight->other = bubbleLeft;
   placedObjects = 0;
   scaling = false;
-  WillSay(Instruction());
 }
 
 Ref<WeightBubble> WeightGame::SpawnBubble(Object& container, const ScaleObject& thing) {

@@ -187,10 +187,6 @@ void Game::Deal() {
       kit::SetText(numbers->Deal(std::to_string(i)), std::to_string(i));
     }
   }
-  if (initialInstruction && currentLevel != 1)
-    WillSay(Id(fmt::format("instruction_{}", currentLevel)));
-  WillSay(Id(fmt::format("instruction_{}_{}_{}", currentSortOrder.GetOrderString(),
-                         currentSortOrder.id, currentLevel)));
 }
 
 Task Game::Ask() {

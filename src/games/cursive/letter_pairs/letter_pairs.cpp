@@ -146,13 +146,11 @@ void Self::SetInfoGrid(TYPE_GRID typeGrid) {
 }
 
 void Self::MakeReady() {
-  if (std::exchange(dealt, true)) return;
   optionsGrid = GridLetters(activitySlug);
   SetInfoGrid(isCursive ? TYPE_GRID::TracingCursiveUpLow : TYPE_GRID::TracingScriptUpLow);
 }
 
 void Self::Start() {
-  MakeReady();
   StartPlay();
   instructionsCompanion = {soundsVfs.Require<AudioClip>("choose_cursive_letter_to_draw"),
                            soundsVfs.Require<AudioClip>("draw_the_letter"),

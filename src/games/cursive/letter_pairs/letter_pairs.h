@@ -60,7 +60,6 @@ class Challenge_KIN_LIN_Cursive_Letters_Pair final : public CursiveTracing, publ
   void OnError() override;
   void ChangeSizeByLetter(std::string_view option) override;
   int TracesPerLetter() const override { return timerToDoLetter; }
-  bool dealt = false;
 };
 
 void BuildLetterPairsScene(Scene& scene);

@@ -63,7 +63,6 @@ void Game::Deal() {
   }
   experience = WordObjects::CreateExperience(current.id == "earth" ? "planet" : current.id,
                                              {.vfs = &vfs, .container = container3D->Stage()});
-  WillSay("companion_drag_article_word");
 }
 
 Task Game::Ask() {

@@ -108,7 +108,6 @@ void Game::Deal() {
     kit::SetText(options->Deal(article),
                  currentLevel < 2 ? Text(article).Capitalized() : Text(article));
   }
-  WillSay(kInstructions[currentLevel]);
 }
 
 Task Game::Ask() {

@@ -90,7 +90,6 @@ void Game::Deal() {
     ShowPair(part.id);
     kit::SetText(pills->Deal(part.id), Texts::GetTextSightWord(part.id));
   }
-  WillSay("companion_drag_body_parts");
 }
 
 Task Game::Ask() {

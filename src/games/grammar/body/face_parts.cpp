@@ -67,7 +67,6 @@ void Game::Deal() {
   Random::Shuffle(currentWords);
   plate->SetActive(false);
   partIndicator->SetEnabled(false);
-  WillSay("companion_touch_requested_face_part");
 }
 
 Task Game::Ask() {

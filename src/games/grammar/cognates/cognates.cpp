@@ -70,7 +70,6 @@ void Game::Deal() {
   experience3d = CreateWord();
   WordObjects::ColorizeExperience(*experience3d, kBlack, true);
   CreateBoxes();
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -72,7 +72,6 @@ void Game::Deal() {
     kit::SetText(options->Deal(std::string(id)),
                  Texts::GetTextActivities(fmt::format("conjuntion_{}", id)));
   }
-  WillSay("companion_look_image_drag_conjuntion");
 }
 
 Task Game::Ask() {

@@ -50,7 +50,6 @@ void Game::Prepare() {
 }
 
 void Game::Deal() {
-  WillSay("companion_drag_word_to_object");
   std::array pair{words[currentIndex], Diminutive()};
   Random::Shuffle(pair);
   for (const std::string& id : pair) {

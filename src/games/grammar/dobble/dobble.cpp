@@ -56,14 +56,6 @@ void BuildScene(Scene& scene) {
                                   {.x = 0.4f, .y = 0.6f, .w = 44, .h = 44});
 }
 
-/// One a frame, as only a few pictures are decoded ahead at once.
-Task DecodeAhead(std::vector<Asset<Sprite>> sprites) {
-  for (const Asset<Sprite>& sprite : sprites) {
-    if (sprite) sprite->texture->DecodeAhead();
-    co_await NextFrame();
-  }
-}
-
 /// Pushes the middle of each side outwards, so that the outer eight lie on a ring.
 void AdjustPosition(Object& tile, int index) {
   const glm::ivec2 side{index % kSide - 1, 1 - index / kSide};
@@ -84,14 +76,12 @@ void Game::Prepare() {
   Random::Shuffle(stickers);
   magnifier->sprite = Picture("magnifying_glass");
   PlayMusic("babys_adventure");
-  DecodeNextStickers();
 }
 
 void Game::Deal() {
   for (int index = 0; index < kSide * kSide; ++index) {
     DealTile();
   }
-  WillSay("companion_search_and_find_in_group");
 }
 
 Task Game::Ask() {
@@ -105,7 +95,6 @@ Task Game::Ask() {
   current = Random::Pick(images)->name;
   target->sprite = Sticker(current);
   ShowBoard();
-  DecodeNextStickers();
   co_await Seconds(Instruct("companion_search_and_find_in_group"));
   Unlock();
   for (int index = 0; index < Count(images); ++index) {
@@ -124,14 +113,6 @@ void Game::DealTile() {
   tile.SetLocalEuler({0, 0, Random::Range(-20, 20)});
   tile.SetLocalScale(Random::Pick(kScaleAmplifiers));
   tile.Get<Button>()->onClick.Bind(*this, &Game::OnClick, word);
-}
-
-void Game::DecodeNextStickers() {
-  nextStickers.clear();
-  for (int index = 0; index < kSide * kSide; ++index) {
-    nextStickers.push_back(Sticker(stickers[(stickerIndex + index) % Count(stickers)]));
-  }
-  Run(DecodeAhead(nextStickers));
 }
 
 void Game::OnClick(const std::string& word) {

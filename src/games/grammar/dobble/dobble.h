@@ -30,16 +30,11 @@ class Challenge_LIN_VIS_Dobble_1 final : public kit::TurnGame {
   Task Ask() override;
 
   void DealTile();
-  /// Starts decoding the stickers that the next question deals, so that the frame that shows them
-  /// does not decode them.
-  void DecodeNextStickers();
   void OnClick(const std::string& word);
   Asset<Sprite> Sticker(std::string_view word) const;
 
   std::vector<std::string> stickers;
   int stickerIndex = 0;
-  /// Those of the next question, held so that what is decoded is what is dealt.
-  std::vector<Asset<Sprite>> nextStickers;
 };
 
 std::span<const std::string_view> Stickers();

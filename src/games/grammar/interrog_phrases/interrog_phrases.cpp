@@ -63,7 +63,6 @@ void Game::Prepare() {
 void Game::Deal() {
   paragraphIndex = 0;
   NextParagraph();
-  WillSay(LevelDefs()[currentLevel].instruction);
 }
 
 Task Game::Ask() {

@@ -89,7 +89,6 @@ void Game::Deal() {
   for (const std::string& id : current.GetOptions()) {
     kit::SetText(pills->Deal(id), kit::WordText(id));
   }
-  WillSay(kInstructions[currentLevel]);
 }
 
 Task Game::Ask() {

@@ -160,8 +160,6 @@ void Game::DealPairs() {
     cardsInGame.push_back(card.Get<APW_Card>());
     cardsInGame.back()->id = id;
   }
-  WillSay("companion_play_with_sing_plur_words");
-  WillSay("companion_help_find_pairs_sing_plur");
 }
 
 Task Game::AskPairs() {
@@ -184,7 +182,6 @@ void Game::DealPhrase() {
   kit::SetText(*pluralCard, current.GetTextToComplete());
   uiInput->SetTextSilently({});
   uiInput->characterLimit = current.GetPluralWord().Length();
-  WillSay("companion_read_complete_phrase_sing_plur");
 }
 
 Task Game::AskPhrase() {

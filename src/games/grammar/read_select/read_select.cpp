@@ -70,7 +70,6 @@ void Game::Prepare() {
 
 void Game::Deal() {
   DealOption("");
-  WillSay("companion_select_word_that_corresponds_this_object");
 }
 
 Task Game::Ask() {

@@ -121,7 +121,6 @@ void Game::Deal() {
     if (Count(wordsInGame) == kPhrasesPerBoard) break;
   }
   currentLevel == 0 ? DealSubjectRows() : DealPieces();
-  WillSay(currentLevel == 0 ? "companion_select_subject" : "companion_join_phrase");
 }
 
 Task Game::Ask() {

@@ -68,7 +68,6 @@ void Game::Prepare() {
 }
 
 void Game::Deal() {
-  WillSay("companion_join_the_word_whit_his_synonym");
   SynonymWord item = words.Take(currentLevel + 1);
   Random::Shuffle(item.synonyms);
   baseWord->text = NameOf(item.word);

@@ -92,7 +92,6 @@ void Game::DealVerb() {
   for (const std::string& id : currentPhrase.options) {
     kit::SetText(options->Deal(id), NameOf(id));
   }
-  WillSay("companion_put_verb_as_indicated");
 }
 
 Task Game::AskVerb() {
@@ -116,7 +115,6 @@ void Game::DealTense() {
       Judge(correct, tense, tense);
     });
   }
-  WillSay("companion_select_verb_in_phrase");
 }
 
 Task Game::AskTense() {

@@ -128,7 +128,6 @@ void Game::Deal() {
   if (currentLevel == 0) DealVerbs();
   if (currentLevel == 1) DealArrows();
   if (currentLevel == 2) uiTextPhrasePPF->text = Texts::GetTextActivities("p_" + current.id);
-  WillSay(kInstructions[currentLevel]);
 }
 
 Task Game::Ask() {

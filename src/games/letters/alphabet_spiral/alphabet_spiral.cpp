@@ -330,7 +330,6 @@ int Game::LettersToCollect() const {
 }
 
 void Game::MakeReady() {
-  if (std::exchange(dealt, true)) return;
   instance = *this;
   initialSpeed = rotateSpeed;
   if (poolAmount < maxChunksInGame) poolAmount = maxChunksInGame * 2;
@@ -377,7 +376,6 @@ void Game::MakeReady() {
 }
 
 void Game::Start() {
-  MakeReady();
   complexity = Complexity::Moderate;
   GetSizesCanvas(*object);
   sounds[0]->clip = Clips::GetAudioClip("Background/background_music_game_bits_1", ClipKind::EN);

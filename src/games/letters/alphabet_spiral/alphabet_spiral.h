@@ -184,7 +184,6 @@ class Challenge_LIN_VIS_1_Alphabet_Spiral final : public Challenge, public Ready
  private:
   Task StartGame();
   Task ShowCogratsViewCR();
-  bool dealt = false;
   bool finishing = false;
   std::vector<std::pair<Color, Asset<Material>>> paints;
 };

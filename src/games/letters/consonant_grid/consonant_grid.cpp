@@ -65,7 +65,6 @@ std::vector<std::string> Game::FairFillers(const std::string& consonant) const {
 }
 
 void Game::MakeReady() {
-  if (std::exchange(ready, true)) return;
   complexity = Complexity::Moderate;
   sounds = AddAudioSources(*object, 2);
   vfs = kit::PictureLookup();
@@ -98,7 +97,6 @@ void Game::MakeReady() {
 }
 
 void Game::Start() {
-  MakeReady();
   BeginPlay();
   Banner().ShowMessageByID(kChoose, soundsVfs, true);
 }

@@ -80,7 +80,6 @@ class Challenge_LIN_VIS_Grid_Positions_Consonantal final : public kit::PickThenP
   std::vector<std::string> correctOptions;
   int currentAttempts = 0;
   bool doneAttempts = false;
-  bool ready = false;
   TaskHandle turn;
 };
 

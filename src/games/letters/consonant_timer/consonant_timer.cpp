@@ -140,7 +140,6 @@ void Game::Deal() {
   if (letter) letter->SetParent(letterView->Stage(), Keep::Local);
   letterView->FrameStage(0.85f);
   countdownText->text = std::to_string(level.timeToPlay);
-  WillSay(kHelpMe);
 }
 
 Task Game::Ask() {

@@ -95,7 +95,6 @@ void Game::Deal() {
   text2->text = Texts::GetTextActivities(kInstruction1);
   cards->Deal({right.first, wrong}, vfs,
               [this](const std::string& id) { return id == right.first; });
-  WillSay(kInstruction0);
 }
 
 Task Game::Ask() {

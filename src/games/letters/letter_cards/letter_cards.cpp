@@ -144,7 +144,6 @@ void Game::Deal() {
   hint->SetActive(false);
   ShowLetter();
   if (repetition) LevelBar().HideLevelBar();
-  if (!instructed) WillSay(workbook ? kWorkbookInstruction : kInstruction);
 }
 
 void Game::ShowLetter() {

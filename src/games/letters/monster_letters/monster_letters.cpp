@@ -67,7 +67,6 @@ std::string CardOf(const Text& form, const std::string& letter) {
 }
 
 void Game::MakeReady() {
-  if (std::exchange(dealt, true)) return;
   instance = *this;
   const std::string lang = Language::Code();
   vfs = VFS::InBundles({"/" + lang + "/", "/"});
@@ -97,7 +96,6 @@ void Game::MakeReady() {
 }
 
 void Game::Start() {
-  MakeReady();
   LogInfo("<challenge> = START");
   complexity = Complexity::Moderate;
   GetSizesCanvas(*object);

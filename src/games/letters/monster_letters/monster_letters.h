@@ -187,7 +187,6 @@ class Challenge_LIN_VIS_1_Monster_Letters final : public kit::PickThenPlay,
   TaskHandle eatingCrt;
   TaskHandle crumbsCrt;
   TaskHandle hintCrt;
-  bool dealt = false;
   float monsterScale = 1;
 };
 

@@ -228,7 +228,6 @@ Task ML_Monster::Happy() {
 // The game.
 
 void Game::MakeReady() {
-  if (std::exchange(dealt, true)) return;
   instance = *this;
   const std::string lang = Language::Code();
   vfs = VFS::InBundles({"/", "/" + lang + "/"});
@@ -307,7 +306,6 @@ void Game::MakeReady() {
 }
 
 void Game::Start() {
-  MakeReady();
   complexity = Complexity::Moderate;
   Banner().SetBannerBlueColours();
   SetAudioEnvironmenByClip(*aEnv, Clips::GetAudioClip("Background/babys_adventure", ClipKind::EN));

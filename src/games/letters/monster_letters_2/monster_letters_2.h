@@ -175,7 +175,6 @@ class Challenge_LIN_VIS_1_Monster_Letters_2 final : public kit::PickThenPlay,
   TaskHandle nextLetter;
   TaskHandle menuFade;
   Asset<Texture> backdrop;
-  bool dealt = false;
 };
 
 }  // namespace brinko::monster_letters_2

@@ -217,7 +217,6 @@ void AimCircle::Update() {
 // The game.
 
 void SpaceLetters::MakeReady() {
-  if (std::exchange(dealt, true)) return;
   vfs = kit::PictureLookup();
   // The word bar is sized from the canvas.
   Ui::LayOutNow();
@@ -273,7 +272,6 @@ void SpaceLetters::SetUpFamilies() {
 }
 
 void SpaceLetters::Start() {
-  MakeReady();
   // A workbook's hub may switch the display only as the scene starts.
   if (!partner && !overrideMode && !AppModes::IsNormalMode()) SetUpFamilies();
   complexity = Complexity::High;

@@ -235,7 +235,6 @@ class SpaceLetters final : public Challenge, public ReadyAhead {
   void LeaveFamily();
   void ProcessValuesTQ();
 
-  bool dealt = false;
   VFS vfs;
 };
 

@@ -90,7 +90,6 @@ std::string Game::BestTimeKey() const {
 }
 
 void Game::MakeReady() {
-  if (std::exchange(ready, true)) return;
   complexity = Complexity::Moderate;
   sounds = AddAudioSources(*object, 2);
   vfs = kit::PictureLookup();
@@ -111,7 +110,6 @@ void Game::MakeReady() {
 }
 
 void Game::Start() {
-  MakeReady();
   BeginPlay();
   Banner().ShowMessageByID(kPlay, soundsVfs, false);
 }

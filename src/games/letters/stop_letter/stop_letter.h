@@ -88,7 +88,6 @@ class Challenge_LIN_VIS_Association_Initial_Letter_Word_4 final : public kit::Pi
 
   VFS vfs;
   VFS soundsVfs;
-  bool ready = false;
   std::function<void(const std::string&)> onLetter;
   TaskHandle turn;
   TaskHandle clock;

@@ -203,7 +203,6 @@ void Game::Deal() {
     card.object->Get<Image>()->color = gwords[index].color;
     card.audioSource->clip = Sound(gwords[index].id);
   }
-  WillSay(Slug() + "_instruction");
 }
 
 Task Game::Ask() {

@@ -165,8 +165,6 @@ void Game::Deal() {
     button.SetLocalScale(1);
     dealt.emplace_back(button, color);
   }
-  if (!introduced) WillSay(INTRO_CLIP);
-  WillSay(QUESTION_1_CLIP);
 }
 
 float Game::ShowCompanionBanner(std::string_view id) {

@@ -319,8 +319,6 @@ void Game::Deal() {
   CleanEnvironment();
   PickInstrument();
   CreateButtonOptions();
-  if (!introduced) WillSay(INTRO_CLIP);
-  WillSay(QUESTION_1_CLIP);
 }
 
 void Game::CreateButtonOptions() {

@@ -254,7 +254,6 @@ void Game::Deal() {
     eq->SetColor(currentLevel < 2 ? asked->key->color : kGrey);
     voice_as->clip = asked->voice_clip;
   }
-  if (newLevel) WillSay(kInstruction);
 }
 
 void Game::ShowWord(const std::string& name) {

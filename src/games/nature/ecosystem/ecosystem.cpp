@@ -183,13 +183,10 @@ void Game::Prepare() {
 
 void Game::Deal() {
   if (!std::exchange(firstAsked, true)) {
-    WillSay(INTRO_CLIP);
   } else {
     previousOption = currentOption;
     currentOption = optionsToPlay[indexOpt++];
   }
-  WillSay(QUESTION_1_CLIP);
-  WillSay(NameOf(currentOption->ecosystem));
 }
 
 Task Game::Ask() {

@@ -231,7 +231,6 @@ void Game::Deal() {
     button.piece->onDrop.Bind(button, &ButtonPlantIcon::OnDropped);
     bpiList.emplace_back(button);
   }
-  WillSay("sources_energy_take_a_look");
 }
 
 Task Game::Ask() {

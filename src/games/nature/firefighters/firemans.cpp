@@ -248,7 +248,6 @@ void Game::Prepare() {
   nozzle.SetLocalScale(0.6f);
   fWater->hoseAnimator = nozzle.GetInChildren<Animator>(Search::All);
   fWater->Init(kTankWidth);
-  WillSay("companion_firemans_01");
 }
 
 Task Game::Ask() {

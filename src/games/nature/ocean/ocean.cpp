@@ -236,7 +236,6 @@ void Game::Prepare() {
   waterInSound->loop = true;
   voice = world->AddChild("Voice").Add<AudioSource>();
   DeactivateGyro();
-  WillSay(INTRO_CLIP);
 }
 
 Object& Game::MakePiece(const std::string& name, bool onAnimal) {

@@ -104,8 +104,6 @@ std::vector<Ref<CollisionDetector>> Game::LiveCells() const {
 }
 
 void Game::MakeReady() {
-  if (ready) return;
-  ready = true;
   complexity = Complexity::Moderate;
   vfs = kit::PictureLookup();
   vfs.AddLocation(fmt::format("/{}/Sounds/", Language::Code()));
@@ -127,7 +125,6 @@ void Game::MakeReady() {
 }
 
 void Game::Start() {
-  MakeReady();
   Run(PlayIntro());
 }
 

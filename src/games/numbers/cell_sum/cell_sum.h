@@ -64,7 +64,6 @@ class Challenge_MAT_NAT_1_Cells final : public Challenge, public ReadyAhead {
   Ref<AudioSource> audioSource;
   Ref<AudioSource> effects;
   bool asking = false;
-  bool ready = false;
 };
 
 }  // namespace brinko::cell_sum

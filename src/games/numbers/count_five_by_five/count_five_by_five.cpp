@@ -170,7 +170,6 @@ void Game::Deal() {
   for (const std::string& option : current.GetOptions()) {
     kit::SetText(options->Deal(option), option);
   }
-  WillSay(fmt::format("{}instruction_{}", kPrefix, currentLevel));
 }
 
 Task Game::Ask() {

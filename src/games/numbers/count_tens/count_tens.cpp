@@ -227,7 +227,6 @@ void Game::Deal() {
     target->name = std::to_string(current.correct);
     RefillSupply();
   }
-  WillSay(fmt::format("{}instruction_{}", kPrefix, currentLevel));
 }
 
 Task Game::Ask() {

@@ -173,7 +173,6 @@ void Game::Deal() {
   target->name = std::to_string(current.targetNumber);
   tries = 2;
   currentAmount = 0;
-  WillSay(fmt::format("{}instruction_{}", kPrefix, currentLevel == 2 ? 2 : 0));
 }
 
 Task Game::Ask() {

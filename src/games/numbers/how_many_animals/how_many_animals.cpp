@@ -150,7 +150,6 @@ void Game::Deal() {
     kit::SetText(card, shown);
     kit::SetColor(card, Palette::cubeColors[Palette::GetColorNumber(n)]);
   }
-  if (newLevel) WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -204,7 +204,6 @@ void Game::Deal() {
     for (const int n : options)
       kit::SetText(cards->Deal(std::to_string(n)), std::to_string(n));
   }
-  WillSay(current.asks ? "companion_instruction_ask" : "companion_instruction");
 }
 
 Task Game::Ask() {

@@ -195,7 +195,6 @@ void Game::Deal() {
   }
   verifyButton->SetActive(false);
   tiles->object->SetActive(true);
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

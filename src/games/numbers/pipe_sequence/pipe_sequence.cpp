@@ -187,10 +187,7 @@ void Game::Deal() {
   }
   CheckWaterFlow();
   if (firstGame) {
-    WillSay(kHelpMeClean);
-    WillSay(kHelpMeFix);
   }
-  WillSay(kDragNumber);
 }
 
 void Game::BuildHole(int number, Vec2 at) {

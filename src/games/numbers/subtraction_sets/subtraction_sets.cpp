@@ -58,12 +58,6 @@ void Game::Deal() {
   groups[0]->Set(current.GetResponse());
   groups[0]->Fill(objectId, current.first, vfs, true);
   DealCards(OptionsPool(*variant, current.GetResponse()));
-  for (const Spoken& spoken :
-       {Story(*variant, current, objectId), Question(*variant, current, objectId)}) {
-    for (const std::string& clip : spoken.clips) {
-      if (!clip.starts_with('#')) WillSay(clip);
-    }
-  }
 }
 
 float Game::Tell(const Spoken& spoken, float delay) {

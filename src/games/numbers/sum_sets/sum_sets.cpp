@@ -100,7 +100,6 @@ void Game::Deal() {
   sumGroup->alpha = 0;
   DealCards(sets::OptionsPool(variant.countFrom, variant.countTo, {current.first, current.second},
                               kCards));
-  WillSay(kCountSets);
 }
 
 Task Game::Ask() {

@@ -162,7 +162,6 @@ void VowelPainting::Deal() {
                    .container = objectView->Stage(),
                    .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 160, 0}}});
   objectView->FrameStage(0.9f);
-  WillSay(kInstruction);
 }
 
 Task VowelPainting::Ask() {

@@ -142,7 +142,6 @@ void Game::Deal() {
   cards->object->SetActive(true);
   cards->Deal({right, std::string(*filler)}, vfs,
               [right](const std::string& id) { return id == right; });
-  WillSay(kInstruction);
 }
 
 void Game::ShowWord(LetterPlate& plate, std::string_view id) {

@@ -175,7 +175,6 @@ bool SelectWordsGame::StartsLevel() {
   if (levelOfQuestions == currentLevel) return false;
   levelOfQuestions = currentLevel;
   questionIndex = 0;
-  WillSay(Instruction());
   return true;
 }
 

@@ -281,7 +281,6 @@ void Game::Deal() {
     vowel.Set(Text(kVowels[i]), kVowelColors[i]);
     vowelsInGame.emplace_back(vowel);
   }
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -103,7 +103,6 @@ void Game::Deal() {
   DealWord();
   ShowObject();
   instruction = Instruction();
-  WillSay(instruction);
 }
 
 void Game::DealPieces() {

@@ -116,7 +116,6 @@ void Game::Deal() {
     });
   }
   options->alpha = 0;
-  WillSay(variant->instruction);
 }
 
 Task Game::Ask() {

@@ -131,7 +131,6 @@ void Game::Deal() {
   }
   obj3d = WordObjects::CreateExperience(current.id, {.vfs = &vfs, .container = view->Stage()});
   view->FrameStage(0.8f);
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -82,7 +82,6 @@ void Game::Deal() {
   phrase.zone->name = currentOption;
   phrase.zone->Get<Collider2D>()->SetEnabled(true);
   Paint(kIdle);
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -106,7 +106,6 @@ void Game::Prepare() {
 
 void Game::Deal() {
   DealWord(words.Take(LevelNumber()));
-  WillSay(kInstruction);
 }
 
 void Game::DealWord(const Word& row) {

@@ -145,7 +145,6 @@ void Game::Deal() {
     });
   }
   correctCount = 0;
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -136,7 +136,6 @@ void Game::Deal() {
   }
   gameArea->alpha = 0;
   cinematic->alpha = 0;
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -100,7 +100,6 @@ void Game::Deal() {
     card.Reset();
   }
   kit::SetPicture(*image, Picture(current.spriteId));
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

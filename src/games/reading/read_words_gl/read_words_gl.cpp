@@ -72,7 +72,6 @@ void Game::Prepare() {
 
 void Game::Deal() {
   DealWords(words.Take(LevelNumber()));
-  WillSay(kInstruction);
 }
 
 void Game::DealWords(const WordGL& row) {

@@ -79,7 +79,6 @@ void Game::Deal() {
   ids.insert(ids.end(), fillers.begin(), fillers.begin() + kCardsByLevel[currentLevel] - 1);
   cards->Deal(ids, vfs, IsRight);
   kit::SetText(*wordBox, Name(current));
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -129,9 +129,6 @@ void Game::Deal() {
   cards->Deal({std::string(wrong[0]), std::string(current.questionId)}, vfs,
               [this](const std::string& id) { return id == current.questionId; });
   cards->object->SetActive(false);
-  if (firstTime) WillSay(kGreeting);
-  WillSay(kListen);
-  WillSay(current.Key());
 }
 
 float Game::Line(std::string_view key) {

@@ -114,7 +114,6 @@ void Game::Deal() {
     bucket.Rect().SetSize(theme::Units(Vec2(kBucketSide[labels.size()])));
   }
   buckets->Freeze();
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

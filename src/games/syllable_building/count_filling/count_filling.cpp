@@ -208,8 +208,6 @@ void Game::Deal() {
     hole.Get<Hole>()->Set(side, circle, BrinkoInfo::IsTablet());
   }
   holes->Freeze();
-  WillSay(kPart1);
-  WillSay(kPart2);
 }
 
 Task Game::Ask() {

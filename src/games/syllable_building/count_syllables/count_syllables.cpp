@@ -151,7 +151,6 @@ void Game::Deal() {
     card.Rect().SetSize(theme::Units(Vec2(side)));
   }
   numbers->Freeze();
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -114,8 +114,6 @@ void Game::Deal() {
     options.push_back(kit::WordTable::SpanishSylWord(LevelNumber(), std::string(id)));
   Random::Shuffle(options);
   LayFoods(options, currentLevel == 0 ? 23 : 0);
-  WillSay(level.firstSentence);
-  WillSay(level.secondSentence);
 }
 
 Task Game::Ask() {

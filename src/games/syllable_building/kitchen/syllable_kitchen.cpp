@@ -101,7 +101,6 @@ void Game::Deal() {
   Random::Shuffle(options);
   LayFoods(options, Count(options) == 4 ? 45 : 0);
   textBowl->Get<Text3D>()->text = std::to_string(Asked());
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -327,7 +327,6 @@ void Game::Deal() {
     cards.push_back(card);
   }
   cardDealer->Freeze();
-  if (currentOptionId == 0) WillSay(kInstruction);
 }
 
 Task Game::Ask() {

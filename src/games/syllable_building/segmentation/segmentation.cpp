@@ -146,7 +146,6 @@ void Game::Deal() {
   uiTextExperience->text = shown;
   obj3d = syllable_building::ShowWordObject(*objectView, Current().id, vfs);
   uiButtonWord->name = Current().id;
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -180,7 +180,6 @@ Ref<Planet> Game::Target() const {
 
 void Game::Deal() {
   NewGame();
-  if (optionIndex == 0) WillSay(kInstruction);
 }
 
 void Game::NewGame() {

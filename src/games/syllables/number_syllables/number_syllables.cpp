@@ -99,8 +99,6 @@ void Game::Deal() {
   const LevelContent& content = kContents[currentLevel];
   DealPills(content);
   DealPots(content);
-  if (currentLevel == 0) WillSay("companion_help_me_classify_words_by_syllables");
-  WillSay(fmt::format("companion_find_object_with_{}_s", content.syllablesAsked));
 }
 
 Task Game::Ask() {

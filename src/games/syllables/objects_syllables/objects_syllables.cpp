@@ -85,7 +85,6 @@ void Game::Deal() {
       syllable_games::DrawFillers(fillWords, currentLevel + 1, kCardsPerLevel[currentLevel] - 1);
   options.push_back(currentPlus.word.id);
   cards->Deal(options, vfs, [this](const std::string& id) { return id == currentPlus.word.id; });
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -101,7 +101,6 @@ void Game::Deal() {
   plate->AddSyllable(Syllable(), object->Get<SyllableController>()->GetSecuencialColor());
   DealCards();
   cards->object->Get<CanvasGroup>()->alpha = 0;
-  WillSay(fmt::format("companion_select_{}_syllable", NameOf(variant->location)));
 }
 
 Task Game::Ask() {

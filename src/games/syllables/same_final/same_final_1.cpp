@@ -80,7 +80,6 @@ void Game::Deal() {
   options.push_back(currentSayAndResponse.wordResponse.id);
   cards->Deal(options, vfs,
               [&](const std::string& id) { return EndAlike(said, {said.level, id}); });
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

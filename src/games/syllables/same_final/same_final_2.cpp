@@ -88,7 +88,6 @@ void Game::Deal() {
   kit::SetText(*wordBox, word);
   cards->Deal(current.GetOptions(kOptionsPerLevel[currentLevel]), vfs,
               [this](const std::string& id) { return id == current.swb; });
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -35,7 +35,6 @@ Text Shown(const std::string& letter) {
 }  // namespace
 
 void LetterTracingChallengeGeneric::MakeReady() {
-  if (std::exchange(dealt, true)) return;
   if (challengeSlug.empty()) challengeSlug = Controller().challengePlayed;
   definition = LetterTracingGenericDefinition::Load(Language::Code(), challengeSlug);
   if (!definition) return;
@@ -54,7 +53,6 @@ void LetterTracingChallengeGeneric::MakeReady() {
 }
 
 void LetterTracingChallengeGeneric::Start() {
-  MakeReady();
   if (!definition) {
     LogError("<challenge> - no definition for {}", challengeSlug);
     return;

@@ -45,6 +45,10 @@ T ValueOr(const std::vector<T>& channel, size_t index, T fallback) {
 
 }  // namespace
 
+bool MeshStore::Holds(const Mesh& mesh) {
+  return mesh.store && mesh.store->vertexArray;
+}
+
 bool MeshStore::Bind(const Mesh& mesh) {
   if (!mesh.store || !mesh.store->vertexArray) {
     mesh.store = std::make_shared<MeshStore>();

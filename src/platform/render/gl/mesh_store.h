@@ -13,6 +13,8 @@ class MeshStore final {
  public:
   /// Binds its vertex array. False, after one logged error, for a mesh with an index out of range.
   static bool Bind(const Mesh& mesh);
+  /// Whether the GPU holds a copy of the mesh, of whatever version.
+  static bool Holds(const Mesh& mesh);
   /// Makes the bound mesh a simpler one that looks the same at that many pixels across. Gives the
   /// run of indices to draw.
   static Submesh BindSimplified(const Mesh& mesh, int submesh, float pixels);

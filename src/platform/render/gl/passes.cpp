@@ -1178,6 +1178,12 @@ void DrawSceneAside(Device& device) {
     usual.AddRounded({{0, 0}, {4, 4}}, {.radii = CornerRadii::All(1)}, kWhite,
                      {.texture = picture, .mode = mode});
   }
+  // And what is drawn under a mask, as a ring that fills as a level is won.
+  usual.BeginMask();
+  usual.AddQuad({{0, 0}, {4, 4}}, kWhite, {});
+  usual.EndMask();
+  usual.AddRounded({{0, 0}, {4, 4}}, {.radii = CornerRadii::All(1)}, kWhite, {});
+  usual.PopClip();
   PaintList(view, usual, Depth::Off);
 }
 
