@@ -232,6 +232,8 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "MAT_VIS_2_Sum_Sets",
     "MAT_VIS_3_Subtraction_Sets",
     "MAT_VIS_3_Sum_Sets",
+    "MAT_VIS_Classify_By_Attributes_Weight",
+    "MAT_VIS_Comparing_Weights_1",
     "MAT_VIS_Create_Patterns_Elements_1",
     "MAT_VIS_Monster_Numbers",
     "MAT_VIS_Orientation_Before_After_3",
