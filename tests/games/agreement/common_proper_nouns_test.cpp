@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using Game = Challenge_LIN_VIS_Recognize_Common_Proper_Nouns_1;
 
 TEST(CommonProperNouns, EachNounStandsOnceAsAWholeWordAndOnlyAProperOneHasACapital) {
-  std::map<Kind, int> byKind;
+  std::map<int, int> byKind;
   for (const Paragraph& paragraph : Paragraphs()) {
     for (const Word& word : paragraph.words) {
       EXPECT_EQ(MathUtils::FindAllWords(paragraph.text, word.text).size(), 1u) << word.audioId;
@@ -37,8 +37,8 @@ class CommonProperNounsPlay : public testing::Test {
 
   void Mark(int kind, const Word& word) {
     driver.Until([&] { return TheGame().IsAsking(); }, "the paragraph");
-    driver.Tap(TheGame().buttons[kind]);
-    const Label& text = *TheGame().selector->object->Get<Label>();
+    driver.Tap(TheGame().marks->buttons[kind]);
+    const Label& text = *TheGame().marks->selector->object->Get<Label>();
     const auto [first, last] = TheGame().StretchOf(word);
     driver.DragAt(text.ScreenCenterOf({first, 1}), text.ScreenCenterOf({last, 1}));
     driver.Wait(0.5f);

@@ -12,7 +12,7 @@ namespace {
 // Each language asks the same questions, under the same ids, of paragraphs of its own.
 TEST(InterrogPhrases, EveryAnswerOccursOnceInItsParagraphInEachLanguage) {
   const auto idsOf = [](std::span<const LevelDef> levels) {
-    std::vector<std::pair<std::string, Kind>> ids;
+    std::vector<std::pair<std::string, int>> ids;
     for (const LevelDef& level : levels) {
       for (const Paragraph& paragraph : level.paragraphs) {
         for (const Word& word : paragraph.words)
@@ -43,9 +43,9 @@ TEST(InterrogPhrases, AnEarlyMissIsNotKeptAndAMarkedAnswerDoesNotCountAgainOrCha
               testing::ElementsAre(drive::LoggedAnswer{"UAC_KWD1", "el_gato", 1, 1}));
 
   const auto& game = play.Find<Challenge_LIN_VIS_Interrog_Phrases_1>();
-  const Label& text = *game.selector->object->Get<Label>();
+  const Label& text = *game.marks->selector->object->Get<Label>();
   const auto mark = [&](int first, int last) {
-    driver.Tap(game.buttons[kWho]);
+    driver.Tap(game.marks->buttons[kWho]);
     driver.DragAt(text.ScreenCenterOf({first, 1}), text.ScreenCenterOf({last, 1}));
     return Answers::Instance().moduleSuccess;
   };
@@ -57,7 +57,7 @@ TEST(InterrogPhrases, AnEarlyMissIsNotKeptAndAMarkedAnswerDoesNotCountAgainOrCha
 
   // Another question leaves the marks of the first in their own colour.
   const Text marked = text.text;
-  driver.Tap(game.buttons[kWhere]);
+  driver.Tap(game.marks->buttons[kWhere]);
   driver.DragAt(text.ScreenCenterOf({8, 1}), text.ScreenCenterOf({11, 1}));
   EXPECT_EQ(text.text, marked);
 }

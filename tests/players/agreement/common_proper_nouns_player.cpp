@@ -12,8 +12,9 @@ const drive::Player kPlayer({"LIN_VIS_Recognize_Common_Proper_Nouns_1"}, [](driv
   const auto word = std::ranges::find_if(game.CurrentPattern().words,
                                          [&](const Word& each) { return !game.IsFound(each); });
   if (word == game.CurrentPattern().words.end()) return;
-  play.driver.Tap(game.buttons[(word->kind + play.WantsMistake()) % Count(game.buttons)]);
-  const Label& text = *game.selector->object->Get<Label>();
+  play.driver.Tap(
+      game.marks->buttons[(word->kind + play.WantsMistake()) % Count(game.marks->buttons)]);
+  const Label& text = *game.marks->selector->object->Get<Label>();
   const auto [first, last] = game.StretchOf(*word);
   play.driver.DragAt(text.ScreenCenterOf({first, 1}), text.ScreenCenterOf({last, 1}));
   play.driver.Wait(0.3f);

@@ -2,7 +2,6 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
-#include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 
@@ -11,13 +10,8 @@ namespace {
 
 using Game = Challenge_LIN_VIS_Recognize_Common_Proper_Nouns_1;
 
-struct ModeButton {
-  std::string_view text;
-  Color color;
-};
-
-constexpr ModeButton kModes[] = {{"noun_common", Color::Hex(0x35CF87)},
-                                 {"noun_proper", Color::Hex(0xFF8AB0)}};
+constexpr KindMarks::Kind kModes[] = {{"noun_common", Color::Hex(0x35CF87)},
+                                      {"noun_proper", Color::Hex(0xFF8AB0)}};
 constexpr CardSet kCards{"CAC_RCPN1", {{"UAC_RCPN1C", 6}, {"UAC_RCPN1P", 5}}};
 constexpr std::string_view kInstruction = "LIN_VIS_Recognize_Common_Proper_Nouns_1_Instruction";
 /// In characters, at each end of a selection.
@@ -47,29 +41,15 @@ void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Library);
   Game& game = board.Add<Game>();
   Object& row = *theme::AddRow(board.area, "Modes", {.y = 0.8f, .h = 40}, 4).object;
-  for (const ModeButton& mode : kModes) {
-    Object& button = *theme::AddPanel(row, std::string(mode.text), {.w = 84, .h = 40},
-                                      {.color = kClear, .shadow = false})
-                          .object;
-    theme::AddPill(button, "Color", Texts::GetTextActivities(mode.text), {.w = -6, .h = -6},
-                   {.color = mode.color, .size = 13, .radius = 10});
-    button.Add<Button>().onClick.Bind(game, &Game::SelectMode, Count(game.buttons));
-    game.buttons.emplace_back(button);
-  }
+  game.marks = AddKindMarks(row, kModes, {.w = 84, .h = 40}, 13);
   Object& page = *theme::AddPanel(board.area, "Page", {.y = 0.38f, .w = -12, .h = 150}).object;
-  game.selector = AddSelectableText(page, {.w = -16, .h = -12}, 19);
+  game.marks->selector = AddSelectableText(page, {.w = -16, .h = -12}, 19);
 }
 
 }  // namespace
 
 std::span<const Paragraph> Paragraphs() {
   return kParagraphs;
-}
-
-TMP_Selector::Stretch Game::StretchOf(const Word& word) const {
-  const std::vector<int> starts = MathUtils::FindAllWords(CurrentPattern().text, word.text);
-  const int first = starts.empty() ? -1 : starts.front();
-  return {first, first + word.text.Length() - 1};
 }
 
 void Game::Prepare() {
@@ -79,13 +59,13 @@ void Game::Prepare() {
   }
   levels = Levels(wins);
   firstDelay = 0;
-  selector->onSelectionEnd = [this](int first, int last) { TestRange(first, last); };
+  marks->selector->onSelectionEnd = [this](int first, int last) { TestRange(first, last); };
 }
 
 void Game::Deal() {
   mistakes = 0;
-  SelectMode(kNoKind);
-  selector->SetText(CurrentPattern().text);
+  marks->Choose(kNoKind);
+  marks->selector->SetText(CurrentPattern().text);
 }
 
 Task Game::Ask() {
@@ -95,23 +75,12 @@ Task Game::Ask() {
   co_return;
 }
 
-void Game::SelectMode(int index) {
-  currentMode = index;
-  selector->selectionColor = index == kNoKind ? kClear : kModes[index].color.WithAlpha(0.5f);
-  for (int each = 0; each < Count(buttons); ++each) {
-    buttons[each]->Get<Image>()->color = each == index ? theme::kInk : kClear;
-  }
-}
-
 void Game::TestRange(int first, int last) {
   if (!IsAsking()) return;
-  for (const Word& word : CurrentPattern().words) {
-    const TMP_Selector::Stretch stretch = StretchOf(word);
-    if (word.kind != currentMode || std::abs(stretch.first - first) > kMaxError ||
-        std::abs(stretch.last - last) > kMaxError)
-      continue;
+  const Paragraph& paragraph = CurrentPattern();
+  if (const Word* word = marks->Taken(paragraph.text, paragraph.words, first, last, kMaxError)) {
     // A noun already marked counts once: marking it again neither wins nor loses.
-    if (!IsFound(word)) OnRight(word);
+    if (!IsFound(*word)) OnRight(*word);
     return;
   }
   OnWrong();
@@ -121,7 +90,7 @@ void Game::OnRight(const Word& word) {
   Record(word.audioId, true, CardOf(word));
   lastWord = &word;
   mistakes = 0;
-  selector->MarkText(StretchOf(word).first, StretchOf(word).last);
+  marks->selector->MarkText(StretchOf(word).first, StretchOf(word).last);
   Say({kit::Effect("Touch/card_success")});
   sounds[1]->clip = Sound(word.audioId);
   sounds[1]->PlayDelayed(0.5f);
@@ -135,11 +104,9 @@ void Game::OnRight(const Word& word) {
 
 void Game::OnWrong() {
   Say({kit::Effect("Touch/card_wrong")});
-  if (++mistakes >= kMistakesBeforeHint && currentMode != kNoKind) {
-    const auto unmarked = std::ranges::find_if(CurrentPattern().words, [this](const Word& word) {
-      return word.kind == currentMode && !IsFound(word);
-    });
-    if (unmarked != CurrentPattern().words.end()) selector->SetHL({StretchOf(*unmarked)});
+  if (++mistakes >= kMistakesBeforeHint) {
+    if (const Word* unmarked = marks->Unmarked(CurrentPattern().text, CurrentPattern().words))
+      marks->selector->SetHL({StretchOf(*unmarked)});
   }
   // A miss has no noun of its own, so it goes against the last one found.
   Record(lastWord ? lastWord->audioId : "", false, lastWord ? CardOf(*lastWord) : kNoCard);

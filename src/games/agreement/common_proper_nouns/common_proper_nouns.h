@@ -6,19 +6,14 @@
 
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
-#include "challenges/templates/parts/tmp_selector.h"
+#include "challenges/templates/parts/kind_marks.h"
 
 namespace brinko::common_proper_nouns {
 
 /// The kind of a noun, and the index of its button.
-enum Kind { kNoKind = -1, kCommon, kProper };
+enum Kind { kNoKind = KindMarks::kNone, kCommon, kProper };
 
-struct Word {
-  Text text;
-  Kind kind = kNoKind;
-  /// Its clip, and the question that answers are recorded under.
-  std::string audioId;
-};
+using Word = KindWord;
 
 /// One level. Each noun stands once in the text, as a whole word.
 struct Paragraph {
@@ -33,14 +28,13 @@ std::vector<kit::WordRound> Rounds();
 /// The child chooses a kind of noun, and marks the nouns of that kind in a paragraph.
 class Challenge_LIN_VIS_Recognize_Common_Proper_Nouns_1 final : public kit::WordGame {
  public:
-  Ref<TMP_Selector> selector;
-  std::vector<Ref<Object>> buttons;
+  Ref<KindMarks> marks;
 
   const Paragraph& CurrentPattern() const { return Paragraphs()[currentLevel]; }
-  TMP_Selector::Stretch StretchOf(const Word& word) const;
-  bool IsFound(const Word& word) const { return selector->Marked(StretchOf(word).first); }
-
-  void SelectMode(int index);
+  TMP_Selector::Stretch StretchOf(const Word& word) const {
+    return marks->StretchOf(CurrentPattern().text, word);
+  }
+  bool IsFound(const Word& word) const { return marks->IsFound(CurrentPattern().text, word); }
 
  private:
   void Prepare() override;
@@ -51,7 +45,6 @@ class Challenge_LIN_VIS_Recognize_Common_Proper_Nouns_1 final : public kit::Word
   void OnRight(const Word& word);
   void OnWrong();
 
-  int currentMode = kNoKind;
   int mistakes = 0;
   const Word* lastWord = nullptr;
 };

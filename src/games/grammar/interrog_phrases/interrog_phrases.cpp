@@ -10,14 +10,9 @@ namespace {
 
 using Game = Challenge_LIN_VIS_Interrog_Phrases_1;
 
-struct ModeButton {
-  std::string_view text;
-  Color color;
-};
-
-constexpr ModeButton kModes[] = {{"question_who", Color::Hex(0xFFB81F)},
-                                 {"question_where", Color::Hex(0x35CF87)},
-                                 {"question_when", Color::Hex(0xFF8AB0)}};
+constexpr KindMarks::Kind kModes[] = {{"question_who", Color::Hex(0xFFB81F)},
+                                      {"question_where", Color::Hex(0x35CF87)},
+                                      {"question_when", Color::Hex(0xFF8AB0)}};
 constexpr CardCode kCard{"KWD1"};
 /// In characters, at each end of a selection.
 constexpr int kMaxError = 2;
@@ -37,17 +32,9 @@ void BuildScene(Scene& scene) {
   Game& game = board.Add<Game>();
   game.card = theme::AddCard(board.area, "Card", {.y = 0.84f, .w = 74, .h = 74}).object;
   Object& row = *theme::AddRow(board.area, "Modes", {.y = 0.59f, .h = 34}, 0).object;
-  for (const ModeButton& mode : kModes) {
-    Object& button = *theme::AddPanel(row, std::string(mode.text), {.w = 58, .h = 34},
-                                      {.color = kClear, .shadow = false})
-                          .object;
-    theme::AddPill(button, "Color", Texts::GetTextActivities(mode.text), {.w = -5, .h = -5},
-                   {.color = mode.color, .size = 11, .radius = 8});
-    button.Add<Button>().onClick.Bind(game, &Game::SelectMode, Count(game.buttons));
-    game.buttons.emplace_back(button);
-  }
+  game.marks = AddKindMarks(row, kModes, {.w = 58, .h = 34}, 11);
   Object& page = *theme::AddPanel(board.area, "Page", {.y = 0.3f, .w = -12, .h = 104}).object;
-  game.selector = AddSelectableText(page, {.w = -14, .h = -10}, 18);
+  game.marks->selector = AddSelectableText(page, {.w = -14, .h = -10}, 18);
 }
 
 }  // namespace
@@ -57,7 +44,7 @@ void Game::Prepare() {
   std::ranges::transform(LevelDefs(), std::back_inserter(wins), CountWords);
   levels = Levels(wins);
   firstDelay = 0;
-  selector->onSelectionEnd = [this](int first, int last) { TestRange(first, last); };
+  marks->selector->onSelectionEnd = [this](int first, int last) { TestRange(first, last); };
 }
 
 void Game::Deal() {
@@ -69,8 +56,8 @@ Task Game::Ask() {
   ShowBoard();
   Unlock();
   Instruct(LevelDefs()[currentLevel].instruction);
-  const Ref<Object> hand =
-      UIViewsController::ShowHandHint(buttons[0], buttons[0], 2, 25, true, HHMode::CLICK);
+  const Ref<Object> hand = UIViewsController::ShowHandHint(marks->buttons[0], marks->buttons[0], 2,
+                                                           25, true, HHMode::CLICK);
   Tween::Timer(object, kHandSeconds).Then(*this, [hand] {
     if (hand) UIViewsController::HideHandHint(hand);
   });
@@ -81,33 +68,17 @@ const Paragraph& Game::CurrentPattern() const {
   return LevelDefs()[currentLevel].paragraphs[paragraphIndex];
 }
 
-TMP_Selector::Stretch Game::StretchOf(const Word& word) const {
-  const int first = CurrentPattern().text.IndexOf(word.text);
-  return {first, first + word.text.Length() - 1};
-}
-
 void Game::NextParagraph() {
-  SelectMode(kNoKind);
-  selector->SetText(CurrentPattern().text);
+  marks->Choose(kNoKind);
+  marks->selector->SetText(CurrentPattern().text);
   kit::SetPicture(*card, Picture(CurrentPattern().picture + "_1"));
-}
-
-void Game::SelectMode(int index) {
-  currentMode = index;
-  selector->selectionColor = index == kNoKind ? kClear : kModes[index].color.WithAlpha(0.5f);
-  for (int each = 0; each < Count(buttons); ++each) {
-    buttons[each]->Get<Image>()->color = each == index ? theme::kInk : kClear;
-  }
 }
 
 void Game::TestRange(int first, int last) {
   if (!IsAsking()) return;
-  for (const Word& word : CurrentPattern().words) {
-    const TMP_Selector::Stretch stretch = StretchOf(word);
-    if (word.kind != currentMode || std::abs(stretch.first - first) > kMaxError ||
-        std::abs(stretch.last - last) > kMaxError)
-      continue;
-    if (!IsFound(word)) OnRight(word);
+  const Paragraph& paragraph = CurrentPattern();
+  if (const Word* word = marks->Taken(paragraph.text, paragraph.words, first, last, kMaxError)) {
+    if (!IsFound(*word)) OnRight(*word);
     return;
   }
   OnWrong();
@@ -117,7 +88,7 @@ void Game::OnRight(const Word& word) {
   Record(word.audioId, true, kCard.Unique());
   lastWord = &word;
   mistakes = 0;
-  selector->MarkText(StretchOf(word).first, StretchOf(word).last);
+  marks->selector->MarkText(StretchOf(word).first, StretchOf(word).last);
   Say({kit::Effect("Touch/card_success")});
   sounds[1]->clip = Sound(word.audioId);
   sounds[1]->PlayDelayed(0.5f);
@@ -138,8 +109,8 @@ void Game::OnWrong() {
   Say({kit::Effect("Touch/card_wrong")});
   ++mistakes;
   for (const Word& word : CurrentPattern().words) {
-    if (mistakes >= kMistakesBeforeHint && word.kind == currentMode && !IsFound(word))
-      selector->SetHL({StretchOf(word)});
+    if (mistakes >= kMistakesBeforeHint && word.kind == marks->Chosen() && !IsFound(word))
+      marks->selector->SetHL({StretchOf(word)});
   }
   // A miss has no word of its own, so it goes against the last one found.
   Record(lastWord ? lastWord->audioId : "", false, lastWord ? kCard.Unique() : kNoCard);

@@ -3,20 +3,15 @@
 #include <span>
 
 #include "challenges/kit/turn_game.h"
-#include "challenges/templates/parts/tmp_selector.h"
+#include "challenges/templates/parts/kind_marks.h"
 #include "core/modes.h"
 
 namespace brinko::interrog_phrases {
 
 /// The question that some words of a paragraph answer, and the index of its button.
-enum Kind { kNoKind = -1, kWho, kWhere, kWhen };
+enum Kind { kNoKind = KindMarks::kNone, kWho, kWhere, kWhen };
 
-struct Word {
-  Text text;
-  Kind kind = kNoKind;
-  /// Its clip, and the question that answers are recorded under.
-  std::string audioId;
-};
+using Word = KindWord;
 
 struct Paragraph {
   Text text;
@@ -37,15 +32,14 @@ std::span<const LevelDef> LevelDefs();
 /// The child chooses a question, and marks the words of the paragraph that answer it.
 class Challenge_LIN_VIS_Interrog_Phrases_1 final : public kit::TurnGame {
  public:
-  Ref<TMP_Selector> selector;
+  Ref<KindMarks> marks;
   Ref<Object> card;
-  std::vector<Ref<Object>> buttons;
 
   const Paragraph& CurrentPattern() const;
-  TMP_Selector::Stretch StretchOf(const Word& word) const;
-  bool IsFound(const Word& word) const { return selector->Marked(StretchOf(word).first); }
-
-  void SelectMode(int index);
+  TMP_Selector::Stretch StretchOf(const Word& word) const {
+    return marks->StretchOf(CurrentPattern().text, word);
+  }
+  bool IsFound(const Word& word) const { return marks->IsFound(CurrentPattern().text, word); }
 
  private:
   void Prepare() override;
@@ -58,7 +52,6 @@ class Challenge_LIN_VIS_Interrog_Phrases_1 final : public kit::TurnGame {
   void OnWrong();
 
   int paragraphIndex = 0;
-  int currentMode = kNoKind;
   int mistakes = 0;
   const Word* lastWord = nullptr;
 };
