@@ -30,6 +30,21 @@ bool IsSyllableClip(const std::string& path) {
   return Contains(FoldPath(path), "/syllables/");
 }
 
+/// The teacher's and the companion's letter sounds: "Sounds Teacher/Phonetics/ES/c_2.speech".
+bool IsLetterSoundClip(const std::string& path) {
+  return Contains(FoldPath(path), "phonetics/");
+}
+
+constexpr std::string_view kVowelPhonemes = "aeiouEO";
+
+std::string VowelsOf(std::string_view phonemes) {
+  std::string vowels;
+  for (const char c : phonemes) {
+    if (kVowelPhonemes.find(c) != std::string_view::npos) vowels += c;
+  }
+  return vowels;
+}
+
 /// Said letter by letter by everyone.
 constexpr std::string_view kInitials[] = {"UFO", "TV", "OK"};
 
@@ -65,6 +80,7 @@ class SpeechChecker final {
     for (const PackedLine& packed : lines) {
       CheckCapitals(packed);
       if (IsSpanish(packed.line)) CheckTrills(packed);
+      if (IsSpanish(packed.line) && IsLetterSoundClip(packed.path)) CheckLetterSound(packed);
     }
     std::vector<std::string> found;
     for (const auto& [fault, where] : problems) {
@@ -102,6 +118,20 @@ class SpeechChecker final {
     for (const std::string& word : SplitNonEmpty(Said(packed.line, packed.line.text), ' ')) {
       if (TapsWhereItTrills(word)) Report(packed, fmt::format("taps the r of [[{}]]", word));
     }
+  }
+
+  /// A letter's sound is what the letter says in a word, never its name: a vowel alone, and a
+  /// consonant with no vowel after it but a murmur ("m" is [[m:m:m:]], not "eme"). The h says
+  /// nothing in Spanish, so its clip is its name; the y at a word's end says i.
+  void CheckLetterSound(const PackedLine& packed) {
+    const std::string name = FolderAndName(packed.path).second;
+    const std::string letter = Text(name.substr(0, name.find('_'))).ToLower().Utf8();
+    if (letter == "h") return;
+    const std::string vowels = VowelsOf(Said(packed.line, packed.line.text));
+    const bool isVowel = letter.size() == 1 && kVowelPhonemes.find(letter[0]) != std::string::npos;
+    if (isVowel ? vowels == letter : vowels.empty() || (letter == "y" && vowels == "i")) return;
+    Report(packed, fmt::format("says [[{}]] for the sound of {}, which is not its sound alone",
+                               Said(packed.line, packed.line.text), letter));
   }
 
   const std::string& Said(const SpokenLine& line, const std::string& text) {

@@ -18,7 +18,9 @@ struct PackedLine {
 ///   "cu u e") where it would say the word in small letters as one;
 /// - in Spanish, an r that begins a word, or follows n, l or s, spoken as a tap and not trilled;
 /// - a Spanish syllable clip that begins with a single r, which is the form inside a word, with no
-///   trilled form beside it under the name with rr ("rey" and "rrey").
+///   trilled form beside it under the name with rr ("rey" and "rrey");
+/// - a Spanish letter's sound that is not the sound alone: a letter's name ("eme" for m), or a
+///   vowel that is another.
 std::vector<std::string> CheckSpeech(const std::vector<PackedLine>& lines);
 
 /// The words of the written part of a line, outside phonemes in double brackets and rich-text

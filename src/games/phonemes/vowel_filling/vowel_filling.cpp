@@ -243,7 +243,10 @@ void Game::Deal() {
   const float area = AreaWidth(*board->object);
   const int n = Count(currentWord.charArray);
   const float button = std::min((0.9f * area - kSpacing * 4) / 5, 44.0f);
-  const float circle = std::min((0.94f * area - kSpacing * (n - 1)) / n, button);
+  // A long word closes its gaps so that its circles stay as wide as a finger can rub.
+  const float gap = n >= 7 ? kSpacing / 2 : kSpacing;
+  rectOptions->Get<RowLayout>()->spacing = gap;
+  const float circle = std::min((0.95f * area - gap * (n - 1)) / n, button);
   for (int i = 0; i < n; ++i) {
     Image& face = theme::AddPanel(*rectOptions, "Letter", {.w = circle, .h = circle},
                                   {.color = kWhite, .radius = circle / 2});

@@ -50,6 +50,28 @@ TEST(SpeechCheck, ASyllableOfASingleRNeedsItsTrilledFormBesideIt) {
   EXPECT_THAT(CheckSpeech({inside, tapped}), ElementsAre(HasSubstr("taps the r")));
 }
 
+TEST(SpeechCheck, ALetterSoundIsTheSoundAloneAndNeverTheLettersName) {
+  struct Case {
+    const char* path;
+    const char* text;
+    bool wrong;
+  };
+  for (const auto& [path, text, wrong] :
+       {Case{"AssetBundle/Sounds Teacher/Phonetics/ES/m.speech", "[[m:m:m:]]", false},
+        {"AssetBundle/Sounds Teacher/Phonetics/ES/c_2.speech", "[[k@-]]", false},
+        {"AssetBundle/Sounds Teacher/Phonetics/ES/r_2.speech", "[[@-**@-]]", false},
+        {"AssetBundle/Sounds Teacher/Phonetics/ES/a_1.speech", "[['a]]", false},
+        {"AssetBundle/Sounds Teacher/Phonetics/ES/y_2.speech", "[['i]]", false},
+        {"AssetBundle/Sounds Teacher/Phonetics/ES/h.speech", "hache", false},
+        {"AssetBundle/Sounds Companion/Alphabet Phonetics/ES/m.speech", "eme", true},
+        {"AssetBundle/Sounds Teacher/Phonetics/ES/b_1.speech", "[[b'e]]", true},
+        {"AssetBundle/Sounds Teacher/Phonetics/ES/e.speech", "[['a]]", true},
+        // A letter's name is what other folders say.
+        {"AssetBundle/Sounds Teacher/Letters/ES/m.speech", "eme", false}}) {
+    EXPECT_EQ(FaultsOf(Line(path, text)).size(), wrong ? 1 : 0) << path << " " << text;
+  }
+}
+
 TEST(SpeechCheck, FindsTheWordInCapitalsThatIsSpeltOut) {
   const auto faults = CheckSpeech({Line("a/1.speech", "Atrapa las palabras con QUE o con QUI"),
                                    Line("b/1.speech", "Atrapa las palabras con QUE o con QUI")});

@@ -1,0 +1,370 @@
+#include "challenges/kit/claw_machine/claw_machine.h"
+
+#include <algorithm>
+
+#include "challenges/kit/claw_machine/claw_prize.h"
+#include "content/content_lookup.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
+#include "platform/base/strings.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/object_template.h"
+#include "platform/scene/time.h"
+#include "platform/scene/tween.h"
+#include "platform/text/text_3d.h"
+#include "theme/palette.h"
+#include "theme/view_3d.h"
+
+namespace brinko::kit {
+namespace {
+
+constexpr std::string_view kModels = "Prefabs/ClawMachine/";
+constexpr std::string_view kSounds = "Sounds/ClawMachine/";
+constexpr float kRailEnd = 1;
+constexpr float kSpawnGap = 0.4f;
+/// Of the pit's inside, whose floor is at height 0.
+constexpr float kPitHalfWidth = 1.38f;
+constexpr float kPitHalfDepth = 0.55f;
+constexpr float kPitTop = 2.72f;
+/// The boxes stand on a step in front of the pit, their bases at this height.
+constexpr float kBoxBase = -0.8f;
+constexpr float kBoxZ = -0.95f;
+constexpr float kBoxPitch = 1.15f;
+constexpr float kFingerOpen = 28;
+
+Asset<ObjectTemplate> Model(std::string_view name) {
+  return LoadBuiltIn<ObjectTemplate>(fmt::format("{}{}", kModels, name));
+}
+
+/// A model of the machine, turned to face the camera.
+Object& AddModel(Object& parent, std::string_view name) {
+  Object& holder = parent.AddChild(fmt::format("{}Model", name));
+  holder.SetLocalEuler({0, 180, 0});
+  if (const Asset<ObjectTemplate> model = Model(name)) model->Instantiate(holder);
+  return holder;
+}
+
+/// An unseen wall that keeps the figures in.
+void AddWall(Object& parent, std::string name, Vec3 center, Vec3 size) {
+  Object& wall = parent.AddChild(std::move(name));
+  wall.SetLocalPosition(center);
+  wall.Add<BoxCollider>(size);
+}
+
+void Paint(Object& model, std::string_view node, Color color, Asset<Texture> texture = {}) {
+  for (Object* part : model.Subtree()) {
+    if (part->name != node) continue;
+    for (const Ref<Renderer>& renderer : part->GetAllInChildren<Renderer>(Search::All)) {
+      for (int i = 0; i < renderer->MaterialCount(); ++i) {
+        const Asset<Material> material = renderer->GetMaterial(i);
+        material->color = color;
+        if (texture) material->texture = texture;
+      }
+    }
+  }
+}
+
+Text3D& AddFace(Object& parent, std::string name, Vec3 at, Vec2 box, float size) {
+  Object& face = parent.AddChild(std::move(name));
+  face.SetLocalPosition(at);
+  Text3D& text = face.Add<Text3D>(Text(), size, theme::kInk);
+  text.font = Typeface::PrintBold;
+  text.box = box;
+  text.bestFit = true;
+  text.wrap = false;
+  return text;
+}
+
+}  // namespace
+
+ClawMachine& AddClawMachine(Object& parent, const std::string& name, const theme::Place& place) {
+  theme::View3D& view = theme::AddView3D(parent, name, place);
+  Object& root = view.Stage().AddChild("ClawMachine");
+  ClawMachine& machine = root.Add<ClawMachine>();
+  AddModel(root, "cabinet");
+  AddWall(root, "Floor", {0, -0.25f, 0}, {3, 0.5f, 1.4f});
+  AddWall(root, "WallLeft", {-kPitHalfWidth - 0.25f, 1.3f, 0}, {0.5f, 3, 1.4f});
+  AddWall(root, "WallRight", {kPitHalfWidth + 0.25f, 1.3f, 0}, {0.5f, 3, 1.4f});
+  AddWall(root, "WallBack", {0, 1.3f, kPitHalfDepth + 0.25f}, {3, 3, 0.5f});
+  AddWall(root, "WallFront", {0, 1.3f, -kPitHalfDepth - 0.25f}, {3, 3, 0.5f});
+  AddWall(root, "Ceiling", {0, kPitTop + 0.25f, 0}, {3, 0.5f, 1.4f});
+  // The pit's walls are no target for the plumb line.
+  for (const char* wall : {"WallLeft", "WallRight", "WallBack", "WallFront", "Ceiling"}) {
+    root.Find(wall)->layer = kIgnoreRaycastLayer;
+  }
+
+  Object& claw = root.AddChild("Claw");
+  claw.SetLocalPosition({0, machine.restHeight, 0});
+  AddModel(claw, "claw");
+  machine.claw = claw;
+  machine.grip = claw.AddChild("Grip");
+  machine.grip->SetLocalPosition({0, -0.42f, 0});
+  BoxCollider& clawBox = claw.Add<BoxCollider>(Vec3(0.3f, 0.3f, 0.3f));
+  clawBox.center = {0, -0.1f, 0};
+  clawBox.SetEnabled(false);
+  machine.clawCollider = clawBox;
+  LineRenderer& cable = claw.AddChild("Cable").Add<LineRenderer>();
+  cable.useWorldSpace = false;
+  cable.points = {Vec3(0, 0.2f, 0), Vec3(0, kPitTop - machine.restHeight - 0.1f, 0)};
+  cable.SetWidth(0.025f);
+  cable.SetColor(Color::Hex(0x596277));
+  LineRenderer& plumb = root.AddChild("PlumbLine").Add<LineRenderer>();
+  plumb.SetWidth(0.02f);
+  plumb.SetColor(theme::kYellow);
+  plumb.object->SetActive(false);
+  machine.plumbLine = plumb;
+
+  machine.boxes = root.AddChild("Boxes");
+  machine.prizes = root.AddChild("Prizes");
+  machine.spawn = root.AddChild("Spawn");
+  machine.spawn->SetLocalPosition({-0.4f, 1.5f, 0});
+  machine.motor = root.Add<AudioSource>();
+  machine.motor->playOnWake = false;
+  machine.voices = root.Add<AudioSource>();
+  machine.voices->playOnWake = false;
+
+  view.FrameBounds({{-1.65f, -0.95f, -1.45f}, {1.65f, 3.2f, 0.7f}}, 0.98f);
+  return machine;
+}
+
+void ClawMachine::Start() {
+  status = ClawStatus::Loading;
+  initialPosition = {claw->LocalPosition().x, restHeight, claw->LocalPosition().z};
+  claw->SetLocalPosition(initialPosition);
+  Run(Steer());
+}
+
+void ClawMachine::OnDestroy() {
+  StopMotor();
+}
+
+float ClawMachine::ClawX() const {
+  return claw->LocalPosition().x;
+}
+
+Ref<ClawPrize> ClawMachine::Aimed() const {
+  return picked ? picked->Get<ClawPrize>() : nullptr;
+}
+
+std::vector<Ref<ClawPrize>> ClawMachine::Prizes() const {
+  std::vector<Ref<ClawPrize>> found;
+  for (Object* figure : prizes->ChildSpan()) {
+    if (figure->IsActive() && !figure->IsDoomed()) found.emplace_back(figure->Get<ClawPrize>());
+  }
+  if (carried && carried->object->IsActive()) found.push_back(carried);
+  return found;
+}
+
+Ref<Object> ClawMachine::BoxOf(const std::string& group) const {
+  for (Object* box : boxes->ChildSpan()) {
+    if (!box->IsDoomed() && AsciiLower(box->name) == AsciiLower(group)) return *box;
+  }
+  return nullptr;
+}
+
+void ClawMachine::NewGame(std::vector<ClawPrizeRow> rows) {
+  status = ClawStatus::Loading;
+  plumbLine->object->SetActive(false);
+  spawning.Stop();
+  boxes->DestroyChildren();
+  std::vector<std::string> groups;
+  for (const ClawPrizeRow& row : rows) {
+    if (!row.group.empty() && std::ranges::find(groups, row.group) == groups.end()) {
+      groups.push_back(row.group);
+    }
+  }
+  // Side by side, centred in front of the pit.
+  for (int i = 0; i < Count(groups); ++i) {
+    const std::string& group = groups[i];
+    Object& box = boxes->AddChild(group);
+    box.SetLocalPosition({(i - (Count(groups) - 1) / 2.0f) * kBoxPitch, kBoxBase, kBoxZ});
+    Object& model = AddModel(box, "box");
+    const bool painted = std::ranges::find(paintedGroups, group) != paintedGroups.end();
+    Paint(model, "box", painted ? paintedColor : boxColor);
+    AddFace(box, "Label", {0, 0.24f, -0.4f}, {5.4f, 2.2f}, 2).text = Text(group);
+    AddWall(box, "Bottom", {0, 0.04f, 0}, {0.9f, 0.08f, 0.7f});
+  }
+  for (Object* figure : prizes->ChildSpan()) {
+    if (figure->IsActive()) figure->Destroy();
+  }
+  spawning = Run(Spawn(std::move(rows)));
+}
+
+Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows) {
+  for (ClawPrizeRow& row : rows) {
+    Object& figure = prizes->AddChild(row.id);
+    figure.tag = "HIT";
+    figure.SetLocalPosition(spawn->LocalPosition() + Vec3(offset, 0, 0));
+    Object& model = AddModel(figure, "figure");
+    model.SetLocalPosition({0, -0.22f, 0});
+    Paint(model, "skin", kWhite, row.skin);
+    figure.Add<BoxCollider>(Vec3(0.44f, 0.44f, 0.32f));
+    Rigidbody& body = figure.Add<Rigidbody>();
+    body.freezeRotation = glm::bvec3(true);
+    body.freezePosition.z = true;
+    ClawPrize& prize = figure.Add<ClawPrize>();
+    prize.id = row.id;
+    prize.group = row.group;
+    prize.machine = this;
+    prize.body = body;
+    prize.container = prizes;
+    prize.faces = {AddFace(figure, "Word", {0, -0.08f, -0.2f}, {4.8f, 1.3f}, 1.1f)};
+    prize.faces[0]->text = row.word;
+    Play(voices, "char_happy", Random::Range(1.0f, 1.5f));
+    co_await Seconds(kSpawnGap);
+    offset = offset < 0.6f ? offset + 0.25f : 0;
+  }
+  Init();
+}
+
+void ClawMachine::Move(int to) {
+  if (to == 0) StopMotor();
+  if (status == ClawStatus::Moving) direction = to;
+}
+
+Task ClawMachine::Steer() {
+  for (;;) {
+    co_await PhysicsStep();
+    if (status != ClawStatus::Moving) {
+      plumbLine->object->SetActive(false);
+      continue;
+    }
+    if (direction != 0) {
+      const float step = direction * Time::kPhysicsStep;
+      claw->SetLocalPosition(claw->LocalPosition() + Vec3(step, 0, 0));
+      if (!motor->IsPlaying()) Play(motor, "robot_attack");
+      if (claw->LocalPosition().x > kRailEnd || claw->LocalPosition().x < -kRailEnd) {
+        claw->SetLocalPosition(claw->LocalPosition() - Vec3(step, 0, 0));
+        direction = 0;
+        StopMotor();
+      }
+    }
+    Aim();
+  }
+}
+
+void ClawMachine::Aim() {
+  plumbLine->object->SetActive(true);
+  const Vec3 from = claw->Position();
+  plumbLine->SetPosition(0, from);
+  picked = nullptr;
+  if (const std::optional<RayHit> hit = Physics::Raycast({from, -kUp})) {
+    if (hit->object->tag == "HIT") {
+      picked = hit->object;
+      if (const Ref<ClawPrize> prize = picked->Get<ClawPrize>()) prize->Highlight();
+    }
+    plumbLine->SetPosition(1, from - kUp * hit->distance);
+  } else {
+    plumbLine->SetPosition(1, from - kUp * 10.0f);
+  }
+}
+
+void ClawMachine::Init() {
+  carried = nullptr;
+  SetOpened(false);
+  clawCollider->SetEnabled(true);
+  status = ClawStatus::Moving;
+}
+
+void ClawMachine::SetOpened(bool opened) {
+  for (Object* part : claw->Subtree()) {
+    if (part->name == "hinge") Tween::RotateLocal(*part, {0, 0, opened ? kFingerOpen : 0}, 0.25f);
+  }
+}
+
+void ClawMachine::Launch() {
+  if (status != ClawStatus::Moving || !picked) return;
+  StopMotor();
+  Play(motor, "robot_arm");
+  carried = nullptr;
+  SetOpened(true);
+  status = ClawStatus::Falling;
+  const Vec3 target = object->ToLocal(picked->Position()) + Vec3(0, 0.1f, 0);
+  Tween::MoveLocal(claw, target, 1.5f).Easing(Ease::InOutSine).Then(*this, [this] { Catched(); });
+}
+
+void ClawMachine::Catched() {
+  status = ClawStatus::Catched;
+  carried = picked ? picked->Get<ClawPrize>() : nullptr;
+  clawCollider->SetEnabled(false);
+  if (!carried) {
+    GoUp(false);
+    return;
+  }
+  carried->DisablePhysics();
+  carried->object->SetParent(grip, Keep::World);
+  Tween::RotateLocal(carried->object, Vec3(0), 0.3f);
+  Tween::MoveLocal(carried->object, Vec3(0), 0.3f).Then(*this, [this] { MoveToBox(); });
+}
+
+void ClawMachine::MoveToBox() {
+  Play(motor, "robot_arm");
+  SetOpened(false);
+  const Ref<Object> box = carried ? BoxOf(carried->group) : nullptr;
+  if (!box) {
+    ReleaseIncorrect();
+    return;
+  }
+  Tween::MoveLocal(claw, box->LocalPosition() + Vec3(0, 1, 0), 1).Then(*this, [this] {
+    Release();
+  });
+}
+
+void ClawMachine::Release() {
+  SetOpened(true);
+  if (carried && !carried->object->IsDoomed()) {
+    Play(voices, "char_happy", Random::Range(1.0f, 1.5f));
+    const Ref<ClawPrize> prize = carried;
+    onCorrect.Emit(prize->id, prize->group);
+    prize->BackToParent();
+    Tween::Scale(prize->object, prize->object->LocalScale() * 0.25f, 0.5f).Then(*prize, [prize] {
+      prize->object->SetActive(false);
+    });
+  } else {
+    Play(voices, "char_angry");
+    onIncorrect.Emit("", "");
+    GoUp(false);
+    return;
+  }
+  GoUp(true);
+}
+
+void ClawMachine::ReleaseIncorrect() {
+  Play(voices, "char_angry");
+  const Ref<ClawPrize> prize = carried;
+  onIncorrect.Emit(prize->id, prize->group);
+  SetOpened(true);
+  prize->BackToParent();
+  prize->AddForce(2);
+  GoUp(false);
+}
+
+void ClawMachine::GoUp(bool caught) {
+  // A claw that comes back empty-handed buzzes.
+  Play(motor, caught ? "robot_continue" : "robot_hit");
+  status = ClawStatus::GoingUp;
+  Tween::MoveLocal(claw, initialPosition, 1).Then(*this, [this] { Init(); });
+}
+
+void ClawMachine::Play(const Ref<AudioSource>& source, const char* clip, float pitch) {
+  source->Stop();
+  source->loop = source == motor && std::string_view(clip) == "robot_attack";
+  source->pitch = pitch;
+  source->clip = LoadBuiltIn<AudioClip>(fmt::format("{}{}", kSounds, clip));
+  source->Play();
+}
+
+void ClawMachine::StopMotor() {
+  if (motor && motor->loop) {
+    motor->loop = false;
+    motor->Stop();
+  }
+}
+
+}  // namespace brinko::kit

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/asset.h"
+#include "platform/base/color.h"
+#include "platform/base/text.h"
+#include "platform/scene/event.h"
+#include "platform/scene/object.h"
+#include "theme/place.h"
+
+namespace brinko {
+class AudioSource;
+class BoxCollider;
+class LineRenderer;
+class Texture;
+}  // namespace brinko
+
+namespace brinko::kit {
+
+class ClawPrize;
+
+/// A figure to put in the machine: a word's `id`, the `word` written on it, the `group` whose box
+/// takes it (empty for none) and its `skin`.
+struct ClawPrizeRow {
+  std::string id;
+  Text word;
+  std::string group;
+  Asset<Texture> skin;
+};
+
+enum class ClawStatus { Loading, Moving, Falling, Catched, GoingUp };
+
+/// A claw machine of wooden toys on a 3D stage: figures fall into its pit and hop about, a claw
+/// runs along a rail above them, and, launched over one, takes it down to the box of its group.
+/// A figure of a group that has no box is let go where it was taken, with a hop. The machine
+/// plays its own motor and figure sounds; the game hears each catch on `onCorrect` and
+/// `onIncorrect`, with the figure's id and group (both empty when the figure was gone by the
+/// time the claw opened over its box).
+///
+/// In the machine's space the rail runs along x from -1 to 1 at the height `restHeight`, the pit's
+/// floor is at height 0, and the boxes stand side by side in front of it.
+class ClawMachine final : public Component {
+ public:
+  /// Empties the machine, makes a box for each group of `prizes`, each once and in the order in
+  /// which they first come, and drops the figures in one every 0.4 seconds; the claw is free once
+  /// the last one is in.
+  void NewGame(std::vector<ClawPrizeRow> prizes);
+  /// -1 leftwards, 1 rightwards, 0 to stop. Ignored while the claw is busy, though 0 always stops
+  /// its motor's sound: a claw that was moving when launched goes on the same way when it is free.
+  void Move(int direction);
+  /// Sends the claw down to the figure under it; nothing happens when none is, or the claw is
+  /// busy.
+  void Launch();
+
+  ClawStatus Status() const { return status; }
+  int Direction() const { return direction; }
+  /// Where the claw is along the rail.
+  float ClawX() const;
+  /// The figure that the claw's plumb line meets, or absent.
+  Ref<ClawPrize> Aimed() const;
+  /// The figures of this round still in the machine.
+  std::vector<Ref<ClawPrize>> Prizes() const;
+  /// The box that takes a group, whatever its case, or absent.
+  Ref<Object> BoxOf(const std::string& group) const;
+  /// Where something of the machine's space is in the world.
+  Vec3 ToWorld(Vec3 local) const { return object->ToWorld(local); }
+
+  Event<std::string, std::string> onCorrect;
+  Event<std::string, std::string> onIncorrect;
+
+  /// The box colours: `paintedColor` for the groups of `paintedGroups`, `boxColor` for others.
+  std::vector<std::string> paintedGroups;
+  Color paintedColor = kWhite;
+  Color boxColor = kWhite;
+  float restHeight = 2;
+
+  Ref<Object> claw;
+  /// The claw's grip, under which a caught figure rides.
+  Ref<Object> grip;
+  Ref<Object> boxes;
+  Ref<Object> prizes;
+  Ref<Object> spawn;
+  Ref<BoxCollider> clawCollider;
+  Ref<LineRenderer> plumbLine;
+  Ref<AudioSource> motor;
+  Ref<AudioSource> voices;
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Task Spawn(std::vector<ClawPrizeRow> rows);
+  Task Steer();
+  void Aim();
+  void Init();
+  void SetOpened(bool opened);
+  void Catched();
+  void MoveToBox();
+  void Release();
+  void ReleaseIncorrect();
+  void GoUp(bool caught);
+  void Play(const Ref<AudioSource>& source, const char* clip, float pitch = 1);
+  void StopMotor();
+
+  ClawStatus status = ClawStatus::Loading;
+  int direction = 0;
+  Vec3 initialPosition{0};
+  /// Of the next figure's spawning point, kept from round to round.
+  float offset = 0;
+  Ref<Object> picked;
+  Ref<ClawPrize> carried;
+  TaskHandle spawning;
+
+  friend class ClawPrize;
+};
+
+/// Builds the machine on a new 3D view under `parent`, framed to fill it.
+ClawMachine& AddClawMachine(Object& parent, const std::string& name, const theme::Place& place);
+
+}  // namespace brinko::kit

@@ -1,0 +1,163 @@
+#include "challenges/kit/claw_machine/claw_machine.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/kit/claw_machine/claw_prize.h"
+#include "platform/model/model.h"
+#include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
+#include "tools/drive/driver/driver.h"
+
+namespace brinko::kit {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// What the machine reported.
+struct Catches final : Component {
+  void Right(const std::string& id, const std::string& group) { right.push_back(id + ":" + group); }
+  void Wrong(const std::string& id, const std::string& group) { wrong.push_back(id + ":" + group); }
+  std::vector<std::string> right;
+  std::vector<std::string> wrong;
+};
+
+class ClawMachineTest : public testing::Test {
+ protected:
+  ClawMachineTest() {
+    machine.onCorrect.Bind(catches, &Catches::Right);
+    machine.onIncorrect.Bind(catches, &Catches::Wrong);
+    driver.Step();
+  }
+
+  /// A round of these ids, each of the group after its colon, and the time until the claw is free.
+  float NewGame(std::vector<std::string> rows) {
+    std::vector<ClawPrizeRow> prizes;
+    for (const std::string& row : rows) {
+      const size_t colon = row.find(':');
+      prizes.push_back({.id = row.substr(0, colon),
+                        .word = Text(row.substr(0, colon)),
+                        .group = colon == std::string::npos ? "" : row.substr(colon + 1)});
+    }
+    machine.NewGame(std::move(prizes));
+    const float start = Time::Now();
+    EXPECT_TRUE(driver.WaitFor([&] { return machine.Status() == ClawStatus::Moving; }, 10));
+    return Time::Now() - start;
+  }
+  Ref<ClawPrize> Prize(std::string_view id) {
+    for (const Ref<ClawPrize>& prize : machine.Prizes()) {
+      if (prize->id == id) return prize;
+    }
+    return nullptr;
+  }
+  /// Runs the claw along the rail until its plumb line is on the figure, and lets go.
+  void AimAt(std::string_view id) {
+    driver.Wait(1.5f);  // the figures settle
+    const Ref<ClawPrize> prize = Prize(id);
+    ASSERT_TRUE(prize);
+    const float x = machine.object->ToLocal(prize->object->Position()).x;
+    machine.Move(x > machine.ClawX() ? 1 : -1);
+    ASSERT_TRUE(driver.WaitFor([&] { return std::abs(machine.ClawX() - x) < 0.03f; }, 4));
+    machine.Move(0);
+    driver.Step(2);
+    ASSERT_TRUE(machine.Aimed());
+    ASSERT_EQ(machine.Aimed()->id, id) << "the plumb line meets the figure";
+  }
+  /// Seconds from the launch until the claw is free again.
+  float Catch() {
+    const float start = Time::Now();
+    machine.Launch();
+    EXPECT_EQ(machine.Status(), ClawStatus::Falling);
+    EXPECT_TRUE(driver.WaitFor([&] { return machine.Status() == ClawStatus::Moving; }, 10));
+    return Time::Now() - start;
+  }
+
+  drive::Driver driver;
+  bool modelsLoad = (Model::EnableTemplates(), true);
+  Object& canvas = *Canvas::CreateOverlay("Canvas").object;
+  ClawMachine& machine = AddClawMachine(canvas, "Machine", {});
+  Catches& catches = canvas.Add<Catches>();
+};
+
+TEST_F(ClawMachineTest, ItMakesABoxForEachGroupSideBySideAndFreesTheClawOnceAllFiguresAreIn) {
+  machine.paintedGroups = {"tr"};
+  EXPECT_NEAR(NewGame({"tiger", "atlas:tl", "star:tr", "train:tr", "tree", "clover:tr", "lamp"}),
+              7 * 0.4f, 0.05f);
+  ASSERT_EQ(machine.boxes->ChildCount(), 2);
+  const Object& tl = machine.boxes->Child(0);
+  const Object& tr = machine.boxes->Child(1);
+  EXPECT_EQ(tl.name, "tl") << "in the order in which the groups first come";
+  EXPECT_EQ(tr.name, "tr");
+  EXPECT_EQ(machine.BoxOf("TR").Get(), &tr) << "whatever the case";
+  EXPECT_FALSE(machine.BoxOf(""));
+  // Two crates of 0.9 side by side, apart.
+  EXPECT_GT(tr.LocalPosition().x - tl.LocalPosition().x, 1.0f);
+  EXPECT_EQ(tl.LocalPosition().y, tr.LocalPosition().y);
+  EXPECT_EQ(tl.LocalPosition().z, tr.LocalPosition().z);
+  // Spawned at offsets 0, 0.25, 0.5, 0.75, 0, 0.25, 0.5 of the spawning point; the next round
+  // starts where this one left off.
+  EXPECT_EQ(Count(machine.Prizes()), 7);
+  const float spawnX = machine.spawn->LocalPosition().x;
+  NewGame({"a", "b"});
+  EXPECT_EQ(Count(machine.Prizes()), 2) << "the last round's figures are gone";
+  EXPECT_EQ(machine.boxes->ChildCount(), 0);
+  EXPECT_NEAR(machine.object->ToLocal(Prize("a")->object->Position()).x, spawnX + 0.75f, 0.1f);
+}
+
+TEST_F(ClawMachineTest, TheClawRunsAtOneUnitASecondAndStopsAtTheRailsEnd) {
+  NewGame({"star:tr"});
+  machine.Move(1);
+  driver.Wait(0.5f);
+  EXPECT_NEAR(machine.ClawX(), 0.5f, 0.03f);
+  driver.Wait(1);
+  EXPECT_LE(machine.ClawX(), 1);
+  EXPECT_GT(machine.ClawX(), 0.97f);
+  EXPECT_EQ(machine.Direction(), 0) << "it needs a direction anew";
+  driver.Wait(0.5f);
+  EXPECT_GT(machine.ClawX(), 0.97f);
+  machine.Move(-1);
+  driver.Wait(0.5f);
+  EXPECT_NEAR(machine.ClawX(), 0.5f, 0.05f);
+  machine.Move(0);
+  const float stopped = machine.ClawX();
+  driver.Wait(0.5f);
+  EXPECT_EQ(machine.ClawX(), stopped);
+}
+
+TEST_F(ClawMachineTest, ARightCatchGoesIntoItsBoxAndAFigureOfNoGroupIsLetGoWithAHop) {
+  NewGame({"star:tr", "tiger"});
+  AimAt("tiger");
+  EXPECT_NEAR(Catch(), 2.8f, 0.1f);
+  EXPECT_THAT(catches.wrong, ElementsAre("tiger:"));
+  EXPECT_THAT(catches.right, IsEmpty());
+  EXPECT_TRUE(Prize("tiger")) << "it is back in the pit";
+
+  AimAt("star");
+  const Ref<ClawPrize> star = Prize("star");
+  EXPECT_NEAR(Catch(), 3.8f, 0.1f);
+  EXPECT_THAT(catches.right, ElementsAre("star:tr"));
+  EXPECT_FALSE(star->object->IsActive()) << "dropped into the box and put away";
+  EXPECT_EQ(Count(machine.Prizes()), 1);
+}
+
+TEST_F(ClawMachineTest, TheClawIgnoresTheStickWhileBusyAndGoesOnTheSameWayWhenFree) {
+  machine.NewGame({{.id = "star", .group = "tr"}, {.id = "tiger"}});
+  machine.Move(1);
+  machine.Launch();
+  EXPECT_EQ(machine.Status(), ClawStatus::Loading) << "until every figure is in";
+  EXPECT_EQ(machine.Direction(), 0);
+  ASSERT_TRUE(driver.WaitFor([&] { return machine.Status() == ClawStatus::Moving; }, 10));
+  AimAt("tiger");
+  machine.Move(1);
+  machine.Launch();
+  machine.Move(-1);
+  machine.Move(0);
+  EXPECT_EQ(machine.Direction(), 1);
+  ASSERT_TRUE(driver.WaitFor([&] { return machine.Status() == ClawStatus::Moving; }, 10));
+  const float freed = machine.ClawX();
+  driver.Wait(0.2f);
+  EXPECT_GT(machine.ClawX(), freed);
+}
+
+}  // namespace
+}  // namespace brinko::kit
