@@ -20,7 +20,6 @@ const std::set<std::string> kToCome = {
     "INTER_NAT_Home_Shower_1",
     "INTER_VIS_Home_Care_1",
     "INTER_VIS_Home_Care_2",
-    "INTER_VIS_Values_Positive_Negative_1",
     "INTRA_VIS_Emotion_Machine_1",
     "KIN_VIS_Runner_Pets_1",
     "KIN_VIS_Runner_Pets_2",
