@@ -140,6 +140,20 @@ TEST_F(ClawMachineTest, ARightCatchGoesIntoItsBoxAndAFigureOfNoGroupIsLetGoWithA
   EXPECT_EQ(Count(machine.Prizes()), 1);
 }
 
+TEST_F(ClawMachineTest, MoreFiguresDropOntoThoseInWithoutHoldingUpTheClaw) {
+  NewGame({"star:tr", "tiger:tl"});
+  AimAt("tiger");
+  machine.Launch();
+  machine.Drop({{.id = "train", .group = "tr"}, {.id = "lamp"}});
+  EXPECT_EQ(machine.Status(), ClawStatus::Falling) << "the claw goes on with its catch";
+  ASSERT_TRUE(driver.WaitFor([&] { return machine.Status() == ClawStatus::Moving; }, 10));
+  EXPECT_THAT(catches.right, ElementsAre("tiger:tl"));
+  EXPECT_EQ(machine.boxes->ChildCount(), 2) << "the boxes stay";
+  EXPECT_TRUE(Prize("star"));
+  EXPECT_TRUE(Prize("train"));
+  EXPECT_TRUE(Prize("lamp"));
+}
+
 TEST_F(ClawMachineTest, TheClawIgnoresTheStickWhileBusyAndGoesOnTheSameWayWhenFree) {
   machine.NewGame({{.id = "star", .group = "tr"}, {.id = "tiger"}});
   machine.Move(1);

@@ -193,17 +193,30 @@ void ClawMachine::NewGame(std::vector<ClawPrizeRow> rows) {
   for (Object* figure : prizes->ChildSpan()) {
     if (figure->IsActive()) figure->Destroy();
   }
-  spawning = Run(Spawn(std::move(rows)));
+  dropping.Stop();
+  spawning = Run(Spawn(std::move(rows), true));
 }
 
-Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows) {
+void ClawMachine::Drop(std::vector<ClawPrizeRow> rows) {
+  dropping.Stop();
+  dropping = Run(Spawn(std::move(rows), false));
+}
+
+Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows, bool freeTheClaw) {
   for (ClawPrizeRow& row : rows) {
     Object& figure = prizes->AddChild(row.id);
     figure.tag = "HIT";
     figure.SetLocalPosition(spawn->LocalPosition() + Vec3(offset, 0, 0));
-    Object& model = AddModel(figure, "figure");
-    model.SetLocalPosition({0, -0.22f, 0});
-    Paint(model, "skin", kWhite, row.skin);
+    if (row.model) {
+      Object& model = figure.AddChild("figureModel");
+      model.SetLocalEuler({0, 180, 0});
+      model.SetLocalPosition({0, -0.22f, 0});
+      row.model->Instantiate(model);
+    } else {
+      Object& model = AddModel(figure, "figure");
+      model.SetLocalPosition({0, -0.22f, 0});
+      Paint(model, "skin", kWhite, row.skin);
+    }
     figure.Add<BoxCollider>(Vec3(0.44f, 0.44f, 0.32f));
     Rigidbody& body = figure.Add<Rigidbody>();
     body.freezeRotation = glm::bvec3(true);
@@ -214,13 +227,15 @@ Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows) {
     prize.machine = this;
     prize.body = body;
     prize.container = prizes;
-    prize.faces = {AddFace(figure, "Word", {0, -0.08f, -0.2f}, {4.8f, 1.3f}, 1.1f)};
-    prize.faces[0]->text = row.word;
+    if (!row.model || !row.word.IsEmpty()) {
+      prize.faces = {AddFace(figure, "Word", {0, -0.08f, -0.2f}, {4.8f, 1.3f}, 1.1f)};
+      prize.faces[0]->text = row.word;
+    }
     Play(voices, "char_happy", Random::Range(1.0f, 1.5f));
     co_await Seconds(kSpawnGap);
     offset = offset < 0.6f ? offset + 0.25f : 0;
   }
-  Init();
+  if (freeTheClaw) Init();
 }
 
 void ClawMachine::Move(int to) {

@@ -14,6 +14,7 @@ namespace brinko {
 class AudioSource;
 class BoxCollider;
 class LineRenderer;
+class ObjectTemplate;
 class Texture;
 }  // namespace brinko
 
@@ -22,12 +23,14 @@ namespace brinko::kit {
 class ClawPrize;
 
 /// A figure to put in the machine: a word's `id`, the `word` written on it, the `group` whose box
-/// takes it (empty for none) and its `skin`.
+/// takes it (empty for none) and its `skin`; or, for a game that brings its own figures, the
+/// `model` that stands for it, with its word, when it has one, in front.
 struct ClawPrizeRow {
   std::string id;
   Text word;
   std::string group;
   Asset<Texture> skin;
+  Asset<ObjectTemplate> model;
 };
 
 enum class ClawStatus { Loading, Moving, Falling, Catched, GoingUp };
@@ -47,6 +50,9 @@ class ClawMachine final : public Component {
   /// which they first come, and drops the figures in one every 0.4 seconds; the claw is free once
   /// the last one is in.
   void NewGame(std::vector<ClawPrizeRow> prizes);
+  /// Drops more figures onto those in the machine, one every 0.4 seconds, whatever the claw is
+  /// doing; their groups are to have boxes already.
+  void Drop(std::vector<ClawPrizeRow> prizes);
   /// -1 leftwards, 1 rightwards, 0 to stop. Ignored while the claw is busy, though 0 always stops
   /// its motor's sound: a claw that was moving when launched goes on the same way when it is free.
   void Move(int direction);
@@ -91,7 +97,7 @@ class ClawMachine final : public Component {
   void OnDestroy() override;
 
  private:
-  Task Spawn(std::vector<ClawPrizeRow> rows);
+  Task Spawn(std::vector<ClawPrizeRow> rows, bool freeTheClaw);
   Task Steer();
   void Aim();
   void Init();
@@ -112,6 +118,7 @@ class ClawMachine final : public Component {
   Ref<Object> picked;
   Ref<ClawPrize> carried;
   TaskHandle spawning;
+  TaskHandle dropping;
 
   friend class ClawPrize;
 };
