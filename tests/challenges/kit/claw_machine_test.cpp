@@ -4,8 +4,10 @@
 
 #include "challenges/kit/claw_machine/claw_prize.h"
 #include "platform/model/model.h"
+#include "platform/render/camera.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
+#include "theme/view_3d.h"
 #include "tools/drive/driver/driver.h"
 
 namespace brinko::kit {
@@ -138,6 +140,26 @@ TEST_F(ClawMachineTest, ARightCatchGoesIntoItsBoxAndAFigureOfNoGroupIsLetGoWithA
   EXPECT_THAT(catches.right, ElementsAre("star:tr"));
   EXPECT_FALSE(star->object->IsActive()) << "dropped into the box and put away";
   EXPECT_EQ(Count(machine.Prizes()), 1);
+}
+
+TEST(ClawMachineView, FramesTheMachineWhereverItsStageStands) {
+  drive::Driver driver;
+  Model::EnableTemplates();
+  Object& canvas = *Canvas::CreateOverlay("Canvas").object;
+  // Another view on the screen takes the first place for a stage.
+  theme::AddView3D(canvas, "Other", {}).Stage();
+  ClawMachine& machine = AddClawMachine(canvas, "Machine", {});
+  driver.Step();
+  const Camera& camera = *machine.object->Parent()->Parent()->Find("Camera")->Get<Camera>();
+  for (const Vec3& corner : {Vec3(-1.4f, 0, 0), Vec3(1.4f, 2.7f, 0)}) {
+    const Vec3 seen = camera.WorldToViewport(machine.ToWorld(corner));
+    EXPECT_GT(seen.x, 0);
+    EXPECT_LT(seen.x, 1);
+    EXPECT_GT(seen.y, 0);
+    EXPECT_LT(seen.y, 1);
+    EXPECT_GT(seen.z, camera.nearClip) << "in front of the camera";
+    EXPECT_LT(seen.z, camera.farClip);
+  }
 }
 
 TEST_F(ClawMachineTest, MoreFiguresDropOntoThoseInWithoutHoldingUpTheClaw) {

@@ -129,7 +129,9 @@ ClawMachine& AddClawMachine(Object& parent, const std::string& name, const theme
   machine.voices = root.Add<AudioSource>();
   machine.voices->playOnWake = false;
 
-  view.FrameBounds({{-1.65f, -0.95f, -1.45f}, {1.65f, 3.2f, 0.7f}}, 0.98f);
+  // The bounds are the world's: the stage stands wherever its view was given room.
+  const Vec3 at = view.Stage().Position();
+  view.FrameBounds({Vec3(-1.65f, -0.95f, -1.45f) + at, Vec3(1.65f, 3.2f, 0.7f) + at}, 0.98f);
   return machine;
 }
 
