@@ -20,7 +20,6 @@ const std::set<std::string> kToCome = {
     "INTER_NAT_Home_Shower_1",
     "INTER_VIS_Home_Care_1",
     "INTER_VIS_Home_Care_2",
-    "INTRA_VIS_Emotion_Machine_1",
     "KIN_VIS_Runner_Pets_1",
     "KIN_VIS_Runner_Pets_2",
     "LIN_KIN_Machine_Words_1",

@@ -1,0 +1,111 @@
+#include "games/social/emotion_machine/emotion_machine.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "challenges/kit/claw_machine/claw_machine.h"
+#include "challenges/kit/claw_machine/claw_prize.h"
+#include "platform/base/random.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::emotion_machine {
+namespace {
+
+using drive::LoggedAnswer;
+using social::kFaceExpressions;
+using social::UpperName;
+using Game = Challenge_INTRA_VIS_Emotion_Machine_1;
+constexpr char kSlug[] = "INTRA_VIS_Emotion_Machine_1";
+
+TEST(EmotionMachine, AThrowAlternatesTheKindsAndDealsEachKindsShapesInShuffledRounds) {
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    Random::Seed(seed);
+    ThrowCursors cursors;
+    const std::vector<const EmotionShape*> first = ThrowShapes(12, cursors);
+    ASSERT_EQ(first.size(), 12u);
+    std::map<std::string_view, int> dealt;
+    for (size_t i = 0; i < first.size(); ++i) {
+      EXPECT_EQ(first[i]->emotionType, i % 2 == 0 ? EmotionType::POSITIVE : EmotionType::NEGATIVE);
+      ++dealt[first[i]->name];
+    }
+    // Two rounds of the three good shapes; a round of the four bad ones and two of the next.
+    for (const EmotionShape& shape : PositiveShapes())
+      EXPECT_EQ(dealt[shape.name], 2) << shape.name;
+    int once = 0;
+    for (const EmotionShape& shape : NegativeShapes())
+      once += dealt[shape.name] == 1;
+    EXPECT_EQ(once, 2);
+    const std::vector<const EmotionShape*> more = ThrowShapes(1, cursors);
+    ASSERT_EQ(more.size(), 2u) << "an odd throw is made even";
+    EXPECT_EQ(more[0]->emotionType, EmotionType::POSITIVE);
+    EXPECT_EQ(more[1]->emotionType, EmotionType::NEGATIVE);
+  }
+}
+
+TEST(EmotionMachine, EachEmotionCountsOnTheCardOfItsKind) {
+  for (const FaceExpression expression : kFaceExpressions) {
+    const bool good =
+        expression == FaceExpression::HAPPY || expression == FaceExpression::SURPRISED;
+    EXPECT_EQ(CardOf(expression), good ? "UAC_CEPS" : "UAC_CENS") << UpperName(expression);
+  }
+  for (std::span<const EmotionShape> shapes : {PositiveShapes(), NegativeShapes()}) {
+    for (const EmotionShape& shape : shapes) {
+      EXPECT_EQ(CardOf(shape.expression) == "UAC_CEPS", shape.emotionType == EmotionType::POSITIVE);
+      EXPECT_EQ(ShapeOf(std::string(shape.name) + "_7"), &shape);
+    }
+  }
+  EXPECT_EQ(ShapeOf("HEART_7"), nullptr);
+  EXPECT_EQ(ShapeOf("CUBE_HAPPY"), nullptr);
+}
+
+TEST(EmotionMachine, ACatchIsRecordedUnderItsEmotionOnTheCardOfItsKind) {
+  drive::AppDriver driver;
+  drive::Play play(driver, kSlug, true);
+  const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
+  int attempts = 0;
+  int successes = 0;
+  for (const LoggedAnswer& answer : answers) {
+    const auto expression = std::ranges::find(kFaceExpressions, answer.question, UpperName);
+    ASSERT_NE(expression, kFaceExpressions.end()) << answer;
+    EXPECT_EQ(answer.card, CardOf(*expression));
+    attempts += answer.attempts;
+    successes += answer.successes;
+  }
+  EXPECT_EQ(attempts, 2);
+  EXPECT_EQ(successes, 1);
+}
+
+TEST(EmotionMachine, ANewRoundHasItsWholeTimeAfterThePilePassedTheMark) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  const Game& game = drive::Play(driver, kSlug, false).Find<Game>();
+  driver.Until([&] { return game.IsPlayScreenShown() && game.IsAsking(); }, "the play screen");
+  driver.Tap(game.playButton);
+  driver.Until([&] { return game.gameRunning; }, "the round");
+  // Left alone, the pile grows with each throw until it passes the mark.
+  driver.Until([&] { return game.IsPlayScreenShown(); }, "the end of the round", 900);
+  EXPECT_LT(game.cooldown, 0);
+  driver.Until([&] { return game.IsAsking(); }, "the play button");
+  driver.Tap(game.playButton);
+  driver.Until([&] { return game.gameRunning; }, "the next round");
+  EXPECT_GT(game.cooldown, Game::kInitialCooldown - 1);
+}
+
+TEST(EmotionMachine, NothingMoreFallsOnceTheGameIsWon) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  drive::PlayUntil(play, [&] { return game.CurrentLevel() == 1; }, "the last catch");
+  const float clock = game.cooldown;
+  const size_t figures = game.robot->Prizes().size();
+  // The overlay shows for some seconds before the results.
+  driver.Wait(4);
+  EXPECT_EQ(game.cooldown, clock);
+  EXPECT_EQ(game.robot->Prizes().size(), figures);
+}
+
+}  // namespace
+}  // namespace brinko::emotion_machine
