@@ -1,0 +1,69 @@
+#include "games/social/inclusion/inclusion.h"
+
+#include <gmock/gmock.h>
+
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::inclusion {
+namespace {
+
+using drive::LoggedAnswer;
+using testing::UnorderedElementsAre;
+using Game = Challenge_INTER_LIN_1_Inclusion_Values;
+constexpr char kSlug[] = "INTER_LIN_1_Inclusion_Values";
+
+std::vector<std::string> Names(const std::vector<CitizenValue>& values) {
+  std::vector<std::string> names;
+  for (const CitizenValue& value : values)
+    names.push_back(value.name.substr(6) + (value.acchievementID == "UAC_RPIS" ? "+" : "-"));
+  return names;
+}
+
+TEST(Inclusion, TheValuesComeInTheirOrderGoodOnesFirstAndGoRound) {
+  Cursors cursors;
+  using V = std::vector<std::string>;
+  // A game without mistakes: three turns of the first stage, one of the second, two of the
+  // third and three of the fourth.
+  const std::pair<int, V> turns[] = {
+      {0, V{"give+", "hate-"}},
+      {0, V{"help+", "envy-"}},
+      {0, V{"empathy+", "selfishness-"}},
+      {1, V{"friendship+", "effort+", "advantage-"}},
+      {2, V{"will+", "destroy-", "violence-"}},
+      {2, V{"fun+", "opportunism-", "confrontation-"}},
+      {3, V{"cheer_up+", "disrespectful-", "insensitive-", "gossip-"}},
+  };
+  for (const auto& [stage, names] : turns)
+    EXPECT_EQ(Names(ValuesForStage(stage, cursors)), names);
+  for (int i = 0; i < 40; ++i)
+    ValuesForStage(0, cursors);
+  EXPECT_EQ(cursors.good, 48 % static_cast<int>(GoodValues().size()));
+  EXPECT_EQ(GoodValues().size(), 29u);
+  EXPECT_EQ(BadValues().size(), 28u);
+}
+
+TEST(Inclusion, EveryCloudOfTheTurnAnswersForEachDropAndTheGoodOneDroppedOnceMore) {
+  drive::AppDriver driver;
+  drive::Play play(driver, kSlug, true);
+  EXPECT_THAT(drive::AnswerOnce(play),
+              UnorderedElementsAre(LoggedAnswer{"UAC_RPIS", "value_give", 2, 2},
+                                   LoggedAnswer{"UAC_RPES", "value_hate", 2, 1}));
+}
+
+TEST(Inclusion, ASpotIsFoundAroundAPlanetWithNoRoomLeft) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  const Game& game = drive::Play(driver, kSlug, false).Find<Game>();
+  driver.Until([&] { return game.IsAsking(); }, "the first clouds");
+  std::vector<Vec2> everywhere;
+  for (int x = -300; x <= 300; x += 4) {
+    for (int y = -300; y <= 300; y += 4)
+      everywhere.emplace_back(x, y);
+  }
+  const Vec2 spot = game.GetOutsideFreeSpace(everywhere);
+  EXPECT_GT(glm::length(spot), 0);
+}
+
+}  // namespace
+}  // namespace brinko::inclusion
