@@ -196,48 +196,17 @@ void Game::CreateRandomHappyCitizen() {
   }
 }
 
-Vec2 Game::GetLandFreeSpace() const {
-  const float d = (currentPlanetScreenPercentage - kLandPadding) * Width();
-  const Vec2 centre(planetLand->LocalPosition());
-  const float room = kDistanceBetweenCitizen * Width();
-  Vec2 best = centre;
-  float bestRoom = -1;
-  // The land may be too full for a spot that keeps its distance: after a while the roomiest spot
-  // that was drawn does.
-  for (int attempt = 0; attempt < kSpotTries; ++attempt) {
-    const Vec2 spot = centre + Vec2(Random::Range(-d / 2, d / 2), Random::Range(-d / 2, d / 2));
-    float nearest = 1e9f;
-    for (const Ref<FaceExpressionUIController>& citizen : internalCitizen)
-      nearest =
-          std::min(nearest, glm::length(Vec2(citizen->object->Parent()->LocalPosition()) - spot));
-    if (nearest >= room) return spot;
-    if (nearest > bestRoom) {
-      bestRoom = nearest;
-      best = spot;
-    }
-  }
-  return best;
-}
-
-Vec2 Game::GetOutsideFreeSpace(std::span<const Vec2> exclude) const {
-  const float w = Width();
-  const bool tablet = BrinkoInfo::IsTablet();
-  const float inner = kOutside * w * 0.5f;
-  const float outerX = (tablet ? 0.86f : 0.82f) * w * 0.5f;
-  const float outerY = (tablet ? 0.95f : 1.05f) * w * 0.5f;
-  const Vec2 centre(planetLand->LocalPosition());
-  const float room = kOutsideDistanceBetweenCitizen * w;
-  Vec2 best = centre;
+/// Draws spots until one keeps `room` from every citizen of `crowd` and every point of `exclude`.
+/// A land or a ring may be too full for that: after a while the roomiest spot drawn will do.
+template <class Draw>
+Vec2 FreeSpot(Draw draw, const std::vector<Ref<FaceExpressionUIController>>& crowd,
+              std::span<const Vec2> exclude, float room) {
+  Vec2 best{0};
   float bestRoom = -1;
   for (int attempt = 0; attempt < kSpotTries; ++attempt) {
-    const int sx = Random::Range(0, 2);
-    const float rx = Random::Range(inner, outerX);
-    const int sy = Random::Range(0, 2);
-    const float ry = Random::Range(inner, outerY);
-    const Vec2 spot(sx == 0 ? centre.x + rx : centre.x - rx,
-                    sy == 0 ? centre.y + ry : centre.y - ry);
+    const Vec2 spot = draw();
     float nearest = 1e9f;
-    for (const Ref<FaceExpressionUIController>& citizen : outsideCitizen)
+    for (const Ref<FaceExpressionUIController>& citizen : crowd)
       nearest =
           std::min(nearest, glm::length(Vec2(citizen->object->Parent()->LocalPosition()) - spot));
     for (const Vec2& point : exclude)
@@ -249,6 +218,33 @@ Vec2 Game::GetOutsideFreeSpace(std::span<const Vec2> exclude) const {
     }
   }
   return best;
+}
+
+Vec2 Game::GetLandFreeSpace() const {
+  const float d = (currentPlanetScreenPercentage - kLandPadding) * Width();
+  const Vec2 centre(planetLand->LocalPosition());
+  return FreeSpot(
+      [&] { return centre + Vec2(Random::Range(-d / 2, d / 2), Random::Range(-d / 2, d / 2)); },
+      internalCitizen, {}, kDistanceBetweenCitizen * Width());
+}
+
+Vec2 Game::GetOutsideFreeSpace(std::span<const Vec2> exclude) const {
+  const float w = Width();
+  const bool tablet = BrinkoInfo::IsTablet();
+  const float inner = kOutside * w * 0.5f;
+  const float outerX = (tablet ? 0.86f : 0.82f) * w * 0.5f;
+  const float outerY = (tablet ? 0.95f : 1.05f) * w * 0.5f;
+  const Vec2 centre(planetLand->LocalPosition());
+  return FreeSpot(
+      [&] {
+        const int sx = Random::Range(0, 2);
+        const float rx = Random::Range(inner, outerX);
+        const int sy = Random::Range(0, 2);
+        const float ry = Random::Range(inner, outerY);
+        return Vec2(sx == 0 ? centre.x + rx : centre.x - rx,
+                    sy == 0 ? centre.y + ry : centre.y - ry);
+      },
+      outsideCitizen, exclude, kOutsideDistanceBetweenCitizen * w);
 }
 
 void Game::CreateRandomOutsideCitizen() {
@@ -269,25 +265,29 @@ void Game::CreateRandomOutsideCitizen() {
 }
 
 void Game::MakeAHappyCitizen() {
-  if (outsideCitizen.empty()) return;
-  const int pick = Random::Range(0, static_cast<int>(outsideCitizen.size()));
-  const Ref<FaceExpressionUIController> citizen = outsideCitizen[pick];
-  outsideCitizen.erase(outsideCitizen.begin() + pick);
-  internalCitizen.push_back(citizen);
-  citizen->SetAGoodExpression();
-  Run(UpdateLandSize());
-  Run(MoveCitizenToNewPosition(citizen->object->Parent(), GetLandFreeSpace()));
+  Move(outsideCitizen, internalCitizen, true);
 }
 
 void Game::RemoveACitizenFromLand() {
-  if (internalCitizen.empty()) return;
-  const int pick = Random::Range(0, static_cast<int>(internalCitizen.size()));
-  const Ref<FaceExpressionUIController> citizen = internalCitizen[pick];
-  internalCitizen.erase(internalCitizen.begin() + pick);
-  outsideCitizen.push_back(citizen);
-  citizen->SetABadExpression();
+  Move(internalCitizen, outsideCitizen, false);
+}
+
+void Game::Move(std::vector<Ref<FaceExpressionUIController>>& from,
+                std::vector<Ref<FaceExpressionUIController>>& to, bool happy) {
+  if (from.empty()) return;
+  const int pick = Random::Range(0, static_cast<int>(from.size()));
+  const Ref<FaceExpressionUIController> citizen = from[pick];
+  from.erase(from.begin() + pick);
+  to.push_back(citizen);
+  if (happy) {
+    citizen->SetAGoodExpression();
+  } else {
+    citizen->SetABadExpression();
+  }
+  // The land grows or shrinks at once, so that the spot is sought on the land as it now is.
   Run(UpdateLandSize());
-  Run(MoveCitizenToNewPosition(citizen->object->Parent(), GetOutsideFreeSpace({})));
+  Run(MoveCitizenToNewPosition(citizen->object->Parent(),
+                               happy ? GetLandFreeSpace() : GetOutsideFreeSpace({})));
 }
 
 Task Game::MoveCitizenToNewPosition(Ref<Object> citizen, Vec2 target) {

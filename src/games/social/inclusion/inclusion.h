@@ -134,6 +134,9 @@ class Challenge_INTER_LIN_1_Inclusion_Values final : public kit::TurnGame {
   void MakeAHappyCitizen();
   void RemoveACitizenFromLand();
   Ref<social::FaceExpressionUIController> NewCitizen();
+  /// One citizen, picked at random, goes from one group to the other, with its face.
+  void Move(std::vector<Ref<social::FaceExpressionUIController>>& from,
+            std::vector<Ref<social::FaceExpressionUIController>>& to, bool happy);
   Task MoveCitizenToNewPosition(Ref<Object> citizen, Vec2 target);
   Task UpdateLandSize();
   Task AnimateNegativeLand();
