@@ -162,6 +162,17 @@ TEST(ClawMachineView, FramesTheMachineWhereverItsStageStands) {
   }
 }
 
+TEST_F(ClawMachineTest, AStockedMachineKeepsItsStockHiddenAndOutOfPlay) {
+  machine.Stock({{.id = "star"}, {.id = "tiger"}});
+  const Ref<Object> stock = machine.object->Find("Stock");
+  ASSERT_TRUE(stock);
+  EXPECT_FALSE(stock->IsActive());
+  EXPECT_EQ(stock->ChildCount(), 3) << "a crate and a figure of each";
+  NewGame({"atlas:tl"});
+  EXPECT_EQ(Count(machine.Prizes()), 1);
+  EXPECT_FALSE(stock->IsActive());
+}
+
 TEST_F(ClawMachineTest, MoreFiguresDropOntoThoseInWithoutHoldingUpTheClaw) {
   NewGame({"star:tr", "tiger:tl"});
   AimAt("tiger");

@@ -43,10 +43,11 @@ Asset<ObjectTemplate> Model(std::string_view name) {
 }
 
 /// A model of the machine, turned to face the camera.
-Object& AddModel(Object& parent, std::string_view name) {
+Object& AddModel(Object& parent, std::string_view name, Asset<ObjectTemplate> model = {}) {
   Object& holder = parent.AddChild(fmt::format("{}Model", name));
   holder.SetLocalEuler({0, 180, 0});
-  if (const Asset<ObjectTemplate> model = Model(name)) model->Instantiate(holder);
+  if (!model) model = Model(name);
+  if (model) model->Instantiate(holder);
   return holder;
 }
 
@@ -186,7 +187,9 @@ void ClawMachine::NewGame(std::vector<ClawPrizeRow> rows) {
     const std::string& group = groups[i];
     Object& box = boxes->AddChild(group);
     box.SetLocalPosition({(i - (Count(groups) - 1) / 2.0f) * kBoxPitch, kBoxBase, kBoxZ});
-    Object& model = AddModel(box, "box");
+    // One handle to the crate, decoded once, for a machine stocked ahead as for one that is not.
+    if (!boxModel) boxModel = Model("box");
+    Object& model = AddModel(box, "box", boxModel);
     const bool painted = std::ranges::find(paintedGroups, group) != paintedGroups.end();
     Paint(model, "box", painted ? paintedColor : boxColor);
     AddFace(box, "Label", {0, 0.24f, -0.4f}, {5.4f, 2.2f}, 2).text = Text(group);
@@ -197,6 +200,20 @@ void ClawMachine::NewGame(std::vector<ClawPrizeRow> rows) {
   }
   dropping.Stop();
   spawning = Run(Spawn(std::move(rows), true));
+}
+
+void ClawMachine::Stock(const std::vector<ClawPrizeRow>& rows) {
+  Object& stock = object->AddChild("Stock");
+  if (!boxModel) boxModel = Model("box");
+  AddModel(stock, "box", boxModel);
+  for (const ClawPrizeRow& row : rows) {
+    if (row.model) {
+      row.model->Instantiate(stock);
+    } else {
+      Paint(AddModel(stock, "figure"), "skin", kWhite, row.skin);
+    }
+  }
+  stock.SetActive(false);
 }
 
 void ClawMachine::Drop(std::vector<ClawPrizeRow> rows) {

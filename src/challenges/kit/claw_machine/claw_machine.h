@@ -53,6 +53,9 @@ class ClawMachine final : public Component {
   /// Drops more figures onto those in the machine, one every 0.4 seconds, whatever the claw is
   /// doing; their groups are to have boxes already.
   void Drop(std::vector<ClawPrizeRow> prizes);
+  /// Keeps in the machine, hidden, a box and a figure of each of these rows, so that a round made
+  /// of such figures is ready to show: for a game whose first round begins after its first board.
+  void Stock(const std::vector<ClawPrizeRow>& prizes);
   /// -1 leftwards, 1 rightwards, 0 to stop. Ignored while the claw is busy, though 0 always stops
   /// its motor's sound: a claw that was moving when launched goes on the same way when it is free.
   void Move(int direction);
@@ -119,6 +122,7 @@ class ClawMachine final : public Component {
   Ref<ClawPrize> carried;
   TaskHandle spawning;
   TaskHandle dropping;
+  Asset<ObjectTemplate> boxModel;
 
   friend class ClawPrize;
 };
