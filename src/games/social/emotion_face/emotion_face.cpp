@@ -181,7 +181,6 @@ void Game::Deal() {
   cloud->Get<CanvasGroup>()->alpha = 0;
   cloudText->object->SetActive(true);
   checkmark->SetActive(false);
-  WillSay(introSaid ? kInstruction : kIntro);
 }
 
 Task Game::Ask() {

@@ -167,8 +167,14 @@ void Game::Prepare() {
   firstDelay = 0.1f;
   timerImage->fillAmount = 1;
   PlayMusic("babys_adventure");
+  // The rounds begin at the play button, after the first board: their figures are ready by then.
+  std::vector<kit::ClawPrizeRow> shapes;
+  for (std::span<const EmotionShape> kind : {PositiveShapes(), NegativeShapes()}) {
+    for (const EmotionShape& shape : kind)
+      shapes.push_back({.id = std::string(shape.name), .model = ModelOf(shape)});
+  }
+  robot->Stock(shapes);
   ShowPlayMiniGameButton();
-  WillSay(kIntro);
 }
 
 void Game::ShowPlayMiniGameButton() {
@@ -190,7 +196,7 @@ void Game::StartMiniGame() {
   for (const EmotionShape* shape : ThrowShapes(kInitialEmotions, cursors)) {
     rows.push_back({.id = fmt::format("{}_{}", shape->name, thrown++),
                     .group = GroupOf(shape->emotionType),
-                    .model = vfs.Require<ObjectTemplate>(fmt::format("emotions/{}", shape->name))});
+                    .model = ModelOf(*shape)});
   }
   robot->NewGame(std::move(rows));
   levels[0].ResetWinInLevel();
@@ -203,6 +209,13 @@ void Game::StartMiniGame() {
   playPressed = true;
 }
 
+Asset<ObjectTemplate> Game::ModelOf(const EmotionShape& shape) {
+  // One handle to each, decoded once.
+  Asset<ObjectTemplate>& model = models[std::string(shape.name)];
+  if (!model) model = vfs.Require<ObjectTemplate>(fmt::format("emotions/{}", shape.name));
+  return model;
+}
+
 std::string Game::GroupOf(EmotionType type) const {
   return std::string(
       Texts::GetTextWords(type == EmotionType::POSITIVE ? "word_positive" : "word_negative"));
@@ -213,7 +226,7 @@ void Game::ThrowEmotions(int quantity) {
   for (const EmotionShape* shape : ThrowShapes(quantity, cursors)) {
     rows.push_back({.id = fmt::format("{}_{}", shape->name, thrown++),
                     .group = shape->emotionType == asked ? GroupOf(asked) : "",
-                    .model = vfs.Require<ObjectTemplate>(fmt::format("emotions/{}", shape->name))});
+                    .model = ModelOf(*shape)});
   }
   robot->Drop(std::move(rows));
   Say({Sound("disappear")});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace brinko {
 class Image;
 class Label;
+class ObjectTemplate;
 class Slider;
 }  // namespace brinko
 
@@ -109,8 +111,10 @@ class Challenge_INTRA_VIS_Emotion_Machine_1 final : public kit::TurnGame {
   void AskForKind();
   void ResetCooldown() { cooldown = kInitialCooldown; }
   std::string GroupOf(EmotionType type) const;
+  Asset<ObjectTemplate> ModelOf(const EmotionShape& shape);
 
   ThrowCursors cursors;
+  std::map<std::string, Asset<ObjectTemplate>> models;
   bool playPressed = false;
 };
 

@@ -202,7 +202,6 @@ void Game::Deal() {
   powerBar->SetShare(static_cast<float>(barValue) / barMaximum);
   playButton->SetActive(currentLevel == 0 && !playPressed);
   powerBar->object->Parent()->SetActive(!playButton->IsActive());
-  WillSay(kIntro);
 }
 
 Task Game::Ask() {

@@ -149,6 +149,7 @@ void Game::Prepare() {
   levels = {kStages};
   planet->Get<Image>()->sprite = Picture("inclusion_planet");
   planetLand->Get<Image>()->sprite = Picture("inclusion_land");
+  cloudModel->Get<Image>()->sprite = Picture("inclusion_cloud");
   const Vec2 area = board->object->Rect().Size();
   const float side = std::min(area.x * 0.82f, area.y * 0.62f);
   planet->Rect().SetSize(Vec2(side));
@@ -167,7 +168,6 @@ void Game::Prepare() {
   squeak->volume = 0.3f;
   squeak->playOnWake = false;
   CreateRandomHappyCitizen();
-  WillSay(kIntro);
 }
 
 Ref<FaceExpressionUIController> Game::NewCitizen() {
@@ -345,7 +345,6 @@ Task Game::ScaleUpPlanet() {
 void Game::Deal() {
   currentGoodValuesAddedOnLevel = 0;
   currentClouds = ValuesForStage(std::min(level, kStages - 1), cursors);
-  WillSay(introSaid ? kInstruction : kIntro);
 }
 
 Task Game::Ask() {
@@ -373,7 +372,6 @@ Task Game::Ask() {
     const CitizenValue& value = currentClouds[i];
     Object& cloud = cloudModel->Copy(cloudModel->Parent());
     cloud.name = value.name;
-    cloud.Get<Image>()->sprite = Picture("inclusion_cloud");
     cloud.Find("Text")->Get<Label>()->text = Texts::GetTextActivities(value.name).Capitalized();
     const Vec3 slot((slots[i] - Vec2(0.5f)) * area, 0);
     float fromX = 0;

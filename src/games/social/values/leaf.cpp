@@ -16,11 +16,12 @@ constexpr Vec2 kOnAnt{0, 17};
 
 }  // namespace
 
-void Leaf::SetData(const ValueWord& word, Asset<Sprite> leaf) {
+void Leaf::SetData(const ValueWord& word) {
   valueWord = word;
   object->Find("Text")->Get<Label>()->text = Texts::GetTextActivities(word.id);
   kit::SetColor(*object, word.positive ? theme::kGreen : theme::kPurple);
-  object->Find("Picture")->Get<Image>()->sprite = std::move(leaf);
+  object->Find("Good")->SetActive(word.positive);
+  object->Find("Bad")->SetActive(!word.positive);
 }
 
 void Leaf::UpdatePosition(Ant& carrier) {

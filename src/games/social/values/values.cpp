@@ -95,7 +95,8 @@ void BuildScene(Scene& scene) {
   Object& leaves = theme::AddBox(board.area, "Leaves");
   const theme::Pill leaf = theme::AddPill(leaves, "Leaf", {}, {.w = 76, .h = 24}, {.size = 10});
   leaf.label.object->Rect().SetOffsets(Vec2(theme::Units(16), 0), Vec2(-theme::Units(4), 0));
-  theme::AddPicture(leaf.object, "Picture", {}, {.x = 0, .w = 26, .h = 26, .dx = 4});
+  for (const char* kind : {"Good", "Bad"})
+    theme::AddPicture(leaf.object, kind, {}, {.x = 0, .w = 26, .h = 26, .dx = 4});
   leaf.object.Add<BoxCollider2D>();
   leaf.object.Add<Body2D>();
   leaf.object.Add<Leaf>();
@@ -133,11 +134,12 @@ void Game::Prepare() {
   sadFace->Get<Image>()->sprite = Picture("emotion_sad");
   happyFace->Get<Image>()->sprite = Picture("emotion_happy");
   nest->Get<Image>()->sprite = Picture("ant_nest");
+  leafModel->Find("Good")->Get<Image>()->sprite = Picture("value_leaf_green");
+  leafModel->Find("Bad")->Get<Image>()->sprite = Picture("value_leaf_purple");
   const Asset<Sprite> body = Picture("ant_walker");
   for (const Ref<Ant>& ant : ants)
     ant->object->Child(0).Get<Image>()->sprite = body;
   PlayMusic("POL-chubby-cat-short");
-  WillSay(kIntro);
 }
 
 void Game::Deal() {
@@ -224,7 +226,7 @@ void Game::SendAnt(Ant& ant) {
   leaf.name = word.id;
   Leaf& carried = *leaf.Get<Leaf>();
   carried.game = *this;
-  carried.SetData(word, Picture(word.positive ? "value_leaf_green" : "value_leaf_purple"));
+  carried.SetData(word);
   leafs.push_back(leaf);
   ant.Set(Waypoints(lastPath), carried, Sound("ant_move"), Sound("ant_stand"));
   ant.object->SetActive(true);

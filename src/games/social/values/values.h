@@ -88,7 +88,7 @@ class Leaf final : public Component,
   Ref<Challenge_INTER_VIS_Values_Positive_Negative_1> game;
   bool touched = false;
 
-  void SetData(const ValueWord& word, Asset<Sprite> leaf);
+  void SetData(const ValueWord& word);
   /// Follows the ant, just above it.
   void UpdatePosition(Ant& carrier);
 
