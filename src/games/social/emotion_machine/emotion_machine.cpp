@@ -311,6 +311,8 @@ void Game::CorrectAnswer(const std::string& id, const std::string&) {
   if (!shape || !gameRunning) return;
   Record(UpperName(shape->expression), true, kit::CardNamed(CardOf(shape->expression)));
   ResetCooldown();
+  // The next kind is asked for before the claw goes down again.
+  Lock();
   Say({kit::Effect("Touch/card_success"), Sound(LowerName(shape->expression)),
        Congratulations::GetAudioClipRandomCongratulation()});
   Win(3);
