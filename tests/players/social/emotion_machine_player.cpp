@@ -19,6 +19,8 @@ struct Memory {
   bool mistaking = false;
 };
 
+constexpr float kCovered = 0.1f;
+
 bool IsOf(const kit::ClawPrize& prize, EmotionType kind) {
   const EmotionShape* shape = ShapeOf(prize.id);
   return shape && shape->emotionType == kind;
@@ -61,6 +63,8 @@ const drive::Player kPlayer({"INTRA_VIS_Emotion_Machine_1"}, [](drive::Play& pla
   for (const Ref<kit::ClawPrize>& prize : machine.Prizes()) {
     if (!IsOf(*prize, wanted)) continue;
     const float x = machine.object->ToLocal(prize->object->Position()).x - machine.ClawX();
+    // One right under the claw that the plumb line does not meet lies under another figure.
+    if (std::abs(x) < kCovered) continue;
     if (std::abs(x) < distance) {
       distance = std::abs(x);
       nearest = prize;
@@ -75,6 +79,8 @@ const drive::Player kPlayer({"INTRA_VIS_Emotion_Machine_1"}, [](drive::Play& pla
       machine.object->ToLocal(nearest->object->Position()).x > machine.ClawX() ? 1 : -1;
   if (memory.steering == side) return;
   letGo();
+  // Letting go runs a frame, in which the round may have ended.
+  if (!game.gameRunning || !game.IsAsking()) return;
   const Vec2 middle = drive::Driver::PointOn(game.slider->object);
   play.driver.Press(middle);
   play.driver.MoveTo(middle + Vec2(side * Screen::Width() * 0.08f, 0), 0.1f);

@@ -9,6 +9,7 @@
 #include "core/app_modes.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
@@ -30,6 +31,8 @@ using social::UpperName;
 constexpr CardSet kCards{"CAC_CEMS", {{"UAC_CENS", 4}, {"UAC_CEPS", 2}}};
 constexpr std::string_view kIntro = "companion_help_me_arrange_emotions";
 constexpr float kSliderReturn = 0.05f;
+/// The speed below which a figure lies on the pile.
+constexpr float kAtRest = 0.2f;
 
 constexpr EmotionShape kPositive[] = {
     {"CUBE_HAPPY", EmotionType::POSITIVE, FaceExpression::HAPPY},
@@ -285,8 +288,11 @@ void Game::Update() {
 
 bool Game::EvaluateGameLimit() {
   float highest = 0;
-  for (const Ref<kit::ClawPrize>& prize : robot->Prizes())
+  // The pile as it stands: a figure in the air, hopping or falling, is not yet on it.
+  for (const Ref<kit::ClawPrize>& prize : robot->Prizes()) {
+    if (prize->body->isKinematic || glm::length(prize->body->velocity) > kAtRest) continue;
     highest = std::max(highest, robot->object->ToLocal(prize->object->Position()).y);
+  }
   if (highest <= kLimit) return true;
   Banner().HideMessageNow();
   Lock();

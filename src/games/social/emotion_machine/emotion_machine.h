@@ -70,7 +70,7 @@ class Challenge_INTRA_VIS_Emotion_Machine_1 final : public kit::TurnGame {
   static constexpr int kEmotionsOnTimerOut = 2;
   static constexpr float kInitialCooldown = 30;
   /// How high the pile may stand, in the machine's space.
-  static constexpr float kLimit = 2.45f;
+  static constexpr float kLimit = 2.6f;
 
   Ref<kit::ClawMachine> robot;
   Ref<Slider> slider;
