@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/brinko_info.h"
-#include "games/social/inclusion/inclusion.h"
+#include "games/social/little_characters.h"
 #include "platform/base/random.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -91,8 +91,7 @@ TEST_F(Faces, EachShapeWearsItsOwnHairAndCorners) {
 }
 
 TEST_F(Faces, ABurstOfStarsTakesThePlaceOfTheLastAndFliesOut) {
-  inclusion::UIStarParticlesGenerator& stars =
-      theme::AddBox(canvas, "Stars").Add<inclusion::UIStarParticlesGenerator>();
+  UIStarParticlesGenerator& stars = theme::AddBox(canvas, "Stars").Add<UIStarParticlesGenerator>();
   stars.emission = 6;
   stars.Emit();
   const std::vector<Ref<Object>> first = stars.particles;
@@ -114,8 +113,7 @@ TEST_F(Faces, ABurstOfStarsTakesThePlaceOfTheLastAndFliesOut) {
 
 TEST_F(Faces, ACharacterThatSetsOffHopsFromItsRestingPose) {
   Object& character = theme::AddBox(canvas, "Character");
-  inclusion::UILittleCharacterAnimations& legs =
-      character.Add<inclusion::UILittleCharacterAnimations>();
+  UILittleCharacterAnimations& legs = character.Add<UILittleCharacterAnimations>();
   legs.minDelayToJump = legs.maxDelayToJump = 5;
   world.Step();
   world.StepSeconds(0.2f);

@@ -8,6 +8,7 @@
 #include "challenges/kit/game.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
+#include "games/social/little_characters.h"
 #include "platform/base/random.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
@@ -90,6 +91,13 @@ void BuildScene(Scene& scene) {
   action.onClick.Bind(game, &Game::GetToyButtonPressed);
   game.actionButton = action.object;
 
+  social::UIStarParticlesGenerator& confetti =
+      theme::AddBox(board.area, "Confetti", {.y = 0.7f, .w = 0, .h = 0})
+          .Add<social::UIStarParticlesGenerator>();
+  confetti.emission = 28;
+  confetti.colors = {theme::kYellow, theme::kRose, theme::kMint, theme::kSky, theme::kLilac};
+  game.confetti = confetti;
+
   const theme::Window window = theme::AddWindow(board.area, "PlayScreen", {.w = 150, .h = 90});
   const theme::TextButton play =
       theme::AddButton(window.panel, "ButtonPlay", {}, {.w = 110, .h = 44});
@@ -169,6 +177,7 @@ void Game::Prepare() {
   levels = {10};
   firstDelay = 0.1f;
   timerImage->fillAmount = 1;
+  confetti->SetStar(Picture("confetti_star"));
   PlayMusic("babys_adventure");
   // The rounds begin at the play button, after the first board: their figures are ready by then.
   std::vector<kit::ClawPrizeRow> shapes;
@@ -334,7 +343,8 @@ void Game::WrongAnswer(const std::string& id, const std::string&) {
 Task Game::OnLevelWon() {
   // The clock stops with the last catch, and nothing more falls behind the overlay.
   gameRunning = false;
-  co_return;
+  confetti->Emit();
+  co_await Seconds(3);
 }
 
 void Register() {

@@ -21,6 +21,10 @@ class ClawMachine;
 class ClawPrize;
 }  // namespace brinko::kit
 
+namespace brinko::social {
+class UIStarParticlesGenerator;
+}  // namespace brinko::social
+
 namespace brinko::emotion_machine {
 
 using social::FaceExpression;
@@ -80,6 +84,7 @@ class Challenge_INTRA_VIS_Emotion_Machine_1 final : public kit::TurnGame {
   Ref<Object> playButtonScreen;
   Ref<Object> playButton;
   Ref<Label> playButtonText;
+  Ref<social::UIStarParticlesGenerator> confetti;
 
   EmotionType asked = EmotionType::POSITIVE;
   bool gameRunning = false;

@@ -9,6 +9,7 @@
 #include "core/brinko_info.h"
 #include "core/texts.h"
 #include "games/social/faces.h"
+#include "games/social/little_characters.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
@@ -90,7 +91,7 @@ void BuildScene(Scene& scene) {
   Object& citizen =
       theme::AddBox(*game.citizens, "Citizen", {.w = kCitizenSize, .h = kCitizenSize});
   Object& visual = theme::AddBox(citizen, "Visual");
-  visual.Add<UILittleCharacterAnimations>();
+  visual.Add<social::UILittleCharacterAnimations>();
   social::AddFaces(visual, kCitizenSize);
   citizen.SetActive(false);
   game.citizenModel = citizen;
@@ -107,8 +108,9 @@ void BuildScene(Scene& scene) {
   cloud.object->SetActive(false);
   game.cloudModel = cloud.object;
 
-  for (Ref<UIStarParticlesGenerator>* emitter : {&game.starParticles, &game.badParticles}) {
-    *emitter = theme::AddBox(board.area, "Stars", {.w = 0, .h = 0}).Add<UIStarParticlesGenerator>();
+  for (Ref<social::UIStarParticlesGenerator>* emitter : {&game.starParticles, &game.badParticles}) {
+    *emitter = theme::AddBox(board.area, "Stars", {.w = 0, .h = 0})
+                   .Add<social::UIStarParticlesGenerator>();
   }
 }
 
@@ -156,8 +158,8 @@ void Game::Prepare() {
   planetBaseScale = planet->LocalScale();
   currentPlanetScreenPercentage = kInitialLand;
   planetLand->Rect().SetSize(Vec2(kInitialLand * Width()));
-  for (Ref<UIStarParticlesGenerator> emitter : {starParticles, badParticles}) {
-    emitter->star = Picture("inclusion_star");
+  for (Ref<social::UIStarParticlesGenerator> emitter : {starParticles, badParticles}) {
+    emitter->SetStar(Picture("inclusion_star"));
   }
   starParticles->colors = {theme::kYellow, theme::kOrange, theme::kMint, theme::kSky};
   badParticles->colors = {theme::kShade, Color::Hex(0x8A6FB0)};
@@ -292,8 +294,8 @@ void Game::Move(std::vector<Ref<FaceExpressionUIController>>& from,
 
 Task Game::MoveCitizenToNewPosition(Ref<Object> citizen, Vec2 target) {
   const Vec3 start = citizen->LocalPosition();
-  const Ref<UILittleCharacterAnimations> legs =
-      citizen->Find("Visual")->Get<UILittleCharacterAnimations>();
+  const Ref<social::UILittleCharacterAnimations> legs =
+      citizen->Find("Visual")->Get<social::UILittleCharacterAnimations>();
   legs->AnimateMove();
   squeak->Stop();
   squeak->Play();

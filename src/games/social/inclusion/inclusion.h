@@ -18,6 +18,7 @@ class Piece;
 
 namespace brinko::social {
 class FaceExpressionUIController;
+class UIStarParticlesGenerator;
 }  // namespace brinko::social
 
 namespace brinko::inclusion {
@@ -39,50 +40,6 @@ struct Cursors {
   int bad = -1;
 };
 std::vector<CitizenValue> ValuesForStage(int stage, Cursors& cursors);
-
-/// Bounces a little character: now and then as it stands, and on and on as it walks.
-class UILittleCharacterAnimations final : public Component {
- public:
-  float minDelayToJump = 1.5f;
-  float maxDelayToJump = 4;
-  /// In design units.
-  float jumpingDistance = 4;
-  float scaleMultiplier = 1.08f;
-
-  void Start() override;
-  void AnimateMove();
-  void AnimateSporadicJump();
-
- private:
-  Task Jump(float rise, float fall, bool rests);
-
-  Vec3 basePosition{0};
-  Vec3 baseScale{1};
-  TaskHandle jumpAnimation;
-  bool started = false;
-};
-
-/// A burst of stars with fading trails that fly out from the emitter.
-class UIStarParticlesGenerator final : public Component {
- public:
-  int emission = 10;
-  std::vector<Color> colors;
-  Asset<Sprite> star;
-  /// Design units a frame at full speed, and degrees a second.
-  float speed = 2.2f;
-  float startingRotationSpeed = 180;
-  float startingInterpolation = 0.2f;
-
-  void Emit();
-  void Update() override;
-  /// The stars of the last burst.
-  std::vector<Ref<Object>> particles;
-
- private:
-  float interpolator = 1;
-  float curve = 1;
-  float trailRemaining = 0;
-};
 
 /// The child drags good values onto the planet's land, and a citizen from outside walks onto it
 /// and is happy, while a bad value sends one away: four stages, until the land holds each
@@ -108,8 +65,8 @@ class Challenge_INTER_LIN_1_Inclusion_Values final : public kit::TurnGame {
   std::vector<CitizenValue> currentClouds;
   std::vector<Ref<social::FaceExpressionUIController>> internalCitizen;
   std::vector<Ref<social::FaceExpressionUIController>> outsideCitizen;
-  Ref<UIStarParticlesGenerator> starParticles;
-  Ref<UIStarParticlesGenerator> badParticles;
+  Ref<social::UIStarParticlesGenerator> starParticles;
+  Ref<social::UIStarParticlesGenerator> badParticles;
 
   bool IsGood(std::string_view name) const;
   /// The land's side as a share of the screen's width.

@@ -1,12 +1,13 @@
+#include "games/social/little_characters.h"
+
 #include <cmath>
 
-#include "games/social/inclusion/inclusion.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "theme/surfaces.h"
 
-namespace brinko::inclusion {
+namespace brinko::social {
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -67,6 +68,12 @@ Task UILittleCharacterAnimations::Jump(float rise, float fall, bool rests) {
   }
 }
 
+void UIStarParticlesGenerator::SetStar(Asset<Sprite> picture) {
+  star = std::move(picture);
+  Image& kept = theme::AddPicture(*object, "Kept", star);
+  kept.object->SetActive(false);
+}
+
 void UIStarParticlesGenerator::Emit() {
   for (const Ref<Object>& particle : particles) {
     if (particle) particle->Destroy();
@@ -118,4 +125,4 @@ void UIStarParticlesGenerator::Update() {
   }
 }
 
-}  // namespace brinko::inclusion
+}  // namespace brinko::social
