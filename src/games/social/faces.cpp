@@ -141,8 +141,10 @@ FaceExpressionUIController& AddFaces(Object& wrapper, float size) {
     creator.starHead = theme::AddPicture(face, "Star", {}, {.w = size * 1.25f, .h = size * 1.25f});
     creator.facePartsContainer =
         theme::AddPicture(face, "Parts", {}, {.w = -size * 0.15f, .h = -size * 0.15f}).object;
-    creator.hairContainer =
-        theme::AddPicture(face, "Hair", {}, {.y = 0.85f, .h = -size * 0.4f}).object;
+    Object& hair = theme::AddBox(face, "Hair", {.y = 0.85f, .h = -size * 0.4f});
+    for (int i = 1; i <= 3; ++i)
+      theme::AddPicture(hair, fmt::format("hair_{}", i)).object->SetActive(false);
+    creator.hairContainer = hair;
     face.SetActive(false);
     controller.faces[static_cast<int>(emotion)] = creator;
   }

@@ -69,6 +69,10 @@ TEST_F(Faces, EachShapeWearsItsOwnHairAndCorners) {
     const FaceExpressionUIController& faces = Character();
     for (const Ref<FaceExpressionUICreator>& face : faces.faces) {
       ++seen[face->shape];
+      // The hair drawn, and only that one, shows; a bald head shows none.
+      ASSERT_EQ(face->hairContainer->ChildCount(), 3);
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(face->hairContainer->Child(i).IsActiveSelf(), i + 1 == face->hair);
       if (face->shape == FaceExpressionUICreator::kStar) {
         EXPECT_TRUE(face->hair == 0 || face->hair == FaceExpressionUICreator::HAIR_SHORT);
         if (face->faceId == FaceExpression::ANGRY) {

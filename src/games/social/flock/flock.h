@@ -74,8 +74,11 @@ class Bird final : public Component,
   Vec2 SkyPosition() const;
 
  private:
+  void FlyBy(bool flying);
+
   Vec2 firstTouchPos{0};
   bool firstTouchSet = false;
+  float flap = 0;
   float notLeaderTouchDelay = 0;
   Vec2 finger{0};
 };

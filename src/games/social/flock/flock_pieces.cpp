@@ -18,6 +18,9 @@ constexpr float kSteer = 2.5f;
 constexpr float kChainGap = 1.5f;
 constexpr float kCloudRoom = 2;
 constexpr float kWrongBirdPause = 4;
+/// Wing beats of the followers in flight: how fast, and how far the wings fold.
+constexpr float kFlaps = 7;
+constexpr float kFlapDepth = 0.3f;
 /// How far to the sides the sea's pieces lie, so that the narrowest sky still shows them whole.
 constexpr int kSpread = 4;
 
@@ -68,6 +71,14 @@ void Bird::Update() {
     game->PlayWrongBirdTouch();
   }
   PlaceAt(*object, SkyPosition() + (target - SkyPosition()) * share);
+  FlyBy(game->isTouchingLeader);
+}
+
+void Bird::FlyBy(bool flying) {
+  // Strung out behind the leader, the followers beat their wings.
+  Object& body = *object->Find("Body");
+  flap = flying ? flap + Time::Delta() * kFlaps : 0;
+  body.SetLocalScale(Vec3(1 - kFlapDepth * std::abs(std::sin(flap)), 1, 1));
 }
 
 void Bird::OnPointerDown(const PointerEvent& event) {

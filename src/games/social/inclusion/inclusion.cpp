@@ -83,6 +83,9 @@ void BuildScene(Scene& scene) {
   Game& game = board.Add<Game>();
   Image& planet = theme::AddPicture(board.area, "Planet", {}, {.w = 150, .h = 150});
   game.planet = planet.object;
+  // Two soft glows behind the land, which grow with it.
+  for (const char* glow : {"Glow1", "Glow2"})
+    theme::AddPicture(board.area, glow, {}, {.w = 80, .h = 80});
   Image& land = theme::AddPicture(board.area, "Land", {}, {.w = 80, .h = 80});
   land.object->Add<BoxCollider2D>();
   game.planetLand = land.object;
@@ -158,6 +161,14 @@ void Game::Prepare() {
   planetBaseScale = planet->LocalScale();
   currentPlanetScreenPercentage = kInitialLand;
   planetLand->Rect().SetSize(Vec2(kInitialLand * Width()));
+  const float spread[] = {1.12f, 1.24f};
+  for (int i = 0; i < 2; ++i) {
+    Image& glow = *board->object->Find(fmt::format("Glow{}", i + 1))->Get<Image>();
+    glow.sprite = Picture("inclusion_land");
+    glow.color = Color(1, 1, 0.75f, 0.35f - 0.12f * i);
+    glow.object->Rect().SetSize(Vec2(kInitialLand * Width() * spread[i]));
+    landGlows[i] = glow.object;
+  }
   for (Ref<social::UIStarParticlesGenerator> emitter : {starParticles, badParticles}) {
     emitter->SetStar(Picture("inclusion_star"));
   }
@@ -320,6 +331,8 @@ Task Game::UpdateLandSize() {
     co_await NextFrame();
     t += Time::Delta() / 2;
     planetLand->SetLocalScale(from + (to - from) * Smootherstep(t));
+    for (const Ref<Object>& glow : landGlows)
+      glow->SetLocalScale(planetLand->LocalScale());
   }
 }
 

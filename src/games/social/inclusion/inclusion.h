@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -114,6 +115,7 @@ class Challenge_INTER_LIN_1_Inclusion_Values final : public kit::TurnGame {
   TaskHandle planetScale;
   TaskHandle animatingCorrect;
   Ref<AudioSource> squeak;
+  std::array<Ref<Object>, 2> landGlows;
 };
 
 }  // namespace brinko::inclusion
