@@ -1,0 +1,133 @@
+#include "games/reading/sort_alpha/sort_alpha.h"
+
+#include <gmock/gmock.h>
+
+#include "core/texts.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::sort_alpha {
+namespace {
+
+using testing::ElementsAreArray;
+using Game = Challenge_LIN_VIS_Sort_Alpha;
+
+TEST(SortAlpha, WordsSortByTheirLettersInTheAppsLanguage) {
+  struct Row {
+    const char* language;
+    std::vector<std::string> ids;
+    std::vector<std::string> sorted;
+  };
+  const Row rows[] = {
+      // Periquitos, picaflor, pingüino: the ü counts as u.
+      {"ES", {"penguin", "hummingbird", "parakeets"}, {"parakeets", "hummingbird", "penguin"}},
+      // Ají before alpaca: accents do not count.
+      {"ES", {"alpaca", "chili"}, {"chili", "alpaca"}},
+      // Ñ is a letter of its own, after n: nido, ñandú.
+      {"ES", {"nnandu", "nest"}, {"nest", "nnandu"}},
+      // Rosa begins rosario, so it comes first.
+      {"ES", {"rosary", "rose"}, {"rose", "rosary"}},
+      // The same name twice, told apart by the ids.
+      {"ES", {"corn_cl", "corn_2"}, {"corn_2", "corn_cl"}},
+      // By the English names: duck, hen, toucan.
+      {"EN", {"toucan", "chicken", "duck"}, {"duck", "chicken", "toucan"}},
+      // By the Portuguese ones: onça, puma, raposa.
+      {"PT", {"fox", "cougar", "jaguar"}, {"jaguar", "cougar", "fox"}},
+  };
+  for (const Row& row : rows) {
+    drive::AppDriver driver{{.language = row.language}};
+    EXPECT_THAT(AlphabeticalOrder(row.ids), ElementsAreArray(row.sorted)) << row.language;
+  }
+}
+
+TEST(SortAlpha, EveryWordHasANameAndThereAreEnoughForEachLevel) {
+  drive::AppDriver driver;
+  for (int level : {1, 2, 3}) {
+    EXPECT_GE(std::ranges::count(Words(), level, &SortWord::level), 2 * level + 2) << level;
+  }
+  for (const SortWord& word : Words()) {
+    EXPECT_FALSE(Texts::GetTextNameCharacter(word.id).StartsWith("<NF")) << word.id;
+  }
+}
+
+class SortAlphaBoard : public testing::Test {
+ protected:
+  void SetUp() override {
+    drive::EnterActivity(driver, "LIN_VIS_Sort_Alpha");
+    driver.Until([&] { return game().IsAsking(); }, "the first board");
+  }
+  const Game& game() { return play.Find<Game>(); }
+  Ref<Object> Card(const std::string& id) { return game().cards->Find(id); }
+  Ref<Object> Box(int index) { return game().boxes->Find(game().sorted[index]); }
+  bool SlotFilled(int index) {
+    return static_cast<bool>(Box(index)->Find("Slot")->Get<Image>()->sprite);
+  }
+
+  drive::AppDriver driver;
+  drive::Play play{driver, "LIN_VIS_Sort_Alpha", false};
+};
+
+TEST_F(SortAlphaBoard, BoxesAreNumberedInTheWordsOrderAndARightDropFillsItsBox) {
+  ASSERT_EQ(game().sorted.size(), 2u);
+  EXPECT_EQ(game().sorted, AlphabeticalOrder(game().sorted));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Box(i)->Find("Number/Text")->Get<Label>()->text, fmt::format("{}", i + 1));
+  }
+  driver.Drag(Card(game().sorted[1]), Box(1));
+  driver.Wait(0.5f);
+  EXPECT_TRUE(SlotFilled(1));
+  EXPECT_FALSE(Card(game().sorted[1])->IsActive());
+  EXPECT_TRUE(game().IsAsking());
+}
+
+TEST_F(SortAlphaBoard, AWrongDropEmptiesEveryBoxAndBringsBackEveryCard) {
+  driver.Drag(Card(game().sorted[0]), Box(0));
+  driver.Wait(0.5f);
+  ASSERT_TRUE(SlotFilled(0));
+  driver.Drag(Card(game().sorted[1]), Box(0));
+  driver.Wait(0.5f);
+  EXPECT_FALSE(SlotFilled(0));
+  EXPECT_TRUE(Card(game().sorted[0])->IsActive());
+  EXPECT_TRUE(Card(game().sorted[1])->IsActive());
+  EXPECT_TRUE(game().IsAsking());
+  EXPECT_EQ(drive::LoggedAnswers().size(), 0u);
+}
+
+TEST_F(SortAlphaBoard, OnlyTheBoxesCountSoBrushingACardOrLettingGoOverNothingWipesNothing) {
+  drive::PlayUntil(
+      play, [&] { return game().CurrentLevel() == 1 && game().IsAsking(); }, "the second level");
+  driver.Drag(Card(game().sorted[0]), Box(0));
+  driver.Wait(0.5f);
+  ASSERT_TRUE(SlotFilled(0));
+  const Vec2 from = drive::Driver::PointOn(Card(game().sorted[1]));
+  const Vec2 otherCard = drive::Driver::PointOn(Card(game().sorted[2]));
+  const Vec2 wrongBox = drive::Driver::PointOn(Box(2));
+  const Vec2 ownBox = drive::Driver::PointOn(Box(1));
+  // Over another card, and let go where there is no box.
+  driver.Press(from);
+  driver.MoveTo(otherCard, 0.3f);
+  driver.MoveTo(from + Vec2(0, -10), 0.3f);
+  driver.Release();
+  driver.Wait(0.5f);
+  EXPECT_TRUE(SlotFilled(0));
+  // Onto a wrong box on the way, and let go back where there is none.
+  driver.Press(from);
+  driver.MoveTo(wrongBox, 0.4f);
+  driver.MoveTo(from + Vec2(0, -10), 0.4f);
+  driver.Release();
+  driver.Wait(0.5f);
+  EXPECT_TRUE(SlotFilled(0));
+  // Over another card, onto its own box.
+  driver.Press(from);
+  driver.MoveTo(otherCard, 0.3f);
+  driver.MoveTo(ownBox, 0.4f);
+  driver.Release();
+  driver.Wait(0.5f);
+  EXPECT_TRUE(SlotFilled(1));
+  EXPECT_TRUE(SlotFilled(0));
+}
+
+}  // namespace
+}  // namespace brinko::sort_alpha
