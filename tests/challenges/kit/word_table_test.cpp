@@ -12,6 +12,15 @@ namespace {
 
 using testing::ElementsAre;
 
+TEST(SpanishSyllables, TheStressFallsOnTheAccentOrElseByTheWordsLastLetter) {
+  const std::pair<const char*, int> cases[] = {
+      {"sol", 1},         {"pan", 1},       {"re-loj", 1}, {"ca-mión", 1},  {"can-tan", 2},
+      {"me-sa", 2},       {"lá-piz", 2},    {"ár-bol", 2}, {"pá-ja-ro", 3}, {"brú-ju-la", 3},
+      {"dí-ga-me-lo", 4}, {"pa-pe-les", 2}, {"ciu-dad", 1}};
+  for (const auto& [division, stress] : cases)
+    EXPECT_EQ(SpanishSyllables::StressFromEnd(Text(division).Split("-")), stress) << division;
+}
+
 TEST(SpanishSyllables, DiphthongsStayWholeAndHiatusesPart) {
   const std::pair<const char*, const char*> cases[] = {{"rueda", "rue-da"},
                                                        {"ciruela", "ci-rue-la"},

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "challenges/kit/syllables/syl_word.h"
+#include "challenges/kit/word_table/spanish_syllables.h"
 #include "content/asset_bundle_bank.h"
 #include "core/language.h"
 #include "core/texts.h"
@@ -28,18 +29,6 @@ class ReadingWords : public testing::Test {
 
 SylWord Word(std::string_view id) {
   return SylWord(0, std::string(id), false);
-}
-
-/// The syllable that carries the stress, counted from the end (1 is the last), by the Spanish
-/// rules: the one with the written accent, or else the second last where the word ends in a vowel,
-/// n or s.
-int StressFromEnd(const std::vector<Text>& syllables) {
-  const int count = static_cast<int>(syllables.size());
-  for (int i = 0; i < count; ++i) {
-    if (syllables[i] != syllables[i].StripAccents()) return count - i;
-  }
-  const Text last = syllables.back().Last();
-  return count > 1 && (last.IsVowel() || last == "n" || last == "s") ? 2 : 1;
 }
 
 TEST_F(ReadingWords, TheSyllableThatAGameBlanksHoldsItsGroup) {
@@ -185,7 +174,8 @@ TEST_F(ReadingWords, SyllablesAreCountedAndStressedAsTheGamesSortThem) {
     for (const char* id : ids) {
       const SylWord word = Word(id);
       EXPECT_EQ(Text::Join(word.syllables), word.word) << id;
-      EXPECT_THAT(allowed, testing::Contains(StressFromEnd(word.syllables))) << id;
+      EXPECT_THAT(allowed, testing::Contains(kit::SpanishSyllables::StressFromEnd(word.syllables)))
+          << id;
     }
   }
   // The misspelt forms that the sobresdrújula game shows lack only the accent.

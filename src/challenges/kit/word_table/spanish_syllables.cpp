@@ -156,4 +156,13 @@ bool FollowsTheRules(const Text& name, const Text& division) {
   return false;
 }
 
+int StressFromEnd(const std::vector<Text>& syllables) {
+  const int count = Count(syllables);
+  for (int i = 0; i < count; ++i) {
+    if (syllables[i] != syllables[i].StripAccents()) return count - i;
+  }
+  const Text last = syllables.back().Last();
+  return count > 1 && (last.IsVowel() || last == "n" || last == "s") ? 2 : 1;
+}
+
 }  // namespace brinko::kit::SpanishSyllables

@@ -22,6 +22,10 @@ std::vector<Text> Split(const Text& name);
 /// "at-le-ta"), and two strong vowels without a written accent parted or said as one
 /// ("im-per-me-a-ble", "im-per-mea-ble"); a stressed one always parts ("le-ón").
 bool FollowsTheRules(const Text& name, const Text& division);
+/// The syllable that carries the stress, counted from the end (1 is the last: an aguda; 2 a grave,
+/// 3 an esdrújula, 4 a sobresdrújula): the one with the written accent, or else the second last
+/// where the word ends in a vowel, n or s, and the last otherwise.
+int StressFromEnd(const std::vector<Text>& syllables);
 
 }  // namespace SpanishSyllables
 }  // namespace brinko::kit

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "challenges/framework/challenge_session.h"
+#include "challenges/kit/syllables/syl_word.h"
+#include "challenges/kit/word_table/spanish_syllables.h"
+#include "games/reading/stress_words/esdrujulas.h"
+#include "games/reading/stress_words/serious_words.h"
+#include "platform/input/input.h"
+#include "platform/ui/input_field.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::stress_words {
+namespace {
+
+int StressOf(std::string_view id) {
+  return kit::SpanishSyllables::StressFromEnd(SylWord(0, std::string(id), false).syllables);
+}
+
+TEST(StressWords, EveryWordIsOfTheKindItIsTaughtAsByTheRulesOfStress) {
+  const drive::AppDriver driver;
+  // Esdrújulas are stressed on the third syllable from the end, graves on the second.
+  const std::pair<const Rules*, int> games[] = {{&EsdrujulaRules(), 3}, {&GraveRules(), 2}};
+  for (const auto& [rules, stress] : games) {
+    for (const StressWord& word : rules->words) {
+      EXPECT_EQ(StressOf(word.id) == stress, word.target) << word.id << " " << StressOf(word.id);
+    }
+  }
+}
+
+TEST(StressWords, EachBoardOfChoosingHasEnoughWordsOfEachKind) {
+  const drive::AppDriver driver;
+  for (const Rules* rules : {&EsdrujulaRules(), &GraveRules()}) {
+    for (const kit::WordRound& round : RoundsOf(*rules)) {
+      EXPECT_GE(Count(round.right), round.needed) << round.label;
+      EXPECT_GE(Count(round.options) - Count(round.right), 6 - round.needed) << round.label;
+    }
+  }
+}
+
+class StressBoard : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    drive::EnterActivity(driver, GetParam());
+    driver.Until([&] { return game().IsAsking(); }, "the first board");
+  }
+  const ChooseThenWrite& game() { return play.Find<ChooseThenWrite>(); }
+
+  drive::AppDriver driver;
+  drive::Play play{driver, GetParam(), false};
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, StressBoard,
+                         testing::Values("LIN_VIS_Identify_Esdrujulas_Words",
+                                         "LIN_VIS_Identify_Serious_Words"));
+
+TEST_P(StressBoard, TheWordsChosenLastAreWrittenAndOnlyTheirNamesWithTheirAccentsCount) {
+  drive::PlayUntil(play, [&] { return game().IsWriting() && game().IsAsking(); }, "writing");
+  std::vector<std::string> written;
+  for (const Ref<Object>& card : game().written->Dealt())
+    written.push_back(card->name);
+  EXPECT_EQ(written, game().chosen);
+  const int last = game().CurrentLevel() - 1;
+  EXPECT_EQ(Count(written), std::vector<int>({3, 4})[last == 0 ? 0 : 1]);
+  const kit::TypedWord& word = *game().written->Dealt().front()->Get<kit::TypedWord>();
+  const Text name = kit::WordGame::Name(word.Id());
+  const auto write = [&](const Text& text) {
+    driver.Tap(word.field->object);
+    driver.PressKey(Key::End);
+    for (int i = 0; i < 20; ++i)
+      driver.PressKey(Key::Backspace);
+    driver.Type(text.Utf8());
+    driver.PressKey(Key::Enter);
+    driver.Wait(0.3f);
+  };
+  // Without its accent, or where it has none, a letter short.
+  write(name != name.StripAccents() ? name.StripAccents() : name.Substring(0, name.Length() - 1));
+  EXPECT_FALSE(word.IsRight());
+  write(name.ToUpper() + " ");
+  EXPECT_TRUE(word.IsRight());
+  drive::PlayUntil(play, [] { return Challenge::Controller().finishChallenge; }, "the end");
+  EXPECT_TRUE(drive::LoggedAnswers().empty());
+}
+
+}  // namespace
+}  // namespace brinko::stress_words
