@@ -180,6 +180,7 @@ constexpr std::array kBeginVoicesAsTheySay{
     "LIN_VIS_Complete_Word_2",
     "LIN_VIS_Completed_Words_Bl_1",
     "LIN_VIS_Final_Syllable_1",
+    "LIN_VIS_Identify_Sobresdrujulas_Words",
     "LIN_VIS_Identify_Syllable_Word_1",
     "LIN_VIS_Identifying_Syllabic_Segmentation",
     "LIN_VIS_Information_Integration_Cards_1",

@@ -1,0 +1,46 @@
+#include "challenges/kit/word_game/underline.h"
+
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
+
+namespace brinko::kit {
+
+bool Underline::IsDrawn() const {
+  return slider->Value() >= slider->maxValue;
+}
+
+void Underline::Clear() {
+  slider->SetValueSilently(slider->minValue);
+}
+
+void Underline::SetColor(Color color) {
+  slider->fill->Get<Image>()->color = color;
+}
+
+void Underline::OnPointerUp(const PointerEvent&) {
+  if (!slider->IsInteractable()) return;
+  if (IsDrawn()) {
+    onDrawn.Emit(*this);
+  } else {
+    Clear();
+  }
+}
+
+Underline& AddUnderline(Object& parent, std::string name, Text text, const theme::Place& place,
+                        float size) {
+  Slider& slider = theme::AddSlider(parent, std::move(name), place);
+  Object& area = *slider.object;
+  theme::PlaceAt(*area.Find("Track"), {.y = 0.12f, .w = -4, .h = 6});
+  // The knob shows where to begin, and the fill is the underline.
+  Underline& underline = area.Add<Underline>();
+  underline.slider = slider;
+  underline.label = theme::AddLabel(area, "Text", std::move(text), {.y = 0.62f, .spanY = 0.7f},
+                                    {.size = size, .font = Typeface::PrintBold});
+  return underline;
+}
+
+}  // namespace brinko::kit

@@ -1,0 +1,90 @@
+#include "games/reading/sobresdrujulas/sobresdrujulas.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/framework/challenge_session.h"
+#include "challenges/kit/syllables/syl_word.h"
+#include "challenges/kit/word_table/spanish_syllables.h"
+#include "core/texts.h"
+#include "platform/input/input.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::sobresdrujulas {
+namespace {
+
+using Game = Challenge_LIN_VIS_Identify_Sobresdrujulas_Words;
+
+TEST(Sobresdrujulas, EachWordIsStressedBeforeItsThirdLastSyllableWithItsAccentThere) {
+  const drive::AppDriver driver;
+  for (const SobreWord& word : Words()) {
+    const std::vector<Text> syllables = SylWord(0, std::string(word.id), false).syllables;
+    EXPECT_EQ(kit::SpanishSyllables::StressFromEnd(syllables), 4) << word.id;
+    const int accented = std::ranges::count_if(
+        syllables, [](const Text& syllable) { return syllable != syllable.StripAccents(); });
+    EXPECT_EQ(accented, 1) << word.id;
+    // What the first level shows: the word, or its misspelling without the accent.
+    const Text shown = Texts::GetTextNameCharacter(word.ShownId());
+    EXPECT_EQ(shown == shown.StripAccents(), !word.correct) << word.id;
+    if (word.level == 3) EXPECT_EQ(std::ranges::count(word.phrase, word.id), 1) << word.id;
+  }
+}
+
+TEST(Sobresdrujulas, APhraseShowsWhatIsTypedAndAGapForTheRestAndThenTheAccentInGreen) {
+  const drive::AppDriver driver;
+  const SobreWord& word = *std::ranges::find(Words(), "explicaselo", &SobreWord::id);
+  ASSERT_EQ(word.level, 3);
+  EXPECT_EQ(word.Completing(""), "___________ a tu amigo");
+  EXPECT_EQ(word.Completing("expli"), "expli______ a tu amigo");
+  EXPECT_EQ(word.PhraseExplained(), "ex<color=#12855B>plí</color>caselo a tu amigo");
+}
+
+class SobresdrujulasBoard : public testing::Test {
+ protected:
+  void SetUp() override {
+    drive::EnterActivity(driver, "LIN_VIS_Identify_Sobresdrujulas_Words");
+    driver.Until([&] { return game().IsAsking(); }, "the first board");
+  }
+  const Game& game() { return play.Find<Game>(); }
+
+  drive::AppDriver driver;
+  drive::Play play{driver, "LIN_VIS_Identify_Sobresdrujulas_Words", false};
+};
+
+TEST_F(SobresdrujulasBoard, AWrongJudgementShowsTheRightSpellingAndBringsAnotherWordWithoutAWin) {
+  const SobreWord first = game().current;
+  driver.Tap(first.correct ? "ButtonBad" : "ButtonGood");
+  driver.Wait(0.2f);
+  EXPECT_FALSE(game().IsAsking());
+  EXPECT_TRUE(game().wordText->text.Contains("<color="));
+  driver.Until([&] { return game().IsAsking(); }, "the next word");
+  EXPECT_NE(game().current.id, first.id);
+  EXPECT_EQ(game().CurrentLevel(), 0);
+}
+
+TEST_F(SobresdrujulasBoard, TheWordTypedIntoThePhraseMustHaveItsAccent) {
+  drive::PlayUntil(
+      play, [&] { return game().CurrentLevel() == 2 && game().IsAsking(); }, "the third level");
+  const Text name = kit::WordGame::Name(game().current.id);
+  driver.Tap(game().input->object);
+  driver.Type(name.StripAccents().Substring(0, 3).Utf8());
+  EXPECT_TRUE(game().IsAsking()) << "nothing is judged before the word is whole";
+  EXPECT_TRUE(game().phraseText->text.Contains(name.StripAccents().Substring(0, 3) + "_"));
+  driver.Type(name.StripAccents().Substring(3).Utf8());
+  driver.Wait(0.1f);
+  EXPECT_FALSE(game().IsAsking());
+  EXPECT_TRUE(game().phraseText->text.Contains("<color="));
+  driver.Until([&] { return game().IsAsking(); }, "the next phrase");
+  driver.Tap(game().input->object);
+  driver.Type(kit::WordGame::Name(game().current.id).Utf8() + "xyz");
+  driver.Wait(0.1f);
+  EXPECT_EQ(game().input->GetText(), kit::WordGame::Name(game().current.id));
+  EXPECT_FALSE(game().IsAsking());
+  drive::PlayUntil(play, [] { return Challenge::Controller().finishChallenge; }, "the end");
+  EXPECT_TRUE(drive::LoggedAnswers().empty());
+}
+
+}  // namespace
+}  // namespace brinko::sobresdrujulas
