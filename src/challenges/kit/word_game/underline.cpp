@@ -35,7 +35,8 @@ Underline& AddUnderline(Object& parent, std::string name, Text text, const theme
   Slider& slider = theme::AddSlider(parent, std::move(name), place);
   Object& area = *slider.object;
   theme::PlaceAt(*area.Find("Track"), {.y = 0.12f, .w = -4, .h = 6});
-  // The knob shows where to begin, and the fill is the underline.
+  // The fill is the underline; the knob would stand in the word's way.
+  slider.handle->SetActive(false);
   Underline& underline = area.Add<Underline>();
   underline.slider = slider;
   underline.label = theme::AddLabel(area, "Text", std::move(text), {.y = 0.62f, .spanY = 0.7f},
