@@ -46,8 +46,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Position_Objects_1",
     "LIN_VIS_Recognize_Strong_Soft_R_1",
     "LIN_VIS_Recognize_Strong_Soft_R_2",
-    "LIN_VIS_Select_Element_Group_1",
-    "LIN_VIS_Select_Element_Group_2",
     "LIN_VIS_Sound_Consonantal_Cards_1",
     "LIN_VIS_Stories_VKT_1",
     "LIN_VIS_Stories_VKT_2",
