@@ -50,7 +50,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Stories_VKT_1",
     "LIN_VIS_Stories_VKT_2",
     "LIN_VIS_Stories_VKT_3",
-    "LIN_VIS_Vocabulary_Professions_1",
     "LIN_VIS_Vocals_Script",
     "MAT_KIN_Identify_Directions_Birds",
     "MAT_VIS_Classify_By_Attributes_Size",
