@@ -61,6 +61,14 @@ class SortAlphaBoard : public testing::Test {
   const Game& game() { return play.Find<Game>(); }
   Ref<Object> Card(const std::string& id) { return game().cards->Find(id); }
   Ref<Object> Box(int index) { return game().boxes->Find(game().sorted[index]); }
+  /// Presses at `from`, passes over `via`, and lets go at `to`.
+  void DragVia(Vec2 from, Vec2 via, Vec2 to) {
+    driver.Press(from);
+    driver.MoveTo(via, 0.3f);
+    driver.MoveTo(to, 0.4f);
+    driver.Release();
+    driver.Wait(0.5f);
+  }
   bool SlotFilled(int index) {
     return static_cast<bool>(Box(index)->Find("Slot")->Get<Image>()->sprite);
   }
@@ -106,25 +114,13 @@ TEST_F(SortAlphaBoard, OnlyTheBoxesCountSoBrushingACardOrLettingGoOverNothingWip
   const Vec2 wrongBox = drive::Driver::PointOn(Box(2));
   const Vec2 ownBox = drive::Driver::PointOn(Box(1));
   // Over another card, and let go where there is no box.
-  driver.Press(from);
-  driver.MoveTo(otherCard, 0.3f);
-  driver.MoveTo(from + Vec2(0, -10), 0.3f);
-  driver.Release();
-  driver.Wait(0.5f);
+  DragVia(from, otherCard, from + Vec2(0, -10));
   EXPECT_TRUE(SlotFilled(0));
   // Onto a wrong box on the way, and let go back where there is none.
-  driver.Press(from);
-  driver.MoveTo(wrongBox, 0.4f);
-  driver.MoveTo(from + Vec2(0, -10), 0.4f);
-  driver.Release();
-  driver.Wait(0.5f);
+  DragVia(from, wrongBox, from + Vec2(0, -10));
   EXPECT_TRUE(SlotFilled(0));
   // Over another card, onto its own box.
-  driver.Press(from);
-  driver.MoveTo(otherCard, 0.3f);
-  driver.MoveTo(ownBox, 0.4f);
-  driver.Release();
-  driver.Wait(0.5f);
+  DragVia(from, otherCard, ownBox);
   EXPECT_TRUE(SlotFilled(1));
   EXPECT_TRUE(SlotFilled(0));
 }

@@ -59,8 +59,7 @@ void BuildScene(Scene& scene) {
                                 {.cell = {150, 46}, .columns = 1, .spacing = 16})
                      .object;
   Object& pill = theme::AddPill(row, "Pill", {}, {}, {.color = theme::kYellow, .size = 20}).object;
-  pill.Add<HiatusPill>().game = game;
-  pill.Add<Button>().onClick.Bind(*pill.Get<HiatusPill>(), &HiatusPill::OnPress);
+  pill.Add<Button>().onClick.Bind(game, &Game::Validate, Ref<Object>(pill));
   game.pills = kit::AddDealer(pill);
 
   game.answer = theme::AddBox(board.area, "Answer");
@@ -104,10 +103,6 @@ std::vector<kit::WordRound> Rounds() {
     }
   }
   return rounds;
-}
-
-void HiatusPill::OnPress() {
-  game->Validate(*object);
 }
 
 void Game::Prepare() {
@@ -159,8 +154,8 @@ void Game::Act(std::string_view state) {
     animator->Play(state);
 }
 
-void Game::Validate(Object& pill) {
-  const std::string id = pill.name;
+void Game::Validate(Ref<Object> pill) {
+  const std::string id = pill->name;
   const bool isRight = id == right;
   Record(id, isRight, kNoCard);
   if (!isRight) {

@@ -42,7 +42,7 @@ class Challenge_LIN_VIS_Identify_Hiatus_Words final : public kit::WordGame {
   std::string right;
   std::string wrong;
 
-  void Validate(Object& pill);
+  void Validate(Ref<Object> pill);
 
  private:
   void Prepare() override;
@@ -54,13 +54,6 @@ class Challenge_LIN_VIS_Identify_Hiatus_Words final : public kit::WordGame {
   std::vector<HiatusLevel> levelWords;
   int index = 0;
   int lastLevel = -1;
-};
-
-/// On each pill: tells the game which one was touched.
-class HiatusPill final : public Component {
- public:
-  Ref<Challenge_LIN_VIS_Identify_Hiatus_Words> game;
-  void OnPress();
 };
 
 }  // namespace brinko::hiatus_words

@@ -53,8 +53,7 @@ void BuildScene(Scene& scene) {
                                 {.cell = {84, 96}, .columns = 2, .spacing = 10})
                      .object;
   Object& option = theme::AddCard(row, "Option").object;
-  option.Add<ProfessionOption>().game = game;
-  option.Add<Button>().onClick.Bind(*option.Get<ProfessionOption>(), &ProfessionOption::OnPress);
+  option.Add<Button>().onClick.Bind(game, &Game::OnPress, Ref<Object>(option));
   game.options = kit::AddDealer(option);
   game.burst = AddStarBurst(*game.center);
 }
@@ -83,10 +82,6 @@ std::vector<std::string> PickProfessions(std::string_view right) {
   return picked;
 }
 
-void ProfessionOption::OnPress() {
-  game->OnPress(*object);
-}
-
 void Game::Prepare() {
   levels = {2, 2, 2};
   matches = kit::Deck<ProfessionMatch>(kMatches);
@@ -113,8 +108,8 @@ Task Game::Ask() {
   Unlock();
 }
 
-void Game::OnPress(Object& option) {
-  const std::string id = option.name;
+void Game::OnPress(Ref<Object> option) {
+  const std::string id = option->name;
   const bool right = id == current.correct;
   Record(id, right, kCard.Unique());
   if (!right) {

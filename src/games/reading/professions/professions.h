@@ -36,7 +36,7 @@ class Challenge_LIN_VIS_Vocabulary_Professions_1 final : public kit::TurnGame {
   Ref<UIParticleSystemFX> burst;
   ProfessionMatch current;
 
-  void OnPress(Object& option);
+  void OnPress(Ref<Object> option);
 
  private:
   void Prepare() override;
@@ -44,13 +44,6 @@ class Challenge_LIN_VIS_Vocabulary_Professions_1 final : public kit::TurnGame {
   Task Ask() override;
 
   kit::Deck<ProfessionMatch> matches;
-};
-
-/// On each profession: tells the game which one was pressed.
-class ProfessionOption final : public Component {
- public:
-  Ref<Challenge_LIN_VIS_Vocabulary_Professions_1> game;
-  void OnPress();
 };
 
 }  // namespace brinko::professions

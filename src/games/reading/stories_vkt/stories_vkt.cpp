@@ -60,8 +60,7 @@ void BuildScene(Scene& scene) {
       *theme::AddColumn(board.area, "Answers", {.y = 0.5f, .w = -8, .spanY = 0.96f}, 6).object;
   Object& option = *theme::AddPanel(column, "Answer", {.w = 176, .h = 54}).object;
   option.Add<CanvasGroup>();
-  option.Add<StoryAnswer>().game = game;
-  option.Add<Button>().onClick.Bind(*option.Get<StoryAnswer>(), &StoryAnswer::OnPress);
+  option.Add<Button>().onClick.Bind(game, &Game::OnPress, Ref<Object>(option));
   theme::AddPill(option, "Letter", "A", {.x = 0, .w = 30, .h = 30, .dx = 22},
                  {.color = theme::kBlue, .size = 16});
   theme::AddPicture(option, "Picture", {}, {.x = 0, .w = 46, .h = 46, .dx = 64});
@@ -95,10 +94,6 @@ std::string OptionKey(const StoryQuestion& question, const StoryOption& option) 
 
 std::string OptionPicture(const Variant& variant, const StoryOption& option) {
   return fmt::format("textures/{}/{}", variant.path, option.picture);
-}
-
-void StoryAnswer::OnPress() {
-  game->OnPress(*object);
 }
 
 void Game::Prepare() {
@@ -148,21 +143,21 @@ Task Game::Ask() {
   Unlock();
 }
 
-void Game::OnPress(Object& option) {
+void Game::OnPress(Ref<Object> option) {
   const auto found = std::ranges::find_if(current->options, [&](const StoryOption& each) {
-    return OptionKey(*current, each) == option.name;
+    return OptionKey(*current, each) == option->name;
   });
   const bool right = found->correct;
   Record(kQuestionId, right, kit::CardNamed(fmt::format("UAC_{}", variant->card)));
   Lock();
-  Mark(option, right ? "right" : "wrong");
+  Mark(*option, right ? "right" : "wrong");
   if (right) {
     ++asked;
-    Win(Say({kit::Effect("Touch/card_success"), Sound(option.name)}) + 1);
+    Win(Say({kit::Effect("Touch/card_success"), Sound(option->name)}) + 1);
     return;
   }
-  const float seconds = PlayWrong({Sound(option.name)});
-  After(seconds + 0.5f, [this, answer = Ref<Object>(option)] { SetBack(answer); });
+  const float seconds = PlayWrong({Sound(option->name)});
+  After(seconds + 0.5f, [this, option] { SetBack(option); });
 }
 
 void Game::SetBack(Ref<Object> option) {

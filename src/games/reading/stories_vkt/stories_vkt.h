@@ -51,7 +51,7 @@ class Challenge_LIN_VIS_Stories_VKT_1 final : public kit::TurnGame {
   const Variant* variant = nullptr;
   const StoryQuestion* current = nullptr;
 
-  void OnPress(Object& option);
+  void OnPress(Ref<Object> option);
 
  private:
   void Prepare() override;
@@ -61,13 +61,6 @@ class Challenge_LIN_VIS_Stories_VKT_1 final : public kit::TurnGame {
 
   std::vector<const StoryQuestion*> questions;
   int asked = 0;
-};
-
-/// On each answer: tells the game which one was pressed.
-class StoryAnswer final : public Component {
- public:
-  Ref<Challenge_LIN_VIS_Stories_VKT_1> game;
-  void OnPress();
 };
 
 }  // namespace brinko::stories_vkt

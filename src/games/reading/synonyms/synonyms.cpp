@@ -40,8 +40,7 @@ void BuildScene(Scene& scene) {
                      .object;
   Object& option =
       theme::AddPill(row, "Option", {}, {}, {.color = theme::kYellow, .size = 18}).object;
-  option.Add<SynonymOption>().game = game;
-  option.Add<Button>().onClick.Bind(*option.Get<SynonymOption>(), &SynonymOption::OnClick);
+  option.Add<Button>().onClick.Bind(game, &Game::OnTouch, Ref<Object>(option));
   game.options = kit::AddDealer(option);
 }
 
@@ -76,10 +75,6 @@ std::vector<kit::WordRound> Rounds() {
   return rounds;
 }
 
-void SynonymOption::OnClick() {
-  game->OnTouch(*object);
-}
-
 void Game::Prepare() {
   levels = {2, 2, 2};
   const std::vector<SynonymPair> played = PairsFor(Country::FromChile());
@@ -105,8 +100,8 @@ Task Game::Ask() {
   Unlock();
 }
 
-void Game::OnTouch(Object& option) {
-  const std::string id = option.name;
+void Game::OnTouch(Ref<Object> option) {
+  const std::string id = option->name;
   const bool right = id == current.synonym;
   Record(current.id, right, kCard.Unique());
   if (!right) {

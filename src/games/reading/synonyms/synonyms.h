@@ -39,7 +39,7 @@ class Challenge_LIN_VIS_Recognize_Synonym_1 final : public kit::WordGame {
   Ref<kit::Dealer> options;
   SynonymPair current;
 
-  void OnTouch(Object& option);
+  void OnTouch(Ref<Object> option);
 
  private:
   void Prepare() override;
@@ -47,13 +47,6 @@ class Challenge_LIN_VIS_Recognize_Synonym_1 final : public kit::WordGame {
   Task Ask() override;
 
   kit::Deck<SynonymPair> pairs;
-};
-
-/// On each option: tells the game which one was touched.
-class SynonymOption final : public Component {
- public:
-  Ref<Challenge_LIN_VIS_Recognize_Synonym_1> game;
-  void OnClick();
 };
 
 }  // namespace brinko::synonyms
