@@ -50,7 +50,7 @@ void BuildScene(Scene& scene) {
   game.center = theme::AddBox(board.area, "Center", {.y = 0.5f, .w = 10, .h = 10});
   game.element = theme::AddCard(board.area, "Element", kElementPlace).object;
   Object& row = *theme::AddGrid(board.area, "Options", {.y = 0.24f, .w = -8, .h = 100},
-                                {.cell = {84, 96}, .columns = 2, .spacing = 10})
+                                {.cell = {78, 90}, .columns = 2, .spacing = 10})
                      .object;
   Object& option = theme::AddCard(row, "Option").object;
   option.Add<Button>().onClick.Bind(game, &Game::OnPress, Ref<Object>(option));
