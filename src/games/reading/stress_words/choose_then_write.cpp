@@ -33,6 +33,7 @@ std::vector<kit::WordRound> RoundsOf(const Rules& rules) {
       if (word.target) round.right.emplace_back(word.id);
       round.pictures.push_back(StickerName(rules, word.id));
       round.clips.emplace_back(word.id);
+      if (rules.playsTheThing && word.target) round.clips.push_back(fmt::format("i_{}", word.id));
     }
     round.clips.emplace_back(rules.instructions[level - 1]);
     round.clips.emplace_back(rules.notOfTheKind);
@@ -94,9 +95,7 @@ void ChooseThenWrite::OnTouchCorrectCard(ChallengeCard& card) {
   const std::string id = card.i18id;
   Record(id, true, kNoCard);
   std::vector<kit::Clip> clips{Sound(id)};
-  if (rules.playsTheThing) {
-    if (kit::Clip thing = vfs.Get<AudioClip>("_Sounds/" + id)) clips.push_back(thing);
-  }
+  if (rules.playsTheThing) clips.push_back(Sound("i_" + id));
   const float seconds = PlayRight(clips);
   if (rules.foundLeaves) card.object->SetActive(false);
   if (currentLevel == Count(rules.targets) - 1) chosen.push_back(id);

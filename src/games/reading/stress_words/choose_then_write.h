@@ -36,7 +36,7 @@ struct Rules {
   bool foundLeaves = false;
   /// The banner after a wrong word stays until something hides it.
   bool wrongBannerStays = false;
-  /// The word's own sound, after its name, when it has one.
+  /// A target says, after its name, what the thing sounds like: "i_" and its id.
   bool playsTheThing = false;
   /// The word whose sticker shows a word, where it is not the word itself.
   std::string_view (*stickerOf)(std::string_view id) = [](std::string_view id) { return id; };
