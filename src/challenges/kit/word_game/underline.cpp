@@ -34,7 +34,11 @@ Underline& AddUnderline(Object& parent, std::string name, Text text, const theme
                         float size) {
   Slider& slider = theme::AddSlider(parent, std::move(name), place);
   Object& area = *slider.object;
-  theme::PlaceAt(*area.Find("Track"), {.y = 0.12f, .w = -4, .h = 6});
+  Object& track = *area.Find("Track");
+  theme::PlaceAt(track, {.y = 0.12f, .w = -4, .h = 6});
+  // Where a hand that shows how to underline it starts and ends.
+  theme::AddBox(track, "From", {.x = 0, .w = 1, .h = 1});
+  theme::AddBox(track, "To", {.x = 1, .w = 1, .h = 1});
   // The fill is the underline; the knob would stand in the word's way.
   slider.handle->SetActive(false);
   Underline& underline = area.Add<Underline>();

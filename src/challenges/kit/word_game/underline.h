@@ -34,7 +34,8 @@ class Underline final : public Component, public PointerUpHandler {
   void OnPointerUp(const PointerEvent& event) override;
 };
 
-/// The word's label, with the underline's track below it; the whole of it takes the drag.
+/// The word's label, with the underline's track below it; the whole of it takes the drag. The
+/// track's ends are "Track/From" and "Track/To", for a hand that shows the way.
 Underline& AddUnderline(Object& parent, std::string name, Text text, const theme::Place& place = {},
                         float size = 16);
 

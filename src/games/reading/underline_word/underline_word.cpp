@@ -159,8 +159,7 @@ Task Game::Ask() {
     line->Freeze();
   ShowBoard();
   const Ref<Object> right = WordOf(current.word);
-  const Ref<Object> track = right->Find("Track");
-  Hint(track, track, HHMode::DRAG);
+  Hint(right->Find("Track/From"), right->Find("Track/To"), HHMode::DRAG);
   RunInstead(*this, instruction, PlayInstruction(0, true));
   Unlock();
 }
