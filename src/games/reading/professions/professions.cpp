@@ -123,6 +123,8 @@ void Game::OnPress(Ref<Object> option) {
   PlayRight({Sound(id)});
   Banner().HideMessageNow();
   burst->Play();
+  // The object goes into the profession that uses it, over the row.
+  element->SetAsLastSibling();
   const Vec3 middle = center->Position();
   Tween::Move(option, middle, 1.5f).Easing(Ease::InOutSine);
   Tween::Scale(option, Vec3(1.5f), 1).Easing(Ease::InOutSine);
