@@ -42,7 +42,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Phonemic_Synthesis_1",
     "LIN_VIS_Phonemic_Synthesis_Cards_1",
     "LIN_VIS_Position_Objects_1",
-    "LIN_VIS_Recognize_Strong_Soft_R_1",
     "LIN_VIS_Recognize_Synonym_1",
     "LIN_VIS_Select_Element_Group_1",
     "LIN_VIS_Select_Element_Group_2",
