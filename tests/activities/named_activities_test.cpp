@@ -39,7 +39,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Manipulation_Sylabic_1",
     "LIN_VIS_Manipulation_Sylabic_2",
     "LIN_VIS_Manipulation_Sylabic_3",
-    "LIN_VIS_Phonemic_Synthesis_Cards_1",
     "LIN_VIS_Position_Objects_1",
     "LIN_VIS_Recognize_Synonym_1",
     "LIN_VIS_Select_Element_Group_1",
