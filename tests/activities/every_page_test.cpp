@@ -62,7 +62,6 @@ const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome
     {"ZUQ3_FNW1", {"LIN_VIS_Form_New_Words_1"}},
     {"ZUQ3_MAIS1", {"LIN_VIS_Manipulation_Integration_Syllabic_1"}},
     {"ZUQ3_MAS2", {"LIN_VIS_Manipulation_Sylabic_2", "LIN_VIS_Manipulation_Sylabic_3"}},
-    {"ZUQ3_SCC1", {"LIN_VIS_Sound_Consonantal_Cards_1"}},
     {"ZUQ3_VMF1", {"LIN_VIS_Vocal_Medial_Final_Filling_1"}},
 };
 

@@ -43,7 +43,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Recognize_Synonym_1",
     "LIN_VIS_Select_Element_Group_1",
     "LIN_VIS_Select_Element_Group_2",
-    "LIN_VIS_Sound_Consonantal_Cards_1",
     "LIN_VIS_Stories_VKT_1",
     "LIN_VIS_Stories_VKT_2",
     "LIN_VIS_Stories_VKT_3",
