@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "content/clips.h"
+#include "platform/audio/audio_clip.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -39,6 +41,23 @@ TEST(PhonemicIntegrationContent, EveryLevelHasAWordMoreThanItsTurnsAndEveryRound
   EXPECT_THAT(motorbikeLevel(false).simils, ElementsAre("flute", "lizard"));
   EXPECT_EQ(PictureIdOf("wave"), "beach");
   EXPECT_EQ(PictureIdOf("bus_cl"), "bus");
+}
+
+TEST(PhonemicIntegrationContent, EverySoundOfEveryWordIsRecorded) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, std::string(kSlugs[0]));
+  const VFS sounds = LetterSounds();
+  for (const std::string_view slug : kSlugs) {
+    for (const bool chile : {true, false}) {
+      for (const WordSimil& word : WordsOf(slug, chile)) {
+        const Text name = kit::WordGame::Name(word.id).ToLower();
+        for (int i = 0; i < name.Length(); ++i) {
+          const Text sound = Clips::LetterSoundAt(name, i).StripAccents();
+          EXPECT_TRUE(sounds.Get<AudioClip>(sound.Utf8())) << word.id << " " << sound.Utf8();
+        }
+      }
+    }
+  }
 }
 
 TEST(PhonemicIntegrationContent, SaysLlRrAndChAsOneSoundEach) {

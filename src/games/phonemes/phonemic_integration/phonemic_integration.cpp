@@ -82,11 +82,6 @@ const Variant& VariantNamed(std::string_view slug) {
   return kit::VariantOf(kVariants, slug, &Variant::slug);
 }
 
-/// The letter sounds are the teacher's, in Spanish.
-VFS LetterSounds() {
-  return VFS::InBundles({fmt::format("/{}", kit::WordTable::kTeacherLetterSounds)});
-}
-
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
@@ -118,6 +113,10 @@ void BuildScene(Scene& scene) {
 }
 
 }  // namespace
+
+VFS LetterSounds() {
+  return VFS({fmt::format("AssetBundle/{}", kit::WordTable::kTeacherLetterSounds)});
+}
 
 const std::string& WordSimil::GetRandomSimil() const {
   return Random::Pick(simils);

@@ -131,8 +131,9 @@ std::vector<kit::WordRound> Rounds() {
 
 void Game::Prepare() {
   levels = brinko::Levels(std::vector<int>(3, kWordsPerLevel));
-  soundsVfs.AddLocation(fmt::format("/{}", kit::WordTable::kTeacherLetterSounds));
-  soundsVfs.AddLocation(fmt::format("/{}", kit::WordTable::kSyllables));
+  // The teacher's letters and syllables are built in.
+  soundsVfs.AddLocation(fmt::format("AssetBundle/{}", kit::WordTable::kTeacherLetterSounds));
+  soundsVfs.AddLocation(fmt::format("AssetBundle/{}", kit::WordTable::kSyllables));
   words.clear();
   for (int level = 1; level <= 3; ++level) {
     for (const std::string& id : WordsOf(level, Country::FromChile()))
