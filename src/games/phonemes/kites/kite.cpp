@@ -1,5 +1,6 @@
 #include "games/phonemes/kites/kite.h"
 
+#include "challenges/templates/parts/solid.h"
 #include "experiences/effects/particles.h"
 #include "games/phonemes/kites/kite_game.h"
 #include "platform/base/random.h"
@@ -29,15 +30,6 @@ constexpr float kKiteSize = 0.5f;
 constexpr float kFaceSize = 0.28f;
 constexpr float kWander = 0.07f;
 constexpr float kWanderHeight = 0.03f;
-
-Object& AddSolid(Object& parent, std::string name, Primitive shape, Color color, Vec3 at,
-                 Vec3 size) {
-  Object& solid = parent.AddChild(std::move(name));
-  solid.Add<MeshRenderer>(PrimitiveMesh(shape), Material::Lit(color));
-  solid.SetLocalPosition(at);
-  solid.SetLocalScale(size);
-  return solid;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/words/character_look.h"
+#include "challenges/templates/parts/solid.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/async_asset_loader.h"
 #include "core/brinko_info.h"
@@ -38,15 +39,6 @@ constexpr float kKitesInitialHeight = 1.15f;
 constexpr float kSkyWidth = 2.0f;
 constexpr float kStagger = 0.62f;
 constexpr float kClimb = 0.5f;
-
-Object& AddSolid(Object& parent, std::string name, Primitive shape, Color color, Vec3 at,
-                 Vec3 size) {
-  Object& solid = parent.AddChild(std::move(name));
-  solid.Add<MeshRenderer>(PrimitiveMesh(shape), Material::Lit(color));
-  solid.SetLocalPosition(at);
-  solid.SetLocalScale(size);
-  return solid;
-}
 
 void AddTree(Object& land, Vec3 at, float size) {
   Object& tree = land.AddChild("Tree");
