@@ -10,6 +10,9 @@
 #include "core/tracker_databases.h"
 #include "games/phonemes/kites/kite.h"
 #include "games/phonemes/kites/kite_game.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/net/http.h"
 #include "platform/scene/find.h"
 #include "platform/text/text_3d.h"
 #include "tests/ar/recorded_content.h"
@@ -42,9 +45,10 @@ TEST(KitesContent, AnyWordLeftCanBeDrawn) {
   EXPECT_THAT(drawn, ElementsAre(0, 1, 2));
 }
 
-class Kites : public testing::Test {
+/// The camera's view over the third phonological workbook.
+class OverTheBook : public testing::Test {
  protected:
-  Kites() {
+  OverTheBook() {
     driver.UntilScene("Main");
     UseBook(TQMODE::ZUQ3);
     bool downloaded = false;
@@ -53,11 +57,51 @@ class Kites : public testing::Test {
     driver.Until([&] { return downloaded; }, "the databases");
     BrinkoARController::Shared().needSetTrackables = true;
     driver.Step(2);
-    drive::ShowTargets(driver, {kPage});
-    driver.Until([&] { return static_cast<bool>(Game::instance); }, "the game");
-    UntilAsking();
+  }
+  ~OverTheBook() override {
+    Http::SetOnline(true);
+    Hosts::UseServer(server);
   }
   Game& game() { return *Game::instance; }
+  void ShowPage() {
+    drive::ShowTargets(driver, {kPage});
+    driver.Until([&] { return static_cast<bool>(Game::instance); }, "the game");
+  }
+  /// Whether a clip of that name plays within the seconds.
+  bool Hears(std::string_view clip, float seconds) {
+    return driver.WaitFor(
+        [&] {
+          return std::ranges::any_of(FindComponents<AudioSource>(), [&](const auto& source) {
+            return source->IsPlaying() && source->clip && source->clip->Name() == clip;
+          });
+        },
+        seconds);
+  }
+
+  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+  const std::string server = Hosts::Server();
+};
+
+TEST_F(OverTheBook, AFailedLoadAsksForTheInternetWhenThereIsNone) {
+  Http::SetOnline(false);
+  ShowPage();
+  EXPECT_TRUE(Hears("Internet_Need", 15));
+  EXPECT_FALSE(game().enviroment->IsActive());
+}
+
+TEST_F(OverTheBook, AFailedLoadWithTheInternetThereDoesNotAskForIt) {
+  Hosts::UseServer("http://127.0.0.1:1");
+  ShowPage();
+  EXPECT_FALSE(Hears("Internet_Need", 15));
+  EXPECT_FALSE(game().enviroment->IsActive());
+}
+
+class Kites : public OverTheBook {
+ protected:
+  Kites() {
+    ShowPage();
+    UntilAsking();
+  }
   void UntilAsking() {
     driver.Until([&] { return Game::instance && game().Asking(); }, "the kites", 60);
   }
@@ -74,8 +118,6 @@ class Kites : public testing::Test {
     }
     return {};
   }
-
-  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
 };
 
 TEST_F(Kites, EachLevelShowsOneRightKiteAmongFillersNotShownBefore) {
