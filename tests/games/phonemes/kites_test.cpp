@@ -159,6 +159,16 @@ TEST_F(Kites, ARetryLoadsEachBundleOnceAndShowsEachKiteOnce) {
   EXPECT_EQ(Count(FindComponents<LIN_VIS_Kite>(Search::All)), 3);
 }
 
+TEST_F(Kites, WithoutThePicturesOfItsWordsALevelShowsTheErrorSignInPlaceOfKites) {
+  std::vector<PageGame::Loading> states;
+  game().loadingChanged.Connect(game(), [&](PageGame::Loading state) { states.push_back(state); });
+  game().vfs = VFS::InBundles({"/Nowhere/"});
+  driver.Tap(KiteOf(true)->object);
+  driver.Until([&] { return !states.empty(); }, "the next level", 30);
+  EXPECT_THAT(states, ElementsAre(PageGame::Loading::Failed));
+  EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(Kites, LosingThePageTakesTheKitesAway) {
   drive::ShowTargets(driver, {});
   driver.Until([] { return !ContentChoices::Instance().kiteGameCreated; }, "the page gone", 20);

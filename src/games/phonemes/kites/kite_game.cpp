@@ -219,7 +219,7 @@ Task Game::StartGame(float delay) {
     targets.erase(targets.begin() + index);
   }
   if (!target) {
-    LogError("the kites have no word with a picture to ask");
+    LogWarning("the kites have no word with a picture to ask");
     loadingChanged.Emit(Loading::Failed);
     co_return;
   }
