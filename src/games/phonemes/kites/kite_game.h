@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ar/page_game.h"
-#include "challenges/kit/turn_game.h"
 #include "challenges/kit/syllables/syl_word.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 
 namespace brinko {

@@ -167,7 +167,9 @@ void Game::Deal() {
   pictureFace->color = kWhite;
   kit::SetPicture(*picture, WordPicture(currentWord->id));
   ShowLetters(currentWord->GetMixed(), true);
-  WillSay(kInstruction);
+  // The thing comes out of the picture later, but is made with the board.
+  objectView->ClearStage();
+  WordObjects::CreateExperience(currentWord->id, {.vfs = &vfs, .container = objectView->Stage()});
 }
 
 void Game::ShowLetters(const Text& word, bool mixed) {
@@ -198,11 +200,6 @@ Task Game::Ask() {
     card->SetInteractable(true);
   Unlock();
   Hint(ExtraCard()->object, bin);
-}
-
-void Game::ClearGame() {
-  WordGame::ClearGame();
-  objectView->ClearStage();
 }
 
 void Game::OnTouchCharCard(const Text& c) {
@@ -249,10 +246,8 @@ Task Game::CorrectAnimation() {
   burst->Play();
   objectView->object->Parent()->SetActive(true);
   const float praise = Say({Congratulations::GetAudioClipRandomCongratulation()});
-  Object& thing = WordObjects::CreateExperience(currentWord->id,
-                                                {.vfs = &vfs, .container = objectView->Stage()});
   objectView->FrameStage(0.85f);
-  const float animation = WordObjects::AnimateExperience(thing, 0, true);
+  const float animation = WordObjects::AnimateExperience(objectView->Stage().Child(0), 0, true);
   Win(praise + animation + 1);
 }
 

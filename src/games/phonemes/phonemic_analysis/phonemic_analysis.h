@@ -78,7 +78,6 @@ class Challenge_LIN_VIS_Phonemic_Analysis_1 final : public kit::WordGame {
   void Prepare() override;
   void Deal() override;
   Task Ask() override;
-  void ClearGame() override;
 
   void ShowLetters(const Text& word, bool mixed);
   Task CorrectAnimation();

@@ -115,7 +115,9 @@ void BuildScene(Scene& scene) {
 }  // namespace
 
 VFS LetterSounds() {
-  return VFS({fmt::format("AssetBundle/{}", kit::WordTable::kTeacherLetterSounds)});
+  // From the activity's bundle, whose lines are made as it opens, or else built in.
+  return VFS::InBundles({fmt::format("/{}", kit::WordTable::kTeacherLetterSounds),
+                         fmt::format("AssetBundle/{}", kit::WordTable::kTeacherLetterSounds)});
 }
 
 const std::string& WordSimil::GetRandomSimil() const {
@@ -192,7 +194,6 @@ void Game::Deal() {
   cards->Deal({right, PictureIdOf(word.GetRandomSimil())}, vfs,
               [right](const std::string& id) { return id == right; });
   OpenCards(false);
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -35,7 +35,7 @@ std::string PictureIdOf(std::string_view id);
 /// The pieces that are sounded one at a time: ll, rr and ch are one each.
 std::vector<Text> SoundUnits(const Text& word);
 std::vector<kit::WordRound> Rounds(std::string_view slug);
-/// The teacher's Spanish letter sounds, built in.
+/// The teacher's Spanish letter sounds.
 VFS LetterSounds();
 
 /// The mascot says the sounds of a word one by one while a box shows each letter, and the child

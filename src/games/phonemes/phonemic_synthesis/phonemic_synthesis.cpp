@@ -122,6 +122,16 @@ void Game::Prepare() {
   levels = brinko::Levels(std::vector<int>(3, kOptionsPerLevel));
   wordQueue = WordsOf(Country::FromChile());
   Random::Shuffle(wordQueue);
+  // Every letter that can be shown is made as the game opens, behind the loader.
+  for (const SynthesisWord& word : wordQueue) {
+    const std::string letter = Text(word.word).Substring(0, 1).Utf8();
+    if (letters.contains(letter)) continue;
+    const Ref<Object> made = Letters3D::Make(Text(letter));
+    if (!made) continue;
+    made->SetParent(tovi->object->Parent(), Keep::Local);
+    made->SetActive(false);
+    letters[letter] = made;
+  }
 }
 
 void Game::Deal() {
@@ -161,17 +171,18 @@ void Game::Deal() {
   canPlay = false;
   letterSound =
       kit::WordTable::LetterSoundClip(Text(wordB.sound), kit::WordTable::Voice::Companion);
-  if (optionIndex == 0) WillSay(kInstruction);
+  // The letter waits hidden on the mascot's stage until it is pulled out.
+  if (currentLetter3d) currentLetter3d->SetActive(false);
+  currentLetter3d = letters[Text(wordB.word).Substring(0, 1).Utf8()];
 }
 
 Task Game::Ask() {
   ShowBoard(0.3f);
   Unlock();
-  co_await ShowLetter(Text(wordB.word).Substring(0, 1));
+  co_await ShowLetter();
 }
 
-Task Game::ShowLetter(Text letter) {
-  if (currentLetter3d) currentLetter3d->Destroy();
+Task Game::ShowLetter() {
   if (optionIndex == 0) {
     const float said = Instruct(kInstruction);
     co_await Seconds(std::max(0.0f, said - 2));
@@ -182,13 +193,12 @@ Task Game::ShowLetter(Text letter) {
     return tovi->m_animator->IsInState("showing_object") || Time::Now() - asked > kMostToShowHand;
   });
   co_await Seconds(2);
-  currentLetter3d = Letters3D::Make(letter);
   if (currentLetter3d) {
+    currentLetter3d->SetLocalScale(letterScale);
     currentLetter3d->SetParent(tovi->toviHand, Keep::Local);
     currentLetter3d->SetLocalPosition(Vec3(0));
     currentLetter3d->SetParent(tovi->object->Parent(), Keep::World);
     currentLetter3d->SetLocalEuler({0, 180, 0});
-    currentLetter3d->SetActive(false);
   }
   co_await Seconds(1);
   Say({letterSound});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -62,7 +63,7 @@ class Challenge_LIN_VIS_Phonemic_Synthesis_1 final : public kit::WordGame {
 
   /// The mascot takes the letter out of its hand and sends it flying as its sound is said; then
   /// the options show.
-  Task ShowLetter(Text letter);
+  Task ShowLetter();
 
   std::vector<SynthesisWord> wordQueue;
   std::set<std::string> usedWords;
@@ -70,6 +71,9 @@ class Challenge_LIN_VIS_Phonemic_Synthesis_1 final : public kit::WordGame {
   int lettersLevel = -1;
   int optionIndex = 0;
   Ref<Object> currentLetter3d;
+  std::map<std::string, Ref<Object>> letters;
+  /// As a letter is made; each flight grows it from there.
+  Vec3 letterScale{1};
   kit::Clip letterSound;
 };
 

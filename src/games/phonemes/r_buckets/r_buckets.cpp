@@ -192,7 +192,6 @@ void Game::Deal() {
     });
     if (kind.type == Asked()) hintTo = bucket;
   }
-  WillSay(KindOf(Asked()).instruction);
 }
 
 Task Game::Ask() {

@@ -125,6 +125,14 @@ std::vector<kit::WordRound> Rounds() {
 
 void Game::Prepare() {
   levels = brinko::Levels(std::vector<int>(std::begin(kPagesPerLevel), std::end(kPagesPerLevel)));
+  // The masks are read as the game opens, behind the loader, not as their pages come.
+  for (const Option& option : kOptions) {
+    const std::string name = fmt::format("{}_fill", option.sprite_id);
+    if (const Asset<Texture> fill = vfs.Require<Texture>(name)) {
+      fill->GetPixel(0, 0);
+      fills[name] = fill;
+    }
+  }
   for (int i = 0; i < kSlots; ++i) {
     slots[i].canvas->onStrokeStart = [this, i] { OnOptionSelectStart(i); };
     slots[i].canvas->onStrokeEnd = [this, i] { OnOptionSelectEnd(i); };
@@ -153,8 +161,8 @@ void Game::Deal() {
   for (Slot& slot : slots) {
     const Option& option = At(levelOptions, optionCounter++);
     kit::SetPicture(*slot.picture, WordPicture(option.sprite_id));
-    if (const Asset<Texture> fill = vfs.Require<Texture>(fmt::format("{}_fill", option.sprite_id)))
-      slot.canvas->SetTemplate(*fill);
+    if (const auto fill = fills.find(fmt::format("{}_fill", option.sprite_id)); fill != fills.end())
+      slot.canvas->SetTemplate(*fill->second);
     slot.outline->sprite = Picture(fmt::format("{}_outline", option.sprite_id));
     slot.canvas->Clear();
     slot.canvas->locked = true;
@@ -163,7 +171,6 @@ void Game::Deal() {
     slot.cross->SetActive(false);
     currentOptions.push_back(option);
   }
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

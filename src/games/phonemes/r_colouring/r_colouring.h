@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 namespace brinko {
 class DrawingCanvas;
 class Image;
+class Texture;
 }  // namespace brinko
 
 namespace brinko::r_colouring {
@@ -67,6 +69,7 @@ class Challenge_LIN_VIS_Recognize_Strong_Soft_R_1 final : public kit::WordGame {
   void SelectButton(Object& button, bool selected);
   bool AllLocked() const;
 
+  std::map<std::string, Asset<Texture>> fills;
   std::vector<Option> levelOptions;
   int optionsLevel = -1;
   int optionCounter = 0;

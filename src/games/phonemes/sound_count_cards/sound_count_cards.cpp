@@ -131,9 +131,13 @@ std::vector<kit::WordRound> Rounds() {
 
 void Game::Prepare() {
   levels = brinko::Levels(std::vector<int>(3, kWordsPerLevel));
-  // The teacher's letters and syllables are built in.
-  soundsVfs.AddLocation(fmt::format("AssetBundle/{}", kit::WordTable::kTeacherLetterSounds));
-  soundsVfs.AddLocation(fmt::format("AssetBundle/{}", kit::WordTable::kSyllables));
+  // The teacher's letters and syllables, from the activity's bundles or else built in.
+  for (const std::string_view folder :
+       {kit::WordTable::kTeacherLetterSounds, kit::WordTable::kSyllables})
+    soundsVfs.AddLocation(fmt::format("/{}", folder));
+  for (const std::string_view folder :
+       {kit::WordTable::kTeacherLetterSounds, kit::WordTable::kSyllables})
+    soundsVfs.AddLocation(fmt::format("AssetBundle/{}", folder));
   words.clear();
   for (int level = 1; level <= 3; ++level) {
     for (const std::string& id : WordsOf(level, Country::FromChile()))
@@ -187,7 +191,6 @@ void Game::Deal() {
                 .container = objectView->Stage(),
                 .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 160, 0}}});
   objectView->FrameStage(0.85f);
-  WillSay(kInstruction);
 }
 
 Task Game::Ask() {

@@ -139,7 +139,6 @@ void Game::Deal() {
   objectView->FrameStage(0.85f);
   SetStill(true);
   canPlay = false;
-  if (optionIndex == 0) WillSay(kInstruction);
 }
 
 Task Game::Ask() {
