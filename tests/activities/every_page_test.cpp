@@ -57,17 +57,11 @@ const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome
     {"ZUQ1_MAS1", {"LIN_VIS_Manipulation_Sylabic_1"}},
     {"ZUQ2_CNS2", {"LIN_VIS_Coloring_Syllables_2"}},
     {"ZUQ2_COS1", {"LIN_VIS_Coloring_Final_Syllable_1"}},
-    {"ZUQ2_PHS1", {"LIN_VIS_Phonemic_Integration_1"}},
     {"ZUQ3_BWS", {"LIN_VIS_Build_Words_Syllables_1"}},
     {"ZUQ3_CNS3", {"LIN_VIS_Coloring_Syllables_3"}},
     {"ZUQ3_FNW1", {"LIN_VIS_Form_New_Words_1"}},
     {"ZUQ3_MAIS1", {"LIN_VIS_Manipulation_Integration_Syllabic_1"}},
     {"ZUQ3_MAS2", {"LIN_VIS_Manipulation_Sylabic_2", "LIN_VIS_Manipulation_Sylabic_3"}},
-    {"ZUQ3_PHA1", {"LIN_VIS_Phonemic_Analysis_1"}},
-    {"ZUQ3_PHI2", {"LIN_VIS_Phonemic_Integration_2"}},
-    {"ZUQ3_PHS1", {"LIN_VIS_Phonemic_Synthesis_1"}},
-    {"ZUQ3_PHS2", {"LIN_VIS_Phonemic_Synthesis_Cards_1"}},
-    {"ZUQ3_SCC1", {"LIN_VIS_Sound_Consonantal_Cards_1"}},
     {"ZUQ3_VMF1", {"LIN_VIS_Vocal_Medial_Final_Filling_1"}},
 };
 

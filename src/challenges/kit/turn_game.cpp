@@ -196,6 +196,10 @@ void TurnGame::Hint(Ref<Object> from, Ref<Object> to, HHMode mode, float seconds
   hand = UIViewsController::ShowHandHint(from, to, seconds, kHandTilt, true, mode);
 }
 
+void TurnGame::HideHint() {
+  if (hand) UIViewsController::HideHandHint(hand);
+}
+
 void TurnGame::EndHint() {
   handHint = false;
   if (hand) UIViewsController::HideHandHint(hand);

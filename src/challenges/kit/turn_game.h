@@ -99,6 +99,8 @@ class TurnGame : public Challenge, public ReadyAhead {
 
   /// Shows a looping hand, unless the child has already won a turn or `EndHint` was called.
   void Hint(Ref<Object> from, Ref<Object> to, HHMode mode = HHMode::DRAG, float seconds = 2);
+  /// Takes the hand away; a later `Hint` still shows.
+  void HideHint();
   void EndHint();
 
   Levels levels;

@@ -92,9 +92,9 @@ TEST_F(UiWidgets, ACardCanOnlySoundOrAskForASecondTouch) {
 
 TEST_F(UiWidgets, ALetterSoundsAsItDoesInItsWord) {
   ChallengeLetterBlock& block = AddLetterBlock(root);
-  const char* const cases[][3] = {{"cow", "C", "c_2"},       {"pig", "c", "c_1"},
-                                  {"crocodile", "r", "r_2"}, {"spider", "ñ", "nn"},
-                                  {"cow", "ca", "ca"},       {"cow", "v", "v"}};
+  const char* const cases[][3] = {
+      {"cow", "C", "c_2"}, {"pig", "c", "c_1"}, {"crocodile", "r", "r_2"}, {"spider", "ñ", "nn"},
+      {"cow", "ca", "ca"}, {"cow", "v", "v"},   {"spider", "ña", "nna"}};
   for (const auto& [word, letter, sound] : cases) {
     block.Set(word, letter, letter, "", 9, {});
     EXPECT_EQ(block.SoundName(), sound);

@@ -98,9 +98,10 @@ Figures BenchCovers(const BenchOptions&) {
 Figures BenchWorkbookScenes(const BenchOptions&) {
   // The room of the clocks with its companion, the blackboard of the figures and the page that is
   // read aloud, with its companion and hub; Pumbi under its rainbow, and the maracas in the music
-  // room, on a page of the book.
+  // room, on a page of the book; the kites over their hill, with the mascot.
   return MeterShownScenes(
       {{TQMODE::KVY3, "marker_kvy3_24_clock", "the clocks"},
+       {TQMODE::ZUQ3, "marker_zuq3_76_medial_consonant_exp_1", "the kites"},
        {TQMODE::KVY3, "marker_kvy3_54_yellow_america", "the figures"},
        {TQMODE::VKT56, "marker_vkt56_vocalized_reading", "the reading"},
        {TQMODE::WYJ20, "marker_wyj20_story_sheep", "the rainbow", false, "rainbow_pumbi"},

@@ -1,6 +1,7 @@
 #include "challenges/widgets/answers/challenge_letter_block.h"
 
 #include "challenges/widgets/sound/sound_effects.h"
+#include "content/clip_names.h"
 #include "theme/theme.h"
 
 namespace brinko {
@@ -37,7 +38,8 @@ void ChallengeLetterBlock::Set(std::string wordId, Text text, Text normalized, s
 
 std::string ChallengeLetterBlock::SoundName() const {
   const Text name = strNormalized.ToLower();
-  if (name.Length() != 1) return name;
+  // A syllable is recorded under its one name: "ña" as "nna".
+  if (name.Length() != 1) return ClipNames::Syllable(name).Utf8();
   if (name == "ñ") return "nn";
   for (const SecondSound& rule : kSecondSounds) {
     if (rule.word == i18 && Text(rule.letters).Contains(name)) return name + "_2";
