@@ -56,7 +56,6 @@ const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome
     {"MagicWords", {"INTER_LIN_1_Magic_Words"}},
     {"ZUQ1_MAS1", {"LIN_VIS_Manipulation_Sylabic_1"}},
     {"ZUQ2_CNS2", {"LIN_VIS_Coloring_Syllables_2"}},
-    {"ZUQ2_COS1", {"LIN_VIS_Coloring_Final_Syllable_1"}},
     {"ZUQ2_PHS1", {"LIN_VIS_Phonemic_Integration_1"}},
     {"ZUQ3_BWS", {"LIN_VIS_Build_Words_Syllables_1"}},
     {"ZUQ3_CNS3", {"LIN_VIS_Coloring_Syllables_3"}},

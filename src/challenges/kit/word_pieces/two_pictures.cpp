@@ -4,6 +4,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/syllables/word_syllabe_view.h"
 #include "challenges/widgets/sound/sound_effects.h"
+#include "core/texts.h"
 #include "drawing/surfaces/fill_view.h"
 #include "drawing/widgets/palette/color_palette.h"
 #include "drawing/widgets/progress/linear_progress_bar.h"
@@ -83,7 +84,9 @@ void TwoPictureGame::NewGame(Turn next) {
   instructionClip1_Color = colorPalette->colorNameCorrect;
   syllabeView->Clear();
   wordContainer->SetActive(false);
+  // Emptied at once, the bar would still read the last picture's amount when it shows again.
   progressBar->SetProgressImmediate(0);
+  progressBar->SetProgress(0);
   progressBar->object->SetActive(false);
 }
 
@@ -208,6 +211,11 @@ void TwoPictureGame::StartPainting() {
       [this](float progress) { OnDrawingProgressChange(progress); });
   sound_right->Play();
   progressBar->object->SetActive(true);
+}
+
+Text TwoPictureGame::ColorWord(int color) const {
+  const Text name = Text(colorPalette->colors.at(color).color_name).ToLower();
+  return Texts::GetTextActivities(fmt::format("two_pictures_colour_{}", name.Utf8())).ToLower();
 }
 
 void TwoPictureGame::OnDrawingProgressChange(float progress) {

@@ -103,6 +103,8 @@ class TwoPictureGame : public TurnGame {
   void OnDrawingProgressChange(float progress);
   void OnDrawingCompleted();
   bool IsPainting() const { return painting; }
+  /// The word of a palette colour as its clip says it, in lower case, for the banner.
+  Text ColorWord(int color) const;
 
  protected:
   /// Whether both pictures say their words once the colour is chosen. Without, a tap on a picture
