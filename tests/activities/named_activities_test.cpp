@@ -34,7 +34,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Form_Words_Contain_4",
     "LIN_VIS_Form_Words_Contain_5",
     "LIN_VIS_Letters_Script",
-    "LIN_VIS_Manipulation_Integration_Syllabic_1",
     "LIN_VIS_Manipulation_Sylabic_1",
     "LIN_VIS_Manipulation_Sylabic_2",
     "LIN_VIS_Manipulation_Sylabic_3",
