@@ -57,7 +57,6 @@ const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome
     {"ZUQ1_MAS1", {"LIN_VIS_Manipulation_Sylabic_1"}},
     {"ZUQ2_CNS2", {"LIN_VIS_Coloring_Syllables_2"}},
     {"ZUQ2_PHS1", {"LIN_VIS_Phonemic_Integration_1"}},
-    {"ZUQ3_BWS", {"LIN_VIS_Build_Words_Syllables_1"}},
     {"ZUQ3_CNS3", {"LIN_VIS_Coloring_Syllables_3"}},
     {"ZUQ3_FNW1", {"LIN_VIS_Form_New_Words_1"}},
     {"ZUQ3_MAS2", {"LIN_VIS_Manipulation_Sylabic_2", "LIN_VIS_Manipulation_Sylabic_3"}},

@@ -23,7 +23,6 @@ const std::set<std::string> kToCome = {
     "KIN_VIS_Runner_Pets_1",
     "KIN_VIS_Runner_Pets_2",
     "LIN_KIN_Machine_Words_1",
-    "LIN_VIS_Build_Words_Syllables_1",
     "LIN_VIS_Coloring_Syllables_2",
     "LIN_VIS_Coloring_Syllables_3",
     "LIN_VIS_Coloring_Syllables_4",
