@@ -57,7 +57,6 @@ const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome
     {"ZUQ2_CNS2", {"LIN_VIS_Coloring_Syllables_2"}},
     {"ZUQ2_PHS1", {"LIN_VIS_Phonemic_Integration_1"}},
     {"ZUQ3_CNS3", {"LIN_VIS_Coloring_Syllables_3"}},
-    {"ZUQ3_FNW1", {"LIN_VIS_Form_New_Words_1"}},
     {"ZUQ3_PHA1", {"LIN_VIS_Phonemic_Analysis_1"}},
     {"ZUQ3_PHI2", {"LIN_VIS_Phonemic_Integration_2"}},
     {"ZUQ3_PHS1", {"LIN_VIS_Phonemic_Synthesis_1"}},

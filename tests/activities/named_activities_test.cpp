@@ -26,7 +26,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Coloring_Syllables_2",
     "LIN_VIS_Coloring_Syllables_3",
     "LIN_VIS_Coloring_Syllables_4",
-    "LIN_VIS_Form_New_Words_1",
     "LIN_VIS_Form_Words_Contain_1",
     "LIN_VIS_Form_Words_Contain_2",
     "LIN_VIS_Form_Words_Contain_3",
