@@ -54,9 +54,7 @@ bool BringsNothingByDesign(std::string_view product, std::string_view target) {
 /// shows the blocked logo until one of them lands, which then declares the hub and shows on it.
 const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome = {
     {"MagicWords", {"INTER_LIN_1_Magic_Words"}},
-    {"ZUQ2_CNS2", {"LIN_VIS_Coloring_Syllables_2"}},
     {"ZUQ2_PHS1", {"LIN_VIS_Phonemic_Integration_1"}},
-    {"ZUQ3_CNS3", {"LIN_VIS_Coloring_Syllables_3"}},
     {"ZUQ3_PHA1", {"LIN_VIS_Phonemic_Analysis_1"}},
     {"ZUQ3_PHI2", {"LIN_VIS_Phonemic_Integration_2"}},
     {"ZUQ3_PHS1", {"LIN_VIS_Phonemic_Synthesis_1"}},
