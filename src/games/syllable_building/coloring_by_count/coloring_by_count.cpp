@@ -7,6 +7,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_game/word_game.h"
+#include "challenges/kit/word_pieces/two_pictures.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "core/country.h"
@@ -21,7 +22,6 @@
 #include "platform/base/random.h"
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"
-#include "platform/ui/fitters.h"
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
 #include "theme/press_effect.h"
@@ -87,25 +87,11 @@ void BuildScene(Scene& scene) {
   game.playView = play.Add<CanvasGroup>();
 
   const theme::Place sheetPlace{.y = 0.66f, .w = -16, .spanY = 0.46f};
-  Object& painting = theme::AddBox(play, "Painting", sheetPlace);
-  Image& paper = theme::AddPanel(painting, "Paper", {}, {.radius = 14});
-  paper.object->Add<AspectFitter>(AspectMode::FitInParent, 1.0f);
-  Object& sheet = theme::AddBox(*paper.object, "Sheet", {.w = -14, .h = -14});
-  Image& region = AddLayer(sheet, "Region");
-  game.over_image = AddLayer(sheet, "Picture");
-  Image& under = AddLayer(sheet, "Drawing Under");
-  Image& over = AddLayer(sheet, "Drawing Over");
-  Object& surface = theme::AddBox(sheet, "Fill View");
-  surface.Add<Image>(Color(0, 0, 0, 0)).takesTouches = true;
-  FillView& view = surface.Add<FillView>();
-  view.drawing_over = over;
-  view.drawing_under = under;
-  view.fill_hl = region;
-  view.h_color1 = theme::kYellow.WithAlpha(0.7f);
-  view.h_color2 = theme::kRed.WithAlpha(0.7f);
-  game.fillView = view;
+  const kit::PaintingSheet sheet = kit::AddPaintingSheet(play, sheetPlace);
+  game.over_image = sheet.picture;
+  game.fillView = sheet.fillView;
   // The picture alone, over the painting, until its colour is chosen.
-  Image& cover = theme::AddPanel(*paper.object, "Choosing", {}, {.radius = 14});
+  Image& cover = theme::AddPanel(sheet.paper, "Choosing", {}, {.radius = 14});
   game.fillOverlay = cover.object;
   game.image = AddLayer(theme::AddBox(*cover.object, "Sheet", {.w = -14, .h = -14}), "Shown");
 

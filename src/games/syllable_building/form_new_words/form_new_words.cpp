@@ -47,15 +47,6 @@ const std::vector<Pair>& Table() {
   return pairs;
 }
 
-std::string Normalized(std::string_view id) {
-  std::string plain(id);
-  for (const std::string_view ending : {"_cl", "_pelota"}) {
-    if (const size_t at = plain.find(ending); at != std::string::npos)
-      plain.erase(at, ending.size());
-  }
-  return plain;
-}
-
 void Fade(Ref<CanvasGroup> group, float to, float seconds) {
   Tween::Value(group->object, group->alpha, to, seconds, [group](float alpha) {
     if (group) group->alpha = alpha;
@@ -238,11 +229,11 @@ void Game::CheckResponse(int slot) {
   if (!enableInteracion || !IsAsking()) return;
   const std::string& word = objectWords[slot];
   if (word != currentPair.answer) {
-    Record(Normalized(word), false, kCard.Unique());
+    Record(WordObjects::NormalizeId(word), false, kCard.Unique());
     PlayWrongWord(word);
     return;
   }
-  Record(Normalized(word), true, kCard.Unique());
+  Record(WordObjects::NormalizeId(word), true, kCard.Unique());
   enableInteracion = false;
   Lock();
   buttons[1 - slot]->SetActive(false);

@@ -105,15 +105,6 @@ const std::vector<Variant>& Table() {
   return variants;
 }
 
-std::string Normalized(std::string_view id) {
-  std::string plain(id);
-  for (const std::string_view ending : {"_cl", "_pelota"}) {
-    if (const size_t at = plain.find(ending); at != std::string::npos)
-      plain.erase(at, ending.size());
-  }
-  return plain;
-}
-
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
@@ -315,14 +306,14 @@ void Game::OnTouchExperience() {
 
 void Game::OnTouchCorrectCard(ChallengeCard& card) {
   Lock();
-  Record(Normalized(currentPair.removed), true, kit::CardNamed(variant->card));
+  Record(WordObjects::NormalizeId(currentPair.removed), true, kit::CardNamed(variant->card));
   WordObjects::AnimateExperience(model, 0);
   uiTextWord->text = Name(currentPair.removed);
   Win(std::max(PlayRightWord(card.i18id), 4.5f));
 }
 
 void Game::OnTouchIncorrectCard(ChallengeCard& card) {
-  Record(Normalized(card.i18id), false, kit::CardNamed(variant->card));
+  Record(WordObjects::NormalizeId(card.i18id), false, kit::CardNamed(variant->card));
   PlayWrongWord(card.i18id);
 }
 

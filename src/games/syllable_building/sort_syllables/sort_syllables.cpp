@@ -72,15 +72,6 @@ const std::map<std::string_view, std::string_view, std::less<>> kObjects = {
     {"smoke", "volcano"}, {"explosion", "volcano"}, {"feather_s", "wing"},
     {"beach", "sea"},     {"flour", "flour_2"},     {"airplane_2", "airplane"}};
 
-std::string Normalized(std::string_view id) {
-  std::string plain(id);
-  for (const std::string_view ending : {"_cl", "_pelota"}) {
-    if (const size_t at = plain.find(ending); at != std::string::npos)
-      plain.erase(at, ending.size());
-  }
-  return plain;
-}
-
 /// The side of a slot and of a piece, by the word's syllables: smaller as the word grows, so that
 /// the row stays within the narrowest board.
 float CellSide(int syllables) {
@@ -129,7 +120,7 @@ std::string PictureOf(std::string_view id) {
 
 std::string ObjectOf(std::string_view id) {
   const auto found = kObjects.find(id);
-  return found == kObjects.end() ? Normalized(id) : std::string(found->second);
+  return found == kObjects.end() ? WordObjects::NormalizeId(id) : std::string(found->second);
 }
 
 std::vector<int> PieceOrder(int syllables) {
@@ -151,7 +142,7 @@ std::vector<kit::WordRound> Rounds(const Variant& variant) {
         }
         round.needed = Count(word.syllables);
         round.pictures = {PictureOf(word.id)};
-        round.clips = {word.id, Normalized(word.id), std::string(kInstruction)};
+        round.clips = {word.id, WordObjects::NormalizeId(word.id), std::string(kInstruction)};
       });
 }
 
@@ -269,7 +260,7 @@ void Game::OnCorrect(kit::Piece& piece, Object& slot) {
   }
   Lock();
   delayedInstruction.Stop();
-  const float said = PlayRight({Sound(Normalized(current.id))});
+  const float said = PlayRight({Sound(WordObjects::NormalizeId(current.id))});
   card->SetActive(false);
   const Ref<Object> model =
       syllable_building::ShowWordObject(*objectView, ObjectOf(current.id), vfs);
