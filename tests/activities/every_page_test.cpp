@@ -54,14 +54,6 @@ bool BringsNothingByDesign(std::string_view product, std::string_view target) {
 /// shows the blocked logo until one of them lands, which then declares the hub and shows on it.
 const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome = {
     {"MagicWords", {"INTER_LIN_1_Magic_Words"}},
-    {"ZUQ1_MAS1", {"LIN_VIS_Manipulation_Sylabic_1"}},
-    {"ZUQ2_CNS2", {"LIN_VIS_Coloring_Syllables_2"}},
-    {"ZUQ2_COS1", {"LIN_VIS_Coloring_Final_Syllable_1"}},
-    {"ZUQ3_BWS", {"LIN_VIS_Build_Words_Syllables_1"}},
-    {"ZUQ3_CNS3", {"LIN_VIS_Coloring_Syllables_3"}},
-    {"ZUQ3_FNW1", {"LIN_VIS_Form_New_Words_1"}},
-    {"ZUQ3_MAIS1", {"LIN_VIS_Manipulation_Integration_Syllabic_1"}},
-    {"ZUQ3_MAS2", {"LIN_VIS_Manipulation_Sylabic_2", "LIN_VIS_Manipulation_Sylabic_3"}},
     {"ZUQ3_VMF1", {"LIN_VIS_Vocal_Medial_Final_Filling_1"}},
 };
 

@@ -42,6 +42,32 @@ TEST_F(ColoringConsonantal, OnlyTheAnimalsToPaintBeginWithPAndEachIsSaidAndDrawn
     }
   }
   EXPECT_THAT(Game::PartsOf(GoodWords()[1]), ElementsAre(Text("P"), Text("INGÜINO")));
+  EXPECT_FALSE(RegionCovers("penguin", 0.5f, 0.35f)) << "its belly stays white";
+  EXPECT_TRUE(RegionCovers("penguin", 0.5f, 0.88f)) << "its head is painted black";
+}
+
+TEST_F(ColoringConsonantal, TheBannerNamesTheColourAsItsClipSaysIt) {
+  const Game& game = Open();
+  struct Case {
+    int color;
+    const char* word;
+  };
+  for (const Case& each : {Case{kit::Orange, "naranjo"}, Case{kit::Black, "negro"},
+                           Case{kit::Yellow, "amarillo"}, Case{kit::Purple, "morado"}}) {
+    EXPECT_EQ(game.ColorWord(each.color), Text(each.word));
+  }
+  for (int turn = 0; turn < 4; ++turn) {
+    EXPECT_THAT(game.turn.banner.Utf8(),
+                testing::HasSubstr(game.ColorWord(game.turn.color).Utf8()));
+    if (game.turn.right.id == "pelican")
+      EXPECT_THAT(game.turn.banner.Utf8(), testing::HasSubstr("naranjo"));
+    if (turn < 3) {
+      drive::PlayUntil(
+          *play,
+          [&, step = game.current_step] { return game.current_step > step && game.IsAsking(); },
+          "the next turn");
+    }
+  }
 }
 
 TEST_F(ColoringConsonantal, ATapPresentsAndJudgesAndBothChoicesCountOnTheRightAnimal) {

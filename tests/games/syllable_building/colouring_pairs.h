@@ -8,8 +8,42 @@
 
 namespace brinko {
 
-/// A colouring game's picture and the region painted over it: the same size, and a region that is
-/// not empty. The game's activity is open, so that its bundles are found.
+/// The pixels of a texture whose alpha is 3 or more, as the painting counts them: how many, and
+/// the box around them.
+struct Covered {
+  int count = 0;
+  int left = 1 << 20, bottom = 1 << 20, right = -1, top = -1;
+};
+
+inline Covered CoveredBy(const Texture& texture) {
+  Covered covered;
+  for (int y = 0; y < texture.Height(); ++y) {
+    for (int x = 0; x < texture.Width(); ++x) {
+      if (texture.GetPixel(x, y).a * 255 < 3) continue;
+      ++covered.count;
+      covered.left = std::min(covered.left, x);
+      covered.right = std::max(covered.right, x);
+      covered.bottom = std::min(covered.bottom, y);
+      covered.top = std::max(covered.top, y);
+    }
+  }
+  return covered;
+}
+
+/// Whether the region covers the point at these shares of the picture, from its bottom left.
+inline bool RegionCovers(std::string_view id, float x, float y) {
+  const VFS bundles = VFS::InBundles({"/", "/ES/"});
+  const Asset<Texture> region = bundles.Require<Texture>(fmt::format("Images/{}_fill", id));
+  return region && region->GetPixel(static_cast<int>(x * region->Width()),
+                                    static_cast<int>(y * region->Height()))
+                               .a *
+                           255 >=
+                       3;
+}
+
+/// A colouring game's picture and the region painted over it: the same size, so that they line up
+/// on any screen, a region that a finger can paint, and one within the lines of the picture. The
+/// game's activity is open, so that its bundles are found.
 inline void ExpectPaintablePair(std::string_view id) {
   SCOPED_TRACE(id);
   const VFS bundles = VFS::InBundles({"/", "/ES/"});
@@ -18,12 +52,13 @@ inline void ExpectPaintablePair(std::string_view id) {
   ASSERT_TRUE(outline && region);
   EXPECT_EQ(region->Width(), outline->Width());
   EXPECT_EQ(region->Height(), outline->Height());
-  int covered = 0;
-  for (int y = 0; y < region->Height(); y += 4) {
-    for (int x = 0; x < region->Width(); x += 4)
-      covered += region->GetPixel(x, y).a * 255 >= 3;
-  }
-  EXPECT_GT(covered, 400) << "a region that a finger can paint";
+  const Covered lines = CoveredBy(*outline);
+  const Covered painted = CoveredBy(*region);
+  EXPECT_GT(painted.count, 6400) << "a region that a finger can paint";
+  EXPECT_GE(painted.left, lines.left);
+  EXPECT_LE(painted.right, lines.right);
+  EXPECT_GE(painted.bottom, lines.bottom);
+  EXPECT_LE(painted.top, lines.top);
 }
 
 }  // namespace brinko

@@ -12,7 +12,8 @@ struct Memory {
 };
 
 /// Taps the colour, then the picture that the game asks for, and paints it.
-const drive::Player kPlayer({"LIN_VIS_Coloring_Syllables_1", "LIN_VIS_Coloring_Consonantal_1"},
+const drive::Player kPlayer({"LIN_VIS_Coloring_Syllables_1", "LIN_VIS_Coloring_Consonantal_1",
+                             "LIN_VIS_Coloring_Final_Syllable_1"},
                             [](drive::Play& play) {
                               const auto& game = play.Find<TwoPictureGame>();
                               if (!game.IsAsking() || game.selectingImage) return;

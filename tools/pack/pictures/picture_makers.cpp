@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/errors.h"
 #include "tools/pack/pictures/colouring.h"
 #include "tools/pack/pictures/picture.h"
 
@@ -24,17 +25,23 @@ Outputs MakePicture(Job& job) {
 }
 
 Outputs MakeColouring(Job& job) {
-  job.source.AllowKeys({"colouring", "size", "regions", "outline", "region"});
+  job.source.AllowKeys({"colouring", "size", "regions", "outline", "region", "paint"});
   const auto [width, height] = ReadSize(job.source["size"], 512);
   const Source picture = job.source["colouring"];
   const ColouringPage page = MakeColouringPage(DrawPicture(job, picture, 2 * width, 2 * height),
                                                job.source["regions"].Integer(8));
 
-  // A game that names its own two pictures gets only those: the lines and the largest region.
+  // A game that names its own two pictures gets only those: the lines and one region, the largest
+  // unless `paint` gives another by its rank (from 1), where the largest is not the part to paint.
   if (const Source outline = job.source["outline"]) {
-    if (page.regions.empty()) picture.Fail("the picture has no region to colour");
+    const Source paint = job.source["paint"];
+    const int rank = paint ? paint.Integer() : 1;
+    if (rank < 1 || rank > Count(page.regions)) {
+      (paint ? paint : picture)
+          .Fail(fmt::format("the picture has {} regions to colour", Count(page.regions)));
+    }
     return {{outline.Text() + ".png", EncodePng(page.lines)},
-            {job.source["region"].Text("_fill") + ".png", EncodePng(page.regions.front())}};
+            {job.source["region"].Text("_fill") + ".png", EncodePng(page.regions[rank - 1])}};
   }
   Outputs outputs{{".png", EncodePng(DrawPicture(job, picture, width, height))},
                   {"_line.png", EncodePng(page.lines)},

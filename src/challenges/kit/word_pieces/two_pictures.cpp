@@ -4,6 +4,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/syllables/word_syllabe_view.h"
 #include "challenges/widgets/sound/sound_effects.h"
+#include "core/texts.h"
 #include "drawing/surfaces/fill_view.h"
 #include "drawing/widgets/palette/color_palette.h"
 #include "drawing/widgets/progress/linear_progress_bar.h"
@@ -83,7 +84,9 @@ void TwoPictureGame::NewGame(Turn next) {
   instructionClip1_Color = colorPalette->colorNameCorrect;
   syllabeView->Clear();
   wordContainer->SetActive(false);
+  // Emptied at once, the bar would still read the last picture's amount when it shows again.
   progressBar->SetProgressImmediate(0);
+  progressBar->SetProgress(0);
   progressBar->object->SetActive(false);
 }
 
@@ -210,6 +213,11 @@ void TwoPictureGame::StartPainting() {
   progressBar->object->SetActive(true);
 }
 
+Text TwoPictureGame::ColorWord(int color) const {
+  const Text name = Text(colorPalette->colors.at(color).color_name).ToLower();
+  return Texts::GetTextActivities(fmt::format("two_pictures_colour_{}", name.Utf8())).ToLower();
+}
+
 void TwoPictureGame::OnDrawingProgressChange(float progress) {
   progressBar->SetProgress(progress * 100);
 }
@@ -227,6 +235,26 @@ void TwoPictureGame::NextLevelTransition() {
   Win(SayOn(congratulation) + 1);
 }
 
+PaintingSheet AddPaintingSheet(Object& parent, const theme::Place& place) {
+  Object& painting = theme::AddBox(parent, "Painting", place);
+  Image& paper = theme::AddPanel(painting, "Paper", {}, {.radius = 14});
+  paper.object->Add<AspectFitter>(AspectMode::FitInParent, 1.0f);
+  Object& sheet = theme::AddBox(*paper.object, "Sheet", {.w = -14, .h = -14});
+  Image& region = AddLayer(sheet, "Region");
+  Image& picture = AddLayer(sheet, "Picture");
+  Image& under = AddLayer(sheet, "Drawing Under");
+  Image& over = AddLayer(sheet, "Drawing Over");
+  Object& surface = theme::AddBox(sheet, "Fill View");
+  surface.Add<Image>(Color(0, 0, 0, 0)).takesTouches = true;
+  auto& view = surface.Add<FillView>();
+  view.drawing_over = over;
+  view.drawing_under = under;
+  view.fill_hl = region;
+  view.h_color1 = theme::kYellow.WithAlpha(0.7f);
+  view.h_color2 = theme::kRed.WithAlpha(0.7f);
+  return {*paper.object, picture, view};
+}
+
 void AddTwoPictures(Object& area, TwoPictureGame& game, bool nineIsGray) {
   Object& palette = theme::AddBox(area, "Palette", {.y = 0.92f, .h = 40});
   auto& colors = palette.Add<ColorPalette>();
@@ -242,25 +270,11 @@ void AddTwoPictures(Object& area, TwoPictureGame& game, bool nineIsGray) {
   game.paletteBump = palette.Add<AnimatedScaleHL>();
 
   const theme::Place board{.y = 0.6f, .w = -8, .spanY = 0.42f};
-  Object& painting = theme::AddBox(area, "Painting", board);
-  Image& paper = theme::AddPanel(painting, "Paper", {}, {.radius = 14});
-  paper.object->Add<AspectFitter>(AspectMode::FitInParent, 1.0f);
-  Object& sheet = theme::AddBox(*paper.object, "Sheet", {.w = -14, .h = -14});
-  Image& region = AddLayer(sheet, "Region");
-  game.over_image = AddLayer(sheet, "Picture");
-  Image& under = AddLayer(sheet, "Drawing Under");
-  Image& over = AddLayer(sheet, "Drawing Over");
-  Object& surface = theme::AddBox(sheet, "Fill View");
-  surface.Add<Image>(Color(0, 0, 0, 0)).takesTouches = true;
-  auto& view = surface.Add<FillView>();
-  view.drawing_over = over;
-  view.drawing_under = under;
-  view.fill_hl = region;
-  view.h_color1 = theme::kYellow.WithAlpha(0.7f);
-  view.h_color2 = theme::kRed.WithAlpha(0.7f);
-  view.errs = AddQuietSource(surface, Effect("Touch/card_wrong"));
-  game.fillView = view;
-  game.fillBump = paper.object->Add<AnimatedScaleHL>();
+  const PaintingSheet sheet = AddPaintingSheet(area, board);
+  game.over_image = sheet.picture;
+  sheet.fillView.errs = AddQuietSource(*sheet.fillView.object, Effect("Touch/card_wrong"));
+  game.fillView = sheet.fillView;
+  game.fillBump = sheet.paper.Add<AnimatedScaleHL>();
 
   // The pictures stand on a sheet of their own over the painting, which hides it until then.
   Image& cover = theme::AddPanel(area, "Choosing", board, {.color = theme::kSky, .radius = 14});

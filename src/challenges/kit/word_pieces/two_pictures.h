@@ -11,6 +11,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
+#include "theme/place.h"
 
 namespace brinko {
 class LinearProgressBar;
@@ -103,6 +104,8 @@ class TwoPictureGame : public TurnGame {
   void OnDrawingProgressChange(float progress);
   void OnDrawingCompleted();
   bool IsPainting() const { return painting; }
+  /// The word of a palette colour as its clip says it, in lower case, for the banner.
+  Text ColorWord(int color) const;
 
  protected:
   /// Whether both pictures say their words once the colour is chosen. Without, a tap on a picture
@@ -150,6 +153,15 @@ class TwoPictureGame : public TurnGame {
   TaskHandle playingInstruction;
   bool painting = false;
 };
+
+/// A square sheet of paper in the place: the picture's lines over the paint that a finger lays
+/// on its fill view, within the region that the view is given.
+struct PaintingSheet {
+  Object& paper;
+  Image& picture;
+  Challenge_VIS_NAT_1::FillView& fillView;
+};
+PaintingSheet AddPaintingSheet(Object& parent, const theme::Place& place);
 
 /// The pictures side by side, the palette above them, the word under them, and the painting
 /// with its progress bar in their place once the right one is chosen. The palette's colour 9 is

@@ -2,11 +2,9 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
-#include "challenges/kit/phrases.h"
 #include "challenges/kit/syllables/word_syllabe_view.h"
 #include "content/clips.h"
 #include "core/texts.h"
-#include "drawing/widgets/palette/color_palette.h"
 #include "platform/base/random.h"
 
 namespace brinko::coloring_consonantal {
@@ -66,14 +64,11 @@ kit::TwoPictureGame::Word Game::WordOf(const Animal& animal) const {
 void Game::SetStep(int id) {
   const Animal& right = steps[id % Count(steps)];
   const Animal& wrong = bads[id % Count(bads)];
-  const Text colour =
-      kit::WordText(Text(colorPalette->colors.at(right.color).color_name).ToLower().Utf8())
-          .ToLower();
   NewGame({.right = WordOf(right),
            .wrong = WordOf(wrong),
            .color = right.color,
            .pattern = vfs.Require<Texture>(fmt::format("Images/{}_fill", right.id)),
-           .banner = Texts::GetTextActivities(kBanner).Replace("$color$", colour)});
+           .banner = Texts::GetTextActivities(kBanner).Replace("$color$", ColorWord(right.color))});
 }
 
 Task Game::Present(int /*slot*/) {

@@ -92,8 +92,9 @@ kit::TwoPictureGame::Word Game::WordOf(const Garment& garment) const {
 void Game::SetStep(int id) {
   const Garment& right = steps[id % Count(steps)];
   const Garment& wrong = bads[id % Count(bads)];
-  const Text colour = ColorWord(right.color, colorPalette->colors.at(right.color).color_name,
-                                Country::FromChile(), Language::Current());
+  const Text colour =
+      coloring_syllables::ColorWord(right.color, colorPalette->colors.at(right.color).color_name,
+                                    Country::FromChile(), Language::Current());
   NewGame({.right = WordOf(right),
            .wrong = WordOf(wrong),
            .color = right.color,

@@ -343,5 +343,15 @@ TEST_F(PackTest, AColouringPageWithNamesGivesOnlyItsLinesAndItsLargestRegion) {
   EXPECT_EQ(Packed("page", "flag_mask_1"), "not exactly one");
 }
 
+TEST_F(PackTest, AColouringPageWithNamesMayGiveAnotherRegionByItsRank) {
+  Write("assets/page.yaml",
+        "bundles: {page: {flag: {colouring: [cow, {shape: box, color: blue, scale: [1, 0.4]}],"
+        " size: 64, outline: _prefill, region: _fill, paint: 2}}}");
+  Run();
+  const Raster region = DecodePng(Packed("page", "flag_fill"));
+  EXPECT_LT(region.At(32, 4).a, 128);
+  EXPECT_GT(region.At(32, 32).a, 127) << "the band, the second largest";
+}
+
 }  // namespace
 }  // namespace brinko::pack

@@ -1,0 +1,99 @@
+#include "games/syllable_building/join_first_sounds/join_first_sounds.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/kit/syllables/syllable_controller.h"
+#include "challenges/kit/word_table/word_table.h"
+#include "platform/ui/label.h"
+#include "platform/ui/queries.h"
+#include "tests/games/syllables/syllable_games.h"
+
+namespace brinko::join_first_sounds {
+namespace {
+
+using drive::LoggedAnswer;
+using testing::ElementsAre;
+using Game = Challenge_LIN_VIS_Manipulation_Integration_Syllabic_1;
+
+TEST_F(SyllableGames, EachGroupJoinsTheSyllableOfItsWordAndNoFillerBesideItBeginsSo) {
+  for (const Group& group : Groups()) {
+    SCOPED_TRACE(group.result);
+    const Text syllable = SyllableOf(group);
+    EXPECT_EQ(syllable.Length(), 2);
+    EXPECT_TRUE(BeginsWith(group.result, syllable)) << syllable.Utf8();
+    int fillers = 0;
+    for (const Filler& filler : Fillers())
+      fillers += MayStandBeside(filler, group.level, syllable);
+    EXPECT_GE(fillers, 2) << "both turns of the level find one";
+  }
+  // The lizard, "lagartija", begins with the "la" of the washing machine, "lavadora".
+  const Filler lizard{3, "lizard"};
+  EXPECT_FALSE(MayStandBeside(lizard, 3, SyllableOf(Groups()[9])));
+  EXPECT_TRUE(MayStandBeside(lizard, 3, SyllableOf(Groups()[8])));
+  // Accents of the word are let go: "tí" of "títere" begins with "ti".
+  EXPECT_TRUE(BeginsWith("puppet", Text("ti")));
+}
+
+TEST_F(SyllableGames, EverySyllableThatAJoiningPieceCanShowIsSaidAsOneSyllable) {
+  int syllables = 0;
+  for (const Text& consonant : Text("bcdfgjklmnñprstvy").Characters()) {
+    for (const Text& vowel : Text("aeiou").Characters()) {
+      const Text piece = (consonant + vowel).ToUpper();
+      SCOPED_TRACE(piece.Utf8());
+      const Asset<AudioClip> clip = kit::WordTable::SyllableClip(piece, {});
+      ASSERT_TRUE(clip);
+      EXPECT_GT(clip->Length(), 0.1f);
+      EXPECT_LT(clip->Length(), 1.0f) << "a syllable, not a word or a letter's name";
+      ++syllables;
+    }
+  }
+  EXPECT_EQ(syllables, 85);
+}
+
+class JoinFirstSoundsPlay : public SyllableGames {
+ protected:
+  const Game& Open() {
+    play.emplace(driver, "LIN_VIS_Manipulation_Integration_Syllabic_1", false);
+    drive::EnterActivity(driver, play->slug);
+    const Game& game = play->Find<Game>();
+    UntilNextTurn(game);
+    return game;
+  }
+  static Ref<Object> CardOf(const Game& game, std::string_view id) {
+    for (const Captioned& captioned : game.secondCards) {
+      if (captioned.id == id) return captioned.card->object;
+    }
+    return {};
+  }
+};
+
+TEST_F(JoinFirstSoundsPlay, OnlyTheWordChosenAfterTheJoinedSyllableIsRecordedAndThenNothingMore) {
+  const Game& game = Open();
+  const std::string right(game.currentGroup.result);
+  ASSERT_EQ(game.currentPhase, 1);
+  for (const Ref<Object>& piece : game.pieces->Dealt()) {
+    if (Text(piece->name).ToLower() != game.syllable) {
+      driver.Drag(piece, game.zone);
+      break;
+    }
+  }
+  driver.Wait(0.5f);
+  EXPECT_EQ(game.currentPhase, 1) << "a wrong syllable goes back";
+  driver.Drag(game.pieces->Find(game.syllable.ToUpper().Utf8()), game.zone);
+  driver.Until([&] { return game.currentPhase == 2 && game.IsAsking(); }, "the second phase");
+  EXPECT_EQ(game.zoneText->text, game.syllable.First().ToUpper() + game.syllable.Substring(1));
+  EXPECT_TRUE(drive::LoggedAnswers().empty()) << "joining records nothing";
+
+  driver.Tap(CardOf(game, game.fillWord));
+  driver.Wait(0.5f);
+  driver.Tap(CardOf(game, right));
+  driver.Wait(0.3f);
+  // The other picture is still on screen until the next board; a touch on it counts for nothing.
+  driver.TapAt(Ui::ScreenRect(*CardOf(game, game.fillWord)).Center());
+  driver.Wait(0.3f);
+  EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_ISIPNS1", game.fillWord, 1, 0},
+                                                  LoggedAnswer{"UAC_ISIPNS1", right, 1, 1}));
+}
+
+}  // namespace
+}  // namespace brinko::join_first_sounds

@@ -1,0 +1,90 @@
+#include "games/syllable_building/remove_syllables/remove_syllables.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "challenges/framework/challenge_controller.h"
+#include "challenges/kit/word_table/word_table.h"
+#include "core/country.h"
+#include "platform/base/random.h"
+#include "tests/games/syllables/syllable_games.h"
+
+namespace brinko::remove_syllables {
+namespace {
+
+using Game = Challenge_LIN_VIS_Manipulation_Sylabic_1;
+
+TEST_F(SyllableGames, EachWordToRemoveFromLeavesItsAnswerAndNoFillerBesideItIsThatWord) {
+  for (const Variant& variant : Variants()) {
+    for (const bool chile : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} {}", variant.slug, chile ? "Chile" : "elsewhere"));
+      std::vector<int> perLevel(variant.wins.size());
+      for (const Pair& pair : PairsOf(variant, chile)) {
+        SCOPED_TRACE(pair.full);
+        ++perLevel[pair.level - 1];
+        EXPECT_EQ(Count(kit::WordTable::SpanishSyllables(pair.full)), pair.indicators);
+        EXPECT_EQ(Left(pair).StripAccents(), Game::Name(pair.removed).StripAccents());
+        int fillers = 0;
+        for (const Filler& filler : variant.fillers) {
+          if (filler.level != pair.level) continue;
+          ++fillers;
+          EXPECT_NE(Game::Name(filler.id).StripAccents(), Left(pair).StripAccents());
+        }
+        EXPECT_GE(fillers, variant.wins[pair.level - 1]);
+      }
+      for (int level = 0; level < Count(perLevel); ++level)
+        EXPECT_GE(perLevel[level], variant.wins[level]) << "level " << level + 1;
+    }
+  }
+}
+
+TEST(RemoveSyllables, TheQuestionSaysWhereTheOneMarkedSyllableLies) {
+  struct Case {
+    std::vector<bool> active;
+    std::string_view key;
+    std::string_view finish;
+  };
+  for (const Case& each :
+       {Case{{true, false, false}, "companion_remove_first_syllable", "?"},
+        Case{{false, true, false}, "companion_remove_medial_syllable", "?"},
+        Case{{false, false, true}, "companion_remove_last_syllable", "?"},
+        Case{{false, true, true, false}, "companion_remove_any_syllable", "."},
+        Case{{false, false, true, false}, "companion_remove_any_syllable", "?"}}) {
+    EXPECT_EQ(GetInstruction(each.active), each.key);
+    EXPECT_EQ(GetInstructionFinish(each.active), each.finish);
+  }
+}
+
+TEST_F(SyllableGames, EachQuestionOfASetIsAskedOnceWithItsOwnCirclesAndTwoCards) {
+  Country::Set("CL");
+  // Of the third set's last level, two questions take syllables out of "submarino".
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    Random::Seed(seed);
+    play.emplace(driver, "LIN_VIS_Manipulation_Sylabic_3", false);
+    drive::EnterActivity(driver, play->slug);
+    const Game& game = play->Find<Game>();
+    std::set<std::pair<std::string_view, std::string_view>> asked;
+    while (!ChallengeController::Instance().finishChallenge) {
+      drive::PlayUntil(
+          *play, [&] { return game.IsAsking() || ChallengeController::Instance().finishChallenge; },
+          "a question");
+      if (ChallengeController::Instance().finishChallenge) break;
+      EXPECT_TRUE(asked.emplace(game.currentPair.full, game.currentPair.removed).second)
+          << game.currentPair.full << " " << game.currentPair.removed << " again";
+      EXPECT_EQ(Count(game.circles->Dealt()), game.currentPair.indicators);
+      EXPECT_EQ(Count(game.cards->dealer->Dealt()), 2);
+      drive::PlayUntil(*play, [&] { return !game.IsAsking(); }, "the answer");
+    }
+    EXPECT_EQ(Count(asked), 7);
+    for (const drive::LoggedAnswer& answer : drive::LoggedAnswers()) {
+      EXPECT_EQ(answer.card, "UAC_FPMS");
+      EXPECT_THAT(answer.question, testing::Not(testing::HasSubstr("_cl"))) << "as \"bus\"";
+    }
+    drive::ReturnToMain(driver);
+  }
+}
+
+}  // namespace
+}  // namespace brinko::remove_syllables

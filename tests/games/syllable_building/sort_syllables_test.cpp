@@ -1,0 +1,97 @@
+#include "games/syllable_building/sort_syllables/sort_syllables.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/board.h"
+#include "challenges/kit/word_table/word_table.h"
+#include "platform/base/random.h"
+#include "tests/games/syllables/syllable_games.h"
+
+namespace brinko::sort_syllables {
+namespace {
+
+using Game = Challenge_LIN_VIS_Form_Words_Contain_1;
+
+TEST_F(SyllableGames, EachSetHasWordsEnoughForItsLevelsAndEachWordItsPictureAndObject) {
+  for (const Variant& variant : Variants()) {
+    SCOPED_TRACE(variant.slug);
+    for (int level = 0; level < 3; ++level) {
+      EXPECT_GE(Count(variant.words[level]), variant.wins[level]);
+      for (const std::string_view id : variant.words[level])
+        EXPECT_GE(Count(kit::WordTable::SpanishSyllables(id)), 1) << id;
+    }
+  }
+  EXPECT_EQ(PictureOf("smoke"), "volcano_1");
+  EXPECT_EQ(ObjectOf("smoke"), "volcano");
+  EXPECT_EQ(PictureOf("flour"), "flour_1");
+  EXPECT_EQ(ObjectOf("flour"), "flour_2");
+  EXPECT_EQ(PictureOf("sailboat"), "boat_1");
+  EXPECT_EQ(ObjectOf("sailboat"), "sailboat");
+  EXPECT_EQ(ObjectOf("hotdog_cl"), "hotdog");
+  for (uint64_t seed = 1; seed <= 30; ++seed) {
+    Random::Seed(seed);
+    for (const int syllables : {2, 3, 4}) {
+      std::vector<int> order = PieceOrder(syllables);
+      EXPECT_FALSE(std::ranges::is_sorted(order)) << "never in reading order";
+      std::ranges::sort(order);
+      std::vector<int> all(syllables);
+      std::iota(all.begin(), all.end(), 0);
+      EXPECT_EQ(order, all);
+    }
+  }
+}
+
+class SortSyllablesPlay : public SyllableGames {
+ protected:
+  const Game& Open() {
+    play.emplace(driver, "LIN_VIS_Form_Words_Contain_2", false);
+    drive::EnterActivity(driver, play->slug);
+    const Game& game = play->Find<Game>();
+    UntilNextTurn(game);
+    return game;
+  }
+  static Ref<Object> Loose(const Game& game, const std::string& name) {
+    for (const Ref<Object>& piece : game.pieces->Dealt()) {
+      if (piece->name == name && piece->IsActiveSelf()) return piece;
+    }
+    return {};
+  }
+};
+
+TEST_F(SortSyllablesPlay, AFilledSlotTakesNoTwinSyllableAndAWordFormedSaysNoMoreTryAgain) {
+  const Game& game = Open();
+  const std::vector<Ref<Object>> slots = game.slots->Dealt();
+  ASSERT_GE(Count(slots), 2);
+  const std::string first = slots[0]->name;
+  // A wrong drop first, whose try again will bring the instruction back a little later.
+  driver.Drag(Loose(game, first), slots[1]);
+  driver.Drag(Loose(game, first), slots[0]);
+  ASSERT_EQ(game.syllableCount, 1);
+  // A word with a syllable twice, such as "ba-na-na", deals a twin piece.
+  Object& twin = game.pieces->Deal(first, [&](Object& piece) { kit::SetText(piece, Text(first)); });
+  game.pieces->Freeze();
+  driver.Drag(twin, slots[0]);
+  EXPECT_EQ(game.syllableCount, 1) << "the filled slot refuses the twin";
+  EXPECT_TRUE(twin.IsActiveSelf());
+  twin.SetActive(false);
+
+  // The word formed before the instruction comes back: it never does.
+  for (int i = 1; i < Count(slots); ++i)
+    driver.Drag(Loose(game, slots[i]->name), slots[i]);
+  ASSERT_FALSE(game.IsAsking()) << "the word is formed";
+  bool shown = false;
+  driver.Until(
+      [&] {
+        shown = shown || Banner().IsDisplayed();
+        return game.IsAsking() || ChallengeController::Instance().finishChallenge;
+      },
+      "the next word");
+  EXPECT_FALSE(shown) << "the banner stays down while the word formed is celebrated";
+}
+
+}  // namespace
+}  // namespace brinko::sort_syllables
