@@ -22,7 +22,6 @@ const std::set<std::string> kToCome = {
     "INTER_VIS_Home_Care_2",
     "KIN_VIS_Runner_Pets_1",
     "KIN_VIS_Runner_Pets_2",
-    "LIN_KIN_Machine_Words_1",
     "LIN_VIS_Letters_Script",
     "LIN_VIS_Position_Objects_1",
     "LIN_VIS_Vocals_Script",
