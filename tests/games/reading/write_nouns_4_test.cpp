@@ -1,0 +1,41 @@
+#include "games/reading/write_nouns_4/write_nouns_4.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/widgets/keyboard/screen_keyboard.h"
+#include "content/vfs.h"
+#include "core/texts.h"
+#include "tools/drive/play/player.h"
+
+namespace brinko::write_nouns_4 {
+namespace {
+
+TEST(WriteNouns4, EveryNounCanBeTypedOnTheKeysAndCrossesABaseWordWhereverItSharesALetter) {
+  const drive::AppDriver driver;
+  std::vector<Text> bases;
+  std::vector<Text> crossing;
+  for (const Noun& noun : Nouns()) {
+    const Text answer = kit::WordGame::Name(noun.id).ToLower();
+    SCOPED_TRACE(answer.Utf8());
+    EXPECT_FALSE(ScreenKeyboard::KeysFor(answer).empty()) << "every letter has its key";
+    EXPECT_FALSE(Texts::GetTextActivities(ClueKey(noun.id)).IsEmpty());
+    (noun.base ? bases : crossing).push_back(answer);
+  }
+  for (const Text& base : bases) {
+    for (const Text& letter : base.Characters()) {
+      int candidates = 0;
+      for (const Text& word : crossing) {
+        const int at = word.IndexOf(letter);
+        if (at < 0) continue;
+        ++candidates;
+        // A word that shares the letter and does not fit would be used up for nothing.
+        EXPECT_LE(at, 4) << word.Utf8() << " at " << letter.Utf8();
+        EXPECT_LE(word.Length() - at, 4) << word.Utf8() << " at " << letter.Utf8();
+      }
+      EXPECT_GT(candidates, 0) << base.Utf8() << " has no word across its " << letter.Utf8();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brinko::write_nouns_4
