@@ -31,7 +31,12 @@ TEST(ScreenKeyboard, KeysTypeLettersAccentsAndEñeAndTheEraserTakesTheLastOne) {
   driver.Tap(keyboard.Key(ScreenKeyboard::kAccent));
   driver.Tap(keyboard.Key("a"));
   EXPECT_EQ(field.GetText(), Text("camióña")) << "a second touch takes the accent back";
-  EXPECT_THAT(ScreenKeyboard::KeysFor(Text("Piña")), ElementsAre("p", "i", "ñ", "a"));
+  driver.Tap(keyboard.Key(ScreenKeyboard::kCapital));
+  driver.Tap(keyboard.Key(ScreenKeyboard::kAccent));
+  driver.Tap(keyboard.Key("e"));
+  driver.Tap(keyboard.Key("e"));
+  EXPECT_EQ(field.GetText(), Text("camióñaÉe")) << "one capital, with its accent";
+  EXPECT_THAT(ScreenKeyboard::KeysFor(Text("Ahí")), ElementsAre("⇧", "a", "h", "´", "i"));
   EXPECT_TRUE(ScreenKeyboard::KeysFor(Text("ü")).empty()) << "no key types it";
 }
 

@@ -11,7 +11,7 @@
 namespace brinko {
 namespace {
 
-constexpr std::array<std::string_view, 3> kRows = {"qwertyuiop", "asdfghjklñ", "´zxcvbnm⌫"};
+constexpr std::array<std::string_view, 3> kRows = {"qwertyuiop", "asdfghjklñ", "⇧´zxcvbnm⌫"};
 constexpr std::string_view kPlain = "aeiouAEIOU";
 constexpr std::string_view kAccented = "áéíóúÁÉÍÓÚ";
 constexpr float kGap = 2;
@@ -33,6 +33,7 @@ void ScreenKeyboard::Press(const std::string& key) {
   const Text text = target->GetText();
   if (key == kErase) {
     ShowAccent(false);
+    ShowCapital(false);
     if (!text.IsEmpty()) target->SetText(text.Substring(0, text.Length() - 1));
     return;
   }
@@ -40,21 +41,36 @@ void ScreenKeyboard::Press(const std::string& key) {
     ShowAccent(!accentPending);
     return;
   }
-  const Text typed = accentPending ? WithAccent(Text(key)) : Text(key);
+  if (key == kCapital) {
+    ShowCapital(!capitalPending);
+    return;
+  }
+  Text typed = accentPending ? WithAccent(Text(key)) : Text(key);
+  if (capitalPending) typed = typed.ToUpper();
   ShowAccent(false);
+  ShowCapital(false);
   target->SetText(text + typed);
 }
 
 void ScreenKeyboard::ShowAccent(bool pending) {
   accentPending = pending;
   if (const Ref<Object> key = Key(kAccent)) {
-    key->Get<Image>()->color = pending ? theme::kYellow : theme::kSky;
+    key->Get<Image>()->color = pending ? theme::kOrange : theme::kBlue;
+  }
+}
+
+void ScreenKeyboard::ShowCapital(bool pending) {
+  capitalPending = pending;
+  if (const Ref<Object> key = Key(kCapital)) {
+    key->Get<Image>()->color = pending ? theme::kOrange : theme::kBlue;
   }
 }
 
 std::vector<std::string> ScreenKeyboard::KeysFor(const Text& text) {
   std::vector<std::string> keys;
-  for (const Text& character : text.ToLower().Characters()) {
+  for (const Text& typed : text.Characters()) {
+    const Text character = typed.ToLower();
+    if (character != typed) keys.emplace_back(kCapital);
     const int accented = Text(kAccented).IndexOf(character);
     if (accented >= 0) {
       keys.emplace_back(kAccent);
@@ -63,7 +79,10 @@ std::vector<std::string> ScreenKeyboard::KeysFor(const Text& text) {
     }
     const bool onAKey = std::ranges::any_of(
         kRows, [&](std::string_view row) { return Text(row).Contains(character); });
-    if (!onAKey || character == Text(kAccent) || character == Text(kErase)) return {};
+    if (!onAKey || character == Text(kAccent) || character == Text(kErase) ||
+        character == Text(kCapital)) {
+      return {};
+    }
     keys.push_back(character.Utf8());
   }
   return keys;
@@ -87,10 +106,13 @@ ScreenKeyboard& AddScreenKeyboard(Object& parent, const theme::Place& place) {
                             .spanX = keyShare,
                             .spanY = rowShare};
       const std::string name = fmt::format("Key {}", key);
+      const bool capital = key == ScreenKeyboard::kCapital;
+      const bool marks = capital || key == ScreenKeyboard::kAccent;
+      // The capital key shows what it does, a small letter that grows.
       Button& button = key == ScreenKeyboard::kErase
                            ? theme::AddIconButton(*panel.object, name, "back", at, theme::kRed)
-                           : theme::AddButton(*panel.object, name, keys[k], at,
-                                              key == ScreenKeyboard::kAccent ? theme::kSky : kWhite)
+                           : theme::AddButton(*panel.object, name, capital ? Text("Aa") : keys[k],
+                                              at, marks ? theme::kBlue : kWhite)
                                  .button;
       button.onClick.Bind(keyboard, &ScreenKeyboard::Press, key);
     }

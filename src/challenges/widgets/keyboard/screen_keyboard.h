@@ -12,17 +12,21 @@ namespace brinko {
 class InputField;
 
 /// The keys of a Spanish keyboard on the screen, for a child who types a word: the letters with
-/// ñ, a key that erases the last letter, and the accent key, after which a vowel comes with its
-/// accent (á) and any other key as it is. A key types into `target`, wherever its focus is.
+/// ñ, a key that erases the last letter, the accent key, after which a vowel comes with its accent
+/// (á) and any other key as it is, and the capital key, after which a letter comes in capitals. A
+/// key types into `target`, wherever its focus is.
 class ScreenKeyboard final : public Component {
  public:
   /// The key that types a character ("a", "ñ"), the accent key "´", or the eraser "⌫".
   static constexpr std::string_view kAccent = "´";
   static constexpr std::string_view kErase = "⌫";
+  /// The next letter comes in capitals.
+  static constexpr std::string_view kCapital = "⇧";
 
   Ref<InputField> target;
   /// The accent waits for the next key.
   bool accentPending = false;
+  bool capitalPending = false;
 
   /// The key object for a key's character, or absent.
   Ref<Object> Key(std::string_view key) const;
@@ -32,6 +36,7 @@ class ScreenKeyboard final : public Component {
 
  private:
   void ShowAccent(bool pending);
+  void ShowCapital(bool pending);
 };
 
 ScreenKeyboard& AddScreenKeyboard(Object& parent, const theme::Place& place);
