@@ -1,0 +1,42 @@
+#include "challenges/kit/dealer.h"
+#include "challenges/widgets/keyboard/screen_keyboard.h"
+#include "games/reading/correct_use_aha/correct_use_aha.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+#include "tools/drive/play/player.h"
+
+namespace brinko::correct_use_aha {
+namespace {
+
+using Game = Challenge_LIN_VIS_Correct_Use_AHA;
+
+/// Drags the right word onto the sentence, or types it on the keys of the screen; for a mistake,
+/// another word.
+const drive::Player kPlayer({"LIN_VIS_Correct_Use_AHA"}, [](drive::Play& play) {
+  const Game& game = play.Find<Game>();
+  std::string& pictured = play.Remember<std::string>();
+  if (game.uiImageOfContainer->IsActive() && pictured != game.current.id) {
+    pictured = std::string(game.current.id);
+    play.driver.Moment("picture");
+  }
+  if (!game.IsAsking()) return;
+  if (!game.IsTyping()) {
+    play.driver.Drag(play.Choose(game.tiles->Dealt(), std::string(game.current.correct)),
+                     game.uiPhrase->object->Parent());
+    play.driver.Wait(0.6f);
+    return;
+  }
+  // What an earlier try left is erased first.
+  for (int left = game.uiInput->GetText().Length(); left > 0; --left) {
+    play.driver.Tap(game.keyboard->Key(ScreenKeyboard::kErase));
+  }
+  const Text answer = game.current.GetAHA();
+  const Text typed = play.WantsMistake() ? answer.Substring(0, answer.Length() - 1) + "x" : answer;
+  for (const std::string& key : ScreenKeyboard::KeysFor(typed)) {
+    play.driver.Tap(game.keyboard->Key(key));
+  }
+  play.driver.Wait(0.6f);
+});
+
+}  // namespace
+}  // namespace brinko::correct_use_aha
