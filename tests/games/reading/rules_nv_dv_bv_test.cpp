@@ -1,0 +1,64 @@
+#include "games/reading/rules_nv_dv_bv/rules_nv_dv_bv.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/widgets/matching/paired_terms_controller.h"
+#include "core/texts.h"
+#include "platform/input/input_feed.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::rules_nv_dv_bv {
+namespace {
+
+using Game = Challenge_LIN_VIS_Apply_Rules_NV_DV_BV_Venir;
+
+TEST(RulesNvDvBv, EachLevelsWordsFollowItsRuleAndTheReminderListsThem) {
+  const drive::AppDriver driver;
+  for (const PairWord& word : Words()) {
+    const Text name = kit::WordGame::Name(word.value).ToLower();
+    SCOPED_TRACE(name.Utf8());
+    // The first level's words have nv or dv; the second's bv, or come from venir.
+    if (word.level == 1) {
+      EXPECT_TRUE(name.Contains("nv") || name.Contains("dv"));
+    } else {
+      EXPECT_TRUE(name.Contains("bv") || name.Contains("ven"));
+    }
+    EXPECT_FALSE(Texts::GetTextActivities(std::string(word.value) + "_desc").IsEmpty());
+  }
+  EXPECT_EQ(
+      Summary(2, {"obvious", "prevent", "grant"}),
+      Texts::GetTextActivities("companion_good_remember_BVV") + " obvio, prevenir, subvención.");
+}
+
+TEST(RulesNvDvBv, ALineDrawnWithTheMouseJoinsAWordToItsDefinition) {
+  drive::AppDriver driver;
+  drive::Play play{driver, "LIN_VIS_Apply_Rules_NV_DV_BV_Venir", false};
+  drive::EnterActivity(driver, "LIN_VIS_Apply_Rules_NV_DV_BV_Venir");
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.IsAsking(); }, "the first board");
+  const std::string word = game.WordsInGame().front();
+  Ref<Object> from;
+  Ref<Object> to;
+  for (const Ref<Object>& card : game.pairs->currentOptions) {
+    if (!card->Find(word)) continue;
+    (card->Parent() == game.pairs->containerL ? from : to) = card->Find(word);
+  }
+  ASSERT_TRUE(from && to);
+  const Vec2 start = driver.PointOn(from);
+  const Vec2 end = driver.PointOn(to);
+  InputFeed::MouseMove(start);
+  InputFeed::MouseDown(MouseButton::Left);
+  driver.Step(2);
+  for (int step = 1; step <= 10; ++step) {
+    InputFeed::MouseMove(start + (end - start) * (step / 10.0f));
+    driver.Step();
+  }
+  InputFeed::MouseUp(MouseButton::Left);
+  driver.Step(2);
+  EXPECT_EQ(game.internalCount, 1);
+  EXPECT_TRUE(from->Get<PairedTerms::PairedTermsConnector>()->IsCompleted());
+}
+
+}  // namespace
+}  // namespace brinko::rules_nv_dv_bv
