@@ -1,19 +1,11 @@
 #include "games/comparing/parts_of_whole/parts_of_whole.h"
+#include "tests/players/paired_terms_dot.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::parts_of_whole {
 namespace {
 
 using Game = Challenge_MAT_VIS_Quantify_Compare_Quantities_2;
-
-/// The dot of a card that the pairs show, by the column and the item's id.
-Ref<Object> Dot(const PairedTerms::PairedTermsController& pairs, const Ref<Object>& column,
-                const std::string& id) {
-  for (const Ref<Object>& card : pairs.currentOptions) {
-    if (card && card->Parent() == column && card->Find(id)) return card->Find(id);
-  }
-  return {};
-}
 
 /// Joins one left card that is still open to its half, or to another half for a mistake.
 void JoinAPair(drive::Play& play, const Game& game) {
@@ -29,7 +21,8 @@ void JoinAPair(drive::Play& play, const Game& game) {
   const std::string& id = open.front();
   std::string other = id;
   if (open.size() > 1 && play.WantsMistake()) other = open.back();
-  play.driver.Drag(Dot(pairs, pairs.containerL, id), Dot(pairs, pairs.containerR, other));
+  play.driver.Drag(PairedDot(pairs, pairs.containerL, id),
+                   PairedDot(pairs, pairs.containerR, other));
 }
 
 const drive::Player kPlayer({"MAT_VIS_Quantify_Compare_Quantities_2"}, [](drive::Play& play) {
