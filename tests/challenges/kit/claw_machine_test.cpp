@@ -96,14 +96,15 @@ TEST_F(ClawMachineTest, ItMakesABoxForEachGroupSideBySideAndFreesTheClawOnceAllF
   EXPECT_GT(tr.LocalPosition().x - tl.LocalPosition().x, 1.0f);
   EXPECT_EQ(tl.LocalPosition().y, tr.LocalPosition().y);
   EXPECT_EQ(tl.LocalPosition().z, tr.LocalPosition().z);
-  // Spawned at offsets 0, 0.25, 0.5, 0.75, 0, 0.25, 0.5 of the spawning point; the next round
-  // starts where this one left off.
+  // Spawned at offsets 0, 0.25, 0.5, 0.75, 0, 0.25, 0.5 of the spawning point, spread over the
+  // pit; the next round starts where this one left off.
   EXPECT_EQ(Count(machine.Prizes()), 7);
   const float spawnX = machine.spawn->LocalPosition().x;
   NewGame({"a", "b"});
   EXPECT_EQ(Count(machine.Prizes()), 2) << "the last round's figures are gone";
   EXPECT_EQ(machine.boxes->ChildCount(), 0);
-  EXPECT_NEAR(machine.object->ToLocal(Prize("a")->object->Position()).x, spawnX + 0.75f, 0.1f);
+  EXPECT_NEAR(machine.object->ToLocal(Prize("a")->object->Position()).x, spawnX + 0.75f * 2.6f,
+              0.1f);
 }
 
 TEST_F(ClawMachineTest, TheClawRunsAtOneUnitASecondAndStopsAtTheRailsEnd) {

@@ -28,10 +28,14 @@ constexpr std::string_view kModels = "Prefabs/ClawMachine/";
 constexpr std::string_view kSounds = "Sounds/ClawMachine/";
 constexpr float kRailEnd = 1;
 constexpr float kSpawnGap = 0.4f;
-/// Of the pit's inside, whose floor is at height 0.
-constexpr float kPitHalfWidth = 1.38f;
+/// The figures are wider than the offsets between them: these spread them over the pit.
+constexpr float kSpawnSpread = 2.6f;
+/// Of the pit's inside, whose floor is at height 0: the claw reaches a figure against its wall.
+constexpr float kPitHalfWidth = 1.25f;
 constexpr float kPitHalfDepth = 0.55f;
 constexpr float kPitTop = 2.72f;
+/// An unseen lid under the claw at rest keeps a hopping figure from landing on it.
+constexpr float kLid = 1.6f;
 /// The boxes stand on a step in front of the pit, their bases at this height.
 constexpr float kBoxBase = -0.8f;
 constexpr float kBoxZ = -0.95f;
@@ -94,7 +98,7 @@ ClawMachine& AddClawMachine(Object& parent, const std::string& name, const theme
   AddWall(root, "WallRight", {kPitHalfWidth + 0.25f, 1.3f, 0}, {0.5f, 3, 1.4f});
   AddWall(root, "WallBack", {0, 1.3f, kPitHalfDepth + 0.25f}, {3, 3, 0.5f});
   AddWall(root, "WallFront", {0, 1.3f, -kPitHalfDepth - 0.25f}, {3, 3, 0.5f});
-  AddWall(root, "Ceiling", {0, kPitTop + 0.25f, 0}, {3, 0.5f, 1.4f});
+  AddWall(root, "Ceiling", {0, kLid + 0.25f, 0}, {3, 0.5f, 1.4f});
   // The pit's walls are no target for the plumb line.
   for (const char* wall : {"WallLeft", "WallRight", "WallBack", "WallFront", "Ceiling"}) {
     root.Find(wall)->layer = kIgnoreRaycastLayer;
@@ -124,7 +128,7 @@ ClawMachine& AddClawMachine(Object& parent, const std::string& name, const theme
   machine.boxes = root.AddChild("Boxes");
   machine.prizes = root.AddChild("Prizes");
   machine.spawn = root.AddChild("Spawn");
-  machine.spawn->SetLocalPosition({-0.4f, 1.5f, 0});
+  machine.spawn->SetLocalPosition({-1, 1.3f, 0});
   machine.motor = root.Add<AudioSource>();
   machine.motor->playOnWake = false;
   machine.voices = root.Add<AudioSource>();
@@ -210,7 +214,8 @@ void ClawMachine::Stock(const std::vector<ClawPrizeRow>& rows) {
     if (row.model) {
       row.model->Instantiate(stock);
     } else {
-      Paint(AddModel(stock, "figure"), "skin", kWhite, row.skin);
+      if (!figureModel) figureModel = Model("figure");
+      Paint(AddModel(stock, "figure", figureModel), "skin", kWhite, row.skin);
     }
   }
   stock.SetActive(false);
@@ -225,18 +230,24 @@ Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows, bool freeTheClaw) {
   for (ClawPrizeRow& row : rows) {
     Object& figure = prizes->AddChild(row.id);
     figure.tag = "HIT";
-    figure.SetLocalPosition(spawn->LocalPosition() + Vec3(offset, 0, 0));
+    figure.SetLocalPosition(spawn->LocalPosition() + Vec3(offset * kSpawnSpread, 0, 0));
     if (row.model) {
       Object& model = figure.AddChild("figureModel");
       model.SetLocalEuler({0, 180, 0});
       model.SetLocalPosition({0, -0.22f, 0});
       row.model->Instantiate(model);
     } else {
-      Object& model = AddModel(figure, "figure");
+      // One handle to the figure too, decoded once for all the rounds.
+      if (!figureModel) figureModel = Model("figure");
+      Object& model = AddModel(figure, "figure", figureModel);
       model.SetLocalPosition({0, -0.22f, 0});
       Paint(model, "skin", kWhite, row.skin);
     }
-    figure.Add<BoxCollider>(Vec3(0.44f, 0.44f, 0.32f));
+    // Round on top, so that a figure that lands on another slides off it.
+    CapsuleCollider& shape = figure.Add<CapsuleCollider>();
+    shape.radius = 0.26f;
+    shape.height = 0.52f;
+    shape.friction = 0.2f;
     Rigidbody& body = figure.Add<Rigidbody>();
     body.freezeRotation = glm::bvec3(true);
     body.freezePosition.z = true;
@@ -247,7 +258,7 @@ Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows, bool freeTheClaw) {
     prize.body = body;
     prize.container = prizes;
     if (!row.model || !row.word.IsEmpty()) {
-      prize.faces = {AddFace(figure, "Word", {0, -0.08f, -0.2f}, {4.8f, 1.3f}, 1.1f)};
+      prize.faces = {AddFace(figure, "Word", {0, -0.09f, -0.2f}, {4.6f, 1.8f}, 1.5f)};
       prize.faces[0]->text = row.word;
     }
     Play(voices, "char_happy", Random::Range(1.0f, 1.5f));
@@ -376,6 +387,9 @@ void ClawMachine::ReleaseIncorrect() {
   SetOpened(true);
   prize->BackToParent();
   prize->AddForce(2);
+  // A little towards the middle, so that it does not land back on what it was taken from.
+  const float side = object->ToLocal(prize->object->Position()).x > 0 ? -1 : 1;
+  prize->body->AddForce({side * 0.8f, 0, 0}, ForceMode::Impulse);
   GoUp(false);
 }
 

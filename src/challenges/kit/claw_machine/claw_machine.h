@@ -123,6 +123,7 @@ class ClawMachine final : public Component {
   TaskHandle spawning;
   TaskHandle dropping;
   Asset<ObjectTemplate> boxModel;
+  Asset<ObjectTemplate> figureModel;
 
   friend class ClawPrize;
 };
