@@ -111,6 +111,11 @@ void Game::Prepare() {
     skins.push_back(vfs.Require<Texture>(fmt::format("textures/page-{}", i)));
   }
   Random::Shuffle(skins);
+  // Every skin is ready before its figure drops in, whichever round that is.
+  std::vector<kit::ClawPrizeRow> kinds;
+  for (const Asset<Texture>& skin : skins)
+    kinds.push_back({.skin = skin});
+  machine->Stock(kinds);
 }
 
 Asset<Texture> Game::NextSkin() {
