@@ -3,6 +3,9 @@
 #include "games/social/courtesy/characters.h"
 #include "games/social/courtesy/drag_buttons.h"
 #include "games/social/magic_words/level1.h"
+#include "games/social/magic_words/level2.h"
+#include "games/social/magic_words/level3.h"
+#include "games/social/magic_words/level4.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
@@ -73,12 +76,47 @@ void GiveBalloon(drive::Play& play, const Level1c& level) {
   play.driver.Tap(level.balloon_bubbles.front()->object);
 }
 
+/// Taps the cube that shows the letter on top, or another one for a mistake.
+void FindLetter(drive::Play& play, const Level2a& level) {
+  if (!level.playing || level.finished) return;
+  Ref<Object> right;
+  Ref<Object> wrong;
+  for (const Ref<BrinkoFCube>& cube : level.gen_cubes) {
+    const bool shows = std::ranges::any_of(cube->faces, [&](const BrinkoFCube::Face& face) {
+      return face.visible && face.word == level.correctLetter;
+    });
+    (shows ? right : wrong) = cube->object;
+  }
+  if (!right) return;
+  play.driver.Tap(wrong && play.WantsMistake() ? wrong : right);
+}
+
+/// In the child's turn drags a cube onto the spot; for a mistake, touches one out of turn.
+void TakeTurn(drive::Play& play, const Level3a& level) {
+  Ref<Object> free;
+  for (const Ref<Level3aCube>& cube : level.c_set)
+    if (!cube->posed && !free) free = cube->object;
+  if (!free) return;
+  if (!level.ChildsTurn()) {
+    if (level.turn > 0 && level.oneTime && play.WantsMistake()) play.driver.Tap(free);
+    return;
+  }
+  play.driver.Press(drive::Driver::PointOn(free));
+  play.driver.MoveTo(PixelOf(*level.cam, level.ctarget), 0.5f);
+  play.driver.Release();
+}
+
 /// Each scene has one thing to do, which its level shows.
 const drive::Player kPlayer({"INTER_LIN_1_Magic_Words"}, [](drive::Play& play) {
   if (const Ref<Level1a> level = FindComponent<Level1a>()) AnswerBubbles(play, *level);
   if (const Ref<Level1b> level = FindComponent<Level1b>()) DragChair(play, *level);
   if (const Ref<Level1c> level = FindComponent<Level1c>()) GiveBalloon(play, *level);
   if (const Ref<Level1d> level = FindComponent<Level1d>()) AnswerPhrase(play, *level->question);
+  if (const Ref<Level2a> level = FindComponent<Level2a>()) FindLetter(play, *level);
+  if (const Ref<Level2b> level = FindComponent<Level2b>()) AnswerPhrase(play, *level->question);
+  if (const Ref<Level3a> level = FindComponent<Level3a>()) TakeTurn(play, *level);
+  if (const Ref<Level3b> level = FindComponent<Level3b>()) AnswerPhrase(play, *level->question);
+  if (const Ref<Level4d> level = FindComponent<Level4d>()) AnswerPhrase(play, *level->question);
 });
 
 }  // namespace

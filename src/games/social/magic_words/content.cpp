@@ -94,6 +94,12 @@ courtesy::BrinqoMiniCharacter& AddBoy(Object& parent, Vec3 at, float yaw) {
   return boy;
 }
 
+Object& Marker(Object& parent, std::string name, Vec3 at) {
+  Object& marker = parent.AddChild(std::move(name));
+  marker.SetLocalPosition(at);
+  return marker;
+}
+
 AudioSource& AddVoice(Object& on, std::string_view key) {
   AudioSource& source = on.Add<AudioSource>();
   source.playOnWake = false;
@@ -178,6 +184,9 @@ void RegisterContent(ActivityLevel level, ContentBuilder build) {
 
 void RegisterContents() {
   RegisterFirstContents();
+  RegisterSecondContents();
+  RegisterThirdContents();
+  RegisterLastContents();
 }
 
 }  // namespace brinko::INTER_LIN_1_Magic_Words

@@ -31,6 +31,8 @@ theme::Backdrop BackdropOf(ActivityLevel level);
 Object& AddModel(Object& parent, std::string_view name, Vec3 at, float yaw = 0);
 courtesy::BrinqoCharacter& AddCompanion(Object& parent, Vec3 at, float yaw = 0);
 courtesy::BrinqoMiniCharacter& AddBoy(Object& parent, Vec3 at, float yaw = 0);
+/// An empty point of the scene, to look at or walk through.
+Object& Marker(Object& parent, std::string name, Vec3 at);
 /// A source on the object that plays a clip of the activity's.
 AudioSource& AddVoice(Object& on, std::string_view key);
 /// A companion line to be played by the manager's number, written on the banner as it is said.
@@ -68,5 +70,8 @@ using ContentBuilder = void (*)(Object& root);
 void RegisterContent(ActivityLevel level, ContentBuilder build);
 
 void RegisterFirstContents();
+void RegisterLastContents();
+void RegisterThirdContents();
+void RegisterSecondContents();
 
 }  // namespace brinko::INTER_LIN_1_Magic_Words

@@ -32,12 +32,6 @@ float Facing(float dx, float dz) {
   return glm::degrees(std::atan2(dx, dz));
 }
 
-Object& Marker(Object& parent, std::string name, Vec3 at) {
-  Object& marker = parent.AddChild(std::move(name));
-  marker.SetLocalPosition(at);
-  return marker;
-}
-
 // 1A: the tower.
 
 void TopplesTower(Object& tower) {
@@ -278,11 +272,12 @@ void BedroomContent(Object& root, bool night) {
   level.canvas = stage.canvas;
   level.night = night;
   level.skyNight = night;
-  courtesy::BrinqoCharacter& awake = AddCompanion(root, {-0.35f, 0, 0.75f}, 195);
+  courtesy::BrinqoCharacter& awake = AddCompanion(root, {0.15f, 0, 0.85f}, 190);
   level.cha = awake;
   level.companionNormal = awake.object;
-  Object& asleep = AddModel(root, "mw_companion_asleep", {0.45f, 0.62f, 1.55f});
-  asleep.SetLocalEuler({180, 0, -90});
+  // On its side on the bed, its head on the pillow and its face to the viewer.
+  Object& asleep = AddModel(root, "mw_companion_asleep", {0.2f, 0.68f, 1.55f});
+  asleep.SetLocalEuler({0, 180, -90});
   asleep.name = "CompanionAsleep";
   level.sleepingP = asleep.Add<courtesy::BrinqoCharacter>();
   level.companionSleep = asleep;
@@ -297,9 +292,9 @@ void BedroomContent(Object& root, bool night) {
   courtesy::AudioManager& voices = root.Add<courtesy::AudioManager>();
   root.Add<AudioSource>();
   TaskDone& end = AddTaskDone(root);
-  AddLine(voices, "mw_1d_good_morning");
+  AddLine(voices, "mw_good_morning");
   voices.audioClips.back().onAudioClipFinish.Bind(end, &TaskDone::Finish);
-  AddLine(voices, "mw_2d_good_night");
+  AddLine(voices, "mw_good_night");
   voices.audioClips.back().onAudioClipFinish.Bind(end, &TaskDone::Finish);
   voices.audioClips.emplace_back();
   voices.audioClips.emplace_back();

@@ -36,7 +36,10 @@ constexpr float kPitch = 9;
 
 kit::SceneLink LinkOf(ActivityLevel level) {
   const int index = static_cast<int>(level);
-  kit::SceneLink link{.levels = Levels{4, 4, 4, 4}, .tasks = 1, .delay = 1};
+  // The bedroom scenes of the last group hand over as the child answers, and wait for the
+  // companion to go to sleep or wake up.
+  const float delay = index >= static_cast<int>(ActivityLevel::Level_4_A) ? 8 : 1;
+  kit::SceneLink link{.levels = Levels{4, 4, 4, 4}, .tasks = 1, .delay = delay};
   const bool lastOfLevel = index % 4 == 3;
   link.cube = {.level = index / 4,
                .scenesInLevel = 4,
