@@ -53,7 +53,6 @@ bool BringsNothingByDesign(std::string_view product, std::string_view target) {
 /// The hubs that pages open by a type of their own, of which every game is still to come. Each
 /// shows the blocked logo until one of them lands, which then declares the hub and shows on it.
 const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome = {
-    {"MagicWords", {"INTER_LIN_1_Magic_Words"}},
     {"ZUQ1_MAS1", {"LIN_VIS_Manipulation_Sylabic_1"}},
     {"ZUQ2_CNS2", {"LIN_VIS_Coloring_Syllables_2"}},
     {"ZUQ2_COS1", {"LIN_VIS_Coloring_Final_Syllable_1"}},

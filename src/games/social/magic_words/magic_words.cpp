@@ -102,7 +102,8 @@ void Register() {
                                           {"UAC_ABDC"},
                                           {"UAC_ABNC"},
                                           {"UAC_CCCO"},
-                                          {"UAC_CNCD"}}}});
+                                          {"UAC_CNCD"}}},
+                        .hubs = {{&AccessInfo::hubsTQ, "MagicWords"}}});
 }
 
 const Activities::Registration kRegistration(Register);
