@@ -63,7 +63,8 @@ void BrinkoFCube::Update() {
 }
 
 void BrinkoFCube::OnPressClick() {
-  if (lev && !lev->playing) return;
+  // Once the letter is found the table is done with: a second tap on it records nothing more.
+  if (lev && (!lev->playing || lev->finished)) return;
   jump = 1;
   if (!lev) return;
   for (const Face& face : faces) {

@@ -34,6 +34,8 @@ constexpr float kHalfWidth = 0.95f;
 constexpr Vec3 kLookAt{0, 0.5f, 0.4f};
 constexpr float kPitch = 9;
 
+}  // namespace
+
 kit::SceneLink LinkOf(ActivityLevel level) {
   const int index = static_cast<int>(level);
   // The bedroom scenes of the last group hand over as the child answers, and wait for the
@@ -56,6 +58,8 @@ kit::SceneLink LinkOf(ActivityLevel level) {
                 .levelCompletedFirst = !leadsOn};
   return link;
 }
+
+namespace {
 
 void BuildScene(ActivityLevel level, Scene& scene) {
   const kit::Board board(scene, BackdropOf(level));

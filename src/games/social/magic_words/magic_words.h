@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/scene_chain.h"
 #include "content/vfs.h"
 #include "games/social/courtesy/phrases.h"
 #include "platform/base/text.h"
@@ -51,6 +52,9 @@ inline constexpr int kScenes = 16;
 std::string ContentName(ActivityLevel level);
 /// The scene that shows it: "Challenge_" and its content's name.
 std::string SceneName(ActivityLevel level);
+
+/// What follows the scene, in the cube mode and in the others.
+kit::SceneLink LinkOf(ActivityLevel level);
 
 /// What a scene gives the content it loads: its camera, its canvas and the area of it that is free
 /// to play in, its hand-over to the next scene, and the activity's lookups.
