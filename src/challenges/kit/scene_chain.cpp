@@ -41,6 +41,10 @@ void AddTaskCompleted() {
   Challenge::LevelBar().IncreaseLevelBar();
 }
 
+int TasksCompleted() {
+  return ChallengeController::Instance().tasksCompleted;
+}
+
 void DisplayBarInStart(float seconds) {
   ChallengeController& controller = ChallengeController::Instance();
   controller.leverBar->Run(ChallengeController::DisplayBarInStart(seconds));

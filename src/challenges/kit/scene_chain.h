@@ -38,6 +38,8 @@ void AddSceneLink(Object& holder, const SceneLink& link);
 void LoadNextScene();
 /// A task of the scene is done: one win on the level bar, and a step of the progress bar.
 void AddTaskCompleted();
+/// The tasks done so far in the activity's scenes.
+int TasksCompleted();
 /// Shows the activity's interface at once and its level bar that much later.
 void DisplayBarInStart(float seconds);
 /// What the scene is doing now, for the activity's log.

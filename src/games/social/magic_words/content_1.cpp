@@ -171,6 +171,8 @@ void BalloonContent(Object& root, bool ask) {
   AddModel(root, "mw_playroom", {0, 0, 0});
   AddModel(root, "mw_balloon_stand", {0.62f, 0, 1.05f});
   courtesy::BrinqoMiniCharacter& boy = AddBoy(root, {-0.3f, 0, 0.3f}, 160);
+  // Hops a little over a fifth of a unit, as high as a boy of his size jumps.
+  boy.jumpf = 3.2f;
   courtesy::BrinqoCharacter& companion = AddCompanion(root, {0.22f, 0, 0.42f}, 200);
 
   Object& stand = Marker(root, "Balloons", {0.62f, 1.3f, 1.05f});
