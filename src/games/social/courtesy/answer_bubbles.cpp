@@ -1,10 +1,13 @@
 #include "games/social/courtesy/answer_bubbles.h"
 
+#include "challenges/framework/companion/companion_accesories_switcher.h"
 #include "core/language.h"
 #include "games/social/courtesy/actions.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
 
@@ -38,6 +41,56 @@ void ActivityAnswerBubble::CheckAnswer(BtnDragable& caller) {
     audioSource2->PlayDelayed(0.2f);
   }
   if (callback) std::exchange(callback, nullptr)();
+}
+
+void ChallengeInterLin1::Start() {
+  constexpr TimeOfDay kDraws[] = {TimeOfDay::Day,   TimeOfDay::Night, TimeOfDay::Day,
+                                  TimeOfDay::Night, TimeOfDay::Day,   TimeOfDay::Night,
+                                  TimeOfDay::Day,   TimeOfDay::Night};
+  initialTimeOfDay = kDraws[Random::Range(0, 8)];
+  if (!audioSource) audioSource = object->Get<AudioSource>();
+  setTimeOfDay(initialTimeOfDay);
+  if (answerBubble) answerBubble->timeOfDay = initialTimeOfDay;
+  if (initialTimeOfDay == TimeOfDay::Night && companion) companion->SetCompanionType("Sleepy");
+}
+
+void ChallengeInterLin1::setTimeOfDay(TimeOfDay value) {
+  if (value != _timeOfDay) ChangeTime(_timeOfDay, value);
+  _timeOfDay = value;
+}
+
+void ChallengeInterLin1::ChangeTime(TimeOfDay from, TimeOfDay to) {
+  const auto listOf = [this](TimeOfDay time) -> const std::vector<Ref<Object>>& {
+    return time == TimeOfDay::Day ? listObjectsDay : listOjbectsNight;
+  };
+  for (const Ref<Object>& o : listOf(from))
+    if (o) o->SetActive(false);
+  for (const Ref<Object>& o : listOf(to))
+    if (o) o->SetActive(true);
+  if (lamp) {
+    if (const Ref<Renderer> renderer = lamp->Get<Renderer>()) {
+      renderer->SetMaterial(to == TimeOfDay::Night ? lampMaterialNight : lampMaterialDay);
+    }
+  }
+}
+
+void ChallengeInterLin1::CheckAnswer(BtnDragable& caller) {
+  const float d = glm::distance(caller.object->Position(), answerBubble->object->Position());
+  if (d >= maxDistance) {
+    caller.Reset();
+    return;
+  }
+  if (caller.timeOfDay != answerBubble->timeOfDay) {
+    if (audioSource) audioSource->PlayOneShot(answerBubble->sfxWrong);
+    caller.Reset();
+    return;
+  }
+  caller.object->SetPosition(answerBubble->object->Position());
+  caller.placed = true;
+  if (audioSource) {
+    audioSource->clip = answerBubble->sfxRight;
+    audioSource->PlayDelayed(0.5f);
+  }
 }
 
 void BtnDragable::Start() {

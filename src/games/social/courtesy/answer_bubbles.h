@@ -11,6 +11,8 @@
 
 namespace brinko {
 class AudioSource;
+class CompanionAccesoriesSwitcher;
+class Material;
 }  // namespace brinko
 
 namespace brinko::courtesy {
@@ -46,6 +48,28 @@ class ActivityAnswerBubble : public Component {
 
   virtual void CheckAnswer(BtnDragable& caller);
   void Start() override;
+};
+
+/// The day-or-night greeting: draws which it is as the scene starts, dresses the scene for it,
+/// and takes the bubble of the same time of day.
+class ChallengeInterLin1 final : public ActivityAnswerBubble {
+ public:
+  Ref<CompanionAccesoriesSwitcher> companion;
+  Ref<Object> lamp;
+  Asset<Material> lampMaterialDay;
+  Asset<Material> lampMaterialNight;
+  std::vector<Ref<Object>> listObjectsDay;
+  std::vector<Ref<Object>> listOjbectsNight;
+  TimeOfDay initialTimeOfDay = TimeOfDay::Day;
+
+  TimeOfDay timeOfDay() const { return _timeOfDay; }
+  void setTimeOfDay(TimeOfDay value);
+  void CheckAnswer(BtnDragable& caller) override;
+  void Start() override;
+
+ private:
+  void ChangeTime(TimeOfDay from, TimeOfDay to);
+  TimeOfDay _timeOfDay = TimeOfDay::Day;
 };
 
 /// A phrase bubble that the child drags onto its target; a rejected one glides back to where it lay

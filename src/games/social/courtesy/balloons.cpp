@@ -113,3 +113,82 @@ void BalloonDestroyer::OnTriggerExit(Collider& other) {
 }
 
 }  // namespace brinko::courtesy
+
+namespace brinko::courtesy {
+
+int OtherExample(int chosen, int n, int draws) {
+  for (int draw = 0; draw < draws && n > 1; ++draw) {
+    const int drawn = Random::Range(0, n - 1);
+    if (drawn != chosen) return drawn;
+  }
+  // With fewer than three kinds the draws can never find another: take the first other kind.
+  for (int kind = 0; kind < n; ++kind)
+    if (kind != chosen) return kind;
+  return -1;
+}
+
+Vec3 ChallengeLevel1c::GetRandomPointInArea(const Bounds& b) {
+  return {Random::Range(b.min.x, b.max.x), Random::Range(b.min.y, b.max.y),
+          Random::Range(b.min.z, b.max.z)};
+}
+
+void ChallengeLevel1c::Start() {
+  const int n = static_cast<int>(balloonExamples.size());
+  if (n == 0) return;
+  for (const Ref<BalloonDrag>& example : balloonExamples)
+    example->object->SetActive(false);
+  chosenId = Random::Range(0, std::max(n - 1, 1));
+  Object& example = *balloonExamples[chosenId]->object;
+  example.SetActive(true);
+  if (const Ref<Renderer> area = randomArea ? randomArea->Get<Renderer>() : Ref<Renderer>()) {
+    _bounds = area->WorldBounds();
+  }
+  Object& copy = example.Copy(example.Parent());
+  copy.SetLocalScale(1);
+  Vec3 at = GetRandomPointInArea(_bounds);
+  at.z = _bounds.min.z;
+  copy.SetPosition(at);
+  copy.Get<BalloonDrag>()->isExample = false;
+  copy.Get<BalloonDrag>()->isChosenOne = true;
+  const int m = static_cast<int>(materialList.size());
+  for (const Ref<Object>& place : balloonPositions) {
+    place->SetActive(false);
+    const int kind = OtherExample(chosenId, n);
+    if (kind < 0) continue;
+    Object& other = balloonExamples[kind]->object->Copy(example.Parent());
+    other.SetActive(true);
+    other.SetLocalScale(Random::Range(0.7f, 1.0f));
+    other.SetPosition(place->Position());
+    if (m > 0) {
+      const Asset<Material> material = materialList[Random::Range(0, std::max(m - 1, 1))];
+      for (const Ref<Renderer>& renderer : other.GetAllInChildren<Renderer>(Search::All))
+        renderer->SetMaterial(material);
+    }
+    BalloonDrag& drag = *other.Get<BalloonDrag>();
+    drag.isExample = false;
+    drag.isChosenOne = false;
+    drag.initialPosition = place->Position();
+  }
+}
+
+void ChallengeLevel1c::OnTriggerEnter(Collider& other) {
+  const Ref<BalloonDrag> balloon = other.object->Get<BalloonDrag>();
+  if (!balloon || balloon->isExample) return;
+  balloon->isTouched = false;
+  if (!balloon->isChosenOne) balloon->object->SetPosition(balloon->initialPosition);
+}
+
+void ChallengeLevel3a::Check() {
+  if (isClose) snappingObject->SetPosition(object->Position());
+}
+
+void ChallengeLevel3a::OnTriggerEnter(Collider& other) {
+  if (other.object != snappingObject) return;
+  if (const Ref<BalloonDrag> balloon = snappingObject->Get<BalloonDrag>()) {
+    balloon->isExample = true;
+    balloon->isTouched = false;
+  }
+  snappingObject->SetPosition(object->Position());
+}
+
+}  // namespace brinko::courtesy

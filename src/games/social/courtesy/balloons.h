@@ -5,6 +5,7 @@
 #include "games/social/courtesy/phrases.h"
 #include "platform/base/asset.h"
 #include "platform/base/color.h"
+#include "platform/base/math.h"
 #include "platform/physics/handlers.h"
 #include "platform/scene/event.h"
 #include "platform/scene/object.h"
@@ -13,6 +14,7 @@ namespace brinko {
 class AudioSource;
 class Camera;
 class Image;
+class Material;
 class ObjectTemplate;
 class Rigidbody;
 class Sprite;
@@ -103,6 +105,44 @@ class BalloonDrag final : public Component, public PressHandler {
 class BalloonDestroyer final : public Component, public TriggerHandler {
  public:
   void OnTriggerExit(Collider& other) override;
+};
+
+}  // namespace brinko::courtesy
+
+namespace brinko::courtesy {
+
+/// An example balloon kind, other than `chosen`, of the `n` kinds of which the last is never
+/// drawn: at most `draws` draws, then the first other kind in order, the last one too when it is
+/// the only other. -1 when there is no other kind.
+int OtherExample(int chosen, int n, int draws = 16);
+
+/// A balloon scene's drop zone: shows an example balloon, scatters others about, and keeps only the
+/// copy of the example that is dropped in it.
+class ChallengeLevel1c final : public Component, public TriggerHandler {
+ public:
+  std::vector<Ref<BalloonDrag>> balloonExamples;
+  std::vector<Ref<Object>> balloonPositions;
+  std::vector<Asset<Material>> materialList;
+  Ref<Object> randomArea;
+  int chosenId = 0;
+  int randomBalloons = 6;
+
+  static Vec3 GetRandomPointInArea(const Bounds& b);
+  void Start() override;
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  Bounds _bounds;
+};
+
+/// A zone that catches one balloon and keeps it there.
+class ChallengeLevel3a final : public Component, public TriggerHandler {
+ public:
+  Ref<Object> snappingObject;
+  bool isClose = false;
+
+  void Check();
+  void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace brinko::courtesy
