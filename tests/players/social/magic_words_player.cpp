@@ -72,7 +72,7 @@ void DragChair(drive::Play& play, const Level1b& level) {
 /// Answers, then taps a colour when one is asked for.
 void GiveBalloon(drive::Play& play, const Level1c& level) {
   if (level.question) AnswerPhrase(play, *level.question);
-  if (!level.colours || !level.colours->IsActive() || level.balloon_selected_id >= 0) return;
+  if (!level.AsksColour()) return;
   play.driver.Tap(level.balloon_bubbles.front()->object);
 }
 

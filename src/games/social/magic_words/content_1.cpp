@@ -17,6 +17,7 @@
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "theme/controls.h"
@@ -253,8 +254,10 @@ void BalloonContent(Object& root, bool ask) {
     });
     level.balloon_bubbles.push_back(bubble);
   }
-  colours.SetActive(false);
-  level.colours = colours;
+  CanvasGroup& unseen = colours.Add<CanvasGroup>();
+  unseen.SetShown(false);
+  level.colours = unseen;
+  level.FillColourButtons();
 }
 
 void BuildLevel1C(Object& root) {

@@ -17,6 +17,7 @@
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "theme/palette.h"
@@ -177,13 +178,12 @@ void Level1c::Start() {
     comp->LookTo(bgen->object);
   });
   if (ask_balloon) {
-    FillColourButtons();
     b.On(3.4f, [this] {
       comp->mov = 0;
       comp->LookTo(mini_etg);
       Tween::Rotate(comp->object, {0, homeYaw, 0}, 0.3f);
       companionVoices->PlayAudio(1);
-      if (colours) colours->SetActive(true);
+      if (colours) colours->SetShown(true);
     });
     c.On(1.5f, [this] { comp->Reach(); }).On(2.4f, [this] { FloatChosen(); }).On(2.9f, [this] {
       comp2->anim->SetTrigger("reach_always");
@@ -228,6 +228,10 @@ void Level1c::FillColourButtons() {
   }
 }
 
+bool Level1c::AsksColour() const {
+  return colours && colours->blocksTouches && balloon_selected_id < 0;
+}
+
 void Level1c::QuestionAnswered() {
   if (!ask_balloon) {
     comp2->Reach();
@@ -239,7 +243,7 @@ void Level1c::QuestionAnswered() {
 void Level1c::setBalloonSelectedId(courtesy::BalloonBubble& bb) {
   if (balloon_selected_id >= 0) return;
   balloon_selected_id = bb.id;
-  if (colours) colours->SetActive(false);
+  if (colours) colours->SetShown(false);
   comp2->Reach();
   childVoice->Play();
   PlaySequence(c);

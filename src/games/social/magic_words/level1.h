@@ -12,6 +12,7 @@
 
 namespace brinko {
 class Animator;
+class CanvasGroup;
 class AudioSource;
 }  // namespace brinko
 
@@ -115,8 +116,11 @@ class Level1c final : public courtesy::CLevel {
   courtesy::ESequence b;
   courtesy::ESequence c;
   int balloon_selected_id = -1;
-  /// The colour buttons' panel, shown once the companion stands at the stand.
-  Ref<Object> colours;
+  /// The colour buttons' panel, shown once the companion stands at the stand; it is there from the
+  /// start, unseen, so that its pictures are ready.
+  Ref<CanvasGroup> colours;
+  /// The colours can be tapped.
+  bool AsksColour() const;
   /// Which way the companion turns to walk to the stand and back.
   float towardsStand = 60;
   /// The way it faced as the scene began, which it turns back to.
@@ -126,12 +130,13 @@ class Level1c final : public courtesy::CLevel {
 
   void QuestionAnswered();
   void setBalloonSelectedId(courtesy::BalloonBubble& bb);
+  /// The colour buttons take the colours of the balloons offered; the scene calls it as it is made.
+  void FillColourButtons();
   void Start() override;
 
  private:
   void FloatChosen();
   void FloatFromStand();
-  void FillColourButtons();
 };
 
 /// The bedroom by day or by night: a white flash turns it between awake and asleep, and the
