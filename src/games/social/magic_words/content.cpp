@@ -7,6 +7,7 @@
 #include "games/social/courtesy/characters.h"
 #include "games/social/courtesy/drag_buttons.h"
 #include "games/social/courtesy/scene_audio.h"
+#include "games/social/magic_words/bedroom_level.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object_template.h"
@@ -154,6 +155,34 @@ PhraseQuestion AddPhraseQuestion(Object& parent, std::vector<courtesy::Phrases> 
     made.buttons.push_back(button);
   }
   return made;
+}
+
+std::vector<Ref<Object>> PartsOf(const PhraseQuestion& question) {
+  std::vector<Ref<Object>> parts;
+  for (const Ref<courtesy::DragUIButton>& button : question.buttons)
+    parts.push_back(button->object->Parent());
+  parts.push_back(question.slot.object);
+  return parts;
+}
+
+Object& AddBedroomCast(Object& root, BedroomLevel& level) {
+  const Stage& stage = Stage::Current();
+  level.cam = stage.cam;
+  level.canvas = stage.canvas;
+  courtesy::BrinqoCharacter& awake = AddCompanion(root, {0.15f, 0, 0.85f}, 190);
+  level.companionNormal = awake.object;
+  // On its side on the bed, its head on the pillow and its face to the viewer.
+  Object& asleep = AddModel(root, "mw_companion_asleep", {0.2f, 0.68f, 1.55f});
+  asleep.SetLocalEuler({0, 180, -90});
+  asleep.name = "CompanionAsleep";
+  level.companionSleep = asleep;
+  level.roomParent = root;
+  level.MakeRoom(stage.models);
+  Image& flash = theme::AddPanel(*stage.canvas->object, "Flash", {.spanX = 1, .spanY = 1},
+                                 {.color = kWhite.WithAlpha(0), .radius = 0, .shadow = false});
+  flash.takesTouches = false;
+  level.flash_img = flash;
+  return asleep;
 }
 
 }  // namespace brinko::INTER_LIN_1_Magic_Words

@@ -20,6 +20,10 @@ class ValidateDraggedAnswer;
 }  // namespace brinko::courtesy
 
 namespace brinko::INTER_LIN_1_Magic_Words {
+class BedroomLevel;
+}  // namespace brinko::INTER_LIN_1_Magic_Words
+
+namespace brinko::INTER_LIN_1_Magic_Words {
 
 /// Registers the templates of the sixteen scenes' contents.
 void RegisterContents();
@@ -46,6 +50,13 @@ struct PhraseQuestion {
 };
 PhraseQuestion AddPhraseQuestion(Object& parent, std::vector<courtesy::Phrases> phrases,
                                  std::string_view question, std::string_view card);
+
+/// The question's buttons, in their boxes, and its slot: what shows it.
+std::vector<Ref<Object>> PartsOf(const PhraseQuestion& question);
+
+/// The bedroom's cast: the companion awake by the bed and asleep in it, the room, and the white
+/// flash over the screen. Gives the companion asleep.
+Object& AddBedroomCast(Object& root, BedroomLevel& level);
 
 /// A speech bubble with a phrase, on the stage's canvas, hidden until shown.
 Object& AddSpeechBubble(Object& parent, std::string name, Text text);

@@ -273,26 +273,11 @@ void BuildLevel2C(Object& root) {
 void BedroomContent(Object& root, bool night) {
   Stage& stage = Stage::Current();
   Level1d& level = root.Add<Level1d>();
-  level.cam = stage.cam;
-  level.canvas = stage.canvas;
   level.night = night;
   level.skyNight = night;
-  courtesy::BrinqoCharacter& awake = AddCompanion(root, {0.15f, 0, 0.85f}, 190);
-  level.cha = awake;
-  level.companionNormal = awake.object;
-  // On its side on the bed, its head on the pillow and its face to the viewer.
-  Object& asleep = AddModel(root, "mw_companion_asleep", {0.2f, 0.68f, 1.55f});
-  asleep.SetLocalEuler({0, 180, -90});
-  asleep.name = "CompanionAsleep";
-  level.sleepingP = asleep.Add<courtesy::BrinqoCharacter>();
-  level.companionSleep = asleep;
-  level.roomParent = root;
-  level.MakeRoom(stage.models);
-
-  Image& flash = theme::AddPanel(*stage.canvas->object, "Flash", {.spanX = 1, .spanY = 1},
-                                 {.color = kWhite.WithAlpha(0), .radius = 0, .shadow = false});
-  flash.takesTouches = false;
-  level.flash_img = flash;
+  level.sleepingP = AddBedroomCast(root, level).Add<courtesy::BrinqoCharacter>();
+  level.cha = level.companionNormal->Get<courtesy::BrinqoCharacter>();
+  level.init();
 
   courtesy::AudioManager& voices = root.Add<courtesy::AudioManager>();
   root.Add<AudioSource>();
@@ -316,9 +301,7 @@ void BedroomContent(Object& root, bool night) {
   SoundWrongDrops(question.slot);
   level.question = question.slot;
   // The question shows once the companion has said what it is about.
-  for (const Ref<courtesy::DragUIButton>& button : question.buttons)
-    level.answers.push_back(button->object->Parent());
-  level.answers.push_back(question.slot.object);
+  level.answers = PartsOf(question);
   voices.audioClips.back().onAudioClipFinish.Bind(level, &Level1d::ShowQuestion);
 }
 

@@ -157,9 +157,7 @@ void BuildLevel2B(Object& root) {
       *stage.area, {Phrases::Please, Phrases::Sorry, Phrases::Good_Bye}, "Please", "UAC_RSAO");
   question.slot.eventsOnAnswerSelected.Bind(level, &Level2b::QuestionAnswered);
   SoundWrongDrops(question.slot);
-  for (const Ref<courtesy::DragUIButton>& button : question.buttons)
-    level.answers.push_back(button->object->Parent());
-  level.answers.push_back(question.slot.object);
+  level.answers = PartsOf(question);
   level.question = question.slot;
 }
 

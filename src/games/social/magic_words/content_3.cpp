@@ -145,9 +145,7 @@ void ChatContent(Object& root, std::string_view first, std::string_view second) 
                         "Excuse me", "UAC_ABNC");
   question.slot.eventsOnAnswerSelected.Bind(level, &Level3b::QuestionAnswered);
   SoundWrongDrops(question.slot);
-  for (const Ref<courtesy::DragUIButton>& button : question.buttons)
-    level.answers.push_back(button->object->Parent());
-  level.answers.push_back(question.slot.object);
+  level.answers = PartsOf(question);
   level.question = question.slot;
 }
 

@@ -63,38 +63,20 @@ void Props(Level4d& level, const Bedroom& row) {
     }
   }
   // The prop was added after the room was made.
-  if (!row.prop.empty()) {
-    if (const Ref<Object> prop = room.FindDeep(row.prop))
-      level.obt = prop->Get<courtesy::Turnoffable>();
-  }
+  level.FindProp();
 }
 
 void BuildBedroom(Object& root, ActivityLevel which) {
   const Bedroom& row = BedroomOf(which);
   Stage& stage = Stage::Current();
   Level4d& level = root.Add<Level4d>();
-  level.cam = stage.cam;
-  level.canvas = stage.canvas;
   level.night = row.night;
   level.skyNight = row.skyNight;
   level.obtName = std::string(row.prop);
-  courtesy::BrinqoCharacter& awake = AddCompanion(root, {0.15f, 0, 0.85f}, 190);
-  level.companionNormal = awake.object;
-  // On its side on the bed, its head on the pillow and its face to the viewer.
-  Object& asleep = AddModel(root, "mw_companion_asleep", {0.2f, 0.68f, 1.55f});
-  asleep.SetLocalEuler({0, 180, -90});
-  asleep.name = "CompanionAsleep";
-  level.cha = asleep.Add<courtesy::BrinqoCharacter>();
-  level.companionSleep = asleep;
-  level.roomParent = root;
-  level.MakeRoom(stage.models);
+  level.cha = AddBedroomCast(root, level).Add<courtesy::BrinqoCharacter>();
+  level.init();
   Props(level, row);
   level.clockSwitch = AddVoice(root, "mw_click");
-
-  Image& flash = theme::AddPanel(*stage.canvas->object, "Flash", {.spanX = 1, .spanY = 1},
-                                 {.color = kWhite.WithAlpha(0), .radius = 0, .shadow = false});
-  flash.takesTouches = false;
-  level.flash_img = flash;
 
   courtesy::AudioManager& voices = root.Add<courtesy::AudioManager>();
   root.Add<AudioSource>();
@@ -116,9 +98,7 @@ void BuildBedroom(Object& root, ActivityLevel which) {
                               "Good morning", "UAC_CCCO");
   question.slot.eventsOnAnswerSelected.Bind(level, &Level4d::QuestionAnswered);
   SoundWrongDrops(question.slot);
-  for (const Ref<courtesy::DragUIButton>& button : question.buttons)
-    level.answers.push_back(button->object->Parent());
-  level.answers.push_back(question.slot.object);
+  level.answers = PartsOf(question);
   level.question = question.slot;
 
   // The tick that shows as the scene is done.

@@ -27,11 +27,6 @@ namespace {
 
 using courtesy::BrinqoCharacter;
 
-void SetAllActive(const std::vector<Ref<Object>>& objects, bool active) {
-  for (const Ref<Object>& o : objects)
-    if (o) o->SetActive(active);
-}
-
 }  // namespace
 
 // Level 1a
@@ -281,23 +276,6 @@ void Level1c::FloatFromStand() {
 
 // Level 1d
 
-void Level1d::MakeRoom(const VFS& vfs) {
-  const Asset<ObjectTemplate> made =
-      vfs.Require<ObjectTemplate>(night ? "CompanionRoom/challenge_interpersonal_room_night"
-                                        : "CompanionRoom/challenge_interpersonal_room_day");
-  if (!made) return;
-  room = made->Instantiate(roomParent ? roomParent : Ref<Object>(object));
-  if (const Ref<Object> day = room->FindDeep("BG_Day")) day->SetActive(!skyNight);
-  if (const Ref<Object> dark = room->FindDeep("BG_Night")) dark->SetActive(skyNight);
-  objects_day = {room->FindDeep("bed_mattress_cover_normal"), companionNormal};
-  objects_night = {room->FindDeep("bed_mattress_cover_sleeping"), companionSleep};
-  init();
-}
-
-void Level1d::ShowQuestion() {
-  SetAllActive(answers, true);
-}
-
 void Level1d::Start() {
   kit::DisplayBarInStart(3);
   init();
@@ -320,11 +298,6 @@ void Level1d::init() {
   SetAllActive(objects_night, !night);
 }
 
-void Level1d::change() {
-  SetAllActive(objects_day, !night);
-  SetAllActive(objects_night, night);
-}
-
 void Level1d::QuestionAnswered() {
   companionAudio->PlayAudioWithDelay(0);
   cha->Reach();
@@ -338,24 +311,6 @@ void Level1d::QuestionAnsweredNight() {
       sleepingP->Slept();
     });
   });
-}
-
-void Level1d::flashIn(std::function<void()> cb) {
-  Run(Flash(std::move(cb), 0, 1));
-}
-
-void Level1d::flashOut(std::function<void()> cb) {
-  Run(Flash(std::move(cb), 1, 0));
-}
-
-Task Level1d::Flash(std::function<void()> c, float aa, float ba) {
-  float elapsed = 0;
-  while (elapsed < flash_time) {
-    flash_img->color = Color{1, 1, 1, aa + (ba - aa) * elapsed / flash_time};
-    co_await NextFrame();
-    elapsed += Time::Delta();
-  }
-  if (c) c();
 }
 
 }  // namespace brinko::INTER_LIN_1_Magic_Words

@@ -5,6 +5,7 @@
 #include "challenges/kit/state_stack.h"
 #include "content/vfs.h"
 #include "games/social/courtesy/sequence.h"
+#include "games/social/magic_words/bedroom_level.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/asset.h"
 #include "platform/scene/object.h"
@@ -141,42 +142,18 @@ class Level1c final : public courtesy::CLevel {
 
 /// The bedroom by day or by night: a white flash turns it between awake and asleep, and the
 /// companion answers the child's greeting.
-class Level1d final : public courtesy::CLevel {
+class Level1d final : public BedroomLevel {
  public:
-  bool night = false;
-  bool skyNight = false;
   Ref<courtesy::BrinqoCharacter> cha;
   Ref<courtesy::BrinqoCharacter> sleepingP;
-  Ref<Object> companionNormal;
-  Ref<Object> companionSleep;
-  Ref<Image> flash_img;
   Ref<courtesy::AudioManager> companionAudio;
-  float flash_time = 1;
-  float wait_time = 2;
-  std::vector<Ref<Object>> objects_day;
-  std::vector<Ref<Object>> objects_night;
-  /// Where the room is put.
-  Ref<Object> roomParent;
-  Ref<Object> room;
   courtesy::ESequence opening;
-  /// The phrase buttons and their slot, shown once the companion has spoken.
-  std::vector<Ref<Object>> answers;
-  Ref<courtesy::ValidateDraggedAnswer> question;
 
-  void ShowQuestion();
   void QuestionAnswered();
   void QuestionAnsweredNight();
+  /// The room starts in the state opposite to the one it ends in: awake at night, asleep by day.
   void init();
-  void change();
-  void flashIn(std::function<void()> cb);
-  void flashOut(std::function<void()> cb);
-
-  /// Before the first frame, so that the room is made behind the loader.
-  void MakeRoom(const VFS& vfs);
   void Start() override;
-
- private:
-  Task Flash(std::function<void()> c, float aa, float ba);
 };
 
 }  // namespace brinko::INTER_LIN_1_Magic_Words

@@ -11,15 +11,6 @@
 #include "platform/ui/image.h"
 
 namespace brinko::INTER_LIN_1_Magic_Words {
-namespace {
-
-void SetAllActive(const std::vector<Ref<Object>>& objects, bool active) {
-  for (const Ref<Object>& o : objects)
-    if (o) o->SetActive(active);
-}
-
-}  // namespace
-
 void AppearVanish2D::Start() {
   _image = object->Get<Image>();
   if (!_image) {
@@ -48,20 +39,9 @@ Task AppearVanish2D::Vanish() {
   _image->SetEnabled(false);
 }
 
-void Level4d::MakeRoom(const VFS& vfs) {
-  const Asset<ObjectTemplate> made =
-      vfs.Require<ObjectTemplate>(night ? "CompanionRoom/challenge_interpersonal_room_night"
-                                        : "CompanionRoom/challenge_interpersonal_room_day");
-  if (!made) return;
-  room = made->Instantiate(roomParent ? roomParent : Ref<Object>(object));
-  if (const Ref<Object> day = room->FindDeep("BG_Day")) day->SetActive(!skyNight);
-  if (const Ref<Object> dark = room->FindDeep("BG_Night")) dark->SetActive(skyNight);
-  objects_day = {room->FindDeep("bed_mattress_cover_normal"), companionNormal};
-  objects_night = {room->FindDeep("bed_mattress_cover_sleeping"), companionSleep};
-  if (!obtName.empty()) {
-    if (const Ref<Object> prop = room->FindDeep(obtName)) obt = prop->Get<courtesy::Turnoffable>();
-  }
-  init();
+void Level4d::FindProp() {
+  if (obtName.empty() || !room) return;
+  if (const Ref<Object> prop = room->FindDeep(obtName)) obt = prop->Get<courtesy::Turnoffable>();
 }
 
 void Level4d::Start() {
@@ -72,18 +52,9 @@ void Level4d::Start() {
   PlaySequence(opening);
 }
 
-void Level4d::ShowQuestion() {
-  SetAllActive(answers, true);
-}
-
 void Level4d::init() {
   SetAllActive(objects_day, false);
   SetAllActive(objects_night, true);
-}
-
-void Level4d::change() {
-  SetAllActive(objects_day, !night);
-  SetAllActive(objects_night, night);
 }
 
 void Level4d::QuestionAnswered() {
@@ -110,25 +81,6 @@ void Level4d::QuestionAnswered() {
   PlaySequence(answered);
   kit::AddTaskCompleted();
   kit::LoadNextScene();
-}
-
-void Level4d::flashIn(std::function<void()> cb) {
-  Run(Flash(std::move(cb), 0, 1));
-}
-
-void Level4d::flashOut(std::function<void()> cb) {
-  Run(Flash(std::move(cb), 1, 0));
-}
-
-Task Level4d::Flash(std::function<void()> c, float aa, float ba) {
-  float elapsed = 0;
-  while (elapsed < flash_time) {
-    const float share = elapsed / flash_time;
-    flash_img->color = Color{1, 1, 1, aa * (1 - share) + ba * share};
-    co_await NextFrame();
-    elapsed += Time::Delta();
-  }
-  if (c) c();
 }
 
 }  // namespace brinko::INTER_LIN_1_Magic_Words

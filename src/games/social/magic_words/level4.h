@@ -6,6 +6,7 @@
 
 #include "content/vfs.h"
 #include "games/social/courtesy/sequence.h"
+#include "games/social/magic_words/bedroom_level.h"
 #include "platform/scene/object.h"
 
 namespace brinko {
@@ -46,42 +47,23 @@ class ChallengeLevel4d final : public Component {
 
 /// The bedroom again, the companion asleep: at the child's answer a prop of the room is switched
 /// off, and the companion goes to sleep or wakes up; the scene then hands over by itself.
-class Level4d final : public courtesy::CLevel {
+class Level4d final : public BedroomLevel {
  public:
-  bool night = false;
-  bool skyNight = false;
   /// The room's prop that the answer switches off; empty for none.
   std::string obtName = "Lamp";
   Ref<courtesy::Turnoffable> obt;
   Ref<courtesy::BrinqoCharacter> cha;
-  Ref<Object> companionNormal;
-  Ref<Object> companionSleep;
-  std::vector<Ref<Object>> objects_day;
-  std::vector<Ref<Object>> objects_night;
-  Ref<Image> flash_img;
-  float flash_time = 1;
-  float wait_time = 2;
   Ref<AudioSource> clockSwitch;
   Ref<courtesy::AudioManager> companionVoices;
-  Ref<Object> roomParent;
-  Ref<Object> room;
   courtesy::ESequence opening;
   courtesy::ESequence answered;
-  /// The question, shown once the companion has said what it is about.
-  std::vector<Ref<Object>> answers;
-  Ref<courtesy::ValidateDraggedAnswer> question;
 
-  void MakeRoom(const VFS& vfs);
-  void ShowQuestion();
+  /// The prop of `obtName` in the room, once its room is made.
+  void FindProp();
   void QuestionAnswered();
+  /// The companion starts asleep in both rooms.
   void init();
-  void change();
-  void flashIn(std::function<void()> cb);
-  void flashOut(std::function<void()> cb);
   void Start() override;
-
- private:
-  Task Flash(std::function<void()> c, float aa, float ba);
 };
 
 }  // namespace brinko::INTER_LIN_1_Magic_Words
