@@ -79,6 +79,10 @@ void GiveBalloon(drive::Play& play, const Level1c& level) {
 /// Taps the cube that shows the letter on top, or another one for a mistake.
 void FindLetter(drive::Play& play, const Level2a& level) {
   if (!level.playing || level.finished) return;
+  // A cube that hops may hide another for a moment.
+  if (std::ranges::any_of(level.gen_cubes,
+                          [](const Ref<BrinkoFCube>& cube) { return cube->jump > 0; }))
+    return;
   Ref<Object> right;
   Ref<Object> wrong;
   for (const Ref<BrinkoFCube>& cube : level.gen_cubes) {

@@ -46,6 +46,8 @@ void BuildLetterCube(int i, Object& root) {
       Stage::Current().models.Require<ObjectTemplate>(CubePath(i) + "_model");
   if (model) model->BuildInto(root);
   BrinkoFCube& cube = root.Add<BrinkoFCube>();
+  // A hop of a little less than the cube's own height.
+  cube.js = 0.12f;
   for (int face = 0; face < 6; ++face)
     cube.faces[face].word = std::string(kCubeLetters[i][face]);
   root.Add<BoxCollider>();
@@ -55,11 +57,11 @@ void BuildLevel2A(Object& root) {
   Stage& stage = Stage::Current();
   AddModel(root, "mw_playroom", {0, 0, 0});
   AddModel(root, "mw_table", {0, 0, 0.55f});
-  courtesy::BrinqoMiniCharacter& boy = AddBoy(root, {0.55f, 0, 1.05f}, 200);
+  courtesy::BrinqoMiniCharacter& boy = AddBoy(root, {0.72f, 0, 1.15f}, 200);
   // The cubes are read from above: the camera looks down on the table.
   Object& eye = *stage.cam->object;
   const Vec3 table{0, 0.45f, 0.55f};
-  const float distance = glm::length(eye.Position() - table) * 0.8f;
+  const float distance = glm::length(eye.Position() - table);
   eye.SetEuler({kTablePitch, 0, 0});
   eye.SetPosition(table - eye.Forward() * distance);
   Level2a& level = root.Add<Level2a>();
@@ -69,7 +71,8 @@ void BuildLevel2A(Object& root) {
   level.mini_down = Marker(root, "Down", {0.4f, 0.1f, 0.3f});
   level.cubes_cen = Marker(root, "Cubes", {0, 0.52f, 0.55f});
   level.cubesParent = root;
-  level.cube_sep = 0.26f;
+  level.cube_sep = 0.34f;
+  level.randp = 0.06f;
   for (int i = 0; i < static_cast<int>(kCubeLetters.size()); ++i)
     level.cubes.push_back(Templates::Find(std::string(kContentFolder) + CubePath(i)));
   level.letter_aso = root.Add<AudioSource>();
