@@ -227,6 +227,27 @@ TEST(MagicWords, OnlyTheSevenPhrasesAreRecorded) {
   EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_RSAO", "Please", 1, 1}));
 }
 
+TEST(MagicWords, EachOfTheSixteenScenesCountsItsOneTaskAndHandsOver) {
+  drive::AppDriver driver;
+  drive::Play play(driver, std::string(kSlug), false);
+  drive::EnterActivity(driver, play.slug);
+  for (int index = 0; index < kScenes; ++index) {
+    const ActivityLevel level{index};
+    SCOPED_TRACE(ContentName(level));
+    drive::PlayUntil(
+        play,
+        [&] {
+          const Ref<Stage> stage = FindComponent<Stage>();
+          return stage && stage->level == level;
+        },
+        ContentName(level));
+    EXPECT_EQ(kit::TasksCompleted(), index);
+  }
+  drive::PlayUntil(play, [&] { return kit::TasksCompleted() == kScenes; }, "the last task");
+  driver.Wait(10);
+  EXPECT_EQ(kit::TasksCompleted(), kScenes);
+}
+
 /// Not a check: pictures of the first and the last frame of each scene, for a contact sheet. Run it
 /// with --gtest_also_run_disabled_tests; SHEET_DIR names the folder, SHEET_SCREEN "phone" or
 /// "tablet", SHEET_LANGUAGE the language.
