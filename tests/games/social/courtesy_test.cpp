@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"
 #include "games/social/courtesy/balloons.h"
 #include "games/social/courtesy/bedroom.h"
@@ -7,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "tools/drive/driver/driver.h"
@@ -136,6 +138,40 @@ TEST(Movers, ACurveEndsOnItsLastPointAndAStraightMoveToWhereItIsCallsBackAtOnce)
   driver.Step();
   EXPECT_EQ(arrived, 2);
   EXPECT_FALSE(straight.mov);
+}
+
+}  // namespace
+}  // namespace brinko::courtesy
+
+namespace brinko::courtesy {
+namespace {
+
+TEST(GrowingNearATarget, ShrinksTowardsItsSmallestWhileTheParticlesStillShow) {
+  drive::Driver driver;
+  Scene scene("Test");
+  Object& target = Object::Create("Totem");
+  Object& grower = Object::Create("Grower");
+  grower.SetPosition({12, 0, 0});
+  getObjectDistance& growing = grower.Add<getObjectDistance>();
+  growing.target = target;
+  growing.scaleStart = 0.2f;
+  growing.scaleBase = 0.8f;
+  growing.totemParticles = target.Add<ParticleSystem>();
+  driver.Step();
+  driver.Wait(0.5f);
+  EXPECT_NEAR(growing.distanceToTotem, 12, 1e-4f);
+  EXPECT_LT(growing.scaleBase, 0.8f);
+  EXPECT_GE(growing.scaleBase, 0.2f);
+  driver.Wait(2);
+  EXPECT_EQ(growing.scaleBase, 0.2f);
+  EXPECT_EQ(growing.totemParticles->rate, 15);
+  grower.SetPosition({20, 0, 0});
+  driver.Step();
+  EXPECT_EQ(growing.totemParticles->rate, 0);
+  grower.SetPosition({3, 0, 0});
+  driver.Wait(3);
+  EXPECT_EQ(growing.scaleBase, 1);
+  EXPECT_EQ(grower.LocalScale(), Vec3(1));
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"
 #include "games/social/courtesy/characters.h"
@@ -14,7 +11,6 @@
 #include "games/social/magic_words/level2.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
-#include "platform/scene/screen.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -246,40 +242,6 @@ TEST(MagicWords, EachOfTheSixteenScenesCountsItsOneTaskAndHandsOver) {
   drive::PlayUntil(play, [&] { return kit::TasksCompleted() == kScenes; }, "the last task");
   driver.Wait(10);
   EXPECT_EQ(kit::TasksCompleted(), kScenes);
-}
-
-/// Not a check: pictures of the first and the last frame of each scene, for a contact sheet. Run it
-/// with --gtest_also_run_disabled_tests; SHEET_DIR names the folder, SHEET_SCREEN "phone" or
-/// "tablet", SHEET_LANGUAGE the language.
-TEST(MagicWords, DISABLED_PicturesTheFirstAndLastFrameOfEveryScene) {
-  const char* folder = std::getenv("SHEET_DIR");
-  const char* screen = std::getenv("SHEET_SCREEN");
-  const char* language = std::getenv("SHEET_LANGUAGE");
-  ASSERT_NE(folder, nullptr);
-  drive::AppDriver driver(
-      {.driver = {.screen =
-                      screen && std::string_view(screen) == "phone" ? kPhoneScreen : kTabletScreen},
-       .language = language ? language : "ES"});
-  drive::Play play(driver, std::string(kSlug), false);
-  drive::EnterActivity(driver, play.slug);
-  const std::filesystem::path shots(folder);
-  std::filesystem::create_directories(shots);
-  for (int index = 0; index < kScenes; ++index) {
-    const ActivityLevel level{index};
-    drive::PlayUntil(
-        play,
-        [&] {
-          const Ref<Stage> stage = FindComponent<Stage>();
-          return stage && stage->level == level;
-        },
-        ContentName(level));
-    driver.Wait(1.5f);
-    driver.Shot(shots / (ContentName(level) + "_first.png"));
-    drive::PlayUntil(
-        play, [&] { return !FindComponent<Stage>() || kit::TasksCompleted() > index; }, "its task");
-    driver.Wait(0.8f);
-    driver.Shot(shots / (ContentName(level) + "_last.png"));
-  }
 }
 
 }  // namespace
