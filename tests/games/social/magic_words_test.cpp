@@ -244,5 +244,25 @@ TEST(MagicWords, EachOfTheSixteenScenesCountsItsOneTaskAndHandsOver) {
   EXPECT_EQ(kit::TasksCompleted(), kScenes);
 }
 
+TEST(MagicWords, FromItsWorkbookPageItPlaysTheThreeScenesFromTheThirdGroup) {
+  drive::AppDriver driver;
+  drive::EnterActivityFromPage(driver, TQMODE::YWP3, "marker_activity_inter_help_others",
+                               std::string(kSlug));
+  drive::Play play(driver, std::string(kSlug), false);
+  std::vector<ActivityLevel> played;
+  drive::PlayUntil(
+      play,
+      [&] {
+        const Ref<Stage> stage = FindComponent<Stage>();
+        if (stage && (played.empty() || played.back() != stage->level)) {
+          played.push_back(stage->level);
+        }
+        return kit::TasksCompleted() == 3 && !stage;
+      },
+      "the end of the third scene");
+  EXPECT_THAT(played, ElementsAre(ActivityLevel::Level_3_A, ActivityLevel::Level_3_B,
+                                  ActivityLevel::Level_3_C));
+}
+
 }  // namespace
 }  // namespace brinko::INTER_LIN_1_Magic_Words
