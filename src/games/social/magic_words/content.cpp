@@ -46,20 +46,6 @@ void LookWith(Object& model, courtesy::BrinqoCharacter& character) {
 
 }  // namespace
 
-theme::Backdrop BackdropOf(ActivityLevel level) {
-  switch (level) {
-    case ActivityLevel::Level_1_D:
-    case ActivityLevel::Level_2_D:
-    case ActivityLevel::Level_4_A:
-    case ActivityLevel::Level_4_B:
-    case ActivityLevel::Level_4_C:
-    case ActivityLevel::Level_4_D:
-      return theme::Backdrop::Home;
-    default:
-      return theme::Backdrop::Home;
-  }
-}
-
 Object& AddModel(Object& parent, std::string_view name, Vec3 at, float yaw) {
   const Asset<ObjectTemplate> made =
       Stage::Current().models.Require<ObjectTemplate>("Prefabs/" + std::string(name));

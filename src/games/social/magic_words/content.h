@@ -27,7 +27,6 @@ namespace brinko::INTER_LIN_1_Magic_Words {
 
 /// Registers the templates of the sixteen scenes' contents.
 void RegisterContents();
-theme::Backdrop BackdropOf(ActivityLevel level);
 
 // What the contents of the scenes are made of.
 

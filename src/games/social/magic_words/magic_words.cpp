@@ -62,7 +62,7 @@ kit::SceneLink LinkOf(ActivityLevel level) {
 namespace {
 
 void BuildScene(ActivityLevel level, Scene& scene) {
-  const kit::Board board(scene, BackdropOf(level));
+  const kit::Board board(scene, theme::Backdrop::Home);
   board.Add<Game>();
   Object& holder = *board.canvas.object;
   Stage& stage = holder.Add<Stage>();
@@ -77,6 +77,10 @@ void BuildScene(ActivityLevel level, Scene& scene) {
   const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
   const float distance =
       kHalfWidth / (std::tan(glm::radians(board.camera.fieldOfView / 2)) * aspect);
+  // The room's walls and floor fill the view: the picture behind them would only be painted over.
+  board.camera.background = {};
+  board.camera.clear = CameraSettings::Clear::Color;
+  board.camera.backgroundColor = Color::Hex(0xf3e1c0);
   Object& eye = *board.camera.object;
   eye.SetPosition({0, kLookAt.y + distance * std::tan(glm::radians(kPitch)), kLookAt.z - distance});
   eye.SetEuler({kPitch, 0, 0});
