@@ -218,7 +218,7 @@ void BalloonContent(Object& root, bool ask) {
   level.towardsStand = Facing(0.35f, 0.5f);
   level.jumpAudio = AddVoice(root, "mw_jump");
   level.telekinesisAudio = AddVoice(root, "mw_whoosh");
-  level.childVoice = AddVoice(*boy.object, ask ? "mw_boy_this_one" : "mw_boy_thanks");
+  level.childVoice = AddVoice(*boy.object, ask ? "mw_boy_this_one" : "mw_boy_a_balloon_please");
 
   courtesy::AudioManager& voices = companion.object->Add<courtesy::AudioManager>();
   TaskDone& end = AddTaskDone(root);
