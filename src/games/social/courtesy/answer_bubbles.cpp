@@ -138,7 +138,9 @@ void BtnDragable::OnPointerUp(const PointerEvent&) {
   dragSound.Stop();
   object->SetLocalScale(1);
   if (challenge) challenge->CheckAnswer(*this);
+  // The drag loop ends here; a taken bubble's word is said by its target's second source.
   if (audioSource) {
+    audioSource->Stop();
     audioSource->loop = false;
     if (sfxDrop) audioSource->PlayOneShot(sfxDrop);
   }
