@@ -53,7 +53,6 @@ bool BringsNothingByDesign(std::string_view product, std::string_view target) {
 /// The hubs that pages open by a type of their own, of which every game is still to come. Each
 /// shows the blocked logo until one of them lands, which then declares the hub and shows on it.
 const std::map<std::string, std::set<std::string>, std::less<>> kGroupHubsToCome = {
-    {"MagicWords", {"INTER_LIN_1_Magic_Words"}},
     {"ZUQ3_VMF1", {"LIN_VIS_Vocal_Medial_Final_Filling_1"}},
 };
 

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <vector>
+
+#include "challenges/kit/state_stack.h"
+#include "content/vfs.h"
+#include "games/social/courtesy/sequence.h"
+#include "games/social/magic_words/bedroom_level.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/base/asset.h"
+#include "platform/scene/object.h"
+#include "platform/ui/image.h"
+
+namespace brinko {
+class Animator;
+class CanvasGroup;
+class AudioSource;
+}  // namespace brinko
+
+namespace brinko::courtesy {
+class ActionManager;
+class ActivityAnswerBubble;
+class AudioManager;
+class BalloonBubble;
+class BalloonGenerator;
+class BrinqoCharacter;
+class BrinqoMiniCharacter;
+class MovControll1;
+class MovTo;
+class MWUtil;
+class ValidateDraggedAnswer;
+}  // namespace brinko::courtesy
+
+namespace brinko::INTER_LIN_1_Magic_Words {
+
+/// The companion walks in and knocks the boy's tower down; the child gives them the phrase that
+/// makes it right.
+class Level1a final : public courtesy::CLevel {
+ public:
+  Ref<courtesy::BrinqoCharacter> comp;
+  Ref<courtesy::BrinqoMiniCharacter> comp2;
+  Ref<Object> cubes_c;
+  Ref<Object> down_obj;
+  Ref<Object> comp_look;
+  Ref<Object> mini_look;
+  Ref<courtesy::ActivityAnswerBubble> question;
+  Ref<courtesy::AudioManager> companionAudio;
+  Ref<courtesy::MWUtil> mwutil;
+  courtesy::ESequence a;
+  courtesy::ESequence after;
+  /// The bubbles, shown once the companion has asked.
+  Ref<Object> bubbles;
+  /// What the companion bumps into as it comes.
+  std::function<void()> onBump;
+  /// What the right answer leads to: the task counted and the next scene.
+  std::function<void()> onAnswered;
+
+  class MovS final : public kit::OWS::State {
+   public:
+    explicit MovS(courtesy::BrinqoCharacter& c) : ch(c) {}
+    courtesy::BrinqoCharacter& ch;
+    void Start() override;
+    void End() override;
+    void Update() override;
+  };
+
+  void Start() override;
+
+ private:
+  void Answered();
+};
+
+/// A help-me bubble over the boy; the child drags his chair along its path to him, a thank-you
+/// bubble follows, and the scene moves on.
+class Level1b final : public courtesy::CLevel {
+ public:
+  Ref<courtesy::MovTo> chairmov;
+  Ref<courtesy::MovControll1> chaircont;
+  Ref<Object> target_e;
+  Ref<Object> helpme_e;
+  Ref<Object> thanks_e;
+  Ref<Object> bubble_src;
+  Ref<AudioSource> success;
+  Ref<Object> totem;
+  Ref<Animator> totemAnimator;
+  Ref<courtesy::ActionManager> actionManager;
+  /// The boy asks for help as his chair comes, and thanks the child at the end.
+  Ref<courtesy::AudioManager> boyVoices;
+  courtesy::ESequence done;
+  bool finished = false;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Arrived();
+  void Reached();
+};
+
+/// The boy jumps for a balloon; after the child's answer the companion goes to the stand and
+/// floats one into his hand, of the colour that the child chose when it is asked.
+class Level1c final : public courtesy::CLevel {
+ public:
+  Ref<courtesy::BrinqoCharacter> comp;
+  Ref<courtesy::BrinqoMiniCharacter> comp2;
+  Ref<Object> mini_etg;
+  Ref<Object> companionMiniLeftHand;
+  Ref<courtesy::BalloonGenerator> bgen;
+  std::vector<Ref<courtesy::BalloonBubble>> balloon_bubbles;
+  Ref<Object> balloon_target;
+  bool ask_balloon = true;
+  Ref<courtesy::AudioManager> companionVoices;
+  Ref<AudioSource> jumpAudio;
+  Ref<AudioSource> telekinesisAudio;
+  Ref<AudioSource> childVoice;
+  courtesy::ESequence opening;
+  courtesy::ESequence b;
+  courtesy::ESequence c;
+  int balloon_selected_id = -1;
+  /// The colour buttons' panel, shown once the companion stands at the stand; it is there from the
+  /// start, unseen, so that its pictures are ready.
+  Ref<CanvasGroup> colours;
+  /// The colours can be tapped.
+  bool AsksColour() const;
+  /// Which way the companion turns to walk to the stand and back.
+  float towardsStand = 60;
+  /// The way it faced as the scene began, which it turns back to.
+  float homeYaw = 180;
+  /// The slot of the child's answer, for the player.
+  Ref<courtesy::ValidateDraggedAnswer> question;
+
+  void QuestionAnswered();
+  void setBalloonSelectedId(courtesy::BalloonBubble& bb);
+  /// The colour buttons take the colours of the balloons offered; the scene calls it as it is made.
+  void FillColourButtons();
+  void Start() override;
+
+ private:
+  void FloatChosen();
+  void FloatFromStand();
+};
+
+/// The bedroom by day or by night: a white flash turns it between awake and asleep, and the
+/// companion answers the child's greeting.
+class Level1d final : public BedroomLevel {
+ public:
+  Ref<courtesy::BrinqoCharacter> cha;
+  Ref<courtesy::BrinqoCharacter> sleepingP;
+  Ref<courtesy::AudioManager> companionAudio;
+  courtesy::ESequence opening;
+
+  void QuestionAnswered();
+  void QuestionAnsweredNight();
+  /// The room starts in the state opposite to the one it ends in: awake at night, asleep by day.
+  void init();
+  void Start() override;
+};
+
+}  // namespace brinko::INTER_LIN_1_Magic_Words

@@ -1,0 +1,268 @@
+#include "games/social/magic_words/magic_words.h"
+
+#include <gmock/gmock.h>
+
+#include "games/social/courtesy/actions.h"
+#include "games/social/courtesy/answer_bubbles.h"
+#include "games/social/courtesy/characters.h"
+#include "games/social/courtesy/drag_buttons.h"
+#include "games/social/courtesy/phrases.h"
+#include "games/social/courtesy/sequence.h"
+#include "games/social/magic_words/level2.h"
+#include "platform/scene/find.h"
+#include "platform/scene/scenes.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::INTER_LIN_1_Magic_Words {
+namespace {
+
+using courtesy::Phrases;
+using courtesy::Translation;
+using drive::LoggedAnswer;
+using testing::ElementsAre;
+
+struct Shown {
+  Phrases phrase;
+  std::string_view en;
+  std::string_view es;
+  std::string_view pt;
+};
+
+// As a child reads them: accents in their capitals and apostrophes in place.
+constexpr Shown kShown[] = {
+    {Phrases::Good_Morning_High, "GOOD MORNING", "BUENOS DÍAS", "BOM DIA"},
+    {Phrases::Help_Me, "HELP ME", "AYÚDAME", "ME AJUDE"},
+    {Phrases::Im_Sorry, "I'M SORRY", "LO SIENTO", "SINTO MUITO"},
+    {Phrases::Lets_Share, "LET'S SHARE", "COMPARTAMOS", "COMPARTILHAMOS"},
+    {Phrases::Is_Your_Turn, "IT'S YOUR TURN", "ES TU TURNO", "É A SUA VEZ"},
+    {Phrases::Sorry, "SORRY", "PERDÓN", "DESCULPE"},
+    {Phrases::Permission_High, "EXCUSE ME", "PERMISO", "COM LICENÇA"},
+    {Phrases::Im_Sleepy, "Im_Sleepy", "Im_Sleepy", "Im_Sleepy"},
+    {Phrases::Yellow, "YELLOW", "AMARILLO", "AMARELO"},
+};
+
+TEST(Phrases, AreShownSpelledRightInEachLanguage) {
+  for (const Shown& row : kShown) {
+    SCOPED_TRACE(courtesy::PhraseName(row.phrase));
+    EXPECT_EQ(Translation("EN", row.phrase), row.en);
+    EXPECT_EQ(Translation("ES", row.phrase), row.es);
+    EXPECT_EQ(Translation("PT", row.phrase), row.pt);
+  }
+  EXPECT_EQ(courtesy::PhraseName(Phrases::Light_Blue), "Light_Blue");
+}
+
+TEST(Sequence, RunsItsStepsInTheOrderAddedOnceTheirTimeHasCome) {
+  std::vector<int> ran;
+  courtesy::ESequence seq;
+  seq.On(0, [&] { ran.push_back(0); })
+      .On(3, [&] { ran.push_back(3); })
+      .On(1, [&] { ran.push_back(1); })
+      .On(4, [&] { ran.push_back(4); });
+  seq.Play();
+  EXPECT_TRUE(ran.empty());
+  seq.Update(0.5f);
+  EXPECT_THAT(ran, ElementsAre(0));
+  // The step at 1 s waits for the one before it, at 3 s, and runs with it.
+  seq.Update(1.5f);
+  EXPECT_THAT(ran, ElementsAre(0));
+  seq.Update(1);
+  EXPECT_THAT(ran, ElementsAre(0, 3, 1));
+  seq.Update(1);
+  EXPECT_THAT(ran, ElementsAre(0, 3, 1, 4));
+  // Cleared and given a step without a new play, it goes on from where it was.
+  seq.Clear();
+  seq.On(4.5f, [&] { ran.push_back(5); });
+  seq.Update(0.6f);
+  EXPECT_THAT(ran, ElementsAre(0, 3, 1, 4));
+  seq.Play();
+  seq.Update(4.5f);
+  EXPECT_THAT(ran, ElementsAre(0, 3, 1, 4, 5));
+}
+
+TEST(ActionManager, AnActionCompletesOnceHoweverManyStepsFollow) {
+  drive::Driver driver;
+  Scene scene("Test");
+  courtesy::ActionManager& manager = Object::Create("Actions").Add<courtesy::ActionManager>();
+  int completed = 0;
+  manager.actions.resize(1);
+  manager.actions[0].steps_to_complete = 2;
+  manager.actions[0].eventDelay = 0.5f;
+  manager.actions[0].onActionComplete.Connect(manager, [&] { ++completed; });
+  driver.Step();
+  for (int step = 0; step < 3; ++step)
+    manager.addStepDone();
+  driver.Wait(1);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(manager.actions[0].steps_completed, 3);
+}
+
+TEST(AnswerBubble, ARightBubbleIsTakenOnceAndCannotBeTakenOffAgain) {
+  drive::Driver driver;
+  Scene scene("Test");
+  Object& target = Object::Create("Target");
+  courtesy::AnswerBubble& answer = target.Add<courtesy::AnswerBubble>();
+  answer.answer = "Please";
+  courtesy::ActivityAnswerBubble& judge = target.Add<courtesy::ActivityAnswerBubble>();
+  judge.answerBubble = answer;
+  judge.maxDistance = 10;
+  int taken = 0;
+  judge.callback = [&] { ++taken; };
+  Object& wrong = Object::Create("Wrong");
+  courtesy::BtnDragable& other = wrong.Add<courtesy::BtnDragable>();
+  other.answer = "Thanks";
+  Object& right = Object::Create("Right");
+  courtesy::BtnDragable& bubble = right.Add<courtesy::BtnDragable>();
+  bubble.answer = "Please";
+  driver.Step();
+
+  right.SetPosition({3, 0, 0});
+  judge.CheckAnswer(bubble);
+  EXPECT_EQ(right.Position(), target.Position());
+  judge.CheckAnswer(bubble);
+  EXPECT_EQ(taken, 1);
+  EXPECT_TRUE(bubble.placed);
+  // A press on the taken bubble does not lift it again.
+  bubble.OnPointerDown({});
+  EXPECT_FALSE(bubble.isSelected);
+  // Too far, even a right bubble glides back; a wrong one near glides back too.
+  wrong.SetPosition({10, 0, 0});
+  judge.CheckAnswer(other);
+  wrong.SetPosition({1, 0, 0});
+  judge.CheckAnswer(other);
+  EXPECT_EQ(taken, 1);
+}
+
+TEST(DraggedAnswer, TheRightButtonIsTakenOnce) {
+  drive::Driver driver;
+  Scene scene("Test");
+  courtesy::ValidateDraggedAnswer& slot =
+      Object::Create("Slot").Add<courtesy::ValidateDraggedAnswer>();
+  Object& right = Object::Create("Right");
+  Object& wrong = Object::Create("Wrong");
+  slot.answersWithFlow = {right};
+  int selected = 0;
+  int wrongs = 0;
+  slot.eventsOnAnswerSelected.Connect(slot, [&] { ++selected; });
+  slot.eventsOnWrongAnswer.Connect(slot, [&] { ++wrongs; });
+  driver.Step();
+  EXPECT_FALSE(slot.ValidateAnswer(wrong));
+  EXPECT_TRUE(slot.ValidateAnswer(right));
+  EXPECT_FALSE(slot.ValidateAnswer(right));
+  driver.Wait(0.5f);
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(wrongs, 2);
+}
+
+TEST(LetterCubes, APoseThatDoesNotSettleFallsBackToASquarePoseThatHolds) {
+  const Vec3 camera{0, 0, -1};
+  // The blank face on top, and the face that must not look at the camera looking at it.
+  const Quat up = FromEuler({0, 0, -90});
+  const PoseRule rule{.blank = 0, .forbidden = 5, .toward = camera};
+  const Quat start = FromEuler({0, 0, 0}) * up;
+  ASSERT_FALSE(Holds(start, rule));
+  // No random turn at all: the fallback alone must give a pose that holds.
+  EXPECT_TRUE(Holds(Settle(start, rule, 0), rule));
+  EXPECT_TRUE(Holds(Settle(start, rule), rule));
+  EXPECT_TRUE(Holds(Settle(Quat(1, 0, 0, 0), PoseRule{.blank = 3}), PoseRule{.blank = 3}));
+}
+
+TEST(LetterCubes, OnceTheLetterIsFoundATapOnACubeDoesNothingMore) {
+  drive::Driver driver;
+  Scene scene("Test");
+  Level2a& level = Object::Create("Level").Add<Level2a>();
+  level.playing = true;
+  level.finished = true;
+  level.correctLetter = "W";
+  BrinkoFCube& cube = Object::Create("Cube").Add<BrinkoFCube>();
+  cube.faces[0] = {.word = "W", .visible = true};
+  cube.lev = level;
+  cube.OnPressClick();
+  EXPECT_EQ(cube.jump, 0);
+}
+
+TEST(Scenes, FollowOneAnotherInFourLevelsOrFromTheThirdInThreeScenes) {
+  std::vector<std::string> cube;
+  for (int index = 0; index < kScenes; ++index) {
+    const kit::SceneLink link = LinkOf(ActivityLevel(index));
+    SCOPED_TRACE(ContentName(ActivityLevel(index)));
+    EXPECT_EQ(link.cube.level, index / 4);
+    EXPECT_EQ(link.tasks, 1);
+    EXPECT_EQ(link.cube.levelCompletedFirst, index % 4 == 3);
+    EXPECT_EQ(link.cube.final, index == kScenes - 1);
+    if (index + 1 < kScenes) {
+      EXPECT_EQ(link.cube.next, SceneName(ActivityLevel(index + 1)));
+    }
+  }
+  const auto other = [](ActivityLevel level) { return LinkOf(level).other; };
+  EXPECT_EQ(other(ActivityLevel::Level_3_A).next, SceneName(ActivityLevel::Level_3_B));
+  EXPECT_EQ(other(ActivityLevel::Level_3_B).next, SceneName(ActivityLevel::Level_3_C));
+  EXPECT_FALSE(other(ActivityLevel::Level_3_B).final);
+  EXPECT_TRUE(other(ActivityLevel::Level_3_C).final);
+  EXPECT_TRUE(other(ActivityLevel::Level_3_C).levelCompletedFirst);
+  EXPECT_EQ(LinkOf(ActivityLevel::Level_1_A).levels.Count(), 4);
+}
+
+TEST(MagicWords, ARightAndAWrongPhraseAreRecordedUnderTheScenesQuestionOnItsCard) {
+  drive::AppDriver driver;
+  drive::Play play(driver, std::string(kSlug), true);
+  EXPECT_THAT(drive::AnswerOnce(play), ElementsAre(LoggedAnswer{"UAC_CNCD", "Sorry", 2, 1}));
+}
+
+TEST(MagicWords, OnlyTheSevenPhrasesAreRecorded) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, std::string(kSlug));
+  Object& holder = Object::Create("Option");
+  courtesy::OptionInfo& option = holder.Add<courtesy::OptionInfo>();
+  option.idAchievementCard = "UAC_RSAO";
+  option.optionCorrect = true;
+  option.nameOption = "Thanks";
+  option.ProcessOption();
+  option.nameOption = "Please";
+  option.ProcessOption();
+  EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_RSAO", "Please", 1, 1}));
+}
+
+TEST(MagicWords, EachOfTheSixteenScenesCountsItsOneTaskAndHandsOver) {
+  drive::AppDriver driver;
+  drive::Play play(driver, std::string(kSlug), false);
+  drive::EnterActivity(driver, play.slug);
+  for (int index = 0; index < kScenes; ++index) {
+    const ActivityLevel level{index};
+    SCOPED_TRACE(ContentName(level));
+    drive::PlayUntil(
+        play,
+        [&] {
+          const Ref<Stage> stage = FindComponent<Stage>();
+          return stage && stage->level == level;
+        },
+        ContentName(level));
+    EXPECT_EQ(kit::TasksCompleted(), index);
+  }
+  drive::PlayUntil(play, [&] { return kit::TasksCompleted() == kScenes; }, "the last task");
+  driver.Wait(10);
+  EXPECT_EQ(kit::TasksCompleted(), kScenes);
+}
+
+TEST(MagicWords, FromItsWorkbookPageItPlaysTheThreeScenesFromTheThirdGroup) {
+  drive::AppDriver driver;
+  drive::EnterActivityFromPage(driver, TQMODE::YWP3, "marker_activity_inter_help_others",
+                               std::string(kSlug));
+  drive::Play play(driver, std::string(kSlug), false);
+  std::vector<ActivityLevel> played;
+  drive::PlayUntil(
+      play,
+      [&] {
+        const Ref<Stage> stage = FindComponent<Stage>();
+        if (stage && (played.empty() || played.back() != stage->level)) {
+          played.push_back(stage->level);
+        }
+        return kit::TasksCompleted() == 3 && !stage;
+      },
+      "the end of the third scene");
+  EXPECT_THAT(played, ElementsAre(ActivityLevel::Level_3_A, ActivityLevel::Level_3_B,
+                                  ActivityLevel::Level_3_C));
+}
+
+}  // namespace
+}  // namespace brinko::INTER_LIN_1_Magic_Words
