@@ -140,18 +140,19 @@ std::vector<kit::WordRound> Rounds() {
     const std::vector<BucketWord> words = Words(std::vector<int>(kDraws, draw));
     for (int level = 1; level <= 3; ++level) {
       for (int phase = 1; phase <= kPhases; ++phase) {
+        // A phase lays its words at once: those of the kind asked go in its bucket, the others
+        // in none.
+        kit::WordRound& round = rounds.emplace_back(
+            kit::WordRound{.label = fmt::format("draw {} level {} phase {}", draw, level, phase),
+                           .needed = kWordsToWin});
         for (const BucketWord& word : PhaseWords(words, level, phase)) {
-          kit::WordRound& round = rounds.emplace_back(kit::WordRound{
-              .label = fmt::format("draw {} level {} phase {} {}", draw, level, phase, word.id)});
-          for (const Kind& kind : kKinds) {
-            round.options.emplace_back(kind.name);
-            round.clips.push_back(fmt::format("r_type_{}", kind.name));
-          }
-          if (static_cast<int>(word.rClass) == level - 1)
-            round.right.emplace_back(KindOf(word.rClass).name);
+          round.options.push_back(word.id);
+          if (static_cast<int>(word.rClass) == level - 1) round.right.push_back(word.id);
           round.clips.push_back(word.id);
-          round.clips.emplace_back(kKinds[level - 1].instruction);
         }
+        for (const Kind& kind : kKinds)
+          round.clips.push_back(fmt::format("r_type_{}", kind.name));
+        round.clips.emplace_back(kKinds[level - 1].instruction);
       }
     }
   }

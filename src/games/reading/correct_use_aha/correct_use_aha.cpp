@@ -217,10 +217,8 @@ Task Game::ShowImage(float wait) {
 }
 
 void Register() {
-  Activities::Register({.slug = std::string(kSlug),
-                        .languages = {LANGUAGE::ES},
-                        .build = BuildScene,
-                        .prepare = Game::PlayInSpanish});
+  Activities::Register(
+      {.slug = std::string(kSlug), .build = BuildScene, .prepare = Game::PlayInSpanish});
   kit::WordRounds::Register(std::string(kSlug), Rounds);
 }
 

@@ -188,7 +188,6 @@ void Game::OnIncorrect(const std::string& /*id*/, const std::string& /*group*/) 
 
 void Register() {
   Activities::Register({.slug = std::string(kSlug),
-                        .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = kCards,

@@ -172,10 +172,8 @@ Task Game::ShowSummary() {
 }
 
 void Register() {
-  Activities::Register({.slug = std::string(kSlug),
-                        .languages = {LANGUAGE::ES},
-                        .build = BuildScene,
-                        .prepare = Game::PlayInSpanish});
+  Activities::Register(
+      {.slug = std::string(kSlug), .build = BuildScene, .prepare = Game::PlayInSpanish});
   kit::WordRounds::Register(std::string(kSlug), Rounds);
 }
 

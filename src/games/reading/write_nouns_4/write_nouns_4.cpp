@@ -186,10 +186,8 @@ void Game::WriteAgain() {
 }
 
 void Register() {
-  Activities::Register({.slug = std::string(kSlug),
-                        .languages = {LANGUAGE::ES},
-                        .build = BuildScene,
-                        .prepare = Game::PlayInSpanish});
+  Activities::Register(
+      {.slug = std::string(kSlug), .build = BuildScene, .prepare = Game::PlayInSpanish});
 }
 
 const Activities::Registration kRegistration(Register);
