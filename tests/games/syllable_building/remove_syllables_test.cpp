@@ -5,9 +5,12 @@
 #include <set>
 
 #include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "core/country.h"
+#include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/ui/label.h"
 #include "tests/games/syllables/syllable_games.h"
 
 namespace brinko::remove_syllables {
@@ -84,6 +87,20 @@ TEST_F(SyllableGames, EachQuestionOfASetIsAskedOnceWithItsOwnCirclesAndTwoCards)
     }
     drive::ReturnToMain(driver);
   }
+}
+
+TEST_F(SyllableGames, OutsideChileTheBannerAsksWhereTheSyllableLiesAndNamesTheWord) {
+  Country::Set("AR");
+  play.emplace(driver, "LIN_VIS_Manipulation_Sylabic_1", false);
+  drive::EnterActivity(driver, play->slug);
+  const Game& game = play->Find<Game>();
+  UntilNextTurn(game);
+  // Every word of the first set has one syllable marked.
+  const std::vector<bool> active = ActiveOf(game.currentPair);
+  EXPECT_EQ(Banner().textMessage->text.Utf8(),
+            fmt::format("{} {}?", Texts::GetTextActivities(GetInstruction(active)).Utf8(),
+                        Game::Name(game.currentPair.full).Utf8()));
+  Country::Set("CL");
 }
 
 }  // namespace
