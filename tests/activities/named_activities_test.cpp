@@ -35,8 +35,6 @@ const std::set<std::string> kToCome = {
     "Pets_Morvi_Cats",
     "Pets_Morvi_Dogs",
     "VIS_MAT_Step_Drawing_1",
-    "VIS_NAT_Feed_Pet_1",
-    "VIS_NAT_Feed_Pet_2",
     "VIS_NAT_Home_Adopt_1",
     "VIS_NAT_Pet_Take_Care_1",
     "VIS_NAT_Pet_Take_Care_2",

@@ -1,0 +1,56 @@
+#include "games/pets/topic_intro/topic_intro.h"
+
+#include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
+#include "core/texts.h"
+#include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "theme/controls.h"
+#include "theme/layouts.h"
+
+namespace brinko::pets {
+
+void TopicIntro::SetTopics(const std::vector<std::string>& topics, const VFS& vfs) {
+  grid->DestroyChildren();
+  buttonsGridImagesBase.clear();
+  for (const std::string& topic : topics) {
+    const theme::Card card = theme::AddCard(*grid, topic, {}, vfs.Require<Sprite>("icon_" + topic));
+    card.object.Add<Button>().onClick.Bind(*this, &TopicIntro::OnIntroductoryButton, topic);
+    buttonsGridImagesBase.push_back(&card.face);
+  }
+}
+
+void TopicIntro::OnIntroductoryButton(std::string name) {
+  if (name.ends_with("_cat")) name.resize(name.size() - 4);
+  Banner().HideMessageNow();
+  Banner().ShowMessageByID("intro_" + name, sounds, false);
+  for (const Ref<Image>& base : buttonsGridImagesBase) {
+    base->color = base->object->name == name ? highlight : kWhite;
+  }
+}
+
+std::vector<Ref<Object>> TopicIntro::Buttons() const {
+  std::vector<Ref<Object>> buttons;
+  for (Object* child : grid->Children())
+    buttons.emplace_back(child);
+  return buttons;
+}
+
+TopicIntro& AddTopicIntro(const kit::Board& board) {
+  Object& panel = theme::AddBox(board.area, "Introductory");
+  TopicIntro& intro = panel.Add<TopicIntro>();
+  intro.companion = Companion_In_Canvas::AddView(panel, {.y = 0.62f, .w = 150, .h = 150});
+  // Three to a row, so that five topics still fit a phone.
+  intro.grid = theme::AddGrid(panel, "Topics", {.y = 0.3f, .w = -12, .h = 104},
+                              {.cell = {48, 48}, .columns = 3, .spacing = 8})
+                   .object;
+  const theme::TextButton next = theme::AddButton(
+      panel, "ButtonContinue", Texts::GetTextUI("pets_continue"), {.y = 0.1f, .w = 110, .h = 36});
+  intro.continueButton = next.button;
+  next.button.onClick.Bind(intro, &TopicIntro::OnContinue);
+  return intro;
+}
+
+}  // namespace brinko::pets
