@@ -260,6 +260,8 @@ constexpr std::array kDecodeModelsAsTheyMake{
 /// Those that are no turn game, or whose later rounds show what they do not deal: what those show
 /// goes to the GPU, or is decoded, as it shows.
 constexpr std::array kSendLaterBoardsAsTheyShow{
+    "INTER_VIS_Home_Care_1",
+    "INTER_VIS_Home_Care_2",
     "KIN_LIN_1_Uppercase",
     "KIN_LIN_2_Lowercase",
     "KIN_LIN_Cursive_Letters_Lowercase",

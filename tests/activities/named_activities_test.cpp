@@ -18,8 +18,6 @@ namespace {
 /// its slug out of this list.
 const std::set<std::string> kToCome = {
     "INTER_NAT_Home_Shower_1",
-    "INTER_VIS_Home_Care_1",
-    "INTER_VIS_Home_Care_2",
     "KIN_VIS_Runner_Pets_1",
     "KIN_VIS_Runner_Pets_2",
     "LIN_VIS_Letters_Script",

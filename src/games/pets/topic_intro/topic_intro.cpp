@@ -9,10 +9,23 @@
 #include "platform/ui/image.h"
 #include "theme/controls.h"
 #include "theme/layouts.h"
+#include "theme/place.h"
 
 namespace brinko::pets {
 
 void TopicIntro::SetTopics(const std::vector<std::string>& topics, const VFS& vfs) {
+  // One row leaves the companion large; more rows share the height with a smaller one.
+  const int rows = (Count(topics) + 2) / 3;
+  const float cell = rows == 1 ? 48 : 40;
+  const float spacing = rows == 1 ? 8 : 6;
+  const float side = rows == 1 ? 150 : 72;
+  const float gridHeight = static_cast<float>(rows) * (cell + spacing) - spacing;
+  GridLayout& layout = *grid->Get<GridLayout>();
+  layout.cellSize = theme::Units(Vec2(cell));
+  layout.spacing = theme::Units(Vec2(spacing));
+  theme::PlaceAt(*object->Find("CompanionView"),
+                 {.y = 1, .w = side, .h = side, .dy = -side / 2 - 2});
+  theme::PlaceAt(*grid, {.y = 1, .w = -12, .h = gridHeight, .dy = -side - 8 - gridHeight / 2});
   grid->DestroyChildren();
   buttonsGridImagesBase.clear();
   for (const std::string& topic : topics) {
