@@ -260,6 +260,8 @@ constexpr std::array kDecodeModelsAsTheyMake{
 /// Those that are no turn game, or whose later rounds show what they do not deal: what those show
 /// goes to the GPU, or is decoded, as it shows.
 constexpr std::array kSendLaterBoardsAsTheyShow{
+    "INTER_NAT_Home_Shower_1",
+    "INTER_NAT_Home_Shower_2",
     "INTER_VIS_Home_Care_1",
     "INTER_VIS_Home_Care_2",
     "KIN_LIN_1_Uppercase",

@@ -17,7 +17,6 @@ namespace {
 /// The activities that the tables below name and that are not built yet. A game that lands takes
 /// its slug out of this list.
 const std::set<std::string> kToCome = {
-    "INTER_NAT_Home_Shower_1",
     "KIN_VIS_Runner_Pets_1",
     "KIN_VIS_Runner_Pets_2",
     "LIN_VIS_Letters_Script",

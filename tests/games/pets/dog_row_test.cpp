@@ -60,13 +60,14 @@ TEST(ClassifySize, ATouchIsRightOnlyForTheDogOfTheSizeNamedAndCountsOnThatSizesC
 template <class Game>
 void PlayEveryRow(drive::Play& play, const std::function<void(const Game&)>& onRow) {
   const Game& game = play.Find<Game>();
-  std::set<const Object*> seen;
+  // The row's first dog until the row goes: a handle to it tests absent from then on.
+  Ref<Object> front;
   drive::PlayUntil(
       play,
       [&] {
         const std::vector<Ref<RowDog>> dogs = game.RowDogs();
-        if (game.IsAsking() && !game.blockInteraction && !dogs.empty() &&
-            seen.insert(dogs.front()->object.Get()).second) {
+        if (game.IsAsking() && !game.blockInteraction && !dogs.empty() && !front) {
+          front = dogs.front()->object;
           onRow(game);
         }
         return game.CurrentLevel() == 3;
