@@ -33,8 +33,6 @@ const std::set<std::string> kToCome = {
     "Pets_Morvi_Dogs",
     "VIS_MAT_Step_Drawing_1",
     "VIS_NAT_Home_Adopt_1",
-    "VIS_NAT_Pet_Take_Care_1",
-    "VIS_NAT_Pet_Take_Care_2",
 };
 
 /// The tables that the system itself defines, which name activities by their slugs or by the hubs

@@ -140,21 +140,7 @@ void PetQuizGame::DealCards(const std::vector<PetCareOption>& options,
   }
 }
 
-Task PetQuizGame::IntroduceOnce(std::string_view welcome) {
-  if (std::exchange(introduced, true)) co_return;
-  gridContainerOptions->SetActive(false);
-  ShowBoard();
-  intro->object->SetActive(true);
-  co_await Seconds(0.1f);
-  Instruct(welcome);
-  intro->companion->SetHello();
-  Unlock();
-  co_await Until([this] { return intro->continued; });
-  intro->object->SetActive(false);
-  Banner().HideMessageNow();
-  sounds[0]->PlayOneShot(kit::Effect("Effects/water_pick"));
-  Lock();
-  co_await Seconds(0.5f);
+void PetQuizGame::OnIntroduced() {
   gridContainerOptions->SetActive(true);
 }
 
@@ -162,14 +148,6 @@ void PetQuizGame::ShowHand() {
   if (handTarget)
     hand = UIViewsController::ShowHandHint(handTarget, handTarget, 2, 25, true, HHMode::DRAG);
   handTarget = {};
-}
-
-void PetQuizGame::SpawnPet(const std::vector<std::string>& pets, float turn) {
-  if (obj3dPet) return;
-  Object& pet = vfs.Require<ObjectTemplate>(Random::Pick(pets))->Instantiate(container3d);
-  SceneUtils::FixObjectIntoSphere(pet, 0.3f);
-  pet.SetLocalEuler({0, turn, 0});
-  obj3dPet = pet.Get<PetRealistic>();
 }
 
 float PetQuizGame::CelebrateRight() {
@@ -192,6 +170,8 @@ void AddPetQuizBoard(const kit::Board& board, PetQuizGame& game, const theme::Pl
   game.intro = AddTopicIntro(board);
   game.gridContainerOptions = theme::AddGrid(board.area, "Options", place, grid).object;
   MakeOptionCard(game, *game.gridContainerOptions, grid.cell);
+  // Only once the topics have been heard.
+  game.gridContainerOptions->SetActive(false);
   Object& burst = theme::AddBox(board.area, "uiParticles", {.y = 0.62f, .w = 60, .h = 60});
   game.uiParticles = burst.Add<UIParticleSystemFX>();
   game.uiParticles->particleSprite = theme::Icon("star");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/turn_game.h"
+#include "games/pets/topic_intro/topic_intro.h"
 #include "platform/base/text.h"
 #include "theme/layouts.h"
 
@@ -20,8 +20,6 @@ class Board;
 }  // namespace brinko::kit
 
 namespace brinko::pets {
-
-class TopicIntro;
 
 /// One answer to a question of a pet care quiz.
 struct PetCareOption {
@@ -55,13 +53,11 @@ class DCCard final : public Component {
 
 /// What the pet care quizzes share: the screen of topics first, a 3D pet over a grid of answer
 /// cards, and what a card's answer does.
-class PetQuizGame : public kit::TurnGame {
+class PetQuizGame : public IntroducedPetGame {
  public:
   /// The quiz that is open, which its cards answer to.
   static Ref<PetQuizGame> instance;
 
-  Ref<TopicIntro> intro;
-  Ref<Object> container3d;
   Ref<Object> gridContainerOptions;
   Ref<Object> optionCardPrefab;
   Ref<UIParticleSystemFX> uiParticles;
@@ -69,8 +65,6 @@ class PetQuizGame : public kit::TurnGame {
   std::vector<Ref<DCCard>> optionsInGame;
   int correctsByLevelCount = 0;
   int correctsByLevelTotal = 0;
-  bool blockInteraction = true;
-  Ref<PetRealistic> obj3dPet;
   /// 0 before the hint, 1 while it shows, 2 once a right card has been found.
   int handHint = 0;
 
@@ -86,16 +80,13 @@ class PetQuizGame : public kit::TurnGame {
 
  protected:
   void ClearGame() override;
+  void OnIntroduced() override;
   /// Lays out a card for each option, in the order given, each with its text id; the first right
   /// card of the game gets the hand.
   void DealCards(const std::vector<PetCareOption>& options,
                  const std::function<std::string(const PetCareOption&)>& idOf);
-  /// The first time, the topics, until the child goes on; then the board.
-  Task IntroduceOnce(std::string_view welcome);
   /// Shows the hand on the card it was given to, once.
   void ShowHand();
-  /// The pet, once, in the container: one of these, fitted to a sphere and turned.
-  void SpawnPet(const std::vector<std::string>& pets, float turn);
   /// The question's success: recorded, celebrated by the pet and the particles, and said.
   float CelebrateRight();
 
@@ -104,7 +95,6 @@ class PetQuizGame : public kit::TurnGame {
  private:
   Ref<Object> handTarget;
   Ref<Object> hand;
-  bool introduced = false;
 };
 
 /// The topics, the grid of cards and the particles, for the game that the board holds.

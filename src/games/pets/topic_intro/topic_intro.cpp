@@ -3,7 +3,12 @@
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
+#include "hubs/pets/pet_realistic.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
+#include "platform/scene/object_template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
@@ -64,6 +69,31 @@ TopicIntro& AddTopicIntro(const kit::Board& board) {
   intro.continueButton = next.button;
   next.button.onClick.Bind(intro, &TopicIntro::OnContinue);
   return intro;
+}
+
+Task IntroducedPetGame::IntroduceOnce(std::string_view welcome) {
+  if (std::exchange(introduced, true)) co_return;
+  ShowBoard();
+  intro->object->SetActive(true);
+  co_await Seconds(0.1f);
+  Instruct(welcome);
+  intro->companion->SetHello();
+  Unlock();
+  co_await Until([this] { return intro->continued; });
+  intro->object->SetActive(false);
+  Banner().HideMessageNow();
+  sounds[0]->PlayOneShot(kit::Effect("Effects/water_pick"));
+  Lock();
+  co_await Seconds(0.5f);
+  OnIntroduced();
+}
+
+void IntroducedPetGame::SpawnPet(const std::vector<std::string>& pets, float turn) {
+  if (obj3dPet) return;
+  Object& pet = vfs.Require<ObjectTemplate>(Random::Pick(pets))->Instantiate(container3d);
+  SceneUtils::FixObjectIntoSphere(pet, 0.3f);
+  pet.SetLocalEuler({0, turn, 0});
+  obj3dPet = pet.Get<PetRealistic>();
 }
 
 }  // namespace brinko::pets

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "platform/base/color.h"
 #include "platform/scene/object.h"
 
 namespace brinko {
 class Button;
+class PetRealistic;
 class Companion_In_Canvas;
 class Image;
 }  // namespace brinko
@@ -44,5 +46,25 @@ class TopicIntro final : public Component {
 };
 
 TopicIntro& AddTopicIntro(const kit::Board& board);
+
+/// A pet game that first shows its topics: until the child goes on, then its pet in 3D.
+class IntroducedPetGame : public kit::TurnGame {
+ public:
+  Ref<TopicIntro> intro;
+  Ref<Object> container3d;
+  Ref<PetRealistic> obj3dPet;
+  /// While set, what the child touches does nothing.
+  bool blockInteraction = true;
+
+ protected:
+  /// The first time, the topics, until the child goes on; then the board, locked.
+  Task IntroduceOnce(std::string_view welcome);
+  /// The pet, once, in the container: one of these, fitted to a sphere and turned.
+  void SpawnPet(const std::vector<std::string>& pets, float turn);
+  virtual void OnIntroduced() {}
+
+ private:
+  bool introduced = false;
+};
 
 }  // namespace brinko::pets
