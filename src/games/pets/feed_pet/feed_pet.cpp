@@ -144,19 +144,8 @@ void Game::Prepare() {
 }
 
 Task Game::Ask() {
-  ShowBoard();
-  intro->object->SetActive(true);
-  co_await Seconds(0.1f);
-  Instruct(kWelcome);
-  intro->companion->SetHello();
-  Unlock();
-  co_await Until([this] { return intro->continued; });
-  // The activity begins.
-  intro->object->SetActive(false);
-  Banner().HideMessageNow();
-  sounds[0]->PlayOneShot(kit::Effect("Effects/water_pick"));
-  co_await Seconds(0.5f);
-  SpawnPet();
+  co_await IntroduceOnce(kWelcome);
+  DrawPet();
   Banner().HideMessageNow();
   obj3dPet->PlayEffect(Effect::Happy);
   obj3dPet->PlayVoice(1);
@@ -164,14 +153,11 @@ Task Game::Ask() {
   co_await StartFoodGame(0.5f);
 }
 
-void Game::SpawnPet() {
+void Game::DrawPet() {
   if (obj3dPet) return;
   currentPet = Random::Pick(variant->pets);
-  Object& pet = vfs.Require<ObjectTemplate>(currentPet.name)->Instantiate(container3d);
-  SceneUtils::FixObjectIntoSphere(pet, 0.3f);
-  pet.SetLocalEuler({0, 180, 0});
-  pet.SetLocalPosition(Vec3(0));
-  obj3dPet = pet.Get<PetRealistic>();
+  SpawnPet({currentPet.name}, 180);
+  obj3dPet->object->SetLocalPosition(Vec3(0));
   obj3dPet->SetColliderEnabled(false);
 }
 

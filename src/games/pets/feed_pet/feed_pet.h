@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/turn_game.h"
 #include "games/pets/feed_pet/feed_pet_props.h"
+#include "games/pets/topic_intro/topic_intro.h"
 
 namespace brinko {
 class PetRealistic;
@@ -14,12 +14,10 @@ class PetRealistic;
 
 namespace brinko::pets {
 
-class TopicIntro;
-
 /// The child chooses, in three stages, the food that suits a pet and once the one that does not;
 /// then throws a ball to keep the pet busy, pours kibble onto the plate of a scale, and stops when
 /// the portion suits the pet's size. The pet then eats.
-class Challenge_VIS_NAT_Feed_Pet_1 final : public kit::TurnGame {
+class Challenge_VIS_NAT_Feed_Pet_1 final : public IntroducedPetGame {
  public:
   struct Pet {
     enum class PetSize { Small, Medium, Large };
@@ -49,12 +47,8 @@ class Challenge_VIS_NAT_Feed_Pet_1 final : public kit::TurnGame {
 
   static Ref<Challenge_VIS_NAT_Feed_Pet_1> instance;
 
-  Ref<TopicIntro> intro;
-  Ref<Object> container3d;
   Ref<Object> containerFoods;
-  Ref<PetRealistic> obj3dPet;
   Ref<Feed_Pet_World> m_feedPetWorld;
-  bool blockInteraction = true;
   /// 1 to 3 while foods are chosen, 4 once the pet is to be fed.
   int foodLv = 0;
   bool finished = false;
@@ -84,7 +78,7 @@ class Challenge_VIS_NAT_Feed_Pet_1 final : public kit::TurnGame {
   Task StartFoodGame(float delay);
   Task StartPetGame();
   Task WalkAndEatFood();
-  void SpawnPet();
+  void DrawPet();
   void SpawnWorld();
 
   const Variant* variant = nullptr;
