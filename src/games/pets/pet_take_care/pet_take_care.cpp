@@ -49,8 +49,8 @@ void BuildScene(Scene& scene) {
   Object& activity = theme::AddBox(board.area, "Activity");
   game.activity = activity;
   // The places of the parts beside the pet, and the labels to drag onto them under it.
-  game.glgDropOptions = theme::AddGrid(activity, "DropOptions", {.y = 0.64f, .w = 176, .h = 130},
-                                       {.cell = {60, 24}, .columns = 2, .spacing = 28})
+  game.glgDropOptions = theme::AddGrid(activity, "DropOptions", {.y = 0.62f, .w = 176, .h = 200},
+                                       {.cell = {58, 24}, .columns = 2, .spacing = 50})
                             .object;
   game.glgDragOptions = theme::AddGrid(activity, "DragOptions", {.y = 0.13f, .w = 176, .h = 56},
                                        {.cell = {56, 24}, .columns = 3, .spacing = 6})
