@@ -260,10 +260,6 @@ constexpr std::array kDecodeModelsAsTheyMake{
 /// Those that are no turn game, or whose later rounds show what they do not deal: what those show
 /// goes to the GPU, or is decoded, as it shows.
 constexpr std::array kSendLaterBoardsAsTheyShow{
-    "INTER_NAT_Home_Shower_1",
-    "INTER_NAT_Home_Shower_2",
-    "INTER_VIS_Home_Care_1",
-    "INTER_VIS_Home_Care_2",
     "KIN_LIN_1_Uppercase",
     "KIN_LIN_2_Lowercase",
     "KIN_LIN_Cursive_Letters_Lowercase",
@@ -354,8 +350,6 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "VIS_NAT_3D_Coloring_Zeppelin",
     "VIS_NAT_Feed_Pet_1",
     "VIS_NAT_Feed_Pet_2",
-    "VIS_NAT_Pet_Take_Care_1",
-    "VIS_NAT_Pet_Take_Care_2",
     "VIS_NAT_Stickers_Histories_1",
     "VIS_NAT_Stickers_Histories_2",
     "VIS_NAT_Stickers_Histories_3",

@@ -144,6 +144,10 @@ void Game::Prepare() {
   quiz = Quiz(variant->cat);
   intro->sounds = soundsVfs;
   intro->SetTopics(variant->topics, vfs);
+  // The pet is made behind the loader, and waits out of sight until the questions begin.
+  SpawnPet(variant->pets, 140);
+  obj3dPet->PrepareEffects();
+  container3d->SetPosition({50, 0, 5});
 }
 
 void Game::Deal() {
@@ -157,8 +161,7 @@ void Game::Deal() {
 Task Game::Ask() {
   co_await IntroduceOnce(kWelcome);
   blockInteraction = true;
-  if (!obj3dPet) {
-    SpawnPet(variant->pets, 140);
+  if (question == 1) {
     container3d->SetPosition({0, 0, 5});
     Tween::Move(container3d, Vec3(0), 1).Easing(Ease::OutSine);
   }

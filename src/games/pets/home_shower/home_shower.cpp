@@ -7,6 +7,7 @@
 #include "games/pets/topic_intro/topic_intro.h"
 #include "hubs/pets/pet_realistic.h"
 #include "hubs/pets/pet_realistic_bath.h"
+#include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -65,6 +66,9 @@ ParticleSystem& AddShower(Object& head) {
   water.startSize = ParticleSystem::Range(0.008f, 0.014f);
   water.gravity = {0, -0.9f, 0};
   water.palette = {Color::Hex(0x8FD3FF), Color::Hex(0xD7F0FD), kWhite};
+  // Drops in the shape of the pets' own tear, which the pet has sent ahead with its effects.
+  water.SetMaterial(
+      Material::Unlit(kWhite, Resources::Load<Texture>("Images/Pets/effect_sad"), BlendMode::Fade));
   return water;
 }
 
@@ -125,6 +129,11 @@ void Game::Prepare() {
   m_psShower = AddShower(*world->Find("shower"));
   world->SetActive(false);
   world->SetPosition(Vec3(0));
+  // The pet is made behind the loader, and shows with its bathroom at the first question.
+  SpawnPet(variant->pets, 220);
+  obj3dPet->PrepareEffects();
+  obj3dPetBath = obj3dPet->object->Add<PetRealisticBath>();
+  container3d->SetActive(false);
 }
 
 void Game::Deal() {
@@ -138,10 +147,9 @@ void Game::Deal() {
 Task Game::Ask() {
   co_await IntroduceOnce(kWelcome);
   blockInteraction = true;
-  if (!obj3dPet) {
-    SpawnPet(variant->pets, 220);
-    obj3dPetBath = obj3dPet->object->Add<PetRealisticBath>();
+  if (!world->IsActiveSelf()) {
     world->SetActive(true);
+    container3d->SetActive(true);
   }
   m_cursor->SetActive(false);
   ShowBoard();

@@ -113,6 +113,19 @@ void Game::Prepare() {
   activity->SetActive(false);
   PlayMusic("Insert-Quarter", 0.25f);
   Camera::Main()->object->SetPosition(zoomFar->Position());
+  // The pet, its room and the companion are made behind the loader, and show at the first turn.
+  SpawnPetAndRoom();
+  obj3dPet->PrepareEffects();
+  // The places of the parts are the same in every turn.
+  std::vector<Ref<Object>> points = obj3dPetParts->GetPoints();
+  std::swap(points[2], points[4]);
+  for (const Ref<Object>& point : points) {
+    AddPart(*glgDropOptions, point->name, PartName(point->name), false);
+    lineEnds->AddChild(point->name);
+  }
+  container3d->SetActive(false);
+  room->SetActive(false);
+  companion3dPosition->SetActive(false);
 }
 
 void Game::SpawnPetAndRoom() {
@@ -125,9 +138,9 @@ void Game::SpawnPetAndRoom() {
   // The table under its feet.
   Object& table = vfs.Require<ObjectTemplate>("vet_table")->Instantiate(container3d);
   table.SetLocalPosition({0, SceneUtils::ComputeBounds(*obj3dPet->object).min.y, 1});
-  Object& room = vfs.Require<ObjectTemplate>("world_3d_vet")->Instantiate();
-  room.SetPosition({-0.143f, -0.311f, 0.4f});
-  room.SetEuler({0, -28.178f, 0});
+  room = vfs.Require<ObjectTemplate>("world_3d_vet")->Instantiate();
+  room->SetPosition({-0.143f, -0.311f, 0.4f});
+  room->SetEuler({0, -28.178f, 0});
   Companion_In_Canvas& companion = Companion_In_Canvas::AddTo(*companion3dPosition);
   companion.object->SetLocalPosition(Vec3(0));
   companion.object->SetLocalScale(0.3f);
@@ -137,7 +150,9 @@ void Game::SpawnPetAndRoom() {
 Task Game::Ask() {
   co_await IntroduceOnce(kWelcome);
   blockInteraction = true;
-  SpawnPetAndRoom();
+  container3d->SetActive(true);
+  room->SetActive(true);
+  companion3dPosition->SetActive(true);
   const Vec3 aside = companionInWorldStartPosition + Vec3(-1, 0, 0);
   if (phase == 0) {
     companion3dPosition->SetPosition(aside);
@@ -148,14 +163,6 @@ Task Game::Ask() {
   }
   activity->SetActive(false);
   currentPoint = obj3dPetParts->GetPoint();
-  if (glgDropOptions->ChildCount() == 0) {
-    std::vector<Ref<Object>> points = obj3dPetParts->GetPoints();
-    std::swap(points[2], points[4]);
-    for (const Ref<Object>& point : points) {
-      AddPart(*glgDropOptions, point->name, PartName(point->name), false);
-      lineEnds->AddChild(point->name);
-    }
-  }
   options.clear();
   glgDragOptions->Get<LayoutGroup>()->SetEnabled(true);
   for (const Ref<Object>& point : obj3dPetParts->GetPointsShuffled()) {

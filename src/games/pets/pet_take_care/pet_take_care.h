@@ -66,6 +66,7 @@ class Challenge_VIS_NAT_Pet_Take_Care_1 final : public IntroducedPetGame {
   Text PartName(const std::string& point) const;
 
   const Variant* variant = nullptr;
+  Ref<Object> room;
   float alternateLook = 0;
   bool linesDrawn = false;
 };
