@@ -141,11 +141,39 @@ void Game::Prepare() {
   sounds[1]->loop = true;
   intro->sounds = soundsVfs;
   intro->SetTopics(kTopics, vfs);
+  // The pet, the props and the foods of the three stages are made behind the loader, and wait
+  // unseen for their turn.
+  DrawPet();
+  obj3dPet->PrepareEffects();
+  container3d->SetActive(false);
+  SpawnWorld();
+  pantry = Object::Create("pantry");
+  pantry->SetActive(false);
+  for (int stage = 1; stage <= 3; ++stage)
+    PrepareStage(stage);
+}
+
+void Game::PrepareStage(int stage) {
+  std::vector<Food> stageFoods = StageFoods(stage, foods, foodsBad, foodIndex, foodBadIndex);
+  MathUtils::Shuffle(stageFoods);
+  Object& shelf = pantry->AddChild(fmt::format("Stage{}", stage));
+  for (const Food& food : stageFoods) {
+    const Asset<ObjectTemplate> model = vfs.Get<ObjectTemplate>(food.name);
+    if (!model) continue;
+    Object& option = shelf.AddChild(food.name);
+    Object& figure = model->Instantiate(option);
+    figure.SetEuler({0, static_cast<float>(Random::Range(0, 360)), 0});
+    option.Add<Feed_Pet_Food_Option>().Set(food.good != (stage == 2));
+    SceneUtils::FixObjectIntoSphere(figure, 0.05f);
+    Object& shadow = vfs.Require<ObjectTemplate>("shadow")->Instantiate(option);
+    shadow.SetLocalScale(0.06f);
+    shadow.SetLocalPosition({0, -0.048f, 0});
+  }
 }
 
 Task Game::Ask() {
   co_await IntroduceOnce(kWelcome);
-  DrawPet();
+  container3d->SetActive(true);
   Banner().HideMessageNow();
   obj3dPet->PlayEffect(Effect::Happy);
   obj3dPet->PlayVoice(1);
@@ -167,23 +195,14 @@ void Game::SpawnWorld() {
 }
 
 Task Game::StartFoodGame(float delay) {
-  if (!m_feedPetWorld) SpawnWorld();
   co_await Seconds(delay);
-  currentFoods = StageFoods(foodLv, foods, foodsBad, foodIndex, foodBadIndex);
   containerFoods->DestroyChildren();
-  MathUtils::Shuffle(currentFoods);
+  currentFoods.clear();
   std::vector<Ref<Object>> shown;
-  for (const Food& food : currentFoods) {
-    const Asset<ObjectTemplate> model = vfs.Get<ObjectTemplate>(food.name);
-    if (!model) continue;
-    Object& option = Object::Create(food.name, containerFoods);
-    Object& figure = model->Instantiate(option);
-    figure.SetEuler({0, static_cast<float>(Random::Range(0, 360)), 0});
-    option.Add<Feed_Pet_Food_Option>().Set(food.good != (foodLv == 2));
-    SceneUtils::FixObjectIntoSphere(figure, 0.05f);
-    Object& shadow = vfs.Require<ObjectTemplate>("shadow")->Instantiate(option);
-    shadow.SetLocalScale(0.06f);
-    shadow.SetPosition({option.Position().x, -0.048f, option.Position().z});
+  for (Object* option : pantry->Find(fmt::format("Stage{}", foodLv))->Children()) {
+    option->SetParent(containerFoods, Keep::Local);
+    currentFoods.push_back(
+        {option->name, option->Get<Feed_Pet_Food_Option>()->good != (foodLv == 2)});
     shown.push_back(option);
   }
   for (int i = 0; i < Count(shown); ++i) {

@@ -79,9 +79,12 @@ class Challenge_VIS_NAT_Feed_Pet_1 final : public IntroducedPetGame {
   Task StartPetGame();
   Task WalkAndEatFood();
   void DrawPet();
+  /// The foods of a stage, from 1, each in its place, put aside until the stage comes.
+  void PrepareStage(int stage);
   void SpawnWorld();
 
   const Variant* variant = nullptr;
+  Ref<Object> pantry;
   std::vector<std::string> foods;
   std::vector<std::string> foodsBad;
   int foodIndex = 0;

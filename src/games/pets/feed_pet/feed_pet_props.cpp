@@ -3,6 +3,7 @@
 #include "games/pets/feed_pet/feed_pet.h"
 #include "hubs/pets/pet_realistic.h"
 #include "platform/animation/animator.h"
+#include "platform/assets/resources.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -37,9 +38,12 @@ bool Blocked() {
   return !game || game->blockInteraction;
 }
 
-ParticleSystem& AddKibble(Object& parent, std::string name) {
+/// Bits of kibble, or sparkles: pictures of the pet's own effects, which it sends ahead.
+ParticleSystem& AddKibble(Object& parent, std::string name, std::string_view picture) {
   Object& holder = parent.AddChild(std::move(name));
   ParticleSystem& particles = holder.Add<ParticleSystem>();
+  particles.SetMaterial(Material::Unlit(
+      kWhite, Resources::Load<Texture>(fmt::format("Images/Pets/{}", picture)), BlendMode::Fade));
   particles.playOnEnable = false;
   particles.worldSpace = true;
   particles.radius = 0.006f;
@@ -274,7 +278,7 @@ Feed_Pet_World& MakeFeedPetWorld(Object& model) {
   bag.Add<BoxCollider>(Vec3(0.12f, 0.16f, 0.08f));
   bag.Add<Rigidbody>().isKinematic = true;
   Feed_Pet_Food& food = bag.Add<Feed_Pet_Food>();
-  food.particlesFood = AddKibble(*bag.Find("spout"), "particlesFood");
+  food.particlesFood = AddKibble(*bag.Find("spout"), "particlesFood", "effect_food");
   food.petDestination = bag.Find("petDestination");
   world.food = food;
   Object& scaleObject = *model.FindDeep("Scale");
@@ -284,7 +288,7 @@ Feed_Pet_World& MakeFeedPetWorld(Object& model) {
   scale.scaleNeedle = scaleObject.FindDeep("scaleNeedle");
   scale.petDestination = scaleObject.Find("petDestination");
   scale.m_anim = model.GetInChildren<Animator>(Search::All);
-  ParticleSystem& hint = AddKibble(*scale.scaleArm, "foodParticleHint");
+  ParticleSystem& hint = AddKibble(*scale.scaleArm, "foodParticleHint", "effect_happy");
   hint.object->SetLocalPosition({0, 0.4f, 0});
   hint.palette = {Color::Hex(0xFFD23F), Color::Hex(0xFFFDF8)};
   hint.gravity = {0, 0.1f, 0};
