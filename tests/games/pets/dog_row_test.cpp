@@ -60,14 +60,12 @@ TEST(ClassifySize, ATouchIsRightOnlyForTheDogOfTheSizeNamedAndCountsOnThatSizesC
 template <class Game>
 void PlayEveryRow(drive::Play& play, const std::function<void(const Game&)>& onRow) {
   const Game& game = play.Find<Game>();
-  // The row's first dog until the row goes: a handle to it tests absent from then on.
-  Ref<Object> front;
+  int seen = 0;
   drive::PlayUntil(
       play,
       [&] {
-        const std::vector<Ref<RowDog>> dogs = game.RowDogs();
-        if (game.IsAsking() && !game.blockInteraction && !dogs.empty() && !front) {
-          front = dogs.front()->object;
+        if (game.IsAsking() && !game.blockInteraction && game.rowsDealt > seen) {
+          seen = game.rowsDealt;
           onRow(game);
         }
         return game.CurrentLevel() == 3;

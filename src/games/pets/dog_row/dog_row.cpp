@@ -4,6 +4,7 @@
 
 #include "challenges/kit/board.h"
 #include "core/texts.h"
+#include "hubs/pets/pet_realistic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -175,10 +176,22 @@ void DogRowGame::PutDogs(const std::vector<DogSize>& chosen, float fieldOfView) 
   camera.fieldOfView = fieldOfView;
   const RowLayout layout = LayoutFor(camera, Count(chosen));
   container3d->SetPosition({0, layout.feetY, 0});
+  if (!kennel) {
+    // Every dog is made once, behind the loader, and waits here unseen for the rows that want it.
+    kennel = Object::Create("kennel");
+    for (const DogSize& dog : Dogs()) {
+      if (const Ref<PetRealistic> pet = dog.CreateDog(vfs, *kennel).Get<PetRealistic>())
+        pet->PrepareEffects();
+    }
+    kennel->SetActive(false);
+  }
   std::vector<DogSize> bySize = chosen;
   std::ranges::stable_sort(bySize, {}, &DogSize::size);
+  ++rowsDealt;
   for (int i = 0; i < Count(bySize); ++i) {
-    Object& dog = bySize[i].CreateDog(vfs, *container3d);
+    Object& dog = *kennel->Find(bySize[i].dogId);
+    dog.SetParent(container3d, Keep::Local);
+    dog.name = bySize[i].dogId;
     dog.SetLocalPosition({SlotX(i, Count(bySize), layout.slot), 0, 0});
     dog.SetLocalEuler({0, kTurn, 0});
     dog.SetLocalScale(layout.scale);
@@ -187,7 +200,8 @@ void DogRowGame::PutDogs(const std::vector<DogSize>& chosen, float fieldOfView) 
     box.size =
         Vec3(layout.slot * kBoxShare / layout.scale, 1, layout.slot * kBoxShare / layout.scale);
     box.center = {0, 0.5f, 0};
-    RowDog& row = dog.Add<RowDog>();
+    RowDog& row = dog.GetOrAdd<RowDog>();
+    row.dragging = false;
     row.size = bySize[i].size;
     row.mainScript = Ref<DogRowGame>(this);
     row.Set(i, dog.name);
@@ -219,7 +233,11 @@ void DogRowGame::ShowRow() {
 void DogRowGame::ClearGame() {
   TurnGame::ClearGame();
   blockInteraction = true;
-  container3d->DestroyChildren();
+  // The dogs go back to wait for another row.
+  for (Object* dog : container3d->Children()) {
+    dog->name = dog->Get<RowDog>()->id;
+    dog->SetParent(kennel, Keep::Local);
+  }
   container3d->SetActive(false);
 }
 

@@ -79,6 +79,8 @@ class DogRowGame : public kit::TurnGame {
   std::vector<DogSize> dogsInGame;
   /// While set, the dogs ignore presses, drags and releases.
   bool blockInteraction = true;
+  /// How many rows have been put out.
+  int rowsDealt = 0;
 
   /// The dogs of the row, in child order: from the smallest.
   std::vector<Ref<RowDog>> RowDogs() const;
@@ -106,6 +108,9 @@ class DogRowGame : public kit::TurnGame {
   void ClearGame() override;
 
   std::vector<kit::Clip> audioClips;
+
+ private:
+  Ref<Object> kennel;
 };
 
 /// The row and the arrows bar under it, for the game that the board holds.
