@@ -147,6 +147,7 @@ void Game::Prepare() {
   obj3dPet->PrepareEffects();
   container3d->SetActive(false);
   SpawnWorld();
+  m_feedPetWorld->object->SetActive(false);
   pantry = Object::Create("pantry");
   pantry->SetActive(false);
   for (int stage = 1; stage <= 3; ++stage)
@@ -174,6 +175,7 @@ void Game::PrepareStage(int stage) {
 Task Game::Ask() {
   co_await IntroduceOnce(kWelcome);
   container3d->SetActive(true);
+  m_feedPetWorld->object->SetActive(true);
   Banner().HideMessageNow();
   obj3dPet->PlayEffect(Effect::Happy);
   obj3dPet->PlayVoice(1);
