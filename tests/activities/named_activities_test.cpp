@@ -17,16 +17,12 @@ namespace {
 /// The activities that the tables below name and that are not built yet. A game that lands takes
 /// its slug out of this list.
 const std::set<std::string> kToCome = {
-    "INTER_NAT_Home_Shower_1",
-    "INTER_VIS_Home_Care_1",
-    "INTER_VIS_Home_Care_2",
     "KIN_VIS_Runner_Pets_1",
     "KIN_VIS_Runner_Pets_2",
     "LIN_VIS_Letters_Script",
     "LIN_VIS_Position_Objects_1",
     "LIN_VIS_Vocals_Script",
     "MAT_KIN_Identify_Directions_Birds",
-    "MAT_VIS_Classify_By_Attributes_Size",
     "MAT_VIS_Identify_Figures_3D",
     "MAT_VIS_Identify_Location_Concepts",
     "MAT_VIS_Orientation_Before_After_1",
@@ -35,13 +31,8 @@ const std::set<std::string> kToCome = {
     "MAT_VIS_Sides_Vertices_Figures",
     "Pets_Morvi_Cats",
     "Pets_Morvi_Dogs",
-    "VIS_KIN_Order_Size_Dogs_1",
     "VIS_MAT_Step_Drawing_1",
-    "VIS_NAT_Feed_Pet_1",
-    "VIS_NAT_Feed_Pet_2",
     "VIS_NAT_Home_Adopt_1",
-    "VIS_NAT_Pet_Take_Care_1",
-    "VIS_NAT_Pet_Take_Care_2",
 };
 
 /// The tables that the system itself defines, which name activities by their slugs or by the hubs

@@ -69,6 +69,20 @@ TEST_F(Pets, EveryFourthTapDelightsItAndItsEffectsAreReused) {
   EXPECT_LE(pet.object->GetAllInChildren<ParticleSystem>().size(), 2u);
 }
 
+TEST_F(Pets, EffectsMadeAheadAreTheOnesThatPlayLater) {
+  PetRealistic& pet = Place("dog_pug");
+  pet.PrepareEffects();
+  const size_t made = pet.object->GetAllInChildren<ParticleSystem>(Search::All).size();
+  EXPECT_EQ(made, 6u);
+  for (const PetRealistic::PetEffect effect :
+       {PetRealistic::PetEffect::Love, PetRealistic::PetEffect::Bubbles,
+        PetRealistic::PetEffect::Dirt}) {
+    pet.PlayEffect(effect);
+    driver.Wait(3);
+  }
+  EXPECT_EQ(pet.object->GetAllInChildren<ParticleSystem>(Search::All).size(), made);
+}
+
 TEST_F(Pets, RubbingWashesADirtyPet) {
   PetRealistic& pet = Place("dog_husky");
   pet.PlayEffect(PetRealistic::PetEffect::Dirt);

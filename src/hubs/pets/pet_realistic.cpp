@@ -6,6 +6,7 @@
 #include "platform/assets/resources.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
+#include "platform/render/ahead.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/time.h"
 
@@ -125,6 +126,14 @@ void PetRealistic::PlayEffect(PetEffect effect, bool cleanMaterial, bool playSfx
   lastEffect->Play();
   if (playSfx)
     effects->PlayOneShot(Resources::Load<AudioClip>("Sounds/Effects/effect_" + name), 0.4f);
+}
+
+void PetRealistic::PrepareEffects() {
+  for (const char* name : kEffectNames) {
+    if (std::string_view(name) == "none" || std::string_view(name) == "dirt") continue;
+    EffectNamed(name);
+    Ahead::Send(Resources::Load<Texture>(fmt::format("Images/Pets/effect_{}", name)));
+  }
 }
 
 ParticleSystem& PetRealistic::EffectNamed(const std::string& name) {

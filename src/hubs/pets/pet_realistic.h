@@ -35,6 +35,8 @@ class PetRealistic final : public Component, public PressHandler {
   /// One effect shows at a time. `cleanMaterial` washes the dirt off first.
   void PlayEffect(PetEffect effect, bool cleanMaterial = true, bool playSfx = true);
   void PlayVoice(float volume, bool onlySound = false);
+  /// Makes every effect now, unseen, so that a game can have them sent ahead of its boards.
+  void PrepareEffects();
   /// Once, within three seconds.
   void PlayVoiceRandomTime(float volume);
   Asset<AudioClip> GetSound(std::string_view name) const;

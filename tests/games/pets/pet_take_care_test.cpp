@@ -1,0 +1,47 @@
+#include "games/pets/pet_take_care/pet_take_care.h"
+
+#include <gmock/gmock.h>
+
+#include "core/language.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::pets {
+namespace {
+
+using drive::LoggedAnswer;
+using testing::ElementsAre;
+using Game = Challenge_VIS_NAT_Pet_Take_Care_1;
+
+TEST(PetTakeCare, EachPetHasItsCardAndThreePets) {
+  ASSERT_EQ(Game::Variants().size(), 2u);
+  EXPECT_EQ(Game::Variants()[0].card, "UAC_CPQFHD");
+  EXPECT_EQ(Game::Variants()[1].card, "UAC_CPCICG");
+  for (const Game::Variant& variant : Game::Variants())
+    EXPECT_EQ(variant.pets.size(), 3u);
+}
+
+TEST(PetTakeCare, TheVetPlaysInTheAppsLanguageAndLeavesItSo) {
+  drive::AppDriver driver({.language = "EN"});
+  drive::EnterActivity(driver, "VIS_NAT_Pet_Take_Care_2");
+  drive::Play play(driver, "VIS_NAT_Pet_Take_Care_2", true);
+  const Game& game = play.Find<Game>();
+  EXPECT_THAT(drive::AnswerOnce(play),
+              ElementsAre(LoggedAnswer{"UAC_CPCICG", "unique_option", 2, 1}));
+  EXPECT_EQ(Language::Code(), "EN");
+  EXPECT_EQ(game.phase, 0);
+  // Every part is asked once.
+  std::set<std::string> asked{game.currentPoint->name};
+  drive::PlayUntil(
+      play,
+      [&] {
+        if (game.currentPoint) asked.insert(game.currentPoint->name);
+        return game.phase == 5;
+      },
+      "the last part");
+  EXPECT_THAT(asked, ElementsAre("Ears", "Eyes", "Fur", "Mouth", "Paws"));
+  EXPECT_EQ(Language::Code(), "EN");
+}
+
+}  // namespace
+}  // namespace brinko::pets
