@@ -58,7 +58,7 @@ void BuildScene(Scene& scene) {
   Game& game = board.Add<Game>();
   Object& column =
       *theme::AddColumn(board.area, "Answers", {.y = 0.5f, .w = -8, .spanY = 0.96f}, 6).object;
-  Object& option = *theme::AddPanel(column, "Answer", {.w = 176, .h = 54}).object;
+  Object& option = *theme::AddPanel(column, "Answer", {.w = 170, .h = 54}).object;
   option.Add<CanvasGroup>();
   option.Add<Button>().onClick.Bind(game, &Game::OnPress, Ref<Object>(option));
   theme::AddPill(option, "Letter", "A", {.x = 0, .w = 30, .h = 30, .dx = 22},
