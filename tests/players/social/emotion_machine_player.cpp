@@ -45,7 +45,9 @@ const drive::Player kPlayer({"INTRA_VIS_Emotion_Machine_1"}, [](drive::Play& pla
     letGo();
     return;
   }
-  if (memory.steering == 0) memory.mistaking = play.WantsMistake();
+  // A mistake, once wanted, holds until its catch: letting the slider go on the figure must not
+  // forget it.
+  if (memory.steering == 0 && !memory.mistaking) memory.mistaking = play.WantsMistake();
   const EmotionType wanted =
       memory.mistaking
           ? (game.asked == EmotionType::POSITIVE ? EmotionType::NEGATIVE : EmotionType::POSITIVE)
@@ -56,6 +58,7 @@ const drive::Player kPlayer({"INTRA_VIS_Emotion_Machine_1"}, [](drive::Play& pla
       return;
     }
     play.driver.Tap(game.actionButton);
+    memory.mistaking = false;
     return;
   }
   Ref<kit::ClawPrize> nearest;
