@@ -11,7 +11,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
-#include "shell/hand_hint.h"
 #include "theme/controls.h"
 #include "theme/palette.h"
 
@@ -162,10 +161,10 @@ Task Game::Ask() {
   ShowBoard(1);
   if (currentLevel == 0 && hand == 0) {
     hand = 1;
-    ShowHint(digitalClocks->object);
+    hint.Show(digitalClocks->object, digitalClocks->object);
   } else if (currentLevel == 2 && hand == 1) {
     hand = 2;
-    ShowHint(digitalClocks->object);
+    hint.Show(digitalClocks->object, digitalClocks->object);
   }
   co_await Seconds(Instruct(Instruction()));
   if (currentLevel == 2) Say({Sound(Id(fmt::format("p_{}", targetHour)))});
@@ -174,7 +173,7 @@ Task Game::Ask() {
 
 void Game::ClearGame() {
   TurnGame::ClearGame();
-  HideHint();
+  hint.Hide();
   m_pairedTermsController->Clear();
   uiButtonClockDigitalPhrase->SetActive(false);
 }
@@ -198,7 +197,7 @@ void Game::OnPressDigitalClock(Ref<Object> clock) {
   } else if (currentLevel == 2) {
     if (hand == 2) {
       hand = 3;
-      ShowHint(analogClock->object);
+      hint.Show(analogClock->object, analogClock->object);
     }
     Say({Sound(Id(fmt::format("p_{}", targetHour)))});
   }
@@ -222,7 +221,7 @@ void Game::OnPairFailed() {
 }
 
 void Game::OnDropCorrect(const std::string& id) {
-  HideHint();
+  hint.Hide();
   Record(id, true, kNoCard);
   const float said = PlayRight({Sound(id)});
   // Only the clock that was asked for stays in sight.
@@ -236,7 +235,7 @@ void Game::OnDropCorrect(const std::string& id) {
 }
 
 void Game::OnDropWrong(const std::string& id) {
-  HideHint();
+  hint.Hide();
   // A line let go over no dot names no hour.
   if (id.empty()) {
     PlayWrong();
@@ -246,20 +245,14 @@ void Game::OnDropWrong(const std::string& id) {
   PlayWrong({Sound(id)});
 }
 
-void Game::ShowHint(Ref<Object> at) {
-  HideHint();
-  shownHint = UIViewsController::ShowHandHint(at, at, 2, 25, true, HHMode::DRAG);
-}
-
-void Game::HideHint() {
-  if (shownHint) UIViewsController::HideHandHint(shownHint);
-  shownHint = {};
-}
+namespace {
 
 void Register() {
   Activities::Register({.slug = "MAT_VIS_Time_Orientation_Clock", .build = BuildScene});
 }
 
 const Activities::Registration kRegistration(Register);
+
+}  // namespace
 
 }  // namespace brinko::space_time

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/kit/hand.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/matching/paired_terms_controller.h"
 
@@ -59,11 +60,9 @@ class Challenge_MAT_VIS_Time_Orientation_Clock final : public kit::TurnGame {
 
   void OnDropCorrect(const std::string& id);
   void OnDropWrong(const std::string& id);
-  void ShowHint(Ref<Object> at);
-  void HideHint();
   std::string Instruction() const;
 
-  Ref<Object> shownHint;
+  kit::Hand hint;
 };
 
 }  // namespace brinko::space_time
