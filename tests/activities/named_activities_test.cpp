@@ -26,7 +26,6 @@ const std::set<std::string> kToCome = {
     "MAT_VIS_Identify_Figures_3D",
     "MAT_VIS_Orientation_Before_After_2",
     "MAT_VIS_Perception_Object_Position",
-    "MAT_VIS_Sides_Vertices_Figures",
     "Pets_Morvi_Cats",
     "Pets_Morvi_Dogs",
     "VIS_MAT_Step_Drawing_1",
