@@ -23,7 +23,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Position_Objects_1",
     "LIN_VIS_Vocals_Script",
     "MAT_KIN_Identify_Directions_Birds",
-    "MAT_VIS_Identify_Figures_3D",
     "MAT_VIS_Orientation_Before_After_2",
     "MAT_VIS_Perception_Object_Position",
     "Pets_Morvi_Cats",
