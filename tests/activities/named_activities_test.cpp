@@ -24,7 +24,6 @@ const std::set<std::string> kToCome = {
     "LIN_VIS_Vocals_Script",
     "MAT_KIN_Identify_Directions_Birds",
     "MAT_VIS_Orientation_Before_After_2",
-    "MAT_VIS_Perception_Object_Position",
     "Pets_Morvi_Cats",
     "Pets_Morvi_Dogs",
     "VIS_MAT_Step_Drawing_1",
