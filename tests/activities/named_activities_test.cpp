@@ -20,7 +20,6 @@ const std::set<std::string> kToCome = {
     "KIN_VIS_Runner_Pets_1",
     "KIN_VIS_Runner_Pets_2",
     "LIN_VIS_Letters_Script",
-    "LIN_VIS_Position_Objects_1",
     "LIN_VIS_Vocals_Script",
     "MAT_KIN_Identify_Directions_Birds",
     "MAT_VIS_Orientation_Before_After_2",

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/render/camera.h"
+#include "tests/games/space_time/room_drops.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -77,17 +77,7 @@ TEST(LocationConcepts, ARightDropCountsOnceThoughTheThingIsDroppedAgainAndAWrong
 
   // The thing asked for, put there, is dragged onto the drop box once more before the next
   // question.
-  const Ref<Object> thing =
-      std::ranges::find(game.temporalObjects, game.question.objectId, &RoomObject::id)->obj;
-  const Vec3 rest = game.CurrentPlace().LevelOf(game.question.location).rest;
-  const Vec3 pixel = Camera::Main()->WorldToScreen(rest + Vec3(0, 0.15f, 0));
-  const Vec3 from = Camera::Main()->WorldToScreen(thing->Position() + Vec3(0, 0.14f, 0));
-  // Out of the box and back onto it.
-  driver.Press(Vec2(from));
-  driver.MoveTo(Vec2(from) + Vec2(0, -300), 0.3f);
-  driver.MoveTo(Vec2(pixel), 0.3f);
-  driver.Release();
-  driver.Wait(0.5f);
+  DropAgain(driver, game);
   EXPECT_EQ(drive::LoggedAnswers(), first);
 }
 

@@ -110,7 +110,7 @@ void Room::PutDropBox(const RoomPlace& place, const RoomLevel& level) const {
   mesh.SetActive(false);
 }
 
-Room MakeRoom(Object& world, const VFS& vfs) {
+Room MakeRoom(Object& world, const VFS& vfs, std::span<const RoomThing> things) {
   Room room;
   room.day = IsDaytime();
   Object& model = vfs.Require<ObjectTemplate>("prefabs/room")->Instantiate(world);
@@ -131,7 +131,7 @@ Room MakeRoom(Object& world, const VFS& vfs) {
   room.guide = vfs.Require<ObjectTemplate>("prefabs/guide")->Instantiate(world);
   room.guide->SetActive(false);
 
-  for (const RoomThing& thing : kThings) {
+  for (const RoomThing& thing : things) {
     Object& holder = world.AddChild(thing.id);
     Object& shown = WordObjects::CreateExperience(
         thing.id, {.vfs = &vfs, .container = holder, .fitSphereRadio = kThingRadius});

@@ -44,6 +44,7 @@ struct RoomThing {
 };
 
 std::span<const RoomPlace> RoomPlaces();
+/// The things of the room where they are put inside, outside, over and under.
 std::span<const RoomThing> RoomThings();
 /// From 8:00 to 19:59, device time.
 bool IsDaytime();
@@ -76,7 +77,7 @@ struct Room {
 Bounds DropBoxOf(const RoomPlace& place, const RoomLevel& level);
 Bounds ThingAt(Vec3 spot);
 
-Room MakeRoom(Object& world, const VFS& vfs);
+Room MakeRoom(Object& world, const VFS& vfs, std::span<const RoomThing> things);
 /// A step of the camera's glide towards standing at `to` and looking at `lookAt`.
 void GlideCamera(Object& camera, Vec3 to, Vec3 lookAt, float seconds);
 
