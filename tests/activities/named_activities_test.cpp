@@ -24,7 +24,6 @@ const std::set<std::string> kToCome = {
     "MAT_VIS_Orientation_Before_After_2",
     "Pets_Morvi_Cats",
     "Pets_Morvi_Dogs",
-    "VIS_MAT_Step_Drawing_1",
     "VIS_NAT_Home_Adopt_1",
 };
 
