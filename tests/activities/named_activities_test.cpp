@@ -21,7 +21,6 @@ const std::set<std::string> kToCome = {
     "KIN_VIS_Runner_Pets_2",
     "LIN_VIS_Letters_Script",
     "LIN_VIS_Vocals_Script",
-    "MAT_VIS_Orientation_Before_After_2",
     "Pets_Morvi_Cats",
     "Pets_Morvi_Dogs",
     "VIS_NAT_Home_Adopt_1",
