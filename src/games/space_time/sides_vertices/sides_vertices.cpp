@@ -21,19 +21,12 @@ constexpr CardSet kCards{"CAC_SPFG", {{"UAC_SPFG_LAD", 4}, {"UAC_SPFG_VER", 3}}}
 constexpr std::string_view kPrefix = "mvsvf_";
 constexpr float kLineWidth = 10;
 
+/// The figures to complete, by their sides and then by their corners, each in a bank of its own.
+const std::vector<QuestionData> kFigures = {{{}, "triangle"}, {{}, "square"}, {{}, "rectangle"},
+                                            {{}, "triangle"}, {{}, "square"}, {{}, "rectangle"}};
 const std::vector<QuestionData> kBanks[] = {
-    {{{}, "triangle"},
-     {{}, "square"},
-     {{}, "rectangle"},
-     {{}, "triangle"},
-     {{}, "square"},
-     {{}, "rectangle"}},
-    {{{}, "triangle"},
-     {{}, "square"},
-     {{}, "rectangle"},
-     {{}, "triangle"},
-     {{}, "square"},
-     {{}, "rectangle"}},
+    kFigures,
+    kFigures,
     {{{"square", "triangle"}, "circle"},
      {{"rectangle", "circle"}, "triangle"},
      {{"rectangle", "triangle"}, "square"},

@@ -292,8 +292,11 @@ Task Game::OnItemSelect() {
   shapesView->SetActive(false);
   materialView->SetActive(true);
   co_await Seconds(PlayInstruction(Id("materials")));
-  for (const auto& [button, clip] :
-       {std::pair{buttonYesMaterials, "yes"}, std::pair{buttonNoMaterials, "no"}}) {
+  co_await PointAtAnswers(buttonYesMaterials, buttonNoMaterials);
+}
+
+Task Game::PointAtAnswers(Ref<Object> yes, Ref<Object> no) {
+  for (const auto& [button, clip] : {std::pair{yes, "yes"}, std::pair{no, "no"}}) {
     hand.Show(button, button, HHMode::CLICK);
     Play(clip);
     co_await Seconds(1);
@@ -381,13 +384,7 @@ void Game::OnStrokeFinish() {
 Task Game::ShowFinishQuestion() {
   strokeQuestionContainer->SetActive(true);
   co_await Seconds(PlayInstruction(kDidYouDoIt));
-  for (const auto& [button, clip] : {std::pair{buttonYes, "yes"}, std::pair{buttonNo, "no"}}) {
-    hand.Show(button, button, HHMode::CLICK);
-    Play(clip);
-    co_await Seconds(1);
-    hand.Hide();
-  }
-  qCR = {};
+  co_await PointAtAnswers(buttonYes, buttonNo);
 }
 
 void Game::OnStrokeDrawn() {

@@ -111,6 +111,8 @@ class Challenge_VIS_MAT_Step_Drawing_1 final : public kit::PickThenPlay, public 
   Task PlayNextStroke();
   void OnStrokeFinish();
   Task ShowFinishQuestion();
+  /// A hand on the yes button and then on the no button, each said.
+  Task PointAtAnswers(Ref<Object> yes, Ref<Object> no);
   Task NextStrokeTransition();
   Task RepeatStrokeTransition();
   Task AskShapeQuestion();
