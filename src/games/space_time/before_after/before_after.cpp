@@ -177,7 +177,6 @@ void Game::Deal() {
   } else {
     GenerateLvl2();
   }
-  WillSay(Id(fmt::format("instruction_{}", currentLevel)));
 }
 
 void Game::GenerateLvl1() {

@@ -134,8 +134,6 @@ void Game::Deal() {
   uiArrowIcon->SetLocalEuler({0, 0, ArrowOf(direction) - 90});
   uiArrowIcon->SetActive(currentLevel < 2);
   uiImageCircle->fillAmount = 0;
-  if (firstTimeOfLevel) WillSay(Id("_instructions"));
-  WillSay(Id("_" + NameOf(direction)));
 }
 
 Task Game::Ask() {

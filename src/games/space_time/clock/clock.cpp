@@ -149,7 +149,6 @@ void Game::Deal() {
     kit::SetText(digitalClocks->Deal(std::to_string(targetHour)),
                  StringUtils::ToClockFormat(targetHour, 0));
   }
-  WillSay(Instruction());
 }
 
 std::string Game::Instruction() const {

@@ -13,7 +13,6 @@
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "theme/controls.h"
-#include "theme/view_3d.h"
 
 namespace brinko::space_time {
 namespace {
@@ -62,7 +61,6 @@ void BuildScene(Scene& scene) {
   machine.onCorrect.Bind(game, &Game::OnCatchRight);
   machine.onIncorrect.Bind(game, &Game::OnCatchWrong);
   game.clawManager = machine;
-  game.view = board.area.Find("ClawMachine")->Get<theme::View3D>();
   AddJoystick(theme::AddBox(board.area, "Joystick", {.x = 0.28f, .y = 0.13f, .w = 90, .h = 70}));
   Button& claw = theme::AddIconButton(board.area, "ButtonClaw", "down",
                                       {.x = 0.78f, .y = 0.13f, .w = 56, .h = 56}, theme::kOrange);
@@ -107,13 +105,11 @@ void Game::Prepare() {
   Random::Shuffle(dayData);
   headerInstruction = true;
   scrambleTime = Time::Now() + 10;
-  // A ball made behind the loader, out of sight under the machine, and its model kept, so that the
-  // balls that drop in later cost their first frames nothing.
-  ballModel = LoadBuiltIn<ObjectTemplate>("Prefabs/ClawMachine/figure");
-  ballModel->Instantiate(clawManager->object).SetLocalPosition({0, -20, 0});
-  // The whole cabinet in sight, with its boxes in front, wherever its stage stands.
-  const Bounds cabinet{{-1.65f, -0.95f, -1.45f}, {1.65f, 3.2f, 0.7f}};
-  view->FrameBounds(cabinet.Transformed(clawManager->object->WorldMatrix()), 0.98f);
+  // A ball of the box and one of none, kept ready for the rounds after the first board.
+  const std::string box = Texts::GetTextActivities(Id("box")).Utf8();
+  clawManager->Stock(
+      {{.id = NameOf(LU), .word = Texts::GetTextActivities(Id("day_LU")), .group = box},
+       {.id = NameOf(MA), .word = Texts::GetTextActivities(Id("day_MA"))}});
 }
 
 void Game::Deal() {
@@ -130,17 +126,19 @@ void Game::Deal() {
     const bool asked = day == current.id || day == ANY;
     balls.push_back({.id = NameOf(day),
                      .word = Texts::GetTextActivities(Id("day_" + NameOf(day))),
-                     .group = asked ? box : ""});
+                     .group = asked ? box : "",
+                     .model = ballModel});
   }
   Random::Shuffle(balls);
-  clawManager->NewGame(std::move(balls));
-  if (headerInstruction) WillSay(Id(fmt::format("instruction_{}", currentLevel)));
-  WillSay(Id("instruction_" + current.idUnique));
+  round = std::move(balls);
 }
 
 Task Game::Ask() {
   co_await Seconds(0.1f);
   ShowBoard(1);
+  // The balls, whose models the machine makes as they drop, drop in once the board is up.
+  co_await Seconds(0.7f);
+  clawManager->NewGame(std::move(round));
   if (std::exchange(headerInstruction, false)) {
     co_await Seconds(Instruct(Id(fmt::format("instruction_{}", currentLevel))));
   }

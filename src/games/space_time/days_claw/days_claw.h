@@ -4,18 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "challenges/kit/claw_machine/claw_machine.h"
 #include "challenges/kit/turn_game.h"
 
 namespace brinko {
 class ObjectTemplate;
-}
-
-namespace brinko::kit {
-class ClawMachine;
-}
-
-namespace brinko::theme {
-class View3D;
 }
 
 namespace brinko::space_time {
@@ -48,7 +41,6 @@ std::string CardOfQuestion(const DayData& question);
 class Challenge_MAT_VIS_Orientation_Before_After_2 final : public kit::TurnGame {
  public:
   Ref<kit::ClawMachine> clawManager;
-  Ref<theme::View3D> view;
   Ref<Object> clawButton;
   DayData current;
 
@@ -67,6 +59,8 @@ class Challenge_MAT_VIS_Orientation_Before_After_2 final : public kit::TurnGame 
 
   std::vector<DayData> dayData;
   Asset<ObjectTemplate> ballModel;
+  /// The balls of the board dealt, which drop in as it is asked.
+  std::vector<kit::ClawPrizeRow> round;
   bool headerInstruction = true;
   float scrambleTime = 0;
   int steering = 0;

@@ -209,9 +209,6 @@ void Game::Deal() {
     }
     GameObjectProps::GameObjects::ScrambleObjsInParent(*characters->object);
   }
-  if (currentLevel > 0 && !initialInstruction)
-    WillSay(Id(fmt::format("instruction_{}", currentLevel)));
-  WillSay(QuestionInstruction());
 }
 
 std::string Game::QuestionInstruction() const {

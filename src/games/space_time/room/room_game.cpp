@@ -70,7 +70,6 @@ void RoomGame::PlaceBoard() {
     thing.Set(*world, spots[i]);
     thing.obj->SetActive(true);
   }
-  if (firstTime) WillSay("companion_intro_help_me_order_room");
 }
 
 Task RoomGame::AskInRoom(std::vector<kit::Clip> before, Text lead) {

@@ -145,9 +145,6 @@ void Game::Deal() {
   } else {
     GenerateLevel3();
   }
-  WillSay(Id(currentLevel == 0   ? "sides_" + _currentQuestion.Correct
-             : currentLevel == 1 ? "vertices_" + _currentQuestion.Correct
-                                 : "instruction_2"));
 }
 
 void Game::GenerateLevel1() {

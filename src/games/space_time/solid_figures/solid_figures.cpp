@@ -139,7 +139,6 @@ void Game::Deal() {
     m_pairedTerms->Clear();
     m_pairedTerms->Show(0, 3, -1);
   }
-  WillSay(Id(fmt::format("instruction_{}", currentLevel)));
 }
 
 Task Game::Ask() {

@@ -4,7 +4,6 @@
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
-#include "content/clips.h"
 #include "core/texts.h"
 #include "drawing/formats/letter_paths.h"
 #include "drawing/steps/morvi_step_tracing.h"
@@ -179,7 +178,6 @@ std::vector<int> NumberChoices(int sides) {
 }
 
 void Game::MakeReady() {
-  if (std::exchange(dealt, true)) return;
   kit::Picks picks;
   const VFS pictures = kit::PictureLookup();
   for (size_t i = 0; i + 1 < std::size(kObjects); ++i) {
@@ -194,6 +192,11 @@ void Game::MakeReady() {
   show(*materialView->FindDeep("Pencil"), "step_drawing_pencil");
   show(*tracer->pencilRT, "step_drawing_pencil");
   show(*tracer->eraserRT, "step_drawing_eraser");
+  // The figures' pictures, hidden, so that they are ready when an object is presented.
+  for (const auto& [shape, sides] : ShapeSides()) {
+    Image& picture = theme::AddPicture(*shapesView, "Ahead", pictures.Require<Sprite>(shape));
+    picture.color = kWhite.WithAlpha(0);
+  }
   tracer->pencilRT->SetActive(false);
   tracer->eraserRT->SetActive(false);
   grid->DealPicks(picks, [this](const std::string& slug) {
@@ -203,7 +206,6 @@ void Game::MakeReady() {
 }
 
 void Game::Start() {
-  MakeReady();
   complexity = Complexity::Moderate;
   ChallengeSession::PlayTimer();
   tracer->onStrokeAnimationFinish = [this] { OnStrokeFinish(); };
@@ -444,7 +446,7 @@ Task Game::AskShapeQuestion() {
 void Game::OnNumberCard(Ref<Object> card) {
   if (!shapeQuestionView->IsActive() || flow.IsRunning()) return;
   const std::string& id = card->name;
-  const Asset<AudioClip> number = Clips::GetAudioClipTeacherNumber(id);
+  const Asset<AudioClip> number = kit::SoundLookup().Require<AudioClip>("number_" + id);
   if (id != std::to_string(sides)) {
     // Nothing is recorded: the child answers until right.
     audioSource->PlayOneShot(number);
@@ -455,7 +457,7 @@ void Game::OnNumberCard(Ref<Object> card) {
 }
 
 Task Game::OnTouchCorrectCardCR(std::string id) {
-  audioSource->PlayOneShot(Clips::GetAudioClipTeacherNumber(id));
+  audioSource->PlayOneShot(kit::SoundLookup().Require<AudioClip>("number_" + id));
   co_await Seconds(0.5f);
   audioSource->PlayOneShot(kit::Effect("Touch/card_success"));
   co_await Seconds(0.5f);

@@ -118,7 +118,6 @@ class Challenge_VIS_MAT_Step_Drawing_1 final : public kit::PickThenPlay, public 
   Task AskShapeQuestion();
   Task OnTouchCorrectCardCR(std::string id);
 
-  bool dealt = false;
   TaskHandle qCR;
   TaskHandle flow;
   kit::Hand hand;
