@@ -4,7 +4,7 @@
 #include "games/space_time/clock/analog_clock.h"
 #include "games/space_time/clock/clock.h"
 #include "platform/ui/queries.h"
-#include "tools/drive/play/pairs.h"
+#include "tests/players/paired_terms_dot.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::space_time {
@@ -28,7 +28,7 @@ const drive::Player kPlayer({"MAT_VIS_Time_Orientation_Clock"}, [](drive::Play& 
       play.driver.Tap(play.Choose(game.digitalClocks->Dealt(), std::to_string(game.targetHour)));
       break;
     case 1:
-      drive::JoinAPair(play, *game.m_pairedTermsController);
+      JoinAPair(play, *game.m_pairedTermsController);
       break;
     default: {
       const int hour = play.WantsMistake() ? game.targetHour % 12 + 1 : game.targetHour;

@@ -1,6 +1,6 @@
 #include "challenges/kit/dealer.h"
 #include "games/space_time/object_position/object_position.h"
-#include "tools/drive/play/pairs.h"
+#include "tests/players/paired_terms_dot.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::space_time {
@@ -23,7 +23,7 @@ const drive::Player kPlayer({"MAT_VIS_Perception_Object_Position"}, [](drive::Pl
   if (!game.IsAsking()) return;
   switch (game.CurrentLevel()) {
     case 0:
-      drive::JoinAPair(play, *game.m_pairedTermsController);
+      JoinAPair(play, *game.m_pairedTermsController);
       break;
     case 1:
       play.driver.Drag(game.uiCompanionDrag, Target(play, game.uiImagePlaces, game.currentPlace));

@@ -1,6 +1,6 @@
 #include "challenges/kit/dealer.h"
 #include "games/space_time/solid_figures/solid_figures.h"
-#include "tools/drive/play/pairs.h"
+#include "tests/players/paired_terms_dot.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::space_time {
@@ -12,7 +12,7 @@ const drive::Player kPlayer({"MAT_VIS_Identify_Figures_3D"}, [](drive::Play& pla
   const Game& game = play.Find<Game>();
   if (!game.IsAsking()) return;
   if (game.CurrentLevel() == 2) {
-    drive::JoinAPair(play, *game.m_pairedTerms);
+    JoinAPair(play, *game.m_pairedTerms);
     return;
   }
   play.driver.Tap(play.Choose(game.options->Dealt(), game.current.correct));
