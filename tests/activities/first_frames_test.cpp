@@ -247,6 +247,7 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "MAT_VIS_Comparing_Weights_1",
     "MAT_VIS_Create_Patterns_Elements_1",
     "MAT_VIS_Monster_Numbers",
+    "MAT_VIS_Orientation_Before_After_2",
     "MAT_VIS_Orientation_Before_After_3",
     "MAT_VIS_Quantify_Compare_Form_1",
     "MUS_LIN_1_Xylophone",

@@ -20,18 +20,9 @@ const std::set<std::string> kToCome = {
     "KIN_VIS_Runner_Pets_1",
     "KIN_VIS_Runner_Pets_2",
     "LIN_VIS_Letters_Script",
-    "LIN_VIS_Position_Objects_1",
     "LIN_VIS_Vocals_Script",
-    "MAT_KIN_Identify_Directions_Birds",
-    "MAT_VIS_Identify_Figures_3D",
-    "MAT_VIS_Identify_Location_Concepts",
-    "MAT_VIS_Orientation_Before_After_1",
-    "MAT_VIS_Orientation_Before_After_2",
-    "MAT_VIS_Perception_Object_Position",
-    "MAT_VIS_Sides_Vertices_Figures",
     "Pets_Morvi_Cats",
     "Pets_Morvi_Dogs",
-    "VIS_MAT_Step_Drawing_1",
     "VIS_NAT_Home_Adopt_1",
 };
 

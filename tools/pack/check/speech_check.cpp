@@ -174,11 +174,14 @@ std::vector<std::string> WrittenWords(std::string_view text) {
   };
   bool inPhonemes = false;
   bool inTag = false;
+  // A name between dollar signs, as "$shape$", is filled in by the game.
+  bool inPlaceholder = false;
   for (const Text& character : Text(std::string(text)).Characters()) {
     const std::string& c = character.Utf8();
     if (c == "[" || c == "]") inPhonemes = c == "[";
     if (c == "<") inTag = true;
-    const bool spoken = !inPhonemes && !inTag;
+    if (c == "$") inPlaceholder = !inPlaceholder;
+    const bool spoken = !inPhonemes && !inTag && !inPlaceholder;
     if (spoken && character.IsLetter()) {
       word += c;
     } else if (spoken && (c == "'" || c == "’") && !word.empty()) {

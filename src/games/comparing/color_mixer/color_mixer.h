@@ -7,10 +7,10 @@
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
+#include "challenges/kit/hand.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
 #include "games/comparing/color_mixer/color_table.h"
-#include "games/comparing/hand.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
@@ -140,7 +140,7 @@ class Challenge_VIS_MAT_Color_Mixer final : public kit::TurnGame {
 
   bool teachColors = true;
   bool showHandHint = true;
-  comparing::Hand hand;
+  kit::Hand hand;
 };
 
 }  // namespace brinko::color_mixer

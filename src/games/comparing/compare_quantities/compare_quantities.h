@@ -8,9 +8,9 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
+#include "challenges/kit/hand.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
-#include "games/comparing/hand.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/label.h"
 
@@ -113,7 +113,7 @@ class Challenge_MAT_VIS_Quantify_Compare_Quantities_1 final : public kit::TurnGa
   std::vector<QuantityQuestion> questions;
   int currentIndex = 0;
   bool handHint = true;
-  comparing::Hand hand;
+  kit::Hand hand;
   TaskHandle restart;
 };
 

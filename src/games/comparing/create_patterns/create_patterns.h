@@ -6,9 +6,9 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
+#include "challenges/kit/hand.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
-#include "games/comparing/hand.h"
 
 namespace brinko::create_patterns {
 
@@ -65,7 +65,7 @@ class Challenge_MAT_VIS_Create_Patterns_Elements_2 final : public kit::TurnGame 
   std::vector<std::vector<QuestionData>> questions;
   int currentIndex = 0;
   bool handHint = true;
-  comparing::Hand hand;
+  kit::Hand hand;
   TaskHandle afterWrong;
 };
 

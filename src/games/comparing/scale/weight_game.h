@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/hand.h"
 #include "challenges/kit/turn_game.h"
-#include "games/comparing/hand.h"
 #include "games/comparing/scale/scale_pieces.h"
 
 namespace brinko {
@@ -82,7 +82,7 @@ class WeightGame : public kit::TurnGame, public WeightHost {
   /// The card that carries this thing.
   Ref<WeightCard> CardOf(const ScaleObject& object) const;
 
-  comparing::Hand hand;
+  kit::Hand hand;
 
  private:
   Task EndWeightSequence();

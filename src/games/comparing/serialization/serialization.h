@@ -6,9 +6,9 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
+#include "challenges/kit/hand.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
-#include "games/comparing/hand.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/tween.h"
 
@@ -97,7 +97,7 @@ class Challenge_MAT_VIS_Serialization_Quantity_1 final : public kit::TurnGame {
 
   std::vector<SortOrder> sortOrderData;
   bool initialInstruction = true;
-  comparing::Hand hand;
+  kit::Hand hand;
 };
 
 }  // namespace brinko::serialization

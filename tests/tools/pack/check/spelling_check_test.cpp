@@ -17,6 +17,8 @@ TEST(SpellingCheck, FindsEachWordThatNeitherTheDictionaryNorTheListKnows) {
       {"es", "<b>Toca</b> la palta, [[k'e]] y la B"},
       {"es", "Devuélveselo a Quelu"},
       {"en", "That's Tovi's mahtay, isn't it?"},
+      // What the game fills in is no word of the text.
+      {"es", "¿Cuántos lados tiene el $shape$?"},
   };
   for (const auto& [language, text] : known)
     check.Read(language, "known", text);

@@ -2,9 +2,9 @@
 
 #include "shell/hand_hint.h"
 
-namespace brinko::comparing {
+namespace brinko::kit {
 
-/// The hand that the comparing games show: for 2 s a pass, tilted 25 degrees, looping, one at a
+/// The hand that many games show: for 2 s a pass, tilted 25 degrees, looping, one at a
 /// time.
 class Hand final {
  public:
@@ -15,4 +15,4 @@ class Hand final {
   Ref<Object> shown;
 };
 
-}  // namespace brinko::comparing
+}  // namespace brinko::kit

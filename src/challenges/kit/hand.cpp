@@ -1,6 +1,6 @@
-#include "games/comparing/hand.h"
+#include "challenges/kit/hand.h"
 
-namespace brinko::comparing {
+namespace brinko::kit {
 namespace {
 
 constexpr float kSeconds = 2;
@@ -18,4 +18,4 @@ void Hand::Hide() {
   shown = {};
 }
 
-}  // namespace brinko::comparing
+}  // namespace brinko::kit

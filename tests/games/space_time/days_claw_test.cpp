@@ -1,0 +1,69 @@
+#include "games/space_time/days_claw/days_claw.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/kit/claw_machine/claw_machine.h"
+#include "challenges/kit/claw_machine/claw_prize.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::space_time {
+namespace {
+
+using Game = Challenge_MAT_VIS_Orientation_Before_After_2;
+using drive::LoggedAnswer;
+constexpr char kSlug[] = "MAT_VIS_Orientation_Before_After_2";
+
+TEST(DaysClaw, EveryQuestionOffersItsDayAmongFourAndTakesTheCardOfItsKind) {
+  const std::string_view cards[] = {"UAC_OTNS_IDS", "UAC_OTNS_ANT", "UAC_OTNS_DES"};
+  for (const int level : {0, 1, 2}) {
+    EXPECT_GE(std::ranges::count(DayQuestions(), level, &DayData::level), 2) << level;
+  }
+  for (const DayData& question : DayQuestions()) {
+    const std::vector<DayCode> offer = Offer(question.id);
+    EXPECT_EQ(offer.size(), 4u);
+    EXPECT_EQ(std::ranges::count(offer, question.id), 1) << question.idUnique;
+    EXPECT_EQ(CardOfQuestion(question), cards[question.level]) << question.idUnique;
+  }
+  // The others are the first of the list, not drawn.
+  EXPECT_EQ(Offer(DayCode::VI), (std::vector{DayCode::VI, DayCode::LU, DayCode::MA, DayCode::MI}));
+}
+
+/// Plays in a language up to the first question before a day, and answers it.
+std::vector<LoggedAnswer> BeforeAnswered(const std::string& language) {
+  drive::AppDriver driver({.language = language});
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  drive::PlayUntil(play, [&] { return game.CurrentLevel() == 1 && game.IsAsking(); }, "before");
+  const size_t before = drive::LoggedAnswers().size();
+  drive::PlayUntil(play, [&] { return drive::LoggedAnswers().size() > before; }, "a catch");
+  return drive::LoggedAnswers();
+}
+
+TEST(DaysClaw, ADayBeforeAnotherIsRecordedOnTheBeforeCardInEveryLanguage) {
+  for (const std::string language : {"ES", "EN", "PT"}) {
+    EXPECT_EQ(BeforeAnswered(language).back().card, "UAC_OTNS_ANT") << language;
+  }
+}
+
+TEST(DaysClaw, ARightCatchCountsOnceTillTheNextQuestion) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  const std::vector<LoggedAnswer> first = drive::AnswerOnce(play);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0], (LoggedAnswer{"UAC_OTNS_IDS", NameOf(game.current.id), 1, 1}));
+  // The first right catch of a level locks the board as well: the claw takes no more until the
+  // next question is asked.
+  EXPECT_FALSE(game.IsAsking());
+  EXPECT_THROW(driver.Tap(game.clawButton), drive::DriveError);
+  const DayCode asked = game.current.id;
+  driver.Until([&] { return game.IsAsking(); }, "the next question", 30);
+  EXPECT_NE(game.current.id, asked);
+  EXPECT_EQ(drive::LoggedAnswers(), first);
+}
+
+}  // namespace
+}  // namespace brinko::space_time

@@ -1,0 +1,104 @@
+#include "games/space_time/sides_vertices/sides_vertices.h"
+
+#include <gmock/gmock.h>
+
+#include "challenges/kit/dealer.h"
+#include "games/space_time/sides_vertices/shape_builder.h"
+#include "platform/ui/image.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::space_time {
+namespace {
+
+using Game = Challenge_MAT_VIS_Sides_Vertices_Figures;
+using drive::LoggedAnswer;
+constexpr char kSlug[] = "MAT_VIS_Sides_Vertices_Figures";
+
+/// A figure builder on a canvas of its own.
+struct Figure : testing::Test {
+  Figure() {
+    Object& world = Object::Create("Figure");
+    world.MakeRect();
+    DynamicGeometricShapeChallenge& made = world.Add<DynamicGeometricShapeChallenge>();
+    made.SideLineEmpty = Color::Hex(0x111111);
+    made.SideLineReady = Color::Hex(0x222222);
+    made.VertexEmpty = Color::Hex(0x333333);
+    made.VertexReady = Color::Hex(0x444444);
+    shape = made;
+  }
+  Color ColourOf(const Ref<Object>& element) const { return element->Get<Image>()->color; }
+
+  drive::AppDriver driver;
+  Ref<DynamicGeometricShapeChallenge> shape;
+};
+
+TEST_F(Figure, CornersPlacedMakeTheSidesBetweenThemAndSidesTheCornersTheyShare) {
+  ASSERT_EQ(shape->BuildNewShape("square", false, true), 4);
+  int placed = 0;
+  EXPECT_TRUE(shape->AddVertex(0, placed));
+  EXPECT_TRUE(shape->AddVertex(1, placed));
+  EXPECT_EQ(placed, 2);
+  EXPECT_TRUE(shape->IsTrReady(*shape->SidesTr[0]));
+  EXPECT_FALSE(shape->CheckComplete());
+  EXPECT_TRUE(shape->AddVertex(2, placed));
+  EXPECT_TRUE(shape->AddVertex(3, placed));
+  EXPECT_EQ(placed, 4);
+  EXPECT_TRUE(shape->CheckComplete());
+  // A corner placed twice is refused.
+  EXPECT_FALSE(shape->AddVertex(3, placed));
+  EXPECT_EQ(placed, 0);
+
+  ASSERT_EQ(shape->BuildNewShape("triangle", true, false), 3);
+  const Color given = ColourOf(shape->VerticesTr[1]);
+  EXPECT_TRUE(shape->AddSide(0, placed));
+  EXPECT_TRUE(shape->AddSide(1, placed));
+  EXPECT_TRUE(shape->IsTrReady(*shape->VerticesTr[1]));
+  EXPECT_NE(given, ColourOf(shape->VerticesTr[1]));
+  EXPECT_EQ(ColourOf(shape->VerticesTr[1]), Color::Hex(0x444444));
+}
+
+TEST_F(Figure, ASidePieceFitsOnlyAnEmptySideOfItsLength) {
+  ASSERT_EQ(shape->BuildNewShape("rectangle", true, false), 4);
+  int placed = 0;
+  // The rectangle's sides go short, long, short, long.
+  EXPECT_FALSE(shape->AddElement(*shape->SidesTr[1], "A", placed));
+  EXPECT_FALSE(shape->AddElement(*shape->SidesTr[0], "wrongSide", placed));
+  EXPECT_EQ(placed, 0);
+  EXPECT_TRUE(shape->AddElement(*shape->SidesTr[2], "A", placed));
+  EXPECT_TRUE(shape->AddElement(*shape->SidesTr[0], "A", placed));
+  EXPECT_EQ(placed, 2);
+  EXPECT_FALSE(shape->AddElement(*shape->SidesTr[0], "A", placed));
+  EXPECT_GT(shape->SidesTr[1]->Rect().Width(), shape->SidesTr[0]->Rect().Width());
+  EXPECT_EQ(shape->GetHint(), shape->SidesTr[1]);
+}
+
+TEST(SidesVertices, EveryQuestionCanBeBuiltAndItsFigureIsAmongThoseOffered) {
+  for (const int level : {0, 1}) {
+    EXPECT_GE(BankOf(level).size(), 3u);
+    for (const QuestionData& question : BankOf(level)) {
+      EXPECT_GE(DynamicGeometricShapeChallenge::GetShapeData(question.Correct).verticesPos.size(),
+                3u)
+          << question.Correct;
+    }
+  }
+  for (const QuestionData& question : BankOf(2)) {
+    const std::vector<std::string> options = question.GetOptions();
+    EXPECT_EQ(std::ranges::count(options, question.Correct), 1) << question.Correct;
+    EXPECT_EQ(options.size(), 3u);
+  }
+}
+
+TEST(SidesVertices, ARefusedPieceFailsTheFigureAndACompletedOneSucceedsOnTheSidesCard) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, true);
+  const Game& game = play.Find<Game>();
+  const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
+  // The pieces that fit are not answers: the refused one is, and so is the whole figure.
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0], (LoggedAnswer{"UAC_SPFG_LAD", game._currentQuestion.Correct, 2, 1}));
+}
+
+}  // namespace
+}  // namespace brinko::space_time

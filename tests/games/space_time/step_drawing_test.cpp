@@ -1,0 +1,105 @@
+#include "games/space_time/step_drawing/step_drawing.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "challenges/kit/dealer.h"
+#include "drawing/steps/morvi_step_tracing.h"
+#include "drawing/widgets/grid/ui_grid_generic.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/canvas_group.h"
+#include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
+
+namespace brinko::space_time {
+namespace {
+
+using Game = Challenge_VIS_MAT_Step_Drawing_1;
+using drive::LoggedAnswer;
+constexpr char kSlug[] = "VIS_MAT_Step_Drawing_1";
+
+TEST(StepDrawing, EveryStepThatAsksNamesAFigureOfKnownSidesAndTheNumbersOfferItOnce) {
+  const std::span<const ObjectInfo> objects = StepObjects();
+  ASSERT_GE(objects.size(), 2u);
+  for (const ObjectInfo& object : objects.first(objects.size() - 1)) {
+    EXPECT_GT(object.DrawingSteps(), 0) << object.slug;
+    for (const ObjectStep& step : object.steps) {
+      if (step.question.empty()) continue;
+      EXPECT_TRUE(ShapeSides().contains(step.question)) << object.slug << " " << step.question;
+    }
+  }
+  for (const int sides : {3, 4}) {
+    for (int draw = 0; draw < 20; ++draw) {
+      const std::vector<int> numbers = NumberChoices(sides);
+      EXPECT_EQ(std::set(numbers.begin(), numbers.end()).size(), 4u);
+      EXPECT_EQ(std::ranges::count(numbers, sides), 1);
+      for (const int n : numbers)
+        EXPECT_TRUE(n >= 0 && n <= 6);
+    }
+  }
+}
+
+/// Picks the house and goes on, answering "yes" and the right number, for so many seconds.
+void PlayFor(drive::AppDriver& driver, const Game& game, float seconds) {
+  driver.Tap(game.grid->templates.front()->object);
+  for (float played = 0; played < seconds; played += 0.5f) {
+    driver.Wait(0.5f);
+    if (game.materialView->IsActive() && game.state == Game::State::Materials) {
+      driver.Tap(game.buttonYesMaterials);
+    } else if (game.strokeQuestionContainer->IsActive() &&
+               game.canvasView->Get<CanvasGroup>()->alpha > 0) {
+      driver.Tap(game.buttonYes);
+    } else if (game.shapeQuestionView->IsActive() &&
+               game.numberCards->Find(std::to_string(game.sides))) {
+      driver.Tap(game.numberCards->Find(std::to_string(game.sides)));
+    }
+  }
+}
+
+class StepDrawingClosed : public testing::TestWithParam<float> {};
+
+TEST_P(StepDrawingClosed, AtAnyStepLeavesNothingGoingOnBehindTheCatalogue) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  PlayFor(driver, game, GetParam());
+  ASSERT_NE(game.state, Game::State::Choose);
+  driver.Tap("ButtonExitChallenge");
+  driver.Wait(8);
+  // Back at the catalogue, still open; nothing shows, moves or speaks behind it, and nothing will.
+  EXPECT_EQ(game.state, Game::State::Choose);
+  EXPECT_TRUE(game.grid->templates.front()->object->IsActive());
+  for (int i = 0; i < 3; ++i) {
+    for (const Ref<Object>& view :
+         {game.imageView, game.shapesView, game.materialView, game.shapeQuestionView}) {
+      EXPECT_FALSE(view->IsActive()) << view->name;
+    }
+    EXPECT_EQ(game.canvasView->Get<CanvasGroup>()->alpha, 0);
+    EXPECT_FALSE(game.tracer->pencilRT->IsActive());
+    EXPECT_FALSE(game.audioSource->IsPlaying());
+    driver.Wait(10);
+  }
+}
+
+// During the presentation, the materials question, the first step's drawing and its question,
+// and the side question.
+INSTANTIATE_TEST_SUITE_P(Moments, StepDrawingClosed,
+                         testing::Values(3.0f, 24.0f, 40.0f, 58.0f, 64.0f));
+
+TEST(StepDrawing, ChoosingAThingRecordsItsSlugAndTheBarCountsItsDrawingSteps) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  driver.Tap(game.grid->templates.front()->object);
+  driver.Wait(1);
+  EXPECT_EQ(drive::LoggedAnswers(), (std::vector<LoggedAnswer>{{"UAC_SSDRA", "house", 1, 1}}));
+  EXPECT_EQ(game.info.DrawingSteps(), 3);
+}
+
+}  // namespace
+}  // namespace brinko::space_time
