@@ -84,15 +84,19 @@ void BuildScene(Scene& scene) {
   for (size_t i = 0; i < std::size(kGoodWords) + std::size(kBadWords); ++i) {
     Object& cloud = SkyBox(clouds, "face", kCloudSize);
     cloud.Add<Image>().preserveAspect = true;
-    Object& face = SkyBox(cloud, "Face", Vec2(2.5f));
+    Object& face = SkyBox(cloud, "Face", Vec2(2.2f));
     face.Add<Image>().preserveAspect = true;
     face.SetLocalPosition(Vec3(0, 0.85f, 0));
-    // Clear of the cloud's bottom edge, which its picture draws above the box's.
-    Object& words = SkyBox(cloud, "Words", Vec2(6.4f, 1.5f));
-    words.SetLocalPosition(Vec3(0, -0.95f, 0));
+    // The cloud's picture, 6 wide and 4 high within its box, rounds off below: the word keeps
+    // within its body, clear of the edge, and a long one is made smaller.
+    Object& words = SkyBox(cloud, "Words", Vec2(4.8f, 1.3f));
+    words.SetLocalPosition(Vec3(0, -0.8f, 0));
     // The label's size is in design units, and the sky scales what it holds.
-    theme::AddLabel(words, "Text", {}, {},
-                    {.size = kWordSize / theme::Units(1), .font = Typeface::PrintBold});
+    Label& word = theme::AddLabel(
+        words, "Text", {}, {}, {.size = kWordSize / theme::Units(1), .font = Typeface::PrintBold});
+    // On one line, as small as the box needs: the best fit's least size is in canvas units.
+    word.wrap = false;
+    word.minSize = word.fontSize / 2;
     cloud.Add<BoxCollider2D>();
     FaceCloud& faceCloud = cloud.Add<FaceCloud>();
     faceCloud.game = game;
