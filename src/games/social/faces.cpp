@@ -46,8 +46,11 @@ void FaceExpressionUICreator::SetShape() {
     head->SetRadius(theme::Units(BrinkoInfo::IsTablet() ? kTabletCorner : kPhoneCorner));
   } else if (shape == kCircular) {
     head->SetRadius(theme::kRound);
-    Anchor(*facePartsContainer, Vec2(0.05f), Vec2(0.95f));
-    Anchor(*hairContainer, Vec2(0, 0.1f), Vec2(1, 1.1f));
+    // The features sit a little low, and the hair is a cap that rises a little over the crown
+    // and ends above their eyebrows, which lie high in them; its hairs come down at the sides,
+    // within the round.
+    Anchor(*facePartsContainer, Vec2(0.065f, 0.03f), Vec2(0.935f, 0.9f));
+    Anchor(*hairContainer, Vec2(0.16f, 0.49f), Vec2(0.84f, 1.17f));
   } else {
     if (faceId == FaceExpression::ANGRY) {
       Anchor(*hairContainer, Vec2(0, 0.8f), Vec2(1, 2.25f));

@@ -41,12 +41,17 @@ TEST(Values, BothListsBeginWithTheSameGoodValuesAndNameEachValueOnce) {
   }
 }
 
-TEST(Values, EveryPathWindsFromOutsideTheBoardToTheNest) {
+TEST(Values, EveryPathWindsFromAnEdgeOfTheBoardToTheNestAboveTheLevelBar) {
+  // Half of an ant, 36 high, on the shortest board, 255 high: lower, it and its leaf would lie
+  // over the level bar under the board.
+  constexpr float kLowest = 18.0f / 255;
   for (int path = 0; path < 3; ++path) {
     const std::span<const Vec2> points = PathOf(path);
     const Vec2 start = points.front();
-    EXPECT_TRUE(start.x < 0 || start.x > 1 || start.y < 0) << path;
+    EXPECT_TRUE(start.x < 0 || start.x > 1 || start.y < 2 * kLowest) << path;
     EXPECT_EQ(points.back(), Vec2(0.5f, 0.78f)) << path;
+    for (const Vec2& point : points)
+      EXPECT_GE(point.y, kLowest) << path;
   }
 }
 

@@ -32,9 +32,11 @@ constexpr std::string_view kIntro = "companion_help_me_create_funny_faces";
 constexpr std::string_view kInstruction = "companion_help_me_create_a_face";
 constexpr std::string_view kTopName = "FaceTop";
 constexpr std::string_view kBottomName = "FaceBottom";
-/// The size of the face, and of a half on a button.
+/// The size of the face, and of a half on a button: three buttons and their gaps leave a margin
+/// of 13 on each side of the narrowest screen, 180 wide.
 constexpr float kFaceWidth = 124;
-constexpr Vec2 kButton{54, 34};
+constexpr Vec2 kButton{46, 30};
+constexpr float kButtonGap = 8;
 constexpr Color kSeparator = theme::kSoftInk.WithAlpha(0.5f);
 
 /// The order in which the emotions are first listed, before they are shuffled.
@@ -95,10 +97,13 @@ void BuildScene(Scene& scene) {
 
   for (size_t i = 0; i < game.buttonGroups.size(); ++i) {
     const int count = Game::kButtonsByLevel[i];
-    const theme::GridStyle grid{.cell = kButton, .columns = count == 4 ? 2 : 3, .spacing = 8};
+    const theme::GridStyle grid{
+        .cell = kButton, .columns = count == 4 ? 2 : 3, .spacing = kButtonGap};
     Object& holder =
-        *theme::AddGrid(board.area, fmt::format("Buttons{}", count),
-                        {.y = 0.2f, .w = 3 * kButton.x + 16, .h = 2 * kButton.y + 8}, grid)
+        *theme::AddGrid(
+             board.area, fmt::format("Buttons{}", count),
+             {.y = 0.2f, .w = 3 * kButton.x + 2 * kButtonGap, .h = 2 * kButton.y + kButtonGap},
+             grid)
              .object;
     Image& button =
         theme::AddPanel(holder, "Button", {.w = kButton.x, .h = kButton.y}, {.radius = 8});

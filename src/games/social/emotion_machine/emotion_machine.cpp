@@ -62,12 +62,20 @@ void BuildScene(Scene& scene) {
   game.robot = machine;
   machine.onCorrect.Bind(game, &Game::CorrectAnswer);
   machine.onIncorrect.Bind(game, &Game::WrongAnswer);
-  // The mark that the pile may not pass, across the pit.
-  LineRenderer& limit = machine.object->AddChild("Limit").Add<LineRenderer>();
-  limit.useWorldSpace = false;
-  limit.points = {Vec3(-1.38f, Game::kLimit, -0.5f), Vec3(1.38f, Game::kLimit, -0.5f)};
-  limit.SetWidth(0.03f);
-  limit.SetColor(theme::kRed);
+  // The mark that the pile may not pass, across the pit: a band of red and white stripes, red at
+  // both ends, that stands out from the rail just above it and from the cabinet's red.
+  Object& limit = machine.object->AddChild("Limit");
+  constexpr int kStripes = 11;
+  constexpr float kHalfWidth = 1.3f;
+  for (int i = 0; i < kStripes; ++i) {
+    LineRenderer& stripe = limit.AddChild("Stripe").Add<LineRenderer>();
+    stripe.useWorldSpace = false;
+    const float from = -kHalfWidth + 2 * kHalfWidth * static_cast<float>(i) / kStripes;
+    const float to = -kHalfWidth + 2 * kHalfWidth * static_cast<float>(i + 1) / kStripes;
+    stripe.points = {Vec3(from, Game::kLimit, -0.5f), Vec3(to, Game::kLimit, -0.5f)};
+    stripe.SetWidth(0.08f);
+    stripe.SetColor(i % 2 == 0 ? theme::kRed : kWhite);
+  }
 
   Image& clock =
       theme::AddPanel(board.area, "Timer", {.x = 1, .y = 0.97f, .w = 30, .h = 30, .dx = -20},

@@ -25,10 +25,11 @@ constexpr std::string_view kCall = "seagulls-albatross-noise-sound";
 constexpr std::string_view kWind = "wind-on-beach-sound-effect";
 /// Where the leader's place lies, as a share of the board's height.
 constexpr float kFlockLine = 0.3f;
-/// Sizes in the sky's units.
-constexpr float kBirdSize = 3.4f;
-constexpr Vec2 kCloudSize{6.6f, 4.6f};
-constexpr float kWordSize = 0.85f;
+/// Sizes in the sky's units: on the phone, seen from highest up, a bird is still about a finger
+/// wide.
+constexpr float kBirdSize = 4.6f;
+constexpr Vec2 kCloudSize{7.6f, 5.3f};
+constexpr float kWordSize = 1;
 
 constexpr CloudWord kGoodWords[] = {
     {"value_effort", "happy"},           {"value_fellowship", "happy_confident"},
@@ -85,12 +86,17 @@ void BuildScene(Scene& scene) {
     cloud.Add<Image>().preserveAspect = true;
     Object& face = SkyBox(cloud, "Face", Vec2(2.2f));
     face.Add<Image>().preserveAspect = true;
-    face.SetLocalPosition(Vec3(0, 0.55f, 0));
-    Object& words = SkyBox(cloud, "Words", Vec2(5.8f, 1.4f));
-    words.SetLocalPosition(Vec3(0, -1.15f, 0));
+    face.SetLocalPosition(Vec3(0, 0.85f, 0));
+    // The cloud's picture, 6 wide and 4 high within its box, rounds off below: the word keeps
+    // within its body, clear of the edge, and a long one is made smaller.
+    Object& words = SkyBox(cloud, "Words", Vec2(4.8f, 1.3f));
+    words.SetLocalPosition(Vec3(0, -0.8f, 0));
     // The label's size is in design units, and the sky scales what it holds.
-    theme::AddLabel(words, "Text", {}, {},
-                    {.size = kWordSize / theme::Units(1), .font = Typeface::PrintBold});
+    Label& word = theme::AddLabel(
+        words, "Text", {}, {}, {.size = kWordSize / theme::Units(1), .font = Typeface::PrintBold});
+    // On one line, as small as the box needs: the best fit's least size is in canvas units.
+    word.wrap = false;
+    word.minSize = word.fontSize / 2;
     cloud.Add<BoxCollider2D>();
     FaceCloud& faceCloud = cloud.Add<FaceCloud>();
     faceCloud.game = game;

@@ -47,9 +47,11 @@ constexpr std::string_view kNegative[] = {
     "value_disrespectful", "value_insensitive", "value_gossip",       "value_intrigue",
     "value_annoying",      "value_dishonest",   "value_dictatorship", "value_pessimist"};
 
-/// From the bottom edge or a side, winding up to the nest's door.
+/// From a side or the bottom edge, winding up to the nest's door. The lowest point holds the ant,
+/// 36 high, and its leaf above the board's bottom edge, which the level bar lies under, on a board
+/// 255 high.
 constexpr Vec2 kPaths[3][6] = {
-    {{0.5f, -0.06f}, {0.3f, 0.14f}, {0.62f, 0.32f}, {0.34f, 0.5f}, {0.56f, 0.64f}, {0.5f, 0.78f}},
+    {{0.5f, 0.08f}, {0.3f, 0.14f}, {0.62f, 0.32f}, {0.34f, 0.5f}, {0.56f, 0.64f}, {0.5f, 0.78f}},
     {{-0.08f, 0.3f}, {0.2f, 0.24f}, {0.36f, 0.42f}, {0.16f, 0.56f}, {0.38f, 0.68f}, {0.5f, 0.78f}},
     {{1.08f, 0.36f}, {0.78f, 0.2f}, {0.66f, 0.44f}, {0.86f, 0.56f}, {0.64f, 0.7f}, {0.5f, 0.78f}},
 };
