@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "challenges/kit/word_pieces/char_card.h"
+#include "platform/scene/screen.h"
+#include "platform/ui/queries.h"
+#include "theme/place.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -47,6 +50,23 @@ TEST(PhonemicAnalysisContent, ALetterPlacedPastTheEndOfAWordGoesLast) {
   drive::EnterActivity(driver, "LIN_VIS_Phonemic_Analysis_1");
   EXPECT_EQ(WordMixed(2, "salt", {{3, Text("i")}}).GetMixed(), Text("sali"));
   EXPECT_EQ(WordMixed(2, "salt", {{7, Text("i")}}).GetMixed(), Text("sali"));
+}
+
+TEST(PhonemicAnalysisOnThePhone, EachRowOfLettersKeepsClearOfTheEdges) {
+  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+  drive::Play play(driver, "LIN_VIS_Phonemic_Analysis_1", false);
+  drive::EnterActivity(driver, "LIN_VIS_Phonemic_Analysis_1");
+  const Game& game = play.Find<Game>();
+  const float margin = theme::Units(8) * Screen::PixelsPerUnit();
+  for (int turn = 0; turn < 6; ++turn) {
+    driver.Until([&] { return game.IsAsking(); }, "the next turn");
+    for (const Ref<kit::SimpleCharCard>& card : game.Cards()) {
+      const Rect rect = Ui::ScreenRect(*card->object);
+      EXPECT_GE(rect.min.x, margin) << game.currentWord->id;
+      EXPECT_LE(rect.Max().x, static_cast<float>(Screen::Width()) - margin) << game.currentWord->id;
+    }
+    driver.Drag(game.ExtraCard()->object, game.bin);
+  }
 }
 
 class PhonemicAnalysis : public testing::Test {

@@ -14,6 +14,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
 
 namespace brinko::phonemic_analysis {
@@ -26,9 +27,10 @@ constexpr std::string_view kInstruction = "companion_discover_extra_sound_and_dr
 constexpr std::string_view kBinName = "drop_area";
 constexpr int kWinsPerLevel[] = {2, 2, 2};
 constexpr float kLetterSpacing = 4;
-/// The widest row of letters fits the phone: six cards.
-constexpr float kRowWidth = 172;
+/// The widest row of letters, five cards, keeps a margin of the phone's edges on both sides.
+constexpr float kRowWidth = 156;
 constexpr float kLargestLetter = 40;
+constexpr float kLetterSize = 24;
 constexpr float kTrembleSeconds = 1;
 
 struct Row {
@@ -181,9 +183,11 @@ void Game::ShowLetters(const Text& word, bool mixed) {
   for (int i = 0; i < Count(characters); ++i) {
     letters->Deal("Letter", [&](Object& copy) {
       copy.Rect().SetSize(theme::Units(Vec2(side, side * 1.25f)));
-      copy.Get<kit::SimpleCharCard>()->Set(
-          mixed ? std::string(kBinName) : std::string(), characters[i], theme::kInk,
-          mixed && currentWord->IsMixedChar(i, characters[i]), mixed ? i : -1);
+      kit::SimpleCharCard& card = *copy.Get<kit::SimpleCharCard>();
+      card.Set(mixed ? std::string(kBinName) : std::string(), characters[i], theme::kInk,
+               mixed && currentWord->IsMixedChar(i, characters[i]), mixed ? i : -1);
+      // A wide letter, as m, stays inside a narrow card.
+      card.uiText->fontSize = theme::Units(std::min(kLetterSize, side * 0.75f));
     });
   }
   letters->Freeze();
