@@ -5,8 +5,10 @@
 #include "ar/brinko_ar_controller.h"
 #include "ar/content_choices.h"
 #include "ar/live_set.h"
+#include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/game.h"
 #include "core/hosts.h"
+#include "core/language.h"
 #include "core/tracker_databases.h"
 #include "games/phonemes/kites/kite.h"
 #include "games/phonemes/kites/kite_game.h"
@@ -15,6 +17,7 @@
 #include "platform/net/http.h"
 #include "platform/scene/find.h"
 #include "platform/text/text_3d.h"
+#include "platform/ui/label.h"
 #include "tests/ar/recorded_content.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -48,7 +51,8 @@ TEST(KitesContent, AnyWordLeftCanBeDrawn) {
 /// The camera's view over the third phonological workbook.
 class OverTheBook : public testing::Test {
  protected:
-  OverTheBook() {
+  explicit OverTheBook(std::string language = "ES")
+      : driver{{.driver = {.screen = kPhoneScreen}, .language = std::move(language)}} {
     driver.UntilScene("Main");
     UseBook(TQMODE::ZUQ3);
     bool downloaded = false;
@@ -78,7 +82,7 @@ class OverTheBook : public testing::Test {
         seconds);
   }
 
-  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+  drive::AppDriver driver;
   const std::string server = Hosts::Server();
 };
 
@@ -98,7 +102,7 @@ TEST_F(OverTheBook, AFailedLoadWithTheInternetThereDoesNotAskForIt) {
 
 class Kites : public OverTheBook {
  protected:
-  Kites() {
+  explicit Kites(std::string language = "ES") : OverTheBook(std::move(language)) {
     ShowPage();
     UntilAsking();
   }
@@ -143,6 +147,32 @@ TEST_F(Kites, EachLevelShowsOneRightKiteAmongFillersNotShownBefore) {
     if (level < 2) UntilAsking();
   }
   driver.Until([&] { return Challenge::Controller().finishChallenge; }, "the end", 30);
+}
+
+class KitesInEnglish : public Kites {
+ protected:
+  KitesInEnglish() : Kites("EN") {}
+};
+
+TEST_F(KitesInEnglish, PlayInSpanishAndGiveTheAppItsLanguageBackAtTheEnd) {
+  EXPECT_TRUE(Banner().textMessage->text.Contains("el sonido de la eme"))
+      << Banner().textMessage->text.Utf8();
+  const Ref<LIN_VIS_Kite> wrong = KiteOf(false);
+  driver.Tap(wrong->object);
+  EXPECT_EQ(game().uiText->text, wrong->word.word.ToUpper());
+  for (int level = 0; level < 3; ++level) {
+    driver.Tap(KiteOf(true)->object);
+    EXPECT_EQ(game().uiText->text, Highlighted(game().currentWord.word));
+    if (level < 2) UntilAsking();
+  }
+  driver.Until([&] { return Challenge::Controller().finishChallenge; }, "the end", 30);
+  EXPECT_EQ(Language::Current(), LANGUAGE::EN);
+}
+
+TEST_F(KitesInEnglish, LosingThePageGivesTheAppItsLanguageBack) {
+  drive::ShowTargets(driver, {});
+  driver.Until([] { return !Game::instance; }, "the game gone", 20);
+  EXPECT_EQ(Language::Current(), LANGUAGE::EN);
 }
 
 TEST_F(Kites, ARetryLoadsEachBundleOnceAndShowsEachKiteOnce) {

@@ -111,6 +111,10 @@ bool Game::Asking() const {
 
 void Game::Wake() {
   instance = *this;
+  // Which kite is right comes from the Spanish names of its words, so the kites play in Spanish
+  // whatever the app's language, which comes back when they end or go.
+  if (!languageBefore) languageBefore = Language::Current();
+  Language::SetLanguage(LANGUAGE::ES);
   TrackingSignals::Instance().kiteGameDestroyed.Connect(*this, [] { DestroyElementsKites(); });
 }
 
@@ -124,6 +128,7 @@ void Game::RetryStart() {
 }
 
 void Game::OnDestroy() {
+  GiveLanguageBack();
   DestroyElementsKites();
   PageGame::OnDestroy();
 }
@@ -194,9 +199,11 @@ Task Game::StartGame(float delay) {
   if (challengeLevels[currentLevel].CheckIfWin()) {
     if (++currentLevel >= challengeLevels.Count()) {
       LogInfo("<challenge> - GAME COMPLETE!!");
-      Challenge::Controller().finishChallenge = true;
       m_companionTovi->AnimateCongrats();
       Say({Congratulations::GetAudioClipFinishChallenge(&soundsVfs)});
+      // The results are the app's, in its own language.
+      GiveLanguageBack();
+      Challenge::Controller().finishChallenge = true;
       co_return;
     }
   }
@@ -316,6 +323,10 @@ void Game::OnTouchWrong(LIN_VIS_Kite& kite) {
   uiText->text = Texts::GetTextNameCharacter(kite.word.id).ToUpper();
   Say({kit::Effect("Touch/card_wrong"), soundsVfs.Require<AudioClip>(kite.word.id)});
   kite.Fly(-1, 3);
+}
+
+void Game::GiveLanguageBack() {
+  if (languageBefore) Language::SetLanguage(*std::exchange(languageBefore, std::nullopt));
 }
 
 void Game::ClearGame() {

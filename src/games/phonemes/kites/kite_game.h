@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "challenges/kit/syllables/syl_word.h"
 #include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
+#include "core/modes.h"
 
 namespace brinko {
 class AsyncAssetLoader;
@@ -81,10 +83,13 @@ class LIN_VIS_Medial_Consonant_Exp_1 final : public PageGame {
   void MakeKites(const std::vector<SylWord>& level);
   void SetInteractable(bool on);
   void Fail();
+  void GiveLanguageBack();
   float Say(const std::vector<Asset<AudioClip>>& clips);
 
   Ref<AsyncAssetLoader> loader;
   TaskHandle game;
+  /// The app's, while the kites play in Spanish.
+  std::optional<LANGUAGE> languageBefore;
 };
 
 }  // namespace brinko::kites
