@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <span>
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/content_choices.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/label.h"
 #include "tests/ar/recorded_content.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko::kites {
@@ -147,6 +149,17 @@ TEST_F(Kites, EachLevelShowsOneRightKiteAmongFillersNotShownBefore) {
     if (level < 2) UntilAsking();
   }
   driver.Until([&] { return Challenge::Controller().finishChallenge; }, "the end", 30);
+}
+
+TEST_F(Kites, EveryNameShownOverThePageKeepsClearOfThePhonesEdges) {
+  for (const std::span<const std::string_view> ids :
+       {std::span<const std::string_view>(kTargets), std::span<const std::string_view>(kFillers)}) {
+    for (const std::string_view id : ids) {
+      game().uiText->text = Highlighted(SylWord(0, std::string(id)).word);
+      driver.Step();
+      EXPECT_EQ(drive::PaintedAtTheSides(*game().uiText->object), 0u) << id;
+    }
+  }
 }
 
 class KitesInEnglish : public Kites {

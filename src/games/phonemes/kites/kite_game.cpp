@@ -78,7 +78,7 @@ void Build(Object& root) {
   Object& text = holder.AddChild("Word");
   text.SetLocalPosition({0, 0.25f, -1.1f});
   text.SetLocalEuler({0, 180, 0});
-  game.uiText = text.Add<Text3D>("", 40, theme::kInk);
+  game.uiText = text.Add<Text3D>("", 4, theme::kInk);
   game.uiText->font = Typeface::PrintBold;
   land.SetActive(false);
 }
