@@ -109,7 +109,7 @@ void BuildScene(Scene& scene) {
   game.letterBox = box;
 
   game.cards =
-      kit::AddAnswerCards(board.area, {.y = 0.28f, .w = -12, .spanY = 0.52f}, *game.object);
+      kit::AddAnswerCards(board.area, {.y = 0.35f, .w = -12, .spanY = 0.52f}, *game.object);
 }
 
 }  // namespace
