@@ -30,9 +30,10 @@ constexpr std::string_view kInstruction = "companion_drag_box_syllables_sounds";
 constexpr int kWordsPerLevel = 2;
 constexpr int kNumbers = 5;
 constexpr int kMostDraws = 1000;
-constexpr float kRowWidth = 172;
+/// The longest word's letters keep a margin of the phone's edges on both sides.
+constexpr float kRowWidth = 156;
 constexpr float kRowSpacing = 3;
-constexpr float kLargestBlock = 26;
+constexpr float kLargestBlock = 24;
 constexpr float kBorderWidth = 2;
 
 constexpr std::string_view kWords[][4] = {
@@ -42,12 +43,12 @@ constexpr std::string_view kWords[][4] = {
 };
 
 Game::Zone AddZone(Object& area, std::string name, std::string_view caption, float dx) {
-  Object& glow = *theme::AddPanel(area, name + "Glow", {.y = 0.3f, .w = 56, .h = 56, .dx = dx},
+  Object& glow = *theme::AddPanel(area, name + "Glow", {.y = 0.31f, .w = 50, .h = 50, .dx = dx},
                                   {.color = theme::kYellow, .radius = 14, .shadow = false})
                       .object;
   glow.Add<CanvasGroup>().alpha = 0;
   Object& zone =
-      *theme::AddDropZone(area, std::move(name), {.y = 0.3f, .w = 56, .h = 56, .dx = dx}).object;
+      *theme::AddDropZone(area, std::move(name), {.y = 0.31f, .w = 50, .h = 50, .dx = dx}).object;
   theme::AddLabel(zone, "Caption", Texts::GetTextActivities(caption),
                   {.y = 1, .w = 80, .h = 16, .dy = 8}, {.size = 10, .font = Typeface::PrintBold});
   Label& inside = theme::AddLabel(zone, "Inside", {}, {.w = -10, .h = -10},
@@ -57,24 +58,24 @@ Game::Zone AddZone(Object& area, std::string name, std::string_view caption, flo
 
 kit::Dealer& AddBlockRow(Object& area, std::string name, float y, Color color) {
   Object& row =
-      *theme::AddRow(area, std::move(name), {.y = y, .w = 180, .h = 28}, kRowSpacing).object;
+      *theme::AddRow(area, std::move(name), {.y = y, .w = 180, .h = 26}, kRowSpacing).object;
   return kit::AddDealer(*AddLetterBlock(row, "Block", color).object);
 }
 
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
-  Object& stage = *theme::AddPanel(board.area, "ObjectPanel", {.y = 0.87f, .w = 110, .h = 64},
+  Object& stage = *theme::AddPanel(board.area, "ObjectPanel", {.y = 0.88f, .w = 104, .h = 56},
                                    {.color = kWhite.WithAlpha(0.85f), .radius = 16})
                        .object;
   stage.Add<Button>().onClick.Bind(game, &Game::SayWord);
   game.objectView = theme::AddView3D(stage, "Object", {.w = -8, .h = -8});
-  game.syllableRow = AddBlockRow(board.area, "Syllables", 0.675f, theme::kMint);
+  game.syllableRow = AddBlockRow(board.area, "Syllables", 0.68f, theme::kMint);
   game.soundRow = AddBlockRow(board.area, "Sounds", 0.56f, theme::kSky);
   game.syllableZone = AddZone(board.area, "syllable", "syllables_zone", -44);
   game.letterZone = AddZone(board.area, "letter", "sounds_zone", 44);
-  Object& row = *theme::AddRow(board.area, "Numbers", {.y = 0.08f, .w = 180, .h = 42}, 6).object;
-  kit::Sound_Consonantal_Card_Number& card = kit::AddNumberCard(row, "Number", {.w = 30, .h = 40});
+  Object& row = *theme::AddRow(board.area, "Numbers", {.y = 0.08f, .w = 180, .h = 40}, 6).object;
+  kit::Sound_Consonantal_Card_Number& card = kit::AddNumberCard(row, "Number", {.w = 28, .h = 38});
   game.cards = kit::AddDealer(*card.object);
 }
 
