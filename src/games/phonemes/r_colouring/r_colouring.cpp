@@ -54,19 +54,21 @@ Object& AddColorButton(Object& row, std::string name, Color color, Text caption,
   return button;
 }
 
+constexpr theme::Place kMarkPlace{.x = 1, .y = 1, .w = 20, .h = 20, .dx = -10, .dy = 5};
+
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
   for (int i = 0; i < Game::kSlots; ++i) {
     Object& row = theme::AddBox(board.area, fmt::format("Slot{}", i),
-                                {.y = i == 0 ? 0.8f : 0.5f, .w = 180, .h = 58});
+                                {.y = i == 0 ? 0.8f : 0.5f, .w = 168, .h = 54});
     Game::Slot slot;
     const theme::Card picture =
-        theme::AddCard(row, fmt::format("Picture{}", i), {.x = 0, .w = 58, .h = 58, .dx = 29});
+        theme::AddCard(row, fmt::format("Picture{}", i), {.x = 0, .w = 54, .h = 54, .dx = 27});
     picture.object.Add<Button>().onClick.Bind(game, &Game::SayWord, i);
     slot.picture = picture.object;
     Object& sheet =
-        *theme::AddPanel(row, fmt::format("Word{}", i), {.x = 1, .w = 116, .h = 58, .dx = -58},
+        *theme::AddPanel(row, fmt::format("Word{}", i), {.x = 1, .w = 108, .h = 54, .dx = -54},
                          {.color = kWhite, .radius = 12})
              .object;
     Image& paint = theme::AddPicture(sheet, "Paint", {}, {.w = -8, .h = -8});
@@ -80,15 +82,10 @@ void BuildScene(Scene& scene) {
     Image& outline = theme::AddPicture(sheet, "Outline", {}, {.w = -8, .h = -8});
     outline.preserveAspect = false;
     slot.outline = outline;
-    slot.checkmark =
-        theme::AddIcon(sheet, "check", {.x = 1, .y = 1, .w = 20, .h = 20, .dx = -12, .dy = -12},
-                       theme::kGreen)
-            .object;
+    // The mark stands over the sheet's corner, clear of the word.
+    slot.checkmark = theme::AddIcon(sheet, "check", kMarkPlace, theme::kGreen).object;
     slot.checkmark->name = "Checkmark";
-    slot.cross =
-        theme::AddIcon(sheet, "close", {.x = 1, .y = 1, .w = 20, .h = 20, .dx = -12, .dy = -12},
-                       theme::kRed)
-            .object;
+    slot.cross = theme::AddIcon(sheet, "close", kMarkPlace, theme::kRed).object;
     slot.cross->name = "X";
     game.slots.push_back(slot);
   }
