@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "challenges/kit/syllables/syllable_bucket.h"
+#include "content/word_objects.h"
+#include "platform/ui/label.h"
 #include "tests/games/phonemes/spoken_r.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -85,6 +87,15 @@ class RBuckets : public testing::Test {
   drive::AppDriver driver;
   std::optional<drive::Play> play;
 };
+
+TEST_F(RBuckets, EachWordIsWrittenWithItsCapital) {
+  ASSERT_FALSE(game().pills->Dealt().empty());
+  for (const Ref<Object>& pill : game().pills->Dealt()) {
+    const WordPill& word = *pill->Get<WordPill>();
+    EXPECT_EQ(word.uiText->text,
+              kit::WordGame::Name(WordObjects::NormalizeId(word.id)).Capitalized());
+  }
+}
 
 TEST_F(RBuckets, RecordsEachDropOnItsWordsKindAndADistractorInItsOwnBucketIsWrong) {
   // The first level asks for the soft r: a strong word in the strong bucket is still wrong.

@@ -176,8 +176,10 @@ void Game::Deal() {
     colorIndex = (colorIndex + 1) % Count(colors);
     Object& pill = pills->Deal(word.id, [&](Object& made) {
       WordPill& wordPill = *made.Get<WordPill>();
-      wordPill.Set(word.id, Name(WordObjects::NormalizeId(word.id)).Capitalized(),
-                   static_cast<int>(word.rClass), kPillSize, color);
+      const Text name = Name(WordObjects::NormalizeId(word.id)).Capitalized();
+      wordPill.Set(word.id, name, static_cast<int>(word.rClass), kPillSize, color);
+      // The pill writes its word in lower case; these words are shown with their capital.
+      wordPill.uiText->text = name;
       wordPill.askedCount = static_cast<int>(Asked());
     });
     if (word.rClass == Asked()) hintFrom = pill;
