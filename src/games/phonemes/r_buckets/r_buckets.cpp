@@ -93,7 +93,7 @@ void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
   Object& grid = *theme::AddGrid(board.area, "Words", {.y = 0.7f, .w = 176, .h = 130},
-                                 {.cell = {84, 36}, .columns = 2, .spacing = 7})
+                                 {.cell = {78, 36}, .columns = 2, .spacing = 8})
                       .object;
   WordPill& pill = MakeWordPill(theme::AddPill(grid, "Word", {}, {}, {.size = 13}).object);
   pill.object->Get<kit::Piece>()->judgedByLastTouched = true;
@@ -103,7 +103,7 @@ void BuildScene(Scene& scene) {
   game.pills = kit::AddDealer(*pill.object);
   SyllableBucket& bucket =
       AddSyllableBucket(*theme::AddGrid(board.area, "Buckets", {.y = 0.2f, .w = 180, .h = 70},
-                                        {.cell = {56, 56}, .columns = 3, .spacing = 6})
+                                        {.cell = {52, 56}, .columns = 3, .spacing = 7})
                              .object);
   bucket.onTouch.Bind(game, &Game::PlayBucketSound);
   game.buckets = kit::AddDealer(*bucket.object);
