@@ -16,7 +16,7 @@ using SCENE = Challenge_INTRA_LIN_1_Emotions::SCENE;
 
 constexpr SCENE kAll[] = {SCENE::room, SCENE::park, SCENE::street, SCENE::party};
 
-TEST(Emotions, EachSceneShowsItsPlaceAndEachSituationHasOneRightChoiceAmongOthers) {
+TEST(Emotions, EachSceneShowsItsPlaceAndEachSituationHasARightChoiceAmongWrongOnes) {
   const std::vector<std::string_view> contents{TemplateOf(SCENE::room), TemplateOf(SCENE::park),
                                                TemplateOf(SCENE::street), TemplateOf(SCENE::party)};
   EXPECT_THAT(contents, ElementsAre("RoomLv01", "Park", "Street", "Party"));
@@ -28,11 +28,17 @@ TEST(Emotions, EachSceneShowsItsPlaceAndEachSituationHasOneRightChoiceAmongOther
     EXPECT_TRUE(CardOf(scene).starts_with("UAC_"));
     for (const Situation& situation : SituationsOf(scene)) {
       SCOPED_TRACE(situation.line);
-      EXPECT_EQ(std::ranges::count(situation.choices, true, &Choice::right), 1);
+      EXPECT_GE(std::ranges::count(situation.choices, true, &Choice::right), 1);
+      EXPECT_GE(std::ranges::count(situation.choices, false, &Choice::right), 1);
       EXPECT_GE(situation.choices.size(), 2u);
       EXPECT_LE(situation.choices.size(), 3u);
     }
   }
+  // At the crossing, calling the parents and not crossing without them are both safe.
+  std::vector<std::string_view> safe;
+  for (const Choice& choice : SituationsOf(SCENE::street).front().choices)
+    if (choice.right) safe.push_back(choice.name);
+  EXPECT_THAT(safe, ElementsAre("I call my parents", "I do not cross if my parents are not there"));
   // The levels of the cube mode: one, three, one and three wins.
   EXPECT_THAT(tasks, ElementsAre(1, 3, 1, 3));
 }
@@ -52,6 +58,22 @@ TEST(Emotions, AWrongChoiceIsRecordedWithTheRightOnesOfItsQuestionAndItselfIsNot
   option.ProcessOption();
   EXPECT_THAT(drive::LoggedAnswers(),
               testing::IsSupersetOf({LoggedAnswer{"UAC_IEMOS", "I call my parents", 2, 1}}));
+}
+
+TEST(Emotions, NotCrossingWithoutTheParentsIsRecordedAsRightUnderItsOwnName) {
+  drive::AppDriver driver;
+  drive::Play play(driver, std::string(kSlug), true);
+  drive::AnswerOnce(play);
+  Object& holder = Object::Create("Option");
+  courtesy::OptionInfo& option = holder.Add<courtesy::OptionInfo>();
+  option.idAchievementCard = "UAC_IEMOS";
+  option.nameOption = "I do not cross if my parents are not there";
+  option.optionCorrect = false;
+  option.ProcessOption();
+  EXPECT_THAT(
+      drive::LoggedAnswers(),
+      ElementsAre(LoggedAnswer{"UAC_IEMOR", "Happy", 2, 1},
+                  LoggedAnswer{"UAC_IEMOS", "I do not cross if my parents are not there", 1, 1}));
 }
 
 }  // namespace

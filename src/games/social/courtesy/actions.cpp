@@ -42,8 +42,9 @@ const std::vector<EmotionRecord>& EmotionRecords() {
         {"Practice gives me security", false}}},
       {"I call my parents", {{"I call my parents", true}}},
       {"I try to cross alone", {{"I try to cross alone", false}, {"I call my parents", false}}},
+      // Not crossing without a grown-up is the safe answer, and it counts as right.
       {"I do not cross if my parents are not there",
-       {{"I do not cross if my parents are not there", false}, {"I call my parents", false}}},
+       {{"I do not cross if my parents are not there", true}}},
   };
   return rows;
 }

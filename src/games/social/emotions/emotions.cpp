@@ -66,7 +66,7 @@ constexpr Choice kTalk{"Talk to my parents", "emo_talk_parents", true};
 constexpr Choice kNotKnow{"I did not know what to do", "emo_not_know", false};
 constexpr Choice kCall{"I call my parents", "emo_call_parents", true};
 constexpr Choice kAlone{"I try to cross alone", "emo_cross_alone", false};
-constexpr Choice kWait{"I do not cross if my parents are not there", "emo_not_cross", false};
+constexpr Choice kWait{"I do not cross if my parents are not there", "emo_not_cross", true};
 
 /// Four scenes, eight tasks: one, three, one and three.
 const std::array<std::vector<Situation>, 4>& AllSituations() {
