@@ -122,7 +122,7 @@ void BuildLevel1B(Object& root) {
   AddModel(root, "mw_playroom", {0, 0, 0});
   AddModel(root, "mw_rug_bump", {-0.2f, 0, 0.42f});
   courtesy::BrinqoMiniCharacter& boy = AddBoy(root, {0.42f, 0, 0.45f}, 195);
-  Object& chair = AddModel(root, "mw_chair", {-1.3f, 0, 1.1f}, 90);
+  Object& chair = AddModel(root, "mw_chair", {-0.75f, 0, 0.8f}, 90);
   chair.name = "Chair";
   chair.Add<BoxCollider>();
 

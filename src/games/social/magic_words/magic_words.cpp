@@ -30,8 +30,8 @@ constexpr std::array<std::string_view, kScenes> kLetters{"1_A", "1_B", "1_C", "1
 constexpr int kBookFirst = static_cast<int>(ActivityLevel::Level_3_A);
 constexpr int kBookScenes = 3;
 
-constexpr float kHalfWidth = 0.95f;
-constexpr Vec3 kLookAt{0, 0.5f, 0.4f};
+constexpr float kHalfWidth = 0.8f;
+constexpr Vec3 kLookAt{0, 0.45f, 0.4f};
 constexpr float kPitch = 9;
 
 }  // namespace
