@@ -122,6 +122,10 @@ void BuildScene(SCENE scene, Scene& built) {
   kit::AddSceneLink(*board.canvas.object, LinkOf(scene));
   const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
   const float distance = 0.8f / (std::tan(glm::radians(board.camera.fieldOfView / 2)) * aspect);
+  // The place's floor and walls fill the view: the picture behind them would only be painted over.
+  board.camera.background = {};
+  board.camera.clear = CameraSettings::Clear::Color;
+  board.camera.backgroundColor = Color::Hex(0xbfe6ff);
   Object& eye = *board.camera.object;
   // The boy stands in the upper half, clear of the choices below him.
   eye.SetPosition({0, 0.2f + distance * 0.1f, 0.4f - distance});
@@ -149,7 +153,7 @@ void BuildContent(SCENE scene, Object& root) {
   boy.SetParent(root, Keep::World);
   told.boy = boy;
   boy.Add<AudioSource>().playOnWake = false;
-  Model("emo_ground_" + std::string(kGrounds[static_cast<int>(scene)]), {0.15f, 0, 0.45f}, 0)
+  Model("emo_ground_" + std::string(kGrounds[static_cast<int>(scene)]), {0, 0, 0}, 0)
       .SetParent(root, Keep::World);
   for (const Situation& situation : SituationsOf(scene)) {
     Object& prop = Model(situation.prop, {0.38f, 0, 0.3f}, 180);
