@@ -6,8 +6,10 @@
 #include "games/social/magic_words/level2.h"
 #include "games/social/magic_words/level3.h"
 #include "games/social/magic_words/level4.h"
+#include "games/social/magic_words/magic_words.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
 #include "tools/drive/play/player.h"
 
@@ -110,8 +112,26 @@ void TakeTurn(drive::Play& play, const Level3a& level) {
   play.driver.Release();
 }
 
+/// Keeps a picture of each scene as it hands over, once its ending has played out, beside the
+/// one of its board as it begins.
+void PictureTheEnd(drive::Play& play) {
+  const std::string first = SceneName(ActivityLevel::Level_1_A);
+  const std::string& scene = Scenes::Current();
+  // The scenes' names differ only in their last three letters, "1_A" to "4_D".
+  if (!scene.starts_with(std::string_view(first).substr(0, first.size() - 3)) ||
+      FindObject("SceneEndPicture"))
+    return;
+  Object& watch = Object::Create("SceneEndPicture");
+  const std::string name = scene.substr(scene.size() - 3);
+  play.driver.Moment(name + "_start");
+  drive::Driver* driver = &play.driver;
+  Scenes::Ending().Connect(watch,
+                           [driver, name](const std::string&) { driver->Moment(name + "_end"); });
+}
+
 /// Each scene has one thing to do, which its level shows.
 const drive::Player kPlayer({"INTER_LIN_1_Magic_Words"}, [](drive::Play& play) {
+  PictureTheEnd(play);
   if (const Ref<Level1a> level = FindComponent<Level1a>()) AnswerBubbles(play, *level);
   if (const Ref<Level1b> level = FindComponent<Level1b>()) DragChair(play, *level);
   if (const Ref<Level1c> level = FindComponent<Level1c>()) GiveBalloon(play, *level);
