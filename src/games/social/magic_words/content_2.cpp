@@ -57,7 +57,7 @@ void BuildLevel2A(Object& root) {
   Stage& stage = Stage::Current();
   AddModel(root, "mw_playroom", {0, 0, 0});
   AddModel(root, "mw_table", {0, 0, 0.55f});
-  courtesy::BrinqoMiniCharacter& boy = AddBoy(root, {0.72f, 0, 1.15f}, 200);
+  courtesy::BrinqoMiniCharacter& boy = AddBoy(root, {0.55f, 0, 1.1f}, 200);
   // The cubes are read from above: the camera looks down on the table.
   Object& eye = *stage.cam->object;
   const Vec3 table{0, 0.45f, 0.55f};
