@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "challenges/kit/claw_machine/claw_machine.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -28,6 +31,20 @@ TEST(MachineWords, EachWordGoesToTheBoxOfTheGroupThatItsSpanishNameHoldsAndEachL
   }
   EXPECT_EQ(GroupOf("lectern", 2), "") << "atril has tr, for which the second level has no box";
   EXPECT_EQ(GroupOf("lectern", 3), "tr");
+}
+
+TEST(MachineWords, TheWordsOfNoBoxDropFirstSoThatNoneLiesOnAWordToCatch) {
+  for (int level = 1; level <= 3; ++level) {
+    for (int deal = 0; deal < 20; ++deal) {
+      const std::vector<MachineClawWord> words = DropOrder(level);
+      ASSERT_EQ(Count(words), std::ranges::count(Words(), level, &MachineClawWord::level));
+      const auto firstRight =
+          std::ranges::find_if(words, [](const auto& w) { return !w.group.empty(); });
+      EXPECT_TRUE(
+          std::all_of(firstRight, words.end(), [](const auto& w) { return !w.group.empty(); }))
+          << "level " << level;
+    }
+  }
 }
 
 TEST(MachineWords, ARightCatchCountsForItsWordAndAWrongOneOnlyForBothGroups) {

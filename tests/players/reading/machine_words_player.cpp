@@ -37,7 +37,10 @@ Ref<kit::ClawPrize> Target(drive::Play& play, const kit::ClawMachine& machine) {
   const bool anyRight = std::ranges::any_of(reachable, [&](const Ref<kit::ClawPrize>& prize) {
     return static_cast<bool>(machine.BoxOf(prize->group));
   });
-  if (wrong != reachable.end() && (!anyRight || play.WantsMistake())) return *wrong;
+  // A clean play waits for a word to catch rather than take one that no box takes.
+  if (wrong != reachable.end() && (play.WantsMistake() || (!anyRight && play.Mistaken()))) {
+    return *wrong;
+  }
   // The nearest one, so that the claw goes along the rail no further than it must.
   Ref<kit::ClawPrize> best;
   for (const Ref<kit::ClawPrize>& prize : reachable) {
@@ -73,7 +76,8 @@ const drive::Player kPlayer({"LIN_KIN_Machine_Words_1"}, [](drive::Play& play) {
   play.driver.Release();
   play.driver.Step(3);
   const Ref<kit::ClawPrize> aimed = machine.Aimed();
-  if (aimed && (aimed == target || machine.BoxOf(aimed->group))) {
+  // Only when the plumb line meets the figure meant: a right one in a clean play.
+  if (aimed && (machine.BoxOf(aimed->group) || (aimed == target && play.Mistaken()))) {
     play.driver.Tap(game.launchButton);
     play.driver.Wait(1);
   }

@@ -33,6 +33,8 @@ class Play final {
 
   /// Whether this move should be a wrong one: with mistakes on, once in each level.
   bool WantsMistake();
+  /// Whether this is a play with mistakes: one without never touches a wrong answer.
+  bool Mistaken() const { return mistakes; }
   /// The option of that name, or another one when a mistake is wanted.
   Ref<Object> Choose(const std::vector<Ref<Object>>& options, std::string_view rightName);
   /// Closes an open-ended activity by its exit button, which counts as finishing it.

@@ -123,14 +123,22 @@ Asset<Texture> Game::NextSkin() {
   return skins.empty() ? Asset<Texture>() : skins[skinIndex];
 }
 
+std::vector<MachineClawWord> DropOrder(int level) {
+  std::vector<MachineClawWord> words;
+  for (const MachineClawWord& word : kWords) {
+    if (word.level == level) words.push_back(word);
+  }
+  Random::Shuffle(words);
+  std::ranges::stable_partition(words,
+                                [](const MachineClawWord& word) { return word.group.empty(); });
+  return words;
+}
+
 void Game::Deal() {
   count = 0;
   current.clear();
   std::vector<kit::ClawPrizeRow> rows;
-  std::vector<MachineClawWord> words(std::begin(kWords), std::end(kWords));
-  Random::Shuffle(words);
-  for (const MachineClawWord& word : words) {
-    if (word.level != LevelNumber()) continue;
+  for (const MachineClawWord& word : DropOrder(LevelNumber())) {
     current.push_back(word);
     rows.push_back({.id = std::string(word.id),
                     .word = Name(word.id),

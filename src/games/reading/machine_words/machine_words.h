@@ -36,6 +36,10 @@ std::string GroupOf(std::string_view id, int level);
 /// The right catches that end a level, from 1.
 int CatchesToWin(int level);
 std::vector<kit::WordRound> Rounds();
+/// A level's words in the order in which they drop into the machine, from 1: shuffled, those of
+/// no box first, so that the pit has more than a row of figures, none lies on a figure that a box
+/// takes and the child can reach each of those.
+std::vector<MachineClawWord> DropOrder(int level);
 
 /// The child steers the claw of a machine full of word figures with the stick, and sends it down
 /// over a word with the level's consonant group, which the claw takes into that group's box.
