@@ -6,6 +6,7 @@
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
+#include "platform/text/text_3d.h"
 #include "platform/ui/canvas.h"
 #include "theme/view_3d.h"
 #include "tools/drive/driver/driver.h"
@@ -105,6 +106,16 @@ TEST_F(ClawMachineTest, ItMakesABoxForEachGroupSideBySideAndFreesTheClawOnceAllF
   EXPECT_EQ(machine.boxes->ChildCount(), 0);
   EXPECT_NEAR(machine.object->ToLocal(Prize("a")->object->Position()).x, spawnX + 0.75f * 2.6f,
               0.1f);
+}
+
+TEST_F(ClawMachineTest, ALongWordShrinksToStayOnItsPlate) {
+  NewGame({"letra", "Atlántico", "cuaderno"});
+  const float letra = Prize("letra")->faces[0]->Layout().UsedSize();
+  for (const char* id : {"letra", "Atlántico", "cuaderno"}) {
+    const Text3D& face = *Prize(id)->faces[0];
+    EXPECT_LE(face.Layout().Extent().size.x, face.box.x + 0.01f) << id;
+  }
+  EXPECT_LT(Prize("cuaderno")->faces[0]->Layout().UsedSize(), letra);
 }
 
 TEST_F(ClawMachineTest, TheClawRunsAtOneUnitASecondAndStopsAtTheRailsEnd) {

@@ -82,6 +82,8 @@ Text3D& AddFace(Object& parent, std::string name, Vec3 at, Vec2 box, float size)
   text.font = Typeface::PrintBold;
   text.box = box;
   text.bestFit = true;
+  // A long word shrinks to stay on its plate.
+  text.minSize = size * 0.4f;
   text.wrap = false;
   return text;
 }
@@ -258,7 +260,7 @@ Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows, bool freeTheClaw) {
     prize.body = body;
     prize.container = prizes;
     if (!row.model || !row.word.IsEmpty()) {
-      prize.faces = {AddFace(figure, "Word", {0, -0.09f, -0.2f}, {4.6f, 1.8f}, 1.5f)};
+      prize.faces = {AddFace(figure, "Word", {0, -0.09f, -0.2f}, {5.4f, 1.8f}, 1.5f)};
       prize.faces[0]->text = row.word;
     }
     Play(voices, "char_happy", Random::Range(1.0f, 1.5f));
