@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "theme/controls.h"
@@ -94,6 +95,35 @@ TEST_F(CrossWordTest, ABaseWordAloneIsOneColumnAndAnEntryTooLongIsUsedUpForTheWh
   const float pitch = 1.25f * 16;
   EXPECT_EQ(lone.EntryOf(0).word, Text("la"));
   EXPECT_NEAR(lone.object->Rect().AnchoredPosition().y, theme::Units(pitch * 3 * 0.5f), 0.01f);
+}
+
+TEST_F(CrossWordTest, TheGridIsCentredOnItsCellsFromTheLeftmostToTheRightmost) {
+  // "rana" reaches three cells right of the base column, "casa" one left: a grid five cells wide.
+  Build("ra", {"rana", "casa"});
+  ASSERT_EQ(engine.GetUsedWordsAmount(), 3);
+  float least = 1e9f;
+  float most = -1e9f;
+  for (const CrossWordCharSequence& sequence : engine.usedWords) {
+    for (const Ref<Label>& cell : sequence.chars) {
+      const std::array<Vec3, 4> corners = cell->object->Parent()->Rect().WorldCorners();
+      for (const Vec3& corner : corners) {
+        least = std::min(least, corner.x);
+        most = std::max(most, corner.x);
+      }
+    }
+  }
+  // The letters that two words share are shaded, the others not.
+  const auto color = [](const Ref<Label>& cell) {
+    return cell->object->Parent()->Get<Image>()->color;
+  };
+  const std::vector<Ref<Label>>& base = engine.usedWords.back().chars;
+  EXPECT_EQ(color(base[0]), color(engine.usedWords[0].chars[0])) << "the r of rana";
+  EXPECT_EQ(color(base[1]), color(engine.usedWords[1].chars[1])) << "the a of casa";
+  EXPECT_NE(color(base[0]), color(engine.usedWords[0].chars[1]));
+  EXPECT_NE(color(base[1]), color(engine.usedWords[1].chars[0]));
+  const float middle =
+      canvas.Rect().WorldCorners()[0].x / 2 + canvas.Rect().WorldCorners()[2].x / 2;
+  EXPECT_NEAR((least + most) / 2, middle, 0.5f);
 }
 
 TEST_F(CrossWordTest, ATypedWordFillsCellByCellAndIsJudgedOnceComplete) {

@@ -5,7 +5,10 @@
 #include "challenges/widgets/keyboard/screen_keyboard.h"
 #include "content/vfs.h"
 #include "core/texts.h"
+#include "games/reading/crossword/crossword_engine.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko::write_nouns_4 {
 namespace {
@@ -35,6 +38,25 @@ TEST(WriteNouns4, EveryNounCanBeTypedOnTheKeysAndCrossesABaseWordWhereverItShare
       EXPECT_GT(candidates, 0) << base.Utf8() << " has no word across its " << letter.Utf8();
     }
   }
+}
+
+TEST(WriteNouns4, TheCluePanelSaysWhatToDoUntilAWordIsChosenAndAgainOnceItIsSolved) {
+  drive::AppDriver driver;
+  drive::Play play{driver, "LIN_VIS_Write_Nouns_4", false};
+  drive::EnterActivity(driver, "LIN_VIS_Write_Nouns_4");
+  const Challenge_LIN_VIS_Write_Nouns_4& game = play.Find<Challenge_LIN_VIS_Write_Nouns_4>();
+  driver.Until([&] { return game.IsAsking(); }, "the first board");
+  const Text instruction = Texts::GetTextActivities("companion_instruction_complete_crossword");
+  EXPECT_EQ(game.clue->text, instruction);
+  // The base word, which no other covers.
+  const int base = game.engine->GetUsedWordsAmount() - 1;
+  driver.Tap(game.engine->highLights.back().go);
+  EXPECT_EQ(game.clue->text, game.engine->EntryOf(base).description);
+  for (const std::string& key : ScreenKeyboard::KeysFor(game.engine->EntryOf(base).word)) {
+    driver.Tap(game.keyboard->Key(key));
+  }
+  ASSERT_TRUE(game.engine->IsSolved(base));
+  EXPECT_EQ(game.clue->text, instruction);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "games/reading/crossword/crossword_engine.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/ui/button.h"
@@ -16,6 +18,12 @@ namespace {
 constexpr int kMostBefore = 4;
 constexpr Color kChosen = Color::Hex(0x16CC90).WithAlpha(50 / 255.0f);
 constexpr Color kSolved = theme::kGreen;
+/// The cells where a word crosses the base word, so that the grid reads as a crossword.
+constexpr Color kCrossing = theme::kYellow;
+
+void Shade(const Ref<Label>& cell) {
+  cell->object->Parent()->Get<Image>()->color = kCrossing;
+}
 
 }  // namespace
 
@@ -80,8 +88,9 @@ bool CrossWordEngine::Initialize(float b) {
   Random::Shuffle(words);
   const Text base = At(baseWords, baseWord).word;
   const std::vector<Text> baseLetters = base.Characters();
+  // The most cells that a crossing word reaches left and right of the base column.
   int left = 0;
-  int right = 1;
+  int right = 0;
   float y = 0;
   std::vector<Vec2> spans;
   std::vector<Ref<Label>> baseCells;
@@ -98,10 +107,12 @@ bool CrossWordEngine::Initialize(float b) {
         LogInfo("{} idx too long for this position", entry.word);
         continue;
       }
-      if (left < l) left = l + 1;
-      if (right < n - l) right = n - l - 1;
+      left = std::max(left, l);
+      right = std::max(right, n - l - 1);
       CrossWordCharSequence sequence = MakeCells(entry.word, l, y, false);
       sequence.word = w;
+      Shade(sequence.chars[l]);
+      Shade(baseSequence.chars[i]);
       const int placed = Count(usedWords);
       MakeHighlight(placed, -pitch * l - s / 2 + (pitch * n - gap) / 2, y, pitch * n - gap, s);
       usedWords.push_back(std::move(sequence));
@@ -109,7 +120,7 @@ bool CrossWordEngine::Initialize(float b) {
     }
     y -= pitch;
   }
-  // Recentred on the grid; the offset after the last letter is the one that stays.
+  // Recentred on the grid's cells, from the leftmost to the rightmost.
   const Vec2 offset{pitch * (right - left) * -0.5f, pitch * Count(baseLetters) * 0.5f};
   Object& self = *object;
   self.Rect().SetAnchoredPosition(self.Rect().AnchoredPosition() + theme::Units(offset));

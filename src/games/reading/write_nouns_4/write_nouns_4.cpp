@@ -107,6 +107,8 @@ void Game::Prepare() {
 
 Task Game::Ask() {
   ShowBoard(1);
+  // Until a word is chosen, the panel says what to do.
+  clue->text = Texts::GetTextActivities(kInstruction);
   co_await Seconds(Instruct(kInstruction));
   Unlock();
 }
@@ -169,7 +171,7 @@ void Game::OnDropCorrect() {
   ShowVisualHelp(false);
   const crossword::CrossWord& entry = engine->EntryOf(currentSelection);
   Record(entry.word.Utf8(), true, kNoCard);
-  clue->text = Text();
+  clue->text = Texts::GetTextActivities(kInstruction);
   const float said = PlayRightWord(entry.id);
   // The level is won once every word is solved, counted here as each one is.
   if (++solvedCount < engine->GetUsedWordsAmount()) {
