@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "games/reading/crossword/crossword_engine.h"
 #include "platform/ui/label.h"
+#include "theme/place.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -41,11 +42,20 @@ TEST(WriteNouns4, EveryNounCanBeTypedOnTheKeysAndCrossesABaseWordWhereverItShare
 }
 
 TEST(WriteNouns4, TheCluePanelSaysWhatToDoUntilAWordIsChosenAndAgainOnceItIsSolved) {
-  drive::AppDriver driver;
+  // On the phone, the narrower screen.
+  drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
   drive::Play play{driver, "LIN_VIS_Write_Nouns_4", false};
   drive::EnterActivity(driver, "LIN_VIS_Write_Nouns_4");
   const Challenge_LIN_VIS_Write_Nouns_4& game = play.Find<Challenge_LIN_VIS_Write_Nouns_4>();
   driver.Until([&] { return game.IsAsking(); }, "the first board");
+  // The grid lies between the clue panel and the keys, within the board, with a margin.
+  const auto [least, most] = game.engine->CellBounds();
+  const auto corners = [](const Object& object) { return object.Rect().WorldCorners(); };
+  const float margin = theme::Units(3);
+  EXPECT_LT(most.y + margin, corners(*game.clue->object->Parent())[0].y);
+  EXPECT_GT(least.y - margin, corners(*game.keyboard->object)[2].y);
+  EXPECT_GT(least.x - margin, corners(*game.engine->object->Parent())[0].x);
+  EXPECT_LT(most.x + margin, corners(*game.engine->object->Parent())[2].x);
   const Text instruction = Texts::GetTextActivities("companion_instruction_complete_crossword");
   EXPECT_EQ(game.clue->text, instruction);
   // The base word, which no other covers.

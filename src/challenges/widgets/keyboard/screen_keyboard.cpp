@@ -1,5 +1,6 @@
 #include "challenges/widgets/keyboard/screen_keyboard.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/ui/button.h"
@@ -15,6 +16,8 @@ constexpr std::array<std::string_view, 3> kRows = {"qwertyuiop", "asdfghjklñ", 
 constexpr std::string_view kPlain = "aeiouAEIOU";
 constexpr std::string_view kAccented = "áéíóúÁÉÍÓÚ";
 constexpr float kGap = 2;
+/// A key is at least as wide and as tall as a child's fingertip.
+constexpr float kFinger = 24;
 
 /// The vowel with its accent, or the key as it is.
 Text WithAccent(const Text& key) {
@@ -88,15 +91,54 @@ std::vector<std::string> ScreenKeyboard::KeysFor(const Text& text) {
   return keys;
 }
 
+std::vector<std::vector<Text>> KeyRows(float width) {
+  const int most = std::clamp(static_cast<int>((width - kGap) / (kFinger + kGap)), 1, 10);
+  std::vector<std::vector<Text>> rows;
+  if (most == 10) {
+    for (std::string_view row : kRows)
+      rows.push_back(Text(row).Characters());
+    return rows;
+  }
+  // Too narrow for ten: the letters in the same order in more rows, and the marks and the eraser
+  // after them.
+  std::vector<Text> keys;
+  for (std::string_view row : kRows) {
+    for (const Text& key : Text(row).Characters()) {
+      if (Text(ScreenKeyboard::kCapital) != key && Text(ScreenKeyboard::kAccent) != key &&
+          Text(ScreenKeyboard::kErase) != key) {
+        keys.push_back(key);
+      }
+    }
+  }
+  for (std::string_view mark :
+       {ScreenKeyboard::kCapital, ScreenKeyboard::kAccent, ScreenKeyboard::kErase}) {
+    keys.emplace_back(mark);
+  }
+  for (const Text& key : keys) {
+    if (rows.empty() || Count(rows.back()) == most) rows.emplace_back();
+    rows.back().push_back(key);
+  }
+  return rows;
+}
+
 ScreenKeyboard& AddScreenKeyboard(Object& parent, const theme::Place& place) {
   Image& panel = theme::AddPanel(parent, "Keyboard", place, {.color = theme::kMist, .radius = 8});
   ScreenKeyboard& keyboard = panel.object->Add<ScreenKeyboard>();
-  const float rowShare = 1.0f / kRows.size();
-  for (int r = 0; r < Count(kRows); ++r) {
-    const std::vector<Text> keys = Text(kRows[r]).Characters();
-    const float keyShare = 1.0f / 10;
-    // Rows of nine keys are centred under those of ten.
-    const float start = (10 - Count(keys)) * keyShare / 2;
+  const std::vector<std::vector<Text>> rows =
+      KeyRows(panel.object->Rect().Width() / theme::Units(1));
+  // As tall as its rows need, its bottom edge where it was placed.
+  const float height = std::max(place.h, Count(rows) * (kFinger + kGap) + kGap);
+  theme::Place grown = place;
+  grown.dy += (height - place.h) / 2;
+  grown.h = height;
+  theme::PlaceAt(*panel.object, grown);
+  const int widest = Count(rows.front());
+  const float rowShare = 1.0f / Count(rows);
+  for (int r = 0; r < Count(rows); ++r) {
+    const std::vector<Text>& keys = rows[r];
+    const float keyShare = 1.0f / widest;
+    // Shorter rows are centred under the full ones.
+    const float start = (widest - Count(keys)) * keyShare / 2;
     for (int k = 0; k < Count(keys); ++k) {
       const std::string key = keys[k].Utf8();
       const theme::Place at{.x = start + (k + 0.5f) * keyShare,

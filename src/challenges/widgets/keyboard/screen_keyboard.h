@@ -39,6 +39,11 @@ class ScreenKeyboard final : public Component {
   void ShowCapital(bool pending);
 };
 
+/// The keys, row by row, of a keyboard so many design units wide: three rows of ten where they
+/// are a fingertip wide, or else the same keys in the same order in rows of fewer.
+std::vector<std::vector<Text>> KeyRows(float width);
+
+/// The keyboard at `place`, grown upwards from its bottom edge where its rows need more height.
 ScreenKeyboard& AddScreenKeyboard(Object& parent, const theme::Place& place);
 
 }  // namespace brinko

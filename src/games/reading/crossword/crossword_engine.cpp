@@ -140,6 +140,34 @@ bool CrossWordEngine::Initialize(float b) {
   return true;
 }
 
+std::pair<Vec2, Vec2> CrossWordEngine::CellBounds() const {
+  Vec2 least{1e9f};
+  Vec2 most{-1e9f};
+  for (const CrossWordCharSequence& sequence : usedWords) {
+    for (const Ref<Label>& cell : sequence.chars) {
+      for (const Vec3& corner : cell->object->Parent()->Rect().WorldCorners()) {
+        least = glm::min(least, Vec2(corner));
+        most = glm::max(most, Vec2(corner));
+      }
+    }
+  }
+  return {least, most};
+}
+
+void CrossWordEngine::FitInto(Vec2 least, Vec2 most) {
+  const auto [from, to] = CellBounds();
+  const Vec2 room = most - least;
+  const Vec2 size = to - from;
+  const float shrink = std::min({1.0f, room.x / size.x, room.y / size.y});
+  object->SetLocalScale(object->LocalScale() * shrink);
+  const auto [shrunkFrom, shrunkTo] = CellBounds();
+  const Object& parent = *object->Parent();
+  const Vec3 there = parent.ToLocal(Vec3((least + most) / 2.0f, 0));
+  const Vec3 here = parent.ToLocal(Vec3((shrunkFrom + shrunkTo) / 2.0f, 0));
+  RectTransform& rect = object->Rect();
+  rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(there - here));
+}
+
 void CrossWordEngine::OnClickCrossWord(int index) {
   for (CrossWordHighlite& highlight : highLights) {
     highlight.img->color = highlight.word == index ? kChosen : kClear;

@@ -70,6 +70,11 @@ class CrossWordEngine final : public Component {
 
   /// Builds the grid with cells of `b` × 0.25.
   bool Initialize(float b);
+  /// Centres the built grid in a rectangle of the world, from its `least` to its `most` corner,
+  /// shrunk where it is larger.
+  void FitInto(Vec2 least, Vec2 most);
+  /// The corners of the cells' rectangle in the world.
+  std::pair<Vec2, Vec2> CellBounds() const;
   int GetUsedWordsAmount() const { return Count(usedWords); }
   /// The entry of a placed word, by its index in `usedWords` or `highLights`: the base word last.
   const CrossWord& EntryOf(int placed) const;

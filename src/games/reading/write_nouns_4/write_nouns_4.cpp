@@ -9,6 +9,7 @@
 #include "core/records/access_info.h"
 #include "core/texts.h"
 #include "games/reading/crossword/crossword_engine.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scene_builder.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -30,6 +31,8 @@ constexpr float kSecondsToWrite = 30;
 constexpr int kMissesBeforeHelp = 2;
 /// The side of a cell, in design units: eight cells across fit the phone.
 constexpr float kCell = 17;
+/// Around the grid, in design units.
+constexpr float kMargin = 6;
 
 // Every crossing word is short enough to fit wherever it crosses: none has more than four letters
 // before a letter that a base word has, nor more than three after it.
@@ -102,6 +105,15 @@ void Game::Prepare() {
     (noun.base ? engine->baseWords : engine->words).push_back(EntryOf(noun));
   }
   engine->Initialize(kCell * 4);
+  // Between the clue and the keys, with a margin all round.
+  const RectTransform& board = engine->object->Parent()->Rect();
+  const float toWorld = (board.WorldCorners()[2].x - board.WorldCorners()[0].x) / board.Width();
+  const float margin = theme::Units(kMargin) * toWorld;
+  const float left = board.WorldCorners()[0].x + margin;
+  const float right = board.WorldCorners()[2].x - margin;
+  const float top = clue->object->Parent()->Rect().WorldCorners()[0].y - margin;
+  const float bottom = keyboard->object->Rect().WorldCorners()[2].y + margin;
+  engine->FitInto({left, bottom}, {right, top});
   levels = {engine->GetUsedWordsAmount()};
 }
 
