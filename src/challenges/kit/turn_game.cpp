@@ -196,6 +196,11 @@ void TurnGame::Hint(Ref<Object> from, Ref<Object> to, HHMode mode, float seconds
   hand = UIViewsController::ShowHandHint(from, to, seconds, kHandTilt, true, mode);
 }
 
+void TurnGame::HintEveryRound(Ref<Object> from, Ref<Object> to, HHMode mode, float seconds) {
+  if (hand) UIViewsController::HideHandHint(hand);
+  hand = UIViewsController::ShowHandHint(from, to, seconds, kHandTilt, true, mode);
+}
+
 void TurnGame::HideHint() {
   if (hand) UIViewsController::HideHandHint(hand);
 }

@@ -99,6 +99,9 @@ class TurnGame : public Challenge, public ReadyAhead {
 
   /// Shows a looping hand, unless the child has already won a turn or `EndHint` was called.
   void Hint(Ref<Object> from, Ref<Object> to, HHMode mode = HHMode::DRAG, float seconds = 2);
+  /// Shows a looping hand whatever came before: for a hint that every round shows anew.
+  void HintEveryRound(Ref<Object> from, Ref<Object> to, HHMode mode = HHMode::DRAG,
+                      float seconds = 2);
   /// Takes the hand away; a later `Hint` still shows.
   void HideHint();
   void EndHint();

@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "challenges/kit/phrases.h"
+#include "challenges/widgets/keyboard/screen_keyboard.h"
 #include "core/texts.h"
+#include "platform/scene/find.h"
+#include "platform/ui/input_field.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko::correct_use_aha {
 namespace {
@@ -41,6 +45,30 @@ TEST(CorrectUseAHA, EachSentenceHasOneGapForItsWordAndTheWordIsTypedWithACapital
   for (const Case& row : cases) {
     EXPECT_EQ(Sentence(row.id).GetPhraseToComplete(), Text(row.blanked));
     EXPECT_EQ(Sentence(row.id).GetAHA(), Text(row.typed));
+  }
+}
+
+TEST(CorrectUseAHA, EveryRoundOfTypingShowsAHandOnTheSentenceUntilTheFirstKey) {
+  drive::AppDriver driver;
+  drive::Play play{driver, "LIN_VIS_Correct_Use_AHA", false};
+  drive::EnterActivity(driver, "LIN_VIS_Correct_Use_AHA");
+  const Challenge_LIN_VIS_Correct_Use_AHA& game = play.Find<Challenge_LIN_VIS_Correct_Use_AHA>();
+  drive::PlayUntil(play, [&] { return game.IsTyping(); }, "the rounds of typing");
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(driver.WaitFor([&] { return game.IsTyping() && game.IsAsking(); }, 30));
+    EXPECT_TRUE(
+        driver.WaitFor([] { return static_cast<bool>(FindObject("BrinkoCanvasHandHint")); }, 10));
+    // The capital key, which types nothing yet, leaves it.
+    size_t k = 0;
+    const std::vector<std::string> keys = ScreenKeyboard::KeysFor(game.current.GetAHA());
+    while (game.uiInput->GetText().IsEmpty())
+      driver.Tap(game.keyboard->Key(keys[k++]));
+    driver.Step(2);
+    EXPECT_FALSE(FindObject("BrinkoCanvasHandHint")) << "gone at the first letter";
+    while (k < keys.size())
+      driver.Tap(game.keyboard->Key(keys[k++]));
+    driver.WaitFor([&] { return !game.IsAsking(); }, 10);
   }
 }
 

@@ -151,7 +151,11 @@ Task Game::Ask() {
   Unlock();
   co_await Seconds(Instruct(kInstructions[currentLevel]) + 0.1f);
   Say({Sound(current.id)});
-  if (IsTyping()) uiInput->Focus();
+  if (!IsTyping()) co_return;
+  // In every round of typing, a hand on the sentence that the keys fill, until the first key.
+  const Ref<Object> sentence = uiPhraseToInput->object->Parent();
+  HintEveryRound(sentence, sentence, HHMode::DRAG);
+  uiInput->Focus();
 }
 
 void Game::ClearGame() {
@@ -174,7 +178,7 @@ void Game::OnDrop(kit::Piece& tile, Object& target) {
 
 void Game::CheckInputField(const Text& typed) {
   if (!IsTyping() || !IsAsking()) return;
-  EndHint();
+  HideHint();
   Text shown = current.GetPhraseToComplete();
   for (const Text& character : typed.Characters()) {
     const int gap = shown.IndexOf("_");
