@@ -284,6 +284,7 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "LIN_KIN_Discover_Words_Start_Letter_6",
     "LIN_KIN_Discover_Words_Start_Letter_7",
     "LIN_KIN_Discover_Words_Start_Letter_8",
+    "LIN_KIN_Machine_Words_1",
     "LIN_KIN_Read_Relation_Words_2",
     "LIN_KIN_Relation_3D_Figures_1",
     "LIN_KIN_Vocal_Initial_1",
