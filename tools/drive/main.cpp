@@ -115,6 +115,12 @@ void AddBench(CLI::App& parser, Arguments& arguments) {
   command.add_option("--beside", arguments.bench.beside,
                      "For window: a command measured in turns with the app, as a yardstick");
   command.add_option("--runs", arguments.bench.runs, "For window: how many turns");
+  command.add_option_function<std::string>(
+      "--screen",
+      [&](const std::string& screen) {
+        arguments.bench.screen = screen == "phone" ? kPhoneScreen : kTabletScreen;
+      },
+      "phone or tablet, for app, plays and the scenes over the camera");
   command.callback([&] { arguments.succeeded = RunBenchmarks(arguments.bench, std::cout); });
 }
 

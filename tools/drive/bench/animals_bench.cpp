@@ -11,8 +11,10 @@ constexpr double kLogicBudget = 2;
 
 }  // namespace
 
-Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
-  AppDriver driver;
+Figures MeterShownScenes(const std::vector<ShownScene>& scenes, ScreenShape screen) {
+  AppOptions app;
+  app.driver.screen = screen;
+  AppDriver driver(app);
   driver.UntilScene("Main");
   // On a device the camera's picture has long been drawn when a page is shown: one drawn frame
   // makes the GL context, without which the first scene's build can send nothing ahead.
@@ -57,7 +59,7 @@ Figures MeterShownScenes(const std::vector<ShownScene>& scenes) {
   return figures;
 }
 
-Figures BenchAnimals(const BenchOptions&) {
+Figures BenchAnimals(const BenchOptions& options) {
   // The figures with the most triangles, on their environments, and the mammoth in its snow; the
   // instruments and the magic hat with the most; the ghost over its savanna in space; the house
   // with its two companions; the landscape of the power plants.
@@ -78,10 +80,11 @@ Figures BenchAnimals(const BenchOptions&) {
                            {TQMODE::ZUQ1, "marker_zuq1_18_ghost", "the ghost in space"},
                            {TQMODE::DXQ3S, "cube_01_letter_c", "the house"},
                            {TQMODE::WYJ20, "marker_wyj20_letter_gi", "the sunflower"},
-                           {TQMODE::None, "marker_energy_sources", "the energy sources", true}});
+                           {TQMODE::None, "marker_energy_sources", "the energy sources", true}},
+                          options.screen);
 }
 
-Figures BenchCovers(const BenchOptions&) {
+Figures BenchCovers(const BenchOptions& options) {
   // The covers with the most figures, the stars and moon of the values book, the floating
   // balloons, the sheets of paper, the sea whose surface moves every step and the solar system.
   return MeterShownScenes({{TQMODE::QZTMX, "marker_stand_mx_2", "the book-fair stand"},
@@ -92,10 +95,11 @@ Figures BenchCovers(const BenchOptions&) {
                            {TQMODE::DXQ1, "cover_book_dxqt1_marker", "the DXQ1 sheets"},
                            {TQMODE::DXQ2, "cover_book_dxqt2_marker", "the DXQ2 balloons"},
                            {TQMODE::KVY1, "cover_book_kvy1_marker", "the KVY1 sea"},
-                           {TQMODE::KVY2, "cover_book_kvy2_marker", "the KVY2 planets"}});
+                           {TQMODE::KVY2, "cover_book_kvy2_marker", "the KVY2 planets"}},
+                          options.screen);
 }
 
-Figures BenchWorkbookScenes(const BenchOptions&) {
+Figures BenchWorkbookScenes(const BenchOptions& options) {
   // The room of the clocks with its companion, the blackboard of the figures and the page that is
   // read aloud, with its companion and hub; Pumbi under its rainbow, and the maracas in the music
   // room, on a page of the book; the kites over their hill, with the mascot.
@@ -110,10 +114,11 @@ Figures BenchWorkbookScenes(const BenchOptions&) {
         "the maracas",
         false,
         "maracas",
-        {"maracas", "env/xylophone_environment"}}});
+        {"maracas", "env/xylophone_environment"}}},
+      options.screen);
 }
 
-Figures BenchTeacherScenes(const BenchOptions&) {
+Figures BenchTeacherScenes(const BenchOptions& options) {
   // The classroom, with the most figures, takes turns with its cover: it comes at the first
   // showing.
   return MeterShownScenes({{.book = TQMODE::KVY1,
@@ -123,7 +128,8 @@ Figures BenchTeacherScenes(const BenchOptions&) {
                            {.book = TQMODE::None,
                             .target = "marker_dino_diplodocus",
                             .scene = "the teacher's diplodocus",
-                            .regional = true}});
+                            .regional = true}},
+                          options.screen);
 }
 
 }  // namespace brinko::drive

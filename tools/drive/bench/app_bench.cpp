@@ -1,5 +1,6 @@
 // The whole app against the clock: how soon it shows, what it holds, how its activities run.
-// Frames are drawn in software at the tablet's size, as on a machine with no graphics card.
+// Frames are drawn in software at the screen chosen (the tablet's by default), as on a machine with
+// no graphics card.
 
 #include <malloc.h>
 #include <spawn.h>
@@ -231,8 +232,11 @@ std::vector<const Activity*> Chosen(const std::vector<std::string>& slugs) {
 
 /// Every activity in a row, each played briefly by touches at random, with its frames drawn. Those
 /// named are played once each, and the memory of a long run is not measured.
-void MeasureActivities(const std::vector<std::string>& slugs, Figures& figures) {
-  AppDriver driver;
+void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen,
+                       Figures& figures) {
+  AppOptions app;
+  app.driver.screen = screen;
+  AppDriver driver(app);
   // The app draws its main scene before a child can open anything, so the first activity, as every
   // other, is made ready behind a loader that has a GL context to send to.
   driver.UntilScene("Main");
@@ -325,7 +329,7 @@ Figures BenchApp(const BenchOptions& options) {
     return figures;
   }
   MeasureStartApart(figures);
-  MeasureActivities(options.slugs, figures);
+  MeasureActivities(options.slugs, options.screen, figures);
   return figures;
 }
 

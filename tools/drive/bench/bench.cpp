@@ -34,6 +34,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"activities", BenchRestingWindow},
     {"camera", BenchRestThroughCamera},
     {"window", BenchWindow},
+    {"plays", BenchPlays},
 };
 
 }  // namespace

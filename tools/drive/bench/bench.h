@@ -9,6 +9,7 @@
 
 #include "core/modes.h"
 #include "platform/render/texture.h"
+#include "platform/scene/screen.h"
 
 namespace brinko::drive {
 
@@ -39,6 +40,8 @@ struct BenchOptions {
   std::string app;
   std::string beside;
   int runs = 1;
+  /// The screen of `app`, `plays` and the scenes over the camera.
+  ScreenShape screen = kTabletScreen;
 };
 
 /// Start, memory, opening an activity, and every activity played in a row.
@@ -70,6 +73,9 @@ Figures BenchCovers(const BenchOptions& options);
 Figures BenchWorkbookScenes(const BenchOptions& options);
 /// The teacher's classroom and her diplodocus, in the regional edition.
 Figures BenchTeacherScenes(const BenchOptions& options);
+/// Activities played to their end by their players, every frame drawn: those named, or those that
+/// a child drives most.
+Figures BenchPlays(const BenchOptions& options);
 
 /// A book's target (no book for our cubes), and what its scene is called in the figures.
 struct ShownScene {
@@ -85,7 +91,7 @@ struct ShownScene {
   bool regional = false;
 };
 /// Shows each target in turn, and measures the frames of its scene, drawn.
-Figures MeterShownScenes(const std::vector<ShownScene>& scenes);
+Figures MeterShownScenes(const std::vector<ShownScene>& scenes, ScreenShape screen);
 Figures BenchDrawing(const BenchOptions& options);
 /// The sum of sets with sets of up to a hundred objects, played to the end and drawn.
 Figures BenchSets(const BenchOptions& options);
