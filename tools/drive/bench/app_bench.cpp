@@ -86,26 +86,6 @@ Json Slowest(std::vector<double> times) {
   return slowest;
 }
 
-/// What the slowest few frames drew, slowest first: many calls, many triangles, or many parts of
-/// the screen drawn again; the pixels painted on the screen and in 3D views, and how many views
-/// kept their picture.
-Json SlowestDrawn(const FrameMeter& meter) {
-  std::vector<size_t> order(meter.whole.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, std::greater{}, [&](size_t index) { return meter.whole[index]; });
-  Json slowest = Json::Array();
-  for (size_t index : order | std::views::take(4)) {
-    const Frame::Stats& stats = meter.drawn[index];
-    slowest.Add(Json::Object({{"calls", stats.drawCalls},
-                              {"triangles", stats.triangles},
-                              {"areas", stats.areasDrawn},
-                              {"kept", stats.viewsKept},
-                              {"pixels", stats.pixelsDrawn},
-                              {"view_pixels", stats.viewPixelsDrawn}}));
-  }
-  return slowest;
-}
-
 /// The scenes of the app's start (the intro and the first synchronisation) and the ones between
 /// activities are not an activity's, though the first activity of a run comes after them.
 bool InActivity() {
@@ -321,6 +301,26 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
 }
 
 }  // namespace
+
+/// What the slowest few frames drew, slowest first: many calls, many triangles, or many parts of
+/// the screen drawn again; the pixels painted on the screen and in 3D views, and how many views
+/// kept their picture.
+Json SlowestDrawn(const FrameMeter& meter) {
+  std::vector<size_t> order(meter.whole.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, std::greater{}, [&](size_t index) { return meter.whole[index]; });
+  Json slowest = Json::Array();
+  for (size_t index : order | std::views::take(4)) {
+    const Frame::Stats& stats = meter.drawn[index];
+    slowest.Add(Json::Object({{"calls", stats.drawCalls},
+                              {"triangles", stats.triangles},
+                              {"areas", stats.areasDrawn},
+                              {"kept", stats.viewsKept},
+                              {"pixels", stats.pixelsDrawn},
+                              {"view_pixels", stats.viewPixelsDrawn}}));
+  }
+  return slowest;
+}
 
 Figures BenchApp(const BenchOptions& options) {
   Figures figures;

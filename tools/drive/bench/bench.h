@@ -10,6 +10,8 @@
 #include "core/modes.h"
 #include "platform/render/texture.h"
 #include "platform/scene/screen.h"
+#include "platform/storage/json.h"
+#include "tools/drive/driver/driver.h"
 
 namespace brinko::drive {
 
@@ -21,6 +23,11 @@ struct Figure {
   double budget = 0;
 };
 using Figures = std::vector<Figure>;
+
+/// What the slowest few frames drew, slowest first: many calls, many triangles, or many parts of
+/// the screen drawn again; the pixels painted on the screen and in 3D views, and how many views
+/// kept their picture.
+Json SlowestDrawn(const FrameMeter& meter);
 
 /// The time that 99 in 100 stay within; 0 for none.
 double Percentile99(std::vector<double> times);

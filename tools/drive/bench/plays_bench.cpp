@@ -2,7 +2,9 @@
 // cost (a view looked round by dragging, a machine steered), on the screen chosen.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/scene/scenes.h"
@@ -49,10 +51,16 @@ Figures BenchPlays(const BenchOptions& options) {
     if (!report.succeeded) throw std::runtime_error(slug + " did not play to its end cleanly");
     const double frame = Percentile99(meter.whole);
     const double logic = Percentile99(meter.logicProcessor);
+    std::vector<double> sorted = meter.whole;
+    std::ranges::sort(sorted, std::greater{});
+    const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    sorted.resize(std::min<size_t>(sorted.size(), 4));
     std::cerr << fmt::format(
-                     "{{\"slug\":\"{}\",\"screen\":\"{}\",\"frames\":{},\"frame_p99_ms\":{:.2f},"
-                     "\"logic_processor_p99_ms\":{:.2f}}}",
-                     slug, screen, meter.whole.size(), frame, logic)
+                     "{{\"slug\":\"{}\",\"screen\":\"{}\",\"frames\":{},\"frame_median_ms\":{:.2f},"
+                     "\"frame_p99_ms\":{:.2f},\"frame_slowest_ms\":[{:.2f}],"
+                     "\"frame_slowest_drawn\":{},\"logic_processor_p99_ms\":{:.2f}}}",
+                     slug, screen, meter.whole.size(), median, frame, fmt::join(sorted, ","),
+                     SlowestDrawn(meter).Dump(), logic)
               << std::endl;
     figures.push_back(
         {fmt::format("{} played on the {}, frame p99", slug, screen), frame, "ms", kFrameBudget});
