@@ -103,6 +103,13 @@ TEST_F(Memorice, AMismatchCountsOnlyOnceItsPairWasSeenAndAMatchUnderBothWords) {
   EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_RSIPV", pair, 2, 1}));
 }
 
+TEST_F(Memorice, TheFirstBoardShowsItsFourCardsAloneWithNoFillerNorAnEmptySyllablePanel) {
+  // A level of 2 x 2 cells has no middle: only the cards lie in the grid.
+  EXPECT_EQ(Playing().cards.size(), 4u);
+  EXPECT_FALSE(Playing().filler->IsActive()) << "the filler is for an odd board";
+  EXPECT_FALSE(Playing().syllablePanel->IsActive()) << "no card is turned yet";
+}
+
 TEST_F(Memorice, ACardWithoutItsWordsRecordingTurnsOverInSilenceAtOnce) {
   const Ref<RotatingCard> card = Playing().cards[0];
   card->clip = {};

@@ -65,6 +65,8 @@ void BuildScene(Scene& scene) {
   panel.object.Add<Button>().onClick.Bind(game, &Game::OnClickSyllable);
   game.syllablePanel = panel.object;
   game.syllableText = panel.label;
+  // Shown with the syllable of the first card of a try.
+  panel.object.SetActive(false);
 
   GridLayout& grid =
       theme::AddGrid(board.area, "Cards", {.y = 0.44f, .h = -60}, {.cell = {72, 72}, .spacing = 8});
@@ -95,6 +97,7 @@ void BuildScene(Scene& scene) {
       theme::AddPanel(*grid.object, "FIller", {.w = 72, .h = 72},
                       {.color = theme::kMist.WithAlpha(0.6f), .radius = 12, .shadow = false})
           .object;
+  game.filler->SetActive(false);
 }
 
 }  // namespace
