@@ -12,7 +12,7 @@ using Mode = Companion_In_Cube::Cover;
 
 namespace {
 
-constexpr float kBallScale = 0.16f;
+constexpr float kBallScale = 0.12f;
 
 void HideShadow(Companion_In_Cube& companion) {
   if (const Ref<Object> shadow = companion.object->Find("Companion_Shadow"))
