@@ -60,6 +60,14 @@ TEST_P(SurvivesAMonkey, AndReturns) {
   EXPECT_TRUE(report.succeeded) << report.json.Dump();
 }
 
+// The driver holds every other activity that reaches its results to store its play.
+TEST(EveryActivity, ThatRecordsNoAnswersRegistersNoCards) {
+  RegisterFamilies();
+  for (const Activity* activity : Activities::All()) {
+    if (activity->recordsNoAnswers) EXPECT_TRUE(activity->cards.IsEmpty()) << activity->slug;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Activity, Finishes, testing::ValuesIn(WaysToPlay()), NameOfWay);
 INSTANTIATE_TEST_SUITE_P(Activity, SurvivesAMonkey, testing::ValuesIn(WaysToMonkey()), NameOfWay);
 

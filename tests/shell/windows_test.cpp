@@ -144,8 +144,10 @@ TEST_F(Windows, TheFirstCountryMustBeChosenAndIsNotSent) {
   ASSERT_TRUE(IsShown(SharedWindow::Country));
 
   const std::vector<std::string>& names = FindComponent<Dropdown>()->Options();
-  EXPECT_THAT(std::span(names).subspan(1, 5),
-              testing::ElementsAre("Chile", "México", "Colombia", "Afganistán", "Albania"));
+  // With no country of its own, the desktop's list begins with those whose words the app has.
+  EXPECT_THAT(std::span(names).subspan(1, 7),
+              testing::ElementsAre("Chile", "México", "Colombia", "Estados Unidos", "Brasil",
+                                   "Afganistán", "Albania"));
   EXPECT_LT(std::ranges::find(names, "Bélgica"), std::ranges::find(names, "Belice"));
   Choose("México");
   Submit("ButtonContinue");

@@ -36,6 +36,7 @@ AppDriver::AppDriver(AppOptions given) : Driver(given.driver), options(std::move
       !std::filesystem::exists(options.dataFolder) || std::filesystem::is_empty(options.dataFolder);
   DataFolder::Set(options.dataFolder);
   Device::Current().language = AsciiLower(options.language);
+  Device::Current().region = options.region;
   server = std::make_unique<LocalServer>(
       ServerOptions{.dataFolder = DataFolder::Path() / "server",
                     .contentFolder = Resources::ContentFolder() / "server",

@@ -19,6 +19,8 @@ struct AppOptions {
   /// As on a new device. Otherwise an empty data folder gets a parent account with one child.
   bool fresh = false;
   std::string language = "ES";
+  /// The desktop's country, as in "BR"; none by default.
+  std::string region;
   std::string firstScene{kFirstScene};
 };
 

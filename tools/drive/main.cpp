@@ -32,6 +32,7 @@ CLI::App& AddAppCommand(CLI::App& parser, std::string name, std::string help, Ap
   command.add_option("--data-dir", options.dataFolder, "Use and keep this data folder");
   command.add_flag("--fresh", options.fresh, "Start with no account, as on a new device");
   command.add_option("--language", options.language)->check(CLI::IsMember({"ES", "EN", "PT"}));
+  command.add_option("--region", options.region, "The desktop's country, as in BR");
   command
       .add_option_function<std::string>("--screen",
                                         [&](const std::string& screen) {

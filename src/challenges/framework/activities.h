@@ -67,6 +67,9 @@ struct Activity {
   /// other names, with `ChallengeSession::SetNameFiles`.
   std::function<void()> prepare;
   CardRows cards;
+  /// Its rules keep its answers on no card, so that finishing it leaves the child's progress as it
+  /// was; every other activity that reaches its results stores the play.
+  bool recordsNoAnswers = false;
   /// The bundle list that it loads, where a family of activities shares one; by default its own,
   /// under its slug.
   std::string bundleList;

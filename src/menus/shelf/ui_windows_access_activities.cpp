@@ -54,6 +54,15 @@ constexpr TabFacts kTabs[] = {{Tab::Activities, "Activities", "ui_activities"},
                               {Tab::Experiences, "Experiences", "ui_experiences"},
                               {Tab::Resources, "Resources", "ui_resources"}};
 
+/// How far down each tab's list was scrolled, which outlives the main scene.
+struct Places final : Service {
+  std::array<float, 4> offsets{};
+};
+
+float& PlaceOf(Tab tab) {
+  return World::Get<Places>().offsets[static_cast<size_t>(tab)];
+}
+
 const Measures& MeasuresOfScreen() {
   return BrinkoInfo::IsTablet() ? kTablet : kPhone;
 }
@@ -208,7 +217,17 @@ void Self::ShowContent(Tab tab) {
 }
 
 void Self::BuildSection(Tab tab, const std::vector<ActivityInfo>& activities) {
-  Content(tab).Get<ActivityGrid>()->Fill(activities);
+  Object& content = Content(tab);
+  content.Get<ActivityGrid>()->Fill(activities);
+  const float room = content.Rect().Height() - content.Parent()->Rect().Height();
+  content.Rect().SetAnchoredPosition({0, std::clamp(PlaceOf(tab), 0.0f, std::max(room, 0.0f))});
+  content.Get<ActivityGrid>()->LateUpdate();
+}
+
+void Self::LateUpdate() {
+  const std::optional<Tab> tab = MainSceneLink::Instance().tab;
+  if (!IsShown() || (tab != Tab::Activities && tab != Tab::Books)) return;
+  PlaceOf(*tab) = Content(*tab).Rect().AnchoredPosition().y;
 }
 
 void Self::RebuildResources() {

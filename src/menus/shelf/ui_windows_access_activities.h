@@ -36,6 +36,7 @@ class UIWindowsAccessActivities final : public Component {
   static void ResetParametersViewsON() { MainSceneLink::Instance().tab.reset(); }
 
   void Start() override { ResetParametersViewsON(); }
+  void LateUpdate() override;
 
  private:
   struct Page {
@@ -49,6 +50,7 @@ class UIWindowsAccessActivities final : public Component {
   /// The tabs for this account and product, in order; the first is selected.
   static std::vector<Tab> OfferedTabs();
   void ShowTabs(const std::vector<Tab>& tabs);
+  /// Fills the tab's cards, scrolled to where the child left them, also before an activity.
   void BuildSection(Tab tab, const std::vector<ActivityInfo>& activities);
   void RebuildResources();
   Task RefreshFileResources();

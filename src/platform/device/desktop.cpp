@@ -1,6 +1,7 @@
 #include <gio/gio.h>
 #include <sys/utsname.h>
 
+#include "platform/base/strings.h"
 #include "platform/device/credentials.h"
 #include "platform/device/device.h"
 #include "platform/device/gallery.h"
@@ -35,6 +36,9 @@ void Device::UseDesktop() {
   Device& device = Current();
   const std::string_view locale = g_get_language_names()[0];
   device.language = locale.starts_with('C') || locale == "POSIX" ? "en" : locale.substr(0, 2);
+  // As in "pt_BR.UTF-8".
+  if (locale.size() >= 5 && locale[2] == '_' && std::isalpha(locale[3]) && std::isalpha(locale[4]))
+    device.region = AsciiUpper(locale.substr(3, 2));
   if (utsname system{}; uname(&system) == 0) {
     device.model = system.machine;
     device.operatingSystem = std::string(system.sysname) + " " + system.release;

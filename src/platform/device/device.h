@@ -33,6 +33,9 @@ class Device final {
 
   /// Two lower-case letters, as in "es".
   std::string language = "es";
+  /// The country of the desktop's locale, two upper-case letters as in "BR"; empty when it names
+  /// none.
+  std::string region;
   std::string model = "Simulated device";
   std::string operatingSystem = "Linux";
   Sensors sensors;

@@ -67,8 +67,9 @@ const ViewInfo& InfoOf(View view) {
   return kViews[static_cast<int>(view)];
 }
 
+/// In the app's language, the one that the account is made in.
 Asset<AudioClip> OnboardingLine(std::string_view speaker, std::string_view name) {
-  if (name.empty() || !Language::Is(LANGUAGE::ES)) return {};
+  if (name.empty()) return {};
   return LoadSpokenLine(fmt::format("Onboarding/{}_onboarding_{}", speaker, name));
 }
 

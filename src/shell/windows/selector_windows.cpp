@@ -5,6 +5,7 @@
 #include "core/setting_keys.h"
 #include "core/texts.h"
 #include "platform/base/strings.h"
+#include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "shell/countries.h"
@@ -62,12 +63,24 @@ class Selector final : public Component {
   Ref<UIButton> uiButton;
 };
 
+/// The countries whose words and voices the app has, which head the list after the desktop's own
+/// and stand in their places among the rest as well.
+constexpr std::string_view kSpokenCountries[] = {"CL", "MX", "CO", "US", "BR"};
+
 std::vector<Choice> CountryChoices() {
   std::vector<Choice> choices{{Texts::GetTextUI("ui_your_country"), ""}};
-  for (const char* code : {"CL", "MX", "CO"}) {
-    choices.push_back({CountryName(code), code});
+  std::vector<std::string> first;
+  const std::string& desktop = Device::Current().region;
+  if (!desktop.empty()) first.push_back(desktop);
+  for (const std::string_view code : kSpokenCountries) {
+    if (code != desktop) first.emplace_back(code);
   }
-  for (const CountryInfo& country : AllCountries()) {
+  const std::vector<CountryInfo> all = AllCountries();
+  for (const std::string& code : first) {
+    if (std::ranges::find(all, code, &CountryInfo::codeCountry) != all.end())
+      choices.push_back({CountryName(code), code});
+  }
+  for (const CountryInfo& country : all) {
     choices.push_back({country.nameCountry, country.codeCountry});
   }
   return choices;

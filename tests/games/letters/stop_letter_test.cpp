@@ -78,10 +78,22 @@ class StopLetterPlay : public testing::TestWithParam<int> {
 
 INSTANTIATE_TEST_SUITE_P(Activities, StopLetterPlay, testing::Values(0, 1));
 
-TEST_P(StopLetterPlay, AGameOfNoCardsFinishesAndShowsItsResultsWithoutAnAnswerKept) {
+// The first activity keeps the words found on its card, so that its play shows in the child's
+// progress; the second keeps none.
+TEST_P(StopLetterPlay, FinishesAndKeepsItsAnswersOnlyInTheActivityOfACard) {
   const drive::RunReport report = drive::PlayActivity(driver, Activity().slug, true);
   EXPECT_TRUE(report.succeeded) << report.json.Dump();
-  EXPECT_TRUE(drive::LoggedAnswers().empty());
+  EXPECT_EQ(report.json["stored"].AsBool(), GetParam() == 0) << report.json.Dump();
+}
+
+TEST(StopLetterCard, ARightAndAWrongDropAreRecordedUnderTheirWords) {
+  drive::AppDriver driver;
+  drive::Play play(driver, StopActivities()[0].slug, true);
+  const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+  ASSERT_FALSE(answers.empty());
+  for (const drive::LoggedAnswer& answer : answers)
+    EXPECT_EQ(answer.card, "UAC_ALIW3") << answer;
+  EXPECT_EQ(answers.back().successes, 1) << answers.back();
 }
 
 TEST_P(StopLetterPlay, ARightDropCountsAWrongOneStaysAndTheBestTimeIsKeptByLevelAndLetter) {

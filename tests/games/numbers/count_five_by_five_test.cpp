@@ -51,5 +51,15 @@ TEST(CountFiveByFive, ARightAnswerTouchedTwiceWinsOnce) {
   EXPECT_EQ(answers, 1);
 }
 
+// The option touched wrongly is no question: both answers count on the number asked.
+TEST(CountFiveByFive, AWrongAndARightAnswerAreRecordedUnderTheRightNumber) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "MAT_VIS_Count_Five_By_Five", true);
+  const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+  const auto& game = play.Find<Challenge_MAT_VIS_Count_Five_By_Five>();
+  EXPECT_THAT(answers,
+              testing::ElementsAre(drive::LoggedAnswer{"UAC_MVCFBF", game.current.correct, 2, 1}));
+}
+
 }  // namespace
 }  // namespace brinko::count_five_by_five

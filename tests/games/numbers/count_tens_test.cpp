@@ -70,5 +70,14 @@ TEST(CountTens, TheSupplyIsRefilledWheneverItIsEmptied) {
   EXPECT_EQ(game.BagsIn(*game.tray), 6);
 }
 
+TEST(CountTens, AWrongAndARightAnswerAreRecordedUnderTheRightNumber) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "MAT_VIS_Count_Tens_10", true);
+  const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+  const auto& game = play.Find<Challenge_MAT_VIS_Count_Tens_10>();
+  EXPECT_THAT(answers, testing::ElementsAre(drive::LoggedAnswer{
+                           "UAC_MVCT10", std::to_string(game.current.correct), 2, 1}));
+}
+
 }  // namespace
 }  // namespace brinko::count_tens

@@ -48,5 +48,16 @@ TEST(MonsterNumbers, EachTurnHasItsOwnTwentyCookies) {
   }
 }
 
+TEST(MonsterNumbers, EachAnswerIsRecordedUnderTheNumberAsked) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "MAT_VIS_Monster_Numbers", true);
+  const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+  const auto& game = play.Find<Challenge_MAT_VIS_Monster_Numbers>();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].card, "UAC_MVMN");
+  EXPECT_EQ(answers[0].question, std::to_string(game.current.cookies));
+  EXPECT_EQ(answers[0].successes, 1);
+}
+
 }  // namespace
 }  // namespace brinko::monster_numbers

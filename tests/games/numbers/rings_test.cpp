@@ -153,5 +153,21 @@ TEST(Rings, AMissedRingStaysWhereItFell) {
             0.5f);
 }
 
+TEST(Rings, BothEditionsRecordThrowsOnTheirOwnTowersCards) {
+  for (const auto& [slug, card] :
+       {std::pair{"MAT_VIS_1_Rings", "UAC_SRIN"}, std::pair{"PK3_GME_RIN", "UAC_PRIN"}}) {
+    drive::AppDriver driver;
+    drive::Play play(driver, slug, true);
+    const std::vector<drive::LoggedAnswer> answers = drive::AnswerOnce(play);
+    ASSERT_FALSE(answers.empty()) << slug;
+    int successes = 0;
+    for (const drive::LoggedAnswer& answer : answers) {
+      EXPECT_TRUE(answer.card.starts_with(card)) << slug << " " << answer;
+      successes += answer.successes;
+    }
+    EXPECT_EQ(successes, 1) << slug;
+  }
+}
+
 }  // namespace
 }  // namespace brinko::rings

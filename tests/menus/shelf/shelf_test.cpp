@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "backend/deep_link.h"
+#include "challenges/framework/activities.h"
 #include "core/app_modes.h"
 #include "core/data_controller.h"
 #include "core/records/access_info.h"
@@ -21,12 +22,14 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
 #include "platform/scene/find.h"
+#include "platform/scene/screen.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "shell/main_scene_link.h"
 #include "tests/support/await.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/play/roads.h"
 
 namespace brinko {
 namespace {
@@ -218,6 +221,38 @@ TEST_F(Shelf, AListOfThreeHundredActivitiesKeepsOnlyAFewRowsAlive) {
   driver.Step();
   driver.ScrollTo(grid->object->Children().back()->Child(0));
   EXPECT_LT(std::ranges::count_if(grid->object->Children(), &Object::IsActive), 10);
+}
+
+// The list opens where the child left it, also after playing one of its activities.
+TEST_F(Shelf, TheActivitiesListKeepsItsPlaceAcrossAnActivity) {
+  OpenTab("TabActivities");
+  const auto scrolled = [] {
+    return FindComponent<UIWindowsAccessActivities>()
+        ->Content(MainSceneLink::Tab::Activities)
+        .Rect()
+        .AnchoredPosition()
+        .y;
+  };
+  // Screen pixels count from the bottom: the finger moves up.
+  driver.DragAt(Screen::Size() * Vec2(0.5f, 0.3f), Screen::Size() * Vec2(0.5f, 0.75f));
+  driver.Wait(2);
+  const float place = scrolled();
+  ASSERT_GT(place, 100);
+
+  const Ref<ActivityGrid> grid = FindComponent<ActivityGrid>();
+  std::vector<Object*> rows;
+  for (Object* row : grid->object->Children()) {
+    if (row->IsActive()) rows.push_back(row);
+  }
+  ASSERT_GE(rows.size(), 3u);
+  Object& card = rows[rows.size() / 2]->Child(0);
+  const std::string slug = card.name;
+  driver.Tap(card);
+  driver.UntilScene(Activities::Find(slug)->FirstScene());
+  drive::ReturnToMain(driver);
+  driver.Tap("ButtonActivities");
+  driver.Wait(1);
+  EXPECT_NEAR(scrolled(), place, 1) << "after " << slug;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "backend/rest_children.h"
 #include "core/data_controller.h"
 #include "core/language.h"
+#include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
 #include "platform/scene/find.h"
 #include "platform/storage/data_folder.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "screens/tutorial/ui_tutorial.h"
+#include "shell/companion_lines.h"
 #include "shell/countries.h"
 #include "tests/screens/start/start_support.h"
 #include "tests/support/await.h"
@@ -62,6 +64,14 @@ void UntilMessage(AppDriver& driver, std::string_view key) {
   driver.Until([] { return UIViewsController::DisplayedMsg().Length() == 0; }, "the bar to go", 10);
 }
 
+/// Whether a source says that line of the sign-in screens, in the app's language.
+bool Says(std::string_view line) {
+  const Asset<AudioClip> clip = LoadSpokenLine(fmt::format("Onboarding/{}", line));
+  return clip && std::ranges::any_of(FindComponents<AudioSource>(), [&](const auto& source) {
+           return source->IsPlaying() && source->clip == clip;
+         });
+}
+
 class FirstStart : public testing::TestWithParam<const char*> {};
 
 TEST_P(FirstStart, LeadsFromTheIntroToTheMainSceneAndLaterGoesStraightThere) {
@@ -97,6 +107,32 @@ TEST_P(FirstStart, LeadsFromTheIntroToTheMainSceneAndLaterGoesStraightThere) {
 }
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, testing::Values("ES", "EN", "PT"));
 
+struct HeadCase {
+  const char* desktop;
+  std::vector<const char*> first;
+};
+
+class CountryList : public testing::TestWithParam<HeadCase> {};
+
+TEST_P(CountryList, BeginsWithTheDesktopsCountryThenThoseWhoseWordsTheAppHas) {
+  AppDriver driver({.fresh = true, .language = "EN", .region = GetParam().desktop});
+  driver.Until([] { return UIViewsController::IsShown(SharedWindow::Country); }, "the countries");
+  const std::vector<std::string>& shown = FindComponent<Dropdown>()->Options();
+  std::vector<std::string> expected{Texts::GetTextUI("ui_your_country")};
+  for (const char* code : GetParam().first)
+    expected.push_back(CountryName(code));
+  ASSERT_GT(shown.size(), expected.size());
+  EXPECT_EQ(std::vector(shown.begin(), shown.begin() + Count(expected)), expected);
+  // Each stays in its place among the others too.
+  EXPECT_EQ(std::ranges::count(shown, CountryName("BR")), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, CountryList,
+                         testing::Values(HeadCase{"BR", {"BR", "CL", "MX", "CO", "US"}},
+                                         HeadCase{"DE", {"DE", "CL", "MX", "CO", "US", "BR"}},
+                                         HeadCase{"US", {"US", "CL", "MX", "CO", "BR"}},
+                                         HeadCase{"", {"CL", "MX", "CO", "US", "BR"}}));
+
 struct CountryCase {
   const char* device;
   const char* country;
@@ -126,6 +162,10 @@ TEST_P(ChosenCountry, GivesTheAppAndTheNewAccountItsLanguage) {
   EXPECT_EQ(Language::Current(), GetParam().language);
   driver.Tap("ButtonContinue");
   Open(driver, "ButtonCreateAccount");
+  // The sign-up speaks the language that the account is made in.
+  EXPECT_TRUE(Says("teacher_onboarding_create_account"));
+  driver.UntilReady("FieldName");
+  EXPECT_TRUE(Says("companion_onboarding_please_set_data"));
   SignUp(driver, kAna);
   driver.UntilReady("teacher");
   const Parent& parent = DataController::Instance().parent;

@@ -3,9 +3,12 @@
 #include <chrono>
 #include <random>
 
+#include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "core/child_files.h"
+#include "core/childrens_controller.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
@@ -139,6 +142,16 @@ std::vector<std::string> ErrorsOf(Driver& driver, bool& completed,
   return errors;
 }
 
+/// Whether the child's record of the activity keeps a progress, as a parent would see it.
+bool Stored(const std::string& slug) {
+  const Activity* activity = Activities::Find(slug);
+  if (!activity || !ChildrensController::HasChildPlaying()) return false;
+  IntelligenceData record = ChildFiles::ReadIntelligenceData(
+      activity->intelligence, ChildrensController::ChildPlaying().id);
+  const ChallengeData* data = record.GetChallengeData(slug);
+  return data && data->progressChallenge > 0;
+}
+
 template <class Strings>
 Json ListOf(const Strings& strings) {
   return Json::Array({strings.begin(), strings.end()});
@@ -153,15 +166,28 @@ RunReport PlayActivity(AppDriver& driver, const std::string& slug, bool mistakes
   Spectator& spectator = seat.Add<Spectator>(driver);
   Play play(driver, slug, mistakes);
   bool finished = false;
-  const std::vector<std::string> errors =
+  std::vector<std::string> errors =
       ErrorsOf(driver, finished, [&] { PlayToTheEnd(play, spectator); });
   seat.Destroy();
+  const bool stored = finished && Stored(slug);
+  // Only a play that reached its results showed the child stars.
+  if (finished && !play.HasLeft()) {
+    const Activity* activity = Activities::Find(slug);
+    const bool recordsNothing = activity && activity->recordsNoAnswers;
+    if (!stored && !recordsNothing) {
+      errors.push_back("it showed its stars and the child's record of it kept nothing");
+    } else if (stored && recordsNothing) {
+      errors.push_back(
+          "its entry says that it records no answers, yet the child's record keeps some");
+    }
+  }
 
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
   return {Json::Object({{"slug", slug},
                         {"finished", finished},
                         {"right", spectator.right},
                         {"wrong", spectator.wrong},
+                        {"stored", stored},
                         {"missing", ListOf(driver.Missing())},
                         {"errors", ListOf(errors)},
                         {"game_seconds", RoundToInt(Time::UnscaledNow())},

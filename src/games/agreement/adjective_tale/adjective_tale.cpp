@@ -348,7 +348,8 @@ void Register() {
   kit::WordRounds::Register("LIN_VIS_Qualifying_Adjective_1", Rounds);
   Activities::Register({.slug = "LIN_VIS_Qualifying_Adjective_1",
                         .build = BuildScene,
-                        .prepare = Game::PlayInSpanish});
+                        .prepare = Game::PlayInSpanish,
+                        .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -306,7 +306,8 @@ void Register() {
   kit::WordRounds::Register("LIN_VIS_Select_Demonstrative_Adjectives", Rounds);
   Activities::Register({.slug = "LIN_VIS_Select_Demonstrative_Adjectives",
                         .build = BuildScene,
-                        .prepare = Game::PlayInSpanish});
+                        .prepare = Game::PlayInSpanish,
+                        .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

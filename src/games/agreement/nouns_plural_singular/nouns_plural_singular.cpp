@@ -354,7 +354,8 @@ void Register() {
   kit::WordRounds::Register("LIN_VIS_Nouns_Plural_Singular", Rounds);
   Activities::Register({.slug = "LIN_VIS_Nouns_Plural_Singular",
                         .build = BuildScene,
-                        .prepare = Game::PlayInSpanish});
+                        .prepare = Game::PlayInSpanish,
+                        .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -228,7 +228,8 @@ void Register() {
   kit::WordRounds::Register("LIN_VIS_Use_Qualifying_Adjectives_Correctly", Rounds);
   Activities::Register({.slug = "LIN_VIS_Use_Qualifying_Adjectives_Correctly",
                         .build = BuildScene,
-                        .prepare = Game::PlayInSpanish});
+                        .prepare = Game::PlayInSpanish,
+                        .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

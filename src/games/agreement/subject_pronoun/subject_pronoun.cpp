@@ -284,7 +284,8 @@ void Register() {
   kit::WordRounds::Register("LIN_VIS_Replace_Subject_Personal_Pronoun", Rounds);
   Activities::Register({.slug = "LIN_VIS_Replace_Subject_Personal_Pronoun",
                         .build = BuildScene,
-                        .prepare = Game::PlayInSpanish});
+                        .prepare = Game::PlayInSpanish,
+                        .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

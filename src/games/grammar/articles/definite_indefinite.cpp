@@ -131,7 +131,8 @@ void Game::OnOptionUp(kit::Piece& option, Object&) {
 void RegisterDefiniteIndefinite() {
   Activities::Register({.slug = "LIN_VIS_Article_Definite_Indefinite",
                         .languages = {LANGUAGE::ES},
-                        .build = BuildScene});
+                        .build = BuildScene,
+                        .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(RegisterDefiniteIndefinite);

@@ -105,7 +105,8 @@ void Game::OnDropWrong(const std::string& id) {
 }
 
 void Register() {
-  Activities::Register({.slug = "LIN_VIS_Identify_Conjunctions", .build = BuildScene});
+  Activities::Register(
+      {.slug = "LIN_VIS_Identify_Conjunctions", .build = BuildScene, .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

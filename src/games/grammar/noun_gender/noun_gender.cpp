@@ -114,8 +114,10 @@ void Game::Validate(kit::Piece& pill, Object& zone) {
 }
 
 void Register() {
-  Activities::Register(
-      {.slug = "LIN_VIS_Noun_Gender", .languages = {LANGUAGE::ES}, .build = BuildScene});
+  Activities::Register({.slug = "LIN_VIS_Noun_Gender",
+                        .languages = {LANGUAGE::ES},
+                        .build = BuildScene,
+                        .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

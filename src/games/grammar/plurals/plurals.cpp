@@ -232,8 +232,10 @@ void Game::OnInput(Text typed) {
 }
 
 void Register() {
-  Activities::Register(
-      {.slug = "LIN_VIS_Apply_Plural_Words_3", .languages = {LANGUAGE::ES}, .build = BuildScene});
+  Activities::Register({.slug = "LIN_VIS_Apply_Plural_Words_3",
+                        .languages = {LANGUAGE::ES},
+                        .build = BuildScene,
+                        .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -244,7 +244,9 @@ void Game::OnContinue() {
 }
 
 void Register() {
-  Activities::Register({.slug = "LIN_VIS_Identify_Subject_Predicate", .build = BuildScene});
+  Activities::Register({.slug = "LIN_VIS_Identify_Subject_Predicate",
+                        .build = BuildScene,
+                        .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -233,7 +233,8 @@ void Game::NextLevel(float seconds) {
 }
 
 void RegisterVerbTime() {
-  Activities::Register({.slug = "LIN_VIS_Identify_Verb_Time", .build = BuildScene});
+  Activities::Register(
+      {.slug = "LIN_VIS_Identify_Verb_Time", .build = BuildScene, .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(RegisterVerbTime);

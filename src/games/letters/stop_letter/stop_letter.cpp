@@ -21,6 +21,20 @@ constexpr char kPlay[] = "companion_play_stop_letter";
 constexpr char kDrag[] = "companion_drag_stop_letter";
 constexpr char kTimeUp[] = "companion_time_stop_letter";
 constexpr int kCardsInARow = 4;
+/// The first activity keeps the words found on its card; the second, as its rules say, keeps none.
+constexpr CardCode kFirstCard{"ALIW3"};
+
+bool KeepsAnswers(const StopActivity& activity) {
+  return &activity == &StopActivities().front();
+}
+
+/// Every word of the activity's letters that a bucket takes.
+int WordsToFind(const StopActivity& activity) {
+  int words = 0;
+  for (const BachillerCategory& category : activity.categories)
+    words += Count(category.data);
+  return words;
+}
 
 /// Cells as wide as the grid's columns allow, up to `widest`.
 void FitColumns(GridLayout& grid, int columns, float widest, float height) {
@@ -289,9 +303,9 @@ void Game::Validate(kit::Piece& card, Object& bucket) {
   OnDropCorrect(word);
 }
 
-void Game::OnDropCorrect(const std::string&) {
+void Game::OnDropCorrect(const std::string& word) {
   if (!playing) return;
-  // These activities keep no cards, so their answers are sounded and not recorded.
+  RecordAnswer(word, true);
   Say({kit::Effect("Touch/card_success"), Congratulations::GetAudioClipRandomCongratulation()});
   Banner().HideMessageNow();
   LevelBar().IncreaseLevelBar();
@@ -310,8 +324,13 @@ void Game::OnDropCorrect(const std::string&) {
   turn = Run(StartGame(3));
 }
 
-void Game::OnDropWrong(const std::string&) {
+void Game::OnDropWrong(const std::string& word) {
+  RecordAnswer(word, false);
   Say({kit::Effect("Touch/card_wrong"), Congratulations::GetAudioClipTryAgain()});
+}
+
+void Game::RecordAnswer(const std::string& word, bool correct) const {
+  if (KeepsAnswers(*activity)) kit::Record(word, correct, kFirstCard.Unique());
 }
 
 void Game::Say(std::vector<Asset<AudioClip>> clips) {
@@ -324,6 +343,11 @@ void Register() {
   kit::RegisterVariants(StopActivities(), &StopActivity::slug, {.languages = {LANGUAGE::ES}},
                         [](const StopActivity& activity, Activity& entry) {
                           entry.build = [&activity](Scene& scene) { BuildScene(scene, activity); };
+                          if (KeepsAnswers(activity)) {
+                            entry.cards = OneCard(kFirstCard, WordsToFind(activity));
+                          } else {
+                            entry.recordsNoAnswers = true;
+                          }
                         });
 }
 

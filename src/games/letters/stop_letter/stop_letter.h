@@ -78,6 +78,7 @@ class Challenge_LIN_VIS_Association_Initial_Letter_Word_4 final : public kit::Pi
   void ClearGame();
   void OnDropCorrect(const std::string& word);
   void OnDropWrong(const std::string& word);
+  void RecordAnswer(const std::string& word, bool correct) const;
   Task StartGame(float startDelay);
   /// The next stage, or the level-completed scene first when its level is won.
   Task NextStage();

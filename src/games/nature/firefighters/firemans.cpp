@@ -321,7 +321,8 @@ void Game::AddScore() {
 }
 
 void Register() {
-  Activities::Register({.slug = "NAT_VIS_Firemans_1", .build = BuildScene});
+  Activities::Register(
+      {.slug = "NAT_VIS_Firemans_1", .build = BuildScene, .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -23,6 +23,9 @@ namespace {
 using Game = Challenge_MAT_VIS_Count_Five_By_Five;
 
 constexpr const char* kPrefix = "mvcfbf_";
+/// A card over the right numbers, which are the fives from 5 to 45.
+constexpr CardCode kCard{"MVCFBF"};
+constexpr int kAnswers = 9;
 
 QuestionData Hands(int hands, std::vector<std::string> wrong) {
   return {.level = 1,
@@ -194,7 +197,7 @@ void Game::CheckCorrect(Ref<Object> option) {
   UIViewsController::HideHandHint();
   // The board takes no second answer while this one is said, or one question would win twice.
   Lock();
-  Record(option->name, option->name == current.correct, kNoCard);
+  Record(current.correct, option->name == current.correct, kCard.Unique());
   if (option->name != current.correct) {
     const float seconds = PlayWrong({Sound(kPrefix + option->name)});
     Run([](Game& game, float seconds) -> Task {
@@ -211,6 +214,7 @@ void Game::CheckCorrect(Ref<Object> option) {
 void Register() {
   Activities::Register({.slug = "MAT_VIS_Count_Five_By_Five",
                         .build = BuildScene,
+                        .cards = OneCard(kCard, kAnswers),
                         .hubs = {{&AccessInfo::hubsTQ, "CountingKVY2"}}});
 }
 

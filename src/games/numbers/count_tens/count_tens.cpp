@@ -26,6 +26,9 @@ namespace {
 using Game = Challenge_MAT_VIS_Count_Tens_10;
 
 constexpr const char* kPrefix = "mvct10_";
+/// A card over the right numbers, the tens from 10 to 60.
+constexpr CardCode kCard{"MVCT10"};
+constexpr int kTens = 6;
 constexpr std::array kObjects = {"apple", "orange", "ball", "balloon"};
 constexpr int kSupplyBags = 4;
 constexpr int kBagsThatSound = 4;
@@ -374,7 +377,7 @@ void Game::VerifyCorrect() {
 
 void Game::OnCorrect(kit::Clip clip, const std::vector<Ref<Image>>& images) {
   if (currentLevel == 2) companion->AnimateCorrectOption();
-  Record(std::to_string(current.correct), true, kNoCard);
+  Record(std::to_string(current.correct), true, kCard.Unique());
   for (const Ref<Image>& image : images) {
     image->color = theme::kGreen;
   }
@@ -382,7 +385,7 @@ void Game::OnCorrect(kit::Clip clip, const std::vector<Ref<Image>>& images) {
 }
 
 void Game::OnWrong(kit::Clip clip, const std::vector<Ref<Image>>& images) {
-  Record(std::to_string(current.correct), false, kNoCard);
+  Record(std::to_string(current.correct), false, kCard.Unique());
   --tries;
   if (currentLevel == 2) companion->AnimateIncorrectOption();
   std::vector<kit::Clip> clips = {clip};
@@ -424,6 +427,7 @@ void Game::ShowQuestionAnswer() {
 void Register() {
   Activities::Register({.slug = "MAT_VIS_Count_Tens_10",
                         .build = BuildScene,
+                        .cards = OneCard(kCard, kTens),
                         .hubs = {{&AccessInfo::hubsTQ, "CountingKVY2"}}});
 }
 

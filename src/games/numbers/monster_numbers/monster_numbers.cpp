@@ -23,6 +23,9 @@ namespace {
 
 using Game = Challenge_MAT_VIS_Monster_Numbers;
 
+/// A card over the numbers of cookies eaten, 2 to 7.
+constexpr CardCode kCard{"MVMN"};
+constexpr int kNumbers = 6;
 constexpr int kCookies = 20;
 constexpr float kCookieStep = 0.13f;
 constexpr float kCookieScale = 0.2f;
@@ -253,19 +256,20 @@ void Game::OnDropCard(kit::Piece& card, Object& zone) {
 }
 
 void Game::OnDropCorrect(const std::string& id) {
-  Record(id, true, kNoCard);
+  Record(id, true, kCard.Unique());
   Lock();
   sign->text = id;
   Win(PlayRight({Clips::GetAudioClipTeacherNumber(id)}) + 1);
 }
 
 void Game::OnDropWrong(const std::string& id) {
-  Record(id, false, kNoCard);
+  Record(std::to_string(current.cookies), false, kCard.Unique());
   PlayWrong({Clips::GetAudioClipTeacherNumber(id)});
 }
 
 void Register() {
-  Activities::Register({.slug = "MAT_VIS_Monster_Numbers", .build = BuildScene});
+  Activities::Register(
+      {.slug = "MAT_VIS_Monster_Numbers", .build = BuildScene, .cards = OneCard(kCard, kNumbers)});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -40,7 +40,7 @@ constexpr std::string_view kWasClose = "companion_oh_was_close";
 // clang-format off
 constexpr Edition kEditions[] = {
     {"MAT_VIS_1_Rings", 10, 0.8f, true, 7, 1, 5, 9, 25, true, 51, true, true, "UAC_SRIN"},
-    {"PK3_GME_RIN", 9, 0.5f, false, 9, 3, 0, 9, 10, false, 71, false, false, ""},
+    {"PK3_GME_RIN", 9, 0.5f, false, 9, 3, 0, 9, 10, false, 71, false, false, "UAC_PRIN"},
 };
 // clang-format on
 
@@ -80,17 +80,19 @@ void BuildScene(Scene& scene) {
   game.edition = &EditionOf(Challenge::Slug());
 }
 
-CardRows Cards() {
-  CardRows cards{.general = "CAC_SRIN"};
+/// A card for each number that a tower can show, as "UAC_SRIN1", under the general "CAC_SRIN".
+CardRows Cards(std::string_view code) {
+  CardRows cards{.general = fmt::format("CAC_{}", code)};
   for (int n = 1; n <= kCards; ++n)
-    cards.unique.push_back({fmt::format("UAC_SRIN{}", n)});
+    cards.unique.push_back({fmt::format("UAC_{}{}", code, n)});
   return cards;
 }
 
 void Register() {
-  Activities::Register({.slug = "MAT_VIS_1_Rings", .build = BuildScene, .cards = Cards()});
+  Activities::Register({.slug = "MAT_VIS_1_Rings", .build = BuildScene, .cards = Cards("SRIN")});
   // Its slug names no intelligence.
-  Activities::Register({.slug = "PK3_GME_RIN", .intelligence = "MAT", .build = BuildScene});
+  Activities::Register(
+      {.slug = "PK3_GME_RIN", .intelligence = "MAT", .build = BuildScene, .cards = Cards("PRIN")});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -110,9 +110,11 @@ void Hub::HandleActionTQ(const std::string& slug) {
 }
 
 void Register() {
-  kit::RegisterVariants(
-      Operations(), &Operation::slug,
-      {.scene = "Challenge_MAT_VIS_Sets_Hub", .build = BuildScene, .exitFinishes = true});
+  kit::RegisterVariants(Operations(), &Operation::slug,
+                        {.scene = "Challenge_MAT_VIS_Sets_Hub",
+                         .build = BuildScene,
+                         .exitFinishes = true,
+                         .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -259,6 +259,8 @@ void Register() {
       activity.books = {TQMODE::ZUQ2};
       activity.build = BuildScene<Challenge_LIN_KIN_Vocal_Initial_1>;
     } else {
+      // The twin keeps no card.
+      activity.recordsNoAnswers = true;
       activity.build = BuildScene<Challenge_LIN_VIS_Vocal_Initial_1>;
     }
   };

@@ -221,8 +221,10 @@ Task Game::ShowImage(float wait) {
 }
 
 void Register() {
-  Activities::Register(
-      {.slug = std::string(kSlug), .build = BuildScene, .prepare = Game::PlayInSpanish});
+  Activities::Register({.slug = std::string(kSlug),
+                        .build = BuildScene,
+                        .prepare = Game::PlayInSpanish,
+                        .recordsNoAnswers = true});
   kit::WordRounds::Register(std::string(kSlug), Rounds);
 }
 

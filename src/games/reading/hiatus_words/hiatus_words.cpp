@@ -175,7 +175,8 @@ namespace {
 void Register() {
   Activities::Register({.slug = "LIN_VIS_Identify_Hiatus_Words",
                         .build = BuildScene,
-                        .prepare = Game::PlayInSpanish});
+                        .prepare = Game::PlayInSpanish,
+                        .recordsNoAnswers = true});
   kit::WordRounds::Register("LIN_VIS_Identify_Hiatus_Words", Rounds);
 }
 

@@ -172,8 +172,10 @@ Task Game::ShowSummary() {
 }
 
 void Register() {
-  Activities::Register(
-      {.slug = std::string(kSlug), .build = BuildScene, .prepare = Game::PlayInSpanish});
+  Activities::Register({.slug = std::string(kSlug),
+                        .build = BuildScene,
+                        .prepare = Game::PlayInSpanish,
+                        .recordsNoAnswers = true});
   kit::WordRounds::Register(std::string(kSlug), Rounds);
 }
 

@@ -280,7 +280,8 @@ namespace {
 void Register() {
   Activities::Register({.slug = "LIN_VIS_Identify_Sobresdrujulas_Words",
                         .build = BuildScene,
-                        .prepare = Game::PlayInSpanish});
+                        .prepare = Game::PlayInSpanish,
+                        .recordsNoAnswers = true});
   kit::WordRounds::Register("LIN_VIS_Identify_Sobresdrujulas_Words", Rounds);
 }
 

@@ -175,7 +175,8 @@ Task Game::MixCards() {
 }
 
 void Register() {
-  Activities::Register({.slug = "LIN_VIS_Sort_Alpha", .build = BuildScene});
+  Activities::Register(
+      {.slug = "LIN_VIS_Sort_Alpha", .build = BuildScene, .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

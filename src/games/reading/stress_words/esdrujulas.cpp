@@ -61,7 +61,8 @@ namespace {
 void Register() {
   Activities::Register({.slug = "LIN_VIS_Identify_Esdrujulas_Words",
                         .build = BuildScene,
-                        .prepare = Game::PlayInSpanish});
+                        .prepare = Game::PlayInSpanish,
+                        .recordsNoAnswers = true});
   kit::WordRounds::Register("LIN_VIS_Identify_Esdrujulas_Words", Rounds);
 }
 

@@ -200,8 +200,10 @@ void Game::WriteAgain() {
 }
 
 void Register() {
-  Activities::Register(
-      {.slug = std::string(kSlug), .build = BuildScene, .prepare = Game::PlayInSpanish});
+  Activities::Register({.slug = std::string(kSlug),
+                        .build = BuildScene,
+                        .prepare = Game::PlayInSpanish,
+                        .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -404,7 +404,8 @@ void BuildScene(Scene& scene) {
 }  // namespace
 
 void RegisterShapeDrawing() {
-  Activities::Register({.slug = "KIN_VIS_Shape_Drawing", .build = BuildScene});
+  Activities::Register(
+      {.slug = "KIN_VIS_Shape_Drawing", .build = BuildScene, .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(RegisterShapeDrawing);

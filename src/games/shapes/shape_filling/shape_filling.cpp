@@ -371,7 +371,8 @@ void BuildScene(Scene& scene) {
 
 void RegisterShapeFilling() {
   const SFPattern first = Patterns().front();
-  Activities::Register({.slug = "KIN_VIS_Shape_Filling", .build = BuildScene});
+  Activities::Register(
+      {.slug = "KIN_VIS_Shape_Filling", .build = BuildScene, .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(RegisterShapeFilling);

@@ -310,7 +310,8 @@ void Game::PlayOnce(std::string_view clip) {
 }
 
 void Register() {
-  Activities::Register({.slug = "INTER_KIN_Lead_Flock_1", .build = BuildScene});
+  Activities::Register(
+      {.slug = "INTER_KIN_Lead_Flock_1", .build = BuildScene, .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -247,7 +247,8 @@ void Game::OnDropWrong(const std::string& id) {
 namespace {
 
 void Register() {
-  Activities::Register({.slug = "MAT_VIS_Time_Orientation_Clock", .build = BuildScene});
+  Activities::Register(
+      {.slug = "MAT_VIS_Time_Orientation_Clock", .build = BuildScene, .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);
