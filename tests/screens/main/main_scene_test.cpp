@@ -196,12 +196,16 @@ TEST(MainSceneGreeting, IsSaidOnceTheSceneIsInViewOnEachArrival) {
   }
   driver.Tap("Child/ButtonContinue");
   driver.UntilScene("Main");
-  driver.Until([] { return UIViewsController::IsShown(SharedWindow::Notifications); },
-               "the notifications question");
-  EXPECT_FALSE(driver.WaitFor(Greets, 6)) << "said under the question and the downloads";
-  driver.Tap("ButtonPass");
-  EXPECT_FALSE(driver.WaitFor(Greets, 2)) << "said under the downloads";
+  // The downloads window asks first, and the notifications question only once it has closed.
+  const auto asksForNotifications = [] {
+    return UIViewsController::IsShown(SharedWindow::Notifications);
+  };
+  EXPECT_FALSE(driver.WaitFor(asksForNotifications, 6)) << "asked over the downloads";
+  EXPECT_FALSE(driver.WaitFor(Greets, 1)) << "said under the downloads";
   driver.Tap("ButtonClose");
+  driver.Until(asksForNotifications, "the notifications question");
+  EXPECT_FALSE(driver.WaitFor(Greets, 2)) << "said under the question";
+  driver.Tap("ButtonPass");
   EXPECT_TRUE(driver.WaitFor(Greets, 2)) << "not said once the scene is in view";
 
   // Back from a game, and after a new start.
