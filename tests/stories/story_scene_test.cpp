@@ -12,6 +12,7 @@
 #include "stories/story_questions.h"
 #include "stories/ui_hand_move.h"
 #include "stories/ui_story.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -192,6 +193,9 @@ TEST_F(StoryScene, TheFirstPageOffersOnlyBeginAndTheSecondBackNextAndTheBar) {
   EXPECT_TRUE(story->ui->barBottom->IsActive());
   EXPECT_FALSE(story->ui->handHint->touch);
   EXPECT_LT(story->ui->handHint->handToMove->Rect().AnchoredPosition().y, 0);
+  // Sent away under the bottom edge, off the page's picture, its text and its answers.
+  driver.Wait(1);
+  EXPECT_FALSE(drive::SeenRect(*story->ui->handHint->handToMove));
 }
 
 TEST_F(StoryScene, BackFromANewChapterAsksNothingAndForwardAsksTheChapterAgain) {
