@@ -10,6 +10,7 @@
 #include "challenges/framework/challenge_controller.h"
 #include "core/texts.h"
 #include "games/music/stage/music_player.h"
+#include "games/music/theatre/simple_button.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -246,13 +247,22 @@ TEST(InstrumentsTheatre, TheAudienceReactsToEveryPieceAndTheCompanionHoldsItsIns
   EXPECT_LT(reacting(), static_cast<long>(game.audience.size()));
 }
 
+/// The theatre opened from the main scene, with its player at hand.
+class InstrumentsTheatreOpen : public testing::Test {
+ protected:
+  InstrumentsTheatreOpen() { drive::EnterActivity(driver, play.slug); }
+  const Challenge_MUS_VIS_Musical_Instruments_1& Game() {
+    return play.Find<Challenge_MUS_VIS_Musical_Instruments_1>();
+  }
+
+  drive::AppDriver driver;
+  drive::Play play{driver, "MUS_VIS_Musical_Instruments_1", false};
+};
+
 // The fiddle rests under the companion's chin with its neck out to the side, clear of the face, and
 // the keyboards that stand on the platform show the audience their keys.
-TEST(InstrumentsTheatre, TheFiddleKeepsOutOfTheFaceAndAKeyboardFacesTheAudience) {
-  drive::AppDriver driver;
-  drive::Play play(driver, "MUS_VIS_Musical_Instruments_1", false);
-  drive::EnterActivity(driver, play.slug);
-  const auto& game = play.Find<Challenge_MUS_VIS_Musical_Instruments_1>();
+TEST_F(InstrumentsTheatreOpen, TheFiddleKeepsOutOfTheFaceAndAKeyboardFacesTheAudience) {
+  const auto& game = Game();
   const drive::Move& move = drive::Player::For(play.slug);
   std::map<std::string, float> deepest;
   std::map<std::string, float> facing;
@@ -295,6 +305,27 @@ TEST(InstrumentsTheatre, TheFiddleKeepsOutOfTheFaceAndAKeyboardFacesTheAudience)
     EXPECT_GT(facing[keyboard], 0.9f) << keyboard;
   }
   EXPECT_GT(keyboards, 0);
+}
+
+// A child who cannot read hears every name offered, each as its button shows, before the names
+// can be touched.
+TEST_F(InstrumentsTheatreOpen, EachNameIsSaidAsItsButtonShows) {
+  const auto& game = Game();
+  std::set<std::string> said;
+  driver.Until(
+      [&] {
+        if (game.inGameButtons) {
+          for (const Ref<SimpleButton>& button : *game.inGameButtons) {
+            if (button->audioSource->IsPlaying()) said.insert(button->object->name);
+          }
+        }
+        return game.IsAsking();
+      },
+      "the names to touch");
+  std::set<std::string> offered;
+  for (const Ref<SimpleButton>& button : *game.inGameButtons)
+    offered.insert(button->object->name);
+  EXPECT_EQ(said, offered);
 }
 
 }  // namespace

@@ -359,9 +359,11 @@ Task Game::Ask() {
   co_await Seconds(question);
   PlayMusicalInstrumentSound(true, MUSIC_SAMPLE_TIME);
   co_await Seconds(static_cast<float>(MUSIC_SAMPLE_TIME));
+  // Each name is said as its button shows, for a child who cannot read them.
   for (const Ref<SimpleButton>& button : *inGameButtons) {
     button->ActivateButton();
-    co_await Seconds(kButtonGap);
+    button->PlayAudioClip();
+    co_await Seconds(std::max(kButtonGap, LengthOf(button->buttonNameClip) + kButtonGap));
   }
   for (const Ref<SimpleButton>& button : *inGameButtons) {
     button->SetSiblings(inGameButtons);
