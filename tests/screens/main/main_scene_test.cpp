@@ -98,6 +98,20 @@ TEST_F(MainScene, RefusingTheCameraLeavesTheGamesWithinReach) {
   driver.Until([] { return Scenes::Current().starts_with("Challenge_"); }, "the game");
 }
 
+// A book chosen on the shelf, a trial one too, is still the book at the next start, as the mode
+// is.
+TEST_F(MainScene, TheChosenBookIsKeptAcrossAStart) {
+  ChooseMode("ButtonModeTQ");
+  driver.Tap(drive::FindSeen("QFZUQ").front());
+  driver.Until([] { return AppModes::Instance().tqMode == TQMODE::QFZUQ; }, "the book");
+  driver.Wait(2);
+  driver.Relaunch();
+  driver.UntilScene("Main");
+  driver.Wait(2);
+  EXPECT_TRUE(AppModes::IsTqMode());
+  EXPECT_EQ(AppModes::Instance().tqMode, TQMODE::QFZUQ);
+}
+
 TEST_F(MainScene, TheMusicStaysOffAfterARestart) {
   driver.Tap("ButtonSound");
   driver.Relaunch();
