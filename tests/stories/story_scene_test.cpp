@@ -118,6 +118,19 @@ TEST_F(StoryScene, SeveralAnswersSayWhatIsMissingAndWhatIsWrongBeforeTheyTakeThe
   EXPECT_EQ(Recorded("answer1"), 31);
 }
 
+// A child who cannot read hears each event of the ordering question as it is tapped.
+TEST_F(StoryScene, ATappedEventOfTheOrderingQuestionIsReadAloud) {
+  UntilQuestion(driver, *story, 2);
+  UIStoryQuestionOrdering& window = *story->uiQuestionOrdering;
+  driver.Wait(6);
+  for (const Ref<UIOptionOrderSequence>& event : window.options) {
+    driver.Tap(event->text->object);
+    ASSERT_TRUE(event->clip);
+    EXPECT_TRUE(event->audioSource->IsPlaying());
+    EXPECT_EQ(event->audioSource->clip, event->clip);
+  }
+}
+
 TEST_F(StoryScene, NumberCardsSwapOnAnEventGoBackFromElsewhereAndCountInTheScriptsOrder) {
   UntilQuestion(driver, *story, 2);
   UIStoryQuestionOrdering& window = *story->uiQuestionOrdering;
