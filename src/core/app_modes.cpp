@@ -31,13 +31,10 @@ APPTYPE StoredAppType() {
   return IsAnyOf(type, {YUVO, DARU}) ? None : type;
 }
 
+/// Every book chosen on the shelf, the trial ones too, is the book again at the next start: the
+/// mode is kept, and a book mode without its book would send the family to the shelf each time.
 TQMODE StoredBook() {
-  using enum TQMODE;
-  const TQMODE book = AppModes::GetTQMode(Settings::GetString(SettingKeys::MODE_TQ));
-  // The catalogues and these few books are chosen anew on the shelf in every run.
-  const bool forgotten =
-      IsAnyOf(book, {QFHD, QFZUQ, QFWYJ, QZTMX, QFMX, QFCO, DXQ1S, DXQ2S, DXQ3S, KVY3});
-  return forgotten ? None : book;
+  return AppModes::GetTQMode(Settings::GetString(SettingKeys::MODE_TQ));
 }
 
 }  // namespace

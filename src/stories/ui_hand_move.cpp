@@ -25,7 +25,8 @@ void UIHandMove::ResizeHand() {
 
 void UIHandMove::SetInitialPosition() {
   RectTransform& rect = handToMove->Rect();
-  const float y = -rect.Height();
+  // Just under the bottom edge of its parent, about whose middle it is placed.
+  const float y = -height * 0.5f - rect.Height();
   switch (enterFrom) {
     case DISPLAY_INITIAL::BOTTOM_RIGHT:
       rect.SetAnchoredPosition({width * 0.5f, y});

@@ -34,7 +34,8 @@ TEST_F(Product, ModesStartFromTheSettings) {
   Settings::SetString("MODE_TQ", "KVY3");
   Restart();
   EXPECT_TRUE(AppModes::IsCubeMode());
-  EXPECT_EQ(AppModes::Instance().tqMode, TQMODE::None);
+  // Every stored book comes back, the later lines too.
+  EXPECT_EQ(AppModes::Instance().tqMode, TQMODE::KVY3);
   EXPECT_EQ(AppModes::GetTQMode("DXQ2S"), TQMODE::DXQ2S);
   EXPECT_EQ(AppModes::GetTQMode("wyj11"), TQMODE::None);
 }

@@ -80,6 +80,10 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
              {"jupiter(Clone)", "Companion"},
              {"rocket_jqv(Clone)", "Companion"}},
             11},
+           // The book's letters float apart, clear of the button of the languages.
+           {"ZUQ2",
+            "cover_book_zuq2_marker",
+            {"letter_a", "letter_m", "letter_s", "letter_o", "letter_p"}},
            // Its far cloud reached past the phone's right side.
            {"YWP3",
             "cover_book_ywp3_marker",

@@ -90,6 +90,22 @@ TEST_F(Zuq2Cover, ALetterSaysItsNameAtEachTouchAndAPresetVoiceWins) {
   EXPECT_EQ(FindComponents<Tovi_In_Cube>().size(), 1u);
 }
 
+// The five letters float at heights of their own, so that they never line up to read as a word.
+TEST_F(Zuq2Cover, TheLettersFloatApartRatherThanInARow) {
+  float lowest = 1e9f;
+  float highest = -1e9f;
+  float tallest = 0;
+  for (const char* name : {"letter_a", "letter_m", "letter_s", "letter_o", "letter_p"}) {
+    const std::vector<Ref<Object>> seen = drive::FindSeen(name);
+    ASSERT_EQ(seen.size(), 1u) << name;
+    const Rect rect = *drive::SeenRect(*seen.front());
+    lowest = std::min(lowest, rect.Center().y);
+    highest = std::max(highest, rect.Center().y);
+    tallest = std::max(tallest, rect.size.y);
+  }
+  EXPECT_GT(highest - lowest, tallest);
+}
+
 class Zuq3Cover : public CoverScene<Cover_ZUQ> {
  protected:
   Zuq3Cover() : CoverScene("ZUQ3", "cover_book_zuq3_marker", {.language = "ES"}) {}

@@ -12,6 +12,7 @@
 #include "stories/story_questions.h"
 #include "stories/ui_hand_move.h"
 #include "stories/ui_story.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -117,6 +118,19 @@ TEST_F(StoryScene, SeveralAnswersSayWhatIsMissingAndWhatIsWrongBeforeTheyTakeThe
   EXPECT_EQ(Recorded("answer1"), 31);
 }
 
+// A child who cannot read hears each event of the ordering question as it is tapped.
+TEST_F(StoryScene, ATappedEventOfTheOrderingQuestionIsReadAloud) {
+  UntilQuestion(driver, *story, 2);
+  UIStoryQuestionOrdering& window = *story->uiQuestionOrdering;
+  driver.Wait(6);
+  for (const Ref<UIOptionOrderSequence>& event : window.options) {
+    driver.Tap(event->text->object);
+    ASSERT_TRUE(event->clip);
+    EXPECT_TRUE(event->audioSource->IsPlaying());
+    EXPECT_EQ(event->audioSource->clip, event->clip);
+  }
+}
+
 TEST_F(StoryScene, NumberCardsSwapOnAnEventGoBackFromElsewhereAndCountInTheScriptsOrder) {
   UntilQuestion(driver, *story, 2);
   UIStoryQuestionOrdering& window = *story->uiQuestionOrdering;
@@ -192,6 +206,9 @@ TEST_F(StoryScene, TheFirstPageOffersOnlyBeginAndTheSecondBackNextAndTheBar) {
   EXPECT_TRUE(story->ui->barBottom->IsActive());
   EXPECT_FALSE(story->ui->handHint->touch);
   EXPECT_LT(story->ui->handHint->handToMove->Rect().AnchoredPosition().y, 0);
+  // Sent away under the bottom edge, off the page's picture, its text and its answers.
+  driver.Wait(1);
+  EXPECT_FALSE(drive::SeenRect(*story->ui->handHint->handToMove));
 }
 
 TEST_F(StoryScene, BackFromANewChapterAsksNothingAndForwardAsksTheChapterAgain) {

@@ -62,7 +62,7 @@ Task UIController::Begin() {
   const Asset<ObjectTemplate> content = Templates::Find(MainTemplates::kContentActivities);
   Ref<Object> contentWindow;
   if (firstVisit && content) {
-    contentWindow = content->Instantiate();
+    downloads = contentWindow = content->Instantiate();
   } else if (hubsController) {
     hubsController->EnabledHubUI(true);
   } else {
@@ -70,7 +70,7 @@ Task UIController::Begin() {
   }
 
   co_await Until([this] { return BrinkoInfo::Instance().trackerHasInitialized || cameraRefused; });
-  if (HaveCameraPermision()) AccountReview::TryShowNotifications();
+  if (HaveCameraPermision()) Run(AskForNotifications());
   if (firstVisit) Settings::SetInt(SettingKeys::FIRSTTIME_CONTENT_VIEW_1, 1);
   if (contentWindow) StopCameraTracking(false, false);
   ReviewFocusActivation();
@@ -125,8 +125,13 @@ void UIController::ReviewPermissionAnswer() {
   // The touch games need no camera, so a refusal leaves the scene as it is.
   cameraRefused = !HaveCameraPermision();
   if (cameraRefused) return;
-  AccountReview::TryShowNotifications();
+  Run(AskForNotifications());
   InitTracker();
+}
+
+Task UIController::AskForNotifications() {
+  co_await Until([this] { return !downloads; });
+  AccountReview::TryShowNotifications();
 }
 
 void UIController::InitTracker() {

@@ -65,7 +65,11 @@ class UIController final : public CameraView {
   void ReviewPermissionAnswer();
   void InitTracker();
   Task RunShowAdviceMsg();
+  /// Asks whether to send notifications once the downloads window, which asks first, has closed.
+  Task AskForNotifications();
 
+  /// The downloads window of the first visit, while it is open.
+  Ref<Object> downloads;
   /// The camera was asked for, and has not been granted so far.
   bool cameraRefused = false;
   bool firstReminderDue = false;

@@ -1,11 +1,13 @@
 #include "screens/tutorial/ui_tutorial.h"
 
+#include "content/content_lookup.h"
 #include "core/data_controller.h"
 #include "core/hosts.h"
 #include "core/language.h"
 #include "core/setting_keys.h"
 #include "core/texts.h"
 #include "menus/shelf/ui_image_download.h"
+#include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
 #include "platform/storage/settings.h"
 #include "shell/brinko_analytics.h"
@@ -21,6 +23,11 @@ using namespace theme;
 constexpr float kSlideSpeed = 40;
 constexpr int kShopPage = 2;
 
+Asset<AudioClip> Spoken(std::string_view key, int page) {
+  return LoadBuiltIn<AudioClip>(
+      fmt::format("Sounds/{}/Tutorial/ui_tutorial_{}_{}", Language::Code(), key, page));
+}
+
 std::string PictureName(int page) {
   return fmt::format("ui_tutorial_{}step_0{}.jpg", Language::Is(LANGUAGE::ES) ? "es_v01_" : "",
                      page);
@@ -30,6 +37,8 @@ std::string PictureName(int page) {
 
 void UITutorial::AddTo(Object& canvas) {
   auto& tutorial = canvas.Add<UITutorial>();
+  tutorial.voice = canvas.Add<AudioSource>();
+  tutorial.voice->playOnWake = false;
   AddBox(canvas, "SwipeArea").Add<Image>(kClear);
   tutorial.content = AddBox(canvas, "Content");
   Object& points = *AddRow(canvas, "Points", {.y = 0, .h = 8, .dy = 54}, 5).object;
@@ -66,6 +75,7 @@ void UITutorial::Wake() {
 void UITutorial::Start() {
   BrinkoAnalytics::LogScreen("tutorial_intro");
   RefreshPointsTutorial();
+  saying = Run(SayPage(numSlider));
   Run(RunLoadImagSliders());
 }
 
@@ -91,14 +101,27 @@ void UITutorial::Update() {
 void UITutorial::OnEndDrag(const PointerEvent& event) {
   if (content->Rect().AnchoredPosition().x != RestingX()) return;
   const bool dragRight = event.pressPosition.x < event.position.x;
-  numSlider = std::clamp(numSlider + (dragRight ? -1 : 1), 1, numSliders);
+  const int shown =
+      std::exchange(numSlider, std::clamp(numSlider + (dragRight ? -1 : 1), 1, numSliders));
   RefreshPointsTutorial();
+  if (numSlider == shown) return;
+  saying.Stop();
+  saying = Run(SayPage(numSlider));
 }
 
 void UITutorial::RefreshPointsTutorial() {
   for (int page = 1; page <= numSliders; ++page)
     pointsTutorial[page - 1]->color = page == numSlider ? kBlue : kSky;
   buttonBuyBrinko->SetActive(numSlider == kShopPage);
+}
+
+Task UITutorial::SayPage(int page) {
+  voice->Stop();
+  for (const std::string_view key : {"title", "desc"}) {
+    voice->clip = Spoken(key, page);
+    voice->Play();
+    co_await Seconds(LengthOf(voice->clip) + 0.3f);
+  }
 }
 
 void UITutorial::GoToNext() {

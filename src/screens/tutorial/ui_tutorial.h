@@ -7,6 +7,7 @@
 
 namespace brinko {
 
+class AudioSource;
 class Image;
 class UIImageDownload;
 
@@ -20,6 +21,9 @@ class UITutorial final : public Component, public DragHandler {
   /// From 1.
   int CurrentPage() const { return numSlider; }
 
+  /// Says each page's title and text as the page shows.
+  Ref<AudioSource> voice;
+
   void Wake() override;
   void Start() override;
   void Update() override;
@@ -29,6 +33,7 @@ class UITutorial final : public Component, public DragHandler {
   void AddSlider(int page);
   Task RunLoadImagSliders();
   void RefreshPointsTutorial();
+  Task SayPage(int page);
   float RestingX() const;
   static void GoToNext();
   static void GoToBuyBrinko();
@@ -38,6 +43,7 @@ class UITutorial final : public Component, public DragHandler {
   Ref<Object> buttonBuyBrinko;
   std::vector<Ref<UIImageDownload>> pictures;
   std::vector<Ref<Image>> pointsTutorial;
+  TaskHandle saying;
 };
 
 }  // namespace brinko

@@ -2,6 +2,7 @@
 
 #include "challenges/widgets/cameras/touch_cameras.h"
 #include "platform/input/input_feed.h"
+#include "platform/render/camera.h"
 #include "platform/scene/world.h"
 
 namespace brinko {
@@ -69,6 +70,28 @@ TEST_F(Dragging, AnActivityThatTiltsFreelyPassesTheLimitYetNeverTurnsUpsideDown)
     EXPECT_GE(camera.Up().y, -1e-4f);
   }
   NoGyro::tiltsFreely = {};
+}
+
+// A camera's view follows the finger: what lay under it where the drag began lies under it
+// where the drag ends, wherever on the screen the drag runs, and on any field of view.
+TEST_F(Dragging, WhatIsUnderTheFingerStaysUnderItAsTheViewTurns) {
+  Camera& view = camera.Add<Camera>();
+  struct Case {
+    float fieldOfView;
+    Vec2 heading;
+    Vec2 end;
+  };
+  for (const Case& each : {Case{60, {20, 12}, {0.5f, 0.5f}}, Case{96, {-35, -25}, {0.7f, 0.4f}},
+                           Case{60, {5, -22}, {0.3f, 0.8f}}}) {
+    SCOPED_TRACE(each.fieldOfView);
+    view.fieldOfView = each.fieldOfView;
+    camera.SetRotation(kNoRotation);
+    const Vec3 seen = FromEuler({-each.heading.y, each.heading.x, 0}) * kForward * 10.0f;
+    const Vec2 from(view.WorldToScreen(seen));
+    const Vec2 to(view.ViewportToScreen({each.end, 0}));
+    Drag(from, to);
+    EXPECT_LT(glm::distance(Vec2(view.WorldToScreen(seen)), to), 1.5f);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "games/art/painting/tool_bar.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/screen.h"
+#include "platform/ui/queries.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/roads.h"
 
 namespace brinko::art {
@@ -116,6 +119,11 @@ TEST_F(StickerStory, BackOnTheCanvasAsksFirstAndLeavingItClearsTheCollage) {
   driver.Tap("ButtonExitChallenge");
   EXPECT_EQ(game.exitWindowContainer->alpha, 1);
   EXPECT_EQ(Scenes::Current(), "Challenge_VIS_NAT_Stickers_Histories_1");
+  // Its veil dims the whole screen, the banner and the exit button under it too.
+  const Rect veil = Ui::ScreenRect(*game.exitWindowContainer->object);
+  EXPECT_EQ(veil.min, Vec2(0));
+  EXPECT_EQ(veil.size, Screen::Size());
+  EXPECT_FALSE(drive::TouchPoint(*drive::FindSeen("ButtonExitChallenge").front()));
   driver.Tap(game.exitWindowContainer->object->FindDeep("ButtonStay"));
   EXPECT_EQ(game.exitWindowContainer->alpha, 0);
   driver.Tap("ButtonExitChallenge");

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/texts.h"
+#include "platform/scene/screen.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/runs.h"
 
 namespace brinko::capture {
 namespace {
@@ -20,6 +22,20 @@ TEST(Capture, EachLanguageAsksForEverySpaceLetterInItsCase) {
       ASSERT_TRUE(ask) << letter.Utf8();
       EXPECT_TRUE(ask->Contains(" " + letter + " ")) << ask->Utf8();
     }
+  }
+}
+
+// A child finds each letter asked for by what the screen shows, the letter itself or the arrow
+// that points to it, in every level, and so ends the game within a few minutes, a wrong shot in
+// each level included.
+TEST(Capture, ASpaceLetterIsFoundByTheScreenAloneAndTheGameEndsWithinFiveMinutes) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.units);
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    const drive::RunReport run =
+        drive::PlayActivity(driver, "LIN_VIS_Space_Letters_Handwritten_1", true);
+    ASSERT_TRUE(run.succeeded) << run.json.Dump();
+    EXPECT_LT(run.json["game_seconds"].AsInt(), 5 * 60);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "challenges/framework/challenge_signals.h"
+#include "games/grammar/body/body_parts.h"
 #include "games/grammar/body/face_parts.h"
 #include "platform/scene/world.h"
 #include "tools/drive/play/player.h"
@@ -16,6 +17,19 @@ TEST(BodyParts, AWrongDropGoesAgainstThePillAndNotTheLabel) {
   drive::AppDriver driver;
   drive::Play play(driver, "LIN_VIS_Body_Parts_1", true);
   EXPECT_THAT(drive::AnswerOnce(play), ElementsAre(LoggedAnswer{"UAC_BOPAR1", "leg", 2, 1}));
+}
+
+// The leg is pointed at on its shin, well below the knee's ball, so that the leg and the knee are
+// never marked at one spot.
+TEST(BodyParts, TheLegIsMarkedWellApartFromTheKnee) {
+  drive::AppDriver driver;
+  driver.Open("LIN_VIS_Body_Parts_1");
+  drive::Play play(driver, "LIN_VIS_Body_Parts_1", false);
+  const auto& game = play.Find<body::Challenge_LIN_VIS_Body_Parts_1>();
+  const float leg = game.boy->Part("leg").LocalPosition().y;
+  const float knee = game.boy->Part("knee").LocalPosition().y;
+  // The knee's ball reaches 0.12 from its middle.
+  EXPECT_GT(std::abs(leg - knee), 0.15f);
 }
 
 TEST(FaceParts, TouchesCountOnlyOnceAPartHasBeenAsked) {

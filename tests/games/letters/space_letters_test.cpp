@@ -175,9 +175,11 @@ TEST(SpaceLetters, TheViewTurnsByDraggingWithoutAGyroscope) {
   const Vec2 middle = Screen::Size() * 0.5f;
   driver.DragAt(middle + Vec2(120, 0), middle - Vec2(120, 0), 0.5f);
   const Vec3 after = game.cam->object->Forward();
-  // Dragging the letters to the left turns the view to the right.
+  // Dragging the letters to the left turns the view to the right, as far as keeps them under the
+  // finger.
   const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, after), -1.f, 1.f)));
-  EXPECT_GT(turned, 30);
+  const float focal = middle.y / std::tan(glm::radians(game.cam->fieldOfView / 2));
+  EXPECT_NEAR(turned, 2 * glm::degrees(std::atan(120 / focal)), 0.5f);
   EXPECT_GT(glm::dot(glm::cross(before, after), Vec3(0, 1, 0)), 0);
 }
 

@@ -10,8 +10,12 @@
 #include "challenges/framework/challenge_controller.h"
 #include "core/texts.h"
 #include "games/music/stage/music_player.h"
+#include "games/music/theatre/simple_button.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -241,6 +245,87 @@ TEST(InstrumentsTheatre, TheAudienceReactsToEveryPieceAndTheCompanionHoldsItsIns
   EXPECT_EQ(shows, 10);
   EXPECT_GT(strapped, 0);
   EXPECT_LT(reacting(), static_cast<long>(game.audience.size()));
+}
+
+/// The theatre opened from the main scene, with its player at hand.
+class InstrumentsTheatreOpen : public testing::Test {
+ protected:
+  InstrumentsTheatreOpen() { drive::EnterActivity(driver, play.slug); }
+  const Challenge_MUS_VIS_Musical_Instruments_1& Game() {
+    return play.Find<Challenge_MUS_VIS_Musical_Instruments_1>();
+  }
+
+  drive::AppDriver driver;
+  drive::Play play{driver, "MUS_VIS_Musical_Instruments_1", false};
+};
+
+// The fiddle rests under the companion's chin with its neck out to the side, clear of the face, and
+// the keyboards that stand on the platform show the audience their keys.
+TEST_F(InstrumentsTheatreOpen, TheFiddleKeepsOutOfTheFaceAndAKeyboardFacesTheAudience) {
+  const auto& game = Game();
+  const drive::Move& move = drive::Player::For(play.slug);
+  std::map<std::string, float> deepest;
+  std::map<std::string, float> facing;
+  driver.Until(
+      [&] {
+        if (game.IsPerforming() && game.performer) {
+          const std::string& shown = game.Current().nameId;
+          Object& performer = *game.performer;
+          if (game.Current().specialAnimation) {
+            const Object& model = performer.Child(0);
+            const Vec3 audience = Camera::Main()->object->Position() - model.Position();
+            facing.emplace(shown,
+                           glm::dot(model.Forward(), Normalized(Vec3(audience.x, 0, audience.z))));
+          } else if (!deepest.contains(shown)) {
+            const Object& skull = *game.companion->FindDeep("skull");
+            const Mat4 toSkull = glm::inverse(skull.WorldMatrix());
+            float depth = 2;
+            for (const Ref<MeshRenderer>& renderer : performer.GetAllInChildren<MeshRenderer>()) {
+              if (!renderer->mesh) continue;
+              const Mat4 into = toSkull * renderer->object->WorldMatrix();
+              for (const Vec3& vertex : renderer->mesh->Data().vertices) {
+                const Vec3 at = Vec3(into * Vec4(vertex, 1)) / Vec3(0.6f, 0.5f, 0.5f);
+                depth = std::min(depth, glm::length(at));
+              }
+            }
+            deepest.emplace(shown, depth);
+          }
+        }
+        move(play);
+        return ChallengeController::Instance().finishChallenge;
+      },
+      "the end of the game", 900);
+  // The head is an egg 1.2 across and 1 high and deep: 1 is its skin, where a chin rests.
+  ASSERT_TRUE(deepest.contains("fiddle"));
+  EXPECT_GT(deepest["fiddle"], 1);
+  int keyboards = 0;
+  for (const char* keyboard : {"piano", "organ"}) {
+    if (!facing.contains(keyboard)) continue;
+    ++keyboards;
+    EXPECT_GT(facing[keyboard], 0.9f) << keyboard;
+  }
+  EXPECT_GT(keyboards, 0);
+}
+
+// A child who cannot read hears every name offered, each as its button shows, before the names
+// can be touched.
+TEST_F(InstrumentsTheatreOpen, EachNameIsSaidAsItsButtonShows) {
+  const auto& game = Game();
+  std::set<std::string> said;
+  driver.Until(
+      [&] {
+        if (game.inGameButtons) {
+          for (const Ref<SimpleButton>& button : *game.inGameButtons) {
+            if (button->audioSource->IsPlaying()) said.insert(button->object->name);
+          }
+        }
+        return game.IsAsking();
+      },
+      "the names to touch");
+  std::set<std::string> offered;
+  for (const Ref<SimpleButton>& button : *game.inGameButtons)
+    offered.insert(button->object->name);
+  EXPECT_EQ(said, offered);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "games/music/stage/heard_seconds.h"
 #include "platform/base/strings.h"
+#include "platform/text/text_3d.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::xylophone {
@@ -29,6 +30,24 @@ TEST(Xylophone, EnglishNotesRecordOnTheSpanishCardsAndTheHighCIsSaidAsC) {
   EXPECT_EQ(NameSaid("DO_"), "DO");
   EXPECT_EQ(NameSaid("C_"), "C");
   EXPECT_EQ(NameSaid("SOL"), "SOL");
+}
+
+// Each language writes the notes on the bars as it spells them.
+TEST(Xylophone, TheBarsBearTheNotesAsEachLanguageWritesThem) {
+  const std::pair<const char*, std::vector<std::string>> kWritten[] = {
+      {"ES", {"DO", "RE", "MI", "FA", "SOL", "LA", "SI", "DO"}},
+      {"PT", {"DÓ", "RÉ", "MI", "FÁ", "SOL", "LÁ", "SI", "DÓ"}},
+      {"EN", {"C", "D", "E", "F", "G", "A", "B", "C"}}};
+  for (const auto& [language, written] : kWritten) {
+    SCOPED_TRACE(language);
+    drive::AppDriver driver({.language = language});
+    driver.Open("MUS_LIN_1_Xylophone");
+    drive::Play play(driver, "MUS_LIN_1_Xylophone", false);
+    std::vector<std::string> shown;
+    for (const auto& info : play.Find<Challenge_MUS_LIN_1_Xylophone>().keys)
+      shown.push_back(info.key->object->Find("N")->Get<Text3D>()->text.Utf8());
+    EXPECT_EQ(shown, written);
+  }
 }
 
 TEST(Xylophone, TheOrderAskedHoldsEveryNoteOnce) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "challenges/widgets/cameras/touch_cameras.h"
 #include "games/letters/space_letters/space_letters.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
@@ -8,8 +9,6 @@
 namespace brinko::space_letters {
 namespace {
 
-/// Degrees that the view turns for each pixel dragged.
-constexpr float kDegreesPerPixel = 0.25f;
 /// How far from a letter's middle the player may look to pick it out of a crowd, in degrees.
 constexpr float kFarthestOffset = 3;
 
@@ -125,7 +124,8 @@ const drive::Player kPlayer(
       // The view follows the world under the finger: dragging left turns it
       // right, and down, up.
       const Vec2 middle = Screen::Size() * 0.5f;
-      Vec2 drag{-turn / kDegreesPerPixel, -tilt / kDegreesPerPixel};
+      const float degreesPerPixel = game.cam->object->Get<NoGyro>()->DegreesPerPixel();
+      Vec2 drag{-turn / degreesPerPixel, -tilt / degreesPerPixel};
       const float room = Screen::Size().y * 0.3f;
       if (glm::length(drag) > room) drag *= room / glm::length(drag);
       play.driver.DragAt(middle - drag * 0.5f, middle + drag * 0.5f, 0.5f);

@@ -22,7 +22,7 @@ inline void TurnTowards(drive::Driver& driver, const Object& eye, Vec3 point, Ve
   const Vec2 start = eye.Get<Camera>()->ViewportToScreen({from.x, from.y, 0});
   const float reach = start.x * 0.8f;
   driver.DragAt(
-      start, start + glm::clamp(Vec2(-degrees.x, degrees.y) / eye.Get<NoGyro>()->speed_multiplier,
+      start, start + glm::clamp(Vec2(-degrees.x, degrees.y) / eye.Get<NoGyro>()->DegreesPerPixel(),
                                 -reach, reach));
 }
 

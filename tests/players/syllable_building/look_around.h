@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "challenges/widgets/cameras/touch_cameras.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
 #include "tools/drive/play/player.h"
@@ -11,8 +12,7 @@ namespace brinko::syllable_building {
 /// Drags a view that turns by dragging towards a point, a step at a time, as a child turns it;
 /// true once its camera looks there, within `within` degrees.
 inline bool LookAt(drive::Driver& driver, const Object& eye, Vec3 point, float within = 3) {
-  // Degrees that the view turns for each pixel dragged.
-  constexpr float kDegreesPerPixel = 0.25f;
+  const float degreesPerPixel = eye.Get<NoGyro>()->DegreesPerPixel();
   const auto heading = [](const Vec3& way) { return glm::degrees(std::atan2(way.x, way.z)); };
   const auto height = [](const Vec3& way) {
     return glm::degrees(std::asin(std::clamp(way.y, -1.f, 1.f)));
@@ -24,7 +24,7 @@ inline bool LookAt(drive::Driver& driver, const Object& eye, Vec3 point, float w
   if (std::abs(turn) < within && std::abs(tilt) < within) return true;
   // The view follows the world under the finger: dragging left turns it right, and down, up.
   const Vec2 middle = Screen::Size() * 0.5f;
-  Vec2 drag{-turn / kDegreesPerPixel, -tilt / kDegreesPerPixel};
+  Vec2 drag{-turn / degreesPerPixel, -tilt / degreesPerPixel};
   const float room = Screen::Size().y * 0.3f;
   if (glm::length(drag) > room) drag *= room / glm::length(drag);
   driver.DragAt(middle - drag * 0.5f, middle + drag * 0.5f, 0.5f);

@@ -98,6 +98,20 @@ TEST_F(MainScene, RefusingTheCameraLeavesTheGamesWithinReach) {
   driver.Until([] { return Scenes::Current().starts_with("Challenge_"); }, "the game");
 }
 
+// A book chosen on the shelf, a trial one too, is still the book at the next start, as the mode
+// is.
+TEST_F(MainScene, TheChosenBookIsKeptAcrossAStart) {
+  ChooseMode("ButtonModeTQ");
+  driver.Tap(drive::FindSeen("QFZUQ").front());
+  driver.Until([] { return AppModes::Instance().tqMode == TQMODE::QFZUQ; }, "the book");
+  driver.Wait(2);
+  driver.Relaunch();
+  driver.UntilScene("Main");
+  driver.Wait(2);
+  EXPECT_TRUE(AppModes::IsTqMode());
+  EXPECT_EQ(AppModes::Instance().tqMode, TQMODE::QFZUQ);
+}
+
 TEST_F(MainScene, TheMusicStaysOffAfterARestart) {
   driver.Tap("ButtonSound");
   driver.Relaunch();
@@ -196,12 +210,16 @@ TEST(MainSceneGreeting, IsSaidOnceTheSceneIsInViewOnEachArrival) {
   }
   driver.Tap("Child/ButtonContinue");
   driver.UntilScene("Main");
-  driver.Until([] { return UIViewsController::IsShown(SharedWindow::Notifications); },
-               "the notifications question");
-  EXPECT_FALSE(driver.WaitFor(Greets, 6)) << "said under the question and the downloads";
-  driver.Tap("ButtonPass");
-  EXPECT_FALSE(driver.WaitFor(Greets, 2)) << "said under the downloads";
+  // The downloads window asks first, and the notifications question only once it has closed.
+  const auto asksForNotifications = [] {
+    return UIViewsController::IsShown(SharedWindow::Notifications);
+  };
+  EXPECT_FALSE(driver.WaitFor(asksForNotifications, 6)) << "asked over the downloads";
+  EXPECT_FALSE(driver.WaitFor(Greets, 1)) << "said under the downloads";
   driver.Tap("ButtonClose");
+  driver.Until(asksForNotifications, "the notifications question");
+  EXPECT_FALSE(driver.WaitFor(Greets, 2)) << "said under the question";
+  driver.Tap("ButtonPass");
   EXPECT_TRUE(driver.WaitFor(Greets, 2)) << "not said once the scene is in view";
 
   // Back from a game, and after a new start.

@@ -188,6 +188,22 @@ INSTANTIATE_TEST_SUITE_P(
         CountryCase{"EN", "CL", LANGUAGE::ES, "es en", "Subject: Confirma tu cuenta de Brinko"},
         CountryCase{"PT", "DE", LANGUAGE::PT, "pt es", "Subject: Confirme sua conta Brinko"}));
 
+// Each page says its title and then its text as it shows, and a page swiped to cuts short the one
+// before it.
+TEST(Tutorial, SaysEachPageAsItShows) {
+  AppDriver driver({.fresh = true, .firstScene = "Tutorial"});
+  const UITutorial& tutorial = *FindComponent<UITutorial>();
+  const auto saying = [&] {
+    return tutorial.voice->IsPlaying() ? tutorial.voice->clip->Name() : std::string();
+  };
+  driver.Wait(0.2f);
+  EXPECT_EQ(saying(), "ui_tutorial_title_1");
+  driver.Until([&] { return saying() == "ui_tutorial_desc_1"; }, "the first page's text");
+  driver.DragAt({400, 700}, {200, 700});
+  EXPECT_EQ(saying(), "ui_tutorial_title_2");
+  ExpectClean(driver);
+}
+
 TEST(Tutorial, SwipesTurnThePagesWithinTheirEnds) {
   AppDriver driver({.fresh = true, .firstScene = "Tutorial"});
   const auto swipe = [&](float direction) {

@@ -8,8 +8,9 @@
 namespace brinko::drive {
 namespace {
 
-constexpr std::string_view kWaysBack[] = {"ButtonExit", "Chest", "ButtonClose", "ButtonBack",
-                                          "ButtonExitChallenge"};
+/// "ButtonLeave" answers a window that asks before leaving, and covers the exit button.
+constexpr std::string_view kWaysBack[] = {
+    "ButtonExit", "Chest", "ButtonClose", "ButtonBack", "ButtonExitChallenge", "ButtonLeave"};
 
 void TapAWayBack(Driver& driver) {
   for (const std::string_view name : kWaysBack) {

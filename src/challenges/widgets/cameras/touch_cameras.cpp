@@ -1,6 +1,7 @@
 #include "challenges/widgets/cameras/touch_cameras.h"
 
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/scene/time.h"
 
 namespace brinko {
@@ -19,7 +20,8 @@ float TiltOf(Vec3 forward) {
 
 void NoGyro::Update() {
   if (locked || !Input::PointerHeld() || Input::PointerPressed()) return;
-  const Vec2 degrees = Input::PointerDelta() * speed_multiplier;
+  const Vec2 to = Input::PointerPosition();
+  const Vec2 degrees = TurnOf(to - Input::PointerDelta(), to);
   object->Rotate({0, -degrees.x, 0}, Space::World);
   if (tiltsFreely && tiltsFreely()) {
     object->Rotate({degrees.y, 0, 0});
@@ -28,6 +30,37 @@ void NoGyro::Update() {
   // A turn about its own x axis lowers the view by as much.
   const float tilt = TiltOf(object->Forward());
   object->Rotate({tilt - std::clamp(tilt - degrees.y, -kMostTilt, kMostTilt), 0, 0});
+}
+
+float NoGyro::DegreesPerPixel() const {
+  const Ref<Camera> camera = object->Get<Camera>();
+  if (!camera || camera->orthographic || camera->customProjection) return speed_multiplier;
+  const Vec2 middle = camera->PixelArea().Center();
+  return TurnOf(middle, middle + Vec2(1)).x;
+}
+
+Vec2 NoGyro::TurnOf(Vec2 from, Vec2 to) const {
+  const Ref<Camera> camera = object->Get<Camera>();
+  if (!camera || camera->orthographic || camera->customProjection)
+    return (to - from) * speed_multiplier;
+  const Rect area = camera->PixelArea();
+  const float focal = area.size.y / 2 / std::tan(camera->fieldOfView / 2 * kDegToRad);
+  const auto under = [&](Vec2 point) {
+    return Normalized(Vec3((point - area.Center()) / focal, 1));
+  };
+  // What lay under the finger, and the turn and tilt that bring it under the finger's new place:
+  // the tilt that gives that place the same height, and then the turn about the upright.
+  const Vec3 held = object->Rotation() * under(from);
+  const Vec3 end = under(to);
+  const float reach = std::hypot(end.y, end.z);
+  const float tilt = std::atan2(end.y, end.z) - std::asin(std::clamp(held.y / reach, -1.0f, 1.0f));
+  const Vec3 tilted{end.x, end.y * std::cos(tilt) - end.z * std::sin(tilt),
+                    end.y * std::sin(tilt) + end.z * std::cos(tilt)};
+  const Vec3 forward = object->Forward();
+  const float turn = std::atan2(held.x, held.z) - std::atan2(tilted.x, tilted.z) -
+                     std::atan2(forward.x, forward.z);
+  const float lowered = tilt + std::asin(std::clamp(forward.y, -1.0f, 1.0f));
+  return Vec2(-std::remainder(turn * kRadToDeg, 360.0f), lowered * kRadToDeg);
 }
 
 void NoGyro::KeepFromTippingOver() {

@@ -16,14 +16,21 @@ class NoGyro final : public Component {
   /// turning upside down. The framework connects it to the activity's entry; unset, none does.
   static inline std::function<bool()> tiltsFreely;
 
-  /// Degrees for each pixel.
+  /// Degrees for each pixel where its object is no perspective camera. A camera's view follows
+  /// the finger instead: what lay under it when the drag began stays under it.
   float speed_multiplier = 0.25f;
+
+  /// Degrees that a pixel of drag turns the view, at the middle of the screen.
+  float DegreesPerPixel() const;
 
   void Update() override;
   void OnDestroy() override { locked = false; }
 
  private:
   void KeepFromTippingOver();
+  /// The turn about the upright and about its own x axis, in degrees, for a drag between two
+  /// points of the screen.
+  Vec2 TurnOf(Vec2 from, Vec2 to) const;
 };
 
 /// Turns its object by dragging, within limits; a step that would pass one is dropped.

@@ -8,8 +8,10 @@
 #include "games/art/stickers/sticker_element.h"
 #include "games/art/stickers/stickers.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/fitters.h"
 #include "platform/ui/grid_layout.h"
+#include "shell/sort_orders.h"
 #include "theme/controls.h"
 #include "theme/palette.h"
 #include "theme/press_effect.h"
@@ -90,7 +92,9 @@ void AddButtons(Game& game) {
 }
 
 void AddExitWindow(Game& game) {
-  const theme::Window window = theme::AddWindow(*game.object, "ExitWindow", {.w = 160, .h = 210});
+  // It dims the whole screen, the banner and the exit button too, as it waits for an answer.
+  Canvas& canvas = Canvas::CreateOverlay("ExitCanvas", SortOrder::kGameWindow);
+  const theme::Window window = theme::AddWindow(*canvas.object, "ExitWindow", {.w = 160, .h = 210});
   game.exitWindowContainer = window.group;
   Companion_In_Canvas::AddView(window.panel, {.y = 0.8f, .w = 70, .h = 70});
   theme::AddLabel(window.panel, "Question", Texts::GetTextActivities("stickers_leave_question"),

@@ -17,6 +17,9 @@ kit::Clip LetterSound(const Text& letter) {
 void SpaceLettersGame::Prepare() {
   levels = {3, 3, 3};
   shouldHideTarget = true;
+  // The letters float all round, above and below too: without the arrow a child may turn for
+  // minutes before the one asked for comes into view.
+  neverHideIndicator = true;
 }
 
 void SpaceLettersGame::AddObjects() {

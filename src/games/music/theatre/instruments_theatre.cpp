@@ -86,7 +86,7 @@ constexpr HeldPlace kHeldPlaces[] = {
     {"electric_guitar", {0.1f, 0.42f, 0.42f}, 1.05f, {0, 0, 0}},
     {"acoustic_guitar", {0.1f, 0.42f, 0.42f}, 1.05f, {0, 0, 0}},
     // Under the chin on the shoulder, the neck out to the side.
-    {"fiddle", {-0.3f, 0.82f, 0.38f}, 0.8f, {0, 0, 35}},
+    {"fiddle", {-0.42f, 0.8f, 0.42f}, 0.8f, {0, 180, 35}},
     // Hanging from the strap before the belly, for the sticks in both hands.
     {"drum", {0, 0.42f, 0.5f}, 0.72f, {0, 0, 0}},
     // Raised in one hand.
@@ -96,8 +96,8 @@ constexpr HeldPlace kHeldPlaces[] = {
     {"cello", {-0.1f, 0.92f, 0.15f}, 1.3f, {0, 0, 0}},
     {"xylophone", {-0.1f, 0.6f, 0.45f}, 1, {0, 0, 0}},
     // Their keys to the audience, the player beside them.
-    {"organ", {-0.3f, 0.85f, 0}, 1.2f, {0, 0, 0}},
-    {"piano", {-0.3f, 0.85f, 0}, 1.2f, {0, 0, 0}},
+    {"organ", {-0.3f, 0.85f, 0}, 1.2f, {0, 180, 0}},
+    {"piano", {-0.3f, 0.85f, 0}, 1.2f, {0, 180, 0}},
 };
 
 struct InstrumentRow {
@@ -359,9 +359,11 @@ Task Game::Ask() {
   co_await Seconds(question);
   PlayMusicalInstrumentSound(true, MUSIC_SAMPLE_TIME);
   co_await Seconds(static_cast<float>(MUSIC_SAMPLE_TIME));
+  // Each name is said as its button shows, for a child who cannot read them.
   for (const Ref<SimpleButton>& button : *inGameButtons) {
     button->ActivateButton();
-    co_await Seconds(kButtonGap);
+    button->PlayAudioClip();
+    co_await Seconds(std::max(kButtonGap, LengthOf(button->buttonNameClip) + kButtonGap));
   }
   for (const Ref<SimpleButton>& button : *inGameButtons) {
     button->SetSiblings(inGameButtons);

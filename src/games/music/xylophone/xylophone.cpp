@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/kit/words/letters_3d.h"
 #include "challenges/widgets/motion/movers.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
@@ -119,6 +120,16 @@ std::string NameSaid(std::string_view note) {
   return ReplaceAll(std::string(note), "_", "");
 }
 
+std::string NameWritten(std::string_view note, std::string_view language) {
+  constexpr std::pair<std::string_view, std::string_view> kAccented[] = {
+      {"DO", "DÓ"}, {"RE", "RÉ"}, {"FA", "FÁ"}, {"LA", "LÁ"}};
+  const std::string said = NameSaid(note);
+  if (AsciiLower(language) != "pt") return said;
+  const auto found =
+      std::ranges::find(kAccented, said, &std::pair<std::string_view, std::string_view>::first);
+  return found == std::end(kAccented) ? said : std::string(found->second);
+}
+
 std::vector<std::string> GenerateSequence(std::span<const std::string_view> notes) {
   std::vector<std::string> sequence(notes.begin(), notes.end());
   const int length = Count(sequence);
@@ -213,8 +224,9 @@ void Game::BuildKeys() {
     key.spring = bar->Add<PBDSpring>();
     AddCollider(*bar);
     const float top = 0.05f;
-    AddLabel(*bar, "N", NameSaid(note), 1.1f, {0, top, 0.5f});
-    AddLabel(*bar, "L", {}, 1.9f, {0, top, 0.05f});
+    // Between the big letter and the far screw, which the shortest bar has nearest.
+    AddLabel(*bar, "N", NameWritten(note, Language::Code()), 1.1f, {0, top, 0.25f});
+    AddLabel(*bar, "L", {}, 1.9f, {0, top, -0.03f});
     key.SetTextNoteInXylophone(note);
     Object& check = vfs.Require<ObjectTemplate>("checkmark")->Instantiate(bar);
     check.name = "Checkmark";
@@ -249,7 +261,7 @@ void Game::Deal() {
   cnote = noteseq[s_i];
   LogInfo("<challenge> = Next Note() {}", cnote);
   s_i = (s_i + 1) % Count(noteseq);
-  ShowWord(NameSaid(cnote));
+  ShowWord(NameWritten(cnote, Language::Code()));
   if (const NoteInfo* asked = Asked()) {
     eq->SetColor(currentLevel < 2 ? asked->key->color : kGrey);
     voice_as->clip = asked->voice_clip;
@@ -265,7 +277,7 @@ void Game::ShowWord(const std::string& name) {
   holder.layer = kLetterLayer;
   for (int i = 0; i < letters; ++i) {
     const Asset<ObjectTemplate> letter = WordAssets::GetLetterPrefab(
-        fmt::format("letter_{}", AsciiUpper(word.Substring(i, 1).Utf8())), Need::Required);
+        "letter_" + Letters3D::CodeOf(word.Substring(i, 1)), Need::Required);
     if (!letter) continue;
     Object& piece = letter->Instantiate(holder);
     piece.layer = kLetterLayer;

@@ -111,8 +111,10 @@ class Challenge_MUS_LIN_1_Xylophone final : public kit::TurnGame {
 std::span<const std::string_view> NotesFor(std::string_view language);
 /// The Spanish name of an English note, "C_" giving "DO_"; none for a note that is not one.
 std::optional<std::string> GetNoteConvert(std::string_view note);
-/// The name said and shown: the high C is "DO" or "C".
+/// The name said: the high C is "DO" or "C".
 std::string NameSaid(std::string_view note);
+/// The name as the language writes it: Portuguese writes DÓ, RÉ, FÁ and LÁ.
+std::string NameWritten(std::string_view note, std::string_view language);
 /// The order of the notes asked: the notes, shuffled by as many swaps as there are notes.
 std::vector<std::string> GenerateSequence(std::span<const std::string_view> notes);
 /// Levels of 3, 3, 2 and 2 right answers in the product's own mode, else 2, 2, 1 and 1.
