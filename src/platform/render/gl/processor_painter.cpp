@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/render/areas.h"
+#include "platform/render/gl/device.h"
 #include "platform/render/gl/kept_pictures.h"
 #include "platform/render/gl/plane.h"
 #include "platform/render/gl/texture_store.h"
@@ -1002,6 +1003,7 @@ class Sampler final {
     drawn.resize(static_cast<size_t>(read.width) * read.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, TextureStore::WrittenTargetOf(texture).Framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    if (Device* device = Device::IfMade()) device->ReadingBack();
     glReadPixels(read.x, read.y, read.width, read.height, kBgra, GL_UNSIGNED_BYTE, drawn.data());
     back = {&texture, texture.Stamp(), read};
     words = drawn.data();
