@@ -7,6 +7,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/gl/processor_painter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
@@ -42,6 +43,41 @@ TEST(Painter, IsChosenByWhatGlNamesItselfUnlessOneIsAskedFor) {
     EXPECT_EQ(choice.painter, each.painter) << each.renderer << ", " << each.wanted;
     EXPECT_EQ(choice.reason, each.reason) << each.renderer << ", " << each.wanted;
     EXPECT_EQ(choice.renderer, each.renderer);
+  }
+}
+
+// The processor paints only the kinds of command that it names, and GL all others: a kind, a mode
+// or a picture that it does not know is not painted wrong, but left to GL.
+TEST(Painter, LeavesToTheProcessorOnlyTheKindsOfCommandThatItNames) {
+  using Kind = DrawList::Command::Kind;
+  auto picture = MakeAsset<Texture>(4, 4, kRed);
+  auto glyphs = MakeAsset<Texture>(4, 4, Texture::Format::Alpha);
+  auto glyphsWithLevels = MakeAsset<Texture>(4, 4, Texture::Format::Alpha);
+  glyphsWithLevels->mipmaps = true;
+  struct Case {
+    std::string_view what;
+    Kind kind;
+    Paint paint;
+    bool onProcessor;
+  };
+  const Case cases[] = {
+      {"a flat shape", Kind::Plain, {}, true},
+      {"a rounded picture, greyed",
+       Kind::Rounded,
+       {.texture = picture, .mode = PaintMode::Grey},
+       true},
+      {"text that adds light", Kind::Plain, {.texture = glyphs, .additive = true}, true},
+      {"an upright clip", Kind::ClipRect, {}, true},
+      {"its end", Kind::PopClip, {}, true},
+      {"a mask", Kind::BeginMask, {}, false},
+      {"a special effect", Kind::Plain, {.effect = Material::Unlit(kRed)}, false},
+      {"glyphs sampled between their levels", Kind::Plain, {.texture = glyphsWithLevels}, false},
+      {"a kind of command that it does not name", static_cast<Kind>(99), {}, false},
+      {"a mode that it does not name", Kind::Rounded, {.mode = static_cast<PaintMode>(7)}, false},
+  };
+  for (const Case& each : cases) {
+    DrawList::Command command{.kind = each.kind, .paint = each.paint};
+    EXPECT_EQ(gl::PaintsOnProcessor(command), each.onProcessor) << each.what;
   }
 }
 

@@ -2187,12 +2187,44 @@ class ListOnProcessor final {
 
 }  // namespace
 
+namespace {
+
+/// Each kind of command that the processor paints as GL would, by what it is and by each field of
+/// its paint: anything that these do not name, GL draws. A field that `Paint` gains is unknown
+/// here until it is named, and `Paint` must then hold no more than these know of.
+constexpr std::array kShapesOnProcessor{Command::Kind::Plain, Command::Kind::Rounded};
+/// Upright clips with square corners, which cut the shapes between them.
+constexpr std::array kClipsOnProcessor{Command::Kind::ClipRect, Command::Kind::PopClip};
+constexpr std::array kModesOnProcessor{PaintMode::Normal, PaintMode::Grey, PaintMode::Silhouette};
+/// Glyphs only where they have no levels: those of text in 3D are sampled between them.
+constexpr std::array kPicturesOnProcessor{Texture::Format::Rgba, Texture::Format::Alpha,
+                                          Texture::Format::RenderTarget};
+
+struct PaintKnownOnProcessor {
+  Asset<Texture> texture;
+  PaintMode mode = PaintMode::Normal;
+  bool additive = false;
+  Asset<Material> effect;
+};
+static_assert(sizeof(Paint) == sizeof(PaintKnownOnProcessor),
+              "Paint has a field that the processor does not know: name how it paints it");
+
+template <class Name, size_t kCount>
+constexpr bool Named(const std::array<Name, kCount>& names, Name name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+}  // namespace
+
 bool PaintsOnProcessor(const Command& command) {
-  if (command.kind == Command::Kind::BeginMask || command.kind == Command::Kind::EndMask)
-    return false;
-  if (command.paint.effect) return false;
-  const Texture* picture = command.paint.texture.Get();
+  if (Named(kClipsOnProcessor, command.kind)) return true;
+  if (!Named(kShapesOnProcessor, command.kind)) return false;
+  const Paint& paint = command.paint;
+  // A special effect is a program of GL's.
+  if (paint.effect || !Named(kModesOnProcessor, paint.mode)) return false;
+  const Texture* picture = paint.texture.Get();
   if (!picture) return true;
+  if (!Named(kPicturesOnProcessor, picture->GetFormat())) return false;
   // Its pixels must be at hand: those of one that only the GPU holds, or that is still to be
   // decoded, would be decoded on the game's thread, in the frame.
   if (!picture->Ready()) return false;
