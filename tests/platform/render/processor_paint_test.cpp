@@ -18,7 +18,7 @@
 namespace brinko {
 namespace {
 
-constexpr int kRoundingLevels = 2;
+constexpr int kRoundingLevels = 2 + kGlRoundsFurther;
 
 struct Sketch final : Drawable {
   void DrawOverlay(RenderQueue& queue) override {
