@@ -13,6 +13,7 @@
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "tests/platform/render/pixels.h"
+#include "tests/platform/render/square_in_a_view.h"
 
 namespace brinko {
 namespace {
@@ -95,23 +96,13 @@ class Painting : public testing::Test {
     Screen::SetShape({{240, 200}, 240});
     camera.clear = Camera::Clear::Color;
     camera.backgroundColor = Color(0.9f, 0.95f, 0.8f);
-    camera.cullingMask = 1;
-    view.target = MakeRenderTexture(60, 60);
-    view.clear = Camera::Clear::Color;
-    view.backgroundColor = kClear;
-    view.orthographic = true;
-    view.orthographicSize = 30;
-    view.cullingMask = 1 << 8;
-    view.keepsPictures = true;
-    view.object->SetPosition({0, 0, -10});
-    square.layer = 8;
-    square.SetLocalScale(20);
-    square.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad), Material::Unlit(kRed));
+    shown.view.keepsPictures = true;
+    shown.square.SetLocalScale(30);
     sketch.draw = [this](DrawList& list) {
       list.AddRounded({{20.5f, 150.5f}, {200, 30}}, {.radii = CornerRadii::All(8)},
                       Color(1, 1, 1, 0.7f));
       list.AddRounded({{across, 40}, {50, 40}}, {.radii = CornerRadii::All(10)}, kBlue);
-      list.AddQuad({{150, 60}, {210, 120}}, kWhite, {view.target});
+      list.AddQuad({{110, 60}, {210, 150}}, kWhite, {shown.view.target});
     };
   }
   ~Painting() override {
@@ -128,7 +119,7 @@ class Painting : public testing::Test {
     world.Step([] { Frame::Draw(); });
     for (int frame = 0; frame < frames; ++frame) {
       across = 33 + 3.0f * static_cast<float>(frame);
-      square.SetLocalEuler({0, 0, 15.0f * static_cast<float>((frame + 1) % 2)});
+      shown.square.SetLocalEuler({0, 0, 15.0f * static_cast<float>((frame + 1) % 2)});
       world.Step([] { Frame::Draw(); });
       const Frame::Stats drawn = Frame::LastStats();
       EXPECT_GT(drawn.pixelsDrawn, 0) << "frame " << frame;
@@ -149,8 +140,7 @@ class Painting : public testing::Test {
 
   World world;
   Camera& camera = Object::Create("Camera").Add<Camera>();
-  Camera& view = Object::Create("View").Add<Camera>();
-  Object& square = Object::Create("Square");
+  SquareInAView shown{camera};
   Sketch& sketch = Object::Create("Sketch").Add<Sketch>();
   float across = 30;
 };
