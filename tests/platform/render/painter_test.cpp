@@ -165,6 +165,39 @@ TEST_F(ByGlAlone, FramesReadNothingBackAndKeepNoPictures) {
   EXPECT_EQ(Frame::LastStats().readBacks, 1);
 }
 
+// Pixels asked for, as a window that shows what is copied into it would, are read back from GL:
+// the whole screen at first, with black around it, and then what changed.
+TEST_F(ByGlAlone, PixelsOfAWindowAreReadBackFromGl) {
+  constexpr int kAround = 3;
+  std::vector<uint8_t> rows(size_t{240 + 2 * kAround} * (200 + 2 * kAround) * 4, 0x55);
+  const Frame::WindowPixels window{rows.data(),
+                                   (240 + 2 * kAround) * 4,
+                                   240 + 2 * kAround,
+                                   200 + 2 * kAround,
+                                   {kAround, kAround, 240, 200}};
+  const auto expectAsGrabbed = [&](std::string_view when) {
+    const Asset<Texture> grabbed = Frame::Grab();
+    int differing = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 240; ++x) {
+        // The window's rows go down from its top, in the order blue, green and red.
+        const uint8_t* at = rows.data() + ((199 - y + kAround) * window.pitch) + (x + kAround) * 4;
+        const Pixel shown = grabbed->Pixels()[static_cast<size_t>(y) * 240 + x];
+        differing += at[0] != shown.b || at[1] != shown.g || at[2] != shown.r;
+      }
+    }
+    EXPECT_EQ(differing, 0) << when;
+  };
+  Frame::DrawAfresh();
+  EXPECT_EQ(Frame::DrawIntoWindow(window).size(), 1u);
+  EXPECT_EQ(rows[0], 0) << "black around the screen";
+  expectAsGrabbed("drawn whole");
+  across += 20;
+  EXPECT_EQ(Frame::DrawIntoWindow(window).size(), 1u);
+  EXPECT_GT(Frame::LastStats().readBacks, 0);
+  expectAsGrabbed("drawn where it changed");
+}
+
 // The same frames, painted as on software GL: the processor paints the shapes, GL the view, whose
 // picture is read back to be kept, and the pictures that come back are shown from what was kept.
 TEST_F(Mixed, FramesPaintOnTheProcessorAndCountWhatTheyReadBack) {
