@@ -5,20 +5,29 @@ fail() {
   exit 1
 }
 
+# missing_packages [LIST]: of scripts/packages.txt, or of LIST, where a name may end in the
+# architecture, as libfmt-dev:arm64.
 missing_packages() {
-  local installed package command
-  installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n')
+  local installed package command native
+  native=$(dpkg --print-architecture)
+  installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}:${Architecture}\n')
   while read -r package _ command; do
     if [[ -z $package || $package == \#* ]]; then continue; fi
     if [[ -n $command ]] && command -v "$command" >/dev/null; then continue; fi
-    if [[ $'\n'$installed$'\n' != *$'\n'"installed $package"$'\n'* ]]; then echo "$package"; fi
-  done <scripts/packages.txt
+    local named=$package
+    if [[ $named != *:* ]]; then named=$package:$native; fi
+    if [[ $'\n'$installed$'\n' != *$'\n'"installed $named"$'\n'* &&
+      $'\n'$installed$'\n' != *$'\n'"installed ${named%:*}:all"$'\n'* ]]; then
+      echo "$package"
+    fi
+  done <"${1:-scripts/packages.txt}"
 }
 
+# install_packages [LIST]
 install_packages() {
   command -v dpkg-query >/dev/null || fail "the set-up needs Debian 12; see scripts/packages.txt."
   local missing as_root=()
-  mapfile -t missing < <(missing_packages)
+  mapfile -t missing < <(missing_packages "$@")
   if ((${#missing[@]} == 0)); then return; fi
   if ((EUID != 0)); then as_root=(sudo); fi
   echo "Installing ${missing[*]}"
@@ -39,6 +48,16 @@ install_art() {
 set_up() {
   install_packages
   install_art
+}
+
+# What a build for 64-bit ARM needs beside: its packages, of another architecture.
+set_up_arm64() {
+  local as_root=()
+  if ((EUID != 0)); then as_root=(sudo); fi
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    "${as_root[@]}" dpkg --add-architecture arm64 || fail "could not add the architecture arm64."
+  fi
+  install_packages scripts/packages-arm64.txt
 }
 
 # build PRESET [TARGET...]

@@ -6,13 +6,16 @@
 #include "core/damage_notice.h"
 #include "core/data_controller.h"
 #include "core/hosts.h"
+#include "core/setting_keys.h"
 #include "platform/assets/resources.h"
 #include "platform/base/heap.h"
 #include "platform/base/log.h"
 #include "platform/device/device.h"
+#include "platform/render/frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/settings.h"
 #include "platform/video/camera_feed.h"
 #include "platform/window/window.h"
 #include "tools/server/local_server.h"
@@ -57,6 +60,7 @@ int Run(const Options& options) {
   Device::UseDesktop();
   Device::Current().launchLink = options.link;
   if (!options.server.empty()) Hosts::UseServer(options.server);
+  Frame::WantPainter(Settings::GetString(SettingKeys::PAINTER));
 
   // The window takes the longest to open (the display, the graphics driver), and the games, their
   // texts and the server need none of it, so they get ready meanwhile.

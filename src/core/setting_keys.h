@@ -60,4 +60,8 @@ inline constexpr char FOCUS_B1PS[] = "FOCUS_B1PS";
 inline constexpr char FOCUS_B2WA[] = "FOCUS_B2WA";
 inline constexpr char FIRST_TIME_MDUP1[] = "FIRST_TIME_MDUP1";
 
+/// Who paints the frames: "processor" where it can, or "gl" alone, for a graphics driver that
+/// misreports what it is; empty to go by what GL names itself (`Frame::ChoosePainter`).
+inline constexpr char PAINTER[] = "PAINTER";
+
 }  // namespace brinko::SettingKeys

@@ -843,8 +843,13 @@ void AskedPictures::EndFrame() {
   GivePictures();
 }
 
+/// Whether the frames are painted by GL alone, which leaves no pixels held on the processor.
+bool ByGlAlone() {
+  return Painting().painter == Painter::GlAlone;
+}
+
 void Draw() {
-  DrawAll(&OwnPixels());
+  DrawAll(ByGlAlone() ? nullptr : &OwnPixels());
   glFinish();
   GivePictures();
 }
@@ -883,6 +888,12 @@ bool MakeContextOfOwn() {
   }
 }
 
+void LetGoOfContextOfOwn() {
+  held = {};
+  overlayLayer = {};
+  gl::Device::LetGoOfOwnContext();
+}
+
 const std::vector<PixelRect>& DrawAndFindChanges() {
   static std::vector<PixelRect> changes;
   const bool changed = DrawAll();
@@ -910,9 +921,15 @@ const std::vector<PixelRect>& DrawIntoWindow(const WindowPixels& window) {
           static_cast<ptrdiff_t>(window.screen.y + window.screen.height - 1) * window.pitch +
           static_cast<ptrdiff_t>(window.screen.x) * 4,
       -static_cast<ptrdiff_t>(window.pitch), window.screen.width, window.screen.height};
-  const bool changed = DrawAll(&pixels);
+  const bool glAlone = ByGlAlone();
+  const bool changed = DrawAll(glAlone ? nullptr : &pixels);
   GivePictures();
   if (!changed) return written;
+  if (glAlone) {
+    const gl::Target& screen = ScreenOnGl(gl::Device::Get());
+    for (const PixelRect part : areasDrawn)
+      screen.ReadRows(part, pixels.At(part.x, part.y), pixels.step);
+  }
   if (areasDrawn.size() == 1 && areasDrawn.front() == screenArea) {
     // With black around it.
     for (int row = 0; row < window.height; ++row) {
@@ -943,6 +960,10 @@ void ReadDrawn(PixelRect part, std::vector<Pixel>& pixels) {
 }
 
 Asset<Texture> Grab() {
+  if (ByGlAlone()) {
+    DrawAll();
+    return ScreenOnGl(gl::Device::Get()).Read();
+  }
   const gl::HeldPixels& pixels = OwnPixels();
   DrawAll(&pixels);
   // What the processor holds is the picture as drawn.

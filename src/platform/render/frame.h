@@ -1,6 +1,8 @@
 #pragma once
 
 #include <future>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/texture.h"
@@ -15,6 +17,38 @@ namespace brinko::Frame {
 /// machine has cores, so in a frame where the game thread and the decoding threads work too, some
 /// of the shading waits for a core; this leaves them theirs. What the environment names stands.
 void LeaveCoresToTheGame();
+
+/// Who paints the frames. Software GL pays for every pixel on the processor's cores, so there
+/// `Mixed`: the processor paints straight into the pixels that the screen is held in each part of
+/// the screen where all that it shows is of a kind that it paints as GL would, and GL the rest,
+/// whose pixels are then read back. A GPU composites for next to nothing, and a read-back would
+/// stall each frame on it: there `GlAlone` draws everything and reads nothing back.
+enum class Painter { Mixed, GlAlone };
+
+struct PainterChoice {
+  Painter painter = Painter::Mixed;
+  /// As GL names itself.
+  std::string renderer;
+  /// Why that painter, in a few words for the log.
+  std::string reason;
+};
+
+/// The painter for a GL that names itself `renderer`: `Mixed` for a software rasteriser, else
+/// `GlAlone`; unless `wanted` is "processor" (for `Mixed`) or "gl", which force either way. Any
+/// other wanted value is not heeded, and the reason says so.
+PainterChoice ChoosePainter(std::string_view renderer, std::string_view wanted);
+
+/// What the user's settings want of `ChoosePainter`, for a driver that misreports itself. The
+/// environment's BRINKO_PAINTER stands above it. Call it before the first GL context is made.
+void WantPainter(std::string_view wanted);
+
+/// Whether the environment forces `GlAlone`, which a window can know before any context is made.
+bool GlAloneForced();
+
+/// The painter of this process, chosen once with the first GL context, in view of what it names
+/// itself, what is wanted and whether the frames have pixels to paint into (a window shown by GL
+/// has none); logged as it is chosen. Makes a context without a display when none is current.
+const PainterChoice& Painting(bool pixelsAtHand = true);
 
 /// A frame paints only where it differs from the last one drawn, which is still there elsewhere;
 /// one that would paint the same picture paints nothing. These draw at the size of `Screen`, off
@@ -32,6 +66,9 @@ bool DrawToWindow(PixelRect area, bool windowKeepsPicture = false);
 /// Makes a GL context of its own, with no window, unless one is current: false when the system
 /// offers none of that kind. A window that shows the frames by copying their pixels calls it first.
 bool MakeContextOfOwn();
+/// Lets go of the context that `MakeContextOfOwn` made, and of all that it held, for a window
+/// that will be drawn by a GL context of its own after all.
+void LetGoOfContextOfOwn();
 
 /// Draws, and gives the parts of the screen where the picture differs from the last one given, in
 /// its pixels from the bottom left: all of it after `DrawAfresh`, and none when it is the same.
@@ -124,6 +161,9 @@ struct Stats {
   int pixelsOnProcessor = 0;
   /// The pixels of the 3D views that painted their pictures again.
   int viewPixelsDrawn = 0;
+  /// Times that the frame waited for GL to finish so as to read pixels back from it: none in a
+  /// frame painted by `Painter::GlAlone`, unless a picture of it is asked for.
+  int readBacks = 0;
 };
 /// Of the last frame drawn.
 Stats LastStats();

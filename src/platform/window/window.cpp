@@ -82,10 +82,15 @@ bool HoldsBlueGreenRed(const SDL_PixelFormat& format) {
 /// Software GL pays dearly for a window of its own: every frame is copied into the window whole,
 /// and then sent to the display whole, through its socket. Where X shows the window, the frames are
 /// drawn by a context without one, and only what changed is copied into the window's pixels, which
-/// X shares with the display.
+/// X shares with the display. GL on a GPU draws into a window of its own, and reads nothing back.
 bool CanCopyPixels() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && std::string_view(driver) == "x11" && Frame::MakeContextOfOwn();
+  if (!driver || std::string_view(driver) != "x11" || Frame::GlAloneForced() ||
+      !Frame::MakeContextOfOwn())
+    return false;
+  if (Frame::Painting().painter == Frame::Painter::Mixed) return true;
+  Frame::LetGoOfContextOfOwn();
+  return false;
 }
 
 }  // namespace
@@ -216,6 +221,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
   }
   SDL_SetWindowMinimumSize(native->window, kTabletScreen.pixels.x / 4, kTabletScreen.pixels.y / 4);
   if (native->context) {
+    // Chosen here where it was not with a context of its own.
+    Frame::Painting(false);
     SDL_GL_SetSwapInterval(1);
     // Then a frame need copy into the window only what changed.
     native->keepsPicture = eglSurfaceAttrib(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW),

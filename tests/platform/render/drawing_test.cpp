@@ -712,7 +712,7 @@ TEST_F(Drawing, AViewThatChangesInAPartIsPaintedAgainOnlyThereOnTheScreen) {
   EXPECT_THAT(kept->GetPixel(53, 49), Shows(kRed));
   EXPECT_THAT(kept->GetPixel(46, 49), Shows(kWhite));
   Frame::DrawAfresh();
-  EXPECT_TRUE(std::ranges::equal(kept->Pixels(), Frame::Grab()->Pixels()));
+  EXPECT_TRUE(WithinLevels(*kept, *Frame::Grab(), kGlRoundsWithinScissor));
 }
 
 TEST_F(Drawing, EdgesAreSmoothedAlikeWhetherTheBackdropIsKeptOrNot) {

@@ -12,13 +12,14 @@
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "tests/platform/render/pixels.h"
+#include "tests/platform/render/square_in_a_view.h"
 #include "tests/support/heap_held.h"
 #include "tests/support/temp_folder.h"
 
 namespace brinko {
 namespace {
 
-constexpr int kRoundingLevels = 2;
+constexpr int kRoundingLevels = 2 + kGlRoundsFurther;
 
 struct Sketch final : Drawable {
   void DrawOverlay(RenderQueue& queue) override {
@@ -924,25 +925,6 @@ TEST_F(AtRest, GlsScreenIsMadeAgainAheadOfTheFrameThatDrawsOnGlWhenAChangeIsExpe
   Frame::Grab();
   DrawOnGl(0);
 }
-
-/// A 3D view of 100 by 90 texels, clear around a red square on a layer of its own.
-struct SquareInAView {
-  explicit SquareInAView(Camera& screen) {
-    view.target = MakeRenderTexture(100, 90);
-    view.clear = Camera::Clear::Color;
-    view.backgroundColor = kClear;
-    view.orthographic = true;
-    view.orthographicSize = 45;
-    view.cullingMask = 1 << 8;
-    view.object->SetPosition({0, 0, -10});
-    screen.cullingMask = 1;
-    square.layer = 8;
-    square.Add<MeshRenderer>(PrimitiveMesh(Primitive::Quad), Material::Unlit(kRed));
-  }
-
-  Camera& view = Object::Create("View").Add<Camera>();
-  Object& square = Object::Create("Square");
-};
 
 // As the companion is shown: its view's picture, a little larger than its texels.
 TEST_F(OnProcessor, AViewsPictureLooksAsGlPaintsIt) {

@@ -58,7 +58,12 @@ class WindowCopy final {
             .draw =
                 [this] {
                   const double start = ProcessMilliseconds();
-                  Frame::DrawIntoWindow(window);
+                  // GL alone draws into a window of its own, where nothing is read back.
+                  if (Frame::Painting().painter == Frame::Painter::GlAlone) {
+                    Frame::Draw();
+                  } else {
+                    Frame::DrawIntoWindow(window);
+                  }
                   drawing.push_back(ProcessMilliseconds() - start);
                 }};
   }
@@ -88,12 +93,14 @@ Figures MeterRest(AppDriver& driver, WindowCopy& copy, FrameMeter meter, std::st
   double pixels = 0;
   double shownAgain = 0;
   double onProcessor = 0;
+  double readBacks = 0;
   // Frames in which the companion is shown from its kept pictures, and so nothing is drawn live.
   std::vector<double> keptFrames;
   for (size_t index = 0; index < meter.drawn.size(); ++index) {
     const Frame::Stats& stats = meter.drawn[index];
     pixels += stats.pixelsDrawn;
     onProcessor += stats.pixelsOnProcessor;
+    readBacks += stats.readBacks;
     shownAgain += stats.viewsShownAgain > 0;
     if (stats.viewsShownAgain > 0 && index < copy.drawing.size())
       keptFrames.push_back(copy.drawing[index]);
@@ -116,6 +123,9 @@ Figures MeterRest(AppDriver& driver, WindowCopy& copy, FrameMeter meter, std::st
   figures.push_back({named("of those painted by the processor"),
                      pixels > 0 ? onProcessor / pixels : 1, "share", 1});
   if (kept) figures.push_back({named("frames of kept pictures"), shownAgain / frames, "share", 1});
+  // Each waits for GL to finish; with GL alone, none.
+  figures.push_back({named("read-backs a frame"), readBacks / frames, "read-backs",
+                     Frame::Painting().painter == Frame::Painter::GlAlone ? 0.0 : 1.0});
   return figures;
 }
 

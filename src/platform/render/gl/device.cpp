@@ -18,6 +18,13 @@ constexpr int kTrianglesPerFlush = 25'000;
 
 std::unique_ptr<Device> current;
 
+/// The context made without a display, while it is current.
+struct OwnContext {
+  EGLDisplay display = EGL_NO_DISPLAY;
+  EGLContext context = EGL_NO_CONTEXT;
+};
+OwnContext own;
+
 void MakeContextWithoutDisplay() {
   Frame::LeaveCoresToTheGame();
   const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
@@ -25,7 +32,10 @@ void MakeContextWithoutDisplay() {
   if (eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
     const EGLContext context =
         eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion.data());
-    if (context && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return;
+    if (context && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+      own = {display, context};
+      return;
+    }
   }
   throw std::runtime_error(
       fmt::format("OpenGL ES 3 is not available (EGL error {:#x})", eglGetError()));
@@ -58,6 +68,14 @@ void Device::Release() {
   current.reset();
   Handle::DeleteDiscarded();
   Handle::ForgetAll();
+}
+
+void Device::LetGoOfOwnContext() {
+  if (own.context == EGL_NO_CONTEXT) return;
+  Release();
+  eglMakeCurrent(own.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglDestroyContext(own.display, own.context);
+  own = {};
 }
 
 void Device::BeginFrame() {

@@ -25,6 +25,8 @@ class Device final {
   /// Null until a frame has made one.
   static Device* IfMade();
   static void Release();
+  /// Releases the device, and destroys the context that it made without a display, if it did.
+  static void LetGoOfOwnContext();
 
   /// Starts a frame: the targets and kept pictures that it does not ask for count one more idle
   /// frame.
@@ -68,6 +70,11 @@ class Device final {
   void DrawIndexed(int firstIndex, int indexCount, int instanceCount = 1);
   /// Tells that GL has drawn all that it was given, as it has once pixels have been read back.
   void Finished() { unflushedTriangles = 0; }
+  /// Before pixels are read back from GL, which waits for it to draw all that it was given.
+  void ReadingBack() {
+    Finished();
+    ++stats.readBacks;
+  }
   /// Covers the viewport with four corners that the vertex shader makes from their index.
   void Cover();
 

@@ -986,9 +986,12 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
   std::string key;
   // For a film kept from one run to the next.
   std::string lasting;
+  // Kept pictures are read back from GL, which a GPU would wait for in every frame that keeps
+  // one, to spare it drawing that costs it next to nothing.
+  const bool mayKeep = camera.target && Frame::Painting().painter == Frame::Painter::Mixed;
   KeptPictures* const kept =
-      camera.target ? TextureStore::KeptOf(*camera.target, paintsAfresh && camera.keepsPictures)
-                    : nullptr;
+      mayKeep ? TextureStore::KeptOf(*camera.target, paintsAfresh && camera.keepsPictures)
+              : nullptr;
   const bool keeps = kept && paintsAfresh && camera.keepsPictures;
   const bool films = keeps && camera.filmsAhead;
   if (paintsAfresh) {

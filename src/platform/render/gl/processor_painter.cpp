@@ -1,7 +1,9 @@
 #include "platform/render/gl/processor_painter.h"
 
 #include <GLES3/gl3.h>
+#if defined(__x86_64__)
 #include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -15,6 +17,7 @@
 #include <utility>
 
 #include "platform/render/areas.h"
+#include "platform/render/gl/device.h"
 #include "platform/render/gl/kept_pictures.h"
 #include "platform/render/gl/plane.h"
 #include "platform/render/gl/texture_store.h"
@@ -307,12 +310,19 @@ struct ReadBack {
 };
 
 /// Whether this processor has the vector instructions of 256 bits that `Sampler` paints the rows
-/// of smooth pictures with, eight pixels at a time.
+/// of smooth pictures with, eight pixels at a time. Elsewhere than on x86, as on ARM, every row is
+/// painted the plain way, in the compiler's vector types, which it lowers to the vector
+/// instructions that the processor has.
 bool WideRowsHere() {
+#if defined(__x86_64__)
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
+#else
+  return false;
+#endif
 }
 
+#if defined(__x86_64__)
 // Eight pixels, a word each, in a vector of 256 bits; their channels in two vectors of lanes of
 // 16 bits, one of blue and red, one of green and alpha, each in the place of its word.
 #define WIDE __attribute__((target("avx2"), always_inline)) inline
@@ -377,6 +387,7 @@ WIDE __m256i OverWide(__m256i source, __m256i under) {
 }
 
 #undef WIDE
+#endif
 
 /// The texels of a picture as the list's program reads them: premultiplied, as words.
 class Sampler final {
@@ -541,7 +552,9 @@ class Sampler final {
   void PaintRow(SmoothRows way, int64_t u, int64_t v, int64_t stepU, int64_t stepV, uint32_t* out,
                 int count) const {
     if (PaintTexels(way, u, v, stepU, stepV, out, count)) return;
+#if defined(__x86_64__)
     if (way == SmoothRows::Wide && PaintEights(u, v, stepU, stepV, out, count)) return;
+#endif
     PaintPairs(u, v, stepU, stepV, out, count);
   }
 
@@ -617,6 +630,7 @@ class Sampler final {
     }
   }
 
+#if defined(__x86_64__)
   /// As `PaintPairs`, eight pixels at a time, where `WideRowsHere`. False, and nothing painted,
   /// where the texels are not held as words or the steps are too long for it.
   __attribute__((target("avx2"))) bool PaintEights(int64_t u, int64_t v, int64_t stepU,
@@ -758,12 +772,14 @@ class Sampler final {
       _mm256_maskstore_epi32(reinterpret_cast<int*>(out), inRow, eight);
   }
 
+#endif
+
   /// As `PaintRow`, where each pixel falls on the centre of a texel of one row, the next on the
   /// next, as a picture shown at its own size on whole pixels does: there filtering gives each
   /// texel as it is, which is painted with no blend of its neighbours. False, and nothing painted,
   /// elsewhere.
-  bool PaintTexels(SmoothRows way, int64_t u, int64_t v, int64_t stepU, int64_t stepV,
-                   uint32_t* out, int count) const {
+  bool PaintTexels([[maybe_unused]] SmoothRows way, int64_t u, int64_t v, int64_t stepU,
+                   int64_t stepV, uint32_t* out, int count) const {
     constexpr int64_t kTexel = int64_t{1} << 24;
     constexpr int64_t kHalf = 1 << 15;
     if (stepV != 0 || kind != Kind::Words || count <= 0) return false;
@@ -782,10 +798,13 @@ class Sampler final {
       return false;
     const uint32_t* texels =
         words + static_cast<size_t>(row - read.y) * read.width + (first - read.x);
-    if (way == SmoothRows::Wide)
+#if defined(__x86_64__)
+    if (way == SmoothRows::Wide) {
       CopyEights(texels, out, count);
-    else
-      CopyTexels(texels, out, count);
+      return true;
+    }
+#endif
+    CopyTexels(texels, out, count);
     return true;
   }
 
@@ -831,6 +850,7 @@ class Sampler final {
     }
   }
 
+#if defined(__x86_64__)
   /// As `CopyTexels`, eight at a time, where `WideRowsHere`.
   __attribute__((target("avx2"))) void CopyEights(const uint32_t* texels, uint32_t* out,
                                                   int count) const {
@@ -857,6 +877,8 @@ class Sampler final {
     }
     CopyTexels(texels + x, out + x, count - x);
   }
+
+#endif
 
   /// Of two pixels that sample the texels at `left` and `right` of those held and the ones after
   /// them, in the rows `below` and `above`, as `SampleAt` does, into `texels`; false where both are
@@ -1002,6 +1024,7 @@ class Sampler final {
     drawn.resize(static_cast<size_t>(read.width) * read.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, TextureStore::WrittenTargetOf(texture).Framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    if (Device* device = Device::IfMade()) device->ReadingBack();
     glReadPixels(read.x, read.y, read.width, read.height, kBgra, GL_UNSIGNED_BYTE, drawn.data());
     back = {&texture, texture.Stamp(), read};
     words = drawn.data();
@@ -1029,6 +1052,7 @@ struct Shade {
   double b = 0, g = 0, r = 0, a = 0;
 };
 
+#if defined(__x86_64__)
 #define EIGHT __attribute__((target("avx2"), always_inline)) inline
 
 /// As std::max and std::min, of eight floats: each gives its first where the two are equal.
@@ -1064,6 +1088,7 @@ EIGHT __m256 FadedEight(__m256 beyond, __m256 width, __m256 smooth) {
 }
 
 #undef EIGHT
+#endif
 
 /// The coverage of a rounded shape, as the list's program works it out, over the pixels of one of
 /// its triangles: what is the same for all of them is worked out once.
@@ -1116,6 +1141,7 @@ class EdgeCoverage final {
     return inner - outer;
   }
 
+#if defined(__x86_64__)
   /// As `At`, of the eight pixels along the row at `centreY` from the one at `x` on, whose offsets
   /// the planes give: each to the same bit, as the single lanes work out the same steps.
   __attribute__((target("avx2"))) void AtEight(const Plane& offsetX, const Plane& offsetY, int x,
@@ -1182,6 +1208,8 @@ class EdgeCoverage final {
     }
     _mm256_storeu_ps(coverage, covered);
   }
+
+#endif
 
  private:
   /// Over which the edge fades, across it, and whether smoothly, for softness wider than a pixel.
@@ -2115,6 +2143,7 @@ class ListOnProcessor final {
               continue;
             }
           }
+#if defined(__x86_64__)
           if (plain && WideRowsHere()) {
             // Of one colour, what decides a pixel at the edge is its coverage: eight at a time.
             alignas(32) std::array<float, 8> coverage;
@@ -2131,6 +2160,7 @@ class ListOnProcessor final {
             x = edgeEnd;
             continue;
           }
+#endif
           for (; x < edgeEnd; ++x, ++out, atS += s.dx, atT += t.dx) {
             const uint32_t source = sourceAt(x, centreY, atS, atT, false);
             if (source != 0) *out = Over(source, *out);
@@ -2185,12 +2215,44 @@ class ListOnProcessor final {
 
 }  // namespace
 
+namespace {
+
+/// Each kind of command that the processor paints as GL would, by what it is and by each field of
+/// its paint: anything that these do not name, GL draws. A field that `Paint` gains is unknown
+/// here until it is named, and `Paint` must then hold no more than these know of.
+constexpr std::array kShapesOnProcessor{Command::Kind::Plain, Command::Kind::Rounded};
+/// Upright clips with square corners, which cut the shapes between them.
+constexpr std::array kClipsOnProcessor{Command::Kind::ClipRect, Command::Kind::PopClip};
+constexpr std::array kModesOnProcessor{PaintMode::Normal, PaintMode::Grey, PaintMode::Silhouette};
+/// Glyphs only where they have no levels: those of text in 3D are sampled between them.
+constexpr std::array kPicturesOnProcessor{Texture::Format::Rgba, Texture::Format::Alpha,
+                                          Texture::Format::RenderTarget};
+
+struct PaintKnownOnProcessor {
+  Asset<Texture> texture;
+  PaintMode mode = PaintMode::Normal;
+  bool additive = false;
+  Asset<Material> effect;
+};
+static_assert(sizeof(Paint) == sizeof(PaintKnownOnProcessor),
+              "Paint has a field that the processor does not know: name how it paints it");
+
+template <class Name, size_t kCount>
+constexpr bool Named(const std::array<Name, kCount>& names, Name name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+}  // namespace
+
 bool PaintsOnProcessor(const Command& command) {
-  if (command.kind == Command::Kind::BeginMask || command.kind == Command::Kind::EndMask)
-    return false;
-  if (command.paint.effect) return false;
-  const Texture* picture = command.paint.texture.Get();
+  if (Named(kClipsOnProcessor, command.kind)) return true;
+  if (!Named(kShapesOnProcessor, command.kind)) return false;
+  const Paint& paint = command.paint;
+  // A special effect is a program of GL's.
+  if (paint.effect || !Named(kModesOnProcessor, paint.mode)) return false;
+  const Texture* picture = paint.texture.Get();
   if (!picture) return true;
+  if (!Named(kPicturesOnProcessor, picture->GetFormat())) return false;
   // Its pixels must be at hand: those of one that only the GPU holds, or that is still to be
   // decoded, would be decoded on the game's thread, in the frame.
   if (!picture->Ready()) return false;
@@ -2245,6 +2307,7 @@ void FillOnProcessor(PixelRect area, Color color, const HeldPixels& pixels) {
 
 namespace {
 
+#if defined(__x86_64__)
 /// Of `PaintLayerOnProcessor`, a row of `count` words of the layer from `from` on over the pixels
 /// from `out` on, eight at a time, where `WideRowsHere`: the clear ones leave the pixels as they
 /// are, the opaque ones take their place.
@@ -2263,18 +2326,22 @@ __attribute__((target("avx2"))) void LayerRowWide(const uint32_t* from, uint32_t
   }
 }
 
+#endif
+
 }  // namespace
 
 void PaintLayerOnProcessor(const HeldPixels& layer, PixelRect area, const HeldPixels& pixels) {
   area = area.Intersection(layer.Area()).Intersection(pixels.Area());
-  const bool wide = WideRowsHere();
+  [[maybe_unused]] const bool wide = WideRowsHere();
   for (int y = area.y; y < area.y + area.height; ++y) {
     const auto* from = reinterpret_cast<const uint32_t*>(layer.At(area.x, y));
     auto* out = reinterpret_cast<uint32_t*>(pixels.At(area.x, y));
+#if defined(__x86_64__)
     if (wide) {
       LayerRowWide(from, out, area.width);
       continue;
     }
+#endif
     int x = 0;
     for (; x + 2 <= area.width; x += 2) {
       const TwoWords each = Loaded(from + x);
@@ -2365,13 +2432,17 @@ __attribute__((always_inline)) inline void MixedUpRow(const uint32_t* lower, con
   }
 }
 
+#if defined(__x86_64__)
 __attribute__((target("avx2"))) void MixedUpWide(const uint32_t* lower, const uint32_t* upper,
                                                  uint32_t up, uint32_t* out, int count) {
   MixedUpRow(lower, upper, up, out, count);
 }
+#endif
 
 void MixedUp(const uint32_t* lower, const uint32_t* upper, uint32_t up, uint32_t* out, int count) {
+#if defined(__x86_64__)
   if (WideRowsHere()) return MixedUpWide(lower, upper, up, out, count);
+#endif
   MixedUpRow(lower, upper, up, out, count);
 }
 

@@ -24,8 +24,9 @@ struct HeldPixels {
 };
 
 /// Whether the processor paints the command as GL would, to a level or two, where it stands in a
-/// list outside every mask: a flat or rounded shape, plain or with a picture whose pixels are at
-/// hand, or an upright clip.
+/// list outside every mask: only the kinds of command that it names, a flat or rounded shape,
+/// plain or with a picture whose pixels are at hand, in a mode that it knows, or an upright clip.
+/// GL draws every other.
 bool PaintsOnProcessor(const DrawList::Command& command);
 
 /// Paints the overlay's lists, turn by turn as GL does, within `area` of `pixels`, over what they

@@ -53,7 +53,7 @@ bool HasBgra() {
 /// its channels in the other order is read in that order and swapped here, which software GL
 /// does several times slower itself.
 void ReadRgba(PixelRect part, Pixel* into) {
-  if (Device* device = Device::IfMade()) device->Finished();
+  if (Device* device = Device::IfMade()) device->ReadingBack();
   if (!HasBgra() || !ReadsBgra()) {
     glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, into);
     return;
@@ -187,7 +187,7 @@ void Target::ReadPremultiplied(PixelRect part, std::vector<Pixel>& pixels) const
 
 void Target::ReadRows(PixelRect part, uint8_t* bottom, ptrdiff_t step) const {
   if (part.IsEmpty()) return;
-  if (Device* device = Device::IfMade()) device->Finished();
+  if (Device* device = Device::IfMade()) device->ReadingBack();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   const bool bgra = HasBgra() && ReadsBgra();
