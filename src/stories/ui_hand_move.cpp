@@ -25,8 +25,10 @@ void UIHandMove::ResizeHand() {
 
 void UIHandMove::SetInitialPosition() {
   RectTransform& rect = handToMove->Rect();
-  // Just under the bottom edge of its parent, about whose middle it is placed.
-  const float y = -height * 0.5f - rect.Height();
+  // It waits under its parent's bottom edge: laid out from that edge's middle, whatever the
+  // anchors it was made with, so that it never rests over the page.
+  rect.SetAnchor({0.5f, 0});
+  const float y = -rect.Height();
   switch (enterFrom) {
     case DISPLAY_INITIAL::BOTTOM_RIGHT:
       rect.SetAnchoredPosition({width * 0.5f, y});
