@@ -17,8 +17,10 @@ namespace {
 /// The activities that the tables below name and that are not built yet. A game that lands takes
 /// its slug out of this list.
 const std::set<std::string> kToCome = {
-    "LIN_VIS_Letters_Script", "LIN_VIS_Vocals_Script", "Pets_Morvi_Cats",
-    "Pets_Morvi_Dogs",        "VIS_NAT_Home_Adopt_1",
+    "LIN_VIS_Letters_Script",
+    "LIN_VIS_Vocals_Script",
+    "Pets_Morvi_Cats",
+    "Pets_Morvi_Dogs",
 };
 
 /// The tables that the system itself defines, which name activities by their slugs or by the hubs
