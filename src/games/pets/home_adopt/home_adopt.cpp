@@ -315,6 +315,7 @@ void Game::Prepare() {
   SetCanvasGroup(*cgQuestions, false);
   cgMap->alpha = 0;
   cgMap->interactable = cgMap->blocksTouches = false;
+  mapCam->Get<Camera>()->SetEnabled(false);
   btnMap->object->SetActive(false);
   btnTryAgain->object->SetActive(false);
   // The town, whose houses, trees and hedges the walker cannot pass through.
@@ -484,7 +485,10 @@ void Game::OnMap() {
 void Game::SetCanvasGroup(CanvasGroup& group, bool visible) {
   group.alpha = visible ? 1 : 0;
   group.interactable = group.blocksTouches = visible;
-  if (&group != cgMap.Get() || lostPets.empty()) return;
+  if (&group != cgMap.Get()) return;
+  // The town is drawn from above only while the map shows it.
+  mapCam->Get<Camera>()->SetEnabled(visible);
+  if (lostPets.empty()) return;
   mapSounds->PlayOneShot(Sound(MapSound(visible)));
 }
 

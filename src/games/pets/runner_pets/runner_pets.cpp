@@ -61,6 +61,9 @@ void BuildScene(Scene& scene) {
       PrimitiveMesh(Primitive::Quad),
       Material::Unlit(kWhite, theme::BackdropTexture(theme::Backdrop::Town)));
   game.background = backdrop;
+  // It covers all that the camera sees beyond the road, so the camera clears to a plain colour.
+  board.camera.background = {};
+  board.camera.clear = CameraSettings::Clear::Color;
   // The score: metres run and coins.
   Object& score = *theme::AddPanel(board.area, "Score",
                                    {.x = 1, .y = 1, .w = 112, .h = 30, .dx = -60, .dy = -18},
@@ -162,10 +165,7 @@ void Game::ApplyVariant() {
   environment.fogStart = 25;
   environment.fogEnd = 70;
   environment.sky.reset();
-  Camera& camera = *cameraTransform->Get<Camera>();
-  camera.background = {};
-  camera.clear = CameraSettings::Clear::Color;
-  camera.backgroundColor = nightSky;
+  cameraTransform->Get<Camera>()->backgroundColor = nightSky;
 }
 
 void Game::SpawnPlayer() {
