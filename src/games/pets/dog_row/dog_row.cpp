@@ -11,6 +11,9 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -244,6 +247,27 @@ void DogRowGame::ClearGame() {
 void AddDogRow(const kit::Board& board, DogRowGame& game) {
   game.container3d = Object::Create("container3d");
   game.container3d->SetActive(false);
+  // Paw prints that float up slowly behind the row.
+  Object& paws = Object::Create("paws");
+  paws.SetPosition({0, -5, kRowDepth + 4});
+  paws.SetEuler({-90, 0, 0});
+  ParticleSystem& prints = paws.Add<ParticleSystem>();
+  prints.shape = ParticleSystem::Shape::Box;
+  prints.boxSize = {16, 0.5f, 1};
+  prints.rate = 1.5f;
+  prints.speed = {0.6f, 1};
+  prints.lifetime = {8, 11};
+  prints.startSize = {0.8f, 1.2f};
+  prints.startRotation = {-30, 30};
+  prints.spin = {-10, 10};
+  prints.fadeIn = 0.2f;
+  prints.fadeOut = 0.4f;
+  prints.startColor = kWhite.WithAlpha(0.55f);
+  prints.SetMaterial(
+      Material::Unlit(kWhite, theme::Picture("Images/Pets/paws")->texture, BlendMode::Fade));
+  // A few from the start, so that the board never shows without them.
+  prints.Emit(3);
+  game.paws = prints;
   Image& bar = theme::AddPanel(board.area, "Arrows", {.y = 0.2f, .w = -12, .h = 56},
                                {.color = kWhite.WithAlpha(0.85f), .radius = 16});
   game.arrowsRect = theme::AddIcon(*bar.object, "next", {.w = 40, .h = 34}, theme::kOrange).object;

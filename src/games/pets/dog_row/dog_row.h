@@ -10,6 +10,7 @@
 
 namespace brinko {
 class Label;
+class ParticleSystem;
 }  // namespace brinko
 
 namespace brinko::kit {
@@ -73,6 +74,8 @@ class RowDog final : public Component, public PressHandler, public CollisionHand
 class DogRowGame : public kit::TurnGame {
  public:
   Ref<Object> container3d;
+  /// The paw prints behind the row.
+  Ref<ParticleSystem> paws;
   Ref<Object> arrowsRect;
   /// The big end first, then the small one.
   std::array<Ref<Label>, 2> arrowsTexts;
