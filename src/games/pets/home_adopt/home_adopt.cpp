@@ -160,6 +160,9 @@ void BuildScene(Scene& scene) {
 }  // namespace
 
 std::span<const Game::LostPetRow> Game::LostPetRows() {
+  // Two cats out in the rain are helped alike.
+  const std::array<LostPetQuestion, 3> kCatInTheRain = {
+      Q("good_17", "checklist", 1), Q("good_14", "cleaning", 5, true), Q("bad_8", "cat_paw_up", 0)};
   static const std::vector<LostPetRow> rows = {
       {"cat",
        Anim::Fear,
@@ -217,14 +220,7 @@ std::span<const Game::LostPetRow> Game::LostPetRows() {
        "found_dog",
        "",
        {Q("good_15", "wanted", 1), Q("good_14", "cleaning", 1), Q("good_16", "volunteer", 1)}},
-      {"cat",
-       Anim::Jump,
-       Effect::None,
-       Weather::Rainy,
-       "found_cat",
-       "",
-       {Q("good_17", "checklist", 1), Q("good_14", "cleaning", 5, true),
-        Q("bad_8", "cat_paw_up", 0)}},
+      {"cat", Anim::Jump, Effect::None, Weather::Rainy, "found_cat", "", kCatInTheRain},
       {"dog",
        Anim::Sit,
        Effect::None,
@@ -232,14 +228,7 @@ std::span<const Game::LostPetRow> Game::LostPetRows() {
        "found_dog",
        "",
        {Q("good_18", "food_water", 1), Q("bad_9", "hamburger", 0), Q("good_19", "volunteer", 1)}},
-      {"cat",
-       Anim::Fear,
-       Effect::None,
-       Weather::Rainy,
-       "found_cat",
-       "",
-       {Q("good_17", "checklist", 1), Q("good_14", "cleaning", 5, true),
-        Q("bad_8", "cat_paw_up", 0)}},
+      {"cat", Anim::Fear, Effect::None, Weather::Rainy, "found_cat", "", kCatInTheRain},
       {"dog",
        Anim::None,
        Effect::None,
