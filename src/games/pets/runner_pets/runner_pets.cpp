@@ -156,14 +156,14 @@ void Game::Prepare() {
 
 void Game::ApplyVariant() {
   if (!variant->night) return;
-  background->Get<MeshRenderer>()->GetMaterial()->color = Color(0, 0, 1, 1);
+  // The night's own picture, tinted blue.
+  const Asset<Material> night = background->Get<MeshRenderer>()->GetMaterial();
+  night->texture = theme::BackdropTexture(theme::Backdrop::Night);
+  night->color = Color(0, 0, 1, 1);
   Environment& environment = Environment::Current();
   environment.ambientAbove = nightShade;
   environment.ambientBelow = nightShade;
-  environment.fog = true;
   environment.fogColor = nightSky;
-  environment.fogStart = 25;
-  environment.fogEnd = 70;
   environment.sky.reset();
   cameraTransform->Get<Camera>()->backgroundColor = nightSky;
 }
