@@ -696,7 +696,9 @@ void VIS_NAT_Home_Adopt_Pet::OnPress() {
 namespace {
 
 void Register() {
-  Activities::Register({.slug = "VIS_NAT_Home_Adopt_1", .build = BuildScene});
+  // Its rescues are counted on no card.
+  Activities::Register(
+      {.slug = "VIS_NAT_Home_Adopt_1", .build = BuildScene, .recordsNoAnswers = true});
 }
 
 const Activities::Registration kRegistration(Register);
