@@ -6,6 +6,7 @@
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "challenges/widgets/helpers/math_utils.h"
+#include "games/pets/pet_cards/pet_cards.h"
 #include "games/pets/topic_intro/topic_intro.h"
 #include "hubs/pets/pet_realistic.h"
 #include "platform/audio/audio_source.h"
@@ -318,10 +319,7 @@ Task Game::WalkAndEatFood() {
 namespace {
 
 void Register() {
-  kit::RegisterVariants(Game::Variants(), &Game::Variant::slug, {.build = BuildScene},
-                        [](const Game::Variant& variant, Activity& entry) {
-                          entry.cards = OneCard(variant.card.substr(4), 1);
-                        });
+  RegisterWithOneCard<Game>(BuildScene);
 }
 
 const Activities::Registration kRegistration(Register);

@@ -8,6 +8,7 @@
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
+#include "games/pets/pet_cards/pet_cards.h"
 #include "hubs/pets/pet_realistic.h"
 #include "hubs/pets/pet_realistic_drag_points.h"
 #include "platform/audio/audio_source.h"
@@ -307,10 +308,7 @@ void Game::OnIncorrect(const std::string& /*id*/) {
 namespace {
 
 void Register() {
-  kit::RegisterVariants(Game::Variants(), &Game::Variant::slug, {.build = BuildScene},
-                        [](const Game::Variant& variant, Activity& entry) {
-                          entry.cards = OneCard(variant.card.substr(4), 1);
-                        });
+  RegisterWithOneCard<Game>(BuildScene);
 }
 
 const Activities::Registration kRegistration(Register);

@@ -6,6 +6,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/helpers/math_utils.h"
+#include "games/pets/pet_cards/pet_cards.h"
 #include "games/pets/runner_pets/runner_road.h"
 #include "hubs/pets/pet_realistic.h"
 #include "platform/animation/animator.h"
@@ -441,10 +442,7 @@ void Game::EndGame() {
 namespace {
 
 void Register() {
-  kit::RegisterVariants(Game::Variants(), &Game::Variant::slug, {.build = BuildScene},
-                        [](const Game::Variant& variant, Activity& entry) {
-                          entry.cards = OneCard(variant.card.substr(4), 1);
-                        });
+  RegisterWithOneCard<Game>(BuildScene);
 }
 
 const Activities::Registration kRegistration(Register);
