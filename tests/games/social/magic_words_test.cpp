@@ -8,6 +8,7 @@
 #include "games/social/courtesy/drag_buttons.h"
 #include "games/social/courtesy/phrases.h"
 #include "games/social/courtesy/sequence.h"
+#include "games/social/magic_words/level1.h"
 #include "games/social/magic_words/level2.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
@@ -242,6 +243,20 @@ TEST(MagicWords, EachOfTheSixteenScenesCountsItsOneTaskAndHandsOver) {
   drive::PlayUntil(play, [&] { return kit::TasksCompleted() == kScenes; }, "the last task");
   driver.Wait(10);
   EXPECT_EQ(kit::TasksCompleted(), kScenes);
+}
+
+// The chair waits for the boy's call: grabbed before his scene starts, it would skip his plea.
+TEST(MagicWords, TheBoyAsksForHelpOnceHisChairHasComeAndOnlyThenCanItBeDragged) {
+  drive::AppDriver driver;
+  drive::Play play(driver, std::string(kSlug), false);
+  drive::EnterActivity(driver, play.slug);
+  drive::PlayUntil(play, [] { return static_cast<bool>(FindComponent<Level1b>()); }, "1_B");
+  const Ref<Level1b> level = FindComponent<Level1b>();
+  EXPECT_FALSE(level->chaircont->IsEnabled());
+  EXPECT_FALSE(level->helpme_e->IsActive());
+  driver.Wait(2);
+  EXPECT_TRUE(level->helpme_e->IsActive());
+  EXPECT_TRUE(level->chaircont->IsEnabled());
 }
 
 TEST(MagicWords, FromItsWorkbookPageItPlaysTheThreeScenesFromTheThirdGroup) {
