@@ -4,8 +4,11 @@
 
 #include <set>
 
+#include "challenges/kit/dealer.h"
 #include "games/space_time/clock/analog_clock.h"
+#include "platform/scene/find.h"
 #include "platform/ui/queries.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -83,6 +86,24 @@ TEST_F(ClockAtTheHand, TheHandLetGoAtTwelveIsWrongAndTheRightHourWinsRecordingOn
   EXPECT_EQ(game->analogClock->currentHour, target);
   EXPECT_FALSE(game->IsAsking());
   EXPECT_THAT(drive::LoggedAnswers(), testing::IsEmpty());
+}
+
+TEST_F(ClockAtTheHand, TheHintsHandLeavesTheDigitalTimeInSight) {
+  const Ref<Object> hints = FindObject("BrinkoCanvasHandHint");
+  ASSERT_TRUE(hints);
+  const Ref<Object> hand = hints->FindDeep("HHINT_Brinko_Hint");
+  const std::optional<Rect> time =
+      drive::SeenRect(*game->digitalClocks->Dealt().front()->FindDeep("Text"));
+  ASSERT_TRUE(hand && time);
+  int seenFrames = 0;
+  for (int frame = 0; frame < 120; frame += 5) {
+    if (const std::optional<Rect> seen = drive::SeenRect(*hand)) {
+      ++seenFrames;
+      EXPECT_FALSE(seen->Overlaps(*time)) << "frame " << frame;
+    }
+    driver.Step(5);
+  }
+  EXPECT_GT(seenFrames, 10);
 }
 
 }  // namespace
