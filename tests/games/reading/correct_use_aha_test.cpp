@@ -61,18 +61,11 @@ TEST(CorrectUseAHA, EveryRoundOfTypingShowsAHandOnTheSentenceUntilTheFirstKey) {
     EXPECT_TRUE(
         driver.WaitFor([] { return static_cast<bool>(FindObject("BrinkoCanvasHandHint")); }, 10));
     // All the way, the hand leaves the words to read in sight.
-    const Ref<Object> hand = FindObject("BrinkoCanvasHandHint")->FindDeep("HHINT_Brinko_Hint");
     const std::optional<Rect> words = drive::SeenRect(*game.uiPhraseToInput->object);
-    ASSERT_TRUE(hand && words);
-    int seenFrames = 0;
-    for (int frame = 0; frame < 150; frame += 5) {
-      if (const std::optional<Rect> seen = drive::SeenRect(*hand)) {
-        ++seenFrames;
-        EXPECT_FALSE(seen->Overlaps(*words)) << "frame " << frame;
-      }
-      driver.Step(5);
-    }
-    EXPECT_GT(seenFrames, 10);
+    ASSERT_TRUE(words);
+    const drive::HandWatch watch = drive::WatchHintHand(driver, *words);
+    EXPECT_GT(watch.seen, 10);
+    EXPECT_EQ(watch.covering, 0);
     // The capital key, which types nothing yet, leaves it.
     size_t k = 0;
     const std::vector<std::string> keys = ScreenKeyboard::KeysFor(game.current.GetAHA());

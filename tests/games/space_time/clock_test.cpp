@@ -6,7 +6,6 @@
 
 #include "challenges/kit/dealer.h"
 #include "games/space_time/clock/analog_clock.h"
-#include "platform/scene/find.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
@@ -89,21 +88,12 @@ TEST_F(ClockAtTheHand, TheHandLetGoAtTwelveIsWrongAndTheRightHourWinsRecordingOn
 }
 
 TEST_F(ClockAtTheHand, TheHintsHandLeavesTheDigitalTimeInSight) {
-  const Ref<Object> hints = FindObject("BrinkoCanvasHandHint");
-  ASSERT_TRUE(hints);
-  const Ref<Object> hand = hints->FindDeep("HHINT_Brinko_Hint");
   const std::optional<Rect> time =
       drive::SeenRect(*game->digitalClocks->Dealt().front()->FindDeep("Text"));
-  ASSERT_TRUE(hand && time);
-  int seenFrames = 0;
-  for (int frame = 0; frame < 120; frame += 5) {
-    if (const std::optional<Rect> seen = drive::SeenRect(*hand)) {
-      ++seenFrames;
-      EXPECT_FALSE(seen->Overlaps(*time)) << "frame " << frame;
-    }
-    driver.Step(5);
-  }
-  EXPECT_GT(seenFrames, 10);
+  ASSERT_TRUE(time);
+  const drive::HandWatch watch = drive::WatchHintHand(driver, *time, 120);
+  EXPECT_GT(watch.seen, 10);
+  EXPECT_EQ(watch.covering, 0);
 }
 
 }  // namespace
