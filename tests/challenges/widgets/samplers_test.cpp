@@ -65,6 +65,26 @@ TEST_P(Samplers, OnlyAMatchingPairKeepsItsLine) {
   EXPECT_EQ(pairs.containerR->ChildCount(), 2);
 }
 
+// Cards fill their column beside its dots, so that a word or a picture reads at a glance, yet
+// their rows still fit in the board's height.
+TEST_P(Samplers, PairCardsFillTheirColumnAndTheirRowsFitTheBoard) {
+  driver.LoadScene("PairsSampler");
+  driver.Wait(1);
+  const auto& pairs = *FindComponent<PairedTerms::PairedTermsController>();
+  for (const Ref<Object>& column : {pairs.containerL, pairs.containerR}) {
+    const Vec2 room = column->Rect().Size();
+    float heights = 0;
+    for (Object* card : column->Children()) {
+      const Vec2 size = card->Rect().Size();
+      EXPECT_GE(size.x, 0.8f * room.x);
+      EXPECT_GE(size.y, 0.6f * size.x);
+      heights += size.y;
+    }
+    EXPECT_EQ(column->ChildCount(), 3);
+    EXPECT_LE(heights, room.y);
+  }
+}
+
 TEST_P(Samplers, TheMirrorShowsWhatStandsBeforeItAndGrassCoversTheGround) {
   driver.LoadScene("EffectSampler");
   driver.Wait(0.2f);

@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "platform/scene/find.h"
 #include "platform/ui/input_field.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -59,6 +60,12 @@ TEST(CorrectUseAHA, EveryRoundOfTypingShowsAHandOnTheSentenceUntilTheFirstKey) {
     ASSERT_TRUE(driver.WaitFor([&] { return game.IsTyping() && game.IsAsking(); }, 30));
     EXPECT_TRUE(
         driver.WaitFor([] { return static_cast<bool>(FindObject("BrinkoCanvasHandHint")); }, 10));
+    // All the way, the hand leaves the words to read in sight.
+    const std::optional<Rect> words = drive::SeenRect(*game.uiPhraseToInput->object);
+    ASSERT_TRUE(words);
+    const drive::HandWatch watch = drive::WatchHintHand(driver, *words);
+    EXPECT_GT(watch.seen, 10);
+    EXPECT_EQ(watch.covering, 0);
     // The capital key, which types nothing yet, leaves it.
     size_t k = 0;
     const std::vector<std::string> keys = ScreenKeyboard::KeysFor(game.current.GetAHA());

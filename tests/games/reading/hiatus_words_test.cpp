@@ -6,6 +6,7 @@
 
 #include "challenges/framework/challenge_session.h"
 #include "challenges/kit/syllables/syl_word.h"
+#include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -95,6 +96,19 @@ TEST(HiatusWords, EachRoundPairsANewWordOfEachKindAndRecordsNothing) {
   }
   EXPECT_EQ(rounds, 9);
   EXPECT_TRUE(drive::LoggedAnswers().empty());
+}
+
+TEST(HiatusWords, TheRobotFacesTheChildAsItExplains) {
+  drive::AppDriver driver;
+  drive::Play play{driver, "LIN_VIS_Identify_Hiatus_Words", false};
+  drive::EnterActivity(driver, "LIN_VIS_Identify_Hiatus_Words");
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.IsAsking(); }, "the first round");
+  const Object& stage = game.robot->Get<theme::View3D>()->Stage();
+  ASSERT_GT(stage.ChildCount(), 0);
+  // The view looks along +z, so a figure that faces it looks along -z.
+  const Object& figure = *stage.Children().back();
+  EXPECT_LT(figure.Forward().z, -0.95f);
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "games/social/courtesy/drag_buttons.h"
 #include "games/social/courtesy/phrases.h"
 #include "games/social/courtesy/sequence.h"
+#include "games/social/magic_words/level1.h"
 #include "games/social/magic_words/level2.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -242,6 +245,63 @@ TEST(MagicWords, EachOfTheSixteenScenesCountsItsOneTaskAndHandsOver) {
   drive::PlayUntil(play, [&] { return kit::TasksCompleted() == kScenes; }, "the last task");
   driver.Wait(10);
   EXPECT_EQ(kit::TasksCompleted(), kScenes);
+}
+
+// The chair waits for the boy's call: grabbed before his scene starts, it would skip his plea.
+TEST(MagicWords, TheBoyAsksForHelpOnceHisChairHasComeAndOnlyThenCanItBeDragged) {
+  drive::AppDriver driver;
+  drive::Play play(driver, std::string(kSlug), false);
+  drive::EnterActivity(driver, play.slug);
+  drive::PlayUntil(play, [] { return static_cast<bool>(FindComponent<Level1b>()); }, "1_B");
+  const Ref<Level1b> level = FindComponent<Level1b>();
+  EXPECT_FALSE(level->chaircont->IsEnabled());
+  EXPECT_FALSE(level->helpme_e->IsActive());
+  driver.Wait(2);
+  EXPECT_TRUE(level->helpme_e->IsActive());
+  EXPECT_TRUE(level->chaircont->IsEnabled());
+}
+
+/// After six seconds of each scene, in which the child plays on, as some scenes settle only once
+/// answered: the names of its people and things that the phone's sides cut.
+std::vector<std::string> CutOnThePhone(drive::Play& play, std::span<const ActivityLevel> levels) {
+  std::vector<std::string> cut;
+  for (const ActivityLevel level : levels) {
+    const auto in = [&] {
+      const Ref<Stage> stage = FindComponent<Stage>();
+      return stage && stage->level == level;
+    };
+    drive::PlayUntil(play, in, ContentName(level));
+    drive::PlayUntil(play, [&] { return !in() || Time::SinceSceneLoad() > 6; }, "six seconds");
+    for (const Ref<Object>& seen : drive::SeenObjects()) {
+      const std::string& name = seen->name;
+      const bool model = name.starts_with("mw_") || name == "Boy" || name == "Companion";
+      // The room runs past the sides, and balloons float where they will.
+      if (seen->HasRect() || !model || name.starts_with("mw_playroom") ||
+          name.starts_with("mw_bedroom") || name.starts_with("mw_balloon") ||
+          (seen->Parent() && seen->Parent()->name.starts_with("mw_"))) {
+        continue;
+      }
+      if (drive::PaintedAtTheSides(*seen) > 0) cut.push_back(ContentName(level) + " " + name);
+    }
+  }
+  return cut;
+}
+
+TEST(MagicWords, EachScenesPeopleAndThingsAreWhollyInSightOnThePhone) {
+  using enum ActivityLevel;
+  {
+    drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+    drive::Play play(driver, std::string(kSlug), false);
+    drive::EnterActivity(driver, play.slug);
+    const ActivityLevel first[] = {Level_1_A, Level_1_B, Level_1_C, Level_1_D};
+    EXPECT_THAT(CutOnThePhone(play, first), testing::IsEmpty());
+  }
+  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+  drive::EnterActivityFromPage(driver, TQMODE::YWP3, "marker_activity_inter_help_others",
+                               std::string(kSlug));
+  drive::Play play(driver, std::string(kSlug), false);
+  const ActivityLevel book[] = {Level_3_A, Level_3_B, Level_3_C};
+  EXPECT_THAT(CutOnThePhone(play, book), testing::IsEmpty());
 }
 
 TEST(MagicWords, FromItsWorkbookPageItPlaysTheThreeScenesFromTheThirdGroup) {

@@ -4,8 +4,10 @@
 
 #include <set>
 
+#include "challenges/kit/dealer.h"
 #include "games/space_time/clock/analog_clock.h"
 #include "platform/ui/queries.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -83,6 +85,15 @@ TEST_F(ClockAtTheHand, TheHandLetGoAtTwelveIsWrongAndTheRightHourWinsRecordingOn
   EXPECT_EQ(game->analogClock->currentHour, target);
   EXPECT_FALSE(game->IsAsking());
   EXPECT_THAT(drive::LoggedAnswers(), testing::IsEmpty());
+}
+
+TEST_F(ClockAtTheHand, TheHintsHandLeavesTheDigitalTimeInSight) {
+  const std::optional<Rect> time =
+      drive::SeenRect(*game->digitalClocks->Dealt().front()->FindDeep("Text"));
+  ASSERT_TRUE(time);
+  const drive::HandWatch watch = drive::WatchHintHand(driver, *time, 120);
+  EXPECT_GT(watch.seen, 10);
+  EXPECT_EQ(watch.covering, 0);
 }
 
 }  // namespace

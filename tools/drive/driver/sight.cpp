@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/queries.h"
 #include "platform/ui/selectable.h"
+#include "tools/drive/driver/driver.h"
 
 namespace brinko::drive {
 namespace {
@@ -204,6 +205,20 @@ std::vector<Ref<Object>> FindSeen(std::string_view nameOrText) {
     if (Matches(*object, nameOrText) && SeenRect(*object)) found.emplace_back(object);
   }
   return found;
+}
+
+HandWatch WatchHintHand(Driver& driver, const Rect& keepClear, int frames) {
+  HandWatch watch;
+  for (int frame = 0; frame < frames; frame += 5) {
+    const Ref<Object> hints = FindObject("BrinkoCanvasHandHint");
+    const Ref<Object> hand = hints ? hints->FindDeep("HHINT_Brinko_Hint") : nullptr;
+    if (const std::optional<Rect> seen = hand ? SeenRect(*hand) : std::nullopt) {
+      ++watch.seen;
+      if (seen->Overlaps(keepClear)) ++watch.covering;
+    }
+    driver.Step(5);
+  }
+  return watch;
 }
 
 }  // namespace brinko::drive

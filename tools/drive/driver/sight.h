@@ -36,4 +36,15 @@ std::vector<Ref<Object>> SeenObjects();
 /// The seen objects of that name, that text, or that end of a path such as "Window/ButtonClose".
 std::vector<Ref<Object>> FindSeen(std::string_view nameOrText);
 
+class Driver;
+
+/// What the hint's hand did over a watch: how many looks saw it, and how many saw it over the
+/// rectangle to keep clear.
+struct HandWatch {
+  int seen = 0;
+  int covering = 0;
+};
+/// Runs `frames` frames, looking at the hint's hand every fifth.
+HandWatch WatchHintHand(Driver& driver, const Rect& keepClear, int frames = 150);
+
 }  // namespace brinko::drive

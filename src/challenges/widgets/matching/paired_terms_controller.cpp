@@ -1,5 +1,7 @@
 #include "challenges/widgets/matching/paired_terms_controller.h"
 
+#include <algorithm>
+
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/ui/queries.h"
 #include "platform/ui/tweens.h"
@@ -12,6 +14,7 @@ using namespace theme;
 namespace {
 
 constexpr float kLineWidth = 3.5f;
+constexpr float kRowSpacing = 16;
 
 }  // namespace
 
@@ -25,9 +28,16 @@ void PairedTermsController::Show(int level, int amount, int fromGroup) {
   PairedTermsDataset& items = At(datasets, level);
   MathUtils::Shuffle(items);
 
+  const auto dealt = [&](const PairedTermsItem& item) {
+    return item.column == PairedColumn::LEFT && (fromGroup < 0 || item.group == fromGroup);
+  };
+  int rows = static_cast<int>(std::ranges::count_if(items, dealt));
+  if (amount > 0) rows = std::min(rows, amount);
+  cardSize = CardSize(std::max(rows, 1));
+
   std::set<std::string> shown;
   for (const PairedTermsItem& item : items) {
-    if (item.column != PairedColumn::LEFT || (fromGroup >= 0 && item.group != fromGroup)) continue;
+    if (!dealt(item)) continue;
     shown.insert(item.id);
     ShowItem(item, *containerL);
     if (Count(currentOptions) == amount) break;
@@ -37,11 +47,22 @@ void PairedTermsController::Show(int level, int amount, int fromGroup) {
   }
 }
 
+// As wide as the column leaves beside the dot, and as tall as that many rows fit in the board's
+// height, so that pictures and words read at a glance on the phone as on the tablet.
+Vec2 PairedTermsController::CardSize(int rows) const {
+  const Vec2 least{1.5f * blockSize, 1.1f * blockSize};
+  const Vec2 room = containerL->Rect().Size() / Units(1);
+  const float w = std::max(least.x, room.x - 0.35f * blockSize);
+  const float tall =
+      (room.y - kRowSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+  return {w, std::max(least.y, std::min(tall, 0.8f * w))};
+}
+
 void PairedTermsController::ShowItem(const PairedTermsItem& item, Object& container) {
-  const Place size{.w = 1.5f * blockSize, .h = 1.1f * blockSize};
+  const Place size{.w = cardSize.x, .h = cardSize.y};
   Object& card = *AddPanel(container, "Option", size).object;
   // The content leans away from the dot.
-  const Place content{.w = -10, .h = -6, .dx = item.column == PairedColumn::LEFT ? -2.0f : 2.0f};
+  const Place content{.w = -8, .h = -6, .dx = item.column == PairedColumn::LEFT ? -3.0f : 3.0f};
   const PanelStyle flat{.radius = 7, .shadow = false};
   Image& picture = AddPicture(card, "Image", {}, content);
   Image& panel = AddPanel(card, "Text", content, flat);
@@ -56,8 +77,10 @@ void PairedTermsController::ShowItem(const PairedTermsItem& item, Object& contai
       break;
     case PairedType::TEXT:
       panel.color = item.GetColorBG();
-      AddLabel(*panel.object, "Text", item.GetText(), {.w = -8, .h = -2},
-               {.size = blockSize / 3, .color = item.colorText, .font = Typeface::PrintBold});
+      AddLabel(*panel.object, "Text", item.GetText(), {.w = -6, .h = -2},
+               {.size = std::max(blockSize / 3, std::min(cardSize.y / 3.4f, 16.0f)),
+                .color = item.colorText,
+                .font = Typeface::PrintBold});
       break;
     case PairedType::BUTTON_IMAGE:
       button.color = item.GetColorBG();
@@ -150,8 +173,8 @@ PairedTermsController& AddPairedTerms(Object& parent, std::vector<PairedTermsDat
   PairedTermsController& controller = board.Add<PairedTermsController>();
   controller.datasets = std::move(datasets);
   controller.lines = AddBox(board, "Lines");
-  controller.containerL = AddColumn(board, "L", {.x = 0.21f, .spanX = 0.4f}, 16).object;
-  controller.containerR = AddColumn(board, "R", {.x = 0.79f, .spanX = 0.4f}, 16).object;
+  controller.containerL = AddColumn(board, "L", {.x = 0.22f, .spanX = 0.42f}, kRowSpacing).object;
+  controller.containerR = AddColumn(board, "R", {.x = 0.78f, .spanX = 0.42f}, kRowSpacing).object;
   return controller;
 }
 

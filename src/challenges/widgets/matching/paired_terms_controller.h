@@ -42,6 +42,7 @@ class PairedTermsController final : public Component {
   void EndLine(PairedTermsConnector& from);
 
  private:
+  Vec2 CardSize(int rows) const;
   void ShowItem(const PairedTermsItem& item, Object& container);
   void AddConnector(Object& card, const PairedTermsItem& item);
   void StretchLine(Vec3 end);
@@ -49,6 +50,8 @@ class PairedTermsController final : public Component {
   VFS vfs;
   /// In design units.
   float blockSize = 36;
+  /// Of the cards being dealt, in design units.
+  Vec2 cardSize{54, 40};
   Ref<Object> line;
   Ref<PairedTermsConnector> start;
   Ref<PairedTermsConnector> touchedConector;

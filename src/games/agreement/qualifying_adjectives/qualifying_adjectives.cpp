@@ -121,7 +121,7 @@ void Game::ShowCharacter() {
   const Asset<Model> model = vfs.Require<Model>(kCharacter);
   if (!model) return;
   Object& character = model->Instantiate(&view.Stage());
-  character.SetLocalRotation(Vec3(0, 180, 0));
+  character.SetLocalEuler({0, 180, 0});
   view.FrameStage(0.9f);
 }
 

@@ -59,6 +59,7 @@ void BuildScene(Scene& scene) {
   Image& sentence = theme::AddPanel(typing, "Sentence", {.y = 0.62f, .w = -16, .h = 80});
   game.uiPhraseToInput = theme::AddLabel(*sentence.object, "Text", Text(), {.w = -12, .h = -8},
                                          {.size = 15, .font = Typeface::PrintBold});
+  game.hintSpot = theme::AddBox(*sentence.object, "HintSpot", {.y = 0, .w = 1, .h = 1, .dy = -10});
   InputField& field = theme::AddField(typing, "Input", Text(), {.w = 1, .h = 1});
   field.object->SetLocalScale(0);
   field.onValueChanged.Bind(game, &Game::CheckInputField);
@@ -152,9 +153,9 @@ Task Game::Ask() {
   co_await Seconds(Instruct(kInstructions[currentLevel]) + 0.1f);
   Say({Sound(current.id)});
   if (!IsTyping()) co_return;
-  // In every round of typing, a hand on the sentence that the keys fill, until the first key.
-  const Ref<Object> sentence = uiPhraseToInput->object->Parent();
-  HintEveryRound(sentence, sentence, HHMode::DRAG);
+  // In every round of typing, a hand goes from the keys up to the sentence that they fill, until
+  // the first key. It stops at the sentence's lower edge, so the words stay in sight.
+  HintEveryRound(keyboard->object, hintSpot, HHMode::DRAG);
   uiInput->Focus();
 }
 

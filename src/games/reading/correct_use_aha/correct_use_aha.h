@@ -49,6 +49,8 @@ class Challenge_LIN_VIS_Correct_Use_AHA final : public kit::WordGame {
   Ref<kit::Dealer> tiles;
   Ref<Object> typing;
   Ref<Label> uiPhraseToInput;
+  /// Under the sentence to type: where the hint's hand stops.
+  Ref<Object> hintSpot;
   Ref<InputField> uiInput;
   Ref<ScreenKeyboard> keyboard;
   Ref<Object> uiImageOfContainer;

@@ -116,7 +116,7 @@ void Game::Prepare() {
   theme::View3D& view = *robot->Get<theme::View3D>();
   if (const Asset<Model> model = vfs.Require<Model>(kRobot)) {
     Object& figure = model->Instantiate(&view.Stage());
-    figure.SetLocalRotation(Vec3(0, 180, 0));
+    figure.SetLocalEuler({0, 180, 0});
     view.FrameStage(0.9f);
   }
 }

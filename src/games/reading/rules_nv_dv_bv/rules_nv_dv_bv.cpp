@@ -57,7 +57,7 @@ PairedTerms::PairedTermsDataset Level(int level) {
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Library);
   Game& game = board.Add<Game>();
-  game.pairs = PairedTerms::AddPairedTerms(board.area, {}, {.y = 0.5f, .h = 230});
+  game.pairs = PairedTerms::AddPairedTerms(board.area, {}, {.y = 0.54f, .h = 210});
   game.pairs->OnCorrectPair.Bind(game, &Game::OnPairCorrect);
   game.pairs->OnFailedPair.Bind(game, &Game::OnPairFailed);
   // Over the board, which is hidden while the reminder is said.

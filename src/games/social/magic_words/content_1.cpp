@@ -137,6 +137,8 @@ void BuildLevel1B(Object& root) {
   path.points = {Marker(root, "Path0", {-0.62f, 0, 0.42f}),
                  Marker(root, "Path1", {-0.2f, 0.13f, 0.42f}),
                  Marker(root, "Path2", {0.1f, 0, 0.42f})};
+  // Still until the boy asks for it, so that no touch can take the chair before his plea.
+  path.SetEnabled(false);
   level.chaircont = path;
   level.bubble_src = Marker(*boy.object, "Bubble", {0, 1, 0});
 

@@ -30,7 +30,30 @@ constexpr std::array<std::string_view, kScenes> kLetters{"1_A", "1_B", "1_C", "1
 constexpr int kBookFirst = static_cast<int>(ActivityLevel::Level_3_A);
 constexpr int kBookScenes = 3;
 
+/// Half the width of the play, in the room's units, that the view takes in at the depth it looks
+/// at. Scenes whose things stand wider, or nearer, get a wider view, so nothing is cut by the
+/// screen's sides.
 constexpr float kHalfWidth = 0.8f;
+struct Framing {
+  ActivityLevel level;
+  float halfWidth;
+};
+constexpr Framing kWiderFramings[] = {
+    {ActivityLevel::Level_1_C, 1.0f}, {ActivityLevel::Level_1_D, 1.0f},
+    {ActivityLevel::Level_2_B, 1.2f}, {ActivityLevel::Level_2_C, 1.0f},
+    {ActivityLevel::Level_2_D, 1.0f}, {ActivityLevel::Level_3_A, 1.0f},
+    {ActivityLevel::Level_3_B, 1.1f}, {ActivityLevel::Level_3_C, 1.0f},
+    {ActivityLevel::Level_3_D, 1.1f}, {ActivityLevel::Level_4_A, 1.0f},
+    {ActivityLevel::Level_4_B, 1.0f}, {ActivityLevel::Level_4_C, 1.0f},
+    {ActivityLevel::Level_4_D, 1.0f},
+};
+
+float HalfWidthOf(ActivityLevel level) {
+  for (const Framing& framing : kWiderFramings) {
+    if (framing.level == level) return framing.halfWidth;
+  }
+  return kHalfWidth;
+}
 constexpr Vec3 kLookAt{0, 0.45f, 0.4f};
 constexpr float kPitch = 9;
 
@@ -76,7 +99,7 @@ void BuildScene(ActivityLevel level, Scene& scene) {
   // Framed so that the width of the play, about two units, fits on either screen.
   const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
   const float distance =
-      kHalfWidth / (std::tan(glm::radians(board.camera.fieldOfView / 2)) * aspect);
+      HalfWidthOf(level) / (std::tan(glm::radians(board.camera.fieldOfView / 2)) * aspect);
   // The room's walls and floor fill the view: the picture behind them would only be painted over.
   board.camera.background = {};
   board.camera.clear = CameraSettings::Clear::Color;

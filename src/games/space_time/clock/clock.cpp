@@ -163,7 +163,8 @@ Task Game::Ask() {
     hint.Show(digitalClocks->object, digitalClocks->object);
   } else if (currentLevel == 2 && hand == 1) {
     hand = 2;
-    hint.Show(digitalClocks->object, digitalClocks->object);
+    // On the speaker, which says the time as the digital clock does, so the time stays in sight.
+    hint.Show(uiButtonClockDigitalPhrase, uiButtonClockDigitalPhrase);
   }
   co_await Seconds(Instruct(Instruction()));
   if (currentLevel == 2) Say({Sound(Id(fmt::format("p_{}", targetHour)))});
