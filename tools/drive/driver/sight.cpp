@@ -114,13 +114,28 @@ bool IsView(const Object& element) {
   return image && image->texture && image->texture->GetFormat() == Texture::Format::RenderTarget;
 }
 
+/// A view passes a touch on to a collider on its stage only where its camera's ray meets that
+/// collider first; what has no collider is reached wherever it shows.
+bool ReachesThroughView(Object& object, const Object& view, Vec2 pixel) {
+  if (!object.GetInChildren<Collider>() && !object.GetInParents<Collider>()) return true;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (!camera->target || camera->target != view.Get<Image>()->texture) continue;
+    const Rect area = Ui::ScreenRect(view);
+    const std::optional<RayHit> hit =
+        Physics::Raycast(camera->ViewportRay((pixel - area.min) / area.size), camera->farClip,
+                         camera->cullingMask & kRaycastLayers);
+    return hit && Related(*hit->object, object);
+  }
+  return true;
+}
+
 bool Reaches(Object& object, Vec2 pixel) {
   const Ref<Object> element = Ui::Raycast(pixel);
   if (IsElement(object)) {
     if (!element) return object.GetInChildren<Graphic>() && !object.GetInChildren<Selectable>();
     return Related(*element, object) && (element->IsWithin(object) || !object.Get<Selectable>());
   }
-  if (element && IsView(*element)) return true;
+  if (element && IsView(*element)) return ReachesThroughView(object, *element, pixel);
   // Drawn UI hides what is behind it, unless it is a backdrop that the 3D object stands before.
   if (element && Ui::IsDrawn(*element) && Canvas::RootOf(*element)->IsOverlay()) return false;
   if (!object.GetInChildren<Collider>() && !object.GetInParents<Collider>()) return true;
