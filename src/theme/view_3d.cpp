@@ -1,10 +1,13 @@
 #include "theme/view_3d.h"
 
+#include "platform/physics/handlers.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer_handlers.h"
 #include "platform/ui/queries.h"
 
 namespace brinko::theme {
@@ -27,6 +30,25 @@ class StageSpots final : public Service {
 
  private:
   std::vector<Ref<Object>> roots;
+};
+
+/// Hands a touch of the view on to the stage.
+class StagePresses final : public Component, public PointerDownHandler, public PointerUpHandler {
+ public:
+  void OnPointerDown(const PointerEvent& event) override {
+    pressed = object->Get<View3D>()->PressTargetAt(event.position);
+    if (pressed) pressed->Send(&PressHandler::OnPress);
+  }
+  void OnPointerUp(const PointerEvent& event) override {
+    const Ref<Object> released = std::exchange(pressed, nullptr);
+    if (!released || !released->IsActive()) return;
+    if (object->Get<View3D>()->PressTargetAt(event.position) == released)
+      released->Send(&PressHandler::OnPressClick);
+    released->Send(&PressHandler::OnRelease);
+  }
+
+ private:
+  Ref<Object> pressed;
 };
 
 }  // namespace
@@ -112,6 +134,22 @@ void View3D::ShowStage() {
   still = nullptr;
   object->Get<Image>()->texture = GetCamera().target;
   set->camera->SetEnabled(Ui::IsDrawn(*object));
+}
+
+void View3D::PassPresses() {
+  object->Get<Image>()->takesTouches = true;
+  if (!object->Get<StagePresses>()) object->Add<StagePresses>();
+}
+
+Ref<Object> View3D::PressTargetAt(Vec2 screenPoint) {
+  const Rect area = Ui::ScreenRect(*object);
+  if (!area.Contains(screenPoint)) return {};
+  const Camera& camera = GetCamera();
+  const Ray ray = camera.ViewportRay((screenPoint - area.min) / area.size);
+  const std::optional<RayHit> hit =
+      Physics::Raycast(ray, camera.farClip, camera.cullingMask & kRaycastLayers);
+  if (!hit || !hit->object->IsWithin(Stage())) return {};
+  return hit->object;
 }
 
 void View3D::OnEnable() {

@@ -35,6 +35,12 @@ class View3D final : public Component {
   /// `ShowStage`.
   void ShowStill(Asset<Texture> picture);
   void ShowStage();
+  /// Lets a touch on the view reach what stands on the stage: the nearest collider under the
+  /// finger, seen through the view's camera and passing through `kIgnoreRaycastLayer`, hears the
+  /// press, the click and the release as a `PressHandler`, as one before a camera on the screen.
+  void PassPresses();
+  /// What a touch at that screen pixel presses on the stage; absent off the view or on nothing.
+  Ref<Object> PressTargetAt(Vec2 screenPoint);
 
   /// While a window's panel hides the view (`Ui::IsHidden`), its camera paints nothing: the stage
   /// goes on moving unseen, and is painted again as it then stands once the view shows.

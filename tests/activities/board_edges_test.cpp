@@ -1,17 +1,25 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/queries.h"
+#include "platform/ui/scroll_view.h"
+#include "tests/activities/shelf_readings.h"
+#include "theme/view_3d.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -19,15 +27,32 @@
 namespace brinko::drive {
 namespace {
 
-/// The boards looked at in each activity, and the game seconds given to reach them.
-constexpr int kBoards = 2;
-constexpr float kLongestLook = 90;
+/// The game seconds given to play an activity through.
+constexpr float kLongestLook = 600;
+/// Fewer pixels than these painted at an edge are a smoothed rim, not a thing cut there.
+constexpr size_t kCutPixels = 8;
 /// A picture at least this share of the screen across or down is a backdrop, made to run off it.
 constexpr float kBackdrop = 0.9f;
-/// Boards made to run past the sides: letters on a carousel whose neighbours peek in, and letters
-/// that float all round the child in space.
-const std::vector<std::string_view> kRunPastTheSides = {"LIN_VIS_1_Monster_Letters",
-                                                        "LIN_VIS_2_Space"};
+/// Boards made to run past edges of the screen, and 3D scenes made to run past their views.
+struct RunsPast {
+  std::string_view family;
+  /// Past the screen's sides, past its top and bottom, and past the edges of its 3D views.
+  bool sides = false;
+  bool ends = false;
+  bool views = false;
+};
+constexpr RunsPast kRunsPast[] = {
+    // Letters on a carousel whose neighbours peek in.
+    {"LIN_VIS_1_Monster_Letters", true},
+    // Letters that float all round the child in space.
+    {"LIN_VIS_2_Space", true},
+    // Ants walk in from off the sides, carrying their leaves, along trails that start there.
+    {"INTER_VIS_Values_Positive_Negative", true},
+    // Bubbles and clouds float up off the top of the sea.
+    {"INTER_KIN_Lead_Flock", false, true},
+    // The road runs on below its view, towards the child.
+    {"LIN_VIS_Fluently_Read_Words", false, false, true},
+};
 
 struct Way {
   std::string slug;
@@ -44,12 +69,41 @@ std::vector<Way> Ways() {
   return ways;
 }
 
-/// The labels and pictures of the board that the screen's sides cut: a part of them lies past a
-/// side, and they paint the side's outermost pixels. What stands in the scene, on a canvas in the
-/// world, may lie all round the child.
-std::vector<std::string> CutAtTheSides() {
-  const float width = Screen::Size().x;
-  const float height = Screen::Size().y;
+/// The edges of a frame that a rectangle runs past, by more than a pixel: left, right, bottom, top.
+struct RunsPastEdges {
+  bool left = false;
+  bool right = false;
+  bool bottom = false;
+  bool top = false;
+};
+RunsPastEdges Past(const Rect& whole, const Rect& frame) {
+  const Vec2 low = whole.min - frame.min;
+  const Vec2 high = whole.Max() - frame.Max();
+  return {low.x < -1, high.x > 1, low.y < -1, high.y > 1};
+}
+
+/// The edges that an object runs past and paints at: those where the frame cuts it.
+std::string CutEdges(Object& object, const Rect& whole, const Rect& frame) {
+  const RunsPastEdges past = Past(whole, frame);
+  if (!past.left && !past.right && !past.bottom && !past.top) return {};
+  const EdgePixels painted = PaintedAtTheEdges(object, frame);
+  std::vector<std::string> edges;
+  const auto add = [&](bool runsPast, size_t pixels, std::string_view edge) {
+    if (runsPast && pixels >= kCutPixels)
+      edges.push_back(fmt::format("{} ({} pixels)", edge, pixels));
+  };
+  add(past.left, painted.left, "left");
+  add(past.right, painted.right, "right");
+  add(past.bottom, painted.bottom, "bottom");
+  add(past.top, painted.top, "top");
+  return fmt::format("{}", fmt::join(edges, " and "));
+}
+
+/// The labels and pictures of the board that the screen's edges cut: a part of them lies past an
+/// edge, and they paint its outermost pixels. What stands in the scene, on a canvas in the world,
+/// may lie all round the child. Boards made to run past some edges are looked at the others.
+std::vector<std::string> CutAtTheEdges(const RunsPast& made) {
+  const Rect screen{Vec2(0), Screen::Size()};
   std::vector<std::string> cut;
   for (const Ref<Object>& seen : SeenObjects()) {
     Object& element = *seen;
@@ -59,24 +113,118 @@ std::vector<std::string> CutAtTheSides() {
     const bool label = static_cast<bool>(element.Get<Label>());
     if (!label && !element.Get<Image>()) continue;
     if (label && TextOf(element).empty()) continue;
-    const Rect whole = Ui::ScreenRect(element);
-    if (whole.size.x >= width * kBackdrop || whole.size.y >= height * kBackdrop) continue;
+    // A list scrolls: the row that peeks out past the screen shows that there is more.
+    if (element.GetInParents<ScrollView>()) continue;
+    Rect whole = Ui::ScreenRect(element);
+    if (whole.size.x >= screen.size.x * kBackdrop || whole.size.y >= screen.size.y * kBackdrop)
+      continue;
     const std::optional<Rect> shown = Ui::VisibleRect(element);
     if (!shown) continue;
-    const bool pastLeft = whole.min.x < -1 && shown->min.x < 1;
-    const bool pastRight = whole.Max().x > width + 1 && shown->Max().x > width - 1;
-    if (!pastLeft && !pastRight) continue;
-    if (PaintedAtTheSides(element) == 0) continue;
-    cut.push_back(fmt::format("{} \"{}\" at x {:.0f} to {:.0f}", element.name, TextOf(element),
-                              whole.min.x, whole.Max().x));
+    // Only what shows up to the edge: a part clipped away short of it is not cut by the screen.
+    if (shown->min.x >= 1) whole.min.x = std::max(whole.min.x, 0.0f);
+    if (shown->Max().x <= screen.size.x - 1)
+      whole.size.x = std::min(whole.Max().x, screen.size.x) - whole.min.x;
+    if (shown->min.y >= 1) whole.min.y = std::max(whole.min.y, 0.0f);
+    if (shown->Max().y <= screen.size.y - 1)
+      whole.size.y = std::min(whole.Max().y, screen.size.y) - whole.min.y;
+    if (made.sides) whole = {{screen.min.x, whole.min.y}, {screen.size.x, whole.size.y}};
+    if (made.ends) whole = {{whole.min.x, screen.min.y}, {whole.size.x, screen.size.y}};
+    const std::string edges = CutEdges(element, whole, screen);
+    if (edges.empty()) continue;
+    cut.push_back(fmt::format("{} \"{}\" at x {:.0f} to {:.0f}, y {:.0f} to {:.0f}: {}",
+                              element.name, TextOf(element), whole.min.x, whole.Max().x,
+                              whole.min.y, whole.Max().y, edges));
   }
   return cut;
 }
 
-/// The labels of the board over which a picture of another piece is drawn, covering a third of
-/// them or more: a card over another card's word. Labels and pictures of one piece, a label's own
-/// backing, drawn before it, and a window over the board do not count.
-std::vector<std::string> CoveredLabels() {
+/// The figures on a view's stage: each thing that stands on it, or each of the things of a group
+/// that stands there, such as the balloons of a box.
+std::vector<Ref<Object>> Figures(Object& stage) {
+  const auto drawn = [](Object& object) {
+    return std::ranges::any_of(object.GetAllInChildren<Renderer>(),
+                               [](const Ref<Renderer>& renderer) { return renderer->IsLive(); });
+  };
+  std::vector<Ref<Object>> figures;
+  for (Object* thing : stage.Children()) {
+    if (!thing->IsActive() || !drawn(*thing)) continue;
+    std::vector<Ref<Object>> parts;
+    for (Object* part : thing->Children()) {
+      if (part->IsActive() && drawn(*part)) parts.emplace_back(part);
+    }
+    if (!thing->Get<Renderer>() && parts.size() > 1) {
+      figures.insert(figures.end(), parts.begin(), parts.end());
+    } else {
+      figures.emplace_back(thing);
+    }
+  }
+  return figures;
+}
+
+/// The 3D figures that the edges of the view showing them cut, or the screen's where it cuts
+/// the view: a part of their bounds lies past the picture, and they paint at its edge.
+std::vector<std::string> CutFigures() {
+  std::vector<std::string> cut;
+  for (const Ref<theme::View3D>& view : FindComponents<theme::View3D>()) {
+    if (!Ui::IsDrawn(*view->object) || Ui::IsHidden(*view->object)) continue;
+    for (const Ref<Object>& figure : Figures(view->Stage())) {
+      const std::optional<Projected> projected = ProjectedRect(*figure);
+      if (!projected) continue;
+      // A scene about as large as the view, or larger, as a road or a close-up, runs off it.
+      const Vec2 share = projected->whole.size / projected->picture.size;
+      if (share.x >= kBackdrop || share.y >= kBackdrop) continue;
+      const std::string edges = CutEdges(*figure, projected->whole, projected->picture);
+      if (edges.empty()) continue;
+      cut.push_back(fmt::format("{} in {}: {}", figure->name, view->object->name, edges));
+    }
+  }
+  return cut;
+}
+
+/// Whether a picture paints a pixel: it lies on it, where the picture is not see-through.
+bool Paints(Object& element, Vec2 pixel) {
+  const Rect rect = element.Rect().LocalRect();
+  const std::optional<Vec2> local = Ui::ScreenToLocal(element, pixel);
+  if (!local || !rect.Contains(*local)) return false;
+  Image& image = *element.Get<Image>();
+  const float threshold = std::exchange(image.alphaHitThreshold, 0.5f);
+  const bool painted = image.Covers(rect, *local);
+  image.alphaHitThreshold = threshold;
+  return painted;
+}
+
+/// The share of what shows of an element (all of a label's box, a picture's painted part) that
+/// another picture paints over, sampled on a grid.
+float CoveredShare(Object& under, bool label, Object& over, const Rect& shown) {
+  constexpr int kSamples = 12;
+  int painted = 0;
+  int covered = 0;
+  for (int y = 0; y < kSamples; ++y) {
+    for (int x = 0; x < kSamples; ++x) {
+      const Vec2 pixel = shown.min + shown.size * (Vec2(x, y) + 0.5f) / float(kSamples);
+      if (!label && !Paints(under, pixel)) continue;
+      ++painted;
+      covered += Paints(over, pixel) ? 1 : 0;
+    }
+  }
+  return painted == 0 ? 0 : float(covered) / painted;
+}
+
+/// Whether two elements lie in two pieces that a layout lays out side by side, or froze so.
+bool NeighboursInALayout(const Object& a, const Object& b) {
+  // The nearest parent that holds both, reached from a's side through the piece that holds it.
+  for (const Object* piece = &a; piece->Parent(); piece = &*piece->Parent()) {
+    const Object& layout = *piece->Parent();
+    if (b.IsWithin(layout)) return layout.Get<LayoutGroup>() && !b.IsWithin(*piece);
+  }
+  return false;
+}
+
+/// The labels and pieces of the board over which a picture of another piece is drawn, covering a
+/// third of them or more: a card over another card's word, an icon over its neighbour's gauge.
+/// Labels and pictures of one piece, a label's own backing, drawn before it, a panel under the
+/// other pieces laid on it, and a window over the board do not count.
+std::vector<std::string> CoveredPieces() {
   std::vector<Ref<Object>> drawn;
   for (const Ref<Object>& seen : SeenObjects()) {
     if (!seen->HasRect() || !Ui::IsDrawn(*seen)) continue;
@@ -85,10 +233,15 @@ std::vector<std::string> CoveredLabels() {
   }
   const Vec2 screen = Screen::Size();
   const auto area = [](const Rect& rect) { return std::max(0.0f, rect.size.x * rect.size.y); };
+  const auto opaque = [](const Object& object) {
+    const Ref<Image> picture = object.Get<Image>();
+    return picture && picture->color.a >= 0.9f;
+  };
   std::vector<std::string> covered;
   for (size_t k = 0; k < drawn.size(); ++k) {
-    Object& label = *drawn[k];
-    if (!label.Get<Label>() || TextOf(label).empty() || Ui::IsHidden(label)) continue;
+    Object& under = *drawn[k];
+    const bool label = under.Get<Label>() && !TextOf(under).empty();
+    if ((!label && !opaque(under)) || Ui::IsHidden(under)) continue;
     // What a window's veil dims lies behind the window, not under a piece of the board.
     const bool veiled = std::any_of(drawn.begin() + k + 1, drawn.end(), [&](const Ref<Object>& o) {
       const Rect whole = Ui::ScreenRect(*o);
@@ -96,22 +249,26 @@ std::vector<std::string> CoveredLabels() {
              whole.size.y >= screen.y * kBackdrop;
     });
     if (veiled) continue;
-    const std::optional<Rect> under = Ui::VisibleRect(label);
-    if (!under || area(*under) == 0) continue;
+    const std::optional<Rect> below = Ui::VisibleRect(under);
+    if (!below || area(*below) == 0) continue;
+    if (!label && (below->size.x >= screen.x * kBackdrop || below->size.y >= screen.y * kBackdrop))
+      continue;
     for (size_t later = k + 1; later < drawn.size(); ++later) {
       Object& over = *drawn[later];
-      const Ref<Image> picture = over.Get<Image>();
-      if (!picture || picture->color.a < 0.9f || Canvas::RootOf(over) != Canvas::RootOf(label))
-        continue;
+      if (!opaque(over) || Canvas::RootOf(over) != Canvas::RootOf(under)) continue;
       // Of one piece: both under the same parent, or one within the other.
-      if (over.IsWithin(label) || label.IsWithin(over) || over.Parent() == label.Parent()) continue;
+      if (over.IsWithin(under) || under.IsWithin(over) || over.Parent() == under.Parent()) continue;
       const std::optional<Rect> shown = Ui::VisibleRect(over);
-      if (!shown || !shown->Overlaps(*under)) continue;
-      const Vec2 low = glm::max(shown->min, under->min);
-      const Vec2 high = glm::min(shown->Max(), under->Max());
-      const float share = area({low, high - low}) / area(*under);
+      if (!shown || !shown->Overlaps(*below)) continue;
+      // Pictures are told of where the pieces of one row, column or grid run into each other.
+      if (!label && !NeighboursInALayout(under, over)) continue;
+      const float share = CoveredShare(under, label, over, *below);
       if (share < 1.0f / 3) continue;
-      covered.push_back(fmt::format("\"{}\" under {}", TextOf(label), over.name));
+      // A panel of a quarter of the screen or more is a window over the board, not a piece.
+      if (area(*shown) >= area({Vec2(0), screen}) / 4) continue;
+      covered.push_back(
+          label ? fmt::format("\"{}\" under {}", TextOf(under), over.Path())
+                : fmt::format("{} {:.0f} % under {}", under.Path(), share * 100, over.Path()));
       break;
     }
   }
@@ -120,48 +277,125 @@ std::vector<std::string> CoveredLabels() {
 
 using BoardEdges = testing::TestWithParam<Way>;
 
-// On both screens, no label or picture of an activity's first boards runs off a side of the
-// screen, and no label lies under a picture of another piece. Each board is looked at as its first
-// touch comes, once it has been dealt.
-TEST_P(BoardEdges, KeepTheirLabelsAndPicturesWithinTheSidesAndUncovered) {
+// On both screens, on every board of a play, no label or picture of an activity runs off an edge
+// of the screen, no 3D figure off the edge of its view, and no label or piece lies under a picture
+// of another piece. Each board is looked at as its first touch comes, once it has been dealt.
+TEST_P(BoardEdges, KeepTheirLabelsPicturesAndFiguresWithinTheEdgesAndUncovered) {
   AppDriver driver({.driver = {.screen = GetParam().screen}});
   Play play(driver, GetParam().slug, false);
   const Move& move = Player::For(play.slug);
   EnterActivity(driver, play.slug);
+  const auto* runsPast = std::ranges::find_if(
+      kRunsPast, [&](const RunsPast& made) { return play.slug.starts_with(made.family); });
+  const RunsPast made = runsPast == std::end(kRunsPast) ? RunsPast{} : *runsPast;
   int looked = 0;
   bool boardIsNew = true;
-  std::vector<std::string> cut;
+  std::set<std::string> faults;
+  std::vector<std::string> found;
   // It goes with the activity's scene, and its connections with it.
   const Ref<Object> watcher = Object::Create("BoardEdgesWatcher");
   ChallengeSignals::Instance().answered.Connect(
       *watcher, [&](bool correct) { boardIsNew = boardIsNew || correct; });
   driver.touching.Connect(*watcher, [&] {
-    if (!std::exchange(boardIsNew, false) || looked >= kBoards) return;
+    if (!std::exchange(boardIsNew, false)) return;
     ++looked;
-    for (const std::string& each : CutAtTheSides())
-      cut.push_back(fmt::format("board {}: {}", looked, each));
-    for (const std::string& each : CoveredLabels())
-      cut.push_back(fmt::format("board {}: {}", looked, each));
+    std::vector<std::string> board = CutAtTheEdges(made);
+    if (!made.views) std::ranges::copy(CutFigures(), std::back_inserter(board));
+    std::ranges::copy(CoveredPieces(), std::back_inserter(board));
+    // A fault that each board repeats is told once, at the first.
+    for (const std::string& each : board) {
+      if (faults.insert(each).second) found.push_back(fmt::format("board {}: {}", looked, each));
+    }
   });
   const ChallengeController& controller = ChallengeController::Instance();
   const float start = Time::Now();
-  while (looked < kBoards && !controller.finishChallenge && !play.HasLeft() &&
-         Time::Now() - start < kLongestLook) {
+  while (!controller.finishChallenge && !play.HasLeft() && Time::Now() - start < kLongestLook) {
     move(play);
     driver.Step(6);
   }
   if (watcher) watcher->Destroy();
   driver.Step();
   EXPECT_GT(looked, 0) << "no board was touched";
-  if (std::ranges::any_of(kRunPastTheSides,
-                          [&](std::string_view family) { return play.slug.starts_with(family); }))
-    return;
-  EXPECT_EQ(cut, std::vector<std::string>());
+  EXPECT_EQ(found, std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, BoardEdges, testing::ValuesIn(Ways()),
                          [](const testing::TestParamInfo<Way>& info) {
                            return fmt::format("{}_{}", info.param.slug,
+                                              info.param.screen.units < 200 ? "phone" : "tablet");
+                         });
+
+/// The 3D figures that a printed target brings which the screen's edges cut: each thing that
+/// stands on the target, as `Figures` takes them. What lives in its scene, as the fish that swim
+/// or the snow that falls through it, comes and goes.
+std::vector<std::string> CutOnThePage(Object& brought) {
+  const Rect screen{Vec2(0), Screen::Size()};
+  std::vector<std::string> cut;
+  for (const Ref<Object>& figure : Figures(brought)) {
+    const std::optional<Projected> projected = ProjectedRect(*figure);
+    if (!projected) continue;
+    // A scene about as wide or as high as the screen, as the sky of space or the stand of a page,
+    // runs off it.
+    const Vec2 share = projected->whole.size / screen.size;
+    if (share.x >= kBackdrop || share.y >= kBackdrop) continue;
+    const std::string edges = CutEdges(*figure, projected->whole, screen);
+    if (!edges.empty()) cut.push_back(fmt::format("{}: {}", figure->Path(), edges));
+  }
+  return cut;
+}
+
+/// Targets whose scenes are not held to the screen, and why.
+constexpr std::pair<std::string_view, std::string_view> kPagesApart[] = {
+    {"marker_vkt56_windsurf_joystic", "a game on the page, whose buoys float past the screen"},
+    {"marker_jqv1_face_rabbit", "left: the rabbit's ears run off the top of the screen"},
+    {"cube_04_letter_q", "left: the q's figure leans three pixels past the left edge"},
+};
+
+struct PageWay {
+  Reading reading;
+  ScreenShape screen;
+};
+
+/// Each product once, as its shelf first offers it, on both screens.
+std::vector<PageWay> PageWays() {
+  std::vector<PageWay> ways;
+  std::set<std::string> products;
+  for (const Reading& reading : Readings()) {
+    if (!products.insert(reading.product).second) continue;
+    for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen})
+      ways.push_back({reading, screen});
+  }
+  return ways;
+}
+
+using PageEdges = testing::TestWithParam<PageWay>;
+
+// On both screens, what each printed target of a product brings before the camera, its 3D scene
+// or its hub, stands within the screen, and its labels and pictures are neither cut by an edge nor
+// covered by another piece.
+TEST_P(PageEdges, KeepWhatEachTargetBringsWithinTheScreen) {
+  AppDriver app({.driver = {.screen = GetParam().screen}});
+  OpenOnTheShelf(app, GetParam().reading);
+  std::vector<std::string> found;
+  for (const std::string& target : TargetsOfTheProduct()) {
+    if (std::ranges::count(kPagesApart, target,
+                           &std::pair<std::string_view, std::string_view>::first))
+      continue;
+    const Ref<Object> brought = ShowUntilLoaded(app, target);
+    if (!brought) continue;
+    std::vector<std::string> faults = CutOnThePage(*brought);
+    std::ranges::copy(CutAtTheEdges({}), std::back_inserter(faults));
+    std::ranges::copy(CoveredPieces(), std::back_inserter(faults));
+    for (const std::string& each : faults)
+      found.push_back(fmt::format("{}: {}", target, each));
+    LookAway(app);
+  }
+  EXPECT_EQ(found, std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shelf, PageEdges, testing::ValuesIn(PageWays()),
+                         [](const testing::TestParamInfo<PageWay>& info) {
+                           return fmt::format("{}_{}", info.param.reading.product,
                                               info.param.screen.units < 200 ? "phone" : "tablet");
                          });
 

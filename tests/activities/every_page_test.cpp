@@ -22,6 +22,7 @@
 #include "shell/brinko_reminder_play_tracking.h"
 #include "shell/main_scene_link.h"
 #include "shell/scene_flow.h"
+#include "tests/activities/shelf_readings.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
@@ -77,51 +78,6 @@ bool AwaitsItsGames(std::string_view type) {
          });
 }
 
-/// One way in which the shelf, the account's country and the edition make the camera read the
-/// printed pages.
-struct Reading {
-  /// As the shelf files it: "WYJ11", "w11s", "MKOR1".
-  std::string product;
-  std::string country = "CL";
-  bool regional = false;
-};
-
-void PrintTo(const Reading& reading, std::ostream* out) {
-  *out << reading.product << " in " << reading.country;
-}
-
-std::string NameOfReading(const testing::TestParamInfo<Reading>& info) {
-  return info.param.product + "_" + info.param.country + (info.param.regional ? "_regional" : "");
-}
-
-/// The books printed with other pages in Colombia, and those on which the regional edition's
-/// teacher stands.
-constexpr std::string_view kBooksOfColombia[] = {"YWP3", "DXQ1", "DXQ2"};
-constexpr std::string_view kBooksWithTheTeacher[] = {"YWP3", "KVY1", "KVY2", "DXQ1", "DXQ2"};
-
-/// Every product of the shelf's two lines but our own, where it is offered, and again in each
-/// country and edition that changes its pages.
-std::vector<Reading> Readings() {
-  std::vector<Reading> readings;
-  for (const ShelfCategroyInfo& category : ShelfCategories(ProductShelf::Line::Workbooks)) {
-    for (const ItemShelfInfo& item : category.items) {
-      if (item.type != ItemShelfInfo::TYPE_ITEM::TQ) continue;
-      const std::string product = item.slugSecondary.empty() ? item.slug : item.Key();
-      if (!item.onlyThisCountry.empty()) {
-        readings.push_back({product, item.onlyThisCountry.front()});
-        continue;
-      }
-      readings.push_back({product});
-      if (std::ranges::count(kBooksOfColombia, product) > 0) readings.push_back({product, "CO"});
-      if (std::ranges::count(kBooksWithTheTeacher, product) > 0)
-        readings.push_back({product, "AR", true});
-    }
-  }
-  for (int product = 1; product < static_cast<int>(MORVIMODE::QFCO); ++product)
-    readings.push_back({brinko::NameOf(static_cast<MORVIMODE>(product))});
-  return readings;
-}
-
 /// What a target put before the camera.
 struct Brought {
   enum class Kind { Content, Hub, BareHub, BlockedLogo, Loading, Nothing } kind = Kind::Nothing;
@@ -148,46 +104,18 @@ std::string_view NameOf(Brought::Kind kind) {
 
 class EveryPage : public testing::TestWithParam<Reading> {
  protected:
-  EveryPage() {
-    Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
-    app.UntilScene("Main");
-    MainSceneLink::Instance().view->reminderTracking->visualReminder = nullptr;
-    Choose();
-  }
-
-  void Choose() {
-    const Reading& reading = GetParam();
-    Country::Set(reading.country);
-    AppModes::Instance().isLaMirandelMode = reading.regional;
-    app.ChooseProduct(reading.product);
-  }
-
-  LiveSet Targets() const {
-    const AppModes& modes = AppModes::Instance();
-    LiveSet set = modes.appType == APPTYPE::MORVI ? LiveSet::OfMorviProduct(modes.morviMode)
-                                                  : LiveSet::OfBook(modes.tqMode);
-    std::erase(set.targets, "EMPTY");
-    std::vector<std::string> once;
-    for (std::string& target : set.targets) {
-      if (std::ranges::count(once, target) == 0) once.push_back(std::move(target));
-    }
-    set.targets = std::move(once);
-    return set;
-  }
+  EveryPage() { OpenOnTheShelf(app, GetParam()); }
 
   /// Shows the target alone, through the tracker, until what it brings has loaded.
   Brought Look(const std::string& target) {
     BrinkoDataTrackable& data = BrinkoDataTrackable::Instance();
     data.tqSlugAudioHub.clear();
-    ShowTargets(app, {target});
-    const Ref<Object> found = data.currentTrackableBehaviour;
-    if (data.trackableFound != target || !found) return {};
+    const Ref<Object> found = ShowUntilLoaded(app, target);
+    if (!found) return {};
     const auto loading = [&] {
       const Ref<Object> loader = found->FindDeep("VisualLoader");
       return loader && loader->IsActive();
     };
-    app.WaitFor([&] { return !loading(); }, 8);
-    app.Wait(1);
 
     Brought brought;
     // A number's hub offers the number itself beside its games.
@@ -220,12 +148,6 @@ class EveryPage : public testing::TestWithParam<Reading> {
     return {loading() ? Brought::Kind::Loading : Brought::Kind::Nothing};
   }
 
-  /// The camera sees nothing for long enough that all content has gone.
-  void LookAway() {
-    ShowTargets(app, {});
-    app.Wait(2.1f);
-  }
-
   /// Taps the game's button on the hub, and comes back to the camera once the game opens.
   void Open(const std::string& target, const std::string& slug) {
     ShowTargets(app, {target});
@@ -255,11 +177,9 @@ class EveryPage : public testing::TestWithParam<Reading> {
         },
         10);
     EXPECT_TRUE(opened) << slug << " does not open from the hub of " << target;
-    if (!opened) return LookAway();
+    if (!opened) return LookAway(app);
     app.LoadScene("Main");
-    app.UntilScene("Main");
-    MainSceneLink::Instance().view->reminderTracking->visualReminder = nullptr;
-    Choose();
+    OpenOnTheShelf(app, GetParam());
   }
 
   AppDriver app;
@@ -268,7 +188,7 @@ class EveryPage : public testing::TestWithParam<Reading> {
 TEST_P(EveryPage, BringsAGameOrAScene) {
   std::map<Brought::Kind, int> counts;
   std::set<std::string> opened;
-  for (const std::string& target : Targets().targets) {
+  for (const std::string& target : TargetsOfTheProduct()) {
     const Brought brought = Look(target);
     ++counts[brought.kind];
     EXPECT_EQ(brought.blank, std::vector<std::string>()) << "buttons with no picture on " << target;
@@ -293,7 +213,7 @@ TEST_P(EveryPage, BringsAGameOrAScene) {
         ADD_FAILURE() << target << " brings " << NameOf(brought.kind);
         break;
     }
-    LookAway();
+    LookAway(app);
     if (brought.kind != Brought::Kind::Hub) continue;
     for (const std::string& slug : brought.games) {
       if (!opened.insert(slug).second) continue;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "challenges/kit/board.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/handlers.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/render/mesh.h"
@@ -88,6 +91,46 @@ TEST(Theme, AViewFramesWhatComesOnItsStageAloneInTheFrameThatClearsIt) {
   EXPECT_NEAR(DrawnBounds(view.Stage())->Size().x, 1, 0.01f);
   driver.Step();
   EXPECT_EQ(view.Stage().ChildCount(), 1);
+}
+
+/// Counts what a press does to its object.
+struct Pressed final : Component, PressHandler {
+  int presses = 0;
+  int clicks = 0;
+  int releases = 0;
+  void OnPress() override { ++presses; }
+  void OnPressClick() override { ++clicks; }
+  void OnRelease() override { ++releases; }
+};
+
+TEST(Theme, AViewThatPassesPressesHandsATouchToTheNearestColliderPastTheIgnoredOnes) {
+  drive::Driver driver;
+  Object& canvas = *Canvas::CreateOverlay("Canvas").object;
+  View3D& view = AddView3D(canvas, "View", {.w = 120, .h = 120});
+  view.PassPresses();
+  const auto addBox = [&](std::string name, float z) -> Pressed& {
+    Object& box = view.Stage().AddChild(std::move(name));
+    box.Add<MeshRenderer>().mesh = PrimitiveMesh(Primitive::Cube);
+    box.Add<BoxCollider>();
+    box.SetLocalPosition({0, 0, z});
+    return box.Add<Pressed>();
+  };
+  Pressed& target = addBox("Target", 0);
+  Pressed& pane = addBox("Pane", -2);
+  pane.object->SetLocalScale({4, 4, 0.1f});
+  pane.object->layer = kIgnoreRaycastLayer;
+  const Vec3 middle = view.Stage().Position();
+  view.FrameBounds({middle - Vec3(3), middle + Vec3(3)});
+  driver.Step();
+  const Rect area = Ui::ScreenRect(*view.object);
+  driver.TapAt(area.Center());
+  EXPECT_EQ(target.presses, 1);
+  EXPECT_EQ(target.clicks, 1);
+  EXPECT_EQ(target.releases, 1);
+  EXPECT_EQ(pane.presses, 0);
+  // Beside the box the touch meets nothing on the stage.
+  driver.TapAt(area.min + area.size * 0.1f);
+  EXPECT_EQ(target.presses + pane.presses, 1);
 }
 
 // A backdrop is drawn 1000 by 1600 and covers the screen, so a phone sees only its middle. Its

@@ -15,7 +15,8 @@ UIFocusAnimation& UIFocusAnimation::AddTo(Object& button) {
 void UIFocusAnimation::Update() {
   constexpr float kPeriod = 1.2f;
   const float phase = Repeat(Time::Now(), kPeriod) / kPeriod;
-  object->SetLocalScale(1 + 0.5f * phase);
+  // Grown by two fifths at most, so that the ring of a button in a corner stays on the screen.
+  object->SetLocalScale(1 + 0.4f * phase);
   if (const Ref<Graphic> ring = object->Get<Graphic>()) ring->tint.a = 1 - phase * phase;
 }
 

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/random.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
@@ -64,21 +67,44 @@ class BalloonsPlay : public testing::Test {
   drive::Play play{driver, "MAT_VIS_1_Balloons", true};
 };
 
-TEST_F(BalloonsPlay, EachBalloonIsA3DBalloonOfItsColourWhereItsTouchIs) {
-  driver.Wait(1.5f);
+TEST_F(BalloonsPlay, TheBalloonsFloatInTheirWalledBoxAndBounceOffItsWalls) {
+  const Object& holder = *game().view->Stage().Find("Balloons");
+  const Ref<Object> walls = holder.Find("Walls");
+  ASSERT_TRUE(walls);
+  ASSERT_EQ(Count(walls->Children()), 6);
+  for (Object* wall : walls->Children()) {
+    EXPECT_TRUE(wall->Get<BoxCollider>()) << wall->name;
+    EXPECT_TRUE(wall->GetAllInChildren<Renderer>().empty()) << wall->name;
+    EXPECT_EQ(wall->layer == kIgnoreRaycastLayer, wall->name == "Wall Front") << wall->name;
+  }
+  const float width = walls->Find("Wall Left")->LocalPosition().x * 2;
+  const float height = walls->Find("Wall Up")->LocalPosition().y * 2;
+  std::vector<Vec3> starts;
   for (const Ref<balloons::Balloon>& balloon : game().balloons) {
-    ASSERT_TRUE(balloon->model);
-    EXPECT_TRUE(balloon->model->IsWithin(game().view->Stage()));
-    const std::vector<Ref<MeshRenderer>> meshes = balloon->model->GetAllInChildren<MeshRenderer>();
-    ASSERT_FALSE(meshes.empty());
-    for (const Ref<MeshRenderer>& mesh : meshes) {
+    starts.push_back(balloon->object->LocalPosition());
+    EXPECT_FALSE(balloon->body->useGravity);
+    EXPECT_THAT((std::vector{-0.1f, 0.1f, 0.0f}),
+                testing::Contains(balloon->body->constantForce.x));
+    for (const Ref<MeshRenderer>& mesh : balloon->object->GetAllInChildren<MeshRenderer>()) {
       EXPECT_EQ(mesh->GetMaterial()->color, balloon->color.color) << balloon->type;
     }
-    // It drifts with its touch area, on the stage's scale.
-    const Vec3 at = balloon->object->LocalPosition() * balloon->stageScale;
-    EXPECT_NEAR(balloon->model->LocalPosition().x, at.x, 1e-4f);
-    EXPECT_NEAR(balloon->model->LocalPosition().y, at.y, 1e-4f);
   }
+  // Pushed sideways for a while, they drift and bump, but never leave the box nor turn over.
+  float moved = 0;
+  for (int step = 0; step < 16; ++step) {
+    driver.Wait(0.5f);
+    for (size_t k = 0; k < game().balloons.size(); ++k) {
+      const Object& balloon = *game().balloons[k]->object;
+      const Vec3 at = balloon.LocalPosition();
+      EXPECT_LT(std::abs(at.x), width / 2) << step;
+      EXPECT_LT(std::abs(at.y), height / 2) << step;
+      EXPECT_LT(std::abs(at.z), height / 2) << step;
+      const Vec3 up = balloon.LocalRotation() * kUp;
+      EXPECT_NEAR(up.z, 0, 1e-3f) << "turned about x or y";
+      moved = std::max(moved, std::abs(at.x - starts[k].x));
+    }
+  }
+  EXPECT_GT(moved, 0.5f);
 }
 
 TEST_F(BalloonsPlay, ARightBalloonTouchedWhileANameIsSaidIsRecordedAll) {
@@ -96,6 +122,11 @@ TEST_F(BalloonsPlay, TheSecondLevelIsDealtAndItsTurnsTakeTwoRightBalloons) {
       "the second level");
   EXPECT_EQ(game().numLevel, 2);
   EXPECT_EQ(Count(game().balloons), 7);
+  // The balloon of the asked shape is as the others, a star 0.3 smaller.
+  for (const Ref<balloons::Balloon>& balloon : game().balloons) {
+    const float scale = BalloonScale(2, kBoxWidth, 4) - (balloon->type == "Star" ? 0.3f : 0);
+    EXPECT_FLOAT_EQ(balloon->object->LocalScale().x, scale) << balloon->type;
+  }
   driver.Tap(Balloon(true));
   driver.Wait(3);
   // One right balloon leaves the turn open.

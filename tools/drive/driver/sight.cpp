@@ -1,5 +1,7 @@
 #include "tools/drive/driver/sight.h"
 
+#include <array>
+
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -40,7 +42,21 @@ std::optional<Rect> PictureArea(const Camera& camera) {
   return std::nullopt;
 }
 
-std::optional<Rect> Project(const Camera& camera, const Bounds& bounds) {
+/// The bounds of what an object's live renderers draw, and the layer of the first.
+std::optional<Bounds> DrawnBounds(Object& object, int& layer) {
+  std::optional<Bounds> bounds;
+  layer = object.layer;
+  for (const Ref<Renderer>& renderer : object.GetAllInChildren<Renderer>()) {
+    if (!renderer->IsLive()) continue;
+    if (!bounds) layer = renderer->object->layer;
+    if (!bounds) bounds = renderer->WorldBounds();
+    bounds->Include(renderer->WorldBounds());
+  }
+  return bounds;
+}
+
+/// The bounds in full on the screen, where the camera's picture shows them in part at least.
+std::optional<Projected> ProjectWhole(const Camera& camera, const Bounds& bounds) {
   std::optional<Bounds> box;
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 share(corner & 1, corner >> 1 & 1, corner >> 2);
@@ -51,22 +67,21 @@ std::optional<Rect> Project(const Camera& camera, const Bounds& bounds) {
   }
   if (!box || box->min.z > camera.farClip) return std::nullopt;
   const Rect inView{Vec2(box->min), Vec2(box->Size())};
-  const std::optional<Rect> shown = Intersection(inView, {Vec2(0), Vec2(1)});
-  const std::optional<Rect> area = shown ? PictureArea(camera) : std::nullopt;
+  if (!inView.Overlaps({Vec2(0), Vec2(1)})) return std::nullopt;
+  const std::optional<Rect> area = PictureArea(camera);
   if (!area) return std::nullopt;
-  return Rect{area->min + shown->min * area->size, shown->size * area->size};
+  return Projected{{area->min + inView.min * area->size, inView.size * area->size}, *area};
+}
+
+std::optional<Rect> Project(const Camera& camera, const Bounds& bounds) {
+  const std::optional<Projected> projected = ProjectWhole(camera, bounds);
+  return projected ? Intersection(projected->whole, projected->picture) : std::nullopt;
 }
 
 /// A touch area is often an object with a collider and nothing to draw, on a model that is drawn.
 std::optional<Rect> SeenRect3D(Object& object) {
-  std::optional<Bounds> bounds;
   int layer = object.layer;
-  for (const Ref<Renderer>& renderer : object.GetAllInChildren<Renderer>()) {
-    if (!renderer->IsLive()) continue;
-    if (!bounds) layer = renderer->object->layer;
-    if (!bounds) bounds = renderer->WorldBounds();
-    bounds->Include(renderer->WorldBounds());
-  }
+  std::optional<Bounds> bounds = DrawnBounds(object, layer);
   const Ref<Collider> collider = object.Get<Collider>();
   if (!bounds && collider && collider->IsLive()) bounds = collider->WorldBounds();
   if (!bounds) return std::nullopt;
@@ -78,17 +93,34 @@ std::optional<Rect> SeenRect3D(Object& object) {
   return std::nullopt;
 }
 
-/// The screen's two outermost columns on each side, as drawn now.
-std::vector<Pixel> SideColumns() {
+/// The two outermost rows or columns along each edge of a frame, as drawn now: left, right,
+/// bottom and top.
+std::array<std::vector<Pixel>, 4> EdgeLines(const Rect& frame) {
   Frame::Draw();
-  const Asset<Texture> frame = Frame::Grab();
-  const int width = frame->Width();
-  std::vector<Pixel> columns;
-  for (int y = 0; y < frame->Height(); ++y) {
-    for (const int x : {0, 1, width - 2, width - 1})
-      columns.push_back(frame->Pixels()[x + y * width]);
+  const Asset<Texture> shot = Frame::Grab();
+  const int width = shot->Width();
+  const glm::ivec2 low = glm::clamp(glm::ivec2(glm::round(frame.min)), 0, width - 1);
+  const glm::ivec2 high =
+      glm::min(glm::ivec2(glm::round(frame.Max())) - 1, glm::ivec2(width, shot->Height()) - 1);
+  std::array<std::vector<Pixel>, 4> lines;
+  const auto at = [&](int x, int y) { return shot->Pixels()[x + y * width]; };
+  for (int y = low.y; y <= high.y; ++y) {
+    for (const int x : {low.x, low.x + 1})
+      lines[0].push_back(at(x, y));
+    for (const int x : {high.x - 1, high.x})
+      lines[1].push_back(at(x, y));
   }
-  return columns;
+  for (int x = low.x; x <= high.x; ++x) {
+    for (const int y : {low.y, low.y + 1})
+      lines[2].push_back(at(x, y));
+    for (const int y : {high.y - 1, high.y})
+      lines[3].push_back(at(x, y));
+  }
+  return lines;
+}
+
+Rect ScreenArea() {
+  return {Vec2(0), Screen::Size()};
 }
 
 bool ShowsSomething(Object& element) {
@@ -115,13 +147,28 @@ bool IsView(const Object& element) {
   return image && image->texture && image->texture->GetFormat() == Texture::Format::RenderTarget;
 }
 
+/// A view passes a touch on to a collider on its stage only where its camera's ray meets that
+/// collider first; what has no collider is reached wherever it shows.
+bool ReachesThroughView(Object& object, const Object& view, Vec2 pixel) {
+  if (!object.GetInChildren<Collider>() && !object.GetInParents<Collider>()) return true;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (!camera->target || camera->target != view.Get<Image>()->texture) continue;
+    const Rect area = Ui::ScreenRect(view);
+    const std::optional<RayHit> hit =
+        Physics::Raycast(camera->ViewportRay((pixel - area.min) / area.size), camera->farClip,
+                         camera->cullingMask & kRaycastLayers);
+    return hit && Related(*hit->object, object);
+  }
+  return true;
+}
+
 bool Reaches(Object& object, Vec2 pixel) {
   const Ref<Object> element = Ui::Raycast(pixel);
   if (IsElement(object)) {
     if (!element) return object.GetInChildren<Graphic>() && !object.GetInChildren<Selectable>();
     return Related(*element, object) && (element->IsWithin(object) || !object.Get<Selectable>());
   }
-  if (element && IsView(*element)) return true;
+  if (element && IsView(*element)) return ReachesThroughView(object, *element, pixel);
   // Drawn UI hides what is behind it, unless it is a backdrop that the 3D object stands before.
   if (element && Ui::IsDrawn(*element) && Canvas::RootOf(*element)->IsOverlay()) return false;
   if (!object.GetInChildren<Collider>() && !object.GetInParents<Collider>()) return true;
@@ -145,14 +192,40 @@ std::optional<Rect> SeenRect(Object& object) {
 }
 
 size_t PaintedAtTheSides(Object& object) {
-  const std::vector<Pixel> with = SideColumns();
+  const EdgePixels painted = PaintedAtTheEdges(object);
+  return painted.left + painted.right;
+}
+
+EdgePixels PaintedAtTheEdges(Object& object, std::optional<Rect> frame) {
+  const Rect area = frame ? *frame : ScreenArea();
+  const std::array<std::vector<Pixel>, 4> with = EdgeLines(area);
+  const bool active = object.IsActiveSelf();
   object.SetActive(false);
-  const std::vector<Pixel> without = SideColumns();
-  object.SetActive(true);
-  size_t painted = 0;
-  for (size_t k = 0; k < with.size(); ++k)
-    painted += with[k] == without[k] ? 0 : 1;
-  return painted;
+  const std::array<std::vector<Pixel>, 4> without = EdgeLines(area);
+  object.SetActive(active);
+  std::array<size_t, 4> painted{};
+  for (size_t edge = 0; edge < 4; ++edge) {
+    for (size_t k = 0; k < with[edge].size(); ++k)
+      painted[edge] += with[edge][k] == without[edge][k] ? 0 : 1;
+  }
+  return {painted[0], painted[1], painted[2], painted[3]};
+}
+
+std::optional<Projected> ProjectedRect(Object& object) {
+  if (!object.IsActive() || IsElement(object)) return std::nullopt;
+  int layer = object.layer;
+  const std::optional<Bounds> bounds = DrawnBounds(object, layer);
+  if (!bounds) return std::nullopt;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (!camera->Sees(layer)) continue;
+    std::optional<Projected> projected = ProjectWhole(*camera, *bounds);
+    if (!projected) continue;
+    const std::optional<Rect> shown = Intersection(projected->picture, ScreenArea());
+    if (!shown) continue;
+    projected->picture = *shown;
+    return projected;
+  }
+  return std::nullopt;
 }
 
 std::optional<Vec2> TouchPoint(Object& object) {

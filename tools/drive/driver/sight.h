@@ -19,6 +19,24 @@ std::optional<Rect> SeenRect(Object& object);
 /// wider than what it paints.
 size_t PaintedAtTheSides(Object& object);
 
+/// The pixels that an object paints in the two outermost rows or columns along each edge of a
+/// frame (in screen pixels, the screen itself by default), as `PaintedAtTheSides` counts them.
+struct EdgePixels {
+  size_t left = 0;
+  size_t right = 0;
+  size_t bottom = 0;
+  size_t top = 0;
+};
+EdgePixels PaintedAtTheEdges(Object& object, std::optional<Rect> frame = std::nullopt);
+
+/// Where a 3D object's bounds lie on the screen, in full, as the camera that shows it projects
+/// them, even where they run past its picture; and that picture's area, within the screen.
+struct Projected {
+  Rect whole;
+  Rect picture;
+};
+std::optional<Projected> ProjectedRect(Object& object);
+
 /// The pixel nearest its middle at which a touch reaches the object, or a control that holds it.
 /// Empty when it is off the screen, invisible or covered.
 std::optional<Vec2> TouchPoint(Object& object);

@@ -70,9 +70,10 @@ void BuildScene(Scene& scene) {
   zone.color = kWhite.WithAlpha(0.92f);
   game.phraseText = theme::AddLabel(*zone.object, "Text", {}, {.w = -12, .h = -6},
                                     {.size = 16, .font = Typeface::PrintBold});
-  Object& pills = *theme::AddRow(phrasing, "Pills", {.y = 0.16f, .h = 34}, 14).object;
+  // Two pills side by side fit the narrowest board with a margin.
+  Object& pills = *theme::AddRow(phrasing, "Pills", {.y = 0.16f, .h = 34}, 10).object;
   game.phrasePills =
-      kit::AddDealer(theme::AddPill(pills, "Pill", {}, {.w = 84, .h = 32}, {.size = 14}).object);
+      kit::AddDealer(theme::AddPill(pills, "Pill", {}, {.w = 78, .h = 32}, {.size = 14}).object);
   kit::Piece& pill = kit::MakePiece(*game.phrasePills->model);
   pill.judgedByLastTouched = true;
   pill.onPress.Bind(game, &Game::PlaySound);

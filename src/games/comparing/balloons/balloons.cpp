@@ -12,6 +12,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -26,9 +31,15 @@ using Game = Challenge_MAT_VIS_1_Balloons;
 
 constexpr CardSet kCards{"CAC_EOC", {{"UAC_EOCC", 7}, {"UAC_EOCT", 2}, {"UAC_EO2C", 12}}};
 constexpr std::string_view kTypes[] = {"Normal", "Star", "Heart"};
-/// Design units a second that a balloon drifts, and how far it bobs.
-constexpr float kDrift = 6;
-constexpr float kBob = 4;
+/// What the walls and the balloons are made of: they bounce, and slide along each other.
+constexpr float kBounciness = 0.8f;
+constexpr float kFriction = 0.05f;
+/// The push that keeps a balloon drifting, to one side, the other or none.
+constexpr float kPushes[] = {-0.1f, 0.1f, 0};
+/// The speed that a balloon loses in a second, so that bounces calm down.
+constexpr float kDrag = 0.2f;
+/// The width of the check on a right balloon, against the balloon's scale.
+constexpr float kCheckSize = 1.8f;
 
 const std::string& TypeAt(int i) {
   static const std::vector<std::string> types(std::begin(kTypes), std::end(kTypes));
@@ -39,8 +50,9 @@ void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Sky);
   Game& game = board.Add<Game>();
   game.box = theme::AddBox(board.area, "Balloons", {.y = 0.4f, .w = -6, .spanY = 0.72f});
-  // The 3D balloons are filmed under the clear places over them that take the touches.
+  // The walled box of balloons stands on the view's stage, which takes the touches.
   game.view = theme::AddView3D(*game.box, "BalloonsView");
+  game.view->PassPresses();
   Object& header = theme::AddBox(board.area, "Header", {.y = 0.89f, .w = 0, .h = 60});
   game.companion = Companion_Tovi::AddView(header, {.x = 0.16f, .w = 48, .h = 62});
   Image& bubble = theme::AddPanel(header, "Bubble", {.x = 0.6f, .w = 120, .h = 44},
@@ -122,39 +134,80 @@ std::vector<PlannedBalloon> PlanTurn(int level, int count, const std::string& ty
   return planned;
 }
 
+float BalloonScale(int level, float boxWidth, int higher) {
+  const float share = level == 1 ? 25 : level <= 4 ? 22.5f : 0;
+  return boxWidth * 0.9f / higher * share / 100;
+}
+
+float RowOffset(int level, float boxWidth) {
+  const float offset = boxWidth * 0.125f;
+  return level == 1 ? offset : level <= 3 ? offset / 1.33f : level == 4 ? offset * 0.5f : 0;
+}
+
+Object& AddBalloonsBox(Object& stage, float width, float height) {
+  Object& holder = stage.AddChild("Balloons");
+  Object& walls = holder.AddChild("Walls");
+  struct Wall {
+    std::string_view name;
+    Vec3 at;
+    Vec3 scale;
+    Vec3 turn;
+  };
+  const float w = width;
+  const float h = height;
+  const Wall kWalls[] = {
+      {"Wall Up", {0, h / 2, 0}, {w, h, 1}, {90, 0, 0}},
+      {"Wall Down", {0, -h / 2, 0}, {w, h, 1}, {90, 0, 0}},
+      {"Wall Front", {0, 0, -h / 2}, {w, h, 1}, {0, 0, 0}},
+      {"Wall Back", {0, 0, h / 2}, {w, h, 1}, {0, 0, 0}},
+      {"Wall Right", {-w / 2, 0, 0}, {h, h, 1}, {0, 90, 0}},
+      {"Wall Left", {w / 2, 0, 0}, {h, h, 1}, {0, 90, 0}},
+  };
+  for (const Wall& wall : kWalls) {
+    Object& side = walls.AddChild(std::string(wall.name));
+    side.SetLocalPosition(wall.at);
+    side.SetLocalScale(wall.scale);
+    side.SetLocalEuler(wall.turn);
+    // A flat square a little thick, so that nothing slips through it between two steps.
+    BoxCollider& collider = side.Add<BoxCollider>(Vec3(1, 1, 0.2f / wall.scale.z));
+    collider.bounciness = kBounciness;
+    collider.friction = kFriction;
+  }
+  // Touches pass through the side that faces the camera to the balloons behind it.
+  walls.Find("Wall Front")->layer = kIgnoreRaycastLayer;
+  return holder;
+}
+
+void Balloon::Start() {
+  originalScale = object->LocalScale();
+}
+
 void Balloon::Update() {
-  Vec3 at = object->LocalPosition();
-  at.x += velocity.x * Time::Delta();
-  // Each keeps to its own place in the row, as if the others were walls.
-  if (std::abs(at.x - home) > half.x) {
-    velocity.x = -velocity.x;
-    at.x = std::clamp(at.x, home - half.x, home + half.x);
+  if (!clicked || !correct) return;
+  lifetime -= 0.3f;
+  if (lifetime < 0) inTop = true;
+  if (!inTop) {
+    object->SetLocalScale(object->LocalScale() + originalScale * 0.05f);
+    return;
   }
-  phase += Time::Delta();
-  at.y = velocity.y + std::sin(phase * 1.5f) * kBob * theme::Units(1);
-  object->SetLocalPosition(at);
-  float pulse = 1;
-  if (bounce > 0) {
-    bounce = std::max(0.0f, bounce - Time::Delta());
-    pulse = 1 + 0.15f * std::sin(bounce / 0.3f * 3.1416f);
-    object->SetLocalScale(originalScale * pulse);
-  }
-  if (model) {
-    model->SetLocalPosition({at.x * stageScale, at.y * stageScale, 0});
-    model->SetLocalScale(Vec3(modelScale * pulse));
+  object->SetLocalScale(object->LocalScale() - originalScale * 0.05f);
+  if (object->LocalScale().x <= originalScale.x) {
+    object->SetLocalScale(originalScale);
+    clicked = false;
+    inTop = false;
+    lifetime = 1;
   }
 }
 
-void Balloon::OnTouch() {
-  Game& game = *object->GetInParents<Game>();
-  if (!game.TakesTouches()) return;
-  if (correct) bounce = 0.3f;
+void Balloon::OnPress() {
+  if (!game->TakesTouches()) return;
+  clicked = true;
   if (touch) return;
   if (correct) {
     object->Find("Check")->SetActive(true);
     touch = true;
   }
-  game.BalloonOptionTouched(*this);
+  game->BalloonOptionTouched(*this);
 }
 
 kit::Clip Game::ColorClip(const BalloonColor& color) const {
@@ -231,22 +284,25 @@ void Game::Deal() {
     otherTwo = others[1];
     lastType = typeCorrect;
   }
-  // Two rows, each balloon in its own slot, bobbing about it.
+  // One walled box for all the balloons, in two rows, the lower one nearer.
   const int count = BalloonsFor(numLevel);
   const auto [nl1, nl2] = Rows(count);
   const std::vector<PlannedBalloon> plan =
       PlanTurn(numLevel, count, typeCorrect, otherOne, otherTwo);
-  const Vec2 size = box->Rect().Size();
-  const float slot = size.x / std::max(nl1, nl2);
-  const float side = std::min(slot * 0.8f, theme::Units(56));
-  // One stage unit is a balloon's width.
-  const Vec3 stage = view->Stage().Position();
-  const Vec3 corner(size.x / side / 2, size.y / side / 2, 0.5f);
-  view->FrameBounds({stage - corner, stage + corner}, 1);
+  const float scale = BalloonScale(numLevel, kBoxWidth, std::max(nl1, nl2));
+  const float height = scale * 8;
+  Object& holder = AddBalloonsBox(view->Stage(), kBoxWidth, height);
+  // The middle of the box fills nine tenths of the view's width, so that balloons keep one size
+  // from turn to turn, and it floats in the upper part of the view, under the companion.
+  const float frameHeight = std::max(height, kBoxWidth / 0.9f / view->GetCamera().Aspect());
+  const Vec3 middle = holder.Position() - Vec3(0, 0.15f * frameHeight, 0);
+  const Vec3 corner(kBoxWidth / 0.9f / 2, frameHeight / 2, 0);
+  view->FrameBounds({middle - corner, middle + corner}, 1);
+  const float offset = RowOffset(numLevel, kBoxWidth);
   std::optional<std::string> lastFiller;
   int index = 0;
-  for (const auto& [row, inRow] : {std::pair{0, nl1}, std::pair{1, nl2}}) {
-    const float y = (row == 0 ? -0.24f : 0.24f) * size.y;
+  for (const auto& [row, inRow] : {std::pair{-1.0f, nl1}, std::pair{1.0f, nl2}}) {
+    const float slot = kBoxWidth / inRow;
     for (int i = 0; i < inRow; ++i, ++index) {
       const PlannedBalloon& planned = plan[index];
       BalloonColor color = colorCorrect;
@@ -256,29 +312,13 @@ void Game::Deal() {
         } while (color.slugColor == colorCorrect.slugColor || color.slugColor == lastFiller);
         lastFiller = color.slugColor;
       }
-      const float scale = planned.type == "Star" ? 0.9f : 1;
-      Image& picture =
-          theme::AddPicture(*box, planned.type, Picture("balloon_" + AsciiLower(planned.type)));
-      picture.takesTouches = true;
-      picture.color = kClear;
-      picture.object->Rect().SetSize(Vec2(side, side * 1.4f) * scale);
-      Image& check = theme::AddPicture(*picture.object, "Check", Picture("balloon_check"),
-                                       {.y = 0.62f, .spanX = 0.5f, .spanY = 0.36f});
-      check.object->SetActive(false);
-      Balloon& balloon = picture.object->Add<Balloon>();
+      Balloon& balloon = AddBalloon(holder, planned.type, color.color,
+                                    planned.type == "Star" ? scale - 0.3f : scale);
       balloon.type = planned.type;
       balloon.color = color;
       balloon.correct = planned.correct;
-      balloon.home = -size.x / 2 + slot * (i + 0.5f);
-      balloon.half = Vec2((slot - side) / 2, 0);
-      balloon.velocity = {Random::Range(-1, 2) * kDrift * theme::Units(1), y};
-      balloon.phase = Random::Range(0.0f, 6.0f);
-      balloon.originalScale = picture.object->LocalScale();
-      balloon.model = AddModel(planned.type, color.color);
-      balloon.stageScale = 1 / side;
-      balloon.modelScale = ModelScale(planned.type) * scale;
-      picture.object->SetLocalPosition({balloon.home, y, 0});
-      picture.object->Add<Button>().onClick.Bind(balloon, &Balloon::OnTouch);
+      balloon.object->SetLocalPosition(
+          {slot * (i + 0.5f) - kBoxWidth / 2, row * offset, row * offset});
       balloons.emplace_back(balloon);
     }
   }
@@ -339,28 +379,58 @@ Task Game::Instruction() {
   playingInstruction = false;
 }
 
-Ref<Object> Game::AddModel(const std::string& type, Color color) {
-  const Asset<ObjectTemplate> balloon =
-      vfs.Require<ObjectTemplate>("balloon_model_" + AsciiLower(type));
-  Object& model = balloon->Instantiate(view->Stage());
+Balloon& Game::AddBalloon(Object& holder, const std::string& type, Color color, float scale) {
+  Object& object = holder.AddChild(type);
+  object.SetLocalScale(Vec3(scale));
+  const float size = ModelScale(type);
+  Object& model =
+      vfs.Require<ObjectTemplate>("balloon_model_" + AsciiLower(type))->Instantiate(object);
+  model.SetLocalScale(Vec3(size));
   model.SetLocalEuler({0, 180, 0});
   WordObjects::ColorizeExperience(model, color);
-  return model;
+  // A heart is boxed, the round and star balloons are capsules, all as bouncy as the walls.
+  Collider* collider = nullptr;
+  if (type == "Heart") {
+    collider = &object.Add<BoxCollider>(Vec3(0.94f, 0.85f, 0.3f) * size);
+    collider->center = Vec3(0, -0.075f, 0) * size;
+  } else {
+    CapsuleCollider& capsule = object.Add<CapsuleCollider>();
+    capsule.radius = (type == "Star" ? 0.5f : 0.4f) * size;
+    capsule.height = 1.05f * size;
+    collider = &capsule;
+  }
+  collider->bounciness = kBounciness;
+  collider->friction = kFriction;
+  Rigidbody& body = object.Add<Rigidbody>();
+  body.useGravity = false;
+  body.drag = kDrag;
+  body.freezeRotation = {true, true, false};
+  body.constantForce = {Random::Pick(kPushes), 0, 0};
+  // The check, shown in front of it once it is answered.
+  Object& check = object.AddChild("Check");
+  const Asset<Sprite> picture = Picture("balloon_check");
+  check.Add<SpriteRenderer>(picture);
+  const float checkScale = numLevel == 1 ? 0.5f : numLevel == 2 ? 1 : 1.2f;
+  const float depth = type == "Heart" ? 0.3f * 0.5f : type == "Star" ? 1.05f / 3.5f : 1.05f / 2.5f;
+  check.SetLocalScale(Vec3(scale * checkScale * kCheckSize / picture->LocalRect().size.x));
+  check.SetLocalPosition({0, 0, -depth * size});
+  check.SetActive(false);
+  Balloon& balloon = object.Add<Balloon>();
+  balloon.body = body;
+  balloon.game = *this;
+  return balloon;
 }
 
 float ModelScale(const std::string& type) {
-  // Each about as tall as its picture was, a little less than its place.
-  return type == "Star" ? 1.35f : type == "Heart" ? 1.1f : 1.15f;
+  // A balloon's model is of unit size: this makes each a little less than its place in the row.
+  return type == "Star" ? 4.8f : type == "Heart" ? 4.0f : 4.2f;
 }
 
 void Game::ClearGame() {
   TurnGame::ClearGame();
   instruction.Stop();
   playingInstruction = false;
-  for (const Ref<Balloon>& balloon : balloons) {
-    if (balloon) balloon->object->Destroy();
-  }
-  view->Stage().DestroyChildren();
+  view->ClearStage();
   balloons.clear();
 }
 

@@ -6,6 +6,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/turn_game.h"
+#include "platform/physics/handlers.h"
 #include "platform/ui/label.h"
 
 namespace brinko::theme {
@@ -13,7 +14,8 @@ class View3D;
 }
 namespace brinko {
 class Companion_Tovi;
-}
+class Rigidbody;
+}  // namespace brinko
 
 namespace brinko::balloons {
 
@@ -44,32 +46,44 @@ std::vector<PlannedBalloon> PlanTurn(int level, int count, const std::string& ty
 /// The balloons in each of the two rows: 3 and 2 for five, 4 and 3 for seven, either way up.
 std::pair<int, int> Rows(int count);
 int BalloonsFor(int level);
-/// The size of a balloon's model of that shape against its place.
+
+/// The width of the box, in the stage's units; the view is framed on it.
+inline constexpr float kBoxWidth = 20;
+/// The scale of the balloons of a level in a box of that width, the longest row holding `higher`.
+float BalloonScale(int level, float boxWidth, int higher);
+/// How far each row stands below and before, or above and behind, the middle of the box.
+float RowOffset(int level, float boxWidth);
+/// The size of a balloon's model of that shape against the balloon's own scale.
 float ModelScale(const std::string& type);
 
-/// A balloon that drifts in the box and bounces off its sides.
-class Balloon final : public Component {
+/// Builds the holder "Balloons" under the stage, with its six invisible walls that the balloons
+/// bounce off: `width` wide, `height` high and as deep. The front one lets touches through.
+Object& AddBalloonsBox(Object& stage, float width, float height);
+
+class Challenge_MAT_VIS_1_Balloons;
+
+/// A balloon that floats in the box, pushed sideways, bouncing off the walls and the others.
+class Balloon final : public Component, public PressHandler {
  public:
   std::string type;
   BalloonColor color;
   bool correct = false;
+  /// A right balloon already answered.
   bool touch = false;
-  Vec2 velocity{0};
-  /// The middle of its place, and how far it drifts from it.
-  float home = 0;
-  Vec2 half{0};
-  float phase = 0;
-  Vec3 originalScale{1};
-  /// Its 3D balloon, on the stage of the box's view, and how the box's space maps onto the stage.
-  Ref<Object> model;
-  float stageScale = 1;
-  float modelScale = 1;
+  Ref<Rigidbody> body;
+  /// The game that hears its touches.
+  Ref<Challenge_MAT_VIS_1_Balloons> game;
 
-  void OnTouch();
+  void Start() override;
   void Update() override;
+  void OnPress() override;
 
  private:
-  float bounce = 0;
+  /// The grow and shrink of a touched right balloon.
+  bool clicked = false;
+  bool inTop = false;
+  float lifetime = 1;
+  Vec3 originalScale{1};
 };
 
 /// The child touches the balloons that the companion asks for: of a colour, of a colour twice, of
@@ -77,7 +91,7 @@ class Balloon final : public Component {
 class Challenge_MAT_VIS_1_Balloons final : public kit::TurnGame {
  public:
   Ref<Object> box;
-  /// Films the 3D balloons, over the box.
+  /// Films the walled box and its balloons, and passes touches on to them.
   Ref<theme::View3D> view;
   Ref<Label> bubbleText;
   Ref<Companion_Tovi> companion;
@@ -108,8 +122,8 @@ class Challenge_MAT_VIS_1_Balloons final : public kit::TurnGame {
 
   Task TouchBalloon(bool isCorrect, BalloonColor color, std::string type);
   Task Instruction();
-  /// A balloon of that shape and colour on the view's stage.
-  Ref<Object> AddModel(const std::string& type, Color color);
+  /// A balloon of that shape and colour in the box, with its body and collider.
+  Balloon& AddBalloon(Object& holder, const std::string& type, Color color, float scale);
   /// Plays a clip on the voice, and gives how long it lasts: none for a missing one.
   float Voice(const kit::Clip& clip);
   kit::Clip ColorClip(const BalloonColor& color) const;

@@ -497,9 +497,17 @@ void Game::PutObjectInWorld() {
     color = colorTypesDatabase.GetRandomColor(ColorCategory::secondary);
   }
   if (c++ % 2 == 1) color = currentColor;
-  const Vec2 half = huntArea->Rect().Size() / 2.0f;
-  (*hidden)->object->SetActive(true);
-  (*hidden)->Init(half, color);
+  MovingObj& thing = **hidden;
+  thing.object->SetActive(true);
+  // Its middle keeps far enough in that all of it, touch area and 3D thing, stays in the view.
+  Vec2 extent = thing.object->Rect().Size() / 2.0f;
+  if (const std::optional<Bounds> drawn = theme::DrawnBounds(*thing.model)) {
+    // A figure stands on its feet: it reaches further up than down.
+    const Vec3 at = thing.model->Position();
+    const Vec2 reach = glm::max(Vec2(at - drawn->min), Vec2(drawn->max - at));
+    extent = glm::max(extent, reach / thing.stageScale * 1.1f);
+  }
+  thing.Init(glm::max(huntArea->Rect().Size() / 2.0f - extent, Vec2(0)), color);
 }
 
 bool Game::MinigameValidateTouch(MovingObj& thing) {

@@ -88,7 +88,8 @@ void BuildScene(Scene& scene) {
   rotating.backImage = theme::AddPicture(container, "Back");
   rotating.backFace = rotating.backImage->object;
   rotating.checkMark = theme::AddBadge(container, "check", theme::kGreen).object;
-  PlaceAt(*rotating.checkMark, theme::kCornerMark);
+  // Within the card's corner: the right column reaches the phone's edge.
+  theme::PlaceAt(*rotating.checkMark, {.x = 1, .y = 1, .w = 20, .h = 20, .dx = -11, .dy = -11});
   rotating.onSelect.Bind(game, &Game::SelectCard);
   game.cardDealer = kit::AddDealer(card);
 
