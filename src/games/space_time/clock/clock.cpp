@@ -7,15 +7,22 @@
 #include "challenges/widgets/helpers/string_utils.h"
 #include "games/space_time/clock/analog_clock.h"
 #include "platform/base/random.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "theme/controls.h"
 #include "theme/palette.h"
+#include "theme/place.h"
 
 namespace brinko::space_time {
 namespace {
+
+// Where the speaker of the turning level stands, and the digital clock beside it, in design units
+// from the middle.
+constexpr float kSpeakerAt = 52;
+constexpr float kDigitalBesideSpeaker = -16;
 
 using Game = Challenge_MAT_VIS_Time_Orientation_Clock;
 using PairedTerms::PairedColumn;
@@ -68,9 +75,10 @@ void BuildScene(Scene& scene) {
   digital.object->Add<Button>().onClick.Bind(game, &Game::OnPressDigitalClock,
                                              Ref<Object>(digital.object));
   game.digitalClocks = kit::AddDealer(*digital.object);
+  game.digitalRow = row;
 
-  Button& phrase = theme::AddIconButton(clocks, "btn", "speaker",
-                                        {.y = 0.17f, .w = 40, .h = 40, .dx = 68}, theme::kBlue);
+  Button& phrase = theme::AddIconButton(
+      clocks, "btn", "speaker", {.y = 0.17f, .w = 40, .h = 40, .dx = kSpeakerAt}, theme::kBlue);
   phrase.onClick.Bind(game, &Game::OnPressDigitalClock, Ref<Object>(phrase.object));
   game.uiButtonClockDigitalPhrase = phrase.object;
 
@@ -126,7 +134,13 @@ void Game::Deal() {
     group->SetActive(false);
   levelGroups[currentLevel]->SetActive(true);
   correctCount = 0;
-  uiButtonClockDigitalPhrase->SetActive(currentLevel == 2);
+  const bool speaks = currentLevel == 2;
+  uiButtonClockDigitalPhrase->SetActive(speaks);
+  // Beside the speaker the one digital clock steps left, so that the speaker, and the hint's hand
+  // that taps it, stay within the phone's width.
+  RectTransform& row = digitalRow->Rect();
+  row.SetAnchoredPosition(
+      {theme::Units(speaks ? kDigitalBesideSpeaker : 0), row.AnchoredPosition().y});
   if (currentLevel == 0) {
     std::vector<int> hours{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     Random::Shuffle(hours);

@@ -31,6 +31,8 @@ class Challenge_MAT_VIS_Time_Orientation_Clock final : public kit::TurnGame {
   Ref<AnalogClock> analogClock;
   /// Deals the digital clocks, each named with its hour.
   Ref<kit::Dealer> digitalClocks;
+  /// The row that the digital clocks are dealt into.
+  Ref<Object> digitalRow;
   /// Says the time asked again, in the third level.
   Ref<Object> uiButtonClockDigitalPhrase;
   Ref<PairedTerms::PairedTermsController> m_pairedTermsController;
