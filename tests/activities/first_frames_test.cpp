@@ -158,16 +158,8 @@ std::string PaidAfterTheLoader(const std::string& slug) {
 /// Those that begin, as they say them, lines of the shared banks of letters, numbers and syllables
 /// that no bundle of theirs holds.
 constexpr std::array kBeginVoicesAsTheySay{
-    "KIN_LIN_Cursive_Letters_Pair_Consonants",
-    "KIN_LIN_Cursive_Letters_Pair_Consonants_2",
-    "KIN_LIN_Cursive_Letters_Pair_DXQ3",
-    "KIN_LIN_Cursive_Letters_Pair_Vocals",
     "KIN_LIN_Letters_Script_Lower_DXQ2S",
     "KIN_LIN_Letters_Script_Upper_DXQ2S",
-    "KIN_LIN_Script_Letters_Pair_Consonants",
-    "KIN_LIN_Script_Letters_Pair_Consonants_2",
-    "KIN_LIN_Script_Letters_Pair_Consonants_DXQ3",
-    "KIN_LIN_Script_Letters_Pair_Vocals",
     "LIN_MAT_Count_Syllables_1",
     "LIN_MAT_Count_Syllables_2",
     "LIN_MAT_Count_Syllables_3",
