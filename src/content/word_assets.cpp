@@ -9,6 +9,8 @@
 #include "core/palette.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "platform/model/model.h"
+#include "platform/render/ahead.h"
 
 namespace brinko::WordAssets {
 namespace {
@@ -46,6 +48,10 @@ Asset<ObjectTemplate> GetPrefab(std::string_view name, Need need) {
 }
 
 Asset<ObjectTemplate> GetLetterPrefab(std::string_view name, Need need) {
+  // A board that shows a letter shows others in its later rounds: from the first, all of them are
+  // made on a worker, so that no round decodes one as it deals.
+  if (Ahead::ForBoardsNow())
+    Model::DecodeAlsoAhead(Resources::FindUnder("Prefabs/Letters Numbers"));
   return GetPrefab(In("Letters Numbers/", name), need);
 }
 

@@ -59,7 +59,15 @@ void CursiveTracing::ShowButtonAndCheckmark(bool show) {
 
 void CursiveTracing::HandleActionTQ(const std::string& option) {
   ChangeSizeByLetter(option);
-  Picked(*gridGeneric, option, Clips::GetLetterClip(option));
+  const auto held = letterVoices.find(option);
+  Picked(*gridGeneric, option,
+         held != letterVoices.end() ? held->second : Clips::GetLetterClip(option));
+}
+
+void CursiveTracing::HoldLetterVoices(const std::vector<std::string>& options) {
+  letterVoices.clear();
+  for (const std::string& option : options)
+    letterVoices[option] = Clips::GetLetterClip(option);
 }
 
 void CursiveTracing::PlayPicked(const std::string& /*option*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ class CursiveTracing : public kit::PickThenPlay {
   void ShowButtonAndCheckmark(bool show);
   /// The option grid's choice: says the letter, sizes the square to it, and starts on it.
   void HandleActionTQ(const std::string& option);
+  /// The voices of the letters that the grid deals, made with it, so that a pick says its letter
+  /// at once.
+  void HoldLetterVoices(const std::vector<std::string>& options);
 
  protected:
   /// What both games do first as they start: the camera, the sounds, the timer, the canvas.
@@ -97,6 +101,8 @@ class CursiveTracing : public kit::PickThenPlay {
   virtual std::string LetterToTrace() const;
 
   TaskHandle letterCR;
+  /// By option, from `HoldLetterVoices`.
+  std::map<std::string, Asset<AudioClip>> letterVoices;
   /// What follows a correct trace; leaving the tracing view stops them.
   TaskHandle following;
   TaskHandle checkmark;

@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/model/gltf_reader.h"
 #include "platform/model/models_ahead.h"
+#include "platform/render/ahead.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
 
@@ -44,6 +45,7 @@ Asset<Model> Model::Decode(const AssetEntry& entry) {
   if (!model) model = DecodeHere(entry);
   // Only the entry that a bundle lent keeps its decoded assets from holding the bundle's table.
   if (*model) (*model)->entry = entry;
+  if (*model && Ahead::ForBoardsNow()) ModelsAhead::Keep(*model);
   return *model;
 }
 

@@ -36,8 +36,12 @@ class Model final {
 
   /// Starts decoding these on a worker thread, their pictures too, so that whoever decodes one
   /// later finds it made: it waits only for the one the worker is on, and decodes one that the
-  /// worker has not come to itself. What an earlier call made and nobody took is let go.
+  /// worker has not come to itself. What an earlier call made and nobody took is let go, and so
+  /// is what an activity's boards decoded since, which a later round may show again.
   static void DecodeAhead(std::vector<AssetEntry> entries);
+  /// Adds these to what the worker makes, keeping what was asked for before; one that is being made
+  /// or was made since is not made again.
+  static void DecodeAlsoAhead(std::vector<AssetEntry> entries);
   /// Decodes here what the worker has not begun, and waits for the rest, so that nothing of them
   /// is left for the frames that follow.
   static void FinishAhead();

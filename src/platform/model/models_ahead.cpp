@@ -35,9 +35,11 @@ class ModelsAhead::Worker final {
 
   void Ask(std::vector<AssetEntry> entries) {
     Jobs dropped;
+    std::vector<Asset<Model>> unkept;
     {
       const std::scoped_lock lock(mutex);
       dropped = std::exchange(jobs, {});
+      unkept = std::exchange(kept, {});
       for (AssetEntry& entry : entries) {
         if (entry.Kind() != AssetKind::Model) continue;
         // One asked for again keeps what was made of it, or the worker's work on it.
@@ -64,6 +66,32 @@ class ModelsAhead::Worker final {
       MakeBegun(*job);
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return FirstAt(jobs, Stage::Begun) == jobs.end(); });
+  }
+
+  void AskAlso(std::vector<AssetEntry> entries) {
+    {
+      const std::scoped_lock lock(mutex);
+      for (AssetEntry& entry : entries) {
+        if (entry.Kind() != AssetKind::Model) continue;
+        const bool asked = std::ranges::any_of(jobs, [&](const std::shared_ptr<Job>& job) {
+          return &job->entry.Path() == &entry.Path();
+        });
+        const bool made = std::ranges::any_of(kept, [&](const Asset<Model>& model) {
+          return model->entry && &model->entry->Path() == &entry.Path();
+        });
+        if (!asked && !made) jobs.push_back(std::make_shared<Job>(Job{.entry = std::move(entry)}));
+      }
+      if (!started && !jobs.empty()) {
+        started = true;
+        std::thread([this] { Run(); }).detach();
+      }
+    }
+    changed.notify_all();
+  }
+
+  void Keep(Asset<Model> model) {
+    const std::scoped_lock lock(mutex);
+    if (std::ranges::find(kept, model) == kept.end()) kept.push_back(std::move(model));
   }
 
   std::optional<Asset<Model>> Take(const AssetEntry& entry) {
@@ -112,6 +140,8 @@ class ModelsAhead::Worker final {
   std::mutex mutex;
   std::condition_variable changed;
   Jobs jobs;
+  /// What the boards decoded since the last request.
+  std::vector<Asset<Model>> kept;
   bool started = false;
 };
 
@@ -121,6 +151,14 @@ void ModelsAhead::Ask(std::vector<AssetEntry> entries) {
 
 void ModelsAhead::Finish() {
   Worker::Get().Finish();
+}
+
+void ModelsAhead::AskAlso(std::vector<AssetEntry> entries) {
+  Worker::Get().AskAlso(std::move(entries));
+}
+
+void ModelsAhead::Keep(Asset<Model> model) {
+  Worker::Get().Keep(std::move(model));
 }
 
 std::optional<Asset<Model>> ModelsAhead::Take(const AssetEntry& entry) {
@@ -140,6 +178,10 @@ Asset<Model> ModelsAhead::Make(const AssetEntry& entry) {
 
 void Model::DecodeAhead(std::vector<AssetEntry> entries) {
   ModelsAhead::Ask(std::move(entries));
+}
+
+void Model::DecodeAlsoAhead(std::vector<AssetEntry> entries) {
+  ModelsAhead::AskAlso(std::move(entries));
 }
 
 void Model::FinishAhead() {

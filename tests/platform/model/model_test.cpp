@@ -4,7 +4,9 @@
 
 #include "platform/animation/animator.h"
 #include "platform/assets/bundle.h"
+#include "platform/base/game_thread.h"
 #include "platform/base/log.h"
+#include "platform/render/ahead.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/world.h"
@@ -131,6 +133,27 @@ TEST(ModelTest, WhatIsDecodedAheadIsWhatItsOwnEntryWouldGive) {
   const Asset<Model> cow = ahead[0]->Load<Model>("objects/cow");
   EXPECT_EQ(ahead[0]->Load<Model>("objects/cow"), cow);
   EXPECT_EQ(cow->Sounds().size(), 0u);
+}
+
+// What a scene does not hold is let go of as it goes on, but an activity's round may show again a
+// model that the rounds before let go of: it keeps what its boards decoded until the next request,
+// while other scenes keep their memory as it was.
+TEST(ModelTest, AnActivityDecodesEachModelOnce) {
+  World world;
+  const auto bundle = Bundle::Of({{"Objects/cow.gltf", kForeign}, {"Objects/hen.gltf", kForeign}});
+  for (const bool activity : {true, false}) {
+    Model::DecodeAhead({});
+    Bundle::LetGoOfUnusedInAll();
+    if (activity) Ahead::ForBoards();
+    const int before = GameThread::Total().decodes;
+    for (int round = 0; round < 3; ++round) {
+      for (const char* path : {"objects/cow", "objects/hen"})
+        EXPECT_TRUE(bundle->Load<Model>(path)) << path;
+      Bundle::LetGoOfUnusedInAll();
+    }
+    EXPECT_EQ(GameThread::Total().decodes - before, activity ? 2 : 6) << activity;
+    Ahead::LetGo();
+  }
 }
 
 TEST(ModelTest, BoardsThatAskWhileTheWorkerIsBusyGetEveryModelWhole) {

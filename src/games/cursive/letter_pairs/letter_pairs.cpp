@@ -142,6 +142,7 @@ void Self::SetInfoGrid(TYPE_GRID typeGrid) {
   gridGeneric->optionsInPairs = true;
   gridGeneric->typeGrid = typeGrid;
   gridGeneric->DealPicks(picks, [this](const std::string& option) { HandleActionTQ(option); });
+  HoldLetterVoices(optionsGrid);
   RefreshStarsAndLocks();
 }
 
