@@ -20,20 +20,7 @@ namespace {
 
 /// Cube faces whose scene is held to the camera straight over the face and leant as a child holds
 /// a phone over a table.
-class SceneFromAbove : public testing::TestWithParam<ScreenShape> {
- protected:
-  ~SceneFromAbove() override {
-    EXPECT_EQ(app.Errors(), std::vector<std::string>());
-    EXPECT_EQ(app.Missing(), std::set<std::string>());
-  }
-  void Run(const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream output;
-    drive::RunScript(app, script, output);
-  }
-
-  drive::AppDriver app{{.driver = {.screen = GetParam()}}};
-};
+class SceneFromAbove : public ScriptOnScreen {};
 
 TEST_P(SceneFromAbove, ShowsItsSideAndStaysOnTheScreenClearOfItsButtonsAndBars) {
   struct Face {
