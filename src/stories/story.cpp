@@ -370,7 +370,10 @@ void Story::DrawRandomImageOptions(ImageQuestion& question) const {
       const std::string& name = names[(p + looked) % Count(names)];
       const std::string shortened = name.substr(0, name.size() - 2);
       LogInfo("<story> - {}", shortened);
-      if (upper.find(shortened) != std::string::npos) {
+      // Neither one of the story's own kind nor a thing that its pages draw, which would be
+      // judged wrong though the child saw it there.
+      if (upper.find(shortened) != std::string::npos ||
+          std::ranges::count(current.drawnSpares, name) > 0) {
         LogInfo("skipped {}", name);
         continue;
       }

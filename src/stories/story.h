@@ -139,6 +139,8 @@ class Story final : public Challenge, public ReadyAhead {
   struct Script {
     std::vector<Chapter> chapters;
     WordList keywords;
+    /// The spare wrong pictures that show a thing that the story's pages draw.
+    std::vector<std::string> drawnSpares;
   };
   /// Where a keyword stands in a page's text, by character.
   struct KRange {

@@ -339,6 +339,8 @@ void BuildScreen(Story& story, Object& canvas) {
   mover.handImage = hand.Add<Image>();
   mover.handImage->takesTouches = false;
   mover.finalTargetHand = begin.object;
+  // Its fingertip on the button's right rim, so that the button's sign stays in sight.
+  mover.restBeside = {30, -10};
   mover.interaction = UIHandMove::MODE_INTERACTION::TOUCH;
   screen.handHint = mover;
 

@@ -139,6 +139,8 @@ Story::Script Story::ParseScript(std::string_view json) {
       chapter.questions.emplace_back().Parse(question);
     }
   }
+  for (const Json& spare : (*root)["drawnSpares"].Items())
+    script.drawnSpares.push_back(spare.AsString());
   return script;
 }
 

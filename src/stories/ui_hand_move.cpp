@@ -42,12 +42,12 @@ void UIHandMove::SetInitialPosition() {
   }
 }
 
-bool UIHandMove::Glide(const Object& target, float speed) {
+bool UIHandMove::Glide(const Object& target, float speed, Vec2 beside) {
   currentSpeed = speed;
   step = Time::Delta() * speed;
   // In the parent's canvas units, in which the speeds are given.
   const Object& parent = *handToMove->Parent();
-  const Vec3 goal = parent.ToLocal(target.Position());
+  const Vec3 goal = parent.ToLocal(target.Position()) + Vec3(beside, 0);
   handToMove->SetLocalPosition(MoveTowards(handToMove->LocalPosition(), goal, step));
   if (handToMove->LocalPosition() == lastPosition) return true;
   lastPosition = handToMove->LocalPosition();
@@ -64,7 +64,7 @@ void UIHandMove::Update() {
   if (movingHand) {
     const Object& target = targetInUI ? *targetInUI : *finalTargetHand;
     const float speed = interaction == MODE_INTERACTION::DRAG ? speedDrag : speedNormal;
-    if (Glide(target, speed)) {
+    if (Glide(target, speed, targetInUI ? Vec2(0) : restBeside)) {
       movingHand = false;
       switch (interaction) {
         case MODE_INTERACTION::PEELING:

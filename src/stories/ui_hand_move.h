@@ -22,6 +22,9 @@ class UIHandMove final : public Component {
   Ref<Object> finalTargetHand;
   Ref<Object> firstTargetHand;
   Ref<Object> targetInUI;
+  /// Where the hand rests from the middle of the final target, in its parent's units: beside it,
+  /// with the fingertip on its rim, where the hand would hide what it points at.
+  Vec2 restBeside{0};
   Ref<Object> handToMove;
   Ref<Image> handImage;
   Asset<Sprite> handNormalImage;
@@ -63,7 +66,7 @@ class UIHandMove final : public Component {
  private:
   /// Moves towards the target by at most this frame's step; true once it has not moved since the
   /// last test.
-  bool Glide(const Object& target, float speed);
+  bool Glide(const Object& target, float speed, Vec2 beside = Vec2(0));
   Task DragRepeat();
   Task DoHideHand();
 

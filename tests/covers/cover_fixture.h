@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/find.h"
+#include "platform/scene/screen.h"
 #include "platform/tracking/tracker.h"
 #include "platform/ui/graphic.h"
 #include "shell/main_scene_link.h"
@@ -31,6 +32,23 @@ inline std::vector<std::pair<std::string, Rect>> ControlsSeen() {
   }
   return controls;
 }
+
+/// The real app on the screen of the test's parameter, driven by lines of the driver's script; it
+/// must end with no errors logged and nothing missing.
+class ScriptOnScreen : public testing::TestWithParam<ScreenShape> {
+ protected:
+  ~ScriptOnScreen() override {
+    EXPECT_EQ(app.Errors(), std::vector<std::string>());
+    EXPECT_EQ(app.Missing(), std::set<std::string>());
+  }
+  void Run(const std::string& lines) {
+    std::istringstream script(lines);
+    std::ostringstream output;
+    drive::RunScript(app, script, output);
+  }
+
+  drive::AppDriver app{{.driver = {.screen = GetParam()}}};
+};
 
 struct CoverShow {
   const char* language = "EN";

@@ -18,20 +18,7 @@ namespace brinko {
 namespace {
 
 /// Where the figures of a cover's scene come on each screen.
-class CoverOnScreen : public testing::TestWithParam<ScreenShape> {
- protected:
-  ~CoverOnScreen() override {
-    EXPECT_EQ(app.Errors(), std::vector<std::string>());
-    EXPECT_EQ(app.Missing(), std::set<std::string>());
-  }
-  void Run(const std::string& lines) {
-    std::istringstream script(lines);
-    std::ostringstream output;
-    drive::RunScript(app, script, output);
-  }
-
-  drive::AppDriver app{{.driver = {.screen = GetParam()}}};
-};
+class CoverOnScreen : public ScriptOnScreen {};
 
 TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars) {
   struct Cover {

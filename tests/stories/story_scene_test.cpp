@@ -199,6 +199,13 @@ TEST_F(StoryScene, TheFirstPageOffersOnlyBeginAndTheSecondBackNextAndTheBar) {
   // The hand comes up to Begin and taps it, until the second page sends it away.
   driver.Wait(2);
   EXPECT_TRUE(story->ui->handHint->touch);
+  // From beside it, so that the sign on it stays in sight: the hand's middle lies to one side
+  // of the sign, and only its fingertip on the button.
+  const Rect hand = *drive::SeenRect(*story->ui->handHint->handToMove);
+  const Rect sign = *drive::SeenRect(*story->ui->buttonBegin->FindDeep("Icon"));
+  EXPECT_TRUE(hand.Overlaps(*drive::SeenRect(*story->ui->buttonBegin)));
+  const float middle = hand.min.x + hand.size.x / 2;
+  EXPECT_TRUE(middle < sign.min.x || middle > sign.Max().x) << middle;
   ToSecondPage();
   EXPECT_FALSE(story->ui->buttonBegin->IsActive());
   EXPECT_TRUE(story->ui->buttonBack->IsActive());

@@ -219,6 +219,11 @@ void Turn(const Call& call) {
   TurnTargets(call.driver, Numbers(call.text, 1)[0]);
 }
 
+/// "look DEGREES": the camera leant so many degrees from straight over the table, 0 straight over.
+void Look(const Call& call) {
+  LookAtTargetsFrom(call.driver, Numbers(call.text, 1)[0]);
+}
+
 /// "stand TARGET...": as `show`, with the prints standing up before the camera.
 void Stand(const Call& call) {
   std::istringstream names(call.text);
@@ -344,6 +349,7 @@ constexpr Command kCommands[] = {
     {"colour", ShowColoured},
     {"stand", Stand},
     {"turn", Turn},
+    {"look", Look},
     {"place", PlaceOnTarget},
     {"put", PutOnTarget},
     {"activity", InActivity},

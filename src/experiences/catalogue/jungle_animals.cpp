@@ -107,8 +107,10 @@ std::vector<WordRow> JungleAnimalRows() {
                                 {"run", {{.clip = "spider_running", .source = 2}}}},
                      .rearm = ByEvery,
                      .tap = anyOfThree}},
+      // Over the middle of its cube and leant back, so that from straight above its face shows
+      // clear of the play button rather than the top of its head under it.
       {.slug = "jaguar",
-       .stance = {3.337f, {0.037f, 0.037f, -0.263f}},
+       .stance = {3.337f, {0.037f, 0.037f, 0}, {-35, 180, 0}},
        .sphere = {0.13f, {0, 0.14f, 0}},
        .setting = kJungleOfSightWords,
        .behaviour = {.states = {{"jaguar_leg_in_head", {{"jaguar_leg_in_head"}}},

@@ -19,10 +19,12 @@ std::vector<WordRow> PlaceRows() {
                    "Elements/Clouds_Airplane",
                    {0.45f, {0, 0.2f, 0}, Vec3(0)}},
        .addBehaviour = AddAirplane},
-      // Taps take turns: an eruption, then a stream of lava down one side that turns to rock.
+      // Taps take turns: an eruption, then a stream of lava down one side that turns to rock. It
+      // leans back far enough to show its slopes to a camera straight over the face, and is small
+      // enough to stay clear of the buttons there.
       {.slug = "volcano",
        .raise = 0.7f,
-       .stance = {0.4f, {0, 0.27f, 0.01f}, {-20, 180, 0}},
+       .stance = {0.3f, {0, 0.27f, 0.15f}, {-45, 180, 0}},
        .sphere = {0.6f, {0, 0.2f, 0}},
        .addBehaviour = AddVolcano},
   };

@@ -40,6 +40,10 @@ constexpr double kRestUntil = 16;
 /// And later, once the companion's idle has come round and its first waves are over.
 constexpr double kLaterRestFrom = 20;
 constexpr double kLaterRestUntil = 40;
+/// Through a moving camera, the memory is read again this long after the start: what it grows by
+/// in the minute after the first reading is held to its own budget.
+constexpr double kLongCameraRun = 76;
+constexpr double kCameraGrowthBudget = 5;
 /// A board that waits for a touch, measured this long once it has settled.
 constexpr std::string_view kRestingGame = "LIN_KIN_Read_Relation_Words_2";
 constexpr double kGameSettles = 6;
@@ -141,7 +145,11 @@ struct AppFigures {
   /// Through a camera whose picture moves, as a device's does in a hand.
   double movingCameraCores = 0;
   double residentWithMovingCamera = 0;
+  /// What it holds a minute later, the camera's picture moving all the while.
+  double residentLaterWithMovingCamera = 0;
   double gameCores = 0;
+  /// The same game, which shows no camera, opened while the camera's picture moves.
+  double gameCoresWithMovingCamera = 0;
 };
 
 class AppUnderTest final {
@@ -198,6 +206,13 @@ class AppUnderTest final {
     SleepUntil(child, kRestUntil);
     figures.movingCameraCores = meter.Cores();
     figures.residentWithMovingCamera = child.ResidentMegabytes();
+    SleepUntil(child, kLongCameraRun);
+    figures.residentLaterWithMovingCamera = child.ResidentMegabytes();
+    OpenGame(display);
+    Sleep(kGameSettles);
+    const CoreMeter gameMeter(child);
+    Sleep(kGameRests);
+    figures.gameCoresWithMovingCamera = gameMeter.Cores();
     return figures;
   }
 
@@ -334,8 +349,21 @@ Figures BenchWindow(const BenchOptions& options) {
       {"real window: resident memory at the main scene, through a moving camera",
        median(runs, [](const AppFigures& each) { return each.residentWithMovingCamera; }), "MB",
        kWindowMemoryBudget},
+      {fmt::format("real window: memory grown through a moving camera from 16 to {} s after the "
+                   "start",
+                   kLongCameraRun),
+       median(runs,
+              [](const AppFigures& each) {
+                return each.residentLaterWithMovingCamera - each.residentWithMovingCamera;
+              }),
+       "MB", kCameraGrowthBudget},
       {fmt::format("real window: processor time of a game waiting for a touch ({})", kRestingGame),
        median(runs, [](const AppFigures& each) { return each.gameCores; }), "cores",
+       kRestingBudget},
+      {fmt::format("real window: processor time of a game waiting for a touch ({}), opened while "
+                   "the camera's picture moves",
+                   kRestingGame),
+       median(runs, [](const AppFigures& each) { return each.gameCoresWithMovingCamera; }), "cores",
        kRestingBudget},
       {"real window: processor time of the resting sign-up welcome, 20 to 40 s after the start",
        Median(signUpRuns), "cores", kRestingBudget}};

@@ -8,6 +8,7 @@ namespace brinko::drive {
 namespace {
 
 constexpr Color kTable = Color::Hex(0xD9B68C);
+/// Degrees by which the camera leans from straight over the table, as a child holds a phone.
 constexpr float kTilt = 35;
 /// A print that stands, as on a wall or a screen, seen from a little above: 20 degrees past
 /// facing the camera, the other way from a table.
@@ -33,6 +34,8 @@ struct Stage final : Service {
   std::optional<PaperPhoto> photo;
   /// Degrees by which the prints are turned on the table, anticlockwise as seen from above.
   float turn = 0;
+  /// Degrees by which the camera leans from straight over the prints that lie on the table.
+  float tilt = kTilt;
 
   void Arrange(const std::vector<std::string>& names) {
     for (std::string& place : places) {
@@ -92,7 +95,7 @@ void Lay(Driver& driver, const std::vector<std::string>& names, bool standing,
         kFrameSize / 2.0f + place.offset, place.width);
     // All lie at one slant, as on a table, or all stand.
     print.rotation =
-        AngleAxis(standing ? kStandingTilt : kTilt - 90, kRight) * AngleAxis(stage.turn, kUp);
+        AngleAxis(standing ? kStandingTilt : stage.tilt - 90, kRight) * AngleAxis(stage.turn, kUp);
     prints.push_back(std::move(print));
   }
   const Asset<Texture> table = photo && photo->wooden
@@ -118,6 +121,15 @@ void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool sta
 void TurnTargets(Driver& driver, float degrees) {
   Stage& stage = World::Get<Stage>();
   stage.turn = degrees;
+  std::vector<std::string> names = stage.places;
+  std::erase(names, "");
+  Lay(driver, names, false, stage.photo);
+}
+
+void LookAtTargetsFrom(Driver& driver, float degrees) {
+  if (degrees < 0 || degrees > 80) throw DriveError("the camera leans by 0 to 80 degrees");
+  Stage& stage = World::Get<Stage>();
+  stage.tilt = degrees;
   std::vector<std::string> names = stage.places;
   std::erase(names, "");
   Lay(driver, names, false, stage.photo);

@@ -23,6 +23,10 @@ void ShowTargets(Driver& driver, const std::vector<std::string>& names, bool sta
 /// laid later are turned so too.
 void TurnTargets(Driver& driver, float degrees);
 
+/// Leans the camera that many degrees from straight over the table, 0 straight over it, for the
+/// prints that lie there now and those laid later. It starts at 35, as a child tilts a phone.
+void LookAtTargetsFrom(Driver& driver, float degrees);
+
 /// White balances of a warm light, as of a lamp, and of a cool one, as of a cloudy window.
 inline constexpr Vec3 kWarmLight{1.05f, 0.93f, 0.72f};
 inline constexpr Vec3 kCoolLight{0.8f, 0.92f, 1.06f};

@@ -239,6 +239,21 @@ class ManifestReader final {
              "");
   }
 
+  /// The picture that each spare wrong picture of the stories' picture questions shows, by its id,
+  /// from the manifest that puts them in the bundle that every story shares.
+  std::map<std::string, std::string> StorySpares() const {
+    std::map<std::string, std::string> spares;
+    for (const Source& each : project.Manifests()) {
+      const Source images =
+          each["bundles"]["stories/common/all"]["AssetBundle/StoriesCommon/Images/"];
+      if (!images || !images.IsMap()) continue;
+      for (const auto& [id, entry] : images.Fields()) {
+        if (entry["picture"] && entry["picture"].IsText()) spares[id] = entry["picture"].Text();
+      }
+    }
+    return spares;
+  }
+
   /// A story's scripts and spoken lines go to its bundle of each language, its pictures to the
   /// bundle that all languages share.
   void PlanStory(const Source& source) {
@@ -255,9 +270,10 @@ class ManifestReader final {
                 layers.MakeMap({{"picture", layers}, {"size", size}})},
                "");
     };
+    const std::map<std::string, std::string> spares = StorySpares();
     for (const std::string& language : languages) {
       const Source translated = InLanguage(source.Without("id"), language);
-      const StoryScript story = ReadStory(translated);
+      const StoryScript story = ReadStory(translated, spares);
       const std::string code = AsciiUpper(language);
       const Destination bundle{Destination::Bundle, own.bundle + language};
       AddOrder({{bundle, home + "Script/script_" + code},

@@ -14,7 +14,13 @@ constexpr int kOrderingOptions = 4;
 
 class StoryReader final {
  public:
-  explicit StoryReader(const Source& source) : source(source) {}
+  StoryReader(const Source& source, const std::map<std::string, std::string>& spares)
+      : source(source) {
+    const std::set<std::string> drawn = Drawn();
+    for (const auto& [id, picture] : spares) {
+      if (drawn.contains(picture)) drawnSpares.insert(id);
+    }
+  }
 
   StoryScript Read() {
     source.AllowKeys({"title", "icon", "voice", "cover", "keywords", "chapters"});
@@ -34,11 +40,38 @@ class StoryReader final {
     for (size_t at = 0; at < chapters.size(); ++at) {
       list.Add(ReadChapter(chapters[at], at + 1 == chapters.size()));
     }
-    story.script = Json::Object({{"chapters", list}, {"keywords", keywords}});
+    Json spares = Json::Array();
+    for (const std::string& id : drawnSpares)
+      spares.Add(id);
+    story.script =
+        Json::Object({{"chapters", list}, {"keywords", keywords}, {"drawnSpares", spares}});
     return story;
   }
 
  private:
+  /// The pictures that the cover, the pages and the keywords draw.
+  std::set<std::string> Drawn() const {
+    std::set<std::string> drawn;
+    const auto layers = [&](const Source& picture) {
+      for (const Source& layer : picture.OneOrMany()) {
+        if (layer.IsText())
+          drawn.insert(layer.Text());
+        else if (layer.IsMap() && layer["picture"] && layer["picture"].IsText())
+          drawn.insert(layer["picture"].Text());
+      }
+    };
+    if (source["cover"]) layers(source["cover"]);
+    for (const Source& chapter : source["chapters"].Items()) {
+      for (const Source& page : chapter["pages"].Items()) {
+        if (page["picture"]) layers(page["picture"]);
+      }
+    }
+    for (const auto& [id, entry] : source["keywords"].Fields()) {
+      if (entry["picture"]) layers(entry["picture"]);
+    }
+    return drawn;
+  }
+
   void Say(const std::string& id, const Source& text) {
     story.sounds.emplace(
         id,
@@ -85,6 +118,8 @@ class StoryReader final {
       if (type == "image") {
         if (!words.contains(text.Utf8()) && correct)
           option.Fail("a right picture is one of the story's keywords");
+        if (!correct && drawnSpares.contains(text.Utf8()))
+          option.Fail("a wrong picture shows a thing that the story draws");
         options.Add(
             Json::Object({{"imageId", text.Utf8()}, {"correct", correct}, {"audioId", audio}}));
         continue;
@@ -118,13 +153,15 @@ class StoryReader final {
   StoryScript story;
   std::set<std::string> words;
   std::set<std::string> pageIds;
+  /// The spare wrong pictures that show a thing the story draws.
+  std::set<std::string> drawnSpares;
   int questionCount = 0;
 };
 
 }  // namespace
 
-StoryScript ReadStory(const Source& source) {
-  return StoryReader(source).Read();
+StoryScript ReadStory(const Source& source, const std::map<std::string, std::string>& spares) {
+  return StoryReader(source, spares).Read();
 }
 
 }  // namespace brinko::pack

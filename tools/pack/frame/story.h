@@ -15,7 +15,9 @@ struct StoryScript {
   std::map<std::string, Source> sounds;
 };
 
-/// Throws a SourceError for anything the story scene could not play.
-StoryScript ReadStory(const Source& source);
+/// Throws a SourceError for anything the story scene could not play. `spares` gives the picture
+/// that each spare wrong picture of the picture questions shows, by its id: the script names those
+/// that show a thing the story draws, which are never offered as wrong.
+StoryScript ReadStory(const Source& source, const std::map<std::string, std::string>& spares = {});
 
 }  // namespace brinko::pack

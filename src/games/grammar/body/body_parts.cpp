@@ -58,9 +58,10 @@ void BuildScene(Scene& scene) {
   pill.onPress.Bind(game, &Game::PlayBodyPartAudio);
   pill.onDrop.Bind(game, &Game::OnDrop);
 
-  // Over his head, where it hides no label.
+  // Beside his head, above the labels and below the banner, so that it hides neither him nor
+  // what points at him.
   game.zoomParent =
-      theme::AddPanel(*game.boy->object, "Zoom", {.y = 0.82f, .w = 76, .h = 76}).object;
+      theme::AddPanel(*game.boy->object, "Zoom", {.x = 0.15f, .y = 0.92f, .w = 54, .h = 54}).object;
   game.zoom = AddBoyView(*game.zoomParent, "CloseUp", {.w = -6, .h = -6});
   theme::AddBorder(*game.zoomParent, kCompleted, 10, 3);
 }
