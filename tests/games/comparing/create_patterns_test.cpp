@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/scene/screen.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -56,6 +58,26 @@ TEST(CreatePatterns, AWrongOptionIsRecordedUnderThePatternAndTheSameRowIsAskedAg
   const QuestionData asked = play.Find<Game>().current;
   EXPECT_THAT(drive::AnswerOnce(play),
               ElementsAre(LoggedAnswer{"UAC_ICDP_CSP", asked.QuestionId(), 2, 1}));
+}
+
+TEST(CreatePatterns, OnThePhoneTheWholeRowFillsItsStripAndTheOptionsStayOnTheScreen) {
+  drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  drive::PlayUntil(play, [&] { return game.IsAsking(); }, "the first row");
+  // Once the right option is in, the pattern and its copies stand in the row, the mark gone.
+  float whole = 0;
+  for (int i = 0; i < game.row->ChildCount(); ++i) {
+    if (game.row->Child(i).name != "question") whole += game.row->Child(i).Rect().Size().x;
+  }
+  EXPECT_GE(whole, 0.9f * game.dropZone->Rect().Size().x);
+  for (const Ref<Object>& option : game.options->Dealt()) {
+    const std::optional<Rect> rect = drive::SeenRect(*option);
+    ASSERT_TRUE(rect) << option->name;
+    EXPECT_GE(rect->min.x, 0) << option->name;
+    EXPECT_LE(rect->Max().x, kPhoneScreen.pixels.x) << option->name;
+  }
 }
 
 }  // namespace

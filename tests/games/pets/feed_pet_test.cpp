@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "games/pets/topic_intro/topic_intro.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/button.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -99,6 +101,29 @@ TEST_F(FeedPetPlay, TheFirstTapNamesAFoodAndEachLaterOneAnswersButARightStageCou
   EXPECT_EQ(game().foodLv, 2);
   drive::PlayUntil(play, [&] { return game().foodLv == 2 && !Options().empty(); }, "stage 2");
   EXPECT_EQ(game().foodLv, 2);
+}
+
+TEST(FeedPetFoods, EachFoodIsBigEnoughToKnowAtOnceAndTheyStandApartOnBothScreens) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::EnterActivity(driver, "VIS_NAT_Feed_Pet_1");
+    drive::Play play(driver, "VIS_NAT_Feed_Pet_1", false);
+    const Game& game = play.Find<Game>();
+    drive::PlayUntil(
+        play, [&] { return game.foodLv == 1 && !game.containerFoods->Children().empty(); },
+        "the first foods");
+    driver.Wait(0.5f);
+    std::vector<Rect> seen;
+    for (Object* food : game.containerFoods->Children()) {
+      const std::optional<Rect> rect = drive::SeenRect(*food);
+      ASSERT_TRUE(rect) << food->name;
+      const float units = std::max(rect->size.x, rect->size.y) * screen.units / screen.pixels.x;
+      EXPECT_GE(units, 40) << screen.units << " " << food->name;
+      for (const Rect& other : seen)
+        EXPECT_FALSE(rect->Overlaps(other)) << screen.units << " " << food->name;
+      seen.push_back(*rect);
+    }
+  }
 }
 
 }  // namespace

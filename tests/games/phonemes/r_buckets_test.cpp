@@ -6,6 +6,7 @@
 #include "content/word_objects.h"
 #include "platform/ui/label.h"
 #include "tests/games/phonemes/spoken_r.h"
+#include "tests/games/syllables/syllable_games.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -121,6 +122,15 @@ TEST_F(RBuckets, RecordsEachDropOnItsWordsKindAndADistractorInItsOwnBucketIsWron
   driver.Step();
   // Nothing is taken while the next phase comes.
   EXPECT_FALSE(game().IsAsking());
+}
+
+TEST(RBucketsOnThePhone, TheThreeBucketsFillItsWidth) {
+  drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
+  drive::Play play(driver, std::string(kSlug), false);
+  drive::EnterActivity(driver, std::string(kSlug));
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.IsAsking(); }, "the first phase");
+  ExpectBucketsFillThePhone(game.buckets->Dealt());
 }
 
 }  // namespace

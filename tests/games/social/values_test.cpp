@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "platform/scene/screen.h"
+#include "platform/ui/queries.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -99,6 +102,30 @@ TEST(Values, OneSpawnerSendsTheAntsOfALevel) {
   // The first ant goes at once, and then one each interval.
   driver.Wait(3.5f * static_cast<float>(game.spawnInterval));
   EXPECT_LE(game.antsSent - sent, 4);
+}
+
+TEST(Values, OnThePhoneEveryLeafWordStaysWhollyOnTheScreen) {
+  drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  int looked = 0;
+  drive::PlayUntil(
+      play,
+      [&] {
+        for (Object* leaf : game.leafModel->Parent()->Children()) {
+          if (!leaf->IsActive()) continue;
+          if (!drive::SeenRect(*leaf)) continue;
+          // The whole of it, not only what the screen's sides leave of it.
+          const Rect whole = Ui::ScreenRect(*leaf);
+          ++looked;
+          EXPECT_GE(whole.min.x, -1) << leaf->name;
+          EXPECT_LE(whole.Max().x, kPhoneScreen.pixels.x + 1) << leaf->name;
+        }
+        return game.CurrentLevel() == 2;
+      },
+      "the third level");
+  EXPECT_GT(looked, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace brinko::classify_words {
 namespace {
 
 using testing::SizeIs;
+using Game = Challenge_LIN_KIN_Classify_Words_Syllables_1;
 
 TEST_F(SyllableGames, EachWordToClassifyFitsExactlyOneBucketOfItsLevel) {
   for (const Variant& variant : Variants()) {
@@ -35,6 +36,16 @@ TEST_F(SyllableGames, BothActivitiesRecordEachDropOnTheirOwnCardUnderThePillsId)
     EXPECT_EQ(successes, 1) << slug;
     drive::ReturnToMain(driver);
   }
+}
+
+TEST(ClassifyOnThePhone, TheThreeBucketsOfTheSecondLevelFillItsWidth) {
+  drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
+  drive::Play play(driver, "LIN_KIN_Classify_Words_Syllables_2", false);
+  drive::EnterActivity(driver, play.slug);
+  const Game& game = play.Find<Game>();
+  drive::PlayUntil(
+      play, [&] { return game.CurrentLevel() == 1 && game.IsAsking(); }, "the second level");
+  ExpectBucketsFillThePhone(game.buckets->Dealt());
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "core/language.h"
 #include "games/syllable_building/kitchen/diphthong_kitchen.h"
 #include "games/syllable_building/kitchen/syllable_kitchen.h"
+#include "platform/scene/screen.h"
 #include "tests/games/syllables/syllable_games.h"
 #include "tests/players/syllable_building/look_around.h"
+#include "tools/drive/driver/sight.h"
 
 namespace brinko::kitchen {
 namespace {
@@ -132,6 +134,48 @@ TEST(DiphthongKitchen, ALevelWonWhileTheBarFillsMovesTheBarOn) {
     return;
   }
   FAIL() << "no seed laid a right food beside the bowl";
+}
+
+/// The first view, and a right food waiting on the plate, in each kitchen on both screens.
+template <class Game>
+void LookAtTheKitchen(const char* slug, const ScreenShape& screen) {
+  drive::AppDriver driver({.driver = {.screen = screen}});
+  drive::Play play(driver, slug, false);
+  drive::EnterActivity(driver, slug);
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return !game.blockInteraction; }, "the first choice");
+  const std::string where = fmt::format("{} on {} units", slug, screen.units);
+  int seen = 0;
+  for (const Ref<KitchenFoodDrag>& food : game.kitchenFoodDragList)
+    seen += drive::SeenRect(*food->object).has_value();
+  EXPECT_GE(seen, 1) << where << ": the first view shows a food on its plate";
+
+  drive::PlayUntil(play, [&] { return game.foodReady.has_value(); }, "a right food");
+  Object& food = *game.foodReady->obj;
+  bool landed = false;
+  for (int step = 0; step < 200 && !game.arrow->IsActiveSelf(); ++step) {
+    landed = glm::distance(food.Position(), game.plate->Position()) < 0.2f;
+    driver.Step(1);
+  }
+  ASSERT_TRUE(game.arrow->IsActiveSelf()) << where;
+  EXPECT_TRUE(landed) << where << ": nothing flies through the arrow";
+  for (int step = 0; step < 30; ++step) {
+    const Vec3 scale = food.WorldScale();
+    EXPECT_NEAR(scale.x / scale.z, 1, 0.05f) << where << ": the food keeps its shape";
+    const Vec3 toEye = Normalized(game.camera->object->Position() - food.Position());
+    const Vec3 facing = Normalized(Vec3(food.Forward().x, 0, food.Forward().z));
+    EXPECT_GT(glm::dot(facing, Normalized(Vec3(toEye.x, 0, toEye.z))), 0.7f)
+        << where << ": the food faces the child, never its edge";
+    driver.Step(3);
+  }
+}
+
+TEST(KitchenViews, EachKitchenStartsOnAFoodAndAWaitingFoodFacesTheChild) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    LookAtTheKitchen<Challenge_LIN_MAT_Syllable_Kitchen_1>("LIN_MAT_Syllable_Kitchen_1", screen);
+    LookAtTheKitchen<Challenge_LIN_KIN_Kitchen_Words_Diphthongs_1>(
+        "LIN_KIN_Kitchen_Words_Diphthongs_1", screen);
+  }
 }
 
 }  // namespace

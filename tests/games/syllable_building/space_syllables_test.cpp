@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "challenges/kit/stand_visit.h"
+#include "platform/scene/screen.h"
 #include "tests/games/syllables/syllable_games.h"
+#include "theme/place.h"
+#include "tools/drive/driver/sight.h"
 
 namespace brinko::space_syllables {
 namespace {
@@ -44,6 +47,34 @@ TEST_F(SyllableGames, FromTheBookFairStandThreePlanetsArePlayed) {
   EXPECT_EQ(game.targets.size(), 3u);
   EXPECT_TRUE(game.needShowCanvasPrize);
   EXPECT_FALSE(kit::fromStandVORA) << "the game clears the stand's flag";
+}
+
+TEST(SpaceBoard, TheFirstViewShowsEverySyllableClearOfTheNameAndTheNameClearOfTheSides) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::EnterActivity(driver, "LIN_VIS_Integration_Syllables_Space_1");
+    const Game& game = *FindComponent<Game>();
+    driver.Until([&] { return game.canShoot; }, "the first target");
+    const std::vector<Ref<Object>> pieces = game.syllablesContainer->Dealt();
+    const float margin = theme::Units(8) * pieces.front()->WorldScale().x;
+    std::vector<Rect> name;
+    for (const Ref<Object>& piece : pieces) {
+      const std::optional<Rect> rect = drive::SeenRect(*piece);
+      ASSERT_TRUE(rect) << piece->name;
+      EXPECT_GE(rect->min.x, margin) << screen.units << " " << piece->name;
+      EXPECT_LE(rect->Max().x, Screen::Size().x - margin) << screen.units << " " << piece->name;
+      name.push_back(*rect);
+    }
+    int seen = 0;
+    for (const Ref<Planet>& planet : game.planets) {
+      const std::optional<Rect> syllable = drive::SeenRect(*planet->syllable->object);
+      if (!syllable) continue;
+      ++seen;
+      for (const Rect& piece : name)
+        EXPECT_FALSE(syllable->Overlaps(piece)) << screen.units << " " << planet->id;
+    }
+    EXPECT_GT(seen, 0) << screen.units << ": the first view shows a planet's syllable";
+  }
 }
 
 }  // namespace

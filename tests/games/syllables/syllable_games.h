@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "challenges/kit/answer_cards.h"
+#include "challenges/kit/syllables/syllable_bucket.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
+#include "platform/scene/screen.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -37,5 +40,18 @@ class SyllableGames : public testing::Test {
   std::optional<drive::Play> play;
   std::vector<drive::LoggedAnswer> answers;
 };
+
+/// Three buckets fill the phone's width, each of them whole on the screen.
+inline void ExpectBucketsFillThePhone(const std::vector<Ref<Object>>& buckets) {
+  ASSERT_EQ(buckets.size(), 3u);
+  for (const Ref<Object>& bucket : buckets) {
+    const std::optional<Rect> rect = drive::SeenRect(*bucket);
+    ASSERT_TRUE(rect);
+    const float units = rect->size.x * kPhoneScreen.units / kPhoneScreen.pixels.x;
+    EXPECT_GE(units, 56) << "a bucket of " << bucket->Get<SyllableBucket>()->value;
+    EXPECT_GE(rect->min.x, 0);
+    EXPECT_LE(rect->Max().x, kPhoneScreen.pixels.x);
+  }
+}
 
 }  // namespace brinko

@@ -27,7 +27,7 @@ const drive::Player kPlayer({"INTER_VIS_Values_Positive_Negative_1"}, [](drive::
   for (const Ref<Ant>& ant : game.ants) {
     if (!ant->object->IsActive() || !ant->leaf || !ant->leaf->object->IsActive()) continue;
     const Leaf& leaf = *ant->leaf;
-    if (leaf.valueWord.positive && !play.WantsMistake()) continue;
+    if (leaf.valueWord.positive != play.WantsMistake()) continue;
     if (Pull(play, leaf)) return;
   }
 });

@@ -17,6 +17,9 @@ constexpr std::string_view kPrefix = "mvcpe2_";
 constexpr float kFadedAlpha = 0.8f;
 /// Around an option's elements.
 constexpr float kOptionMargin = 8;
+constexpr float kOptionsSpacing = 14;
+/// Of the row's width, what its elements take once it is whole.
+constexpr float kRowShare = 0.94f;
 
 struct NamedColor {
   std::string_view name;
@@ -88,7 +91,8 @@ void BuildScene(Scene& scene) {
   Image& zone = theme::AddDropZone(board.area, "Row", {.y = 0.66f, .w = -4, .h = 70});
   game.dropZone = zone.object;
   game.row = theme::AddRow(*zone.object, "Elements", {}, 0).object;
-  RowLayout& area = theme::AddRow(board.area, "Options", {.y = 0.28f, .w = -4, .h = 90}, 14);
+  RowLayout& area =
+      theme::AddRow(board.area, "Options", {.y = 0.28f, .w = -4, .h = 90}, kOptionsSpacing);
   Image& option = theme::AddPanel(*area.object, "Option", {.w = 60, .h = 40});
   theme::AddRow(*option.object, "Elements", {}, 0);
   kit::Piece& piece = kit::MakePiece(*option.object);
@@ -188,21 +192,31 @@ void Game::Deal() {
   current = level[currentIndex];
   const float width = board->object->Rect().Size().x / theme::Units(1);
   const float count = static_cast<float>(current.pattern.size() + current.correct.size());
-  const float size = std::floor((currentLevel == 2 ? width : width * 0.8f) / count);
+  // The row ends whole, the question mark gone: its elements fill most of its width.
+  const float size = std::floor((currentLevel == 2 ? width : width * kRowShare) / count);
+  // The options stand side by side, each as big as in the row where they all fit.
+  const std::vector<std::vector<std::string>> choices = current.GetOptions();
+  float inOptions = 0;
+  for (const std::vector<std::string>& elements : choices)
+    inOptions += static_cast<float>(elements.size());
+  const float optionsRoom = width * kRowShare -
+                            kOptionsSpacing * static_cast<float>(choices.size() - 1) -
+                            kOptionMargin * static_cast<float>(choices.size());
+  const float optionSize = std::min(size, std::floor(optionsRoom / std::max(inOptions, 1.0f)));
   for (const std::string& id : current.pattern)
     AddElement(*row, id, size, true);
   for (const std::string& id : current.correct)
     AddElement(*row, id, size, false);
   Image& mark = theme::AddPicture(*row, "question", Picture("question"), {.w = size, .h = size});
   mark.color = kBlack;
-  for (const std::vector<std::string>& elements : current.GetOptions()) {
+  for (const std::vector<std::string>& elements : choices) {
     options->Deal(QuestionData::NameOf(elements), [&](Object& option) {
-      theme::PlaceAt(option,
-                     {.w = size * Count(elements) + kOptionMargin, .h = size + kOptionMargin});
+      theme::PlaceAt(option, {.w = optionSize * Count(elements) + kOptionMargin,
+                              .h = optionSize + kOptionMargin});
       if (currentLevel > 0) option.Get<Image>()->color = kClear;
       Object& inside = *option.Find("Elements");
       for (const std::string& id : elements)
-        AddElement(inside, id, size, true);
+        AddElement(inside, id, optionSize, true);
     });
   }
   dropZone->name = current.GetCorrectString();

@@ -30,6 +30,8 @@ constexpr std::array<std::string_view, 3> kStageInstructions{"companion_pet_sele
                                                              "companion_pet_select_right_food_alt"};
 /// The three options stand in a row before the pet.
 constexpr float kOptionsApart = 0.15f;
+/// Each food fills most of its share of the row, so that the child sees what it is at once.
+constexpr float kFoodRadius = 0.068f;
 
 const std::vector<std::string> kTopics{"feed_pet", "food_amount", "food_banned"};
 
@@ -166,10 +168,10 @@ void Game::PrepareStage(int stage) {
     Object& figure = model->Instantiate(option);
     figure.SetEuler({0, static_cast<float>(Random::Range(0, 360)), 0});
     option.Add<Feed_Pet_Food_Option>().Set(food.good != (stage == 2));
-    SceneUtils::FixObjectIntoSphere(figure, 0.05f);
+    SceneUtils::FixObjectIntoSphere(figure, kFoodRadius);
     Object& shadow = vfs.Require<ObjectTemplate>("shadow")->Instantiate(option);
-    shadow.SetLocalScale(0.06f);
-    shadow.SetLocalPosition({0, -0.048f, 0});
+    shadow.SetLocalScale(kFoodRadius * 1.2f);
+    shadow.SetLocalPosition({0, -kFoodRadius * 0.96f, 0});
   }
 }
 

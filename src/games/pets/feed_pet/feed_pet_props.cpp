@@ -71,7 +71,7 @@ Vec3 HeldProp::Target() const {
 
 void Feed_Pet_Food_Option::Set(bool isGood) {
   good = isGood;
-  object->Add<BoxCollider>(Vec3(0.1f));
+  object->Add<BoxCollider>(Vec3(0.14f));
   initial = object->LocalScale();
 }
 

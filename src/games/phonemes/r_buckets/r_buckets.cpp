@@ -103,7 +103,7 @@ void BuildScene(Scene& scene) {
   game.pills = kit::AddDealer(*pill.object);
   SyllableBucket& bucket =
       AddSyllableBucket(*theme::AddGrid(board.area, "Buckets", {.y = 0.2f, .w = 180, .h = 70},
-                                        {.cell = {52, 56}, .columns = 3, .spacing = 7})
+                                        {.cell = {57, 60}, .columns = 3, .spacing = 4})
                              .object);
   bucket.onTouch.Bind(game, &Game::PlayBucketSound);
   game.buckets = kit::AddDealer(*bucket.object);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "challenges/kit/board.h"
 #include "core/texts.h"
 #include "games/social/values/values.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr std::string_view kNestTag = "HIT";
 /// Where a leaf rides, above its ant, in design units.
 constexpr Vec2 kOnAnt{0, 17};
+/// How near a side of the board a leaf may ride, its picture hanging past its pill, in design
+/// units.
+constexpr float kFromSide = 12;
 
 }  // namespace
 
@@ -28,7 +33,12 @@ void Leaf::UpdatePosition(Ant& carrier) {
   if (!ant) ant = carrier;
   if (touched) return;
   object->SetPosition(carrier.object->Position());
-  object->SetLocalPosition(object->LocalPosition() + Vec3(theme::Units(kOnAnt), 0));
+  Vec3 at = object->LocalPosition() + Vec3(theme::Units(kOnAnt), 0);
+  // An ant comes in from a side with its word already inside the board.
+  const float room =
+      (object->Parent()->Rect().Size().x - object->Rect().Size().x) / 2 - theme::Units(kFromSide);
+  at.x = std::clamp(at.x, -room, room);
+  object->SetLocalPosition(at);
 }
 
 void Leaf::OnPointerDown(const PointerEvent& event) {

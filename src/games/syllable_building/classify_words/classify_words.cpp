@@ -19,8 +19,8 @@ namespace {
 using Game = Challenge_LIN_KIN_Classify_Words_Syllables_1;
 
 constexpr std::string_view kInstruction = "companion_classify_words_by_syllable";
-/// The side of a bucket, by how many a level has.
-constexpr float kBucketSide[] = {0, 0, 72, 50};
+/// The side of a bucket, by how many a level has: three fill the phone's width.
+constexpr float kBucketSide[] = {0, 0, 72, 57};
 
 const Variant kVariants[] = {
     {"LIN_KIN_Classify_Words_Syllables_1",
@@ -48,7 +48,7 @@ void BuildScene(Scene& scene) {
   Game& game = board.Add<Game>();
   // The pills come after the buckets, so that they draw over them as they go in.
   SyllableBucket& bucket =
-      AddSyllableBucket(*theme::AddRow(board.area, "Buckets", {.y = 0.2f, .h = 80}, 10).object);
+      AddSyllableBucket(*theme::AddRow(board.area, "Buckets", {.y = 0.2f, .h = 80}, 4).object);
   bucket.onTouch.Bind(game, &Game::PlayBucketSound);
   game.buckets = kit::AddDealer(*bucket.object);
 

@@ -15,6 +15,7 @@ namespace {
 using Game = Challenge_LIN_KIN_Kitchen_Words_Diphthongs_1;
 
 constexpr CardCode kCard{"KWD1"};
+constexpr float kFirstRingTurn = 23;
 
 const DiphthongLevel kLevels[] = {
     {5,
@@ -41,6 +42,8 @@ const std::map<std::string_view, FoodPlacing> kPlacings{
 
 void BuildScene(Scene& scene) {
   Game& game = BuildKitchen<Game>(scene);
+  // The first salad's ring is turned by its own angle: the view starts on one of its plates.
+  game.camera->object->SetEuler({8, kFirstRingTurn, 0});
   const theme::Pill top =
       theme::AddPill(*game.board->object, "TopText", {}, {.y = 0.94f, .w = 150, .h = 40},
                      {.color = theme::kPaper, .size = 24});
@@ -113,7 +116,7 @@ void Game::Deal() {
   for (const std::string_view id : level.fillWords)
     options.push_back(kit::WordTable::SpanishSylWord(LevelNumber(), std::string(id)));
   Random::Shuffle(options);
-  LayFoods(options, currentLevel == 0 ? 23 : 0);
+  LayFoods(options, currentLevel == 0 ? kFirstRingTurn : 0);
 }
 
 Task Game::Ask() {

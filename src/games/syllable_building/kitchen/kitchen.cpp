@@ -23,6 +23,8 @@ constexpr Vec3 kBowlAt{0, -0.35f, 4.4f};
 constexpr Vec3 kEye{0, 0.9f, 0};
 /// How far a tapped food swings each way: a food cut out of its picture never shows its edge.
 constexpr float kSwayDegrees = 40;
+/// How long a right food takes to fly onto the plate and settle.
+constexpr float kFlightSeconds = 1.5f;
 
 }  // namespace
 
@@ -57,11 +59,11 @@ void KitchenGame::OnFirstTap(KitchenFoodDrag& food) {
   RestoreTouchedFoods(food.word.id);
   PlayIngredientSound(food.word);
   food.touched = true;
-  // It swings about its upright from the way it faces on its plate, once each way every 3 s.
+  // It swings about its upright from the way it faces where it stands, once each way every 3 s.
   const Ref<Object> object = food.object;
-  const Quat facing = food.facing;
-  Tween::Value(object, 0.0f, 2 * std::numbers::pi_v<float>, 3, [object, facing](float turn) {
-    object->SetLocalRotation(FromEuler({0, kSwayDegrees * std::sin(turn), 0}) * facing);
+  const Ref<KitchenFoodDrag> piece = food;
+  Tween::Value(object, 0.0f, 2 * std::numbers::pi_v<float>, 3, [object, piece](float turn) {
+    object->SetLocalRotation(FromEuler({0, kSwayDegrees * std::sin(turn), 0}) * piece->facing);
   }).Loop();
 }
 
@@ -114,6 +116,9 @@ void KitchenGame::LayFoods(const std::vector<SylWord>& options, float ringTurn) 
 void KitchenGame::SendToPlate(KitchenFoodDrag& food) {
   Object& object = *food.object;
   object.SetParent(plate, Keep::World);
+  // On the plate it faces the child, and a food that still swings swings about that.
+  object.LookAt(camera->object->Position());
+  food.facing = object.LocalRotation();
   DisableVR(2);
   const Vec3 from = object.Position();
   const Vec3 to = plate->Position();
@@ -121,7 +126,13 @@ void KitchenGame::SendToPlate(KitchenFoodDrag& food) {
   Tween::Spline(object, {from, at(0.25f, 0.5f), at(0.5f, 1), at(0.75f, 0.5f), to}, 1);
   Tween::Move(object, to + kUp * 0.1f, 0.5f).Delay(1);
   foodReady = FoodReady{food.word, food.object};
-  ShowArrow(true);
+  Run(PointOnceLanded(food.object));
+}
+
+Task KitchenGame::PointOnceLanded(Ref<Object> food) {
+  // Nothing flies through the arrow: it shows once the food is on the plate.
+  co_await Seconds(kFlightSeconds);
+  if (foodReady && !foodReady->inBowl && foodReady->obj == food) ShowArrow(true);
 }
 
 void KitchenGame::DisableVR(float seconds) {
@@ -198,7 +209,11 @@ void AddKitchen(const kit::Board& board, KitchenGame& game) {
   table->SetLocalPosition({0, -1.2f, 1.8f});
   table->SetLocalScale({0.5f, 0.5f, 0.33f});
   table->SetLocalEuler(Vec3(0));
-  game.plate = table->Find("plate");
+  // Where a right food waits: on the table's plate, without the table's squash, so that a food
+  // keeps its shape as it turns there.
+  Object& place = table->Find("plate")->AddChild("Place");
+  place.SetLocalScale(1.0f / place.WorldScale());
+  game.plate = place;
 
   game.plateFoodContainer = Object::Create("Foods");
   game.plateFoodContainer->SetPosition({0, -0.1f, 0});
@@ -212,7 +227,8 @@ void AddKitchen(const kit::Board& board, KitchenGame& game) {
   game.bowlTarget = target;
 
   Object& arrow = vfs.Require<ObjectTemplate>("prefabs/arrow")->Instantiate(camera.object);
-  arrow.SetLocalPosition({0, -0.12f, 1.6f});
+  // Over the food that waits on the plate.
+  arrow.SetLocalPosition({0, 0.1f, 1.6f});
   arrow.SetLocalScale(Vec3(0.12f));
   arrow.SetActive(false);
   game.arrow = arrow;

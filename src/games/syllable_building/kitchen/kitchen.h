@@ -101,6 +101,7 @@ class KitchenGame : public kit::WordGame {
 
  private:
   Task WatchTheBowl();
+  Task PointOnceLanded(Ref<Object> food);
   bool watching = false;
   Task EnableVR(float seconds);
 };

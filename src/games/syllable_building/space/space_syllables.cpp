@@ -43,6 +43,11 @@ kit::Clip SyllableClip(std::string_view syllable) {
 }
 
 constexpr float kGunDrop = 0.03f;
+constexpr float kHigh = -0.4f;
+constexpr float kLow = -1.4f;
+constexpr float kRingedScale = 1.7f;
+/// Narrow enough that a name of three syllables leaves a finger's room at the phone's sides.
+constexpr float kPieceWidth = 46;
 
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Space);
@@ -62,7 +67,7 @@ void BuildScene(Scene& scene) {
 
   // The name of the target planet, a syllable missing.
   Object& row = *theme::AddRow(board.area, "Syllables", {.y = 0.93f, .h = 44}, 6).object;
-  const theme::Pill piece = theme::AddPill(row, "Syllable2D", "MA", {.w = 54, .h = 40},
+  const theme::Pill piece = theme::AddPill(row, "Syllable2D", "MA", {.w = kPieceWidth, .h = 40},
                                            {.color = theme::kPaper, .size = 22});
   Image& line = theme::AddPanel(piece.object, "line", {.y = 0.22f, .w = -16, .h = 4},
                                 {.color = theme::kInk, .radius = 2, .shadow = false});
@@ -140,13 +145,17 @@ void Game::AddPlanets() {
   for (int index = 0; index < Count(kPlanets); ++index) {
     const float angle = index * 2 * std::numbers::pi_v<float> / Count(kPlanets);
     Object& body = Object::Create(std::string(kPlanets[index].id));
+    // A planet and its syllable stand about the eye's height, so that the first view shows both in
+    // the sight, below the name.
     body.SetPosition(
-        {kDistance * std::sin(angle), index % 2 == 0 ? 0.6f : -0.9f, kDistance * std::cos(angle)});
+        {kDistance * std::sin(angle), index % 2 == 0 ? kHigh : kLow, kDistance * std::cos(angle)});
     Planet& planet = body.Add<Planet>();
     planet.id = kPlanets[index].id;
+    // The rings take most of the ringed planet's picture: it is fitted bigger, so that its globe
+    // is as big as the others.
+    const float fit = planet.id == "saturn" ? planet.radius * kRingedScale : planet.radius;
     WordObjects::CreateExperience(
-        planet.id,
-        {.vfs = &vfs, .container = body, .normalizeId = false, .fitSphereRadio = planet.radius});
+        planet.id, {.vfs = &vfs, .container = body, .normalizeId = false, .fitSphereRadio = fit});
     // A planet cut out of its picture faces the middle; its syllable stands over it.
     body.LookAt({0, body.Position().y, 0});
     Object& syllable = Object::Create("Syllable");
