@@ -4,6 +4,7 @@
 
 #include "challenges/kit/claw_machine/claw_machine.h"
 #include "challenges/kit/claw_machine/claw_prize.h"
+#include "platform/render/renderer.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -27,6 +28,40 @@ TEST(DaysClaw, EveryQuestionOffersItsDayAmongFourAndTakesTheCardOfItsKind) {
   }
   // The others are the first of the list, not drawn.
   EXPECT_EQ(Offer(DayCode::VI), (std::vector{DayCode::VI, DayCode::LU, DayCode::MA, DayCode::MI}));
+}
+
+TEST(DaysClaw, TheBallsLieSideBySideOnThePitsFloorEachInItsDaysColour) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  drive::PlayUntil(play, [&] { return game.IsAsking(); }, "the first question");
+  driver.Wait(1.5f);
+  std::vector<float> xs;
+  for (const Ref<kit::ClawPrize>& ball : game.clawManager->Prizes()) {
+    const Vec3 at = ball->object->LocalPosition();
+    EXPECT_LT(at.y, 0.8f) << ball->id;
+    xs.push_back(at.x);
+    const DayCode day = *std::ranges::find(BallDays(), ball->id, NameOf);
+    for (Object* part : ball->object->Subtree()) {
+      if (part->name != "skin") continue;
+      for (const Ref<Renderer>& renderer : part->GetAllInChildren<Renderer>(Search::All))
+        EXPECT_EQ(renderer->GetMaterial(0)->color, ColorOf(day)) << ball->id;
+    }
+  }
+  ASSERT_EQ(xs.size(), 4u);
+  std::ranges::sort(xs);
+  // From wall to wall, a ball's width at least between two.
+  EXPECT_LT(xs.front(), -0.5f);
+  EXPECT_GT(xs.back(), 0.5f);
+  for (size_t i = 1; i < xs.size(); ++i)
+    EXPECT_GT(xs[i] - xs[i - 1], 0.45f);
+  // No two days share a colour.
+  for (const DayCode a : BallDays()) {
+    for (const DayCode b : BallDays()) {
+      if (a != b) EXPECT_NE(ColorOf(a), ColorOf(b)) << NameOf(a) << NameOf(b);
+    }
+  }
 }
 
 /// Plays in a language up to the first question before a day, and answers it.

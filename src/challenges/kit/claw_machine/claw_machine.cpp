@@ -232,18 +232,21 @@ Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows, bool freeTheClaw) {
   for (ClawPrizeRow& row : rows) {
     Object& figure = prizes->AddChild(row.id);
     figure.tag = "HIT";
-    figure.SetLocalPosition(spawn->LocalPosition() + Vec3(offset * kSpawnSpread, 0, 0));
+    const Vec3 from = spawn->LocalPosition();
+    figure.SetLocalPosition(row.at ? Vec3(*row.at * (kPitHalfWidth - 0.3f), from.y, from.z)
+                                   : from + Vec3(offset * kSpawnSpread, 0, 0));
     if (row.model) {
       Object& model = figure.AddChild("figureModel");
       model.SetLocalEuler({0, 180, 0});
       model.SetLocalPosition({0, -0.22f, 0});
       row.model->Instantiate(model);
+      if (row.color) Paint(model, "skin", *row.color);
     } else {
       // One handle to the figure too, decoded once for all the rounds.
       if (!figureModel) figureModel = Model("figure");
       Object& model = AddModel(figure, "figure", figureModel);
       model.SetLocalPosition({0, -0.22f, 0});
-      Paint(model, "skin", kWhite, row.skin);
+      Paint(model, "skin", row.color.value_or(kWhite), row.skin);
     }
     // Round on top, so that a figure that lands on another slides off it.
     CapsuleCollider& shape = figure.Add<CapsuleCollider>();

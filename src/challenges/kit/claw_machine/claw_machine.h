@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,17 @@ class ClawPrize;
 
 /// A figure to put in the machine: a word's `id`, the `word` written on it, the `group` whose box
 /// takes it (empty for none) and its `skin`; or, for a game that brings its own figures, the
-/// `model` that stands for it, with its word, when it has one, in front.
+/// `model` that stands for it, with its word, when it has one, in front. A `color`, when given,
+/// paints the parts of the model named "skin"; an `at`, when given, is where along the pit's width,
+/// from -1 to 1, the figure falls, in place of the machine's own spread.
 struct ClawPrizeRow {
   std::string id;
   Text word;
   std::string group;
   Asset<Texture> skin;
   Asset<ObjectTemplate> model;
+  std::optional<Color> color;
+  std::optional<float> at;
 };
 
 enum class ClawStatus { Loading, Moving, Falling, Catched, GoingUp };

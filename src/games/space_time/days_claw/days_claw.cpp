@@ -13,6 +13,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "theme/controls.h"
+#include "theme/palette.h"
 
 namespace brinko::space_time {
 namespace {
@@ -24,6 +25,9 @@ constexpr CardSet kCards{"CAC_OTNS",
                          {{"UAC_OTNS_IDS", 7}, {"UAC_OTNS_ANT", 6}, {"UAC_OTNS_DES", 6}}};
 constexpr std::string_view kPrefix = "mvoba2";
 constexpr DayCode kBalls[] = {LU, MA, MI, JU, VI, SA, DO};
+/// Each day's ball has a colour of its own, from Monday to Sunday.
+constexpr Color kBallColors[] = {theme::kYellow, theme::kOrange,  theme::kMint, theme::kLilac,
+                                 theme::kRose,   theme::kMagenta, theme::kGreen};
 
 std::string Id(std::string_view rest) {
   return fmt::format("{}_{}", kPrefix, rest);
@@ -75,6 +79,10 @@ std::string NameOf(DayCode code) {
   return std::string(kNames[static_cast<int>(code)]);
 }
 
+Color ColorOf(DayCode code) {
+  return code == ANY ? theme::kPaper : kBallColors[static_cast<int>(code)];
+}
+
 std::span<const DayData> DayQuestions() {
   return Questions();
 }
@@ -104,12 +112,16 @@ void Game::Prepare() {
   dayData = Questions();
   Random::Shuffle(dayData);
   headerInstruction = true;
+  if (!ballModel) ballModel = vfs.Require<ObjectTemplate>("prefabs/ball");
   scrambleTime = Time::Now() + 10;
   // A ball of the box and one of none, kept ready for the rounds after the first board.
   const std::string box = Texts::GetTextActivities(Id("box")).Utf8();
   clawManager->Stock(
-      {{.id = NameOf(LU), .word = Texts::GetTextActivities(Id("day_LU")), .group = box},
-       {.id = NameOf(MA), .word = Texts::GetTextActivities(Id("day_MA"))}});
+      {{.id = NameOf(LU),
+        .word = Texts::GetTextActivities(Id("day_LU")),
+        .group = box,
+        .model = ballModel},
+       {.id = NameOf(MA), .word = Texts::GetTextActivities(Id("day_MA")), .model = ballModel}});
 }
 
 void Game::Deal() {
@@ -127,9 +139,13 @@ void Game::Deal() {
     balls.push_back({.id = NameOf(day),
                      .word = Texts::GetTextActivities(Id("day_" + NameOf(day))),
                      .group = asked ? box : "",
-                     .model = ballModel});
+                     .model = ballModel,
+                     .color = ColorOf(day)});
   }
   Random::Shuffle(balls);
+  // Side by side over the pit's floor, one ball to each quarter.
+  for (size_t i = 0; i < balls.size(); ++i)
+    balls[i].at = -1 + (2 * static_cast<float>(i) + 1) / static_cast<float>(balls.size());
   round = std::move(balls);
 }
 

@@ -16,6 +16,8 @@ namespace brinko::space_time {
 enum class DayCode { LU, MA, MI, JU, VI, SA, DO, ANY };
 
 std::string NameOf(DayCode code);
+/// The colour of a day's ball.
+Color ColorOf(DayCode code);
 
 /// A question: the level that asks it, its text in Spanish, which decides its card whatever the
 /// language shown, the right day, and the name of its text and clip.
