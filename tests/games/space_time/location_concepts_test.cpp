@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "tests/games/space_time/room_drops.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -53,7 +55,7 @@ TEST(LocationConcepts, EveryQuestionAtEveryPlaceHasItsThingAndAFullBoardOfTheRig
 TEST(LocationConcepts, NoThingWhereItStartsLiesInTheDropBoxOfTheLevelAsked) {
   for (const RoomPlace& place : RoomPlaces()) {
     for (const std::string& location : LocationsAt(place)) {
-      const Bounds box = DropBoxOf(place, place.LevelOf(location));
+      const Bounds box = DropBoxOf(place.LevelOf(location), place.camera);
       for (const Vec3& spot : place.StartOf(location).spots) {
         EXPECT_FALSE(Overlap(ThingAt(spot), box)) << place.id << " " << location;
       }
@@ -61,6 +63,22 @@ TEST(LocationConcepts, NoThingWhereItStartsLiesInTheDropBoxOfTheLevelAsked) {
       for (const Vec3& spot : place.LevelOf(location).spots) {
         EXPECT_TRUE(spot.x > box.min.x && spot.x < box.max.x) << place.id << " " << location;
       }
+    }
+  }
+}
+
+TEST(LocationConcepts, TheThingsToMoveAreAFingerWideInSightAtEveryPlaceOnBothScreens) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::EnterActivity(driver, kSlug);
+    drive::Play play(driver, kSlug, false);
+    const Game& game = play.Find<Game>();
+    std::set<std::string> places;
+    while (places.size() < RoomPlaces().size()) {
+      SCOPED_TRACE(screen.pixels.x);
+      ExpectThingsAFingerWide(driver, game);
+      places.insert(game.CurrentPlace().id);
+      drive::AnswerOnce(play);
     }
   }
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "games/space_time/room/room_game.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/screen.h"
 #include "tools/drive/app_driver.h"
 
 namespace brinko::space_time {
@@ -18,6 +22,50 @@ inline void DropAgain(drive::AppDriver& driver, const RoomGame& game) {
   driver.MoveTo(to, 0.3f);
   driver.Release();
   driver.Wait(0.5f);
+}
+
+/// A fingertip, in canvas units (points): 10 millimetres.
+inline constexpr float kFingerWidth = 28;
+
+/// On the screen, in pixels, the rectangle about a box of the world.
+inline Rect OnScreen(const Camera& camera, const Bounds& bounds) {
+  Vec2 low(1e9f);
+  Vec2 high(-1e9f);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x,
+                     corner & 2 ? bounds.max.y : bounds.min.y,
+                     corner & 4 ? bounds.max.z : bounds.min.z);
+    const Vec2 pixel(camera.WorldToScreen(point));
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  return {low, high - low};
+}
+
+/// Once the camera has come to the place asked about, each thing on the board is wholly on the
+/// screen, across, and a finger wide at least, across or up (a spoon is tall and thin).
+inline void ExpectThingsAFingerWide(drive::AppDriver& driver, const RoomGame& game) {
+  driver.Until([&] { return game.IsAsking(); }, "a question");
+  const Camera& camera = *Camera::Main();
+  driver.Until(
+      [&] {
+        return glm::distance(camera.object->Position(), game.CameraAt(game.CurrentPlace())) < 0.01f;
+      },
+      "the camera at the place");
+  for (const RoomObject& thing : game.temporalObjects) {
+    const std::string where = game.CurrentPlace().id + " " + thing.id;
+    Vec2 low(1e9f);
+    Vec2 high(-1e9f);
+    for (const Ref<Renderer>& renderer : thing.obj->GetAllInChildren<Renderer>()) {
+      const Rect rect = OnScreen(camera, renderer->WorldBounds());
+      low = glm::min(low, rect.min);
+      high = glm::max(high, rect.Max());
+    }
+    const Vec2 size = (high - low) / Screen::PixelsPerUnit();
+    EXPECT_GE(std::max(size.x, size.y), kFingerWidth) << where;
+    EXPECT_GE(low.x, 0) << where;
+    EXPECT_LE(high.x, static_cast<float>(Screen::Width())) << where;
+  }
 }
 
 }  // namespace brinko::space_time

@@ -7,7 +7,7 @@ namespace brinko::space_time {
 void DragInRoom(drive::Play& play, const RoomGame& game) {
   if (!game.IsAsking()) return;
   const Camera& camera = *Camera::Main();
-  if (glm::distance(camera.object->Position(), game.CurrentPlace().camera) > 0.05f) return;
+  if (glm::distance(camera.object->Position(), game.CameraAt(game.CurrentPlace())) > 0.05f) return;
   std::vector<Ref<Object>> things;
   for (const RoomObject& thing : game.temporalObjects)
     things.push_back(thing.obj);

@@ -15,6 +15,11 @@ namespace {
 
 /// Half the size of a thing of the room.
 constexpr float kThingRadius = 0.14f;
+/// Beyond the outer spots, the half of a thing and a little more.
+constexpr float kFramedMargin = 0.12f;
+/// The share of the view's height, about its middle, that the banner above and the sign below
+/// leave clear.
+constexpr float kOpenHeight = 0.5f;
 
 // The furniture of the room model, as the app places it.
 const RoomPlace kPlaces[] = {
@@ -86,10 +91,37 @@ void RoomObject::Set(Object& parent, Vec3 position) const {
   obj->GetOrAdd<LIN_VIS_RoomObject>();
 }
 
-Bounds DropBoxOf(const RoomPlace& place, const RoomLevel& level) {
+Vec3 FramedCamera(const RoomPlace& place, float aspect, float fieldOfView) {
+  const float tangent = std::tan(glm::radians(fieldOfView / 2));
+  const Vec3 back = place.camera - place.lookAt;
+  const float set = glm::length(back);
+  const Vec3 forward = -back / set;
+  // Across: every spot, with a thing's width and a little more beside it, at the depth of the
+  // thing's front, as a thing nearer the camera than the place's middle takes up more of the view.
+  float distance = 0;
+  float low = place.under.rest.y;
+  float high = place.over.rest.y;
+  for (const RoomLevel* level : {&place.over, &place.under}) {
+    for (const Vec3& spot : level->spots) {
+      const float across = std::abs(spot.x - place.lookAt.x) + kFramedMargin;
+      // The thing's front is nearer the camera than its spot.
+      const float depth = glm::dot(spot - place.lookAt, forward) - kThingRadius;
+      distance = std::max(distance, across / (tangent * aspect) - depth);
+    }
+    low = std::min(low, level->rest.y);
+    high = std::max(high, level->rest.y);
+  }
+  // Up and down: both levels with a thing standing on each, in the share of the view that the
+  // banner above and the sign below leave.
+  const float halfHeight = (high - low + 2 * kThingRadius + kFramedMargin) / 2 / kOpenHeight;
+  distance = std::max(distance, halfHeight / tangent);
+  return place.lookAt + back * (distance / set);
+}
+
+Bounds DropBoxOf(const RoomLevel& level, Vec3 camera) {
   // A thing is dragged a fifth of the way nearer the camera than it stood, so the box is where it
   // then goes over the level.
-  const Vec3 over = Lerp(level.rest + Vec3(0, kThingRadius, 0), place.camera, 0.2f);
+  const Vec3 over = Lerp(level.rest + Vec3(0, kThingRadius, 0), camera, 0.2f);
   const Vec3 size(level.width, 0.3f, 0.7f);
   const Vec3 centre = over + Vec3(0, 0.12f, 0);
   return {centre - size / 2.0f, centre + size / 2.0f};
@@ -99,8 +131,8 @@ Bounds ThingAt(Vec3 spot) {
   return {spot + Vec3(-0.15f, 0, -0.15f), spot + Vec3(0.15f, 0.34f, 0.15f)};
 }
 
-void Room::PutDropBox(const RoomPlace& place, const RoomLevel& level) const {
-  const Bounds box = DropBoxOf(place, level);
+void Room::PutDropBox(const RoomLevel& level, Vec3 camera) const {
+  const Bounds box = DropBoxOf(level, camera);
   dropBox->SetPosition(box.Center());
   dropBox->Get<BoxCollider>()->size = box.Size();
   // What shows is a low block on the level itself.

@@ -69,12 +69,17 @@ struct Room {
   std::vector<RoomObject> objects;
   bool day = true;
 
-  /// Puts the drop box on a level of the place, its mesh hidden.
-  void PutDropBox(const RoomPlace& place, const RoomLevel& level) const;
+  /// Puts the drop box on a level, seen from `camera`, its mesh hidden.
+  void PutDropBox(const RoomLevel& level, Vec3 camera) const;
 };
 
-/// In world space: the drop box of a level, and what a thing standing on a spot takes up.
-Bounds DropBoxOf(const RoomPlace& place, const RoomLevel& level);
+/// Where a camera of that vertical field of view stands to look at a place on a screen of that
+/// aspect (width over height): on the line from the place to its `camera`, as near as it can be
+/// while the things on the place's spots and both its levels are wholly in sight.
+Vec3 FramedCamera(const RoomPlace& place, float aspect, float fieldOfView);
+/// In world space: the drop box of a level seen from `camera`, and what a thing standing on a spot
+/// takes up.
+Bounds DropBoxOf(const RoomLevel& level, Vec3 camera);
 Bounds ThingAt(Vec3 spot);
 
 Room MakeRoom(Object& world, const VFS& vfs, std::span<const RoomThing> things);

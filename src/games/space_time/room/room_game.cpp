@@ -36,6 +36,11 @@ void AddRoomBoard(const kit::Board& board, RoomGame& game) {
       theme::AddIcon(*indicator.object, "up", {.x = 0.85f, .w = 22, .h = 22}, theme::kInk).object;
 }
 
+Vec3 RoomGame::CameraAt(const RoomPlace& place) const {
+  const Camera& view = *camera->Get<Camera>();
+  return FramedCamera(place, view.Aspect(), view.fieldOfView);
+}
+
 const RoomPlace& RoomGame::CurrentPlace() const {
   return At(places, pIndex);
 }
@@ -45,7 +50,8 @@ bool RoomGame::CheckAnswer(const std::string& id) {
 }
 
 void RoomGame::Update() {
-  if (moveCamera) GlideCamera(*camera, CurrentPlace().camera, CurrentPlace().lookAt, Time::Delta());
+  if (moveCamera)
+    GlideCamera(*camera, CameraAt(CurrentPlace()), CurrentPlace().lookAt, Time::Delta());
 }
 
 void RoomGame::SetUpRoom(std::span<const RoomThing> things) {
@@ -63,7 +69,7 @@ void RoomGame::SetUpRoom(std::span<const RoomThing> things) {
 
 void RoomGame::PlaceBoard() {
   const RoomPlace& place = CurrentPlace();
-  room.PutDropBox(place, place.LevelOf(question.location));
+  room.PutDropBox(place.LevelOf(question.location), CameraAt(place));
   const std::vector<Vec3>& spots = place.StartOf(question.location).spots;
   for (int i = 0; i < Count(spots) && i < Count(temporalObjects); ++i) {
     const RoomObject& thing = temporalObjects[i];

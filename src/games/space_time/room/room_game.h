@@ -44,6 +44,8 @@ class RoomGame : public kit::TurnGame, public RoomHost {
   bool moveCamera = false;
 
   const RoomPlace& CurrentPlace() const;
+  /// Where the camera stands to look at a place on this screen.
+  Vec3 CameraAt(const RoomPlace& place) const;
   bool CheckAnswer(const std::string& id) override;
   void Update() override;
 

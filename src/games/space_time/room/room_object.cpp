@@ -46,8 +46,9 @@ void LIN_VIS_RoomObject::OnPress() {
 void LIN_VIS_RoomObject::OnPressDrag() {
   if (!pressed) return;
   const Camera& camera = *Camera::Main();
-  // A little nearer the camera than it stood, so that it passes in front of the furniture.
-  const float depth = screenPoint.z + 0.2f * (camera.object->Position().z - screenPoint.z);
+  // A fifth of the way nearer the camera than it stood, wherever the camera stands, so that it
+  // passes in front of the furniture.
+  const float depth = 0.8f * screenPoint.z;
   object->SetPosition(camera.ScreenToWorld(Vec3(Input::PointerPosition(), depth)) + offset);
 }
 
