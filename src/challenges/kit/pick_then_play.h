@@ -6,6 +6,7 @@
 
 #include "challenges/framework/challenge.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/base/text.h"
 #include "platform/render/sprite.h"
 
 namespace brinko::kit {
@@ -15,6 +16,8 @@ struct Picks {
   std::vector<std::string> options;
   /// One per option. With none the grid finds the pictures of its own kind of option.
   std::vector<Asset<Sprite>> pictures;
+  /// One per option, written under its picture. With none the cards have no caption.
+  std::vector<Text> captions;
   /// An option's card is `cardPrefix` and the option in capitals, unless `cards` gives each
   /// option its own, in option order.
   std::string cardPrefix;

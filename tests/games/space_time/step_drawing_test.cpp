@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "challenges/kit/dealer.h"
@@ -88,6 +89,27 @@ TEST_P(StepDrawingClosed, AtAnyStepLeavesNothingGoingOnBehindTheCatalogue) {
 // and the side question.
 INSTANTIATE_TEST_SUITE_P(Moments, StepDrawingClosed,
                          testing::Values(3.0f, 24.0f, 40.0f, 58.0f, 64.0f));
+
+TEST(StepDrawing, EachCardOfTheCatalogueIsCaptionedWithItsThingInEveryLanguage) {
+  const std::map<std::string, std::vector<std::string>> captions{{"ES", {"La casa", "El barco"}},
+                                                                 {"EN", {"The house", "The boat"}},
+                                                                 {"PT", {"A casa", "O barco"}}};
+  for (const auto& [language, names] : captions) {
+    drive::AppDriver driver({.language = language});
+    drive::EnterActivity(driver, kSlug);
+    drive::Play play(driver, kSlug, false);
+    const Game& game = play.Find<Game>();
+    driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+    ASSERT_EQ(game.grid->templates.size(), names.size()) << language;
+    for (size_t i = 0; i < names.size(); ++i) {
+      const UIGridGenericCard& card = *game.grid->templates[i];
+      EXPECT_EQ(card.caption->text.Utf8(), names[i]) << language;
+      // In sight on its card, under the picture.
+      EXPECT_EQ(&driver.UntilReady(names[i]), card.caption->object.Get()) << language;
+      EXPECT_GT(card.imgLetter->object->Position().y, card.caption->object->Position().y);
+    }
+  }
+}
 
 TEST(StepDrawing, ChoosingAThingRecordsItsSlugAndTheBarCountsItsDrawingSteps) {
   drive::AppDriver driver;

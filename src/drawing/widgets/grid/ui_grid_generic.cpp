@@ -24,6 +24,9 @@ namespace {
 constexpr char kCardAnimation[] = "Animations/grid_card";
 constexpr int kStars = 3;
 constexpr char kMixed[] = "MIXED";
+/// Where a card's picture stands, above its stars, and above its caption when it has one.
+constexpr theme::Place kPreview{.y = 0.6f, .spanX = 0.8f, .spanY = 0.66f};
+constexpr theme::Place kCaptionedPreview{.y = 0.65f, .spanX = 0.72f, .spanY = 0.54f};
 
 void RegisterCardAnimation() {
   [[maybe_unused]] static const bool registered = [] {
@@ -159,6 +162,14 @@ void UIGridGenericCard::SetStars(float percentage) {
   if (option == kMixed) HideAllStars();
 }
 
+void UIGridGenericCard::SetCaption(const Text& text) {
+  const bool shown = !text.IsEmpty();
+  caption->text = text;
+  caption->object->SetActive(shown);
+  theme::PlaceAt(*imgPreviewObj, shown ? kCaptionedPreview : kPreview);
+  theme::PlaceAt(*txtPreviewObj, shown ? kCaptionedPreview : kPreview);
+}
+
 void UIGridGenericCard::EnableSprite(bool sprite) {
   if (imgPreviewObj) imgPreviewObj->SetActive(sprite);
   if (sprite) {
@@ -243,6 +254,7 @@ void UIGridGeneric::DealPicks(const kit::Picks& picks,
   const bool pictures = !picks.pictures.empty();
   if (pictures) imgs = picks.pictures;
   specificACs = picks.cards;
+  captions = picks.captions;
   BuildGrid(picks.options, std::move(onPick), typeGrid, picks.cardPrefix, pictures, !pictures,
             false, false);
 }
@@ -280,6 +292,7 @@ void UIGridGeneric::FillCard(UIGridGenericCard& card, int index, const std::stri
     }
   }
   card.option = option;
+  card.SetCaption(index < Count(captions) ? captions[index] : Text());
 
   if (starsFromOption) {
     acForOptions = slugAC;
@@ -425,7 +438,7 @@ UIGridGenericCard& AddGridCard(Object& parent, std::string name) {
   const Card face = AddCard(parent, std::move(name));
   Object& card = face.object;
   UIGridGenericCard& self = card.Add<UIGridGenericCard>();
-  const Place preview{.y = 0.6f, .spanX = 0.8f, .spanY = 0.66f};
+  const Place& preview = kPreview;
   self.imgPreviewObj = face.picture.object;
   PlaceAt(*face.picture.object, preview);
   self.imgLetter = face.picture;
@@ -441,6 +454,9 @@ UIGridGenericCard& AddGridCard(Object& parent, std::string name) {
     digit->object->SetActive(false);
   textures.SetActive(false);
 
+  self.caption =
+      AddLabel(card, "Caption", {}, {.y = 0.28f, .spanX = 0.9f, .spanY = 0.14f}, theme::kTitle);
+  self.caption->object->SetActive(false);
   self.stars = AddGridStars(card);
   Image& veil = AddPanel(card, "Padlock", {}, {.color = kInk.WithAlpha(0.45f), .shadow = false});
   veil.takesTouches = false;

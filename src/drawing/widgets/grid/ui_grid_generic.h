@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "theme/place.h"
 
 namespace brinko {
@@ -95,6 +96,8 @@ class UIGridGenericCard final : public Component {
   Ref<Image> numOption2;
   Ref<Object> imgPreviewObj;
   Ref<Object> txtPreviewObj;
+  /// Under the picture, shown only when it has a text.
+  Ref<Label> caption;
   bool numberTwoDigits = false;
   /// Left to right.
   std::vector<Ref<UIStarCursiveLetter>> stars;
@@ -116,6 +119,9 @@ class UIGridGenericCard final : public Component {
   void SetStars(float percentage);
   /// The picture display, or else the texture or the digits.
   void EnableSprite(bool sprite);
+  /// Writes the caption under the picture, which then takes less of the card; an empty one
+  /// hides it and gives the picture its whole place.
+  void SetCaption(const Text& text);
   void EnablePadlock();
   void DisablePadlock();
   /// For good: a card that has none only counts its stars.
@@ -166,6 +172,8 @@ class UIGridGeneric final : public Component, public GridLayoutFields, public ki
   const VFS* customVfs = nullptr;
   /// When not empty, the card id of each card, in option order.
   std::vector<std::string> specificACs;
+  /// Under the cards' pictures, in option order; none for no caption.
+  std::vector<Text> captions;
   int sp = 0;
   /// Lets a number grid of the KVY3 workbook show that book's numbers, 90 to 99.
   bool useKVY3Options = true;

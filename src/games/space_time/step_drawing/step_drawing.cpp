@@ -183,6 +183,8 @@ void Game::MakeReady() {
   for (size_t i = 0; i + 1 < std::size(kObjects); ++i) {
     picks.options.push_back(kObjects[i].slug);
     picks.pictures.push_back(pictures.Require<Sprite>("Images/" + kObjects[i].slug));
+    picks.captions.push_back(
+        Texts::GetTextActivities(fmt::format("VIS_MAT_Step_Drawing_1_name_{}", kObjects[i].slug)));
     picks.cards.emplace_back(kCard.Unique().Id());
   }
   const auto show = [&](Object& image, std::string_view picture) {
