@@ -138,9 +138,8 @@ std::span<const Variant> Variants() {
 
 std::vector<Pair> PairsOf(const Variant& variant, bool chile) {
   std::vector<Pair> pairs;
-  const Usage dropped = chile ? Usage::Latam : Usage::Chile;
   for (const Pair& pair : variant.pairs) {
-    if (pair.usage != dropped) pairs.push_back(pair);
+    if (kit::PlaysIn(pair.usage, chile)) pairs.push_back(pair);
   }
   return pairs;
 }
