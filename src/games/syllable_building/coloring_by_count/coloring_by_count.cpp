@@ -177,9 +177,11 @@ void Game::MakeReady() {
   for (const std::string& id : syllableDef.ids)
     pictures.push_back(vfs.Require<Sprite>(fmt::format("Images/{}_line", id)));
   gridGeneric->SetImgs(pictures);
+  // The grid's frame already keeps its list below the banner: room above the first row besides
+  // pushed the rows down until the screen's edge cut the pictures of the last one in view.
   gridGeneric->BuildGrid(
       syllableDef.ids, [this](const std::string& id) { SelectObject(id); }, TYPE_GRID::Other,
-      std::string(variant->card), true, false, true, true);
+      std::string(variant->card), true, false, true, false);
   playView->SetShown(false);
 }
 
