@@ -54,6 +54,23 @@ TEST_F(SyllableGames, EachPictureToPaintByCountHasItsSyllablesColourAndRegion) {
   EXPECT_EQ(DefinitionName("LIN_VIS_Coloring_Syllables_2", false), "LIN_VIS_Coloring_Syllables_2");
 }
 
+TEST_F(SyllableGames, TheGrapesAndTheCowArePaintedWholeAndNotOneShadeOfThem) {
+  drive::EnterActivity(driver, "LIN_VIS_Coloring_Syllables_4");
+  struct Spot {
+    std::string_view id;
+    float x, y;
+  };
+  // From the picture's bottom left: the grapes in the middle of the bunch and at its top; the
+  // cow's head, a patch on its back and its belly.
+  for (const Spot& spot :
+       {Spot{"grape", 0.5f, 0.5f}, Spot{"grape", 0.6f, 0.6f}, Spot{"cow", 0.15f, 0.6f},
+        Spot{"cow", 0.6f, 0.6f}, Spot{"cow", 0.5f, 0.5f}}) {
+    EXPECT_TRUE(RegionCovers(spot.id, spot.x, spot.y)) << spot.id << " " << spot.x << " " << spot.y;
+  }
+  EXPECT_FALSE(RegionCovers("grape", 0.28f, 0.72f)) << "the leaf is no grape";
+  drive::ReturnToMain(driver);
+}
+
 TEST(ColoringByCount, TheRightButtonBearsTheCountAndTheOthersOtherNumbers) {
   for (int syllables = 1; syllables <= 6; ++syllables) {
     for (int right = 0; right < Game::colorCount; ++right) {
