@@ -11,7 +11,7 @@ Object& ShowWordObject(theme::View3D& view, const std::string& id, const VFS& vf
            .container = view.Stage(),
            .normalizeId = false,
            .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 165, 0}}});
-  view.FrameStage(share);
+  view.FrameThing(share);
   return object;
 }
 

@@ -237,7 +237,7 @@ void Game::Deal() {
       currentWord.id, {.vfs = &vfs,
                        .container = objectView->Stage(),
                        .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 160, 0}}});
-  objectView->FrameStage(0.9f);
+  objectView->FrameThing(0.9f);
 
   // The buttons take the board's width and the circles no more than a button.
   const float area = AreaWidth(*board->object);

@@ -176,7 +176,7 @@ void Game::ShowObject() {
     for (const Ref<HideEarthLayer>& tap : thing.GetAllInChildren<HideEarthLayer>(Search::All))
       tap->DestroyComponent();
   }
-  objectView->FrameStage(1);
+  objectView->FrameThing(1);
 }
 
 float Game::AreaWidth() const {
@@ -296,7 +296,7 @@ void Game::ShowGrid(int count) {
     line.SetLocalPosition({0, y, 0});
     y += pitch.value_or(1);
   }
-  objectView->FrameStage(0.85f);
+  objectView->FrameThing(0.85f);
 }
 
 kit::Clip Game::NameClip() const {

@@ -282,7 +282,7 @@ Task Game::Ask() {
   co_await Seconds(0.1f);
   circles->Freeze();
   ShowBoard();
-  objectView->FrameStage(0.8f);
+  objectView->FrameThing(0.8f);
   int index = 0;
   for (const Ref<Object>& circle : circles->Dealt()) {
     Tween::Scale(circle, Vec3(1), 1).Delay(0.2f * index++).Easing(Ease::InOutCirc);

@@ -288,7 +288,7 @@ void Game::OnCorrect(kit::Piece& piece, Object& slot) {
   card->SetActive(false);
   const Ref<Object> model =
       syllable_building::ShowWordObject(*objectView, ObjectOf(current.id), vfs);
-  objectView->FrameStage(0.8f);
+  objectView->FrameThing(0.8f);
   const float played = WordObjects::AnimateExperience(model, 0);
   Win(std::max(said, played) + 2);
 }
