@@ -161,7 +161,8 @@ void Game::DealWord() {
 void Game::ShowObject() {
   objectView->ClearStage();
   Object& stage = objectView->Stage();
-  const ExperienceDataObj placement{.scale = Vec3(1), .rotation = {0, current.turn, 0}};
+  const ExperienceDataObj placement{
+      .scale = Vec3(1), .rotation = WordObjects::FacingChild(current.slug, current.turn)};
   if (current.location == Location::InAppNumber) {
     const Asset<ObjectTemplate> number =
         WordAssets::GetLetterPrefab(fmt::format("number_{}", current.slug));
