@@ -71,17 +71,12 @@ TEST_F(SyllableGames, EachQuestionOfASetIsAskedOnceWithItsOwnCirclesAndTwoCards)
     drive::EnterActivity(driver, play->slug);
     const Game& game = play->Find<Game>();
     std::set<std::pair<std::string_view, std::string_view>> asked;
-    while (!ChallengeController::Instance().finishChallenge) {
-      drive::PlayUntil(
-          *play, [&] { return game.IsAsking() || ChallengeController::Instance().finishChallenge; },
-          "a question");
-      if (ChallengeController::Instance().finishChallenge) break;
+    OnEachTurn(*play, game, [&] {
       EXPECT_TRUE(asked.emplace(game.currentPair.full, game.currentPair.removed).second)
           << game.currentPair.full << " " << game.currentPair.removed << " again";
       EXPECT_EQ(Count(game.circles->Dealt()), game.currentPair.indicators);
       EXPECT_EQ(Count(game.cards->dealer->Dealt()), 2);
-      drive::PlayUntil(*play, [&] { return !game.IsAsking(); }, "the answer");
-    }
+    });
     EXPECT_EQ(Count(asked), 7);
     for (const drive::LoggedAnswer& answer : drive::LoggedAnswers()) {
       EXPECT_EQ(answer.card, "UAC_FPMS");
@@ -99,11 +94,7 @@ TEST(RemoveSyllablesOnScreen, EachThingStandsOverItsWordAndClearOfItOnBothScreen
     drive::Play play(driver, "LIN_VIS_Manipulation_Sylabic_3", false);
     drive::EnterActivity(driver, play.slug);
     const Game& game = play.Find<Game>();
-    while (!ChallengeController::Instance().finishChallenge) {
-      drive::PlayUntil(
-          play, [&] { return game.IsAsking() || ChallengeController::Instance().finishChallenge; },
-          "a question");
-      if (ChallengeController::Instance().finishChallenge) break;
+    OnEachTurn(play, game, [&] {
       SCOPED_TRACE(game.currentPair.full);
       const std::optional<Rect> thing = drive::SeenRect(game.objectView->Stage());
       const std::optional<Rect> word = drive::SeenRect(*game.uiTextWord->object);
@@ -111,8 +102,7 @@ TEST(RemoveSyllablesOnScreen, EachThingStandsOverItsWordAndClearOfItOnBothScreen
       // Pixels count from the bottom: the thing's lowest point is above the word's top.
       EXPECT_GT(thing->min.y, word->Max().y);
       EXPECT_LE(thing->Max().y, drive::SeenRect(*game.objectView->object)->Max().y + 1);
-      drive::PlayUntil(play, [&] { return !game.IsAsking(); }, "the answer");
-    }
+    });
   }
 }
 

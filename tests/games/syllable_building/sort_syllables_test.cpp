@@ -56,11 +56,7 @@ TEST(SortSyllablesOnThePhone, AWordOfFiveSyllablesKeepsToOneLineAndEachSyllableT
     drive::Play play(driver, "LIN_VIS_Form_Words_Contain_4", false);
     drive::EnterActivity(driver, play.slug);
     const Game& game = play.Find<Game>();
-    while (!ChallengeController::Instance().finishChallenge) {
-      drive::PlayUntil(
-          play, [&] { return game.IsAsking() || ChallengeController::Instance().finishChallenge; },
-          "a word");
-      if (ChallengeController::Instance().finishChallenge) break;
+    OnEachTurn(play, game, [&] {
       SCOPED_TRACE(game.current.id);
       if (Count(game.current.syllables) == 5) ++fives;
       for (const Ref<kit::Dealer>& row : {game.slots, game.pieces}) {
@@ -76,8 +72,7 @@ TEST(SortSyllablesOnThePhone, AWordOfFiveSyllablesKeepsToOneLineAndEachSyllableT
           EXPECT_LE(text.PreferredWidth(), text.object->Rect().Width() + 0.01f) << box->name;
         }
       }
-      drive::PlayUntil(play, [&] { return !game.IsAsking(); }, "the word formed");
-    }
+    });
     drive::ReturnToMain(driver);
   }
   EXPECT_GE(fives, 2) << "experimento and extraterrestre";
