@@ -124,6 +124,19 @@ std::string NormalizeId(std::string_view wordId) {
   return Join(pieces, "_");
 }
 
+Vec3 FacingChild(std::string_view wordId, float turn) {
+  struct Tipped {
+    std::string_view id;
+    float tip;
+  };
+  static constexpr Tipped kTipped[] = {{"butterfly", 60}};
+  const std::string id = NormalizeId(wordId);
+  for (const Tipped& tipped : kTipped) {
+    if (tipped.id == id) return {tipped.tip, turn, 0};
+  }
+  return {0, turn, 0};
+}
+
 Object& CreateExperience(std::string_view wordId, const Options& options) {
   const std::string id = options.normalizeId ? NormalizeId(wordId) : std::string(wordId);
   const Asset<ObjectTemplate> source = FindTemplate(id, wordId, options.vfs);

@@ -42,6 +42,10 @@ struct Options {
 };
 
 std::string NormalizeId(std::string_view wordId);
+/// How a game that shows one word's thing alone turns it, by `turn` about the vertical: a thing
+/// whose face is its top, as a butterfly's open wings are, is also tipped towards the child, who
+/// would see only its edge from the front.
+Vec3 FacingChild(std::string_view wordId, float turn);
 /// Named with the word's id. A word without a template is logged as missing and shown in writing.
 Object& CreateExperience(std::string_view wordId, const Options& options = {});
 

@@ -1,8 +1,12 @@
 #include "theme/view_3d.h"
 
+#include <algorithm>
+
 #include "platform/physics/handlers.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
@@ -89,6 +93,60 @@ void View3D::ClearStage() {
 void View3D::FrameStage(float share) {
   const std::optional<Bounds> bounds = DrawnBounds(Stage());
   if (bounds) FrameBounds(*bounds, share);
+}
+
+void View3D::FrameThing(float share) {
+  // What stands on the stage: a flat sheet on the ground, a shadow, may spread past the thing and
+  // is left out, unless nothing else is drawn.
+  std::vector<Ref<Renderer>> drawn;
+  std::optional<Bounds> bounds;
+  for (const bool flatToo : {false, true}) {
+    for (const Ref<Renderer>& renderer : Stage().GetAllInChildren<Renderer>()) {
+      if (!renderer->IsEnabled() || renderer.As<ParticleSystem>()) continue;
+      const Bounds part = renderer->WorldBounds();
+      const bool flat = part.Size().y < 0.01f * std::max(part.Size().x, part.Size().z);
+      if (flat && !flatToo) continue;
+      drawn.push_back(renderer);
+      if (!bounds) bounds = part;
+      bounds->Include(part);
+    }
+    if (bounds) break;
+  }
+  if (!bounds) return;
+  FrameBounds(*bounds, share);
+  // The box takes its full height at its front, where a deep thing, such as an animal facing the
+  // child, holds only its nose, and the camera looks down on its back: at the distance where none
+  // of its points leaves the share of the view, it is as large as it may be.
+  Camera& camera = *set->camera;
+  const Vec2 slope = camera.ViewSizeAt(1) * (share / 2);
+  const Vec3 right = camera.object->Right();
+  const Vec3 up = camera.object->Up();
+  const Vec3 forward = camera.object->Forward();
+  float nearest = 0;
+  const auto fit = [&](Vec3 point) {
+    const Vec3 offset = point - bounds->Center();
+    const float depth = glm::dot(offset, forward);
+    nearest = std::max({nearest, std::abs(glm::dot(offset, right)) / slope.x - depth,
+                        std::abs(glm::dot(offset, up)) / slope.y - depth});
+  };
+  for (const Ref<Renderer>& renderer : drawn) {
+    const Ref<MeshRenderer> mesh = renderer.As<MeshRenderer>();
+    if (mesh && mesh->mesh && !mesh->mesh->Data().vertices.empty()) {
+      const Mat4& world = mesh->object->WorldMatrix();
+      for (const Vec3& vertex : mesh->mesh->Data().vertices)
+        fit(Vec3(world * Vec4(vertex, 1)));
+      continue;
+    }
+    const Bounds part = renderer->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      fit({corner & 1 ? part.max.x : part.min.x, corner & 2 ? part.max.y : part.min.y,
+           corner & 4 ? part.max.z : part.min.z});
+    }
+  }
+  if (nearest <= 0) return;
+  camera.object->SetPosition(bounds->Center() - forward * nearest);
+  camera.nearClip = nearest / 10;
+  camera.farClip = std::max(camera.farClip, nearest * 3);
 }
 
 void View3D::FrameBounds(const Bounds& bounds, float share) {

@@ -25,6 +25,10 @@ class View3D final : public Component {
   void ClearStage();
   /// Moves the camera so that what is on the stage now takes up that share of the view.
   void FrameStage(float share = 0.8f);
+  /// Moves the camera as near as it may be while no point of the thing that stands on the stage
+  /// now leaves that share of the view: a deep thing is not framed by the front of its box, and
+  /// its shadow on the ground is left out. For a game that shows one thing to the child.
+  void FrameThing(float share = 0.8f);
   /// Moves the camera so that a box of the stage's space takes up that share of the view, whatever
   /// stands in it: views of sets of different sizes then show their objects at one size.
   void FrameBounds(const Bounds& bounds, float share = 0.8f);

@@ -133,6 +133,37 @@ TEST(Theme, AViewThatPassesPressesHandsATouchToTheNearestColliderPastTheIgnoredO
   EXPECT_EQ(target.presses + pane.presses, 1);
 }
 
+TEST(Theme, AViewFramesTheThingThatStandsOnItsStageAndNotItsShadowOrItsDepth) {
+  drive::Driver driver;
+  Object& canvas = *Canvas::CreateOverlay("Canvas").object;
+  View3D& view = AddView3D(canvas, "View", {.w = 60, .h = 60});
+  const auto addBox = [&](std::string name, Vec3 size) -> Object& {
+    Object& box = view.Stage().AddChild(std::move(name));
+    box.Add<MeshRenderer>().mesh = PrimitiveMesh(Primitive::Cube);
+    box.SetLocalScale(size);
+    return box;
+  };
+  // A thing deeper than it is wide, on a shadow wider than it is.
+  addBox("Thing", {0.4f, 1, 1.2f}).SetLocalPosition({0, 0.5f, 0});
+  addBox("Shadow", {2, 0.001f, 2});
+  driver.Step();
+  view.FrameThing(0.9f);
+  const Camera& camera = view.GetCamera();
+  const Vec2 half = camera.ViewSizeAt(1) / 2.0f;
+  float tallest = 0;
+  const Bounds thing = view.Stage().Find("Thing")->Get<MeshRenderer>()->WorldBounds();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at(corner & 1 ? thing.max.x : thing.min.x, corner & 2 ? thing.max.y : thing.min.y,
+                  corner & 4 ? thing.max.z : thing.min.z);
+    const Vec3 offset = at - camera.object->Position();
+    const float depth = glm::dot(offset, camera.object->Forward());
+    tallest = std::max(tallest, std::abs(glm::dot(offset, camera.object->Up())) / depth / half.y);
+    EXPECT_LE(std::abs(glm::dot(offset, camera.object->Right())) / depth / half.x, 0.901f);
+  }
+  EXPECT_GT(tallest, 0.85f) << "the thing takes the share of the view";
+  EXPECT_LE(tallest, 0.901f) << "and none of it leaves it";
+}
+
 // A backdrop is drawn 1000 by 1600 and covers the screen, so a phone sees only its middle. Its
 // small things lie along the top edge and in the two bottom corners beside the level bar, where no
 // board reaches on either screen.

@@ -15,7 +15,8 @@ Object& ShowWordObject(theme::View3D& view, const std::string& id, const VFS& vf
       id, {.vfs = &vfs,
            .container = view.Stage(),
            .normalizeId = false,
-           .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 165, 0}}});
+           .placement =
+               ExperienceDataObj{.scale = Vec3(1), .rotation = WordObjects::FacingChild(id, 165)}});
 }
 
 CountingBoard AddCountingBoard(const kit::Board& board) {

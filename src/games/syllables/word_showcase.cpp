@@ -10,8 +10,9 @@ Object& ShowWordObject(theme::View3D& view, const std::string& id, const VFS& vf
       id, {.vfs = &vfs,
            .container = view.Stage(),
            .normalizeId = false,
-           .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 165, 0}}});
-  view.FrameStage(share);
+           .placement =
+               ExperienceDataObj{.scale = Vec3(1), .rotation = WordObjects::FacingChild(id, 165)}});
+  view.FrameThing(share);
   return object;
 }
 

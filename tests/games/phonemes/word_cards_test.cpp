@@ -11,6 +11,7 @@
 #include "core/brinko_info.h"
 #include "core/setting_keys.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/storage/settings.h"
@@ -193,14 +194,25 @@ TEST_F(WordCards, EachThingFillsItsPanelWhateverCameBeforeIt) {
   for (int word = 0; word < 6; ++word) {
     SCOPED_TRACE(game().current.slug);
     theme::View3D& view = *game().objectView;
-    const std::optional<Bounds> drawn = theme::DrawnBounds(view.Stage());
-    ASSERT_TRUE(drawn);
     const Camera& camera = view.GetCamera();
-    const float distance =
-        glm::dot(drawn->Center() - camera.object->Position(), camera.object->Forward()) -
-        drawn->Size().z / 2;
-    const Vec2 seen = camera.ViewSizeAt(distance);
-    EXPECT_GT(std::max(drawn->Size().x / seen.x, drawn->Size().y / seen.y), 0.9f);
+    const Vec2 half = camera.ViewSizeAt(1) / 2.0f;
+    // How far towards the view's edges the boxes of the parts that stand reach, as they are seen:
+    // the shadow under a thing is no part of it.
+    float reach = 0;
+    for (const Ref<Renderer>& part : view.Stage().GetAllInChildren<Renderer>()) {
+      const Bounds box = part->WorldBounds();
+      if (!part->IsEnabled() || box.Size().y < 0.01f * std::max(box.Size().x, box.Size().z))
+        continue;
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = Vec3(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z) -
+                        camera.object->Position();
+        const float depth = glm::dot(at, camera.object->Forward());
+        reach = std::max({reach, std::abs(glm::dot(at, camera.object->Right())) / depth / half.x,
+                          std::abs(glm::dot(at, camera.object->Up())) / depth / half.y});
+      }
+    }
+    EXPECT_GT(reach, 0.9f);
     if (word == 5) break;
     while (!game().OpenGaps().empty())
       DropRight();

@@ -12,6 +12,7 @@
 #include "tests/games/syllable_building/colouring_pairs.h"
 #include "tests/games/syllables/syllable_games.h"
 #include "tests/players/art/paint_region.h"
+#include "tools/drive/driver/sight.h"
 
 namespace brinko::coloring_by_count {
 namespace {
@@ -53,6 +54,23 @@ TEST_F(SyllableGames, EachPictureToPaintByCountHasItsSyllablesColourAndRegion) {
   EXPECT_EQ(DefinitionName("LIN_VIS_Coloring_Syllables_2", false), "LIN_VIS_Coloring_Syllables_2");
 }
 
+TEST_F(SyllableGames, TheGrapesAndTheCowArePaintedWholeAndNotOneShadeOfThem) {
+  drive::EnterActivity(driver, "LIN_VIS_Coloring_Syllables_4");
+  struct Spot {
+    std::string_view id;
+    float x, y;
+  };
+  // From the picture's bottom left: the grapes in the middle of the bunch and at its top; the
+  // cow's head, a patch on its back and its belly.
+  for (const Spot& spot :
+       {Spot{"grape", 0.5f, 0.5f}, Spot{"grape", 0.6f, 0.6f}, Spot{"cow", 0.15f, 0.6f},
+        Spot{"cow", 0.6f, 0.6f}, Spot{"cow", 0.5f, 0.5f}}) {
+    EXPECT_TRUE(RegionCovers(spot.id, spot.x, spot.y)) << spot.id << " " << spot.x << " " << spot.y;
+  }
+  EXPECT_FALSE(RegionCovers("grape", 0.28f, 0.72f)) << "the leaf is no grape";
+  drive::ReturnToMain(driver);
+}
+
 TEST(ColoringByCount, TheRightButtonBearsTheCountAndTheOthersOtherNumbers) {
   for (int syllables = 1; syllables <= 6; ++syllables) {
     for (int right = 0; right < Game::colorCount; ++right) {
@@ -62,6 +80,28 @@ TEST(ColoringByCount, TheRightButtonBearsTheCountAndTheOthersOtherNumbers) {
       for (int i = 0; i < Game::colorCount; ++i) {
         if (i != right) EXPECT_TRUE(numbers[i] >= 1 && numbers[i] <= 5) << numbers[i];
       }
+    }
+  }
+}
+
+TEST(ColoringByCountGrid, ThreeRowsOfPicturesShowWholeBeforeTheChildScrollsOnEitherScreen) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.pixels.x);
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
+    drive::Play play(driver, "LIN_VIS_Coloring_Syllables_2", false);
+    drive::EnterActivity(driver, play.slug);
+    const Game& game = play.Find<Game>();
+    driver.Until([&] { return !game.gridGeneric->templates.empty(); }, "the grid");
+    driver.Wait(1);
+    const auto& cards = game.gridGeneric->templates;
+    // On an overlay canvas the corners are in pixels.
+    const auto corners = cards[0]->imgLetter->object->Rect().WorldCorners();
+    const auto [low, high] = std::ranges::minmax(corners, {}, [](const Vec3& c) { return c.y; });
+    const float whole = high.y - low.y;
+    for (int index = 0; index < 3 * game.gridGeneric->LETTERS_BY_ROWS; ++index) {
+      const std::optional<Rect> seen = drive::SeenRect(*cards[index]->imgLetter->object);
+      ASSERT_TRUE(seen) << "picture " << index;
+      EXPECT_NEAR(seen->size.y, whole, 1) << "picture " << index << " cut by the screen's edge";
     }
   }
 }

@@ -12,6 +12,8 @@
 #include "platform/base/random.h"
 #include "platform/ui/label.h"
 #include "tests/games/syllables/syllable_games.h"
+#include "theme/view_3d.h"
+#include "tools/drive/driver/sight.h"
 
 namespace brinko::remove_syllables {
 namespace {
@@ -69,23 +71,38 @@ TEST_F(SyllableGames, EachQuestionOfASetIsAskedOnceWithItsOwnCirclesAndTwoCards)
     drive::EnterActivity(driver, play->slug);
     const Game& game = play->Find<Game>();
     std::set<std::pair<std::string_view, std::string_view>> asked;
-    while (!ChallengeController::Instance().finishChallenge) {
-      drive::PlayUntil(
-          *play, [&] { return game.IsAsking() || ChallengeController::Instance().finishChallenge; },
-          "a question");
-      if (ChallengeController::Instance().finishChallenge) break;
+    OnEachTurn(*play, game, [&] {
       EXPECT_TRUE(asked.emplace(game.currentPair.full, game.currentPair.removed).second)
           << game.currentPair.full << " " << game.currentPair.removed << " again";
       EXPECT_EQ(Count(game.circles->Dealt()), game.currentPair.indicators);
       EXPECT_EQ(Count(game.cards->dealer->Dealt()), 2);
-      drive::PlayUntil(*play, [&] { return !game.IsAsking(); }, "the answer");
-    }
+    });
     EXPECT_EQ(Count(asked), 7);
     for (const drive::LoggedAnswer& answer : drive::LoggedAnswers()) {
       EXPECT_EQ(answer.card, "UAC_FPMS");
       EXPECT_THAT(answer.question, testing::Not(testing::HasSubstr("_cl"))) << "as \"bus\"";
     }
     drive::ReturnToMain(driver);
+  }
+}
+
+TEST(RemoveSyllablesOnScreen, EachThingStandsOverItsWordAndClearOfItOnBothScreens) {
+  Country::Set("CL");
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.pixels.x);
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
+    drive::Play play(driver, "LIN_VIS_Manipulation_Sylabic_3", false);
+    drive::EnterActivity(driver, play.slug);
+    const Game& game = play.Find<Game>();
+    OnEachTurn(play, game, [&] {
+      SCOPED_TRACE(game.currentPair.full);
+      const std::optional<Rect> thing = drive::SeenRect(game.objectView->Stage());
+      const std::optional<Rect> word = drive::SeenRect(*game.uiTextWord->object);
+      ASSERT_TRUE(thing && word);
+      // Pixels count from the bottom: the thing's lowest point is above the word's top.
+      EXPECT_GT(thing->min.y, word->Max().y);
+      EXPECT_LE(thing->Max().y, drive::SeenRect(*game.objectView->object)->Max().y + 1);
+    });
   }
 }
 

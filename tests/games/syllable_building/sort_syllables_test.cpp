@@ -9,7 +9,10 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "platform/base/random.h"
+#include "platform/scene/screen.h"
+#include "platform/ui/label.h"
 #include "tests/games/syllables/syllable_games.h"
+#include "tools/drive/driver/sight.h"
 
 namespace brinko::sort_syllables {
 namespace {
@@ -43,6 +46,36 @@ TEST_F(SyllableGames, EachSetHasWordsEnoughForItsLevelsAndEachWordItsPictureAndO
       EXPECT_EQ(order, all);
     }
   }
+}
+
+TEST(SortSyllablesOnThePhone, AWordOfFiveSyllablesKeepsToOneLineAndEachSyllableToOneSize) {
+  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+  int fives = 0;
+  for (uint64_t seed = 1; seed <= 2; ++seed) {
+    Random::Seed(seed);
+    drive::Play play(driver, "LIN_VIS_Form_Words_Contain_4", false);
+    drive::EnterActivity(driver, play.slug);
+    const Game& game = play.Find<Game>();
+    OnEachTurn(play, game, [&] {
+      SCOPED_TRACE(game.current.id);
+      if (Count(game.current.syllables) == 5) ++fives;
+      for (const Ref<kit::Dealer>& row : {game.slots, game.pieces}) {
+        const std::vector<Ref<Object>> dealt = row->Dealt();
+        const float size = dealt[0]->Find("Text")->Get<Label>()->UsedFontSize();
+        for (const Ref<Object>& box : dealt) {
+          const Rect seen = *drive::SeenRect(*box);
+          EXPECT_NEAR(seen.Center().y, drive::SeenRect(*dealt[0])->Center().y, 1) << box->name;
+          EXPECT_NEAR(seen.size.x, box->Rect().Width() * Screen::PixelsPerUnit(), 1)
+              << box->name << " off the screen";
+          const Label& text = *box->Find("Text")->Get<Label>();
+          EXPECT_FLOAT_EQ(text.UsedFontSize(), size) << box->name;
+          EXPECT_LE(text.PreferredWidth(), text.object->Rect().Width() + 0.01f) << box->name;
+        }
+      }
+    });
+    drive::ReturnToMain(driver);
+  }
+  EXPECT_GE(fives, 2) << "experimento and extraterrestre";
 }
 
 class SortSyllablesPlay : public SyllableGames {

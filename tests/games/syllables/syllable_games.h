@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "challenges/kit/turn_game.h"
@@ -14,6 +16,20 @@
 #include "tools/drive/play/roads.h"
 
 namespace brinko {
+
+/// Lets the player play the open activity to its end, and calls `check` on each turn as it is
+/// asked, before the player answers it.
+inline void OnEachTurn(drive::Play& play, const kit::TurnGame& game,
+                       const std::function<void()>& check) {
+  for (;;) {
+    drive::PlayUntil(
+        play, [&] { return game.IsAsking() || ChallengeController::Instance().finishChallenge; },
+        "a turn");
+    if (ChallengeController::Instance().finishChallenge) return;
+    check();
+    drive::PlayUntil(play, [&] { return !game.IsAsking(); }, "the answer");
+  }
+}
 
 /// What the tests of the syllable games share: one app, and the activity that a test plays.
 class SyllableGames : public testing::Test {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/base/errors.h"
 #include "tools/pack/pictures/colouring.h"
 #include "tools/pack/pictures/picture.h"
@@ -32,16 +34,31 @@ Outputs MakeColouring(Job& job) {
                                                job.source["regions"].Integer(8));
 
   // A game that names its own two pictures gets only those: the lines and one region, the largest
-  // unless `paint` gives another by its rank (from 1), where the largest is not the part to paint.
+  // unless `paint` gives another by its rank (from 1), where the largest is not the part to paint,
+  // or a list of ranks, where the thing is in several colours that are all to be painted.
   if (const Source outline = job.source["outline"]) {
     const Source paint = job.source["paint"];
-    const int rank = paint ? paint.Integer() : 1;
-    if (rank < 1 || rank > Count(page.regions)) {
-      (paint ? paint : picture)
-          .Fail(fmt::format("the picture has {} regions to colour", Count(page.regions)));
+    Raster painted(page.mask.width, page.mask.height);
+    for (const Source& each : paint ? paint.OneOrMany() : std::vector<Source>{}) {
+      const int rank = each.Integer();
+      if (rank < 1 || rank > Count(page.regions)) {
+        each.Fail(fmt::format("the picture has {} regions to colour", Count(page.regions)));
+      }
+      // The regions share their soft edges out between them: together they add up to the mask.
+      const Raster& region = page.regions[rank - 1];
+      for (size_t i = 0; i < painted.pixels.size(); ++i) {
+        Pixel& pixel = painted.pixels[i];
+        const int alpha = std::min(255, pixel.a + region.pixels[i].a);
+        if (region.pixels[i].a > 0) pixel = region.pixels[i];
+        pixel.a = static_cast<uint8_t>(alpha);
+      }
+    }
+    if (!paint) {
+      if (page.regions.empty()) picture.Fail("the picture has no region to colour");
+      painted = page.regions.front();
     }
     return {{outline.Text() + ".png", EncodePng(page.lines)},
-            {job.source["region"].Text("_fill") + ".png", EncodePng(page.regions[rank - 1])}};
+            {job.source["region"].Text("_fill") + ".png", EncodePng(painted)}};
   }
   Outputs outputs{{".png", EncodePng(DrawPicture(job, picture, width, height))},
                   {"_line.png", EncodePng(page.lines)},

@@ -122,7 +122,7 @@ void Game::ShowCharacter() {
   if (!model) return;
   Object& character = model->Instantiate(&view.Stage());
   character.SetLocalEuler({0, 180, 0});
-  view.FrameStage(0.9f);
+  view.FrameThing(0.9f);
 }
 
 void Game::Deal() {

@@ -289,7 +289,7 @@ void Game::ShowExperience3DAnimated() {
   made.SetLocalEuler(Vec3(0, 180, 0));
   Tween::Spin(made, Vec3(0, 1, 0), 360, 6).Loop();
   expEndAnimated = tipped;
-  container3dEnd->FrameStage(0.7f);
+  container3dEnd->FrameThing(0.7f);
 }
 
 void Game::HideExperience3DAnimated() {

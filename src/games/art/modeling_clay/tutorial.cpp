@@ -77,7 +77,7 @@ Task UIMorviTutorialModeling::ShowStartScreen() {
           game.vfs.Require<ObjectTemplate>("prefabs/experiences/" + slug)) {
     object3D = model->Instantiate(container3d->Stage());
     object3D->SetLocalEuler(Vec3(20, 130, 0));
-    container3d->FrameStage(0.75f);
+    container3d->FrameThing(0.75f);
   }
   std::vector<Ref<ClayStick>> sticks;
   for (const std::string& colour : morviInfo.colors) {
@@ -149,7 +149,7 @@ void UIMorviTutorialModeling::ShowTutorialScreen() {
   screenStart->SetShown(false);
   screenTutorial->SetShown(true);
   theme::PlaceAt(*container3d->object, modelOverSteps);
-  if (object3D) container3d->FrameStage(0.75f);
+  if (object3D) container3d->FrameThing(0.75f);
   m_videoTutorialController->Show(false);
 }
 

@@ -71,7 +71,7 @@ void FillPaintBucket(const VFS& vfs, Object& bucket, Color color) {
   Object& pail = vfs.Require<ObjectTemplate>("bucket_paint_model")->Instantiate(view.Stage());
   pail.SetLocalEuler({0, static_cast<float>(Random::Range(-90, 90)), 0});
   WordObjects::ColorizeExperience(pail, color);
-  view.FrameStage(0.9f);
+  view.FrameThing(0.9f);
 }
 
 void BuildScene(Scene& scene) {
@@ -246,7 +246,7 @@ void Game::Prepare() {
     glass->blend = BlendMode::Transparent;
     glass->color = kWhite.WithAlpha(0.25f);
   }
-  mixView->FrameStage(0.95f);
+  mixView->FrameThing(0.95f);
   emptyBucket->paint = pail.FindDeep("paint");
   emptyBucket->paintMesh = emptyBucket->paint->GetInChildren<MeshRenderer>();
   emptyBucket->paint->SetLocalScale({1, 0, 1});

@@ -202,7 +202,7 @@ Ref<WeightBubble> WeightGame::SpawnBubble(Object& container, const ScaleObject& 
   AddModel(vfs, holder, thing, thing.pos);
   bubble.transformParent = holder;
   bubble.Set(thing);
-  view.FrameStage(kModelShare);
+  view.FrameThing(kModelShare);
   return bubble;
 }
 
@@ -313,7 +313,7 @@ Task WeightGame::ShowResult(std::string_view comparison, bool lighterFirst) {
        {std::pair{resultLeft, cardA->obj}, std::pair{resultRight, cardB->obj}}) {
     view->Stage().DestroyChildren();
     AddModel(vfs, view->Stage(), thing, thing.pos);
-    view->FrameStage(kModelShare);
+    view->FrameThing(kModelShare);
   }
   const Text sentence = fmt::format("{} {} {}", kit::WordText(first.i18).ToLower().Utf8(),
                                     Texts::GetTextActivities(comparison).Utf8(),

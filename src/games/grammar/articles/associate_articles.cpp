@@ -67,7 +67,7 @@ void Game::Deal() {
 
 Task Game::Ask() {
   co_await Seconds(0.1f);
-  container3D->FrameStage();
+  container3D->FrameThing();
   options->Freeze();
   ShowBoard();
   Unlock();

@@ -138,7 +138,7 @@ void Game::Deal() {
   currentLetterCard->GetOrAdd<CanvasGroup>().alpha = 0;
   const Ref<Object> letter = Letters3D::Make(currentLetter);
   if (letter) letter->SetParent(letterView->Stage(), Keep::Local);
-  letterView->FrameStage(0.85f);
+  letterView->FrameThing(0.85f);
   countdownText->text = std::to_string(level.timeToPlay);
 }
 

@@ -87,7 +87,7 @@ void Game::Deal() {
                     .container = objectView->Stage(),
                     .normalizeId = false,
                     .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 165, 0}}});
-  objectView->FrameStage(0.8f);
+  objectView->FrameThing(0.8f);
   const Text word = Text(shown.second).ToUpper();
   syllabeView->SetWord({word.Substring(0, word.Length() - 1), word.Last()}, {Sound(shown.first)});
   syllabeView->object->SetActive(false);

@@ -162,7 +162,7 @@ void Game::ShowLetter() {
   const Ref<Object> model = Letters3D::Make(letter.ToUpper());
   if (!model) return;
   model->SetParent(letterView->Stage(), Keep::Local);
-  letterView->FrameStage(0.8f);
+  letterView->FrameThing(0.8f);
 }
 
 kit::Clip Game::LetterClip() const {

@@ -191,7 +191,7 @@ void Game::Deal() {
   landscape = vfs.Require<ObjectTemplate>("prefabs/" + pps->enviroment)->Instantiate(stage3d);
   powerPlace = landscape->FindDeep("power_place");
   powerPlaceAlt = landscape->FindDeep("power_place_alt");
-  landscapeView->Get<theme::View3D>()->FrameStage(0.95f);
+  landscapeView->Get<theme::View3D>()->FrameThing(0.95f);
   MathUtils::Shuffle(pps->icons);
   // Each source's card and its gauge share a third of the row; on the phone the card is smaller,
   // so that the gauge stays in sight beside it.

@@ -161,7 +161,7 @@ void VowelPainting::Deal() {
       current.id, {.vfs = &vfs,
                    .container = objectView->Stage(),
                    .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 160, 0}}});
-  objectView->FrameStage(0.9f);
+  objectView->FrameThing(0.9f);
 }
 
 Task VowelPainting::Ask() {

@@ -250,7 +250,7 @@ Task Game::CorrectAnimation() {
   burst->Play();
   objectView->object->Parent()->SetActive(true);
   const float praise = Say({Congratulations::GetAudioClipRandomCongratulation()});
-  objectView->FrameStage(0.85f);
+  objectView->FrameThing(0.85f);
   const float animation = WordObjects::AnimateExperience(objectView->Stage().Child(0), 0, true);
   Win(praise + animation + 1);
 }

@@ -159,7 +159,7 @@ void Game::ShowObject(theme::View3D& view, std::string_view id) {
       id, {.vfs = &vfs,
            .container = view.Stage(),
            .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 160, 0}}});
-  view.FrameStage(0.9f);
+  view.FrameThing(0.9f);
 }
 
 Task Game::Ask() {

@@ -136,7 +136,7 @@ void Game::Deal() {
       current->id, {.vfs = &vfs,
                     .container = objectView->Stage(),
                     .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 160, 0}}});
-  objectView->FrameStage(0.85f);
+  objectView->FrameThing(0.85f);
   SetStill(true);
   canPlay = false;
 }

@@ -234,10 +234,12 @@ void Game::Deal() {
   paintMode = false;
 
   WordObjects::CreateExperience(
-      currentWord.id, {.vfs = &vfs,
-                       .container = objectView->Stage(),
-                       .placement = ExperienceDataObj{.scale = Vec3(1), .rotation = {0, 160, 0}}});
-  objectView->FrameStage(0.9f);
+      currentWord.id,
+      {.vfs = &vfs,
+       .container = objectView->Stage(),
+       .placement = ExperienceDataObj{.scale = Vec3(1),
+                                      .rotation = WordObjects::FacingChild(currentWord.id, 160)}});
+  objectView->FrameThing(0.9f);
 
   // The buttons take the board's width and the circles no more than a button.
   const float area = AreaWidth(*board->object);

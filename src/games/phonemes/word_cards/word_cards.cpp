@@ -161,7 +161,8 @@ void Game::DealWord() {
 void Game::ShowObject() {
   objectView->ClearStage();
   Object& stage = objectView->Stage();
-  const ExperienceDataObj placement{.scale = Vec3(1), .rotation = {0, current.turn, 0}};
+  const ExperienceDataObj placement{
+      .scale = Vec3(1), .rotation = WordObjects::FacingChild(current.slug, current.turn)};
   if (current.location == Location::InAppNumber) {
     const Asset<ObjectTemplate> number =
         WordAssets::GetLetterPrefab(fmt::format("number_{}", current.slug));
@@ -176,7 +177,7 @@ void Game::ShowObject() {
     for (const Ref<HideEarthLayer>& tap : thing.GetAllInChildren<HideEarthLayer>(Search::All))
       tap->DestroyComponent();
   }
-  objectView->FrameStage(1);
+  objectView->FrameThing(1);
 }
 
 float Game::AreaWidth() const {
@@ -296,7 +297,7 @@ void Game::ShowGrid(int count) {
     line.SetLocalPosition({0, y, 0});
     y += pitch.value_or(1);
   }
-  objectView->FrameStage(0.85f);
+  objectView->FrameThing(0.85f);
 }
 
 kit::Clip Game::NameClip() const {

@@ -130,7 +130,7 @@ void Game::Deal() {
     });
   }
   obj3d = WordObjects::CreateExperience(current.id, {.vfs = &vfs, .container = view->Stage()});
-  view->FrameStage(0.8f);
+  view->FrameThing(0.8f);
 }
 
 Task Game::Ask() {

@@ -75,7 +75,7 @@ void Game::Prepare() {
   if (const Asset<Model> model = vfs.Require<Model>(kRobot)) {
     Object& figure = model->Instantiate(&view.Stage());
     figure.SetLocalEuler({0, 180, 0});
-    view.FrameStage(0.9f);
+    view.FrameThing(0.9f);
   }
 }
 

@@ -144,7 +144,7 @@ Task Game::Ask() {
   pieces->Freeze();
   slots->Freeze();
   ShowBoard();
-  objectView->FrameStage(0.8f);
+  objectView->FrameThing(0.8f);
   if (optionIndex == 0) {
     Banner().SetLinesByLeght(Texts::GetTextActivities(kInstruction));
     Banner().ShowMessage(kBannerSeconds);

@@ -17,8 +17,6 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "drawing/widgets/progress/linear_progress_bar.h"
 #include "games/syllable_building/word_levels.h"
-#include "platform/assets/resources.h"
-#include "platform/assets/text_asset.h"
 #include "platform/base/random.h"
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"
@@ -33,7 +31,6 @@ namespace {
 using Game = Challenge_LIN_VIS_Coloring_Syllables_2;
 using Challenge_VIS_NAT_1::FillView;
 
-constexpr std::string_view kDefinitions = "Challenges/Definitions/ES/";
 constexpr std::string_view kInstruction = "companion_coloring_syllables_2_intro";
 constexpr std::string_view kGridInstruction = "companion_coloring_syllables_2_grid_intro";
 
@@ -125,17 +122,8 @@ std::span<const ObjectDef> ObjectsColors() {
   return kObjects;
 }
 
-std::string DefinitionName(std::string_view slug, bool chile) {
-  const std::string latam = std::string(slug) + "_latam";
-  if (!chile && Resources::Load<TextAsset>(std::string(kDefinitions) + latam)) return latam;
-  return std::string(slug);
-}
-
 std::optional<SyllablesDefinition> LoadDefinition(std::string_view name) {
-  const Asset<TextAsset> asset =
-      Resources::Load<TextAsset>(std::string(kDefinitions) + std::string(name));
-  if (!asset) return std::nullopt;
-  const std::optional<Json> json = Json::Parse(asset->text);
+  const std::optional<Json> json = syllable_building::DefinitionJson(name);
   if (!json) return std::nullopt;
   SyllablesDefinition definition;
   const Json& text = (*json)["text"];
@@ -189,9 +177,11 @@ void Game::MakeReady() {
   for (const std::string& id : syllableDef.ids)
     pictures.push_back(vfs.Require<Sprite>(fmt::format("Images/{}_line", id)));
   gridGeneric->SetImgs(pictures);
+  // The grid's frame already keeps its list below the banner: room above the first row besides
+  // pushed the rows down until the screen's edge cut the pictures of the last one in view.
   gridGeneric->BuildGrid(
       syllableDef.ids, [this](const std::string& id) { SelectObject(id); }, TYPE_GRID::Other,
-      std::string(variant->card), true, false, true, true);
+      std::string(variant->card), true, false, true, false);
   playView->SetShown(false);
 }
 

@@ -10,6 +10,7 @@
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/kit/syllables/word_syllabe_view.h"
 #include "content/vfs.h"
+#include "games/syllable_building/definitions.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/texture.h"
 #include "platform/scene/ready_ahead.h"
@@ -53,9 +54,7 @@ struct Variant {
 
 std::span<const Variant> Variants();
 std::span<const ObjectDef> ObjectsColors();
-/// The activity's definition in the child's country: the "_latam" one outside Chile, where there is
-/// one.
-std::string DefinitionName(std::string_view slug, bool chile);
+using syllable_building::DefinitionName;
 std::optional<SyllablesDefinition> LoadDefinition(std::string_view name);
 /// The objects whose names have as many syllables as the one picked, that one first.
 std::vector<std::string> GroupOf(const SyllablesDefinition& definition, const std::string& id);

@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/word_syllabe_view.h"
+#include "challenges/kit/word_game/country_rows.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "core/country.h"
@@ -18,12 +19,8 @@ using kit::PaletteColor;
 constexpr CardCode kCard{"RSVFV"};
 constexpr std::string_view kBanner = "companion_coloring_final_syllable_1";
 
-enum class Usage { General, Chile, Latam };
-
-struct Row {
-  WI word;
-  Usage usage = Usage::General;
-};
+using kit::Usage;
+using Row = kit::CountryRow<WI>;
 
 // Ñandú and brócoli keep their accents, as the child is to learn them.
 const std::vector<Row>& Rows() {
@@ -55,12 +52,7 @@ void BuildScene(Scene& scene) {
 }  // namespace
 
 std::vector<WI> WordsOf(bool chile) {
-  std::vector<WI> words;
-  const Usage dropped = chile ? Usage::Latam : Usage::Chile;
-  for (const Row& row : Rows()) {
-    if (row.usage != dropped) words.push_back(row.word);
-  }
-  return words;
+  return kit::ItemsFor<WI>(Rows(), chile);
 }
 
 const WI& WrongFor(const WI& right, const std::vector<WI>& bads, int from) {

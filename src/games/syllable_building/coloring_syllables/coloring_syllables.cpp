@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/kit/word_game/country_rows.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "core/country.h"
 #include "core/language.h"
@@ -19,12 +20,8 @@ using kit::PaletteColor;
 constexpr CardCode kCard{"SOSC1"};
 constexpr std::string_view kBanner = "companion_coloring_syllables_1_intro";
 
-enum class Usage { General, Chile, Latam };
-
-struct Row {
-  Garment garment;
-  Usage usage = Usage::General;
-};
+using kit::Usage;
+using Row = kit::CountryRow<Garment>;
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
@@ -52,11 +49,8 @@ void BuildScene(Scene& scene) {
 
 Garments GarmentsOf(bool chile) {
   Garments garments;
-  const Usage dropped = chile ? Usage::Latam : Usage::Chile;
-  for (const Row& row : Rows()) {
-    if (row.usage == dropped) continue;
-    (row.garment.syllables.size() == 2 ? garments.right : garments.wrong).push_back(row.garment);
-  }
+  for (const Garment& garment : kit::ItemsFor<Garment>(Rows(), chile))
+    (garment.syllables.size() == 2 ? garments.right : garments.wrong).push_back(garment);
   return garments;
 }
 

@@ -212,7 +212,7 @@ void Game::Deal() {
 
 Task Game::Ask() {
   ShowBoard();
-  objectView->FrameStage(0.8f);
+  objectView->FrameThing(0.8f);
   const Text name = Name(CurrentWord().id).ToLower();
   Banner().SetLinesByLeght(fmt::format("{} {}? {} {}.", Texts::GetTextActivities(kPart1).Utf8(),
                                        name.Utf8(), Texts::GetTextActivities(kPart2).Utf8(),

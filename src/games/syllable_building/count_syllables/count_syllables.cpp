@@ -155,7 +155,7 @@ void Game::Deal() {
 
 Task Game::Ask() {
   ShowBoard();
-  objectView->FrameStage(0.8f);
+  objectView->FrameThing(0.8f);
   const float question = Banner().ShowMessageWithAudio(
       Texts::GetTextActivities(kInstruction) + "...?", Sound(kInstruction), false);
   co_await Seconds(question + 0.1f);

@@ -199,7 +199,7 @@ void Game::Deal() {
 Task Game::Ask() {
   ShowBoard();
   for (const Ref<theme::View3D>& view : objects)
-    view->FrameStage(0.8f);
+    view->FrameThing(0.8f);
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstruction));
   Banner().ShowMessage(0);
   co_await Seconds(Say({Sound(kInstruction)}) + 0.2f);

@@ -11,8 +11,6 @@
 #include "core/country.h"
 #include "core/texts.h"
 #include "games/syllable_building/word_levels.h"
-#include "platform/assets/resources.h"
-#include "platform/assets/text_asset.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
@@ -29,7 +27,6 @@ namespace {
 using Game = Challenge_LIN_VIS_Memorice_Initial_Syllable_1;
 
 constexpr std::string_view kInstruction = "companion_lin_vis_memorice_instruction";
-constexpr std::string_view kDefinitions = "Challenges/Definitions/ES/";
 /// The side of a card, by level.
 constexpr float kCardSide[] = {72, 54, 50};
 constexpr std::string_view kBacks[] = {"Brinko_Logo_Card_orange", "Brinko_Logo_Card_green",
@@ -119,17 +116,8 @@ std::vector<Word> Definition::Words(bool chile) const {
   return words;
 }
 
-std::string DefinitionName(std::string_view slug, bool chile) {
-  const std::string latam = std::string(slug) + "_latam";
-  if (!chile && Resources::Load<TextAsset>(std::string(kDefinitions) + latam)) return latam;
-  return std::string(slug);
-}
-
 std::optional<Definition> LoadDefinition(std::string_view name) {
-  const Asset<TextAsset> asset =
-      Resources::Load<TextAsset>(std::string(kDefinitions) + std::string(name));
-  if (!asset) return std::nullopt;
-  const std::optional<Json> json = Json::Parse(asset->text);
+  const std::optional<Json> json = syllable_building::DefinitionJson(name);
   if (!json) return std::nullopt;
   Definition definition;
   const Json& sounds = (*json)["syllableSounds"];

@@ -9,6 +9,7 @@
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
+#include "games/syllable_building/definitions.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/event.h"
 #include "platform/scene/task.h"
@@ -36,9 +37,7 @@ struct Definition {
   std::vector<Word> Words(bool chile) const;
 };
 
-/// The activity's definition for the child's country: outside Chile, its "_latam" one where
-/// there is one.
-std::string DefinitionName(std::string_view slug, bool chile);
+using syllable_building::DefinitionName;
 std::optional<Definition> LoadDefinition(std::string_view name);
 
 /// The words of one board, two by two, as a board is dealt: each pair of its own syllable, each

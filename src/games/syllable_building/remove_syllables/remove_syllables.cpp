@@ -27,6 +27,13 @@ using Game = Challenge_LIN_VIS_Manipulation_Sylabic_1;
 
 constexpr std::string_view kChileInstruction = "companion_remove_any_syllable_latam";
 constexpr float kCircle = 34;
+/// Heights in design units from the foot of the board: the band of the answer cards, its top, the
+/// top of the word, and how far the thing's view may reach past the board's top, where its margin
+/// keeps the thing itself within the board.
+constexpr float kCards = 76;
+constexpr float kCardsTop = 6 + kCards;
+constexpr float kWordTop = kCardsTop + 6 + kCircle + 2 + 34;
+constexpr float kAboveBoard = 6;
 
 const std::vector<Filler> kFirstFillers = {
     {1, "rocket"}, {1, "flower"},  {1, "trumpet"}, {1, "clock"},      {1, "chocolate"},
@@ -108,14 +115,24 @@ const std::vector<Variant>& Table() {
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
-  theme::View3D& view = theme::AddView3D(board.area, "Object", {.y = 0.83f, .w = 150, .h = 100});
+  // Laid out from the foot of the board up, each band clear of the next: the cards, the circles
+  // and the word keep their sizes, and the thing takes all that is left above the word, which on
+  // the tablet is wider than it is tall.
+  theme::View3D& view = theme::AddView3D(board.area, "Object",
+                                         {.y = 0.5f,
+                                          .w = -30,
+                                          .h = -(kWordTop + 2 - kAboveBoard),
+                                          .dy = (kWordTop + 2 + kAboveBoard) / 2});
   view.object->Get<Image>()->takesTouches = true;
   view.object->Add<Button>().onClick.Bind(game, &Game::OnTouchExperience);
   game.objectView = view;
-  game.uiTextWord = theme::AddLabel(board.area, "Word", {}, {.y = 0.64f, .w = -10, .h = 34},
-                                    {.size = 24, .font = Typeface::PrintBold});
+  game.uiTextWord =
+      theme::AddLabel(board.area, "Word", {}, {.y = 0, .w = -10, .h = 34, .dy = kWordTop - 17},
+                      {.size = 24, .font = Typeface::PrintBold});
 
-  Object& row = *theme::AddRow(board.area, "Circles", {.y = 0.52f, .h = kCircle}, 10).object;
+  Object& row = *theme::AddRow(board.area, "Circles",
+                               {.y = 0, .h = kCircle, .dy = kCardsTop + 6 + kCircle / 2}, 10)
+                     .object;
   Object& circle = theme::AddBox(row, "Circle", {.w = kCircle, .h = kCircle});
   theme::AddPanel(circle, "ON", {}, {.color = theme::kGreen, .radius = theme::kRound});
   Object& off =
@@ -127,7 +144,8 @@ void BuildScene(Scene& scene) {
   circle.Add<Button>();
   game.circles = kit::AddDealer(circle);
 
-  game.cards = kit::AddAnswerCards(board.area, {.y = 0.22f, .w = -16, .h = 120}, *game.object);
+  game.cards = kit::AddAnswerCards(
+      board.area, {.y = 0, .w = -16, .h = kCards, .dy = kCardsTop - kCards / 2}, *game.object);
 }
 
 }  // namespace
@@ -138,9 +156,8 @@ std::span<const Variant> Variants() {
 
 std::vector<Pair> PairsOf(const Variant& variant, bool chile) {
   std::vector<Pair> pairs;
-  const Usage dropped = chile ? Usage::Latam : Usage::Chile;
   for (const Pair& pair : variant.pairs) {
-    if (pair.usage != dropped) pairs.push_back(pair);
+    if (kit::PlaysIn(pair.usage, chile)) pairs.push_back(pair);
   }
   return pairs;
 }
@@ -265,7 +282,7 @@ Task Game::Ask() {
   co_await Seconds(0.1f);
   circles->Freeze();
   ShowBoard();
-  objectView->FrameStage(0.8f);
+  objectView->FrameThing(0.8f);
   int index = 0;
   for (const Ref<Object>& circle : circles->Dealt()) {
     Tween::Scale(circle, Vec3(1), 1).Delay(0.2f * index++).Easing(Ease::InOutCirc);

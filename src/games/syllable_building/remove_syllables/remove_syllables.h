@@ -7,6 +7,7 @@
 
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/dealer.h"
+#include "challenges/kit/word_game/country_rows.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
 #include "challenges/widgets/answers/challenge_card.h"
@@ -20,8 +21,7 @@ class View3D;
 
 namespace brinko::remove_syllables {
 
-/// Where a row plays: everywhere, or only in or outside Chile.
-enum class Usage { General, Chile, Latam };
+using kit::Usage;
 
 /// A word, and the word left when the syllables marked, at positions from 1, are taken out of it.
 struct Pair {

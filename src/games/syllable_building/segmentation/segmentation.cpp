@@ -150,7 +150,7 @@ void Game::Deal() {
 
 Task Game::Ask() {
   ShowBoard(0.5f);
-  objectView->FrameStage(0.8f);
+  objectView->FrameThing(0.8f);
   const Ref<Object> first = circles->Dealt().front();
   Hint(first, first, HHMode::SCRAP);
   Unlock();

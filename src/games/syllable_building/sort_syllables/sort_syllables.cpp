@@ -72,11 +72,33 @@ const std::map<std::string_view, std::string_view, std::less<>> kObjects = {
     {"smoke", "volcano"}, {"explosion", "volcano"}, {"feather_s", "wing"},
     {"beach", "sea"},     {"flour", "flour_2"},     {"airplane_2", "airplane"}};
 
-/// The side of a slot and of a piece, by the word's syllables: smaller as the word grows, so that
-/// the row stays within the narrowest board.
-float CellSide(int syllables) {
+constexpr float kSpacing = 6;
+/// Kept clear at the board's two sides, together.
+constexpr float kMargin = 12;
+constexpr float kTextSize = 20;
+
+/// The side of a slot and of a piece, by the word's syllables: smaller as the word grows, and
+/// never so large that the row leaves one line of the board.
+float CellSide(int syllables, float rowWidth) {
   constexpr float kSides[] = {58, 58, 50, 40, 32};
-  return kSides[std::clamp(syllables, 1, 5) - 1];
+  const float fits =
+      (rowWidth - theme::Units(kMargin) - (syllables - 1) * theme::Units(kSpacing)) / syllables;
+  return std::min(theme::Units(kSides[std::clamp(syllables, 1, 5) - 1]), fits);
+}
+
+/// One size for all the syllables of a word, on its slots and its pieces alike: the largest up to
+/// the usual one at which each fits its own box, so that no long syllable looks smaller than the
+/// others.
+void OneTextSize(const std::vector<Ref<Label>>& labels) {
+  float size = theme::Units(kTextSize);
+  for (const Ref<Label>& label : labels) {
+    label->bestFit = false;
+    label->fontSize = theme::Units(kTextSize);
+    const float width = label->PreferredWidth();
+    if (width > 0) size = std::min(size, label->fontSize * label->object->Rect().Width() / width);
+  }
+  for (const Ref<Label>& label : labels)
+    label->fontSize = size;
 }
 
 void BuildScene(Scene& scene) {
@@ -88,19 +110,17 @@ void BuildScene(Scene& scene) {
   theme::View3D& view = theme::AddView3D(board.area, "Object", {.y = 0.75f, .w = 150, .h = 120});
   game.objectView = view;
 
-  Object& row =
-      *theme::AddGrid(board.area, "Slots", {.y = 0.45f, .h = 60}, {.cell = {50, 50}, .spacing = 6})
-           .object;
+  Object& row = *theme::AddGrid(board.area, "Slots", {.y = 0.45f, .h = 60},
+                                {.cell = {50, 50}, .spacing = kSpacing})
+                     .object;
   Image& slot = theme::AddDropZone(row, "Slot", {.w = 50, .h = 50});
   slot.color = kWhite.WithAlpha(0.92f);
-  Label& text = theme::AddLabel(*slot.object, "Text", {}, {.w = -4, .h = -4},
-                                {.size = 20, .color = kClear, .font = Typeface::PrintBold});
-  text.bestFit = true;
+  theme::AddLabel(*slot.object, "Text", {}, {.w = -4, .h = -4},
+                  {.size = kTextSize, .color = kClear, .font = Typeface::PrintBold});
   game.slots = kit::AddDealer(*slot.object);
 
-  game.pieces = board.Pills({.y = 0.17f, .h = 60}, {.cell = {50, 50}, .spacing = 6},
-                            {.color = theme::kYellow, .size = 20});
-  game.pieces->model->Find("Text")->Get<Label>()->bestFit = true;
+  game.pieces = board.Pills({.y = 0.17f, .h = 60}, {.cell = {50, 50}, .spacing = kSpacing},
+                            {.color = theme::kYellow, .size = kTextSize});
   kit::Piece& piece = kit::MakePiece(*game.pieces->model);
   piece.judgedByLastTouched = true;
   piece.onPress.Bind(game, &Game::PlaySyllable);
@@ -175,23 +195,27 @@ void Game::Deal() {
   }
   cardImage->sprite = Picture(PictureOf(current.id));
   const int count = Count(current.syllables);
-  const Vec2 cell(CellSide(count));
+  const Vec2 cell(CellSide(count, slots->object->Rect().Width()));
   for (kit::Dealer* dealer : {&*slots, &*pieces})
-    dealer->object->Get<GridLayout>()->cellSize = theme::Units(cell);
+    dealer->object->Get<GridLayout>()->cellSize = cell;
+  std::vector<Ref<Label>> labels;
   for (const Text& syllable : current.syllables) {
     slots->Deal(syllable.ToUpper().Utf8(), [&](Object& slot) {
       kit::SetText(slot, syllable.ToUpper());
       slot.Find("Text")->Get<Label>()->color = kClear;
-      slot.Rect().SetSize(theme::Units(cell));
+      slot.Rect().SetSize(cell);
+      labels.push_back(slot.Find("Text")->Get<Label>());
     });
   }
   for (const int index : PieceOrder(count)) {
     const Text syllable = current.syllables[index].ToUpper();
     pieces->Deal(syllable.Utf8(), [&](Object& piece) {
       kit::SetText(piece, syllable);
-      piece.Rect().SetSize(theme::Units(cell));
+      piece.Rect().SetSize(cell);
+      labels.push_back(piece.Find("Text")->Get<Label>());
     });
   }
+  OneTextSize(labels);
 }
 
 Text Game::InstructionText() const {
@@ -264,7 +288,7 @@ void Game::OnCorrect(kit::Piece& piece, Object& slot) {
   card->SetActive(false);
   const Ref<Object> model =
       syllable_building::ShowWordObject(*objectView, ObjectOf(current.id), vfs);
-  objectView->FrameStage(0.8f);
+  objectView->FrameThing(0.8f);
   const float played = WordObjects::AnimateExperience(model, 0);
   Win(std::max(said, played) + 2);
 }

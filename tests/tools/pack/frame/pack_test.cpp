@@ -353,5 +353,17 @@ TEST_F(PackTest, AColouringPageWithNamesMayGiveAnotherRegionByItsRank) {
   EXPECT_GT(region.At(32, 32).a, 127) << "the band, the second largest";
 }
 
+TEST_F(PackTest, AColouringPageWithNamesMayPaintSeveralRegionsAsOneWithNoSeamBetween) {
+  Write("assets/page.yaml",
+        "bundles: {page: {flag: {colouring: [cow, {shape: box, color: blue, scale: [1, 0.4]}],"
+        " size: 64, outline: _prefill, region: _fill, paint: [1, 2]}}}");
+  Run();
+  const Raster region = DecodePng(Packed("page", "flag_fill"));
+  int faintest = 255;
+  for (int y = 4; y < 32; ++y)
+    faintest = std::min<int>(faintest, region.At(32, y).a);
+  EXPECT_GE(faintest, 250) << "the field, the band and the edge between them";
+}
+
 }  // namespace
 }  // namespace brinko::pack
