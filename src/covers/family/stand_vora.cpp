@@ -26,10 +26,10 @@ constexpr float kFloatHeight = 2;
 // Our companion and Tovi stand up along their own y, where the stand's floating containers are
 // turned for figures that stood along z.
 constexpr Vec3 kUpright{-90, 0, 0};
-// The word's ship is a flat picture a unit wide: at the stand's own scale it was a speck. It floats
-// further in and further back than the stand's place for it, where it touched a phone's edge, and
-// so clear of Tovi, who stands in front of that place.
-constexpr float kShipScale = 0.4f;
+// The word's flying saucer is a unit and a half wide: at the stand's own scale it was a speck, and
+// at this one it is about Tovi's size. It floats further in and further back than the stand's place
+// for it, where it touched a phone's edge, and so clear of Tovi, who stands in front of that place.
+constexpr float kShipScale = 0.3f;
 constexpr Vec3 kShipPlace{-0.5f, -0.87f, 0.3f};
 
 void ShowGlass(Object& helmet) {
