@@ -48,7 +48,8 @@ Figures BenchPlays(const BenchOptions& options) {
     driver.Meter(&meter);
     const RunReport report = PlayActivity(driver, slug, false);
     driver.Meter(nullptr);
-    if (!report.succeeded) throw std::runtime_error(slug + " did not play to its end cleanly");
+    if (!report.succeeded)
+      throw std::runtime_error(slug + " did not play to its end cleanly: " + report.json.Dump());
     const double frame = Percentile99(meter.whole);
     const double logic = Percentile99(meter.logicProcessor);
     std::vector<double> sorted = meter.whole;
