@@ -212,7 +212,8 @@ void Game::Deal() {
 
 Task Game::Ask() {
   ShowBoard();
-  objectView->FrameThing(0.8f);
+  // A little inside its view, as an animal that stirs or hops leaves its resting outline.
+  objectView->FrameThing(0.75f);
   const Text name = Name(CurrentWord().id).ToLower();
   Banner().SetLinesByLeght(fmt::format("{} {}? {} {}.", Texts::GetTextActivities(kPart1).Utf8(),
                                        name.Utf8(), Texts::GetTextActivities(kPart2).Utf8(),
