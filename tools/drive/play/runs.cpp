@@ -9,6 +9,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "core/child_files.h"
 #include "core/childrens_controller.h"
+#include "core/data_controller.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
@@ -170,8 +171,9 @@ RunReport PlayActivity(AppDriver& driver, const std::string& slug, bool mistakes
       ErrorsOf(driver, finished, [&] { PlayToTheEnd(play, spectator); });
   seat.Destroy();
   const bool stored = finished && Stored(slug);
-  // Only a play that reached its results showed the child stars.
-  if (finished && !play.HasLeft()) {
+  // Only a play that reached its results showed the child stars; the record is the one that a
+  // parent reads, which a school's app, syncing to its school, does not keep.
+  if (finished && !play.HasLeft() && DataController::IsAParent()) {
     const Activity* activity = Activities::Find(slug);
     const bool recordsNothing = activity && activity->recordsNoAnswers;
     if (!stored && !recordsNothing) {
