@@ -321,6 +321,32 @@ TEST(KeptFrames, ShowTheGreetingAtAFirstStartFromTheFilmPaintedAsABusyAppOpened)
   ExpectTheGreetingShownFromTheFilmPaintedAsTheAppOpened(10);
 }
 
+TEST(KeptFrames, AreNeitherRehearsedNorFilmedAheadWhereGlDrawsAlone) {
+  // GL alone keeps no pictures of a view, so a companion that films as the app opens, or the main
+  // scene's filming its next wave while it greets, would draw every picture for nothing.
+  setenv("BRINKO_PAINTER", "gl", 1);
+  AppDriver driver;
+  FrameMeter meter{.drawing = [] { return true; }};
+  driver.Meter(&meter);
+  // Before the main scene, a companion can only be one that rehearses.
+  bool rehearsed = false;
+  driver.Until(
+      [&] {
+        if (Scenes::Current() == "Main") return true;
+        rehearsed = rehearsed || !FindComponents<Welcome>(Search::All).empty();
+        return false;
+      },
+      "the main scene");
+  ASSERT_EQ(Frame::Painting().painter, Frame::Painter::GlAlone);
+  EXPECT_FALSE(rehearsed) << "a companion rehearsed as the app opened";
+  const Ref<Welcome> welcome = FindComponent<Welcome>();
+  ASSERT_TRUE(welcome);
+  constexpr float kGreetsWithin = 10;
+  ASSERT_TRUE(driver.WaitFor([&] { return welcome->HasGreeted(); }, kGreetsWithin));
+  EXPECT_FALSE(driver.WaitFor([&] { return welcome->Filming(); }, 2));
+  unsetenv("BRINKO_PAINTER");
+}
+
 TEST(KeptFrames, TheRestingCompanionBlinksInItsOwnRhythmThroughEachWave) {
   // Its waves come once a lap of its blink, and leave the blink where it is: the blink's time moves
   // on by a frame's worth in every frame, through the waves too.

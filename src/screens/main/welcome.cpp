@@ -67,6 +67,12 @@ std::string FileIdentity(const std::filesystem::path& file) {
   return error ? std::string("-") : fmt::format("{}:{}", size, time.time_since_epoch().count());
 }
 
+/// Pictures of a view are kept only where the processor paints from them: GL alone keeps none, and
+/// a film painted ahead there would be drawn for nothing. Known once a frame has been drawn.
+bool FilmsAreKept() {
+  return Frame::Painting().painter != Frame::Painter::GlAlone;
+}
+
 }  // namespace
 
 /// The greeting as it is spoken in this run, in the language of the app: the synthesiser says a
@@ -109,6 +115,7 @@ class WelcomeRehearsal final : public Service {
     }
     if (framesLeft > 0) return;
     begun = true;
+    if (Frame::DrawnCount() > 0 && !FilmsAreKept()) return;
     welcome = Begin();
   }
   void End() {
@@ -217,7 +224,7 @@ void Welcome::Start() {
 bool Welcome::Rehearse() {
   if (Frame::DrawnCount() == drawnAtStart) return false;
   const Asset<Texture>& target = view->Get<View3D>()->GetCamera().target;
-  if (!target || !speak || KeptFilm::Fits(*target, FilmFile(), FilmIdentity())) {
+  if (!target || !speak || !FilmsAreKept() || KeptFilm::Fits(*target, FilmFile(), FilmIdentity())) {
     rehearses = false;
     object->Root().Destroy();
     return false;
@@ -282,7 +289,7 @@ void Welcome::ReadFilm() {
   // last run painted, or the one painted as the app opened, is read while the companion settles
   // into view, ahead of the greeting.
   const Camera& camera = view->Get<View3D>()->GetCamera();
-  if (!camera.target || !speak) return;
+  if (!camera.target || !speak || !FilmsAreKept()) return;
   KeptFilm::Read(*camera.target, FilmFile(), FilmIdentity());
 }
 
@@ -320,7 +327,7 @@ void Welcome::Update() {
 
 void Welcome::LateUpdate() {
   if (!animator || !view) return;
-  if (std::exchange(filmsFromHere, false) && !film) {
+  if (std::exchange(filmsFromHere, false) && !film && FilmsAreKept()) {
     film = Film{.standing = animator->Stand(),
                 .rhythm = rhythm,
                 .frame = Time::Frame() + 1,
