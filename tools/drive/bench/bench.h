@@ -60,7 +60,12 @@ Figures BenchRestingWindow(const BenchOptions& options);
 /// Pictures of a camera that looks at a room while a hand moves across it, as the main scene
 /// shows behind its buttons, one after another.
 std::vector<Asset<Texture>> MovingCameraPictures();
-/// The main scene through a camera whose picture changes in every frame.
+/// The cube's face that the camera benchmarks hold in view: its turtle moves over it.
+inline constexpr std::string_view kCubeFaceInView = "cube_04_letter_t";
+/// A still picture of that face held up to the camera, with some room around it.
+Asset<Texture> CubeFaceHeldUp();
+/// The main scene through a camera whose picture changes in every frame, and through one whose
+/// still picture shows a cube's face.
 Figures BenchRestThroughCamera(const BenchOptions& options);
 /// The app in its real window on a virtual display: first content, cores at rest, memory.
 Figures BenchWindow(const BenchOptions& options);

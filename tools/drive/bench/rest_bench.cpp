@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -19,6 +20,8 @@
 #include "platform/video/camera_feed.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/bench/bench.h"
+#include "tools/drive/tracking/camera_stage.h"
+#include "tools/drive/tracking/staging.h"
 
 namespace brinko::drive {
 namespace {
@@ -33,6 +36,10 @@ constexpr double kFrameBudget = 1000.0 / 60 / 10;
 /// each, and the picture is copied on its way. A camera gives 30 a second, so that in the window
 /// the frames between cost what the main scene's at rest do.
 constexpr double kMovingFrameBudget = 1000.0 / 60 / 3;
+/// Of a core, where a cube's face is in view and its figure moves over it in every frame.
+constexpr double kFaceFrameBudget = 1000.0 / 60;
+/// Until the face's figure has come in and stands in its idle.
+constexpr float kFaceSettles = 6;
 /// The activities window, from the tap that opens it until it stands still.
 constexpr float kWindowOpens = 3;
 
@@ -94,6 +101,7 @@ Figures MeterRest(AppDriver& driver, WindowCopy& copy, FrameMeter meter, std::st
   double shownAgain = 0;
   double onProcessor = 0;
   double readBacks = 0;
+  double triangles = 0;
   // Frames in which the companion is shown from its kept pictures, and so nothing is drawn live.
   std::vector<double> keptFrames;
   for (size_t index = 0; index < meter.drawn.size(); ++index) {
@@ -101,6 +109,7 @@ Figures MeterRest(AppDriver& driver, WindowCopy& copy, FrameMeter meter, std::st
     pixels += stats.pixelsDrawn;
     onProcessor += stats.pixelsOnProcessor;
     readBacks += stats.readBacks;
+    triangles += stats.triangles;
     shownAgain += stats.viewsShownAgain > 0;
     if (stats.viewsShownAgain > 0 && index < copy.drawing.size())
       keptFrames.push_back(copy.drawing[index]);
@@ -123,6 +132,8 @@ Figures MeterRest(AppDriver& driver, WindowCopy& copy, FrameMeter meter, std::st
   figures.push_back({named("of those painted by the processor"),
                      pixels > 0 ? onProcessor / pixels : 1, "share", 1});
   if (kept) figures.push_back({named("frames of kept pictures"), shownAgain / frames, "share", 1});
+  if (triangles > 0)
+    figures.push_back({named("triangles drawn a frame"), triangles / frames, "triangles", 1e9});
   // Each waits for GL to finish; with GL alone, none.
   figures.push_back({named("read-backs a frame"), readBacks / frames, "read-backs",
                      Frame::Painting().painter == Frame::Painter::GlAlone ? 0.0 : 1.0});
@@ -174,7 +185,37 @@ Figures MeterThroughCamera() {
                    kMovingFrameBudget);
 }
 
+/// The main scene through the camera, whose still picture shows a cube's face held up to it: its
+/// figure moves over it, as a child sees it most, with the tracker following the face.
+Figures MeterFaceThroughCamera() {
+  AppDriver driver;
+  driver.UntilScene("Main");
+  driver.Wait(1);
+  SetCameraPicture(driver, CubeFaceHeldUp());
+  WindowCopy copy;
+  FrameMeter settling = copy.Meter();
+  driver.Meter(&settling);
+  driver.Wait(kFaceSettles);
+  return MeterRest(driver, copy, copy.Meter(),
+                   fmt::format("the main scene through the camera, {} in view", kCubeFaceInView),
+                   false, true, kFaceFrameBudget);
+}
+
 }  // namespace
+
+Asset<Texture> CubeFaceHeldUp() {
+  const Asset<Texture> face = PackedArtwork(kCubeFaceInView);
+  constexpr int kAround = 300;
+  auto picture = MakeAsset<Texture>(face->Width() + 2 * kAround, face->Height() + 2 * kAround,
+                                    Color(0.5f, 0.5f, 0.5f, 1));
+  const std::span<Pixel> pixels = picture->EditPixels();
+  for (int y = 0; y < face->Height(); ++y) {
+    std::ranges::copy(
+        face->Pixels().subspan(static_cast<size_t>(y) * face->Width(), face->Width()),
+        pixels.begin() + static_cast<ptrdiff_t>(y + kAround) * picture->Width() + kAround);
+  }
+  return picture;
+}
 
 std::vector<Asset<Texture>> MovingCameraPictures() {
   constexpr int kWidth = 640;
@@ -205,7 +246,9 @@ Figures BenchRest(const BenchOptions&) {
 }
 
 Figures BenchRestThroughCamera(const BenchOptions&) {
-  return MeterThroughCamera();
+  Figures figures = MeterThroughCamera();
+  std::ranges::move(MeterFaceThroughCamera(), std::back_inserter(figures));
+  return figures;
 }
 
 Figures BenchRestingWindow(const BenchOptions&) {

@@ -30,6 +30,8 @@ constexpr double kFirstContentBudget = 0.4;
 /// Of a core, while the screen waits for a touch.
 constexpr double kRestingBudget = 0.1;
 constexpr double kWindowMemoryBudget = 150;
+/// Of a core, while a cube's face is in view and its figure moves over it in every frame.
+constexpr double kFaceBudget = 1;
 /// Of a core, while the camera's picture moves: the tracker searches each new picture, which
 /// costs the most of it, and what is drawn over the picture is painted again in every one.
 constexpr double kMovingCameraBudget = 1;
@@ -142,6 +144,9 @@ struct AppFigures {
   /// The activities window at the later start, after its main scene's rest.
   double windowCores = 0;
   double residentWithCamera = 0;
+  /// Through a camera whose still picture shows a cube's face, its figure moving over it.
+  double faceCores = 0;
+  double residentWithFace = 0;
   /// Through a camera whose picture moves, as a device's does in a hand.
   double movingCameraCores = 0;
   double residentWithMovingCamera = 0;
@@ -158,6 +163,7 @@ class AppUnderTest final {
       : program(std::move(program)), dataFolder(dataFolder), touches(FindTouches(dataFolder)) {
     Texture picture(640, 480, Color(0.55f, 0.6f, 0.5f, 1));
     WriteFile(camera.Path() / "camera.png", picture.EncodePng());
+    WriteFile(camera.Path() / "face.png", CubeFaceHeldUp()->EncodePng());
     std::vector<std::string> frames;
     for (const Asset<Texture>& each : MovingCameraPictures())
       frames.push_back(each->EncodeJpeg());
@@ -198,6 +204,15 @@ class AppUnderTest final {
       FirstContent(display, child);
       SleepUntil(child, kRestUntil);
       figures.residentWithCamera = child.ResidentMegabytes();
+    }
+    {
+      const Child child(Command((camera.Path() / "face.png").string()), environment);
+      FirstContent(display, child);
+      SleepUntil(child, kRestFrom);
+      const CoreMeter meter(child);
+      SleepUntil(child, kRestUntil);
+      figures.faceCores = meter.Cores();
+      figures.residentWithFace = child.ResidentMegabytes();
     }
     const Child child(Command((camera.Path() / "camera.avi").string()), environment);
     FirstContent(display, child);
@@ -341,6 +356,15 @@ Figures BenchWindow(const BenchOptions& options) {
        kWindowMemoryBudget},
       {"real window: resident memory at the main scene, through the camera",
        median(runs, [](const AppFigures& each) { return each.residentWithCamera; }), "MB",
+       kWindowMemoryBudget},
+      {fmt::format(
+           "real window: processor time of the main scene through the camera, {} in view, 6 "
+           "to 16 s after the start",
+           kCubeFaceInView),
+       median(runs, [](const AppFigures& each) { return each.faceCores; }), "cores", kFaceBudget},
+      {fmt::format("real window: resident memory at the main scene, through the camera, {} in view",
+                   kCubeFaceInView),
+       median(runs, [](const AppFigures& each) { return each.residentWithFace; }), "MB",
        kWindowMemoryBudget},
       {"real window: processor time of the main scene through a moving camera, 6 to 16 s after "
        "the start",
