@@ -205,22 +205,14 @@ class AppUnderTest final {
       SleepUntil(child, kRestUntil);
       figures.residentWithCamera = child.ResidentMegabytes();
     }
-    {
-      const Child child(Command((camera.Path() / "face.png").string()), environment);
-      FirstContent(display, child);
-      SleepUntil(child, kRestFrom);
-      const CoreMeter meter(child);
-      SleepUntil(child, kRestUntil);
-      figures.faceCores = meter.Cores();
-      figures.residentWithFace = child.ResidentMegabytes();
-    }
+    const RestFigures face = MeasureRest(
+        display, Child(Command((camera.Path() / "face.png").string()), environment), false);
+    figures.faceCores = face.restingCores;
+    figures.residentWithFace = face.resident;
     const Child child(Command((camera.Path() / "camera.avi").string()), environment);
-    FirstContent(display, child);
-    SleepUntil(child, kRestFrom);
-    const CoreMeter meter(child);
-    SleepUntil(child, kRestUntil);
-    figures.movingCameraCores = meter.Cores();
-    figures.residentWithMovingCamera = child.ResidentMegabytes();
+    const RestFigures moving = MeasureRest(display, child, false);
+    figures.movingCameraCores = moving.restingCores;
+    figures.residentWithMovingCamera = moving.resident;
     SleepUntil(child, kLongCameraRun);
     figures.residentLaterWithMovingCamera = child.ResidentMegabytes();
     OpenGame(display);
