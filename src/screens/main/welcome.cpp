@@ -68,9 +68,10 @@ std::string FileIdentity(const std::filesystem::path& file) {
 }
 
 /// Pictures of a view are kept only where the processor paints from them: GL alone keeps none, and
-/// a film painted ahead there would be drawn for nothing. Known once a frame has been drawn.
+/// a film painted ahead there would be drawn for nothing. Who paints is asked only once a frame has
+/// been drawn, which has chosen it: before that, nothing is painted ahead anyway.
 bool FilmsAreKept() {
-  return Frame::Painting().painter != Frame::Painter::GlAlone;
+  return Frame::DrawnCount() == 0 || Frame::Painting().painter != Frame::Painter::GlAlone;
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ class WelcomeRehearsal final : public Service {
     }
     if (framesLeft > 0) return;
     begun = true;
-    if (Frame::DrawnCount() > 0 && !FilmsAreKept()) return;
+    if (!FilmsAreKept()) return;
     welcome = Begin();
   }
   void End() {
