@@ -1,6 +1,8 @@
 #include "stories/story.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/session.h"
 #include "content/ab_manager.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"

@@ -1,5 +1,6 @@
 #include "stories/story_questions.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/widgets/helpers/math_utils.h"

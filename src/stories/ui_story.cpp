@@ -1,6 +1,7 @@
 #include "stories/ui_story.h"
 
 #include "behaviours/animate_scale_pop_up.h"
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"

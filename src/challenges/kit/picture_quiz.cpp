@@ -1,5 +1,6 @@
 #include "challenges/kit/picture_quiz.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/ui/button.h"

@@ -1,6 +1,7 @@
 #include "covers/family/stand_vora.h"
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/stand_visit.h"
 #include "challenges/widgets/motion/idle_motion.h"
 #include "challenges/widgets/motion/rotation.h"

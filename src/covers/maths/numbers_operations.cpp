@@ -7,6 +7,7 @@
 #include "ar/content_choices.h"
 #include "ar/tracking_signals.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/session.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/brinko_info.h"

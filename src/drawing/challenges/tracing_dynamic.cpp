@@ -1,5 +1,6 @@
 #include "drawing/challenges/tracing_dynamic.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/ab_manager.h"

@@ -1,6 +1,7 @@
 #include "drawing/tracing/checkmarks.h"
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -2,6 +2,7 @@
 
 #include "ar/brinko_trackable_event_handler.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/session.h"
 #include "content/async_experience_loader.h"
 #include "content/content_lookup.h"
 #include "content/sounds_handler.h"

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/session.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/gallery.h"
 #include "platform/render/frame.h"

@@ -1,6 +1,7 @@
 #include "games/art/morvi_process_window.h"
 
 #include "backend/rest_morvi.h"
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "core/brinko_info.h"
 #include "core/data_controller.h"

@@ -1,5 +1,6 @@
 #include "games/capture/words_game.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

@@ -1,5 +1,8 @@
 #include "games/cursive/cursive_tracing.h"
 
+#include "challenges/kit/banner.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/session.h"
 #include "content/clips.h"
 #include "content/experience.h"
 #include "core/brinko_info.h"

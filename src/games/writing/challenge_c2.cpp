@@ -2,6 +2,9 @@
 
 #include "ar/brinko_data_trackable.h"
 #include "ar/target_tables.h"
+#include "challenges/kit/banner.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/session.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
 #include "core/brinko_info.h"

@@ -1,3 +1,4 @@
+#include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
 #include "core/app_modes.h"
 #include "games/writing/challenge_c2.h"

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/device/gallery.h"

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/session.h"
 #include "core/texts.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"

@@ -6,6 +6,7 @@
 
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/kit/session.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/session.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/session.h"
 #include "content/content_lookup.h"
 #include "core/brinko_info.h"
 #include "experiences/catalogue/word_behaviour.h"

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "challenges/framework/challenge.h"
+#include "challenges/kit/level_bar.h"
 #include "games/numbers/rings/ring_pieces.h"
 #include "platform/base/random.h"
 #include "platform/scene/find.h"

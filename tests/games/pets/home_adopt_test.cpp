@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
 #include "core/language.h"
 #include "platform/ui/button.h"
 #include "tools/drive/play/player.h"

@@ -8,6 +8,7 @@
 #include "ar/live_set.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/session.h"
 #include "core/hosts.h"
 #include "core/language.h"
 #include "core/tracker_databases.h"

@@ -3,6 +3,7 @@
 #include "ar/brinko_data_trackable.h"
 #include "ar/target_tables.h"
 #include "challenges/framework/challenge_controller.h"
+#include "challenges/kit/level_bar.h"
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
 #include "core/country.h"

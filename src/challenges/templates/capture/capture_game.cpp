@@ -1,6 +1,8 @@
 #include "challenges/templates/capture/capture_game.h"
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
 #include "challenges/templates/capture/bubble_sphere.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/helpers/math_utils.h"

@@ -1,6 +1,8 @@
 #include "challenges/templates/relation/relation_activity_challenge_base.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/session.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
 

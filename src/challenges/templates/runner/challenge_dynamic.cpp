@@ -1,6 +1,8 @@
 #include "challenges/templates/runner/challenge_dynamic.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "shell/speak.h"

@@ -1,7 +1,10 @@
 #include "challenges/templates/runner/dynamic_challenge.h"
 
 #include "challenges/framework/answers.h"
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/session.h"
 #include "core/coins_controller.h"
 #include "core/language.h"
 #include "platform/ui/canvas.h"

@@ -1,5 +1,6 @@
 #include "games/agreement/adjective_tale/adjective_tale.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"

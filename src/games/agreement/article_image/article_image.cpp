@@ -2,6 +2,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/variants.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"

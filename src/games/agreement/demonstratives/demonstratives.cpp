@@ -1,8 +1,10 @@
 #include "games/agreement/demonstratives/demonstratives.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/kit/praise.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"

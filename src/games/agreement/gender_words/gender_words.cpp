@@ -1,7 +1,9 @@
 #include "games/agreement/gender_words/gender_words.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/kit/praise.h"
 #include "core/texts.h"
 #include "games/agreement/buckets.h"
 #include "platform/base/random.h"

@@ -1,5 +1,6 @@
 #include "games/agreement/nouns_plural_singular/nouns_plural_singular.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "core/texts.h"

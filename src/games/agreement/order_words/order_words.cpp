@@ -4,6 +4,7 @@
 
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/answers/order_words_slot.h"
 #include "platform/base/random.h"

@@ -2,6 +2,8 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/audio/audio_source.h"
 

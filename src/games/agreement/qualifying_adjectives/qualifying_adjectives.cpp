@@ -1,6 +1,8 @@
 #include "games/agreement/qualifying_adjectives/qualifying_adjectives.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"

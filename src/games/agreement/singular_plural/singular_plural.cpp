@@ -2,6 +2,7 @@
 
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/kit/praise.h"
 #include "core/texts.h"
 #include "games/agreement/buckets.h"
 #include "platform/base/random.h"

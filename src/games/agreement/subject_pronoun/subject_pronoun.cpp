@@ -1,8 +1,10 @@
 #include "games/agreement/subject_pronoun/subject_pronoun.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
+#include "challenges/kit/praise.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "ar/brinko_ar_controller.h"
+#include "challenges/kit/banner.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "ar/content_choices.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
+#include "challenges/kit/session.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "core/app_modes.h"

@@ -1,4 +1,5 @@
 #include "ar/brinko_trackable_event_handler.h"
+#include "challenges/kit/banner.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/base/log.h"

@@ -4,6 +4,10 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/content_choices.h"
+#include "challenges/kit/banner.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
+#include "challenges/kit/session.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "core/texts.h"

@@ -1,3 +1,5 @@
+#include "challenges/kit/banner.h"
+#include "challenges/kit/level_bar.h"
 #include "content/content_lookup.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"

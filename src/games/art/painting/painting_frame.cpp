@@ -4,6 +4,8 @@
 #include <cmath>
 #include <future>
 
+#include "challenges/kit/banner.h"
+#include "challenges/kit/session.h"
 #include "core/childrens_controller.h"
 #include "core/coins_controller.h"
 #include "core/language.h"

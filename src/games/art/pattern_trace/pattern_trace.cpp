@@ -1,5 +1,9 @@
 #include "games/art/pattern_trace/pattern_trace.h"
 
+#include "challenges/kit/banner.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
+#include "challenges/kit/session.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
 #include "core/language.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "challenges/kit/banner.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "core/language.h"

@@ -1,5 +1,6 @@
 #include "games/capture/capital_letter/capital_letter.h"
 
+#include "challenges/kit/level_bar.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/language.h"

@@ -2,6 +2,8 @@
 
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/app_modes.h"

@@ -1,5 +1,6 @@
 #include "games/comparing/compare_quantities/compare_quantities.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"

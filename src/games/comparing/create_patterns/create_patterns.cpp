@@ -1,6 +1,8 @@
 #include "games/comparing/create_patterns/create_patterns.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"

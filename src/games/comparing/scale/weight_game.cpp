@@ -1,5 +1,6 @@
 #include "games/comparing/scale/weight_game.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"

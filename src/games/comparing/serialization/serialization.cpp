@@ -1,5 +1,6 @@
 #include "games/comparing/serialization/serialization.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"

@@ -1,6 +1,9 @@
 #include "games/cursive/cursive_letters/cursive_letters.h"
 
 #include "ar/brinko_data_trackable.h"
+#include "challenges/kit/banner.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/word_assets.h"

@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "content/word_assets.h"

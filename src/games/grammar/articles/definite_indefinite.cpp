@@ -1,5 +1,6 @@
 #include "games/grammar/articles/definite_indefinite.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"

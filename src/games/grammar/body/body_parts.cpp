@@ -1,7 +1,9 @@
 #include "games/grammar/body/body_parts.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/scenes.h"

@@ -2,6 +2,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"

@@ -1,5 +1,6 @@
 #include "games/grammar/integration_cards/integration_cards.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/app_modes.h"

@@ -1,5 +1,6 @@
 #include "games/grammar/subject_predicate/subject_predicate.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/texts.h"

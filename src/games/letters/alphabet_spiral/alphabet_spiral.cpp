@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/companion_tovi.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
+#include "challenges/kit/session.h"
 #include "content/clips.h"
 #include "core/language.h"
 #include "core/texts.h"

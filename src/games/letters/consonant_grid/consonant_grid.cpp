@@ -3,9 +3,13 @@
 #include <map>
 #include <set>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/sound/audio_player.h"

@@ -1,8 +1,10 @@
 #include "games/letters/consonant_timer/consonant_timer.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/words/letters_3d.h"
 #include "core/country.h"

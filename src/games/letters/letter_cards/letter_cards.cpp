@@ -1,7 +1,9 @@
 #include "games/letters/letter_cards/letter_cards.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/words/letters_3d.h"
 #include "content/clips.h"

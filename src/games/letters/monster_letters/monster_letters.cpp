@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "behaviours/scene_utils.h"
+#include "challenges/kit/banner.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "challenges/kit/banner.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/session.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"

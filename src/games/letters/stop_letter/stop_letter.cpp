@@ -1,6 +1,10 @@
 #include "games/letters/stop_letter/stop_letter.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/clips.h"

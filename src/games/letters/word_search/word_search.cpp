@@ -2,6 +2,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
 #include "challenges/kit/variants.h"
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/templates/writing/letter_grid.h"

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
 #include "core/texts.h"
 #include "games/music/stage/heard_seconds.h"
 #include "platform/audio/audio_source.h"

@@ -1,5 +1,6 @@
 #include "games/music/identify_patterns/identify_patterns.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"

@@ -1,6 +1,9 @@
 #include "games/music/runner/notes_runner.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
 #include "content/word_assets.h"
 #include "experiences/effects/particles.h"

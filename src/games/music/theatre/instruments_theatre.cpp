@@ -3,6 +3,7 @@
 #include "challenges/framework/companion/companion_eyes.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/widgets/cameras/camera_moves.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/clips.h"

@@ -1,5 +1,6 @@
 #include "games/music/theatre/simple_button.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/base/log.h"

@@ -1,7 +1,10 @@
 #include "games/music/xylophone/xylophone.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/words/letters_3d.h"
 #include "challenges/widgets/motion/movers.h"

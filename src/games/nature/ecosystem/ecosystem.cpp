@@ -1,8 +1,11 @@
 #include "games/nature/ecosystem/ecosystem.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/kit/praise.h"
 #include "content/word_objects.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"

@@ -2,6 +2,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "games/nature/highlight/highlight_3d_object.h"
 #include "platform/base/random.h"

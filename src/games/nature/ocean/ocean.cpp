@@ -1,7 +1,10 @@
 #include "games/nature/ocean/ocean.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/cameras/look_round_hint.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"

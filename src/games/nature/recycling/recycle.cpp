@@ -1,5 +1,6 @@
 #include "games/nature/recycling/recycle.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"

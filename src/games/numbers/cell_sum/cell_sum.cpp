@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
+#include "challenges/kit/session.h"
 #include "challenges/widgets/motion/idle_motion.h"
 #include "content/clips.h"
 #include "core/language.h"

@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
 #include "core/records/access_info.h"
 #include "platform/base/random.h"

@@ -5,6 +5,7 @@
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
 #include "content/clips.h"
 #include "core/records/access_info.h"

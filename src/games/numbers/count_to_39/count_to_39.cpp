@@ -2,6 +2,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/session.h"
 #include "content/clips.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "challenges/cards/card_rows.h"
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/turn_game.h"
 #include "content/clips.h"
 #include "core/app_modes.h"

@@ -1,5 +1,6 @@
 #include "games/numbers/monster_numbers/monster_numbers.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "content/clips.h"

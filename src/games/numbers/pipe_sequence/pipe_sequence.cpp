@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "challenges/cards/card_rows.h"
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
 #include "content/clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenges/kit/banner.h"
 #include "core/texts.h"
 #include "games/numbers/rings/rings.h"
 #include "platform/base/random.h"

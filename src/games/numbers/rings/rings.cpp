@@ -4,6 +4,10 @@
 
 #include "challenges/cards/card_rows.h"
 #include "challenges/framework/companion/companion_model.h"
+#include "challenges/kit/banner.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "core/app_modes.h"

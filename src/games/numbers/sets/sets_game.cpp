@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"

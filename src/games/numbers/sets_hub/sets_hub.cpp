@@ -1,6 +1,8 @@
 #include "games/numbers/sets_hub/sets_hub.h"
 
 #include "challenges/cards/open_cards.h"
+#include "challenges/kit/banner.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
 #include "core/childrens_controller.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"

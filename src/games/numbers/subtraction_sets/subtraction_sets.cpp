@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "content/word_objects.h"

@@ -4,6 +4,8 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/session.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/touch/joystick.h"
 #include "core/texts.h"

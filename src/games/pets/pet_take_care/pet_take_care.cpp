@@ -2,6 +2,7 @@
 
 #include "challenges/framework/companion/companion_eyes.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"

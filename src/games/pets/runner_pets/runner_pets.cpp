@@ -4,6 +4,8 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "games/pets/pet_cards/pet_cards.h"

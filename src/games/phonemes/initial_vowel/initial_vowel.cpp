@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"

@@ -2,8 +2,12 @@
 
 #include "ar/content_choices.h"
 #include "ar/tracking_signals.h"
+#include "challenges/kit/banner.h"
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/words/character_look.h"
 #include "challenges/templates/parts/solid.h"

@@ -1,8 +1,10 @@
 #include "games/phonemes/phonemic_analysis/phonemic_analysis.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/word_pieces/char_card.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"

@@ -1,8 +1,10 @@
 #include "games/phonemes/phonemic_integration/phonemic_integration.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"

@@ -4,6 +4,7 @@
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/kit/words/letters_3d.h"
 #include "core/country.h"

@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "content/word_objects.h"
 #include "core/records/access_info.h"

@@ -2,6 +2,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "core/records/access_info.h"
 #include "core/texts.h"
 #include "drawing/surfaces/brush_drawer.h"

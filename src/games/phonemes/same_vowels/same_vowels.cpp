@@ -1,5 +1,6 @@
 #include "games/phonemes/same_vowels/same_vowels.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/widgets/answers/challenge_letter_block.h"
 #include "content/clips.h"

@@ -2,6 +2,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "content/word_objects.h"

@@ -1,10 +1,12 @@
 #include "games/phonemes/word_cards/word_cards.h"
 
 #include "ar/content_choices.h"
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"

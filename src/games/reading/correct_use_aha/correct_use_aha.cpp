@@ -1,5 +1,6 @@
 #include "games/reading/correct_use_aha/correct_use_aha.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/claw_machine/claw_machine.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/touch/joystick.h"
 #include "core/records/access_info.h"

@@ -1,5 +1,6 @@
 #include "games/reading/professions/professions.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"

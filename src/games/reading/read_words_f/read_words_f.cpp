@@ -1,8 +1,10 @@
 #include "games/reading/read_words_f/read_words_f.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_table/word_table.h"

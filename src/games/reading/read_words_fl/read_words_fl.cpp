@@ -2,6 +2,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/templates/parts/interactive_element.h"
 #include "core/records/access_info.h"

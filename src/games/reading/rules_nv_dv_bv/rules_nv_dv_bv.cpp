@@ -1,5 +1,6 @@
 #include "games/reading/rules_nv_dv_bv/rules_nv_dv_bv.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"

@@ -1,5 +1,6 @@
 #include "games/reading/sobresdrujulas/sobresdrujulas.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syl_word.h"

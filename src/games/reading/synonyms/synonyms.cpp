@@ -1,5 +1,6 @@
 #include "games/reading/synonyms/synonyms.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/country.h"

@@ -1,5 +1,6 @@
 #include "games/reading/underline_word/underline_word.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/lerp_utils.h"

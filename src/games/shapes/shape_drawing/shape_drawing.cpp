@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "content/content_lookup.h"
 #include "drawing/engine/stroke_tester.h"

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/level_bar.h"
 #include "content/content_lookup.h"
 #include "drawing/surfaces/fill_view.h"
 #include "games/shapes/paper.h"

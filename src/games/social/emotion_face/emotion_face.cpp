@@ -6,6 +6,7 @@
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
+#include "challenges/kit/praise.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"

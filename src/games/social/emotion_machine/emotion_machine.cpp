@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/claw_machine/claw_machine.h"
 #include "challenges/kit/claw_machine/claw_prize.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
 #include "games/social/little_characters.h"

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/scene_chain.h"
 #include "core/language.h"
 #include "core/texts.h"

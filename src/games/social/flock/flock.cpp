@@ -2,6 +2,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/scene_chain.h"
 #include "core/app_modes.h"

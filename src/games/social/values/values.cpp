@@ -4,6 +4,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "core/app_modes.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"

@@ -1,5 +1,6 @@
 #include "games/space_time/birds/birds.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "content/word_objects.h"

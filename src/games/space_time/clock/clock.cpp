@@ -1,5 +1,6 @@
 #include "games/space_time/clock/clock.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/dealer.h"

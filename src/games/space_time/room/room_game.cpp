@@ -1,5 +1,6 @@
 #include "games/space_time/room/room_game.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/string_utils.h"

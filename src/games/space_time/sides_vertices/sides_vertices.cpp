@@ -1,5 +1,6 @@
 #include "games/space_time/sides_vertices/sides_vertices.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"

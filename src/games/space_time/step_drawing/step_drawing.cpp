@@ -1,8 +1,12 @@
 #include "games/space_time/step_drawing/step_drawing.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
 #include "core/texts.h"
 #include "drawing/formats/letter_paths.h"

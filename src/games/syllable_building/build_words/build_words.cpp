@@ -1,5 +1,6 @@
 #include "games/syllable_building/build_words/build_words.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/word_table/word_table.h"

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/praise.h"
+#include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_pieces/two_pictures.h"

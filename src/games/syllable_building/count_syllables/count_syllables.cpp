@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/level_bar.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
 #include "content/clips.h"

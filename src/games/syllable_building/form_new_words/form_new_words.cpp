@@ -1,5 +1,6 @@
 #include "games/syllable_building/form_new_words/form_new_words.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/word_table/word_table.h"

@@ -1,5 +1,6 @@
 #include "games/syllable_building/join_first_sounds/join_first_sounds.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"

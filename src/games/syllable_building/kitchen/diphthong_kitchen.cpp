@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "core/records/access_info.h"
 #include "platform/base/random.h"

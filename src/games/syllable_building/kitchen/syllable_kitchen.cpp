@@ -1,6 +1,8 @@
 #include "games/syllable_building/kitchen/syllable_kitchen.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "core/country.h"

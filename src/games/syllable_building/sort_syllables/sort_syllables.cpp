@@ -3,6 +3,7 @@
 #include <map>
 #include <numeric>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"

@@ -4,6 +4,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/praise.h"
 #include "challenges/kit/stand_visit.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/templates/capture/capture_game.h"

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"

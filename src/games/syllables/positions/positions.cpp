@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/variants.h"

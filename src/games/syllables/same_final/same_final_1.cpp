@@ -1,5 +1,6 @@
 #include "games/syllables/same_final/same_final_1.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/records/access_info.h"

@@ -1,5 +1,6 @@
 #include "games/syllables/same_final/same_final_2.h"
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"

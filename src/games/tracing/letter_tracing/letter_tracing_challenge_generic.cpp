@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "challenges/kit/banner.h"
+#include "challenges/kit/level_bar.h"
+#include "challenges/kit/session.h"
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
