@@ -1,5 +1,6 @@
 #include "shell/speak.h"
 
+#include "platform/audio/samples.h"
 #include "platform/base/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"

@@ -4,6 +4,7 @@
 
 #include "challenges/widgets/touch/joystick.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/samples.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
 #include "tests/platform/ui/ui_fixture.h"

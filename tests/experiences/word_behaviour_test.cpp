@@ -12,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/samples.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/world.h"

@@ -1,3 +1,4 @@
+#include "platform/audio/samples.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/canvas.h"

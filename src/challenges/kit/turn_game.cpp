@@ -12,6 +12,7 @@
 #include "core/coins_controller.h"
 #include "core/language.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/tweens.h"
 
 namespace brinko::kit {
@@ -157,6 +158,10 @@ float TurnGame::Instruct(std::string_view id, bool hideWhenDone) {
 
 void TurnGame::Record(std::string_view question, bool correct, UniqueCard card) {
   kit::Record(question, correct, card);
+}
+
+bool TurnGame::IsAsking() const {
+  return board->interactable;
 }
 
 void TurnGame::PlaySound(const std::string& id) {

@@ -8,11 +8,11 @@
 #include "challenges/kit/record.h"
 #include "content/vfs.h"
 #include "platform/scene/ready_ahead.h"
-#include "platform/ui/canvas_group.h"
 #include "shell/hand_hint.h"
 
 namespace brinko {
 class Canvas;
+class CanvasGroup;
 }  // namespace brinko
 
 namespace brinko::kit {
@@ -42,7 +42,7 @@ class TurnGame : public Challenge, public ReadyAhead {
   int barFirstLevel = 0;
 
   /// Whether the board takes an answer now.
-  bool IsAsking() const { return board->interactable; }
+  bool IsAsking() const;
   /// From 0.
   int CurrentLevel() const { return currentLevel; }
 

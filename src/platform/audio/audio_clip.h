@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/audio/samples.h"
 #include "platform/base/asset.h"
 
 namespace brinko {
@@ -13,6 +12,7 @@ namespace brinko {
 class AssetEntry;
 class SpeechAhead;
 struct EncodedSound;
+struct Samples;
 struct SpokenLine;
 
 /// A sound of one channel. A recording is decoded only when its samples are wanted; a long one

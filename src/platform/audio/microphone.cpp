@@ -1,5 +1,6 @@
 #include "platform/audio/microphone.h"
 
+#include "platform/audio/samples.h"
 #include "platform/scene/time.h"
 
 namespace brinko {

@@ -4,7 +4,9 @@
 
 #include "challenges/kit/word_table/spanish_syllables.h"
 #include "content/clip_names.h"
+#include "content/content_lookup.h"
 #include "core/language.h"
+#include "platform/audio/audio_clip.h"
 #include "tools/drive/driver/driver.h"
 
 namespace brinko::kit {

@@ -17,6 +17,7 @@
 #include "challenges/widgets/sound/audio_player.h"
 #include "challenges/widgets/sound/brinko_progressive_background_music.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/samples.h"
 #include "platform/input/input_feed.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/mesh_renderer.h"

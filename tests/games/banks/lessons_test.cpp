@@ -12,6 +12,7 @@
 #include "challenges/templates/speaking/word_road.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/audio/microphone.h"
+#include "platform/audio/samples.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 

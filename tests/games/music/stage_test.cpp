@@ -4,6 +4,7 @@
 #include "games/music/stage/music_theatre_controller.h"
 #include "games/music/theatre/dj_mixer_light.h"
 #include "games/music/xylophone/char_touch_sound.h"
+#include "platform/audio/samples.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"

@@ -10,6 +10,7 @@
 #include "challenges/templates/writing/word_search_dynamic.h"
 #include "games/banks/lessons.h"
 #include "platform/audio/microphone.h"
+#include "platform/audio/samples.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 

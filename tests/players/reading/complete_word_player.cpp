@@ -1,4 +1,5 @@
 #include "games/reading/complete_word/complete_word.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 

@@ -1,5 +1,6 @@
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "games/reading/read_words_f/read_words_f.h"
+#include "platform/ui/canvas_group.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::read_words_f {

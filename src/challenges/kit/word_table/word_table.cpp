@@ -2,6 +2,7 @@
 
 #include "content/clip_names.h"
 #include "content/clips.h"
+#include "content/content_lookup.h"
 #include "core/texts.h"
 #include "platform/base/log.h"
 

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "challenges/kit/syllables/syl_word.h"
-#include "content/content_lookup.h"
-#include "platform/audio/audio_clip.h"
+#include "content/need.h"
+#include "platform/base/asset.h"
 #include "platform/base/text.h"
+
+namespace brinko {
+class AudioClip;
+}  // namespace brinko
 
 namespace brinko::kit {
 

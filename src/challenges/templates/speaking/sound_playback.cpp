@@ -5,6 +5,7 @@
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/audio/microphone.h"
+#include "platform/audio/samples.h"
 #include "platform/base/strings.h"
 #include "shell/hand_hint.h"
 

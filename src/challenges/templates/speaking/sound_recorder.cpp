@@ -2,6 +2,7 @@
 
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/audio/microphone.h"
+#include "platform/audio/samples.h"
 #include "platform/scene/time.h"
 
 namespace brinko {

@@ -7,6 +7,7 @@
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "theme/art.h"
 #include "theme/surfaces.h"
 

@@ -22,6 +22,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "platform/scene/scene_builder.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "theme/palette.h"

@@ -4,7 +4,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/level_bar.h"
+#include "challenges/kit/level_track.h"
 #include "content/content_lookup.h"
 #include "drawing/surfaces/fill_view.h"
 #include "games/shapes/paper.h"

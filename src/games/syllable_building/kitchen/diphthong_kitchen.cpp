@@ -10,6 +10,7 @@
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/canvas_group.h"
 
 namespace brinko::kitchen {
 namespace {

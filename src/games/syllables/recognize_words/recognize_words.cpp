@@ -13,6 +13,7 @@
 #include "core/texts.h"
 #include "games/syllables/word_showcase.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas_group.h"
 
 namespace brinko::recognize_words {
 namespace {

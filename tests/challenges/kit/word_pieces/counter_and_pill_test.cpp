@@ -7,6 +7,7 @@
 #include "challenges/kit/syllables/word_pill.h"
 #include "challenges/kit/word_pieces/counter_game.h"
 #include "core/language.h"
+#include "platform/audio/samples.h"
 #include "tests/challenges/framework/challenge_fixture.h"
 
 namespace brinko::kit {
