@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/label.h"
 #include "stories/story.h"
 #include "stories/ui_story.h"

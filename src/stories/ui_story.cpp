@@ -8,6 +8,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

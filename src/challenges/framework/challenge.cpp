@@ -5,6 +5,7 @@
 #include "challenges/framework/challenge_level_completed.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/level_track.h"
+#include "core/complexity.h"
 #include "platform/base/strings.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
@@ -14,6 +15,8 @@
 #include "theme/place.h"
 
 namespace brinko {
+
+Complexity Challenge::complexity = Complexity::Low;
 
 ChallengeSession& Challenge::Controller() {
   return ChallengeController::Instance();

@@ -5,11 +5,11 @@
 
 #include "challenges/framework/level.h"
 #include "content/experience.h"
-#include "core/complexity.h"
 
 namespace brinko {
 
 class Camera;
+enum class Complexity;
 class Canvas;
 class ChallengeSession;
 class LevelBarChallenge;
@@ -33,7 +33,7 @@ class Challenge : public Experience {
   static constexpr int OPTIONS_BY_TIME = 3;
   static constexpr int OPTIONS_BY_TIME_SCHOOL_BRINKO = 5;
   /// Decides the coins. Each game sets it as it starts.
-  static inline Complexity complexity = Complexity::Low;
+  static Complexity complexity;
 
   /// The activity being played, and the name of the icon by which it was opened.
   static const std::string& Slug();

@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tweens.h"
+#include "shell/hand_hint.h"
 #include "theme/controls.h"
 
 namespace brinko::kit {

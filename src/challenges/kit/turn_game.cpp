@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/tweens.h"
+#include "shell/hand_hint.h"
 
 namespace brinko::kit {
 namespace {
@@ -193,6 +194,14 @@ void TurnGame::PlayMusic(std::string_view tune, float volume) {
   if (!aEnv) aEnv = object->Add<AudioSource>();
   SetAudioEnvironmenByClip(*aEnv, Effect(fmt::format("Background/{}", tune)));
   aEnv->volume = volume;
+}
+
+void TurnGame::Hint(Ref<Object> from, Ref<Object> to) {
+  Hint(from, to, HHMode::DRAG);
+}
+
+void TurnGame::HintEveryRound(Ref<Object> from, Ref<Object> to) {
+  HintEveryRound(from, to, HHMode::DRAG);
 }
 
 void TurnGame::Hint(Ref<Object> from, Ref<Object> to, HHMode mode, float seconds) {

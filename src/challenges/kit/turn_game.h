@@ -8,11 +8,12 @@
 #include "challenges/kit/record.h"
 #include "content/vfs.h"
 #include "platform/scene/ready_ahead.h"
-#include "shell/hand_hint.h"
 
 namespace brinko {
 class Canvas;
 class CanvasGroup;
+enum class HHMode;
+class Sprite;
 }  // namespace brinko
 
 namespace brinko::kit {
@@ -97,11 +98,13 @@ class TurnGame : public Challenge, public ReadyAhead {
   Clip Sound(std::string_view id) const { return soundsVfs.Require<AudioClip>(id); }
   Asset<Sprite> Picture(std::string_view name) const { return vfs.Require<Sprite>(name); }
 
-  /// Shows a looping hand, unless the child has already won a turn or `EndHint` was called.
-  void Hint(Ref<Object> from, Ref<Object> to, HHMode mode = HHMode::DRAG, float seconds = 2);
+  /// Shows a looping hand, unless the child has already won a turn or `EndHint` was called; without
+  /// a mode, a drag of two seconds.
+  void Hint(Ref<Object> from, Ref<Object> to);
+  void Hint(Ref<Object> from, Ref<Object> to, HHMode mode, float seconds = 2);
   /// Shows a looping hand whatever came before: for a hint that every round shows anew.
-  void HintEveryRound(Ref<Object> from, Ref<Object> to, HHMode mode = HHMode::DRAG,
-                      float seconds = 2);
+  void HintEveryRound(Ref<Object> from, Ref<Object> to);
+  void HintEveryRound(Ref<Object> from, Ref<Object> to, HHMode mode, float seconds = 2);
   /// Takes the hand away; a later `Hint` still shows.
   void HideHint();
   void EndHint();

@@ -6,6 +6,7 @@
 #include "content/clips.h"
 #include "content/experience.h"
 #include "core/brinko_info.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "drawing/formats/letter_paths.h"

@@ -8,6 +8,7 @@
 #include "content/clips.h"
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
+#include "core/complexity.h"
 #include "core/data_controller.h"
 #include "core/language.h"
 #include "core/texts.h"

@@ -2,6 +2,7 @@
 
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/queries.h"
 
 namespace brinko {

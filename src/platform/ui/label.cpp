@@ -1,6 +1,7 @@
 #include "platform/ui/label.h"
 
 #include "platform/render/draw_list.h"
+#include "platform/text/text_layout.h"
 #include "platform/text/text_painter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/queries.h"
@@ -12,6 +13,18 @@ namespace {
 constexpr float kCaretWidth = 0.08f;
 
 }  // namespace
+
+Label::Shaping::Shaping() : layout(std::make_unique<TextLayout>()) {}
+
+Label::Shaping::Shaping(const Shaping& other)
+    : layout(std::make_unique<TextLayout>(*other.layout)) {}
+
+Label::Shaping& Label::Shaping::operator=(const Shaping& other) {
+  *layout = *other.layout;
+  return *this;
+}
+
+Label::Shaping::~Shaping() = default;
 
 Label::Label(Text text, float fontSize, Color color) : text(std::move(text)) {
   this->fontSize = fontSize;
@@ -28,15 +41,19 @@ void Label::SetCharacterAlpha(int character, float alpha) {
 }
 
 TextLayout& Label::Shaped() const {
-  layout.Set(text, *this);
-  return layout;
+  shaping.layout->Set(text, *this);
+  return *shaping.layout;
 }
 
 const TextLayout& Label::Layout() const {
   Rect box = object->MakeRect().LocalRect();
   if (editing) box.min += editing->scroll;
   Shaped().Arrange(box);
-  return layout;
+  return *shaping.layout;
+}
+
+float Label::UsedFontSize() const {
+  return Layout().UsedSize();
 }
 
 float Label::PreferredWidth() const {

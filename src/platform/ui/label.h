@@ -1,16 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/base/text.h"
-#include "platform/text/text_layout.h"
+#include "platform/text/text_style.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout.h"
 
 namespace brinko {
 
+class TextLayout;
 struct TextPaint;
+struct TextSpan;
 
 /// Text in its object's rectangle, which it may overflow. Set `text`, `color` and the fields of
 /// `TextStyle` at any time: every query sees the change at once.
@@ -40,7 +43,7 @@ class Label final : public Graphic, public TextStyle, public LayoutSource {
   /// Characters, words, lines and links with their rectangles, in the object's own space.
   const TextLayout& Layout() const;
   /// `fontSize`, or the size that best fit chose, in canvas units.
-  float UsedFontSize() const { return Layout().UsedSize(); }
+  float UsedFontSize() const;
   /// Without wrapping.
   float PreferredWidth() const;
   /// At the present width.
@@ -64,7 +67,17 @@ class Label final : public Graphic, public TextStyle, public LayoutSource {
   int Find(int (TextLayout::*search)(Vec2) const, Vec2 pixel) const;
   TextPaint PaintIn(Color shade) const;
 
-  mutable TextLayout layout;
+  /// Held apart, so that a file that uses a label need not see how its text is laid out; a copy of
+  /// the label copies it.
+  struct Shaping {
+    Shaping();
+    Shaping(const Shaping& other);
+    Shaping& operator=(const Shaping& other);
+    ~Shaping();
+    std::unique_ptr<TextLayout> layout;
+  };
+
+  mutable Shaping shaping;
   /// What a layout last measured. A label that none has measured need not watch for changes.
   std::optional<std::pair<Text, TextStyle>> measured;
 };

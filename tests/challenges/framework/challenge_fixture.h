@@ -10,6 +10,7 @@
 #include "challenges/framework/framework.h"
 #include "challenges/framework/hub_access_activities.h"
 #include "core/childrens_controller.h"
+#include "core/complexity.h"
 #include "core/data_controller.h"
 #include "core/hosts.h"
 #include "platform/model/model.h"

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "challenges/widgets/helpers/math_utils.h"
+#include "platform/text/text_layout.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/text/text_layout.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 

@@ -4,6 +4,7 @@
 
 #include "challenges/framework/answers.h"
 #include "challenges/widgets/helpers/math_utils.h"
+#include "platform/text/text_layout.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::interrog_phrases {

@@ -4,6 +4,7 @@
 
 #include "core/texts.h"
 #include "platform/scene/screen.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"

@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/screen.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"

@@ -4,6 +4,7 @@
 
 #include "platform/input/input_feed.h"
 #include "platform/scene/world.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/canvas.h"
 
 namespace brinko {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/world.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/linear_layout.h"
 

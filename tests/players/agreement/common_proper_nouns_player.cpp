@@ -1,4 +1,5 @@
 #include "games/agreement/common_proper_nouns/common_proper_nouns.h"
+#include "platform/text/text_layout.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::common_proper_nouns {

@@ -1,4 +1,5 @@
 #include "games/agreement/personal_pronouns/personal_pronouns.h"
+#include "platform/text/text_layout.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::personal_pronouns {

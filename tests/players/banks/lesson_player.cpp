@@ -11,6 +11,7 @@
 #include "games/banks/lessons.h"
 #include "platform/audio/microphone.h"
 #include "platform/audio/samples.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 

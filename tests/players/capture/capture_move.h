@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
+#include "platform/text/text_layout.h"
 #include "tools/drive/play/player.h"
 
 /// The move of every capture game: aim at a bubble and shoot it, or mark a word of a paragraph.

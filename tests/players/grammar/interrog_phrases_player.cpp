@@ -1,4 +1,5 @@
 #include "games/grammar/interrog_phrases/interrog_phrases.h"
+#include "platform/text/text_layout.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::interrog_phrases {

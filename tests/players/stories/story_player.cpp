@@ -1,6 +1,7 @@
 #include <set>
 
 #include "platform/scene/scenes.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "stories/story.h"

@@ -1,6 +1,7 @@
 #include "challenges/templates/parts/tmp_selector.h"
 
 #include "challenges/widgets/helpers/lerp_utils.h"
+#include "platform/text/text_layout.h"
 
 namespace brinko {
 

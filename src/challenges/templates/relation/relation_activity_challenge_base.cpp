@@ -5,6 +5,7 @@
 #include "challenges/kit/session.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
+#include "shell/hand_hint.h"
 
 namespace brinko {
 namespace {

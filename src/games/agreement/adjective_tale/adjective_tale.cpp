@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/linear_layout.h"
+#include "shell/hand_hint.h"
 #include "theme/controls.h"
 
 namespace brinko::adjective_tale {

@@ -14,6 +14,7 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/linear_layout.h"
+#include "shell/hand_hint.h"
 #include "theme/controls.h"
 
 namespace brinko::subject_pronoun {

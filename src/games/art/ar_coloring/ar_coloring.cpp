@@ -5,6 +5,7 @@
 #include "ar/brinko_ar_controller.h"
 #include "challenges/kit/banner.h"
 #include "core/brinko_info.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/art/album.h"

@@ -7,6 +7,7 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/session.h"
 #include "core/brinko_info.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

@@ -9,6 +9,7 @@
 #include "content/clips.h"
 #include "content/content_lookup.h"
 #include "core/app_modes.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

@@ -9,6 +9,7 @@
 #include "challenges/kit/praise.h"
 #include "challenges/kit/session.h"
 #include "core/brinko_info.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

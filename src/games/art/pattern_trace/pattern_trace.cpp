@@ -6,6 +6,7 @@
 #include "challenges/kit/session.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "drawing/formats/letter_paths.h"

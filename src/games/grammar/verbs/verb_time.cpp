@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
+#include "shell/hand_hint.h"
 #include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/layouts.h"

@@ -8,6 +8,7 @@
 #include "challenges/kit/praise.h"
 #include "challenges/kit/session.h"
 #include "content/clips.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

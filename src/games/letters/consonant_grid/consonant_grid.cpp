@@ -15,6 +15,7 @@
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
+#include "core/complexity.h"
 #include "core/country.h"
 #include "core/language.h"
 #include "core/texts.h"

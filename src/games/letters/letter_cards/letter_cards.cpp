@@ -8,6 +8,7 @@
 #include "challenges/kit/words/letters_3d.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
+#include "core/complexity.h"
 #include "core/glyphs.h"
 #include "core/language.h"
 #include "core/records/access_info.h"

@@ -9,6 +9,7 @@
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

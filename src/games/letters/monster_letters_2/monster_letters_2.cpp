@@ -8,6 +8,7 @@
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/letters/monster_letters/stars_file.h"

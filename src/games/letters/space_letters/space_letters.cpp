@@ -12,6 +12,7 @@
 #include "content/clips.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

@@ -8,6 +8,7 @@
 #include "challenges/kit/variants.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/clips.h"
+#include "core/complexity.h"
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"

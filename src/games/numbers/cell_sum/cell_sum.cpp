@@ -9,6 +9,7 @@
 #include "challenges/kit/session.h"
 #include "challenges/widgets/motion/idle_motion.h"
 #include "content/clips.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"

@@ -15,6 +15,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
+#include "shell/hand_hint.h"
 #include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/layouts.h"

@@ -12,6 +12,7 @@
 #include "challenges/kit/turn_game.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
+#include "core/complexity.h"
 #include "core/glyphs.h"
 #include "core/language.h"
 #include "core/palette.h"

@@ -4,6 +4,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "content/clips.h"
+#include "core/complexity.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"

@@ -11,6 +11,7 @@
 #include "challenges/kit/variants.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
+#include "core/complexity.h"
 #include "games/numbers/rings/ring_pieces.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"

@@ -6,6 +6,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "core/brinko_info.h"
+#include "core/complexity.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"

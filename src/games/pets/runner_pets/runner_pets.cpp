@@ -30,6 +30,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/hand_hint.h"
 #include "theme/controls.h"
 #include "theme/surfaces.h"
 

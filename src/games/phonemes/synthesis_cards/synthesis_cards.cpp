@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/hand_hint.h"
 #include "theme/press_effect.h"
 
 namespace brinko::synthesis_cards {

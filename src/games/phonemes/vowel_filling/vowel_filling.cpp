@@ -20,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/queries.h"
+#include "shell/hand_hint.h"
 
 namespace brinko::vowel_filling {
 namespace {

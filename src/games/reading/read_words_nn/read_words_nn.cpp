@@ -7,6 +7,7 @@
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "shell/hand_hint.h"
 #include "theme/controls.h"
 
 namespace brinko::read_words_nn {

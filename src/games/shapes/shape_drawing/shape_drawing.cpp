@@ -5,6 +5,7 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "content/content_lookup.h"
+#include "core/complexity.h"
 #include "drawing/engine/stroke_tester.h"
 #include "games/shapes/paper.h"
 #include "platform/assets/text_asset.h"

@@ -6,6 +6,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/level_track.h"
 #include "content/content_lookup.h"
+#include "core/complexity.h"
 #include "drawing/surfaces/fill_view.h"
 #include "games/shapes/paper.h"
 #include "platform/base/log.h"

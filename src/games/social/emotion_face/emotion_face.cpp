@@ -7,6 +7,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/praise.h"
+#include "core/complexity.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"

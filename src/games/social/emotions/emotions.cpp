@@ -6,6 +6,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/scene_chain.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/social/courtesy/actions.h"

@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
+#include "core/complexity.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
+#include "shell/hand_hint.h"
 #include "theme/controls.h"
 
 namespace brinko::flock {

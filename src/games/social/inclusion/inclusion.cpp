@@ -7,6 +7,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
 #include "core/brinko_info.h"
+#include "core/complexity.h"
 #include "core/texts.h"
 #include "games/social/faces.h"
 #include "games/social/little_characters.h"

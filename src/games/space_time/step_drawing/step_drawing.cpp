@@ -8,6 +8,7 @@
 #include "challenges/kit/praise.h"
 #include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
+#include "core/complexity.h"
 #include "core/texts.h"
 #include "drawing/formats/letter_paths.h"
 #include "drawing/steps/morvi_step_tracing.h"

@@ -14,6 +14,7 @@
 #include "challenges/kit/word_pieces/two_pictures.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
+#include "core/complexity.h"
 #include "core/country.h"
 #include "core/records/access_info.h"
 #include "core/texts.h"

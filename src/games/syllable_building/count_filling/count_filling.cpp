@@ -24,6 +24,7 @@
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/queries.h"
+#include "shell/hand_hint.h"
 
 namespace brinko::count_filling {
 namespace {

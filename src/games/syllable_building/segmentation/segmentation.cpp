@@ -17,6 +17,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
+#include "shell/hand_hint.h"
 #include "theme/controls.h"
 
 namespace brinko::segmentation {

@@ -14,6 +14,7 @@
 #include "games/syllables/word_showcase.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
+#include "shell/hand_hint.h"
 
 namespace brinko::recognize_words {
 namespace {

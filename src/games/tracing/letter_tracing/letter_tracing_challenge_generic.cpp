@@ -9,6 +9,7 @@
 #include "content/word_assets.h"
 #include "core/app_modes.h"
 #include "core/brinko_info.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "drawing/challenges/dots_on_judge.h"
