@@ -65,7 +65,19 @@ void UIIntroApp::Start() {
   rawImage->object->Rect().SetSize({height / 16 * 12, height});
   WindowEvents::Instance().upgradePostponed.Connect(*this, Continue);
   DataController::CheckDatasets();
+  Run(FetchVersionFile());
   DoPlayVideo();
+}
+
+void UIIntroApp::OnPointerDown(const PointerEvent&) {
+  if (!videoPlayer->IsPlaying()) return;
+  videoPlayer->Stop();
+  jingle->Stop();
+}
+
+Task UIIntroApp::FetchVersionFile() {
+  versionFile = co_await Http::Send(
+      {.url = VersionFileUrl(), .totalSeconds = BrinkoInfo::TIME_LIMIT_CONNECTION});
 }
 
 Task UIIntroApp::PlayVideo() {
@@ -80,8 +92,8 @@ Task UIIntroApp::PlayVideo() {
 }
 
 Task UIIntroApp::CheckAppVersion() {
-  const HttpResponse response = co_await Http::Send(
-      {.url = VersionFileUrl(), .totalSeconds = BrinkoInfo::TIME_LIMIT_CONNECTION});
+  co_await Until([this] { return versionFile.has_value(); });
+  const HttpResponse& response = *versionFile;
   const auto versions = response.Ok() ? ParseRecord<AppPlatforms>(response.body) : std::nullopt;
   if (!versions) LogFailure("<app><version> - no version file: {}", response.Describe());
 

@@ -1,3 +1,6 @@
+#include "platform/scene/scenes.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/time.h"
 #include "screens/intro/ui_intro_app.h"
 #include "shell/loading_views.h"
 #include "tests/screens/start/start_support.h"
@@ -24,6 +27,32 @@ TEST(Intro, OffersAnUpdateAtTwoOpeningsOnly) {
     driver.Relaunch();
   }
   driver.UntilScene("Synchronization");
+  ExpectClean(driver);
+}
+
+/// The film lasts some seconds: what follows it comes well within them when it comes early.
+constexpr float kWellWithinTheFilm = 1;
+
+TEST(Intro, ATouchEndsTheFilm) {
+  AppDriver driver;
+  driver.Wait(0.3f);
+  driver.TapAt(Screen::Size() / 2.0f);
+  EXPECT_TRUE(
+      driver.WaitFor([] { return Scenes::Current() == "Synchronization"; }, kWellWithinTheFilm));
+  driver.UntilScene("Main");
+  ExpectClean(driver);
+}
+
+TEST(Intro, AsksForTheVersionFileAsTheFilmStarts) {
+  std::optional<double> asked;
+  const Http::Interceptor recording([&](HttpRequest& request) -> std::optional<HttpResponse> {
+    if (request.url.find("appversion") != std::string::npos) asked = Time::UnscaledNow();
+    return std::nullopt;
+  });
+  AppDriver driver;
+  driver.UntilScene("Synchronization");
+  ASSERT_TRUE(asked.has_value());
+  EXPECT_LT(*asked, kWellWithinTheFilm);
   ExpectClean(driver);
 }
 

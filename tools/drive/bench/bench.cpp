@@ -34,6 +34,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"activities", BenchRestingWindow},
     {"camera", BenchRestThroughCamera},
     {"window", BenchWindow},
+    {"start", BenchStartInWindow},
     {"plays", BenchPlays},
 };
 

@@ -67,6 +67,9 @@ Asset<Texture> CubeFaceHeldUp();
 /// The main scene through a camera whose picture changes in every frame, and through one whose
 /// still picture shows a cube's face.
 Figures BenchRestThroughCamera(const BenchOptions& options);
+/// The app in its real window on a virtual display, at a later start: to the first tap that the
+/// main scene answers.
+Figures BenchStartInWindow(const BenchOptions& options);
 /// The app in its real window on a virtual display: first content, cores at rest, memory.
 Figures BenchWindow(const BenchOptions& options);
 Figures BenchObjects(const BenchOptions& options);

@@ -135,6 +135,31 @@ size_t VirtualDisplay::Colours(size_t enough) const {
   return colours.size();
 }
 
+std::vector<Pixel> VirtualDisplay::Sample(std::span<const glm::ivec2> points) const {
+  if (points.empty()) return {};
+  glm::ivec2 low = glm::clamp(points.front(), glm::ivec2(0), kSize - 1);
+  glm::ivec2 high = low;
+  for (const glm::ivec2& point : points) {
+    low = glm::min(low, glm::clamp(point, glm::ivec2(0), kSize - 1));
+    high = glm::max(high, glm::clamp(point, glm::ivec2(0), kSize - 1));
+  }
+  const glm::ivec2 size = high - low + 1;
+  XImage* image = XGetImage(connection, DefaultRootWindow(connection), low.x, low.y, size.x, size.y,
+                            AllPlanes, ZPixmap);
+  if (!image) return {};
+  std::vector<Pixel> colours;
+  for (const glm::ivec2& point : points) {
+    const glm::ivec2 at = glm::clamp(point, glm::ivec2(0), kSize - 1) - low;
+    const unsigned long value = XGetPixel(image, at.x, at.y);
+    colours.push_back({.r = static_cast<uint8_t>(value >> 16),
+                       .g = static_cast<uint8_t>(value >> 8),
+                       .b = static_cast<uint8_t>(value),
+                       .a = 255});
+  }
+  XDestroyImage(image);
+  return colours;
+}
+
 std::optional<PixelRect> VirtualDisplay::WindowArea(std::string_view title) const {
   Window root = 0;
   Window parent = 0;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ class VirtualDisplay final {
   const std::string& Name() const { return name; }
   /// How many colours a grid of points over the display shows, counted up to `enough`.
   size_t Colours(size_t enough) const;
+  /// The colours at those points, in their order; empty when the display cannot be read.
+  std::vector<Pixel> Sample(std::span<const glm::ivec2> points) const;
   /// Where the top window of that title is, if it is there.
   std::optional<PixelRect> WindowArea(std::string_view title) const;
   /// A click of the mouse there, which an app takes as a tap.

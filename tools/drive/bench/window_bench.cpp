@@ -8,11 +8,13 @@
 
 #include "menus/shelf/activity_grid.h"
 #include "platform/base/strings.h"
+#include "platform/render/frame.h"
 #include "platform/render/texture.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
+#include "platform/ui/queries.h"
 #include "platform/video/video_clip.h"
 #include "screens/main/welcome.h"
 #include "tests/support/temp_folder.h"
@@ -54,6 +56,13 @@ constexpr double kGameRests = 10;
 /// it stands still.
 constexpr double kWindowSettles = 4;
 constexpr double kWindowRests = 10;
+/// Taps on the activities button after a start come this far apart, from the first content, or
+/// from when the intro's film has had time to end by itself.
+constexpr double kTapGap = 0.25;
+constexpr double kTapsFromTheStart = 0;
+constexpr double kTapsAfterTheFilm = 3;
+/// Of a later start, to the first tap that opens the activities window.
+constexpr double kUsableBudget = 2.5;
 /// A screen sample of fewer colours than this shows no content yet, only a cleared window or a
 /// plain backdrop.
 constexpr size_t kContentColours = 24;
@@ -111,11 +120,29 @@ RestFigures MeasureRest(const VirtualDisplay& display, const Child& child, bool 
 }
 
 /// Where the activities button and the game's card are in a tablet's pixels, as the driver gives
-/// them: found by the driver over the same data folder, which it leaves with its account.
+/// them: found by the driver over the same data folder, which it leaves with its account. With a
+/// few points of the activities window once it is open, and their colours, by which the display
+/// shows that a tap on the button was answered.
 struct Touches {
   Vec2 activities{0};
   Vec2 card{0};
+  std::vector<Vec2> windowPoints;
+  std::vector<Pixel> windowColours;
 };
+
+/// A grid of points over the middle of a rectangle, and their colours in the picture.
+void MarkWindow(const Rect& area, const Texture& picture, Touches& touches) {
+  constexpr int kAcross = 5;
+  for (int row = 0; row < kAcross; ++row) {
+    for (int column = 0; column < kAcross; ++column) {
+      const Vec2 share = (Vec2(column, row) + 0.5f) / static_cast<float>(kAcross);
+      const Vec2 point = glm::floor(area.At(glm::mix(Vec2(0.1f), Vec2(0.9f), share)));
+      touches.windowPoints.push_back(point);
+      touches.windowColours.push_back(
+          Pixel::From(picture.GetPixel(static_cast<int>(point.x), static_cast<int>(point.y))));
+    }
+  }
+}
 
 Touches FindTouches(const std::filesystem::path& dataFolder) {
   AppDriver driver({.dataFolder = dataFolder});
@@ -129,6 +156,10 @@ Touches FindTouches(const std::filesystem::path& dataFolder) {
   if (!card)
     throw DriveError(fmt::format("the activities window has no card for {}", kRestingGame));
   touches.card = Driver::PointOn(card);
+  const std::optional<Rect> shown = Ui::VisibleRect(*grids.front()->object);
+  if (!shown) throw DriveError("the activities window's grid is not in sight");
+  driver.Step();
+  MarkWindow(*shown, *Frame::Grab(), touches);
   return touches;
 }
 
@@ -141,6 +172,11 @@ struct AppFigures {
   /// film where the mouth's weights differ from those of the first, which paints the film, and
   /// stores them, so that the third shows those from the file too.
   RestFigures thirdStart;
+  /// From a later start to the first tap on the activities button that opens its window, with
+  /// taps from the first content, as a child who wants to play gives them, and with taps only once
+  /// the intro's film has had time to end by itself.
+  double firstAnsweredTap = 0;
+  double firstAnsweredTapAfterFilm = 0;
   /// The activities window at the later start, after its main scene's rest.
   double windowCores = 0;
   double residentWithCamera = 0;
@@ -173,8 +209,7 @@ class AppUnderTest final {
   }
 
   AppFigures Measure(const VirtualDisplay& display) const {
-    const std::vector<std::string> environment{"DISPLAY=" + display.Name(),
-                                               "SDL_AUDIODRIVER=dummy"};
+    const std::vector<std::string> environment = Environment(display);
     AppFigures figures;
     {
       // The driver that found the touches, or the run before, may have stored one.
@@ -198,6 +233,8 @@ class AppUnderTest final {
       figures.windowCores = meter.Cores();
     }
     figures.thirdStart = MeasureRest(display, Child(Command("none"), environment), false);
+    figures.firstAnsweredTap = FirstAnsweredTap(display, kTapsFromTheStart);
+    figures.firstAnsweredTapAfterFilm = FirstAnsweredTap(display, kTapsAfterTheFilm);
     // Through the camera, whose picture the main scene then shows, with the tracker looking at it.
     {
       const Child child(Command((camera.Path() / "camera.png").string()), environment);
@@ -223,6 +260,37 @@ class AppUnderTest final {
     return figures;
   }
 
+  /// Seconds from the start to the first tap on the activities button that its window answers,
+  /// with a tap every `kTapGap` from `tapsFrom` seconds after the start.
+  double FirstAnsweredTap(const VirtualDisplay& display, double tapsFrom) const {
+    constexpr double kPatience = 30;
+    const Child child(Command("none"), Environment(display));
+    FirstContent(display, child);
+    SleepUntil(child, tapsFrom);
+    while (Since(child.Started()) < kPatience) {
+      const double tapped = Since(child.Started());
+      display.Tap(OnScreen(display, touches.activities));
+      const Clock::time_point sent = Clock::now();
+      while (Since(sent) < kTapGap) {
+        if (ShowsTheWindow(display)) return tapped;
+        Sleep(0.01);
+      }
+    }
+    throw DriveError("no tap on the activities button was answered");
+  }
+
+  /// Starts the app until it has stored the companion's film, unless it has, so that the starts
+  /// after it are later starts.
+  void StoreFilm(const VirtualDisplay& display) const {
+    constexpr double kPatience = 90;
+    if (std::filesystem::exists(FilmFile())) return;
+    const Child child(Command("none"), Environment(display));
+    while (!std::filesystem::exists(FilmFile())) {
+      if (Since(child.Started()) > kPatience) throw DriveError("the app stored no film");
+      Sleep(0.5);
+    }
+  }
+
  private:
   /// Where a pixel of the tablet's, as the driver gives it, is on the display.
   static glm::ivec2 OnScreen(const VirtualDisplay& display, Vec2 pixel) {
@@ -234,10 +302,33 @@ class AppUnderTest final {
     return glm::ivec2(window->x, window->y) + glm::ivec2(glm::round(fromTop * scale));
   }
 
+  /// Whether most of the points marked on the activities window show its colours.
+  bool ShowsTheWindow(const VirtualDisplay& display) const {
+    constexpr int kNear = 24;
+    constexpr double kMostPoints = 0.7;
+    std::vector<glm::ivec2> points;
+    for (const Vec2& point : touches.windowPoints)
+      points.push_back(OnScreen(display, point));
+    const std::vector<Pixel> seen = display.Sample(points);
+    if (seen.size() != points.size()) return false;
+    size_t alike = 0;
+    for (size_t index = 0; index < seen.size(); ++index) {
+      const Pixel& wanted = touches.windowColours[index];
+      alike += std::abs(seen[index].r - wanted.r) <= kNear &&
+               std::abs(seen[index].g - wanted.g) <= kNear &&
+               std::abs(seen[index].b - wanted.b) <= kNear;
+    }
+    return static_cast<double>(alike) >= kMostPoints * static_cast<double>(seen.size());
+  }
+
   void OpenGame(const VirtualDisplay& display) const {
     display.Tap(OnScreen(display, touches.activities));
     Sleep(1.5);
     display.Tap(OnScreen(display, touches.card));
+  }
+
+  static std::vector<std::string> Environment(const VirtualDisplay& display) {
+    return {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"};
   }
 
   std::filesystem::path FilmFile() const {
@@ -281,12 +372,38 @@ double SignUpWelcomeCores(const VirtualDisplay& display, const std::string& prog
   return meter.Cores();
 }
 
+/// A figure that only stands beside the others, as a yardstick's do.
+constexpr double kNoBudget = 1e9;
+
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
 }  // namespace
+
+Figures BenchStartInWindow(const BenchOptions& options) {
+  const VirtualDisplay display;
+  const TempFolder dataFolder;
+  const std::string program =
+      options.app.empty()
+          ? (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brinko").string()
+          : options.app;
+  const AppUnderTest app(program, dataFolder.Path());
+  app.StoreFilm(display);
+  std::vector<double> fromTheStart;
+  std::vector<double> afterTheFilm;
+  for (int run = 0; run < std::max(options.runs, 1); ++run) {
+    fromTheStart.push_back(app.FirstAnsweredTap(display, kTapsFromTheStart));
+    afterTheFilm.push_back(app.FirstAnsweredTap(display, kTapsAfterTheFilm));
+  }
+  return {{"real window, a later start: to the first tap on the activities button that opens its "
+           "window, tapping from the first content",
+           Median(fromTheStart), "s", kUsableBudget},
+          {"real window, a later start: to the first tap on the activities button that opens its "
+           "window, tapping once the intro's film could have ended by itself",
+           Median(afterTheFilm), "s", kNoBudget}};
+}
 
 Figures BenchWindow(const BenchOptions& options) {
   const VirtualDisplay display;
@@ -318,6 +435,14 @@ Figures BenchWindow(const BenchOptions& options) {
       {"real window: first content after the start",
        median(runs, [](const AppFigures& each) { return each.rest.firstContent; }), "s",
        kFirstContentBudget},
+      {"real window, a later start: to the first tap on the activities button that opens its "
+       "window, tapping from the first content",
+       median(runs, [](const AppFigures& each) { return each.firstAnsweredTap; }), "s",
+       kUsableBudget},
+      {"real window, a later start: to the first tap on the activities button that opens its "
+       "window, tapping once the intro's film could have ended by itself",
+       median(runs, [](const AppFigures& each) { return each.firstAnsweredTapAfterFilm; }), "s",
+       kNoBudget},
       {"real window: processor time of the resting main scene, 6 to 16 s after the start",
        median(runs, [](const AppFigures& each) { return each.rest.restingCores; }), "cores",
        kRestingBudget},
@@ -384,8 +509,6 @@ Figures BenchWindow(const BenchOptions& options) {
       {"real window: processor time of the resting sign-up welcome, 20 to 40 s after the start",
        Median(signUpRuns), "cores", kRestingBudget}};
   if (besideRuns.empty()) return figures;
-  // A yardstick has no budget of ours: its figures only stand beside the app's.
-  constexpr double kNoBudget = 1e9;
   figures.push_back({"beside: first content after the start",
                      median(besideRuns, [](const RestFigures& each) { return each.firstContent; }),
                      "s", kNoBudget});
