@@ -239,8 +239,6 @@ constexpr std::array kDecodeModelsAsTheyMake{
 constexpr std::array kSendLaterBoardsAsTheyShow{
     "KIN_LIN_1_Uppercase",
     "KIN_LIN_2_Lowercase",
-    "KIN_LIN_Cursive_Letters_Lowercase",
-    "KIN_LIN_Cursive_Letters_Uppercase",
     "KIN_LIN_Script_Vocals_DXQ_Lower",
     "KIN_LIN_Script_Vocals_DXQ_Upper",
     "KIN_MAT_1_Numbers",

@@ -13,6 +13,7 @@
 #include <numeric>
 #include <ranges>
 #include <sstream>
+#include <thread>
 
 #include "challenges/framework/activities.h"
 #include "platform/base/strings.h"
@@ -35,6 +36,12 @@ constexpr double kMainMemoryBudget = 200;
 constexpr double kLogicBudget = 2;
 constexpr double kFrameBudget = 16;
 constexpr double kMemoryGrowthBudget = 5;
+/// An activity is judged by its slowest frame only when the rest of the machine kept fewer cores
+/// than this busy while it played: the rasteriser leaves four to the game, and what others take
+/// beyond that slows a frame that is not at fault.
+constexpr double kLowLoadCores = 2;
+/// A figure that is reported, not judged.
+constexpr double kNoBudget = 1e9;
 /// What the loader waits at least before it shows an activity, and the frames of its two scene
 /// changes.
 constexpr double kLoaderMinimum = 1.0;
@@ -70,6 +77,56 @@ double ResidentMegabytes() {
   }
   return 0;
 }
+
+/// The processor ticks of the whole machine, busy and in all, and of this process.
+struct Ticks {
+  double busy = 0;
+  double total = 0;
+  double own = 0;
+
+  static Ticks Now() {
+    Ticks ticks;
+    std::ifstream machine("/proc/stat");
+    std::string cpu;
+    machine >> cpu;
+    // user, nice, system, idle, iowait, irq, softirq, steal.
+    for (int field = 0; field < 8; ++field) {
+      double value = 0;
+      machine >> value;
+      ticks.total += value;
+      if (field != 3 && field != 4) ticks.busy += value;
+    }
+    std::ifstream statFile("/proc/self/stat");
+    std::string line;
+    std::getline(statFile, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    // After the name: the state is the third field, the user and system times the 14th and 15th.
+    for (int index = 3; index < 14; ++index)
+      fields >> field;
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    ticks.own = user + system;
+    return ticks;
+  }
+};
+
+/// The cores that the rest of the machine kept busy since it was made, on average: the other
+/// processes of a shared machine, which take processors from the rasteriser's threads.
+class MachineLoad final {
+ public:
+  double OthersCores() const {
+    const Ticks now = Ticks::Now();
+    const double total = now.total - start.total;
+    if (total <= 0) return 0;
+    const double cores = std::thread::hardware_concurrency();
+    return std::max(0.0, (now.busy - start.busy) - (now.own - start.own)) / total * cores;
+  }
+
+ private:
+  Ticks start = Ticks::Now();
+};
 
 /// Megabytes that the program holds from the heap, whether or not the heap gave them back.
 double HeapMegabytes() {
@@ -231,7 +288,9 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
   struct Worst {
     std::string slug;
     double value = 0;
-  } logic, whole, processor;
+  } logic, whole, processor, slowestFrame, worst999;
+  int judged = 0;
+  int overAtLowLoad = 0;
   int overLogic = 0;
   int overProcessor = 0;
   int overFrame = 0;
@@ -244,7 +303,9 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
     meter.whole.clear();
     meter.logicProcessor.clear();
     meter.drawn.clear();
+    const MachineLoad load;
     const RunReport report = Monkey(driver, activity.slug, kPlaySeconds);
+    const double others = load.OthersCores();
     if (!report.json["returned"].AsBool()) {
       ++failed;
       driver.Relaunch();
@@ -252,6 +313,8 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
     const double logicP99 = Percentile99(meter.logic);
     const double wholeP99 = Percentile99(meter.whole);
     const double processorP99 = Percentile99(meter.logicProcessor);
+    const double whole999 = Percentile(meter.whole, 0.999);
+    const double slowest = meter.whole.empty() ? 0 : std::ranges::max(meter.whole);
     if (played < static_cast<int>(activities.size())) {
       Json line = Json::Object({{"slug", activity.slug},
                                 {"resident_mb", std::round(ResidentMegabytes())},
@@ -259,6 +322,8 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
                                 {"frames", static_cast<int>(meter.whole.size())},
                                 {"logic_p99_ms", std::round(logicP99 * 100) / 100},
                                 {"frame_p99_ms", std::round(wholeP99 * 100) / 100},
+                                {"frame_p999_ms", std::round(whole999 * 100) / 100},
+                                {"others_cores", std::round(others * 10) / 10},
                                 {"logic_processor_p99_ms", std::round(processorP99 * 100) / 100},
                                 {"logic_slowest_ms", Slowest(meter.logic)},
                                 {"frame_slowest_ms", Slowest(meter.whole)},
@@ -269,6 +334,12 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
       if (logicP99 > logic.value) logic = {activity.slug, logicP99};
       if (wholeP99 > whole.value) whole = {activity.slug, wholeP99};
       if (processorP99 > processor.value) processor = {activity.slug, processorP99};
+      if (slowest > slowestFrame.value) slowestFrame = {activity.slug, slowest};
+      if (whole999 > worst999.value) worst999 = {activity.slug, whole999};
+      if (others < kLowLoadCores) {
+        ++judged;
+        overAtLowLoad += slowest > kFrameBudget;
+      }
       overProcessor += processorP99 > kLogicBudget;
       overLogic += logicP99 > kLogicBudget;
       overFrame += wholeP99 > kFrameBudget;
@@ -286,6 +357,16 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
        static_cast<double>(overProcessor), "activities", 0});
   figures.push_back(
       {"frame p99, worst activity (" + whole.slug + ")", whole.value, "ms", kFrameBudget});
+  figures.push_back(
+      {"frame p99.9, worst activity (" + worst999.slug + ")", worst999.value, "ms", kNoBudget});
+  figures.push_back({"slowest frame, worst activity (" + slowestFrame.slug + ")",
+                     slowestFrame.value, "ms", kNoBudget});
+  figures.push_back({fmt::format("activities played while the rest of the machine kept fewer than "
+                                 "{} cores busy, of {}",
+                                 kLowLoadCores, activities.size()),
+                     static_cast<double>(judged), "activities", kNoBudget});
+  figures.push_back({"of those, activities with a frame over the frame budget",
+                     static_cast<double>(overAtLowLoad), "activities", 0});
   figures.push_back({fmt::format("activities over the logic budget, of {}", activities.size()),
                      static_cast<double>(overLogic), "activities", 0});
   figures.push_back({fmt::format("activities over the frame budget, of {}", activities.size()),
@@ -302,9 +383,6 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
 
 }  // namespace
 
-/// What the slowest few frames drew, slowest first: many calls, many triangles, or many parts of
-/// the screen drawn again; the pixels painted on the screen and in 3D views, and how many views
-/// kept their picture.
 Json SlowestDrawn(const FrameMeter& meter) {
   std::vector<size_t> order(meter.whole.size());
   std::iota(order.begin(), order.end(), 0);
@@ -312,12 +390,18 @@ Json SlowestDrawn(const FrameMeter& meter) {
   Json slowest = Json::Array();
   for (size_t index : order | std::views::take(4)) {
     const Frame::Stats& stats = meter.drawn[index];
-    slowest.Add(Json::Object({{"calls", stats.drawCalls},
+    slowest.Add(Json::Object({{"at", static_cast<int>(index)},
+                              {"calls", stats.drawCalls},
                               {"triangles", stats.triangles},
                               {"areas", stats.areasDrawn},
                               {"kept", stats.viewsKept},
                               {"pixels", stats.pixelsDrawn},
-                              {"view_pixels", stats.viewPixelsDrawn}}));
+                              {"view_pixels", stats.viewPixelsDrawn},
+                              {"decodes", stats.decodes},
+                              {"uploads", stats.firstUploads},
+                              {"programs", stats.programBuilds},
+                              {"voices", stats.voices},
+                              {"targets", stats.targetsMade}}));
   }
   return slowest;
 }

@@ -40,10 +40,10 @@ constexpr Benchmark kBenchmarks[] = {
 
 }  // namespace
 
-double Percentile99(std::vector<double> times) {
+double Percentile(std::vector<double> times, double share) {
   if (times.empty()) return 0;
   std::ranges::sort(times);
-  const size_t rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(times.size())));
+  const size_t rank = static_cast<size_t>(std::ceil(share * static_cast<double>(times.size())));
   return times[std::max<size_t>(rank, 1) - 1];
 }
 

@@ -24,13 +24,17 @@ struct Figure {
 };
 using Figures = std::vector<Figure>;
 
-/// What the slowest few frames drew, slowest first: many calls, many triangles, or many parts of
-/// the screen drawn again; the pixels painted on the screen and in 3D views, and how many views
-/// kept their picture.
+/// What the slowest few frames drew, slowest first, and where they came among the frames metered:
+/// many calls, many triangles, or many parts of the screen drawn again; the pixels painted on the
+/// screen and in 3D views, how many views kept their picture, and what the frame made that should
+/// have been made ahead (decodes, first uploads, programs, spoken lines, GL targets).
 Json SlowestDrawn(const FrameMeter& meter);
 
-/// The time that 99 in 100 stay within; 0 for none.
-double Percentile99(std::vector<double> times);
+/// The time that that share of them stay within (0.99 for 99 in 100); 0 for none.
+double Percentile(std::vector<double> times, double share);
+inline double Percentile99(std::vector<double> times) {
+  return Percentile(std::move(times), 0.99);
+}
 
 /// The median time of a call, in milliseconds, after a few calls to warm up.
 double MedianMilliseconds(int calls, const std::function<void()>& call);

@@ -12,6 +12,7 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/text.h"
+#include "platform/render/ahead.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
@@ -56,6 +57,15 @@ void Self::Wake() {
   patternType = typeCursiveLetter == CURSIVE_LETTER::UPPER ? "upper" : "lower";
   // Looked up as the scene is built, so that its first frame has them.
   if (AppModes::IsNormalMode()) lettersImgs = GetImageLetters(letters);
+}
+
+void Self::MakeReady() {
+  if (!AppModes::IsNormalMode()) return;
+  for (const Asset<Sprite>& picture : lettersImgs) {
+    if (picture) Ahead::Send(picture->texture);
+  }
+  for (const std::string& letter : letters)
+    letterNames[letter] = Clips::GetAudioClipTeacherLetter(letter);
 }
 
 void Self::PrepareInstructions() {
@@ -135,7 +145,9 @@ void Self::PlaySelectCursiveLetter() {
 
 void Self::HandleActionStandard(const std::string& option) {
   currentLetter = Upper(option);
-  Picked(*uIGridCursivesLetters, option, Clips::GetAudioClipTeacherLetter(option));
+  const auto held = letterNames.find(option);
+  Picked(*uIGridCursivesLetters, option,
+         held != letterNames.end() ? held->second : Clips::GetAudioClipTeacherLetter(option));
 }
 
 std::string Self::LetterToTrace() const {

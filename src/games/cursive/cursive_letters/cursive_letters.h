@@ -1,14 +1,17 @@
 #pragma once
 
+#include <map>
+
 #include "games/cursive/cursive_tracing.h"
 #include "games/cursive/letter_grid.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/scene/scenes.h"
 
 namespace brinko::cursive {
 
 /// The child chooses a letter and traces its cursive form three times. One class serves both
 /// cases: the scene of the capitals sets `typeCursiveLetter` to `UPPER`.
-class Challenge_KIN_LIN_Cursive_Letters_Lower final : public CursiveTracing {
+class Challenge_KIN_LIN_Cursive_Letters_Lower final : public CursiveTracing, public ReadyAhead {
  public:
   static inline const std::vector<std::string> lettersES{
       "a",  "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
@@ -47,6 +50,9 @@ class Challenge_KIN_LIN_Cursive_Letters_Lower final : public CursiveTracing {
   void Start() override;
 
  private:
+  /// The letters' pictures, which the grid and the tracing show, go to the GPU with the board, and
+  /// their names, which a pick says, are spoken ahead.
+  void MakeReady() override;
   /// From the tracing back to the grid.
   void BackToPick() override;
   void OnCorrect() override;
@@ -55,6 +61,7 @@ class Challenge_KIN_LIN_Cursive_Letters_Lower final : public CursiveTracing {
   std::string LetterToTrace() const override;
   Task RunCompleted();
   bool cubeMode = true;
+  std::map<std::string, Asset<AudioClip>> letterNames;
 };
 
 void BuildCursiveLettersScene(Scene& scene, CURSIVE_LETTER type);
