@@ -109,8 +109,10 @@ void AddBench(CLI::App& parser, Arguments& arguments) {
   command.add_option("filter", arguments.bench.filter, "Only those whose name holds this");
   command
       .add_option("--slugs", arguments.bench.slugs,
-                  "The activities that app plays, once each (in place of 100 in a row)")
+                  "The activities that app plays (in place of all of them)")
       ->delimiter(',');
+  command.add_option("--passes", arguments.bench.passes,
+                     "How many times app plays them in a row (once those named, all three times)");
   command.add_option("--start-in", arguments.bench.startIn)->group("");
   command.add_option("--app", arguments.bench.app, "For window: the app to measure");
   command.add_option("--beside", arguments.bench.beside,

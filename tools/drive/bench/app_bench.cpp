@@ -35,6 +35,7 @@ constexpr double kFirstFrameBudget = 0.4;
 constexpr double kMainMemoryBudget = 200;
 constexpr double kLogicBudget = 2;
 constexpr double kFrameBudget = 16;
+/// In megabytes, over the passes.
 constexpr double kMemoryGrowthBudget = 5;
 /// An activity is judged by its slowest frame only when the rest of the machine kept fewer cores
 /// than this busy while it played: the rasteriser leaves four to the game, and what others take
@@ -48,8 +49,9 @@ constexpr double kLoaderMinimum = 1.0;
 constexpr double kOpeningBudget = kLoaderMinimum + 2.0 / 60;
 /// Of touches at random in each activity.
 constexpr float kPlaySeconds = 3;
-constexpr int kFewActivities = 10;
-constexpr int kManyActivities = 100;
+/// Times that every activity is played, when none is named: each is measured against itself on
+/// the last of them.
+constexpr int kPasses = 3;
 
 /// Seconds since this process began, from the kernel's own count (in its clock ticks).
 double ProcessAge() {
@@ -267,9 +269,17 @@ std::vector<const Activity*> Chosen(const std::vector<std::string>& slugs) {
   return chosen;
 }
 
-/// Every activity in a row, each played briefly by touches at random, with its frames drawn. Those
-/// named are played once each, and the memory of a long run is not measured.
-void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen,
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+/// Every activity in a row, each played briefly by touches at random, with its frames drawn, and
+/// the whole row again on later passes. What the process holds after each activity is compared
+/// with what it held after the same activity on the first pass: so the growth is what the app
+/// keeps, and not what one activity's content takes beside another's.
+void MeasureActivities(const std::vector<std::string>& slugs, int passes, ScreenShape screen,
                        Figures& figures) {
   AppOptions app;
   app.driver.screen = screen;
@@ -283,8 +293,12 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
   FrameMeter meter{.drawing = InActivity};
   driver.Meter(&meter);
   const std::vector<const Activity*> activities = Chosen(slugs);
-  const int rounds =
-      slugs.empty() ? std::max<int>(kManyActivities, activities.size()) : activities.size();
+  const int count = static_cast<int>(activities.size());
+  if (passes <= 0) passes = slugs.empty() ? kPasses : 1;
+  const int rounds = passes * count;
+  // Of each pass, what the process held after each activity.
+  std::vector<std::vector<double>> resident(passes);
+  std::vector<std::vector<double>> heap(passes);
   struct Worst {
     std::string slug;
     double value = 0;
@@ -295,10 +309,9 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
   int overProcessor = 0;
   int overFrame = 0;
   int failed = 0;
-  double afterFew = 0;
-  double afterMany = 0;
   for (int played = 0; played < rounds; ++played) {
-    const Activity& activity = *activities[played % activities.size()];
+    const int pass = played / count;
+    const Activity& activity = *activities[played % count];
     meter.logic.clear();
     meter.whole.clear();
     meter.logicProcessor.clear();
@@ -315,10 +328,19 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
     const double processorP99 = Percentile99(meter.logicProcessor);
     const double whole999 = Percentile(meter.whole, 0.999);
     const double slowest = meter.whole.empty() ? 0 : std::ranges::max(meter.whole);
-    if (played < static_cast<int>(activities.size())) {
+    resident[pass].push_back(ResidentMegabytes());
+    heap[pass].push_back(HeapMegabytes());
+    if (pass > 0) {
+      std::cerr << Json::Object({{"slug", activity.slug},
+                                 {"pass", pass + 1},
+                                 {"resident_mb", std::round(resident[pass].back() * 10) / 10},
+                                 {"heap_mb", std::round(heap[pass].back() * 10) / 10}})
+                       .Dump()
+                << std::endl;
+    } else {
       Json line = Json::Object({{"slug", activity.slug},
-                                {"resident_mb", std::round(ResidentMegabytes())},
-                                {"heap_mb", std::round(HeapMegabytes())},
+                                {"resident_mb", std::round(resident[pass].back() * 10) / 10},
+                                {"heap_mb", std::round(heap[pass].back() * 10) / 10},
                                 {"frames", static_cast<int>(meter.whole.size())},
                                 {"logic_p99_ms", std::round(logicP99 * 100) / 100},
                                 {"frame_p99_ms", std::round(wholeP99 * 100) / 100},
@@ -344,8 +366,6 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
       overLogic += logicP99 > kLogicBudget;
       overFrame += wholeP99 > kFrameBudget;
     }
-    if (played + 1 == kFewActivities) afterFew = ResidentMegabytes();
-    if (played + 1 == kManyActivities) afterMany = ResidentMegabytes();
   }
   figures.push_back(
       {"logic p99, worst activity (" + logic.slug + ")", logic.value, "ms", kLogicBudget});
@@ -373,12 +393,32 @@ void MeasureActivities(const std::vector<std::string>& slugs, ScreenShape screen
                      static_cast<double>(overFrame), "activities", 0});
   figures.push_back({"activities that did not find their way back", static_cast<double>(failed),
                      "activities", 0});
-  if (rounds < kManyActivities) return;
-  figures.push_back({"resident memory after 10 activities", afterFew, "MB", afterFew});
-  figures.push_back({"resident memory after 100 activities", afterMany, "MB",
-                     afterFew * (1 + kMemoryGrowthBudget / 100)});
-  figures.push_back({"growth from 10 to 100 activities", (afterMany / afterFew - 1) * 100, "%",
-                     kMemoryGrowthBudget});
+  if (passes < 2) return;
+  const auto growth = [&](const std::vector<std::vector<double>>& held, int pass) {
+    std::vector<double> grown;
+    for (int index = 0; index < count; ++index)
+      grown.push_back(held[pass][index] - held[0][index]);
+    return Median(grown);
+  };
+  for (int pass = 0; pass < passes; ++pass) {
+    figures.push_back({fmt::format("resident memory after an activity on pass {} of {}, median",
+                                   pass + 1, passes),
+                       Median(resident[pass]), "MB", kNoBudget});
+    figures.push_back(
+        {fmt::format("heap after an activity on pass {} of {}, median", pass + 1, passes),
+         Median(heap[pass]), "MB", kNoBudget});
+  }
+  for (int pass = 1; pass < passes; ++pass) {
+    const double budget = pass + 1 == passes ? kMemoryGrowthBudget : kNoBudget;
+    figures.push_back({fmt::format("resident memory grown by an activity from pass 1 to pass {}, "
+                                   "median of the {} activities",
+                                   pass + 1, count),
+                       growth(resident, pass), "MB", budget});
+    figures.push_back({fmt::format("heap grown by an activity from pass 1 to pass {}, median of "
+                                   "the {} activities",
+                                   pass + 1, count),
+                       growth(heap, pass), "MB", budget});
+  }
 }
 
 }  // namespace
@@ -413,7 +453,7 @@ Figures BenchApp(const BenchOptions& options) {
     return figures;
   }
   MeasureStartApart(figures);
-  MeasureActivities(options.slugs, options.screen, figures);
+  MeasureActivities(options.slugs, options.passes, options.screen, figures);
   return figures;
 }
 

@@ -42,8 +42,10 @@ double MedianMilliseconds(int calls, const std::function<void()>& call);
 struct BenchOptions {
   /// Only the benchmarks whose names hold this.
   std::string filter;
-  /// The activities that `app` plays, once each; empty plays all of them, 100 in a row.
+  /// The activities that `app` plays; empty plays all of them. And how many times it plays them
+  /// in a row: 0 plays those named once, and all of them three times.
   std::vector<std::string> slugs;
+  int passes = 0;
   /// Measures only the start, in this process, on this data folder that has an account.
   std::filesystem::path startIn;
   /// For `window`: the app to measure, in place of the one beside this program; a command to
