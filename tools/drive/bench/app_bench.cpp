@@ -71,11 +71,12 @@ double ProcessAge() {
   return uptime - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// Megabytes resident in memory now.
-double ResidentMegabytes() {
+/// Megabytes resident in memory now, of that line of the process's status: all of it, or only
+/// what is backed by files ("RssFile:"), which the system can drop and read again.
+double ResidentMegabytes(std::string_view field = "VmRSS:") {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
   }
   return 0;
 }
@@ -298,6 +299,7 @@ void MeasureActivities(const std::vector<std::string>& slugs, int passes, Screen
   const int rounds = passes * count;
   // Of each pass, what the process held after each activity.
   std::vector<std::vector<double>> resident(passes);
+  std::vector<std::vector<double>> ofFiles(passes);
   std::vector<std::vector<double>> heap(passes);
   struct Worst {
     std::string slug;
@@ -329,17 +331,20 @@ void MeasureActivities(const std::vector<std::string>& slugs, int passes, Screen
     const double whole999 = Percentile(meter.whole, 0.999);
     const double slowest = meter.whole.empty() ? 0 : std::ranges::max(meter.whole);
     resident[pass].push_back(ResidentMegabytes());
+    ofFiles[pass].push_back(ResidentMegabytes("RssFile:"));
     heap[pass].push_back(HeapMegabytes());
     if (pass > 0) {
       std::cerr << Json::Object({{"slug", activity.slug},
                                  {"pass", pass + 1},
                                  {"resident_mb", std::round(resident[pass].back() * 10) / 10},
+                                 {"of_files_mb", std::round(ofFiles[pass].back() * 10) / 10},
                                  {"heap_mb", std::round(heap[pass].back() * 10) / 10}})
                        .Dump()
                 << std::endl;
     } else {
       Json line = Json::Object({{"slug", activity.slug},
                                 {"resident_mb", std::round(resident[pass].back() * 10) / 10},
+                                {"of_files_mb", std::round(ofFiles[pass].back() * 10) / 10},
                                 {"heap_mb", std::round(heap[pass].back() * 10) / 10},
                                 {"frames", static_cast<int>(meter.whole.size())},
                                 {"logic_p99_ms", std::round(logicP99 * 100) / 100},
@@ -418,6 +423,10 @@ void MeasureActivities(const std::vector<std::string>& slugs, int passes, Screen
                                    "the {} activities",
                                    pass + 1, count),
                        growth(heap, pass), "MB", budget});
+    figures.push_back({fmt::format("of the resident growth to pass {}, pages of files (the "
+                                   "system's to drop), median",
+                                   pass + 1),
+                       growth(ofFiles, pass), "MB", kNoBudget});
   }
 }
 
