@@ -23,6 +23,7 @@
 #include "tests/support/temp_folder.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/bench/bench.h"
+#include "tools/drive/bench/virtual_display.h"
 #include "tools/drive/play/roads.h"
 #include "tools/drive/play/runs.h"
 
@@ -99,18 +100,7 @@ struct Ticks {
       ticks.total += value;
       if (field != 3 && field != 4) ticks.busy += value;
     }
-    std::ifstream statFile("/proc/self/stat");
-    std::string line;
-    std::getline(statFile, line);
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    // After the name: the state is the third field, the user and system times the 14th and 15th.
-    for (int index = 3; index < 14; ++index)
-      fields >> field;
-    double user = 0;
-    double system = 0;
-    fields >> user >> system;
-    ticks.own = user + system;
+    ticks.own = ProcessorTicks("/proc/self/stat");
     return ticks;
   }
 };
@@ -268,12 +258,6 @@ std::vector<const Activity*> Chosen(const std::vector<std::string>& slugs) {
     chosen.push_back(activity);
   }
   return chosen;
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::ranges::sort(values);
-  return values[values.size() / 2];
 }
 
 /// Every activity in a row, each played briefly by touches at random, with its frames drawn, and

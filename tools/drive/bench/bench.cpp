@@ -47,6 +47,12 @@ double Percentile(std::vector<double> times, double share) {
   return times[std::max<size_t>(rank, 1) - 1];
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
 double MedianMilliseconds(int calls, const std::function<void()>& call) {
   using Clock = std::chrono::steady_clock;
   constexpr int kWarmUp = 5;

@@ -36,6 +36,9 @@ inline double Percentile99(std::vector<double> times) {
   return Percentile(std::move(times), 0.99);
 }
 
+/// The middle value, or the upper of the two middle ones; 0 for none.
+double Median(std::vector<double> values);
+
 /// The median time of a call, in milliseconds, after a few calls to warm up.
 double MedianMilliseconds(int calls, const std::function<void()>& call);
 

@@ -67,10 +67,12 @@ Child::~Child() {
   waitpid(pid, nullptr, 0);
 }
 
-double Child::ProcessorSeconds() const {
-  std::ifstream statFile(fmt::format("/proc/{}/stat", pid));
+double ProcessorTicks(const std::string& statFile) {
+  std::ifstream stat(statFile);
   std::string line;
-  std::getline(statFile, line);
+  std::getline(stat, line);
+  // The name, in brackets, may hold spaces; after it the state is the third field, and the user
+  // and system times the 14th and 15th.
   std::istringstream fields(line.substr(line.rfind(')') + 2));
   std::string field;
   for (int index = 3; index < 14; ++index)
@@ -78,7 +80,12 @@ double Child::ProcessorSeconds() const {
   double user = 0;
   double system = 0;
   fields >> user >> system;
-  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return user + system;
+}
+
+double Child::ProcessorSeconds() const {
+  return ProcessorTicks(fmt::format("/proc/{}/stat", pid)) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double Child::ResidentMegabytes() const {

@@ -18,6 +18,9 @@ namespace brinko::drive {
 using Clock = std::chrono::steady_clock;
 
 double Since(Clock::time_point start);
+/// The user and system time of all the threads of a process, in the kernel's clock ticks, from its
+/// stat file ("/proc/self/stat").
+double ProcessorTicks(const std::string& statFile);
 void Sleep(double seconds);
 
 /// A program started in a process group of its own, with nothing on its input and what it prints

@@ -375,9 +375,17 @@ double SignUpWelcomeCores(const VirtualDisplay& display, const std::string& prog
 /// A figure that only stands beside the others, as a yardstick's do.
 constexpr double kNoBudget = 1e9;
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values.empty() ? 0 : values[values.size() / 2];
+constexpr char kAnsweredTap[] =
+    "real window, a later start: to the first tap on the activities button that opens its window, "
+    "tapping from the first content";
+constexpr char kAnsweredTapAfterTheFilm[] =
+    "real window, a later start: to the first tap on the activities button that opens its window, "
+    "tapping once the intro's film could have ended by itself";
+
+/// The app beside this program, unless the options name another.
+std::string ProgramToMeasure(const BenchOptions& options) {
+  if (!options.app.empty()) return options.app;
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brinko").string();
 }
 
 }  // namespace
@@ -385,11 +393,7 @@ double Median(std::vector<double> values) {
 Figures BenchStartInWindow(const BenchOptions& options) {
   const VirtualDisplay display;
   const TempFolder dataFolder;
-  const std::string program =
-      options.app.empty()
-          ? (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brinko").string()
-          : options.app;
-  const AppUnderTest app(program, dataFolder.Path());
+  const AppUnderTest app(ProgramToMeasure(options), dataFolder.Path());
   app.StoreFilm(display);
   std::vector<double> fromTheStart;
   std::vector<double> afterTheFilm;
@@ -397,21 +401,14 @@ Figures BenchStartInWindow(const BenchOptions& options) {
     fromTheStart.push_back(app.FirstAnsweredTap(display, kTapsFromTheStart));
     afterTheFilm.push_back(app.FirstAnsweredTap(display, kTapsAfterTheFilm));
   }
-  return {{"real window, a later start: to the first tap on the activities button that opens its "
-           "window, tapping from the first content",
-           Median(fromTheStart), "s", kUsableBudget},
-          {"real window, a later start: to the first tap on the activities button that opens its "
-           "window, tapping once the intro's film could have ended by itself",
-           Median(afterTheFilm), "s", kNoBudget}};
+  return {{kAnsweredTap, Median(fromTheStart), "s", kUsableBudget},
+          {kAnsweredTapAfterTheFilm, Median(afterTheFilm), "s", kNoBudget}};
 }
 
 Figures BenchWindow(const BenchOptions& options) {
   const VirtualDisplay display;
   const TempFolder dataFolder;
-  const std::string program =
-      options.app.empty()
-          ? (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brinko").string()
-          : options.app;
+  const std::string program = ProgramToMeasure(options);
   const AppUnderTest app(program, dataFolder.Path());
   const std::vector<std::string> beside = Split(options.beside, ' ');
   std::vector<AppFigures> runs;
@@ -435,12 +432,9 @@ Figures BenchWindow(const BenchOptions& options) {
       {"real window: first content after the start",
        median(runs, [](const AppFigures& each) { return each.rest.firstContent; }), "s",
        kFirstContentBudget},
-      {"real window, a later start: to the first tap on the activities button that opens its "
-       "window, tapping from the first content",
-       median(runs, [](const AppFigures& each) { return each.firstAnsweredTap; }), "s",
-       kUsableBudget},
-      {"real window, a later start: to the first tap on the activities button that opens its "
-       "window, tapping once the intro's film could have ended by itself",
+      {kAnsweredTap, median(runs, [](const AppFigures& each) { return each.firstAnsweredTap; }),
+       "s", kUsableBudget},
+      {kAnsweredTapAfterTheFilm,
        median(runs, [](const AppFigures& each) { return each.firstAnsweredTapAfterFilm; }), "s",
        kNoBudget},
       {"real window: processor time of the resting main scene, 6 to 16 s after the start",
