@@ -10,8 +10,6 @@ namespace brinko {
 namespace {
 
 constexpr theme::Place kBarPlace{.y = 0.2f, .w = 140, .h = 20};
-/// Percentage points a second: a full bar in a quarter of a second.
-constexpr float kSynchronizationSpeed = 400;
 
 Object& AddLoadingScreen(Scene& scene) {
   Object& camera = scene.AddRoot("Main Camera");
@@ -33,9 +31,6 @@ void BuildSynchronization(Scene& scene) {
   Object& page = AddLoadingScreen(scene);
   auto& synchronization = page.Add<UISceneSynchronization>();
   synchronization.barProgress = UIProgressBarSynchronization::AddTo(page, kBarPlace);
-  // The chain's steps take a few hundredths of a second each on a good connection: the bar is
-  // seen to fill, and holds the child no longer than it must.
-  synchronization.barProgress->speed = kSynchronizationSpeed;
   synchronization.message = theme::AddLabel(
       page, "Message", "", {.y = kBarPlace.y, .w = -20, .h = 28, .dy = -30}, {.size = 9});
 }
