@@ -8,7 +8,6 @@
 #include "core/intelligence_facts.h"
 #include "core/language.h"
 #include "platform/base/log.h"
-#include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/scene/scenes.h"
 
@@ -152,9 +151,6 @@ void Activities::RegisterQueued(std::span<const std::string_view> families) {
   std::ranges::sort(queued, {}, [&](const Queued& each) {
     return std::tuple(family(each), each.file, each.line);
   });
-  // The queue runs when the list is first needed, which may be after a run has been seeded: what a
-  // game draws as it registers must not change that run.
-  const Random::Kept chance;
   for (const Queued& each : queued)
     each.registers();
 }

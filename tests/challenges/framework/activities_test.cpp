@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-
-#include "platform/base/random.h"
 #include "tests/support/expected_errors.h"
 
 namespace brinko {
 namespace {
 
 void RegisterQueuedGame() {
-  // A game whose tables are drawn by chance as it registers.
-  std::array order{1, 2, 3, 4, 5};
-  Random::Shuffle(order);
   Activities::Register({.slug = "MUS_Queued"});
 }
 
@@ -26,16 +20,6 @@ TEST(Activities, AGameOfItsOwnFileRegistersWhenTheQueueRunsAndOnlyOnce) {
   // A second run would register it again, which logs an error.
   Activities::RegisterQueued();
   EXPECT_TRUE(Activities::Find("MUS_Queued"));
-}
-
-TEST(Activities, RegisteringLeavesTheChancesOfTheRunAsTheSeedSetThem) {
-  // The queue runs once, whenever the list is first needed: before or after a run is seeded.
-  const Activities::ScopedRegistrations registrations;
-  Random::Seed(7);
-  const float first = Random::Value();
-  Random::Seed(7);
-  Activities::RegisterQueued();
-  EXPECT_EQ(Random::Value(), first);
 }
 
 TEST(Activities, AHubHoldsTenWithTheFeaturedFirstAndProgressCountsAll) {
