@@ -40,14 +40,18 @@ struct RunsPast {
   bool sides = false;
   bool ends = false;
   bool views = false;
+  /// When given, only the pieces of these names run past the sides; the rest are held to them.
+  std::span<const std::string_view> only = {};
 };
+/// The ants' bodies, and the trail dots that they follow in from off the sides.
+constexpr std::string_view kAntsWalkIn[] = {"Body", "Dot"};
 constexpr RunsPast kRunsPast[] = {
     // Letters on a carousel whose neighbours peek in.
     {"LIN_VIS_1_Monster_Letters", true},
     // Letters that float all round the child in space.
     {"LIN_VIS_2_Space", true},
     // Ants walk in from off the sides, carrying their leaves, along trails that start there.
-    {"INTER_VIS_Values_Positive_Negative", true},
+    {"INTER_VIS_Values_Positive_Negative", true, false, false, kAntsWalkIn},
     // Bubbles and clouds float up off the top of the sea.
     {"INTER_KIN_Lead_Flock", false, true},
     // The road runs on below its view, towards the child.
@@ -127,7 +131,8 @@ std::vector<std::string> CutAtTheEdges(const RunsPast& made) {
     if (shown->min.y >= 1) whole.min.y = std::max(whole.min.y, 0.0f);
     if (shown->Max().y <= screen.size.y - 1)
       whole.size.y = std::min(whole.Max().y, screen.size.y) - whole.min.y;
-    if (made.sides) whole = {{screen.min.x, whole.min.y}, {screen.size.x, whole.size.y}};
+    if (made.sides && (made.only.empty() || std::ranges::count(made.only, element.name) > 0))
+      whole = {{screen.min.x, whole.min.y}, {screen.size.x, whole.size.y}};
     if (made.ends) whole = {{whole.min.x, screen.min.y}, {whole.size.x, screen.size.y}};
     const std::string edges = CutEdges(element, whole, screen);
     if (edges.empty()) continue;
