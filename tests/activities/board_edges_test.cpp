@@ -352,7 +352,6 @@ std::vector<std::string> CutOnThePage(Object& brought) {
 /// Targets whose scenes are not held to the screen, and why.
 constexpr std::pair<std::string_view, std::string_view> kPagesApart[] = {
     {"marker_vkt56_windsurf_joystic", "a game on the page, whose buoys float past the screen"},
-    {"marker_jqv1_face_rabbit", "left: the rabbit's ears run off the top of the screen"},
     {"cube_04_letter_q", "left: the q's figure leans three pixels past the left edge"},
 };
 
