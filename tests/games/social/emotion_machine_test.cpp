@@ -79,12 +79,22 @@ TEST(EmotionMachine, ACatchIsRecordedUnderItsEmotionOnTheCardOfItsKind) {
   EXPECT_EQ(successes, 1);
 }
 
-TEST(EmotionMachine, ANewRoundHasItsWholeTimeAfterThePilePassedTheMark) {
+/// The machine opened, and its play button pressed for a first round.
+class EmotionMachineRound : public testing::Test {
+ protected:
+  const Game& PressPlay() {
+    drive::EnterActivity(driver, kSlug);
+    const Game& game = drive::Play(driver, kSlug, false).Find<Game>();
+    driver.Until([&] { return game.IsPlayScreenShown() && game.IsAsking(); }, "the play screen");
+    driver.Tap(game.playButton);
+    return game;
+  }
+
   drive::AppDriver driver;
-  drive::EnterActivity(driver, kSlug);
-  const Game& game = drive::Play(driver, kSlug, false).Find<Game>();
-  driver.Until([&] { return game.IsPlayScreenShown() && game.IsAsking(); }, "the play screen");
-  driver.Tap(game.playButton);
+};
+
+TEST_F(EmotionMachineRound, ANewRoundHasItsWholeTimeAfterThePilePassedTheMark) {
+  const Game& game = PressPlay();
   driver.Until([&] { return game.gameRunning; }, "the round");
   // Left alone, the pile grows with each throw until it passes the mark.
   driver.Until([&] { return game.IsPlayScreenShown(); }, "the end of the round", 900);
@@ -95,12 +105,8 @@ TEST(EmotionMachine, ANewRoundHasItsWholeTimeAfterThePilePassedTheMark) {
   EXPECT_GT(game.cooldown, Game::kInitialCooldown - 1);
 }
 
-TEST(EmotionMachine, TheFiguresFallAllOverThePitEachWhereItsOwnDrawSendsIt) {
-  drive::AppDriver driver;
-  drive::EnterActivity(driver, kSlug);
-  const Game& game = drive::Play(driver, kSlug, false).Find<Game>();
-  driver.Until([&] { return game.IsPlayScreenShown() && game.IsAsking(); }, "the play screen");
-  driver.Tap(game.playButton);
+TEST_F(EmotionMachineRound, TheFiguresFallAllOverThePitEachWhereItsOwnDrawSendsIt) {
+  const Game& game = PressPlay();
   // Where each figure is as it appears, before it lands and rolls.
   std::map<std::string, float> fallenAt;
   driver.Until(
