@@ -58,13 +58,7 @@ TEST_P(SceneFromAbove, ShowsItsSideAndStaysOnTheScreenClearOfItsButtonsAndBars) 
       EXPECT_LT(seen.Max().y, screen.y);
       for (const auto& [control, rect] : ControlsSeen())
         EXPECT_FALSE(seen.Overlaps(rect)) << "under " << control;
-      if (face.around) {
-        const std::vector<Ref<Object>> around = drive::FindSeen(face.around);
-        ASSERT_EQ(around.size(), 1u) << face.around;
-        const Rect sky = *drive::SeenRect(*around.front());
-        EXPECT_GT(sky.min.x, 0) << face.around;
-        EXPECT_LT(sky.Max().x, screen.x) << face.around;
-      }
+      if (face.around) ExpectBetweenTheSides(face.around, screen.x);
     }
   }
 }
