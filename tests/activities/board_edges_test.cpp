@@ -40,14 +40,18 @@ struct RunsPast {
   bool sides = false;
   bool ends = false;
   bool views = false;
+  /// When given, only the pieces of these names run past the sides; the rest are held to them.
+  std::span<const std::string_view> only = {};
 };
+/// The ants' bodies, and the trail dots that they follow in from off the sides.
+constexpr std::string_view kAntsWalkIn[] = {"Body", "Dot"};
 constexpr RunsPast kRunsPast[] = {
     // Letters on a carousel whose neighbours peek in.
     {"LIN_VIS_1_Monster_Letters", true},
     // Letters that float all round the child in space.
     {"LIN_VIS_2_Space", true},
     // Ants walk in from off the sides, carrying their leaves, along trails that start there.
-    {"INTER_VIS_Values_Positive_Negative", true},
+    {"INTER_VIS_Values_Positive_Negative", true, false, false, kAntsWalkIn},
     // Bubbles and clouds float up off the top of the sea.
     {"INTER_KIN_Lead_Flock", false, true},
     // The road runs on below its view, towards the child.
@@ -127,7 +131,8 @@ std::vector<std::string> CutAtTheEdges(const RunsPast& made) {
     if (shown->min.y >= 1) whole.min.y = std::max(whole.min.y, 0.0f);
     if (shown->Max().y <= screen.size.y - 1)
       whole.size.y = std::min(whole.Max().y, screen.size.y) - whole.min.y;
-    if (made.sides) whole = {{screen.min.x, whole.min.y}, {screen.size.x, whole.size.y}};
+    if (made.sides && (made.only.empty() || std::ranges::count(made.only, element.name) > 0))
+      whole = {{screen.min.x, whole.min.y}, {screen.size.x, whole.size.y}};
     if (made.ends) whole = {{whole.min.x, screen.min.y}, {whole.size.x, screen.size.y}};
     const std::string edges = CutEdges(element, whole, screen);
     if (edges.empty()) continue;
@@ -347,7 +352,6 @@ std::vector<std::string> CutOnThePage(Object& brought) {
 /// Targets whose scenes are not held to the screen, and why.
 constexpr std::pair<std::string_view, std::string_view> kPagesApart[] = {
     {"marker_vkt56_windsurf_joystic", "a game on the page, whose buoys float past the screen"},
-    {"marker_jqv1_face_rabbit", "left: the rabbit's ears run off the top of the screen"},
     {"cube_04_letter_q", "left: the q's figure leans three pixels past the left edge"},
 };
 

@@ -33,6 +33,15 @@ inline std::vector<std::pair<std::string, Rect>> ControlsSeen() {
   return controls;
 }
 
+/// Holds the one seen object of that name, a scene's ground or sky, between the screen's sides.
+inline void ExpectBetweenTheSides(const char* name, float screenWidth) {
+  const std::vector<Ref<Object>> seen = drive::FindSeen(name);
+  ASSERT_EQ(seen.size(), 1u) << name;
+  const Rect rect = *drive::SeenRect(*seen.front());
+  EXPECT_GT(rect.min.x, 0) << name;
+  EXPECT_LT(rect.Max().x, screenWidth) << name;
+}
+
 /// The real app on the screen of the test's parameter, driven by lines of the driver's script; it
 /// must end with no errors logged and nothing missing.
 class ScriptOnScreen : public testing::TestWithParam<ScreenShape> {

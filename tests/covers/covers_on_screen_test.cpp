@@ -118,13 +118,7 @@ TEST_P(CoverOnScreen, ItsFiguresStayOnTheScreenAndOutFromUnderItsButtonsAndBars)
         }
       }
       if (cover.shown > 0) EXPECT_EQ(shown, cover.shown);
-      if (cover.ground) {
-        const std::vector<Ref<Object>> ground = drive::FindSeen(cover.ground);
-        ASSERT_EQ(ground.size(), 1u) << cover.ground;
-        const Rect seen = *drive::SeenRect(*ground.front());
-        EXPECT_GT(seen.min.x, 0) << cover.ground;
-        EXPECT_LT(seen.Max().x, screen.x) << cover.ground;
-      }
+      if (cover.ground) ExpectBetweenTheSides(cover.ground, screen.x);
       for (const auto& [front, back] : cover.apart) {
         const std::vector<Ref<Object>> one = drive::FindSeen(front);
         const std::vector<Ref<Object>> other = drive::FindSeen(back);

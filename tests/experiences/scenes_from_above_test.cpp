@@ -29,14 +29,17 @@ TEST_P(SceneFromAbove, ShowsItsSideAndStaysOnTheScreenClearOfItsButtonsAndBars) 
     const char* word;
     /// The figure, whose upright must not point at the camera.
     const char* figure;
+    /// What floats round the figure, held to the screen's sides as well.
+    const char* around = nullptr;
   };
   Run("until Main\n");
   app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
-  for (const Face& face : std::vector<Face>{{"cube_03_letter_m", "magic", "hat"},
-                                            {"cube_05_letter_v", "volcano", "volcano(Clone)"},
-                                            {"cube_05_letter_z", "zeppelin", "zeppelin(Clone)"},
-                                            {"cube_02_letter_j", "jaguar", "jaguar(Clone)"},
-                                            {"cube_01_letter_e", "star", "star(Clone)"}}) {
+  for (const Face& face : std::vector<Face>{
+           {"cube_03_letter_m", "magic", "hat"},
+           {"cube_05_letter_v", "volcano", "volcano(Clone)"},
+           {"cube_05_letter_z", "zeppelin", "zeppelin(Clone)", "zeppelin_environment(Clone)"},
+           {"cube_02_letter_j", "jaguar", "jaguar(Clone)"},
+           {"cube_01_letter_e", "star", "star(Clone)"}}) {
     for (const char* lean : {"0", "35"}) {
       SCOPED_TRACE(testing::Message() << face.target << " leant " << lean);
       Run(std::string("show none\nwait 1\nlook ") + lean + "\nshow " + face.target + "\nplace " +
@@ -55,6 +58,7 @@ TEST_P(SceneFromAbove, ShowsItsSideAndStaysOnTheScreenClearOfItsButtonsAndBars) 
       EXPECT_LT(seen.Max().y, screen.y);
       for (const auto& [control, rect] : ControlsSeen())
         EXPECT_FALSE(seen.Overlaps(rect)) << "under " << control;
+      if (face.around) ExpectBetweenTheSides(face.around, screen.x);
     }
   }
 }

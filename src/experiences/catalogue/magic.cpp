@@ -10,7 +10,7 @@ std::vector<WordRow> MagicRows() {
       // its side and band rather than a black disc.
       {.slug = "magic",
        .raise = 0.5f,
-       .stance = {0.6f, Vec3(0), {-35, 180, 0}},
+       .stance = {0.6f, Vec3(0, -0.05f, 0), {-35, 180, 0}},
        .sphere = {0},
        .container = Container{"Magic", {1, Vec3(0), Vec3(0)}},
        .setting = {{1.236f, {0, -0.54f, 0}}},

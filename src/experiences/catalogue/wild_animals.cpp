@@ -125,7 +125,7 @@ std::vector<WordRow> WildAnimalRows() {
                      .tap = {.idle = "idle", .animations = Draw{0, 3}, .parameter = "type"}}},
       {.slug = "rabbit",
        .raise = 0.3f,
-       .stance = {1, {0, -0.1f, 0}},
+       .stance = {0.8f, {0, -0.1f, -0.12f}},
        .stanceInChallenge = Stance{1.5f, {0, -1, 0}},
        .sphere = {0.6f},
        .sphereInChallenge = TapSphere{0.89f, {0, 0.89f, 0}},

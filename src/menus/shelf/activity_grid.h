@@ -20,7 +20,11 @@ class ActivityGrid final : public Component {
   void LateUpdate() override;
 
  private:
+  /// Sets the titles of a row at one size, the largest at which each fits, once they are laid out.
+  void EvenTitles(size_t row);
+
   std::vector<Ref<Object>> rows;
+  std::vector<bool> evened;
 };
 
 }  // namespace brinko

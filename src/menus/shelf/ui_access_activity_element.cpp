@@ -31,8 +31,8 @@ void UIAccessActivityElement::Wake() {
                                {.color = Lighter(color, 0.55f), .radius = 8, .shadow = false});
   background.radii.bottomLeft = background.radii.bottomRight = 0;
   AddPicture(*background.object, "Logo", LogoOf(info), {.spanX = 0.86f, .spanY = 0.82f});
-  AddLabel(body, "Text", Texts::GetTextUI(info.nameActivity), {.y = 0.19f, .w = -5, .spanY = 0.32f},
-           {.size = 8, .font = Typeface::PrintBold});
+  title = AddLabel(body, "Text", Texts::GetTextUI(info.nameActivity),
+                   {.y = 0.19f, .w = -5, .spanY = 0.32f}, {.size = 8, .font = Typeface::PrintBold});
   AddBorder(body, color, 8, 1.2f);
   object->Add<PressEffect>();
   object->Add<Button>().onClick.Bind(*this, &UIAccessActivityElement::PlayAccess);

@@ -2,8 +2,11 @@
 
 #include "core/records/activity_info.h"
 #include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 
 namespace brinko {
+
+class Label;
 
 /// The card that opens an activity. It gets its look when it is first active, so that a long list
 /// pays only for the cards that are seen.
@@ -12,6 +15,8 @@ class UIAccessActivityElement final : public Component {
   explicit UIAccessActivityElement(ActivityInfo info) : info(std::move(info)) {}
 
   const ActivityInfo info;
+  /// The card's name under its picture, once it has its look; absent before.
+  Ref<Label> title;
 
   void SetCompanionIntelligence() const;
   void PlayAccess() const;

@@ -14,6 +14,8 @@ constexpr int kPopupOrder = 30000;
 /// Larger than any canvas, wherever on it the dropdown is.
 constexpr float kBlockerReach = 5000;
 constexpr float kTextMargin = 8;
+/// The rows, a half showing that there are more, that are room enough below a dropdown.
+constexpr float kFewRows = 3.5f;
 
 }  // namespace
 
@@ -85,7 +87,9 @@ Object& Dropdown::AddList(Object& parent) const {
   const float roomAbove = object->ToLocal(canvas.ToWorld(Vec3(bounds.Max(), 0))).y - own.Max().y;
   // Half a row shows that there are more.
   const float wanted = rowHeight * std::min<float>(Count(options), maxVisibleRows + 0.5f);
-  const bool below = roomBelow >= wanted || roomBelow >= roomAbove;
+  // Downwards while a few rows fit there: a list that opens upwards covers what leads to it.
+  const float few = rowHeight * std::min<float>(Count(options), kFewRows);
+  const bool below = roomBelow >= few || roomBelow >= roomAbove;
   const float edge = below ? 0 : 1;
 
   Object& list = parent.AddRectChild("List");

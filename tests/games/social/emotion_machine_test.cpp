@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "challenges/kit/claw_machine/claw_machine.h"
 #include "challenges/kit/claw_machine/claw_prize.h"
@@ -77,12 +79,22 @@ TEST(EmotionMachine, ACatchIsRecordedUnderItsEmotionOnTheCardOfItsKind) {
   EXPECT_EQ(successes, 1);
 }
 
-TEST(EmotionMachine, ANewRoundHasItsWholeTimeAfterThePilePassedTheMark) {
+/// The machine opened, and its play button pressed for a first round.
+class EmotionMachineRound : public testing::Test {
+ protected:
+  const Game& PressPlay() {
+    drive::EnterActivity(driver, kSlug);
+    const Game& game = drive::Play(driver, kSlug, false).Find<Game>();
+    driver.Until([&] { return game.IsPlayScreenShown() && game.IsAsking(); }, "the play screen");
+    driver.Tap(game.playButton);
+    return game;
+  }
+
   drive::AppDriver driver;
-  drive::EnterActivity(driver, kSlug);
-  const Game& game = drive::Play(driver, kSlug, false).Find<Game>();
-  driver.Until([&] { return game.IsPlayScreenShown() && game.IsAsking(); }, "the play screen");
-  driver.Tap(game.playButton);
+};
+
+TEST_F(EmotionMachineRound, ANewRoundHasItsWholeTimeAfterThePilePassedTheMark) {
+  const Game& game = PressPlay();
   driver.Until([&] { return game.gameRunning; }, "the round");
   // Left alone, the pile grows with each throw until it passes the mark.
   driver.Until([&] { return game.IsPlayScreenShown(); }, "the end of the round", 900);
@@ -91,6 +103,31 @@ TEST(EmotionMachine, ANewRoundHasItsWholeTimeAfterThePilePassedTheMark) {
   driver.Tap(game.playButton);
   driver.Until([&] { return game.gameRunning; }, "the next round");
   EXPECT_GT(game.cooldown, Game::kInitialCooldown - 1);
+}
+
+TEST_F(EmotionMachineRound, TheFiguresFallAllOverThePitEachWhereItsOwnDrawSendsIt) {
+  const Game& game = PressPlay();
+  // Where each figure is as it appears, before it lands and rolls.
+  std::map<std::string, float> fallenAt;
+  driver.Until(
+      [&] {
+        for (const Ref<kit::ClawPrize>& prize : game.robot->Prizes()) {
+          fallenAt.try_emplace(prize->id, prize->object->LocalPosition().x);
+        }
+        return Count(fallenAt) == Game::kInitialEmotions;
+      },
+      "the first figures");
+  std::set<int> columns;
+  float left = 1;
+  float right = -1;
+  for (const auto& [id, x] : fallenAt) {
+    columns.insert(static_cast<int>(std::round(x * 10)));
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  // A cycle of a few drop points would stack them in a few columns.
+  EXPECT_GE(Count(columns), 8);
+  EXPECT_GT(right - left, 1.2f);
 }
 
 TEST(EmotionMachine, NothingMoreFallsOnceTheGameIsWon) {

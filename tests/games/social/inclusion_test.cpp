@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "games/social/faces.h"
+#include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -64,6 +68,50 @@ TEST(Inclusion, ASpotIsFoundAroundAPlanetWithNoRoomLeft) {
   const Vec2 spot = game.GetOutsideFreeSpace(everywhere);
   EXPECT_GT(glm::length(spot), 0);
 }
+
+class InclusionOnScreen : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(InclusionOnScreen, NoCitizenStandsOrWalksUnderACloudAtRest) {
+  drive::AppDriver driver({.driver = {.screen = GetParam()}});
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  std::map<const Object*, Vec3> lastPlace;
+  int looked = 0;
+  drive::PlayUntil(
+      play,
+      [&] {
+        for (const Ref<Object>& cloud : game.currentButtons) {
+          if (!cloud || !cloud->IsActive()) continue;
+          // A cloud that is flying in, out or under the finger is not at rest.
+          const auto [place, first] = lastPlace.try_emplace(cloud.Get(), cloud->LocalPosition());
+          const bool resting = !first && place->second == cloud->LocalPosition();
+          place->second = cloud->LocalPosition();
+          if (!resting) continue;
+          // The cloud's picture fills the middle two thirds of its box's height.
+          Rect under = Ui::ScreenRect(*cloud);
+          under.min.y += under.size.y * 0.18f;
+          under.size.y *= 0.64f;
+          for (const auto* side : {&game.internalCitizen, &game.outsideCitizen}) {
+            for (const Ref<social::FaceExpressionUIController>& face : *side) {
+              const Object& citizen = *face->object->Parent();
+              ++looked;
+              EXPECT_FALSE(Ui::ScreenRect(citizen).Overlaps(under))
+                  << citizen.name << " at " << Ui::ScreenRect(citizen).Center().y << " under "
+                  << cloud->name << " at " << under.min.y << ".." << under.Max().y;
+            }
+          }
+        }
+        return game.level == 3 || testing::Test::HasFailure();
+      },
+      "the last stage");
+  EXPECT_GT(looked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InclusionOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) {
+                           return info.param.units < 200 ? "Phone" : "Tablet";
+                         });
 
 }  // namespace
 }  // namespace brinko::inclusion

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "backend/deep_link.h"
@@ -26,6 +28,7 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/main_scene_link.h"
 #include "tests/support/await.h"
 #include "tools/drive/app_driver.h"
@@ -254,6 +257,39 @@ TEST_F(Shelf, TheActivitiesListKeepsItsPlaceAcrossAnActivity) {
   driver.Wait(1);
   EXPECT_NEAR(scrolled(), place, 1) << "after " << slug;
 }
+
+class ShelfOnScreen : public testing::TestWithParam<ScreenShape> {};
+
+// A long title fits its card smaller than a short one; the cards of a row keep one size.
+TEST_P(ShelfOnScreen, TheTitlesOfARowOfActivitiesAreSetAtOneSize) {
+  drive::AppDriver driver({.driver = {.screen = GetParam()}});
+  driver.UntilScene("Main");
+  driver.Tap("ButtonActivities");
+  driver.Tap("TabActivities");
+  driver.Wait(1);
+  const Ref<ActivityGrid> grid = FindComponent<ActivityGrid>();
+  std::vector<Object*> rows = grid->object->Children();
+  ASSERT_GT(rows.size(), 50u);
+  std::set<float> sizes;
+  for (Object* row : rows) {
+    driver.ScrollTo(row->Child(0));
+    driver.Step(2);
+    std::map<float, std::string> bySize;
+    for (Object* card : row->Children()) {
+      const Label& title = *card->FindDeep("Text")->Get<Label>();
+      bySize[title.UsedFontSize()] = title.text.Utf8();
+    }
+    EXPECT_EQ(bySize.size(), 1u) << testing::PrintToString(bySize);
+    sizes.insert(bySize.begin()->first);
+  }
+  // A row of short titles is set larger than one of long titles, but none is set tiny.
+  EXPECT_GE(*sizes.begin(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShelfOnScreen, testing::Values(kPhoneScreen, kTabletScreen),
+                         [](const auto& info) {
+                           return info.param.units < 200 ? "Phone" : "Tablet";
+                         });
 
 }  // namespace
 }  // namespace brinko

@@ -4,6 +4,7 @@
 #include "platform/ui/fitters.h"
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
+#include "platform/ui/queries.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
@@ -121,6 +122,21 @@ TEST_F(Controls, ADropdownOpensWhereThereIsRoomAndClosesOnAnyTap) {
   EXPECT_EQ(dropdown.Value(), 2);
   EXPECT_EQ(dropdown.caption->text, "Brasil");
   EXPECT_FALSE(dropdown.IsOpen());
+}
+
+TEST_F(Controls, ADropdownOpensDownwardsWhileAFewRowsFitThereAndLeavesWhatIsAboveInSight) {
+  // Room below for five rows of the six and a half that its list would show, and more above.
+  const float bottom = -root.Rect().Height() / 2;
+  auto& dropdown = Box(root, "Dropdown", {0, bottom + 130}, {100, 20}).Add<Dropdown>();
+  dropdown.caption = dropdown.object->AddRectChild("Caption").Add<Label>();
+  dropdown.SetOptions(std::vector<std::string>(20, "País"));
+  Tap({0, bottom + 130});
+  ASSERT_TRUE(dropdown.IsOpen());
+  const Ref<Object> list = dropdown.object->FindDeep("List");
+  const Rect shown = Ui::ScreenRect(*list);
+  EXPECT_LE(shown.Max().y, Ui::ScreenRect(*dropdown.object).min.y + 1);
+  EXPECT_GE(shown.min.y, PixelOf({0, bottom}).y - 1);
+  EXPECT_NEAR(list->Rect().Height(), 120, 1);
 }
 
 }  // namespace

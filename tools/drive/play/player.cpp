@@ -29,6 +29,10 @@ bool Play::WantsMistake() {
   return mistakes && std::exchange(lastMistakenLevel, level) != level;
 }
 
+bool Play::MistakeDue() const {
+  return mistakes && lastMistakenLevel != ChallengeController::Instance().currentLevel;
+}
+
 Ref<Object> Play::Choose(const std::vector<Ref<Object>>& options, std::string_view rightName) {
   const auto isRight = [&](const Ref<Object>& option) { return option->name == rightName; };
   const auto wrong = std::ranges::find_if_not(options, isRight);

@@ -33,6 +33,9 @@ class Play final {
 
   /// Whether this move should be a wrong one: with mistakes on, once in each level.
   bool WantsMistake();
+  /// Whether this level's mistake is still to be made, without spending it: for a player that
+  /// waits for a wrong move to be there to make.
+  bool MistakeDue() const;
   /// Whether this is a play with mistakes: one without never touches a wrong answer.
   bool Mistaken() const { return mistakes; }
   /// The option of that name, or another one when a mistake is wanted.

@@ -23,8 +23,12 @@ void ActivityAnswerBubble::CheckAnswer(BtnDragable& caller) {
     caller.Reset();
     return;
   }
-  // A drop on the target is an answer, which the bubble's option records.
-  if (const Ref<OptionInfo> option = caller.object->Get<OptionInfo>()) option->ProcessOption();
+  // A drop on the target is an answer, which the bubble's option records: as the judge finds it,
+  // for the shuffle of the scene's bubbles moves their answers and leaves their options.
+  if (const Ref<OptionInfo> option = caller.object->Get<OptionInfo>()) {
+    option->optionCorrect = caller.answer == answerBubble->answer;
+    option->ProcessOption();
+  }
   if (caller.answer != answerBubble->answer) {
     if (audioSource) audioSource->PlayOneShot(answerBubble->sfxWrong);
     caller.Reset();

@@ -219,7 +219,8 @@ void Game::StartMiniGame() {
   for (const EmotionShape* shape : ThrowShapes(kInitialEmotions, cursors)) {
     rows.push_back({.id = fmt::format("{}_{}", shape->name, thrown++),
                     .group = GroupOf(shape->emotionType),
-                    .model = ModelOf(*shape)});
+                    .model = ModelOf(*shape),
+                    .at = DropPoint()});
   }
   robot->NewGame(std::move(rows));
   levels[0].ResetWinInLevel();
@@ -239,6 +240,11 @@ Asset<ObjectTemplate> Game::ModelOf(const EmotionShape& shape) {
   return model;
 }
 
+float Game::DropPoint() {
+  // Anywhere over the pit, each figure drawn alone, so that the pile spreads as it grows.
+  return Random::Range(-1.0f, 1.0f);
+}
+
 std::string Game::GroupOf(EmotionType type) const {
   return std::string(
       Texts::GetTextWords(type == EmotionType::POSITIVE ? "word_positive" : "word_negative"));
@@ -249,7 +255,8 @@ void Game::ThrowEmotions(int quantity) {
   for (const EmotionShape* shape : ThrowShapes(quantity, cursors)) {
     rows.push_back({.id = fmt::format("{}_{}", shape->name, thrown++),
                     .group = shape->emotionType == asked ? GroupOf(asked) : "",
-                    .model = ModelOf(*shape)});
+                    .model = ModelOf(*shape),
+                    .at = DropPoint()});
   }
   robot->Drop(std::move(rows));
   Say({Sound("disappear")});

@@ -116,6 +116,7 @@ class Challenge_INTRA_VIS_Emotion_Machine_1 final : public kit::TurnGame {
   void AskForKind();
   void ResetCooldown() { cooldown = kInitialCooldown; }
   std::string GroupOf(EmotionType type) const;
+  static float DropPoint();
   Asset<ObjectTemplate> ModelOf(const EmotionShape& shape);
 
   ThrowCursors cursors;

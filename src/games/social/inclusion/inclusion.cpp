@@ -69,6 +69,9 @@ constexpr float kOutsideDistanceBetweenCitizen = 0.15f;
 /// How often a spot search draws before it settles for the roomiest spot it found.
 constexpr int kSpotTries = 60;
 constexpr float kCitizenSize = 19;
+constexpr Vec2 kCloudSize{80, 50};
+/// The share of its box's height that the cloud's picture fills, in the middle.
+constexpr float kCloudDrawn = 0.64f;
 
 float Smootherstep(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -101,7 +104,7 @@ void BuildScene(Scene& scene) {
   game.citizenModel = citizen;
 
   Object& clouds = theme::AddBox(board.area, "Clouds");
-  Image& cloud = theme::AddPicture(clouds, "Cloud", {}, {.w = 80, .h = 50});
+  Image& cloud = theme::AddPicture(clouds, "Cloud", {}, {.w = kCloudSize.x, .h = kCloudSize.y});
   cloud.preserveAspect = false;
   cloud.takesTouches = true;
   theme::AddLabel(*cloud.object, "Text", {}, {.y = 0.42f, .w = -18, .h = -22},
@@ -247,14 +250,22 @@ Vec2 Game::GetOutsideFreeSpace(std::span<const Vec2> exclude) const {
   const bool tablet = BrinkoInfo::IsTablet();
   const float inner = kOutside * w * 0.5f;
   const float outerX = (tablet ? 0.86f : 0.82f) * w * 0.5f;
-  const float outerY = (tablet ? 0.95f : 1.05f) * w * 0.5f;
   const Vec2 centre(planetLand->LocalPosition());
+  // Clear of the rows where the clouds rest: a newcomer walks in at its spot's height, and would
+  // pass under them. On a screen as wide as the tablet that leaves the ring little height.
+  const float rows = std::min(kTwo[0].y - 0.5f, 0.5f - kFour[2].y) * board->object->Rect().Height();
+  const float jump = citizenModel->GetInChildren<social::UILittleCharacterAnimations>(Search::All)
+                         ->jumpingDistance;
+  const float clear = rows - std::abs(centre.y) -
+                      theme::Units(kCloudSize.y * kCloudDrawn / 2 + kCitizenSize / 2 + jump);
+  const float outerY = std::min((tablet ? 0.95f : 1.05f) * w * 0.5f, clear);
+  const float innerY = std::min(inner, outerY);
   return FreeSpot(
       [&] {
         const int sx = Random::Range(0, 2);
         const float rx = Random::Range(inner, outerX);
         const int sy = Random::Range(0, 2);
-        const float ry = Random::Range(inner, outerY);
+        const float ry = Random::Range(innerY, outerY);
         return Vec2(sx == 0 ? centre.x + rx : centre.x - rx,
                     sy == 0 ? centre.y + ry : centre.y - ry);
       },

@@ -68,9 +68,10 @@ void BuildScene(Scene& scene) {
 
   theme::AddPanel(board.area, "Ground", {.y = 0.39f, .w = -6, .spanY = 0.8f},
                   {.color = kGround, .radius = 24, .shadow = false});
-  Object& bar = theme::AddBox(board.area, "Mood", {.y = 0.95f, .w = 170, .h = 28});
+  // Narrow enough that a face pulsing at twice its size stays on the phone's screen.
+  Object& bar = theme::AddBox(board.area, "Mood", {.y = 0.95f, .w = 148, .h = 28});
   bar.Add<CanvasGroup>();
-  game.mood = theme::AddProgressBar(bar, "Bar", {.w = 104, .h = 12}, kMoodEmpty);
+  game.mood = theme::AddProgressBar(bar, "Bar", {.w = 88, .h = 12}, kMoodEmpty);
   game.sadFace = theme::AddPicture(bar, "Sad", {}, {.x = 0, .w = 26, .h = 26, .dx = 13}).object;
   game.happyFace =
       theme::AddPicture(bar, "Happy", {}, {.x = 1, .w = 26, .h = 26, .dx = -13}).object;
