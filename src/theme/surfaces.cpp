@@ -43,6 +43,19 @@ Label& AddLabel(Object& parent, std::string name, Text text, const Place& place,
   return label;
 }
 
+void OneTextSize(std::span<const Ref<Label>> labels, float size) {
+  const float largest = Units(size);
+  float fits = largest;
+  for (const Ref<Label>& label : labels) {
+    label->bestFit = false;
+    label->fontSize = largest;
+    const float width = label->PreferredWidth();
+    if (width > 0) fits = std::min(fits, largest * label->object->Rect().Width() / width);
+  }
+  for (const Ref<Label>& label : labels)
+    label->fontSize = fits;
+}
+
 Image& AddPicture(Object& parent, std::string name, Asset<Sprite> sprite, const Place& place) {
   Image& image = AddBox(parent, std::move(name), place).Add<Image>(std::move(sprite));
   image.preserveAspect = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/base/asset.h"
@@ -42,6 +43,10 @@ Image& AddPanel(Object& parent, std::string name, const Place& place = {},
                 const PanelStyle& style = {});
 Label& AddLabel(Object& parent, std::string name, Text text, const Place& place = {},
                 const LabelStyle& style = {});
+/// One size for all the labels, such as the syllables of one word: the largest up to `size` at
+/// which each fits its own box, so that no long one looks smaller than the others. Best fit is then
+/// off.
+void OneTextSize(std::span<const Ref<Label>> labels, float size);
 /// Keeps the picture's proportions. Without a picture it draws nothing.
 Image& AddPicture(Object& parent, std::string name, Asset<Sprite> sprite = {},
                   const Place& place = {});

@@ -318,8 +318,6 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "VIS_KIN_1_Free_Painting",
     "VIS_KIN_1_Master_Pieces",
     "VIS_KIN_Master_Pieces_Morvi_1",
-    "VIS_MAT_Color_Mixer_1",
-    "VIS_MAT_Color_Mixer_2",
     "VIS_NAT_1_Draw",
     "VIS_NAT_3D_Coloring_1",
     "VIS_NAT_3D_Coloring_Zeppelin",

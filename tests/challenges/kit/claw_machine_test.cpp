@@ -108,14 +108,22 @@ TEST_F(ClawMachineTest, ItMakesABoxForEachGroupSideBySideAndFreesTheClawOnceAllF
               0.1f);
 }
 
-TEST_F(ClawMachineTest, ALongWordShrinksToStayOnItsPlate) {
-  NewGame({"letra", "Atlántico", "cuaderno"});
+TEST_F(ClawMachineTest, ALongWordWidensItsPlateAndShrinksOnlyPastThat) {
+  NewGame({"letra", "Atlántico", "cuaderno", "electrodoméstico"});
   const float letra = Prize("letra")->faces[0]->Layout().UsedSize();
-  for (const char* id : {"letra", "Atlántico", "cuaderno"}) {
+  const auto plateOf = [&](const char* id) { return Prize(id)->object->FindDeep("plate"); };
+  EXPECT_FLOAT_EQ(plateOf("letra")->LocalScale().x, 1);
+  for (const char* id : {"letra", "Atlántico", "cuaderno", "electrodoméstico"}) {
     const Text3D& face = *Prize(id)->faces[0];
     EXPECT_LE(face.Layout().Extent().size.x, face.box.x + 0.01f) << id;
+    EXPECT_NEAR(face.box.x / 5.4f, plateOf(id)->LocalScale().x, 1e-4f) << id;
   }
-  EXPECT_LT(Prize("cuaderno")->faces[0]->Layout().UsedSize(), letra);
+  // An eight or nine letter word keeps nearly the size of a short one; a far longer one shrinks.
+  for (const char* id : {"Atlántico", "cuaderno"}) {
+    EXPECT_GT(plateOf(id)->LocalScale().x, 1) << id;
+    EXPECT_GE(Prize(id)->faces[0]->Layout().UsedSize(), 0.9f * letra) << id;
+  }
+  EXPECT_LT(Prize("electrodoméstico")->faces[0]->Layout().UsedSize(), 0.8f * letra);
 }
 
 TEST_F(ClawMachineTest, TheClawRunsAtOneUnitASecondAndStopsAtTheRailsEnd) {

@@ -8,6 +8,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "theme/view_3d.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -132,6 +133,40 @@ TEST_F(BalloonsPlay, TheSecondLevelIsDealtAndItsTurnsTakeTwoRightBalloons) {
   // One right balloon leaves the turn open.
   EXPECT_TRUE(game().TakesTouches());
   EXPECT_EQ(game().optionTouch, 1);
+}
+
+TEST(BalloonsOnThePhone, EachLevelsRowsStandClearOfEachOtherAndItsStarsAreAFingerWide) {
+  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+  drive::EnterActivity(driver, "MAT_VIS_1_Balloons");
+  drive::Play play{driver, "MAT_VIS_1_Balloons", false};
+  const Game& game = play.Find<Game>();
+  const float pixelsPerUnit = kPhoneScreen.pixels.x / kPhoneScreen.units;
+  for (int level = 1; level <= 4; ++level) {
+    // As the level's first board is dealt, before the balloons drift.
+    drive::PlayUntil(
+        play, [&] { return game.numLevel == level && Count(game.balloons) == BalloonsFor(level); },
+        "the level");
+    // From its knot to its top.
+    const auto reach = [](const balloons::Balloon& balloon) {
+      const float half = 1.05f * ModelScale(balloon.type) * balloon.object->LocalScale().y / 2;
+      const float y = balloon.object->LocalPosition().y;
+      return std::pair{y - half, y + half};
+    };
+    for (const Ref<balloons::Balloon>& low : game.balloons) {
+      const auto [lowBottom, lowTop] = reach(*low);
+      for (const Ref<balloons::Balloon>& high : game.balloons) {
+        if (high->object->LocalPosition().y <= low->object->LocalPosition().y) continue;
+        EXPECT_LE(lowTop, reach(*high).first + 0.01f) << "level " << level;
+      }
+    }
+    drive::PlayUntil(play, [&] { return game.TakesTouches(); }, "the level's question");
+    for (const Ref<balloons::Balloon>& balloon : game.balloons) {
+      const std::optional<drive::Projected> seen = drive::ProjectedRect(*balloon->object);
+      ASSERT_TRUE(seen);
+      EXPECT_GE(seen->whole.size.x / pixelsPerUnit, 30)
+          << "level " << level << " " << balloon->type;
+    }
+  }
 }
 
 TEST(BalloonsPage, ThePageOfTheBalloonsOpensTheGame) {

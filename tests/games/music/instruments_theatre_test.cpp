@@ -266,6 +266,20 @@ TEST_F(InstrumentsTheatreOpen, TheFiddleKeepsOutOfTheFaceAndAKeyboardFacesTheAud
   const drive::Move& move = drive::Player::For(play.slug);
   std::map<std::string, float> deepest;
   std::map<std::string, float> facing;
+  std::map<std::string, float> across;
+  const auto WidthOf = [](Object& object) {
+    std::optional<Bounds> whole;
+    for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>()) {
+      if (!renderer->mesh) continue;
+      const Bounds bounds = renderer->WorldBounds();
+      if (whole) {
+        whole->Include(bounds);
+      } else {
+        whole = bounds;
+      }
+    }
+    return whole ? whole->Size().x : 0.0f;
+  };
   driver.Until(
       [&] {
         if (game.IsPerforming() && game.performer) {
@@ -277,7 +291,7 @@ TEST_F(InstrumentsTheatreOpen, TheFiddleKeepsOutOfTheFaceAndAKeyboardFacesTheAud
             facing.emplace(shown,
                            glm::dot(model.Forward(), Normalized(Vec3(audience.x, 0, audience.z))));
           } else if (!deepest.contains(shown)) {
-            const Object& skull = *game.companion->FindDeep("skull");
+            Object& skull = *game.companion->FindDeep("skull");
             const Mat4 toSkull = glm::inverse(skull.WorldMatrix());
             float depth = 2;
             for (const Ref<MeshRenderer>& renderer : performer.GetAllInChildren<MeshRenderer>()) {
@@ -289,6 +303,7 @@ TEST_F(InstrumentsTheatreOpen, TheFiddleKeepsOutOfTheFaceAndAKeyboardFacesTheAud
               }
             }
             deepest.emplace(shown, depth);
+            across.emplace(shown, WidthOf(performer) / WidthOf(skull));
           }
         }
         move(play);
@@ -298,6 +313,10 @@ TEST_F(InstrumentsTheatreOpen, TheFiddleKeepsOutOfTheFaceAndAKeyboardFacesTheAud
   // The head is an egg 1.2 across and 1 high and deep: 1 is its skin, where a chin rests.
   ASSERT_TRUE(deepest.contains("fiddle"));
   EXPECT_GT(deepest["fiddle"], 1);
+  // The tambourine raised beside the head, clear of it, reads as large as the fiddle and the drum.
+  ASSERT_TRUE(deepest.contains("tambourine"));
+  EXPECT_GT(deepest["tambourine"], 1);
+  EXPECT_GT(across["tambourine"], 0.3f);
   int keyboards = 0;
   for (const char* keyboard : {"piano", "organ"}) {
     if (!facing.contains(keyboard)) continue;

@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -84,6 +85,41 @@ TEST_F(SobresdrujulasBoard, TheWordTypedIntoThePhraseMustHaveItsAccent) {
   EXPECT_FALSE(game().IsAsking());
   drive::PlayUntil(play, [] { return Challenge::Controller().finishChallenge; }, "the end");
   EXPECT_TRUE(drive::LoggedAnswers().empty());
+}
+
+// On the phone the syllables of a word share the paper out, a gap apart, all at one size.
+TEST(SobresdrujulasOnThePhone, TheSyllablesStandApartOnThePaperAtOneSize) {
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    drive::AppDriver driver{{.driver = {.screen = kPhoneScreen, .seed = seed}}};
+    drive::EnterActivity(driver, "LIN_VIS_Identify_Sobresdrujulas_Words");
+    drive::Play play{driver, "LIN_VIS_Identify_Sobresdrujulas_Words", false};
+    const Game& game = play.Find<Game>();
+    const float unit = kPhoneScreen.pixels.x / kPhoneScreen.units;
+    for (int round = 0; round < 2; ++round) {
+      std::string asked;
+      drive::PlayUntil(
+          play,
+          [&] { return game.CurrentLevel() == 1 && game.IsAsking() && game.current.id != asked; },
+          "a word of the second level");
+      asked = game.current.id;
+      const std::optional<Rect> paper = drive::SeenRect(*game.stages[1]->Find("Paper"));
+      ASSERT_TRUE(paper);
+      std::optional<Rect> before;
+      std::vector<float> sizes;
+      for (const Ref<Object>& syllable : game.syllables->Dealt()) {
+        const std::optional<Rect> seen = drive::SeenRect(*syllable);
+        ASSERT_TRUE(seen) << asked;
+        EXPECT_GE(seen->min.x, paper->min.x + 2 * unit) << asked;
+        EXPECT_LE(seen->Max().x, paper->Max().x - 2 * unit) << asked;
+        if (before) EXPECT_GE(seen->min.x - before->Max().x, 3 * unit) << asked;
+        before = seen;
+        const Label& label = *syllable->Find("Text")->Get<Label>();
+        EXPECT_LE(label.PreferredWidth(), label.object->Rect().Width() + 0.01f) << asked;
+        sizes.push_back(label.UsedFontSize());
+      }
+      EXPECT_THAT(sizes, testing::Each(testing::FloatEq(sizes.front()))) << asked;
+    }
+  }
 }
 
 }  // namespace

@@ -111,6 +111,21 @@ Keys Bake(const std::vector<AnimationTrack>& tracks, const Figure::Node& node, f
   return keys;
 }
 
+/// The node of that name, or where a model is used more than once, the one of each copy: "arm_1",
+/// "arm_2" for "arm".
+std::vector<int> NodesNamed(const Figure& figure, const std::string& name) {
+  if (const int node = figure.Find(name); node >= 0) return {node};
+  std::vector<int> copies;
+  for (int index = 0; index < Count(figure.nodes); ++index) {
+    std::string_view rest = figure.nodes[index].name;
+    if (!rest.starts_with(name + "_")) continue;
+    rest.remove_prefix(name.size() + 1);
+    if (!rest.empty() && std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; }))
+      copies.push_back(index);
+  }
+  return copies;
+}
+
 }  // namespace
 
 Figure::Clip BakeClip(std::string name, const Source& description, const Figure& figure) {
@@ -126,20 +141,23 @@ Figure::Clip BakeClip(std::string name, const Source& description, const Figure&
     const TrackName target(key, value);
     AnimationTrack track{.property = target.property, .keys = ReadKeys(value, target, clip.length)};
     if (!description["ease"].Flag(true)) track.interpolation = Interpolation::Linear;
-    if (const int node = figure.Find(target.node); node >= 0) {
-      tracks[{node, target.property}].push_back(track);
+    if (const std::vector<int> nodes = NodesNamed(figure, target.node); !nodes.empty()) {
+      for (int node : nodes)
+        tracks[{node, target.property}].push_back(track);
       continue;
     }
 
-    const int left = figure.Find(target.node + "_left");
-    const int right = figure.Find(target.node + "_right");
-    if (left < 0 || right < 0) value.Fail("there is no node \"" + target.node + "\"");
-    tracks[{left, target.property}].push_back(track);
+    const std::vector<int> left = NodesNamed(figure, target.node + "_left");
+    const std::vector<int> right = NodesNamed(figure, target.node + "_right");
+    if (left.empty() || right.empty()) value.Fail("there is no node \"" + target.node + "\"");
+    for (int node : left)
+      tracks[{node, target.property}].push_back(track);
     for (Keyframe<Vec4>& mirrored : track.keys) {
       if (target.property == Position) mirrored.value.x *= -1;
       if (target.property == Rotation) mirrored.value *= Vec4(1, -1, -1, 1);
     }
-    tracks[{right, target.property}].push_back(track);
+    for (int node : right)
+      tracks[{node, target.property}].push_back(track);
   }
   for (const auto& [target, list] : tracks) {
     const auto [node, property] = target;

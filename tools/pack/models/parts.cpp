@@ -20,6 +20,9 @@ struct Context {
   Finish finish;
   /// Tells apart the nodes of mirrored and repeated parts.
   std::string suffix;
+  /// Tells apart the copies of a model used more than once, such as two children side by side.
+  /// It ends every name, after the copy's own suffixes, so that its clips find "arm_right_2".
+  std::string copy;
   int depth = 0;
 };
 
@@ -110,9 +113,10 @@ class Builder final {
     for (int side = 0; side < sides; ++side) {
       for (int index = 0; index < part["repeat"].Integer(1); ++index) {
         Context copy = context;
-        if (sides == 2) copy.suffix += side == 0 ? "_left" : "_right";
+        std::string& suffix = part["use"] ? copy.copy : copy.suffix;
+        if (sides == 2) suffix += side == 0 ? "_left" : "_right";
         if (side == 1) copy.matrix *= kMirror;
-        if (part["repeat"]) copy.suffix += "_" + std::to_string(index + 1);
+        if (part["repeat"]) suffix += "_" + std::to_string(index + 1);
         const float steps = index;
         copy.matrix *= ComposeMatrix(ReadUpright(part["step"]) * steps,
                                      FromEuler(ReadUpright(part["spin"]) * steps), Vec3(1));
@@ -127,7 +131,9 @@ class Builder final {
       return AddShape(part, context);
 
     if (kind == "into") {
-      context.node = figure.Find(part["into"].Text());
+      // Into this copy's own node, where it has one.
+      context.node = figure.Find(part["into"].Text() + context.copy);
+      if (context.node < 0) context.node = figure.Find(part["into"].Text());
       context.matrix = Mat4(1);
       if (context.node < 0) part.Fail("there is no node \"" + part["into"].Text() + "\" yet");
     }
@@ -141,10 +147,10 @@ class Builder final {
   /// A node is never mirrored itself, so that it turns like any other; its contents are.
   void AddNode(const Source& part, Context& context) {
     const Mat4 contents = glm::determinant(context.matrix) < 0 ? kMirror : Mat4(1);
-    Figure::Node node{.name = part["node"].Text() + context.suffix,
+    Figure::Node node{.name = part["node"].Text() + context.suffix + context.copy,
                       .parent = context.node,
                       .hidden = part["hidden"].Flag()};
-    if (part["as"]) node.role = part["as"].Text() + context.suffix;
+    if (part["as"]) node.role = part["as"].Text() + context.suffix + context.copy;
     Vec3 skew;
     Vec4 perspective;
     if (!glm::decompose(context.matrix * contents, node.scale, node.rotation, node.position, skew,

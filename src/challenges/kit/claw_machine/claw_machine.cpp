@@ -41,6 +41,9 @@ constexpr float kBoxBase = -0.8f;
 constexpr float kBoxZ = -0.95f;
 constexpr float kBoxPitch = 1.15f;
 constexpr float kFingerOpen = 28;
+/// How much wider than its figure a plate may grow for a long word, before the word shrinks.
+constexpr float kWidestPlate = 1.4f;
+constexpr float kPlateHalfWidth = 0.27f;
 
 Asset<ObjectTemplate> Model(std::string_view name) {
   return LoadBuiltIn<ObjectTemplate>(fmt::format("{}{}", kModels, name));
@@ -86,6 +89,18 @@ Text3D& AddFace(Object& parent, std::string name, Vec3 at, Vec2 box, float size)
   text.minSize = size * 0.4f;
   text.wrap = false;
   return text;
+}
+
+/// A long word widens its plate, and the figure's room with it, so that it shrinks only past that.
+void FitPlate(Object& figure, Text3D& face, CapsuleCollider& shape) {
+  const float wide = std::clamp(face.Layout().PreferredWidth() / face.box.x, 1.0f, kWidestPlate);
+  if (wide == 1) return;
+  face.box.x *= wide;
+  if (const Ref<Object> plate = figure.FindDeep("plate")) {
+    plate->SetLocalScale(plate->LocalScale() * Vec3(wide, 1, 1));
+  }
+  shape.radius = std::max(shape.radius, kPlateHalfWidth * wide);
+  shape.height = std::max(shape.height, 2 * shape.radius);
 }
 
 }  // namespace
@@ -263,8 +278,10 @@ Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows, bool freeTheClaw) {
     prize.body = body;
     prize.container = prizes;
     if (!row.model || !row.word.IsEmpty()) {
-      prize.faces = {AddFace(figure, "Word", {0, -0.09f, -0.2f}, {5.4f, 1.8f}, 1.5f)};
-      prize.faces[0]->text = row.word;
+      Text3D& face = AddFace(figure, "Word", {0, -0.09f, -0.2f}, {5.4f, 1.8f}, 1.5f);
+      face.text = row.word;
+      if (!row.model) FitPlate(figure, face, shape);
+      prize.faces = {face};
     }
     Play(voices, "char_happy", Random::Range(1.0f, 1.5f));
     co_await Seconds(kSpawnGap);

@@ -40,6 +40,8 @@ constexpr float kFriction = 0.05f;
 constexpr float kPushes[] = {-0.1f, 0.1f, 0};
 /// The speed that a balloon loses in a second, so that bounces calm down.
 constexpr float kDrag = 0.2f;
+/// A round or star balloon's collider, from its knot to its top, against its model's size.
+constexpr float kCapsuleLength = 1.05f;
 /// The width of the check on a right balloon, against the balloon's scale.
 constexpr float kCheckSize = 1.8f;
 
@@ -292,15 +294,20 @@ void Game::Deal() {
   const std::vector<PlannedBalloon> plan =
       PlanTurn(numLevel, count, typeCorrect, otherOne, otherTwo);
   const float scale = BalloonScale(numLevel, kBoxWidth, std::max(nl1, nl2));
-  const float height = scale * 8;
+  const float offset = RowOffset(numLevel, kBoxWidth);
+  // The rows stand a balloon's height apart at least, so that the nearer one covers none of the
+  // other, and the box is as tall as they need.
+  const float balloonHeight = kCapsuleLength * ModelScale("Normal") * scale;
+  const float rise = std::max(offset, balloonHeight / 2);
+  const float height = std::max(scale * 8, 2 * rise + balloonHeight * 1.1f);
   Object& holder = AddBalloonsBox(view->Stage(), kBoxWidth, height);
   // The middle of the box fills nine tenths of the view's width, so that balloons keep one size
   // from turn to turn, and it floats in the upper part of the view, under the companion.
-  const float frameHeight = std::max(height, kBoxWidth / 0.9f / view->GetCamera().Aspect());
+  // It rises 0.15 of the frame over the frame's middle, so its top needs 0.35 of the frame above.
+  const float frameHeight = std::max(height / 0.7f, kBoxWidth / 0.9f / view->GetCamera().Aspect());
   const Vec3 middle = holder.Position() - Vec3(0, 0.15f * frameHeight, 0);
   const Vec3 corner(kBoxWidth / 0.9f / 2, frameHeight / 2, 0);
   view->FrameBounds({middle - corner, middle + corner}, 1);
-  const float offset = RowOffset(numLevel, kBoxWidth);
   std::optional<std::string> lastFiller;
   int index = 0;
   for (const auto& [row, inRow] : {std::pair{-1.0f, nl1}, std::pair{1.0f, nl2}}) {
@@ -320,7 +327,7 @@ void Game::Deal() {
       balloon.color = color;
       balloon.correct = planned.correct;
       balloon.object->SetLocalPosition(
-          {slot * (i + 0.5f) - kBoxWidth / 2, row * offset, row * offset});
+          {slot * (i + 0.5f) - kBoxWidth / 2, row * rise, row * offset});
       balloons.emplace_back(balloon);
     }
   }
@@ -398,7 +405,7 @@ Balloon& Game::AddBalloon(Object& holder, const std::string& type, Color color, 
   } else {
     CapsuleCollider& capsule = object.Add<CapsuleCollider>();
     capsule.radius = (type == "Star" ? 0.5f : 0.4f) * size;
-    capsule.height = 1.05f * size;
+    capsule.height = kCapsuleLength * size;
     collider = &capsule;
   }
   collider->bounciness = kBounciness;
@@ -425,7 +432,8 @@ Balloon& Game::AddBalloon(Object& holder, const std::string& type, Color color, 
 
 float ModelScale(const std::string& type) {
   // A balloon's model is of unit size: this makes each a little less than its place in the row.
-  return type == "Star" ? 4.8f : type == "Heart" ? 4.0f : 4.2f;
+  // A star's points leave much of its square empty, so it is drawn larger to look as large.
+  return type == "Star" ? 6.6f : type == "Heart" ? 4.0f : 4.7f;
 }
 
 void Game::ClearGame() {

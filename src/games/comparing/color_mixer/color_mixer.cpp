@@ -257,6 +257,7 @@ void Game::Prepare() {
   for (const Ref<Image>& splash : splashes)
     splash->sprite = Picture("paint_splash");
   PlayMusic("babys_adventure");
+  MakeHuntPool();
 }
 
 void Game::Deal() {
@@ -421,6 +422,35 @@ Task Game::Reveal() {
   co_await StartMinigame();
 }
 
+/// The things of the hunt, made hidden with the first board, so that they show without a cost.
+void Game::MakeHuntPool() {
+  if (!objectsPool.empty()) return;
+  const bool first = Row().slug == "VIS_MAT_Color_Mixer_1";
+  const float side = theme::Units(40);
+  Object& stage = huntView->Stage();
+  for (int copy = 0; copy < kHuntCopies; ++copy) {
+    for (const std::string_view name : kShapes) {
+      const std::string picture =
+          first ? std::string(name) : "hunt_" + std::string(kAnimals[Random::Range(0, 3)]);
+      Image& thing = theme::AddPicture(*huntArea, picture, {}, {.w = 40, .h = 40});
+      thing.takesTouches = true;
+      thing.color = kClear;
+      MovingObj& moving = thing.object->Add<MovingObj>();
+      moving.game = *this;
+      moving.model =
+          first ? vfs.Require<ObjectTemplate>("hunt_" + picture)->Instantiate(stage)
+                : WordObjects::CreateExperience(
+                      picture.substr(5), {.vfs = &vfs, .container = stage, .fitSphereRadio = 1});
+      moving.model->SetLocalEuler({0, first ? 150.0f : 180.0f, 0});
+      moving.model->SetActive(false);
+      moving.stageScale = 1 / side;
+      thing.object->Add<Button>().onClick.Bind(moving, &MovingObj::OnTouch);
+      thing.object->SetActive(false);
+      objectsPool.emplace_back(moving);
+    }
+  }
+}
+
 Task Game::StartMinigame() {
   PlayMusic("POL-magical-sun-short");
   const bool first = Row().slug == "VIS_MAT_Color_Mixer_1";
@@ -446,29 +476,7 @@ Task Game::StartMinigame() {
   Object& stage = huntView->Stage();
   const Vec3 corner(area.x / 2, area.y / 2, 0.6f);
   huntView->FrameBounds({stage.Position() - corner, stage.Position() + corner}, 1);
-  if (objectsPool.empty()) {
-    for (int copy = 0; copy < kHuntCopies; ++copy) {
-      for (const std::string_view name : kShapes) {
-        const std::string picture =
-            first ? std::string(name) : "hunt_" + std::string(kAnimals[Random::Range(0, 3)]);
-        Image& thing = theme::AddPicture(*huntArea, picture, {}, {.w = 40, .h = 40});
-        thing.takesTouches = true;
-        thing.color = kClear;
-        MovingObj& moving = thing.object->Add<MovingObj>();
-        moving.game = *this;
-        moving.model =
-            first ? vfs.Require<ObjectTemplate>("hunt_" + picture)->Instantiate(stage)
-                  : WordObjects::CreateExperience(
-                        picture.substr(5), {.vfs = &vfs, .container = stage, .fitSphereRadio = 1});
-        moving.model->SetLocalEuler({0, first ? 150.0f : 180.0f, 0});
-        moving.model->SetActive(false);
-        moving.stageScale = 1 / side;
-        thing.object->Add<Button>().onClick.Bind(moving, &MovingObj::OnTouch);
-        thing.object->SetActive(false);
-        objectsPool.emplace_back(moving);
-      }
-    }
-  }
+  MakeHuntPool();
   uiTextScore->text = std::to_string(score);
   Ui::FadeGroup(canvasGroupMg, 1, 1);
   canvasGroupMg->interactable = canvasGroupMg->blocksTouches = true;

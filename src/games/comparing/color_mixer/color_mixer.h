@@ -125,6 +125,7 @@ class Challenge_VIS_MAT_Color_Mixer final : public kit::TurnGame {
   void Prepare() override;
   void Deal() override;
   Task Ask() override;
+  void MakeHuntPool();
   void ClearGame() override;
 
   Task Introduction();

@@ -91,7 +91,7 @@ constexpr HeldPlace kHeldPlaces[] = {
     // Hanging from the strap before the belly, for the sticks in both hands.
     {"drum", {0, 0.42f, 0.5f}, 0.72f, {0, 0, 0}},
     // Raised in one hand.
-    {"tambourine", {0.62f, 1, 0.3f}, 0.6f, {0, 0, 0}},
+    {"tambourine", {0.9f, 0.95f, 0.3f}, 0.8f, {0, 0, 0}},
     // Standing on the platform beside the player, who reaches to it.
     {"harp", {-0.2f, 0.95f, 0}, 1.35f, {0, 0, 0}},
     {"cello", {-0.1f, 0.92f, 0.15f}, 1.3f, {0, 0, 0}},

@@ -26,6 +26,12 @@ constexpr std::string_view kInstructions[] = {"companion_read_sobresdrujula_word
                                               "companion_read_subs_sobresdrujula_word",
                                               "companion_listen_sobresdrujula_word"};
 constexpr std::string_view kTip = "companion_tip_sobresdrujula_word";
+/// The syllables of the second level: the gap between two, the paper's margin beside them, the
+/// widest one, and their text's size.
+constexpr float kSyllableGap = 5;
+constexpr float kSyllableMargin = 10;
+constexpr float kWidestSyllable = 46;
+constexpr float kSyllableText = 18;
 
 const SobreWord kWords[] = {
     {1, "entregaselo", true},
@@ -84,8 +90,10 @@ void BuildScene(Scene& scene) {
 
   Object& second = *game.stages[1];
   theme::AddPanel(second, "Paper", {.y = 0.55f, .w = -4, .h = 90});
-  Object& row = *theme::AddRow(second, "Syllables", {.y = 0.55f, .w = -10, .h = 70}, 2).object;
-  kit::Underline& syllable = kit::AddUnderline(row, "Syllable", "", {.w = 31, .h = 64}, 18);
+  Object& row =
+      *theme::AddRow(second, "Syllables", {.y = 0.55f, .w = -10, .h = 70}, kSyllableGap).object;
+  kit::Underline& syllable =
+      kit::AddUnderline(row, "Syllable", "", {.w = 31, .h = 64}, kSyllableText);
   syllable.onDrawn.Bind(game, &Game::OnUnderlined);
   game.syllables = kit::AddDealer(*syllable.object);
 
@@ -180,14 +188,23 @@ void Game::Deal() {
       break;
     case 1: {
       const std::vector<Text> parts = SyllablesOf(current.id);
-      for (int i = 0; i < Count(parts); ++i) {
+      // The paper shared out among the syllables, each a gap apart, and one text size for all.
+      const int count = Count(parts);
+      const float room = stages[1]->Rect().Width() - theme::Units(kSyllableMargin);
+      const float width = std::min(theme::Units(kWidestSyllable),
+                                   (room - (count - 1) * theme::Units(kSyllableGap)) / count);
+      std::vector<Ref<Label>> labels;
+      for (int i = 0; i < count; ++i) {
         syllables->Deal(fmt::format("{}", i), [&](Object& syllable) {
           kit::Underline& underline = *syllable.Get<kit::Underline>();
+          syllable.Rect().SetSize({width, syllable.Rect().Size().y});
           underline.label->text = parts[i].StripAccents();
           underline.label->color = theme::kInk;
           underline.Clear();
+          labels.push_back(underline.label);
         });
       }
+      theme::OneTextSize(labels, kSyllableText);
       break;
     }
     default:

@@ -16,6 +16,7 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::sort_syllables {
@@ -85,21 +86,6 @@ float CellSide(int syllables, float rowWidth) {
   const float fits =
       (rowWidth - theme::Units(kMargin) - (syllables - 1) * theme::Units(kSpacing)) / syllables;
   return std::min(theme::Units(kSides[std::clamp(syllables, 1, 5) - 1]), fits);
-}
-
-/// One size for all the syllables of a word, on its slots and its pieces alike: the largest up to
-/// the usual one at which each fits its own box, so that no long syllable looks smaller than the
-/// others.
-void OneTextSize(const std::vector<Ref<Label>>& labels) {
-  float size = theme::Units(kTextSize);
-  for (const Ref<Label>& label : labels) {
-    label->bestFit = false;
-    label->fontSize = theme::Units(kTextSize);
-    const float width = label->PreferredWidth();
-    if (width > 0) size = std::min(size, label->fontSize * label->object->Rect().Width() / width);
-  }
-  for (const Ref<Label>& label : labels)
-    label->fontSize = size;
 }
 
 void BuildScene(Scene& scene) {
@@ -216,7 +202,8 @@ void Game::Deal() {
       labels.push_back(piece.Find("Text")->Get<Label>());
     });
   }
-  OneTextSize(labels);
+  // One size on its slots and its pieces alike.
+  theme::OneTextSize(labels, kTextSize);
 }
 
 Text Game::InstructionText() const {

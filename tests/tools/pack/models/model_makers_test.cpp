@@ -132,6 +132,29 @@ with: {reach: [2, 0, 0]}
   EXPECT_EQ(heard, "up");
 }
 
+TEST_F(ModelMakersTest, EachCopyOfAModelUsedTwiceHasPartsOfItsOwnAndMoves) {
+  Object& toy = Build(R"(
+model:
+  parts:
+    - use: {parts: [{node: arm, parts: [{box: 0.2}]}, {into: arm, parts: [{sphere: 0.2, at: 1}]}]}
+      repeat: 2
+      step: [3, 0, 0]
+  clips:
+    wave: {length: 1, arm.turn.z: [0, 90]}
+  states: {waving: wave}
+)");
+  for (const char* arm : {"arm_1", "arm_2"}) {
+    EXPECT_NEAR(BoundsOf(*toy.FindDeep(arm)).Size().y, 1.2f, 0.02f) << arm;
+  }
+  world.StepSeconds(1.2f);
+  for (const auto& [arm, x] : {std::pair{"arm_1", 0.f}, {"arm_2", 3.f}}) {
+    const Bounds turned = BoundsOf(*toy.FindDeep(arm));
+    EXPECT_NEAR(turned.Size().y, 0.2f, 0.02f) << arm;
+    EXPECT_NEAR(std::abs(toy.FindDeep(arm)->Position().x), x, 0.01f) << arm;
+    EXPECT_NEAR(std::abs(turned.Center().x - toy.FindDeep(arm)->Position().x), 0.5f, 0.02f) << arm;
+  }
+}
+
 TEST_F(ModelMakersTest, AStuckShapeLiesOnItsSurfaceAtEveryBlendWeight) {
   Object& toy = Build(R"(
 model:
