@@ -71,6 +71,75 @@ TEST_F(SyllableGames, TheGrapesAndTheCowArePaintedWholeAndNotOneShadeOfThem) {
   drive::ReturnToMain(driver);
 }
 
+/// The share of what a picture shows, within its outer line, that its region paints. Outside is
+/// what the picture's edge reaches without crossing a line.
+float PaintedShare(std::string_view id) {
+  const VFS bundles = VFS::InBundles({"/", "/ES/"});
+  const Asset<Texture> lines = bundles.Require<Texture>(fmt::format("Images/{}_line", id));
+  const Asset<Texture> region = bundles.Require<Texture>(fmt::format("Images/{}_fill", id));
+  if (!lines || !region) return 0;
+  const int width = lines->Width();
+  const int height = lines->Height();
+  const auto clear = [&](int x, int y) { return lines->GetPixel(x, y).a < 0.5f; };
+  std::vector<bool> outside(static_cast<size_t>(width) * height);
+  std::vector<std::pair<int, int>> next;
+  for (int x = 0; x < width; ++x)
+    next.insert(next.end(), {{x, 0}, {x, height - 1}});
+  for (int y = 0; y < height; ++y)
+    next.insert(next.end(), {{0, y}, {width - 1, y}});
+  while (!next.empty()) {
+    const auto [x, y] = next.back();
+    next.pop_back();
+    if (x < 0 || y < 0 || x >= width || y >= height) continue;
+    const size_t at = static_cast<size_t>(y) * width + x;
+    if (outside[at] || !clear(x, y)) continue;
+    outside[at] = true;
+    next.insert(next.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+  }
+  int shown = 0;
+  int painted = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (outside[static_cast<size_t>(y) * width + x] || !clear(x, y)) continue;
+      ++shown;
+      painted += region->GetPixel(x, y).a * 255 >= 3;
+    }
+  }
+  return shown == 0 ? 0 : static_cast<float>(painted) / static_cast<float>(shown);
+}
+
+// A thing in several colours is painted whole: only a part of another thing stays as it is.
+TEST_F(SyllableGames, EachPictureToPaintByCountIsPaintedWhole) {
+  drive::EnterActivity(driver, "LIN_VIS_Coloring_Syllables_4");
+  const std::map<std::string_view, float> kPartsLeftOut{
+      {"apple", 0.9f},        // its leaf
+      {"avocado", 0.85f},     // its stone
+      {"bee", 0.7f},          // its wings and legs
+      {"butterfly", 0.88f},   // its body
+      {"carrot", 0.7f},       // its leaves
+      {"cloud", 0.85f},       // its rim
+      {"eggplant", 0.8f},     // its stalk
+      {"flower", 0.9f},       // its middle
+      {"grape", 0.75f},       // the leaf and stalk
+      {"house", 0.55f},       // the roof, door, window and grass
+      {"lemon", 0.9f},        // its leaf
+      {"mouse", 0.8f},        // its ears, nose and tail
+      {"mushroom", 0.8f},     // its stem
+      {"orange", 0.9f},       // its leaf
+      {"pear", 0.9f},         // its leaf
+      {"rocket", 0.4f},       // its fins, nose and window
+      {"strawberry", 0.65f},  // its leaves and seeds
+      {"tomato", 0.7f},       // its leaves
+      {"tree", 0.9f},         // its trunk
+      {"watermelon", 0.55f},  // its rind and seeds
+  };
+  for (const ObjectDef& def : ObjectsColors()) {
+    const auto left = kPartsLeftOut.find(def.id);
+    EXPECT_GE(PaintedShare(def.id), left == kPartsLeftOut.end() ? 0.95f : left->second) << def.id;
+  }
+  drive::ReturnToMain(driver);
+}
+
 TEST(ColoringByCount, TheRightButtonBearsTheCountAndTheOthersOtherNumbers) {
   for (int syllables = 1; syllables <= 6; ++syllables) {
     for (int right = 0; right < Game::colorCount; ++right) {

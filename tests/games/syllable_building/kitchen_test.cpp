@@ -136,6 +136,29 @@ TEST(DiphthongKitchen, ALevelWonWhileTheBarFillsMovesTheBarOn) {
   FAIL() << "no seed laid a right food beside the bowl";
 }
 
+// The bowl's target, which the view's look is tested against, lies over the ring where a food may
+// stand in front of the bowl: a child must still be able to tap that food.
+TEST(KitchenViews, EveryFoodOnTheRingCanBeTouched) {
+  using Game = Challenge_LIN_KIN_Kitchen_Words_Diphthongs_1;
+  // Each seed lays the foods in another order round the ring.
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    drive::AppDriver driver({.driver = {.seed = seed}});
+    drive::Play play(driver, "LIN_KIN_Kitchen_Words_Diphthongs_1", false);
+    drive::EnterActivity(driver, play.slug);
+    const Game& game = play.Find<Game>();
+    for (const int level : {0, 1}) {
+      drive::PlayUntil(
+          play, [&] { return game.CurrentLevel() == level && !game.blockInteraction; }, "a ring");
+      for (const Ref<KitchenFoodDrag>& food : game.kitchenFoodDragList) {
+        TurnTo(driver, game, KitchenGame::PositionOf(*food));
+        EXPECT_TRUE(drive::TouchPoint(*food->object).has_value())
+            << "seed " << seed << ", level " << level + 1 << ", " << food->word.id << ": "
+            << drive::WhyUntouchable(*food->object);
+      }
+    }
+  }
+}
+
 /// The first view, and a right food waiting on the plate, in each kitchen on both screens.
 template <class Game>
 void LookAtTheKitchen(const char* slug, const ScreenShape& screen) {

@@ -4,7 +4,10 @@
 
 #include "challenges/kit/word_table/word_table.h"
 #include "platform/base/random.h"
+#include "platform/scene/screen.h"
 #include "tests/games/syllables/syllable_games.h"
+#include "theme/place.h"
+#include "tools/drive/driver/sight.h"
 
 namespace brinko::memorice {
 namespace {
@@ -117,6 +120,29 @@ TEST_F(Memorice, ACardWithoutItsWordsRecordingTurnsOverInSilenceAtOnce) {
   EXPECT_TRUE(driver.WaitFor([] { return !Playing().selectingCard; }, 1.2f));
   EXPECT_TRUE(card->flipped);
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+// Three columns of cards at their own side reach the phone's sides.
+TEST(MemoriceBoards, EveryBoardLeavesAMarginAtTheSidesOfEitherScreen) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::Play play(driver, std::string(kSlugs[0]), false);
+    drive::EnterActivity(driver, play.slug);
+    const Game& game = play.Find<Game>();
+    for (int level = 0; level < 3; ++level) {
+      drive::PlayUntil(
+          play, [&] { return game.CurrentLevel() == level && !game.cards.empty(); }, "a board");
+      driver.Wait(1);
+      const float margin = theme::Units(10) * Screen::PixelsPerUnit();
+      for (const Ref<RotatingCard>& card : game.cards) {
+        const std::optional<Rect> rect = drive::SeenRect(*card->object);
+        ASSERT_TRUE(rect);
+        EXPECT_GE(rect->min.x, margin) << screen.units << " level " << level + 1;
+        EXPECT_LE(rect->Max().x, Screen::Size().x - margin)
+            << screen.units << " level " << level + 1;
+      }
+    }
+  }
 }
 
 }  // namespace

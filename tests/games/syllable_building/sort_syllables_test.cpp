@@ -12,6 +12,7 @@
 #include "platform/scene/screen.h"
 #include "platform/ui/label.h"
 #include "tests/games/syllables/syllable_games.h"
+#include "theme/place.h"
 #include "tools/drive/driver/sight.h"
 
 namespace brinko::sort_syllables {
@@ -62,6 +63,7 @@ TEST(SortSyllablesOnThePhone, AWordOfFiveSyllablesKeepsToOneLineAndEachSyllableT
       for (const Ref<kit::Dealer>& row : {game.slots, game.pieces}) {
         const std::vector<Ref<Object>> dealt = row->Dealt();
         const float size = dealt[0]->Find("Text")->Get<Label>()->UsedFontSize();
+        EXPECT_GE(size / theme::Units(1), 10.5f) << "a size that a child reads";
         for (const Ref<Object>& box : dealt) {
           const Rect seen = *drive::SeenRect(*box);
           EXPECT_NEAR(seen.Center().y, drive::SeenRect(*dealt[0])->Center().y, 1) << box->name;

@@ -6,6 +6,7 @@
 #include "platform/scene/screen.h"
 #include "tests/games/syllables/syllable_games.h"
 #include "theme/place.h"
+#include "theme/view_3d.h"
 #include "tools/drive/driver/sight.h"
 
 namespace brinko::space_syllables {
@@ -47,6 +48,21 @@ TEST_F(SyllableGames, FromTheBookFairStandThreePlanetsArePlayed) {
   EXPECT_EQ(game.targets.size(), 3u);
   EXPECT_TRUE(game.needShowCanvasPrize);
   EXPECT_FALSE(kit::fromStandVORA) << "the game clears the stand's flag";
+}
+
+// Each syllable is scaled to one width: a syllable of one letter, as Uranus's "U", must not be set
+// twice as large as the letters of the others.
+TEST_F(SyllableGames, ASyllableOfOneLetterIsSetAsLargeAsTheLettersOfTheOthers) {
+  drive::EnterActivity(driver, "LIN_VIS_Integration_Syllables_Space_1");
+  Syllable3D& syllable = Object::Create("Syllable").Add<Syllable3D>();
+  const auto letterHeight = [&](std::string_view text) {
+    syllable.BuildSyllable(text);
+    return theme::DrawnBounds(*syllable.object)->Size().y;
+  };
+  const float two = letterHeight("MA");
+  EXPECT_LE(letterHeight("U"), 1.2f * two);
+  EXPECT_NEAR(letterHeight("TUR"), two, 0.4f * two) << "three letters are a little smaller";
+  syllable.object->Destroy();
 }
 
 TEST(SpaceBoard, TheFirstViewShowsEverySyllableClearOfTheNameAndTheNameClearOfTheSides) {

@@ -14,6 +14,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -168,6 +169,12 @@ void VowelPainting::Deal() {
 
 Task VowelPainting::Ask() {
   ShowBoard(0.3f);
+  // The next round's letter is decoded while this one plays: its paper is made from its pixels.
+  const auto after = std::ranges::find(words, false, &ExperienceToScrap::used);
+  if (after != words.end()) {
+    const Asset<Sprite> nextFill = Picture("letter_challenge_03_fill_" + after->vocal);
+    if (nextFill && nextFill->texture) Ahead::Send(nextFill->texture);
+  }
   const kit::Clip vowel = kit::WordTable::LetterSoundClip(Text(current.vocal));
   sounds[0]->clip = vowel;
   Banner().SetLinesByLeght(

@@ -15,8 +15,9 @@
 namespace brinko::kitchen {
 namespace {
 
-/// The layer of the bowl's target, which alone the camera's look is tested against.
-constexpr int kTargetLayer = 9;
+/// The layer of the bowl's target, which alone the camera's look is tested against. Touches pass
+/// through it, so that a food seen in front of the bowl or beside it can still be tapped.
+constexpr int kTargetLayer = kIgnoreRaycastLayer;
 constexpr float kRing = 3.2f;
 constexpr float kFoodRadius = 0.42f;
 constexpr Vec3 kBowlAt{0, -0.35f, 4.4f};

@@ -28,8 +28,11 @@ namespace {
 using Game = Challenge_LIN_VIS_Memorice_Initial_Syllable_1;
 
 constexpr std::string_view kInstruction = "companion_lin_vis_memorice_instruction";
-/// The side of a card, by level.
+/// The side of a card, by level, where the screen is wide enough for its columns.
 constexpr float kCardSide[] = {72, 54, 50};
+constexpr float kCardSpacing = 8;
+/// What the cards leave free at each side of the screen.
+constexpr float kSideMargin = 12;
 constexpr std::string_view kBacks[] = {"Brinko_Logo_Card_orange", "Brinko_Logo_Card_green",
                                        "Brinko_Logo_Card_yellow"};
 
@@ -66,8 +69,8 @@ void BuildScene(Scene& scene) {
   // Shown with the syllable of the first card of a try.
   panel.object.SetActive(false);
 
-  GridLayout& grid =
-      theme::AddGrid(board.area, "Cards", {.y = 0.44f, .h = -60}, {.cell = {72, 72}, .spacing = 8});
+  GridLayout& grid = theme::AddGrid(board.area, "Cards", {.y = 0.44f, .h = -60},
+                                    {.cell = {72, 72}, .spacing = kCardSpacing});
   grid.constraint = GridConstraint::Columns;
   game.gridLayout = grid.object;
 
@@ -303,7 +306,10 @@ void Game::Deal() {
 
   GridLayout& grid = *gridLayout->Get<GridLayout>();
   grid.constraintCount = def.rx;
-  grid.cellSize = theme::Units(Vec2(kCardSide[currentLevel]));
+  // Three columns would reach the phone's sides: the cards shrink to leave a margin.
+  const float width = gridLayout->Rect().Width() / theme::Units(1);
+  const float fits = (width - 2 * kSideMargin - (def.rx - 1) * kCardSpacing) / def.rx;
+  grid.cellSize = theme::Units(Vec2(std::min(kCardSide[currentLevel], fits)));
   const Asset<Sprite> back = Picture(kBacks[(currentOptionId + currentLevel * 2) % 3]);
   for (const int index : Layout(Count(chosen), cells % 2 == 1)) {
     if (index == Count(chosen)) {

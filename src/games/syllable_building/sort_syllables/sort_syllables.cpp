@@ -79,12 +79,21 @@ constexpr float kSpacing = 6;
 constexpr float kMargin = 12;
 constexpr float kTextSize = 20;
 
+/// Between the slots and pieces of a word of five syllables, which fill the phone's width: closer
+/// together, each is wide enough for its syllable at a size that a child reads.
+constexpr float kTightSpacing = 2;
+
+float SpacingFor(int syllables) {
+  return syllables >= 5 ? kTightSpacing : kSpacing;
+}
+
 /// The side of a slot and of a piece, by the word's syllables: smaller as the word grows, and
 /// never so large that the row leaves one line of the board.
 float CellSide(int syllables, float rowWidth) {
   constexpr float kSides[] = {58, 58, 50, 40, 32};
   const float fits =
-      (rowWidth - theme::Units(kMargin) - (syllables - 1) * theme::Units(kSpacing)) / syllables;
+      (rowWidth - theme::Units(kMargin) - (syllables - 1) * theme::Units(SpacingFor(syllables))) /
+      syllables;
   return std::min(theme::Units(kSides[std::clamp(syllables, 1, 5) - 1]), fits);
 }
 
@@ -102,7 +111,7 @@ void BuildScene(Scene& scene) {
                      .object;
   Image& slot = theme::AddDropZone(row, "Slot", {.w = 50, .h = 50});
   slot.color = kWhite.WithAlpha(0.92f);
-  theme::AddLabel(*slot.object, "Text", {}, {.w = -4, .h = -4},
+  theme::AddLabel(*slot.object, "Text", {}, {.w = -2, .h = -2},
                   {.size = kTextSize, .color = kClear, .font = Typeface::PrintBold});
   game.slots = kit::AddDealer(*slot.object);
 
@@ -183,8 +192,11 @@ void Game::Deal() {
   cardImage->sprite = Picture(PictureOf(current.id));
   const int count = Count(current.syllables);
   const Vec2 cell(CellSide(count, slots->object->Rect().Width()));
-  for (kit::Dealer* dealer : {&*slots, &*pieces})
-    dealer->object->Get<GridLayout>()->cellSize = cell;
+  for (kit::Dealer* dealer : {&*slots, &*pieces}) {
+    GridLayout& grid = *dealer->object->Get<GridLayout>();
+    grid.cellSize = cell;
+    grid.spacing = Vec2(theme::Units(SpacingFor(count)));
+  }
   std::vector<Ref<Label>> labels;
   for (const Text& syllable : current.syllables) {
     slots->Deal(syllable.ToUpper().Utf8(), [&](Object& slot) {

@@ -39,6 +39,9 @@ const PlanetName& NameOf(std::string_view id) {
   return *std::ranges::find(kPlanets, id, &PlanetName::id);
 }
 
+/// The width of two letters, as a share of their height.
+constexpr float kLeastLettersWide = 1.8f;
+
 kit::Clip SyllableClip(std::string_view syllable) {
   return kit::WordTable::SyllableClip(Text(RemoveAccents(syllable)).ToLower(), "");
 }
@@ -114,6 +117,7 @@ void Syllable3D::BuildSyllable(std::string_view syllable) {
   for (const Ref<Object>& letter : std::exchange(letters, {}))
     letter->Destroy();
   float width = 0;
+  float tallest = 0;
   object->SetLocalScale(Vec3(1));
   object->SetRotation(Quat(1, 0, 0, 0));
   for (const Text& character : Text(syllable).Characters()) {
@@ -128,13 +132,17 @@ void Syllable3D::BuildSyllable(std::string_view syllable) {
     Object& letter = prefab->Instantiate(object);
     const std::optional<Bounds> bounds = theme::DrawnBounds(letter);
     const float half = bounds ? bounds->Size().x / 2 : 0.3f;
+    if (bounds) tallest = std::max(tallest, bounds->Size().y);
     letter.SetLocalPosition({-(width + half), 0, 0});
     width += 2 * half;
     letters.push_back(letter);
   }
   for (const Ref<Object>& letter : letters)
     letter->SetLocalPosition(letter->LocalPosition() + Vec3(width / 2, 0, 0));
-  if (width > 0) object->SetLocalScale(Vec3(size / width));
+  // A syllable of one letter, as Uranus's "U", is set as the letters of a syllable of two, never
+  // larger: as wide as two letters of its height at least.
+  const float setWidth = std::max(width, kLeastLettersWide * tallest);
+  if (setWidth > 0) object->SetLocalScale(Vec3(size / setWidth));
 }
 
 void Syllable3D::LateUpdate() {
