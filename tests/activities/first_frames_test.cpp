@@ -182,7 +182,6 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "LIN_VIS_2_Space",
     "LIN_VIS_2_Space_Words_K",
     "LIN_VIS_Apply_Cognates_1",
-    "LIN_VIS_Capture_Final_Syllable_1",
     "LIN_VIS_Capture_Final_Syllable_2",
     "LIN_VIS_Coloring_Final_Syllable_1",
     "LIN_VIS_Coloring_Syllables_2",
