@@ -1,5 +1,6 @@
 #include "content/clips.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/clip_names.h"
@@ -7,6 +8,7 @@
 #include "content/word_assets.h"
 #include "core/language.h"
 #include "platform/base/strings.h"
+#include "platform/text/markup.h"
 
 namespace brinko::Clips {
 namespace {
@@ -165,6 +167,32 @@ Clip GetAudioClipTeacherSyllableAfter(const VFS& vfs, const Text& syllable, cons
   }
   if (need == Need::Required) vfs.ReportMissing(spoken);
   return nullptr;
+}
+
+void BeginLinesOf(const Text& shown) {
+  constexpr int kLongestSyllable = 5;
+  if (!VoicesForTheBoard::Open()) return;
+  const Text text = Text(StripTags(shown.Utf8())).Trim();
+  if (text.IsEmpty() || text.Length() > kLongestSyllable) return;
+  if (ParseInt(text.Utf8())) {
+    GetAudioClipTeacherNumber(text.Utf8(), Need::Optional);
+    return;
+  }
+  if (!std::ranges::all_of(text.Characters(), [](const Text& each) { return each.IsLetter(); }))
+    return;
+  if (text.Length() == 1) {
+    GetAudioClipTeacherLetter(text.ToUpper().Utf8(), Need::Optional);
+    GetAudioClipAlphabetPhonetic(text.ToLower().Utf8(), Need::Optional);
+  }
+  BeginSyllableLines(text);
+}
+
+void BeginSyllableLines(const Text& syllable, const Text& before, std::string_view wordId) {
+  if (!VoicesForTheBoard::Open()) return;
+  const VFS teacher({fmt::format("AssetBundle/Sounds Teacher/Syllables/{}/", Language::Code())});
+  GetAudioClipTeacherSyllableAfter(teacher, syllable, before, wordId, Need::Optional);
+  for (const bool first : {true, false})
+    GetAudioClipTeacherSyllable(teacher, syllable, first, wordId, Need::Optional);
 }
 
 Clip GetSoundEffectExperience(std::string_view word, std::string_view preferred, const VFS* vfs) {

@@ -76,6 +76,14 @@ Asset<AudioClip> GetAudioClipTeacherSyllableAfter(const VFS& vfs, const Text& sy
                                                   const Text& before, std::string_view wordId = "",
                                                   Need need = Need::Required);
 
+/// While a board is dealt (`VoicesForTheBoard`), begins the lines by which the games say what it
+/// shows in a few letters: a number, a letter's name and sound, a syllable.
+void BeginLinesOf(const Text& shown);
+/// The same for a syllable: as it sounds after `before` in the word `wordId`, and on its own at
+/// the start of a word and inside one.
+void BeginSyllableLines(const Text& syllable, const Text& before = {},
+                        std::string_view wordId = "");
+
 /// The noise that a word's thing makes; absent for the many that make none.
 Asset<AudioClip> GetSoundEffectExperience(std::string_view word, std::string_view preferred = "",
                                           const VFS* vfs = nullptr);

@@ -155,59 +155,33 @@ std::string PaidAfterTheLoader(const std::string& slug) {
   return paid;
 }
 
-/// Those that begin, as they say them, lines of the shared banks of letters, numbers and syllables
-/// that no bundle of theirs holds.
+/// Those that begin, as they say them, lines of the shared banks of letters, numbers and colours
+/// that no bundle of theirs holds, and that they do not deal with a board: the letter tracing games
+/// deal their grid a frame after the loader, the segmentation game deals its syllables under names
+/// of its own, the integration cards deal their numbers as they ask, the balloons say a colour that
+/// they show as a colour, and the others are no turn game.
 constexpr std::array kBeginVoicesAsTheySay{
     "KIN_LIN_Letters_Script_Lower_DXQ2S",
     "KIN_LIN_Letters_Script_Upper_DXQ2S",
-    "LIN_MAT_Count_Syllables_1",
-    "LIN_MAT_Count_Syllables_2",
-    "LIN_MAT_Count_Syllables_3",
-    "LIN_MAT_Count_Syllables_Filling_1",
-    "LIN_MAT_Count_Syllables_Filling_2",
-    "LIN_MAT_Count_Syllables_Filling_3",
-    "LIN_MAT_Count_Syllables_Filling_4",
-    "LIN_MAT_Syllable_Kitchen_1",
-    "LIN_VIS_Complete_Word_1",
-    "LIN_VIS_Complete_Word_2",
-    "LIN_VIS_Completed_Words_Bl_1",
-    "LIN_VIS_Final_Syllable_1",
-    "LIN_VIS_Form_New_Words_1",
-    "LIN_VIS_Identify_Sobresdrujulas_Words",
-    "LIN_VIS_Identify_Syllable_Word_1",
     "LIN_VIS_Identifying_Syllabic_Segmentation",
     "LIN_VIS_Information_Integration_Cards_1",
     "LIN_VIS_Information_Integration_Cards_VKT_MX",
-    "LIN_VIS_Initial_Syllable_1",
-    "LIN_VIS_Initial_Syllable_2",
     "LIN_VIS_Letters_Script_Lower",
     "LIN_VIS_Letters_Script_Upper",
-    "LIN_VIS_Medial_Syllable_1",
-    "LIN_VIS_Medial_Syllable_2",
-    "LIN_VIS_Memorice_Initial_Syllable_1",
-    "LIN_VIS_Memorice_Initial_Syllable_2",
     "LIN_VIS_Read_Texts_Fluently",
-    "LIN_VIS_Read_Words_CL_1",
-    "LIN_VIS_Recognize_Words_4",
-    "LIN_VIS_Recognize_Words_5",
     "LIN_VIS_Vocals_Script_Lower",
     "LIN_VIS_Vocals_Script_Upper",
-    "LIN_VIS_Vowel_Final_Relation_1",
-    "LIN_VIS_Vowel_Initial_Relation_2",
     "MAT_NAT_1_Cells",
     "MAT_VIS_1_Balloons",
-    "MAT_VIS_1_Sequence",
 };
 
 /// Those that decode a model, as a 3D letter, in the frame that makes it, and whose later boards
 /// are not all made ready ahead either.
 constexpr std::array kDecodeModelsAsTheyMake{
     "KIN_VIS_Modeling_Clay_1",
-    "LIN_KIN_Kitchen_Words_Diphthongs_1",
     "LIN_VIS_2_Space",
     "LIN_VIS_2_Space_Words_K",
     "LIN_VIS_Apply_Cognates_1",
-    "LIN_VIS_Capture_Final_Syllable_1",
     "LIN_VIS_Capture_Final_Syllable_2",
     "LIN_VIS_Coloring_Final_Syllable_1",
     "LIN_VIS_Coloring_Syllables_2",
@@ -227,7 +201,6 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "MAT_VIS_1_Subtraction_Sets",
     "MAT_VIS_3_Subtraction_Sets",
     "MAT_VIS_Create_Patterns_Elements_1",
-    "MAT_VIS_Quantify_Compare_Form_1",
     "MUS_LIN_1_Xylophone",
     "MUS_VIS_1_Notes_Runner",
     "NAT_KIN_1_Recycle",

@@ -8,6 +8,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/widgets/cameras/touch_cameras.h"
 #include "content/ab_manager.h"
+#include "content/clips.h"
 #include "core/language.h"
 #include "platform/assets/bundle.h"
 #include "platform/audio/audio_clip.h"
@@ -16,7 +17,9 @@
 #include "platform/scene/ready_ahead.h"
 #include "platform/scene/scenes.h"
 #include "platform/text/glyph_atlas.h"
+#include "platform/text/text_3d.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/hand_hint.h"
 
 namespace brinko {
@@ -50,6 +53,16 @@ std::vector<Asset<AudioClip>> VoicesOfTheTurns(bool instructions) {
   return voices;
 }
 
+/// Those of every text that the scene holds, shown or not.
+void BeginTheBoardsLines() {
+  for (Object* root : RootObjects()) {
+    for (const Ref<Label>& label : root->GetAllInChildren<Label>(Search::All))
+      Clips::BeginLinesOf(label->text);
+    for (const Ref<Text3D>& text : root->GetAllInChildren<Text3D>(Search::All))
+      Clips::BeginLinesOf(text->text);
+  }
+}
+
 /// An activity's first board is made ready in the frame that builds its scene: what deals ahead
 /// does so, hidden, and then all that the scene shows, hidden or not, goes to the GPU at once.
 /// Other scenes deal ahead too, and send what they show when they first draw it.
@@ -61,6 +74,7 @@ void ReadyTheFirstBoard() {
   // Held while the scene lasts.
   static std::vector<Asset<AudioClip>> voices;
   voices.clear();
+  VoicesForTheBoard::LetGo();
   ChallengeLevelCompleted::LetGoOfAhead();
   Object* overlay = nullptr;
   {
@@ -75,6 +89,11 @@ void ReadyTheFirstBoard() {
     }
     for (Object* object : objects)
       object->SendToLive(&ReadyAhead::MakeReadyOnce);
+    if (board) {
+      // Those that a turn game's first board begins as it is dealt are held from then.
+      const VoicesForTheBoard forTheBoard;
+      BeginTheBoardsLines();
+    }
     // After the scene's own, which find the scene as it was built.
     if (board) overlay = &ChallengeLevelCompleted::BuildAhead();
   }
@@ -111,6 +130,7 @@ void ReadyTheFirstBoard() {
 }  // namespace
 
 void SendTheDealtBoard() {
+  if (VoicesForTheBoard::Open()) BeginTheBoardsLines();
   for (Object* root : RootObjects()) {
     for (const Ref<Image>& image : root->GetAllInChildren<Image>(Search::All)) {
       if (image->sprite) Ahead::SendIfNew(image->sprite->texture);
@@ -121,7 +141,8 @@ void SendTheDealtBoard() {
 }
 
 bool BoardIsReady() {
-  return !Ahead::Sending();
+  const bool sent = !Ahead::Sending();
+  return VoicesForTheBoard::MakeAFew() && sent;
 }
 
 void RegisterChallengeFramework() {

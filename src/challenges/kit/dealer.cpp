@@ -1,5 +1,6 @@
 #include "challenges/kit/dealer.h"
 
+#include "challenges/kit/word_table/word_table.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/layout_group.h"
 
@@ -14,6 +15,8 @@ Object& Dealer::Deal(std::string name, const std::function<void(Object&)>& setUp
   // The model is inactive, and so is its copy until it is set up.
   Object& copy = model->Copy(object);
   copy.name = std::move(name);
+  // What is dealt with a board may be said: a word's syllables, a number, a syllable.
+  WordTable::BeginLinesOf(copy.name);
   setUp(copy);
   copy.SetActive(true);
   dealt.emplace_back(copy);

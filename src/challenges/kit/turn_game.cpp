@@ -11,6 +11,7 @@
 #include "content/clips.h"
 #include "core/coins_controller.h"
 #include "core/language.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/tweens.h"
@@ -46,6 +47,7 @@ Clip Effect(std::string_view path) {
 
 void TurnGame::MakeReady() {
   SetUp();
+  const VoicesForTheBoard voices;
   Deal();
   dealtAhead = true;
 }
@@ -96,9 +98,13 @@ Task TurnGame::Turn(float delay) {
       co_await CelebrateLevel(wasLast);
       if (wasLast) co_return;
     }
-    Deal();
-    // The board shows once what it holds is on the GPU, over as many frames as that takes.
-    SendTheDealtBoard();
+    // The board shows once what it holds is on the GPU and what it says is made, over as many
+    // frames as that takes.
+    {
+      const VoicesForTheBoard voices;
+      Deal();
+      SendTheDealtBoard();
+    }
     co_await Until(BoardIsReady);
   }
   ChallengeSession::ShowUICanvas();

@@ -1,5 +1,7 @@
 #include "platform/audio/audio_clip.h"
 
+#include <algorithm>
+
 #include "platform/assets/asset_entry.h"
 #include "platform/audio/sound_file.h"
 #include "platform/audio/speech.h"
@@ -15,6 +17,14 @@ constexpr int kLongestDecodedSeconds = 15;
 /// Those read within a `VoicesMadeAhead`, while one lasts.
 std::vector<std::weak_ptr<AudioClip>>* readAhead = nullptr;
 
+/// Open while a board is dealt.
+int dealing = 0;
+/// The lines begun for the last board dealt.
+std::vector<Asset<AudioClip>>& ForTheBoard() {
+  static std::vector<Asset<AudioClip>> clips;
+  return clips;
+}
+
 }  // namespace
 
 VoicesMadeAhead::VoicesMadeAhead() {
@@ -29,6 +39,38 @@ VoicesMadeAhead::~VoicesMadeAhead() {
     const std::shared_ptr<AudioClip> clip = each.lock();
     if (clip && !clip->Encoded()) clip->GetSamples();
   }
+}
+
+VoicesForTheBoard::VoicesForTheBoard() {
+  // Those of the board before that are made are its bundles' now.
+  if (dealing++ == 0)
+    std::erase_if(ForTheBoard(), [](const Asset<AudioClip>& clip) { return !clip->maker; });
+}
+
+VoicesForTheBoard::~VoicesForTheBoard() {
+  --dealing;
+}
+
+bool VoicesForTheBoard::Open() {
+  return dealing > 0;
+}
+
+bool VoicesForTheBoard::MakeAFew() {
+  // So many a frame, whether or not the speech thread has made them yet, so that the frames that
+  // a board takes do not hang on how busy the machine is. Its board is hidden: paid ahead.
+  constexpr int kAFrame = 4;
+  const GameThread::PayingAhead ahead;
+  int made = 0;
+  for (const Asset<AudioClip>& clip : ForTheBoard()) {
+    if (!clip->maker) continue;
+    if (made++ == kAFrame) return false;
+    clip->GetSamples();
+  }
+  return true;
+}
+
+void VoicesForTheBoard::LetGo() {
+  ForTheBoard().clear();
 }
 
 Asset<AudioClip> AudioClip::Decode(const AssetEntry& entry) {
@@ -58,7 +100,8 @@ Asset<AudioClip> AudioClip::FromSpeech(std::string name, SpokenLine line) {
     return Deferred(std::move(name), [line = std::move(line)] { return Synthesize(line); });
   // Its length is known, so it is made on the speech thread while the game goes on; but it joins
   // the mix only once made, so a board begins the lines that it says before it shows.
-  GameThread::Count(GameThread::Cost::Voice, "voice " + name);
+  // One begun for a board that is dealt hidden is made before the board shows.
+  if (dealing == 0) GameThread::Count(GameThread::Cost::Voice, "voice " + name);
   const int rate = line.rate;
   const int sampleCount = line.sampleCount;
   std::shared_ptr<SpeechAhead> ahead = SynthesizeAhead(std::move(line));
@@ -66,6 +109,7 @@ Asset<AudioClip> AudioClip::FromSpeech(std::string name, SpokenLine line) {
   clip->rate = rate;
   clip->sampleCount = sampleCount;
   clip->ahead = std::move(ahead);
+  if (dealing > 0) ForTheBoard().push_back(clip);
   return clip;
 }
 

@@ -48,6 +48,7 @@ class AudioClip final {
   void SetSamples(Samples replacement);
 
  private:
+  friend class VoicesForTheBoard;
   using Maker = std::function<std::optional<Samples>()>;
   static Asset<AudioClip> Deferred(std::string name, Maker maker);
 
@@ -73,6 +74,26 @@ class VoicesMadeAhead final {
   ~VoicesMadeAhead();
   VoicesMadeAhead(const VoicesMadeAhead&) = delete;
   VoicesMadeAhead& operator=(const VoicesMadeAhead&) = delete;
+};
+
+/// While one lasts, a board is being dealt hidden: the spoken lines begun are that board's. They
+/// are made while it waits to show (`MakeAFew`), so that none of them joins the mix late, and are
+/// held until the next board is dealt. The banks of letters, numbers and syllables begin, while
+/// one lasts, the lines of what is dealt.
+class VoicesForTheBoard final {
+ public:
+  VoicesForTheBoard();
+  ~VoicesForTheBoard();
+  VoicesForTheBoard(const VoicesForTheBoard&) = delete;
+  VoicesForTheBoard& operator=(const VoicesForTheBoard&) = delete;
+
+  /// Whether a board is being dealt now.
+  static bool Open();
+  /// Makes, once a frame while the board waits, a few more of the lines begun for it, and says
+  /// whether all are made.
+  static bool MakeAFew();
+  /// Lets go of those lines, as a scene that is left.
+  static void LetGo();
 };
 
 }  // namespace brinko

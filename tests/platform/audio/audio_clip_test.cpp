@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/assets/archive.h"
 #include "platform/assets/bundle.h"
 #include "platform/audio/speech.h"
+#include "platform/base/game_thread.h"
 #include "tests/support/expected_errors.h"
 
 namespace brinko {
@@ -96,6 +100,33 @@ TEST(AudioClip, LinesMadeAheadAreEachTheirOwnInWhateverOrderTheyAreTaken) {
     EXPECT_EQ(taken->values.size(), Synthesize(lines[index])->values.size()) << lines[index].text;
   }
   EXPECT_FALSE(SynthesizeAhead({.voice = "nobody", .text = "hola"})->Take());
+}
+
+// A board dealt hidden begins the lines it will say; they are made a few a frame while it waits,
+// whether or not the speech thread has got to them, and none counts as begun late.
+TEST(VoicesForTheBoard, LinesBegunAsABoardIsDealtAreMadeAFewAFrameBeforeItShows) {
+  std::vector<ArchiveFile> files;
+  for (const std::string_view text : {"ma", "me", "mi", "mo", "mu", "pa", "pe"}) {
+    const SpokenLine line = Measured({.voice = "es-419", .text = std::string(text)});
+    files.push_back({fmt::format("Sounds/{}.speech", text), line.Encode()});
+  }
+  const Asset<Bundle> bundle = Bundle::Of(files);
+  const GameThread::Costs before = GameThread::Total();
+  std::vector<Asset<AudioClip>> dealt;
+  {
+    const VoicesForTheBoard dealing;
+    for (const std::string_view text : {"ma", "me", "mi", "mo", "mu", "pa"})
+      dealt.push_back(bundle->Load<AudioClip>(fmt::format("sounds/{}", text)));
+  }
+  EXPECT_EQ(GameThread::Total().voices, before.voices);
+  EXPECT_FALSE(VoicesForTheBoard::MakeAFew());
+  EXPECT_TRUE(VoicesForTheBoard::MakeAFew());
+  EXPECT_TRUE(std::ranges::all_of(dealt, [](const auto& clip) { return clip->Ready(); }));
+  EXPECT_EQ(GameThread::Total().decodes, before.decodes);
+  // One begun as the board plays joins the mix late.
+  bundle->Load<AudioClip>("sounds/pe");
+  EXPECT_EQ(GameThread::Total().voices, before.voices + 1);
+  VoicesForTheBoard::LetGo();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "challenges/kit/syllables/count_syllables_letter.h"
 
+#include "content/clips.h"
 #include "theme/surfaces.h"
 
 namespace brinko {
@@ -17,6 +18,8 @@ void Count_Syllables_Letter::Set(const Text& letter, float x, Color letterColor,
   size = narrow ? 11 : wide ? 29 : 22;
   color = letterColor;
   sylGroup = std::move(syllable);
+  // A tile dealt with a board may have its syllable said.
+  Clips::BeginSyllableLines(sylGroup);
 
   Label& label = *object->Get<Label>();
   label.text = narrow ? lower : letter.ToUpper();

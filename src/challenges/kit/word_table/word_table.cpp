@@ -15,10 +15,27 @@ Text SpanishText(std::string_view id) {
   return fmt::format("<NF [{}]>", id);
 }
 
+namespace {
+
+/// A word dealt on a board may have its syllables said: their lines are begun with the board.
+void BeginSyllablesWithTheBoard(std::string_view id, const std::vector<Text>& syllables) {
+  if (!VoicesForTheBoard::Open()) return;
+  Text before;
+  for (const Text& syllable : syllables) {
+    SyllableClip(syllable, before, Need::Optional);
+    Clips::BeginSyllableLines(syllable, before, id);
+    before += syllable;
+  }
+}
+
+}  // namespace
+
 std::vector<Text> SpanishSyllables(std::string_view id) {
   const Text word = SpanishText(id).ToLower();
   const Text division = Texts::Find(TextTable::Syllables, id, LANGUAGE::ES).value_or(Text());
-  return SylWord::Cut(word, division);
+  std::vector<Text> syllables = SylWord::Cut(word, division);
+  BeginSyllablesWithTheBoard(id, syllables);
+  return syllables;
 }
 
 SylWord SpanishSylWord(int level, const std::string& id, bool use3dExperience,
@@ -47,6 +64,16 @@ Text SyllableClipName(const Text& syllable, const Text& before) {
 Asset<AudioClip> SyllableClip(const Text& syllable, const Text& before, Need need) {
   return LoadContent<AudioClip>(fmt::format("{}{}", kSyllables, SyllableClipName(syllable, before)),
                                 need);
+}
+
+void BeginLinesOf(std::string_view name) {
+  if (!VoicesForTheBoard::Open()) return;
+  if (Texts::Find(TextTable::NamesCharacters, name, LANGUAGE::ES)) {
+    Clips::GetExperienceNameAudio(name, Need::Optional);
+    SpanishSyllables(name);
+    return;
+  }
+  Clips::BeginLinesOf(Text(name));
 }
 
 Asset<AudioClip> LetterSoundClip(const Text& letterOrVariant, Voice voice, Need need) {

@@ -49,6 +49,10 @@ std::vector<Text> SyllableClipNames(std::string_view id);
 Text SyllableClipName(const Text& syllable, const Text& before);
 Asset<AudioClip> SyllableClip(const Text& syllable, const Text& before, Need need = Need::Required);
 
+/// While a board is dealt, begins the lines by which the games may say a piece dealt on it under
+/// this name: a word's name and syllables, or a number, a letter or a syllable.
+void BeginLinesOf(std::string_view name);
+
 /// A letter's sound by the letter or by its variant ("c", "c_2", "r_3"): see ClipNames.
 Asset<AudioClip> LetterSoundClip(const Text& letterOrVariant, Voice voice = Voice::Teacher,
                                  Need need = Need::Required);

@@ -3,6 +3,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
+#include "challenges/kit/word_table/word_table.h"
 #include "challenges/templates/capture/bubble_sphere.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/helpers/math_utils.h"
@@ -104,6 +105,8 @@ ObjectBubble& CaptureGame::AddObject(const std::string& id, kit::Clip clip) {
       *cam->object, id,
       theme::Lighter(theme::kLightColors[(currentLevel + 2) % theme::kLightColors.size()], 0.4f));
   bubble.clip = std::move(clip);
+  // A word dealt in a bubble may be asked for by its name or by a syllable of it.
+  kit::WordTable::BeginLinesOf(id);
   addedObjects.emplace_back(bubble);
   return bubble;
 }
