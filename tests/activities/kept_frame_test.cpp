@@ -24,6 +24,7 @@
 #include "tests/support/temp_folder.h"
 #include "theme/view_3d.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/bench/bench.h"
 #include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko::drive {
@@ -421,6 +422,29 @@ TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {
     // Less than the whole, though the scene and its smoothed edges fill most of it.
     EXPECT_LT(painted / kRestingFrames, shown.most * Screen::Width() * Screen::Height());
   }
+}
+
+TEST(KeptFrames, PaintTheFigureOfACubeFaceHeldUpApartFromAButtonThatGlows) {
+  // The turtle moves over the T face, which the tracker follows in the camera's still picture;
+  // the lock's ring glows above it. Each is painted again within its own box: taken around the
+  // corners of its meshes' boxes in 3D, or joined where that adds a few rows of the scene between
+  // them, they painted three quarters of the screen in every frame.
+  AppDriver driver;
+  driver.UntilScene("Main");
+  driver.Wait(1);
+  SetCameraPicture(driver, CubeFaceHeldUp());
+  driver.Wait(6);
+  Frame::Grab();
+  EXPECT_GT(Frame::LastStats().triangles, 10'000);
+  ExpectFramesAsIfDrawnAfresh(driver, "a cube's face in view", kRestingFrames);
+  int64_t painted = 0;
+  for (int frame = 0; frame < kRestingFrames; ++frame) {
+    driver.Step();
+    Frame::Grab();
+    EXPECT_FALSE(Frame::LastStats().unchanged);
+    painted += Frame::LastStats().pixelsDrawn;
+  }
+  EXPECT_LT(painted / kRestingFrames, 0.6 * Screen::Width() * Screen::Height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, KeptFrames, testing::ValuesIn(Slugs()),
