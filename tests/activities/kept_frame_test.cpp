@@ -379,6 +379,19 @@ TEST(KeptFrames, TheRestingCompanionBlinksInItsOwnRhythmThroughEachWave) {
   EXPECT_GE(waves, 2);
 }
 
+/// The pixels that each of the resting frames to come paints, on average, each changed.
+int64_t PaintedAFrame(Driver& driver) {
+  int64_t painted = 0;
+  for (int frame = 0; frame < kRestingFrames; ++frame) {
+    driver.Step();
+    Frame::Grab();
+    const Frame::Stats drawn = Frame::LastStats();
+    EXPECT_FALSE(drawn.unchanged);
+    painted += drawn.pixelsDrawn;
+  }
+  return painted / kRestingFrames;
+}
+
 TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {
   // A room whose companion, clock and blackboard move, and an animal that moves over its still
   // savanna: each frame paints again only around what moved, and its edges are smoothed there as
@@ -411,16 +424,8 @@ TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {
     // Its figures are in view.
     EXPECT_GT(Frame::LastStats().triangles, 10'000);
     ExpectFramesAsIfDrawnAfresh(driver, "over the camera", kRestingFrames);
-    int64_t painted = 0;
-    for (int frame = 0; frame < kRestingFrames; ++frame) {
-      driver.Step();
-      Frame::Grab();
-      const Frame::Stats drawn = Frame::LastStats();
-      EXPECT_FALSE(drawn.unchanged);
-      painted += drawn.pixelsDrawn;
-    }
     // Less than the whole, though the scene and its smoothed edges fill most of it.
-    EXPECT_LT(painted / kRestingFrames, shown.most * Screen::Width() * Screen::Height());
+    EXPECT_LT(PaintedAFrame(driver), shown.most * Screen::Width() * Screen::Height());
   }
 }
 
@@ -437,14 +442,7 @@ TEST(KeptFrames, PaintTheFigureOfACubeFaceHeldUpApartFromAButtonThatGlows) {
   Frame::Grab();
   EXPECT_GT(Frame::LastStats().triangles, 10'000);
   ExpectFramesAsIfDrawnAfresh(driver, "a cube's face in view", kRestingFrames);
-  int64_t painted = 0;
-  for (int frame = 0; frame < kRestingFrames; ++frame) {
-    driver.Step();
-    Frame::Grab();
-    EXPECT_FALSE(Frame::LastStats().unchanged);
-    painted += Frame::LastStats().pixelsDrawn;
-  }
-  EXPECT_LT(painted / kRestingFrames, 0.6 * Screen::Width() * Screen::Height());
+  EXPECT_LT(PaintedAFrame(driver), 0.6 * Screen::Width() * Screen::Height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, KeptFrames, testing::ValuesIn(Slugs()),

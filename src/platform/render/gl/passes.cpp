@@ -238,20 +238,7 @@ Rect SeenBox(const View& view, const MeshItem& item) {
   if ((item.blendWeight != 0 && !item.mesh->Data().blendShape.empty()) || vertices.empty() ||
       vertices.size() > kMostVerticesBoxed)
     return view.BoxAround(item.ReachedCorners());
-  const Rect whole{Vec2(view.viewport.x, view.viewport.y),
-                   Vec2(view.viewport.width, view.viewport.height)};
-  const Mat4 toClip = view.worldToClip * item.localToWorld;
-  Vec2 low(1);
-  Vec2 high(-1);
-  for (const Vec3& vertex : vertices) {
-    const Vec4 clip = toClip * Vec4(vertex, 1);
-    if (!(clip.w > 0)) return whole;
-    const Vec2 flat = glm::clamp(Vec2(clip) / clip.w, -1.0f, 1.0f);
-    low = glm::min(low, flat);
-    high = glm::max(high, flat);
-  }
-  return {whole.min + (low + 1.0f) * 0.5f * whole.size,
-          glm::max(high - low, 0.0f) * 0.5f * whole.size};
+  return view.BoxAround(vertices, item.localToWorld);
 }
 
 /// Whether the camera, the first to paint on the screen, keeps what it paints before smoothing: if
