@@ -24,6 +24,7 @@
 #include "tests/support/temp_folder.h"
 #include "theme/view_3d.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/bench/bench.h"
 #include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko::drive {
@@ -378,6 +379,19 @@ TEST(KeptFrames, TheRestingCompanionBlinksInItsOwnRhythmThroughEachWave) {
   EXPECT_GE(waves, 2);
 }
 
+/// The pixels that each of the resting frames to come paints, on average, each changed.
+int64_t PaintedAFrame(Driver& driver) {
+  int64_t painted = 0;
+  for (int frame = 0; frame < kRestingFrames; ++frame) {
+    driver.Step();
+    Frame::Grab();
+    const Frame::Stats drawn = Frame::LastStats();
+    EXPECT_FALSE(drawn.unchanged);
+    painted += drawn.pixelsDrawn;
+  }
+  return painted / kRestingFrames;
+}
+
 TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {
   // A room whose companion, clock and blackboard move, and an animal that moves over its still
   // savanna: each frame paints again only around what moved, and its edges are smoothed there as
@@ -410,17 +424,25 @@ TEST(KeptFrames, ShowScenesOverTheCameraAsDrawingAfreshWould) {
     // Its figures are in view.
     EXPECT_GT(Frame::LastStats().triangles, 10'000);
     ExpectFramesAsIfDrawnAfresh(driver, "over the camera", kRestingFrames);
-    int64_t painted = 0;
-    for (int frame = 0; frame < kRestingFrames; ++frame) {
-      driver.Step();
-      Frame::Grab();
-      const Frame::Stats drawn = Frame::LastStats();
-      EXPECT_FALSE(drawn.unchanged);
-      painted += drawn.pixelsDrawn;
-    }
     // Less than the whole, though the scene and its smoothed edges fill most of it.
-    EXPECT_LT(painted / kRestingFrames, shown.most * Screen::Width() * Screen::Height());
+    EXPECT_LT(PaintedAFrame(driver), shown.most * Screen::Width() * Screen::Height());
   }
+}
+
+TEST(KeptFrames, PaintTheFigureOfACubeFaceHeldUpApartFromAButtonThatGlows) {
+  // The turtle moves over the T face, which the tracker follows in the camera's still picture;
+  // the lock's ring glows above it. Each is painted again within its own box: taken around the
+  // corners of its meshes' boxes in 3D, or joined where that adds a few rows of the scene between
+  // them, they painted three quarters of the screen in every frame.
+  AppDriver driver;
+  driver.UntilScene("Main");
+  driver.Wait(1);
+  SetCameraPicture(driver, CubeFaceHeldUp());
+  driver.Wait(6);
+  Frame::Grab();
+  EXPECT_GT(Frame::LastStats().triangles, 10'000);
+  ExpectFramesAsIfDrawnAfresh(driver, "a cube's face in view", kRestingFrames);
+  EXPECT_LT(PaintedAFrame(driver), 0.6 * Screen::Width() * Screen::Height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, KeptFrames, testing::ValuesIn(Slugs()),

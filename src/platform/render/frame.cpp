@@ -132,6 +132,11 @@ constexpr double kMostOfTheScreen = 0.9;
 /// a scene over the camera and a button that glows at a corner do, paint a third of the screen
 /// where one around both would paint most of it.
 constexpr size_t kMostAreas = 2;
+/// Areas of GL's are joined where the join paints no more than this share of their pixels more. A
+/// pass of GL costs some pixels' worth of its own, but a pixel of a 3D scene costs GL many times
+/// a pixel copied: a figure over a cube and a button that glows above it, 50 rows apart, are
+/// painted in less time apart than joined, where the join adds two fifths of their pixels.
+constexpr int64_t kGlPassCost = 4;
 /// The processor pays for an area only by its pixels, so where it paints all of them, small
 /// changes apart, as toys that bob around a figure and the sides of a ring that grows about a
 /// button, stay apart.
@@ -690,8 +695,9 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
     };
     const auto joined = [&](std::vector<PixelRect> apart, bool onProcessor) {
       // A pass of GL costs some pixels' worth of its own, the processor hardly any.
-      std::vector<PixelRect> joined = JoinedAreas(
-          std::move(apart), onProcessor ? kMostAreasOnProcessor : kMostAreas, onProcessor ? 16 : 2);
+      std::vector<PixelRect> joined =
+          JoinedAreas(std::move(apart), onProcessor ? kMostAreasOnProcessor : kMostAreas,
+                      onProcessor ? 16 : kGlPassCost);
       for (PixelRect& area : joined)
         area = area.Intersection(screenArea);
       std::erase_if(joined, [](PixelRect area) { return area.IsEmpty(); });

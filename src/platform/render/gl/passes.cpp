@@ -227,6 +227,19 @@ namespace {
 
 /// Beyond a mesh's box: its edges' smoothing reads and writes a few pixels around it.
 constexpr int kMeshMargin = 12;
+/// Up to this many vertices, a mesh's box on the screen is taken around the vertices themselves.
+constexpr size_t kMostVerticesBoxed = 1 << 15;
+
+/// The box on the screen of what `item` draws. Its box in 3D, once turned and seen in perspective,
+/// reaches well beyond it, as a turtle's rounded shell seen from above does by a fifth each way:
+/// so where no blend shape moves its vertices, the box is taken around them.
+Rect SeenBox(const View& view, const MeshItem& item) {
+  const std::vector<Vec3>& vertices = item.mesh->Data().vertices;
+  if ((item.blendWeight != 0 && !item.mesh->Data().blendShape.empty()) || vertices.empty() ||
+      vertices.size() > kMostVerticesBoxed)
+    return view.BoxAround(item.ReachedCorners());
+  return view.BoxAround(vertices, item.localToWorld);
+}
 
 /// Whether the camera, the first to paint on the screen, keeps what it paints before smoothing: if
 /// it paints all of the screen over a plain backdrop or one that is kept. Edges are then smoothed
@@ -716,11 +729,9 @@ std::vector<Piece> ScreenPieces(std::span<const RenderQueue> cameras, const Rend
     PixelRect opaque;
     bool meshesSeen = false;
     for (const MeshItem& item : queue.Meshes()) {
-      const auto corners = item.ReachedCorners();
       // One that this camera does not see, another may: it is drawn only there.
       const bool seen = !IsOutOfSight(view, item.WorldCorners());
-      const PixelRect area =
-          seen ? view.Touched(view.BoxAround(corners), kMeshMargin) : PixelRect{};
+      const PixelRect area = seen ? view.Touched(SeenBox(view, item), kMeshMargin) : PixelRect{};
       pieces.push_back({HashedMeshKey(item), area});
       if (item.material->Queue() <= kLastOpaqueQueue && seen) opaque = opaque.Union(area);
       meshesSeen = meshesSeen || seen;

@@ -3,11 +3,16 @@
 namespace brinko::gl {
 
 Rect View::BoxAround(std::span<const Vec3> points) const {
+  return BoxAround(points, Mat4(1));
+}
+
+Rect View::BoxAround(std::span<const Vec3> points, const Mat4& toWorld) const {
   const Rect whole{Vec2(viewport.x, viewport.y), Vec2(viewport.width, viewport.height)};
+  const Mat4 toClip = worldToClip * toWorld;
   Vec2 low(1);
   Vec2 high(-1);
   for (Vec3 point : points) {
-    const Vec4 clip = worldToClip * Vec4(point, 1);
+    const Vec4 clip = toClip * Vec4(point, 1);
     if (!(clip.w > 0)) return whole;
     const Vec2 flat = glm::clamp(Vec2(clip) / clip.w, -1.0f, 1.0f);
     low = glm::min(low, flat);

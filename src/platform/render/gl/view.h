@@ -18,6 +18,8 @@ struct View {
   void Bind() const { target.Bind(viewport, withDepth); }
   /// The box, in pixels, around points of the world; the whole viewport if one is behind the eye.
   Rect BoxAround(std::span<const Vec3> points) const;
+  /// The same, of points that `toWorld` takes into the world.
+  Rect BoxAround(std::span<const Vec3> points, const Mat4& toWorld) const;
   /// The pixels of the viewport that the box touches, with a margin.
   PixelRect Touched(const Rect& box, int margin) const;
 };
