@@ -7,9 +7,11 @@
 #include "games/social/courtesy/characters.h"
 #include "games/social/courtesy/drag_buttons.h"
 #include "games/social/courtesy/phrases.h"
+#include "games/social/courtesy/scene_audio.h"
 #include "games/social/courtesy/sequence.h"
 #include "games/social/magic_words/level1.h"
 #include "games/social/magic_words/level2.h"
+#include "platform/base/random.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -134,6 +136,32 @@ TEST(AnswerBubble, ARightBubbleIsTakenOnceAndCannotBeTakenOffAgain) {
   wrong.SetPosition({1, 0, 0});
   judge.CheckAnswer(other);
   EXPECT_EQ(taken, 1);
+}
+
+TEST(AnswerBubble, AShuffledBubbleRecordsAsRightOnlyWhenItSaysTheRightPhrase) {
+  int moved = 0;
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    drive::Driver driver;
+    Scene scene("Test");
+    Random::Seed(seed);
+    courtesy::RandomizeBubbles& mix = Object::Create("Bubbles").Add<courtesy::RandomizeBubbles>();
+    constexpr std::string_view kAnswers[] = {"Im_Sorry", "Thanks", "Please"};
+    for (std::string_view answer : kAnswers) {
+      Object& pill = Object::Create(std::string(answer));
+      courtesy::BtnDragable& bubble = pill.Add<courtesy::BtnDragable>();
+      bubble.answer = std::string(answer);
+      pill.Add<courtesy::OptionInfo>().optionCorrect = answer == kAnswers[0];
+      mix.bots.push_back(bubble);
+    }
+    driver.Step();
+    for (const Ref<courtesy::BtnDragable>& bubble : mix.bots)
+      EXPECT_EQ(bubble->object->Get<courtesy::OptionInfo>()->optionCorrect,
+                bubble->answer == kAnswers[0])
+          << bubble->object->name << " says " << bubble->answer;
+    if (mix.bots[0]->answer != kAnswers[0]) ++moved;
+  }
+  EXPECT_GT(moved, 0) << "the right phrase never left its first bubble";
 }
 
 TEST(DraggedAnswer, TheRightButtonIsTakenOnce) {

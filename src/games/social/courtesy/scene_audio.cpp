@@ -4,6 +4,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "core/language.h"
+#include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
@@ -47,6 +48,10 @@ void RandomizeBubbles::Start() {
     }
     std::swap(bots[b]->word_audio, bots[c]->word_audio);
     std::swap(bots[b]->sfxWord, bots[c]->sfxWord);
+    // What a bubble records goes with what it says, or a right phrase would count as wrong.
+    const Ref<OptionInfo> ob = bots[b]->object->Get<OptionInfo>();
+    const Ref<OptionInfo> oc = bots[c]->object->Get<OptionInfo>();
+    if (ob && oc) std::swap(ob->optionCorrect, oc->optionCorrect);
   }
 }
 
