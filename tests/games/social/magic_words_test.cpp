@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/framework/ui_companion_message.h"
 #include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"
 #include "games/social/courtesy/characters.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/label.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -273,6 +275,39 @@ TEST(MagicWords, EachOfTheSixteenScenesCountsItsOneTaskAndHandsOver) {
   drive::PlayUntil(play, [&] { return kit::TasksCompleted() == kScenes; }, "the last task");
   driver.Wait(10);
   EXPECT_EQ(kit::TasksCompleted(), kScenes);
+}
+
+// The banner outlives the scenes: it shows only what the scene on screen says.
+TEST(MagicWords, EachScenesBannerShowsOnlyItsOwnLines) {
+  drive::AppDriver driver;
+  drive::Play play(driver, std::string(kSlug), false);
+  drive::EnterActivity(driver, play.slug);
+  std::set<std::string> strays;
+  Ref<Stage> last;
+  const auto check = [&] {
+    const Ref<Stage> stage = FindComponent<Stage>();
+    // Between the load and the scene's first frame nothing is drawn.
+    const bool drawn = stage && stage == last;
+    last = stage;
+    const UICompanionMessage& banner = UICompanionMessage::Instance();
+    if (!drawn || !banner.IsDisplayed()) return;
+    const std::string shown = banner.textMessage->text.Utf8();
+    bool own = false;
+    for (const Ref<courtesy::AudioManager>& voices :
+         FindComponents<courtesy::AudioManager>(Search::All))
+      for (const courtesy::AudioArrayI18N& line : voices->audioClips)
+        own = own || line.caption.Utf8() == shown;
+    if (!own) strays.insert(ContentName(stage->level) + ": " + shown);
+  };
+  for (int done = 1; done <= kScenes; ++done)
+    drive::PlayUntil(
+        play,
+        [&] {
+          check();
+          return kit::TasksCompleted() == done;
+        },
+        "a task");
+  EXPECT_THAT(strays, testing::IsEmpty());
 }
 
 // The chair waits for the boy's call: grabbed before his scene starts, it would skip his plea.
