@@ -227,6 +227,10 @@ void UICompanionMessage::SetPortrait(CHARACTER_CIRCLE mode) {
   imageCircle->sprite = theme::Picture(kPortraits[static_cast<int>(mode)]);
 }
 
+void UICompanionMessage::ShowSpeaker(std::string_view picture) {
+  imageCircle->sprite = theme::Picture(picture);
+}
+
 void UICompanionMessage::SetBannerNormalColours() {
   SetColours(kBlueTextBanner, kBannerBlueLight);
 }

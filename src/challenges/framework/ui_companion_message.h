@@ -53,6 +53,9 @@ class UICompanionMessage final : public Component {
   void SetDobleLineSize(Text text);
   /// Centred and larger.
   void SetOneLineExpresion(Text text);
+  /// Another speaker's face, a picture, beside the text set last, such as a game's own character;
+  /// the next text brings back the portrait of `currentMode`.
+  void ShowSpeaker(std::string_view picture);
 
   /// Pops in, unless it is shown. With a time above 0 it hides that long after the pop.
   void ShowMessage(float timeHide = 0);

@@ -13,9 +13,11 @@
 #include "games/social/magic_words/level1.h"
 #include "games/social/magic_words/level2.h"
 #include "platform/base/random.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
@@ -277,8 +279,9 @@ TEST(MagicWords, EachOfTheSixteenScenesCountsItsOneTaskAndHandsOver) {
   EXPECT_EQ(kit::TasksCompleted(), kScenes);
 }
 
-// The banner outlives the scenes: it shows only what the scene on screen says.
-TEST(MagicWords, EachScenesBannerShowsOnlyItsOwnLines) {
+// The banner outlives the scenes: it shows only what the scene on screen says, beside the face
+// of whoever says it.
+TEST(MagicWords, EachScenesBannerShowsOnlyItsOwnLinesBesideTheirSpeaker) {
   drive::AppDriver driver;
   drive::Play play(driver, std::string(kSlug), false);
   drive::EnterActivity(driver, play.slug);
@@ -292,11 +295,19 @@ TEST(MagicWords, EachScenesBannerShowsOnlyItsOwnLines) {
     const UICompanionMessage& banner = UICompanionMessage::Instance();
     if (!drawn || !banner.IsDisplayed()) return;
     const std::string shown = banner.textMessage->text.Utf8();
+    const Asset<Sprite>& face = banner.object->FindDeep("Portrait")->Get<Image>()->sprite;
+    const std::string portrait = face ? face->name : "";
     bool own = false;
     for (const Ref<courtesy::AudioManager>& voices :
          FindComponents<courtesy::AudioManager>(Search::All))
-      for (const courtesy::AudioArrayI18N& line : voices->audioClips)
-        own = own || line.caption.Utf8() == shown;
+      for (const courtesy::AudioArrayI18N& line : voices->audioClips) {
+        if (line.caption.Utf8() != shown) continue;
+        own = true;
+        // Whoever says the line shows beside it.
+        const bool boys = static_cast<bool>(voices->object->Get<courtesy::BrinqoMiniCharacter>());
+        if ((portrait.find("mw_boy") != std::string::npos) != boys)
+          strays.insert(ContentName(stage->level) + ": " + shown + " beside " + portrait);
+      }
     if (!own) strays.insert(ContentName(stage->level) + ": " + shown);
   };
   for (int done = 1; done <= kScenes; ++done)

@@ -81,6 +81,7 @@ void AudioManager::PlayAudio(int index) {
     if (!entry.caption.IsEmpty()) {
       UICompanionMessage& banner = UICompanionMessage::Instance();
       banner.SetLinesByLeght(entry.caption);
+      if (!entry.speaker.empty()) banner.ShowSpeaker(entry.speaker);
       banner.ShowMessage(LengthOf(clip) + 0.5f);
     }
   } else {

@@ -99,6 +99,9 @@ void AddLine(courtesy::AudioManager& manager, std::string_view key) {
   courtesy::AudioArrayI18N& entry = manager.audioClips.emplace_back();
   entry.languages.push_back({Language::Code(), stage.Voice(key)});
   entry.caption = stage.Line(key);
+  // The boy's lines show his face on the banner, not the companion's.
+  if (manager.object->Get<courtesy::BrinqoMiniCharacter>())
+    entry.speaker = "Images/Companions/mw_boy";
 }
 
 Object& AddSpeechBubble(Object& parent, std::string name, Text text) {
