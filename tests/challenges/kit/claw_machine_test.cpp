@@ -166,6 +166,17 @@ TEST_F(ClawMachineTest, FromTwoDropPointsFiguresFallInTurnAndLandBesideThoseBefo
     EXPECT_GT(sorted[i] - sorted[i - 1], 0.45f);
 }
 
+TEST_F(ClawMachineTest, AFigureThatLandsSquareOnAnotherSlidesOffIt) {
+  machine.slideOffOthers = true;
+  machine.NewGame({{.id = "star", .at = 0.5f}, {.id = "tiger", .at = 0.5f}});
+  ASSERT_TRUE(driver.WaitFor([&] { return machine.Status() == ClawStatus::Moving; }, 10));
+  const auto height = [&](std::string_view id) {
+    return machine.object->ToLocal(Prize(id)->object->Position()).y;
+  };
+  EXPECT_TRUE(driver.WaitFor([&] { return height("star") < 0.5f && height("tiger") < 0.5f; }, 3))
+      << "one stays on the other, at " << height("star") << " and " << height("tiger");
+}
+
 TEST_F(ClawMachineTest, ARightCatchGoesIntoItsBoxAndAFigureOfNoGroupIsLetGoWithAHop) {
   NewGame({"star:tr", "tiger"});
   AimAt("tiger");

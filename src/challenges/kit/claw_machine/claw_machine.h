@@ -93,6 +93,9 @@ class ClawMachine final : public Component {
   /// point; with none, the machine spreads them itself. A row's own `at` comes first.
   std::vector<float> dropPoints;
   float dropGap = 0.4f;
+  /// A figure left standing on another slides off it towards the middle: for round figures of
+  /// one size that should all lie on the floor, their words in sight.
+  bool slideOffOthers = false;
 
   Ref<Object> claw;
   /// The claw's grip, under which a caught figure rides.

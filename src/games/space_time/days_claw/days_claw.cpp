@@ -65,6 +65,7 @@ void BuildScene(Scene& scene) {
   // The balls fall in turn at two points, a little apart, as two hands would drop them.
   machine.dropPoints = {-0.8f, 0.8f};
   machine.dropGap = 0.2f;
+  machine.slideOffOthers = true;
   machine.onCorrect.Bind(game, &Game::OnCatchRight);
   machine.onIncorrect.Bind(game, &Game::OnCatchWrong);
   game.clawManager = machine;
