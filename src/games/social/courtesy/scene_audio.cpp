@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/label.h"
 
 namespace brinko::courtesy {
@@ -81,7 +82,7 @@ void AudioManager::PlayAudio(int index) {
     if (!entry.caption.IsEmpty()) {
       UICompanionMessage& banner = UICompanionMessage::Instance();
       banner.SetLinesByLeght(entry.caption);
-      if (!entry.speaker.empty()) banner.ShowSpeaker(entry.speaker);
+      if (entry.speaker) banner.ShowSpeaker(entry.speaker);
       banner.ShowMessage(LengthOf(clip) + 0.5f);
     }
   } else {
