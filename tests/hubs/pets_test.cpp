@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "content/async_experience_loader.h"
+#include "hubs/pets/morvi_pets_info.h"
 #include "hubs/pets/pet_realistic.h"
 #include "hubs/pets/pet_realistic_bath.h"
 #include "platform/animation/animator.h"
@@ -55,6 +59,35 @@ TEST_F(Pets, WalksByTheStickAlongAnyDiagonalAndSitsByItsButton) {
   driver.Tap("Button_sit");
   driver.Wait(0.6f);
   EXPECT_TRUE(animator->IsInState("sit"));
+}
+
+// Each pet a child can choose plays each action that the games ask of it, in a state of its own;
+// with BRINKO_PET_SHEET set, a picture of each goes to that folder for the sheet.
+TEST_F(Pets, EveryDogAndCatOfTheShelfPlaysTheSixActions) {
+  using Action = PetRealistic::PetAnimations;
+  constexpr std::pair<Action, std::string_view> kActions[] = {
+      {Action::Sit, "sit"},   {Action::Sleep, "sleep"}, {Action::Eat, "eat"},
+      {Action::Jump, "jump"}, {Action::Fear, "fear"},   {Action::Lick, "lick"}};
+  const char* sheet = std::getenv("BRINKO_PET_SHEET");
+  for (const MorviPetInfo& info : MorviPets()) {
+    SCOPED_TRACE(info.slugPet);
+    PetRealistic& pet = Place(info.slugPet);
+    // Turned three quarters to the camera, where a paw or a tongue shows.
+    pet.object->SetEuler({0, 145, 0});
+    const Ref<Animator> animator = pet.object->GetInChildren<Animator>();
+    for (const auto& [action, state] : kActions) {
+      pet.Animate(action, false);
+      // A jump is seen at its height; the rest once they have settled into their pose.
+      driver.Wait(action == Action::Jump ? 0.45f : 0.7f);
+      EXPECT_TRUE(animator->IsInState(state)) << state;
+      if (sheet)
+        driver.Shot(std::filesystem::path(sheet) /
+                    (info.slugPet + "_" + std::string(state) + ".png"));
+      // Back to rest, so that every action starts from the pet standing.
+      pet.Animate(Action::None, false);
+      driver.Wait(1.5f);
+    }
+  }
 }
 
 TEST_F(Pets, EveryFourthTapDelightsItAndItsEffectsAreReused) {

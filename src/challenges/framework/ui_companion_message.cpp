@@ -225,6 +225,12 @@ void UICompanionMessage::PutInBottom() {
 void UICompanionMessage::SetPortrait(CHARACTER_CIRCLE mode) {
   currentMode = mode;
   imageCircle->sprite = theme::Picture(kPortraits[static_cast<int>(mode)]);
+  heldPortrait = {};
+}
+
+void UICompanionMessage::ShowSpeaker(Asset<Sprite> picture) {
+  if (!heldPortrait) heldPortrait = imageCircle->sprite;
+  imageCircle->sprite = std::move(picture);
 }
 
 void UICompanionMessage::SetBannerNormalColours() {

@@ -16,6 +16,7 @@ class AudioSource;
 class CanvasGroup;
 class Image;
 class Label;
+class Sprite;
 class VFS;
 
 /// The app's one speech banner: a companion's portrait, a line of text and its voice. It lies over
@@ -53,6 +54,10 @@ class UICompanionMessage final : public Component {
   void SetDobleLineSize(Text text);
   /// Centred and larger.
   void SetOneLineExpresion(Text text);
+  /// Another speaker's face beside the text set last, such as a game's own character; the next
+  /// text brings back the portrait of `currentMode`, which stays loaded meanwhile. The caller
+  /// keeps the picture for as long as it may show, so that it is not sent to the GPU again.
+  void ShowSpeaker(Asset<Sprite> picture);
 
   /// Pops in, unless it is shown. With a time above 0 it hides that long after the pop.
   void ShowMessage(float timeHide = 0);
@@ -97,6 +102,8 @@ class UICompanionMessage final : public Component {
   Ref<CanvasGroup> canvasGroup;
   Ref<Image> imgBanner;
   Ref<Image> imageCircle;
+  /// The companion's portrait while another speaker's face shows.
+  Asset<Sprite> heldPortrait;
   Ref<AudioSource> audioSeqSource;
   std::optional<float> posY;
   bool msgDisplayed = false;

@@ -146,6 +146,37 @@ TEST_F(ClawMachineTest, TheClawRunsAtOneUnitASecondAndStopsAtTheRailsEnd) {
   EXPECT_EQ(machine.ClawX(), stopped);
 }
 
+TEST_F(ClawMachineTest, FromTwoDropPointsFiguresFallInTurnAndLandBesideThoseBefore) {
+  machine.dropPoints = {-0.8f, 0.8f};
+  machine.dropGap = 0.2f;
+  EXPECT_NEAR(NewGame({"a", "b", "c", "d"}), 4 * 0.2f, 0.05f);
+  driver.Wait(1);
+  std::vector<float> xs;
+  for (const std::string_view id : {"a", "b", "c", "d"})
+    xs.push_back(machine.object->ToLocal(Prize(id)->object->Position()).x);
+  // The first and third at the left point, the second and fourth at the right one.
+  EXPECT_LT(xs[0], xs[2]);
+  EXPECT_LT(xs[2], 0);
+  EXPECT_GT(xs[1], xs[3]);
+  EXPECT_GT(xs[3], 0);
+  // None lands on another: a figure's width apart.
+  std::vector<float> sorted = xs;
+  std::ranges::sort(sorted);
+  for (size_t i = 1; i < sorted.size(); ++i)
+    EXPECT_GT(sorted[i] - sorted[i - 1], 0.45f);
+}
+
+TEST_F(ClawMachineTest, AFigureThatLandsSquareOnAnotherSlidesOffIt) {
+  machine.slideOffOthers = true;
+  machine.NewGame({{.id = "star", .at = 0.5f}, {.id = "tiger", .at = 0.5f}});
+  ASSERT_TRUE(driver.WaitFor([&] { return machine.Status() == ClawStatus::Moving; }, 10));
+  const auto height = [&](std::string_view id) {
+    return machine.object->ToLocal(Prize(id)->object->Position()).y;
+  };
+  EXPECT_TRUE(driver.WaitFor([&] { return height("star") < 0.5f && height("tiger") < 0.5f; }, 3))
+      << "one stays on the other, at " << height("star") << " and " << height("tiger");
+}
+
 TEST_F(ClawMachineTest, ARightCatchGoesIntoItsBoxAndAFigureOfNoGroupIsLetGoWithAHop) {
   NewGame({"star:tr", "tiger"});
   AimAt("tiger");

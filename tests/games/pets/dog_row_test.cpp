@@ -6,6 +6,7 @@
 #include "games/pets/classify_size/classify_size.h"
 #include "games/pets/order_size_dogs/order_size_dogs.h"
 #include "platform/base/random.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -94,6 +95,27 @@ TEST(OrderSizeDogs, NoRowStartsInOrderAndOnlyTheDropThatOrdersItIsRight) {
   EXPECT_EQ(answers[0].question, "unique_option");
   EXPECT_GT(answers[0].attempts, 6);
   EXPECT_EQ(answers[0].successes, 6);
+}
+
+// On the phone, five dogs in a row: the smallest is still a dog a child makes out and takes.
+TEST(OrderSizeDogs, OnThePhoneTheSmallestOfFiveDogsIsPlain) {
+  using Game = Challenge_VIS_KIN_Order_Size_Dogs_1;
+  drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
+  drive::EnterActivity(driver, "VIS_KIN_Order_Size_Dogs_1");
+  drive::Play play(driver, "VIS_KIN_Order_Size_Dogs_1", false);
+  int fives = 0;
+  PlayEveryRow<Game>(play, [&](const Game& game) {
+    if (Count(game.RowDogs()) != 5) return;
+    ++fives;
+    for (const Ref<RowDog>& dog : game.RowDogs()) {
+      Object& trunk = *dog->object->FindDeep("trunk");
+      const std::optional<drive::Projected> seen = drive::ProjectedRect(trunk);
+      ASSERT_TRUE(seen) << dog->id;
+      const Rect& whole = seen->whole;
+      if (dog->size == 1) EXPECT_GE(whole.size.y, 50) << dog->id << " is too small to make out";
+    }
+  });
+  EXPECT_EQ(fives, 2);
 }
 
 TEST(ClassifySize, TheFirstLevelShowsThePugTheCorgiAndTheGoldenAndTheAnswersCountOnTheSizeAsked) {

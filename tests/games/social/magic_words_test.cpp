@@ -2,17 +2,23 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/framework/ui_companion_message.h"
 #include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"
 #include "games/social/courtesy/characters.h"
 #include "games/social/courtesy/drag_buttons.h"
 #include "games/social/courtesy/phrases.h"
+#include "games/social/courtesy/scene_audio.h"
 #include "games/social/courtesy/sequence.h"
 #include "games/social/magic_words/level1.h"
 #include "games/social/magic_words/level2.h"
+#include "platform/base/random.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -136,6 +142,32 @@ TEST(AnswerBubble, ARightBubbleIsTakenOnceAndCannotBeTakenOffAgain) {
   EXPECT_EQ(taken, 1);
 }
 
+TEST(AnswerBubble, AShuffledBubbleRecordsAsRightOnlyWhenItSaysTheRightPhrase) {
+  int moved = 0;
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    drive::Driver driver;
+    Scene scene("Test");
+    Random::Seed(seed);
+    courtesy::RandomizeBubbles& mix = Object::Create("Bubbles").Add<courtesy::RandomizeBubbles>();
+    constexpr std::string_view kAnswers[] = {"Im_Sorry", "Thanks", "Please"};
+    for (std::string_view answer : kAnswers) {
+      Object& pill = Object::Create(std::string(answer));
+      courtesy::BtnDragable& bubble = pill.Add<courtesy::BtnDragable>();
+      bubble.answer = std::string(answer);
+      pill.Add<courtesy::OptionInfo>().optionCorrect = answer == kAnswers[0];
+      mix.bots.push_back(bubble);
+    }
+    driver.Step();
+    for (const Ref<courtesy::BtnDragable>& bubble : mix.bots)
+      EXPECT_EQ(bubble->object->Get<courtesy::OptionInfo>()->optionCorrect,
+                bubble->answer == kAnswers[0])
+          << bubble->object->name << " says " << bubble->answer;
+    if (mix.bots[0]->answer != kAnswers[0]) ++moved;
+  }
+  EXPECT_GT(moved, 0) << "the right phrase never left its first bubble";
+}
+
 TEST(DraggedAnswer, TheRightButtonIsTakenOnce) {
   drive::Driver driver;
   Scene scene("Test");
@@ -245,6 +277,48 @@ TEST(MagicWords, EachOfTheSixteenScenesCountsItsOneTaskAndHandsOver) {
   drive::PlayUntil(play, [&] { return kit::TasksCompleted() == kScenes; }, "the last task");
   driver.Wait(10);
   EXPECT_EQ(kit::TasksCompleted(), kScenes);
+}
+
+// The banner outlives the scenes: it shows only what the scene on screen says, beside the face
+// of whoever says it.
+TEST(MagicWords, EachScenesBannerShowsOnlyItsOwnLinesBesideTheirSpeaker) {
+  drive::AppDriver driver;
+  drive::Play play(driver, std::string(kSlug), false);
+  drive::EnterActivity(driver, play.slug);
+  std::set<std::string> strays;
+  Ref<Stage> last;
+  const auto check = [&] {
+    const Ref<Stage> stage = FindComponent<Stage>();
+    // Between the load and the scene's first frame nothing is drawn.
+    const bool drawn = stage && stage == last;
+    last = stage;
+    const UICompanionMessage& banner = UICompanionMessage::Instance();
+    if (!drawn || !banner.IsDisplayed()) return;
+    const std::string shown = banner.textMessage->text.Utf8();
+    const Asset<Sprite>& face = banner.object->FindDeep("Portrait")->Get<Image>()->sprite;
+    const std::string portrait = face ? face->name : "";
+    bool own = false;
+    for (const Ref<courtesy::AudioManager>& voices :
+         FindComponents<courtesy::AudioManager>(Search::All))
+      for (const courtesy::AudioArrayI18N& line : voices->audioClips) {
+        if (line.caption.Utf8() != shown) continue;
+        own = true;
+        // Whoever says the line shows beside it.
+        const bool boys = static_cast<bool>(voices->object->Get<courtesy::BrinqoMiniCharacter>());
+        if ((portrait.find("mw_boy") != std::string::npos) != boys)
+          strays.insert(ContentName(stage->level) + ": " + shown + " beside " + portrait);
+      }
+    if (!own) strays.insert(ContentName(stage->level) + ": " + shown);
+  };
+  for (int done = 1; done <= kScenes; ++done)
+    drive::PlayUntil(
+        play,
+        [&] {
+          check();
+          return kit::TasksCompleted() == done;
+        },
+        "a task");
+  EXPECT_THAT(strays, testing::IsEmpty());
 }
 
 // The chair waits for the boy's call: grabbed before his scene starts, it would skip his plea.

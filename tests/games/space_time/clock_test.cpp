@@ -6,6 +6,7 @@
 
 #include "challenges/kit/dealer.h"
 #include "games/space_time/clock/analog_clock.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
@@ -94,6 +95,25 @@ TEST_F(ClockAtTheHand, TheHintsHandLeavesTheDigitalTimeInSight) {
   const drive::HandWatch watch = drive::WatchHintHand(driver, *time, 120);
   EXPECT_GT(watch.seen, 10);
   EXPECT_EQ(watch.covering, 0);
+}
+
+// On the phone the speaker and the digital clock beside it stand as a pair in the middle, as far
+// from either side, not with the speaker against the edge.
+TEST(Clock, OnThePhoneTheSpeakerAndItsClockStandCentredAsAPair) {
+  drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
+  drive::Play play(driver, "MAT_VIS_Time_Orientation_Clock", false);
+  drive::EnterActivity(driver, play.slug);
+  const Game& game = play.Find<Game>();
+  drive::PlayUntil(
+      play, [&] { return game.CurrentLevel() == 2 && game.IsAsking(); }, "the hand to set");
+  const Rect speaker = Ui::ScreenRect(*game.uiButtonClockDigitalPhrase);
+  const Rect clock = Ui::ScreenRect(*game.digitalClocks->Dealt().front());
+  const float width = static_cast<float>(Screen::Width());
+  const float left = clock.min.x;
+  const float right = width - speaker.Max().x;
+  EXPECT_NEAR(left, right, width * 0.02f);
+  EXPECT_GT(right, width * 0.1f) << "the speaker is against the side";
+  EXPECT_LT(clock.Max().x, speaker.min.x);
 }
 
 }  // namespace

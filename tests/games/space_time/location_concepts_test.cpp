@@ -67,7 +67,9 @@ TEST(LocationConcepts, NoThingWhereItStartsLiesInTheDropBoxOfTheLevelAsked) {
   }
 }
 
-TEST(LocationConcepts, TheThingsToMoveAreAFingerWideInSightAtEveryPlaceOnBothScreens) {
+// On the phone too, where three things stand across its narrow width, each is plainly more than
+// a finger wide.
+TEST(LocationConcepts, TheThingsToMoveAreWellAFingerWideInSightAtEveryPlaceOnBothScreens) {
   for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
     drive::AppDriver driver({.driver = {.screen = screen}});
     drive::EnterActivity(driver, kSlug);
@@ -76,7 +78,7 @@ TEST(LocationConcepts, TheThingsToMoveAreAFingerWideInSightAtEveryPlaceOnBothScr
     std::set<std::string> places;
     while (places.size() < RoomPlaces().size()) {
       SCOPED_TRACE(screen.pixels.x);
-      ExpectThingsAFingerWide(driver, game);
+      ExpectThingsAFingerWide(driver, game, 36);
       places.insert(game.CurrentPlace().id);
       drive::AnswerOnce(play);
     }

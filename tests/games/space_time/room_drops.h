@@ -43,8 +43,10 @@ inline Rect OnScreen(const Camera& camera, const Bounds& bounds) {
 }
 
 /// Once the camera has come to the place asked about, each thing on the board is wholly on the
-/// screen, across, and a finger wide at least, across or up (a spoon is tall and thin).
-inline void ExpectThingsAFingerWide(drive::AppDriver& driver, const RoomGame& game) {
+/// screen, across, and `least` units at least, a finger wide by default, across or up (a spoon is
+/// tall and thin).
+inline void ExpectThingsAFingerWide(drive::AppDriver& driver, const RoomGame& game,
+                                    float least = kFingerWidth) {
   driver.Until([&] { return game.IsAsking(); }, "a question");
   const Camera& camera = *Camera::Main();
   driver.Until(
@@ -62,7 +64,7 @@ inline void ExpectThingsAFingerWide(drive::AppDriver& driver, const RoomGame& ga
       high = glm::max(high, rect.Max());
     }
     const Vec2 size = (high - low) / Screen::PixelsPerUnit();
-    EXPECT_GE(std::max(size.x, size.y), kFingerWidth) << where;
+    EXPECT_GE(std::max(size.x, size.y), least) << where;
     EXPECT_GE(low.x, 0) << where;
     EXPECT_LE(high.x, static_cast<float>(Screen::Width())) << where;
   }

@@ -113,25 +113,31 @@ void TakeTurn(drive::Play& play, const Level3a& level) {
 }
 
 /// Keeps a picture of each scene as it hands over, once its ending has played out, beside the
-/// one of its board as it begins.
-void PictureTheEnd(drive::Play& play) {
+/// one of its board as it begins, taken after its first frame, as a child first sees it. False
+/// in the call that sees a scene for the first time, which makes no move.
+bool PictureTheEnd(drive::Play& play) {
   const std::string first = SceneName(ActivityLevel::Level_1_A);
   const std::string& scene = Scenes::Current();
   // The scenes' names differ only in their last three letters, "1_A" to "4_D".
-  if (!scene.starts_with(std::string_view(first).substr(0, first.size() - 3)) ||
-      FindObject("SceneEndPicture"))
-    return;
-  Object& watch = Object::Create("SceneEndPicture");
+  if (!scene.starts_with(std::string_view(first).substr(0, first.size() - 3))) return true;
   const std::string name = scene.substr(scene.size() - 3);
-  play.driver.Moment(name + "_start");
+  if (const Ref<Object> watch = FindObject("SceneEndPicture")) {
+    if (watch->tag.empty()) {
+      watch->tag = "started";
+      play.driver.Moment(name + "_start");
+    }
+    return true;
+  }
+  Object& watch = Object::Create("SceneEndPicture");
   drive::Driver* driver = &play.driver;
   Scenes::Ending().Connect(watch,
                            [driver, name](const std::string&) { driver->Moment(name + "_end"); });
+  return false;
 }
 
 /// Each scene has one thing to do, which its level shows.
 const drive::Player kPlayer({"INTER_LIN_1_Magic_Words"}, [](drive::Play& play) {
-  PictureTheEnd(play);
+  if (!PictureTheEnd(play)) return;
   if (const Ref<Level1a> level = FindComponent<Level1a>()) AnswerBubbles(play, *level);
   if (const Ref<Level1b> level = FindComponent<Level1b>()) DragChair(play, *level);
   if (const Ref<Level1c> level = FindComponent<Level1c>()) GiveBalloon(play, *level);

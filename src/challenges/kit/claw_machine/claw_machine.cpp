@@ -27,9 +27,10 @@ namespace {
 constexpr std::string_view kModels = "Prefabs/ClawMachine/";
 constexpr std::string_view kSounds = "Sounds/ClawMachine/";
 constexpr float kRailEnd = 1;
-constexpr float kSpawnGap = 0.4f;
 /// The figures are wider than the offsets between them: these spread them over the pit.
 constexpr float kSpawnSpread = 2.6f;
+/// A figure's width and a little room beside it.
+constexpr float kFigurePitch = 0.56f;
 /// Of the pit's inside, whose floor is at height 0: the claw reaches a figure against its wall.
 constexpr float kPitHalfWidth = 1.25f;
 constexpr float kPitHalfDepth = 0.55f;
@@ -243,13 +244,23 @@ void ClawMachine::Drop(std::vector<ClawPrizeRow> rows) {
   dropping = Run(Spawn(std::move(rows), false));
 }
 
+float ClawMachine::DropX(size_t index) const {
+  const float point = dropPoints[index % dropPoints.size()] * (kPitHalfWidth - 0.3f);
+  // A figure that lands square on another stays balanced on it: each later one at a point falls
+  // a figure's width nearer the middle, beside those before it.
+  const float beside = static_cast<float>(index / dropPoints.size()) * kFigurePitch;
+  return point > 0 ? std::max(point - beside, 0.0f) : std::min(point + beside, 0.0f);
+}
+
 Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows, bool freeTheClaw) {
-  for (ClawPrizeRow& row : rows) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    ClawPrizeRow& row = rows[i];
     Object& figure = prizes->AddChild(row.id);
     figure.tag = "HIT";
     const Vec3 from = spawn->LocalPosition();
     figure.SetLocalPosition(row.at ? Vec3(*row.at * (kPitHalfWidth - 0.3f), from.y, from.z)
-                                   : from + Vec3(offset * kSpawnSpread, 0, 0));
+                            : dropPoints.empty() ? from + Vec3(offset * kSpawnSpread, 0, 0)
+                                                 : Vec3(DropX(i), from.y, from.z));
     if (row.model) {
       Object& model = figure.AddChild("figureModel");
       model.SetLocalEuler({0, 180, 0});
@@ -284,7 +295,7 @@ Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows, bool freeTheClaw) {
       prize.faces = {face};
     }
     Play(voices, "char_happy", Random::Range(1.0f, 1.5f));
-    co_await Seconds(kSpawnGap);
+    co_await Seconds(dropGap);
     offset = offset < 0.6f ? offset + 0.25f : 0;
   }
   if (freeTheClaw) Init();

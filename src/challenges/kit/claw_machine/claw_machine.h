@@ -52,11 +52,11 @@ enum class ClawStatus { Loading, Moving, Falling, Catched, GoingUp };
 class ClawMachine final : public Component {
  public:
   /// Empties the machine, makes a box for each group of `prizes`, each once and in the order in
-  /// which they first come, and drops the figures in one every 0.4 seconds; the claw is free once
-  /// the last one is in.
+  /// which they first come, and drops the figures in one every `dropGap` seconds; the claw is free
+  /// once the last one is in.
   void NewGame(std::vector<ClawPrizeRow> prizes);
-  /// Drops more figures onto those in the machine, one every 0.4 seconds, whatever the claw is
-  /// doing; their groups are to have boxes already.
+  /// Drops more figures onto those in the machine, one every `dropGap` seconds, whatever the claw
+  /// is doing; their groups are to have boxes already.
   void Drop(std::vector<ClawPrizeRow> prizes);
   /// Keeps in the machine, hidden, a box and a figure of each of these rows, so that a round made
   /// of such figures is ready to show: for a game whose first round begins after its first board.
@@ -89,6 +89,13 @@ class ClawMachine final : public Component {
   Color paintedColor = kWhite;
   Color boxColor = kWhite;
   float restHeight = 2;
+  /// Where along the pit's width, from -1 to 1, the figures fall in turn, the first at the first
+  /// point; with none, the machine spreads them itself. A row's own `at` comes first.
+  std::vector<float> dropPoints;
+  float dropGap = 0.4f;
+  /// A figure left standing on another slides off it towards the middle: for round figures of
+  /// one size that should all lie on the floor, their words in sight.
+  bool slideOffOthers = false;
 
   Ref<Object> claw;
   /// The claw's grip, under which a caught figure rides.
@@ -116,6 +123,8 @@ class ClawMachine final : public Component {
   void ReleaseIncorrect();
   void GoUp(bool caught);
   void Play(const Ref<AudioSource>& source, const char* clip, float pitch = 1);
+  /// Where, along the rail's x, the figure of that index falls from the drop points.
+  float DropX(size_t index) const;
   void StopMotor();
 
   ClawStatus status = ClawStatus::Loading;

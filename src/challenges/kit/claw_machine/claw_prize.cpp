@@ -12,6 +12,10 @@ namespace {
 
 constexpr float kHighlight = 0.1f;
 constexpr float kBetweenHops = 7;
+/// Above this height in the machine a still figure stands on another, not on the pit's floor.
+constexpr float kPerched = 0.6f;
+/// How long it may stay there before it slides off towards the middle.
+constexpr float kPerchedFor = 0.5f;
 
 }  // namespace
 
@@ -24,6 +28,7 @@ Task ClawPrize::Live() {
     co_await PhysicsStep();
     if (!machine || machine->Status() != ClawStatus::Moving || IsHighlighted()) continue;
     if (!faces.empty()) faces[0]->color = theme::kInk;
+    if (machine->slideOffOthers) SlideOffAnother();
     // About one hop in two seconds of each figure, and never two within seven seconds.
     if (Time::Now() < jumpDelay || Random::Range(0, 100) != 99) continue;
     jumpDelay = Time::Now() + kBetweenHops;
@@ -34,6 +39,22 @@ Task ClawPrize::Live() {
     }
     AddForce(5);
   }
+}
+
+void ClawPrize::SlideOffAnother() {
+  // Round as a figure is, one that lands square on another, or on one against the wall, can stay
+  // balanced there, its word over the other's.
+  const bool perched = !body->isKinematic && object->LocalPosition().y > kPerched &&
+                       glm::length(body->velocity) < 0.05f;
+  if (!perched) {
+    perchedSince = -1;
+    return;
+  }
+  if (perchedSince < 0) perchedSince = Time::Now();
+  if (Time::Now() - perchedSince < kPerchedFor) return;
+  perchedSince = -1;
+  const float x = object->LocalPosition().x;
+  body->AddForce({x > 0 ? -1.2f : 1.2f, 1.5f, 0}, ForceMode::Impulse);
 }
 
 void ClawPrize::Highlight() {

@@ -40,9 +40,12 @@ class ClawPrize final : public Component {
 
  private:
   Task Live();
+  /// A figure left standing on another slides off it towards the middle of the pit.
+  void SlideOffAnother();
 
   float highlightUntil = 0;
   float jumpDelay = 0;
+  float perchedSince = -1;
 };
 
 }  // namespace brinko::kit

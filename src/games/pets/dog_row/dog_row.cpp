@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/image.h"
@@ -29,9 +30,10 @@ constexpr float kFeetAt = 0.4f;
 /// The dogs face the child, turned a little towards the big end.
 constexpr float kTurn = 195;
 /// Of a slot: the share of its width that a dog's box takes, so that a dog swaps with another
-/// only once it is well over it, and the widest a dog's figure may be.
+/// only once it is well over it, and the share that the widest dog of the row takes, as it
+/// stands turned to the child.
 constexpr float kBoxShare = 0.7f;
-constexpr float kFigureShare = 0.8f;
+constexpr float kFigureShare = 0.85f;
 /// The largest scale that a row of few dogs may give them.
 constexpr float kMostScale = 3;
 /// How far the row stands from the camera, on the plane that a dragged dog moves in.
@@ -43,13 +45,14 @@ struct RowLayout {
   float feetY = 0;
 };
 
-/// The row fills most of the screen's width, whatever the screen and the camera's view.
-RowLayout LayoutFor(const Camera& camera, int count) {
+/// The row fills most of the screen's width, whatever the screen and the camera's view: its
+/// widest dog, `widest` across at scale 1, as wide as most of its slot, and the others to scale.
+RowLayout LayoutFor(const Camera& camera, int count, float widest) {
   const Vec2 seen = camera.ViewSizeAt(kRowDepth);
   RowLayout layout;
   layout.slot = seen.x * 0.94f / static_cast<float>(std::max(count, 1));
-  layout.scale = std::min(layout.slot / kFigureShare, kMostScale);
-  layout.slot = std::min(layout.slot, layout.scale * kFigureShare * 1.15f);
+  layout.scale = std::min(layout.slot * kFigureShare / widest, kMostScale);
+  layout.slot = std::min(layout.slot, layout.scale * widest / kFigureShare * 1.15f);
   layout.feetY = (kFeetAt - 0.5f) * seen.y;
   return layout;
 }
@@ -177,8 +180,6 @@ void DogRowGame::PutDogs(const std::vector<DogSize>& chosen, float fieldOfView) 
   if (audioClips.empty()) audioClips = {Sound("swap"), Sound("drop"), Sound("pick")};
   Camera& camera = *Camera::Main();
   camera.fieldOfView = fieldOfView;
-  const RowLayout layout = LayoutFor(camera, Count(chosen));
-  container3d->SetPosition({0, layout.feetY, 0});
   if (!kennel) {
     // Every dog is made once, behind the loader, and waits here unseen for the rows that want it.
     kennel = Object::Create("kennel");
@@ -190,6 +191,22 @@ void DogRowGame::PutDogs(const std::vector<DogSize>& chosen, float fieldOfView) 
   }
   std::vector<DogSize> bySize = chosen;
   std::ranges::stable_sort(bySize, {}, &DogSize::size);
+  // How wide the widest of them stands at scale 1, turned as it will be.
+  float widest = 0;
+  for (const DogSize& chosenDog : bySize) {
+    Object& dog = *kennel->Find(chosenDog.dogId);
+    dog.SetLocalPosition({});
+    dog.SetLocalEuler({0, kTurn, 0});
+    dog.SetLocalScale(1);
+    // The figure is its trunk with all that hangs from it, not its shadow or its hidden mud.
+    const Ref<Object> trunk = dog.FindDeep("trunk");
+    for (const Ref<Renderer>& renderer :
+         (trunk ? *trunk : dog).GetAllInChildren<Renderer>(Search::All))
+      if (renderer->object->IsActiveSelf())
+        widest = std::max(widest, renderer->WorldBounds().Size().x);
+  }
+  const RowLayout layout = LayoutFor(camera, Count(chosen), widest > 0 ? widest : 1);
+  container3d->SetPosition({0, layout.feetY, 0});
   ++rowsDealt;
   for (int i = 0; i < Count(bySize); ++i) {
     Object& dog = *kennel->Find(bySize[i].dogId);
@@ -254,7 +271,7 @@ void AddDogRow(const kit::Board& board, DogRowGame& game) {
   ParticleSystem& prints = paws.Add<ParticleSystem>();
   prints.shape = ParticleSystem::Shape::Box;
   prints.boxSize = {16, 0.5f, 1};
-  prints.rate = 1.5f;
+  prints.rate = 0.9f;
   prints.speed = {0.6f, 1};
   prints.lifetime = {8, 11};
   prints.startSize = {0.8f, 1.2f};
@@ -262,11 +279,11 @@ void AddDogRow(const kit::Board& board, DogRowGame& game) {
   prints.spin = {-10, 10};
   prints.fadeIn = 0.2f;
   prints.fadeOut = 0.4f;
-  prints.startColor = kWhite.WithAlpha(0.55f);
+  prints.startColor = kWhite.WithAlpha(0.7f);
   prints.SetMaterial(
       Material::Unlit(kWhite, theme::Picture("Images/Pets/paws")->texture, BlendMode::Fade));
   // A few from the start, so that the board never shows without them.
-  prints.Emit(3);
+  prints.Emit(2);
   game.paws = prints;
   Image& bar = theme::AddPanel(board.area, "Arrows", {.y = 0.2f, .w = -12, .h = 56},
                                {.color = kWhite.WithAlpha(0.85f), .radius = 16});

@@ -4,10 +4,12 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "core/language.h"
+#include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/label.h"
 
 namespace brinko::courtesy {
@@ -47,6 +49,10 @@ void RandomizeBubbles::Start() {
     }
     std::swap(bots[b]->word_audio, bots[c]->word_audio);
     std::swap(bots[b]->sfxWord, bots[c]->sfxWord);
+    // What a bubble records goes with what it says, or a right phrase would count as wrong.
+    const Ref<OptionInfo> ob = bots[b]->object->Get<OptionInfo>();
+    const Ref<OptionInfo> oc = bots[c]->object->Get<OptionInfo>();
+    if (ob && oc) std::swap(ob->optionCorrect, oc->optionCorrect);
   }
 }
 
@@ -76,6 +82,7 @@ void AudioManager::PlayAudio(int index) {
     if (!entry.caption.IsEmpty()) {
       UICompanionMessage& banner = UICompanionMessage::Instance();
       banner.SetLinesByLeght(entry.caption);
+      if (entry.speaker) banner.ShowSpeaker(entry.speaker);
       banner.ShowMessage(LengthOf(clip) + 0.5f);
     }
   } else {

@@ -13,6 +13,7 @@
 namespace brinko {
 class AudioSource;
 class Label;
+class Sprite;
 }  // namespace brinko
 
 namespace brinko::courtesy {
@@ -55,6 +56,8 @@ struct AudioArrayI18N {
   bool useCongrat = false;
   /// Written on the banner while the clip plays, for a line that the child must follow.
   Text caption;
+  /// The face of whoever says it, beside the caption; absent for the companion.
+  Asset<Sprite> speaker;
 
   /// Nothing for a language that it has no clip of.
   Asset<AudioClip> getClip(std::string_view lang) const;

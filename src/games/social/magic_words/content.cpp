@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
 #include "theme/surfaces.h"
 
 namespace brinko::INTER_LIN_1_Magic_Words {
@@ -99,6 +100,13 @@ void AddLine(courtesy::AudioManager& manager, std::string_view key) {
   courtesy::AudioArrayI18N& entry = manager.audioClips.emplace_back();
   entry.languages.push_back({Language::Code(), stage.Voice(key)});
   entry.caption = stage.Line(key);
+  // The boy's lines show his face on the banner, not the companion's. The scene holds it, unseen,
+  // so that it is made ready with the scene, not as he first speaks.
+  if (!manager.object->Get<courtesy::BrinqoMiniCharacter>()) return;
+  entry.speaker = theme::Picture("Images/Companions/mw_boy");
+  Object& canvas = *stage.canvas->object;
+  if (canvas.Find("BoyFace")) return;
+  theme::AddPicture(canvas, "BoyFace", entry.speaker, {.w = 24, .h = 24}).object->SetActive(false);
 }
 
 Object& AddSpeechBubble(Object& parent, std::string name, Text text) {

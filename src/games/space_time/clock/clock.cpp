@@ -21,9 +21,9 @@ namespace brinko::space_time {
 namespace {
 
 // Where the speaker of the turning level stands, and the digital clock beside it, in design units
-// from the middle.
-constexpr float kSpeakerAt = 52;
-constexpr float kDigitalBesideSpeaker = -16;
+// from the middle: the clock, 80 wide, and the speaker, 40, 12 apart, centred as a pair.
+constexpr float kSpeakerAt = 46;
+constexpr float kDigitalBesideSpeaker = -26;
 
 using Game = Challenge_MAT_VIS_Time_Orientation_Clock;
 using PairedTerms::PairedColumn;
@@ -137,8 +137,8 @@ void Game::Deal() {
   correctCount = 0;
   const bool speaks = currentLevel == 2;
   uiButtonClockDigitalPhrase->SetActive(speaks);
-  // Beside the speaker the one digital clock steps left, so that the speaker, and the hint's hand
-  // that taps it, stay within the phone's width.
+  // Beside the speaker the one digital clock steps left, so that the two stand as far from either
+  // side of the phone, and the hint's hand that taps the speaker stays within its width.
   RectTransform& row = digitalRow->Rect();
   row.SetAnchoredPosition(
       {theme::Units(speaks ? kDigitalBesideSpeaker : 0), row.AnchoredPosition().y});

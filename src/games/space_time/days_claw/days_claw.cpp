@@ -62,6 +62,10 @@ void BuildScene(Scene& scene) {
   Game& game = board.Add<Game>();
   kit::ClawMachine& machine =
       kit::AddClawMachine(board.area, "ClawMachine", {.y = 0.62f, .w = 0, .h = -80});
+  // The balls fall in turn at two points, a little apart, as two hands would drop them.
+  machine.dropPoints = {-0.8f, 0.8f};
+  machine.dropGap = 0.2f;
+  machine.slideOffOthers = true;
   machine.onCorrect.Bind(game, &Game::OnCatchRight);
   machine.onIncorrect.Bind(game, &Game::OnCatchWrong);
   game.clawManager = machine;
@@ -143,9 +147,6 @@ void Game::Deal() {
                      .color = ColorOf(day)});
   }
   Random::Shuffle(balls);
-  // Side by side over the pit's floor, one ball to each quarter.
-  for (size_t i = 0; i < balls.size(); ++i)
-    balls[i].at = -1 + (2 * static_cast<float>(i) + 1) / static_cast<float>(balls.size());
   round = std::move(balls);
 }
 

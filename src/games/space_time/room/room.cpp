@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "challenges/widgets/helpers/math_utils.h"
 #include "content/vfs.h"
 #include "content/word_objects.h"
 #include "games/space_time/room/room_object.h"
@@ -15,8 +16,12 @@ namespace {
 
 /// Half the size of a thing of the room.
 constexpr float kThingRadius = 0.14f;
+/// The larger of a thing's width and height as it faces the camera, and the share of its depth
+/// that counts with them.
+constexpr float kFacingSize = 0.24f;
+constexpr float kDepthShown = 0.8f;
 /// Beyond the outer spots, the half of a thing and a little more.
-constexpr float kFramedMargin = 0.12f;
+constexpr float kFramedMargin = 0.15f;
 /// The share of the view's height, about its middle, that the banner above and the sign below
 /// leave clear.
 constexpr float kOpenHeight = 0.5f;
@@ -59,6 +64,21 @@ const RoomThing kThings[] = {
     {"panda", 160, false},    {"rocket", 160, true},    {"spoon", 180, false},
     {"sneaker", 160, false},  {"hat", 160, false},      {"cup", 180, false},
 };
+
+/// Scales a thing, turned as it stands, so that the larger of its width and height as the camera
+/// sees it is `kFacingSize`, and stands it on the floor at `base`, centred over it: a long or deep
+/// thing is not made as small as its whole diagonal would make it.
+void FitFacing(Object& shown, Vec3 base) {
+  const Vec3 size = MathUtils::ComputeBounds(shown).Size();
+  // Its depth a little too, as a deep thing's front comes nearer the camera.
+  const float across = std::max({size.x, size.y, size.z * kDepthShown});
+  if (across <= 0) return;
+  shown.SetLocalScale(shown.LocalScale() * (kFacingSize / across));
+  const Bounds fitted = MathUtils::ComputeBounds(shown);
+  shown.Translate(
+      Vec3(base.x - fitted.Center().x, base.y - fitted.min.y, base.z - fitted.Center().z),
+      Space::World);
+}
 
 }  // namespace
 
@@ -165,10 +185,9 @@ Room MakeRoom(Object& world, const VFS& vfs, std::span<const RoomThing> things) 
 
   for (const RoomThing& thing : things) {
     Object& holder = world.AddChild(thing.id);
-    Object& shown = WordObjects::CreateExperience(
-        thing.id, {.vfs = &vfs, .container = holder, .fitSphereRadio = kThingRadius});
-    shown.SetLocalPosition(Vec3(0, kThingRadius, 0));
+    Object& shown = WordObjects::CreateExperience(thing.id, {.vfs = &vfs, .container = holder});
     shown.SetLocalEuler(Vec3(0, thing.turn, 0));
+    FitFacing(shown, holder.Position());
     holder.SetActive(false);
     room.objects.push_back({thing.id, holder, thing.turn, thing.isToy});
   }
