@@ -736,12 +736,13 @@ TEST(KeptView, AStoredFilmsPicturesStayInItsFileAndAreReadFromItAsShown) {
   {
     FilmedStart first(file);
     first.Film();
+    // The last changes may still be packing on another thread: this is at most what was filmed.
     const size_t filmed = gl::PackedChange::BytesHeld() - heldBefore;
     first.Write();
     const size_t written = std::filesystem::file_size(file);
     // But for the change from the view's picture before the film to the film's first, which the
-    // film holds whole.
-    EXPECT_LT(gl::PackedChange::BytesHeld() - heldBefore, filmed / 4);
+    // film holds whole. The file, written once all is packed, tells what was filmed.
+    EXPECT_LT(gl::PackedChange::BytesHeld() - heldBefore, written / 4);
     EXPECT_GT(written, filmed / 2);
     first.ExpectFramesAsDrawnAfresh();
   }
