@@ -67,6 +67,14 @@ class Challenge : public Experience {
   void FinishLevelCompleted(Ref<Canvas> canvas, int level);
   void ActiveCameraLightsSecundary(bool on);
 
+  /// The steps above over fields that a game keeps itself, for the kit's base of games: `overlay`
+  /// is the one shown, which these replace or remove.
+  static void ShowLevelOverlay(int level, Ref<Canvas> canvas, Ref<Object>& overlay,
+                               const Ref<Object>& camera3D, const Ref<Object>& otherLight);
+  static void HideLevelOverlay(Ref<Canvas> canvas, int level, Ref<Object>& overlay,
+                               const Ref<Object>& camera3D, const Ref<Object>& otherLight);
+  static void SetCameraLights(const Ref<Object>& camera3D, const Ref<Object>& otherLight, bool on);
+
   /// Calls an idle child back to the game, through the companion's mouth when one is given.
   static void AddBrinkoReminderChallenge(Ref<Object> speakingCompanion = {});
   /// Makes a button of the game's own close the challenge.
