@@ -124,7 +124,8 @@ std::vector<HiddenWord> HideWords(const WLevel& level, int levelNumber,
       hidden.push_back({word.id, text, cells});
       done = true;
     }
-    if (!done) LogWarning("{} - unable to find suitable word, many overlaps", kit::BaseGame::Slug());
+    if (!done)
+      LogWarning("{} - unable to find suitable word, many overlaps", kit::BaseGame::Slug());
   }
   return hidden;
 }
