@@ -45,30 +45,6 @@ void Challenge::BeginPlay(const Levels& levels, bool repeatOptions) {
   LevelBar().SetLevelInfo(levels, 0, repeatOptions);
 }
 
-void Challenge::GetSizesCanvas(const Object& canvas) {
-  widthCanvas = canvas.Rect().Width();
-  heightCanvas = canvas.Rect().Height();
-}
-
-Task Challenge::LevelCompletedAnimation(Ref<Canvas> canvas, int level) {
-  ChallengeController::HideUICanvas();
-  SetCameraElements3DInLevelCompleted(level, canvas);
-  co_await Seconds(timeShowLevelCompleted);
-  FinishLevelCompleted(canvas, level);
-}
-
-void Challenge::SetCameraElements3DInLevelCompleted(int level, Ref<Canvas> canvas) {
-  ShowLevelOverlay(level, canvas, canvasLevelCompleted, camera3D, lightObjectOutsideCamera);
-}
-
-void Challenge::FinishLevelCompleted(Ref<Canvas> canvas, int level) {
-  HideLevelOverlay(canvas, level, canvasLevelCompleted, camera3D, lightObjectOutsideCamera);
-}
-
-void Challenge::ActiveCameraLightsSecundary(bool on) {
-  SetCameraLights(camera3D, lightObjectOutsideCamera, on);
-}
-
 void Challenge::ShowLevelOverlay(int level, Ref<Canvas> canvas, Ref<Object>& overlay,
                                  const Ref<Object>& camera3D, const Ref<Object>& otherLight) {
   if (canvas) canvas->SetEnabled(false);
