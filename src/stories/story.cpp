@@ -68,7 +68,7 @@ void Story::LoadStory() {
     Language::SetLanguage(testLanguage);
     idStory = kStoryIds[static_cast<int>(testStory)];
   }
-  acSlug = Challenge::Controller().storyCard;
+  acSlug = kit::BaseGame::Controller().storyCard;
   const std::optional<std::string> script = ScriptText(inBundles, idStory);
   if (!script) {
     LogError("<story> - no script for {} in {}", idStory, Language::Code());

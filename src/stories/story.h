@@ -32,7 +32,7 @@ class StoryScriptError final : public std::runtime_error {
 
 /// Tells a story page by page, with its narration and its keywords, and asks the questions of each
 /// chapter but the last. The scene "Story" holds it; `idStory` chooses the story.
-class Story final : public Challenge, public ReadyAhead {
+class Story final : public kit::BaseGame, public ReadyAhead {
  public:
   enum class StoryName {
     PK_LIN_First_Day_School,

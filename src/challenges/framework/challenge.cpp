@@ -45,38 +45,29 @@ void Challenge::BeginPlay(const Levels& levels, bool repeatOptions) {
   LevelBar().SetLevelInfo(levels, 0, repeatOptions);
 }
 
-void Challenge::GetSizesCanvas(const Object& canvas) {
-  widthCanvas = canvas.Rect().Width();
-  heightCanvas = canvas.Rect().Height();
-}
-
-Task Challenge::LevelCompletedAnimation(Ref<Canvas> canvas, int level) {
-  ChallengeController::HideUICanvas();
-  SetCameraElements3DInLevelCompleted(level, canvas);
-  co_await Seconds(timeShowLevelCompleted);
-  FinishLevelCompleted(canvas, level);
-}
-
-void Challenge::SetCameraElements3DInLevelCompleted(int level, Ref<Canvas> canvas) {
+void Challenge::ShowLevelOverlay(int level, Ref<Canvas> canvas, Ref<Object>& overlay,
+                                 const Ref<Object>& camera3D, const Ref<Object>& otherLight) {
   if (canvas) canvas->SetEnabled(false);
-  ActiveCameraLightsSecundary(false);
-  if (canvasLevelCompleted) canvasLevelCompleted->Destroy();
-  canvasLevelCompleted = ChallengeLevelCompleted::Create(level).object;
+  SetCameraLights(camera3D, otherLight, false);
+  if (overlay) overlay->Destroy();
+  overlay = ChallengeLevelCompleted::Create(level).object;
 }
 
-void Challenge::FinishLevelCompleted(Ref<Canvas> canvas, int level) {
+void Challenge::HideLevelOverlay(Ref<Canvas> canvas, int level, Ref<Object>& overlay,
+                                 const Ref<Object>& camera3D, const Ref<Object>& otherLight) {
   if (level >= Level::levelsInChallenge) return;
-  if (canvasLevelCompleted) canvasLevelCompleted->Destroy();
-  ActiveCameraLightsSecundary(true);
+  if (overlay) overlay->Destroy();
+  SetCameraLights(camera3D, otherLight, true);
   if (canvas) canvas->SetEnabled(true);
   BrinkoReminderPlayChallenge::ResetCounterReminderPlay();
 }
 
-void Challenge::ActiveCameraLightsSecundary(bool on) {
+void Challenge::SetCameraLights(const Ref<Object>& camera3D, const Ref<Object>& otherLight,
+                                bool on) {
   if (!camera3D) return;
   if (const Ref<Camera> camera = camera3D->Get<Camera>()) camera->SetEnabled(true);
   if (const Ref<Object> lights = camera3D->Find("Lights")) lights->SetActive(on);
-  if (lightObjectOutsideCamera) lightObjectOutsideCamera->SetActive(on);
+  if (otherLight) otherLight->SetActive(on);
 }
 
 void Challenge::AddBrinkoReminderChallenge(Ref<Object> speakingCompanion) {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "challenges/framework/level.h"
-#include "content/experience.h"
+#include "platform/scene/object.h"
 
 namespace brinko {
 
@@ -13,21 +13,13 @@ enum class Complexity;
 class Canvas;
 class ChallengeSession;
 class LevelBarChallenge;
-class Speak;
 
-/// The base of every game. Its scene needs nothing else: the exit button, the level bar, the level
-/// overlay with its companion and the results screen come with the framework.
-///
-///     BeginPlay(levels);
-///     ...
-///     kit::Record(word, true, "UAC_RIDD1");
-///     LevelBar().IncreaseLevelBar();
-///     if (level.CheckIfWin()) {
-///       level.ReviewDoneChallenge();
-///       co_await LevelCompletedAnimation(canvas, level.numLevel);
-///     }
-class Challenge : public Experience {
+/// The framework's side of the activity that is open, for the kit's base of games
+/// (challenges/kit/base_game.h), which gives games all of it, and for the framework's own parts.
+class Challenge final {
  public:
+  Challenge() = delete;
+
   static constexpr float timeShowLevelCompleted = 4.75f;
   /// Rounds to a level, for the games that have no number of their own.
   static constexpr int OPTIONS_BY_TIME = 3;
@@ -38,7 +30,6 @@ class Challenge : public Experience {
   /// The activity being played, and the name of the icon by which it was opened.
   static const std::string& Slug();
   static const std::string& ImageChallenge();
-  /// The open activity as a game sees it; include its header to use it.
   static ChallengeSession& Controller();
   static LevelBarChallenge& LevelBar();
 
@@ -46,26 +37,16 @@ class Challenge : public Experience {
   static void BeginPlay();
   static void BeginPlay(const Levels& levels, bool repeatOptions = false);
 
-  // These may be absent.
-  Ref<Object> companion;
-  Ref<Speak> speaker;
-  /// Its child "Lights" is off while the level overlay shows, and so is the other light.
-  Ref<Object> camera3D;
-  Ref<Object> lightObjectOutsideCamera;
-
-  float widthCanvas = 0;
-  float heightCanvas = 0;
-  void GetSizesCanvas(const Object& canvas);
-
-  /// The three steps below, with `timeShowLevelCompleted` before the last. The game shows the
-  /// interface again when its next level starts.
-  Task LevelCompletedAnimation(Ref<Canvas> canvas, int level);
-  /// Covers the game with the level overlay. `level` counts the completed levels; `canvas`, which
-  /// may be absent, is disabled meanwhile. Set `finishChallenge` first when it is the last level.
-  void SetCameraElements3DInLevelCompleted(int level, Ref<Canvas> canvas);
+  /// Covers the game with the level overlay, in place of `overlay`. `level` counts the completed
+  /// levels; `canvas`, which may be absent, is disabled meanwhile, and so are the lights of
+  /// `camera3D` (its child "Lights") and `otherLight`, which may be absent too. Set
+  /// `finishChallenge` first when it is the last level.
+  static void ShowLevelOverlay(int level, Ref<Canvas> canvas, Ref<Object>& overlay,
+                               const Ref<Object>& camera3D, const Ref<Object>& otherLight);
   /// Removes the overlay, unless that was the last level: then it turns into the results screen.
-  void FinishLevelCompleted(Ref<Canvas> canvas, int level);
-  void ActiveCameraLightsSecundary(bool on);
+  static void HideLevelOverlay(Ref<Canvas> canvas, int level, Ref<Object>& overlay,
+                               const Ref<Object>& camera3D, const Ref<Object>& otherLight);
+  static void SetCameraLights(const Ref<Object>& camera3D, const Ref<Object>& otherLight, bool on);
 
   /// Calls an idle child back to the game, through the companion's mouth when one is given.
   static void AddBrinkoReminderChallenge(Ref<Object> speakingCompanion = {});
@@ -76,13 +57,8 @@ class Challenge : public Experience {
   /// For a child of the camera: far away, and just above the level bar.
   static void SetPositionCompanionUpBarLevel(Object& character, const Camera& camera);
 
-  /// A cursor that wraps to 0 at `length`.
-  static int CheckStatusOptionsUsed(int length, int iter) { return iter == length ? 0 : iter; }
   /// "turtle_ar" gives "turtle".
   static std::string ReviewARSlug(std::string_view slug);
-
- private:
-  Ref<Object> canvasLevelCompleted;
 };
 
 }  // namespace brinko

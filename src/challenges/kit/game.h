@@ -1,12 +1,12 @@
 #pragma once
 
-// What a game calls of the activity that is open: its base, the turn game; what it records; the
-// success rates of its cards; and its entry. The framework's workings stay behind these, so that
-// they can change without rebuilding the games: a game includes this and the builders of its scene,
-// and never a header of challenges/framework. What only some games use is beside it in the kit,
-// each apart, so that a change to one rebuilds only those: the banner (banner.h), the level bar and
-// the star track (level_bar.h), the open activity with the exit button's views (session.h) and the
-// voices that praise (praise.h).
+// What a game calls of the activity that is open: its bases, the turn game and the base of games
+// beneath it (base_game.h); what it records; the success rates of its cards; and its entry. The
+// framework's workings stay behind these, so that they can change without rebuilding the games: a
+// game includes this and the builders of its scene, and never a header of challenges/framework.
+// What only some games use is beside it in the kit, each apart, so that a change to one rebuilds
+// only those: the banner (banner.h), the level bar and the star track (level_bar.h), the open
+// activity with the exit button's views (session.h) and the voices that praise (praise.h).
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
+#include "challenges/kit/base_game.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/text.h"
 #include "platform/render/sprite.h"
@@ -49,7 +49,7 @@ class PickGrid {
 ///     }
 ///     void Game::PlayPicked(const std::string& letter) { StartTracing(letter); }
 ///     void Game::BackToPick() { StopTracing(); }
-class PickThenPlay : public Challenge {
+class PickThenPlay : public BaseGame {
  public:
   /// What a second pick does while the first is still being said.
   enum class Repick {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "challenges/framework/challenge.h"
 #include "challenges/framework/level.h"
+#include "challenges/kit/base_game.h"
 #include "challenges/kit/record.h"
 #include "content/vfs.h"
 #include "platform/scene/ready_ahead.h"
@@ -30,7 +30,7 @@ using Clip = Asset<AudioClip>;
 ///     Task Ask() override { ShowBoard(); co_await Seconds(Instruct("id")); Unlock(); }
 ///     void OnRight() { Lock(); Record(word, true, card); Win(PlayRight({Sound(word)}) + 1); }
 ///     void OnWrong() { Record(word, false, card); PlayWrong(); }
-class TurnGame : public Challenge, public ReadyAhead {
+class TurnGame : public BaseGame, public ReadyAhead {
  public:
   // Set by `Board::Add`.
   Ref<Canvas> canvas;

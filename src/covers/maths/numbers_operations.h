@@ -18,7 +18,7 @@ class Label;
 /// shows number cubes: with an operator the first two fill the operands and the overlay says and
 /// shows the result, with the equals sign each one fills the card and counts itself out as a grid
 /// of animals on the lower half of the screen. It keeps no score and records nothing.
-class NumbersOperationsInCanvas final : public Challenge {
+class NumbersOperationsInCanvas final : public kit::BaseGame {
  public:
   static constexpr char kTemplate[] = "Prefabs/Challenges/CanvasChallengeEmptyView";
   static constexpr char kObjectName[] = "CanvasChallengeEmptyView(Clone)";

@@ -28,7 +28,7 @@ const std::map<std::string, DynamicChallenge::CompanionType> kCompanions = {
     {"pumbi", DynamicChallenge::CompanionType::PUMBI}};
 
 void BuildScene(Scene& scene) {
-  const std::string path = fmt::format("Lessons/{}/{}", Language::Code(), Challenge::Slug());
+  const std::string path = fmt::format("Lessons/{}/{}", Language::Code(), kit::BaseGame::Slug());
   const Json lesson = Json::Parse(Resources::Load<TextAsset>(path)->text).value();
   const kit::Board board(scene, kBackdrops.at(lesson["backdrop"].AsString()));
   board.Add<DynamicChallenge>().companionType = kCompanions.at(lesson["companion"].AsString());

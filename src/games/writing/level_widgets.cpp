@@ -13,7 +13,7 @@ namespace brinko {
 namespace {
 
 Color CubeColour(const Text& c) {
-  const std::string& slug = Challenge::Slug();
+  const std::string& slug = kit::BaseGame::Slug();
   if (Contains(slug, "Numbers")) return Palette::GetNumberColorInCube(std::atoi(c.Utf8().c_str()));
   if (Contains(slug, "Shape")) {
     return Palette::GetNumberColorInCube(
@@ -68,7 +68,7 @@ void Challenge_C2_Card::CardTouch() {
 void Challenge_C2_Card::PlaySoundNameCard() {
   const Ref<Challenge_C2_Level> level = object->Parent()->Get<Challenge_C2_Level>();
   if (!level) return;
-  const std::string& slug = Challenge::Slug();
+  const std::string& slug = kit::BaseGame::Slug();
   AudioSource& voice = *sounds[0];
   if (Contains(slug, "Shapes")) {
     Run(PlayNumSides(level));
@@ -110,7 +110,7 @@ void Chall2Word::SetWord(const std::string& s) {
   const int n = word.Length();
   const float side = TileSide(strip, n);
   float x = (strip.x - side * static_cast<float>(n)) / 2;
-  const std::string& slug = Challenge::Slug();
+  const std::string& slug = kit::BaseGame::Slug();
   const bool pictures = Contains(slug, "Numbers") || Contains(slug, "Shapes") ||
                         Contains(slug, "Uppercase") || Contains(slug, "Lowercase") ||
                         Contains(slug, "Upper") || Contains(slug, "Lower");

@@ -375,7 +375,7 @@ Task Challenge_C2_Level_3_4N::WinIntentRoutineTwo() {
 // The word level
 
 bool Challenge_C2_Level_4::IsWritable(const Text& name) {
-  const std::string& slug = Challenge::Slug();
+  const std::string& slug = kit::BaseGame::Slug();
   const bool lower = Challenge_C2::WritesLowercase(slug);
   for (int i = 0; i < name.Length(); ++i) {
     Text letter = Glyphs::ReviewLetterAcent(name[i]);
@@ -405,7 +405,7 @@ void Challenge_C2_Level_4::Start() {
   words = Language::Is(LANGUAGE::PT) ? LetterExperiences::GetSlugsExperiencesForPT()
                                      : LetterExperiences::GetAllSlugsExperiences();
   std::erase_if(words, [](const std::string& slug) {
-    return !IsWritable(Texts::GetTextNameCharacter(Challenge::ReviewARSlug(slug)));
+    return !IsWritable(Texts::GetTextNameCharacter(kit::BaseGame::ReviewARSlug(slug)));
   });
   DisorderWords();
   currentSlugExp = words.at(0);

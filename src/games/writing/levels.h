@@ -17,7 +17,7 @@ class Companion_In_Canvas;
 /// A level of the writing games: it makes its writing surface, keeps the items to write, shows the
 /// model card of each, and answers the surface's callbacks by recording, moving the level bar and
 /// going on to the next item or level.
-class Challenge_C2_Level : public Challenge {
+class Challenge_C2_Level : public kit::BaseGame {
  public:
   Ref<Object> cardImage;
   std::string currentLetter;

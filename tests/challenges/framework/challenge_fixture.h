@@ -9,6 +9,7 @@
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/framework.h"
 #include "challenges/framework/hub_access_activities.h"
+#include "challenges/kit/base_game.h"
 #include "core/childrens_controller.h"
 #include "core/complexity.h"
 #include "core/data_controller.h"
@@ -26,7 +27,7 @@
 namespace brinko {
 
 /// Two levels of one win, played with the buttons "Right" and "Wrong".
-class TwoButtons final : public Challenge {
+class TwoButtons final : public kit::BaseGame {
  public:
   static void Build(Scene& scene) {
     theme::AddBackdrop(scene, theme::Backdrop::Meadow);

@@ -54,7 +54,7 @@ TEST(Demonstratives, APlayWithMistakesRecordsNothingAndReachesTheResults) {
   for (const int level : {1, 2}) {
     drive::PlayUntil(play, [&] { return game.CurrentLevel() == level; }, "the next level");
   }
-  drive::PlayUntil(play, [] { return Challenge::Controller().finishChallenge; }, "the results");
+  drive::PlayUntil(play, [] { return kit::BaseGame::Controller().finishChallenge; }, "the results");
   EXPECT_TRUE(drive::LoggedAnswers().empty());
 }
 

@@ -44,7 +44,7 @@ TEST(QualifyingAdjectives, APlayWithMistakesRecordsNothingAndReachesTheResults) 
   drive::AppDriver driver;
   drive::Play play{driver, "LIN_VIS_Use_Qualifying_Adjectives_Correctly", true};
   drive::EnterActivity(driver, play.slug);
-  drive::PlayUntil(play, [] { return Challenge::Controller().finishChallenge; }, "the results");
+  drive::PlayUntil(play, [] { return kit::BaseGame::Controller().finishChallenge; }, "the results");
   EXPECT_TRUE(drive::LoggedAnswers().empty());
 }
 

@@ -53,7 +53,7 @@ TEST(SubjectPronoun, APlayWithMistakesRecordsNothingAndReachesTheResults) {
   drive::AppDriver driver;
   drive::Play play{driver, "LIN_VIS_Replace_Subject_Personal_Pronoun", true};
   drive::EnterActivity(driver, play.slug);
-  drive::PlayUntil(play, [] { return Challenge::Controller().finishChallenge; }, "the results");
+  drive::PlayUntil(play, [] { return kit::BaseGame::Controller().finishChallenge; }, "the results");
   EXPECT_TRUE(drive::LoggedAnswers().empty());
 }
 

@@ -107,7 +107,7 @@ TEST(ColourByRegion, NothingPaintsBeforeTheRightColourAndAWrongOneTakesBackTheLe
   const drive::Move& move = drive::Player::For("VIS_NAT_1_Draw");
   driver.Until(
       [&] {
-        if (Challenge::LevelBar().infoLevels[0].wins == 1 && !game.colourChosen) return true;
+        if (kit::BaseGame::LevelBar().infoLevels[0].wins == 1 && !game.colourChosen) return true;
         move(play);
         return false;
       },
@@ -119,7 +119,7 @@ TEST(ColourByRegion, NothingPaintsBeforeTheRightColourAndAWrongOneTakesBackTheLe
   EXPECT_EQ(game.fill_view->GetProgress(), 0);
   // The app is in the cubes' normal mode: a wrong colour takes the win back.
   driver.Tap(game.palette->incorrect_buttons.front()->object);
-  EXPECT_EQ(Challenge::LevelBar().infoLevels[0].wins, 0);
+  EXPECT_EQ(kit::BaseGame::LevelBar().infoLevels[0].wins, 0);
   EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 

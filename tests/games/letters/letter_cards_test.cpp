@@ -201,12 +201,12 @@ TEST(LetterCardsPlay, TwoMissesBringTwoCardRoundsWithoutTheBarAndThenTheMissedLe
     driver.Until([&] { return game.IsAsking(); }, "a short round");
     EXPECT_EQ(Count(game.cards->Cards()), 2);
     EXPECT_NE(game.letter, missed);
-    EXPECT_FALSE(Challenge::LevelBar().track->visible);
+    EXPECT_FALSE(kit::BaseGame::LevelBar().track->visible);
     touch(true);
     driver.Wait(1);
   }
   EXPECT_FALSE(AdaptiveController::Instance().SR_MODE);
-  EXPECT_TRUE(Challenge::LevelBar().track->visible);
+  EXPECT_TRUE(kit::BaseGame::LevelBar().track->visible);
   driver.Until([&] { return game.IsAsking(); }, "the next round");
   EXPECT_EQ(game.letter, missed);
   EXPECT_EQ(Count(game.cards->Cards()), 2) << "the first level's board";

@@ -49,16 +49,16 @@ TEST(HomeAdopt, ANewTryStartsTheBarAfreshAndTheLanguageIsNeverChanged) {
   drive::Play play(driver, "VIS_NAT_Home_Adopt_1", false);
   const Game& game = play.Find<Game>();
   drive::PlayUntil(play, [&] { return game.petsFound == 2 && !game.inQuestion; }, "two rescues");
-  EXPECT_EQ(Challenge::LevelBar().infoLevels[0].wins, 2);
+  EXPECT_EQ(kit::BaseGame::LevelBar().infoLevels[0].wins, 2);
   // The time runs out.
   const_cast<Game&>(game).timeRemaining = 0.05f;
   drive::PlayUntil(play, [&] { return game.btnTryAgain->object->IsActive(); }, "the time-out");
   drive::PlayUntil(play, [&] { return game.timerIsRunning; }, "the next try");
   EXPECT_EQ(game.petsFound, 0);
-  EXPECT_EQ(Challenge::LevelBar().infoLevels[0].wins, 0);
+  EXPECT_EQ(kit::BaseGame::LevelBar().infoLevels[0].wins, 0);
   EXPECT_EQ(Language::Code(), "PT");
   drive::PlayUntil(play, [&] { return game.petsFound == 5 && !game.inQuestion; }, "five more");
-  EXPECT_EQ(Challenge::LevelBar().infoLevels[0].wins, 5);
+  EXPECT_EQ(kit::BaseGame::LevelBar().infoLevels[0].wins, 5);
   EXPECT_EQ(Language::Code(), "PT");
 }
 

@@ -112,7 +112,7 @@ TEST_P(Painting, EachTurnTakesAnotherVowelWhosePictureALetterFillsInPart) {
     if (Count(vowels) == game().Rows().turns) break;
     driver.Until([&] { return game().IsAsking() && !game().blockInteraction; }, "the next letter");
   }
-  driver.Until([] { return Challenge::Controller().finishChallenge; }, "the results");
+  driver.Until([] { return kit::BaseGame::Controller().finishChallenge; }, "the results");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachActivity, Painting,

@@ -149,7 +149,7 @@ TEST_F(Kites, EachLevelShowsOneRightKiteAmongFillersNotShownBefore) {
     EXPECT_EQ(game().uiText->text, Highlighted(game().currentWord.word));
     if (level < 2) UntilAsking();
   }
-  driver.Until([&] { return Challenge::Controller().finishChallenge; }, "the end", 30);
+  driver.Until([&] { return kit::BaseGame::Controller().finishChallenge; }, "the end", 30);
 }
 
 TEST_F(Kites, EveryNameShownOverThePageKeepsClearOfThePhonesEdges) {
@@ -179,7 +179,7 @@ TEST_F(KitesInEnglish, PlayInSpanishAndGiveTheAppItsLanguageBackAtTheEnd) {
     EXPECT_EQ(game().uiText->text, Highlighted(game().currentWord.word));
     if (level < 2) UntilAsking();
   }
-  driver.Until([&] { return Challenge::Controller().finishChallenge; }, "the end", 30);
+  driver.Until([&] { return kit::BaseGame::Controller().finishChallenge; }, "the end", 30);
   EXPECT_EQ(Language::Current(), LANGUAGE::EN);
 }
 

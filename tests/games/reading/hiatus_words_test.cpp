@@ -83,10 +83,10 @@ TEST(HiatusWords, EachRoundPairsANewWordOfEachKindAndRecordsNothing) {
   const Game& game = play.Find<Game>();
   std::set<std::string> seen;
   int rounds = 0;
-  while (!Challenge::Controller().finishChallenge) {
-    driver.Until([&] { return game.IsAsking() || Challenge::Controller().finishChallenge; },
+  while (!kit::BaseGame::Controller().finishChallenge) {
+    driver.Until([&] { return game.IsAsking() || kit::BaseGame::Controller().finishChallenge; },
                  "a round");
-    if (Challenge::Controller().finishChallenge) break;
+    if (kit::BaseGame::Controller().finishChallenge) break;
     ++rounds;
     EXPECT_TRUE(seen.insert(game.right).second) << game.right;
     const std::vector<std::string_view>& corrects = LevelWords()[game.CurrentLevel()].corrects;

@@ -40,7 +40,7 @@ TEST_P(ReadDescription, EachLevelDescribesBothOfItsWordsOnceEach) {
           EXPECT_EQ(game.phrase.text->text, Texts::GetTextActivities("description_" + last));
           described[game.CurrentLevel()].insert(last);
         }
-        return Challenge::Controller().finishChallenge;
+        return kit::BaseGame::Controller().finishChallenge;
       },
       "the last level");
   for (const Word& word : Words()) {

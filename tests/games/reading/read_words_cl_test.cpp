@@ -81,7 +81,7 @@ TEST_P(ReadWordsCl, EachBoardHasTwoPillsOfWhichTheRightOneIsNotAlwaysLast) {
           ++boards;
           if (game.currentWord->IsCorrect(pills[0]->name)) ++rightFirst;
         }
-        return Challenge::Controller().finishChallenge;
+        return kit::BaseGame::Controller().finishChallenge;
       },
       "the last level");
   EXPECT_GE(boards, 6);

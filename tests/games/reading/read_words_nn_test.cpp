@@ -34,7 +34,8 @@ TEST_P(ReadWordsNn, PlaysInSpanishWhereEachWordIsTheOneCardWithAnNAndGivesTheLan
 
 TEST_P(ReadWordsNn, TheResultsAfterTheLastLevelAreInTheAppsLanguage) {
   drive::EnterActivity(driver, "LIN_VIS_Read_Words_1");
-  drive::PlayUntil(play, [] { return Challenge::Controller().finishChallenge; }, "the last level");
+  drive::PlayUntil(
+      play, [] { return kit::BaseGame::Controller().finishChallenge; }, "the last level");
   EXPECT_EQ(Language::Code(), GetParam());
 }
 

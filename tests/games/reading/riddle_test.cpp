@@ -59,7 +59,7 @@ TEST_P(RiddleIn, AWrongTouchIsRecordedUnderTheAnswerAndTheAnswerIsNotAlwaysSecon
           ++boards;
           answerFirst += game.cards->Cards()[0]->IsCorrect();
         }
-        return Challenge::Controller().finishChallenge;
+        return kit::BaseGame::Controller().finishChallenge;
       },
       "the last level");
   EXPECT_GE(boards, 5);

@@ -83,7 +83,7 @@ TEST_F(SobresdrujulasBoard, TheWordTypedIntoThePhraseMustHaveItsAccent) {
   driver.Wait(0.1f);
   EXPECT_EQ(game().input->GetText(), kit::WordGame::Name(game().current.id));
   EXPECT_FALSE(game().IsAsking());
-  drive::PlayUntil(play, [] { return Challenge::Controller().finishChallenge; }, "the end");
+  drive::PlayUntil(play, [] { return kit::BaseGame::Controller().finishChallenge; }, "the end");
   EXPECT_TRUE(drive::LoggedAnswers().empty());
 }
 

@@ -41,10 +41,10 @@ TEST(StoriesVkt, APageIsDoneOnceEachQuestionIsAnsweredRightAndEveryPressIsRecord
   drive::EnterActivity(driver, "LIN_VIS_Stories_VKT_3");
   const Game& game = play.Find<Game>();
   std::set<std::string_view> asked;
-  while (!Challenge::Controller().finishChallenge) {
-    driver.Until([&] { return game.IsAsking() || Challenge::Controller().finishChallenge; },
+  while (!kit::BaseGame::Controller().finishChallenge) {
+    driver.Until([&] { return game.IsAsking() || kit::BaseGame::Controller().finishChallenge; },
                  "a question");
-    if (Challenge::Controller().finishChallenge) break;
+    if (kit::BaseGame::Controller().finishChallenge) break;
     asked.insert(game.current->id);
     drive::PlayUntil(play, [&] { return !game.IsAsking(); }, "an answer");
   }

@@ -78,7 +78,7 @@ TEST_P(StressBoard, TheWordsChosenLastAreWrittenAndOnlyTheirNamesWithTheirAccent
   EXPECT_FALSE(word.IsRight());
   write(name.ToUpper() + " ");
   EXPECT_TRUE(word.IsRight());
-  drive::PlayUntil(play, [] { return Challenge::Controller().finishChallenge; }, "the end");
+  drive::PlayUntil(play, [] { return kit::BaseGame::Controller().finishChallenge; }, "the end");
   EXPECT_TRUE(drive::LoggedAnswers().empty());
 }
 

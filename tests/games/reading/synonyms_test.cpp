@@ -58,7 +58,7 @@ TEST_P(SynonymsBoard, ARightAnswerIsTakenOnceAndTheLanguageComesBack) {
   driver.TapAt(rightAt);
   driver.Wait(0.3f);
   EXPECT_EQ(drive::LoggedAnswers(), (std::vector<LoggedAnswer>{{"UAC_RSYM1", id, 2, 1}}));
-  EXPECT_EQ(Challenge::LevelBar().infoLevels[0].wins, 1);
+  EXPECT_EQ(kit::BaseGame::LevelBar().infoLevels[0].wins, 1);
   drive::ReturnToMain(driver);
   EXPECT_EQ(Language::Code(), GetParam());
 }

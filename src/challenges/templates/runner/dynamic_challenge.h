@@ -10,7 +10,7 @@ namespace brinko {
 
 /// A challenge made of the templates below its object, which has the canvas. It plays them in the
 /// order of the tree; the last must end a level.
-class DynamicChallenge final : public Challenge, public ReadyAhead {
+class DynamicChallenge final : public kit::BaseGame, public ReadyAhead {
  public:
   enum class CompanionType { BRINKO, QUELU, PUMBI };
 

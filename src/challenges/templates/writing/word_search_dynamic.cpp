@@ -124,7 +124,7 @@ Task WordSearchDynamic::WinCR(int word) {
   const bool wasLast = ++wordIndex == Count(gwords);
   // Words that found no room still have their steps on the bar.
   for (int slot = Count(gwords); wasLast && slot < Count(cards); ++slot) {
-    Challenge::LevelBar().IncreaseLevelBar();
+    kit::BaseGame::LevelBar().IncreaseLevelBar();
   }
   co_await Seconds(0.5f);
   co_await AudioCR(GetAudioClip(found.pair.left.audioId));

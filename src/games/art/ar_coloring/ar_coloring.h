@@ -69,7 +69,7 @@ class ARColoringObjectView final : public Component {
 };
 
 /// An activity in which a coloured sheet comes alive through the camera. Opening it is its success.
-class ARColoringSceneBase : public Challenge, public ReadyAhead {
+class ARColoringSceneBase : public kit::BaseGame, public ReadyAhead {
  public:
   std::string objectId;
   Ref<ARColoringObjectView> objectView;

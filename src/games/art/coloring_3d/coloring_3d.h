@@ -88,7 +88,7 @@ class UIMorviARView3DColoring final : public MorviARView {
 
 /// The art brand's 3D colouring: the child picks a sheet, the family prints and colours it, and
 /// the camera brings its model to life in the child's colours.
-class Challenge_VIS_NAT_3D_Coloring_1 final : public Challenge, public ReadyAhead {
+class Challenge_VIS_NAT_3D_Coloring_1 final : public kit::BaseGame, public ReadyAhead {
  public:
   enum class cards { UAC_CE3DO };
   static constexpr CardCode kCard{"CE3DO"};

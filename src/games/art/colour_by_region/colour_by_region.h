@@ -37,7 +37,7 @@ class Card final : public Experience, public PointerDownHandler {
 namespace brinko::art {
 
 /// Colour names: first the colour of the picture, then paint its region until it is full.
-class Challenge_VIS_NAT_1_Draw final : public Challenge, public ReadyAhead {
+class Challenge_VIS_NAT_1_Draw final : public kit::BaseGame, public ReadyAhead {
  public:
   struct LevelDef {
     LevelDef(float pencilSize, std::vector<Challenge_VIS_NAT_1::FillPattern> patterns)

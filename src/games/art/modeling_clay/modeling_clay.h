@@ -260,7 +260,7 @@ class UIMorviWindowsFinish final : public Component {
 
 /// The brand's modelling clay: the child picks a model, sees the clay colours it needs, follows
 /// its tutorial step by step, and sees it finished.
-class Challenge_KIN_VIS_Modeling_Clay_1 final : public Challenge, public ReadyAhead {
+class Challenge_KIN_VIS_Modeling_Clay_1 final : public kit::BaseGame, public ReadyAhead {
  public:
   static constexpr CardCode kCard{"MCLAY"};
   static inline std::string objectSelected;

@@ -41,7 +41,7 @@ struct FolderRow {
 /// `indexCanvas` is how deep the child is: 0 on the first selector, 1 in a folder or on a blank
 /// page begun from the first selector, 2 on a template begun from a folder. Each step down is a
 /// view of the exit button, which steps back up; on the first selector it leaves the activity.
-class PaintingFrame : public Challenge, public ReadyAhead {
+class PaintingFrame : public kit::BaseGame, public ReadyAhead {
  public:
   static constexpr std::string_view kAlbum = art::kAlbum;
 

@@ -54,7 +54,7 @@ CountBox AddCountBox(Object& row, const std::string& name, std::string_view sign
 
 void BuildScene(Scene& scene) {
   const kit::Board board(
-      scene, Challenge::Slug() == kSeaSlug ? theme::Backdrop::Ocean : theme::Backdrop::Town);
+      scene, kit::BaseGame::Slug() == kSeaSlug ? theme::Backdrop::Ocean : theme::Backdrop::Town);
   Game& game = board.Add<Game>();
 
   Object& phrase = theme::AddBox(board.area, "Phrase");

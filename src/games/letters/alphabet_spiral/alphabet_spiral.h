@@ -96,7 +96,7 @@ class SPI_Companion final : public Component, public TriggerHandler {
 
 /// The companion rides a board down a spiral road and collects the letters of the alphabet in
 /// order; a tap makes it jump over the holes.
-class Challenge_LIN_VIS_1_Alphabet_Spiral final : public Challenge, public ReadyAhead {
+class Challenge_LIN_VIS_1_Alphabet_Spiral final : public kit::BaseGame, public ReadyAhead {
  public:
   static constexpr std::string_view ID_CARD = "UAC_SPI";
   static inline Ref<Challenge_LIN_VIS_1_Alphabet_Spiral> instance;

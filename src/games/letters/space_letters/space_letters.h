@@ -128,7 +128,7 @@ std::span<const SpaceVariant> Variants();
 
 /// The child hears a word and spells it by holding its letters, in order, in the circle at the
 /// middle of the view, turning the view to find them among the letters floating in space.
-class SpaceLetters final : public Challenge, public ReadyAhead {
+class SpaceLetters final : public kit::BaseGame, public ReadyAhead {
  public:
   static constexpr CardCode kCard{"RWWS"};
 

@@ -118,13 +118,14 @@ std::vector<HiddenWord> HideWords(const WLevel& level, int levelNumber,
       if ((word.level != 0 && word.level != levelNumber) || overlaps) continue;
       const std::vector<int> cells = grid.Place(text, directions);
       if (cells.empty()) {
-        LogWarning("{} Unable to merge {}", Challenge::Slug(), text);
+        LogWarning("{} Unable to merge {}", kit::BaseGame::Slug(), text);
         continue;
       }
       hidden.push_back({word.id, text, cells});
       done = true;
     }
-    if (!done) LogWarning("{} - unable to find suitable word, many overlaps", Challenge::Slug());
+    if (!done)
+      LogWarning("{} - unable to find suitable word, many overlaps", kit::BaseGame::Slug());
   }
   return hidden;
 }

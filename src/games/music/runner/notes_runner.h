@@ -27,7 +27,7 @@ class RUN_Obstacles;
 /// The melody runner: the companion runs down an endless two-lane road; each chunk brings the next
 /// note of a song, sometimes with an obstacle. Running through a note plays it; touching an
 /// obstacle ends the run, and a button plays again. The song's last note, caught or gone by, wins.
-class Challenge_MUS_VIS_1_Notes_Runner final : public Challenge, public ReadyAhead {
+class Challenge_MUS_VIS_1_Notes_Runner final : public kit::BaseGame, public ReadyAhead {
  public:
   enum class GAME_STATUS { waiting, playing, win, lose };
 

@@ -16,7 +16,7 @@ namespace brinko::cell_sum {
 int MissingForTarget(std::vector<int> numbers, int target);
 
 /// The child joins numbered cells, which add up as they merge, until one shows the number asked.
-class Challenge_MAT_NAT_1_Cells final : public Challenge, public ReadyAhead {
+class Challenge_MAT_NAT_1_Cells final : public kit::BaseGame, public ReadyAhead {
  public:
   static constexpr std::string_view ID_CARD = "UAC_CNPS";
   static constexpr int optionsPerLevel = 2;

@@ -140,7 +140,8 @@ void Game::Deal() {
     nextNumber = 0;
   }
   numberCorrect = numbers[std::min(nextNumber, static_cast<int>(numbers.size()) - 1)];
-  nextNumber = Challenge::CheckStatusOptionsUsed(static_cast<int>(numbers.size()), nextNumber + 1);
+  nextNumber =
+      kit::BaseGame::CheckStatusOptionsUsed(static_cast<int>(numbers.size()), nextNumber + 1);
   timesIncorrect = 0;
 
   cards->object->Get<GridLayout>()->constraintCount = level.columns;

@@ -82,7 +82,7 @@ void BuildScene(Scene& scene) {
   camera.object->SetPosition(kLookAt - camera.object->Forward() * distance);
   Object& root = scene.AddRoot("CanvasChallenge");
   Game& game = root.Add<Game>();
-  game.edition = &EditionOf(Challenge::Slug());
+  game.edition = &EditionOf(kit::BaseGame::Slug());
 }
 
 /// A card for each number that a tower can show, as "UAC_SRIN1", under the general "CAC_SRIN".

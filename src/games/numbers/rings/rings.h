@@ -57,7 +57,7 @@ void KeepDistinct(std::vector<int>& positions, int towers);
 
 /// The companion swings left and right; a tap throws a ring along its facing onto numbered
 /// towers, each of which takes as many rings as its number.
-class Challenge_MAT_VIS_1_Rings final : public Challenge, public ReadyAhead {
+class Challenge_MAT_VIS_1_Rings final : public kit::BaseGame, public ReadyAhead {
  public:
   enum class GAME_STATUS { Loading, Playing, Pause, GameOver };
   static constexpr int kTowerLayer = 9;

@@ -31,7 +31,7 @@ std::vector<bool> Locks(const std::vector<int>& stars);
 
 /// The activities of the sum or of the subtraction of sets, each with its stars; one opens once
 /// the one before it has enough of them.
-class Challenge_MAT_VIS_Sets_Hub final : public Challenge, public ReadyAhead {
+class Challenge_MAT_VIS_Sets_Hub final : public kit::BaseGame, public ReadyAhead {
  public:
   Ref<UIGridGeneric> gridGeneric;
   const Operation* operation = nullptr;

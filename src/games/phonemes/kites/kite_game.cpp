@@ -182,7 +182,7 @@ Task Game::StartSequence() {
     m_companionTovi = Companion_Tovi::AddTo(*toviContainer);
     CharacterLook::AddTo(*toviContainer, {0, 0, -1});
   }
-  Challenge::BeginPlay(challengeLevels);
+  kit::BaseGame::BeginPlay(challengeLevels);
   ChallengeSession::ShowExitButton(false);
   game = Run(StartGame(0.5f));
 }
@@ -207,7 +207,7 @@ Task Game::StartGame(float delay) {
       Say({Congratulations::GetAudioClipFinishChallenge(&soundsVfs)});
       // The results are the app's, in its own language.
       GiveLanguageBack();
-      Challenge::Controller().finishChallenge = true;
+      kit::BaseGame::Controller().finishChallenge = true;
       co_return;
     }
   }
@@ -303,7 +303,7 @@ void Game::OnTouchCorrect() {
   SetInteractable(false);
   Say({kit::Effect("Touch/card_success"), soundsVfs.Require<AudioClip>(currentWord.id),
        Congratulations::GetAudioClipRandomCongratulation(false, &soundsVfs)});
-  Challenge::LevelBar().IncreaseLevelBar();
+  kit::BaseGame::LevelBar().IncreaseLevelBar();
   game = Run(CorrectOptionSequence());
 }
 

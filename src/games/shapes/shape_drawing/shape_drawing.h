@@ -112,7 +112,7 @@ class ShapeDrawC final : public DDrawer {
 
 /// The shell of the dot-to-dot game: it plays one drawing after another for as long as the child
 /// likes.
-class ShapeDrawLB final : public Challenge {
+class ShapeDrawLB final : public kit::BaseGame {
  public:
   Ref<ShapeDrawC> drawer;
   Ref<Object> canvasObject;

@@ -128,7 +128,7 @@ class ShapeFillC final : public DDrawer {
 };
 
 /// The shell: four levels of four shapes each, in random order.
-class ShapeFillLB final : public Challenge {
+class ShapeFillLB final : public kit::BaseGame {
  public:
   Ref<ShapeFillC> filler;
   Ref<Object> canvasObject;

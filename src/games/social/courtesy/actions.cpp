@@ -136,7 +136,7 @@ void SetAnimatorParameter::setIDParameter(int value) {
 }
 
 void OptionInfo::ProcessOption() {
-  const std::string& slug = Challenge::Slug();
+  const std::string& slug = kit::BaseGame::Slug();
   LogInfo("<challenge> - ProcessOption() {} AC: {} Challenge: {}", nameOption, idAchievementCard,
           slug);
   if (idAchievementCard.empty() || idAchievementCard[0] != 'U') return;

@@ -20,7 +20,7 @@ inline constexpr std::string_view kSlug = "INTRA_LIN_1_Emotions";
 
 /// The emotion situations: a room, a park, a street and a party, each a scene of its own, in which
 /// the child says how the boy feels or chooses what he does.
-class Challenge_INTRA_LIN_1_Emotions final : public Challenge, public ReadyAhead {
+class Challenge_INTRA_LIN_1_Emotions final : public kit::BaseGame, public ReadyAhead {
  public:
   enum class SCENE : int32_t { room, park, street, party };
   SCENE currentScene = SCENE::room;

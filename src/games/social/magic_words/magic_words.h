@@ -22,7 +22,7 @@ namespace brinko::INTER_LIN_1_Magic_Words {
 inline constexpr std::string_view kSlug = "INTER_LIN_1_Magic_Words";
 
 /// The courtesy phrases told over sixteen small scenes. The scenes' own components do the rest.
-class Challenge_INTER_LIN_1_Magic_Words final : public Challenge {
+class Challenge_INTER_LIN_1_Magic_Words final : public kit::BaseGame {
  public:
   void Start() override;
 };
