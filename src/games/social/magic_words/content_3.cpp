@@ -59,8 +59,9 @@ void TowerContent(Object& root, int players) {
   level.tcube = spot;
   level.your_turn = Card(*stage.area, "YourTurn", stage.Phrase(Phrases::Is_Your_Turn),
                          {.y = 0.86f, .w = 130, .h = 36}, Color::Hex(0xffd23f));
+  // Over the boy, near the right side, and held off it by a margin on every screen.
   level.lets_share = Card(*stage.area, "LetsShare", stage.Phrase(Phrases::Lets_Share),
-                          {.x = 0.7f, .y = 0.72f, .w = 120, .h = 34}, kWhite);
+                          {.x = 1, .y = 0.72f, .w = 120, .h = 34, .dx = -68}, kWhite);
   level.end_card = Card(*stage.area, "Done", stage.Phrase(Phrases::Thanks),
                         {.y = 0.6f, .w = 130, .h = 44}, Color::Hex(0x8be28b));
   level.success = AddVoice(root, "mw_drop");
