@@ -350,24 +350,27 @@ std::vector<std::string_view> PastTheEdges(const Object& element) {
   return edges;
 }
 
-// The boy stands near the phone's right side, and what he says stays whole above him: his plea
-// and his thanks for the chair, and his offer to share the cubes.
-TEST(MagicWords, WhatTheBoySaysStaysWithinThePhonesScreen) {
-  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
-  drive::Play play(driver, std::string(kSlug), false);
-  drive::EnterActivity(driver, play.slug);
-  const auto look = [&](const Ref<Object>& said) {
-    drive::PlayUntil(play, [&] { return said->IsActive(); }, said->name);
-    // Once it has grown to its size.
-    driver.Wait(0.6f);
-    EXPECT_THAT(PastTheEdges(*said), testing::IsEmpty()) << said->name;
-  };
-  drive::PlayUntil(play, [] { return static_cast<bool>(FindComponent<Level1b>()); }, "1_B");
-  const Ref<Level1b> chair = FindComponent<Level1b>();
-  look(chair->helpme_e);
-  look(chair->thanks_e);
-  drive::PlayUntil(play, [] { return static_cast<bool>(FindComponent<Level3a>()); }, "3_A");
-  look(FindComponent<Level3a>()->lets_share->object);
+// The boy stands near the right side, and what he says stays whole above him on both screens: his
+// plea and his thanks for the chair, and his offer to share the cubes.
+TEST(MagicWords, WhatTheBoySaysStaysWithinTheScreen) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.units);
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
+    drive::Play play(driver, std::string(kSlug), false);
+    drive::EnterActivity(driver, play.slug);
+    const auto look = [&](const Ref<Object>& said) {
+      drive::PlayUntil(play, [&] { return said->IsActive(); }, said->name);
+      // Once it has grown to its size.
+      driver.Wait(0.6f);
+      EXPECT_THAT(PastTheEdges(*said), testing::IsEmpty()) << said->name;
+    };
+    drive::PlayUntil(play, [] { return static_cast<bool>(FindComponent<Level1b>()); }, "1_B");
+    const Ref<Level1b> chair = FindComponent<Level1b>();
+    look(chair->helpme_e);
+    look(chair->thanks_e);
+    drive::PlayUntil(play, [] { return static_cast<bool>(FindComponent<Level3a>()); }, "3_A");
+    look(FindComponent<Level3a>()->lets_share->object);
+  }
 }
 
 /// After six seconds of each scene, in which the child plays on, as some scenes settle only once
