@@ -8,6 +8,7 @@
 #include "hubs/pets/pet_realistic.h"
 #include "hubs/pets/pet_realistic_bath.h"
 #include "platform/animation/animator.h"
+#include "platform/assets/resources.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
@@ -75,11 +76,18 @@ TEST_F(Pets, EveryDogAndCatOfTheShelfPlaysTheSixActions) {
     // Turned three quarters to the camera, where a paw or a tongue shows.
     pet.object->SetEuler({0, 145, 0});
     const Ref<Animator> animator = pet.object->GetInChildren<Animator>();
+    const Ref<Object> trunk = pet.object->FindDeep("trunk");
+    const Ref<Object> head = pet.object->FindDeep("head");
+    const float ground = pet.object->Position().y;
+    const auto above = [&](const Object& part) { return part.Position().y - ground; };
+    const float headHeight = above(*head);
     for (const auto& [action, state] : kActions) {
       pet.Animate(action, false);
       // A jump is seen at its height; the rest once they have settled into their pose.
       driver.Wait(action == Action::Jump ? 0.45f : 0.7f);
       EXPECT_TRUE(animator->IsInState(state)) << state;
+      // Well clear of the ground, whatever the pet's own pace: by a third of its head's height.
+      if (action == Action::Jump) EXPECT_GT(above(*trunk), headHeight / 3) << state;
       if (sheet)
         driver.Shot(std::filesystem::path(sheet) /
                     (info.slugPet + "_" + std::string(state) + ".png"));
@@ -87,6 +95,21 @@ TEST_F(Pets, EveryDogAndCatOfTheShelfPlaysTheSixActions) {
       pet.Animate(Action::None, false);
       driver.Wait(1.5f);
     }
+  }
+}
+
+// What falls as a pet eats is what it eats: a fish for a cat, a bone for a dog.
+TEST_F(Pets, EachPetEatsItsOwnFood) {
+  constexpr std::pair<std::string_view, std::string_view> kFoods[] = {
+      {"cat_calico", "Images/Pets/effect_food_cat"}, {"dog_pug", "Images/Pets/effect_food"}};
+  for (const auto& [slug, picture] : kFoods) {
+    SCOPED_TRACE(slug);
+    PetRealistic& pet = Place(std::string(slug));
+    pet.Animate(PetRealistic::PetAnimations::Eat, false);
+    const Ref<Object> food = pet.object->Find("food");
+    ASSERT_TRUE(food);
+    EXPECT_EQ(food->Get<ParticleSystem>()->GetMaterial()->texture,
+              Resources::Load<Texture>(picture));
   }
 }
 

@@ -128,11 +128,17 @@ void PetRealistic::PlayEffect(PetEffect effect, bool cleanMaterial, bool playSfx
     effects->PlayOneShot(Resources::Load<AudioClip>("Sounds/Effects/effect_" + name), 0.4f);
 }
 
+std::string PetRealistic::EffectPicture(std::string_view name) const {
+  // What a cat eats is fish; a dog's food is the bone.
+  if (name == "food" && petType == PetType::cat) return "Images/Pets/effect_food_cat";
+  return fmt::format("Images/Pets/effect_{}", name);
+}
+
 void PetRealistic::PrepareEffects() {
   for (const char* name : kEffectNames) {
     if (std::string_view(name) == "none" || std::string_view(name) == "dirt") continue;
     EffectNamed(name);
-    Ahead::Send(Resources::Load<Texture>(fmt::format("Images/Pets/effect_{}", name)));
+    Ahead::Send(Resources::Load<Texture>(EffectPicture(name)));
   }
 }
 
@@ -142,8 +148,8 @@ ParticleSystem& PetRealistic::EffectNamed(const std::string& name) {
   Object& holder = object->AddChild(name);
   holder.SetLocalEuler({-90, 0, 0});
   ParticleSystem& particles = holder.Add<ParticleSystem>();
-  particles.SetMaterial(Material::Unlit(
-      kWhite, Resources::Load<Texture>("Images/Pets/effect_" + name), BlendMode::Fade));
+  particles.SetMaterial(
+      Material::Unlit(kWhite, Resources::Load<Texture>(EffectPicture(name)), BlendMode::Fade));
   particles.playOnEnable = particles.loop = false;
   particles.radius = name == "food" ? 0.05f : 0.3f;
   particles.speed =

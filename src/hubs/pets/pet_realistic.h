@@ -55,6 +55,8 @@ class PetRealistic final : public Component, public PressHandler {
   void WalkToTarget();
   void SetWalking(bool now);
   ParticleSystem& EffectNamed(const std::string& name);
+  /// The picture that the particles of an effect show, which may depend on the kind of pet.
+  std::string EffectPicture(std::string_view name) const;
 
   Ref<Animator> animator;
   Ref<AudioSource> voice;

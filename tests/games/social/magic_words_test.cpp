@@ -12,13 +12,16 @@
 #include "games/social/courtesy/sequence.h"
 #include "games/social/magic_words/level1.h"
 #include "games/social/magic_words/level2.h"
+#include "games/social/magic_words/level3.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/queries.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -333,6 +336,41 @@ TEST(MagicWords, TheBoyAsksForHelpOnceHisChairHasComeAndOnlyThenCanItBeDragged) 
   driver.Wait(2);
   EXPECT_TRUE(level->helpme_e->IsActive());
   EXPECT_TRUE(level->chaircont->IsEnabled());
+}
+
+/// The edges of the screen that an element runs past.
+std::vector<std::string_view> PastTheEdges(const Object& element) {
+  const Rect shown = Ui::ScreenRect(element);
+  const Vec2 screen = Screen::Size();
+  std::vector<std::string_view> edges;
+  if (shown.min.x < 0) edges.push_back("left");
+  if (shown.Max().x > screen.x) edges.push_back("right");
+  if (shown.min.y < 0) edges.push_back("bottom");
+  if (shown.Max().y > screen.y) edges.push_back("top");
+  return edges;
+}
+
+// The boy stands near the right side, and what he says stays whole above him on both screens: his
+// plea and his thanks for the chair, and his offer to share the cubes.
+TEST(MagicWords, WhatTheBoySaysStaysWithinTheScreen) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.units);
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
+    drive::Play play(driver, std::string(kSlug), false);
+    drive::EnterActivity(driver, play.slug);
+    const auto look = [&](const Ref<Object>& said) {
+      drive::PlayUntil(play, [&] { return said->IsActive(); }, said->name);
+      // Once it has grown to its size.
+      driver.Wait(0.6f);
+      EXPECT_THAT(PastTheEdges(*said), testing::IsEmpty()) << said->name;
+    };
+    drive::PlayUntil(play, [] { return static_cast<bool>(FindComponent<Level1b>()); }, "1_B");
+    const Ref<Level1b> chair = FindComponent<Level1b>();
+    look(chair->helpme_e);
+    look(chair->thanks_e);
+    drive::PlayUntil(play, [] { return static_cast<bool>(FindComponent<Level3a>()); }, "3_A");
+    look(FindComponent<Level3a>()->lets_share->object);
+  }
 }
 
 /// After six seconds of each scene, in which the child plays on, as some scenes settle only once

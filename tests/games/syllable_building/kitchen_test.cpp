@@ -11,6 +11,7 @@
 #include "platform/scene/screen.h"
 #include "tests/games/syllables/syllable_games.h"
 #include "tests/players/syllable_building/look_around.h"
+#include "theme/view_3d.h"
 #include "tools/drive/driver/sight.h"
 
 namespace brinko::kitchen {
@@ -191,6 +192,15 @@ void LookAtTheKitchen(const char* slug, const ScreenShape& screen) {
         << where << ": the food faces the child, never its edge";
     driver.Step(3);
   }
+  // It stands on the middle of the plate, over its own shadow, not hovering behind it.
+  const std::optional<Bounds> drawn = theme::DrawnBounds(food);
+  ASSERT_TRUE(drawn) << where;
+  const Vec3 plate = game.plate->Position();
+  EXPECT_NEAR(drawn->min.y, plate.y, 0.02f) << where << ": " << food.name << " stands on the plate";
+  EXPECT_LT(glm::distance(Vec2(drawn->Center().x, drawn->Center().z), Vec2(plate.x, plate.z)),
+            0.02f)
+      << where << ": " << food.name << " stands on the plate's middle";
+  EXPECT_TRUE(game.plateShadow->IsActive()) << where << ": it has a shadow";
 }
 
 TEST(KitchenViews, EachKitchenStartsOnAFoodAndAWaitingFoodFacesTheChild) {

@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/time.h"
@@ -42,8 +43,10 @@ bool Blocked() {
 ParticleSystem& AddKibble(Object& parent, std::string name, std::string_view picture) {
   Object& holder = parent.AddChild(std::move(name));
   ParticleSystem& particles = holder.Add<ParticleSystem>();
-  particles.SetMaterial(Material::Unlit(
-      kWhite, Resources::Load<Texture>(fmt::format("Images/Pets/{}", picture)), BlendMode::Fade));
+  const Asset<Texture> texture = Resources::Load<Texture>(fmt::format("Images/Pets/{}", picture));
+  particles.SetMaterial(Material::Unlit(kWhite, texture, BlendMode::Fade));
+  // The props wait unseen behind the loader: what they pour is made ready with them.
+  Ahead::Send(texture);
   particles.playOnEnable = false;
   particles.worldSpace = true;
   particles.radius = 0.006f;

@@ -1,5 +1,7 @@
 #include "games/social/courtesy/sequence.h"
 
+#include <algorithm>
+
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
@@ -33,6 +35,21 @@ Vec2 CLevel::w2canvas(Vec3 p) const {
   const Vec3 v = cam->WorldToViewport(p);
   const Vec2 size = canvas->object->Rect().SizeDelta();
   return {v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f};
+}
+
+void CLevel::PlaceOver(Object& marker, Vec3 p) const {
+  constexpr float kMargin = 4;
+  const Vec2 half = canvas->object->Rect().SizeDelta() * 0.5f;
+  const Rect own = marker.Rect().LocalRect();
+  const Vec2 low = -half - own.min + kMargin;
+  const Vec2 high = half - own.Max() - kMargin;
+  Vec2 at = w2canvas(p);
+  for (int axis = 0; axis < 2; ++axis) {
+    // One wider than the canvas is centred on it, rather than pushed past one side.
+    at[axis] = low[axis] <= high[axis] ? std::clamp(at[axis], low[axis], high[axis])
+                                       : (low[axis] + high[axis]) / 2;
+  }
+  marker.Rect().SetAnchoredPosition(at);
 }
 
 void CLevel::Update() {

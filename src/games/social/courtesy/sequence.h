@@ -56,6 +56,9 @@ class CLevel : public Component {
   static std::vector<Vec3> toV3(const std::vector<Ref<Object>>& p);
   /// The anchored position on `canvas`, from its centre, of a world point.
   Vec2 w2canvas(Vec3 p) const;
+  /// Places a marker of `canvas`, anchored at its centre, over a world point, moved in as far as
+  /// it takes for the whole of it to stay on the canvas: a bubble over a figure near a side.
+  void PlaceOver(Object& marker, Vec3 p) const;
   virtual float OnWin() { return 2; }
 
   void Update() override;

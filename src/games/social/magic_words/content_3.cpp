@@ -59,8 +59,11 @@ void TowerContent(Object& root, int players) {
   level.tcube = spot;
   level.your_turn = Card(*stage.area, "YourTurn", stage.Phrase(Phrases::Is_Your_Turn),
                          {.y = 0.86f, .w = 130, .h = 36}, Color::Hex(0xffd23f));
-  level.lets_share = Card(*stage.area, "LetsShare", stage.Phrase(Phrases::Lets_Share),
-                          {.x = 0.7f, .y = 0.72f, .w = 120, .h = 34}, kWhite);
+  // Over the boy's head, where the scene places it, as whole as the screen allows.
+  Object& marks = theme::AddBox(*stage.canvas->object, "Marks", {.spanX = 1, .spanY = 1});
+  level.lets_share =
+      Card(marks, "LetsShare", stage.Phrase(Phrases::Lets_Share), {.w = 120, .h = 34}, kWhite);
+  level.bubble_src = Marker(*boy.object, "Bubble", {0, 1, 0});
   level.end_card = Card(*stage.area, "Done", stage.Phrase(Phrases::Thanks),
                         {.y = 0.6f, .w = 130, .h = 44}, Color::Hex(0x8be28b));
   level.success = AddVoice(root, "mw_drop");

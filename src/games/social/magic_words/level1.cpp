@@ -92,7 +92,7 @@ void Level1b::Start() {
   chaircont->on_mu = [this] {
     if (finished) return;
     helpme_e->SetActive(true);
-    helpme_e->Rect().SetAnchoredPosition(w2canvas(bubble_src->Position()));
+    PlaceOver(*helpme_e, bubble_src->Position());
   };
   chaircont->cb = [this] { Reached(); };
 }
@@ -100,14 +100,14 @@ void Level1b::Start() {
 void Level1b::Arrived() {
   helpme_e->SetActive(true);
   chaircont->SetEnabled(true);
-  helpme_e->Rect().SetAnchoredPosition(w2canvas(bubble_src->Position()));
+  PlaceOver(*helpme_e, bubble_src->Position());
   if (boyVoices) boyVoices->PlayAudio(0);
 }
 
 void Level1b::Update() {
   CLevel::Update();
   if (helpme_e && helpme_e->IsActive()) {
-    helpme_e->Rect().SetAnchoredPosition(w2canvas(bubble_src->Position()));
+    PlaceOver(*helpme_e, bubble_src->Position());
   }
 }
 
@@ -118,7 +118,7 @@ void Level1b::Reached() {
   chaircont->drag = false;
   helpme_e->SetActive(false);
   target_e->SetActive(false);
-  thanks_e->Rect().SetAnchoredPosition(w2canvas(bubble_src->Position()));
+  PlaceOver(*thanks_e, bubble_src->Position());
   success->Play();
   actionManager->AddTaskCompleted();
   if (const Ref<courtesy::OptionInfo> option = object->Get<courtesy::OptionInfo>()) {

@@ -39,6 +39,7 @@ void Level3a::Start() {
   }
   ctarget = cube_root->Position();
   tcube->SetPosition(ctarget);
+  PlaceOver(*lets_share->object, bubble_src->Position());
   turn = 0;
   if (boyVoices) boyVoices->PlayAudio(0);
   Fresh().On(0.1f, [this] { NextCube(true); });

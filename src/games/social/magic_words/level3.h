@@ -72,6 +72,8 @@ class Level3a final : public courtesy::CLevel {
   Ref<courtesy::BrinqoCharacter> ple;
   Ref<PopCard> your_turn;
   Ref<PopCard> lets_share;
+  /// Over the boy's head, where his offer to share shows.
+  Ref<Object> bubble_src;
   Ref<PopCard> end_card;
   Ref<AudioSource> success;
   Ref<AudioSource> sau;

@@ -1,5 +1,6 @@
 #include "games/syllable_building/kitchen/kitchen.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "challenges/widgets/cameras/sensor_cameras.h"
@@ -26,6 +27,10 @@ constexpr Vec3 kEye{0, 0.9f, 0};
 constexpr float kSwayDegrees = 40;
 /// How long a right food takes to fly onto the plate and settle.
 constexpr float kFlightSeconds = 1.5f;
+/// How high over the plate a flying food comes down, before it settles.
+constexpr float kSettle = 0.1f;
+/// The shadow's width, as a share of the food's.
+constexpr float kShadowShare = 1.15f;
 
 }  // namespace
 
@@ -122,10 +127,20 @@ void KitchenGame::SendToPlate(KitchenFoodDrag& food) {
   food.facing = object.LocalRotation();
   DisableVR(2);
   const Vec3 from = object.Position();
-  const Vec3 to = plate->Position();
+  // It comes to rest with what is drawn of it standing on the middle of the plate, wherever its
+  // pivot lies in it: a food above the plate would read as one floating behind it.
+  Vec3 rest = plate->Position();
+  if (const std::optional<Bounds> drawn = theme::DrawnBounds(object)) {
+    // From the bottom of the middle of what is drawn to the pivot.
+    const Vec3 offset = from - Vec3(drawn->Center().x, drawn->min.y, drawn->Center().z);
+    rest += offset;
+    const Vec3 size = drawn->Size();
+    plateShadow->SetLocalScale(Vec3(std::max(size.x, size.z) * kShadowShare));
+  }
+  const Vec3 to = rest + kUp * kSettle;
   const auto at = [&](float share, float rise) { return glm::mix(from, to, share) + kUp * rise; };
   Tween::Spline(object, {from, at(0.25f, 0.5f), at(0.5f, 1), at(0.75f, 0.5f), to}, 1);
-  Tween::Move(object, to + kUp * 0.1f, 0.5f).Delay(1);
+  Tween::Move(object, rest, 0.5f).Delay(1);
   foodReady = FoodReady{food.word, food.object};
   Run(PointOnceLanded(food.object));
 }
@@ -177,6 +192,8 @@ void KitchenGame::DropIntoBowl(Object& food, float spinSeconds) {
 
 void KitchenGame::ShowArrow(bool shown) {
   arrow->SetActive(shown);
+  // The arrow shows while a food waits on the plate, and so does its shadow.
+  plateShadow->SetActive(shown);
 }
 
 void KitchenGame::LateUpdate() {
@@ -212,9 +229,14 @@ void AddKitchen(const kit::Board& board, KitchenGame& game) {
   table->SetLocalEuler(Vec3(0));
   // Where a right food waits: on the table's plate, without the table's squash, so that a food
   // keeps its shape as it turns there.
-  Object& place = table->Find("plate")->AddChild("Place");
+  Object& place = table->FindDeep("Surface")->AddChild("Place");
   place.SetLocalScale(1.0f / place.WorldScale());
   game.plate = place;
+  Object& shadow = vfs.Require<ObjectTemplate>("prefabs/food_shadow")->Instantiate(place);
+  // Just over the white, so that the two never flicker.
+  shadow.SetLocalPosition({0, 0.004f, 0});
+  shadow.SetActive(false);
+  game.plateShadow = shadow;
 
   game.plateFoodContainer = Object::Create("Foods");
   game.plateFoodContainer->SetPosition({0, -0.1f, 0});

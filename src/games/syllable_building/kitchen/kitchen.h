@@ -54,7 +54,10 @@ class KitchenGame : public kit::WordGame {
  public:
   Ref<Camera> camera;
   Ref<Object> plateFoodContainer;
+  /// Where a right food waits: the top of the table's plate.
   Ref<Object> plate;
+  /// The shadow on the plate of the food that waits there.
+  Ref<Object> plateShadow;
   Ref<Object> bowl;
   /// What the camera must look at to send a food into the bowl.
   Ref<Object> bowlTarget;
