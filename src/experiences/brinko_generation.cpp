@@ -14,6 +14,7 @@
 #include "platform/base/strings.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/screen.h"
 #include "theme/palette.h"
 
 namespace brinko {
@@ -90,11 +91,18 @@ float BrinkoGeneration::Lift(bool withCube) {
   return withCube && !realCube ? 1 : 0;
 }
 
+float BrinkoGeneration::Fit() {
+  if (AppModes::InStandardARMode()) return 1;
+  const Vec2 screen = Screen::Size();
+  const Vec2 tablet = kTabletScreen.pixels;
+  return std::min(1.0f, screen.x / screen.y / (tablet.x / tablet.y));
+}
+
 void BrinkoGeneration::AddCharacterExp(Object& content, bool withCube) {
   character = AddNode("Character", content, withCube);
   if (Lift(withCube) > 0 && Contains(content.name, "ladybug")) {
-    character->SetLocalPosition({0, -1, 0});
-    character->SetLocalScale(2);
+    character->SetLocalPosition(Vec3(0, -1, 0) * Fit());
+    character->SetLocalScale(2 * Fit());
     if (!IsUpright()) character->SetLocalEuler({0, 180, 0});
   }
 }
@@ -105,7 +113,8 @@ void BrinkoGeneration::AddEnvironment(Object& content, bool withCube) {
 
 Object& BrinkoGeneration::AddNode(std::string name, Object& content, bool withCube) {
   Object& node = object->AddChild(std::move(name));
-  node.SetLocalPosition({0, Lift(withCube), 0});
+  node.SetLocalPosition(Vec3(0, Lift(withCube), 0) * Fit());
+  node.SetLocalScale(Fit());
   if (IsUpright()) node.SetLocalEuler({90, 0, 0});
   content.SetParent(node, Keep::Local);
   return node;
@@ -144,18 +153,23 @@ void BrinkoGeneration::MoveText3D(bool withCube) {
   Vec3 position(-0.5f * wordLength * TEXT_SCALE, raise.value_or(0), TEXT_3D_Z * depth.value_or(1));
   if (IsUpright()) {
     if (raise) position.z += kUprightRise;
-    if (raise || depth) return text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE);
+    if (raise || depth) return RestWord(position);
     // The print stands, and its scene comes out of it towards the child: the word's place high
     // over the print passes the top of the screen, so it comes down its height towards the scene,
     // or else stands before the scene, below the face.
     position.z = 1.5f;
     const Vec3 inFront(position.x, Lift(withCube) + kFrontDistance, kUprightRise - kFrontDrop);
-    return text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE, inFront, kUprightUp);
+    return RestWord(position, inFront, kUprightUp);
   }
   position.y += TEXT_3D_Y + (depth && !raise ? 0 : Lift(withCube));
   // Too close for the word above the character, it stands before the character instead.
   const Vec3 inFront(position.x, Lift(withCube) - kFrontDrop, -kFrontDistance);
-  text->GetOrAdd<WordInView>().Rest(position, TEXT_SCALE, inFront);
+  RestWord(position, inFront);
+}
+
+void BrinkoGeneration::RestWord(Vec3 position, std::optional<Vec3> inFront, Vec3 up) {
+  if (inFront) *inFront *= Fit();
+  text->GetOrAdd<WordInView>().Rest(position * Fit(), TEXT_SCALE * Fit(), inFront, up);
 }
 
 void BrinkoGeneration::CreateWord3D(const Text& wordText, Asset<AudioClip> clip) {
@@ -185,7 +199,7 @@ WordSpeller& BrinkoGeneration::CreateWord(const Text& wordText, bool mayTakeTwoL
   word->SetLocalPosition({-wordLength * TEXT_SCALE / 3, 0, 0});
   MakeTappable(*word, wordLength, letters.lines.has_value());
   const float upright = letters.lines ? 90 : 60;
-  text->SetLocalScale(TEXT_SCALE);
+  text->SetLocalScale(TEXT_SCALE * Fit());
   text->SetLocalEuler({ROTATION_X + (IsUpright() ? upright : 0), 0, 0});
   MoveText3D(withCube);
   return letters;

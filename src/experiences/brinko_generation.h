@@ -38,6 +38,13 @@ class BrinkoGeneration final : public TargetScene {
   /// scene, in widths of the print. The scene comes out of the print towards the child, and seen
   /// from a little above, its front would sink under the play button at the foot of the screen.
   static constexpr float kUprightRise = 0.2f;
+  /// The share of its full size at which a scene stands over a workbook's target on this screen.
+  /// The camera's picture is cropped to cover the screen, so a screen narrower than the tablet's,
+  /// as a phone's, sees less of the table on each side of the page: its scenes, the word with
+  /// them, are made smaller by as much about the target's middle, so that what the tablet shows
+  /// whole stays whole there too. No screen makes them larger; the cubes' own scenes, whose labels
+  /// are placed round them at their size, keep it.
+  static float Fit();
 
   /// The source of the spoken name.
   Ref<AsyncExperienceLoader> asynExpLoader;
@@ -64,6 +71,8 @@ class BrinkoGeneration final : public TargetScene {
 
  private:
   Object& AddNode(std::string name, Object& content, bool withCube);
+  /// Where the word rests, and its size, as the scene at full size has them.
+  void RestWord(Vec3 position, std::optional<Vec3> inFront = std::nullopt, Vec3 up = kUp);
   WordSpeller& CreateWord(const Text& wordText, bool mayTakeTwoLines, bool withCube);
   void Spell(float delay);
   /// The initial over the word, said as it sounds in `word`.

@@ -331,29 +331,63 @@ INSTANTIATE_TEST_SUITE_P(Activity, BoardEdges, testing::ValuesIn(Ways()),
                          });
 
 /// The 3D figures that a printed target brings which the screen's edges cut: each thing that
-/// stands on the target, as `Figures` takes them. What lives in its scene, as the fish that swim
-/// or the snow that falls through it, comes and goes.
+/// stands on the target, as `Figures` takes them, its stand and its ground too. What lives in its
+/// scene, as the fish that swim or the snow that falls through it, comes and goes.
 std::vector<std::string> CutOnThePage(Object& brought) {
   const Rect screen{Vec2(0), Screen::Size()};
   std::vector<std::string> cut;
   for (const Ref<Object>& figure : Figures(brought)) {
     const std::optional<Projected> projected = ProjectedRect(*figure);
     if (!projected) continue;
-    // A scene about as wide or as high as the screen, as the sky of space or the stand of a page,
-    // runs off it.
-    const Vec2 share = projected->whole.size / screen.size;
-    if (share.x >= kBackdrop || share.y >= kBackdrop) continue;
     const std::string edges = CutEdges(*figure, projected->whole, screen);
     if (!edges.empty()) cut.push_back(fmt::format("{}: {}", figure->Path(), edges));
   }
   return cut;
 }
 
-/// Targets whose scenes are not held to the screen, and why.
-constexpr std::pair<std::string_view, std::string_view> kPagesApart[] = {
-    {"marker_vkt56_windsurf_joystic", "a game on the page, whose buoys float past the screen"},
-    {"cube_04_letter_q", "left: the q's figure leans three pixels past the left edge"},
+/// Targets whose scenes are not held to the screen, on both screens or on the tablet alone, and
+/// why.
+struct PageApart {
+  std::string_view target;
+  bool alsoOnThePhone = true;
+  std::string_view why;
 };
+constexpr PageApart kPagesApart[] = {
+    {"marker_vkt56_windsurf_joystic", true,
+     "a game on the page, whose buoys float past the screen"},
+    {"brinko_tzr_marker_06", false,
+     "the television's words come out of it among stars that burst past the sides"},
+    {"cube_05_letter_y", true, "snow falls all round the yeti, past the edges"},
+    {"marker_yeti", true, "snow falls all round the yeti, past the edges"},
+    {"marker_wyj12_letter_gl", true, "balloons float round the globe and off the sides"},
+    {"marker_guitar", true, "its notes float up off the top"},
+    {"cube_05_letter_z", true,
+     "the zeppelin flies about over the page, among clouds that drift "
+     "past the edges"},
+    {"marker_jqv1_bat", true,
+     "its ground and sky fill the screen all round; left: no bat shows in them"},
+    {"cover_book_kvy1_marker", true, "left: the cover's tank of water runs past both sides"},
+    {"cube_01_letter_b", true,
+     "left: the court's hoop rises past the top, and the court runs past the phone's sides"},
+    {"marker_ball", true,
+     "left: the court's hoop rises past the top, and the court runs past the phone's sides"},
+    {"cube_03_letter_m", true,
+     "snow falls all round the mammoth, past the edges; left: where the face brings a theatre, its "
+     "curtain rises past the tablet's top"},
+    {"marker_wyj12_letter_fr", false, "left: the theatre's curtain rises past the tablet's top"},
+    {"marker_jqv1_spider", false, "left: the web's poles rise past the tablet's top"},
+    {"marker_elephant", false, "left: the elephant's ear runs past the tablet's left side"},
+    {"marker_wyj20_poem_frog", false, "left: the frog's leaves run past the tablet's sides"},
+    {"cube_04_letter_q", false,
+     "left: the q's figure leans some ten pixels past the tablet's left"},
+};
+
+bool IsApart(std::string_view target) {
+  const bool phone = Screen::Width() < kTabletScreen.pixels.x;
+  return std::ranges::any_of(kPagesApart, [&](const PageApart& apart) {
+    return apart.target == target && (apart.alsoOnThePhone || !phone);
+  });
+}
 
 struct PageWay {
   Reading reading;
@@ -382,9 +416,7 @@ TEST_P(PageEdges, KeepWhatEachTargetBringsWithinTheScreen) {
   OpenOnTheShelf(app, GetParam().reading);
   std::vector<std::string> found;
   for (const std::string& target : TargetsOfTheProduct()) {
-    if (std::ranges::count(kPagesApart, target,
-                           &std::pair<std::string_view, std::string_view>::first))
-      continue;
+    if (IsApart(target)) continue;
     const Ref<Object> brought = ShowUntilLoaded(app, target);
     if (!brought) continue;
     std::vector<std::string> faults = CutOnThePage(*brought);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ar/brinko_data_trackable.h"
 #include "ar/brinko_trackable_event_handler.h"
 #include "ar/content_choices.h"
 #include "challenges/widgets/eyes/eye_look.h"
@@ -16,11 +17,13 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/find.h"
+#include "platform/scene/screen.h"
 #include "platform/storage/settings.h"
 #include "platform/tracking/tracker.h"
 #include "shell/main_scene_link.h"
 #include "shell/speak.h"
 #include "tools/drive/app_driver.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/tracking/camera_stage.h"
 
 namespace brinko {
@@ -233,6 +236,38 @@ TEST_F(PronounsPage, ItsTuneLoopsSoftlyUnderTheVoicesWithNotesRisingRoundIt) {
   EXPECT_TRUE(music.loop && music.IsPlaying());
   EXPECT_FLOAT_EQ(music.volume, 0.15f);
   EXPECT_EQ(FindComponents<MusicNotes>().size(), 3u);
+}
+
+// The camera's picture is cropped to the phone's narrower screen: the trumpet's stand, as wide as
+// the tablet shows it, would run off the phone's sides. There it is made smaller about the page's
+// middle, still standing on the page, while the tablet keeps it at its full size.
+TEST(PageOnEachScreen, TheTrumpetsStandStaysOnTheScreenAndOnItsPage) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.pixels.x);
+    drive::AppDriver app({.driver = {.screen = screen}});
+    Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+    app.UntilScene("Main");
+    app.ChooseProduct("WYJ20");
+    app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+    drive::ShowTargets(app, {"marker_wyj20_letter_tr"});
+    const BrinkoDataTrackable& data = BrinkoDataTrackable::Instance();
+    ASSERT_EQ(data.trackableFound, "marker_wyj20_letter_tr");
+    const Ref<Object> page = data.currentTrackableBehaviour;
+    ASSERT_TRUE(page);
+    app.Until([&] { return page->Find("Environment") != nullptr; }, "the trumpet's stand", 10);
+    app.Wait(1);
+    Object& stand = *page->Find("Environment");
+    const std::optional<drive::Projected> seen = drive::ProjectedRect(stand);
+    ASSERT_TRUE(seen);
+    const float width = float(screen.pixels.x);
+    EXPECT_GE(seen->whole.min.x, 0);
+    EXPECT_LE(seen->whole.Max().x, width);
+    if (screen.pixels.x == kTabletScreen.pixels.x) EXPECT_GT(seen->whole.size.x, 0.75f * width);
+    // What its scene puts a unit under its holder lies on the page.
+    const Vec3 foot = page->ToLocal(stand.ToWorld(Vec3(0, -1, 0)));
+    EXPECT_NEAR(glm::length(foot), 0, 1e-4f);
+    EXPECT_EQ(app.Errors(), std::vector<std::string>());
+  }
 }
 
 }  // namespace

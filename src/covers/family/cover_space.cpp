@@ -51,12 +51,14 @@ Ref<Object> Cover_QZTMX_2024::GetEnvironment(const Asset<ObjectTemplate>& /*mode
   // lay beyond the top, two beyond the left side and two behind the sound and lock buttons. They
   // stay in the band over the child's name, apart from the figures that move: drawn between them,
   // their twinkling would join the figures' changed part and have each frame paint a third more.
+  // The sixth is nearer the middle than (0.95, -0.03, 3.1), where the phone's smaller scene put it
+  // under the coins.
   constexpr Vec3 kStars[] = {{0, 0, 0},
                              {-0.561f, 0, 0.314f},
                              {-0.561f, 0.461f, 1.454f},
                              {-0.27f, 0.461f, 2.4f},
                              {0.12f, 0.461f, 2.061f},
-                             {0.95f, -0.03f, 3.1f},
+                             {0.5f, -0.03f, 1.9f},
                              {-0.85f, 0.14f, 1.31f},
                              {-0.8f, 0.43f, 2.45f}};
   Stars(*this, group, 0.03f, kStars);
