@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <iostream>
 
+#include "core/setting_keys.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/settings.h"
+#include "shell/brinko_screen_timer.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/bench/bench.h"
 #include "tools/drive/play/runs.h"
@@ -37,6 +40,10 @@ Figures BenchPlays(const BenchOptions& options) {
   app.driver.screen = options.screen;
   AppDriver driver(app);
   driver.UntilScene("Main");
+  // Many activities in a row outlast the child's screen time, whose break window would stop the
+  // next one: the parents' switch for it is turned off, as the figures are the activities' own.
+  Settings::SetInt(SettingKeys::BREAK_TIME_ACTIVED, 2);
+  BrinkoScreenTimer::Stop();
   // One drawn frame makes the GL context, which the first activity's loader sends to.
   FrameMeter first{.drawing = [] { return true; }};
   driver.Meter(&first);
