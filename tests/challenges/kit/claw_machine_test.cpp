@@ -177,6 +177,17 @@ TEST_F(ClawMachineTest, AFigureThatLandsSquareOnAnotherSlidesOffIt) {
       << "one stays on the other, at " << height("star") << " and " << height("tiger");
 }
 
+TEST_F(ClawMachineTest, WhileTheFloorHasRoomNoFigureStaysOnAnother) {
+  // Left as a word to catch with one of no box over it, as when few are left.
+  machine.NewGame({{.id = "clover", .group = "tr", .at = 0.8f}, {.id = "banana", .at = 0.8f}});
+  ASSERT_TRUE(driver.WaitFor([&] { return machine.Status() == ClawStatus::Moving; }, 10));
+  const auto height = [&](std::string_view id) {
+    return machine.object->ToLocal(Prize(id)->object->Position()).y;
+  };
+  EXPECT_TRUE(driver.WaitFor([&] { return height("clover") < 0.5f && height("banana") < 0.5f; }, 3))
+      << "one stays on the other, at " << height("clover") << " and " << height("banana");
+}
+
 TEST_F(ClawMachineTest, ARightCatchGoesIntoItsBoxAndAFigureOfNoGroupIsLetGoWithAHop) {
   NewGame({"star:tr", "tiger"});
   AimAt("tiger");

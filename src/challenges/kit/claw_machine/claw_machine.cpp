@@ -177,6 +177,10 @@ Ref<ClawPrize> ClawMachine::Aimed() const {
   return picked ? picked->Get<ClawPrize>() : nullptr;
 }
 
+int ClawMachine::FloorPlaces() {
+  return static_cast<int>(2 * kPitHalfWidth / kFigurePitch);
+}
+
 std::vector<Ref<ClawPrize>> ClawMachine::Prizes() const {
   std::vector<Ref<ClawPrize>> found;
   for (Object* figure : prizes->ChildSpan()) {

@@ -76,6 +76,8 @@ class ClawMachine final : public Component {
   Ref<ClawPrize> Aimed() const;
   /// The figures of this round still in the machine.
   std::vector<Ref<ClawPrize>> Prizes() const;
+  /// How many figures the pit's floor holds side by side.
+  static int FloorPlaces();
   /// The box that takes a group, whatever its case, or absent.
   Ref<Object> BoxOf(const std::string& group) const;
   /// Where something of the machine's space is in the world.
@@ -93,8 +95,9 @@ class ClawMachine final : public Component {
   /// point; with none, the machine spreads them itself. A row's own `at` comes first.
   std::vector<float> dropPoints;
   float dropGap = 0.4f;
-  /// A figure left standing on another slides off it towards the middle: for round figures of
-  /// one size that should all lie on the floor, their words in sight.
+  /// A figure left standing on another slides off it towards the middle even where the floor is
+  /// full: for round figures of one size that should all lie on the floor, their words in sight.
+  /// Without it, one slides off only while the floor has room for it.
   bool slideOffOthers = false;
 
   Ref<Object> claw;

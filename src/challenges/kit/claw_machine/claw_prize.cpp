@@ -1,5 +1,7 @@
 #include "challenges/kit/claw_machine/claw_prize.h"
 
+#include <algorithm>
+
 #include "challenges/kit/claw_machine/claw_machine.h"
 #include "platform/base/random.h"
 #include "platform/physics/rigidbody.h"
@@ -28,7 +30,7 @@ Task ClawPrize::Live() {
     co_await PhysicsStep();
     if (!machine || machine->Status() != ClawStatus::Moving || IsHighlighted()) continue;
     if (!faces.empty()) faces[0]->color = theme::kInk;
-    if (machine->slideOffOthers) SlideOffAnother();
+    SlideOffAnother();
     // About one hop in two seconds of each figure, and never two within seven seconds.
     if (Time::Now() < jumpDelay || Random::Range(0, 100) != 99) continue;
     jumpDelay = Time::Now() + kBetweenHops;
@@ -50,11 +52,26 @@ void ClawPrize::SlideOffAnother() {
     perchedSince = -1;
     return;
   }
+  // Where the floor is full, figures must stand on one another; where it has room, as when few are
+  // left, none stays on another, which might hide the one word left to catch.
+  if (!machine->slideOffOthers && !FloorHasRoom()) {
+    perchedSince = -1;
+    return;
+  }
   if (perchedSince < 0) perchedSince = Time::Now();
   if (Time::Now() - perchedSince < kPerchedFor) return;
   perchedSince = -1;
   const float x = object->LocalPosition().x;
   body->AddForce({x > 0 ? -1.2f : 1.2f, 1.5f, 0}, ForceMode::Impulse);
+}
+
+bool ClawPrize::FloorHasRoom() const {
+  const std::vector<Ref<ClawPrize>> prizes = machine->Prizes();
+  const auto onFloor = std::ranges::count_if(prizes, [this](const Ref<ClawPrize>& other) {
+    return other.Get() != this && !other->body->isKinematic &&
+           other->object->LocalPosition().y <= kPerched;
+  });
+  return onFloor < ClawMachine::FloorPlaces();
 }
 
 void ClawPrize::Highlight() {

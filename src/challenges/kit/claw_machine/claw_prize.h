@@ -42,6 +42,8 @@ class ClawPrize final : public Component {
   Task Live();
   /// A figure left standing on another slides off it towards the middle of the pit.
   void SlideOffAnother();
+  /// Whether fewer figures lie on the pit's floor than it holds side by side.
+  bool FloorHasRoom() const;
 
   float highlightUntil = 0;
   float jumpDelay = 0;
