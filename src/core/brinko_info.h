@@ -28,6 +28,9 @@ class BrinkoInfo final : public Service {
 
   /// The shelf has not been opened yet since signing in or synchronising.
   bool firstTimeOpenApp = false;
+  /// Something is being painted behind the opening scenes, as at the first start after an install,
+  /// which they leave time for.
+  bool paintingAsTheAppOpens = false;
   /// The main scene is being entered from a challenge.
   bool fromChallenge = false;
   /// The first reminder of how to use the camera is still due.

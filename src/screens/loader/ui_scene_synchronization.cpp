@@ -15,6 +15,12 @@
 namespace brinko {
 namespace {
 
+/// Percentage points a second. The chain's steps take a few hundredths of a second each on a good
+/// connection: the bar is seen to fill, and holds the child no longer than it must, unless what is
+/// painted behind the opening wants the time of the usual pace.
+constexpr float kQuickSpeed = 400;
+constexpr float kUsualSpeed = 150;
+
 /// A session of no known kind is of no use, so its owner signs in again.
 bool HasSession() {
   return DataController::IsSignedIn() &&
@@ -36,6 +42,7 @@ Task UISceneSynchronization::Go() {
 
 void UISceneSynchronization::Synchronize() {
   message->text = Texts::GetTextUI("ui_synch_data") + "\n";
+  barProgress->speed = BrinkoInfo::Instance().paintingAsTheAppOpens ? kUsualSpeed : kQuickSpeed;
   ActiveElementsProgress(true);
 
   SyncChain& chain = SyncChain::Instance();

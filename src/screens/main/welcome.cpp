@@ -5,6 +5,7 @@
 
 #include "behaviours/i18n_text.h"
 #include "core/app_version.h"
+#include "core/brinko_info.h"
 #include "core/language.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
@@ -249,12 +250,14 @@ bool Welcome::Rehearse() {
               .frame = kNotYet,
               .left = waveEvery + kIntoTheNext + 1,
               .drawn = Frame::DrawnCount()};
+  BrinkoInfo::Instance().paintingAsTheAppOpens = true;
   return true;
 }
 
 void Welcome::EndRehearsal() {
   if (!rehearses) return;
   rehearses = false;
+  BrinkoInfo::Instance().paintingAsTheAppOpens = false;
   if (const Asset<Texture>& target = view->Get<View3D>()->GetCamera().target) {
     const KeptFilm::Counts counts = KeptFilm::CountsOf(*target);
     LogInfo("The companion's film, as the app opened: {} pictures painted", counts.painted);

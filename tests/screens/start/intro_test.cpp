@@ -1,3 +1,4 @@
+#include "platform/render/frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
@@ -69,6 +70,32 @@ TEST(Synchronization, AnExpiredSessionLeadsToTheLogin) {
   driver.UntilScene("Login");
   driver.UntilReady("ButtonStart");
   ExpectClean(driver);
+}
+
+/// Game seconds from the synchronisation scene to the loader after it, with every frame drawn
+/// where `drawn`, as the window draws them, or none, as where nothing paints behind the opening.
+double SecondsSynchronizing(AppDriver& driver, bool drawn) {
+  driver.UntilScene("Synchronization");
+  const double from = Time::UnscaledNow();
+  while (Scenes::Current() == "Synchronization") {
+    driver.Step();
+    if (drawn) Frame::Grab();
+  }
+  return Time::UnscaledNow() - from;
+}
+
+TEST(Synchronization, TheBarHoldsTheChildNoLongerThanTheChainNeedsUnlessTheOpeningFilms) {
+  // Where nothing is painted behind the opening the bar fills in about a quarter of a second; at a
+  // first start whose opening films the companion's greeting it keeps its usual pace, which that
+  // film is painted in.
+  {
+    AppDriver quiet;
+    EXPECT_LT(SecondsSynchronizing(quiet, false), 0.4);
+    ExpectClean(quiet);
+  }
+  AppDriver filming;
+  EXPECT_GT(SecondsSynchronizing(filming, true), 0.6);
+  ExpectClean(filming);
 }
 
 TEST(LoadingViews, ShowsEachPictureInTurnAndCanRepeatOne) {
