@@ -161,6 +161,9 @@ struct Stats {
   int pixelsOnProcessor = 0;
   /// The pixels of the 3D views that painted their pictures again.
   int viewPixelsDrawn = 0;
+  /// Parts whose stencil the smoothing of edges cleared for its marks, which software GL clears
+  /// pixel by pixel: none where the camera's own clearing in the frame had cleared it.
+  int stencilClears = 0;
   /// Times that the frame waited for GL to finish so as to read pixels back from it: none in a
   /// frame painted by `Painter::GlAlone`, unless a picture of it is asked for.
   int readBacks = 0;

@@ -801,6 +801,33 @@ TEST_F(Drawing, AMeshThatMovesOverAKeptBackdropIsPaintedAgainAloneAndSmoothedAsA
   }
 }
 
+TEST_F(Drawing, EdgesAreMarkedInTheStencilThatClearingTheViewClearedWhereAMeshMoved) {
+  // Software GL clears a stencil alone pixel by pixel; the camera's own clearing of the part that
+  // changed has cleared it already, over a plain colour and over a kept picture alike. Stale marks
+  // would smooth pixels that a frame drawn afresh leaves sharp.
+  auto picture = TwoTone(kGreen, kBlue);
+  picture->mipmaps = true;
+  for (const Asset<Texture>& backdrop : {Asset<Texture>(), picture}) {
+    SCOPED_TRACE(backdrop ? "over a kept picture" : "over a plain colour");
+    camera.background = backdrop;
+    Object& moving = *AddSquare({60, 100, 0}, 30, Material::Unlit(kRed)).object;
+    moving.SetLocalEuler({0, 0, 20});
+    Frame::Grab();
+    Frame::Grab();
+    for (int frame = 1; frame <= 4; ++frame) {
+      moving.SetPosition({60 + 9.5f * frame, 100, 0});
+      const auto drawn = Frame::Grab();
+      EXPECT_LT(Frame::LastStats().pixelsDrawn, 200 * 200 / 2) << "frame " << frame;
+      EXPECT_EQ(Frame::LastStats().stencilClears, 0) << "frame " << frame;
+      Frame::DrawAfresh();
+      EXPECT_TRUE(std::ranges::equal(drawn->Pixels(), Frame::Grab()->Pixels()))
+          << "frame " << frame;
+    }
+    moving.Destroy();
+    Frame::Grab();
+  }
+}
+
 TEST_F(Drawing, AMeshThatABlendShapeTakesBeyondItsBoundsShowsOverAKeptBackdrop) {
   // Over a kept backdrop the edges are smoothed only near the meshes, and elsewhere the backdrop's
   // smoothed copy is put back: a blend shape, as a mouth's, reaches beyond the mesh's bounds, and

@@ -1054,9 +1054,11 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
   const Target* unsmoothed =
       keepsUnsmoothed ? KeepUnsmoothed(view, camera, !turns.opaqueBoxes.empty()) : nullptr;
   const PixelRect smoothing = unsmoothed && backdrop.picture ? viewport : turns.opaqueArea;
+  // Clearing the view cleared its stencil too, wherever this frame draws: the screen's within
+  // what changed, as the smoothing is.
   if (!turns.opaqueBoxes.empty() && MayDrawWithin(target, smoothing))
     SmoothEdges(view, smoothing.Intersection(target.Area()), turns.opaqueBoxes, backdrop,
-                unsmoothed, paintsAfresh && camera.clear != Camera::Clear::Nothing);
+                unsmoothed, camera.clear != Camera::Clear::Nothing);
   PaintTurns(view, lighting, turns.blended);
 
   if (const auto bloom = camera.object->Get<Bloom>(); bloom && bloom->IsEnabled())

@@ -250,6 +250,7 @@ void MarkAndSmooth(const View& view, PixelRect area, std::span<const PixelRect> 
   for (const PixelRect& part : stencilClear ? std::span<const PixelRect>() : parts) {
     SetScissor(part);
     glClear(GL_STENCIL_BUFFER_BIT);
+    ++view.device.stats.stencilClears;
   }
   glStencilFunc(GL_ALWAYS, 1, 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -390,7 +391,8 @@ void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> dr
   // The squares near what was drawn hold it as it is before smoothing, and keep it.
   for (const PixelRect& far : found.far)
     smoothed->CopyTo(view.target, far, far);
-  MarkAndSmooth(view, area, tiles);
+  // Smoothing the backdrop afresh left its marks all over the stencil.
+  MarkAndSmooth(view, area, tiles, stencilClear && !fresh);
 }
 
 void ApplyBloom(const View& view, const Bloom& bloom) {

@@ -26,7 +26,7 @@ const Target* KeptBackdropPicture(Device& device, uint64_t content, PixelRect si
 /// boxes, the backdrop's own smoothed copy gives the same pixels for less. `unsmoothed`, if given,
 /// holds the view's target as it is now, before smoothing, and also where this frame paints
 /// nothing: the edges are then smoothed from it. `stencilClear` tells that the target's stencil
-/// is clear within `area`, as it is when all of the target was cleared in this frame.
+/// is clear within `area`, wherever this frame may draw, as it is once the view was cleared in it.
 void SmoothEdges(const View& view, PixelRect area, std::span<const PixelRect> drawn = {},
                  KeptBackdrop backdrop = {}, const Target* unsmoothed = nullptr,
                  bool stencilClear = false);
