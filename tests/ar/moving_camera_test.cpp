@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/scene/world.h"
+#include "platform/tracking/tracker.h"
 #include "platform/video/camera_feed.h"
 #include "tests/support/heap_held.h"
 #include "tools/drive/app_driver.h"
@@ -12,6 +15,7 @@ namespace {
 constexpr float kSettles = 5;
 constexpr float kFirstStretch = 30;
 constexpr float kSecondStretch = 60;
+constexpr int kMostTries = 4000;
 /// Of the heap, in bytes: what a moving picture may leave behind it over a minute.
 constexpr size_t kLeeway = 2 << 20;
 
@@ -30,6 +34,14 @@ class MovingCamera final {
     driver.Meter(&meter);
     driver.Wait(seconds);
     driver.Meter(nullptr);
+    // A search under way holds megabytes of its own: it is let finish, as the pictures stand still,
+    // and what is to be freed aside is freed.
+    for (int tries = 0; tries < kMostTries && !Tracker::Instance().IsSettled(); ++tries) {
+      driver.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(Tracker::Instance().IsSettled());
+    AsideDone();
     return HeldBytes();
   }
 
