@@ -16,10 +16,12 @@ struct Touch {
   const char* button;
   /// After the results show; the next activity opens by itself 7 s after that.
   float after;
+  /// How long the finger stays down, as a child's does; a tap of the driver's is a frame or two.
+  float held = 0;
 };
 
 void PrintTo(const Touch& touch, std::ostream* out) {
-  *out << touch.button << "_" << touch.after;
+  *out << touch.button << "_" << touch.after << "_" << touch.held;
 }
 
 class ResultsButtons : public testing::TestWithParam<Touch> {};
@@ -33,7 +35,11 @@ TEST_P(ResultsButtons, WinOverTheNextActivityThatOpensByItself) {
   const std::optional<ActivityInfo>& next = UIContinueChallenge::Shared().activityInfoSelected;
   ASSERT_TRUE(next && next->slugActivity != kSlug);
   driver.Wait(GetParam().after);
-  driver.Tap(GetParam().button);
+  if (GetParam().held > 0) {
+    driver.Hold(driver.UntilReady(GetParam().button), GetParam().held);
+  } else {
+    driver.Tap(GetParam().button);
+  }
 
   const bool home = std::string_view(GetParam().button) == "ButtonExit";
   const std::string wanted = home ? "Main" : Activities::Find(kSlug)->scene;
@@ -46,7 +52,10 @@ TEST_P(ResultsButtons, WinOverTheNextActivityThatOpensByItself) {
 
 INSTANTIATE_TEST_SUITE_P(Touches, ResultsButtons,
                          testing::Values(Touch{"ButtonExit", 5.2f}, Touch{"ButtonExit", 6.9f},
-                                         Touch{"ButtonReset", 5.2f}, Touch{"ButtonReset", 6.9f}));
+                                         Touch{"ButtonReset", 5.2f}, Touch{"ButtonReset", 6.9f},
+                                         // Pressed before the bar fills, let go after.
+                                         Touch{"ButtonExit", 6.8f, 0.4f},
+                                         Touch{"ButtonReset", 6.8f, 0.4f}));
 
 }  // namespace
 }  // namespace brinko::drive

@@ -118,6 +118,8 @@ void AddBench(CLI::App& parser, Arguments& arguments) {
   command.add_option("--beside", arguments.bench.beside,
                      "For window: a command measured in turns with the app, as a yardstick");
   command.add_option("--runs", arguments.bench.runs, "For window: how many turns");
+  command.add_option("--minutes", arguments.bench.minutes,
+                     "For moving_minutes: how long the camera moves");
   command.add_option_function<std::string>(
       "--screen",
       [&](const std::string& screen) {
@@ -129,10 +131,20 @@ void AddBench(CLI::App& parser, Arguments& arguments) {
 
 void AddTrack(CLI::App& parser, Arguments& arguments) {
   CLI::App& command = AddAppCommand(parser, "track", "Run the tracker over frames", arguments.app);
-  command.add_option("--target", arguments.track.targets, "PNG or JPEG pictures")->required();
-  command.add_option("--frames", arguments.track.frames, "In order")->required();
+  CLI::Option* pages = command.add_flag(
+      "--pages", arguments.track.pages,
+      "Our pages under changes of scale, rotation, viewpoint, blur, light and JPEG, each judged");
+  command.add_option("--target", arguments.track.targets, "PNG or JPEG pictures")->excludes(pages);
+  command.add_option("--frames", arguments.track.frames, "In order")->excludes(pages);
   command.add_flag("--still", arguments.track.still, "Search each frame alone, and thoroughly");
+  command.add_flag("--plain", arguments.track.plain, "With --pages, the library's plain matcher")
+      ->needs(pages);
+  command.add_option("--save", arguments.track.save, "With --pages, save its pictures here")
+      ->needs(pages);
   command.callback([&] {
+    if (!arguments.track.pages &&
+        (arguments.track.targets.empty() || arguments.track.frames.empty()))
+      throw CLI::ValidationError("track needs --target and --frames, or --pages");
     Track(arguments.track, std::cout);
     arguments.succeeded = true;
   });

@@ -65,6 +65,7 @@ ResultsView& ResultsView::Show(Object& canvas) {
   if (UIContinueChallenge::DisplayModuleChallenge()) {
     auto& module =
         UIContinueChallenge::AddTo(AddBox(page, "Continue", {.y = 0.277f, .w = 164, .h = 56}));
+    module.buttons = view.buttons->object;
     if (module.ReviewPeformance()) view.continueChallenge = module;
   }
   view.AddScores(view.continueChallenge ? 0.545f : 0.46f);

@@ -5,6 +5,7 @@
 #include "platform/video/camera_feed.h"
 #include "platform/video/video_player.h"
 #include "tests/platform/render/pixels.h"
+#include "tests/support/heap_held.h"
 #include "tests/support/temp_folder.h"
 
 namespace brinko {
@@ -68,6 +69,28 @@ TEST(CameraFeed, LoopsAVideoFileThroughTheCaptureModule) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_TRUE(hasLooped());
   EXPECT_THAT(feed.Picture()->GetPixel(8, 14), Shows(kBlue, 0.15f));
+}
+
+TEST(CameraFeed, HoldsNoMoreAfterAVideoFileHasLoopedAThousandTimesThanAfterAFew) {
+  if (!HeapIsCounted()) GTEST_SKIP() << "the heap does not count what it holds here";
+  World world;
+  const TempFolder folder;
+  // Two frames at 500 a second, as a camera's film that a device plays for hours starts again.
+  const std::vector frames{TwoTone(kRed, kBlue)->EncodeJpeg(),
+                           TwoTone(kGreen, kBlue)->EncodeJpeg()};
+  WriteFile(folder / "desk.avi", VideoClip::Encode(16, 16, 500, frames));
+  auto& feed = World::Get<CameraFeed>();
+  ASSERT_TRUE(feed.SetSource(folder / "desk.avi"));
+  feed.Start();
+  const auto until = [&](int64_t number) {
+    for (int tries = 0; tries < 6000 && !(feed.Latest() && feed.Latest()->number > number); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return feed.Latest() && feed.Latest()->number > number;
+  };
+  ASSERT_TRUE(until(200));
+  const size_t held = HeldBytes();
+  ASSERT_TRUE(until(2200));
+  EXPECT_LT(HeldBytes(), held + (256 << 10)) << HeldBytes() - held;
 }
 
 }  // namespace

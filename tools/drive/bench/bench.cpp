@@ -12,6 +12,8 @@ namespace {
 struct Benchmark {
   std::string_view name;
   Figures (*run)(const BenchOptions&);
+  /// Runs only when it is named whole, as it takes minutes.
+  bool onlyByName = false;
 };
 
 constexpr Benchmark kBenchmarks[] = {
@@ -34,6 +36,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"activities", BenchRestingWindow},
     {"camera", BenchRestThroughCamera},
     {"window", BenchWindow},
+    {"moving_minutes", BenchMovingCameraMinutes, true},
     {"start", BenchStartInWindow},
     {"plays", BenchPlays},
 };
@@ -71,6 +74,7 @@ bool RunBenchmarks(const BenchOptions& options, std::ostream& output) {
   bool withinBudget = true;
   for (const Benchmark& benchmark : kBenchmarks) {
     if (benchmark.name.find(options.filter) == std::string_view::npos) continue;
+    if (benchmark.onlyByName && benchmark.name != options.filter) continue;
     for (const Figure& figure : benchmark.run(options)) {
       withinBudget = withinBudget && figure.value <= figure.budget;
       output << Json::Object({{"name", figure.name},

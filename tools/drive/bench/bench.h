@@ -56,6 +56,8 @@ struct BenchOptions {
   std::string app;
   std::string beside;
   int runs = 1;
+  /// For `moving_minutes`: how long the camera moves.
+  int minutes = 10;
   /// The screen of `app`, `plays` and the scenes over the camera.
   ScreenShape screen = kTabletScreen;
 };
@@ -76,6 +78,9 @@ Asset<Texture> CubeFaceHeldUp();
 /// The main scene through a camera whose picture changes in every frame, and through one whose
 /// still picture shows a cube's face.
 Figures BenchRestThroughCamera(const BenchOptions& options);
+/// The app in its real window through a moving camera, for `minutes`: what it holds at the end of
+/// each minute, and what it grew by from the first.
+Figures BenchMovingCameraMinutes(const BenchOptions& options);
 /// The app in its real window on a virtual display, at a later start: to the first tap that the
 /// main scene answers.
 Figures BenchStartInWindow(const BenchOptions& options);

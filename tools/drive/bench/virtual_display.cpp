@@ -96,6 +96,16 @@ double Child::ResidentMegabytes() const {
   return 0;
 }
 
+MemoryReading Child::Memory() const {
+  MemoryReading reading;
+  std::ifstream status(fmt::format("/proc/{}/status", pid));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) reading.resident = std::stod(line.substr(6)) / 1024;
+    if (line.starts_with("RssAnon:")) reading.anonymous = std::stod(line.substr(8)) / 1024;
+  }
+  return reading;
+}
+
 bool Child::Ends(double seconds) {
   const Clock::time_point start = Clock::now();
   for (int status = 0; Since(start) < seconds; Sleep(0.05)) {

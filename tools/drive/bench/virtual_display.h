@@ -23,6 +23,14 @@ double Since(Clock::time_point start);
 double ProcessorTicks(const std::string& statFile);
 void Sleep(double seconds);
 
+struct MemoryReading {
+  /// In megabytes.
+  double resident = 0;
+  /// What is not mapped from a file: the heap, the threads' stacks, what libraries map for
+  /// themselves.
+  double anonymous = 0;
+};
+
 /// A program started in a process group of its own, with nothing on its input and what it prints
 /// thrown away. The whole group is killed when this ends.
 class Child final {
@@ -37,6 +45,7 @@ class Child final {
   /// The user and system time of all its threads.
   double ProcessorSeconds() const;
   double ResidentMegabytes() const;
+  MemoryReading Memory() const;
   /// Waits at most that long for it to end; true if it ended with status 0.
   bool Ends(double seconds);
 

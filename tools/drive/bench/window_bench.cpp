@@ -260,6 +260,18 @@ class AppUnderTest final {
     return figures;
   }
 
+  /// What the app holds through a moving camera at the end of each minute, for `minutes`.
+  std::vector<MemoryReading> MovingCameraMinutes(const VirtualDisplay& display, int minutes) const {
+    const Child child(Command((camera.Path() / "camera.avi").string()), Environment(display));
+    FirstContent(display, child);
+    std::vector<MemoryReading> readings;
+    for (int minute = 1; minute <= minutes; ++minute) {
+      SleepUntil(child, 60.0 * minute);
+      readings.push_back(child.Memory());
+    }
+    return readings;
+  }
+
   /// Seconds from the start to the first tap on the activities button that its window answers,
   /// with a tap every `kTapGap` from `tapsFrom` seconds after the start.
   double FirstAnsweredTap(const VirtualDisplay& display, double tapsFrom) const {
@@ -335,8 +347,12 @@ class AppUnderTest final {
     return dataFolder / std::filesystem::relative(Welcome::FilmFile(), DataFolder::Path());
   }
 
+  /// The program may come with words of its own before the app's, as a profiler's.
   std::vector<std::string> Command(const std::string& cameraSource) const {
-    return {program, "--data-dir", dataFolder.string(), "--camera", cameraSource};
+    std::vector<std::string> command = Split(program, ' ');
+    for (std::string word : {"--data-dir", dataFolder.c_str(), "--camera", cameraSource.c_str()})
+      command.push_back(std::move(word));
+    return command;
   }
 
   std::string program;
@@ -403,6 +419,30 @@ Figures BenchStartInWindow(const BenchOptions& options) {
   }
   return {{kAnsweredTap, Median(fromTheStart), "s", kUsableBudget},
           {kAnsweredTapAfterTheFilm, Median(afterTheFilm), "s", kNoBudget}};
+}
+
+Figures BenchMovingCameraMinutes(const BenchOptions& options) {
+  const VirtualDisplay display;
+  const TempFolder dataFolder;
+  const AppUnderTest app(ProgramToMeasure(options), dataFolder.Path());
+  const std::vector<MemoryReading> readings = app.MovingCameraMinutes(display, options.minutes);
+  Figures figures;
+  for (size_t minute = 0; minute < readings.size(); ++minute) {
+    const MemoryReading& reading = readings[minute];
+    const std::string after = fmt::format("after {} min", minute + 1);
+    figures.push_back({"real window through a moving camera: resident memory " + after,
+                       reading.resident, "MB", kNoBudget});
+    figures.push_back(
+        {"of it, not mapped from files " + after, reading.anonymous, "MB", kNoBudget});
+  }
+  if (readings.size() > 1) {
+    figures.push_back({fmt::format("real window through a moving camera: memory grown from the "
+                                   "first minute to the end of the {}th",
+                                   readings.size()),
+                       readings.back().resident - readings.front().resident, "MB",
+                       kCameraGrowthBudget});
+  }
+  return figures;
 }
 
 Figures BenchWindow(const BenchOptions& options) {

@@ -11,6 +11,12 @@ struct TrackOptions {
   std::vector<std::filesystem::path> frames;
   /// Treats each frame alone, and gives detection all the time that it needs.
   bool still = false;
+  /// In place of the pictures and frames given, our changed pages (`PageSet`), each frame judged.
+  bool pages = false;
+  /// With `pages`, the library's plain matcher in place of the app's tracker.
+  bool plain = false;
+  /// With `pages`, where to save the set; nothing is saved when it is empty.
+  std::filesystem::path save;
 };
 
 /// Makes a database of the pictures, and prints what the tracker finds in each frame.

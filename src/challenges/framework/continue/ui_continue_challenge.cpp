@@ -10,6 +10,7 @@
 #include "platform/render/ahead.h"
 #include "platform/scene/time.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/selectable.h"
 #include "theme/press_effect.h"
 #include "theme/theme.h"
 
@@ -93,7 +94,15 @@ Task UIContinueChallenge::IncreaseWidth(float timeToLoad) {
     co_await NextFrame();
   }
   barProgress->SetShare(1);
+  while (IsButtonPressed())
+    co_await NextFrame();
   GoToNextScene();
+}
+
+bool UIContinueChallenge::IsButtonPressed() {
+  if (!buttons) return false;
+  return std::ranges::any_of(buttons->GetAllInChildren<Selectable>(),
+                             [](const Ref<Selectable>& button) { return button->IsPressed(); });
 }
 
 void UIContinueChallenge::TouchModule() {

@@ -41,7 +41,12 @@ class UIContinueChallenge final : public Component {
   void RunTime();
   void TouchModule();
 
+  /// The results screen's own buttons. A press on one that began before the bar filled holds the
+  /// move on back until the finger lifts: a child's tap on home or replay takes a moment, and wins.
+  Ref<Object> buttons;
+
  private:
+  bool IsButtonPressed();
   void Process(const ActivityInfo& activity);
   Task IncreaseWidth(float timeToLoad);
   void GoToNextScene();

@@ -38,10 +38,7 @@ View MakeView(const Frame& frame, int number) {
   // A frame too small to halve has no target in it anyway.
   if (near && std::min(frame.Size().width, frame.Size().height) * shrink * kNearShrink >= 2)
     shrink *= kNearShrink;
-  cv::Mat picture;
-  cv::resize(frame.Level(0), picture, {}, shrink, shrink, cv::INTER_AREA);
-  // Corners are ranked by contrast, which would leave none for a target in the shade.
-  cv::createCLAHE(3, {6, 6})->apply(picture, picture);
+  const cv::Mat& picture = frame.Evened(shrink);
   const cv::Matx33d shrinking = cv::Matx33d::diag({shrink, shrink, 1});
   if (number == 0 || near) return {picture, shrinking};
 
@@ -140,13 +137,15 @@ std::optional<Placement> Fit(const std::vector<Match>& matches, float height) {
 }  // namespace
 
 std::vector<Feature> FindFeatures(const cv::Mat& picture, const cv::Mat& mask, int count,
-                                  int levels) {
+                                  int levels, Ranking ranking) {
   constexpr int kMargin = 12;
   constexpr int kLeastContrast = 16;
   if (std::min(picture.cols, picture.rows) <= 2 * kMargin) return {};
   std::vector<cv::KeyPoint> points;
   cv::Mat descriptors;
-  cv::ORB::create(count, 1.2f, levels, kMargin, 0, 2, cv::ORB::HARRIS_SCORE, 31, kLeastContrast)
+  cv::ORB::create(count, 1.2f, levels, kMargin, 0, 2,
+                  ranking == Ranking::Fast ? cv::ORB::FAST_SCORE : cv::ORB::HARRIS_SCORE, 31,
+                  kLeastContrast)
       ->detectAndCompute(picture, mask, points, descriptors);
 
   std::vector<Feature> features;
@@ -164,7 +163,7 @@ std::vector<Detector::Guess> Detector::Detect(const Frame& frame, int number,
                                               std::span<const Placement> known) const {
   const View view = MakeView(frame, number);
   const std::vector<Feature> features =
-      FindFeatures(view.picture, MaskOut(known, view), kFrameFeatures, kFrameLevels);
+      FindFeatures(view.picture, MaskOut(known, view), kFrameFeatures, kFrameLevels, Ranking::Fast);
 
   std::vector<std::pair<int, std::vector<Match>>> agreements;
   for (std::vector<Match>& matches : index.Find(features)) {

@@ -5,9 +5,17 @@
 
 namespace brinko::vision {
 
+/// How the strongest corners are chosen.
+enum class Ranking {
+  /// By how sharply they turn, as targets are learnt.
+  Harris,
+  /// By the contrast of the ring that finds them: as good in a frame, where it costs a sixth less.
+  Fast,
+};
+
 /// ORB features from `levels` sizes, each a sixth smaller than the last. The mask may be empty.
 std::vector<Feature> FindFeatures(const cv::Mat& picture, const cv::Mat& mask, int count,
-                                  int levels);
+                                  int levels, Ranking ranking = Ranking::Harris);
 
 /// Guesses where targets lie in a frame, from their features alone. It guesses generously: the
 /// `Aligner` has the last word.

@@ -1,6 +1,7 @@
 #include "platform/tracking/vision/opencv/frame.h"
 
 #include <opencv2/calib3d.hpp>
+#include <opencv2/imgproc.hpp>
 #include <opencv2/video/tracking.hpp>
 
 namespace brinko::vision {
@@ -15,6 +16,16 @@ constexpr int kLeastPoints = 6;
 
 Frame::Frame(const GrayImage& image) {
   cv::buildOpticalFlowPyramid(AsMat(image), pyramid, kWindow, kHalvings);
+}
+
+const cv::Mat& Frame::Evened(double shrink) const {
+  const auto made = std::ranges::find(evened, shrink, &EvenedLevel::shrink);
+  if (made != evened.end()) return made->picture;
+  cv::Mat picture;
+  cv::resize(Level(0), picture, {}, shrink, shrink, cv::INTER_AREA);
+  // Corners are ranked by contrast, which would leave none for a target in the shade.
+  cv::createCLAHE(3, {6, 6})->apply(picture, picture);
+  return evened.emplace_back(shrink, std::move(picture)).picture;
 }
 
 std::optional<Placement> Frame::Flow(const Placement& here, const Frame& next) const {

@@ -26,7 +26,16 @@ class Frame final {
   /// Where optical flow takes a target from this frame into the next; nothing when it is unclear.
   std::optional<Placement> Flow(const Placement& here, const Frame& next) const;
 
+  /// The frame at that share of its size, its contrast evened out where it is dim, as features
+  /// are searched for in it. Made once for each size, as each view of a search starts from it.
+  const cv::Mat& Evened(double shrink) const;
+
  private:
+  struct EvenedLevel {
+    double shrink;
+    cv::Mat picture;
+  };
+  mutable std::vector<EvenedLevel> evened;
   /// Each level is followed by its gradients.
   std::vector<cv::Mat> pyramid;
 };
