@@ -8,6 +8,7 @@
 #include "platform/base/game_thread.h"
 #include "platform/render/ahead.h"
 #include "platform/render/frame.h"
+#include "platform/render/gl/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/text/glyph_atlas.h"
 #include "tools/drive/play/runs.h"
@@ -116,8 +117,10 @@ TEST(FirstFramesAfterOtherTexts, OnlyDrawOnceBigLettersAreDrawnAside) {
 constexpr int kFramesADrawing = 6;
 
 /// What an activity paid for on the game thread once its loader had gone, played to its results
-/// as the child would, with the frames of its scenes drawn as a window draws them.
-std::string PaidAfterTheLoader(const std::string& slug) {
+/// as the child would, with the frames of its scenes drawn as a window draws them. With
+/// `forgetPrograms`, GL's programs are built anew from the loader on, as where the scenes before
+/// built none of those that it draws with.
+std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = false) {
   const Activity& activity = *Activities::Find(slug);
   AppDriver driver(
       {.driver = {.screen = kPhoneScreen}, .language = NameOf(activity.languages.front())});
@@ -142,6 +145,8 @@ std::string PaidAfterTheLoader(const std::string& slug) {
           paidNow.voices, fmt::join(names, ", "));
     }
     before = now;
+    if (forgetPrograms && Scenes::Current() == "Loader" && scene != "Loader")
+      gl::Device::Get().ForgetPrograms();
     scene = Scenes::Current();
     const bool other = scene == "Main" || scene == "Intro";
     counting = Ahead::ForBoardsNow() && !other && scene != "Loader";
@@ -311,6 +316,14 @@ TEST_P(EveryRound, IsReadyBeforeItShows) {
   if (NotReadyAheadYet(GetParam())) GTEST_SKIP() << "its later rounds are not made ready ahead yet";
   const std::string paid = PaidAfterTheLoader(GetParam());
   EXPECT_EQ(paid, "") << GetParam() << " paid after the loader for:" << paid;
+}
+
+// The main scene's companion may come from its kept film, read on a worker, and then draws with
+// none of the programs that smooth a model's edges: the level overlay's companion, drawn in a
+// view of its own, must find them made behind the activity's loader all the same.
+TEST(EveryRoundWhateverTheScenesBeforeDrew, IsReadyBeforeItShows) {
+  const std::string paid = PaidAfterTheLoader("LIN_VIS_Identify_Verb_Tenses_1", true);
+  EXPECT_EQ(paid, "") << "paid after the loader for:" << paid;
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, EveryRound, testing::ValuesIn(Slugs()),

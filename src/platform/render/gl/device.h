@@ -43,6 +43,9 @@ class Device final {
                             std::string_view surface = {});
   /// How many programs have been made, which software GL pays dearly for when first drawing with.
   size_t ProgramsMade() const { return programs.size(); }
+  /// Builds each program anew when next used, as a device that has drawn nothing yet would: for a
+  /// test of what a scene makes ready of its own, whatever the scenes before it drew.
+  void ForgetPrograms() { programs.clear(); }
   /// Keeps its content while it is asked for in every frame.
   const Target& GetTarget(Scratch use, PixelRect size, int level = 0);
   /// Whether `GetTarget` would give one that it has kept, and not one made anew.

@@ -1179,6 +1179,15 @@ void DrawSceneAside(Device& device) {
     SmoothEdges(view, turns.opaqueArea.Intersection(aside.Area()), turns.opaqueBoxes, backdrop);
     PaintTurns(view, lighting, turns.blended);
   }
+  {
+    // And the smoothing of a model's edges, by programs of its own, for a view that shows a model
+    // only later, as the level overlay's companion does, where none that draws now covers this
+    // pixel: else the first frame that shows it builds them, unless the scenes before happened to.
+    const View view{device, aside, aside.Area(), Mat4(1)};
+    view.Bind();
+    const PixelRect pixel = aside.Area();
+    SmoothEdges(view, pixel, std::span(&pixel, 1));
+  }
   RenderQueue overlay(nullptr, true);
   Collect(overlay, &Drawable::DrawOverlay);
   const Mat4 pixelsToClip = ComposeMatrix({-1, -1, 0}, kNoRotation, Vec3(2.0f / Screen::Size(), 0));
