@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
@@ -165,12 +166,65 @@ void Story::LoadPage() {
   ui->SetImagePage(imagesVfs.Get<Texture>(page.image.empty() ? page.id : page.image));
   readingPage = true;
   if (!dealingAhead) audioSource->Play();
+  SendWhatFollows();
 
   targetText = page.title ? page.text : MarkKeywords(page.text);
   text->text = targetText;
   // Every character starts transparent; the narration reveals them.
   text->color = text->color.WithAlpha(1);
   text->characterAlphas.assign(Text(text->PlainText()).Length(), 0);
+}
+
+void Story::SendWhatFollows() {
+  std::vector<Asset<Texture>> sending;
+  const auto send = [&](Asset<Texture> picture) {
+    if (!picture) return;
+    Ahead::SendIfNew(picture);
+    sending.push_back(std::move(picture));
+  };
+  const auto sendSprite = [&](const std::string& name) {
+    if (const Asset<Sprite> picture = imagesVfs.Get<Sprite>(name)) send(picture->texture);
+  };
+  const std::vector<Word>& words = current.keywords.words;
+  // As `ClickWord` finds them.
+  const auto sendKeywordsOf = [&](const Page& page) {
+    const Text search = Text(page.text).ToLower();
+    for (const Word& word : words) {
+      if (word.word.empty() || search.IndexOf(Text(word.word)) < 0) continue;
+      const Asset<Texture> own = imagesVfs.Get<Texture>(word.Picture() + "_" + page.id);
+      send(own ? own : imagesVfs.Get<Texture>(word.Picture()));
+    }
+  };
+  const auto sendPage = [&](int chapter, const Page& page) {
+    if (!page.title) send(imagesVfs.Get<Texture>(page.image.empty() ? page.id : page.image));
+    sendKeywordsOf(page);
+    // The ending's cards, any of the keywords.
+    if (chapter == Count(current.chapters) - 1) {
+      for (const Word& word : words)
+        sendSprite(word.Picture());
+    }
+  };
+  sendKeywordsOf(CurrentPage());
+  const Chapter& chapter = current.chapters[chapterIndex];
+  if (pageIndex + 1 < Count(chapter.pages)) {
+    sendPage(chapterIndex, chapter.pages[pageIndex + 1]);
+  } else {
+    for (const Question2& question : chapter.questions) {
+      const auto* pictures = std::get_if<ImageQuestion>(&question.data);
+      if (!pictures) continue;
+      for (const ImageQuestion::Option& option : pictures->options)
+        sendSprite(option.imageId);
+      if (!pictures->random) continue;
+      for (const Word& word : words)
+        sendSprite(word.id);
+      for (const std::string& name : randomImages)
+        sendSprite(name);
+    }
+    if (chapterIndex + 1 < Count(current.chapters) &&
+        !current.chapters[chapterIndex + 1].pages.empty())
+      sendPage(chapterIndex + 1, current.chapters[chapterIndex + 1].pages.front());
+  }
+  sentAhead = std::move(sending);
 }
 
 void Story::SetEndCards() {

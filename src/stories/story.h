@@ -19,6 +19,7 @@ namespace brinko {
 class AudioSource;
 class Image;
 class Label;
+class Texture;
 class UIStory;
 class UIStoryQuestion;
 class UIStoryQuestionMulti;
@@ -249,6 +250,10 @@ class Story final : public kit::BaseGame, public ReadyAhead {
   void ToNextChapter();
   void Reveal();
   void SetEndCards();
+  /// Sends to the GPU what the child may see next: the keywords' pictures of this page, and the
+  /// next page with its keywords' pictures, or, at the chapter's end, what its questions and the
+  /// chapter after it show. Held until the next page is dealt.
+  void SendWhatFollows();
   void Record(const Question2& question, bool correct);
 
   bool loaded = false;
@@ -256,6 +261,7 @@ class Story final : public kit::BaseGame, public ReadyAhead {
   bool turning = false;
   std::optional<Question2> asked;
   bool dealt = false;
+  std::vector<Asset<Texture>> sentAhead;
   /// While the first page is dealt, whose narration waits for the first frame.
   bool dealingAhead = false;
 };
