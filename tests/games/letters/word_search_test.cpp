@@ -102,8 +102,9 @@ TEST_F(WordSearchPlay, AFoundWordsPictureLandsOnTheCardThatShowedItsName) {
   driver.Wait(0.2f);
   EXPECT_TRUE(game.gwords[1].done);
   EXPECT_FALSE(game.gwords[0].done);
-  EXPECT_TRUE(game.cards[1]->image->sprite);
-  EXPECT_FALSE(game.cards[0]->image->sprite);
+  // Each card holds its word's picture from the deal, shown once the word is found.
+  EXPECT_TRUE(game.cards[1]->image->sprite && game.cards[1]->image->object->IsActive());
+  EXPECT_FALSE(game.cards[0]->image->object->IsActive());
   EXPECT_EQ(game.cards[0]->text->text, game.gwords[0].text.ToUpper());
 }
 

@@ -201,6 +201,9 @@ void Game::Deal() {
     card.image->sprite = {};
     card.onTouch = [](SelectionCard& touched) { touched.audioSource->Play(); };
     if (!used) continue;
+    // The picture that lands on the card once its word is found is dealt with the board, hidden.
+    card.image->object->SetActive(false);
+    card.image->sprite = Picture(gwords[index].id + "_1");
     card.text->text = gwords[index].text.ToUpper();
     card.object->Get<Image>()->color = gwords[index].color;
     card.audioSource->clip = Sound(gwords[index].id);
@@ -249,7 +252,7 @@ Task Game::WinCR(int found) {
   // The picture lands on the card that showed the word.
   SelectionCard& card = *cards[found];
   card.text->text = "";
-  card.image->sprite = Picture(word.id + "_1");
+  card.image->object->SetActive(true);
   card.object->Get<Image>()->color = kWhite;
   card.look->AnimateCorrect();
   const bool last = ++wordIndex >= Count(gwords);
