@@ -161,21 +161,14 @@ std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = fa
 }
 
 /// Those that begin, as they say them, lines of the shared banks of letters, numbers and colours
-/// that no bundle of theirs holds, and that they do not deal with a board: the letter tracing games
-/// deal their grid a frame after the loader, the segmentation game deals its syllables under names
-/// of its own, the integration cards deal their numbers as they ask, the balloons say a colour that
-/// they show as a colour, and the others are no turn game.
+/// that no bundle of theirs holds, and that they do not deal with a board: the segmentation game
+/// deals its syllables under names of its own, the integration cards deal their numbers as they
+/// ask, the balloons say a colour that they show as a colour, and the others are no turn game.
 constexpr std::array kBeginVoicesAsTheySay{
-    "KIN_LIN_Letters_Script_Lower_DXQ2S",
-    "KIN_LIN_Letters_Script_Upper_DXQ2S",
     "LIN_VIS_Identifying_Syllabic_Segmentation",
     "LIN_VIS_Information_Integration_Cards_1",
     "LIN_VIS_Information_Integration_Cards_VKT_MX",
-    "LIN_VIS_Letters_Script_Lower",
-    "LIN_VIS_Letters_Script_Upper",
     "LIN_VIS_Read_Texts_Fluently",
-    "LIN_VIS_Vocals_Script_Lower",
-    "LIN_VIS_Vocals_Script_Upper",
     "MAT_NAT_1_Cells",
     "MAT_VIS_1_Balloons",
 };

@@ -255,6 +255,9 @@ void UIGridGeneric::DealPicks(const kit::Picks& picks,
   if (pictures) imgs = picks.pictures;
   specificACs = picks.cards;
   captions = picks.captions;
+  // Dealt with a board, the grid begins the lines that say its letters, numbers and syllables.
+  for (const std::string& option : picks.options)
+    Clips::BeginLinesOf(Text(option));
   BuildGrid(picks.options, std::move(onPick), typeGrid, picks.cardPrefix, pictures, !pictures,
             false, false);
 }

@@ -19,9 +19,10 @@
 #include "drawing/tracing/dynamic_free_tracing.h"
 #include "drawing/tracing/funny_dots.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
-#include "platform/render/ahead.h"
+#include "platform/ui/layout.h"
 
 namespace brinko {
 namespace {
@@ -47,13 +48,11 @@ void LetterTracingChallengeGeneric::MakeReady() {
   if (definition->queluCompanion) Banner().SetQueluBanner();
   GetSizesCanvas(*object);
   ChangeSizeByLetter("a");
-  // The grid is filled as it shows; its letters' pictures are sent with the board.
-  for (const std::string& letter : letters) {
-    if (Asset<Sprite> picture = LetterSprite(letter)) {
-      Ahead::Send(picture->texture);
-      gridAhead.push_back(std::move(picture));
-    }
-  }
+  // The grid is the first board: its pictures and the lines that say its letters are made with it,
+  // laid out as it will show.
+  Ui::LayOutNow();
+  const VoicesForTheBoard voices;
+  FillGrid();
 }
 
 void LetterTracingChallengeGeneric::Start() {
@@ -79,7 +78,6 @@ void LetterTracingChallengeGeneric::Start() {
 
   ShowGroup(canvasGroupButtonNext, false);
   HideCheckmarks();
-  FillGrid();
   gridGeneric->ShowPicks(true);
   gridGeneric->PlayInstruction(instructionsCompanion[0]);
   Banner().SetLinesByLeght(Texts::GetTextActivities(kInstructions[0]));

@@ -94,8 +94,6 @@ class LetterTracingChallengeGeneric final : public kit::PickThenPlay, public Rea
   TaskHandle letterCR;
   /// The pause after a right letter, before it is traced again; leaving stops it.
   TaskHandle repeatCR;
-  /// The grid's pictures, held from the board's build.
-  std::vector<Asset<Sprite>> gridAhead;
 };
 
 }  // namespace brinko
