@@ -3,6 +3,7 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "content/clips.h"
 #include "core/app_modes.h"
 #include "core/language.h"
 #include "core/records/access_info.h"
@@ -109,6 +110,12 @@ void Game::Deal() {
   currentGroup = words.Take(currentLevel + 1);
   uiTextPhrase->text = currentGroup.CreatePhrase();
   kit::SetPicture(*phraseIcon, Picture("textures/" + currentGroup.audio));
+  // The number cards of both counts are dealt as they are asked for: the lines that say them are
+  // begun with the board.
+  for (const int count : {currentGroup.GetWordsTotal(), currentGroup.GetSyllablesTotal()}) {
+    for (const int number : PoolOf(count))
+      Clips::BeginLinesOf(Text(std::to_string(number)));
+  }
 }
 
 Task Game::Ask() {

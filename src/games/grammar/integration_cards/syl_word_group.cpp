@@ -52,8 +52,22 @@ std::vector<SylWordGroup> SeaPhrases() {
   };
 }
 
+namespace {
+
+constexpr int kLargestDrawn = 9;
+
+}  // namespace
+
+std::vector<int> PoolOf(int count) {
+  std::vector<int> pool;
+  for (int number = 1; number <= kLargestDrawn; ++number)
+    pool.push_back(number);
+  if (count > kLargestDrawn) pool.push_back(count);
+  return pool;
+}
+
 std::vector<int> DrawPool(int count) {
-  std::vector pool{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  std::vector pool = PoolOf(0);
   Random::Shuffle(pool);
   pool.resize(5);
   if (std::ranges::count(pool, count) == 0) pool[Random::Range(0, 4)] = count;

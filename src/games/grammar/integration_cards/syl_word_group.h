@@ -28,5 +28,7 @@ std::vector<SylWordGroup> SeaPhrases();
 
 /// Five different numbers, with `count` among them.
 std::vector<int> DrawPool(int count);
+/// Every number that `DrawPool(count)` may give.
+std::vector<int> PoolOf(int count);
 
 }  // namespace brinko::integration_cards
