@@ -206,4 +206,20 @@ void BuildLesson(const Json& lesson, Object& area) {
   }
 }
 
+std::vector<std::string> PicturesOf(const Json& lesson) {
+  std::vector<std::string> pictures;
+  const auto walk = [&](const auto& self, const Json& node) -> void {
+    for (size_t at = 0; at < node.Items().size(); ++at) {
+      const Json& item = node.Items()[at];
+      const bool named = node.IsObject() && item.IsString() &&
+                         (node.Keys()[at] == "picture" || node.Keys()[at] == "picture2");
+      if (named && !item.AsString().empty() && std::ranges::count(pictures, item.AsString()) == 0)
+        pictures.push_back(item.AsString());
+      self(self, item);
+    }
+  };
+  walk(walk, lesson);
+  return pictures;
+}
+
 }  // namespace brinko

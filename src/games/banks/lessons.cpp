@@ -31,7 +31,9 @@ void BuildScene(Scene& scene) {
   const std::string path = fmt::format("Lessons/{}/{}", Language::Code(), kit::BaseGame::Slug());
   const Json lesson = Json::Parse(Resources::Load<TextAsset>(path)->text).value();
   const kit::Board board(scene, kBackdrops.at(lesson["backdrop"].AsString()));
-  board.Add<DynamicChallenge>().companionType = kCompanions.at(lesson["companion"].AsString());
+  DynamicChallenge& challenge = board.Add<DynamicChallenge>();
+  challenge.companionType = kCompanions.at(lesson["companion"].AsString());
+  challenge.pictures = PicturesOf(lesson);
   BuildLesson(lesson, board.area);
 }
 

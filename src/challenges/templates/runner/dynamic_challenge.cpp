@@ -7,6 +7,7 @@
 #include "challenges/kit/session.h"
 #include "core/coins_controller.h"
 #include "core/language.h"
+#include "platform/render/ahead.h"
 #include "platform/ui/canvas.h"
 
 namespace brinko {
@@ -15,6 +16,12 @@ void DynamicChallenge::MakeReady() {
   complexity = Complexity::Moderate;
   VFS vfs = kit::PictureLookup();
   vfs.AddLocation(fmt::format("Sounds/{}/Templates/", Language::Code()));
+  for (const std::string& name : pictures) {
+    if (Asset<Sprite> picture = vfs.Get<Sprite>(name)) {
+      Ahead::Send(picture->texture);
+      held.push_back(std::move(picture));
+    }
+  }
 
   dynamics = object->GetAllInChildren<ChallengeDynamic>();
   std::vector<int> timesToWin;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "challenges/kit/game.h"
@@ -15,6 +16,9 @@ class DynamicChallenge final : public kit::BaseGame, public ReadyAhead {
   enum class CompanionType { BRINKO, QUELU, PUMBI };
 
   CompanionType companionType = CompanionType::BRINKO;
+  /// Those that its templates may show, by the names that they look them up by: made ready with
+  /// the first board, and held while it plays.
+  std::vector<std::string> pictures;
 
   /// Absent before the start.
   Ref<ChallengeDynamic> Current() const { return currentDynamic; }
@@ -35,6 +39,7 @@ class DynamicChallenge final : public kit::BaseGame, public ReadyAhead {
   Ref<ChallengeDynamic> currentDynamic;
   int addedBars = 0;
   int currentLevel = 0;
+  std::vector<Asset<Sprite>> held;
 };
 
 }  // namespace brinko
