@@ -364,22 +364,9 @@ constexpr PageApart kPagesApart[] = {
     {"cube_05_letter_z", true,
      "the zeppelin flies about over the page, among clouds that drift "
      "past the edges"},
-    {"marker_jqv1_bat", true,
-     "its ground and sky fill the screen all round; left: no bat shows in them"},
-    {"cover_book_kvy1_marker", true, "left: the cover's tank of water runs past both sides"},
-    {"cube_01_letter_b", true,
-     "left: the court's hoop rises past the top, and the court runs past the phone's sides"},
-    {"marker_ball", true,
-     "left: the court's hoop rises past the top, and the court runs past the phone's sides"},
-    {"cube_03_letter_m", true,
-     "snow falls all round the mammoth, past the edges; left: where the face brings a theatre, its "
-     "curtain rises past the tablet's top"},
-    {"marker_wyj12_letter_fr", false, "left: the theatre's curtain rises past the tablet's top"},
-    {"marker_jqv1_spider", false, "left: the web's poles rise past the tablet's top"},
-    {"marker_elephant", false, "left: the elephant's ear runs past the tablet's left side"},
-    {"marker_wyj20_poem_frog", false, "left: the frog's leaves run past the tablet's sides"},
-    {"cube_04_letter_q", false,
-     "left: the q's figure leans some ten pixels past the tablet's left"},
+    {"cube_03_letter_m", true, "snow falls all round the mammoth, past the edges"},
+    {"marker_vora2023_6", true,
+     "left: the hint's hand that points at the play button reaches past the foot of the screen"},
 };
 
 bool IsApart(std::string_view target) {
@@ -394,11 +381,13 @@ struct PageWay {
   ScreenShape screen;
 };
 
-/// Each product once, as its shelf first offers it, on both screens.
+/// Each product once, as its shelf first offers it, and our own cubes, on both screens.
 std::vector<PageWay> PageWays() {
   std::vector<PageWay> ways;
   std::set<std::string> products;
-  for (const Reading& reading : Readings()) {
+  std::vector<Reading> readings = Readings();
+  readings.push_back({"none"});
+  for (const Reading& reading : readings) {
     if (!products.insert(reading.product).second) continue;
     for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen})
       ways.push_back({reading, screen});
@@ -426,14 +415,15 @@ TEST_P(PageEdges, KeepWhatEachTargetBringsWithinTheScreen) {
       found.push_back(fmt::format("{}: {}", target, each));
     LookAway(app);
   }
-  EXPECT_EQ(found, std::vector<std::string>());
+  EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shelf, PageEdges, testing::ValuesIn(PageWays()),
-                         [](const testing::TestParamInfo<PageWay>& info) {
-                           return fmt::format("{}_{}", info.param.reading.product,
-                                              info.param.screen.units < 200 ? "phone" : "tablet");
-                         });
+std::string NameOfPageWay(const testing::TestParamInfo<PageWay>& info) {
+  return fmt::format("{}_{}", info.param.reading.product,
+                     info.param.screen.units < 200 ? "phone" : "tablet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shelf, PageEdges, testing::ValuesIn(PageWays()), NameOfPageWay);
 
 }  // namespace
 }  // namespace brinko::drive
