@@ -533,32 +533,43 @@ std::vector<PageWay> PageWays() {
   return ways;
 }
 
+/// Shows each printed target of the way's product in turn, those apart left out, and gathers
+/// what `look` finds in what each brings, told with its target.
+template <class Look>
+std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look) {
+  AppDriver app({.driver = {.screen = way.screen}});
+  OpenOnTheShelf(app, way.reading);
+  std::vector<std::string> found;
+  for (const std::string& target : TargetsOfTheProduct()) {
+    if (IsApart(target)) continue;
+    const Ref<Object> brought = ShowUntilLoaded(app, target);
+    if (!brought) continue;
+    for (const std::string& each : look(target, *brought))
+      found.push_back(fmt::format("{}: {}", target, each));
+    LookAway(app);
+  }
+  return found;
+}
+
+std::string NameOfPageWay(const testing::TestParamInfo<PageWay>& info) {
+  return fmt::format("{}_{}", info.param.reading.product,
+                     info.param.screen.units < 200 ? "phone" : "tablet");
+}
+
 using PageEdges = testing::TestWithParam<PageWay>;
 
 // On both screens, what each printed target of a product brings before the camera, its 3D scene
 // or its hub, stands within the screen, and its labels and pictures are neither cut by an edge nor
 // covered by another piece.
 TEST_P(PageEdges, KeepWhatEachTargetBringsWithinTheScreen) {
-  AppDriver app({.driver = {.screen = GetParam().screen}});
-  OpenOnTheShelf(app, GetParam().reading);
-  std::vector<std::string> found;
-  for (const std::string& target : TargetsOfTheProduct()) {
-    if (IsApart(target)) continue;
-    const Ref<Object> brought = ShowUntilLoaded(app, target);
-    if (!brought) continue;
-    std::vector<std::string> faults = CutOnThePage(*brought);
-    std::ranges::copy(CutAtTheEdges({}), std::back_inserter(faults));
-    std::ranges::copy(CoveredPieces(), std::back_inserter(faults));
-    for (const std::string& each : faults)
-      found.push_back(fmt::format("{}: {}", target, each));
-    LookAway(app);
-  }
+  const std::vector<std::string> found =
+      LookAtEachTarget(GetParam(), [](const std::string& /*target*/, Object& brought) {
+        std::vector<std::string> faults = CutOnThePage(brought);
+        std::ranges::copy(CutAtTheEdges({}), std::back_inserter(faults));
+        std::ranges::copy(CoveredPieces(), std::back_inserter(faults));
+        return faults;
+      });
   EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
-}
-
-std::string NameOfPageWay(const testing::TestParamInfo<PageWay>& info) {
-  return fmt::format("{}_{}", info.param.reading.product,
-                     info.param.screen.units < 200 ? "phone" : "tablet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shelf, PageEdges, testing::ValuesIn(PageWays()), NameOfPageWay);
@@ -568,17 +579,7 @@ using PageFigures = testing::TestWithParam<PageWay>;
 // On both screens, no 3D figure that a printed target brings stands over another of its figures,
 // nor under the buttons and the banner that lie over the camera's picture.
 TEST_P(PageFigures, StandClearOfEachOtherAndOfTheUi) {
-  AppDriver app({.driver = {.screen = GetParam().screen}});
-  OpenOnTheShelf(app, GetParam().reading);
-  std::vector<std::string> found;
-  for (const std::string& target : TargetsOfTheProduct()) {
-    if (IsApart(target)) continue;
-    const Ref<Object> brought = ShowUntilLoaded(app, target);
-    if (!brought) continue;
-    for (const std::string& each : CoveredFigures(target, *brought))
-      found.push_back(fmt::format("{}: {}", target, each));
-    LookAway(app);
-  }
+  const std::vector<std::string> found = LookAtEachTarget(GetParam(), CoveredFigures);
   EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
 }
 
