@@ -92,7 +92,6 @@ float BrinkoGeneration::Lift(bool withCube) {
 }
 
 float BrinkoGeneration::Fit() {
-  if (AppModes::InStandardARMode()) return 1;
   const Vec2 screen = Screen::Size();
   const Vec2 tablet = kTabletScreen.pixels;
   return std::min(1.0f, screen.x / screen.y / (tablet.x / tablet.y));

@@ -38,12 +38,11 @@ class BrinkoGeneration final : public TargetScene {
   /// scene, in widths of the print. The scene comes out of the print towards the child, and seen
   /// from a little above, its front would sink under the play button at the foot of the screen.
   static constexpr float kUprightRise = 0.2f;
-  /// The share of its full size at which a scene stands over a workbook's target on this screen.
-  /// The camera's picture is cropped to cover the screen, so a screen narrower than the tablet's,
-  /// as a phone's, sees less of the table on each side of the page: its scenes, the word with
-  /// them, are made smaller by as much about the target's middle, so that what the tablet shows
-  /// whole stays whole there too. No screen makes them larger; the cubes' own scenes, whose labels
-  /// are placed round them at their size, keep it.
+  /// The share of its full size at which a scene stands over a target, a page's or a cube's, on
+  /// this screen. The camera's picture is cropped to cover the screen, so a screen narrower than
+  /// the tablet's, as a phone's, sees less of the table on each side of the target: its scenes,
+  /// the word with them, are made smaller by as much about the target's middle, so that what the
+  /// tablet shows whole stays whole there too. No screen makes them larger.
   static float Fit();
 
   /// The source of the spoken name.

@@ -345,6 +345,144 @@ std::vector<std::string> CutOnThePage(Object& brought) {
   return cut;
 }
 
+/// Fewer pixels than these of a figure painted over by another, or by the UI, are edges that touch.
+constexpr size_t kCoveredPixels = 40;
+
+/// Where two figures' meshes meet on the screen: the box round all that their boxes share.
+std::optional<Rect> WhereBoxesMeet(const std::vector<Rect>& a, const std::vector<Rect>& b) {
+  std::optional<Bounds> met;
+  for (const Rect& one : a) {
+    for (const Rect& other : b) {
+      if (!one.Overlaps(other)) continue;
+      const Vec2 low = glm::max(one.min, other.min);
+      const Vec2 high = glm::min(one.Max(), other.Max());
+      if (!met) met = Bounds{Vec3(low, 0), Vec3(high, 0)};
+      met->Include(Vec3(low, 0));
+      met->Include(Vec3(high, 0));
+    }
+  }
+  if (!met) return std::nullopt;
+  return Rect{Vec2(met->min), Vec2(met->Size())};
+}
+
+/// Whether a figure is the ground that a scene stands on, which all the others stand over: its
+/// environment, or the stage of a hub whose ring of buttons passes before and behind its companion.
+bool IsTheGround(const Object& figure) {
+  const auto ground = [](const Object& object) {
+    return object.name == "Environment" || object.name == "HubStage";
+  };
+  return ground(figure) || (figure.Parent() && ground(*figure.Parent()));
+}
+
+/// Figures, or pieces of the UI, that stand over others by design, or are left so for now, and
+/// why. A figure is named as the scene names it, a piece of the UI by its own name; an empty name
+/// is any figure.
+struct CoveredKind {
+  std::string_view over;
+  std::string_view under;
+  std::string_view why;
+  /// When given, only on these targets.
+  std::span<const std::string_view> only = {};
+};
+constexpr std::string_view kTelevision[] = {"brinko_tzr_marker_06"};
+constexpr std::string_view kReadersSideBySide[] = {"marker_vkt45_vocalized_reading",
+                                                   "marker_vkt56_vocalized_reading"};
+constexpr CoveredKind kCoveredKinds[] = {
+    {"dxq1_paper(Clone)", "", "the cover's sheets of paper fly round each other and its figure"},
+    {"", "dxq1_paper(Clone)", "the cover's sheets of paper fly round each other and its figure"},
+    {"Character", "Text", "the television's words come out of it, behind and before it",
+     kTelevision},
+    {"Text", "",
+     "left: with no room above it, the word or its initial stands before its character, below the "
+     "face but over its body, on some thirty targets"},
+    {"Character", "Character",
+     "left: the two readers of the page stand side by side, one a little before the other",
+     kReadersSideBySide},
+    {"ButtonsBottom", "", "left: the front of the scene sinks under the play button at the foot"},
+    {"ButtonsBottomRight", "", "left: the front of the scene sinks under the cubes' bar"},
+    {"Strip", "", "left: the cover's figure passes under its own strip of the cover"},
+    {"ButtonsTop", "", "left: the back of the scene rises under the buttons at the top"},
+    {"TargetButtons", "", "left: the back of the scene rises under the buttons at the top"},
+    {"ButtonsTopLeft", "", "left: the back of the scene rises under the child's name at the top"},
+};
+
+bool IsCoveredKind(std::string_view target, const Object& over, const Object& under) {
+  // A figure may be one of the pieces of its node, as the word's letters and initial are, and a
+  // piece of the UI one of a group of buttons.
+  const auto named = [](std::string_view wanted, const Object& object) {
+    if (wanted.empty()) return true;
+    for (const Object* each = &object; each; each = each->Parent() ? &*each->Parent() : nullptr) {
+      if (each->name == wanted) return true;
+    }
+    return false;
+  };
+  return std::ranges::any_of(kCoveredKinds, [&](const CoveredKind& kind) {
+    return named(kind.over, over) && named(kind.under, under) &&
+           (kind.only.empty() || std::ranges::count(kind.only, target) > 0);
+  });
+}
+
+/// The UI drawn over the camera's scenes: the buttons, the banner and the labels on it, what
+/// neither fills the screen nor is see-through.
+std::vector<Ref<Object>> DrawnUi() {
+  const Vec2 screen = Screen::Size();
+  std::vector<Ref<Object>> drawn;
+  for (const Ref<Object>& seen : SeenObjects()) {
+    Object& element = *seen;
+    if (!element.HasRect() || !Ui::IsDrawn(element) || Ui::IsHidden(element)) continue;
+    const Ref<Canvas> canvas = Canvas::RootOf(element);
+    if (!canvas || canvas->mode != CanvasMode::Overlay) continue;
+    const Ref<Image> image = element.Get<Image>();
+    const bool label = element.Get<Label>() && !TextOf(element).empty();
+    if (!label && (!image || image->color.a < 0.5f)) continue;
+    const Rect whole = Ui::ScreenRect(element);
+    if (whole.size.x >= screen.x * kBackdrop || whole.size.y >= screen.y * kBackdrop) continue;
+    // A button is told of once, its border and label with it.
+    if (std::ranges::any_of(drawn,
+                            [&](const Ref<Object>& outer) { return element.IsWithin(*outer); }))
+      continue;
+    drawn.push_back(seen);
+  }
+  return drawn;
+}
+
+/// The 3D figures that a target brings which stand over another of its figures, or lie under the
+/// UI: their meshes' boxes on the screen meet, and one paints over the other there.
+std::vector<std::string> CoveredFigures(std::string_view target, Object& brought) {
+  std::vector<Ref<Object>> figures = Figures(brought);
+  std::vector<std::vector<Rect>> boxes;
+  for (const Ref<Object>& figure : figures)
+    boxes.push_back(MeshBoxes(*figure));
+  std::vector<std::string> covered;
+  for (size_t a = 0; a < figures.size(); ++a) {
+    for (size_t b = 0; b < figures.size(); ++b) {
+      if (a == b || IsTheGround(*figures[a]) || IsTheGround(*figures[b])) continue;
+      if (IsCoveredKind(target, *figures[a], *figures[b])) continue;
+      const std::optional<Rect> met = WhereBoxesMeet(boxes[a], boxes[b]);
+      if (!met) continue;
+      const size_t pixels = PaintedOver(*figures[a], *figures[b], *met);
+      if (pixels >= kCoveredPixels) {
+        covered.push_back(
+            fmt::format("{} over {} ({} pixels)", figures[a]->Path(), figures[b]->Path(), pixels));
+      }
+    }
+  }
+  for (const Ref<Object>& element : DrawnUi()) {
+    const std::vector<Rect> ui{Ui::ScreenRect(*element)};
+    for (size_t k = 0; k < figures.size(); ++k) {
+      if (IsCoveredKind(target, *element, *figures[k])) continue;
+      const std::optional<Rect> met = WhereBoxesMeet(ui, boxes[k]);
+      if (!met) continue;
+      const size_t pixels = PaintedOver(*element, *figures[k], *met);
+      if (pixels >= kCoveredPixels) {
+        covered.push_back(
+            fmt::format("{} under {} ({} pixels)", figures[k]->Path(), element->Path(), pixels));
+      }
+    }
+  }
+  return covered;
+}
+
 /// Targets whose scenes are not held to the screen, on both screens or on the tablet alone, and
 /// why.
 struct PageApart {
@@ -364,22 +502,9 @@ constexpr PageApart kPagesApart[] = {
     {"cube_05_letter_z", true,
      "the zeppelin flies about over the page, among clouds that drift "
      "past the edges"},
-    {"marker_jqv1_bat", true,
-     "its ground and sky fill the screen all round; left: no bat shows in them"},
-    {"cover_book_kvy1_marker", true, "left: the cover's tank of water runs past both sides"},
-    {"cube_01_letter_b", true,
-     "left: the court's hoop rises past the top, and the court runs past the phone's sides"},
-    {"marker_ball", true,
-     "left: the court's hoop rises past the top, and the court runs past the phone's sides"},
-    {"cube_03_letter_m", true,
-     "snow falls all round the mammoth, past the edges; left: where the face brings a theatre, its "
-     "curtain rises past the tablet's top"},
-    {"marker_wyj12_letter_fr", false, "left: the theatre's curtain rises past the tablet's top"},
-    {"marker_jqv1_spider", false, "left: the web's poles rise past the tablet's top"},
-    {"marker_elephant", false, "left: the elephant's ear runs past the tablet's left side"},
-    {"marker_wyj20_poem_frog", false, "left: the frog's leaves run past the tablet's sides"},
-    {"cube_04_letter_q", false,
-     "left: the q's figure leans some ten pixels past the tablet's left"},
+    {"cube_03_letter_m", true, "snow falls all round the mammoth, past the edges"},
+    {"marker_vora2023_6", true,
+     "left: the hint's hand that points at the play button reaches past the foot of the screen"},
 };
 
 bool IsApart(std::string_view target) {
@@ -394,16 +519,41 @@ struct PageWay {
   ScreenShape screen;
 };
 
-/// Each product once, as its shelf first offers it, on both screens.
+/// Each product once, as its shelf first offers it, and our own cubes, on both screens.
 std::vector<PageWay> PageWays() {
   std::vector<PageWay> ways;
   std::set<std::string> products;
-  for (const Reading& reading : Readings()) {
+  std::vector<Reading> readings = Readings();
+  readings.push_back({"none"});
+  for (const Reading& reading : readings) {
     if (!products.insert(reading.product).second) continue;
     for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen})
       ways.push_back({reading, screen});
   }
   return ways;
+}
+
+/// Shows each printed target of the way's product in turn, those apart left out, and gathers
+/// what `look` finds in what each brings, told with its target.
+template <class Look>
+std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look) {
+  AppDriver app({.driver = {.screen = way.screen}});
+  OpenOnTheShelf(app, way.reading);
+  std::vector<std::string> found;
+  for (const std::string& target : TargetsOfTheProduct()) {
+    if (IsApart(target)) continue;
+    const Ref<Object> brought = ShowUntilLoaded(app, target);
+    if (!brought) continue;
+    for (const std::string& each : look(target, *brought))
+      found.push_back(fmt::format("{}: {}", target, each));
+    LookAway(app);
+  }
+  return found;
+}
+
+std::string NameOfPageWay(const testing::TestParamInfo<PageWay>& info) {
+  return fmt::format("{}_{}", info.param.reading.product,
+                     info.param.screen.units < 200 ? "phone" : "tablet");
 }
 
 using PageEdges = testing::TestWithParam<PageWay>;
@@ -412,28 +562,28 @@ using PageEdges = testing::TestWithParam<PageWay>;
 // or its hub, stands within the screen, and its labels and pictures are neither cut by an edge nor
 // covered by another piece.
 TEST_P(PageEdges, KeepWhatEachTargetBringsWithinTheScreen) {
-  AppDriver app({.driver = {.screen = GetParam().screen}});
-  OpenOnTheShelf(app, GetParam().reading);
-  std::vector<std::string> found;
-  for (const std::string& target : TargetsOfTheProduct()) {
-    if (IsApart(target)) continue;
-    const Ref<Object> brought = ShowUntilLoaded(app, target);
-    if (!brought) continue;
-    std::vector<std::string> faults = CutOnThePage(*brought);
-    std::ranges::copy(CutAtTheEdges({}), std::back_inserter(faults));
-    std::ranges::copy(CoveredPieces(), std::back_inserter(faults));
-    for (const std::string& each : faults)
-      found.push_back(fmt::format("{}: {}", target, each));
-    LookAway(app);
-  }
-  EXPECT_EQ(found, std::vector<std::string>());
+  const std::vector<std::string> found =
+      LookAtEachTarget(GetParam(), [](const std::string& /*target*/, Object& brought) {
+        std::vector<std::string> faults = CutOnThePage(brought);
+        std::ranges::copy(CutAtTheEdges({}), std::back_inserter(faults));
+        std::ranges::copy(CoveredPieces(), std::back_inserter(faults));
+        return faults;
+      });
+  EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shelf, PageEdges, testing::ValuesIn(PageWays()),
-                         [](const testing::TestParamInfo<PageWay>& info) {
-                           return fmt::format("{}_{}", info.param.reading.product,
-                                              info.param.screen.units < 200 ? "phone" : "tablet");
-                         });
+INSTANTIATE_TEST_SUITE_P(Shelf, PageEdges, testing::ValuesIn(PageWays()), NameOfPageWay);
+
+using PageFigures = testing::TestWithParam<PageWay>;
+
+// On both screens, no 3D figure that a printed target brings stands over another of its figures,
+// nor under the buttons and the banner that lie over the camera's picture.
+TEST_P(PageFigures, StandClearOfEachOtherAndOfTheUi) {
+  const std::vector<std::string> found = LookAtEachTarget(GetParam(), CoveredFigures);
+  EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shelf, PageFigures, testing::ValuesIn(PageWays()), NameOfPageWay);
 
 }  // namespace
 }  // namespace brinko::drive

@@ -66,8 +66,9 @@ void ChooseReading(AppDriver& app, const Reading& reading) {
 
 std::vector<std::string> TargetsOfTheProduct() {
   const AppModes& modes = AppModes::Instance();
-  LiveSet set = modes.appType == APPTYPE::MORVI ? LiveSet::OfMorviProduct(modes.morviMode)
-                                                : LiveSet::OfBook(modes.tqMode);
+  LiveSet set = AppModes::InStandardARMode()      ? LiveSet::OfCubes()
+                : modes.appType == APPTYPE::MORVI ? LiveSet::OfMorviProduct(modes.morviMode)
+                                                  : LiveSet::OfBook(modes.tqMode);
   std::vector<std::string> once;
   for (std::string& target : set.targets) {
     if (target != "EMPTY" && std::ranges::count(once, target) == 0)

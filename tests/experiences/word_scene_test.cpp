@@ -256,10 +256,10 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
         EXPECT_FALSE(over) << word << " lies under " << (over ? over->name : "");
       }
     }
-    // The coral's and the algae's, which the phone leaves no place for clear of the shell's label,
-    // the word and the turtle, are hidden there.
+    // The phone shows the scene smaller, as much of it as the tablet shows, and so leaves room
+    // for the coral's and the algae's labels too, clear of the shell's, the word and the turtle.
     EXPECT_EQ(FindComponents<SightWordController>().size(), 3u);
-    EXPECT_EQ(labels, screen.pixels.x == kTabletScreen.pixels.x ? 3 : 1);
+    EXPECT_EQ(labels, 3);
     EXPECT_EQ(app.Errors(), std::vector<std::string>());
   }
 }

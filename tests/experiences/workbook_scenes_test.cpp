@@ -270,5 +270,59 @@ TEST(PageOnEachScreen, TheTrumpetsStandStaysOnTheScreenAndOnItsPage) {
   }
 }
 
+/// A page whose scene ran past an edge of one screen or the other, and the node of its scene that
+/// did.
+struct WholePage {
+  const char* book;
+  const char* target;
+  const char* node;
+};
+constexpr WholePage kWholePages[] = {
+    // The town that the bat flies over, at the size of its model it filled the screen, the bat
+    // hidden inside it.
+    {"JQV1", "marker_jqv1_bat", "Environment"},
+    // The court on the phone, and its hoop on the tablet.
+    {"DXQ2", "marker_ball", "Environment"},
+    // The cover's tank of water.
+    {"KVY1", "cover_book_kvy1_marker", "Environment"},
+    // The jungle's leaves, the web's poles and the stages' curtains on the tablet.
+    {"WYJ20", "marker_wyj20_poem_frog", "Environment"},
+    {"JQV1", "marker_jqv1_spider", "Environment"},
+    {"WYJ12", "marker_wyj12_letter_fr", "Environment"},
+    {"JQV1", "cube_03_letter_m", "Environment"},
+};
+
+// What these pages bring stands whole on both screens: it paints at none of the screen's edges.
+TEST(PageOnEachScreen, ScenesThatRanPastAnEdgeStandWithinBothScreens) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver app({.driver = {.screen = screen}});
+    Settings::SetInt(SettingKeys::NOTIFICATION_FIRST_TIME, 1);
+    app.UntilScene("Main");
+    for (const WholePage& page : kWholePages) {
+      SCOPED_TRACE(fmt::format("{} on the {}", page.target,
+                               screen.pixels.x < kTabletScreen.pixels.x ? "phone" : "tablet"));
+      app.ChooseProduct(page.book);
+      app.Until([] { return !Tracker::Instance().ActiveDatabases().empty(); }, "the databases");
+      drive::ShowTargets(app, {page.target});
+      const BrinkoDataTrackable& data = BrinkoDataTrackable::Instance();
+      ASSERT_EQ(data.trackableFound, page.target);
+      const Ref<Object> shown = data.currentTrackableBehaviour;
+      ASSERT_TRUE(shown);
+      app.Until([&] { return shown->Find(page.node) != nullptr; }, page.node, 10);
+      app.Wait(2);
+      const drive::EdgePixels painted = drive::PaintedAtTheEdges(*shown->Find(page.node));
+      // A smoothed rim may touch an edge; a thing cut there paints more.
+      constexpr size_t kRim = 8;
+      EXPECT_LT(painted.left, kRim);
+      EXPECT_LT(painted.right, kRim);
+      EXPECT_LT(painted.bottom, kRim);
+      EXPECT_LT(painted.top, kRim);
+      drive::ShowTargets(app, {});
+      app.Wait(2.1f);
+    }
+    EXPECT_EQ(app.Errors(), std::vector<std::string>());
+  }
+}
+
 }  // namespace
 }  // namespace brinko

@@ -6,6 +6,7 @@
 #include "content/sounds_handler.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
+#include "experiences/brinko_generation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -137,8 +138,11 @@ void Balls::NewBall() {
     scenery.SetLocalScale(0.23f);
     scenery.SetLocalPosition({0, -0.55f, 0});
     scenery.SetLocalEuler({0, 180, 0});
+    // It stands where the scene's own nodes stand, at their share of the screen.
     Object& node = holder->AddChild("Environment");
-    node.SetLocalPosition(AppModes::InStandardARMode() ? Vec3(0) : Vec3(0, 1, 0));
+    const float fit = BrinkoGeneration::Fit();
+    node.SetLocalPosition(AppModes::InStandardARMode() ? Vec3(0) : Vec3(0, fit, 0));
+    node.SetLocalScale(fit);
     scenery.SetParent(node, Keep::Local);
   }
   seq = (seq + 1) % static_cast<int>(ballNames.size());

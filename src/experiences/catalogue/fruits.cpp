@@ -18,6 +18,8 @@ std::vector<WordRow> FruitRows() {
       {.slug = "fruit_s",
        .raise = 0.5f,
        .stance = {0.55f, {0, 0.02f, -0.15f}, {-20, 180, 0}},
+       // Lifted onto its cube, the stage's curtain would rise past the tablet's top.
+       .onAPage = 0.8f,
        .sphere = {0},
        .setting = {{1.236f, {0, -0.54f, 0}}},
        .addBehaviour = AddFruits},

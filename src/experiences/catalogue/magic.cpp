@@ -11,6 +11,8 @@ std::vector<WordRow> MagicRows() {
       {.slug = "magic",
        .raise = 0.5f,
        .stance = {0.6f, Vec3(0, -0.05f, 0), {-35, 180, 0}},
+       // Lifted onto its cube, the stage's curtain would rise past the tablet's top.
+       .onAPage = 0.8f,
        .sphere = {0},
        .container = Container{"Magic", {1, Vec3(0), Vec3(0)}},
        .setting = {{1.236f, {0, -0.54f, 0}}},

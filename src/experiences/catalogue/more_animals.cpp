@@ -45,6 +45,8 @@ std::vector<WordRow> MoreAnimalRows() {
       {.slug = "elephant",
        .stance = {4},
        .standing = 0.6f,
+       // Lifted onto its cube, its ears would reach past the tablet's sides.
+       .onAPage = 0.8f,
        .sphere = {0.13f, {0, 0.1f, 0.05f}},
        .setting = kSavanna,
        .behaviour = {.states = {{.name = "elephant_up",
@@ -171,6 +173,9 @@ std::vector<WordRow> MoreAnimalRows() {
        .stance = {0.5f, {0, 0.3f, 0}},
        // Round the whole figure, wings and all.
        .sphere = {0.6f, {0, 0.5f, 0}},
+       // The town under the plane, at the size that its model's size and pivot undo, is the sky
+       // that a page gives it to fly over.
+       .setting = {kMeadow.stance},
        .behaviour = {.states = {{"idle"},
                                 {"attack", {{"bat_talk_3"}}},
                                 {"flying", {{"bat_talk"}}},

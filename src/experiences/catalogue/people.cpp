@@ -49,6 +49,8 @@ std::vector<WordRow> PeopleRows() {
       {.slug = "quixote",
        .raise = 0.85f,
        .stance = {0.68f, {0, 0, -0.05f}},
+       // Lifted onto its cube, the knight would lean past the tablet's side.
+       .onAPage = 0.9f,
        .sphere = {0.6f, {0, 0.7f, 0}},
        .setting = {word_settings::kMeadow.stance, "mountain_sound"},
        .addBehaviour = AddQuixote},

@@ -49,6 +49,8 @@ std::vector<WordRow> WildAnimalRows() {
       {.slug = "frog",
        .raise = 0.4f,
        .stance = {1.5f, {0, 0.05f, -0.151f}},
+       // Lifted onto its cube, the jungle's leaves would reach past the tablet's sides.
+       .onAPage = 0.8f,
        .sphere = {0.35f, {0, 0.15f, 0}},
        .setting = kJungle,
        .behaviour = {.states = {{"frog_idle", {{"frog_idle"}}},

@@ -11,6 +11,7 @@
 #include "platform/scene/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/queries.h"
@@ -176,6 +177,45 @@ bool Reaches(Object& object, Vec2 pixel) {
   return pressed && Related(*pressed, object);
 }
 
+/// The screen drawn now, row 0 at the bottom.
+struct Drawn {
+  int width = 0;
+  std::vector<Pixel> pixels;
+};
+Drawn DrawnPixels() {
+  Frame::Draw();
+  const Asset<Texture> shot = Frame::Grab();
+  return {shot->Width(), {shot->Pixels().begin(), shot->Pixels().end()}};
+}
+
+/// Turns off what an object draws, renderers and graphics, or back on what it turned off.
+class Hidden final {
+ public:
+  explicit Hidden(Object& object) {
+    for (Object* each : object.Subtree(Search::Active)) {
+      for (const Ref<Renderer>& renderer : each->GetAll<Renderer>())
+        Off(*renderer);
+      for (const Ref<Graphic>& graphic : each->GetAll<Graphic>())
+        Off(*graphic);
+    }
+  }
+  ~Hidden() {
+    for (const Ref<Component>& component : off) {
+      if (component) component->SetEnabled(true);
+    }
+  }
+  Hidden(const Hidden&) = delete;
+  Hidden& operator=(const Hidden&) = delete;
+
+ private:
+  void Off(Component& component) {
+    if (!component.IsEnabled()) return;
+    component.SetEnabled(false);
+    off.emplace_back(component);
+  }
+  std::vector<Ref<Component>> off;
+};
+
 bool Matches(const Object& object, std::string_view wanted) {
   if (object.name == wanted || TextOf(object) == wanted) return true;
   return wanted.find('/') != wanted.npos &&
@@ -226,6 +266,49 @@ std::optional<Projected> ProjectedRect(Object& object) {
     return projected;
   }
   return std::nullopt;
+}
+
+std::vector<Rect> MeshBoxes(Object& object) {
+  std::vector<Rect> boxes;
+  if (!object.IsActive() || IsElement(object)) return boxes;
+  for (const Ref<Renderer>& renderer : object.GetAllInChildren<Renderer>()) {
+    if (!renderer->IsLive()) continue;
+    for (const Ref<Camera>& camera : Camera::All()) {
+      if (!camera->Sees(renderer->object->layer)) continue;
+      const std::optional<Rect> rect = Project(*camera, renderer->WorldBounds());
+      if (!rect) continue;
+      if (const std::optional<Rect> shown = Intersection(*rect, ScreenArea()))
+        boxes.push_back(*shown);
+      break;
+    }
+  }
+  return boxes;
+}
+
+size_t PaintedOver(Object& over, Object& under, const Rect& area) {
+  const Drawn drawn = DrawnPixels();
+  const std::vector<Pixel>& both = drawn.pixels;
+  std::vector<Pixel> withoutOver;
+  std::vector<Pixel> withoutEither;
+  {
+    const Hidden hiddenOver(over);
+    withoutOver = DrawnPixels().pixels;
+    const Hidden hiddenUnder(under);
+    withoutEither = DrawnPixels().pixels;
+  }
+  const int width = drawn.width;
+  const int height = static_cast<int>(both.size()) / std::max(width, 1);
+  const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(area.min)), 0, width - 1);
+  const glm::ivec2 high =
+      glm::min(glm::ivec2(glm::ceil(area.Max())), glm::ivec2(width, height)) - 1;
+  size_t painted = 0;
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const size_t at = static_cast<size_t>(x + y * width);
+      if (both[at] != withoutOver[at] && withoutOver[at] != withoutEither[at]) ++painted;
+    }
+  }
+  return painted;
 }
 
 std::optional<Vec2> TouchPoint(Object& object) {

@@ -37,6 +37,15 @@ struct Projected {
 };
 std::optional<Projected> ProjectedRect(Object& object);
 
+/// Where each mesh that an object draws lies on the screen, as the bounds of each of its live
+/// renderers project there, cut to the screen: far closer to its shape than its `SeenRect`.
+std::vector<Rect> MeshBoxes(Object& object);
+
+/// How many pixels of an area (in screen pixels) an object, UI or 3D, paints over what another
+/// paints there: those that change when the first is hidden and change again when the second is
+/// hidden too. Either is hidden by turning off what it draws, so its tasks go on.
+size_t PaintedOver(Object& over, Object& under, const Rect& area);
+
 /// The pixel nearest its middle at which a touch reaches the object, or a control that holds it.
 /// Empty when it is off the screen, invisible or covered.
 std::optional<Vec2> TouchPoint(Object& object);
