@@ -98,7 +98,7 @@ TEST_F(Pets, EveryDogAndCatOfTheShelfPlaysTheSixActions) {
   }
 }
 
-// What falls as a pet eats is what it eats: a fish for a cat, a bone for a dog.
+// What falls as a pet eats is what it eats: a fish for a cat, a bowl of kibble for a dog.
 TEST_F(Pets, EachPetEatsItsOwnFood) {
   constexpr std::pair<std::string_view, std::string_view> kFoods[] = {
       {"cat_calico", "Images/Pets/effect_food_cat"}, {"dog_pug", "Images/Pets/effect_food"}};
@@ -111,6 +111,26 @@ TEST_F(Pets, EachPetEatsItsOwnFood) {
     EXPECT_EQ(food->Get<ParticleSystem>()->GetMaterial()->texture,
               Resources::Load<Texture>(picture));
   }
+}
+
+// A pet's bites rise one after another, each clear of the last, so that each reads as a fish or a
+// bowl: a dozen packed together read as one lump.
+TEST_F(Pets, TheBitesThatRiseAsAPetEatsStandApart) {
+  PetRealistic& pet = Place("cat_calico");
+  pet.Animate(PetRealistic::PetAnimations::Eat, false);
+  ParticleSystem& bites = *pet.object->Find("food")->Get<ParticleSystem>();
+  int looks = 0;
+  for (int frame = 0; frame < 150; frame += 5) {
+    driver.Step(5);
+    const std::vector<Particle>& alive = bites.Particles();
+    for (size_t i = 1; i < alive.size(); ++i) {
+      const float size = std::max(alive[i].startSize, alive[i - 1].startSize);
+      EXPECT_GT(glm::distance(alive[i].position, alive[i - 1].position), 0.7f * size)
+          << "frame " << frame << ", bites " << i - 1 << " and " << i;
+    }
+    looks += alive.size() > 1;
+  }
+  EXPECT_GT(looks, 5) << "more than one bite at a time";
 }
 
 TEST_F(Pets, EveryFourthTapDelightsItAndItsEffectsAreReused) {

@@ -151,11 +151,23 @@ ParticleSystem& PetRealistic::EffectNamed(const std::string& name) {
   particles.SetMaterial(
       Material::Unlit(kWhite, Resources::Load<Texture>(EffectPicture(name)), BlendMode::Fade));
   particles.playOnEnable = particles.loop = false;
-  particles.radius = name == "food" ? 0.05f : 0.3f;
-  particles.speed =
-      name == "food" ? ParticleSystem::Range(0.15f) : ParticleSystem::Range(0.4f, 0.8f);
   particles.startSize = {0.1f, 0.16f};
   particles.rate = 12;
+  if (name == "food") {
+    // A few bites that rise from the mouth one after another, each far enough from the last to
+    // read as what it is: packed close, a dozen fish read as one blue lump.
+    particles.radius = 0.03f;
+    particles.coneAngle = 20;
+    particles.speed = {0.32f, 0.34f};
+    particles.startSize = {0.11f, 0.13f};
+    particles.rate = 2.5f;
+    particles.lifetime = 1.2f;
+    particles.spin = {-25, 25};
+    particles.fadeIn = 0.15f;
+  } else {
+    particles.radius = 0.3f;
+    particles.speed = {0.4f, 0.8f};
+  }
   return particles;
 }
 

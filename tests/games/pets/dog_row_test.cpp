@@ -6,6 +6,7 @@
 #include "games/pets/classify_size/classify_size.h"
 #include "games/pets/order_size_dogs/order_size_dogs.h"
 #include "platform/base/random.h"
+#include "platform/scene/screen.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -116,6 +117,28 @@ TEST(OrderSizeDogs, OnThePhoneTheSmallestOfFiveDogsIsPlain) {
     }
   });
   EXPECT_EQ(fives, 2);
+}
+
+// Each dog of every row stands clear of the screen's sides, by a margin that reads as whole: with
+// its head, tail and legs, not only the widest of them.
+TEST(OrderSizeDogs, EveryDogOfEveryRowStandsClearOfTheSidesOfEitherScreen) {
+  using Game = Challenge_VIS_KIN_Order_Size_Dogs_1;
+  constexpr float kMargin = 30;
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::EnterActivity(driver, "VIS_KIN_Order_Size_Dogs_1");
+    drive::Play play(driver, "VIS_KIN_Order_Size_Dogs_1", false);
+    const Rect inside{{kMargin, 0}, {Screen::Size().x - 2 * kMargin, Screen::Size().y}};
+    PlayEveryRow<Game>(play, [&](const Game& game) {
+      for (const Ref<RowDog>& dog : game.RowDogs()) {
+        const drive::EdgePixels painted =
+            drive::PaintedAtTheEdges(*dog->object->FindDeep("trunk"), inside);
+        EXPECT_EQ(painted.left + painted.right, 0u)
+            << screen.units << " units, " << Count(game.RowDogs()) << " dogs: " << dog->id
+            << " paints within " << kMargin << " px of a side";
+      }
+    });
+  }
 }
 
 TEST(ClassifySize, TheFirstLevelShowsThePugTheCorgiAndTheGoldenAndTheAnswersCountOnTheSizeAsked) {

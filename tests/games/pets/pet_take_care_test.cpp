@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/language.h"
+#include "platform/scene/screen.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -41,6 +43,31 @@ TEST(PetTakeCare, TheVetPlaysInTheAppsLanguageAndLeavesItSo) {
       "the last part");
   EXPECT_THAT(asked, ElementsAre("Ears", "Eyes", "Fur", "Mouth", "Paws"));
   EXPECT_EQ(Language::Code(), "EN");
+}
+
+// On the phone the places beside the pet and the names to drag onto them stand clear of the
+// screen's sides, by a margin that reads as whole, in the language with the longest names too.
+TEST(PetTakeCare, OnThePhoneThePlacesAndTheNamesStandClearOfTheSides) {
+  constexpr float kMargin = 30;
+  for (const char* language : {"ES", "PT"}) {
+    drive::AppDriver driver({.driver = {.screen = kPhoneScreen}, .language = language});
+    drive::EnterActivity(driver, "VIS_NAT_Pet_Take_Care_1");
+    drive::Play play(driver, "VIS_NAT_Pet_Take_Care_1", false);
+    const Game& game = play.Find<Game>();
+    drive::PlayUntil(
+        play, [&] { return !game.options.empty() && !game.blockInteraction; }, "the names");
+    driver.Step(2);
+    std::vector<Object*> shown = game.glgDropOptions->Children();
+    for (Object* name : game.glgDragOptions->Children())
+      shown.push_back(name);
+    ASSERT_EQ(Count(shown), 10) << language;
+    for (Object* each : shown) {
+      const std::optional<Rect> seen = drive::SeenRect(*each);
+      ASSERT_TRUE(seen) << language << " " << each->name;
+      EXPECT_GE(seen->min.x, kMargin) << language << " " << each->name;
+      EXPECT_LE(seen->Max().x, Screen::Size().x - kMargin) << language << " " << each->name;
+    }
+  }
 }
 
 }  // namespace

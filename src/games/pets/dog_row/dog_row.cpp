@@ -1,6 +1,7 @@
 #include "games/pets/dog_row/dog_row.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "challenges/kit/board.h"
 #include "core/texts.h"
@@ -45,12 +46,13 @@ struct RowLayout {
   float feetY = 0;
 };
 
-/// The row fills most of the screen's width, whatever the screen and the camera's view: its
-/// widest dog, `widest` across at scale 1, as wide as most of its slot, and the others to scale.
+/// The row fills most of the screen's width, whatever the screen and the camera's view, and leaves
+/// a margin at either side that reads as clear of the edge: its widest dog, `widest` across at
+/// scale 1, as wide as most of its slot, and the others to scale.
 RowLayout LayoutFor(const Camera& camera, int count, float widest) {
   const Vec2 seen = camera.ViewSizeAt(kRowDepth);
   RowLayout layout;
-  layout.slot = seen.x * 0.94f / static_cast<float>(std::max(count, 1));
+  layout.slot = seen.x * 0.88f / static_cast<float>(std::max(count, 1));
   layout.scale = std::min(layout.slot * kFigureShare / widest, kMostScale);
   layout.slot = std::min(layout.slot, layout.scale * widest / kFigureShare * 1.15f);
   layout.feetY = (kFeetAt - 0.5f) * seen.y;
@@ -198,12 +200,20 @@ void DogRowGame::PutDogs(const std::vector<DogSize>& chosen, float fieldOfView) 
     dog.SetLocalPosition({});
     dog.SetLocalEuler({0, kTurn, 0});
     dog.SetLocalScale(1);
-    // The figure is its trunk with all that hangs from it, not its shadow or its hidden mud.
+    // The figure is its trunk with all that hangs from it, not its shadow or its hidden mud:
+    // its head, tail and legs together, which stand wider than any one of them.
     const Ref<Object> trunk = dog.FindDeep("trunk");
+    std::optional<Bounds> figure;
     for (const Ref<Renderer>& renderer :
-         (trunk ? *trunk : dog).GetAllInChildren<Renderer>(Search::All))
-      if (renderer->object->IsActiveSelf())
-        widest = std::max(widest, renderer->WorldBounds().Size().x);
+         (trunk ? *trunk : dog).GetAllInChildren<Renderer>(Search::All)) {
+      if (!renderer->object->IsActiveSelf()) continue;
+      if (figure) {
+        figure->Include(renderer->WorldBounds());
+      } else {
+        figure = renderer->WorldBounds();
+      }
+    }
+    if (figure) widest = std::max(widest, figure->Size().x);
   }
   const RowLayout layout = LayoutFor(camera, Count(chosen), widest > 0 ? widest : 1);
   container3d->SetPosition({0, layout.feetY, 0});

@@ -281,7 +281,7 @@ Feed_Pet_World& MakeFeedPetWorld(Object& model) {
   bag.Add<BoxCollider>(Vec3(0.12f, 0.16f, 0.08f));
   bag.Add<Rigidbody>().isKinematic = true;
   Feed_Pet_Food& food = bag.Add<Feed_Pet_Food>();
-  food.particlesFood = AddKibble(*bag.Find("spout"), "particlesFood", "effect_food");
+  food.particlesFood = AddKibble(*bag.Find("spout"), "particlesFood", "kibble");
   food.petDestination = bag.Find("petDestination");
   world.food = food;
   Object& scaleObject = *model.FindDeep("Scale");

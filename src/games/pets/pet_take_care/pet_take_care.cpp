@@ -50,12 +50,13 @@ void BuildScene(Scene& scene) {
   game.intro = AddTopicIntro(board);
   Object& activity = theme::AddBox(board.area, "Activity");
   game.activity = activity;
-  // The places of the parts beside the pet, and the labels to drag onto them under it.
-  game.glgDropOptions = theme::AddGrid(activity, "DropOptions", {.y = 0.62f, .w = 176, .h = 200},
-                                       {.cell = {58, 24}, .columns = 2, .spacing = 50})
+  // The places of the parts beside the pet, and the labels to drag onto them under it, both 160
+  // units across: on the phone's 180 they leave a margin at either side that reads as whole.
+  game.glgDropOptions = theme::AddGrid(activity, "DropOptions", {.y = 0.62f, .w = 160, .h = 200},
+                                       {.cell = {58, 24}, .columns = 2, .spacing = 44})
                             .object;
-  game.glgDragOptions = theme::AddGrid(activity, "DragOptions", {.y = 0.13f, .w = 176, .h = 56},
-                                       {.cell = {56, 24}, .columns = 3, .spacing = 6})
+  game.glgDragOptions = theme::AddGrid(activity, "DragOptions", {.y = 0.13f, .w = 160, .h = 56},
+                                       {.cell = {50, 24}, .columns = 3, .spacing = 5})
                             .object;
   game.lineEnds = Object::Create("LineEnds");
   // The close-up of the part just found, which rises from under the board.
