@@ -2,7 +2,7 @@
 # own (scripts/packages-arm64.txt). The programs run under qemu-user, and the preset leaves out the
 # tests that cannot pass there: those that the code of libraries is let go of (qemu-user heeds no
 # advice on the memory that it maps), the write cut off in a forked child (which exits 127 there),
-# the two that play a video through the capture module (whose arm64 OpenCV library is unpacked for
+# those that play a video through the capture module (whose arm64 OpenCV library is unpacked for
 # linking, not installed), and the bodies that come to rest (on ARM a box still moves at 0.10 after
 # four and a half seconds, where 0.05 is asked: not yet looked into).
 set(CMAKE_SYSTEM_NAME Linux)
