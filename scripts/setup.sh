@@ -58,6 +58,39 @@ set_up_arm64() {
     "${as_root[@]}" dpkg --add-architecture arm64 || fail "could not add the architecture arm64."
   fi
   install_packages scripts/packages-arm64.txt
+  unpack_packages scripts/packages-arm64-unpacked.txt "$(arm64_unpacked_folder)"
+}
+
+# Where scripts/packages-arm64-unpacked.txt is unpacked; cmake/aarch64.cmake looks there too.
+arm64_unpacked_folder() {
+  echo "${XDG_CACHE_HOME:-$HOME/.cache}/brinko/arm64"
+}
+
+# unpack_packages LIST FOLDER: the packages of LIST, downloaded and unpacked into FOLDER, not
+# installed. A link to a library that one of them leaves out leads to the installed library.
+unpack_packages() {
+  local list=$1 folder=$2 packages downloads deb link
+  if cmp -s "$list" "$folder/.unpacked"; then return; fi
+  mapfile -t packages < <(grep -Ev '^[[:space:]]*(#|$)' "$list")
+  echo "Unpacking ${packages[*]}"
+  downloads=$(mktemp -d)
+  if ! (cd "$downloads" && apt-get download -qq "${packages[@]}" 2>/dev/null); then
+    local as_root=()
+    if ((EUID != 0)); then as_root=(sudo); fi
+    "${as_root[@]}" apt-get update -qq
+    (cd "$downloads" && apt-get download -qq "${packages[@]}") ||
+      fail "could not download ${packages[*]}. Check the network."
+  fi
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  for deb in "$downloads"/*.deb; do dpkg-deb -x "$deb" "$folder"; done
+  rm -rf "$downloads"
+  while IFS= read -r -d '' link; do
+    if [[ ! -e $link ]]; then
+      ln -sfn "/usr/lib/aarch64-linux-gnu/$(basename "$(readlink "$link")")" "$link"
+    fi
+  done < <(find "$folder" -type l -print0)
+  cp "$list" "$folder/.unpacked"
 }
 
 # build PRESET [TARGET...]

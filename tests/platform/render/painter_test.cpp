@@ -1,12 +1,15 @@
 // Who paints the frames is chosen by what GL is: the processor beside software GL, GL alone on a
 // GPU, where a frame must never wait to read its pixels back.
 
-#include <gtest/gtest.h>
+#include <GLES3/gl3.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 
+#include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/gl/device.h"
 #include "platform/render/gl/processor_painter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
@@ -45,6 +48,69 @@ TEST(Painter, IsChosenByWhatGlNamesItselfUnlessOneIsAskedFor) {
     EXPECT_EQ(choice.reason, each.reason) << each.renderer << ", " << each.wanted;
     EXPECT_EQ(choice.renderer, each.renderer);
   }
+}
+
+/// The lines that the renderer logs while it lives.
+struct RenderLog final {
+  std::vector<std::string> lines;
+  LogListener listener{[this](LogLevel, std::string_view message) {
+    if (message.starts_with("<render>")) lines.emplace_back(message);
+    return false;
+  }};
+};
+
+/// Whether GL is Debian's software rasteriser, as on every machine that builds the project now.
+bool OnSoftwareGl() {
+  const auto* named = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return named && std::string_view(named).starts_with("llvmpipe");
+}
+
+// With nothing asked for, the painter goes by the renderer that the context names, read once as it
+// is first made, and the choice is logged once: which renderer, which painter and why. Where GL
+// has a GPU, the other branch is taken; the table above gives the names that lead to it.
+TEST(Painter, GoesByTheRendererThatTheContextNamesAndSaysSoOnce) {
+  unsetenv("BRINKO_PAINTER");
+  const World world;
+  const RenderLog log;
+  const Frame::PainterChoice& choice = Frame::Painting();
+  const auto* named = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(choice.renderer, named);
+  const bool software = OnSoftwareGl();
+  EXPECT_EQ(choice.painter, software ? Frame::Painter::Mixed : Frame::Painter::GlAlone) << named;
+  Frame::Draw();
+  EXPECT_EQ(&Frame::Painting(), &choice);
+  EXPECT_THAT(log.lines,
+              testing::ElementsAre(fmt::format(
+                  "<render> - GL is {}: frames are painted {}", named,
+                  software ? "by the processor where it can, and GL the rest, as GL rasterises on "
+                             "the processor"
+                           : "by GL alone, as GL has a GPU of its own")));
+}
+
+// A window that shows only what GL draws has no pixels for the processor to paint into.
+TEST(Painter, IsGlAloneBesideSoftwareGlWhereTheWindowShowsOnlyWhatGlDraws) {
+  unsetenv("BRINKO_PAINTER");
+  gl::Device::Get();
+  if (!OnSoftwareGl()) GTEST_SKIP() << "GL has a GPU here";
+  const RenderLog log;
+  const Frame::PainterChoice& choice = Frame::Painting(false);
+  EXPECT_EQ(choice.painter, Frame::Painter::GlAlone);
+  EXPECT_EQ(choice.reason,
+            "GL rasterises on the processor, but the window shows only what GL draws");
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_THAT(log.lines[0], testing::HasSubstr(": frames are painted by GL alone, as GL "
+                                               "rasterises on the processor, but the window"));
+}
+
+// The environment stands above the settings.
+TEST(Painter, AskedForInTheEnvironmentStandsAboveTheSettings) {
+  setenv("BRINKO_PAINTER", "processor", 1);
+  Frame::WantPainter("gl");
+  EXPECT_FALSE(Frame::GlAloneForced());
+  EXPECT_EQ(Frame::Painting().painter, Frame::Painter::Mixed);
+  EXPECT_EQ(Frame::Painting().reason, "\"processor\" was asked for");
+  unsetenv("BRINKO_PAINTER");
 }
 
 // The processor paints only the kinds of command that it names, and GL all others: a kind, a mode

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <future>
 
+#include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/render/drawable.h"
 #include "platform/render/frame.h"
@@ -150,13 +151,9 @@ std::vector<unsigned long> WindowPixels(const char* title, glm::ivec2& size) {
   return pixels;
 }
 
-TEST(Window, ShowsWhatDrawingAfreshWouldWhenOnlyWhatMovedIsCopied) {
-  const VirtualDisplay display;
-  const auto window = Window::Open("Brinko");
-  ASSERT_TRUE(window);
-  World world;
+/// Two squares that move apart, in corners of their own, and one that stays between them.
+void AddSquares() {
   const Vec2 size = Screen::Size();
-  // Two squares that move apart, in corners of their own, and one that stays between them.
   const auto addSquare = [](Vec2 corner, Color color, Vec2 step) {
     Square& square = Object::Create("Square").Add<Square>();
     square.corner = corner;
@@ -166,11 +163,14 @@ TEST(Window, ShowsWhatDrawingAfreshWouldWhenOnlyWhatMovedIsCopied) {
   addSquare({40, 40}, kRed, {2, 1});
   addSquare(size - Vec2(80), kBlue, {-1, -2});
   addSquare(size / 2.0f - Vec2(20), kGreen, {0, 0});
-  window->Run(world);
+}
 
+/// How many pixels that X shows of the window differ from the same frame drawn afresh, beyond
+/// rounding; -1 when there is no such window.
+int DifferingFromAFreshFrame(const char* title) {
   glm::ivec2 shown{0};
-  const std::vector<unsigned long> pixels = WindowPixels("Brinko", shown);
-  ASSERT_FALSE(pixels.empty());
+  const std::vector<unsigned long> pixels = WindowPixels(title, shown);
+  if (pixels.empty()) return -1;
   Frame::DrawAfresh();
   const Asset<Texture> fresh = Frame::Grab();
   // The screen is in the middle of the window; its rows count from the bottom.
@@ -187,7 +187,49 @@ TEST(Window, ShowsWhatDrawingAfreshWouldWhenOnlyWhatMovedIsCopied) {
       differing += glm::any(glm::greaterThan(difference, glm::ivec3(2)));
     }
   }
-  EXPECT_EQ(differing, 0);
+  return differing;
+}
+
+TEST(Window, ShowsWhatDrawingAfreshWouldWhenOnlyWhatMovedIsCopied) {
+  const VirtualDisplay display;
+  const auto window = Window::Open("Brinko");
+  ASSERT_TRUE(window);
+  World world;
+  AddSquares();
+  window->Run(world);
+  EXPECT_EQ(DifferingFromAFreshFrame("Brinko"), 0);
+}
+
+/// Adds up what the frames drawn so far have read back from GL.
+struct ReadBacks final : Component {
+  void Update() override { count += Frame::LastStats().readBacks; }
+  int count = 0;
+};
+
+// Where GL has a GPU, the window makes a context of its own to ask GL what it is, lets it go once
+// GL alone is chosen, and draws into a GL window, reading nothing back. Software GL takes that same
+// way when GL alone is asked for in the settings, as for a driver that misreports itself; what a
+// GPU would name itself is taken from the painter's own table.
+TEST(Window, WhereGlAloneIsChosenDrawsIntoAGlWindowAndReadsNothingBack) {
+  const VirtualDisplay display;
+  unsetenv("BRINKO_PAINTER");
+  Frame::WantPainter("gl");
+  std::vector<std::string> logged;
+  const LogListener listener([&](LogLevel, std::string_view message) {
+    if (message.starts_with("<render>")) logged.emplace_back(message);
+    return false;
+  });
+  const auto window = Window::Open("Brinko");
+  ASSERT_TRUE(window);
+  World world;
+  AddSquares();
+  const ReadBacks& readBacks = Object::Create("ReadBacks").Add<ReadBacks>();
+  window->Run(world);
+  EXPECT_EQ(Frame::Painting().painter, Frame::Painter::GlAlone);
+  EXPECT_EQ(readBacks.count, 0);
+  EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr(
+                          ": frames are painted by GL alone, as \"gl\" was asked for")));
+  EXPECT_EQ(DifferingFromAFreshFrame("Brinko"), 0);
 }
 
 TEST(Window, SaysInOneLineThatThereIsNoDisplay) {
