@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ar/content_builders.h"
+#include "platform/base/math.h"
 #include "platform/scene/world.h"
 
 namespace brinko {

@@ -8,6 +8,7 @@
 #include "ar/target_records.h"
 #include "ar/target_scene.h"
 #include "core/modes.h"
+#include "platform/base/math.h"
 
 namespace brinko {
 

@@ -13,6 +13,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/tween.h"
 
 namespace brinko {
 namespace {
@@ -101,6 +102,10 @@ void Experience::ShakeExperience(Object& target, bool useLocalPosition, float ma
   Run(Shake(target, useLocalPosition, magnitude, seconds < 0 ? 0.1f : seconds));
 }
 
+bool Experience::IsPinning() const {
+  return pin && pin->IsRunning();
+}
+
 void Experience::PinExperience(Object& target, const VFS* vfs) {
   if (IsPinning()) return;
   if (vfs) {
@@ -111,7 +116,8 @@ void Experience::PinExperience(Object& target, const VFS* vfs) {
       source.Play();
     }
   }
-  pin = Tween::Scale(target, target.LocalScale() * 1.15f, 0.4f).Easing(Ease::InOutSine).PingPong(1);
+  pin = std::make_shared<const Tween>(
+      Tween::Scale(target, target.LocalScale() * 1.15f, 0.4f).Easing(Ease::InOutSine).PingPong(1));
 }
 
 void Experience::AddClickListener(Object& target, const std::function<void()>& onTap) {

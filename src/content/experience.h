@@ -1,12 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/asset.h"
 #include "platform/base/color.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/component.h"
 
 namespace brinko {
 
@@ -14,6 +15,7 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class SoundsHandler;
+class Tween;
 class VFS;
 
 /// The base of 3D objects, challenges and many screens: it plays their sounds and gives their
@@ -56,7 +58,7 @@ class Experience : public Component {
                        float seconds = 1);
   /// One pulse, with the clip that `vfs` holds under the object's name. Ignored during another.
   void PinExperience(Object& target, const VFS* vfs = nullptr);
-  bool IsPinning() const { return pin.IsRunning(); }
+  bool IsPinning() const;
 
   /// Makes every drawn part of the object tappable, for as long as this component lives.
   void AddClickListener(Object& target, const std::function<void()>& onTap);
@@ -67,7 +69,9 @@ class Experience : public Component {
 
  private:
   int lastNumAnimation = -1;
-  Tween pin;
+  /// The pulse, absent until the first. Held apart, so that a file that uses an experience need not
+  /// see tweens; a copy of the experience shares it, as it would share the tween's handle.
+  std::shared_ptr<const Tween> pin;
 };
 
 }  // namespace brinko

@@ -1,12 +1,15 @@
 #include "challenges/framework/activities.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <tuple>
 #include <utility>
+#include <variant>
 
 #include "core/intelligence_facts.h"
 #include "core/language.h"
+#include "core/records/access_info.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/scene/scenes.h"
@@ -24,6 +27,36 @@ namespace {
 using IntelligenceFacts::keysIntelligences;
 
 constexpr size_t kHubButtons = 10;
+
+using CatalogueField =
+    std::variant<AccessInfo::Hubs AccessInfo::*, std::vector<ActivityMorviInfo> AccessInfo::*>;
+
+/// In the order of `CatalogueList`.
+constexpr std::array<CatalogueField, 21> kCatalogueFields{
+    &AccessInfo::hubsTQ,
+    &AccessInfo::hubsWYJ11,
+    &AccessInfo::hubsWYJ12,
+    &AccessInfo::hubsWYJ20,
+    &AccessInfo::hubsWYJ30,
+    &AccessInfo::hubsWYJ40,
+    &AccessInfo::hubsWYJS11,
+    &AccessInfo::hubsWYJS12,
+    &AccessInfo::hubsJQV1,
+    &AccessInfo::hubsDXQ1S,
+    &AccessInfo::hubsDXQ3S,
+    &AccessInfo::hubsKVY3,
+    &AccessInfo::hubsVKT45,
+    &AccessInfo::hubsVKT56,
+    &AccessInfo::hubsVKT45_T2,
+    &AccessInfo::hubsVKT56_T2,
+    &AccessInfo::specialContentPlumario,
+    &AccessInfo::specialContentZUQ,
+    &AccessInfo::hubsMorvi,
+    &AccessInfo::hubsMorviPets,
+    &AccessInfo::specialContentMorviPet,
+};
+static_assert(kCatalogueFields.size() ==
+              static_cast<size_t>(CatalogueList::specialContentMorviPet) + 1);
 
 std::deque<Activity>& Entries() {
   static std::deque<Activity> entries;
@@ -131,7 +164,7 @@ void Activities::Register(Activity activity) {
   AddToIntelligence(entry, key - keysIntelligences.begin());
   for (const ActivityHub& place : entry.hubs) {
     std::visit([&](auto list) { AddToHub(AccessInfo::Instance().*list, place, entry.Info()); },
-               place.list);
+               kCatalogueFields[static_cast<size_t>(place.list)]);
   }
 }
 
@@ -169,7 +202,9 @@ std::vector<const Activity*> Activities::All() {
 }
 
 Activities::ScopedRegistrations::ScopedRegistrations()
-    : registered(Entries().size()), catalogue(AccessInfo::Instance()), queued(Queue()) {}
+    : registered(Entries().size()),
+      catalogue(std::make_unique<AccessInfo>(AccessInfo::Instance())),
+      queued(Queue()) {}
 
 Activities::ScopedRegistrations::~ScopedRegistrations() {
   std::deque<Activity>& entries = Entries();
@@ -178,7 +213,7 @@ Activities::ScopedRegistrations::~ScopedRegistrations() {
     ForgetCardRows(entry->slug);
   // Those before them stay where they are.
   entries.erase(entries.begin() + static_cast<ptrdiff_t>(registered), entries.end());
-  AccessInfo::Instance() = std::move(catalogue);
+  AccessInfo::Instance() = std::move(*catalogue);
   Queue() = std::move(queued);
 }
 

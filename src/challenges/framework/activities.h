@@ -1,27 +1,60 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <source_location>
 #include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "core/records/access_info.h"
+#include "core/modes.h"
 #include "platform/scene/scene_builder.h"
 
 namespace brinko {
 
+// The catalogue's records (core/records/access_info.h), which an entry only names.
+struct AccessInfo;
+struct ActivityInfo;
+enum class CATEGORY_ACTIVITY;
+enum class DIMENTION_TQ;
+enum class TYPE_ACTIVITY;
+
+/// The lists of the catalogue `AccessInfo` that hold hubs, each by the name of its field.
+enum class CatalogueList {
+  hubsTQ,
+  hubsWYJ11,
+  hubsWYJ12,
+  hubsWYJ20,
+  hubsWYJ30,
+  hubsWYJ40,
+  hubsWYJS11,
+  hubsWYJS12,
+  hubsJQV1,
+  hubsDXQ1S,
+  hubsDXQ3S,
+  hubsKVY3,
+  hubsVKT45,
+  hubsVKT56,
+  hubsVKT45_T2,
+  hubsVKT56_T2,
+  specialContentPlumario,
+  specialContentZUQ,
+  hubsMorvi,
+  hubsMorviPets,
+  specialContentMorviPet,
+};
+
 /// The place of an activity in a hub of a workbook or an art product.
 ///
-///     {&AccessInfo::hubsVKT45, "HUB_VKT45_1", 3}
+///     {CatalogueList::hubsVKT45, "HUB_VKT45_1", 3}
 struct ActivityHub {
-  std::variant<AccessInfo::Hubs AccessInfo::*, std::vector<ActivityMorviInfo> AccessInfo::*> list;
+  CatalogueList list = CatalogueList::hubsTQ;
   std::string type;
-  /// These two are set by the hub's first activity.
+  /// These two are set by the hub's first activity; the dimension is by default the first, SSI.
   int orderInBook = 0;
-  DIMENTION_TQ dimention = DIMENTION_TQ::SSI;
+  DIMENTION_TQ dimention{};
   /// Another icon in this hub, for a game that chooses its variant by the icon.
   std::string icon;
 };
@@ -98,8 +131,9 @@ struct Activity {
   bool hideAccess = false;
   std::vector<ActivityHub> hubs;
   std::vector<BOOK_TQ> books;
-  TYPE_ACTIVITY type = TYPE_ACTIVITY::CHALLENGE;
-  CATEGORY_ACTIVITY category = CATEGORY_ACTIVITY::None;
+  /// By default the first of each: a challenge, of no category.
+  TYPE_ACTIVITY type{};
+  CATEGORY_ACTIVITY category{};
   /// When false, its hub button shows an experience instead.
   bool haveChallenge = true;
   /// The word experience that its hub button shows in its place, whose own button then opens it.
@@ -154,7 +188,7 @@ class ScopedRegistrations final {
 
  private:
   size_t registered;
-  AccessInfo catalogue;
+  std::unique_ptr<AccessInfo> catalogue;
   std::vector<QueuedRegistration> queued;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/screen.h"
+#include "platform/scene/tween.h"
 #include "shell/sort_orders.h"
 #include "theme/theme.h"
 
@@ -171,7 +172,8 @@ void UICompanionMessage::ShowMessage(float timeHide) {
   if (needsPop) {
     SetDisplayed(true);
     contRect->SetLocalScale(0);
-    scaling = Tween::Scale(contRect, Vec3(1), secondsToTarget).Easing(Ease::OutBack);
+    scaling = std::make_shared<const Tween>(
+        Tween::Scale(contRect, Vec3(1), secondsToTarget).Easing(Ease::OutBack));
   }
   if (timeHide > 0) {
     lastShowMessageRunnig = After(timeHide + secondsToTarget, [this] { BeginHideMessage(); });
@@ -195,8 +197,8 @@ TaskHandle UICompanionMessage::BeginHideMessage() {
 }
 
 Task UICompanionMessage::ShrinkAway() {
-  scaling.Cancel();
-  scaling = Tween::Scale(contRect, Vec3(0), secondsToOrigin);
+  if (scaling) scaling->Cancel();
+  scaling = std::make_shared<const Tween>(Tween::Scale(contRect, Vec3(0), secondsToOrigin));
   co_await Seconds(secondsToOrigin);
   SetDisplayed(false);
 }
@@ -209,7 +211,7 @@ void UICompanionMessage::StopHiding() {
 void UICompanionMessage::SetDisplayed(bool displayed) {
   msgDisplayed = displayed;
   canvasGroup->SetShown(displayed);
-  scaling.Cancel();
+  if (scaling) scaling->Cancel();
   contRect->SetLocalScale(1);
 }
 

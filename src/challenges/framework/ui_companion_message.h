@@ -1,12 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/asset.h"
 #include "platform/base/text.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/component.h"
 #include "platform/text/text_style.h"
 
 namespace brinko {
@@ -17,6 +18,7 @@ class CanvasGroup;
 class Image;
 class Label;
 class Sprite;
+class Tween;
 class VFS;
 
 /// The app's one speech banner: a companion's portrait, a line of text and its voice. It lies over
@@ -108,7 +110,9 @@ class UICompanionMessage final : public Component {
   std::optional<float> posY;
   bool msgDisplayed = false;
   TaskHandle lastShowMessageRunnig;
-  Tween scaling;
+  /// Absent until the first pop; held apart, so that the games that show the banner need not see
+  /// tweens.
+  std::shared_ptr<const Tween> scaling;
   TaskHandle shrinking;
   TaskHandle speaking;
 };

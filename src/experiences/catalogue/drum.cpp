@@ -5,6 +5,7 @@
 #include "content/sounds_handler.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
+#include "platform/scene/object.h"
 
 namespace brinko {
 

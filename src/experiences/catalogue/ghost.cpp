@@ -3,6 +3,7 @@
 #include "content/sounds_handler.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
+#include "platform/scene/object.h"
 
 namespace brinko {
 

@@ -4,6 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/object.h"
 
 namespace brinko {
 

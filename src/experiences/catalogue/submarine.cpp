@@ -2,6 +2,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
+#include "platform/scene/object.h"
 
 namespace brinko {
 

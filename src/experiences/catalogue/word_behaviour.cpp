@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/object.h"
 
 namespace brinko {
 namespace {

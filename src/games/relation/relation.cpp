@@ -1,5 +1,4 @@
 #include "challenges/kit/game.h"
-#include "core/records/access_info.h"
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"
 
@@ -21,7 +20,7 @@ void Register(const Rules& rules) {
   for (const int pairs : settings.optionsPerLevel)
     questions += pairs;
   std::vector<ActivityHub> hubs;
-  if (!settings.hub.empty()) hubs.push_back({&AccessInfo::hubsTQ, settings.hub});
+  if (!settings.hub.empty()) hubs.push_back({CatalogueList::hubsTQ, settings.hub});
   Activities::Register({.slug = settings.slug,
                         .languages = settings.languages,
                         .build = build,

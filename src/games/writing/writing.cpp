@@ -96,7 +96,7 @@ void Register() {
                            .unique = Rows(Challenge_C2::ID_S, Challenge_C2::Numbers(1, 20))};
         entry.preschoolPaths = row.preschoolPaths;
         for (const std::string& hub : row.hubs)
-          entry.hubs.push_back({&AccessInfo::hubsTQ, hub});
+          entry.hubs.push_back({CatalogueList::hubsTQ, hub});
         entry.category = row.category;
       });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/experience.h"
+#include "platform/scene/object.h"
 #include "shell/speak.h"
 
 namespace brinko {

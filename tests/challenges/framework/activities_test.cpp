@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/records/access_info.h"
 #include "tests/support/expected_errors.h"
 
 namespace brinko {
@@ -47,11 +48,11 @@ TEST(Activities, AHubHoldsTenWithTheFeaturedFirstAndProgressCountsAll) {
 
 TEST(Activities, JoinTheHubsOfOtherProducts) {
   const Activities::ScopedRegistrations registrations;
-  const ActivityHub page{&AccessInfo::hubsVKT45, "HUB_PAGE", 3};
+  const ActivityHub page{CatalogueList::hubsVKT45, "HUB_PAGE", 3};
   Activities::Register({.slug = "VIS_First", .hubs = {page}});
   Activities::Register(
       {.slug = "VIS_Second",
-       .hubs = {page, {.list = &AccessInfo::hubsMorvi, .type = "MKOR1", .icon = "crayons"}}});
+       .hubs = {page, {.list = CatalogueList::hubsMorvi, .type = "MKOR1", .icon = "crayons"}}});
 
   const AccessInfo& catalogue = AccessInfo::Instance();
   ASSERT_EQ(catalogue.hubsVKT45.size(), 1u);
@@ -76,7 +77,7 @@ TEST(Activities, ThoseRegisteredInAScopeAreLetGoOfWithWhatTheyAddedWhenItEnds) {
         Activities::Register({.slug = fmt::format("NAT_VIS_Scoped_{}", number),
                               .cards = OneCard("SCOPED", 2),
                               .featured = number == 10,
-                              .hubs = {{&AccessInfo::hubsVKT45, "HUB_SCOPED", 2}}});
+                              .hubs = {{CatalogueList::hubsVKT45, "HUB_SCOPED", 2}}});
       EXPECT_EQ(offered(), before + 11);
       EXPECT_TRUE(FindCardRows("NAT_VIS_Scoped_0"));
     }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/records/access_info.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/play/roads.h"
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/scene/object.h"
 #include "shell/companion_lines.h"
 
 namespace brinko {

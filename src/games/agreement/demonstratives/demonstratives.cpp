@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"

@@ -141,9 +141,9 @@ void Register() {
   Activities::Register({.slug = "VIS_NAT_1_Draw",
                         .build = BuildScene,
                         .cards = Cards(),
-                        .hubs = {{&AccessInfo::hubsTQ, "Painting"},
-                                 {&AccessInfo::hubsTQ, "PaintingCat"},
-                                 {&AccessInfo::hubsTQ, "PaintingDog"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "Painting"},
+                                 {CatalogueList::hubsTQ, "PaintingCat"},
+                                 {CatalogueList::hubsTQ, "PaintingDog"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -55,7 +55,7 @@ void Register() {
                         .scene = "Challenge_VIS_KIN_1_Master_Pieces",
                         .exitFinishes = true,
                         .cards = Cards(kFreePainting),
-                        .hubs = {{&AccessInfo::hubsTQ, "Painting"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "Painting"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -78,7 +78,7 @@ namespace {
 void Register() {
   RegisterCapture<FinalSyllableGame>("LIN_VIS_Capture_Final_Syllable_1",
                                      OneCard(kFinalSyllableCard, 9), {LANGUAGE::ES},
-                                     {{&AccessInfo::hubsTQ, "ZUQ2_CFS1"}});
+                                     {{CatalogueList::hubsTQ, "ZUQ2_CFS1"}});
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ namespace {
 
 void Register() {
   RegisterCapture<TimedVowelGame>("LIN_VIS_Capture_Final_Syllable_2", OneCard(kTimedVowelCard, 9),
-                                  {LANGUAGE::ES}, {{&AccessInfo::hubsTQ, "ZUQ3_CFS2"}});
+                                  {LANGUAGE::ES}, {{CatalogueList::hubsTQ, "ZUQ3_CFS2"}});
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "content/word_objects.h"
 #include "core/app_modes.h"
 #include "core/language.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -521,7 +520,7 @@ void Register() {
   Activities::Register({.slug = "MAT_VIS_1_Balloons",
                         .build = BuildScene,
                         .cards = kCards,
-                        .hubs = {{&AccessInfo::hubsTQ, "Balloons"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "Balloons"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -256,7 +256,7 @@ void Register() {
         entry.cards = {.general = upper ? "CAC_RLCU" : "CAC_RLCL",
                        .unique = LetterCards(upper ? "UAC_RLCU" : "UAC_RLCL", Self::lettersES, 1)};
         entry.preschoolPaths = row.paths;
-        entry.hubs = {{&AccessInfo::hubsTQ, upper ? "CursiveUp" : "CursiveLow"}};
+        entry.hubs = {{CatalogueList::hubsTQ, upper ? "CursiveUp" : "CursiveLow"}};
         entry.category = upper ? CATEGORY_ACTIVITY::UPPER : CATEGORY_ACTIVITY::LOWER;
       });
 }

@@ -6,7 +6,6 @@
 #include "content/clips.h"
 #include "core/app_modes.h"
 #include "core/language.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scenes.h"
@@ -232,12 +231,12 @@ void Register() {
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard(kCard, 6),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_IIC1"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_IIC1"}}});
   Activities::Register({.slug = kSeaSlug,
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard(kSeaCard, 6),
-                        .hubs = {{&AccessInfo::hubsVKT56, kSeaSlug}}});
+                        .hubs = {{CatalogueList::hubsVKT56, kSeaSlug}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -5,6 +5,7 @@
 #include "challenges/kit/level_bar.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/tween.h"
 #include "shell/hand_hint.h"
 
 namespace brinko::interrog_phrases {

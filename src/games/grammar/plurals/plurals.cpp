@@ -7,6 +7,7 @@
 #include "challenges/widgets/sound/audio_player.h"
 #include "core/texts.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"

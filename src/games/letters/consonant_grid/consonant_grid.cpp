@@ -335,7 +335,7 @@ void Register() {
             words[group.letterLevel].insert(group.words.begin(), group.words.end());
         }
         entry.cards = {.general = "CAC_" + variant.cardPrefix.substr(4)};
-        entry.hubs = {{&AccessInfo::hubsTQ, variant.hub}};
+        entry.hubs = {{CatalogueList::hubsTQ, variant.hub}};
         for (const auto& [letter, ids] : words)
           entry.cards.unique.push_back({variant.cardPrefix + letter, Count(ids)});
       });

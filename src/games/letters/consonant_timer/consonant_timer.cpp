@@ -9,7 +9,6 @@
 #include "challenges/kit/words/letters_3d.h"
 #include "core/country.h"
 #include "core/language.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
@@ -268,7 +267,7 @@ void Register() {
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard(kCard, 12),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_ICT1"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_ICT1"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -6,7 +6,6 @@
 #include "challenges/kit/turn_game.h"
 #include "content/word_objects.h"
 #include "core/country.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
@@ -154,7 +153,7 @@ void Register() {
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard(kCard, 6),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_FCS1"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_FCS1"}}});
 }
 
 const Activities::Registration kRegistration(Register);

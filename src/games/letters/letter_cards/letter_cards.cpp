@@ -11,7 +11,6 @@
 #include "core/complexity.h"
 #include "core/glyphs.h"
 #include "core/language.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -297,7 +296,7 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_1_Cards",
                         .build = BuildScene,
                         .cards = Game::Cards(),
-                        .hubs = {{&AccessInfo::hubsTQ, "Cards"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "Cards"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -85,7 +85,7 @@ std::span<const SpaceVariant> Variants() {
        {{3, {"dragon", "crocodile", "brick", "dromedary", "square"}}},
        CardCode{"SWDR"},
        {LANGUAGE::ES},
-       {{&AccessInfo::hubsWYJ20, "LIN_VIS_2_Space_Words_DR"}}},
+       {{CatalogueList::hubsWYJ20, "LIN_VIS_2_Space_Words_DR"}}},
   };
   return variants;
 }

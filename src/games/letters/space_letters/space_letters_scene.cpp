@@ -74,7 +74,7 @@ void Register() {
                         .build = BuildScene,
                         .cards = std::move(cards),
                         .cameraTiltsFreely = true,
-                        .hubs = {{&AccessInfo::hubsTQ, "LettersSpace"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "LettersSpace"}}});
   kit::RegisterVariants(
       Variants(), &SpaceVariant::slug,
       {.scene = "Challenge_LIN_VIS_2_Space", .cameraTiltsFreely = true},

@@ -339,7 +339,7 @@ void Register() {
   Activities::Register({.slug = "MUS_VIS_1_Notes_Runner",
                         .build = BuildScene,
                         .cards = std::move(rows),
-                        .hubs = {{&AccessInfo::hubsTQ, "MusicalNotes"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "MusicalNotes"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -13,7 +13,6 @@
 #include "content/word_assets.h"
 #include "core/app_modes.h"
 #include "core/language.h"
-#include "core/records/access_info.h"
 #include "games/music/stage/audio_visualizer.h"
 #include "games/music/stage/heard_seconds.h"
 #include "games/music/xylophone/char_touch_sound.h"
@@ -365,7 +364,7 @@ void Register() {
   Activities::Register({.slug = "MUS_LIN_1_Xylophone",
                         .build = BuildScene,
                         .cards = std::move(rows),
-                        .hubs = {{&AccessInfo::hubsTQ, "MusicalNotes"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "MusicalNotes"}}});
 }
 
 const Activities::Registration kRegistration(Register);

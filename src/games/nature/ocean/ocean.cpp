@@ -9,7 +9,6 @@
 #include "challenges/widgets/cameras/look_round_hint.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "core/coins_controller.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
@@ -679,7 +678,7 @@ void Register() {
   Activities::Register({.slug = "NAT_KIN_Recycle_Ocean_1",
                         .build = BuildScene,
                         .cards = kCards,
-                        .hubs = {{&AccessInfo::hubsTQ, "Recycle"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "Recycle"}}});
 }
 
 const Activities::Registration kRegistration(Register);

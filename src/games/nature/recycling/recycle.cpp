@@ -7,7 +7,6 @@
 #include "challenges/widgets/cameras/look_round_hint.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/touch/collider_aids.h"
-#include "core/records/access_info.h"
 #include "games/nature/recycling/island_layout.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
@@ -490,7 +489,7 @@ void Register() {
   Activities::Register({.slug = "NAT_KIN_1_Recycle",
                         .build = BuildScene,
                         .cards = std::move(cards),
-                        .hubs = {{&AccessInfo::hubsTQ, "Recycle"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "Recycle"}}});
 }
 
 const Activities::Registration kRegistration(Register);

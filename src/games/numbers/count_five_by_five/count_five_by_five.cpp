@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
-#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/render/sprite.h"
@@ -217,7 +216,7 @@ void Register() {
   Activities::Register({.slug = "MAT_VIS_Count_Five_By_Five",
                         .build = BuildScene,
                         .cards = OneCard(kCard, kAnswers),
-                        .hubs = {{&AccessInfo::hubsTQ, "CountingKVY2"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "CountingKVY2"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -8,7 +8,6 @@
 #include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
 #include "content/clips.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite.h"
@@ -430,7 +429,7 @@ void Register() {
   Activities::Register({.slug = "MAT_VIS_Count_Tens_10",
                         .build = BuildScene,
                         .cards = OneCard(kCard, kTens),
-                        .hubs = {{&AccessInfo::hubsTQ, "CountingKVY2"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "CountingKVY2"}}});
 }
 
 const Activities::Registration kRegistration(Register);

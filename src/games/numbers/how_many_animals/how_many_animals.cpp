@@ -16,10 +16,10 @@
 #include "core/glyphs.h"
 #include "core/language.h"
 #include "core/palette.h"
-#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
@@ -77,7 +77,7 @@ void Register() {
   Activities::Register({.slug = "MAT_NAT_1_Animals",
                         .build = BuildScene,
                         .cards = std::move(cards),
-                        .hubs = {{&AccessInfo::hubsTQ, "Counting"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "Counting"}}});
 }
 
 const Activities::Registration kRegistration(Register);

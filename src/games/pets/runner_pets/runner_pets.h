@@ -9,6 +9,7 @@
 
 #include "challenges/kit/turn_game.h"
 #include "platform/base/color.h"
+#include "platform/base/math.h"
 
 namespace brinko {
 class Button;

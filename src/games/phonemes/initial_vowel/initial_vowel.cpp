@@ -259,12 +259,12 @@ void Register() {
   const auto entry = [](const Variant& variant, Activity& activity) {
     if (variant.slug == "LIN_KIN_Vocal_Initial_1") {
       activity.cards = kFirstCards;
-      activity.hubs = {{&AccessInfo::hubsTQ, "ZUQ1_VI1"}};
+      activity.hubs = {{CatalogueList::hubsTQ, "ZUQ1_VI1"}};
       activity.books = {TQMODE::ZUQ1};
       activity.build = BuildScene<Challenge_LIN_KIN_Vocal_Initial_1>;
     } else if (variant.slug == "LIN_KIN_Vocal_Initial_2") {
       activity.cards = kSecondCards;
-      activity.hubs = {{&AccessInfo::hubsTQ, "ZUQ2_VI2"}};
+      activity.hubs = {{CatalogueList::hubsTQ, "ZUQ2_VI2"}};
       activity.books = {TQMODE::ZUQ2};
       activity.build = BuildScene<Challenge_LIN_KIN_Vocal_Initial_1>;
     } else {

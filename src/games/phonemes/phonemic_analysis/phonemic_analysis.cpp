@@ -10,7 +10,6 @@
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
 #include "core/country.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
@@ -262,7 +261,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 6),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_PHA1"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_PHA1"}},
                         .books = {TQMODE::ZUQ3}});
   kit::WordRounds::Register("LIN_VIS_Phonemic_Analysis_1", Rounds);
 }

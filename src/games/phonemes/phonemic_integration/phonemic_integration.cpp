@@ -10,7 +10,6 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
 #include "core/country.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/ui/button.h"
@@ -284,7 +283,7 @@ void Register() {
                         {.build = BuildScene, .prepare = Game::PlayInSpanish},
                         [](const Variant& variant, Activity& entry) {
                           entry.cards = OneCard(variant.card, variant.levels * kWinsPerLevel);
-                          entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
+                          entry.hubs = {{CatalogueList::hubsTQ, std::string(variant.hub)}};
                           entry.books = {variant.book};
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf1);

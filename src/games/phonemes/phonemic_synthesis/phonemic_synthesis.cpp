@@ -8,7 +8,6 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/kit/words/letters_3d.h"
 #include "core/country.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
@@ -254,7 +253,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 6),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_PHS1"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_PHS1"}},
                         .books = {TQMODE::ZUQ3}});
   kit::WordRounds::Register("LIN_VIS_Phonemic_Synthesis_1", Rounds);
 }

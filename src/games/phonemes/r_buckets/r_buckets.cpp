@@ -6,7 +6,6 @@
 #include "challenges/kit/praise.h"
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "content/word_objects.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/ui/grid_layout.h"
@@ -251,7 +250,7 @@ void Register() {
        .prepare = Game::PlayInSpanish,
        .cards = {.general = "CAC_RWSR2",
                  .unique = {{"UAC_RWSR21", 12}, {"UAC_RWSR22", 9}, {"UAC_RWSR23", 7}}},
-       .hubs = {{&AccessInfo::hubsWYJ20, "LIN_VIS_Recognize_Strong_Soft_R_2"}},
+       .hubs = {{CatalogueList::hubsWYJ20, "LIN_VIS_Recognize_Strong_Soft_R_2"}},
        .books = {TQMODE::WYJ20}});
   kit::WordRounds::Register("LIN_VIS_Recognize_Strong_Soft_R_2", Rounds);
 }

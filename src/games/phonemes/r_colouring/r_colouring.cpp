@@ -3,7 +3,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "drawing/surfaces/brush_drawer.h"
 #include "platform/base/random.h"
@@ -256,7 +255,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = kCards,
-                        .hubs = {{&AccessInfo::hubsWYJ11, "LIN_VIS_Recognize_Strong_Soft_R_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ11, "LIN_VIS_Recognize_Strong_Soft_R_1"}},
                         .books = {TQMODE::WYJ11}});
   kit::WordRounds::Register("LIN_VIS_Recognize_Strong_Soft_R_1", Rounds);
 }

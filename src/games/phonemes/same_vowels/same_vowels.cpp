@@ -8,7 +8,6 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
@@ -222,7 +221,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 6),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ1_VS1"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ1_VS1"}},
                         .books = {TQMODE::ZUQ1}});
   kit::WordRounds::Register("LIN_VIS_Vowel_Sequence_1", Rounds);
 }

@@ -237,13 +237,13 @@ void Register() {
                         .build = BuildJ,
                         .prepare = GameJ::PlayInSpanish,
                         .cards = OneCard(kCardJ, 6),
-                        .hubs = {{&AccessInfo::hubsWYJ11, "LIN_VIS_Select_Words_J_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ11, "LIN_VIS_Select_Words_J_1"}},
                         .books = {TQMODE::WYJ11}});
   Activities::Register({.slug = "LIN_VIS_Select_Words_RR_1",
                         .build = BuildRR,
                         .prepare = GameRR::PlayInSpanish,
                         .cards = OneCard(kCardRR, 6),
-                        .hubs = {{&AccessInfo::hubsWYJ11, "LIN_VIS_Select_Words_RR_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ11, "LIN_VIS_Select_Words_RR_1"}},
                         .books = {TQMODE::WYJ11}});
   kit::WordRounds::Register("LIN_VIS_Select_Words_J_1", OptionRounds);
   kit::WordRounds::Register("LIN_VIS_Select_Words_RR_1", QuestionRounds);

@@ -11,7 +11,6 @@
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/country.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
@@ -266,7 +265,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 6),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_SCC1"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_SCC1"}},
                         .books = {TQMODE::ZUQ3}});
   kit::WordRounds::Register("LIN_VIS_Sound_Consonantal_Cards_1", Rounds);
 }

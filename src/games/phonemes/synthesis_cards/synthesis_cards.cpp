@@ -6,7 +6,6 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "content/word_objects.h"
-#include "core/records/access_info.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/ui/button.h"
@@ -224,7 +223,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 9),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_PHS2"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_PHS2"}},
                         .books = {TQMODE::ZUQ3}});
   kit::WordRounds::Register("LIN_VIS_Phonemic_Synthesis_Cards_1", Rounds);
 }

@@ -9,11 +9,11 @@
 #include "content/word_objects.h"
 #include "core/brinko_info.h"
 #include "core/country.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -420,7 +420,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 9),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_VMF1"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_VMF1"}},
                         .books = {TQMODE::ZUQ3}});
   kit::WordRounds::Register("LIN_VIS_Vocal_Medial_Final_Filling_1", Rounds);
 }

@@ -339,7 +339,7 @@ void Register() {
                         [](const Variant& variant, Activity& entry) {
                           entry.cards = OneCard(variant.card, 3 * variant.wordsPerLevel);
                           if (variant.hub.empty()) return;
-                          entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
+                          entry.hubs = {{CatalogueList::hubsTQ, std::string(variant.hub)}};
                         });
   [&]<size_t... Index>(std::index_sequence<Index...>) {
     (kit::WordRounds::Register(std::string(At(Variants(), Index).slug), RoundsOf<Index>), ...);

@@ -167,7 +167,7 @@ void Register() {
                         [](const Variant& variant, Activity& entry) {
                           if (variant.spanishWords) entry.prepare = Game::PlayInSpanish;
                           entry.cards = variant.Cards();
-                          entry.hubs = {{&AccessInfo::hubsWYJ20, std::string(variant.slug)}};
+                          entry.hubs = {{CatalogueList::hubsWYJ20, std::string(variant.slug)}};
                           entry.books = {TQMODE::WYJ20};
                         });
   RegisterRounds<0>();

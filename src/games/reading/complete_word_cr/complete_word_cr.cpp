@@ -7,7 +7,6 @@
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
@@ -170,7 +169,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 12),
-                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Complete_Word_CR_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ12, "LIN_VIS_Complete_Word_CR_1"}},
                         .books = {TQMODE::WYJ12}});
   kit::WordRounds::Register("LIN_VIS_Complete_Word_CR_1", Rounds);
 }

@@ -7,7 +7,6 @@
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/scene_builder.h"
@@ -176,7 +175,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 15),
-                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Completed_Words_Bl_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ12, "LIN_VIS_Completed_Words_Bl_1"}},
                         .books = {TQMODE::WYJ12}});
   kit::WordRounds::Register("LIN_VIS_Completed_Words_Bl_1", Rounds);
 }

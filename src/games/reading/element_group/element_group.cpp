@@ -6,7 +6,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
@@ -201,7 +200,7 @@ void Register() {
                         {.build = BuildScene, .prepare = Game::PlayInSpanish},
                         [](const Variant& each, Activity& entry) {
                           entry.cards = each.Cards();
-                          entry.hubs = {{&AccessInfo::hubsWYJ20, std::string(each.slug)}};
+                          entry.hubs = {{CatalogueList::hubsWYJ20, std::string(each.slug)}};
                           entry.books = {TQMODE::WYJ20};
                         });
   RegisterRounds<0>();

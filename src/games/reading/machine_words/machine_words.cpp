@@ -9,7 +9,6 @@
 #include "challenges/kit/praise.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/touch/joystick.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
@@ -201,7 +200,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = kCards,
-                        .hubs = {{&AccessInfo::hubsWYJ20, std::string(kSlug)}},
+                        .hubs = {{CatalogueList::hubsWYJ20, std::string(kSlug)}},
                         .books = {TQMODE::WYJ20}});
   kit::WordRounds::Register(std::string(kSlug), Rounds);
 }

@@ -4,7 +4,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
-#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
@@ -140,7 +139,7 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Vocabulary_Professions_1",
                         .build = BuildScene,
                         .cards = OneCard(kCard, 9),
-                        .hubs = {{&AccessInfo::hubsJQV1, "LIN_VIS_Vocabulary_Professions_1"}},
+                        .hubs = {{CatalogueList::hubsJQV1, "LIN_VIS_Vocabulary_Professions_1"}},
                         .books = {TQMODE::JQV1}});
 }
 

@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
@@ -136,7 +135,7 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Read_Description_Word_1",
                         .build = BuildScene,
                         .cards = OneCard(kCard, 6),
-                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Read_Description_Word_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ12, "LIN_VIS_Read_Description_Word_1"}},
                         .books = {TQMODE::WYJ12}});
 }
 

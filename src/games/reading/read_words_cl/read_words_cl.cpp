@@ -6,7 +6,6 @@
 #include "challenges/kit/phrases.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/word_table/word_table.h"
-#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_builder.h"
 #include "platform/ui/label.h"
@@ -165,7 +164,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 1),
-                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Read_Words_CL_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ12, "LIN_VIS_Read_Words_CL_1"}},
                         .books = {TQMODE::WYJ12}});
   kit::WordRounds::Register("LIN_VIS_Read_Words_CL_1", Rounds);
 }

@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
@@ -178,7 +177,7 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Read_Words_DR_1",
                         .build = BuildScene,
                         .cards = OneCard(kCard, 1),
-                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Read_Words_DR_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ12, "LIN_VIS_Read_Words_DR_1"}},
                         .books = {TQMODE::WYJ12}});
 }
 

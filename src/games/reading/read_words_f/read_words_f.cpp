@@ -9,7 +9,6 @@
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
-#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
@@ -244,7 +243,7 @@ void Register() {
        .prepare = Game::PlayInSpanish,
        .cards = {.general = "CAC_REWF1",
                  .unique = {{"UAC_REWF12", 7}, {"UAC_REWF13", 9}, {"UAC_REWF14", 5}}},
-       .hubs = {{&AccessInfo::hubsWYJ11, "LIN_VIS_Read_Words_F_1"}},
+       .hubs = {{CatalogueList::hubsWYJ11, "LIN_VIS_Read_Words_F_1"}},
        .books = {TQMODE::WYJ11}});
   kit::WordRounds::Register("LIN_VIS_Read_Words_F_1", Rounds);
 }

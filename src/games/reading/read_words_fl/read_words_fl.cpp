@@ -5,7 +5,6 @@
 #include "challenges/kit/praise.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/templates/parts/interactive_element.h"
-#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_builder.h"
 #include "platform/ui/grid_layout.h"
@@ -137,7 +136,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 9),
-                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Read_Words_Fl_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ12, "LIN_VIS_Read_Words_Fl_1"}},
                         .books = {TQMODE::WYJ12}});
   kit::WordRounds::Register("LIN_VIS_Read_Words_Fl_1", Rounds);
 }

@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
-#include "core/records/access_info.h"
 #include "platform/scene/scene_builder.h"
 
 namespace brinko::read_words_gl {
@@ -127,7 +126,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 1),
-                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Read_Words_GL_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ12, "LIN_VIS_Read_Words_GL_1"}},
                         .books = {TQMODE::WYJ12}});
   kit::WordRounds::Register("LIN_VIS_Read_Words_GL_1", Rounds);
 }

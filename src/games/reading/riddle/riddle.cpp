@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
 #include "core/modes.h"
-#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -167,7 +166,7 @@ void Register() {
   Activities::Register({.slug = "LIN_VIS_Riddle_1",
                         .build = BuildScene,
                         .cards = OneCard(kCard, 6),
-                        .hubs = {{&AccessInfo::hubsJQV1, "LIN_VIS_Riddle_1"}},
+                        .hubs = {{CatalogueList::hubsJQV1, "LIN_VIS_Riddle_1"}},
                         .books = {TQMODE::JQV1}});
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "challenges/kit/dealer.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
 #include "core/modes.h"
-#include "core/records/access_info.h"
 
 namespace brinko::stories_vkt {
 
@@ -31,7 +31,7 @@ struct Variant {
   std::string_view card;
   /// The folder of the page's pictures.
   std::string_view path;
-  AccessInfo::Hubs AccessInfo::* hubs;
+  CatalogueList hubs;
   TQMODE book;
   std::vector<StoryQuestion> questions;
 };

@@ -4,7 +4,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "core/country.h"
-#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
@@ -125,7 +124,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 11),
-                        .hubs = {{&AccessInfo::hubsJQV1, "LIN_VIS_Recognize_Synonym_1"}},
+                        .hubs = {{CatalogueList::hubsJQV1, "LIN_VIS_Recognize_Synonym_1"}},
                         .books = {TQMODE::JQV1}});
   kit::WordRounds::Register("LIN_VIS_Recognize_Synonym_1", Rounds);
 }

@@ -4,7 +4,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scenes.h"
@@ -202,7 +201,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 17),
-                        .hubs = {{&AccessInfo::hubsWYJ12, "LIN_VIS_Underline_Word_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ12, "LIN_VIS_Underline_Word_1"}},
                         .books = {TQMODE::WYJ12}});
   kit::WordRounds::Register("LIN_VIS_Underline_Word_1", Rounds);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "challenges/kit/turn_game.h"
+#include "platform/base/math.h"
 
 namespace brinko {
 class Image;

@@ -136,7 +136,7 @@ void Register() {
                                           {"UAC_ABNC"},
                                           {"UAC_CCCO"},
                                           {"UAC_CNCD"}}},
-                        .hubs = {{&AccessInfo::hubsTQ, "MagicWords"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "MagicWords"}}});
 }
 
 const Activities::Registration kRegistration(Register);

@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
@@ -244,7 +243,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 9),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_BWS"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_BWS"}},
                         .books = {TQMODE::ZUQ3}});
   kit::WordRounds::Register("LIN_VIS_Build_Words_Syllables_1", Rounds);
 }

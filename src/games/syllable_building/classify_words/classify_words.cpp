@@ -168,7 +168,7 @@ void Register() {
                             questions += Count(level.words);
                           entry.cards = syllable_building::CardOf(variant.card, questions);
                           // Each has its page in the workbook of the letters.
-                          entry.hubs = {{&AccessInfo::hubsWYJ12, std::string(variant.slug)}};
+                          entry.hubs = {{CatalogueList::hubsWYJ12, std::string(variant.slug)}};
                           entry.books = {TQMODE::WYJ12};
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf<0>);

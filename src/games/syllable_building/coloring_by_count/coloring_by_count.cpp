@@ -16,7 +16,6 @@
 #include "content/clips.h"
 #include "core/complexity.h"
 #include "core/country.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "drawing/surfaces/fill_view.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
@@ -386,7 +385,7 @@ void Register() {
                    .prepare = kit::WordGame::PlayInSpanish,
                    .cards = syllable_building::CardOf(variant.card, 12)};
     if (!variant.hub.empty()) {
-      entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
+      entry.hubs = {{CatalogueList::hubsTQ, std::string(variant.hub)}};
       entry.books = {variant.hub.starts_with("ZUQ2") ? TQMODE::ZUQ2 : TQMODE::ZUQ3};
     }
     Activities::Register(std::move(entry));

@@ -80,7 +80,7 @@ void Register() {
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard(kCard, 4),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ1_CC1"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ1_CC1"}},
                         .books = {TQMODE::ZUQ1}});
 }
 

@@ -103,7 +103,7 @@ void Register() {
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard(kCard, 15),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ2_COS1"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ2_COS1"}},
                         .books = {TQMODE::ZUQ2}});
 }
 

@@ -101,7 +101,7 @@ void Register() {
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard(kCard, 5),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ1_CNS1"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ1_CNS1"}},
                         .books = {TQMODE::ZUQ1}});
 }
 

@@ -59,7 +59,7 @@ const Variant kVariants[] = {
       {"dinosaur", "elephant", "killer_whale", "zeppelin", "carrot"}},
      {},
      {},
-     &AccessInfo::hubsWYJ12,
+     CatalogueList::hubsWYJ12,
      TQMODE::WYJ12},
     {"LIN_MAT_Count_Syllables_Filling_4",
      "UAC_CSF4",
@@ -69,7 +69,7 @@ const Variant kVariants[] = {
       {"chocolate", "bat", "butterfly", "xylophone", "unicorn"}},
      {},
      {},
-     &AccessInfo::hubsJQV1,
+     CatalogueList::hubsJQV1,
      TQMODE::JQV1},
 };
 
@@ -289,9 +289,9 @@ void Register() {
                             questions.insert(level.begin(), level.end());
                           entry.cards = syllable_building::CardOf(variant.card, Count(questions));
                           if (!variant.hub.empty())
-                            entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
+                            entry.hubs = {{CatalogueList::hubsTQ, std::string(variant.hub)}};
                           if (variant.hubs) {
-                            entry.hubs.push_back({variant.hubs, std::string(variant.slug)});
+                            entry.hubs.push_back({*variant.hubs, std::string(variant.slug)});
                             entry.books = {variant.book};
                           }
                         });

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "challenges/kit/dealer.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
 #include "challenges/kit/word_pieces/tile_row.h"
-#include "core/records/access_info.h"
 #include "games/syllable_building/counted_words.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_handlers.h"
@@ -26,7 +27,7 @@ struct Variant {
   /// The hub of the phonological workbook's page that leads to it, if a hub of its own does not.
   std::string_view hub;
   /// The workbook whose page opens it through a hub of its own, where one does.
-  AccessInfo::Hubs AccessInfo::* hubs = nullptr;
+  std::optional<CatalogueList> hubs;
   TQMODE book = TQMODE::None;
   const std::vector<std::vector<std::string_view>>& ForCountry(bool chile) const {
     return chile || latam.empty() ? words : latam;

@@ -223,7 +223,7 @@ void Register() {
                           for (const Level& level : variant.levels)
                             questions.insert(level.words.begin(), level.words.end());
                           entry.cards = syllable_building::CardOf(variant.card, Count(questions));
-                          entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
+                          entry.hubs = {{CatalogueList::hubsTQ, std::string(variant.hub)}};
                         });
   kit::WordRounds::Register(std::string(kVariants[0].slug), RoundsOf<0>);
   kit::WordRounds::Register(std::string(kVariants[1].slug), RoundsOf<1>);

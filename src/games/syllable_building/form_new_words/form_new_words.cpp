@@ -7,7 +7,6 @@
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/country.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
@@ -258,7 +257,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 9),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_FNW1"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_FNW1"}},
                         .books = {TQMODE::ZUQ3}});
   kit::WordRounds::Register("LIN_VIS_Form_New_Words_1", Rounds);
 }

@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/word_table/word_table.h"
-#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas_group.h"
@@ -387,7 +386,7 @@ void Register() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 6),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_MAIS1"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_MAIS1"}},
                         .books = {TQMODE::ZUQ3}});
   kit::WordRounds::Register("LIN_VIS_Manipulation_Integration_Syllabic_1", Rounds);
 }

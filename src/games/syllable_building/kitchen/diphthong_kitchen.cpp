@@ -6,7 +6,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"
-#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
@@ -199,7 +198,7 @@ void RegisterDiphthongKitchen() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 17),
-                        .hubs = {{&AccessInfo::hubsWYJ20, "LIN_KIN_Kitchen_Words_Diphthongs_1"}},
+                        .hubs = {{CatalogueList::hubsWYJ20, "LIN_KIN_Kitchen_Words_Diphthongs_1"}},
                         .books = {TQMODE::WYJ20}});
   kit::WordRounds::Register("LIN_KIN_Kitchen_Words_Diphthongs_1", DiphthongRounds);
 }

@@ -6,7 +6,6 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "core/country.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
@@ -158,7 +157,7 @@ void RegisterSyllableKitchen() {
                         .build = BuildScene,
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 13),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ2_SOK1"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ2_SOK1"}}});
   kit::WordRounds::Register("LIN_MAT_Syllable_Kitchen_1", SyllableKitchenRounds);
 }
 

@@ -20,7 +20,9 @@
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
+#include "theme/layouts.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::memorice {
 namespace {
@@ -42,13 +44,13 @@ struct Variant {
   /// The hub of the phonological workbook's page that leads to it.
   std::string_view hub;
   /// The workbook whose page opens it through a hub of its own.
-  AccessInfo::Hubs AccessInfo::* hubs;
+  CatalogueList hubs;
   TQMODE book;
 };
 constexpr Variant kVariants[] = {{"LIN_VIS_Memorice_Initial_Syllable_1", "UAC_RSIPV", "ZUQ3_MIS1",
-                                  &AccessInfo::hubsVKT56, TQMODE::VKT56},
+                                  CatalogueList::hubsVKT56, TQMODE::VKT56},
                                  {"LIN_VIS_Memorice_Initial_Syllable_2", "UAC_RSIPV2", "ZUQ3_MIS1",
-                                  &AccessInfo::hubsDXQ3S, TQMODE::DXQ3S}};
+                                  CatalogueList::hubsDXQ3S, TQMODE::DXQ3S}};
 
 float Smoothstep(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -408,7 +410,7 @@ void Register() {
                         {.build = BuildScene, .prepare = Game::PlayInSpanish},
                         [](const Variant& variant, Activity& entry) {
                           entry.cards = syllable_building::CardOf(variant.card, 18);
-                          entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)},
+                          entry.hubs = {{CatalogueList::hubsTQ, std::string(variant.hub)},
                                         {variant.hubs, std::string(variant.slug)}};
                           entry.books = {variant.book};
                         });

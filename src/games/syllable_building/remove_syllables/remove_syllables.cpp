@@ -9,7 +9,6 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
 #include "core/country.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "games/syllable_building/word_levels.h"
 #include "games/syllable_building/word_stage.h"
@@ -349,7 +348,7 @@ void Register() {
                           for (const Pair& pair : variant.pairs)
                             questions.insert(pair.removed);
                           entry.cards = syllable_building::CardOf(variant.card, Count(questions));
-                          entry.hubs = {{&AccessInfo::hubsTQ, std::string(variant.hub)}};
+                          entry.hubs = {{CatalogueList::hubsTQ, std::string(variant.hub)}};
                           entry.books = {variant.book};
                         });
   kit::WordRounds::Register(std::string(Variants()[0].slug), RoundsOf<0>);

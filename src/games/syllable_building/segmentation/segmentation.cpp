@@ -8,7 +8,6 @@
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
-#include "core/records/access_info.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
@@ -220,7 +219,7 @@ void Register() {
        .build = BuildScene,
        .prepare = Game::PlayInSpanish,
        .cards = OneCard(kCard, 18),
-       .hubs = {{&AccessInfo::hubsDXQ3S, "LIN_VIS_Identifying_Syllabic_Segmentation"}},
+       .hubs = {{CatalogueList::hubsDXQ3S, "LIN_VIS_Identifying_Syllabic_Segmentation"}},
        .books = {TQMODE::DXQ3S}});
   kit::WordRounds::Register("LIN_VIS_Identifying_Syllabic_Segmentation", Rounds);
 }

@@ -11,7 +11,6 @@
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "content/content_lookup.h"
 #include "content/word_objects.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/object_template.h"
@@ -354,7 +353,7 @@ void Register() {
                         .prepare = Game::PlayInSpanish,
                         .cards = OneCard(kCard, 8),
                         .cameraTiltsFreely = true,
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_ISS1"}}});
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_ISS1"}}});
   kit::WordRounds::Register("LIN_VIS_Integration_Syllables_Space_1", Rounds);
 }
 

@@ -5,7 +5,6 @@
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "content/clips.h"
 #include "core/modes.h"
-#include "core/records/access_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
@@ -138,7 +137,7 @@ void Register() {
        .build = BuildScene,
        .cards = {.general = "CAC_RWNS",
                  .unique = {{"UAC_RWNS1"}, {"UAC_RWNS2"}, {"UAC_RWNS3"}, {"UAC_RWNS4"}}},
-       .hubs = {{&AccessInfo::hubsWYJ20, kSlug}},
+       .hubs = {{CatalogueList::hubsWYJ20, kSlug}},
        .books = {TQMODE::WYJ20}});
 }
 

@@ -145,7 +145,7 @@ void Register() {
                           entry.cards = OneCard(
                               variant.code,
                               std::reduce(variant.timesToWin.begin(), variant.timesToWin.end()));
-                          entry.hubs = {{&AccessInfo::hubsTQ, variant.hub}};
+                          entry.hubs = {{CatalogueList::hubsTQ, variant.hub}};
                           entry.books = {variant.book};
                         });
 }

@@ -93,7 +93,7 @@ Content Final1() {
 constexpr char kInitialScene[] = "Challenge_LIN_VIS_Initial_Syllable_1";
 constexpr char kMedialScene[] = "Challenge_LIN_VIS_Medial_Syllable_1";
 constexpr char kFinalScene[] = "Challenge_LIN_VIS_Final_Syllable_1";
-constexpr auto kWorkbooks = &AccessInfo::hubsTQ;
+constexpr auto kWorkbooks = CatalogueList::hubsTQ;
 
 const Variant kVariants[] = {
     {"LIN_VIS_Initial_Syllable_1",
@@ -103,7 +103,7 @@ const Variant kVariants[] = {
      {2, 2, 2},
      {2, 4, 6},
      Initial1,
-     {{kWorkbooks, "ZUQ1_IS1"}, {&AccessInfo::hubsVKT45, "LIN_VIS_Initial_Syllable_1"}},
+     {{kWorkbooks, "ZUQ1_IS1"}, {CatalogueList::hubsVKT45, "LIN_VIS_Initial_Syllable_1"}},
      {TQMODE::ZUQ1, TQMODE::VKT45}},
     {"LIN_VIS_Initial_Syllable_2",
      kInitialScene,

@@ -163,7 +163,7 @@ void Register() {
         entry.build = [backdrop](Scene& scene) { BuildScene(scene, backdrop); };
         entry.haveTutorial = variant.preview != Preview::None;
         entry.cards = CardsOf(variant);
-        entry.hubs = {{&AccessInfo::hubsWYJ11,
+        entry.hubs = {{CatalogueList::hubsWYJ11,
                        variant.rightCards > 1 ? "Two_Recognize_Words" : variant.Slug()}};
       });
 }

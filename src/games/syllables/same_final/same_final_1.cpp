@@ -3,7 +3,6 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "games/syllables/word_pool.h"
 #include "platform/scene/scenes.h"
@@ -128,7 +127,7 @@ void Register() {
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard(kCard, 6),
-                        .hubs = {{&AccessInfo::hubsTQ, "ZUQ3_SFS1"}},
+                        .hubs = {{CatalogueList::hubsTQ, "ZUQ3_SFS1"}},
                         .books = {TQMODE::ZUQ3}});
 }
 

@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "content/word_objects.h"
-#include "core/records/access_info.h"
 #include "core/texts.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
@@ -137,7 +136,7 @@ void Register() {
                         .languages = {LANGUAGE::ES},
                         .build = BuildScene,
                         .cards = OneCard(kCard, 6),
-                        .hubs = {{&AccessInfo::hubsDXQ3S, kSlug}},
+                        .hubs = {{CatalogueList::hubsDXQ3S, kSlug}},
                         .books = {TQMODE::DXQ3S}});
 }
 

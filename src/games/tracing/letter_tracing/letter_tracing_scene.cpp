@@ -85,7 +85,7 @@ void Register() {
        vowels,
        {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::PT},
        {},
-       {{&AccessInfo::hubsDXQ1S, "LIN_VIS_Vocals_Script_Upper"}}},
+       {{CatalogueList::hubsDXQ1S, "LIN_VIS_Vocals_Script_Upper"}}},
       {"LIN_VIS_Vocals_Script_Lower", "SVOL", vowels},
       {"LIN_VIS_Letters_Script_Upper", "SLEU", alphabet},
       {"LIN_VIS_Letters_Script_Lower", "SLEL", alphabet},
