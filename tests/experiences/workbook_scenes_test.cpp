@@ -283,8 +283,6 @@ constexpr WholePage kWholePages[] = {
     {"JQV1", "marker_jqv1_bat", "Environment"},
     // The court on the phone, and its hoop on the tablet.
     {"DXQ2", "marker_ball", "Environment"},
-    // The cover's tank of water.
-    {"KVY1", "cover_book_kvy1_marker", "Environment"},
     // The jungle's leaves, the web's poles and the stages' curtains on the tablet.
     {"WYJ20", "marker_wyj20_poem_frog", "Environment"},
     {"JQV1", "marker_jqv1_spider", "Environment"},

@@ -18,7 +18,6 @@
 #include "platform/assets/resources.h"
 #include "platform/base/random.h"
 #include "platform/model/model.h"
-#include "platform/render/camera.h"
 #include "shell/brinko_analytics.h"
 #include "shell/brinko_reminder_play_challenge.h"
 #include "shell/scene_flow.h"
@@ -99,23 +98,11 @@ ChallengeLevelCompleted& ChallengeLevelCompleted::Create(int level) {
   return view;
 }
 
-void ChallengeLevelCompleted::OnDestroy() {
-  for (const auto& [camera, layers] : covered) {
-    if (camera) camera->cullingMask = layers;
-  }
-}
-
 bool ChallengeLevelCompleted::IsLastLevel() const {
   return level >= Level::levelsInChallenge;
 }
 
 void ChallengeLevelCompleted::Start() {
-  // Its backdrop covers the whole screen: the game's views under it draw nothing meanwhile, though
-  // their cameras stay for whatever asks for them.
-  for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera->target || camera->cullingMask == 0) continue;
-    covered.emplace_back(camera, std::exchange(camera->cullingMask, 0u));
-  }
   BrinkoReminderPlayChallenge::Shared().reminderPlayChallengeStop = true;
   Run(MoveOn());
   BuildLevelView();

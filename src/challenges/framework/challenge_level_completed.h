@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <utility>
-#include <vector>
-
 #include "platform/scene/object.h"
 
 namespace brinko {
 
-class Camera;
 class Companion_In_Canvas;
 
 /// Celebrates a completed level and pays its coins. When that finished the challenge, it gives way
@@ -30,8 +25,6 @@ class ChallengeLevelCompleted final : public Component {
   bool fromScene = false;
 
   void Start() override;
-  /// Gives the views that it covered back what they saw.
-  void OnDestroy() override;
 
  private:
   bool IsLastLevel() const;
@@ -42,8 +35,6 @@ class ChallengeLevelCompleted final : public Component {
 
   int level = 1;
   Ref<Object> levelView;
-  /// The cameras that draw the game onto the screen under it, and the layers that each saw.
-  std::vector<std::pair<Ref<Camera>, uint32_t>> covered;
 };
 
 }  // namespace brinko
