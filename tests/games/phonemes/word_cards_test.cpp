@@ -29,28 +29,32 @@ using testing::ElementsAreArray;
 using Game = Challenge_LIN_VIS_Vowel_Sequence_Cards_1;
 
 TEST(WordCardsContent, EveryWordShownSpellsItsRowAndSaysEachOfItsLettersAsItSounds) {
-  drive::AppDriver driver;
-  for (const Variant& variant : Variants()) {
-    drive::EnterActivity(driver, std::string(variant.slug));
-    for (const bool chile : {true, false}) {
-      for (const Option& option : OptionsOf(variant.slug, chile)) {
-        SCOPED_TRACE(fmt::format("{} {}", variant.slug, option.word));
-        const Text word(option.word);
-        EXPECT_EQ(ShownName(option), word);
-        for (const int gap : GapsOf(option)) {
-          ASSERT_LT(gap, word.Length());
-          EXPECT_THAT(variant.pieces, testing::Contains(PieceLetter(word[gap])));
-        }
-        for (int i = 0; i < word.Length(); ++i) {
-          // The teacher's recording of the letter's sound, never its name.
-          const Text sound = Clips::LetterSoundAt(word.ToLower(), i);
-          EXPECT_TRUE(kit::WordTable::LetterSoundClip(sound, kit::WordTable::Voice::Teacher,
-                                                      Need::Optional))
-              << sound.Utf8();
+  // In Spanish whatever the app's language: the gaps are those of the Spanish word.
+  for (const char* language : {"ES", "EN", "PT"}) {
+    SCOPED_TRACE(language);
+    drive::AppDriver driver{{.language = language}};
+    for (const Variant& variant : Variants()) {
+      drive::EnterActivity(driver, std::string(variant.slug));
+      for (const bool chile : {true, false}) {
+        for (const Option& option : OptionsOf(variant.slug, chile)) {
+          SCOPED_TRACE(fmt::format("{} {}", variant.slug, option.word));
+          const Text word(option.word);
+          EXPECT_EQ(ShownName(option), word);
+          for (const int gap : GapsOf(option)) {
+            ASSERT_LT(gap, word.Length());
+            EXPECT_THAT(variant.pieces, testing::Contains(PieceLetter(word[gap])));
+          }
+          for (int i = 0; i < word.Length(); ++i) {
+            // The teacher's recording of the letter's sound, never its name.
+            const Text sound = Clips::LetterSoundAt(word.ToLower(), i);
+            EXPECT_TRUE(kit::WordTable::LetterSoundClip(sound, kit::WordTable::Voice::Teacher,
+                                                        Need::Optional))
+                << sound.Utf8();
+          }
         }
       }
+      drive::ReturnToMain(driver);
     }
-    drive::ReturnToMain(driver);
   }
 }
 
@@ -153,6 +157,35 @@ TEST_F(WordCards, AWordRecordsOneFailureAtItsFirstWrongDropAndOneSuccessWhenItIs
       [&] { return !drive::LoggedAnswers().empty() && drive::LoggedAnswers()[0].successes; },
       "the word's success");
   EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_RSVP1", slug, 2, 1}));
+}
+
+TEST_F(WordCards, EachActivityRecordsTheWordOnItsOwnCard) {
+  const struct {
+    const char* slug;
+    const char* card;
+  } kCards[] = {
+      {"LIN_VIS_Vowel_Sequence_Cards_1", "UAC_RVFP"},
+      {"LIN_VIS_Vowel_Sequence_Cards_2", "UAC_RSVP1"},
+      {"LIN_VIS_Vowel_Sequence_Cards_3", "UAC_RSVP2"},
+      {"LIN_VIS_Consonant_Sequence_Cards_1", "UAC_RSICM"},
+      {"LIN_VIS_Consonant_Sequence_Cards_2", "UAC_RCMP"},
+  };
+  for (const auto& [slug, card] : kCards) {
+    SCOPED_TRACE(slug);
+    Open(slug);
+    const std::string word(game().current.slug);
+    driver.Drag(WrongPiece(), game().OpenGaps().front());
+    UntilAsking();
+    while (!game().OpenGaps().empty()) {
+      DropRight();
+      driver.Wait(0.3f);
+    }
+    driver.Until(
+        [&] { return !drive::LoggedAnswers().empty() && drive::LoggedAnswers()[0].successes; },
+        "the word's success");
+    EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{card, word, 2, 1}));
+    drive::ReturnToMain(driver);
+  }
 }
 
 TEST_F(WordCards, AFinishedNumberWordBringsAsManyThings) {

@@ -32,13 +32,27 @@ TEST(ElementGroup, TheWordShowsWithItsGroupColoured) {
   EXPECT_EQ(Marked("town", "bl"), "pue<color=#4c91ff>bl</color>o");
 }
 
+// It plays in Spanish, and leaves the app in the language that it found.
+TEST(ElementGroup, TheAppsLanguageComesBackOnLeaving) {
+  drive::AppDriver driver{{.language = "EN"}};
+  drive::Play play{driver, "LIN_VIS_Select_Element_Group_1", false};
+  drive::EnterActivity(driver, "LIN_VIS_Select_Element_Group_1");
+  EXPECT_TRUE(Language::Is(LANGUAGE::ES));
+  drive::ReturnToMain(driver);
+  EXPECT_EQ(Language::Code(), "EN");
+}
+
 TEST(ElementGroup, EachTouchIsRecordedUnderTheRightWordOnTheCardOfItsGroup) {
-  drive::AppDriver driver;
-  drive::Play play{driver, "LIN_VIS_Select_Element_Group_2", true};
-  const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
-  const Game& game = play.Find<Game>();
-  ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0], (LoggedAnswer{"UAC_SEGCR2", game.correctOption, 2, 1}));
+  // The first round of either activity asks for its first group.
+  for (const auto& [slug, card] : {std::pair{"LIN_VIS_Select_Element_Group_1", "UAC_SEGBR1"},
+                                   std::pair{"LIN_VIS_Select_Element_Group_2", "UAC_SEGCR2"}}) {
+    drive::AppDriver driver;
+    drive::Play play{driver, slug, true};
+    const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
+    const Game& game = play.Find<Game>();
+    ASSERT_EQ(answers.size(), 1u) << slug;
+    EXPECT_EQ(answers[0], (LoggedAnswer{card, game.correctOption, 2, 1})) << slug;
+  }
 }
 
 }  // namespace

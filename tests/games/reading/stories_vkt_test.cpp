@@ -35,6 +35,18 @@ TEST(StoriesVkt, EachQuestionHasOneRightAnswerAmongAtMostFourWithTextsInEveryLan
   }
 }
 
+TEST(StoriesVkt, EachStoryRecordsItsPressesOnItsOwnCardUnderOneQuestion) {
+  for (const auto& [slug, card] : {std::pair{"LIN_VIS_Stories_VKT_1", "UAC_SVKT1"},
+                                   std::pair{"LIN_VIS_Stories_VKT_2", "UAC_SVKT2"},
+                                   std::pair{"LIN_VIS_Stories_VKT_3", "UAC_SVKT3"}}) {
+    drive::AppDriver driver;
+    drive::Play play{driver, slug, true};
+    const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
+    ASSERT_EQ(answers.size(), 1u) << slug;
+    EXPECT_EQ(answers[0], (LoggedAnswer{card, "UNIQUE_OPTION", 2, 1})) << slug;
+  }
+}
+
 TEST(StoriesVkt, APageIsDoneOnceEachQuestionIsAnsweredRightAndEveryPressIsRecorded) {
   drive::AppDriver driver;
   drive::Play play{driver, "LIN_VIS_Stories_VKT_3", true};

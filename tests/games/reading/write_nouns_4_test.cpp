@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/framework/challenge_controller.h"
 #include "challenges/widgets/keyboard/screen_keyboard.h"
 #include "content/vfs.h"
 #include "core/texts.h"
@@ -67,6 +68,22 @@ TEST(WriteNouns4, TheCluePanelSaysWhatToDoUntilAWordIsChosenAndAgainOnceItIsSolv
   }
   ASSERT_TRUE(game.engine->IsSolved(base));
   EXPECT_EQ(game.clue->text, instruction);
+}
+
+TEST(WriteNouns4, TheLastWordTypedWinsAtOnceWhileTheBarStillFills) {
+  drive::AppDriver driver;
+  drive::Play play{driver, "LIN_VIS_Write_Nouns_4", false};
+  drive::EnterActivity(driver, "LIN_VIS_Write_Nouns_4");
+  const Challenge_LIN_VIS_Write_Nouns_4& game = play.Find<Challenge_LIN_VIS_Write_Nouns_4>();
+  driver.Until([&] { return game.IsAsking(); }, "the first board");
+  // Every word typed on the keys, one straight after the other, the base word first.
+  for (int placed = game.engine->GetUsedWordsAmount() - 1; placed >= 0; --placed) {
+    driver.Tap(game.engine->highLights[placed].go);
+    for (const std::string& key : ScreenKeyboard::KeysFor(game.engine->EntryOf(placed).word))
+      driver.Tap(game.keyboard->Key(key));
+    ASSERT_TRUE(game.engine->IsSolved(placed)) << placed;
+  }
+  driver.Until([] { return ChallengeController::Instance().finishChallenge; }, "the game won");
 }
 
 }  // namespace

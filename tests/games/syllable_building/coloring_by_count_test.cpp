@@ -188,8 +188,10 @@ class ColoringByCountPlay : public SyllableGames {
   /// Picks the picture of that index and waits for its colour buttons.
   void Pick(const Game& game, int index) {
     driver.Tap(game.gridGeneric->templates[index]->object);
-    driver.Until([&] { return game.IsPlaying() && game.colorItemContainer->IsActiveSelf(); },
-                 "the colours");
+    // The colours of the grid's last picture go as the first of the group is dealt.
+    driver.Until([&] { return game.IsPlaying() && !game.colorItemContainer->IsActiveSelf(); },
+                 "the picture");
+    driver.Until([&] { return game.colorItemContainer->IsActiveSelf(); }, "the colours");
   }
   void TapColour(const Game& game, bool right) {
     for (const auto& [button, correct] : game.colorButtons) {
@@ -200,6 +202,31 @@ class ColoringByCountPlay : public SyllableGames {
     }
   }
 };
+
+TEST_F(ColoringByCountPlay, EachColourChosenIsRecordedUnderThePictureOnItsActivitysCard) {
+  const struct {
+    const char* slug;
+    const char* card;
+  } kCards[] = {
+      {"LIN_VIS_Coloring_Syllables_2", "UAC_SOSC2"},
+      {"LIN_VIS_Coloring_Syllables_3", "UAC_SOSC3"},
+      {"LIN_VIS_Coloring_Syllables_4", "UAC_SOSC4"},
+  };
+  for (const auto& [slug, card] : kCards) {
+    SCOPED_TRACE(slug);
+    const Game& game = Open(slug);
+    Pick(game, 0);
+    const std::string picture = game.currentOptionId;
+    TapColour(game, false);
+    driver.Until([&] { return !game.evaluatingColor && game.colorItemContainer->IsActiveSelf(); },
+                 "the colours again");
+    TapColour(game, true);
+    driver.Until([&] { return game.painting; }, "the painting");
+    EXPECT_THAT(drive::LoggedAnswers(),
+                testing::ElementsAre(drive::LoggedAnswer{card, picture, 2, 1}));
+    drive::ReturnToMain(driver);
+  }
+}
 
 TEST_F(ColoringByCountPlay, LeavingAGroupStopsItsJudgingAndAGroupDoneGivesTheGridItsExit) {
   const Game& game = Open("LIN_VIS_Coloring_Syllables_2");

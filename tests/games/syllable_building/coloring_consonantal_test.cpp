@@ -72,6 +72,8 @@ TEST_F(ColoringConsonantal, TheBannerNamesTheColourAsItsClipSaysIt) {
 
 TEST_F(ColoringConsonantal, ATapPresentsAndJudgesAndBothChoicesCountOnTheRightAnimal) {
   const Game& game = Open();
+  EXPECT_EQ(ChallengeController::Instance().leverBar->infoLevels[0].timesToWin, 4)
+      << "a step of the bar a turn";
   driver.Tap(game.colorPalette->correct_button->object);
   driver.Wait(3);
   EXPECT_FALSE(game.wordContainer->IsActiveSelf()) << "no animal is presented before a tap";

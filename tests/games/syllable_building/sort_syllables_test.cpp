@@ -82,8 +82,8 @@ TEST(SortSyllablesOnThePhone, AWordOfFiveSyllablesKeepsToOneLineAndEachSyllableT
 
 class SortSyllablesPlay : public SyllableGames {
  protected:
-  const Game& Open() {
-    play.emplace(driver, "LIN_VIS_Form_Words_Contain_2", false);
+  const Game& Open(std::string slug = "LIN_VIS_Form_Words_Contain_2") {
+    play.emplace(driver, std::move(slug), false);
     drive::EnterActivity(driver, play->slug);
     const Game& game = play->Find<Game>();
     UntilNextTurn(game);
@@ -96,6 +96,32 @@ class SortSyllablesPlay : public SyllableGames {
     return {};
   }
 };
+
+TEST_F(SortSyllablesPlay, EachDropIsRecordedUnderTheWordAsStoredOnItsActivitysCard) {
+  const struct {
+    const char* slug;
+    const char* card;
+  } kCards[] = {
+      {"LIN_VIS_Form_Words_Contain_1", "UAC_FOWC1"}, {"LIN_VIS_Form_Words_Contain_2", "UAC_FOWC2"},
+      {"LIN_VIS_Form_Words_Contain_3", "UAC_FOWC3"}, {"LIN_VIS_Form_Words_Contain_4", "UAC_FOWC4"},
+      {"LIN_VIS_Form_Words_Contain_5", "UAC_FOWC5"},
+  };
+  for (const auto& [slug, card] : kCards) {
+    SCOPED_TRACE(slug);
+    const Game& game = Open(slug);
+    const std::vector<Ref<Object>> slots = game.slots->Dealt();
+    ASSERT_GE(Count(slots), 2);
+    const std::string first = slots[0]->name;
+    const auto other =
+        std::ranges::find_if(slots, [&](const Ref<Object>& slot) { return slot->name != first; });
+    ASSERT_NE(other, slots.end());
+    driver.Drag(Loose(game, first), *other);
+    driver.Drag(Loose(game, first), slots[0]);
+    EXPECT_THAT(drive::LoggedAnswers(),
+                testing::ElementsAre(drive::LoggedAnswer{card, game.current.id, 2, 1}));
+    drive::ReturnToMain(driver);
+  }
+}
 
 TEST_F(SortSyllablesPlay, AFilledSlotTakesNoTwinSyllableAndAWordFormedSaysNoMoreTryAgain) {
   const Game& game = Open();
