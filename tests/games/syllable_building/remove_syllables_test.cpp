@@ -86,6 +86,25 @@ TEST_F(SyllableGames, EachQuestionOfASetIsAskedOnceWithItsOwnCirclesAndTwoCards)
   }
 }
 
+TEST_F(SyllableGames, EachSetRecordsOnItsOwnCardTheWordTakenOutAndTheCardTouchedWrongly) {
+  for (const auto& [slug, card] : {std::pair{"LIN_VIS_Manipulation_Sylabic_1", "UAC_ASFNP1"},
+                                   std::pair{"LIN_VIS_Manipulation_Sylabic_2", "UAC_ASFNP2"},
+                                   std::pair{"LIN_VIS_Manipulation_Sylabic_3", "UAC_FPMS"}}) {
+    SCOPED_TRACE(slug);
+    const Game& game = AnswerOnce<Game>(slug);
+    // Both ids without their country's mark, as "bus" for "bus_cl".
+    const auto plain = [](std::string id) {
+      if (id.ends_with("_cl")) id.resize(id.size() - 3);
+      return id;
+    };
+    EXPECT_THAT(answers,
+                testing::UnorderedElementsAre(
+                    drive::LoggedAnswer{card, plain(game.fillWord), 1, 0},
+                    drive::LoggedAnswer{card, plain(std::string(game.currentPair.removed)), 1, 1}));
+    drive::ReturnToMain(driver);
+  }
+}
+
 TEST(RemoveSyllablesOnScreen, EachThingStandsOverItsWordAndClearOfItOnBothScreens) {
   Country::Set("CL");
   for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
