@@ -133,6 +133,16 @@ class WordCards : public testing::Test {
   void UntilAsking() {
     driver.Until([&] { return game().IsAsking(); }, "the board");
   }
+  /// Fills every gap left, and waits for the word's success.
+  void CompleteTheWord() {
+    while (!game().OpenGaps().empty()) {
+      DropRight();
+      driver.Wait(0.3f);
+    }
+    driver.Until(
+        [&] { return !drive::LoggedAnswers().empty() && drive::LoggedAnswers()[0].successes; },
+        "the word's success");
+  }
 
   drive::AppDriver driver;
   std::optional<drive::Play> play;
@@ -149,13 +159,7 @@ TEST_F(WordCards, AWordRecordsOneFailureAtItsFirstWrongDropAndOneSuccessWhenItIs
   driver.Drag(Piece(game().OpenGaps().front()->name), Vec2(10, 10));
   UntilAsking();
   EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_RSVP1", slug, 1, 0}));
-  while (!game().OpenGaps().empty()) {
-    DropRight();
-    driver.Wait(0.3f);
-  }
-  driver.Until(
-      [&] { return !drive::LoggedAnswers().empty() && drive::LoggedAnswers()[0].successes; },
-      "the word's success");
+  CompleteTheWord();
   EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_RSVP1", slug, 2, 1}));
 }
 
@@ -176,13 +180,7 @@ TEST_F(WordCards, EachActivityRecordsTheWordOnItsOwnCard) {
     const std::string word(game().current.slug);
     driver.Drag(WrongPiece(), game().OpenGaps().front());
     UntilAsking();
-    while (!game().OpenGaps().empty()) {
-      DropRight();
-      driver.Wait(0.3f);
-    }
-    driver.Until(
-        [&] { return !drive::LoggedAnswers().empty() && drive::LoggedAnswers()[0].successes; },
-        "the word's success");
+    CompleteTheWord();
     EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{card, word, 2, 1}));
     drive::ReturnToMain(driver);
   }
