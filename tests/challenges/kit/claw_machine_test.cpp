@@ -4,6 +4,7 @@
 
 #include "challenges/kit/claw_machine/claw_prize.h"
 #include "platform/model/model.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
 #include "platform/text/text_3d.h"
@@ -194,7 +195,10 @@ TEST_F(ClawMachineTest, ARightCatchGoesIntoItsBoxAndAFigureOfNoGroupIsLetGoWithA
   EXPECT_NEAR(Catch(), 2.8f, 0.1f);
   EXPECT_THAT(catches.wrong, ElementsAre("tiger:"));
   EXPECT_THAT(catches.right, IsEmpty());
-  EXPECT_TRUE(Prize("tiger")) << "it is back in the pit";
+  const Ref<ClawPrize> tiger = Prize("tiger");
+  ASSERT_TRUE(tiger) << "it is back in the pit";
+  // Let go, it is moved by the pit's physics again like any other, not left standing in the air.
+  EXPECT_FALSE(tiger->body->isKinematic);
 
   AimAt("star");
   const Ref<ClawPrize> star = Prize("star");

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "challenges/kit/piece.h"
 #include "games/social/faces.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
@@ -53,6 +54,32 @@ TEST(Inclusion, EveryCloudOfTheTurnAnswersForEachDropAndTheGoodOneDroppedOnceMor
   EXPECT_THAT(drive::AnswerOnce(play),
               UnorderedElementsAre(LoggedAnswer{"UAC_RPIS", "value_give", 2, 2},
                                    LoggedAnswer{"UAC_RPES", "value_hate", 2, 1}));
+}
+
+TEST(Inclusion, ACloudLetGoOnTheLandOnceTheLastStageIsWonCountsForNothing) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  Game& game = const_cast<Game&>(play.Find<Game>());
+  drive::PlayUntil(
+      play, [&] { return game.level == Game::kStages - 1 && game.IsAsking(); }, "the last stage");
+  // A bad cloud of the last turn, still held as the good one wins the game.
+  Ref<Object> late;
+  drive::PlayUntil(
+      play,
+      [&] {
+        for (const Ref<Object>& cloud : game.currentButtons) {
+          if (cloud && !game.IsGood(cloud->name)) late = cloud;
+        }
+        return game.level == Game::kStages;
+      },
+      "the end of the last stage");
+  ASSERT_TRUE(late);
+  const size_t answers = drive::LoggedAnswers().size();
+  const size_t citizens = game.internalCitizen.size();
+  game.OptionDroppedOnLand(*late->Get<kit::Piece>(), *game.planetLand);
+  EXPECT_EQ(drive::LoggedAnswers().size(), answers);
+  EXPECT_EQ(game.internalCitizen.size(), citizens);
 }
 
 TEST(Inclusion, ASpotIsFoundAroundAPlanetWithNoRoomLeft) {
