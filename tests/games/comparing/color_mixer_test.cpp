@@ -76,6 +76,16 @@ TEST(ColorMixer, ADropIsRecordedUnderTheColourToMakeAndEverySecondThingOfTheHunt
   EXPECT_EQ(wearing, shown / 2);
 }
 
+TEST(ColorMixer, TheTertiaryMixerRecordsADropUnderTheColourToMakeOnItsOwnCard) {
+  drive::AppDriver driver;
+  drive::Play play(driver, "VIS_MAT_Color_Mixer_2", true);
+  drive::EnterActivity(driver, "VIS_MAT_Color_Mixer_2");
+  const Game& game = play.Find<Game>();
+  const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
+  EXPECT_THAT(answers,
+              ElementsAre(LoggedAnswer{"UAC_CMIX2", game.currentColor->GetColorName(true), 2, 1}));
+}
+
 TEST(ColorMixer, EachBucketIsAPailOfItsPaintAndTheMixingPailFillsWithWhatIsPoured) {
   drive::AppDriver driver;
   drive::Play play(driver, "VIS_MAT_Color_Mixer_2", false);

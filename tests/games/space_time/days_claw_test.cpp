@@ -82,6 +82,20 @@ TEST(DaysClaw, ADayBeforeAnotherIsRecordedOnTheBeforeCardInEveryLanguage) {
   }
 }
 
+TEST(DaysClaw, AWrongCatchIsRecordedUnderTheBallCaughtOnTheCardOfTheQuestion) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, true);
+  const Game& game = play.Find<Game>();
+  const std::vector<LoggedAnswer> answers = drive::AnswerOnce(play);
+  const std::string asked = NameOf(game.current.id);
+  ASSERT_EQ(answers.size(), 2u);
+  const LoggedAnswer& wrong = answers[0].question == asked ? answers[1] : answers[0];
+  EXPECT_NE(wrong.question, asked);
+  EXPECT_EQ(wrong, (LoggedAnswer{"UAC_OTNS_IDS", wrong.question, 1, 0}));
+  EXPECT_THAT(answers, testing::Contains(LoggedAnswer{"UAC_OTNS_IDS", asked, 1, 1}));
+}
+
 TEST(DaysClaw, ARightCatchCountsOnceTillTheNextQuestion) {
   drive::AppDriver driver;
   drive::EnterActivity(driver, kSlug);
