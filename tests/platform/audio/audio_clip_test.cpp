@@ -66,6 +66,10 @@ TEST(AudioClip, AnUnknownVoiceIsAnErrorAndSilent) {
   EXPECT_EQ(errors.messages.size(), 1);
 }
 
+TEST(AudioClip, AClipThatIsMissingLastsNoTime) {
+  EXPECT_EQ(LengthOf(Asset<AudioClip>()), 0);
+}
+
 TEST(AudioClip, APackedLineKnowsItsLengthAndIsMadeToIt) {
   const SpokenLine measured = Measured({.voice = "es-419+f3", .text = "1, 2, 3, banana"});
   ASSERT_GT(measured.sampleCount, measured.rate);
