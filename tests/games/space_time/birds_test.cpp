@@ -27,12 +27,13 @@ TEST(Birds, EachLevelAsksItsDirectionsInTurnAndEachHasItsOwnFlightArrowAndCard) 
     // Walked again from the start.
     EXPECT_EQ(game.GetNewDirection(), game.directions.front());
   }
-  std::set<std::string> cards;
-  for (const DIRECTION direction : levels[2]) {
-    cards.insert(CardOf(direction));
+  std::vector<std::string> cards;
+  for (const DIRECTION direction : {DIRECTION::U, DIRECTION::D, DIRECTION::L, DIRECTION::R}) {
+    cards.push_back(CardOf(direction));
     EXPECT_NEAR(glm::length(FlightOf(direction)), 1, 1e-6f);
   }
-  EXPECT_EQ(cards.size(), 4u);
+  EXPECT_THAT(cards,
+              testing::ElementsAre("UAC_IDEN_AR", "UAC_IDEN_AB", "UAC_IDEN_IZ", "UAC_IDEN_DE"));
   EXPECT_EQ(FlightOf(DIRECTION::U).y, 1);
   EXPECT_EQ(ArrowOf(DIRECTION::L), 180);
 }
