@@ -135,6 +135,26 @@ TEST_F(BalloonsPlay, TheSecondLevelIsDealtAndItsTurnsTakeTwoRightBalloons) {
   EXPECT_EQ(game().optionTouch, 1);
 }
 
+TEST_F(BalloonsPlay, AShapeAndAShapeOfAColourAreRecordedOnTheirOwnCards) {
+  for (const auto& [level, card] : {std::pair{3, "UAC_EOCT"}, std::pair{4, "UAC_EO2C"}}) {
+    const auto asked = [&] {
+      return level == 3 ? game().typeCorrect
+                        : game().typeCorrect + " and " + game().colorCorrect.originalName;
+    };
+    // A wrong balloon and a right one of the turn, under what the turn asks.
+    drive::PlayUntil(
+        play,
+        [&] {
+          if (game().numLevel != level) return false;
+          return std::ranges::any_of(drive::LoggedAnswers(), [&](const LoggedAnswer& answer) {
+            return answer.card == card && answer.question == asked() && answer.successes > 0 &&
+                   answer.attempts > answer.successes;
+          });
+        },
+        card);
+  }
+}
+
 TEST(BalloonsOnThePhone, EachLevelsRowsStandClearOfEachOtherAndItsStarsAreAFingerWide) {
   drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
   drive::EnterActivity(driver, "MAT_VIS_1_Balloons");
