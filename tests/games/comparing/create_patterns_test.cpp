@@ -60,6 +60,27 @@ TEST(CreatePatterns, AWrongOptionIsRecordedUnderThePatternAndTheSameRowIsAskedAg
               ElementsAre(LoggedAnswer{"UAC_ICDP_CSP", asked.QuestionId(), 2, 1}));
 }
 
+TEST(CreatePatterns, TheLaterLevelsRecordAWrongAndARightOptionOnTheirOwnCard) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, true);
+  const Game& game = play.Find<Game>();
+  for (const int level : {1, 2}) {
+    drive::PlayUntil(
+        play, [&] { return game.CurrentLevel() == level && game.IsAsking(); }, "the level");
+    const std::string asked = game.current.QuestionId();
+    drive::PlayUntil(
+        play,
+        [&] {
+          return std::ranges::any_of(drive::LoggedAnswers(), [&](const LoggedAnswer& answer) {
+            return answer.card == "UAC_ICDP_ASP" && answer.question == asked &&
+                   answer.successes > 0 && answer.attempts > answer.successes;
+          });
+        },
+        "a wrong and a right option on the card of the later levels");
+  }
+}
+
 TEST(CreatePatterns, OnThePhoneTheWholeRowFillsItsStripAndTheOptionsStayOnTheScreen) {
   drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
   drive::EnterActivity(driver, kSlug);
