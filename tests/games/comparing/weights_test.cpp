@@ -140,5 +140,23 @@ TEST(Weights, AFruitTapIsRecordedUnderThePairOnTheCardOfWhatIsAsked) {
   EXPECT_EQ(game.QuestionId(), game.Pair().A().i18 + "_" + game.Pair().B().i18);
 }
 
+TEST(Weights, AFruitTapAskedForTheLighterIsRecordedOnTheLighterCard) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, "MAT_VIS_Classify_By_Attributes_Weight");
+  drive::Play play(driver, "MAT_VIS_Classify_By_Attributes_Weight", true);
+  const auto& game = play.Find<Challenge_MAT_VIS_Classify_By_Attributes_Weight>();
+  drive::PlayUntil(play, [&] { return game.wTarget == "lightest"; }, "a lighter fruit to find");
+  const std::string asked = game.QuestionId();
+  drive::PlayUntil(
+      play,
+      [&] {
+        return std::ranges::any_of(drive::LoggedAnswers(), [&](const LoggedAnswer& answer) {
+          return answer.card == "UAC_CLLP_LIV" && answer.question == asked &&
+                 answer.successes > 0 && answer.attempts > answer.successes;
+        });
+      },
+      "a wrong and a right tap on the lighter card");
+}
+
 }  // namespace
 }  // namespace brinko::scale
