@@ -51,5 +51,21 @@ TEST(CompareForm, ItsPageOpensItAndAnAimedThingIsRecordedOnTheCardOfWhatIsAsked)
   EXPECT_THAT(drive::AnswerOnce(play), ElementsAre(LoggedAnswer{"UAC_EQCF_FOR", target, 2, 1}));
 }
 
+TEST(CompareForm, ThingsAimedForByColourSizeOrUseAreRecordedOnThoseCards) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  for (const std::string card : {"UAC_EQCF_COL", "UAC_EQCF_TAM", "UAC_EQCF_USO"}) {
+    drive::PlayUntil(
+        play,
+        [&] {
+          return std::ranges::any_of(drive::LoggedAnswers(), [&](const LoggedAnswer& answer) {
+            return answer.card == card && !answer.question.empty() && answer.successes > 0;
+          });
+        },
+        card);
+  }
+}
+
 }  // namespace
 }  // namespace brinko::MAT_VIS_Quantify_Compare_Form_1
