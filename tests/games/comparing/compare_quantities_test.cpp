@@ -25,11 +25,22 @@ const std::map<std::string, std::function<bool(int, int)>> kSharings{
     {"greater_red", [](int r, int b) { return r > b; }},
 };
 
+/// The card that each kind of question records on.
+const std::map<std::string, std::string> kCardOf{
+    {"greater", "UAC_ENCC_MAS"},        {"greater_example", "UAC_ENCC_MAS"},
+    {"greater_blue", "UAC_ENCC_MAS"},   {"greater_red", "UAC_ENCC_MAS"},
+    {"less", "UAC_ENCC_MEN"},           {"less_example", "UAC_ENCC_MEN"},
+    {"less_red", "UAC_ENCC_MEN"},       {"less_blue", "UAC_ENCC_MEN"},
+    {"equal_red_blue", "UAC_ENCC_IGU"}, {"none_blue", "UAC_ENCC_NIN"},
+};
+
 TEST(CompareQuantities, EveryQuestionOffersExactlyTheAnswersItAsksFor) {
   std::map<int, int> perLevel;
   for (const QuantityQuestion& q : Questions()) {
     ++perLevel[q.level];
     SCOPED_TRACE(q.TextId());
+    EXPECT_EQ(q.card, kCardOf.at(q.question));
+    EXPECT_EQ(q.QuestionId(), q.question + "_" + q.objType);
     if (q.level < 3) {
       ASSERT_EQ(q.alternatives.size(), 2u);
       const int right = q.alternatives[0];
