@@ -100,5 +100,24 @@ TEST(SidesVertices, ARefusedPieceFailsTheFigureAndACompletedOneSucceedsOnTheSide
   EXPECT_EQ(answers[0], (LoggedAnswer{"UAC_SPFG_LAD", game._currentQuestion.Correct, 2, 1}));
 }
 
+TEST(SidesVertices, TheCornersLevelRecordsAWrongAndARightFigureOnTheCornersCard) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, true);
+  const Game& game = play.Find<Game>();
+  drive::PlayUntil(
+      play, [&] { return game.CurrentLevel() == 1 && game.IsAsking(); }, "the corners level");
+  const std::string asked = game._currentQuestion.Correct;
+  drive::PlayUntil(
+      play,
+      [&] {
+        return std::ranges::any_of(drive::LoggedAnswers(), [&](const LoggedAnswer& answer) {
+          return answer.card == "UAC_SPFG_VER" && answer.question == asked &&
+                 answer.successes > 0 && answer.attempts > answer.successes;
+        });
+      },
+      "a wrong and a right figure on the corners card");
+}
+
 }  // namespace
 }  // namespace brinko::space_time
