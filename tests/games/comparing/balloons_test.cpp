@@ -10,6 +10,7 @@
 #include "theme/view_3d.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/recorded.h"
 #include "tools/drive/play/roads.h"
 
 namespace brinko::balloons {
@@ -144,13 +145,7 @@ TEST_F(BalloonsPlay, AShapeAndAShapeOfAColourAreRecordedOnTheirOwnCards) {
     // A wrong balloon and a right one of the turn, under what the turn asks.
     drive::PlayUntil(
         play,
-        [&] {
-          if (game().numLevel != level) return false;
-          return std::ranges::any_of(drive::LoggedAnswers(), [&](const LoggedAnswer& answer) {
-            return answer.card == card && answer.question == asked() && answer.successes > 0 &&
-                   answer.attempts > answer.successes;
-          });
-        },
+        [&] { return game().numLevel == level && drive::RecordedWrongAndRight(card, asked()); },
         card);
   }
 }

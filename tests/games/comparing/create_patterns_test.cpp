@@ -5,6 +5,7 @@
 #include "platform/scene/screen.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/recorded.h"
 #include "tools/drive/play/roads.h"
 
 namespace brinko::create_patterns {
@@ -70,13 +71,7 @@ TEST(CreatePatterns, TheLaterLevelsRecordAWrongAndARightOptionOnTheirOwnCard) {
         play, [&] { return game.CurrentLevel() == level && game.IsAsking(); }, "the level");
     const std::string asked = game.current.QuestionId();
     drive::PlayUntil(
-        play,
-        [&] {
-          return std::ranges::any_of(drive::LoggedAnswers(), [&](const LoggedAnswer& answer) {
-            return answer.card == "UAC_ICDP_ASP" && answer.question == asked &&
-                   answer.successes > 0 && answer.attempts > answer.successes;
-          });
-        },
+        play, [&] { return drive::RecordedWrongAndRight("UAC_ICDP_ASP", asked); },
         "a wrong and a right option on the card of the later levels");
   }
 }

@@ -10,6 +10,7 @@
 #include "theme/theme.h"
 #include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/recorded.h"
 #include "tools/drive/play/roads.h"
 
 namespace brinko::scale {
@@ -148,13 +149,7 @@ TEST(Weights, AFruitTapAskedForTheLighterIsRecordedOnTheLighterCard) {
   drive::PlayUntil(play, [&] { return game.wTarget == "lightest"; }, "a lighter fruit to find");
   const std::string asked = game.QuestionId();
   drive::PlayUntil(
-      play,
-      [&] {
-        return std::ranges::any_of(drive::LoggedAnswers(), [&](const LoggedAnswer& answer) {
-          return answer.card == "UAC_CLLP_LIV" && answer.question == asked &&
-                 answer.successes > 0 && answer.attempts > answer.successes;
-        });
-      },
+      play, [&] { return drive::RecordedWrongAndRight("UAC_CLLP_LIV", asked); },
       "a wrong and a right tap on the lighter card");
 }
 

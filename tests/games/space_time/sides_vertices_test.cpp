@@ -6,6 +6,7 @@
 #include "games/space_time/sides_vertices/shape_builder.h"
 #include "platform/ui/image.h"
 #include "tools/drive/play/player.h"
+#include "tools/drive/play/recorded.h"
 #include "tools/drive/play/roads.h"
 
 namespace brinko::space_time {
@@ -109,13 +110,7 @@ TEST(SidesVertices, TheCornersLevelRecordsAWrongAndARightFigureOnTheCornersCard)
       play, [&] { return game.CurrentLevel() == 1 && game.IsAsking(); }, "the corners level");
   const std::string asked = game._currentQuestion.Correct;
   drive::PlayUntil(
-      play,
-      [&] {
-        return std::ranges::any_of(drive::LoggedAnswers(), [&](const LoggedAnswer& answer) {
-          return answer.card == "UAC_SPFG_VER" && answer.question == asked &&
-                 answer.successes > 0 && answer.attempts > answer.successes;
-        });
-      },
+      play, [&] { return drive::RecordedWrongAndRight("UAC_SPFG_VER", asked); },
       "a wrong and a right figure on the corners card");
 }
 
