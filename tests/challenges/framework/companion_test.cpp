@@ -7,6 +7,7 @@
 #include "challenges/framework/explanation/challenge_explanation.h"
 #include "challenges/framework/explanation/load_debug.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "content/vfs.h"
 #include "core/app_modes.h"
 #include "core/setting_keys.h"
 #include "core/texts.h"
@@ -41,6 +42,13 @@ TEST_F(CompanionTest, BannerHidesOnTimeAndNeverTakesANewMessageWithIt) {
   EXPECT_EQ(Banner().contRect->LocalScale().x, 1);
   driver.Wait(0.5f);
   EXPECT_FALSE(Banner().IsDisplayed());
+}
+
+TEST_F(CompanionTest, ALineWhoseVoiceIsMissingStaysASecond) {
+  const ExpectedErrors missing;
+  EXPECT_EQ(Banner().ShowMessageByID("no_such_line", VFS(), true), 1);
+  EXPECT_FALSE(missing.messages.empty());
+  EXPECT_TRUE(Banner().IsDisplayed());
 }
 
 TEST_F(CompanionTest, WearsTheCameraCompanionsCostumeAndGreetsAtATap) {
