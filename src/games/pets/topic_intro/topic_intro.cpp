@@ -1,5 +1,7 @@
 #include "games/pets/topic_intro/topic_intro.h"
 
+#include <algorithm>
+
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
@@ -19,19 +21,42 @@
 
 namespace brinko::pets {
 
+namespace {
+
+constexpr theme::Place kContinuePlace{.y = 0.1f, .w = 110, .h = 36};
+/// Between the companion and the topics, and at least between the topics and the button.
+constexpr float kUnderCompanion = 8;
+constexpr float kOverButton = 12;
+
+}  // namespace
+
 void TopicIntro::SetTopics(const std::vector<std::string>& topics, const VFS& vfs) {
   // One row leaves the companion large; more rows share the height with a smaller one.
   const int rows = (Count(topics) + 2) / 3;
-  const float cell = rows == 1 ? 48 : 40;
-  const float spacing = rows == 1 ? 8 : 6;
-  const float side = rows == 1 ? 150 : 72;
+  float cell = rows == 1 ? 48 : 40;
+  float spacing = rows == 1 ? 8 : 6;
+  float side = rows == 1 ? 150 : 72;
+  // A short screen shrinks the companion and the topics alike, so that the last row stays clear
+  // of the button under it.
+  const float height = object->Rect().Height() / theme::Units(1);
+  const float buttonTop = kContinuePlace.y * height + kContinuePlace.h / 2;
+  const float room = height - 2 - kUnderCompanion - kOverButton - buttonTop;
+  const float wanted = side + static_cast<float>(rows) * (cell + spacing) - spacing;
+  if (room < wanted) {
+    const float shrink = std::max(room, 0.0f) / wanted;
+    cell *= shrink;
+    spacing *= shrink;
+    side *= shrink;
+  }
   const float gridHeight = static_cast<float>(rows) * (cell + spacing) - spacing;
   GridLayout& layout = *grid->Get<GridLayout>();
   layout.cellSize = theme::Units(Vec2(cell));
   layout.spacing = theme::Units(Vec2(spacing));
   theme::PlaceAt(*object->Find("CompanionView"),
                  {.y = 1, .w = side, .h = side, .dy = -side / 2 - 2});
-  theme::PlaceAt(*grid, {.y = 1, .w = -12, .h = gridHeight, .dy = -side - 8 - gridHeight / 2});
+  theme::PlaceAt(
+      *grid,
+      {.y = 1, .w = -12, .h = gridHeight, .dy = -side - 2 - kUnderCompanion - gridHeight / 2});
   grid->DestroyChildren();
   buttonsGridImagesBase.clear();
   for (const std::string& topic : topics) {
@@ -65,8 +90,8 @@ TopicIntro& AddTopicIntro(const kit::Board& board) {
   intro.grid = theme::AddGrid(panel, "Topics", {.y = 0.3f, .w = -12, .h = 104},
                               {.cell = {48, 48}, .columns = 3, .spacing = 8})
                    .object;
-  const theme::TextButton next = theme::AddButton(
-      panel, "ButtonContinue", Texts::GetTextUI("pets_continue"), {.y = 0.1f, .w = 110, .h = 36});
+  const theme::TextButton next =
+      theme::AddButton(panel, "ButtonContinue", Texts::GetTextUI("pets_continue"), kContinuePlace);
   intro.continueButton = next.button;
   next.button.onClick.Bind(intro, &TopicIntro::OnContinue);
   return intro;
