@@ -4,6 +4,7 @@
 
 #include "core/language.h"
 #include "platform/scene/screen.h"
+#include "platform/ui/queries.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -66,6 +67,26 @@ TEST(PetTakeCare, OnThePhoneThePlacesAndTheNamesStandClearOfTheSides) {
       ASSERT_TRUE(seen) << language << " " << each->name;
       EXPECT_GE(seen->min.x, kMargin) << language << " " << each->name;
       EXPECT_LE(seen->Max().x, Screen::Size().x - kMargin) << language << " " << each->name;
+    }
+  }
+}
+
+// Each place's name stands clear of the question mark beside it until the part is found, in the
+// language with the longest names too.
+TEST(PetTakeCare, EachPlacesNameStaysClearOfItsMarkInEveryLanguage) {
+  for (const char* language : {"ES", "EN", "PT"}) {
+    drive::AppDriver driver({.driver = {.screen = kPhoneScreen}, .language = language});
+    drive::EnterActivity(driver, "VIS_NAT_Pet_Take_Care_1");
+    drive::Play play(driver, "VIS_NAT_Pet_Take_Care_1", false);
+    const Game& game = play.Find<Game>();
+    drive::PlayUntil(
+        play, [&] { return !game.options.empty() && !game.blockInteraction; }, "the names");
+    driver.Step(2);
+    ASSERT_EQ(Count(game.glgDropOptions->Children()), 5) << language;
+    for (Object* place : game.glgDropOptions->Children()) {
+      Object& mark = *place->Find("Mark");
+      EXPECT_EQ(drive::PaintedOver(mark, *place->Find("Text"), Ui::ScreenRect(mark)), 0u)
+          << language << " " << drive::TextOf(*place->Find("Text")) << " runs under its mark";
     }
   }
 }

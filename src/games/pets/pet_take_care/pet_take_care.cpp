@@ -26,6 +26,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
 #include "shell/view_helpers.h"
+#include "theme/place.h"
 
 namespace brinko::pets {
 namespace {
@@ -79,16 +80,23 @@ void BuildScene(Scene& scene) {
   game.companion3dPosition->SetPosition({0.32f, -0.3f, 1.25f});
 }
 
+/// A place's name fills it once found; until then it keeps to the left of the question mark at
+/// its right end, so that no language's longer names run under the mark.
+constexpr theme::Place kFoundName{.w = -6, .h = -4};
+constexpr float kMarkSize = 14;
+constexpr float kMarkInset = 8;
+constexpr theme::Place kMark{.x = 1, .w = kMarkSize, .h = kMarkSize, .dx = -kMarkInset};
+constexpr float kBesideMark = kMarkSize / 2 + kMarkInset + 2;
+constexpr theme::Place kNameBesideMark{.w = -3 - kBesideMark, .h = -4, .dx = (3 - kBesideMark) / 2};
+
 Object& AddPart(Object& grid, const std::string& name, Text text, bool piece) {
   Object& part = piece ? theme::AddPill(grid, name, text).object
                        : *theme::AddDropZone(grid, name, {}, theme::kPurple).object;
   if (!piece) {
-    theme::AddLabel(part, "Text", text, {.w = -6, .h = -4},
-                    {.size = 10, .font = Typeface::PrintBold});
+    theme::AddLabel(part, "Text", text, kNameBesideMark, {.size = 10, .font = Typeface::PrintBold});
     // Shown until the part is found.
     theme::AddBorder(part, theme::kPurple, 10, 2).object->name = "Border";
-    theme::AddIcon(part, "question", {.x = 1, .w = 14, .h = 14, .dx = -8}, theme::kPurple)
-        .object->name = "Mark";
+    theme::AddIcon(part, "question", kMark, theme::kPurple).object->name = "Mark";
   }
   return part;
 }
@@ -244,6 +252,7 @@ void Game::OnDrop(kit::Piece& label, Object& target) {
   if (blockInteraction) return;
   if (target.name == label.object->name && label.object->name == currentPoint->name) {
     target.Find("Mark")->SetActive(false);
+    theme::PlaceAt(*target.Find("Text"), kFoundName);
     OnCorrect(target);
     label.object->SetActive(false);
     return;
