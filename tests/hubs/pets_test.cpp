@@ -133,6 +133,25 @@ TEST_F(Pets, TheBitesThatRiseAsAPetEatsStandApart) {
   EXPECT_GT(looks, 5) << "more than one bite at a time";
 }
 
+// A pet that goes after something leaves its meal: no bite rises before it as it runs.
+TEST_F(Pets, APetThatWalksOffWhileEatingStopsItsBites) {
+  PetRealistic& pet = Place("dog_pug");
+  pet.Animate(PetRealistic::PetAnimations::Eat, false);
+  driver.Wait(0.5f);
+  ParticleSystem& bites = *pet.object->Find("food")->Get<ParticleSystem>();
+  ASSERT_TRUE(bites.IsPlaying());
+  Object& ball = Object::Create("Ball");
+  ball.SetPosition(pet.object->Position() + Vec3(-600, 0, 0));
+  pet.followObject = ball;
+  driver.Until([&] { return pet.object->GetInChildren<Animator>()->GetBool("walk"); }, "a walk");
+  int withBites = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    driver.Step();
+    withBites += bites.IsPlaying();
+  }
+  EXPECT_EQ(withBites, 0) << "frames of the second that follows in which bites rise as it runs";
+}
+
 TEST_F(Pets, EveryFourthTapDelightsItAndItsEffectsAreReused) {
   PetRealistic& pet = Place("cat_calico");
   for (int tap = 1; tap <= 24; ++tap) {

@@ -82,6 +82,12 @@ void PetRealistic::SetWalking(bool now) {
   isWalkingDelay = now ? isWalkingDelay + Time::kPhysicsStep : 0;
   animator->SetBool("is_walking", isWalkingDelay > (joystick ? 0.1f : 0.3f));
   if (std::exchange(walking, now) == now) return;
+  // A pet that walks off has stopped eating: the bites that rose from its mouth go with its meal.
+  if (now && lastEffect &&
+      lastEffect->object->name == kEffectNames[static_cast<size_t>(PetEffect::Food)]) {
+    lastEffect->Stop();
+    lastEffect->Clear();
+  }
   animator->SetBool("walk", now);
   if (now) animator->SetTrigger("walk_begins");
   SetRandomAnimationsStatus(!now);

@@ -14,6 +14,7 @@
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 
 namespace brinko::pets {
@@ -263,10 +264,13 @@ Task Game::StartPetGame() {
   const Vec3 bag = m_feedPetWorld->food->object->Position();
   obj3dPet->object->LookAt({bag.x, obj3dPet->object->Position().y, bag.z});
   m_feedPetWorld->scale->maxFillValue = MaxFill(currentPet.petSize);
+  // It eats by the bag until it goes after something: a ball thrown and back within one bite
+  // leaves it where the ball was, not by its food.
   while (!obj3dPet->followObject) {
     obj3dPet->Animate(Action::Eat, true);
     obj3dPet->PlayEffect(Effect::Food);
-    co_await Seconds(3);
+    const float biteEnds = Time::Now() + 3;
+    co_await Until([this, biteEnds] { return obj3dPet->followObject || Time::Now() >= biteEnds; });
     blockInteraction = false;
   }
 }
