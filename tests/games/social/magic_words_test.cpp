@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "challenges/framework/ui_companion_message.h"
 #include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"
@@ -14,6 +17,7 @@
 #include "games/social/magic_words/level2.h"
 #include "games/social/magic_words/level3.h"
 #include "platform/base/random.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
@@ -373,47 +377,94 @@ TEST(MagicWords, WhatTheBoySaysStaysWithinTheScreen) {
   }
 }
 
-/// After six seconds of each scene, in which the child plays on, as some scenes settle only once
-/// answered: the names of its people and things that the phone's sides cut.
-std::vector<std::string> CutOnThePhone(drive::Play& play, std::span<const ActivityLevel> levels) {
-  std::vector<std::string> cut;
+/// Whether the figure paints at a side of the screen, over what the scene shows behind it there.
+/// Only one whose meshes' boxes run past a side may, and it is hidden by turning off what it draws
+/// alone, so that looking stirs nothing of what it is doing.
+bool PaintedAtASide(Object& figure) {
+  const Vec2 screen = Screen::Size();
+  const bool past = std::ranges::any_of(
+      figure.GetAllInChildren<MeshRenderer>(), [&](const Ref<MeshRenderer>& mesh) {
+        const std::optional<drive::Projected> seen =
+            mesh->IsLive() ? drive::ProjectedRect(*mesh->object) : std::nullopt;
+        return seen && (seen->whole.min.x < 0 || seen->whole.Max().x > screen.x);
+      });
+  if (!past) return false;
+  Object* scene = &figure;
+  while (scene->Parent())
+    scene = scene->Parent().Get();
+  const Rect left{{0, 0}, {2, screen.y}};
+  const Rect right{{screen.x - 2, 0}, {2, screen.y}};
+  return drive::PaintedOver(figure, *scene, left) + drive::PaintedOver(figure, *scene, right) > 0;
+}
+
+/// The names of each scene's people and things that a side of the screen cuts: looked at as the
+/// scene first shows, every two seconds as the child plays on, and as its task is done, so that
+/// one who starts or ends past a side is seen as well as one who stands there.
+std::set<std::string> CutAtTheSides(drive::Play& play, std::span<const ActivityLevel> levels) {
+  constexpr float kFirstLook = 0.1f;
+  constexpr float kEvery = 2;
+  std::set<std::string> cut;
   for (const ActivityLevel level : levels) {
     const auto in = [&] {
       const Ref<Stage> stage = FindComponent<Stage>();
       return stage && stage->level == level;
     };
     drive::PlayUntil(play, in, ContentName(level));
-    drive::PlayUntil(play, [&] { return !in() || Time::SinceSceneLoad() > 6; }, "six seconds");
-    for (const Ref<Object>& seen : drive::SeenObjects()) {
-      const std::string& name = seen->name;
-      const bool model = name.starts_with("mw_") || name == "Boy" || name == "Companion";
-      // The room runs past the sides, and balloons float where they will.
-      if (seen->HasRect() || !model || name.starts_with("mw_playroom") ||
-          name.starts_with("mw_bedroom") || name.starts_with("mw_balloon") ||
-          (seen->Parent() && seen->Parent()->name.starts_with("mw_"))) {
-        continue;
+    float nextLook = kFirstLook;
+    int tasks = kit::TasksCompleted();
+    while (true) {
+      drive::PlayUntil(
+          play,
+          [&] {
+            return !in() || Time::SinceSceneLoad() >= nextLook || kit::TasksCompleted() != tasks;
+          },
+          "a look");
+      if (!in()) break;
+      if (Time::SinceSceneLoad() > 120) {
+        ADD_FAILURE() << ContentName(level) << " does not end";
+        break;
       }
-      if (drive::PaintedAtTheSides(*seen) > 0) cut.push_back(ContentName(level) + " " + name);
+      tasks = kit::TasksCompleted();
+      nextLook = Time::SinceSceneLoad() + kEvery;
+      const std::vector<Ref<Object>> shown = drive::SeenObjects();
+      for (const Ref<Object>& seen : shown) {
+        const std::string& name = seen->name;
+        const bool model = name.starts_with("mw_") || name == "Boy" || name == "Companion";
+        // The room runs past the sides, and balloons float where they will.
+        if (seen->HasRect() || !model || name.starts_with("mw_playroom") ||
+            name.starts_with("mw_bedroom") || name.starts_with("mw_balloon") ||
+            (seen->Parent() && seen->Parent()->name.starts_with("mw_"))) {
+          continue;
+        }
+        if (PaintedAtASide(*seen)) {
+          cut.insert(
+              fmt::format("{} {} at {:.1f} s", ContentName(level), name, Time::SinceSceneLoad()));
+        }
+      }
     }
   }
   return cut;
 }
 
-TEST(MagicWords, EachScenesPeopleAndThingsAreWhollyInSightOnThePhone) {
-  using enum ActivityLevel;
-  {
-    drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+TEST(MagicWords, EachScenesPeopleAndThingsAreWhollyInSightFromItsStartToItsEndOnBothScreens) {
+  std::vector<ActivityLevel> every;
+  for (int index = 0; index < kScenes; ++index)
+    every.push_back(ActivityLevel{index});
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.units);
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
     drive::Play play(driver, std::string(kSlug), false);
     drive::EnterActivity(driver, play.slug);
-    const ActivityLevel first[] = {Level_1_A, Level_1_B, Level_1_C, Level_1_D};
-    EXPECT_THAT(CutOnThePhone(play, first), testing::IsEmpty());
+    EXPECT_THAT(CutAtTheSides(play, every), testing::IsEmpty());
   }
+  // From the workbook's page, whose scenes come first.
   drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
   drive::EnterActivityFromPage(driver, TQMODE::YWP3, "marker_activity_inter_help_others",
                                std::string(kSlug));
   drive::Play play(driver, std::string(kSlug), false);
-  const ActivityLevel book[] = {Level_3_A, Level_3_B, Level_3_C};
-  EXPECT_THAT(CutOnThePhone(play, book), testing::IsEmpty());
+  const ActivityLevel book[] = {ActivityLevel::Level_3_A, ActivityLevel::Level_3_B,
+                                ActivityLevel::Level_3_C};
+  EXPECT_THAT(CutAtTheSides(play, book), testing::IsEmpty());
 }
 
 TEST(MagicWords, FromItsWorkbookPageItPlaysTheThreeScenesFromTheThirdGroup) {

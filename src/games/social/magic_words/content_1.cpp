@@ -39,7 +39,8 @@ void TopplesTower(Object& tower) {
   for (int i = 0; i < 3; ++i) {
     const Ref<Object> cube = tower.FindDeep("cube_" + std::to_string(i));
     if (!cube) continue;
-    const Vec3 to{0.15f + 0.2f * i, 0.11f, -0.12f * i};
+    // They fall beside the boy and stay in sight on the wider screen, where the view is nearer.
+    const Vec3 to{0.12f + 0.16f * i, 0.11f, -0.08f * i};
     Tween::MoveLocal(cube, to, 0.5f + 0.1f * i).Easing(Ease::OutBounce);
     Tween::RotateLocal(cube, {0, 30.0f * i, 90}, 0.5f + 0.1f * i);
   }
@@ -50,7 +51,7 @@ void BuildLevel1A(Object& root) {
   AddModel(root, "mw_playroom", {0, 0, 0});
   Object& tower = AddModel(root, "mw_tower", {0.02f, 0, 0.32f});
   courtesy::BrinqoMiniCharacter& boy = AddBoy(root, {0.38f, 0, 0.28f}, 200);
-  const Vec3 start{-0.74f, 0, 1.5f};
+  const Vec3 start{-0.6f, 0, 1.5f};
   courtesy::BrinqoCharacter& companion = AddCompanion(root, start, Facing(0.42f, -1));
 
   Level1a& level = root.Add<Level1a>();

@@ -122,11 +122,13 @@ void BuildLevel2A(Object& root) {
 void BuildLevel2B(Object& root) {
   Stage& stage = Stage::Current();
   AddModel(root, "mw_playroom", {0, 0, 0});
-  AddModel(root, "mw_ramp", {0.1f, 0, 0.45f});
+  // The whole way stands in sight: the chair rolls in from the left to the ramp's foot, and the
+  // companion, behind it, pushes it up onto the landing.
+  AddModel(root, "mw_ramp", {0.23f, 0, 0.45f}, 180);
   Level2b& level = root.Add<Level2b>();
   level.cam = stage.cam;
   level.canvas = stage.canvas;
-  Object& chair = AddModel(root, "mw_chair", {-1.5f, 0, 0.45f}, 90);
+  Object& chair = AddModel(root, "mw_chair", {-0.8f, 0, 0.45f}, -90);
   chair.name = "Chair";
   courtesy::BrinqoMiniCharacter& boy = AddBoy(chair, {0, 0.18f, 0}, 0);
   boy.anim->SetBool("sitting", true);
@@ -134,11 +136,11 @@ void BuildLevel2B(Object& root) {
   level.chair = chair;
   courtesy::BrinqoCharacter& companion = AddCompanion(root, {0.45f, 0, 1.0f}, 200);
   level.ple = companion;
-  level.pre_path = {Marker(root, "RampFoot", {-0.25f, 0, 0.45f})};
-  level.ple_path = {Marker(root, "Behind", {-0.7f, 0, 0.75f}),
-                    Marker(root, "Back", {-0.62f, 0, 0.45f})};
+  level.pre_path = {Marker(root, "RampFoot", {-0.2f, 0, 0.45f})};
+  level.ple_path = {Marker(root, "Behind", {-0.65f, 0, 0.75f}),
+                    Marker(root, "Back", {-0.57f, 0, 0.45f})};
   level.pre_path2 = {Marker(root, "RampTop", {0.55f, 0.16f, 0.45f}),
-                     Marker(root, "Landing", {0.95f, 0.16f, 0.45f})};
+                     Marker(root, "Landing", {0.8f, 0.16f, 0.45f})};
   level.please_audio = AddVoice(*boy.object, "mw_boy_please");
   level.actionManager = root.Add<courtesy::ActionManager>();
   level.actionManager->actions.resize(2);

@@ -100,7 +100,8 @@ void ChatContent(Object& root, std::string_view first, std::string_view second) 
   Level3b& level = root.Add<Level3b>();
   level.cam = stage.cam;
   level.canvas = stage.canvas;
-  Object& chair = AddModel(root, "mw_chair", {-1.4f, 0, 0.35f}, 90);
+  // The boy rolls in from within sight, not from past the screen's side.
+  Object& chair = AddModel(root, "mw_chair", {-0.9f, 0, 0.35f}, 90);
   chair.name = "Chair";
   courtesy::BrinqoMiniCharacter& boy = AddBoy(chair, {0, 0.18f, 0}, 0);
   boy.anim->SetBool("sitting", true);
