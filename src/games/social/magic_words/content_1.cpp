@@ -51,8 +51,9 @@ void BuildLevel1A(Object& root) {
   AddModel(root, "mw_playroom", {0, 0, 0});
   Object& tower = AddModel(root, "mw_tower", {0.02f, 0, 0.32f});
   courtesy::BrinqoMiniCharacter& boy = AddBoy(root, {0.38f, 0, 0.28f}, 200);
+  // It starts clear of the side and walks for three seconds to where it stands beside the tower.
   const Vec3 start{-0.6f, 0, 1.5f};
-  courtesy::BrinqoCharacter& companion = AddCompanion(root, start, Facing(0.42f, -1));
+  courtesy::BrinqoCharacter& companion = AddCompanion(root, start, Facing(0.38f, -1.24f));
 
   Level1a& level = root.Add<Level1a>();
   level.cam = stage.cam;
