@@ -46,6 +46,15 @@ TEST(PetTakeCare, TheVetPlaysInTheAppsLanguageAndLeavesItSo) {
   EXPECT_EQ(Language::Code(), "EN");
 }
 
+/// Plays on until the names to drag are laid out beside the places.
+const Game& UntilTheNames(drive::AppDriver& driver, drive::Play& play) {
+  const Game& game = play.Find<Game>();
+  drive::PlayUntil(
+      play, [&] { return !game.options.empty() && !game.blockInteraction; }, "the names");
+  driver.Step(2);
+  return game;
+}
+
 // On the phone the places beside the pet and the names to drag onto them stand clear of the
 // screen's sides, by a margin that reads as whole, in the language with the longest names too.
 TEST(PetTakeCare, OnThePhoneThePlacesAndTheNamesStandClearOfTheSides) {
@@ -54,10 +63,7 @@ TEST(PetTakeCare, OnThePhoneThePlacesAndTheNamesStandClearOfTheSides) {
     drive::AppDriver driver({.driver = {.screen = kPhoneScreen}, .language = language});
     drive::EnterActivity(driver, "VIS_NAT_Pet_Take_Care_1");
     drive::Play play(driver, "VIS_NAT_Pet_Take_Care_1", false);
-    const Game& game = play.Find<Game>();
-    drive::PlayUntil(
-        play, [&] { return !game.options.empty() && !game.blockInteraction; }, "the names");
-    driver.Step(2);
+    const Game& game = UntilTheNames(driver, play);
     std::vector<Object*> shown = game.glgDropOptions->Children();
     for (Object* name : game.glgDragOptions->Children())
       shown.push_back(name);
@@ -78,10 +84,7 @@ TEST(PetTakeCare, EachPlacesNameStaysClearOfItsMarkInEveryLanguage) {
     drive::AppDriver driver({.driver = {.screen = kPhoneScreen}, .language = language});
     drive::EnterActivity(driver, "VIS_NAT_Pet_Take_Care_1");
     drive::Play play(driver, "VIS_NAT_Pet_Take_Care_1", false);
-    const Game& game = play.Find<Game>();
-    drive::PlayUntil(
-        play, [&] { return !game.options.empty() && !game.blockInteraction; }, "the names");
-    driver.Step(2);
+    const Game& game = UntilTheNames(driver, play);
     ASSERT_EQ(Count(game.glgDropOptions->Children()), 5) << language;
     for (Object* place : game.glgDropOptions->Children()) {
       Object& mark = *place->Find("Mark");
