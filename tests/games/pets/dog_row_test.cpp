@@ -98,25 +98,31 @@ TEST(OrderSizeDogs, NoRowStartsInOrderAndOnlyTheDropThatOrdersItIsRight) {
   EXPECT_EQ(answers[0].successes, 6);
 }
 
-// On the phone, five dogs in a row: the smallest is still a dog a child makes out and takes.
+// On the phone, five dogs in a row: the smallest is still a dog a child makes out and takes,
+// whichever of the three smallest it is, over a few runs that deal different rows.
 TEST(OrderSizeDogs, OnThePhoneTheSmallestOfFiveDogsIsPlain) {
   using Game = Challenge_VIS_KIN_Order_Size_Dogs_1;
-  drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
-  drive::EnterActivity(driver, "VIS_KIN_Order_Size_Dogs_1");
-  drive::Play play(driver, "VIS_KIN_Order_Size_Dogs_1", false);
-  int fives = 0;
-  PlayEveryRow<Game>(play, [&](const Game& game) {
-    if (Count(game.RowDogs()) != 5) return;
-    ++fives;
-    for (const Ref<RowDog>& dog : game.RowDogs()) {
-      Object& trunk = *dog->object->FindDeep("trunk");
-      const std::optional<drive::Projected> seen = drive::ProjectedRect(trunk);
-      ASSERT_TRUE(seen) << dog->id;
-      const Rect& whole = seen->whole;
-      if (dog->size == 1) EXPECT_GE(whole.size.y, 50) << dog->id << " is too small to make out";
-    }
-  });
-  EXPECT_EQ(fives, 2);
+  std::set<std::string> smallest;
+  for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+    drive::AppDriver driver({.driver = {.screen = kPhoneScreen, .seed = seed}});
+    drive::EnterActivity(driver, "VIS_KIN_Order_Size_Dogs_1");
+    drive::Play play(driver, "VIS_KIN_Order_Size_Dogs_1", false);
+    int fives = 0;
+    PlayEveryRow<Game>(play, [&](const Game& game) {
+      if (Count(game.RowDogs()) != 5) return;
+      ++fives;
+      for (const Ref<RowDog>& dog : game.RowDogs()) {
+        if (dog->size != 1) continue;
+        const std::optional<drive::Projected> seen =
+            drive::ProjectedRect(*dog->object->FindDeep("trunk"));
+        ASSERT_TRUE(seen) << dog->id;
+        smallest.insert(dog->id);
+        EXPECT_GE(seen->whole.size.y, 50) << dog->id << " is too small to make out, seed " << seed;
+      }
+    });
+    EXPECT_EQ(fives, 2) << seed;
+  }
+  EXPECT_EQ(Count(smallest), 3) << "each of the three smallest dogs looked at";
 }
 
 // Each dog of every row stands clear of the screen's sides, by a margin that reads as whole: with
