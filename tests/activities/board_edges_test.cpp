@@ -503,9 +503,6 @@ constexpr PageApart kPagesApart[] = {
      "the zeppelin flies about over the page, among clouds that drift "
      "past the edges"},
     {"cube_03_letter_m", true, "snow falls all round the mammoth, past the edges"},
-    {"cover_book_kvy1_marker", true,
-     "left: the cover's tank of water runs past both sides; smaller, its numbers burst from the "
-     "chest come to rest over one another on the phone"},
     {"marker_vora2023_6", true,
      "left: the hint's hand that points at the play button reaches past the foot of the screen"},
 };

@@ -288,6 +288,8 @@ constexpr WholePage kWholePages[] = {
     {"JQV1", "marker_jqv1_spider", "Environment"},
     {"WYJ12", "marker_wyj12_letter_fr", "Environment"},
     {"JQV1", "cube_03_letter_m", "Environment"},
+    // The sea cover's tank of water, past both sides of both screens.
+    {"KVY1", "cover_book_kvy1_marker", "Environment"},
 };
 
 // What these pages bring stands whole on both screens: it paints at none of the screen's edges.

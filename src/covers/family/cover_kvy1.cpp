@@ -16,7 +16,8 @@ using namespace cover_scene;
 Ref<Object> Cover_KVY1::GetEnvironment(const Asset<ObjectTemplate>& /*model*/) {
   const Ref<Object> ground = FromBank(*this, kGround);
   if (!ground) return {};
-  ground->SetLocalScale(0.12f);
+  // Its tank of water stands within the screen's sides, on the tablet as on the phone.
+  ground->SetLocalScale(0.1f);
   ground->SetLocalPosition({0, -1, 0});
   ground->SetLocalEuler({0, 180, 0});
   SetAudioEnvironment(*ground, "Cube 4/Turtle/Turtle_Environment");

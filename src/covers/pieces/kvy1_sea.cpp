@@ -394,8 +394,9 @@ constexpr int kFloatingLayer = 11;
 /// through. Not the water, which holds them, nor their region.
 constexpr uint32_t kFelt = 1u << kFloatingLayer | 1u << kIgnoreRaycastLayer;
 /// Of a number's sensor, in the number's own units. A number is at most 0.88 tall, so two whose
-/// sensors just touch stand 1.04 apart and do not overlap.
-constexpr float kSensorRadius = 0.52f;
+/// sensors just touch stand 1.2 apart, with a gap between them on the screen however they turn to
+/// the camera.
+constexpr float kSensorRadius = 0.6f;
 
 /// A number that the chest bursts out, with a ball round it for its sensor to feel, and its name
 /// in the child's language, which a tap that meets it first plays.
@@ -466,11 +467,12 @@ Ref<Cover_KVY1_Chest> AssembleChest(Object& cover, Object& chestObject) {
   // Where the numbers float: in the water above the turtle, right of the open lid, so that the
   // child sees them clear of the chest. The box stands square to the child, who looks at the
   // page from in front and above, and is thin that way, so that the numbers spread across the
-  // screen rather than one behind another.
+  // screen rather than one behind another. It reaches across most of the tank towards its far
+  // side: nine numbers in two rows, each clear of the others on the phone as on the tablet.
   Object& region = (chestObject.Parent() ? *chestObject.Parent() : cover).AddChild("drift_area");
-  region.SetLocalPosition({-1.5f, 2, -2.87f});
+  region.SetLocalPosition({-2.5f, 2, -2.87f});
   region.SetLocalEuler({-55, 0, 0});
-  BoxCollider& limiter = region.Add<BoxCollider>(Vec3(5, 1.6f, 0.45f));
+  BoxCollider& limiter = region.Add<BoxCollider>(Vec3(7, 1.6f, 0.45f));
   limiter.isTrigger = true;
   chest.objectLimiter = limiter;
   return chest;
