@@ -76,11 +76,11 @@ void UICompanionMessage::Build() {
   textMessage->lineSpacing = 0.88f;
   textMessage->object->Rect().SetAnchor({1, 0.5f}).SetPivot({1, 0.5f});
 
-  Object& circle = *theme::AddPanel(*contRect, "Circle", {}, {.radius = theme::kRound}).object;
-  PlaceFromLeft(circle, width * 0.08f, Vec2(1.2f * size.y));
-  theme::AddPanel(circle, "Ground", {.w = -4, .h = -4},
+  circle = theme::AddPanel(*contRect, "Circle", {}, {.radius = theme::kRound}).object;
+  PlaceFromLeft(*circle, width * 0.08f, Vec2(1.2f * size.y));
+  theme::AddPanel(*circle, "Ground", {.w = -4, .h = -4},
                   {.color = theme::kYellow, .radius = theme::kRound, .shadow = false});
-  imageCircle = theme::AddPicture(circle, "Portrait", {}, {.w = -4, .h = -4});
+  imageCircle = theme::AddPicture(*circle, "Portrait", {}, {.w = -4, .h = -4});
   // Set from the start, so that it is made ready with the board that first shows the banner.
   SetPortrait(currentMode);
   Reset();
@@ -89,6 +89,7 @@ void UICompanionMessage::Build() {
 void UICompanionMessage::Reset() {
   StopHiding();
   HideMessageNow();
+  UnscaleBanner();
   SetBannerNormalColours();
   currentMode = CHARACTER_CIRCLE::BRINKO;
   posY.reset();
@@ -213,6 +214,22 @@ void UICompanionMessage::SetDisplayed(bool displayed) {
   canvasGroup->SetShown(displayed);
   if (scaling) scaling->Cancel();
   contRect->SetLocalScale(1);
+}
+
+void UICompanionMessage::ScaleBanner(float scale, float seconds, float delay) {
+  // Each about its own left end: the text starts far enough right of the banner's end to stay
+  // beyond the portrait's edge, at any share of their sizes, on the phone and on the tablet.
+  for (const Ref<Object>& part : {bannerMessage, circle}) {
+    const Tween tween = Tween::Scale(part, Vec3(scale), seconds);
+    if (delay > 0) tween.Delay(delay);
+  }
+}
+
+void UICompanionMessage::UnscaleBanner() {
+  for (const Ref<Object>& part : {bannerMessage, circle}) {
+    Tween::Cancel(part);
+    part->SetLocalScale(1);
+  }
 }
 
 void UICompanionMessage::PutInTop() {

@@ -70,6 +70,12 @@ class UICompanionMessage final : public Component {
   TaskHandle BeginHideMessage();
   bool IsDisplayed() const { return msgDisplayed; }
 
+  /// Shrinks the banner towards its left end, or grows it back, over `seconds` after `delay`, its
+  /// portrait with it, so that the text keeps clear of the portrait at every size.
+  void ScaleBanner(float scale, float seconds, float delay = 0);
+  /// Stops a scaling and stands the banner and its portrait at their full size.
+  void UnscaleBanner();
+
   void PutInTop();
   void PutInBottom();
   /// Where the next `PutInTop`, and only that one, puts it: in canvas units above the middle.
@@ -84,7 +90,8 @@ class UICompanionMessage final : public Component {
   void SetBannerWhiteColours();
   void SetBannerWhite() { SetBannerWhiteColours(); }
 
-  /// Hidden, silent, at the top, and with its first colours and portrait: for the next activity.
+  /// Hidden, silent, at the top, at its full size, and with its first colours and portrait: for the
+  /// next activity.
   void Reset();
 
   /// Absent until something has been said.
@@ -103,6 +110,8 @@ class UICompanionMessage final : public Component {
 
   Ref<CanvasGroup> canvasGroup;
   Ref<Image> imgBanner;
+  /// The round frame of the portrait, and the portrait in it.
+  Ref<Object> circle;
   Ref<Image> imageCircle;
   /// The companion's portrait while another speaker's face shows.
   Asset<Sprite> heldPortrait;

@@ -4,7 +4,9 @@
 
 #include "challenges/cards/open_cards.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/button.h"
+#include "platform/ui/queries.h"
 #include "tests/games/numbers/sets_play.h"
 #include "tools/drive/driver/sight.h"
 
@@ -83,6 +85,27 @@ TEST(SumSets, ACardCountsWhereItIsLetGo) {
   driver.Release();
   driver.Wait(0.5f);
   EXPECT_NEAR(glm::distance(other->LocalPosition(), otherHome), 0, 0.01f);
+}
+
+// The banner shrinks once the child is asked to count, and its portrait with it: its text, which
+// ran under the portrait ("ach group"), stays clear of it on both screens in every language.
+TEST(SumSets, TheShrunkBannersTextStaysClearOfThePortrait) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    for (const char* language : {"ES", "EN", "PT"}) {
+      SCOPED_TRACE(fmt::format("{} on {} px", language, screen.pixels.x));
+      drive::AppDriver driver({.driver = {.screen = screen}, .language = language});
+      FirstBoard(driver, "MAT_VIS_1_Sum_Sets");
+      const UICompanionMessage& banner = UICompanionMessage::Instance();
+      // Said, then shrunk over a second.
+      driver.WaitFor([&] { return banner.bannerMessage->LocalScale().x < 0.6f; }, 20);
+      driver.Wait(1.2f);
+      ASSERT_LT(banner.bannerMessage->LocalScale().x, 0.6f);
+      const Rect text = *Ui::VisibleRect(*banner.textMessage->object);
+      const Rect portrait = *Ui::VisibleRect(*banner.contRect->Find("Circle"));
+      EXPECT_GT(text.min.x, portrait.Max().x) << drive::TextOf(*banner.textMessage->object);
+      EXPECT_GT(text.size.x, 0);
+    }
+  }
 }
 
 // When both sets hold as many, a set that has its number takes no second card: the other set

@@ -73,10 +73,7 @@ void Game::ListenToBanner() {
 
 void Game::OnDestroy() {
   // The banner outlives the scene: it is left at its size, and its button without this game.
-  if (Ref<Object> banner = Banner().bannerMessage) {
-    Tween::Cancel(banner);
-    banner->SetLocalScale(1);
-  }
+  if (Banner().bannerMessage) Banner().UnscaleBanner();
 }
 
 void Game::ClearGame() {
@@ -209,16 +206,14 @@ void Game::TouchBanner() {
   const Ref<Object> banner = Banner().bannerMessage;
   if (banner->LocalScale().x < 1 && !Tween::IsTweening(banner)) {
     const float said = Instruct(currentPhase == 1 ? kCountSets : kCheckSum);
-    Tween::Scale(banner, Vec3(1), 1);
+    Banner().ScaleBanner(1, 1);
     ShrinkBanner(true, said);
   }
 }
 
 void Game::ShrinkBanner(bool shrink, float delay) {
-  const Ref<Object> banner = Banner().bannerMessage;
   const float scale = !shrink ? 1 : BrinkoInfo::IsTablet() ? 1 / 2.5f : 1 / 2.0f;
-  Tween tween = Tween::Scale(banner, Vec3(scale), 1);
-  if (delay > 0) tween.Delay(delay);
+  Banner().ScaleBanner(scale, 1, delay);
 }
 
 void Register() {
