@@ -6,6 +6,7 @@
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_data_trackable.h"
 #include "ar/brinko_trackable_event_handler.h"
+#include "ar/target_scene.h"
 #include "challenges/kit/words/character_look.h"
 #include "core/app_modes.h"
 #include "core/country.h"
@@ -254,6 +255,12 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
       for (const Vec2& at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1), Vec2(0.5f)}) {
         const Ref<Object> over = Ui::Raycast(low + (high - low) * at);
         EXPECT_FALSE(over) << word << " lies under " << (over ? over->name : "");
+      }
+      // Nothing of the scene stands in front of it: the turtle's head hid an end of the algae's.
+      Object& scene = *bubble->GetInParents<TargetScene>()->object;
+      for (const char* node : {"Character", "Environment"}) {
+        if (const Ref<Object> part = scene.Find(node))
+          EXPECT_LT(drive::PaintedOver(*part, *bubble, {low, high - low}), 20u) << word << node;
       }
     }
     // The phone shows the scene smaller, as much of it as the tablet shows, and so leaves room

@@ -17,9 +17,12 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
+#include "platform/text/text_3d.h"
 #include "platform/ui/queries.h"
 #include "shell/scene_flow.h"
 #include "theme/palette.h"
@@ -32,6 +35,23 @@ constexpr float kLineLength = 20;
 constexpr float kLineWidth = 0.5f;
 constexpr float kDotSize = 2.5f;
 constexpr float kBubbleUnit = 9;
+/// After everything else of the scene: the line and the dot, then the bubble, then its word.
+constexpr int kOverTheScene = kTransparentQueue + 100;
+
+/// A label is read over its scene: where the one clear place for it comes close to the model it
+/// names, as an end of it by a head, the model does not hide a part of it.
+void DrawOverTheScene(Object& label) {
+  for (const Ref<Renderer>& drawn : label.GetAllInChildren<Renderer>(Search::All)) {
+    const int queue = kOverTheScene + (drawn->object->Get<Text3D>()            ? 2
+                                       : drawn->object->Get<SightWordBubble>() ? 1
+                                                                               : 0);
+    for (const Asset<Material>& material : drawn->GetMaterials()) {
+      if (!material->depthTest && material->renderQueue == queue) continue;
+      material->depthTest = false;
+      material->renderQueue = queue;
+    }
+  }
+}
 
 std::string RegionalId(const std::string& id) {
   if (!AppModes::IsMXTQ()) return id;
@@ -223,6 +243,8 @@ void SightWordController::LateUpdate() {
   label->SetRotation(camera->object->Rotation());
   label->SetLocalScale(1 / std::max(std::abs(object->WorldScale().x), 0.001f));
   KeepOnScreen();
+  // Its text is made again in another language.
+  DrawOverTheScene(*label);
 }
 
 }  // namespace brinko
