@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/language.h"
+#include "platform/render/frame.h"
 #include "platform/scene/screen.h"
+#include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
@@ -92,6 +94,40 @@ TEST(PetTakeCare, EachPlacesNameStaysClearOfItsMarkInEveryLanguage) {
           << language << " " << drive::TextOf(*place->Find("Text")) << " runs under its mark";
     }
   }
+}
+
+// The close-up of a part found films the pet only while it is in sight: a hidden view of a pet that
+// never stands still would be painted anew in every frame.
+TEST(PetTakeCare, TheCloseUpIsPaintedOnlyWhileItIsInSight) {
+  drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
+  drive::EnterActivity(driver, "VIS_NAT_Pet_Take_Care_2");
+  drive::Play play(driver, "VIS_NAT_Pet_Take_Care_2", false);
+  const Game& game = play.Find<Game>();
+  const Object& closeUp = *game.zoomPetRaw->object->Parent();
+  const auto painted = [&](float seconds) {
+    int pixels = 0;
+    for (float waited = 0; waited < seconds; waited += 1 / 60.0f) {
+      driver.Step();
+      Frame::Draw();
+      pixels += Frame::LastStats().viewPixelsDrawn;
+    }
+    return pixels;
+  };
+  const auto atTheNames = [&](int phase) {
+    drive::PlayUntil(
+        play,
+        [&] { return game.phase == phase && !game.options.empty() && !game.blockInteraction; },
+        "the names");
+  };
+  atTheNames(0);
+  EXPECT_EQ(painted(1), 0) << "at the first names";
+  drive::AnswerOnce(play);
+  drive::PlayUntil(play, [&] { return closeUp.IsActive(); }, "the close-up");
+  EXPECT_GT(painted(1), 0) << "with the close-up in sight";
+  atTheNames(1);
+  EXPECT_EQ(painted(1), 0) << "at the second names";
+  drive::PlayUntil(play, [&] { return game.phase == 5; }, "the last part found");
+  EXPECT_EQ(painted(1), 0) << "as the vet ends";
 }
 
 }  // namespace

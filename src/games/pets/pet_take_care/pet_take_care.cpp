@@ -70,6 +70,9 @@ void BuildScene(Scene& scene) {
   game.zoomPetCam->fieldOfView = 40;
   game.zoomPetCam->nearClip = 0.01f;
   UIViewsController::DisplayRenderTexture(*game.zoomPetCam, *game.zoomPetRaw);
+  // It films only while its close-up is in sight: the pet moves all the time, and a hidden view
+  // of it would be painted anew in every frame.
+  game.zoomPetCam->SetEnabled(false);
   // The camera's two stations: far, to see the room, and near the pet on its table.
   game.zoomFar = Object::Create("zoomFar");
   game.zoomFar->SetPosition({0, 0.16f, -0.6f});
@@ -215,6 +218,7 @@ Task Game::FreezeLabels() {
 void Game::ClearGame() {
   TurnGame::ClearGame();
   zoomPetRaw->object->Parent()->SetActive(false);
+  zoomPetCam->SetEnabled(false);
   glgDragOptions->DestroyChildren();
 }
 
@@ -288,6 +292,7 @@ Task Game::CorrectDrop(std::string id) {
   const float below = -heightCanvas;
   view.SetLocalPosition({0, below, 0});
   view.SetActive(true);
+  zoomPetCam->SetEnabled(true);
   Tween::MoveLocal(view, Vec3(0), 0.5f).Easing(Ease::OutSine);
   glgDropOptions->Find(id)->Find("Border")->SetActive(false);
   activity->SetActive(false);
@@ -298,12 +303,13 @@ Task Game::CorrectDrop(std::string id) {
   co_await Seconds(l / 2);
   Tween::MoveLocal(view, {0, below, 0}, 0.5f).Easing(Ease::InSine);
   co_await Seconds(l / 2);
+  view.SetActive(false);
+  zoomPetCam->SetEnabled(false);
   if (++phase < kParts) {
     obj3dPet->PlayEffect(Random::Range(0, 100) > 50 ? Effect::Love : Effect::Happy);
     StartGame(0.5f);
     co_return;
   }
-  view.SetActive(false);
   obj3dPet->PlayEffect(Effect::Love);
   co_await Seconds(1);
   co_await Seconds(Instruct(kCompleted) + 0.5f);
