@@ -32,7 +32,11 @@ void ColorField(Object& field, Color border, Color text, Color placeholder) {
 }  // namespace
 
 void DisplayRenderTexture(Camera& camera, Image& image) {
-  Link(camera, image, MakeRenderTexture(kRenderTextureSide, kRenderTextureSide));
+  // No larger than the image shows it: software GL pays for every pixel of a view, and those
+  // beyond the screen's own would only be blurred away.
+  const glm::ivec2 pixels = glm::clamp(image.object->Rect().Size() * Screen::PixelsPerUnit(), 8.0f,
+                                       static_cast<float>(kRenderTextureSide));
+  Link(camera, image, MakeRenderTexture(pixels.x, pixels.y));
 }
 
 void DisplayRenderTexture(std::string_view rt, Camera& camera, Image& image) {

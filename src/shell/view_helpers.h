@@ -14,7 +14,7 @@ class Object;
 
 namespace UIViewsController {
 
-/// Shows what the camera sees in the image, through a square texture of its own.
+/// Shows what the camera sees in the image, through a texture of its own of the image's size.
 void DisplayRenderTexture(Camera& camera, Image& image);
 /// The same through the one texture of that name, such as "rt_1".
 void DisplayRenderTexture(std::string_view rt, Camera& camera, Image& image);

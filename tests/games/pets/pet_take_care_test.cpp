@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/language.h"
+#include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/image.h"
@@ -96,8 +97,8 @@ TEST(PetTakeCare, EachPlacesNameStaysClearOfItsMarkInEveryLanguage) {
   }
 }
 
-// The close-up of a part found films the pet only while it is in sight: a hidden view of a pet that
-// never stands still would be painted anew in every frame.
+// The close-up of a part found films the pet only while it is in sight, in no more pixels than it
+// shows: a hidden view of a pet that never stands still would be painted anew in every frame.
 TEST(PetTakeCare, TheCloseUpIsPaintedOnlyWhileItIsInSight) {
   drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
   drive::EnterActivity(driver, "VIS_NAT_Pet_Take_Care_2");
@@ -124,6 +125,10 @@ TEST(PetTakeCare, TheCloseUpIsPaintedOnlyWhileItIsInSight) {
   drive::AnswerOnce(play);
   drive::PlayUntil(play, [&] { return closeUp.IsActive(); }, "the close-up");
   EXPECT_GT(painted(1), 0) << "with the close-up in sight";
+  const std::optional<Rect> shown = drive::SeenRect(*game.zoomPetRaw->object);
+  ASSERT_TRUE(shown);
+  EXPECT_LE(game.zoomPetCam->target->Size().x, shown->size.x + 1);
+  EXPECT_LE(game.zoomPetCam->target->Size().y, shown->size.y + 1);
   atTheNames(1);
   EXPECT_EQ(painted(1), 0) << "at the second names";
   drive::PlayUntil(play, [&] { return game.phase == 5; }, "the last part found");
