@@ -18,6 +18,7 @@
 #include "platform/assets/resources.h"
 #include "platform/base/random.h"
 #include "platform/model/model.h"
+#include "platform/render/camera.h"
 #include "shell/brinko_analytics.h"
 #include "shell/brinko_reminder_play_challenge.h"
 #include "shell/scene_flow.h"
@@ -98,11 +99,24 @@ ChallengeLevelCompleted& ChallengeLevelCompleted::Create(int level) {
   return view;
 }
 
+void ChallengeLevelCompleted::OnDestroy() {
+  for (const Ref<Camera>& camera : covered) {
+    if (camera) camera->covered = false;
+  }
+}
+
 bool ChallengeLevelCompleted::IsLastLevel() const {
   return level >= Level::levelsInChallenge;
 }
 
 void ChallengeLevelCompleted::Start() {
+  // Its backdrop covers the whole screen: the game's views on it draw nothing meanwhile. They see
+  // on, so that a board dealt under it is made ready through them as before.
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->target || camera->covered) continue;
+    camera->covered = true;
+    covered.push_back(camera);
+  }
   BrinkoReminderPlayChallenge::Shared().reminderPlayChallengeStop = true;
   Run(MoveOn());
   BuildLevelView();

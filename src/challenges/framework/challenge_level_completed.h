@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/object.h"
 
 namespace brinko {
 
+class Camera;
 class Companion_In_Canvas;
 
 /// Celebrates a completed level and pays its coins. When that finished the challenge, it gives way
@@ -25,6 +28,8 @@ class ChallengeLevelCompleted final : public Component {
   bool fromScene = false;
 
   void Start() override;
+  /// The views that it covered draw again.
+  void OnDestroy() override;
 
  private:
   bool IsLastLevel() const;
@@ -35,6 +40,8 @@ class ChallengeLevelCompleted final : public Component {
 
   int level = 1;
   Ref<Object> levelView;
+  /// The cameras that draw the game onto the screen under it.
+  std::vector<Ref<Camera>> covered;
 };
 
 }  // namespace brinko

@@ -107,6 +107,11 @@ class Camera final : public Component, public CameraSettings {
   /// Draws into `target` now, even when disabled.
   void Render();
 
+  /// Set while something opaque covers all that the camera draws on the screen, as the level
+  /// overlay does: it then draws nothing there but what it clears to. It still sees what it sees,
+  /// so that what is made ready through it, and what a touch finds, are as they were.
+  bool covered = false;
+
   /// Just before any camera draws, and so only in frames that are drawn.
   static inline Signal<Camera&> beforeRender;
 

@@ -5,6 +5,8 @@
 #include "challenges/framework/level_manager.h"
 #include "challenges/framework/level_track.h"
 #include "core/coins_controller.h"
+#include "platform/render/camera.h"
+#include "platform/render/texture.h"
 #include "tests/challenges/framework/challenge_fixture.h"
 
 namespace brinko {
@@ -52,6 +54,27 @@ TEST_F(LevelsTest, ALevelCheckedWhileTheBarFillsStillCompletes) {
   driver.Wait(1);
   EXPECT_EQ(controller.currentLevel, 2);
   EXPECT_EQ(levels[2].wins, 0);
+}
+
+// The overlay covers the whole screen: the game's view on the screen draws nothing while it shows,
+// and draws again once it goes; it sees what it saw all along. A view into a picture draws on.
+TEST_F(LevelsTest, TheGamesViewUnderTheLevelOverlayDrawsNothingUntilItGoes) {
+  Open(kGame);
+  Camera& eye = Object::Create("Eye").Add<Camera>();
+  eye.cullingMask = 0b1011;
+  Camera& picture = Object::Create("Picture").Add<Camera>();
+  picture.target = MakeRenderTexture(64, 64);
+  driver.Tap("Right");
+  driver.Until([] { return static_cast<bool>(FindComponent<ChallengeLevelCompleted>()); },
+               "the overlay");
+  driver.Step(2);
+  EXPECT_TRUE(eye.covered);
+  EXPECT_EQ(eye.cullingMask, 0b1011u);
+  EXPECT_FALSE(picture.covered);
+  driver.Until([] { return !FindComponent<ChallengeLevelCompleted>(); }, "the next level");
+  driver.Step(2);
+  EXPECT_FALSE(eye.covered);
+  EXPECT_EQ(eye.cullingMask, 0b1011u);
 }
 
 TEST_F(LevelsTest, TheRainbowTellsOfEveryChangeAfterItsFirstPlacement) {

@@ -113,5 +113,32 @@ TEST_F(BoardBuild, AModelMadeAfterTheBuildFindsTheProgramsOfMostModelsMade) {
   EXPECT_EQ(gl::Device::Get().ProgramsMade(), made);
 }
 
+// Under something opaque that covers the whole screen, as the level overlay, a camera draws none
+// of what it sees; but a board dealt meanwhile is still made ready through it, so that once it is
+// uncovered it draws that board with nothing new.
+TEST_F(BoardBuild, ACoveredCameraDrawsNothingYetWhatIsSentMeanwhileIsMadeReadyThroughIt) {
+  Frame::Grab();
+  Build(true);
+  camera.covered = true;
+  const Asset<Texture> covered = Frame::Grab();
+  Object& toy = AddToy({0, 2, 0}, kBlue.WithAlpha(0.5f));
+  toy.Get<MeshRenderer>()->GetMaterial()->blend = BlendMode::Fade;
+  toy.SetActive(false);
+  const size_t before = gl::Device::Get().ProgramsMade();
+  Ahead::Send(toy);
+  for (int frame = 0; frame < 4; ++frame)
+    world.Step();
+  EXPECT_FALSE(Ahead::Sending());
+  EXPECT_GT(gl::Device::Get().ProgramsMade(), before) << "a faded toy needs programs of its own";
+  toy.SetActive(true);
+  EXPECT_EQ(Differing(*Frame::Grab(), *covered), 0) << "nothing that the camera sees is drawn";
+
+  const size_t made = gl::Device::Get().ProgramsMade();
+  camera.covered = false;
+  const Asset<Texture> uncovered = Frame::Grab();
+  EXPECT_GT(Differing(*uncovered, *covered), 0);
+  EXPECT_EQ(gl::Device::Get().ProgramsMade(), made);
+}
+
 }  // namespace
 }  // namespace brinko

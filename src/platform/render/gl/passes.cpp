@@ -205,7 +205,7 @@ const Target& ScreenPlace() {
 RenderQueue CollectCamera(Camera& camera) {
   Camera::beforeRender.Emit(camera);
   RenderQueue queue(&camera);
-  if (!Snapped(camera.PixelArea()).IsEmpty()) Collect(queue, &Drawable::Draw);
+  if (!camera.covered && !Snapped(camera.PixelArea()).IsEmpty()) Collect(queue, &Drawable::Draw);
   return queue;
 }
 

@@ -11,7 +11,7 @@
 
 namespace brinko::gl {
 
-/// What the camera is about to draw; nothing when its viewport is empty.
+/// What the camera is about to draw; nothing when its viewport is empty, or it is covered.
 RenderQueue CollectCamera(Camera& camera);
 RenderQueue CollectOverlay();
 /// All that decides the pixels that these cameras, which draw on the screen, and then the overlay
