@@ -5,9 +5,11 @@
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/level_bar_challenge.h"
+#include "core/country.h"
 #include "core/language.h"
 #include "games/syllable_building/kitchen/diphthong_kitchen.h"
 #include "games/syllable_building/kitchen/syllable_kitchen.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/screen.h"
 #include "tests/games/syllables/syllable_games.h"
 #include "tests/players/syllable_building/look_around.h"
@@ -156,6 +158,110 @@ TEST(KitchenViews, EveryFoodOnTheRingCanBeTouched) {
             << "seed " << seed << ", level " << level + 1 << ", " << food->word.id << ": "
             << drive::WhyUntouchable(*food->object);
       }
+    }
+  }
+}
+
+/// Seen from the middle of the kitchen, where the child looks round: the heading of a food's
+/// touchable box, and how far to either side it reaches however the food turns on its plate.
+struct Span {
+  float heading = 0;
+  float half = 0;
+};
+
+Span SpanOf(const KitchenFoodDrag& food, Vec3 eye) {
+  const ColliderShape box = food.object->Get<BoxCollider>()->LocalShape();
+  const Vec3 middle = food.object->WorldMatrix() * Vec4(box.center, 1);
+  const Vec3 size = box.size * food.object->WorldScale();
+  const float reach = glm::length(Vec2(size.x, size.z)) / 2;
+  const Vec3 to = middle - eye;
+  const float distance = glm::length(Vec2(to.x, to.z));
+  return {glm::degrees(std::atan2(to.x, to.z)),
+          glm::degrees(std::asin(std::min(1.0f, reach / distance)))};
+}
+
+/// What takes a food's touches is, near enough, what is drawn of it: a box sized for a model of
+/// another scale reached over a quarter of the ring round it.
+void ExpectTouchedWhereDrawn(const KitchenFoodDrag& food, const std::string& where) {
+  const Bounds box = food.object->Get<BoxCollider>()->WorldBounds();
+  const std::optional<Bounds> drawn = theme::DrawnBounds(*food.object);
+  ASSERT_TRUE(drawn) << where << ": " << food.word.id;
+  // Boxes on the world's axes, of a box and of a mesh turned alike, part at the corners that the
+  // mesh leaves empty, as a wedge of cheese does.
+  const Vec3 size = drawn->Size();
+  const float margin = 0.4f * std::max({size.x, size.y, size.z});
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(box.min[axis], drawn->min[axis], margin) << where << ": " << food.word.id;
+    EXPECT_NEAR(box.max[axis], drawn->max[axis], margin) << where << ": " << food.word.id;
+  }
+}
+
+// A food takes only the touches that fall on it: on every ring that a kitchen lays, in either
+// country and on either screen, its touchable box is about what is drawn of it and reaches into no
+// part of the view that another's takes, even as it swings once tapped; and a play without
+// mistakes taps none wrong (at this seed the banana's box once took the press of a drag that
+// turned the view past it towards the mushrooms).
+TEST(KitchenViews, NoFoodOfAnyRingStandsBeforeAnother) {
+  struct Case {
+    const char* slug;
+    const char* country;
+    /// Words that only that country's table has.
+    std::vector<std::string> own;
+    /// Laid in a play without mistakes, one a level.
+    int rings;
+  };
+  const Case cases[] = {
+      {"LIN_MAT_Syllable_Kitchen_1", "CL", {"avocado", "banana"}, 3},
+      {"LIN_MAT_Syllable_Kitchen_1", "MX", {"pear", "orange"}, 3},
+      {"LIN_KIN_Kitchen_Words_Diphthongs_1", "CL", {"honey", "chocolate"}, 2},
+  };
+  for (const Case& each : cases) {
+    for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+      const std::string where =
+          fmt::format("{} in {} on {} units", each.slug, each.country, screen.units);
+      // The seed at which the banana's box stood before the carrot.
+      drive::AppDriver driver({.driver = {.screen = screen, .seed = 3}});
+      driver.UntilScene("Main");
+      Country::Set(each.country);
+      drive::Play play(driver, each.slug, false);
+      drive::EnterActivity(driver, play.slug);
+      driver.Until([] { return static_cast<bool>(FindComponent<KitchenGame>()); }, "the kitchen");
+      const KitchenGame& game = *FindComponent<KitchenGame>();
+      Ref<KitchenFoodDrag> ring;
+      int rings = 0;
+      std::set<std::string> laid;
+      drive::PlayUntil(
+          play,
+          [&] {
+            if (ChallengeController::Instance().finishChallenge) return true;
+            const std::vector<Ref<KitchenFoodDrag>>& foods = game.kitchenFoodDragList;
+            if (foods.empty() || foods.front() == ring) return false;
+            ring = foods.front();
+            ++rings;
+            const Vec3 eye = game.camera->object->Position();
+            for (size_t a = 0; a < foods.size(); ++a) {
+              laid.insert(foods[a]->word.id);
+              ExpectTouchedWhereDrawn(*foods[a], where);
+              for (size_t b = a + 1; b < foods.size(); ++b) {
+                const Span one = SpanOf(*foods[a], eye);
+                const Span other = SpanOf(*foods[b], eye);
+                EXPECT_GT(std::abs(std::remainder(one.heading - other.heading, 360.0f)),
+                          one.half + other.half)
+                    << where << ", ring " << rings << ": " << foods[a]->word.id << " and "
+                    << foods[b]->word.id << " take up one part of the view";
+              }
+            }
+            return false;
+          },
+          "the results");
+      EXPECT_EQ(rings, each.rings) << where;
+      for (const std::string& word : each.own)
+        EXPECT_TRUE(laid.contains(word)) << where << ": " << word;
+      int wrong = 0;
+      for (const LoggedAnswer& answer : drive::LoggedAnswers())
+        wrong += answer.attempts - answer.successes;
+      EXPECT_EQ(wrong, 0) << where
+                          << ": a touch meant for a right food or for the view chose a wrong one";
     }
   }
 }

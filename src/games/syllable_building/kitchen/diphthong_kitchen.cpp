@@ -33,13 +33,9 @@ const DiphthongLevel kLevels[] = {
 };
 
 const std::map<std::string_view, FoodPlacing> kPlacings{
-    {"avocado", {.scale = 0.6f, .collider = Vec3(1)}},
-    {"honey", {.collider = Vec3(2)}},
-    {"chocolate", {.collider = Vec3(2)}},
-    {"apple", {.scale = 0.6f, .collider = Vec3(1)}},
-    {"olive_s", {.scale = 0.6f, .collider = Vec3(1)}},
-    {"salt", {.scale = 0.6f, .collider = Vec3(1)}},
-    {"pepper_seasoning", {.scale = 0.6f, .collider = Vec3(1)}},
+    {"avocado", {.scale = 0.6f}},          {"apple", {.scale = 0.6f}},
+    {"olive_s", {.scale = 0.6f}},          {"salt", {.scale = 0.6f}},
+    {"pepper_seasoning", {.scale = 0.6f}},
 };
 
 void BuildScene(Scene& scene) {

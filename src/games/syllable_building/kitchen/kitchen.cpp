@@ -9,6 +9,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
 #include "theme/view_3d.h"
@@ -31,6 +32,20 @@ constexpr float kFlightSeconds = 1.5f;
 constexpr float kSettle = 0.1f;
 /// The shadow's width, as a share of the food's.
 constexpr float kShadowShare = 1.15f;
+
+/// The box around what the meshes of a thing draw, in its own space, whichever way it is turned.
+std::optional<Bounds> OwnDrawnBounds(Object& thing) {
+  const Mat4 toOwn = glm::inverse(thing.WorldMatrix());
+  std::optional<Bounds> all;
+  for (const Ref<MeshRenderer>& renderer : thing.GetAllInChildren<MeshRenderer>()) {
+    if (!renderer->mesh) continue;
+    const Bounds part =
+        renderer->mesh->GetBounds().Transformed(toOwn * renderer->object->WorldMatrix());
+    if (!all) all = part;
+    all->Include(part);
+  }
+  return all;
+}
 
 }  // namespace
 
@@ -109,7 +124,10 @@ void KitchenGame::LayFoods(const std::vector<SylWord>& options, float ringTurn) 
     // A food cut out of its picture faces the middle of the kitchen, turned a little at random.
     food.LookAt({0, food.Position().y, 0});
     food.Rotate({0, static_cast<float>(Random::Range(-25, 26)), 0});
-    food.Add<BoxCollider>(placing.collider);
+    // A touch reaches it where it is drawn, and only there: a model's own scale may be anything.
+    const std::optional<Bounds> drawn = OwnDrawnBounds(food);
+    BoxCollider& box = food.Add<BoxCollider>(drawn ? drawn->Size() : Vec3(0.7f));
+    if (drawn) box.center = drawn->Center();
     KitchenFoodDrag& piece = food.Add<KitchenFoodDrag>();
     piece.word = options[index];
     piece.facing = food.LocalRotation();

@@ -40,10 +40,9 @@ struct FoodReady {
 };
 
 /// What a game changes of a food on its plate, by id. Each food is fitted to one size and stands
-/// on its plate.
+/// on its plate, and takes the touches that fall on what is drawn of it.
 struct FoodPlacing {
   float scale = 1;
-  Vec3 collider{0.7f};
 };
 
 /// A kitchen seen from its middle, where the view turns by dragging: foods on small plates in a
