@@ -130,20 +130,23 @@ TEST(OrderSizeDogs, OnThePhoneTheSmallestOfFiveDogsIsPlain) {
 TEST(OrderSizeDogs, EveryDogOfEveryRowStandsClearOfTheSidesOfEitherScreen) {
   using Game = Challenge_VIS_KIN_Order_Size_Dogs_1;
   constexpr float kMargin = 30;
+  // Seeds deal different rows: the widest dogs together in a row of three or four among them.
   for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
-    drive::AppDriver driver({.driver = {.screen = screen}});
-    drive::EnterActivity(driver, "VIS_KIN_Order_Size_Dogs_1");
-    drive::Play play(driver, "VIS_KIN_Order_Size_Dogs_1", false);
-    const Rect inside{{kMargin, 0}, {Screen::Size().x - 2 * kMargin, Screen::Size().y}};
-    PlayEveryRow<Game>(play, [&](const Game& game) {
-      for (const Ref<RowDog>& dog : game.RowDogs()) {
-        const drive::EdgePixels painted =
-            drive::PaintedAtTheEdges(*dog->object->FindDeep("trunk"), inside);
-        EXPECT_EQ(painted.left + painted.right, 0u)
-            << screen.units << " units, " << Count(game.RowDogs()) << " dogs: " << dog->id
-            << " paints within " << kMargin << " px of a side";
-      }
-    });
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+      drive::AppDriver driver({.driver = {.screen = screen, .seed = seed}});
+      drive::EnterActivity(driver, "VIS_KIN_Order_Size_Dogs_1");
+      drive::Play play(driver, "VIS_KIN_Order_Size_Dogs_1", false);
+      const Rect inside{{kMargin, 0}, {Screen::Size().x - 2 * kMargin, Screen::Size().y}};
+      PlayEveryRow<Game>(play, [&](const Game& game) {
+        for (const Ref<RowDog>& dog : game.RowDogs()) {
+          const drive::EdgePixels painted =
+              drive::PaintedAtTheEdges(*dog->object->FindDeep("trunk"), inside);
+          EXPECT_EQ(painted.left + painted.right, 0u)
+              << screen.units << " units, seed " << seed << ", " << Count(game.RowDogs())
+              << " dogs: " << dog->id << " paints within " << kMargin << " px of a side";
+        }
+      });
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "theme/art.h"
@@ -39,6 +40,12 @@ constexpr float kFigureShare = 0.85f;
 constexpr float kMostScale = 3;
 /// How far the row stands from the camera, on the plane that a dragged dog moves in.
 constexpr float kRowDepth = 10;
+/// Of the screen's width, the least that each side keeps clear of the row's outer dogs.
+constexpr float kSideClear = 0.065f;
+/// How far past the clear sides, as a share of what lies within them, the boxes of a row's parts
+/// may reach while the rounded parts themselves still paint clear of the sides, as seen over
+/// every dog at either end of rows of three, four and five on the phone and the tablet.
+constexpr float kBoxesOver = 1.08f;
 
 struct RowLayout {
   float slot = 1;
@@ -193,8 +200,10 @@ void DogRowGame::PutDogs(const std::vector<DogSize>& chosen, float fieldOfView) 
   }
   std::vector<DogSize> bySize = chosen;
   std::ranges::stable_sort(bySize, {}, &DogSize::size);
-  // How wide the widest of them stands at scale 1, turned as it will be.
+  // How wide the widest of them stands at scale 1, turned as it will be, and each part of each,
+  // from the dog's place.
   float widest = 0;
+  std::vector<Bounds> parts;
   for (const DogSize& chosenDog : bySize) {
     Object& dog = *kennel->Find(chosenDog.dogId);
     dog.SetLocalPosition({});
@@ -207,6 +216,8 @@ void DogRowGame::PutDogs(const std::vector<DogSize>& chosen, float fieldOfView) 
     for (const Ref<Renderer>& renderer :
          (trunk ? *trunk : dog).GetAllInChildren<Renderer>(Search::All)) {
       if (!renderer->object->IsActiveSelf()) continue;
+      const Bounds part = renderer->WorldBounds();
+      parts.push_back({part.min - dog.Position(), part.max - dog.Position()});
       if (figure) {
         figure->Include(renderer->WorldBounds());
       } else {
@@ -215,7 +226,29 @@ void DogRowGame::PutDogs(const std::vector<DogSize>& chosen, float fieldOfView) 
     }
     if (figure) widest = std::max(widest, figure->Size().x);
   }
-  const RowLayout layout = LayoutFor(camera, Count(chosen), widest > 0 ? widest : 1);
+  RowLayout layout = LayoutFor(camera, Count(chosen), widest > 0 ? widest : 1);
+  // The slots leave the sides clear for a row of dogs as wide as each other; but any dog may be
+  // shuffled to either end, and a wide one there may reach past that in a short row: then the
+  // row is made smaller as a whole.
+  // Seen through the camera, where a big dog's nearer parts look the wider.
+  const float end = SlotX(Count(bySize) - 1, Count(bySize), layout.slot);
+  const float middle = Screen::Size().x / 2;
+  float reaches = 0;
+  for (const Bounds& part : parts) {
+    for (int bits = 0; bits < 8; ++bits) {
+      const Vec3 corner{bits & 1 ? part.max.x : part.min.x, bits & 2 ? part.max.y : part.min.y,
+                        bits & 4 ? part.max.z : part.min.z};
+      for (const float at : {-end, end}) {
+        const Vec3 seen = camera.WorldToScreen(Vec3(at, layout.feetY, 0) + corner * layout.scale);
+        reaches = std::max(reaches, std::abs(seen.x - middle));
+      }
+    }
+  }
+  const float over = reaches / (middle * (1 - 2 * kSideClear) * kBoxesOver);
+  if (over > 1) {
+    layout.slot /= over;
+    layout.scale /= over;
+  }
   container3d->SetPosition({0, layout.feetY, 0});
   ++rowsDealt;
   for (int i = 0; i < Count(bySize); ++i) {
