@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 #include "platform/ui/selectable.h"
+#include "theme/art.h"
 #include "theme/surfaces.h"
 
 namespace brinko::theme {
@@ -19,6 +20,7 @@ constexpr float kSpeed = 0.9f;
 constexpr std::array kWobble{0.0f, 8.0f, -8.0f, 5.0f, 0.0f};
 
 constexpr std::string_view kCross = "WrongMark";
+constexpr std::string_view kCrossIcon = "close";
 constexpr float kCrossPop = 0.25f;
 /// Long enough to be seen, short enough to be gone before the child tries again.
 constexpr float kCrossStays = 1.2f;
@@ -77,12 +79,16 @@ Tween Wobble(Object& object) {
   return wobbling.tween;
 }
 
+Asset<Sprite> CrossIcon() {
+  return Icon(kCrossIcon);
+}
+
 Object& FlashCross(Object& parent, const Place& place) {
   if (const Ref<Object> earlier = parent.Find(kCross)) earlier->Destroy();
   Image& badge = AddPanel(parent, std::string(kCross), place, {.color = kRed, .radius = kRound});
   badge.takesTouches = false;
   AddBorder(*badge.object, kWhite, kRound);
-  AddIcon(*badge.object, "close", {.spanX = 0.6f, .spanY = 0.6f}).takesTouches = false;
+  AddIcon(*badge.object, kCrossIcon, {.spanX = 0.6f, .spanY = 0.6f}).takesTouches = false;
   Object& cross = *badge.object;
   cross.SetLocalScale(0);
   Tween::Scale(cross, Vec3(1), kCrossPop).Easing(Ease::OutBack);

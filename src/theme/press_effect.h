@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/base/asset.h"
 #include "platform/scene/object.h"
 #include "platform/scene/tween.h"
 #include "theme/place.h"
+
+namespace brinko {
+class Sprite;
+}  // namespace brinko
 
 namespace brinko::theme {
 
@@ -30,6 +35,8 @@ Tween Wobble(Object& object);
 /// cross pops up at `place` in `parent`, stays a moment and goes. It takes no touches. A second
 /// one on the same parent takes the place of the first.
 Object& FlashCross(Object& parent, const Place& place);
+/// Its cross, which a faultless play never shows: for a scene to make it ready ahead.
+Asset<Sprite> CrossIcon();
 /// In the top right corner, where a right answer's check badge shows.
 inline constexpr Place kCornerMark{.x = 1, .y = 1, .w = 20, .h = 20, .dx = -6, .dy = -6};
 /// A wrong answer that the child touched or dropped: it wobbles, with the cross in its corner.

@@ -119,8 +119,9 @@ constexpr int kFramesADrawing = 6;
 /// What an activity paid for on the game thread once its loader had gone, played to its results
 /// as the child would, with the frames of its scenes drawn as a window draws them. With
 /// `forgetPrograms`, GL's programs are built anew from the loader on, as where the scenes before
-/// built none of those that it draws with.
-std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = false) {
+/// built none of those that it draws with; with `mistakes`, answering wrongly on the way too.
+std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = false,
+                               bool mistakes = false) {
   const Activity& activity = *Activities::Find(slug);
   AppDriver driver(
       {.driver = {.screen = kPhoneScreen}, .language = NameOf(activity.languages.front())});
@@ -154,7 +155,7 @@ std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = fa
     return std::exchange(first, false) || (!other && (!counting || frame % kFramesADrawing == 0));
   }};
   driver.Meter(&meter);
-  const RunReport report = PlayActivity(driver, slug, false);
+  const RunReport report = PlayActivity(driver, slug, mistakes);
   driver.Meter(nullptr);
   EXPECT_TRUE(report.succeeded) << report.json.Dump();
   return paid;
@@ -281,6 +282,13 @@ TEST_P(EveryRound, IsReadyBeforeItShows) {
 TEST(EveryRoundWhateverTheScenesBeforeDrew, IsReadyBeforeItShows) {
   const std::string paid = PaidAfterTheLoader("LIN_VIS_Identify_Verb_Tenses_1", true);
   EXPECT_EQ(paid, "") << "paid after the loader for:" << paid;
+}
+
+// A wrong answer is marked with a cross, which a faultless play never shows: it is ready all the
+// same, and its first mark sends nothing.
+TEST(EveryRoundWithMistakes, SendsNoCrossToMarkAWrongAnswer) {
+  const std::string paid = PaidAfterTheLoader("LIN_VIS_Identify_Antonyms_1", false, true);
+  EXPECT_EQ(paid.find("picture close"), std::string::npos) << "paid after the loader for:" << paid;
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, EveryRound, testing::ValuesIn(Slugs()),

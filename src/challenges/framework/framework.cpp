@@ -21,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/press_effect.h"
 
 namespace brinko {
 namespace {
@@ -104,11 +105,12 @@ void ReadyTheFirstBoard() {
     GlyphAtlas::Shared().LetGoOfSpare();
     return;
   }
-  // Those of objects that show only later, which drawing aside does not reach, and the hand of the
-  // hints, held while the scene lasts.
-  static std::vector<Asset<Sprite>> hand;
-  hand = UIHandHint::Pictures();
-  for (const Asset<Sprite>& picture : hand) {
+  // Those of objects that show only later, which drawing aside does not reach, the hand of the
+  // hints and the cross of a wrong answer, held while the scene lasts.
+  static std::vector<Asset<Sprite>> later;
+  later = UIHandHint::Pictures();
+  later.push_back(theme::CrossIcon());
+  for (const Asset<Sprite>& picture : later) {
     if (picture) Ahead::Send(picture->texture);
   }
   for (Object* root : RootObjects()) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/assets/archive.h"
 #include "platform/base/code_pages.h"
 #include "platform/base/game_thread.h"
 #include "platform/base/work_queue.h"
@@ -70,6 +71,9 @@ void LetGoNowAndThen() {
   // wait for.
   WorkQueue::Ahead().Post([] {
     LetGoOfCode(kGlDriver);
+    // What a scene read of the content once it had begun, as the tracker's targets when a print
+    // first comes into view.
+    Archive::HandBackReadPages();
     malloc_trim(0);
   });
 }

@@ -163,26 +163,52 @@ std::span<const Pixel> Texture::Pixels() const {
 }
 
 std::span<const Pixel> Texture::PixelsToSend() const {
+  if (!shown.empty()) return shown;
   Realize();
   return pixels;
 }
 
 std::span<Pixel> Texture::EditPixels(PixelRect area) {
+  if (!shown.empty()) {
+    pixels.assign(shown.begin(), shown.end());
+    StopShowingPixels();
+  }
   Realize();
   Touch(area);
   return pixels;
 }
 
 void Texture::SetPixels(std::span<const Pixel> source) {
+  if (Count(source) != width * height) ThrowOutOfRange(Count(source), width * height);
+  // Written over whole, they need not be copied first.
+  StopShowingPixels();
   const auto target = EditPixels();
-  if (source.size() != target.size()) ThrowOutOfRange(Count(source), Count(target));
   if (source.data() != target.data()) std::ranges::copy(source, target.begin());
+}
+
+void Texture::ShowPixelsOf(std::shared_ptr<const void> owner, std::span<const Pixel> source) {
+  if (format == Format::Alpha || Count(source) != width * height)
+    ThrowOutOfRange(Count(source), width * height);
+  if (decoding.valid()) decoding.wait();
+  decoding = {};
+  encoded.clear();
+  if (pixels.capacity() * sizeof(Pixel) >= kOwnBlockBytes) LetGoBeside(std::move(pixels));
+  std::vector<Pixel>().swap(pixels);
+  shown = source;
+  shownOwner = std::move(owner);
+  Touch(Area());
+}
+
+void Texture::StopShowingPixels() {
+  shown = {};
+  shownOwner.reset();
 }
 
 void Texture::SetEncoded(std::string file) {
   // What is being decoded reads the file that this replaces.
   if (decoding.valid()) decoding.wait();
   decoding = {};
+  StopShowingPixels();
   encoded = std::move(file);
   Touch(Area());
 }

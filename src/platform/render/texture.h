@@ -114,6 +114,10 @@ class Texture final {
   std::span<Pixel> EditPixels() { return EditPixels(Area()); }
   /// Throws unless there are width * height pixels.
   void SetPixels(std::span<const Pixel> source);
+  /// The same, but without a copy of its own: `pixels` are held by `owner`, which keeps them as
+  /// they are for as long as it lives, as a camera's frame does. They are copied only when edited.
+  /// Throws unless there are width * height pixels.
+  void ShowPixelsOf(std::shared_ptr<const void> owner, std::span<const Pixel> pixels);
   /// Takes the pixels of a PNG or JPEG file of the same size, decoding it only if they are used.
   /// A damaged one then logs a failure and changes nothing.
   void SetEncoded(std::string file);
@@ -160,6 +164,7 @@ class Texture final {
   void Touch(PixelRect area);
   /// Gives `pixels` their size and content on first use.
   void Realize() const;
+  void StopShowingPixels();
   /// For the GPU's copy, which does not count as wanting them here.
   std::span<const Pixel> PixelsToSend() const;
   /// Once the GPU's copy holds them, the pixels of one that is `onlyDrawn`, while they are still
@@ -173,6 +178,9 @@ class Texture final {
   /// Of `encoded`, which stays as it is until this is taken. Empty when the file is damaged.
   mutable std::future<std::vector<Pixel>> decoding;
   mutable std::vector<Pixel> pixels;
+  /// Pixels of another's, in place of `pixels` while they are not empty, and who holds them.
+  std::span<const Pixel> shown;
+  std::shared_ptr<const void> shownOwner;
   /// The file that `pixels` were decoded from, while they are as it has them.
   mutable std::string decodedFrom;
   /// Its pixels went, as the GPU's copy holds them: drawing it waits for nothing.

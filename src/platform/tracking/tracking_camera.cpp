@@ -13,7 +13,17 @@ void TrackingCamera::OnEnable() {
 }
 
 void TrackingCamera::LateUpdate() {
-  Show(World::Get<CameraFeed>().Picture());
+  ShowTheFeed();
+}
+
+void TrackingCamera::ShowTheFeed() {
+  CameraFeed& feed = World::Get<CameraFeed>();
+  if (!cover) return Show(feed.Picture());
+  // Covered, the device's picture is not drawn: the field of view needs only its size, and the
+  // picture that would be drawn, with the GPU's copy of it, goes until the cover does.
+  feed.LetGoOfPicture();
+  const std::shared_ptr<const CameraFrame> frame = feed.Latest();
+  Show(nullptr, frame ? std::optional(Vec2(frame->width, frame->height)) : std::nullopt);
 }
 
 void TrackingCamera::OnDisable() {
@@ -22,25 +32,30 @@ void TrackingCamera::OnDisable() {
   Show(nullptr);
 }
 
-void TrackingCamera::Show(const Asset<Texture>& picture) {
+void TrackingCamera::Show(const Asset<Texture>& picture, std::optional<Vec2> covered) {
   const Ref<Camera> camera = object->Get<Camera>();
   if (!camera) return;
-  if (picture) {
+  const std::optional<Vec2> seen = picture ? std::optional(picture->Size()) : covered;
+  if (seen) {
     if (!hasPicture) ownFieldOfView = camera->fieldOfView;
-    const Vec2 size = picture->Size();
+    const Vec2 size = *seen;
     // The background is cropped to cover the camera's rectangle.
     const float shownHeight = std::min(size.y, size.x / camera->Aspect());
     camera->fieldOfView = 2 * std::atan(shownHeight / 2 / AssumedFocalLength(size)) * kRadToDeg;
   } else if (hasPicture) {
     camera->fieldOfView = ownFieldOfView;
   }
-  hasPicture = bool(picture);
+  hasPicture = seen.has_value();
   camera->background = cover ? cover : picture ? picture : calmBackground;
 }
 
 void TrackingCamera::SetCover(Asset<Texture> picture) {
   cover = std::move(picture);
-  Show(IsEnabled() && object->IsActive() ? World::Get<CameraFeed>().Picture() : nullptr);
+  if (IsEnabled() && object->IsActive()) {
+    ShowTheFeed();
+  } else {
+    Show(nullptr);
+  }
 }
 
 void CameraCover::SetPicture(Asset<Texture> shown) {

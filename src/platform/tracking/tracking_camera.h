@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
 
@@ -25,7 +27,10 @@ class TrackingCamera final : public Component {
   void OnDisable() override;
 
  private:
-  void Show(const Asset<Texture>& picture);
+  void ShowTheFeed();
+  /// Shows `picture`, or nothing where it is null; `covered` is the size of the device's picture
+  /// where only the cover shows.
+  void Show(const Asset<Texture>& picture, std::optional<Vec2> covered = std::nullopt);
 
   Asset<Texture> cover;
   bool hasPicture = false;

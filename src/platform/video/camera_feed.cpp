@@ -87,9 +87,15 @@ Asset<Texture> CameraFeed::Picture() {
     if (!texture || texture->Size() != Vec2(frame->width, frame->height)) {
       texture = MakeAsset<Texture>(frame->width, frame->height);
     }
-    texture->SetPixels(frame->pixels);
+    // The frame stays as it is while the texture holds it: it is drawn from without a copy.
+    texture->ShowPixelsOf(frame, frame->pixels);
   }
   return texture;
+}
+
+void CameraFeed::LetGoOfPicture() {
+  texture = nullptr;
+  textureNumber = 0;
 }
 
 void CameraFeed::Publish(std::shared_ptr<const CameraFrame> frame) {
@@ -101,8 +107,9 @@ void CameraFeed::ReadStream(const std::stop_token& stop) {
   const auto capture = OpenCapture(stream);
   // A frame of a megabyte or so, made anew 30 times a second, had the system give the process
   // fresh pages for each: the frames go round instead, each written again once nothing holds it,
-  // as the tracker and the picture shown let go of it within a frame or two.
-  constexpr size_t kFramesRound = 3;
+  // as the tracker and the picture shown let go of it within a frame or two. The picture shown
+  // holds the one before the newest until the next frame takes the newest.
+  constexpr size_t kFramesRound = 4;
   std::vector<std::shared_ptr<CameraFrame>> round;
   for (Capture::Image image; !stop.stop_requested();) {
     if (!capture || !capture->Read(image) ||

@@ -41,6 +41,9 @@ class CameraFeed final : public Service {
   std::shared_ptr<const CameraFrame> Latest() const;
   /// That frame for `Camera::background`, or absent. Ask again in each frame.
   Asset<Texture> Picture();
+  /// Lets go of the picture that `Picture` gave, and of the GPU's copy of it, while nothing is to
+  /// draw it; the next call makes it anew.
+  void LetGoOfPicture();
 
  private:
   void Change(std::shared_ptr<const CameraFrame> newStill, std::filesystem::path newStream);

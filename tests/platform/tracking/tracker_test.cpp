@@ -228,8 +228,17 @@ TEST(TrackingCamera, ACoverHidesTheDevicePictureWhileItsObjectIsActive) {
   world.StepFrames(1);
   EXPECT_EQ(camera.background, sea);
   EXPECT_EQ(camera.fieldOfView, fieldOfView) << "the one of the device's picture";
+  // Nothing draws the device's picture meanwhile: nothing but this test holds it, nor its copy on
+  // the GPU.
+  EXPECT_EQ(seen.Shared().use_count(), 1);
   backdrop.SetActive(false);
-  EXPECT_EQ(camera.background, seen);
+  const auto showsTheDevice = [&] {
+    return camera.background != sea && camera.background != calm &&
+           camera.background->Size() == Vec2(8, 4) && camera.fieldOfView == fieldOfView;
+  };
+  EXPECT_TRUE(showsTheDevice());
+  world.StepFrames(1);
+  EXPECT_TRUE(showsTheDevice());
   backdrop.SetActive(true);
   EXPECT_EQ(camera.background, sea);
   // Without the device, the cover still shows, and the calm picture once it goes.

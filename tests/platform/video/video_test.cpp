@@ -93,5 +93,26 @@ TEST(CameraFeed, HoldsNoMoreAfterAVideoFileHasLoopedAThousandTimesThanAfterAFew)
   EXPECT_LT(HeldBytes(), held + (256 << 10)) << HeldBytes() - held;
 }
 
+TEST(CameraFeed, DrawsItsPictureFromTheFrameItHoldsWithoutACopyOfItsOwn) {
+  // A still picture stays for as long as the camera looks at it: a copy of its own, beside the
+  // frame that the tracker reads and the GPU's, held a screen's worth of memory for nothing.
+  World world;
+  auto& feed = World::Get<CameraFeed>();
+  feed.SetPicture(TwoTone(kRed, kBlue));
+  feed.Start();
+  const Asset<Texture> picture = feed.Picture();
+  EXPECT_EQ(picture->Pixels().data(), feed.Latest()->pixels.data());
+  // Changed, it changes a copy, never the frame that the tracker may be reading.
+  const uint64_t stamp = picture->Stamp();
+  picture->SetPixel(0, 0, kGreen);
+  EXPECT_EQ(picture->GetPixel(0, 0), kGreen);
+  EXPECT_EQ(feed.Latest()->pixels.front(), Pixel::From(kRed));
+  EXPECT_NE(picture->Stamp(), stamp);
+  // A new picture is shown from its own frame.
+  feed.SetPicture(TwoTone(kGreen, kBlue));
+  EXPECT_EQ(feed.Picture()->Pixels().data(), feed.Latest()->pixels.data());
+  EXPECT_EQ(feed.Picture()->GetPixel(0, 0), kGreen);
+}
+
 }  // namespace
 }  // namespace brinko

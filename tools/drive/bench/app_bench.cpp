@@ -275,7 +275,7 @@ void MeasureActivities(const std::vector<std::string>& slugs, int passes, Screen
   FrameMeter mainScene{.drawing = [] { return true; }};
   driver.Meter(&mainScene);
   driver.Step();
-  FrameMeter meter{.drawing = InActivity};
+  FrameMeter meter{.drawing = InActivity, .namesMade = true};
   driver.Meter(&meter);
   const std::vector<const Activity*> activities = Chosen(slugs);
   const int count = static_cast<int>(activities.size());
@@ -302,6 +302,7 @@ void MeasureActivities(const std::vector<std::string>& slugs, int passes, Screen
     meter.whole.clear();
     meter.logicProcessor.clear();
     meter.drawn.clear();
+    meter.made.clear();
     const MachineLoad load;
     const RunReport report = Monkey(driver, activity.slug, kPlaySeconds);
     const double others = load.OthersCores();
@@ -414,6 +415,16 @@ void MeasureActivities(const std::vector<std::string>& slugs, int passes, Screen
   }
 }
 
+/// The names of what that frame made, where the meter took them.
+Json Made(const FrameMeter& meter, size_t frame) {
+  Json names = Json::Array();
+  if (frame < meter.made.size()) {
+    for (const std::string& name : meter.made[frame])
+      names.Add(name);
+  }
+  return names;
+}
+
 }  // namespace
 
 Json SlowestDrawn(const FrameMeter& meter) {
@@ -434,7 +445,8 @@ Json SlowestDrawn(const FrameMeter& meter) {
                               {"uploads", stats.firstUploads},
                               {"programs", stats.programBuilds},
                               {"voices", stats.voices},
-                              {"targets", stats.targetsMade}}));
+                              {"targets", stats.targetsMade},
+                              {"made", Made(meter, index)}}));
   }
   return slowest;
 }

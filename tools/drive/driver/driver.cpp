@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/base/game_thread.h"
 #include "platform/base/random.h"
 #include "platform/input/input_feed.h"
 #include "platform/net/http.h"
@@ -84,6 +85,7 @@ void Driver::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     if (!meter->drawing || !meter->drawing()) {
       world->Step();
+      if (meter->namesMade) GameThread::TakeNames();
       continue;
     }
     Clock::duration drawn{};
@@ -104,6 +106,7 @@ void Driver::Step(int frames) {
     const double whole = milliseconds(Clock::now() - start);
     meter->whole.push_back(whole);
     meter->drawn.push_back(Frame::LastStats());
+    if (meter->namesMade) meter->made.push_back(GameThread::TakeNames());
     meter->logic.push_back(whole - milliseconds(drawn));
     meter->logicProcessor.push_back(ThreadMilliseconds() - startProcessor - drawnProcessor);
   }

@@ -36,6 +36,10 @@ struct FrameMeter {
   std::vector<double> logicProcessor;
   /// What each metered frame drew.
   std::vector<Frame::Stats> drawn;
+  /// Where set, what each metered frame made that it should have found made ahead, by name
+  /// (`GameThread::TakeNames`), which are then taken from whoever else would read them.
+  bool namesMade = false;
+  std::vector<std::vector<std::string>> made;
 };
 
 struct DriverOptions {
