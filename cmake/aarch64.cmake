@@ -8,6 +8,9 @@
 #   write cut off in a child of a process with only its main thread is run;
 # - those that play a video through the capture module, whose arm64 OpenCV library is unpacked for
 #   linking, not installed.
+# The games', experiences' and covers' suites are run, some 1,100 tests; the activities' suite is
+# not: its 3,600 tests play every activity in each language on each screen, some three hours of
+# processor time on x86, a day's under qemu. Three plays to their end stand for it.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 # The compiler's target is in the preset's flags rather than set here, so that the precompiled
