@@ -7,7 +7,9 @@
 #   exits 127 when a child forked from a process of more than one thread starts a thread; the same
 #   write cut off in a child of a process with only its main thread is run;
 # - those that play a video through the capture module, whose arm64 OpenCV library is unpacked for
-#   linking, not installed.
+#   linking, not installed;
+# - the emotion machine's round left alone until its pile passes the mark: 10 to 15 minutes of the
+#   game, half a minute on x86, more than the ten minutes a test may take under qemu.
 # The games', experiences' and covers' suites are run, some 1,100 tests; the activities' suite is
 # not: its 3,600 tests play every activity in each language on each screen, some three hours of
 # processor time on x86, a day's under qemu. Three plays to their end stand for it.
