@@ -1,10 +1,18 @@
 # For 64-bit ARM, with clang and Debian's cross toolchain and arm64 packages beside the machine's
 # own (scripts/packages-arm64.txt). The programs run under qemu-user, and the preset leaves out the
-# tests that cannot pass there: those that the code of libraries is let go of (qemu-user heeds no
-# advice on the memory that it maps), the write cut off in a forked child (which exits 127 there),
-# those that play a video through the capture module (whose arm64 OpenCV library is unpacked for
-# linking, not installed), and the bodies that come to rest (on ARM a box still moves at 0.10 after
-# four and a half seconds, where 0.05 is asked: not yet looked into).
+# tests that cannot pass there:
+# - those that the code of libraries is let go of: qemu-user heeds no advice on the memory it maps;
+# - the write cut off in a child forked while the storage thread runs: Debian 12's qemu-user fails
+#   an assertion of its own (qemu_plugin_vcpu_init_hook, or cpu_exec's cpu == current_cpu) and
+#   exits 127 when a child forked from a process of more than one thread starts a thread; the same
+#   write cut off in a child of a process with only its main thread is run;
+# - those that play a video through the capture module, whose arm64 OpenCV library is unpacked for
+#   linking, not installed;
+# - the emotion machine's round left alone until its pile passes the mark: 10 to 15 minutes of the
+#   game, half a minute on x86, more than the ten minutes a test may take under qemu.
+# The games', experiences' and covers' suites are run, some 1,100 tests; the activities' suite is
+# not: its 3,600 tests play every activity in each language on each screen, some three hours of
+# processor time on x86, a day's under qemu. Three plays to their end stand for it.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 # The compiler's target is in the preset's flags rather than set here, so that the precompiled

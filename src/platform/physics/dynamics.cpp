@@ -18,6 +18,7 @@ constexpr float kStep = Time::kPhysicsStep;
 /// Slower impacts do not bounce, so that a ball comes to rest.
 constexpr float kLeastBounceSpeed = 0.6f;
 constexpr int kSolverIterations = 20;
+constexpr float kRestingDepth = 1e-4f;
 constexpr int kPooledContacts = 256;
 
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -177,6 +178,10 @@ Dynamics::Dynamics() : engine(std::make_unique<Engine>()) {
   solver.m_restitutionVelocityThreshold = kLeastBounceSpeed;
   // Pushing overlapping bodies apart must not throw them.
   solver.m_splitImpulsePenetrationThreshold = 0;
+  // Contacts are found afresh in each step, and two flat faces found exactly touching may be taken
+  // for an edge that meets an edge, tipping a resting box over it; a body left this deep in what
+  // carries it keeps its faces' contact.
+  solver.m_linearSlop = kRestingDepth;
 }
 
 Dynamics::~Dynamics() = default;

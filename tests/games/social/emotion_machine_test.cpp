@@ -96,8 +96,9 @@ class EmotionMachineRound : public testing::Test {
 TEST_F(EmotionMachineRound, ANewRoundHasItsWholeTimeAfterThePilePassedTheMark) {
   const Game& game = PressPlay();
   driver.Until([&] { return game.gameRunning; }, "the round");
-  // Left alone, the pile grows with each throw until it passes the mark.
-  driver.Until([&] { return game.IsPlayScreenShown(); }, "the end of the round", 900);
+  // Left alone, the pile grows with each throw until it passes the mark, once some 50 figures fill
+  // the pit; how each throw falls decides when, 10 to 15 minutes in.
+  driver.Until([&] { return game.IsPlayScreenShown(); }, "the end of the round", 1200);
   EXPECT_LT(game.cooldown, 0);
   driver.Until([&] { return game.IsAsking(); }, "the play button");
   driver.Tap(game.playButton);

@@ -158,6 +158,31 @@ TEST_F(Physics3D, BodiesFallReportTheirImpactAndComeToRest) {
   }
 }
 
+TEST_F(Physics3D, BoxesStayStillOnceTheyHaveLanded) {
+  // Where a box lands decides the rounding of its contacts, so a row of them, large and small.
+  Floor();
+  std::vector<Rigidbody*> boxes;
+  for (int i = 0; i < 12; ++i) {
+    const Vec3 at(-15 + 2.7f * i, 1 + 0.37f * (i % 5), 3.1f * (i % 3) - 3);
+    boxes.push_back(&Make<BoxCollider>(fmt::format("box {}", i), at, Vec3(i % 4 == 3 ? 0.1f : 1))
+                         .object->Add<Rigidbody>());
+  }
+  world.StepSeconds(3);
+  std::vector<Quat> landed;
+  for (const Rigidbody* box : boxes)
+    landed.push_back(box->object->Rotation());
+  for (int frame = 0; frame < 120; ++frame) {
+    world.StepFrames(1);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      ASSERT_LT(glm::length(boxes[i]->velocity), 1e-3) << boxes[i]->object->name << " " << frame;
+    }
+  }
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_GT(std::abs(glm::dot(boxes[i]->object->Rotation(), landed[i])), 1 - 1e-6)
+        << boxes[i]->object->name;
+  }
+}
+
 TEST_F(Physics3D, ABouncyBallComesBackAlongItsFreeAxes) {
   Floor();
   auto& ball = Make<SphereCollider>("ball", {0, 2.5f, 0});

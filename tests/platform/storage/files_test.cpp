@@ -81,10 +81,17 @@ using testing::ElementsAre;
 constexpr int kStepsOfAWrite = 6;
 constexpr int kRenameStep = 4;
 
-TEST(Files, AWriteKilledAtAnyStepLeavesTheOldFileOrTheNew) {
+/// Kills a forked child's write at each of its steps in turn. With `parentFlushes` the old file is
+/// written as the app writes, so the parent's storage thread is running when it forks, and the
+/// child, which has none, starts its own.
+void KillAWriteAtEachStep(bool parentFlushes) {
   const TempFolder folder;
   for (int step = 1; step <= kStepsOfAWrite; ++step) {
-    WriteFile(folder / "file", "old");
+    if (parentFlushes) {
+      WriteFile(folder / "file", "old");
+    } else {
+      std::ofstream(folder / "file") << "old";
+    }
     const pid_t writer = fork();
     if (writer == 0) {
       steps.clear();
@@ -98,6 +105,16 @@ TEST(Files, AWriteKilledAtAnyStepLeavesTheOldFileOrTheNew) {
     ASSERT_EQ(WEXITSTATUS(status), kCutOffStatus) << step;
     EXPECT_EQ(ReadFile(folder / "file"), step > kRenameStep ? "all of new" : "old") << step;
   }
+}
+
+TEST(Files, AWriteKilledAtAnyStepLeavesTheOldFileOrTheNew) {
+  KillAWriteAtEachStep(true);
+}
+
+// qemu-user gives up on a child that starts a thread where its parent had one more than its main
+// thread, so the build for another processor runs this one alone.
+TEST(Files, AWriteKilledAtAnyStepOfAProcessWithOnlyItsMainThreadLeavesTheOldFileOrTheNew) {
+  KillAWriteAtEachStep(false);
 }
 
 TEST(Files, AWriteThatFailsSaysSoAndLeavesNothingBehind) {
