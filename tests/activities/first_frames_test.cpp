@@ -166,7 +166,6 @@ std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = fa
 /// colour, and the others are no turn game.
 constexpr std::array kBeginVoicesAsTheySay{
     "LIN_VIS_Identifying_Syllabic_Segmentation",
-    "LIN_VIS_Read_Texts_Fluently",
     "MAT_NAT_1_Cells",
     "MAT_VIS_1_Balloons",
 };
@@ -205,7 +204,6 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "KIN_VIS_Shape_Drawing",
     "KIN_VIS_Shape_Filling",
     "LIN_KIN_Relation_3D_Figures_1",
-    "LIN_KIN_Words_Relation_Br_1",
     "LIN_VIS_1_Alphabet_Spiral",
     "LIN_VIS_1_Monster_Letters",
     "LIN_VIS_1_Monster_Letters_2",
@@ -217,7 +215,6 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "LIN_VIS_Objects_Syllables_1",
     "LIN_VIS_Objects_Syllables_2",
     "LIN_VIS_Objects_Syllables_3",
-    "LIN_VIS_Read_TongueTwisters_1",
     "LIN_VIS_Read_Words_F_1",
     "LIN_VIS_Recognize_Diphthong_Words",
     "LIN_VIS_Recognize_Words_1",
