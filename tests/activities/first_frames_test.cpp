@@ -229,9 +229,6 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "VIS_NAT_1_Draw",
     "VIS_NAT_3D_Coloring_1",
     "VIS_NAT_3D_Coloring_Zeppelin",
-    "VIS_NAT_Stickers_Histories_1",
-    "VIS_NAT_Stickers_Histories_2",
-    "VIS_NAT_Stickers_Histories_3",
 };
 
 bool NotReadyAheadYet(std::string_view slug) {

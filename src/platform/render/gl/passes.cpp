@@ -1209,6 +1209,12 @@ void DrawSceneAside(Device& device) {
   usual.EndMask();
   usual.AddRounded({{0, 0}, {4, 4}}, {.radii = CornerRadii::All(1)}, kWhite, {});
   usual.PopClip();
+  // And the pictures of a list that scrolls within a rounded frame, shown once it is opened.
+  usual.BeginMask();
+  usual.AddRounded({{0, 0}, {4, 4}}, {.radii = CornerRadii::All(1)}, kWhite, {});
+  usual.EndMask();
+  usual.AddQuad({{0, 0}, {4, 4}}, kWhite, {.texture = picture});
+  usual.PopClip();
   PaintList(view, usual, Depth::Off);
 }
 
