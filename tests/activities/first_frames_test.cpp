@@ -177,7 +177,6 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "LIN_VIS_2_Space",
     "LIN_VIS_2_Space_Words_K",
     "LIN_VIS_Apply_Cognates_1",
-    "LIN_VIS_Capture_Final_Syllable_2",
     "LIN_VIS_Fluently_Read_Words_1",
     "LIN_VIS_Integration_Syllables_Space_1",
     "LIN_VIS_Vowel_Sequence_Cards_3",
