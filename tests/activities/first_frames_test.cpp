@@ -183,7 +183,6 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "MAT_VIS_1_Subtraction_Sets",
     "MAT_VIS_3_Subtraction_Sets",
     "MAT_VIS_Create_Patterns_Elements_1",
-    "MUS_VIS_1_Notes_Runner",
     "NAT_KIN_1_Recycle",
     "NAT_VIS_1_Ecosystem",
 };
