@@ -203,7 +203,6 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "LIN_VIS_1_Monster_Letters",
     "LIN_VIS_2_Space_Words_DR",
     "LIN_VIS_2_Space_Words_VKT_1",
-    "LIN_VIS_Identify_Subject_Predicate",
     "LIN_VIS_Identify_Words_Start_Capital_Letter_1",
     "LIN_VIS_Read_Words_F_1",
     "LIN_VIS_Recognize_Diphthong_Words",
