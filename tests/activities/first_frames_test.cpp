@@ -204,7 +204,6 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "LIN_VIS_2_Space_Words_DR",
     "LIN_VIS_2_Space_Words_VKT_1",
     "LIN_VIS_Identify_Words_Start_Capital_Letter_1",
-    "LIN_VIS_Read_Words_F_1",
     "LIN_VIS_Recognize_Diphthong_Words",
     "LIN_VIS_Space_Letters_Handwritten_1",
     "MAT_NAT_1_Animals",
