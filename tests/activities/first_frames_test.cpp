@@ -181,7 +181,6 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "LIN_VIS_Integration_Syllables_Space_1",
     "LIN_VIS_Vowel_Sequence_Cards_3",
     "MAT_VIS_1_Subtraction_Sets",
-    "MAT_VIS_Create_Patterns_Elements_1",
     "NAT_KIN_1_Recycle",
     "NAT_VIS_1_Ecosystem",
 };
