@@ -162,11 +162,10 @@ std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = fa
 
 /// Those that begin, as they say them, lines of the shared banks of letters, numbers and colours
 /// that no bundle of theirs holds, and that they do not deal with a board: the segmentation game
-/// deals its syllables under names of its own, the balloons say a colour that they show as a
-/// colour, and the others are no turn game.
+/// deals its syllables under names of its own, and the balloons say a colour that they show as a
+/// colour.
 constexpr std::array kBeginVoicesAsTheySay{
     "LIN_VIS_Identifying_Syllabic_Segmentation",
-    "MAT_NAT_1_Cells",
     "MAT_VIS_1_Balloons",
 };
 
