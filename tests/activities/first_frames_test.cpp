@@ -163,12 +163,10 @@ std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = fa
 
 /// Those that begin, as they say them, lines of the shared banks of letters, numbers and colours
 /// that no bundle of theirs holds, and that they do not deal with a board: the segmentation game
-/// deals its syllables under names of its own, the balloons say a colour that they show as a
-/// colour, and the others are no turn game.
+/// deals its syllables under names of its own, and the balloons say a colour that they show as a
+/// colour.
 constexpr std::array kBeginVoicesAsTheySay{
     "LIN_VIS_Identifying_Syllabic_Segmentation",
-    "LIN_VIS_Read_Texts_Fluently",
-    "MAT_NAT_1_Cells",
     "MAT_VIS_1_Balloons",
 };
 
@@ -179,27 +177,10 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "LIN_VIS_2_Space",
     "LIN_VIS_2_Space_Words_K",
     "LIN_VIS_Apply_Cognates_1",
-    "LIN_VIS_Capture_Final_Syllable_2",
-    "LIN_VIS_Coloring_Final_Syllable_1",
-    "LIN_VIS_Coloring_Syllables_2",
-    "LIN_VIS_Coloring_Syllables_3",
-    "LIN_VIS_Coloring_Syllables_4",
     "LIN_VIS_Fluently_Read_Words_1",
-    "LIN_VIS_Form_Words_Contain_1",
-    "LIN_VIS_Form_Words_Contain_2",
-    "LIN_VIS_Form_Words_Contain_3",
-    "LIN_VIS_Form_Words_Contain_4",
-    "LIN_VIS_Form_Words_Contain_5",
-    "LIN_VIS_Grid_Final_Consonantal_1",
-    "LIN_VIS_Grid_Initial_Consonantal_1",
-    "LIN_VIS_Grid_Medial_Consonantal_1",
     "LIN_VIS_Integration_Syllables_Space_1",
     "LIN_VIS_Vowel_Sequence_Cards_3",
     "MAT_VIS_1_Subtraction_Sets",
-    "MAT_VIS_3_Subtraction_Sets",
-    "MAT_VIS_Create_Patterns_Elements_1",
-    "MUS_LIN_1_Xylophone",
-    "MUS_VIS_1_Notes_Runner",
     "NAT_KIN_1_Recycle",
     "NAT_VIS_1_Ecosystem",
 };
@@ -218,45 +199,20 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "KIN_VIS_Shape_Drawing",
     "KIN_VIS_Shape_Filling",
     "LIN_KIN_Relation_3D_Figures_1",
-    "LIN_KIN_Words_Relation_Br_1",
-    "LIN_VIS_1_Alphabet_Spiral",
     "LIN_VIS_1_Monster_Letters",
-    "LIN_VIS_1_Monster_Letters_2",
     "LIN_VIS_2_Space_Words_DR",
     "LIN_VIS_2_Space_Words_VKT_1",
-    "LIN_VIS_Coloring_Consonantal_1",
-    "LIN_VIS_Coloring_Syllables_1",
-    "LIN_VIS_Identify_Subject_Predicate",
     "LIN_VIS_Identify_Words_Start_Capital_Letter_1",
-    "LIN_VIS_Interrog_Phrases_1",
-    "LIN_VIS_Objects_Syllables_1",
-    "LIN_VIS_Objects_Syllables_2",
-    "LIN_VIS_Objects_Syllables_3",
-    "LIN_VIS_Read_TongueTwisters_1",
-    "LIN_VIS_Read_Words_F_1",
     "LIN_VIS_Recognize_Diphthong_Words",
-    "LIN_VIS_Recognize_Words_1",
-    "LIN_VIS_Recognize_Words_2",
-    "LIN_VIS_Recognize_Words_3",
-    "LIN_VIS_Recognize_Words_6",
     "LIN_VIS_Space_Letters_Handwritten_1",
     "MAT_NAT_1_Animals",
-    "MAT_VIS_1_Rings",
     "MAT_VIS_Addition_Up_To_20",
     "MUS_VIS_Musical_Instruments_1",
     "NAT_KIN_Recycle_Ocean_1",
-    "NAT_VIS_Firemans_1",
     "NAT_VIS_Sources_Energy_1",
-    "PK3_GME_RIN",
-    "VIS_KIN_1_Free_Painting",
-    "VIS_KIN_1_Master_Pieces",
-    "VIS_KIN_Master_Pieces_Morvi_1",
     "VIS_NAT_1_Draw",
     "VIS_NAT_3D_Coloring_1",
     "VIS_NAT_3D_Coloring_Zeppelin",
-    "VIS_NAT_Stickers_Histories_1",
-    "VIS_NAT_Stickers_Histories_2",
-    "VIS_NAT_Stickers_Histories_3",
 };
 
 bool NotReadyAheadYet(std::string_view slug) {

@@ -2,6 +2,8 @@
 
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/challenge_session.h"
+#include "challenges/framework/framework.h"
+#include "platform/audio/audio_clip.h"
 
 namespace brinko::kit {
 
@@ -25,6 +27,15 @@ ChallengeSession& BaseGame::Controller() {
 
 LevelBarChallenge& BaseGame::LevelBar() {
   return Challenge::LevelBar();
+}
+
+Task BaseGame::DealHidden(std::function<void()> deal) {
+  {
+    const VoicesForTheBoard voices;
+    deal();
+    SendTheDealtBoard();
+  }
+  co_await Until(BoardIsReady);
 }
 
 void BaseGame::BeginPlay() {

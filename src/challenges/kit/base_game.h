@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,11 @@ class BaseGame : public Experience {
   float widthCanvas = 0;
   float heightCanvas = 0;
   void GetSizesCanvas(const Object& canvas);
+
+  /// Deals a board hidden, as the turn game deals each of its boards: the lines that `deal` begins
+  /// are the board's, and the task ends once all that the scene holds is on the GPU and those
+  /// lines are made, so that the board then shows without paying for either.
+  Task DealHidden(std::function<void()> deal);
 
   /// The three steps below, with `timeShowLevelCompleted` before the last. The game shows the
   /// interface again when its next level starts.

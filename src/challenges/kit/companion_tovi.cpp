@@ -100,6 +100,15 @@ void Companion_Tovi::AnimateShowObject(Asset<ObjectTemplate> thing, bool adjustT
   Animate("showing_object", 0);
 }
 
+void Companion_Tovi::HoldReady(const Asset<ObjectTemplate>& thing) {
+  if (!thing) return;
+  if (!heldReady) {
+    heldReady = object->AddChild("Held Ready");
+    heldReady->SetActive(false);
+  }
+  thing->Instantiate(heldReady);
+}
+
 Task Companion_Tovi::ShowObject(Asset<ObjectTemplate> thing) {
   co_await Seconds(2.7f);
   Object& shown = thing->Instantiate(toviHand);

@@ -49,6 +49,10 @@ class Companion_Tovi final : public Component {
   /// there at once, and stays until `AnimateIdle`. Without a thing there is only the gesture.
   void AnimateShowObject(Asset<ObjectTemplate> thing, bool adjustToAnimation);
   void AdjustShowObjectRotation(Vec3 adjust) { objectToShowRotation = adjust; }
+  /// Keeps a copy of a thing that it may show in a later round, hidden, while it lasts: made as the
+  /// first board is dealt, it is decoded and sent to the GPU with that board, so that the round
+  /// that shows it pays for neither.
+  void HoldReady(const Asset<ObjectTemplate>& thing);
 
   void Start() override;
   void Update() override;
@@ -57,6 +61,8 @@ class Companion_Tovi final : public Component {
   Task ShowObject(Asset<ObjectTemplate> thing);
 
   Ref<Object> objectToShow;
+  /// Inactive, under its object.
+  Ref<Object> heldReady;
   Vec3 objectToShowRotation{0};
 };
 

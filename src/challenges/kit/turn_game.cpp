@@ -3,7 +3,6 @@
 #include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
-#include "challenges/framework/framework.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/dealer.h"
@@ -100,12 +99,7 @@ Task TurnGame::Turn(float delay) {
     }
     // The board shows once what it holds is on the GPU and what it says is made, over as many
     // frames as that takes.
-    {
-      const VoicesForTheBoard voices;
-      Deal();
-      SendTheDealtBoard();
-    }
-    co_await Until(BoardIsReady);
+    co_await DealHidden([this] { Deal(); });
   }
   ChallengeSession::ShowUICanvas();
   co_await Ask();

@@ -4,7 +4,7 @@
 
 namespace brinko::syllable_games {
 
-Object& ShowWordObject(theme::View3D& view, const std::string& id, const VFS& vfs, float share) {
+Object& DealWordObject(theme::View3D& view, const std::string& id, const VFS& vfs) {
   // A regional word may be another thing altogether: chicken is a hen, chicken_cl is not.
   Object& object = WordObjects::CreateExperience(
       id, {.vfs = &vfs,
@@ -12,6 +12,12 @@ Object& ShowWordObject(theme::View3D& view, const std::string& id, const VFS& vf
            .normalizeId = false,
            .placement =
                ExperienceDataObj{.scale = Vec3(1), .rotation = WordObjects::FacingChild(id, 165)}});
+  object.SetActive(false);
+  return object;
+}
+
+Object& ShowWordObject(theme::View3D& view, Object& object, float share) {
+  object.SetActive(true);
   view.FrameThing(share);
   return object;
 }

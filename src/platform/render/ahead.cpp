@@ -12,6 +12,7 @@
 #include "platform/render/gl/passes.h"
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/world.h"
@@ -69,6 +70,11 @@ void SendObject(Object& object) {
   for (const Ref<SpriteRenderer>& renderer : object.GetAllInChildren<SpriteRenderer>(Search::All)) {
     if (renderer->sprite && renderer->sprite->texture)
       SendPicture(*renderer->sprite->texture, Use::Picture);
+  }
+  // A particle system that has emitted nothing yet draws nothing aside.
+  for (const Ref<ParticleSystem>& system : object.GetAllInChildren<ParticleSystem>(Search::All)) {
+    const Asset<Material>& material = system->SharedMaterial();
+    if (material && material->texture) SendPicture(*material->texture, Use::Picture);
   }
 }
 

@@ -27,6 +27,11 @@ Asset<Texture> MakeSoftDot() {
 
 }  // namespace
 
+const Asset<Texture>& ParticleSystem::SoftDot() {
+  static const Asset<Texture> dot = MakeSoftDot();
+  return dot;
+}
+
 void ParticleSystem::Play() {
   for (const auto& system : object->GetAllInChildren<ParticleSystem>())
     system->Begin();
@@ -170,9 +175,8 @@ void ParticleSystem::Draw(RenderQueue& queue) {
       corners.push_back({center + turn * Vec3((uv - 0.5f) * size, 0), uv, color});
     }
   }
-  static const auto softDot = MakeSoftDot();
   Paint paint = MaterialPaint();
-  if (!paint.texture) paint.texture = softDot;
+  if (!paint.texture) paint.texture = SoftDot();
   AddList(queue, object->Position()).AddQuads(corners, paint);
 }
 

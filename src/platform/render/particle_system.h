@@ -23,6 +23,9 @@ struct Particle {
 /// and sizes are in the object's units, so scaling the object scales the whole effect.
 class ParticleSystem final : public Renderer {
  public:
+  /// What a particle shows when its material gives no picture, shared by all.
+  static const Asset<Texture>& SoftDot();
+
   /// Each particle takes a random value between the two.
   struct Range {
     Range(float value) : min(value), max(value) {}

@@ -9,6 +9,7 @@
 #include "drawing/widgets/palette/color_palette.h"
 #include "drawing/widgets/progress/linear_progress_bar.h"
 #include "platform/base/random.h"
+#include "platform/render/ahead.h"
 #include "platform/ui/button.h"
 #include "platform/ui/fitters.h"
 #include "theme/theme.h"
@@ -69,6 +70,8 @@ void TwoPictureGame::Deal() {
 
 void TwoPictureGame::NewGame(Turn next) {
   turn = std::move(next);
+  // The region to paint shows only once the right picture is chosen: it goes with the board.
+  Ahead::SendIfNew(turn.pattern);
   currentOptionId = turn.right.id;
   colorSelected = selectingImage = painting = false;
   fillOverlay->SetActive(true);

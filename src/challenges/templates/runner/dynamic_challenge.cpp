@@ -7,6 +7,8 @@
 #include "challenges/kit/session.h"
 #include "core/coins_controller.h"
 #include "core/language.h"
+#include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/render/ahead.h"
 #include "platform/ui/canvas.h"
 
@@ -21,6 +23,12 @@ void DynamicChallenge::MakeReady() {
       Ahead::Send(picture->texture);
       held.push_back(std::move(picture));
     }
+  }
+  // The lines that the templates share, which any later step may say, are made with the first.
+  for (const AssetEntry& entry :
+       Resources::FindUnder(fmt::format("Sounds/{}/Templates", Language::Code()))) {
+    if (entry.Kind() != AssetKind::Speech) continue;
+    if (Asset<AudioClip> line = entry.Load<AudioClip>()) heldLines.push_back(std::move(line));
   }
 
   dynamics = object->GetAllInChildren<ChallengeDynamic>();

@@ -40,6 +40,7 @@ class DynamicChallenge final : public kit::BaseGame, public ReadyAhead {
   int addedBars = 0;
   int currentLevel = 0;
   std::vector<Asset<Sprite>> held;
+  std::vector<Asset<AudioClip>> heldLines;
 };
 
 }  // namespace brinko

@@ -15,6 +15,7 @@
 #include "games/art/painting/template_draw_option.h"
 #include "games/art/painting/tool_bar.h"
 #include "platform/base/log.h"
+#include "platform/render/ahead.h"
 #include "platform/ui/canvas.h"
 
 namespace brinko::art {
@@ -57,6 +58,8 @@ void PaintingFrame::SetUp() {
   complexity = Complexity::Low;
   GetSizesCanvas(*object->GetInParents<Canvas>()->object);
   Prepare();
+  blankTemplate = MakeAsset<Texture>(1, 1, Color(0, 0, 0, 0));
+  Ahead::Send(blankTemplate);
   CreateInitialSelector();
   PrepareInstructions();
   drawer->Init();

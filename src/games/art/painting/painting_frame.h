@@ -86,6 +86,8 @@ class PaintingFrame : public kit::BaseGame, public ReadyAhead {
 
   // What the option buttons call.
   void SetCurrentTemplate(Asset<Texture> texture);
+  /// The clear page of a painting begun from scratch, made ready behind the loader.
+  const Asset<Texture>& BlankTemplate() const { return blankTemplate; }
   void ShowTemplateSelector(CanvasGroup& group, bool show);
   void CreateFolderOptionSelector();
   Task PlayLetsPaint();
@@ -171,6 +173,7 @@ class PaintingFrame : public kit::BaseGame, public ReadyAhead {
 
   TaskHandle speaking;
   bool setUp = false;
+  Asset<Texture> blankTemplate;
   /// (game, child) of the first pages chosen in this run.
   static inline std::set<std::pair<std::string, std::string>> painted;
 };

@@ -27,7 +27,7 @@ void UITemplateDrawOption::Touch() {
   PaintingFrame& game = *mainScript;
   switch (type) {
     case TypeTemplateOption::NEW:
-      game.SetCurrentTemplate(MakeAsset<Texture>(1, 1, Color(0, 0, 0, 0)));
+      game.SetCurrentTemplate(game.BlankTemplate());
       BeginPaint();
       game.GoDeeper();
       break;

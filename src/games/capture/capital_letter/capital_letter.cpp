@@ -89,7 +89,12 @@ void CapitalLetterGame::Prepare() {
 }
 
 void CapitalLetterGame::Deal() {
-  if (currentLevel == 0) CaptureGame::Deal();
+  if (currentLevel == 0) {
+    CaptureGame::Deal();
+    return;
+  }
+  // The level's page is hidden until it is asked: its picture is made ready with it.
+  textImage->sprite = Picture(fmt::format("image{}", currentLevel));
 }
 
 Task CapitalLetterGame::Ask() {
@@ -103,7 +108,6 @@ Task CapitalLetterGame::Ask() {
   textCanvas->SetActive(true);
   textStep1->SetActive(true);
   textStep2->SetActive(false);
-  textImage->sprite = Picture(fmt::format("image{}", currentLevel));
   textSelector->SetText(CapitalParagraphOf(currentLevel).text);
   finder = CapitalParagraphOf(currentLevel).Finder();
   ShowBoard();

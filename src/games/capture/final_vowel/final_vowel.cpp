@@ -2,6 +2,7 @@
 
 #include "challenges/kit/level_bar.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
+#include "content/clips.h"
 #include "games/capture/capture.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
@@ -38,6 +39,8 @@ void TimedVowelGame::Prepare() {
   instructionName = "companion_capture_syllabes_2_level_intro";
   levels = {1, 1, 1};
   Random::Shuffle(vowels);
+  for (const std::string& vowel : vowels)
+    vowelLines.push_back(Clips::GetAudioClipTeacherLetter(vowel));
 }
 
 std::vector<std::string> TimedVowelGame::ChooseTargets() {

@@ -23,6 +23,8 @@ class TimedVowelGame final : public FinalSyllableGame {
   Ref<theme::ProgressBar> bateryBar;
   Ref<Image> darkImage;
   std::vector<std::string> vowels{"a", "e", "i", "o", "u"};
+  /// What says each vowel as its level asks it, made behind the loader and held.
+  std::vector<Asset<AudioClip>> vowelLines;
   float time = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "games/capture/capture.h"
+#include "platform/render/ahead.h"
+#include "platform/render/sprite.h"
 
 namespace brinko::capture {
 namespace {
@@ -51,6 +53,15 @@ void PatternsGame::AddObjects() {
   }
   for (const char* distractor : {"book", "key", "hat"})
     AddModel(distractor);
+  // The cards of each sequence are dealt in turn: their pictures are sent with the level.
+  cardPictures = {Picture("question_mark")};
+  for (const Sequence& sequence : questions) {
+    for (const std::string& word : sequence)
+      cardPictures.push_back(Picture(word + "_1"));
+  }
+  for (const Asset<Sprite>& picture : cardPictures) {
+    if (picture) Ahead::SendIfNew(picture->texture);
+  }
 }
 
 Task PatternsGame::NewGame() {

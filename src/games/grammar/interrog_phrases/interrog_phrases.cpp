@@ -5,6 +5,7 @@
 #include "challenges/kit/level_bar.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/ahead.h"
 #include "platform/scene/tween.h"
 #include "shell/hand_hint.h"
 
@@ -53,6 +54,14 @@ void Game::Prepare() {
 void Game::Deal() {
   paragraphIndex = 0;
   NextParagraph();
+  // The level's later paragraphs show their pictures in turn: they are sent with its board.
+  levelPictures.clear();
+  for (const Paragraph& paragraph : LevelDefs()[currentLevel].paragraphs) {
+    if (const Asset<Sprite> picture = Picture(paragraph.picture + "_1")) {
+      Ahead::SendIfNew(picture->texture);
+      levelPictures.push_back(picture);
+    }
+  }
 }
 
 Task Game::Ask() {

@@ -5,6 +5,8 @@
 #include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/render/ahead.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
 #include "theme/art.h"
@@ -131,10 +133,14 @@ Task Game::Ask() {
   Unlock();
 }
 
+Asset<Sprite> Game::PictureOf(const SubjectPredicateWord& phrase) const {
+  const auto picture = kPictures.find(phrase.id);
+  return Picture((picture == kPictures.end() ? phrase.id : picture->second) + "_1");
+}
+
 Object& Game::DealRow(const SubjectPredicateWord& phrase, const Text& first, const Text& second) {
   Object& row = rows->Deal(phrase.id);
-  const auto picture = kPictures.find(phrase.id);
-  kit::SetPicture(row, Picture((picture == kPictures.end() ? phrase.id : picture->second) + "_1"));
+  kit::SetPicture(row, PictureOf(phrase));
   kit::SetText(Part(row, 0), first);
   kit::SetText(Part(row, 1), second);
   return row;
@@ -182,6 +188,14 @@ void Game::DealPieces() {
     kit::SetText(pieces->Deal(name), text);
   }
   pieces->Freeze();
+  // Each phrase joined shows its row with its picture: those are sent with the board.
+  joinedPictures.clear();
+  for (const SubjectPredicateWord& phrase : wordsInGame) {
+    if (const Asset<Sprite> picture = PictureOf(phrase)) {
+      Ahead::SendIfNew(picture->texture);
+      joinedPictures.push_back(picture);
+    }
+  }
 }
 
 void Game::OnDrop(kit::Piece& dragged, Object& target) {

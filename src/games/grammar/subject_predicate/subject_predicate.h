@@ -46,6 +46,8 @@ class Challenge_LIN_VIS_Identify_Subject_Predicate final : public kit::TurnGame 
   Ref<Button> uiButtonRetry;
   Ref<Button> uiButtonEnd;
   std::vector<SubjectPredicateWord> wordsInGame;
+  /// Those of the rows that the phrases joined on this board show, held while it plays.
+  std::vector<Asset<Sprite>> joinedPictures;
   std::vector<SubjectPredicatJoin> joined;
   int correctCount = 0;
 
@@ -58,6 +60,7 @@ class Challenge_LIN_VIS_Identify_Subject_Predicate final : public kit::TurnGame 
   void Prepare() override;
   void Deal() override;
   Task Ask() override;
+  Asset<Sprite> PictureOf(const SubjectPredicateWord& phrase) const;
   Object& DealRow(const SubjectPredicateWord& phrase, const Text& first, const Text& second);
   void DealSubjectRows();
   void DealPieces();

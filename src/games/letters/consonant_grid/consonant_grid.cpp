@@ -58,6 +58,11 @@ void BuildScene(Scene& scene) {
   game.gridGeneric = AddGridGeneric(*board.canvas.object);
 }
 
+/// The 3D letter that Tovi holds up.
+Asset<ObjectTemplate> LetterPrefab(const std::string& letter) {
+  return WordAssets::GetLetterPrefab("letter_" + Text(letter).ToLower().Utf8());
+}
+
 Edition EditionOfApp() {
   if (Country::FromChile()) return Edition::Chile;
   return AppModes::IsBook(TQMODE::ZUQ2) ? Edition::Workbook : Edition::Other;
@@ -93,6 +98,7 @@ void Game::MakeReady() {
     letters.push_back(each.letter);
     pictures.push_back(
         vfs.Require<Sprite>("letter_challenge_03_fill_" + Text(each.letter).ToLower().Utf8()));
+    tovi->HoldReady(LetterPrefab(each.letter));
   }
   gridGeneric->DealPicks(
       {.options = letters, .pictures = pictures, .cardPrefix = variant->cardPrefix},
@@ -215,8 +221,11 @@ Task Game::NextTurn() {
     picked.push_back(id);
     ids.push_back(id);
   }
-  cards->Deal(ids, vfs,
-              [&](const std::string& id) { return id == group.words[0] || id == group.words[1]; });
+  co_await DealHidden([&] {
+    cards->Deal(ids, vfs, [&](const std::string& id) {
+      return id == group.words[0] || id == group.words[1];
+    });
+  });
   playView->alpha = 1;
 
   const kit::Clip instruction = Sound(variant->instruction);
@@ -224,8 +233,7 @@ Task Game::NextTurn() {
       fmt::format("{} {}.", Texts::GetTextActivities(variant->instruction), group.letterLevel),
       {instruction}, false);
   co_await Seconds(LengthOf(instruction) / 2);
-  tovi->AnimateShowObject(
-      WordAssets::GetLetterPrefab("letter_" + Text(group.letterLevel).ToLower().Utf8()), true);
+  tovi->AnimateShowObject(LetterPrefab(group.letterLevel), true);
   // Tovi holds the letter up a moment later, and then it is sounded.
   co_await Seconds(std::max(LengthOf(instruction) / 2 + 0.1f, kLetterShown));
   co_await Seconds(PlayPhonetic());
@@ -260,9 +268,7 @@ float Game::PlayPhonetic() {
 
 void Game::OnToviTouched() {
   if (!IsPlaying() || !currentGroup || tovi->animating) return;
-  tovi->AnimateShowObject(
-      WordAssets::GetLetterPrefab("letter_" + Text(currentGroup->letterLevel).ToLower().Utf8()),
-      true);
+  tovi->AnimateShowObject(LetterPrefab(currentGroup->letterLevel), true);
   After(kLetterShown, [this] { PlayPhonetic(); });
 }
 

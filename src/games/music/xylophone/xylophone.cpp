@@ -191,6 +191,8 @@ void NoteKey::OnPress() {
 
 void Game::Prepare() {
   levels = Levels(WinsByLevel(ShowsEveryHint()));
+  // Each key's answer sounds so: decoded behind the loader, and held.
+  answerEffects = {kit::Effect("Touch/card_success"), kit::Effect("Touch/card_wrong")};
   notess.clear();
   for (const std::string_view note : NotesFor(Language::Code()))
     notess.emplace_back(note);

@@ -88,6 +88,7 @@ class Challenge_MUS_LIN_1_Xylophone final : public kit::TurnGame {
   /// The sources: the asked note's name, the touched bar's name, and the notes of the bars.
   Ref<AudioSource> voice_as;
   Ref<AudioSource> teacherVoice;
+  std::vector<kit::Clip> answerEffects;
   Ref<AudioSource> notesSource;
 
  private:

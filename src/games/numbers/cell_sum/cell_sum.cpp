@@ -124,6 +124,11 @@ void Game::MakeReady() {
   Cells::CellsWatcher& watcher = CellsContainer->Add<Cells::CellsWatcher>();
   watcher.source = CellsContainer->Add<AudioSource>();
   watcher.soundClip = vfs.Require<AudioClip>("positive_01");
+  // Each number asked is said: their lines are made behind the loader, and held.
+  for (const std::vector<int>& numbers : levels) {
+    for (const int n : numbers)
+      numberLines.push_back(Clips::GetAudioClipTeacherNumber(std::to_string(n)));
+  }
   Banner().SetBannerBlueColours();
   std::vector<int> wins(levels.size(), optionsPerLevel);
   BeginPlay(Levels(wins));

@@ -63,6 +63,7 @@ class Challenge_MAT_NAT_1_Cells final : public kit::BaseGame, public ReadyAhead 
   VFS vfs;
   Ref<AudioSource> audioSource;
   Ref<AudioSource> effects;
+  std::vector<Asset<AudioClip>> numberLines;
   bool asking = false;
 };
 

@@ -252,6 +252,11 @@ void Game::Build() {
     rinRing->Init(companion);
   }
   ringFit = vfs.Require<ObjectTemplate>("prefabs/ring_fit");
+  // A ring that lands on a tower is its fitted copy, and the tower's number is said: both are made
+  // ready behind the loader, the copy hidden.
+  if (ringFit) ringFit->Instantiate(object).SetActive(false);
+  for (const Ref<RIN_Tower>& tower : ringTowersList)
+    towerNumbers.push_back(Clips::GetAudioClipTeacherNumber(std::to_string(tower->towerNumber)));
 
   Banner().SetBannerBlueColours();
   BeginPlay(Levels{edition->phases});

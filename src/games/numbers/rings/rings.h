@@ -86,6 +86,8 @@ class Challenge_MAT_VIS_1_Rings final : public kit::BaseGame, public ReadyAhead 
   Ref<Object> arrowIndicator;
   Ref<RIN_Ring> rinRing;
   Asset<ObjectTemplate> ringFit;
+  /// What each tower's number says, held from the start.
+  std::vector<Asset<AudioClip>> towerNumbers;
   Ref<ParticleSystem> particleRingOk;
   std::vector<Color> colors;
   Color towerSegmentCompleteColor = Color::Hex(0xFFD34E);

@@ -45,6 +45,9 @@ void Game::Prepare() {
   variant = &kit::VariantOf(Variants(), Slug(), &Variant::slug);
   levels = {3, 3, 4};
   equations = kit::Deck<NumberEquation>(variant->equations);
+  // The puff that rises from a vehicle taken away is made ready behind the loader, hidden.
+  if (variant->kind == Kind::Vehicles)
+    vfs.Require<ObjectTemplate>("smoke")->Instantiate(object).SetActive(false);
 }
 
 void Game::ClearGame() {

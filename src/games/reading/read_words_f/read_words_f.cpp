@@ -10,6 +10,8 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "platform/base/random.h"
+#include "platform/render/ahead.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
@@ -121,7 +123,13 @@ void Game::Prepare() {
 
 void Game::Deal() {
   hintFrom = hintTo = nullptr;
+  // Each word found shows its picture: those of the board's words are sent with it.
+  wordPictures.clear();
   for (const SylWord& word : LayOut(words, currentLevel, usedWords)) {
+    if (const Asset<Sprite> picture = Picture(PictureOf(word))) {
+      Ahead::SendIfNew(picture->texture);
+      wordPictures.push_back(picture);
+    }
     const Color color = kPillColors[colorIndex];
     colorIndex = (colorIndex + 1) % static_cast<int>(std::size(kPillColors));
     hintFrom = &pills->Deal(word.id, [&](Object& pill) {

@@ -22,6 +22,7 @@
 #include "drawing/widgets/progress/linear_progress_bar.h"
 #include "games/syllable_building/word_levels.h"
 #include "platform/base/random.h"
+#include "platform/render/ahead.h"
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -180,6 +181,20 @@ void Game::MakeReady() {
   std::vector<Asset<Sprite>> pictures;
   for (const std::string& id : syllableDef.ids)
     pictures.push_back(vfs.Require<Sprite>(fmt::format("Images/{}_line", id)));
+  // Any picture of the grid may be painted later: its region and its syllables' voices are made
+  // ready with the grid, and held while it plays.
+  for (const std::string& id : syllableDef.ids) {
+    const Asset<Texture> fill = vfs.Require<Texture>(fmt::format("Images/{}_fill", id));
+    Ahead::Send(fill);
+    heldAhead.fills.push_back(fill);
+    const std::vector<std::string>& audios = syllableDef.audios.at(id);
+    const std::vector<std::string>& texts = syllableDef.text.at(id);
+    Text before;
+    for (size_t at = 0; at < audios.size() && at < texts.size(); ++at) {
+      heldAhead.voices.push_back(kit::WordTable::SyllableClip(Text(audios[at]), before));
+      before += Text(texts[at]);
+    }
+  }
   gridGeneric->SetImgs(pictures);
   // The grid's frame already keeps its list below the banner: room above the first row besides
   // pushed the rows down until the screen's edge cut the pictures of the last one in view.

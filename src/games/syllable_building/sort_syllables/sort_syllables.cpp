@@ -216,6 +216,9 @@ void Game::Deal() {
   }
   // One size on its slots and its pieces alike.
   theme::OneTextSize(labels, kTextSize);
+  // The word's object plays once the word is formed: it is made with the board, hidden.
+  wordObject = syllable_building::ShowWordObject(*objectView, ObjectOf(current.id), vfs);
+  wordObject->SetActive(false);
 }
 
 Text Game::InstructionText() const {
@@ -286,10 +289,9 @@ void Game::OnCorrect(kit::Piece& piece, Object& slot) {
   delayedInstruction.Stop();
   const float said = PlayRight({Sound(WordObjects::NormalizeId(current.id))});
   card->SetActive(false);
-  const Ref<Object> model =
-      syllable_building::ShowWordObject(*objectView, ObjectOf(current.id), vfs);
+  wordObject->SetActive(true);
   objectView->FrameThing(0.8f);
-  const float played = WordObjects::AnimateExperience(model, 0);
+  const float played = WordObjects::AnimateExperience(wordObject, 0);
   Win(std::max(said, played) + 2);
 }
 

@@ -69,6 +69,8 @@ class Challenge_LIN_VIS_Form_Words_Contain_1 final : public kit::WordGame {
   Text InstructionText() const;
 
   std::vector<SylWord> words;
+  /// The word's object, hidden until the word is formed.
+  Ref<Object> wordObject;
   TaskHandle delayedInstruction;
 };
 

@@ -86,6 +86,9 @@ void Game::Deal() {
       syllable_games::DrawFillers(fillWords, currentLevel + 1, kCardsPerLevel[currentLevel] - 1);
   options.push_back(currentPlus.word.id);
   cards->Deal(options, vfs, [this](const std::string& id) { return id == currentPlus.word.id; });
+  object3D = syllable_games::DealWordObject(*objectView, currentPlus.experience.id, vfs);
+  for (const Term term : terms)
+    SoundOf(term);
 }
 
 Task Game::Ask() {
@@ -98,7 +101,7 @@ Task Game::Ask() {
   ShowBoard();
   co_await Seconds(Say({Sound(kInstruction)}) + kGap);
 
-  syllable_games::ShowWordObject(*objectView, currentPlus.experience.id, vfs, 0.85f);
+  syllable_games::ShowWordObject(*objectView, *object3D, 0.85f);
   co_await ReadSum();
   co_await Ui::FadeGroup(cards->object->Get<CanvasGroup>(), 1, 1);
   co_await cards->NameEach(soundsVfs, sounds[0]);

@@ -18,6 +18,8 @@ class Challenge_LIN_VIS_Objects_Syllables_1 final : public kit::TurnGame, public
   Ref<Object> plusContainer;
   Ref<Label> syllableText;
   Ref<theme::View3D> objectView;
+  /// The sum's 3D object, dealt hidden with the board.
+  Ref<Object> object3D;
   Ref<kit::AnswerCards> cards;
 
   SyllablePlus currentPlus;

@@ -69,6 +69,11 @@ void Game::Deal() {
   std::vector<Ref<ChallengeCard>> right = cards->Cards();
   std::erase_if(right, [](const Ref<ChallengeCard>& card) { return !card->correct; });
   correctOption = right.back()->i18id;
+  // Its instruction ends with the vowel asked for.
+  SyllableClip(current.vowel, true);
+  // A board of one right card brings it to life once it is found.
+  if (variant->rightCards == 1)
+    wordObject = syllable_games::DealWordObject(*objectView, correctOption, vfs);
 }
 
 Task Game::Ask() {
@@ -147,8 +152,10 @@ void Game::BringToLife(const std::string& id) {
   Lock();
   cards->object->Get<CanvasGroup>()->alpha = 0;
   objectView->object->SetActive(true);
-  const float seconds =
-      WordObjects::AnimateExperience(syllable_games::ShowWordObject(*objectView, id, vfs, 0.7f));
+  if (!wordObject || wordObject->name != id)
+    wordObject = syllable_games::DealWordObject(*objectView, id, vfs);
+  const float seconds = WordObjects::AnimateExperience(
+      syllable_games::ShowWordObject(*objectView, *wordObject, 0.7f));
   PlayRight(cards->confirmation ? std::vector{Sound(id)} : std::vector<kit::Clip>());
   Win(seconds + 2);
 }

@@ -16,6 +16,8 @@ class Challenge_LIN_VIS_Recognize_Words_1 final : public kit::TurnGame, public C
   /// Where the right word comes to life.
   Ref<theme::View3D> objectView;
   Ref<Object> wordBox;
+  /// The right card's 3D object, dealt hidden with the board.
+  Ref<Object> wordObject;
 
   VowelWords current;
   /// The last right card of the board; all of the turn's answers are recorded under it.

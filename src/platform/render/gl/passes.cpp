@@ -16,6 +16,7 @@
 #include "platform/render/gl/texture_store.h"
 #include "platform/render/gl/view_key.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/world.h"
@@ -1209,6 +1210,18 @@ void DrawSceneAside(Device& device) {
   usual.EndMask();
   usual.AddRounded({{0, 0}, {4, 4}}, {.radii = CornerRadii::All(1)}, kWhite, {});
   usual.PopClip();
+  // And the pictures of a list that scrolls within a rounded frame, shown once it is opened.
+  usual.BeginMask();
+  usual.AddRounded({{0, 0}, {4, 4}}, {.radii = CornerRadii::All(1)}, kWhite, {});
+  usual.EndMask();
+  usual.AddQuad({{0, 0}, {4, 4}}, kWhite, {.texture = picture});
+  usual.PopClip();
+  // And the soft dot of the sparks and bubbles that a later round sets off, laid over what lies
+  // behind or added to it.
+  for (const bool additive : {false, true}) {
+    usual.AddQuad({{0, 0}, {4, 4}}, kWhite,
+                  {.texture = ParticleSystem::SoftDot(), .additive = additive});
+  }
   PaintList(view, usual, Depth::Off);
 }
 
