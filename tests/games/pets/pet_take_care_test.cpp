@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/language.h"
+#include "hubs/pets/pet_realistic.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/scene/screen.h"
@@ -93,6 +94,42 @@ TEST(PetTakeCare, EachPlacesNameStaysClearOfItsMarkInEveryLanguage) {
       Object& mark = *place->Find("Mark");
       EXPECT_EQ(drive::PaintedOver(mark, *place->Find("Text"), Ui::ScreenRect(mark)), 0u)
           << language << " " << drive::TextOf(*place->Find("Text")) << " runs under its mark";
+    }
+  }
+}
+
+// While a part is asked the companion waits wholly in sight, clear of the pet, its table and the
+// names, or wholly out of sight: a side of the screen never cuts it, on either screen.
+TEST(PetTakeCare, TheCompanionWaitsWhollyInSightOrOutOfItOnBothScreens) {
+  for (const auto& [where, screen] :
+       {std::pair{"phone", kPhoneScreen}, {"tablet", kTabletScreen}}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::EnterActivity(driver, "VIS_NAT_Pet_Take_Care_1");
+    drive::Play play(driver, "VIS_NAT_Pet_Take_Care_1", false);
+    const Game& game = play.Find<Game>();
+    for (int phase : {0, 1}) {
+      drive::PlayUntil(
+          play,
+          [&] { return game.phase == phase && !game.options.empty() && !game.blockInteraction; },
+          "the names");
+      driver.Step(70);  // the companion's step aside is over
+      Object& companion = *game.companion3dPosition;
+      const drive::EdgePixels edges = drive::PaintedAtTheEdges(companion);
+      EXPECT_EQ(edges.left + edges.right + edges.top + edges.bottom, 0u)
+          << where << " turn " << phase << ": cut by a side";
+      const std::optional<Rect> seen = drive::SeenRect(companion);
+      if (!seen) continue;
+      Object& pet = *game.obj3dPet->object;
+      EXPECT_EQ(drive::PaintedOver(pet, companion, *seen), 0u) << where << " behind the pet";
+      EXPECT_EQ(drive::PaintedOver(companion, pet, *seen), 0u) << where << " before the pet";
+      std::vector<Object*> names = game.glgDropOptions->Children();
+      for (Object* name : game.glgDragOptions->Children())
+        names.push_back(name);
+      for (Object* name : names) {
+        const std::optional<Rect> at = drive::SeenRect(*name);
+        if (at)
+          EXPECT_EQ(drive::PaintedOver(*name, companion, *at), 0u) << where << " " << name->name;
+      }
     }
   }
 }

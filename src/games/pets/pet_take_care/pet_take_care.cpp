@@ -161,13 +161,39 @@ void Game::SpawnPetAndRoom() {
   companionInWorldStartPosition = companion3dPosition->Position();
 }
 
+Vec3 Game::CompanionAside() const {
+  // The companion steps aside while a part is asked, and the camera comes near the pet. It waits
+  // wholly in that view, left of the table, where the screen is wide enough to give it room there;
+  // on a narrower screen it waits wholly out of the view, so that the side never cuts it in two.
+  constexpr float kFromTheSide = 0.04f;  // of the view's half width
+  constexpr float kApart = 0.02f;        // between the companion and the table, in the same measure
+  const Vec3 near = zoomNear->Position();
+  const Camera& camera = *Camera::Main();
+  // Where a point at a depth lies across the near view: -1 at its left side, 1 at its right.
+  const auto across = [&](float x, float z) {
+    return (x - near.x) / (camera.ViewSizeAt(z - near.z).x / 2);
+  };
+  const Bounds body = SceneUtils::ComputeBounds(*companion3dPosition);
+  const Vec3 place = companion3dPosition->Position();
+  const float toLeft = place.x - body.min.x;
+  const float toRight = body.max.x - place.x;
+  const float z = body.min.z;
+  const float halfView = camera.ViewSizeAt(z - near.z).x / 2;
+  Vec3 aside = companionInWorldStartPosition + Vec3(-1, 0, 0);
+  aside.x = std::max(aside.x, near.x - halfView * (1 - kFromTheSide) + toLeft);
+  const Bounds stage = SceneUtils::ComputeBounds(*container3d);
+  if (across(aside.x + toRight, z) + kApart <= across(stage.min.x, stage.min.z)) return aside;
+  aside.x = near.x - halfView - toRight - (toLeft + toRight) / 2;
+  return aside;
+}
+
 Task Game::Ask() {
   co_await IntroduceOnce(kWelcome);
   blockInteraction = true;
   container3d->SetActive(true);
   room->SetActive(true);
   companion3dPosition->SetActive(true);
-  const Vec3 aside = companionInWorldStartPosition + Vec3(-1, 0, 0);
+  const Vec3 aside = CompanionAside();
   if (phase == 0) {
     companion3dPosition->SetPosition(aside);
     ShowBoard();

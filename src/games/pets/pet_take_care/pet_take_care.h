@@ -55,6 +55,8 @@ class Challenge_VIS_NAT_Pet_Take_Care_1 final : public IntroducedPetGame {
  private:
   void Prepare() override;
   Task Ask() override;
+  /// Where the companion waits while a part is asked: beside the table, or out of sight.
+  Vec3 CompanionAside() const;
   void ClearGame() override;
 
   void ActivatePetParts();
