@@ -7,9 +7,12 @@
 #include "ar/content_choices.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/clips.h"
+#include "content/sounds_handler.h"
 #include "core/brinko_info.h"
 #include "core/setting_keys.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
@@ -200,6 +203,36 @@ TEST_F(WordCards, AFinishedNumberWordBringsAsManyThings) {
   for (Object* row : stage.Children())
     things += row->ChildCount();
   EXPECT_EQ(things, number);
+  // Stars fly over it, and the first thing of the grid makes its noise.
+  EXPECT_TRUE(std::ranges::any_of(game().burst->object->Children(),
+                                  [](const Object* star) { return star->IsActive(); }));
+  const Ref<SoundsHandler> noises = stage.Child(0).Child(0).Child(0).Get<SoundsHandler>();
+  ASSERT_TRUE(noises && noises->GetSound(0)) << "a thing that makes a noise, for this seed";
+  EXPECT_TRUE(game().objectSound->IsPlaying());
+}
+
+TEST_F(WordCards, AThingThatMakesANoiseMakesItAMomentAfterItComes) {
+  Open("LIN_VIS_Vowel_Sequence_Cards_1");
+  // The second level has no such thing, and the third two of its three.
+  std::set<bool> seen;
+  for (int word = 0; word < 6 && seen.size() < 2; ++word) {
+    SCOPED_TRACE(game().current.slug);
+    const AudioSource& noise = *game().objectSound;
+    // Not heard yet half a second after it came.
+    driver.Wait(0.5f);
+    EXPECT_EQ(noise.Position(), 0);
+    bool heard = false;
+    for (int frame = 0; frame < 60 && !heard; ++frame) {
+      driver.Step();
+      heard = noise.IsPlaying() && noise.Position() > 0;
+    }
+    EXPECT_EQ(heard, game().current.idle);
+    seen.insert(game().current.idle);
+    while (!game().OpenGaps().empty())
+      DropRight();
+    driver.Until([&] { return game().IsAsking() && game().piecesFilled == 0; }, "the next word");
+  }
+  EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(WordCards, DealsTheNextLevelsWordsByItsOwnLevelWhileTheBarStillShowsTheLast) {

@@ -10,13 +10,16 @@
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/clips.h"
+#include "content/sounds_handler.h"
 #include "content/word_assets.h"
 #include "content/word_objects.h"
 #include "core/country.h"
 #include "core/setting_keys.h"
 #include "core/texts.h"
 #include "experiences/effects/props.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/scenes.h"
@@ -36,6 +39,7 @@ using Game = Challenge_LIN_VIS_Vowel_Sequence_Cards_1;
 constexpr char kTryAgain[] = "companion_oh_try_again";
 constexpr char kFilled[] = "Filled";
 constexpr float kNumberGridSeconds = 3;
+constexpr float kIdleDelay = 1;
 constexpr float kLargestPiece = 40;
 constexpr float kSmallestPiece = 24;
 /// The things that a finished number word brings, all of one kind.
@@ -60,6 +64,9 @@ void BuildScene(Scene& scene) {
                        .object;
   stage.Add<Button>().onClick.Bind(game, &Game::SayName);
   game.objectView = theme::AddView3D(stage, "Object", {.w = -8, .h = -8});
+  game.objectSound = stage.Add<AudioSource>();
+  game.objectSound->playOnWake = false;
+  game.burst = AddStarBurst(stage);
   game.wordRow = theme::AddRow(board.area, "Word", {.y = 0.42f, .h = 70}).object;
   game.pieces = &board.Pills({.y = 0.14f, .h = 76}, {.cell = {40, 60}, .columns = 5, .spacing = 6},
                              {.size = 22, .radius = 8});
@@ -183,6 +190,16 @@ void Game::ShowObject() {
   objectView->FrameThing(1);
 }
 
+void Game::PlayIdle() {
+  Object& stage = objectView->Stage();
+  if (!current.idle || stage.ChildCount() == 0) return;
+  // The last word's thing may still be there, on its way out, before this one.
+  const Ref<SoundsHandler> handler = stage.Child(stage.ChildCount() - 1).Get<SoundsHandler>();
+  if (!handler) return;
+  objectSound->clip = handler->GetRandomSound();
+  if (objectSound->clip) objectSound->PlayDelayed(kIdleDelay);
+}
+
 float Game::AreaWidth() const {
   return board->object->Rect().Width() / theme::Units(1);
 }
@@ -196,6 +213,7 @@ std::string_view Game::Instruction() {
 
 Task Game::Ask() {
   ShowBoard(0.3f);
+  PlayIdle();
   co_await Seconds(0.1f);
   const std::vector<Ref<Object>> open = OpenGaps();
   if (!open.empty()) {
@@ -217,6 +235,7 @@ std::vector<Ref<Object>> Game::OpenGaps() const {
 void Game::ClearGame() {
   WordGame::ClearGame();
   answer.Stop();
+  objectSound->Stop();
   wordRow->DestroyChildren();
   objectView->ClearStage();
 }
@@ -263,6 +282,7 @@ Task Game::Wrong() {
 Task Game::Complete() {
   Lock();
   Record(current.slug, true, kit::CardNamed(fmt::format("UAC_{}", variant->card)));
+  objectSound->Stop();
   co_await Seconds(Say({NameClip()}) + 0.2f);
   Object& stage = objectView->Stage();
   if (stage.ChildCount() > 0)
@@ -270,6 +290,7 @@ Task Game::Complete() {
   co_await Seconds(Say({Congratulations::GetAudioClipRandomCongratulation()}));
   co_await Seconds(1.5f);
   if (variant->numbers) {
+    burst->Play();
     ShowGrid(std::stoi(std::string(current.slug)));
     co_await Seconds(kNumberGridSeconds);
   }
@@ -283,6 +304,7 @@ void Game::ShowGrid(int count) {
   const std::vector<int> rows = GridRows(count);
   // Each thing keeps the size that the word book gives it; the cells take the size of the first.
   std::optional<float> pitch;
+  Ref<SoundsHandler> firstSounds;
   float y = 0;
   for (int row = 0; row < Count(rows); ++row) {
     Object& line = Object::Create(fmt::format("Row {}", row + 1), stage);
@@ -292,6 +314,7 @@ void Game::ShowGrid(int count) {
       copy.SetLocalPosition(Vec3(0));
       copy.SetLocalEuler({0, 180 + static_cast<float>(Random::Range(-30, 30)), 0});
       if (!pitch) {
+        firstSounds = copy.Get<SoundsHandler>();
         const std::optional<Bounds> drawn = theme::DrawnBounds(copy);
         pitch = drawn ? 1.15f * std::max(drawn->Size().x, drawn->Size().y) : 1.0f;
       }
@@ -301,6 +324,8 @@ void Game::ShowGrid(int count) {
     y += pitch.value_or(1);
   }
   objectView->FrameThing(0.85f);
+  // The first thing of the grid makes its noise once.
+  if (firstSounds) objectSound->PlayOneShot(firstSounds->GetSound(0));
 }
 
 kit::Clip Game::NameClip() const {

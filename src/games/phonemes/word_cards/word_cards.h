@@ -10,6 +10,11 @@
 #include "challenges/kit/word_game/word_rounds.h"
 #include "theme/view_3d.h"
 
+namespace brinko {
+class AudioSource;
+class UIParticleSystemFX;
+}  // namespace brinko
+
 namespace brinko::word_cards {
 
 /// How a word's object is made and named.
@@ -78,6 +83,10 @@ class Challenge_LIN_VIS_Vowel_Sequence_Cards_1 final : public kit::WordGame {
   /// Its children are the word's cards: a letter, or a gap named after the piece that fills it.
   Ref<Object> wordRow;
   Ref<kit::Dealer> pieces;
+  /// The thing's own noises: its idle one, and the first of a counting grid.
+  Ref<AudioSource> objectSound;
+  /// Stars over a finished number word.
+  Ref<UIParticleSystemFX> burst;
 
   const Variant* variant = nullptr;
   Option current;
@@ -109,6 +118,8 @@ class Challenge_LIN_VIS_Vowel_Sequence_Cards_1 final : public kit::WordGame {
   void DealPieces();
   void DealWord();
   void ShowObject();
+  /// A thing that makes its own noise makes it a moment after it has come.
+  void PlayIdle();
   std::string_view Instruction();
   void Fill(Object& gap, const Text& piece);
   /// As many things as the number, in rows.
