@@ -235,6 +235,23 @@ TEST_F(WordCards, AThingThatMakesANoiseMakesItAMomentAfterItComes) {
   EXPECT_EQ(seen.size(), 2u);
 }
 
+TEST_F(WordCards, ALetterOfTheWordSaysItsSoundAndTheThingItsNameWhenTapped) {
+  Open("LIN_VIS_Consonant_Sequence_Cards_2");
+  const Text word = game().shown.ToLower();
+  const AudioSource& voice = *game().sounds[0];
+  for (int i = 0; i < word.Length(); ++i) {
+    const Ref<Object> letter = game().wordRow->Find(fmt::format("Letter{}", i));
+    if (!letter) continue;
+    SCOPED_TRACE(i);
+    driver.Tap(letter);
+    ASSERT_TRUE(voice.clip);
+    EXPECT_EQ(voice.clip, kit::WordTable::LetterSoundClip(Clips::LetterSoundAt(word, i)));
+  }
+  driver.Tap(game().objectView->object->Parent());
+  ASSERT_TRUE(voice.clip);
+  EXPECT_EQ(voice.clip->Name(), game().current.slug);
+}
+
 TEST_F(WordCards, DealsTheNextLevelsWordsByItsOwnLevelWhileTheBarStillShowsTheLast) {
   Open("LIN_VIS_Vowel_Sequence_Cards_1");
   // The bar's level moves on only once its fill has run: here it never does.
