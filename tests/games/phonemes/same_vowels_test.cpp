@@ -4,6 +4,7 @@
 
 #include "challenges/kit/syllables/letter_plate.h"
 #include "content/word_objects.h"
+#include "platform/audio/audio_source.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -83,6 +84,14 @@ TEST_F(SameVowels, RecordsEveryTouchUnderTheRightWordAndShowsItBelowTheFirstWhen
   EXPECT_FALSE(game().cards->object->IsActive());
   EXPECT_EQ(Count(game().word2Plate->Tiles()),
             Count(kit::WordGame::Name(game().currentPair.word2).Characters()));
+}
+
+TEST_F(SameVowels, TheFirstThingSaysItsWordWhenTapped) {
+  const AudioSource& word = *game().sounds[1];
+  driver.Wait(1);
+  ASSERT_FALSE(word.IsPlaying());
+  driver.Tap(game().topView->object->Parent());
+  EXPECT_TRUE(word.IsPlaying());
 }
 
 TEST_F(SameVowels, AsksEachFirstWordOnceAndItsLevelsWordsOnly) {

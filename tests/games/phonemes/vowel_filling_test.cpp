@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/word_objects.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
@@ -124,6 +125,14 @@ TEST_F(VowelFilling, OnlyTheChosenCircleTakesPaintAndAVowelOfALaterBlankIsWrong)
   EXPECT_EQ(blank->uiText->text, blank->letter.ToUpper());
   EXPECT_EQ(blank->progressFill, blank->totalToFill);
   EXPECT_EQ(blank->totalToFill, Count(game().currentWord.charArray) >= 6 ? 10 : 59);
+}
+
+TEST_F(VowelFilling, TheThingSaysItsWordWhenTapped) {
+  const AudioSource& word = *game().sounds[1];
+  driver.Wait(1);
+  ASSERT_FALSE(word.IsPlaying());
+  driver.Tap(game().objectView->object->Parent());
+  EXPECT_TRUE(word.IsPlaying());
 }
 
 TEST(VowelFillingPage, ThePageOfTheVowelsToPaintOpensTheGame) {
