@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "challenges/framework/challenge_session.h"
 #include "platform/base/random.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/tween.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -123,6 +126,41 @@ TEST_F(SerializationPlay, NumbersAreJudgedOnlyOnceEverySlotHoldsOne) {
   driver.Wait(0.5f);
   EXPECT_EQ(drive::LoggedAnswers().size(), before);
   EXPECT_TRUE(Game::NumberIn(*slot));
+}
+
+TEST(SerializationOnThePhone, TheFirstLevelDealsOneRowTheSecondTwoByTwoAndTheLineShowsAllFour) {
+  drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  for (const auto& [level, rows] : {std::pair{0, 1}, std::pair{1, 2}}) {
+    SCOPED_TRACE(level);
+    drive::PlayUntil(
+        play, [&] { return game.CurrentLevel() == level && game.IsAsking(); }, "the level's line");
+    std::set<float> tops;
+    for (const Ref<Object>& option : game.InGame())
+      tops.insert(std::round(drive::SeenRect(*option)->min.y));
+    EXPECT_EQ(Count(tops), rows);
+    // Put from the first size asked to the last, so that the line stays as it is while it is
+    // praised.
+    for (const int size : game.currentSortOrder.order) {
+      for (const Ref<Object>& option : game.InGame()) {
+        if (option->name == std::to_string(size))
+          driver.Drag(option, game.linesTop[level]->Parent());
+      }
+    }
+    driver.Wait(0.2f);
+    const Object& line = *game.linesTop[level];
+    ASSERT_EQ(line.ChildCount(), 4);
+    const std::optional<Rect> zone = drive::SeenRect(*line.Parent());
+    ASSERT_TRUE(zone);
+    for (Object* picture : line.Children()) {
+      const std::optional<Rect> seen = drive::SeenRect(*picture);
+      ASSERT_TRUE(seen) << picture->name;
+      EXPECT_GE(seen->min.x, zone->min.x) << picture->name;
+      EXPECT_LE(seen->Max().x, zone->Max().x) << picture->name;
+    }
+  }
 }
 
 }  // namespace

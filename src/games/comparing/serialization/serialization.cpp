@@ -27,6 +27,9 @@ constexpr CardSet kCards{"CAC_CPSN",
 constexpr std::string_view kPrefix = "mvserq1";
 constexpr int kSizes = 4;
 constexpr int kWrongsBeforeHint = 3;
+/// The line holds the four sizes side by side, each in a place of this side.
+constexpr float kLineCell = 40;
+constexpr float kLineSpacing = 3;
 
 const std::vector<SortOrder>& Bank() {
   static const std::vector<SortOrder> bank = [] {
@@ -45,16 +48,20 @@ const std::vector<SortOrder>& Bank() {
   return bank;
 }
 
-/// The line that pictures are put on, over the row that they come from.
-void AddLine(Game& game, Object& group) {
+/// The line that pictures are put on, over the row that they come from: the first level's four
+/// pictures lie in one row, the second's two by two.
+void AddLine(Game& game, Object& group, int columns) {
   Image& zone =
       theme::AddDropZone(group, "DropZone", {.y = 0.76f, .w = 176, .h = 58}, theme::kGreen);
-  game.linesTop.emplace_back(theme::AddRow(*zone.object, "LineTop", {.w = -6, .h = -6}, 3).object);
-  // Two rows of two, so that even the smallest size is large enough to see on a phone.
-  Image& bottom = theme::AddPanel(group, "LineBottom", {.y = 0.3f, .w = 176, .h = 128},
-                                  {.color = kWhite.WithAlpha(0.7f)});
-  GridLayout& grid =
-      theme::AddGrid(*bottom.object, "Options", {}, {.cell = {58, 58}, .columns = 2, .spacing = 6});
+  game.linesTop.emplace_back(
+      theme::AddRow(*zone.object, "LineTop", {.w = -6, .h = -6}, kLineSpacing).object);
+  const float cell = columns == kSizes ? kLineCell : 58;
+  const float rows = static_cast<float>(kSizes / columns);
+  Image& bottom =
+      theme::AddPanel(group, "LineBottom", {.y = 0.3f, .w = 176, .h = rows * (cell + 6) + 10},
+                      {.color = kWhite.WithAlpha(0.7f)});
+  GridLayout& grid = theme::AddGrid(*bottom.object, "Options", {},
+                                    {.cell = {cell, cell}, .columns = columns, .spacing = 6});
   Image& option = theme::AddPicture(*grid.object, "Option");
   option.takesTouches = true;
   kit::MakePiece(*option.object).onDrop.Bind(game, &Game::Put);
@@ -84,8 +91,8 @@ void BuildScene(Scene& scene) {
   for (const char* name : {"Level1", "Level2", "Level3"}) {
     game.levelGroups.emplace_back(theme::AddBox(board.area, name));
   }
-  AddLine(game, *game.levelGroups[0]);
-  AddLine(game, *game.levelGroups[1]);
+  AddLine(game, *game.levelGroups[0], kSizes);
+  AddLine(game, *game.levelGroups[1], 2);
   AddNumbering(game, *game.levelGroups[2]);
   game.helpArrow =
       theme::AddIcon(board.area, "up", {.y = 0.56f, .w = 28, .h = 28}, theme::kGreen).object;
@@ -249,6 +256,9 @@ void Game::Put(kit::Piece& piece, Object& target) {
   piece.Retire();
   if (currentLevel < 2) {
     piece.object->SetParent(linesTop[currentLevel], Keep::World);
+    // A picture takes a place of the line, so that all four fit in it; the grid that it comes
+    // back to gives it its cell again.
+    theme::PlaceAt(*piece.object, {.w = kLineCell, .h = kLineCell});
   } else {
     piece.object->SetParent(&target, Keep::World);
     piece.object->SetLocalPosition(Vec3(0));
