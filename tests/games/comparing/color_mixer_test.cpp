@@ -4,7 +4,9 @@
 
 #include "core/country.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/screen.h"
 #include "theme/view_3d.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -111,6 +113,32 @@ TEST(ColorMixer, EachBucketIsAPailOfItsPaintAndTheMixingPailFillsWithWhatIsPoure
   EXPECT_FLOAT_EQ(game.emptyBucket->Fill(), 0.5f);
   EXPECT_EQ(game.emptyBucket->paintMesh->GetMaterial()->color, game.emptyBucket->targetColor);
   EXPECT_NE(game.emptyBucket->targetColor, kWhite);
+}
+
+TEST(ColorMixer, TheThingsOfTheHuntPassBelowItsClockAndScoreOnBothScreens) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    for (const char* slug : {"VIS_MAT_Color_Mixer_1", "VIS_MAT_Color_Mixer_2"}) {
+      SCOPED_TRACE(testing::Message() << slug << " " << screen.units);
+      drive::AppDriver driver({.driver = {.screen = screen}});
+      drive::Play play(driver, slug, false);
+      drive::EnterActivity(driver, slug);
+      const Game& game = play.Find<Game>();
+      drive::PlayUntil(play, [&] { return game.hunting; }, "the hunt");
+      std::vector<Rect> badges;
+      for (const Ref<Label>& label : {game.uiTextTime, game.uiTextScore})
+        badges.push_back(*drive::SeenRect(*label->object->Parent()));
+      for (int look = 0; look < 40; ++look) {
+        driver.Wait(0.5f);
+        for (const Ref<MovingObj>& thing : game.objectsPool) {
+          if (!thing->object->IsActiveSelf()) continue;
+          for (const Rect& drawn : drive::MeshBoxes(*thing->model)) {
+            for (const Rect& badge : badges)
+              ASSERT_FALSE(drawn.Overlaps(badge)) << "at " << look / 2.0f << " s";
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ void BuildScene(Scene& scene) {
   Object& hunt = theme::AddBox(*board.canvas.object, "Minigame", {.y = 0.45f, .w = 0, .h = 0});
   game.canvasGroupMg = hunt.Add<CanvasGroup>();
   game.canvasGroupMg->SetShown(false);
-  game.huntArea = theme::AddBox(hunt, "Area", {.w = -20, .h = -120});
+  // Below the clock and the score, which stand over its top.
+  game.huntArea = theme::AddBox(hunt, "Area", {.w = -20, .h = -170, .dy = -25});
   // The things are filmed under the clear places that take their touches.
   game.huntView = theme::AddView3D(*game.huntArea, "View");
   Image& clock = theme::AddPanel(hunt, "Clock", {.x = 0.3f, .y = 1, .w = 70, .h = 30, .dy = -84},
