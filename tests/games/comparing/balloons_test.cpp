@@ -191,5 +191,21 @@ TEST(BalloonsPage, ThePageOfTheBalloonsOpensTheGame) {
   EXPECT_NO_THROW(drive::Play(driver, "MAT_VIS_1_Balloons", false).Find<Game>());
 }
 
+TEST(BalloonsPage, FromTheThirdYearsBookOnlyBlueRedOrYellowIsAskedAndTheLevelsPlayAsOneOneTwoTwo) {
+  drive::AppDriver driver;
+  drive::EnterActivityFromPage(driver, TQMODE::YWP3, "marker_activity_log_balloons",
+                               "MAT_VIS_1_Balloons");
+  drive::Play play(driver, "MAT_VIS_1_Balloons", false);
+  const Game& game = play.Find<Game>();
+  std::vector<int> played;
+  for (int level = 0; level < 4; ++level) {
+    drive::PlayUntil(
+        play, [&] { return game.CurrentLevel() == level && game.TakesTouches(); }, "the level");
+    played.push_back(game.numLevel);
+    EXPECT_THAT(game.colorCorrect.slugColor, testing::AnyOf("blue", "red", "yellow")) << level;
+  }
+  EXPECT_THAT(played, ElementsAre(1, 1, 2, 2));
+}
+
 }  // namespace
 }  // namespace brinko::balloons
