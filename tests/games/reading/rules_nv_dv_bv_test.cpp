@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/kit/companion_tovi.h"
 #include "challenges/widgets/matching/paired_terms_controller.h"
 #include "core/texts.h"
 #include "platform/input/input_feed.h"
+#include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -58,6 +60,21 @@ TEST(RulesNvDvBv, ALineDrawnWithTheMouseJoinsAWordToItsDefinition) {
   driver.Step(2);
   EXPECT_EQ(game.internalCount, 1);
   EXPECT_TRUE(from->Get<PairedTerms::PairedTermsConnector>()->IsCompleted());
+}
+
+TEST(RulesNvDvBv, TheRobotSaysTheReminderOnceTheThreePairsAreJoined) {
+  drive::AppDriver driver;
+  drive::Play play{driver, "LIN_VIS_Apply_Rules_NV_DV_BV_Venir", false};
+  drive::EnterActivity(driver, "LIN_VIS_Apply_Rules_NV_DV_BV_Venir");
+  const Game& game = play.Find<Game>();
+  drive::PlayUntil(play, [&] { return game.summary->IsActive(); }, "the first reminder");
+  const Ref<theme::View3D> view = game.summary->GetInChildren<theme::View3D>();
+  ASSERT_TRUE(view);
+  ASSERT_GT(view->Stage().ChildCount(), 0);
+  EXPECT_EQ(view->Stage().GetInChildren<Companion_Tovi>(Search::All), nullptr) << "the mascot";
+  // The view looks along +z, so the robot that faces it looks along -z.
+  EXPECT_LT(view->Stage().Children().back()->Forward().z, -0.95f);
+  EXPECT_TRUE(driver.Errors().empty());
 }
 
 }  // namespace

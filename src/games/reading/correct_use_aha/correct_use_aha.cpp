@@ -122,6 +122,7 @@ std::vector<kit::WordRound> Rounds() {
 }
 
 void Game::Prepare() {
+  Banner().SetPumbiBanner();
   levels = {3, 3, 3};
   sentences = kit::Deck<AHAWord>(kSentences);
 }

@@ -2,11 +2,11 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/matching/paired_terms_controller.h"
 #include "core/texts.h"
+#include "platform/model/model.h"
 #include "platform/scene/scene_builder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -14,6 +14,7 @@
 #include "platform/ui/label.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"
+#include "theme/view_3d.h"
 
 namespace brinko::rules_nv_dv_bv {
 namespace {
@@ -27,6 +28,7 @@ constexpr std::string_view kInstruction = "companion_join_definitions";
 constexpr std::string_view kSummaries[] = {"companion_good_remember_NVDV",
                                            "companion_good_remember_BVV"};
 constexpr int kPairs = 3;
+constexpr std::string_view kRobot = "tq_wyj40_pumbi";
 
 constexpr PairWord kWords[] = {{1, "invention"}, {1, "invisible"},    {1, "warning"},
                                {1, "adversary"}, {1, "talk"},         {1, "winter"},
@@ -65,7 +67,7 @@ void BuildScene(Scene& scene) {
   // Over the board, which is hidden while the reminder is said.
   Object& summary =
       theme::AddBox(*board.canvas.object, "Summary", {.y = 0.45f, .w = 170, .h = 260});
-  Companion_Tovi::AddView(summary, {.y = 0.62f, .w = 150, .h = 170});
+  game.robot = theme::AddView3D(summary, "Robot", {.y = 0.62f, .w = 150, .h = 170}).object;
   Image& panel = theme::AddPanel(summary, "Panel", {.y = 0.12f, .w = 0, .h = 70});
   game.summaryText = theme::AddLabel(*panel.object, "Text", Text(), {.w = -12, .h = -8},
                                      {.size = 12, .font = Typeface::PrintBold});
@@ -117,9 +119,16 @@ std::vector<std::string> Game::WordsInGame() const {
 }
 
 void Game::Prepare() {
+  Banner().SetPumbiBanner();
   levels = {1, 1};
   pairs->datasets = {Level(1), Level(2)};
   pairs->Initialize(canvas->object->Rect().Size().x, vfs);
+  theme::View3D& view = *robot->Get<theme::View3D>();
+  if (const Asset<Model> model = vfs.Require<Model>(kRobot)) {
+    Object& figure = model->Instantiate(&view.Stage());
+    figure.SetLocalEuler({0, 180, 0});
+    view.FrameThing(0.9f);
+  }
 }
 
 void Game::Deal() {

@@ -36,6 +36,8 @@ class Challenge_LIN_VIS_Apply_Rules_NV_DV_BV_Venir final : public kit::WordGame 
  public:
   Ref<PairedTerms::PairedTermsController> pairs;
   Ref<Object> summary;
+  /// The robot that says the reminder, in the summary.
+  Ref<Object> robot;
   Ref<Label> summaryText;
   int internalCount = 0;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
@@ -99,6 +100,7 @@ std::string ClueKey(std::string_view id) {
 }
 
 void Game::Prepare() {
+  Banner().SetPumbiBanner();
   firstDelay = 0.5f;
   for (const Noun& noun : kNouns) {
     (noun.base ? engine->baseWords : engine->words).push_back(EntryOf(noun));
