@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/phrases.h"
 #include "challenges/widgets/keyboard/screen_keyboard.h"
 #include "core/texts.h"
@@ -76,6 +77,31 @@ TEST(CorrectUseAHA, EveryRoundOfTypingShowsAHandOnTheSentenceUntilTheFirstKey) {
     while (k < keys.size())
       driver.Tap(game.keyboard->Key(keys[k++]));
     driver.WaitFor([&] { return !game.IsAsking(); }, 10);
+  }
+}
+
+// Of the board under the picture, nothing shows round it: neither the tiles nor the keys.
+TEST(CorrectUseAHA, ThePictureOfTheSentenceStandsAloneOverTheBoard) {
+  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+  drive::Play play{driver, "LIN_VIS_Correct_Use_AHA", false};
+  drive::EnterActivity(driver, "LIN_VIS_Correct_Use_AHA");
+  const Challenge_LIN_VIS_Correct_Use_AHA& game = play.Find<Challenge_LIN_VIS_Correct_Use_AHA>();
+  for (const bool typing : {false, true}) {
+    SCOPED_TRACE(typing);
+    drive::PlayUntil(
+        play, [&] { return game.IsTyping() == typing && game.uiImageOfContainer->IsActive(); },
+        "a sentence's picture");
+    driver.Step(2);
+    const std::optional<Rect> card = drive::SeenRect(*game.uiImageOfContainer);
+    ASSERT_TRUE(card);
+    std::vector<Ref<Object>> under = game.tiles->Dealt();
+    under.push_back(game.keyboard->object);
+    for (const Ref<Object>& each : under) {
+      if (!each) continue;
+      const std::optional<Rect> seen = drive::SeenRect(*each);
+      if (!seen) continue;
+      EXPECT_TRUE(card->Contains(seen->min) && card->Contains(seen->Max())) << each->name;
+    }
   }
 }
 

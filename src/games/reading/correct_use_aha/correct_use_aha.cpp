@@ -221,6 +221,10 @@ void Game::OnDropWrong(const std::string& id) {
 Task Game::ShowImage(float wait) {
   co_await Seconds(wait);
   uiImageOfContainer->SetActive(true);
+  // The picture stands alone: the tiles and the keys would show round it. The next board brings
+  // them back.
+  tiles->object->SetActive(false);
+  typing->SetActive(false);
   Win(Say({Sound(current.id)}) + 1);
 }
 
