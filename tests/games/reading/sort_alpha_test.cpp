@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -123,6 +124,31 @@ TEST_F(SortAlphaBoard, OnlyTheBoxesCountSoBrushingACardOrLettingGoOverNothingWip
   DragVia(from, otherCard, ownBox);
   EXPECT_TRUE(SlotFilled(1));
   EXPECT_TRUE(SlotFilled(0));
+}
+
+// On each screen and at each level, the cards stand clear of the numbered boxes.
+TEST(SortAlphaScreens, TheCardsStandClearOfTheBoxesAtEveryLevel) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
+    drive::Play play{driver, "LIN_VIS_Sort_Alpha", false};
+    drive::EnterActivity(driver, "LIN_VIS_Sort_Alpha");
+    const Game& game = play.Find<Game>();
+    for (const size_t words : {2u, 4u, 6u}) {
+      SCOPED_TRACE(fmt::format("{} words on {} units", words, screen.units));
+      drive::PlayUntil(
+          play, [&] { return game.IsAsking() && game.sorted.size() == words; }, "the level");
+      driver.Step(2);
+      for (const std::string& id : game.sorted) {
+        const std::optional<Rect> card = drive::SeenRect(*game.cards->Find(id));
+        ASSERT_TRUE(card);
+        for (const std::string& other : game.sorted) {
+          const std::optional<Rect> box = drive::SeenRect(*game.boxes->Find(other));
+          ASSERT_TRUE(box);
+          EXPECT_FALSE(card->Overlaps(*box)) << id << " over the box of " << other;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

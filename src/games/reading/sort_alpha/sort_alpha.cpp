@@ -42,7 +42,7 @@ struct Layout {
   int columns;
 };
 constexpr Layout kLayouts[] = {
-    {{76, 88}, {78, 56}, 2}, {{66, 78}, {78, 50}, 2}, {{54, 66}, {54, 48}, 3}};
+    {{76, 88}, {78, 56}, 2}, {{66, 66}, {78, 50}, 2}, {{54, 66}, {54, 48}, 3}};
 
 void SetCells(kit::Dealer& dealer, Vec2 cell, int columns) {
   GridLayout& grid = *dealer.object->Get<GridLayout>();
