@@ -3,9 +3,11 @@
 #include "challenges/framework/challenge_session.h"
 #include "challenges/kit/syllables/syl_word.h"
 #include "challenges/kit/word_table/spanish_syllables.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "games/reading/stress_words/esdrujulas.h"
 #include "games/reading/stress_words/serious_words.h"
 #include "platform/input/input.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -80,6 +82,29 @@ TEST_P(StressBoard, TheWordsChosenLastAreWrittenAndOnlyTheirNamesWithTheirAccent
   EXPECT_TRUE(word.IsRight());
   drive::PlayUntil(play, [] { return kit::BaseGame::Controller().finishChallenge; }, "the end");
   EXPECT_TRUE(drive::LoggedAnswers().empty());
+}
+
+// An instrument found on the shelf sends notes of music out from it.
+TEST(EsdrujulaBoard, NotesBurstFromAnInstrumentFound) {
+  drive::AppDriver driver;
+  drive::Play play{driver, "LIN_VIS_Identify_Esdrujulas_Words", false};
+  drive::EnterActivity(driver, "LIN_VIS_Identify_Esdrujulas_Words");
+  const ChooseThenWrite& game = play.Find<ChooseThenWrite>();
+  driver.Until([&] { return game.IsAsking(); }, "the shelf");
+  const auto found =
+      std::ranges::find_if(game.offered, [&](const std::string& id) { return game.IsTarget(id); });
+  ASSERT_NE(found, game.offered.end());
+  const Ref<Object> card = game.choices->Find(*found);
+  driver.Tap(card);
+  driver.Step(10);
+  ASSERT_TRUE(game.notes);
+  int flying = 0;
+  for (Object* note : game.notes->object->ChildSpan()) {
+    const Ref<Image> image = note->Get<Image>();
+    if (note->IsActive() && image && image->sprite == game.notes->particleSprite) ++flying;
+  }
+  EXPECT_GT(flying, 10);
+  EXPECT_LT(glm::length(game.notes->object->Position() - card->Position()), 1.0f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/ui/grid_layout.h"
@@ -53,6 +54,12 @@ void ChooseThenWrite::Prepare() {
   levels = Levels(std::vector<int>(rules.targets.size() + 1, 1));
   words.assign(rules.words.begin(), rules.words.end());
   Random::Shuffle(words);
+  if (notes) {
+    notes->particleSprite = Picture("note_burst");
+    // Held by the scene, hidden, so that the notes are ready before the first word is found.
+    theme::AddPicture(*notes->object, "Ready", notes->particleSprite, {.w = 1, .h = 1})
+        .object->SetActive(false);
+  }
 }
 
 void ChooseThenWrite::Deal() {
@@ -98,6 +105,10 @@ void ChooseThenWrite::OnTouchCorrectCard(ChallengeCard& card) {
   std::vector<kit::Clip> clips{Sound(id)};
   if (rules.playsTheThing) clips.push_back(Sound("i_" + id));
   const float seconds = PlayRight(clips);
+  if (notes) {
+    notes->object->SetPosition(card.object->Position());
+    notes->Play();
+  }
   if (rules.foundLeaves) card.object->SetActive(false);
   if (currentLevel == Count(rules.targets) - 1) chosen.push_back(id);
   if (++foundCount < rules.targets[currentLevel]) return;
@@ -137,7 +148,7 @@ kit::Dealer& AddChoiceCards(Object& grid) {
 
 kit::Dealer& AddWrittenWords(Object& stage, ChooseThenWrite& game) {
   Object& grid = *theme::AddGrid(stage, "Words", {.w = -4, .h = -4},
-                                 {.cell = {84, 112}, .columns = 2, .spacing = 10})
+                                 {.cell = {78, 100}, .columns = 2, .spacing = 10})
                       .object;
   kit::TypedWord& word = kit::AddTypedWord(grid, "Word");
   word.onJudged.Bind(game, &ChooseThenWrite::OnWritten);

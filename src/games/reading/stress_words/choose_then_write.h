@@ -11,6 +11,10 @@
 #include "challenges/kit/word_game/word_rounds.h"
 #include "challenges/widgets/answers/challenge_card.h"
 
+namespace brinko {
+class UIParticleSystemFX;
+}  // namespace brinko
+
 namespace brinko::stress_words {
 
 /// A word of a shelf or a shop, at a level counted from 1: one of the kind that the game teaches,
@@ -56,6 +60,8 @@ class ChooseThenWrite : public kit::WordGame, public CardOwner {
   Ref<Object> writeStage;
   Ref<kit::Dealer> choices;
   Ref<kit::Dealer> written;
+  /// Where there is one, it bursts from a word found, in notes of music.
+  Ref<UIParticleSystemFX> notes;
 
   /// The words on the board of choosing, and the ones chosen on the last such level.
   std::vector<std::string> offered;

@@ -2,6 +2,7 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
 #include "theme/layouts.h"
@@ -37,6 +38,7 @@ void BuildScene(Scene& scene) {
 
   game.writeStage = theme::AddBox(board.area, "Writing", {.y = 0.55f, .spanY = 0.9f});
   game.written = AddWrittenWords(*game.writeStage, game);
+  game.notes = AddStarBurst(board.area, "Notes");
 }
 
 std::vector<kit::WordRound> Rounds() {
