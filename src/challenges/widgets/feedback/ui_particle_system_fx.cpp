@@ -15,11 +15,13 @@ void UIParticleSystemFX::Play() {
   const float lifeTime = canvasWidth / 100;
   if (particles.empty()) MakeParticles(canvasWidth / 10);
 
-  RunInstead(*this, flight, OverTime(lifeTime, [this, reach = speed * lifeTime](float t) {
+  const std::array<Vec3, 4> corners = Canvas::RootOf(*object)->object->Rect().WorldCorners();
+  const float distance = reach > 0 ? reach * (corners[2].x - corners[0].x) : speed * lifeTime;
+  RunInstead(*this, flight, OverTime(lifeTime, [this, distance](float t) {
     for (int index = 0; index < Count(particles); ++index) {
       Object& particle = *particles[index]->object;
       particle.SetActive(t < 1);
-      particle.SetPosition(object->Position() + particle.Right() * reach * t);
+      particle.SetPosition(object->Position() + particle.Right() * distance * t);
       particles[index]->color = Lerp(colors[index % colors.size()], kWhite.WithAlpha(0), t);
     }
   }));

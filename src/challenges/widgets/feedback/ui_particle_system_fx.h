@@ -14,6 +14,8 @@ class UIParticleSystemFX final : public Component {
   bool startOnAwake = false;
   bool destroyOnComplete = true;
   int amount = 20;
+  /// How far out the particles fly, as a share of the canvas's width; 0 for far past its edges.
+  float reach = 0;
   /// The particles take them in turn.
   std::vector<Color> colors{kWhite};
 

@@ -105,10 +105,7 @@ void ChooseThenWrite::OnTouchCorrectCard(ChallengeCard& card) {
   std::vector<kit::Clip> clips{Sound(id)};
   if (rules.playsTheThing) clips.push_back(Sound("i_" + id));
   const float seconds = PlayRight(clips);
-  if (notes) {
-    notes->object->SetPosition(card.object->Position());
-    notes->Play();
-  }
+  if (notes) notes->Play();
   if (rules.foundLeaves) card.object->SetActive(false);
   if (currentLevel == Count(rules.targets) - 1) chosen.push_back(id);
   if (++foundCount < rules.targets[currentLevel]) return;

@@ -38,7 +38,10 @@ void BuildScene(Scene& scene) {
 
   game.writeStage = theme::AddBox(board.area, "Writing", {.y = 0.55f, .spanY = 0.9f});
   game.written = AddWrittenWords(*game.writeStage, game);
-  game.notes = AddStarBurst(board.area, "Notes");
+  // Over the middle of the shelf, and no further out than the screen's sides.
+  game.notes = AddStarBurst(shelf, "Notes");
+  game.notes->reach = 0.4f;
+  game.notes->amount = 10;
 }
 
 std::vector<kit::WordRound> Rounds() {
