@@ -5,7 +5,11 @@
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/widgets/matching/paired_terms_controller.h"
 #include "core/texts.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/input_feed.h"
+#include "platform/scene/find.h"
+#include "platform/ui/image.h"
 #include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -74,6 +78,53 @@ TEST(RulesNvDvBv, TheRobotSaysTheReminderOnceTheThreePairsAreJoined) {
   EXPECT_EQ(view->Stage().GetInChildren<Companion_Tovi>(Search::All), nullptr) << "the mascot";
   // The view looks along +z, so the robot that faces it looks along -z.
   EXPECT_LT(view->Stage().Children().back()->Forward().z, -0.95f);
+  EXPECT_TRUE(driver.Errors().empty());
+}
+
+// A word says itself as a line is drawn from it, and a definition as the line comes onto it; let
+// go on another word's definition, both cards flash and the word is said again with "try again".
+TEST(RulesNvDvBv, AWrongLineSaysTheWordAndFlashesBothCards) {
+  drive::AppDriver driver;
+  drive::Play play{driver, "LIN_VIS_Apply_Rules_NV_DV_BV_Venir", false};
+  drive::EnterActivity(driver, "LIN_VIS_Apply_Rules_NV_DV_BV_Venir");
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.IsAsking(); }, "the first board");
+  const std::vector<std::string> words = game.WordsInGame();
+  ASSERT_GE(words.size(), 2u);
+  const Ref<Object> word = game.CardOf(words[0], true);
+  const Ref<Object> other = game.CardOf(words[1], false);
+  ASSERT_TRUE(word && other);
+  const auto hears = [&](const std::string& clip) {
+    return driver.WaitFor(
+        [&] {
+          return std::ranges::any_of(FindComponents<AudioSource>(), [&](const auto& source) {
+            return source->IsPlaying() && source->clip && source->clip->Name() == clip;
+          });
+        },
+        3);
+  };
+  const auto panel = [](const Ref<Object>& card) {
+    return card->Find("Text")->Get<Image>()->color;
+  };
+  const Color wordColor = panel(word);
+  const Color otherColor = panel(other);
+  // What a card says plays over whatever else is said, on the source of words.
+  const AudioSource& said = *game.sounds.at(1);
+  ASSERT_TRUE(driver.WaitFor([&] { return !said.IsPlaying(); }, 10));
+  driver.Press(driver.PointOn(word->Find(words[0])));
+  EXPECT_TRUE(driver.WaitFor([&] { return said.IsPlaying(); }, 1)) << "the word";
+  ASSERT_TRUE(driver.WaitFor([&] { return !said.IsPlaying(); }, 10));
+  driver.MoveTo(driver.PointOn(other->Find(words[1])), 0.3f);
+  EXPECT_TRUE(driver.WaitFor([&] { return said.IsPlaying(); }, 1)) << "the definition";
+  driver.Release();
+  driver.Step(3);
+  EXPECT_NE(panel(word), wordColor);
+  EXPECT_NE(panel(other), otherColor);
+  EXPECT_TRUE(hears(words[0]));
+  driver.Wait(1.5f);
+  EXPECT_EQ(panel(word), wordColor);
+  EXPECT_EQ(panel(other), otherColor);
+  EXPECT_EQ(game.internalCount, 0);
   EXPECT_TRUE(driver.Errors().empty());
 }
 

@@ -125,12 +125,14 @@ void PairedTermsController::OnButtonImage(Ref<Object> button) {
 void PairedTermsController::BeginLine(PairedTermsConnector& from) {
   if (start) return;
   start = from;
+  lineFrom = from.object->name;
   touchedConector = nullptr;
   Image& stroke = AddPanel(*lines, "Line", {.w = kLineWidth, .h = kLineWidth},
                            {.color = kBlue, .radius = kRound, .shadow = false});
   stroke.takesTouches = false;
   line = stroke.object;
   StretchLine(from.object->Position());
+  OnLineBegun.Emit();
 }
 
 void PairedTermsController::PullLine(const PairedTermsConnector& from, Vec2 pixel) {
@@ -139,7 +141,11 @@ void PairedTermsController::PullLine(const PairedTermsConnector& from, Vec2 pixe
 }
 
 void PairedTermsController::Enter(PairedTermsConnector& connector) {
-  if (start && start.Get() != &connector) touchedConector = connector;
+  if (!start || start.Get() == &connector) return;
+  touchedConector = connector;
+  pairId = connector.object->name;
+  OnLineEntered.Emit();
+  pairId.clear();
 }
 
 void PairedTermsController::EndLine(PairedTermsConnector& from) {
@@ -157,6 +163,7 @@ void PairedTermsController::EndLine(PairedTermsConnector& from) {
   pairId = touchedConector ? touchedConector->object->name : "";
   (matches ? OnCorrectPair : OnFailedPair).Emit();
   pairId.clear();
+  lineFrom.clear();
 }
 
 void PairedTermsController::StretchLine(Vec3 end) {

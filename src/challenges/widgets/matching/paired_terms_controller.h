@@ -20,9 +20,15 @@ class PairedTermsController final : public Component {
 
   Event<> OnCorrectPair;
   Event<> OnFailedPair;
-  /// While `OnCorrectPair` or `OnFailedPair` runs: the id of the dot that the line came onto last,
-  /// or empty when it came onto none.
+  /// While `OnLineEntered`, `OnCorrectPair` or `OnFailedPair` runs: the id of the dot that the line
+  /// came onto last, or empty when it came onto none.
   std::string pairId;
+  /// While a line is drawn, and while `OnCorrectPair` or `OnFailedPair` runs: the id of the dot
+  /// that it is drawn from.
+  std::string lineFrom;
+  /// A line begins at `lineFrom`, and comes onto another dot, `pairId`, on its way.
+  Event<> OnLineBegun;
+  Event<> OnLineEntered;
   /// A card's button was tapped: `currentPressedOption`, which is named by its item's id.
   Event<> OnButtonImageEvent;
   Ref<Object> currentPressedOption;
@@ -40,6 +46,8 @@ class PairedTermsController final : public Component {
   void PullLine(const PairedTermsConnector& from, Vec2 pixel);
   void Enter(PairedTermsConnector& connector);
   void EndLine(PairedTermsConnector& from);
+  /// The dot that the line being drawn came onto last, or absent.
+  Ref<PairedTermsConnector> Touched() const { return touchedConector; }
 
  private:
   Vec2 CardSize(int rows) const;

@@ -4,6 +4,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/matching/paired_terms_connector.h"
 #include "challenges/widgets/matching/paired_terms_controller.h"
 #include "core/texts.h"
 #include "platform/model/model.h"
@@ -29,6 +30,8 @@ constexpr std::string_view kSummaries[] = {"companion_good_remember_NVDV",
                                            "companion_good_remember_BVV"};
 constexpr int kPairs = 3;
 constexpr std::string_view kRobot = "tq_wyj40_pumbi";
+constexpr Color kWordColor = theme::kSky;
+constexpr Color kDefinitionColor = theme::kYellow;
 
 constexpr PairWord kWords[] = {{1, "invention"}, {1, "invisible"},    {1, "warning"},
                                {1, "adversary"}, {1, "talk"},         {1, "winter"},
@@ -48,12 +51,12 @@ PairedTerms::PairedTermsDataset Level(int level) {
                      .column = PairedColumn::LEFT,
                      .id = std::string(word.value),
                      .value = name.First().ToUpper() + name.Substring(1),
-                     .colorBg = theme::kSky});
+                     .colorBg = kWordColor});
     items.push_back({.type = PairedType::TEXT,
                      .column = PairedColumn::RIGHT,
                      .id = std::string(word.value),
                      .value = Texts::GetTextActivities(Desc(word.value)),
-                     .colorBg = theme::kYellow});
+                     .colorBg = kDefinitionColor});
   }
   return items;
 }
@@ -64,6 +67,8 @@ void BuildScene(Scene& scene) {
   game.pairs = PairedTerms::AddPairedTerms(board.area, {}, {.y = 0.54f, .h = 210});
   game.pairs->OnCorrectPair.Bind(game, &Game::OnPairCorrect);
   game.pairs->OnFailedPair.Bind(game, &Game::OnPairFailed);
+  game.pairs->OnLineBegun.Bind(game, &Game::OnLineBegun);
+  game.pairs->OnLineEntered.Bind(game, &Game::OnLineEntered);
   // Over the board, which is hidden while the reminder is said.
   Object& summary =
       theme::AddBox(*board.canvas.object, "Summary", {.y = 0.45f, .w = 170, .h = 260});
@@ -164,7 +169,51 @@ void Game::OnPairCorrect() {
 void Game::OnPairFailed() {
   if (!IsAsking()) return;
   Record(pairs->pairId, false, kNoCard);
-  PlayWrong();
+  // The card drawn from and the one the line came onto last, which has the same id when it is on
+  // the other side.
+  const bool fromWord = static_cast<bool>(CardOf(pairs->lineFrom, true));
+  Flash(CardOf(pairs->lineFrom, fromWord));
+  if (const Ref<PairedTerms::PairedTermsConnector> touched = pairs->Touched()) {
+    for (const bool left : {true, false}) {
+      const Ref<Object> card = CardOf(pairs->pairId, left);
+      if (card && card->Find(pairs->pairId) == touched->object) Flash(card);
+    }
+  }
+  PlayWrong({Sound(pairs->lineFrom)});
+}
+
+Ref<Object> Game::CardOf(const std::string& id, bool left) const {
+  for (const Ref<Object>& card : pairs->currentOptions) {
+    if (card && (card->Parent() == pairs->containerL) == left && card->Find(id)) return card;
+  }
+  return {};
+}
+
+void Game::Flash(const Ref<Object>& card) {
+  if (!card) return;
+  const bool left = card->Parent() == pairs->containerL;
+  const Ref<Image> panel = card->Find("Text")->Get<Image>();
+  panel->color = theme::Lighter(theme::kRed, 0.4f);
+  After(1, [panel, left] {
+    if (panel) panel->color = left ? kWordColor : kDefinitionColor;
+  });
+}
+
+// A word says itself as a line is drawn from it, and a definition as the line comes onto it.
+void Game::OnLineBegun() {
+  if (!IsAsking()) return;
+  const bool fromWord = static_cast<bool>(CardOf(pairs->lineFrom, true));
+  PlaySound(fromWord ? pairs->lineFrom : Desc(pairs->lineFrom));
+}
+
+void Game::OnLineEntered() {
+  if (!IsAsking()) return;
+  const Ref<Object> definition = CardOf(pairs->pairId, false);
+  if (!definition ||
+      definition->Find(pairs->pairId)->Get<PairedTerms::PairedTermsConnector>()->IsCompleted()) {
+    return;
+  }
+  PlaySound(Desc(pairs->pairId));
 }
 
 Task Game::ShowSummary() {

@@ -45,6 +45,10 @@ class Challenge_LIN_VIS_Apply_Rules_NV_DV_BV_Venir final : public kit::WordGame 
   std::vector<std::string> WordsInGame() const;
   void OnPairCorrect();
   void OnPairFailed();
+  void OnLineBegun();
+  void OnLineEntered();
+  /// The card of the word (left) or of its definition, or absent.
+  Ref<Object> CardOf(const std::string& id, bool left) const;
 
  private:
   void Prepare() override;
@@ -52,6 +56,8 @@ class Challenge_LIN_VIS_Apply_Rules_NV_DV_BV_Venir final : public kit::WordGame 
   Task Ask() override;
   void ClearGame() override;
   Task ShowSummary();
+  /// The card turns the wrong colour for a second.
+  void Flash(const Ref<Object>& card);
 };
 
 }  // namespace brinko::rules_nv_dv_bv
