@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -55,6 +56,19 @@ class StressBoard : public testing::TestWithParam<const char*> {
 INSTANTIATE_TEST_SUITE_P(Games, StressBoard,
                          testing::Values("LIN_VIS_Identify_Esdrujulas_Words",
                                          "LIN_VIS_Identify_Serious_Words"));
+
+// The names under the pictures of one board are written at one size, each within its card.
+TEST_P(StressBoard, TheNamesOfABoardShareOneSizeAndFitTheirCards) {
+  std::vector<float> sizes;
+  for (const Ref<Object>& card : game().choices->Dealt()) {
+    const Label& name = *card->Find("Text")->Get<Label>();
+    SCOPED_TRACE(name.text.Utf8());
+    sizes.push_back(name.fontSize);
+    EXPECT_LE(name.PreferredWidth(), name.object->Rect().Width() + 0.5f);
+  }
+  ASSERT_EQ(sizes.size(), 6u);
+  EXPECT_THAT(sizes, testing::Each(testing::FloatEq(sizes.front())));
+}
 
 TEST_P(StressBoard, TheWordsChosenLastAreWrittenAndOnlyTheirNamesWithTheirAccentsCount) {
   drive::PlayUntil(play, [&] { return game().IsWriting() && game().IsAsking(); }, "writing");

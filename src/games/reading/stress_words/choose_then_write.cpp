@@ -17,6 +17,8 @@ namespace brinko::stress_words {
 namespace {
 
 constexpr int kOptions = 6;
+/// The largest that the names under the pictures are written, in design units.
+constexpr float kNameSize = 15;
 
 }  // namespace
 
@@ -94,6 +96,13 @@ void ChooseThenWrite::Deal() {
 Task ChooseThenWrite::Ask() {
   co_await Seconds(0.1f);
   (IsWriting() ? written : choices)->Freeze();
+  if (!IsWriting()) {
+    // One size for the names of one board, so that no long one looks smaller than the others.
+    std::vector<Ref<Label>> names;
+    for (const Ref<Object>& card : choices->Dealt())
+      names.push_back(card->Find("Text")->Get<Label>());
+    theme::OneTextSize(names, kNameSize);
+  }
   ShowBoard();
   co_await Seconds(Instruct(rules.instructions[currentLevel]));
   Unlock();
