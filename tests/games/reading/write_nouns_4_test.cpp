@@ -9,6 +9,7 @@
 #include "games/reading/crossword/crossword_engine.h"
 #include "platform/ui/label.h"
 #include "theme/place.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -68,6 +69,25 @@ TEST(WriteNouns4, TheCluePanelSaysWhatToDoUntilAWordIsChosenAndAgainOnceItIsSolv
   }
   ASSERT_TRUE(game.engine->IsSolved(base));
   EXPECT_EQ(game.clue->text, instruction);
+}
+
+// After two wrong words the word's picture helps, over the grid and clear of the clue and the keys.
+TEST(WriteNouns4, TheHelpStandsClearOfTheKeysOnEachScreen) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.units);
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::Play play{driver, "LIN_VIS_Write_Nouns_4", true};
+    drive::EnterActivity(driver, "LIN_VIS_Write_Nouns_4");
+    const Challenge_LIN_VIS_Write_Nouns_4& game = play.Find<Challenge_LIN_VIS_Write_Nouns_4>();
+    drive::PlayUntil(play, [&] { return game.help->IsActive(); }, "the help");
+    driver.Step(2);
+    const std::optional<Rect> help = drive::SeenRect(*game.help);
+    const std::optional<Rect> keys = drive::SeenRect(*game.keyboard->object);
+    const std::optional<Rect> clue = drive::SeenRect(*game.clue->object->Parent());
+    ASSERT_TRUE(help && keys && clue);
+    EXPECT_FALSE(help->Overlaps(*keys));
+    EXPECT_FALSE(help->Overlaps(*clue));
+  }
 }
 
 TEST(WriteNouns4, TheLastWordTypedWinsAtOnceWhileTheBarStillFills) {

@@ -1,5 +1,6 @@
 #include "games/reading/write_nouns_4/write_nouns_4.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "challenges/kit/banner.h"
@@ -115,6 +116,11 @@ void Game::Prepare() {
   const float top = clue->object->Parent()->Rect().WorldCorners()[0].y - margin;
   const float bottom = keyboard->object->Rect().WorldCorners()[2].y + margin;
   engine->FitInto({left, bottom}, {right, top});
+  // The help stands over the grid, between the clue and the keys, smaller where it must be.
+  const float tall = help->Rect().WorldCorners()[1].y - help->Rect().WorldCorners()[0].y;
+  help->SetLocalScale(help->LocalScale() * std::min(1.0f, (top - bottom) / tall));
+  const Vec3 at = help->Position();
+  help->SetPosition({at.x, (top + bottom) / 2, at.z});
   levels = {engine->GetUsedWordsAmount()};
 }
 
