@@ -80,6 +80,25 @@ TEST(SortSyllablesOnThePhone, AWordOfFiveSyllablesKeepsToOneLineAndEachSyllableT
   EXPECT_GE(fives, 2) << "experimento and extraterrestre";
 }
 
+TEST(SortSyllablesOnScreen, ThePictureStandsClearAboveTheSlotsOnBothScreens) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.pixels.x);
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
+    drive::Play play(driver, "LIN_VIS_Form_Words_Contain_1", false);
+    drive::EnterActivity(driver, play.slug);
+    const Game& game = play.Find<Game>();
+    OnEachTurn(play, game, [&] {
+      SCOPED_TRACE(game.current.id);
+      const std::optional<Rect> picture = drive::SeenRect(*game.card);
+      ASSERT_TRUE(picture);
+      for (const Ref<Object>& slot : game.slots->Dealt()) {
+        // Pixels count from the bottom: the picture's foot is above the slot's top.
+        EXPECT_GT(picture->min.y, drive::SeenRect(*slot)->Max().y) << slot->name;
+      }
+    });
+  }
+}
+
 class SortSyllablesPlay : public SyllableGames {
  protected:
   const Game& Open(std::string slug = "LIN_VIS_Form_Words_Contain_2") {

@@ -75,6 +75,12 @@ const std::map<std::string_view, std::string_view, std::less<>> kObjects = {
     {"beach", "sea"},     {"flour", "flour_2"},     {"airplane_2", "airplane"}};
 
 constexpr float kSpacing = 6;
+/// The slot row, as a share of the board's height from its foot, and its height; the picture's
+/// side and the gap between its foot and the row.
+constexpr float kSlotsAt = 0.45f;
+constexpr float kSlotsRow = 60;
+constexpr float kPictureSide = 112;
+constexpr float kUnderPicture = 6;
 /// Kept clear at the board's two sides, together.
 constexpr float kMargin = 12;
 constexpr float kTextSize = 20;
@@ -100,13 +106,21 @@ float CellSide(int syllables, float rowWidth) {
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
-  const theme::Card card = theme::AddCard(board.area, "Picture", {.y = 0.75f, .w = 112, .h = 112});
+  // The picture stands a little above the slots, whatever the board's height: on the tablet's
+  // shorter board a share of it put the slots over the picture's foot.
+  const theme::Place picture{.y = kSlotsAt, .dy = kSlotsRow / 2 + kUnderPicture + kPictureSide / 2};
+  theme::Place cardPlace = picture;
+  cardPlace.w = cardPlace.h = kPictureSide;
+  const theme::Card card = theme::AddCard(board.area, "Picture", cardPlace);
   game.card = card.object;
   game.cardImage = card.picture;
-  theme::View3D& view = theme::AddView3D(board.area, "Object", {.y = 0.75f, .w = 150, .h = 120});
+  theme::Place objectPlace = picture;
+  objectPlace.w = 150;
+  objectPlace.h = 120;
+  theme::View3D& view = theme::AddView3D(board.area, "Object", objectPlace);
   game.objectView = view;
 
-  Object& row = *theme::AddGrid(board.area, "Slots", {.y = 0.45f, .h = 60},
+  Object& row = *theme::AddGrid(board.area, "Slots", {.y = kSlotsAt, .h = kSlotsRow},
                                 {.cell = {50, 50}, .spacing = kSpacing})
                      .object;
   Image& slot = theme::AddDropZone(row, "Slot", {.w = 50, .h = 50});
