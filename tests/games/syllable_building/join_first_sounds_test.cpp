@@ -2,11 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "platform/ui/label.h"
 #include "platform/ui/queries.h"
 #include "tests/games/syllables/syllable_games.h"
+#include "theme/palette.h"
+#include "tools/drive/driver/sight.h"
 
 namespace brinko::join_first_sounds {
 namespace {
@@ -48,6 +53,27 @@ TEST_F(SyllableGames, EverySyllableThatAJoiningPieceCanShowIsSaidAsOneSyllable) 
     }
   }
   EXPECT_EQ(syllables, 85);
+}
+
+TEST(JoinFirstSoundsOnScreen, TheArrowsStandBetweenTheNamesAndTheZoneOnBothScreens) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.pixels.x);
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
+    drive::Play play(driver, "LIN_VIS_Manipulation_Integration_Syllabic_1", false);
+    drive::EnterActivity(driver, play.slug);
+    const Game& game = play.Find<Game>();
+    driver.Until([&] { return game.IsAsking(); }, "the first turn");
+    const std::optional<Rect> zone = drive::SeenRect(*game.zone);
+    ASSERT_TRUE(zone);
+    for (const Ref<Object>& arrow : game.arrows) {
+      const std::optional<Rect> seen = drive::SeenRect(*arrow);
+      ASSERT_TRUE(seen);
+      // Pixels count from the bottom: each arrow is below both names and above the zone.
+      for (const Captioned& captioned : game.firstCards)
+        EXPECT_LT(seen->Max().y, drive::SeenRect(*captioned.caption->object)->min.y);
+      EXPECT_GT(seen->min.y, zone->Max().y);
+    }
+  }
 }
 
 class JoinFirstSoundsPlay : public SyllableGames {
@@ -93,6 +119,49 @@ TEST_F(JoinFirstSoundsPlay, OnlyTheWordChosenAfterTheJoinedSyllableIsRecordedAnd
   driver.Wait(0.3f);
   EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_ISIPNS1", game.fillWord, 1, 0},
                                                   LoggedAnswer{"UAC_ISIPNS1", right, 1, 1}));
+}
+
+TEST_F(JoinFirstSoundsPlay, EachPieceSaysItsSyllableInItsOwnColourAndTheJoinedOneInTheZones) {
+  const Game& game = Open();
+  std::map<std::string, std::vector<Color>> lit;
+  auto look = [&] {
+    for (const Ref<Object>& piece : game.pieces->Dealt()) {
+      const Color color = piece->Find("Text")->Get<Label>()->color;
+      std::vector<Color>& seen = lit[piece->name];
+      if (color != theme::kInk && std::ranges::find(seen, color) == seen.end())
+        seen.push_back(color);
+    }
+  };
+  for (const Ref<Object>& piece : game.pieces->Dealt()) {
+    EXPECT_EQ(piece->Find("Text")->Get<Label>()->color, theme::kInk) << "at rest, " << piece->name;
+  }
+  // A wrong syllable on the first level says every piece again.
+  const std::string joined = game.syllable.ToUpper().Utf8();
+  for (const Ref<Object>& piece : game.pieces->Dealt()) {
+    if (piece->name != joined) {
+      driver.Drag(piece, game.zone);
+      break;
+    }
+  }
+  for (int step = 0; step < 40; ++step) {
+    look();
+    driver.Wait(0.1f);
+  }
+  ASSERT_EQ(lit.size(), 3u);
+  for (const auto& [name, colors] : lit)
+    ASSERT_FALSE(colors.empty()) << name << " lights as it says its syllable";
+  for (const Ref<Object>& piece : game.pieces->Dealt()) {
+    EXPECT_EQ(piece->Find("Text")->Get<Label>()->color, theme::kInk) << "after, " << piece->name;
+  }
+  driver.Drag(game.pieces->Find(joined), game.zone);
+  driver.Until([&] { return game.currentPhase == 2; }, "the joined syllable");
+  const Color zone = game.zoneText->color;
+  EXPECT_THAT(lit[joined], ElementsAre(zone));
+  for (const auto& [name, colors] : lit) {
+    if (name == joined) continue;
+    EXPECT_EQ(colors.size(), 1u) << name;
+    EXPECT_NE(colors.front(), zone) << name << " in the zone's colour";
+  }
 }
 
 }  // namespace

@@ -21,6 +21,21 @@ constexpr std::string_view kJoin = "companion_join_first_sound_each_image";
 constexpr std::string_view kSelect = "companion_now_select_object_syllable_formed";
 constexpr float kFade = 0.5f;
 
+/// The first two pictures and their names, as shares of the board's height from its foot and in
+/// design units; the row of pieces, the zone that stands just over it, and the arrows between the
+/// names and the zone, which on the tablet's shorter board leaves them little room.
+constexpr float kFirstAt = 0.8f;
+constexpr float kFirstSide = 72;
+constexpr float kCaptionGap = 16;
+constexpr float kCaptionHeight = 26;
+constexpr float kPiecesAt = 0.14f;
+constexpr float kPiecesRow = 48;
+constexpr float kZoneWidth = 64;
+constexpr float kZoneHeight = 52;
+constexpr float kOverPieces = 8;
+constexpr float kArrow = 14;
+constexpr float kZoneDy = kPiecesRow / 2 + kOverPieces + kZoneHeight / 2;
+
 // "niño mapuche", the word book's name for the indian, no longer begins with i, and would join
 // "tn": the magnet's "imán" gives the toucan its "ti" in every country.
 constexpr Group kGroups[] = {
@@ -57,9 +72,10 @@ void Fade(Ref<CanvasGroup> group, float to) {
 
 Captioned AddCaptionedCard(Object& parent, std::string name, float x, float y, float side) {
   ChallengeCard& card = AddAnswerCard(parent, name, {.x = x, .y = y, .w = side, .h = side});
-  Label& caption = theme::AddLabel(parent, name + " Name", {},
-                                   {.x = x, .y = y, .w = side + 24, .h = 26, .dy = -side / 2 - 16},
-                                   {.size = 17, .font = Typeface::PrintBold});
+  Label& caption = theme::AddLabel(
+      parent, name + " Name", {},
+      {.x = x, .y = y, .w = side + 24, .h = kCaptionHeight, .dy = -side / 2 - kCaptionGap},
+      {.size = 17, .font = Typeface::PrintBold});
   return {.card = card, .caption = caption};
 }
 
@@ -70,17 +86,24 @@ void BuildScene(Scene& scene) {
 
   Object& first = theme::AddBox(area, "First Words");
   game.firstGroup = first.Add<CanvasGroup>();
+  // Halfway between the names' foot and the zone's top.
+  constexpr float kCaptionFoot = -(kFirstSide / 2 + kCaptionGap + kCaptionHeight / 2);
+  constexpr float kArrowDy = (kZoneDy + kZoneHeight / 2 + kCaptionFoot) / 2;
   for (int slot = 0; slot < 2; ++slot) {
-    game.firstCards[slot] =
-        AddCaptionedCard(first, fmt::format("First {}", slot), slot == 0 ? 0.27f : 0.73f, 0.8f, 72);
-    game.arrows.push_back(
-        theme::AddIcon(first, "down",
-                       {.y = 0.43f, .w = 18, .h = 18, .dx = slot == 0 ? -20.0f : 20.0f, .dy = 35},
-                       theme::kBlue)
-            .object);
+    game.firstCards[slot] = AddCaptionedCard(first, fmt::format("First {}", slot),
+                                             slot == 0 ? 0.27f : 0.73f, kFirstAt, kFirstSide);
+    game.arrows.push_back(theme::AddIcon(first, "down",
+                                         {.y = (kFirstAt + kPiecesAt) / 2,
+                                          .w = kArrow,
+                                          .h = kArrow,
+                                          .dx = slot == 0 ? -20.0f : 20.0f,
+                                          .dy = kArrowDy},
+                                         theme::kBlue)
+                              .object);
   }
 
-  Image& zone = theme::AddDropZone(area, "DropDashed", {.y = 0.43f, .w = 64, .h = 52});
+  Image& zone = theme::AddDropZone(
+      area, "DropDashed", {.y = kPiecesAt, .w = kZoneWidth, .h = kZoneHeight, .dy = kZoneDy});
   zone.color = kWhite.WithAlpha(0.92f);
   game.zone = zone.object;
   game.zoneGroup = zone.object->Add<CanvasGroup>();
@@ -92,8 +115,9 @@ void BuildScene(Scene& scene) {
   theme::AddIcon(tick, "check", {.w = -6, .h = -6});
   game.checkmark = tick;
 
-  game.pieces = board.Pills({.y = 0.14f, .h = 48}, {.cell = {50, 40}, .columns = 3, .spacing = 8},
-                            {.color = kWhite, .size = 22});
+  game.pieces =
+      board.Pills({.y = kPiecesAt, .h = kPiecesRow}, {.cell = {50, 40}, .columns = 3, .spacing = 8},
+                  {.color = kWhite, .size = 22});
   game.piecesGroup = game.pieces->object->Add<CanvasGroup>();
   kit::Piece& piece = kit::MakePiece(*game.pieces->model);
   piece.judgedByLastTouched = true;
@@ -257,8 +281,14 @@ void Game::Deal() {
   const std::vector<Text> others = SyllableController::GetRandomSyllables(2, {syllable});
   texts.insert(texts.end(), others.begin(), others.end());
   Random::Shuffle(texts);
+  pieceColors.clear();
   for (const Text& text : texts) {
-    pieces->Deal(text.ToUpper().Utf8(), [&](Object& piece) { kit::SetText(piece, UCFirst(text)); });
+    const std::string name = text.ToUpper().Utf8();
+    // The joined syllable's piece lights in the mix of the two first letters' colours, as the
+    // zone and the word that begins with it do; the others in other mixes.
+    pieceColors[name] =
+        text == syllable ? mix : UIViewsController::GetColorSecondarySecuencial({mix});
+    pieces->Deal(name, [&](Object& piece) { kit::SetText(piece, UCFirst(text)); });
   }
 
   zoneText->text = {};
@@ -286,8 +316,13 @@ Task Game::Ask() {
 
 Task Game::HintAll() {
   for (const std::string& name : PieceNames()) {
+    const Ref<Object> piece = pieces->Find(name);
+    if (!piece) continue;
+    const Ref<Label> label = piece->Find("Text")->Get<Label>();
+    label->color = pieceColors[name];
     PlaySyllable(name);
     co_await Seconds(0.9f);
+    if (label) label->color = theme::kInk;
   }
   for (Captioned& captioned : firstCards)
     co_await ShowHint(captioned, true);

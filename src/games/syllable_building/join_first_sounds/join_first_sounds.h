@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -109,6 +110,8 @@ class Challenge_LIN_VIS_Manipulation_Integration_Syllabic_1 final : public kit::
   std::vector<bool> picked;
   std::vector<bool> fillPicked;
   Color mix;
+  /// Each piece's colour while it says its syllable, by its name.
+  std::map<std::string, Color> pieceColors;
   std::vector<TaskHandle> hints;
 };
 
