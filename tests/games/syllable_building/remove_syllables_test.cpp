@@ -10,6 +10,7 @@
 #include "core/country.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/label.h"
 #include "tests/games/syllables/syllable_games.h"
 #include "theme/view_3d.h"
@@ -103,6 +104,25 @@ TEST_F(SyllableGames, EachSetRecordsOnItsOwnCardTheWordTakenOutAndTheCardTouched
                     drive::LoggedAnswer{card, plain(std::string(game.currentPair.removed)), 1, 1}));
     drive::ReturnToMain(driver);
   }
+}
+
+TEST_F(SyllableGames, ACircleTouchedWhileTheThingSaysItsWordWaitsForItToEnd) {
+  Country::Set("CL");
+  play.emplace(driver, "LIN_VIS_Manipulation_Sylabic_1", false);
+  drive::EnterActivity(driver, play->slug);
+  const Game& game = play->Find<Game>();
+  UntilNextTurn(game);
+  const std::vector<Ref<Object>> circles = game.circles->Dealt();
+  driver.Tap(circles[0]);
+  driver.Wait(0.1f);
+  ASSERT_TRUE(Tween::IsTweening(circles[0])) << "the circle beats as it says its syllable";
+  driver.Wait(1.5f);
+  // The thing says its word; a circle touched meanwhile waits for it to end.
+  driver.Tap(game.objectView->object);
+  driver.Wait(0.1f);
+  driver.Tap(circles[1]);
+  driver.Wait(0.1f);
+  EXPECT_FALSE(Tween::IsTweening(circles[1])) << "the word is heard to its end";
 }
 
 TEST(RemoveSyllablesOnScreen, EachThingStandsOverItsWordAndClearOfItOnBothScreens) {

@@ -13,6 +13,7 @@
 #include "games/syllable_building/word_levels.h"
 #include "games/syllable_building/word_stage.h"
 #include "platform/base/random.h"
+#include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -297,8 +298,8 @@ Task Game::Ask() {
   }
   Banner().SetLinesByLeght(banner);
   Banner().ShowMessage(0);
-  co_await Seconds(Say({Sound(key)}));
-  co_await Seconds(Say({Sound(currentPair.full)}) + 0.2f);
+  co_await Seconds(Heard(Say({Sound(key)})));
+  co_await Seconds(Heard(Say({Sound(currentPair.full)})) + 0.2f);
   const Ref<CanvasGroup> group = cards->object->Get<CanvasGroup>();
   Tween::Value(cards->object, 0.0f, 1.0f, 1, [group](float alpha) {
     if (group) group->alpha = alpha;
@@ -309,17 +310,26 @@ Task Game::Ask() {
 void Game::OnCircleTouched(int index) {
   const std::vector<Text> syllables = kit::WordTable::SpanishSyllables(currentPair.full);
   if (index >= Count(syllables)) return;
+  const Ref<Object> circle = circles->Dealt()[index];
+  // The question, the word and a syllable already said are heard to their end, and a circle
+  // still growing or beating waits.
+  if (Time::Now() < saidUntil || Tween::IsTweening(circle)) return;
   Text before;
   for (int i = 0; i < index; ++i)
     before += syllables[i];
-  Say({kit::WordTable::SyllableClip(syllables[index], before)});
-  const Ref<Object> circle = circles->Dealt()[index];
+  Heard(Say({kit::WordTable::SyllableClip(syllables[index], before)}));
   circle->SetLocalScale(Vec3(1));
   Tween::Scale(circle, Vec3(1.3f), 0.5f).Easing(Ease::OutCirc).PingPong(1);
 }
 
 void Game::OnTouchExperience() {
-  Say({Sound(currentPair.full)});
+  Heard(Say({Sound(currentPair.full)}));
+}
+
+float Game::Heard(float seconds) {
+  // The gap that follows each clip of a sequence too.
+  saidUntil = Time::Now() + seconds + 0.1f;
+  return seconds;
 }
 
 void Game::OnTouchCorrectCard(ChallengeCard& card) {
@@ -327,12 +337,12 @@ void Game::OnTouchCorrectCard(ChallengeCard& card) {
   Record(WordObjects::NormalizeId(currentPair.removed), true, kit::CardNamed(variant->card));
   WordObjects::AnimateExperience(model, 0);
   uiTextWord->text = Name(currentPair.removed);
-  Win(std::max(PlayRightWord(card.i18id), 4.5f));
+  Win(std::max(Heard(PlayRightWord(card.i18id)), 4.5f));
 }
 
 void Game::OnTouchIncorrectCard(ChallengeCard& card) {
   Record(WordObjects::NormalizeId(card.i18id), false, kit::CardNamed(variant->card));
-  PlayWrongWord(card.i18id);
+  Heard(PlayWrongWord(card.i18id));
 }
 
 template <int N>

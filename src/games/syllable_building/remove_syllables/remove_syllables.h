@@ -84,11 +84,15 @@ class Challenge_LIN_VIS_Manipulation_Sylabic_1 final : public kit::WordGame, pub
   Task Ask() override;
 
   std::string InstructionKey() const;
+  /// Notes that something is said for the seconds, and gives them back.
+  float Heard(float seconds);
 
   std::vector<Pair> pairs;
   std::vector<bool> picked;
   std::vector<bool> fillPicked;
   Ref<Object> model;
+  /// Until then, in game seconds, something is said and the circles wait.
+  float saidUntil = 0;
 };
 
 }  // namespace brinko::remove_syllables
