@@ -63,5 +63,18 @@ TEST_F(SyllableGames, EachTurnShowsItsOwnPairOnceAndAWrongObjectRecordsItsOwnWor
   EXPECT_GT(wrongs, 0);
 }
 
+TEST_F(SyllableGames, ACardTouchedSaysItsWordToItsEndBeforeEitherCardTakesATouch) {
+  play.emplace(driver, "LIN_VIS_Form_New_Words_1", false);
+  drive::EnterActivity(driver, play->slug);
+  const Game& game = play->Find<Game>();
+  driver.Until([&] { return game.IsAsking() && game.enableInteracion; }, "the turn");
+  driver.Tap(game.cards[0]->object);
+  driver.Wait(0.2f);
+  for (const Ref<ChallengeCard>& card : game.cards)
+    EXPECT_FALSE(card->interaction) << card->i18id << " while the word is said";
+  driver.Until([&] { return game.cards[0]->interaction && game.cards[1]->interaction; },
+               "the cards again", 5);
+}
+
 }  // namespace
 }  // namespace brinko::form_new_words

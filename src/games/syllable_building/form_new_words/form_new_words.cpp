@@ -146,6 +146,7 @@ void Game::Prepare() {
 
 void Game::ClearGame() {
   enableInteracion = false;
+  enablingCards.Stop();
   for (const Ref<CanvasGroup>& group : {cardsGroup, plusGroup, objectsGroup})
     group->alpha = 0;
   for (const Ref<Object>& button : buttons)
@@ -222,7 +223,19 @@ Task Game::Ask() {
 }
 
 void Game::OnTouchCard(ChallengeCard& card) {
-  Say({Sound(card.i18id)});
+  // Neither card takes a touch while a word is said: each is heard to its end.
+  for (const Ref<ChallengeCard>& each : cards)
+    each->interaction = false;
+  const float said = Say({Sound(card.i18id)});
+  enablingCards.Stop();
+  enablingCards = Run(EnableCards(said > 0 ? said : 1));
+}
+
+Task Game::EnableCards(float after) {
+  co_await Seconds(after);
+  if (!enableInteracion) co_return;
+  for (const Ref<ChallengeCard>& card : cards)
+    card->interaction = true;
 }
 
 void Game::CheckResponse(int slot) {

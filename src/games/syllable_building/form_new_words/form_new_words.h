@@ -67,10 +67,13 @@ class Challenge_LIN_VIS_Form_New_Words_1 final : public kit::WordGame, public Ca
   Task Ask() override;
   void ClearGame() override;
   Task Solved();
+  /// Lets the cards take touches again, after the seconds that a card's word takes.
+  Task EnableCards(float after);
 
   std::vector<bool> picked;
   std::vector<std::vector<bool>> fillPicked;
   std::array<Ref<Object>, 2> models;
+  TaskHandle enablingCards;
 };
 
 }  // namespace brinko::form_new_words
