@@ -86,5 +86,15 @@ TEST_F(BuildWordsPlay, ASlotTakesOnlyItsSyllableInTurnAndTheFirstWordRecordsNoth
       << "the last slot refuses its syllable before the second is filled";
 }
 
+TEST_F(BuildWordsPlay, AFinishedWordIsCelebratedWithALightBehindItsThingUntilTheNextWord) {
+  const Game& game = Open();
+  EXPECT_FALSE(game.modelHighlight->IsActiveSelf());
+  BuildQuickly(game);
+  driver.Until([&] { return game.modelHighlight->IsActiveSelf(); }, "the light", 3);
+  EXPECT_TRUE(drive::SeenRect(*game.modelHighlight)) << "behind the thing, in sight";
+  driver.Until([&] { return game.IsAsking() && !game.IsFirstWord(); }, "the second word");
+  EXPECT_FALSE(game.modelHighlight->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace brinko::build_words

@@ -55,6 +55,12 @@ Object& AddSlot(Object& row) {
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
+  // A soft light behind the thing while its finished word is celebrated.
+  Image& light = theme::AddPanel(
+      board.area, "Highlight", {.y = 0.74f, .w = 140, .h = 140},
+      {.color = theme::kYellow.WithAlpha(0.4f), .radius = theme::kRound, .shadow = false});
+  light.object->SetActive(false);
+  game.modelHighlight = light.object;
   theme::View3D& view = theme::AddView3D(board.area, "Object", {.y = 0.74f, .w = 160, .h = 130});
   view.object->Get<Image>()->takesTouches = true;
   view.object->Add<Button>().onClick.Bind(game, &Game::OnTouchExperience);
@@ -124,6 +130,7 @@ void Game::Deal() {
   levelShown = currentLevel;
   current = words.Take(LevelNumber());
   syllableIndex = 0;
+  modelHighlight->SetActive(false);
   model = syllable_building::ShowWordObject(*objectView, std::string(current.id), vfs);
   for (const std::string_view entry : Shuffled(current.syllables)) {
     pieces->Deal(GetSyllableText(entry).Utf8(),
@@ -225,6 +232,7 @@ Task Game::CompleteSyllable(Ref<Object> slot) {
 }
 
 Task Game::NextWordTransition() {
+  modelHighlight->SetActive(true);
   co_await Seconds(0.5f);
   Text before;
   for (const std::string_view entry : current.syllables) {

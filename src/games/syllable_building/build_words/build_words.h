@@ -43,6 +43,8 @@ std::vector<kit::WordRound> Rounds();
 class Challenge_LIN_VIS_Build_Words_Syllables_1 final : public kit::WordGame {
  public:
   Ref<theme::View3D> objectView;
+  /// Behind the thing while its finished word is celebrated.
+  Ref<Object> modelHighlight;
   Ref<Object> model;
   Ref<kit::Dealer> pieces;
   Ref<kit::Dealer> slots;
