@@ -76,5 +76,17 @@ TEST_F(SyllableGames, ACardTouchedSaysItsWordToItsEndBeforeEitherCardTakesATouch
                "the cards again", 5);
 }
 
+TEST_F(SyllableGames, TheAnswerFoundSendsStarsFromItsWord) {
+  play.emplace(driver, "LIN_VIS_Form_New_Words_1", false);
+  drive::EnterActivity(driver, play->slug);
+  const Game& game = play->Find<Game>();
+  driver.Until([&] { return game.IsAsking() && game.enableInteracion; }, "the turn");
+  EXPECT_FALSE(IsBursting(*game.burst));
+  const int right = game.objectWords[0] == game.currentPair.answer ? 0 : 1;
+  driver.Tap(game.buttons[right]);
+  driver.Wait(0.2f);
+  EXPECT_TRUE(IsBursting(*game.burst));
+}
+
 }  // namespace
 }  // namespace brinko::form_new_words

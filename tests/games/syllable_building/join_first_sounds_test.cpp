@@ -106,6 +106,8 @@ TEST_F(JoinFirstSoundsPlay, OnlyTheWordChosenAfterTheJoinedSyllableIsRecordedAnd
   driver.Wait(0.5f);
   EXPECT_EQ(game.currentPhase, 1) << "a wrong syllable goes back";
   driver.Drag(game.pieces->Find(game.syllable.ToUpper().Utf8()), game.zone);
+  driver.Wait(0.2f);
+  EXPECT_TRUE(IsBursting(*game.burst)) << "stars fly from the zone";
   driver.Until([&] { return game.currentPhase == 2 && game.IsAsking(); }, "the second phase");
   EXPECT_EQ(game.zoneText->text, game.syllable.First().ToUpper() + game.syllable.Substring(1));
   EXPECT_TRUE(drive::LoggedAnswers().empty()) << "joining records nothing";

@@ -163,6 +163,8 @@ TEST_F(SortSyllablesPlay, AFilledSlotTakesNoTwinSyllableAndAWordFormedSaysNoMore
   for (int i = 1; i < Count(slots); ++i)
     driver.Drag(Loose(game, slots[i]->name), slots[i]);
   ASSERT_FALSE(game.IsAsking()) << "the word is formed";
+  driver.Wait(0.2f);
+  EXPECT_TRUE(IsBursting(*game.burst)) << "stars fly as the word is formed";
   bool shown = false;
   driver.Until(
       [&] {

@@ -10,6 +10,7 @@
 #include "challenges/kit/syllables/syllable_bucket.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "platform/scene/screen.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
@@ -29,6 +30,14 @@ inline void OnEachTurn(drive::Play& play, const kit::TurnGame& game,
     check();
     drive::PlayUntil(play, [&] { return !game.IsAsking(); }, "the answer");
   }
+}
+
+/// Whether the burst's stars are flying.
+inline bool IsBursting(const UIParticleSystemFX& burst) {
+  for (int i = 0; i < burst.object->ChildCount(); ++i) {
+    if (burst.object->Child(i).IsActiveSelf()) return true;
+  }
+  return false;
 }
 
 /// What the tests of the syllable games share: one app, and the activity that a test plays.

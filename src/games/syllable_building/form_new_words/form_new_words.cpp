@@ -4,6 +4,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/country.h"
@@ -72,6 +73,7 @@ void BuildScene(Scene& scene) {
   }
 
   game.answerRow = kit::AddTileRow(board.area, {.y = 0.57f, .h = 46}, syllables);
+  game.burst = AddStarBurst(board.area, "Burst", {.y = 0.57f, .w = 1, .h = 1});
 
   Object& words = theme::AddBox(board.area, "Words");
   game.cardsGroup = words.Add<CanvasGroup>();
@@ -254,6 +256,7 @@ void Game::CheckResponse(int slot) {
 }
 
 Task Game::Solved() {
+  burst->Play();
   Say({kit::Effect("Touch/card_success")});
   const int right = objectWords[0] == currentPair.answer ? 0 : 1;
   WordObjects::AnimateExperience(models[right], 0);

@@ -13,6 +13,7 @@
 
 namespace brinko {
 class Label;
+class UIParticleSystemFX;
 namespace theme {
 class View3D;
 }
@@ -50,6 +51,8 @@ class Challenge_LIN_VIS_Form_New_Words_1 final : public kit::WordGame, public Ca
   Ref<CanvasGroup> plusGroup;
   Ref<CanvasGroup> objectsGroup;
   Ref<kit::TileRow> answerRow;
+  /// Stars from the answer's word when it is found.
+  Ref<UIParticleSystemFX> burst;
 
   Pair currentPair;
   std::array<std::string, 2> wordsInGame;

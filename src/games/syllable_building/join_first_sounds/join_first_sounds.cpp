@@ -5,6 +5,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "platform/base/random.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas_group.h"
@@ -114,6 +115,7 @@ void BuildScene(Scene& scene) {
                      .object.operator*();
   theme::AddIcon(tick, "check", {.w = -6, .h = -6});
   game.checkmark = tick;
+  game.burst = AddStarBurst(*zone.object);
 
   game.pieces =
       board.Pills({.y = kPiecesAt, .h = kPiecesRow}, {.cell = {50, 40}, .columns = 3, .spacing = 8},
@@ -354,6 +356,7 @@ void Game::Validate(kit::Piece& piece, Object& target) {
   zoneText->text = UCFirst(syllable);
   zoneText->color = mix;
   checkmark->SetActive(true);
+  burst->Play();
   PlayRight();
   Run(OptionRightCR());
 }

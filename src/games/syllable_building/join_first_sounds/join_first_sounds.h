@@ -15,7 +15,8 @@
 
 namespace brinko {
 class Label;
-}
+class UIParticleSystemFX;
+}  // namespace brinko
 
 namespace brinko::join_first_sounds {
 
@@ -64,6 +65,8 @@ class Challenge_LIN_VIS_Manipulation_Integration_Syllabic_1 final : public kit::
   Ref<Object> zone;
   Ref<Label> zoneText;
   Ref<Object> checkmark;
+  /// Stars from the zone when the syllable lands in it.
+  Ref<UIParticleSystemFX> burst;
   Ref<CanvasGroup> firstGroup;
   Ref<CanvasGroup> piecesGroup;
   Ref<CanvasGroup> zoneGroup;

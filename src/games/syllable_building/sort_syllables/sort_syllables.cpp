@@ -8,6 +8,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "games/syllable_building/word_levels.h"
@@ -119,6 +120,9 @@ void BuildScene(Scene& scene) {
   objectPlace.h = 120;
   theme::View3D& view = theme::AddView3D(board.area, "Object", objectPlace);
   game.objectView = view;
+  theme::Place burstPlace = picture;
+  burstPlace.w = burstPlace.h = 1;
+  game.burst = AddStarBurst(board.area, "Burst", burstPlace);
 
   Object& row = *theme::AddGrid(board.area, "Slots", {.y = kSlotsAt, .h = kSlotsRow},
                                 {.cell = {50, 50}, .spacing = kSpacing})
@@ -303,6 +307,7 @@ void Game::OnCorrect(kit::Piece& piece, Object& slot) {
   delayedInstruction.Stop();
   const float said = PlayRight({Sound(WordObjects::NormalizeId(current.id))});
   card->SetActive(false);
+  burst->Play();
   wordObject->SetActive(true);
   objectView->FrameThing(0.8f);
   const float played = WordObjects::AnimateExperience(wordObject, 0);

@@ -14,6 +14,7 @@
 
 namespace brinko {
 class Image;
+class UIParticleSystemFX;
 namespace theme {
 class View3D;
 }
@@ -44,6 +45,8 @@ std::vector<kit::WordRound> Rounds(const Variant& variant);
 class Challenge_LIN_VIS_Form_Words_Contain_1 final : public kit::WordGame {
  public:
   Ref<Image> cardImage;
+  /// Stars from the picture's place as the word is formed.
+  Ref<UIParticleSystemFX> burst;
   Ref<Object> card;
   Ref<theme::View3D> objectView;
   Ref<kit::Dealer> slots;
