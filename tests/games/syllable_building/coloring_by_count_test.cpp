@@ -7,6 +7,7 @@
 #include "challenges/framework/challenge_interface.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "content/clips.h"
 #include "drawing/surfaces/fill_view.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "tests/games/syllable_building/colouring_pairs.h"
@@ -225,6 +226,20 @@ TEST_F(ColoringByCountPlay, EachColourChosenIsRecordedUnderThePictureOnItsActivi
     EXPECT_THAT(drive::LoggedAnswers(),
                 testing::ElementsAre(drive::LoggedAnswer{card, picture, 2, 1}));
     drive::ReturnToMain(driver);
+  }
+}
+
+TEST_F(ColoringByCountPlay, AColourPressedSaysTheNumberThatItBears) {
+  const Game& game = Open("LIN_VIS_Coloring_Syllables_2");
+  Pick(game, 0);
+  for (int i = 0; i < Count(game.colorButtons); ++i) {
+    if (game.colorButtons[i].second) continue;
+    driver.Tap(game.colorButtons[i].first);
+    driver.Wait(0.1f);
+    ASSERT_TRUE(game.audioSource->IsPlaying() && game.audioSource->clip);
+    EXPECT_EQ(game.audioSource->clip->Name(),
+              Clips::GetAudioClipTeacherNumber(std::to_string(game.colorNumbers[i]))->Name());
+    break;
   }
 }
 

@@ -262,6 +262,7 @@ void Game::NextObject(bool first) {
 
   colorItems->Clear();
   colorButtons.clear();
+  colorNumbers = numbers;
   for (int i = 0; i < colorCount; ++i) {
     Object& button = colorItems->Deal(fmt::format("Colour {}", numbers[i]), [&](Object& made) {
       kit::SetColor(made, shown[i]->color);
@@ -294,8 +295,8 @@ void Game::NextObject(bool first) {
 
 float Game::Say(const Asset<AudioClip>& clip) {
   if (!clip) return 0;
-  audioSource->Stop();
-  audioSource->PlayOneShot(clip);
+  audioSource->clip = clip;
+  audioSource->Play();
   return clip->Length();
 }
 
@@ -309,6 +310,8 @@ Task Game::PlayWithInstruction() {
 void Game::OnColorButton(int index) {
   if (evaluatingColor || painting || index >= Count(colorButtons)) return;
   wordTask.Stop();
+  // The button says its number as it is pressed.
+  Say(Clips::GetAudioClipTeacherNumber(std::to_string(colorNumbers[index])));
   groupTask.Stop();
   groupTask = Run(EvaluationCR(colorButtons[index].second));
 }

@@ -90,6 +90,8 @@ class Challenge_LIN_VIS_Coloring_Syllables_2 final : public kit::PickThenPlay, p
   const ObjectDef* currentDef = nullptr;
   /// Each button's object and whether it is the right colour, in order.
   std::vector<std::pair<Ref<Object>, bool>> colorButtons;
+  /// The number that each button bears, in the same order.
+  std::vector<int> colorNumbers;
   int mistakes = 0;
   bool evaluatingColor = false;
   bool painting = false;
