@@ -108,6 +108,9 @@ TEST_F(JoinFirstSoundsPlay, OnlyTheWordChosenAfterTheJoinedSyllableIsRecordedAnd
   driver.Drag(game.pieces->Find(game.syllable.ToUpper().Utf8()), game.zone);
   driver.Wait(0.2f);
   EXPECT_TRUE(IsBursting(*game.burst)) << "stars fly from the zone";
+  EXPECT_LT(game.checkmark->LocalScale().x, 0.1f) << "the tick comes a second later";
+  driver.Wait(1.5f);
+  EXPECT_FLOAT_EQ(game.checkmark->LocalScale().x, 1);
   driver.Until([&] { return game.currentPhase == 2 && game.IsAsking(); }, "the second phase");
   EXPECT_EQ(game.zoneText->text, game.syllable.First().ToUpper() + game.syllable.Substring(1));
   EXPECT_TRUE(drive::LoggedAnswers().empty()) << "joining records nothing";

@@ -355,7 +355,10 @@ void Game::Validate(kit::Piece& piece, Object& target) {
   piece.object->Destroy();
   zoneText->text = UCFirst(syllable);
   zoneText->color = mix;
+  // The tick grows in a second after the syllable lands.
+  checkmark->SetLocalScale(Vec3(0));
   checkmark->SetActive(true);
+  Tween::Scale(checkmark, Vec3(1), 0.5f).Delay(1).Easing(Ease::InOutSine);
   burst->Play();
   PlayRight();
   Run(OptionRightCR());
