@@ -6,10 +6,12 @@
 
 #include "challenges/framework/challenge_interface.h"
 #include "challenges/framework/challenge_session.h"
+#include "challenges/kit/syllables/word_syllabe_view.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/clips.h"
 #include "drawing/surfaces/fill_view.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
+#include "drawing/widgets/progress/linear_progress_bar.h"
 #include "tests/games/syllable_building/colouring_pairs.h"
 #include "tests/games/syllables/syllable_games.h"
 #include "tests/players/art/paint_region.h"
@@ -241,6 +243,19 @@ TEST_F(ColoringByCountPlay, AColourPressedSaysTheNumberThatItBears) {
               Clips::GetAudioClipTeacherNumber(std::to_string(game.colorNumbers[i]))->Name());
     break;
   }
+}
+
+TEST_F(ColoringByCountPlay, WhileAPictureIsPaintedItsBarStandsClearUnderItsWord) {
+  const Game& game = Open("LIN_VIS_Coloring_Syllables_4");
+  Pick(game, 0);
+  TapColour(game, true);
+  driver.Until([&] { return game.painting; }, "the painting");
+  driver.Wait(0.5f);
+  const std::optional<Rect> bar = drive::SeenRect(*game.progressBar->object);
+  const std::optional<Rect> word = drive::SeenRect(*game.syllabeView->object);
+  ASSERT_TRUE(bar && word);
+  // Pixels count from the bottom.
+  EXPECT_LT(bar->Max().y, word->min.y);
 }
 
 TEST_F(ColoringByCountPlay, LeavingAGroupStopsItsJudgingAndAGroupDoneGivesTheGridItsExit) {

@@ -101,7 +101,9 @@ void BuildScene(Scene& scene) {
   game.syllabeView = word;
   word.object->Add<Image>(kClear).takesTouches = true;
   word.object->Add<Button>().onClick.Bind(game, &Game::OnWordClick);
-  game.progressBar = AddLinearProgressBar(play, "Progress", {.y = 0.19f, .w = -60, .h = 16});
+  // The bar shows while the picture is painted, in the place of the colours, which are gone by
+  // then: above them, it came under the word on the tablet's shorter board.
+  game.progressBar = AddLinearProgressBar(play, "Progress", {.y = 0.09f, .w = -60, .h = 16});
   game.progressBar->speed = 80;
 
   Object& row = *theme::AddRow(play, "Colours", {.y = 0.09f, .h = 36}, 5).object;
