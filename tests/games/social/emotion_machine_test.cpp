@@ -9,6 +9,7 @@
 #include "challenges/kit/claw_machine/claw_machine.h"
 #include "challenges/kit/claw_machine/claw_prize.h"
 #include "platform/base/random.h"
+#include "platform/physics/rigidbody.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -129,6 +130,40 @@ TEST_F(EmotionMachineRound, TheFiguresFallAllOverThePitEachWhereItsOwnDrawSendsI
   // A cycle of a few drop points would stack them in a few columns.
   EXPECT_GE(Count(columns), 8);
   EXPECT_GT(right - left, 1.2f);
+}
+
+// The child presses the red button with the line on a figure; the one that comes under the line
+// before the finger is lifted, as a neighbour that hops up, is not the one taken.
+TEST_F(EmotionMachineRound, TheClawTakesTheFigureItsLineWasOnAsTheButtonWasPressed) {
+  const Game& game = PressPlay();
+  const kit::ClawMachine& machine = *game.robot;
+  driver.Until(
+      [&] {
+        return game.gameRunning && game.IsAsking() && machine.Status() == kit::ClawStatus::Moving &&
+               machine.Aimed();
+      },
+      "a figure under the claw");
+  driver.Press(drive::Driver::PointOn(game.actionButton));
+  driver.Step(2);
+  const Ref<kit::ClawPrize> pressedOn = machine.Aimed();
+  ASSERT_TRUE(pressedOn);
+  ASSERT_EQ(game.aimedAtPress, pressedOn);
+  // Another figure comes to stand just over it, in the line, held there.
+  Ref<kit::ClawPrize> other;
+  for (const Ref<kit::ClawPrize>& prize : machine.Prizes()) {
+    if (prize != pressedOn) other = prize;
+  }
+  ASSERT_TRUE(other);
+  other->body->isKinematic = true;
+  const Vec3 over = pressedOn->object->Position() + Vec3(0, 0.45f, 0);
+  other->object->SetPosition(Vec3(machine.claw->Position().x, over.y, over.z));
+  driver.Wait(0.1f);
+  ASSERT_EQ(machine.Aimed(), other);
+  driver.Release();
+  driver.Until([&] { return machine.Status() == kit::ClawStatus::Catched; }, "the catch");
+  const Ref<kit::ClawPrize> caught = machine.grip->GetInChildren<kit::ClawPrize>(Search::All);
+  ASSERT_TRUE(caught);
+  EXPECT_EQ(caught->id, pressedOn->id);
 }
 
 TEST(EmotionMachine, NothingMoreFallsOnceTheGameIsWon) {

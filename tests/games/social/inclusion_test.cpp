@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 
 #include "challenges/kit/piece.h"
 #include "games/social/faces.h"
@@ -96,17 +97,25 @@ TEST(Inclusion, ASpotIsFoundAroundAPlanetWithNoRoomLeft) {
   EXPECT_GT(glm::length(spot), 0);
 }
 
-class InclusionOnScreen : public testing::TestWithParam<ScreenShape> {};
+class InclusionOnScreen : public testing::TestWithParam<ScreenShape> {
+ protected:
+  /// The game, opened on the case's screen, with its player.
+  const Game& Open() {
+    drive::EnterActivity(driver, kSlug);
+    play.emplace(driver, kSlug, false);
+    return play->Find<Game>();
+  }
+
+  drive::AppDriver driver{{.driver = {.screen = GetParam()}}};
+  std::optional<drive::Play> play;
+};
 
 TEST_P(InclusionOnScreen, NoCitizenStandsOrWalksUnderACloudAtRest) {
-  drive::AppDriver driver({.driver = {.screen = GetParam()}});
-  drive::EnterActivity(driver, kSlug);
-  drive::Play play(driver, kSlug, false);
-  const Game& game = play.Find<Game>();
+  const Game& game = Open();
   std::map<const Object*, Vec3> lastPlace;
   int looked = 0;
   drive::PlayUntil(
-      play,
+      *play,
       [&] {
         for (const Ref<Object>& cloud : game.currentButtons) {
           if (!cloud || !cloud->IsActive()) continue;
@@ -133,6 +142,28 @@ TEST_P(InclusionOnScreen, NoCitizenStandsOrWalksUnderACloudAtRest) {
       },
       "the last stage");
   EXPECT_GT(looked, 0);
+}
+
+// The land grows with its community, and its glows around it, but all of it stays on the planet:
+// the planet's disc fills 15/16 of its picture's width, the land's shape 0.87 of its own.
+TEST_P(InclusionOnScreen, TheLandAndItsGlowsStayWithinThePlanetAsTheCommunityGrows) {
+  const Game& game = Open();
+  float widest = 0;
+  drive::PlayUntil(
+      *play,
+      [&] {
+        const Rect planet = Ui::ScreenRect(*game.planet);
+        for (const char* land : {"Land", "Glow1", "Glow2"}) {
+          const Rect shown = Ui::ScreenRect(*game.planet->Parent()->Find(land));
+          const float share = shown.size.x * 0.87f / (planet.size.x * 15 / 16);
+          widest = std::max(widest, share);
+          EXPECT_LE(share, 1) << land << " as wide as the planet's disc";
+        }
+        return game.level == Game::kStages || testing::Test::HasFailure();
+      },
+      "the last stage won");
+  // The community was whole: the widest glow came near the planet's rim.
+  EXPECT_GT(widest, 0.8f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InclusionOnScreen, testing::Values(kPhoneScreen, kTabletScreen),

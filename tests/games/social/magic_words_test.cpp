@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "challenges/framework/ui_companion_message.h"
@@ -397,13 +398,13 @@ bool PaintedAtASide(Object& figure) {
   return drive::PaintedOver(figure, *scene, left) + drive::PaintedOver(figure, *scene, right) > 0;
 }
 
-/// The names of each scene's people and things that a side of the screen cuts: looked at as the
-/// scene first shows, every two seconds as the child plays on, and as its task is done, so that
-/// one who starts or ends past a side is seen as well as one who stands there.
-std::set<std::string> CutAtTheSides(drive::Play& play, std::span<const ActivityLevel> levels) {
+/// Plays through each of the scenes and looks at each: as it first shows, every two seconds as the
+/// child plays on, and as its task is done, so that one who starts or ends badly placed is seen as
+/// well as one who stands so.
+void LookThrough(drive::Play& play, std::span<const ActivityLevel> levels,
+                 const std::function<void(ActivityLevel)>& look) {
   constexpr float kFirstLook = 0.1f;
   constexpr float kEvery = 2;
-  std::set<std::string> cut;
   for (const ActivityLevel level : levels) {
     const auto in = [&] {
       const Ref<Stage> stage = FindComponent<Stage>();
@@ -426,23 +427,31 @@ std::set<std::string> CutAtTheSides(drive::Play& play, std::span<const ActivityL
       }
       tasks = kit::TasksCompleted();
       nextLook = Time::SinceSceneLoad() + kEvery;
-      const std::vector<Ref<Object>> shown = drive::SeenObjects();
-      for (const Ref<Object>& seen : shown) {
-        const std::string& name = seen->name;
-        const bool model = name.starts_with("mw_") || name == "Boy" || name == "Companion";
-        // The room runs past the sides, and balloons float where they will.
-        if (seen->HasRect() || !model || name.starts_with("mw_playroom") ||
-            name.starts_with("mw_bedroom") || name.starts_with("mw_balloon") ||
-            (seen->Parent() && seen->Parent()->name.starts_with("mw_"))) {
-          continue;
-        }
-        if (PaintedAtASide(*seen)) {
-          cut.insert(
-              fmt::format("{} {} at {:.1f} s", ContentName(level), name, Time::SinceSceneLoad()));
-        }
-      }
+      look(level);
     }
   }
+}
+
+/// The names of each scene's people and things that a side of the screen cuts.
+std::set<std::string> CutAtTheSides(drive::Play& play, std::span<const ActivityLevel> levels) {
+  std::set<std::string> cut;
+  LookThrough(play, levels, [&](ActivityLevel level) {
+    const std::vector<Ref<Object>> shown = drive::SeenObjects();
+    for (const Ref<Object>& seen : shown) {
+      const std::string& name = seen->name;
+      const bool model = name.starts_with("mw_") || name == "Boy" || name == "Companion";
+      // The room runs past the sides, and balloons float where they will.
+      if (seen->HasRect() || !model || name.starts_with("mw_playroom") ||
+          name.starts_with("mw_bedroom") || name.starts_with("mw_balloon") ||
+          (seen->Parent() && seen->Parent()->name.starts_with("mw_"))) {
+        continue;
+      }
+      if (PaintedAtASide(*seen)) {
+        cut.insert(
+            fmt::format("{} {} at {:.1f} s", ContentName(level), name, Time::SinceSceneLoad()));
+      }
+    }
+  });
   return cut;
 }
 
@@ -465,6 +474,79 @@ TEST(MagicWords, EachScenesPeopleAndThingsAreWhollyInSightFromItsStartToItsEndOn
   const ActivityLevel book[] = {ActivityLevel::Level_3_A, ActivityLevel::Level_3_B,
                                 ActivityLevel::Level_3_C};
   EXPECT_THAT(CutAtTheSides(play, book), testing::IsEmpty());
+}
+
+/// Where each face of the scene's people lies on the screen, by its figure's name: around the
+/// meshes of its head, hair and ears with it, as far as the screen shows them.
+std::vector<std::pair<std::string, Rect>> Faces() {
+  std::vector<std::pair<std::string, Rect>> faces;
+  for (const Ref<Object>& seen : drive::SeenObjects()) {
+    const std::string& name = seen->name;
+    if (seen->HasRect() || !(name == "Boy" || name == "Companion" || name.starts_with("mw_friend")))
+      continue;
+    const Ref<Object> head = seen->FindDeep("skull");
+    if (!head) continue;
+    const std::vector<Rect> boxes = drive::MeshBoxes(*head);
+    if (boxes.empty()) continue;
+    Vec2 low = boxes.front().min;
+    Vec2 high = boxes.front().Max();
+    for (const Rect& box : boxes) {
+      low = glm::min(low, box.min);
+      high = glm::max(high, box.Max());
+    }
+    faces.emplace_back(name, Rect{low, high - low});
+  }
+  return faces;
+}
+
+/// What the scene's people say or think, as it shows over them: its speech clouds and the phrase
+/// that the child gives.
+std::vector<Ref<Object>> Said() {
+  std::vector<Ref<Object>> said;
+  for (const Ref<Object>& seen : drive::SeenObjects()) {
+    if (seen->Get<PopCard>() || seen->name == "AnswerSlot") said.push_back(seen);
+  }
+  return said;
+}
+
+/// What hides a face in the scenes, at each look: a face within `kClear` of a side of the screen,
+/// or covered by what is said. A face that has left the screen altogether is not looked at.
+std::set<std::string> FacesHidden(drive::Play& play, std::span<const ActivityLevel> levels) {
+  constexpr float kClear = 0.06f;
+  std::set<std::string> hidden;
+  LookThrough(play, levels, [&](ActivityLevel level) {
+    const std::string when =
+        fmt::format("{} at {:.1f} s", ContentName(level), Time::SinceSceneLoad());
+    const float width = Screen::Size().x;
+    for (const auto& [name, face] : Faces()) {
+      if (face.Max().x <= 0 || face.min.x >= width) continue;
+      if (face.min.x < width * kClear || face.Max().x > width * (1 - kClear)) {
+        hidden.insert(fmt::format("{}: {}'s face at a side, {:.0f}..{:.0f}", when, name, face.min.x,
+                                  face.Max().x));
+      }
+      for (const Ref<Object>& said : Said()) {
+        if (Ui::ScreenRect(*said).Overlaps(face))
+          hidden.insert(fmt::format("{}: {} over {}'s face", when, said->name, name));
+      }
+    }
+  });
+  return hidden;
+}
+
+// Whoever speaks in the chair's scenes and the chat in the way, their faces stay in sight: clear of
+// the sides as they start and end, and of the clouds over the talk, with the longest phrases.
+TEST(MagicWords, InTheRampAndTheChatScenesEveryFaceStaysClearOfTheSidesAndOfWhatIsSaid) {
+  const ActivityLevel scenes[] = {ActivityLevel::Level_2_B, ActivityLevel::Level_3_B,
+                                  ActivityLevel::Level_3_D};
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    for (const char* language : {"ES", "EN", "PT"}) {
+      SCOPED_TRACE(fmt::format("{} {}", screen.units, language));
+      drive::AppDriver driver{{.driver = {.screen = screen}, .language = language}};
+      drive::Play play(driver, std::string(kSlug), false);
+      drive::EnterActivity(driver, play.slug);
+      EXPECT_THAT(FacesHidden(play, scenes), testing::IsEmpty());
+    }
+  }
 }
 
 TEST(MagicWords, FromItsWorkbookPageItPlaysTheThreeScenesFromTheThirdGroup) {

@@ -17,6 +17,8 @@ struct Memory {
   int steering = 0;
   /// This catch is to be of the other kind.
   bool mistaking = false;
+  /// How many moves the finger has held the red button down; 0 when it is not on it.
+  int holding = 0;
 };
 
 constexpr float kCovered = 0.1f;
@@ -27,7 +29,9 @@ bool IsOf(const kit::ClawPrize& prize, EmotionType kind) {
 }
 
 /// The slider is held to the side of the nearest figure of the kind wanted; once the plumb line
-/// is on one, it is let go, and the red button sends the claw down.
+/// is on one, it is let go, and the red button is pressed. The claw goes for the figure that the
+/// line was on as it was pressed: when that is of the kind wanted, the finger is lifted on the
+/// button and sends it down; otherwise it slides off the button first, and the claw stays.
 const drive::Player kPlayer({"INTRA_VIS_Emotion_Machine_1"}, [](drive::Play& play) {
   const Game& game = play.Find<Game>();
   Memory& memory = play.Remember<Memory>();
@@ -35,6 +39,11 @@ const drive::Player kPlayer({"INTRA_VIS_Emotion_Machine_1"}, [](drive::Play& pla
   const auto letGo = [&] {
     if (memory.steering != 0) play.driver.Release();
     memory.steering = 0;
+    if (memory.holding == 0) return;
+    const Vec2 off = drive::Driver::PointOn(game.actionButton) + Vec2(0, Screen::Height() * 0.15f);
+    play.driver.MoveTo(off, 0.1f);
+    play.driver.Release();
+    memory.holding = 0;
   };
   if (game.IsPlayScreenShown()) {
     letGo();
@@ -52,13 +61,26 @@ const drive::Player kPlayer({"INTRA_VIS_Emotion_Machine_1"}, [](drive::Play& pla
       memory.mistaking
           ? (game.asked == EmotionType::POSITIVE ? EmotionType::NEGATIVE : EmotionType::POSITIVE)
           : game.asked;
+  if (memory.holding > 0) {
+    // The press reaches the button in the frames that follow it.
+    constexpr int kPressFrames = 3;
+    if (++memory.holding < kPressFrames) return;
+    if (!game.aimedAtPress || !IsOf(*game.aimedAtPress, wanted)) {
+      letGo();
+      return;
+    }
+    play.driver.Release();
+    memory.holding = 0;
+    memory.mistaking = false;
+    return;
+  }
   if (const Ref<kit::ClawPrize> aimed = machine.Aimed(); aimed && IsOf(*aimed, wanted)) {
     if (memory.steering != 0) {
       letGo();
       return;
     }
-    play.driver.Tap(game.actionButton);
-    memory.mistaking = false;
+    play.driver.Press(drive::Driver::PointOn(game.actionButton));
+    memory.holding = 1;
     return;
   }
   Ref<kit::ClawPrize> nearest;

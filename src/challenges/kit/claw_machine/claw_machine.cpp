@@ -360,6 +360,14 @@ void ClawMachine::SetOpened(bool opened) {
   }
 }
 
+void ClawMachine::Launch(const Ref<ClawPrize>& chosen) {
+  if (status == ClawStatus::Moving && chosen && chosen->machine.Get() == this &&
+      chosen->object->IsActive() && !chosen->body->isKinematic) {
+    picked = chosen->object;
+  }
+  Launch();
+}
+
 void ClawMachine::Launch() {
   if (status != ClawStatus::Moving || !picked) return;
   StopMotor();

@@ -67,6 +67,10 @@ class ClawMachine final : public Component {
   /// Sends the claw down to the figure under it; nothing happens when none is, or the claw is
   /// busy.
   void Launch();
+  /// Sends it down to `chosen`, the figure that its plumb line was on as the child pressed to
+  /// launch it, while that one is still free in the pit: another that comes under the line in the
+  /// moment before the finger is lifted is not taken in its place. Otherwise as `Launch()`.
+  void Launch(const Ref<ClawPrize>& chosen);
 
   ClawStatus Status() const { return status; }
   int Direction() const { return direction; }

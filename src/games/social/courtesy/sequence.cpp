@@ -38,12 +38,15 @@ Vec2 CLevel::w2canvas(Vec3 p) const {
 }
 
 void CLevel::PlaceOver(Object& marker, Vec3 p) const {
+  PlaceAt(marker, w2canvas(p));
+}
+
+void CLevel::PlaceAt(Object& marker, Vec2 at) const {
   constexpr float kMargin = 4;
   const Vec2 half = canvas->object->Rect().SizeDelta() * 0.5f;
   const Rect own = marker.Rect().LocalRect();
   const Vec2 low = -half - own.min + kMargin;
   const Vec2 high = half - own.Max() - kMargin;
-  Vec2 at = w2canvas(p);
   for (int axis = 0; axis < 2; ++axis) {
     // One wider than the canvas is centred on it, rather than pushed past one side.
     at[axis] = low[axis] <= high[axis] ? std::clamp(at[axis], low[axis], high[axis])

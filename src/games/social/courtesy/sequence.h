@@ -59,6 +59,8 @@ class CLevel : public Component {
   /// Places a marker of `canvas`, anchored at its centre, over a world point, moved in as far as
   /// it takes for the whole of it to stay on the canvas: a bubble over a figure near a side.
   void PlaceOver(Object& marker, Vec3 p) const;
+  /// The same, at an anchored position on `canvas`.
+  void PlaceAt(Object& marker, Vec2 at) const;
   virtual float OnWin() { return 2; }
 
   void Update() override;

@@ -1,6 +1,7 @@
 #include "games/social/emotion_machine/emotion_machine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
@@ -100,6 +101,7 @@ void BuildScene(Scene& scene) {
   Button& action = theme::AddIconButton(controls, "ButtonGrab", "down",
                                         {.x = 0.86f, .w = 44, .h = 44}, theme::kRed);
   action.onClick.Bind(game, &Game::GetToyButtonPressed);
+  action.object->Add<GrabAim>().game = game;
   game.actionButton = action.object;
 
   social::UIStarParticlesGenerator& confetti =
@@ -164,6 +166,10 @@ std::vector<const EmotionShape*> ThrowShapes(int quantity, ThrowCursors& cursors
                                 : next(cursors.negative, cursors.nextNegative, kNegative));
   }
   return thrown;
+}
+
+void GrabAim::OnPointerDown(const PointerEvent&) {
+  game->aimedAtPress = game->robot->Aimed();
 }
 
 void SliderReturn::OnPointerUp(const PointerEvent&) {
@@ -336,7 +342,7 @@ void Game::SliderChanged(float value) {
 void Game::GetToyButtonPressed() {
   if (!IsAsking() || !gameRunning) return;
   slider->SetValue(0);
-  robot->Launch();
+  robot->Launch(std::exchange(aimedAtPress, {}));
 }
 
 void Game::CorrectAnswer(const std::string& id, const std::string&) {

@@ -65,6 +65,16 @@ class SliderReturn final : public Component, public PointerUpHandler {
   TaskHandle returning;
 };
 
+class Challenge_INTRA_VIS_Emotion_Machine_1;
+
+/// Tells the game, as the red button is pressed, which figure the claw's line is on.
+class GrabAim final : public Component, public PointerDownHandler {
+ public:
+  Ref<Challenge_INTRA_VIS_Emotion_Machine_1> game;
+
+  void OnPointerDown(const PointerEvent& event) override;
+};
+
 /// The child steers a claw over a pile of emotions and takes out one of the kind that is asked
 /// for, good or bad, to put it in that kind's box, while more fall in each time the clock runs
 /// out; a pile above the mark ends the round, and a new one begins.
@@ -92,6 +102,8 @@ class Challenge_INTRA_VIS_Emotion_Machine_1 final : public kit::TurnGame {
   int timesPlayed = 0;
   /// Figures thrown so far in this round.
   int thrown = 0;
+  /// The figure that the claw's line was on as the red button was pressed: the one it goes for.
+  Ref<kit::ClawPrize> aimedAtPress;
 
   bool IsPlayScreenShown() const;
   /// The figure that the kind asked for was taken from: one of the three highest.

@@ -66,6 +66,10 @@ constexpr float kLandPadding = 0.2f;
 constexpr float kOutside = 0.6f;
 constexpr float kDistanceBetweenCitizen = 0.1f;
 constexpr float kOutsideDistanceBetweenCitizen = 0.15f;
+/// The land's shares are of the screen's width, but of no more than this many planets' widths: on a
+/// wide screen the planet is as large as the height allows, and the whole land, with its widest
+/// glow, still lies on it.
+constexpr float kLandUnitInPlanets = 1.2f;
 /// How often a spot search draws before it settles for the roomiest spot it found.
 constexpr int kSpotTries = 60;
 constexpr float kCitizenSize = 19;
@@ -163,14 +167,15 @@ void Game::Prepare() {
   const float side = std::min(area.x * 0.82f, area.y * 0.62f);
   planet->Rect().SetSize(Vec2(side));
   planetBaseScale = planet->LocalScale();
+  landUnit = std::min(Width(), side * kLandUnitInPlanets);
   currentPlanetScreenPercentage = kInitialLand;
-  planetLand->Rect().SetSize(Vec2(kInitialLand * Width()));
+  planetLand->Rect().SetSize(Vec2(kInitialLand * landUnit));
   const float spread[] = {1.12f, 1.24f};
   for (int i = 0; i < 2; ++i) {
     Image& glow = *board->object->Find(fmt::format("Glow{}", i + 1))->Get<Image>();
     glow.sprite = Picture("inclusion_land");
     glow.color = Color(1, 1, 0.75f, 0.35f - 0.12f * i);
-    glow.object->Rect().SetSize(Vec2(kInitialLand * Width() * spread[i]));
+    glow.object->Rect().SetSize(Vec2(kInitialLand * landUnit * spread[i]));
     landGlows[i] = glow.object;
   }
   for (Ref<social::UIStarParticlesGenerator> emitter : {starParticles, badParticles}) {
@@ -238,11 +243,11 @@ Vec2 FreeSpot(Draw draw, const std::vector<Ref<FaceExpressionUIController>>& cro
 }
 
 Vec2 Game::GetLandFreeSpace() const {
-  const float d = (currentPlanetScreenPercentage - kLandPadding) * Width();
+  const float d = (currentPlanetScreenPercentage - kLandPadding) * landUnit;
   const Vec2 centre(planetLand->LocalPosition());
   return FreeSpot(
       [&] { return centre + Vec2(Random::Range(-d / 2, d / 2), Random::Range(-d / 2, d / 2)); },
-      internalCitizen, {}, kDistanceBetweenCitizen * Width());
+      internalCitizen, {}, kDistanceBetweenCitizen * landUnit);
 }
 
 Vec2 Game::GetOutsideFreeSpace(std::span<const Vec2> exclude) const {

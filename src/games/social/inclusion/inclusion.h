@@ -71,7 +71,7 @@ class Challenge_INTER_LIN_1_Inclusion_Values final : public kit::TurnGame {
   Ref<social::UIStarParticlesGenerator> badParticles;
 
   bool IsGood(std::string_view name) const;
-  /// The land's side as a share of the screen's width.
+  /// The land's side as a share of `landUnit`.
   float LandShare() const { return currentPlanetScreenPercentage; }
 
   void OptionDroppedOnLand(kit::Piece& cloud, Object& target);
@@ -111,6 +111,8 @@ class Challenge_INTER_LIN_1_Inclusion_Values final : public kit::TurnGame {
   bool introSaid = false;
   bool showHandHint = true;
   float currentPlanetScreenPercentage = 0;
+  /// The width that the land's shares are of.
+  float landUnit = 1;
   float landBaseScale = 1;
   Vec3 planetBaseScale{1};
   TaskHandle planetScale;

@@ -139,8 +139,9 @@ void BuildLevel2B(Object& root) {
   level.pre_path = {Marker(root, "RampFoot", {-0.2f, 0, 0.45f})};
   level.ple_path = {Marker(root, "Behind", {-0.65f, 0, 0.75f}),
                     Marker(root, "Back", {-0.57f, 0, 0.45f})};
+  // The chair stops on the near end of the landing, the boy's face clear of the screen's side.
   level.pre_path2 = {Marker(root, "RampTop", {0.55f, 0.16f, 0.45f}),
-                     Marker(root, "Landing", {0.8f, 0.16f, 0.45f})};
+                     Marker(root, "Landing", {0.62f, 0.16f, 0.45f})};
   level.please_audio = AddVoice(*boy.object, "mw_boy_please");
   level.actionManager = root.Add<courtesy::ActionManager>();
   level.actionManager->actions.resize(2);

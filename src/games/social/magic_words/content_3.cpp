@@ -121,15 +121,20 @@ void ChatContent(Object& root, std::string_view first, std::string_view second) 
   level.ple1->vel = 0.6f;
   level.ple2->vel = 0.6f;
   level.mini_path1 = {Marker(root, "ChairStop", {-0.45f, 0, 0.35f})};
+  // Past the screen's side, the boy and his chair wholly out of sight.
   level.mini_path2 = {Marker(root, "ChairOn", {0.3f, 0, 0.35f}),
-                      Marker(root, "ChairEnd", {1.6f, 0, 0.35f})};
+                      Marker(root, "ChairEnd", {2, 0, 0.35f})};
   level.ple_path1 = {Marker(root, "Aside1", {0.05f, 0, 0.85f}),
                      Marker(root, "Back1", {-0.1f, 0, 1.2f})};
   level.ple_path2 = {Marker(root, "Aside2", {0.55f, 0, 0.9f}),
                      Marker(root, "Back2", {0.75f, 0, 1.25f})};
-  Object& clouds = theme::AddBox(*stage.area, "Chat", {.y = 0.7f, .w = 160, .h = 40});
-  level.talkingCloud1 = Card(clouds, "Talk1", Text("…"), {.x = 0.35f, .w = 44, .h = 30}, kWhite);
-  level.talkingCloud2 = Card(clouds, "Talk2", Text("…"), {.x = 0.75f, .w = 44, .h = 30}, kWhite);
+  // Each talker's cloud stands over its own head, where the scene places it.
+  Object& clouds = theme::AddBox(*stage.canvas->object, "Chat", {.spanX = 1, .spanY = 1});
+  for (Ref<PopCard>* cloud : {&level.talkingCloud1, &level.talkingCloud2}) {
+    *cloud = Card(clouds, cloud == &level.talkingCloud1 ? "Talk1" : "Talk2", Text("…"),
+                  {.w = 36, .h = 22}, kWhite);
+    (*cloud)->object->Rect().SetPivot(Vec2(0.5f, 0));
+  }
   level.talkingCloud1->Show();
   level.talkingCloud2->Show();
   level.perm = AddVoice(*boy.object, "mw_boy_excuse_me");

@@ -1,5 +1,7 @@
 #include "games/social/magic_words/level3.h"
 
+#include <algorithm>
+
 #include "challenges/kit/scene_chain.h"
 #include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/characters.h"
@@ -9,10 +11,40 @@
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 
 namespace brinko::INTER_LIN_1_Magic_Words {
+namespace {
+
+/// Where the top of a figure's head, hair and ears shows on the level's canvas, over its middle.
+Vec2 HeadTop(const courtesy::CLevel& level, Object& figure) {
+  const Ref<Object> head = figure.FindDeep("skull");
+  float middle = 0;
+  int parts = 0;
+  Vec3 highest{0};
+  float highestY = -1e9f;
+  for (const Ref<Renderer>& part : (head ? *head : figure).GetAllInChildren<Renderer>()) {
+    const Bounds bounds = part->WorldBounds();
+    middle += bounds.Center().x;
+    ++parts;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x,
+                    corner & 2 ? bounds.max.y : bounds.min.y,
+                    corner & 4 ? bounds.max.z : bounds.min.z};
+      const float y = level.w2canvas(at).y;
+      if (y > highestY) {
+        highestY = y;
+        highest = at;
+      }
+    }
+  }
+  if (parts > 0) highest.x = middle / static_cast<float>(parts);
+  return {level.w2canvas(highest).x, highestY};
+}
+
+}  // namespace
 
 void PopCard::Show() {
   object->SetLocalScale(0.2f);
@@ -185,6 +217,23 @@ void Level3aCube::Update() {
 
 void Level3b::Start() {
   kit::DisplayBarInStart(4.5f);
+  // The two clouds stand side by side over the tallest head of the scene, the boy's too, each over
+  // its talker, or as near over it as leaves a gap between them.
+  constexpr float kOverHeads = 3;
+  constexpr float kBetween = 4;
+  Vec2 first = HeadTop(*this, *ple1->object);
+  Vec2 second = HeadTop(*this, *ple2->object);
+  const float above = std::max({first.y, second.y, HeadTop(*this, *mini->object).y}) + kOverHeads;
+  const float apart = talkingCloud1->object->Rect().LocalRect().size.x + kBetween;
+  Vec2& left = first.x <= second.x ? first : second;
+  Vec2& right = first.x <= second.x ? second : first;
+  if (right.x - left.x < apart) {
+    const float middle = (left.x + right.x) / 2;
+    left.x = middle - apart / 2;
+    right.x = middle + apart / 2;
+  }
+  PlaceAt(*talkingCloud1->object, {first.x, above});
+  PlaceAt(*talkingCloud2->object, {second.x, above});
   for (const Ref<Object>& shown : answers)
     shown->SetActive(false);
   auto come = std::make_unique<courtesy::PathFollow>(chair, toV3(mini_path1), mini_vel);

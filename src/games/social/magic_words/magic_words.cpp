@@ -33,30 +33,33 @@ constexpr int kBookFirst = static_cast<int>(ActivityLevel::Level_3_A);
 constexpr int kBookScenes = 3;
 
 /// Half the width of the play, in the room's units, that the view takes in at the depth it looks
-/// at. Scenes whose things stand wider, or nearer, get a wider view, so nothing is cut by the
-/// screen's sides.
+/// at, and the height that it looks at there. Scenes whose things stand wider, or nearer, get a
+/// wider view, so nothing is cut by the screen's sides; those whose people stand tall under the
+/// phrase to give, or talk in clouds over their heads, look higher, so that the people stand lower
+/// and leave room over them.
+constexpr Vec3 kLookAt{0, 0.45f, 0.4f};
 constexpr float kHalfWidth = 0.8f;
 struct Framing {
   ActivityLevel level;
   float halfWidth;
+  float height = kLookAt.y;
 };
 constexpr Framing kWiderFramings[] = {
-    {ActivityLevel::Level_1_C, 1.0f}, {ActivityLevel::Level_1_D, 1.0f},
-    {ActivityLevel::Level_2_B, 1.2f}, {ActivityLevel::Level_2_C, 1.0f},
-    {ActivityLevel::Level_2_D, 1.0f}, {ActivityLevel::Level_3_A, 1.0f},
-    {ActivityLevel::Level_3_B, 1.1f}, {ActivityLevel::Level_3_C, 1.0f},
-    {ActivityLevel::Level_3_D, 1.1f}, {ActivityLevel::Level_4_A, 1.0f},
-    {ActivityLevel::Level_4_B, 1.0f}, {ActivityLevel::Level_4_C, 1.0f},
+    {ActivityLevel::Level_1_C, 1.0f},        {ActivityLevel::Level_1_D, 1.0f},
+    {ActivityLevel::Level_2_B, 1.2f, 0.6f},  {ActivityLevel::Level_2_C, 1.0f},
+    {ActivityLevel::Level_2_D, 1.0f},        {ActivityLevel::Level_3_A, 1.0f},
+    {ActivityLevel::Level_3_B, 1.3f, 0.62f}, {ActivityLevel::Level_3_C, 1.0f},
+    {ActivityLevel::Level_3_D, 1.3f, 0.62f}, {ActivityLevel::Level_4_A, 1.0f},
+    {ActivityLevel::Level_4_B, 1.0f},        {ActivityLevel::Level_4_C, 1.0f},
     {ActivityLevel::Level_4_D, 1.0f},
 };
 
-float HalfWidthOf(ActivityLevel level) {
+Framing FramingOf(ActivityLevel level) {
   for (const Framing& framing : kWiderFramings) {
-    if (framing.level == level) return framing.halfWidth;
+    if (framing.level == level) return framing;
   }
-  return kHalfWidth;
+  return {level, kHalfWidth};
 }
-constexpr Vec3 kLookAt{0, 0.45f, 0.4f};
 constexpr float kPitch = 9;
 
 }  // namespace
@@ -100,14 +103,16 @@ void BuildScene(ActivityLevel level, Scene& scene) {
   kit::AddSceneLink(holder, LinkOf(level));
   // Framed so that the width of the play, about two units, fits on either screen.
   const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+  const Framing framing = FramingOf(level);
   const float distance =
-      HalfWidthOf(level) / (std::tan(glm::radians(board.camera.fieldOfView / 2)) * aspect);
+      framing.halfWidth / (std::tan(glm::radians(board.camera.fieldOfView / 2)) * aspect);
   // The room's walls and floor fill the view: the picture behind them would only be painted over.
   board.camera.background = {};
   board.camera.clear = CameraSettings::Clear::Color;
   board.camera.backgroundColor = Color::Hex(0xf3e1c0);
   Object& eye = *board.camera.object;
-  eye.SetPosition({0, kLookAt.y + distance * std::tan(glm::radians(kPitch)), kLookAt.z - distance});
+  eye.SetPosition(
+      {0, framing.height + distance * std::tan(glm::radians(kPitch)), kLookAt.z - distance});
   eye.SetEuler({kPitch, 0, 0});
   Object& sun = Object::Create("Sun");
   sun.SetEuler({40, 20, 0});
