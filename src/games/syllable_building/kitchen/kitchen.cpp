@@ -60,7 +60,7 @@ Task KitchenFoodDrag::AnimateError() {
   interactable = true;
 }
 
-void KitchenFoodDrag::OnPress() {
+void KitchenFoodDrag::OnPressTap() {
   if (mainScript->blockInteraction || !interactable) return;
   if (!touched) return mainScript->OnFirstTap(*this);
   mainScript->OnChosen(*this);

@@ -14,7 +14,8 @@ namespace brinko::kitchen {
 
 class KitchenGame;
 
-/// A food on its small plate: a first tap makes it spin and say its name, a second chooses it.
+/// A food on its small plate: a first tap makes it spin and say its name, a second chooses it. A
+/// finger that comes down on it and moves on turns the view, and does neither.
 class KitchenFoodDrag final : public Component, public PressHandler {
  public:
   SylWord word;
@@ -29,7 +30,7 @@ class KitchenFoodDrag final : public Component, public PressHandler {
   void Restore(const std::optional<std::string>& exclude);
   /// A wrong choice blocks it for a second.
   Task AnimateError();
-  void OnPress() override;
+  void OnPressTap() override;
 };
 
 /// A right food on its way: on the plate, then sent into the bowl.
