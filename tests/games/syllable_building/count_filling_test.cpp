@@ -34,15 +34,10 @@ TEST_F(SyllableGames, EachWordToPaintFillsOneCircleASyllableInEitherCountry) {
 
 // A circle painted out of turn, and then the next one filled, under the word asked.
 TEST_F(SyllableGames, EachActivityRecordsItsCirclesOnItsOwnCardUnderTheWordAsked) {
-  for (const auto& [slug, card] : {std::pair{"LIN_MAT_Count_Syllables_Filling_1", "UAC_CSF1"},
-                                   std::pair{"LIN_MAT_Count_Syllables_Filling_2", "UAC_CSF2"},
-                                   std::pair{"LIN_MAT_Count_Syllables_Filling_3", "UAC_CSF3"},
-                                   std::pair{"LIN_MAT_Count_Syllables_Filling_4", "UAC_CSF4"}}) {
-    const Game& game = AnswerOnce<Game>(slug);
-    EXPECT_THAT(answers, ElementsAre(LoggedAnswer{card, game.CurrentWord().idNormalized, 2, 1}))
-        << slug;
-    drive::ReturnToMain(driver);
-  }
+  ExpectAWrongAndARightAnswerOnEachCard<Game>({{"LIN_MAT_Count_Syllables_Filling_1", "UAC_CSF1"},
+                                               {"LIN_MAT_Count_Syllables_Filling_2", "UAC_CSF2"},
+                                               {"LIN_MAT_Count_Syllables_Filling_3", "UAC_CSF3"},
+                                               {"LIN_MAT_Count_Syllables_Filling_4", "UAC_CSF4"}});
 }
 
 TEST_F(SyllableGames, PaintingACircleOutOfTurnIsWrongAtOnceAndTheNextOneShowsItsHint) {

@@ -22,14 +22,9 @@ TEST_F(SyllableGames, EachWordToCountHasOneRightNumberBesideEnoughWrongOnes) {
 }
 
 TEST_F(SyllableGames, EachActivityRecordsAWrongAndARightNumberOnItsOwnCardUnderTheWordAsked) {
-  for (const auto& [slug, card] : {std::pair{"LIN_MAT_Count_Syllables_1", "UAC_RSDIM1"},
-                                   std::pair{"LIN_MAT_Count_Syllables_2", "UAC_RSDIM2"},
-                                   std::pair{"LIN_MAT_Count_Syllables_3", "UAC_RSDIM3"}}) {
-    const Game& game = AnswerOnce<Game>(slug);
-    EXPECT_THAT(answers, ElementsAre(LoggedAnswer{card, game.CurrentWord().idNormalized, 2, 1}))
-        << slug;
-    drive::ReturnToMain(driver);
-  }
+  ExpectAWrongAndARightAnswerOnEachCard<Game>({{"LIN_MAT_Count_Syllables_1", "UAC_RSDIM1"},
+                                               {"LIN_MAT_Count_Syllables_2", "UAC_RSDIM2"},
+                                               {"LIN_MAT_Count_Syllables_3", "UAC_RSDIM3"}});
 }
 
 TEST_F(SyllableGames, AWrongNumberTakesBackTheLevelsWinsAndAsksTheSameWordAgain) {
