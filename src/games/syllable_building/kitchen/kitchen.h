@@ -91,8 +91,11 @@ class KitchenGame : public kit::WordGame {
   /// What a food of that id changes of its placing.
   virtual FoodPlacing PlacingOf(std::string_view id) const;
 
-  /// Lays the foods in a ring, turned by that many degrees about the upright.
+  /// Lays the foods in a ring, turned by that many degrees about the upright. The ring is laid
+  /// hidden, so that all it holds is sent before any of it is drawn, whichever way the view looks.
   void LayFoods(const std::vector<SylWord>& options, float ringTurn);
+  /// Shows the ring, with the board.
+  void ShowFoods();
   /// Flies a right food onto the plate, which goes with the camera, and points the arrow.
   void SendToPlate(KitchenFoodDrag& food);
   /// Stops the view turning for a while, as a food flies.
