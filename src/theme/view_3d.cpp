@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/input.h"
 #include "platform/physics/handlers.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -48,6 +49,8 @@ class StagePresses final : public Component, public PointerDownHandler, public P
     if (!released || !released->IsActive()) return;
     if (object->Get<View3D>()->PressTargetAt(event.position) == released)
       released->Send(&PressHandler::OnPressClick);
+    if (glm::distance(event.position, event.pressPosition) < kTapWobble * Screen::PixelsPerUnit())
+      released->Send(&PressHandler::OnPressTap);
     released->Send(&PressHandler::OnRelease);
   }
 

@@ -22,6 +22,9 @@ struct Touch {
   bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
+/// In canvas units: how far a child's finger wobbles in a tap. A press that moves further drags.
+constexpr float kTapWobble = 4;
+
 enum class MouseButton { Left, Right, Middle };
 
 enum class Key {

@@ -77,6 +77,10 @@ class PressHandler {
   virtual void OnPressDrag() {}
   /// Just before `OnRelease`, when the pointer is still over the pressed object.
   virtual void OnPressClick() {}
+  /// Just before `OnRelease`, when the pointer never moved further than a tap's wobble from where
+  /// it came down, wherever the object has turned to meanwhile: a tap, where a press that moved
+  /// on was a drag, meant perhaps for the view.
+  virtual void OnPressTap() {}
   /// Wherever it happens.
   virtual void OnRelease() {}
 

@@ -2,10 +2,12 @@
 
 #include <ranges>
 
+#include "platform/input/input.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/space_2d.h"
 #include "platform/render/camera.h"
+#include "platform/scene/screen.h"
 
 namespace brinko {
 namespace {
@@ -55,13 +57,21 @@ void Presses::DeliverInput() {
     if (pressed && pressed->IsActive()) pressed->Send(method);
   };
   if (Input::PointerPressed()) {
-    pressed = Physics::PressTargetAt(Input::PointerPosition());
+    pressedAt = Input::PointerPosition();
+    dragged = false;
+    pressed = Physics::PressTargetAt(pressedAt);
     send(&PressHandler::OnPress);
-  } else if (Input::PointerHeld()) {
+    return;
+  }
+  if (pressed &&
+      glm::distance(Input::PointerPosition(), pressedAt) >= kTapWobble * Screen::PixelsPerUnit())
+    dragged = true;
+  if (Input::PointerHeld()) {
     send(&PressHandler::OnPressDrag);
   } else if (pressed) {
     if (Physics::PressTargetAt(Input::PointerPosition()) == pressed)
       send(&PressHandler::OnPressClick);
+    if (!dragged) send(&PressHandler::OnPressTap);
     send(&PressHandler::OnRelease);
     pressed = nullptr;
   }

@@ -14,6 +14,9 @@ class Presses final : public Service {
 
  private:
   Ref<Object> pressed;
+  /// Where the press came down, and whether it has moved on from there since, in a drag.
+  Vec2 pressedAt{0};
+  bool dragged = false;
 };
 
 }  // namespace brinko

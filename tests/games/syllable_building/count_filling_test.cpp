@@ -32,6 +32,14 @@ TEST_F(SyllableGames, EachWordToPaintFillsOneCircleASyllableInEitherCountry) {
                                             testing::Not(testing::Contains("level 3 gramophone"))));
 }
 
+// A circle painted out of turn, and then the next one filled, under the word asked.
+TEST_F(SyllableGames, EachActivityRecordsItsCirclesOnItsOwnCardUnderTheWordAsked) {
+  ExpectAWrongAndARightAnswerOnEachCard<Game>({{"LIN_MAT_Count_Syllables_Filling_1", "UAC_CSF1"},
+                                               {"LIN_MAT_Count_Syllables_Filling_2", "UAC_CSF2"},
+                                               {"LIN_MAT_Count_Syllables_Filling_3", "UAC_CSF3"},
+                                               {"LIN_MAT_Count_Syllables_Filling_4", "UAC_CSF4"}});
+}
+
 TEST_F(SyllableGames, PaintingACircleOutOfTurnIsWrongAtOnceAndTheNextOneShowsItsHint) {
   play.emplace(driver, "LIN_MAT_Count_Syllables_Filling_1", false);
   drive::EnterActivity(driver, play->slug);

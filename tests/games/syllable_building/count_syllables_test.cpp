@@ -21,6 +21,12 @@ TEST_F(SyllableGames, EachWordToCountHasOneRightNumberBesideEnoughWrongOnes) {
   }
 }
 
+TEST_F(SyllableGames, EachActivityRecordsAWrongAndARightNumberOnItsOwnCardUnderTheWordAsked) {
+  ExpectAWrongAndARightAnswerOnEachCard<Game>({{"LIN_MAT_Count_Syllables_1", "UAC_RSDIM1"},
+                                               {"LIN_MAT_Count_Syllables_2", "UAC_RSDIM2"},
+                                               {"LIN_MAT_Count_Syllables_3", "UAC_RSDIM3"}});
+}
+
 TEST_F(SyllableGames, AWrongNumberTakesBackTheLevelsWinsAndAsksTheSameWordAgain) {
   const Game& game = AnswerOnce<Game>("LIN_MAT_Count_Syllables_2");
   EXPECT_THAT(answers,

@@ -65,6 +65,26 @@ TEST_F(SyllableGames, AKitchenLevelWonFromTheBowlMovesTheBarOnAndTheNextWinsCoun
     EXPECT_EQ(answer.card, "UAC_ICSPS");
 }
 
+// A wrong food and then a right one, each under its own id, on the kitchen's card.
+TEST_F(SyllableGames, EachKitchenRecordsAWrongAndARightFoodOnItsCardUnderTheFoodsId) {
+  for (const auto& [slug, card] : {std::pair{"LIN_MAT_Syllable_Kitchen_1", "UAC_ICSPS"},
+                                   std::pair{"LIN_KIN_Kitchen_Words_Diphthongs_1", "UAC_KWD1"}}) {
+    const auto& game = AnswerOnce<KitchenGame>(slug);
+    std::set<std::string> right, wrong;
+    for (const Ref<KitchenFoodDrag>& food : game.kitchenFoodDragList)
+      (food->rightOption ? right : wrong).insert(food->word.id);
+    ASSERT_EQ(answers.size(), 2u) << slug;
+    for (const LoggedAnswer& answer : answers) {
+      EXPECT_EQ(answer.card, card) << slug;
+      EXPECT_EQ(answer.attempts, 1) << slug << ": " << answer.question;
+      EXPECT_TRUE((answer.successes == 1 ? right : wrong).contains(answer.question))
+          << slug << ": " << answer.question;
+    }
+    EXPECT_NE(answers[0].successes, answers[1].successes) << slug << ": one wrong, one right";
+    drive::ReturnToMain(driver);
+  }
+}
+
 TEST(DiphthongKitchen, RecordsEveryChoiceAndGivesTheAppsLanguageBack) {
   drive::AppDriver english({.language = "EN"});
   drive::Play kitchen(english, "LIN_KIN_Kitchen_Words_Diphthongs_1", true);
@@ -159,6 +179,51 @@ TEST(KitchenViews, EveryFoodOnTheRingCanBeTouched) {
             << drive::WhyUntouchable(*food->object);
       }
     }
+  }
+}
+
+// A finger that comes down on a food and moves on turns the view, as it does anywhere else, and
+// neither spins nor chooses the food: only a tap does.
+TEST(KitchenViews, ADragThatStartsOnAFoodTurnsTheViewAndOnlyATapChoosesIt) {
+  for (const char* slug : {"LIN_MAT_Syllable_Kitchen_1", "LIN_KIN_Kitchen_Words_Diphthongs_1"}) {
+    drive::AppDriver driver;
+    drive::EnterActivity(driver, slug);
+    driver.Until(
+        [] {
+          const Ref<KitchenGame> game = FindComponent<KitchenGame>();
+          return game && !game->blockInteraction;
+        },
+        "the foods");
+    const KitchenGame& game = *FindComponent<KitchenGame>();
+    Ref<KitchenFoodDrag> food;
+    for (const Ref<KitchenFoodDrag>& each : game.kitchenFoodDragList) {
+      if (each->rightOption) food = each;
+    }
+    ASSERT_TRUE(food) << slug;
+    const auto dragFromTheFood = [&] {
+      TurnTo(driver, game, KitchenGame::PositionOf(*food));
+      const std::optional<Vec2> on = drive::TouchPoint(*food->object);
+      ASSERT_TRUE(on) << slug << ": " << drive::WhyUntouchable(*food->object);
+      const Vec3 before = game.camera->object->Forward();
+      driver.DragAt(*on, *on + Vec2(Screen::Size().x * 0.25f, 0));
+      const float turned = glm::degrees(
+          std::acos(std::clamp(glm::dot(before, game.camera->object->Forward()), -1.0f, 1.0f)));
+      EXPECT_GT(turned, 5) << slug << ": the drag turns the view";
+      driver.Wait(0.5f);
+    };
+    dragFromTheFood();
+    EXPECT_FALSE(food->touched) << slug << ": a drag is no first tap";
+    TurnTo(driver, game, KitchenGame::PositionOf(*food));
+    driver.Tap(food->object);
+    EXPECT_TRUE(food->touched) << slug << ": a tap is";
+    dragFromTheFood();
+    EXPECT_FALSE(game.foodReady.has_value()) << slug << ": a drag chooses nothing";
+    EXPECT_TRUE(food->interactable) << slug;
+    EXPECT_THAT(drive::LoggedAnswers(), testing::IsEmpty()) << slug;
+    TurnTo(driver, game, KitchenGame::PositionOf(*food));
+    driver.Tap(food->object);
+    EXPECT_TRUE(game.foodReady.has_value()) << slug << ": a second tap chooses it";
+    EXPECT_EQ(Count(drive::LoggedAnswers()), 1) << slug;
   }
 }
 

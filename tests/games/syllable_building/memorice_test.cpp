@@ -72,8 +72,8 @@ TEST(MemoriceBoards, ABoardLaysItsPairsOutAtRandomAroundTheFillerInTheMiddle) {
 
 class Memorice : public SyllableGames {
  protected:
-  Memorice() {
-    play.emplace(driver, std::string(kSlugs[0]), false);
+  explicit Memorice(std::string_view slug = kSlugs[0]) {
+    play.emplace(driver, std::string(slug), false);
     drive::EnterActivity(driver, play->slug);
     UntilNextTurn(Playing());
   }
@@ -82,9 +82,17 @@ class Memorice : public SyllableGames {
     driver.Tap(card->object);
     driver.Until([] { return !Playing().selectingCard; }, "the card");
   }
+  /// Turns a mismatch before and after the first card's pair was seen, and then the pair.
+  void ExpectAMismatchOnceThePairWasSeenAndTheMatchOn(const std::string& answerCard);
 };
 
-TEST_F(Memorice, AMismatchCountsOnlyOnceItsPairWasSeenAndAMatchUnderBothWords) {
+/// The memory game of the workbook's other pages, with its own definition and card.
+class SecondMemorice : public Memorice {
+ protected:
+  SecondMemorice() : Memorice(kSlugs[1]) {}
+};
+
+void Memorice::ExpectAMismatchOnceThePairWasSeenAndTheMatchOn(const std::string& answerCard) {
   const std::vector<Ref<RotatingCard>> cards = Playing().cards;
   const Ref<RotatingCard> a = cards[0];
   const Ref<RotatingCard> b = Playing().PartnerOf(*a);
@@ -98,12 +106,20 @@ TEST_F(Memorice, AMismatchCountsOnlyOnceItsPairWasSeenAndAMatchUnderBothWords) {
   Turn(b);
   Turn(others[0]);
   const std::string pair = Game::buildId(a->id, b->id);
-  EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_RSIPV", pair, 1, 0}))
+  EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{answerCard, pair, 1, 0}))
       << "the first card's pair had been seen";
   EXPECT_EQ(pair, std::min(a->id, b->id) + "_" + std::max(a->id, b->id));
   Turn(b);
   Turn(a);
-  EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_RSIPV", pair, 2, 1}));
+  EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{answerCard, pair, 2, 1}));
+}
+
+TEST_F(Memorice, AMismatchCountsOnlyOnceItsPairWasSeenAndAMatchUnderBothWords) {
+  ExpectAMismatchOnceThePairWasSeenAndTheMatchOn("UAC_RSIPV");
+}
+
+TEST_F(SecondMemorice, RecordsItsMismatchesAndMatchesOnItsOwnCard) {
+  ExpectAMismatchOnceThePairWasSeenAndTheMatchOn("UAC_RSIPV2");
 }
 
 TEST_F(Memorice, TheFirstBoardShowsItsFourCardsAloneWithNoFillerNorAnEmptySyllablePanel) {

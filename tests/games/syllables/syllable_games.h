@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/kit/answer_cards.h"
@@ -48,6 +50,20 @@ class SyllableGames : public testing::Test {
   const Game& AnswerOnce(std::string slug) {
     answers = drive::AnswerOnce(play.emplace(driver, std::move(slug), true));
     return play->Find<Game>();
+  }
+
+  /// For each activity and its card: a wrong answer and then a right one, both under the word
+  /// asked, as its id reads without a country's ending, on that card.
+  template <class Game>
+  void ExpectAWrongAndARightAnswerOnEachCard(
+      std::initializer_list<std::pair<const char*, const char*>> cards) {
+    for (const auto& [slug, card] : cards) {
+      const Game& game = AnswerOnce<Game>(slug);
+      EXPECT_THAT(answers, testing::ElementsAre(
+                               drive::LoggedAnswer{card, game.CurrentWord().idNormalized, 2, 1}))
+          << slug;
+      drive::ReturnToMain(driver);
+    }
   }
 
   void UntilNextTurn(const kit::TurnGame& game) {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "platform/input/input.h"
 #include "platform/input/input_feed.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/world.h"
 
 namespace brinko {
@@ -17,6 +19,7 @@ struct Recorder final : Component, PressHandler, TriggerHandler, CollisionHandle
   void OnPress() override { events.push_back("down"); }
   void OnPressDrag() override { ++drags; }
   void OnPressClick() override { events.push_back("click"); }
+  void OnPressTap() override { events.push_back("tap"); }
   void OnRelease() override { events.push_back("up"); }
   void OnTriggerEnter(Collider& other) override { events.push_back("+" + other.object->name); }
   void OnTriggerExit(Collider& other) override { events.push_back("-" + other.object->name); }
@@ -58,9 +61,42 @@ TEST_F(Physics3D, APressGoesToTheNearestColliderAndItGetsTheRelease) {
     InputFeed::TouchUp(0);
     world.StepFrames(3);
   }
-  EXPECT_THAT(front.events, ElementsAre("down", "click", "up", "down", "up"));
+  EXPECT_THAT(front.events, ElementsAre("down", "click", "tap", "up", "down", "up"));
   EXPECT_EQ(front.drags, 6);
   EXPECT_THAT(back.events, IsEmpty());
+}
+
+// A press that moved on is a drag, though it came back to lift over what it pressed.
+TEST_F(Physics3D, ATapIsAPressThatNeverMovedFurtherThanAFingersWobble) {
+  Camera& camera = Make<Camera>("camera", {0, 0, -10});
+  Recorder& ball = Make<SphereCollider>("ball", Vec3(0)).object->Add<Recorder>();
+  const Vec2 middle = camera.WorldToScreen(Vec3(0));
+  // Off the ball, and well past a wobble.
+  const Vec2 drag(300, 0);
+  ASSERT_LT(kTapWobble * Screen::PixelsPerUnit(), drag.x / 3);
+  struct Case {
+    const char* what;
+    std::vector<Vec2> moves;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"still", {}, {"down", "click", "tap", "up"}},
+      {"a wobble", {middle + Vec2(1, 1)}, {"down", "click", "tap", "up"}},
+      {"a drag", {middle + drag}, {"down", "up"}},
+      {"a drag back", {middle + drag, middle}, {"down", "click", "up"}},
+  };
+  for (const Case& each : cases) {
+    ball.events.clear();
+    InputFeed::TouchDown(0, middle);
+    world.StepFrames(1);
+    for (const Vec2& to : each.moves) {
+      InputFeed::TouchMove(0, to);
+      world.StepFrames(2);
+    }
+    InputFeed::TouchUp(0);
+    world.StepFrames(2);
+    EXPECT_EQ(ball.events, each.heard) << each.what;
+  }
 }
 
 TEST_F(Physics3D, RaysMeetEveryShapeAtAnyScale) {

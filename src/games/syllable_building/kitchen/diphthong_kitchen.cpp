@@ -119,6 +119,7 @@ void Game::Deal() {
 
 Task Game::Ask() {
   ShowBoard();
+  ShowFoods();
   const DiphthongLevel& level = kLevels[currentLevel];
   Banner().HideMessageNow();
   co_await Seconds(Instruct(level.firstSentence));

@@ -60,7 +60,7 @@ Task KitchenFoodDrag::AnimateError() {
   interactable = true;
 }
 
-void KitchenFoodDrag::OnPress() {
+void KitchenFoodDrag::OnPressTap() {
   if (mainScript->blockInteraction || !interactable) return;
   if (!touched) return mainScript->OnFirstTap(*this);
   mainScript->OnChosen(*this);
@@ -105,6 +105,7 @@ FoodPlacing KitchenGame::PlacingOf(std::string_view) const {
 
 void KitchenGame::LayFoods(const std::vector<SylWord>& options, float ringTurn) {
   if (!std::exchange(watching, true)) Run(WatchTheBowl());
+  plateFoodContainer->SetActive(false);
   plateFoodContainer->SetEuler({0, ringTurn, 0});
   const Asset<ObjectTemplate> plateFood = vfs.Require<ObjectTemplate>("prefabs/plate_food");
   for (int index = 0; index < Count(options); ++index) {
@@ -135,6 +136,10 @@ void KitchenGame::LayFoods(const std::vector<SylWord>& options, float ringTurn) 
     piece.rightOption = CheckFood(piece.word);
     kitchenFoodDragList.push_back(piece);
   }
+}
+
+void KitchenGame::ShowFoods() {
+  plateFoodContainer->SetActive(true);
 }
 
 void KitchenGame::SendToPlate(KitchenFoodDrag& food) {

@@ -14,7 +14,8 @@ namespace brinko::kitchen {
 
 class KitchenGame;
 
-/// A food on its small plate: a first tap makes it spin and say its name, a second chooses it.
+/// A food on its small plate: a first tap makes it spin and say its name, a second chooses it. A
+/// finger that comes down on it and moves on turns the view, and does neither.
 class KitchenFoodDrag final : public Component, public PressHandler {
  public:
   SylWord word;
@@ -29,7 +30,7 @@ class KitchenFoodDrag final : public Component, public PressHandler {
   void Restore(const std::optional<std::string>& exclude);
   /// A wrong choice blocks it for a second.
   Task AnimateError();
-  void OnPress() override;
+  void OnPressTap() override;
 };
 
 /// A right food on its way: on the plate, then sent into the bowl.
@@ -90,8 +91,11 @@ class KitchenGame : public kit::WordGame {
   /// What a food of that id changes of its placing.
   virtual FoodPlacing PlacingOf(std::string_view id) const;
 
-  /// Lays the foods in a ring, turned by that many degrees about the upright.
+  /// Lays the foods in a ring, turned by that many degrees about the upright. The ring is laid
+  /// hidden, so that all it holds is sent before any of it is drawn, whichever way the view looks.
   void LayFoods(const std::vector<SylWord>& options, float ringTurn);
+  /// Shows the ring, with the board.
+  void ShowFoods();
   /// Flies a right food onto the plate, which goes with the camera, and points the arrow.
   void SendToPlate(KitchenFoodDrag& food);
   /// Stops the view turning for a while, as a food flies.

@@ -107,6 +107,7 @@ void Game::Deal() {
 
 Task Game::Ask() {
   ShowBoard();
+  ShowFoods();
   const Text line =
       Text(fmt::format(fmt::runtime(Texts::GetTextActivities(kInstruction).Utf8()), Asked())) + ".";
   const std::vector<kit::Clip> clips{Sound(kInstruction),

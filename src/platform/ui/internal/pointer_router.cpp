@@ -11,9 +11,6 @@ namespace {
 
 using enum PointerEventType;
 
-/// In canvas units: a child's tap wobbles.
-constexpr float kDragThreshold = 4;
-
 }  // namespace
 
 PointerRouter::PointerRouter() {
@@ -65,7 +62,7 @@ void PointerRouter::Drag(PointerEvent& event) {
   if (!event.dragged) return;
   if (!event.dragging) {
     const float travelled = glm::distance(event.position, event.pressPosition);
-    if (travelled < kDragThreshold * Screen::PixelsPerUnit()) return;
+    if (travelled < kTapWobble * Screen::PixelsPerUnit()) return;
     event.dragging = true;
     Dispatch(event.dragged, BeginDrag, event);
     if (event.pressed != event.dragged) {
