@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/country.h"
+#include "platform/render/frame.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/screen.h"
 #include "theme/view_3d.h"
@@ -138,6 +139,32 @@ TEST(ColorMixer, TheThingsOfTheHuntPassBelowItsClockAndScoreOnBothScreens) {
         }
       }
     }
+  }
+}
+
+TEST(ColorMixer, TheAnimalsOfTheTertiaryHuntAreDrawnWithTheFacetsTheirSizeNeeds) {
+  // Some thirty of them at once, each about a third of the screen's width: a frame of the hunt
+  // drew over 200,000 triangles, and software GL took longer than a frame for them.
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::Play play(driver, "VIS_MAT_Color_Mixer_2", false);
+    drive::EnterActivity(driver, "VIS_MAT_Color_Mixer_2");
+    const Game& game = play.Find<Game>();
+    drive::PlayUntil(play, [&] { return game.hunting; }, "the hunt");
+    driver.Wait(30);
+    int shown = 0;
+    for (const Ref<MovingObj>& thing : game.objectsPool) {
+      int triangles = 0;
+      for (const Ref<MeshRenderer>& mesh :
+           thing->model->GetAllInChildren<MeshRenderer>(Search::All))
+        triangles += Count(mesh->mesh->Data().triangles) / 3;
+      EXPECT_LT(triangles, 5000) << thing->model->name;
+      shown += thing->object->IsActiveSelf();
+    }
+    ASSERT_GE(shown, 20);
+    driver.Step();
+    Frame::Draw();
+    EXPECT_LT(Frame::LastStats().triangles, 90000) << shown << " animals in view";
   }
 }
 
