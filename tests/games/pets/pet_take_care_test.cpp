@@ -172,5 +172,25 @@ TEST(PetTakeCare, TheCloseUpIsPaintedOnlyWhileItIsInSight) {
   EXPECT_EQ(painted(1), 0) << "as the vet ends";
 }
 
+// The close-up of each part found keeps within the rounded corners of its panel on both screens:
+// the pet's dark outline in the mouth's ran past them on the phone.
+TEST(PetTakeCare, EachCloseUpStaysWithinTheCornersOfItsPanel) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::EnterActivity(driver, "VIS_NAT_Pet_Take_Care_1");
+    drive::Play play(driver, "VIS_NAT_Pet_Take_Care_1", false);
+    const Game& game = play.Find<Game>();
+    Object& closeUp = *game.zoomPetRaw->object->Parent();
+    for (int phase = 0; phase < 5; ++phase) {
+      drive::PlayUntil(play, [&] { return closeUp.IsActive(); }, "a close-up");
+      // Risen into its place.
+      driver.Wait(0.6f);
+      EXPECT_EQ(drive::PaintedPastCorners(*game.zoomPetRaw->object, *closeUp.Get<Image>()), 0u)
+          << screen.units << " " << game.currentPoint->name;
+      drive::PlayUntil(play, [&] { return !closeUp.IsActive(); }, "the close-up going");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brinko::pets

@@ -311,6 +311,46 @@ size_t PaintedOver(Object& over, Object& under, const Rect& area) {
   return painted;
 }
 
+size_t PaintedPastCorners(Object& object, const Image& panel) {
+  const std::optional<Rect> seen = SeenRect(*panel.object);
+  if (!seen) return 0;
+  const Drawn drawn = DrawnPixels();
+  std::vector<Pixel> without;
+  {
+    const Hidden hidden(object);
+    without = DrawnPixels().pixels;
+  }
+  // The panel's radii are in its own units; half a pixel more leaves its smoothed edge alone.
+  const float pixels = seen->size.x / std::max(panel.object->Rect().Size().x, 1e-4f);
+  const int height = static_cast<int>(without.size()) / std::max(drawn.width, 1);
+  const auto past = [&](Vec2 at) {
+    const auto outside = [&](Vec2 corner, Vec2 inward, float radius) {
+      const float r = radius * pixels;
+      const Vec2 centre = corner + inward * r;
+      const Vec2 from = (at - centre) * inward;
+      return from.x < 0 && from.y < 0 && glm::length(from) > r + 0.5f;
+    };
+    const Vec2 low = seen->min;
+    const Vec2 high = seen->Max();
+    // Rows count from the bottom: the top corners are at the rectangle's high y.
+    return outside({low.x, high.y}, {1, -1}, panel.radii.topLeft) ||
+           outside(high, {-1, -1}, panel.radii.topRight) ||
+           outside({high.x, low.y}, {-1, 1}, panel.radii.bottomRight) ||
+           outside(low, {1, 1}, panel.radii.bottomLeft);
+  };
+  size_t painted = 0;
+  const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(seen->min)), 0, drawn.width - 1);
+  const glm::ivec2 high =
+      glm::min(glm::ivec2(glm::ceil(seen->Max())), glm::ivec2(drawn.width, height)) - 1;
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const size_t at = static_cast<size_t>(x + y * drawn.width);
+      if (drawn.pixels[at] != without[at] && past(Vec2(x, y) + 0.5f)) ++painted;
+    }
+  }
+  return painted;
+}
+
 std::optional<Vec2> TouchPoint(Object& object) {
   const std::optional<Rect> rect = SeenRect(object);
   if (!rect) return std::nullopt;

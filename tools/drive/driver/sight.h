@@ -7,6 +7,10 @@
 
 #include "platform/scene/object.h"
 
+namespace brinko {
+class Image;
+}
+
 // What a child could see and touch. Pixels count from the screen's bottom left corner.
 namespace brinko::drive {
 
@@ -45,6 +49,10 @@ std::vector<Rect> MeshBoxes(Object& object);
 /// paints there: those that change when the first is hidden and change again when the second is
 /// hidden too. Either is hidden by turning off what it draws, so its tasks go on.
 size_t PaintedOver(Object& over, Object& under, const Rect& area);
+
+/// How many pixels an object paints past the rounded corners of the panel that holds it: those
+/// of the panel's rectangle, outside its rounded shape, that change when the object is hidden.
+size_t PaintedPastCorners(Object& object, const Image& panel);
 
 /// The pixel nearest its middle at which a touch reaches the object, or a control that holds it.
 /// Empty when it is off the screen, invisible or covered.

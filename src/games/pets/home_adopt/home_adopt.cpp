@@ -28,6 +28,7 @@
 #include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/layouts.h"
+#include "theme/place.h"
 #include "theme/surfaces.h"
 
 namespace brinko::pets {
@@ -48,6 +49,12 @@ constexpr std::string_view kMoveJoystick = "companion_home_adopt_move_with_joyst
 constexpr std::string_view kTimesUp = "companion_oh_no_times_up_try_again";
 /// The layer of the map's marks, which only the map's camera sees.
 constexpr int kMapLayer = 9;
+/// The layer of the lost pets, which the map's camera leaves out: seen from above, each lies
+/// under its mark, and it would be painted anew in every frame as it moves.
+constexpr int kPetLayer = 10;
+/// The map's panel, and the margin round the town's picture inside it.
+constexpr float kMapRadius = 16;
+constexpr float kMapInset = 4;
 /// The walker's eyes, over the ground.
 constexpr float kEyes = 1.2f;
 /// The pets are drawn larger than at home, to be seen across a street.
@@ -100,15 +107,19 @@ void BuildScene(Scene& scene) {
                            {.x = 1, .y = 0, .w = 44, .h = 44, .dx = -34, .dy = 40}, theme::kBlue);
   game.btnMap->onClick.Bind(game, &Game::OnMap);
   // The map: the town seen from above, with the pets and the walker marked.
-  Image& map = theme::AddPanel(area, "Map", {.y = 0.56f, .w = 150, .h = 150}, {.radius = 16});
+  Image& map =
+      theme::AddPanel(area, "Map", {.y = 0.56f, .w = 150, .h = 150}, {.radius = kMapRadius});
   AddPanelGroup(*map.object, game.cgMap);
-  game.mapRaw = theme::AddPicture(*map.object, "View", {}, {.w = -8, .h = -8});
+  game.mapRaw =
+      theme::AddPicture(*map.object, "View", {}, {.w = -2 * kMapInset, .h = -2 * kMapInset});
+  // Its corners are rounded within the panel's, which a square picture would run past.
+  game.mapRaw->SetRadius(theme::Units(kMapRadius - kMapInset));
   Object& mapCamera = Object::Create("MapCamera");
   Camera& top = mapCamera.Add<Camera>();
   top.orthographic = true;
   top.orthographicSize = 23;
   top.farClip = 80;
-  top.cullingMask = ~0u;
+  top.cullingMask = ~(1u << kPetLayer);
   mapCamera.SetPosition({0, 40, 0});
   mapCamera.SetEuler({90, 0, 0});
   UIViewsController::DisplayRenderTexture(top, *game.mapRaw);
@@ -413,6 +424,7 @@ void Game::PlacePets() {
     PetRealistic& realistic = *pet.Get<PetRealistic>();
     realistic.canTouch = false;
     realistic.PrepareEffects();
+    PutOnLayer(pet, kPetLayer);
     Object& marker = markerTemplate->Instantiate(pet);
     marker.SetLocalPosition({0, 1, 0});
     marker.SetLocalScale(1 / kPetScale);

@@ -43,6 +43,9 @@ constexpr int kParts = 5;
 /// How far from the camera the lines end, over their places on the screen.
 constexpr float kLineDepth = 0.6f;
 const std::vector<std::string> kTopics{"ears", "eyes", "fur", "mouth", "paws"};
+/// The close-up's panel, and the margin round its picture inside it.
+constexpr float kZoomRadius = 16;
+constexpr float kZoomInset = 4;
 
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Home);
@@ -61,9 +64,12 @@ void BuildScene(Scene& scene) {
                             .object;
   game.lineEnds = Object::Create("LineEnds");
   // The close-up of the part just found, which rises from under the board.
-  Image& zoom =
-      theme::AddPanel(board.area, "ZoomPet", {.y = 0.5f, .w = 120, .h = 120}, {.radius = 16});
-  game.zoomPetRaw = theme::AddPicture(*zoom.object, "View", {}, {.w = -8, .h = -8});
+  Image& zoom = theme::AddPanel(board.area, "ZoomPet", {.y = 0.5f, .w = 120, .h = 120},
+                                {.radius = kZoomRadius});
+  game.zoomPetRaw =
+      theme::AddPicture(*zoom.object, "View", {}, {.w = -2 * kZoomInset, .h = -2 * kZoomInset});
+  // Its corners are rounded within the panel's, which a square picture would run past.
+  game.zoomPetRaw->SetRadius(theme::Units(kZoomRadius - kZoomInset));
   zoom.object->SetActive(false);
   Object& zoomCamera = Object::Create("ZoomPetCam");
   game.zoomPetCam = zoomCamera.Add<Camera>();
