@@ -173,7 +173,7 @@ TEST(PetTakeCare, TheCloseUpIsPaintedOnlyWhileItIsInSight) {
 }
 
 // The close-up of each part found keeps within the rounded corners of its panel on both screens:
-// the pet's dark outline in the mouth's ran past them on the phone.
+// its square picture ran past them, as the pet's dark outline showed in the mouth's.
 TEST(PetTakeCare, EachCloseUpStaysWithinTheCornersOfItsPanel) {
   for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
     drive::AppDriver driver({.driver = {.screen = screen}});

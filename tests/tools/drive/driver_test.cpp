@@ -6,6 +6,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/find.h"
 #include "theme/theme.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/script.h"
 
 namespace brinko::drive {
@@ -57,6 +58,19 @@ TEST(Driver, FindsTheUncoveredSideOfA3DObject) {
   EXPECT_GT(Driver::PointOn(back).x, SeenRect(front)->Max().x - 1);
   front.SetPosition({0, 0, -3});
   EXPECT_FALSE(TouchPoint(back));
+}
+
+TEST(Driver, CountsWhatAPicturePaintsPastTheRoundedCornersOfItsPanel) {
+  Driver driver;
+  Object& canvas = *Canvas::CreateOverlay("Canvas").object;
+  Image& panel = theme::AddPanel(canvas, "Panel", {.w = 120, .h = 120}, {.radius = 16});
+  Image& picture = theme::AddPanel(*panel.object, "Picture", {.w = -8, .h = -8},
+                                   {.color = theme::kBlue, .radius = 0, .shadow = false});
+  driver.Step();
+  EXPECT_GT(PaintedPastCorners(*picture.object, panel), 0u);
+  // Rounded within the panel's corners, it keeps inside them.
+  picture.SetRadius(theme::Units(12));
+  EXPECT_EQ(PaintedPastCorners(*picture.object, panel), 0u);
 }
 
 /// What two fingers did to an object, as a pinch-to-scale control would read them frame by frame.
