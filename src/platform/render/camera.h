@@ -37,6 +37,9 @@ struct CameraSettings {
   uint32_t cullingMask = ~0u;
   /// From `MakeRenderTexture`. Absent is the screen.
   Asset<Texture> target;
+  /// Set where all that it sees stands small in its picture, as a town on a map: each mesh small
+  /// there is drawn with the triangles that its size needs, as copies of a mesh in a crowd are.
+  bool simplifies = false;
   /// Set while what it draws into `target` will come back, as a figure's looping idle does: each
   /// picture is then kept, within a bound, and shown again in place of being drawn anew.
   bool keepsPictures = false;

@@ -106,7 +106,7 @@ TEST(HomeAdopt, TheMapStaysWithinItsPanelAndIsPaintedAgainOnlyAsTheWalkerMoves) 
     game.walker->Get<Camera>()->SetEnabled(true);
     driver.Release();
     EXPECT_GT(turning.viewPixelsDrawn, 0);
-    EXPECT_LT(turning.triangles, 60000);
+    EXPECT_LT(turning.triangles, 45000);
     EXPECT_LT(turning.drawCalls, 100);
   }
 }

@@ -941,6 +941,26 @@ TEST_F(Drawing, ASmallCrowdLosesTrianglesButNotItsShape) {
   EXPECT_LT(Frame::LastStats().triangles, 8 * Count(sphere->Data().triangles) / 3 / 2);
 }
 
+TEST_F(Drawing, ACameraThatSimplifiesDrawsALoneSmallMeshWithFewerTrianglesInItsShape) {
+  const auto sphere = PrimitiveMesh(Primitive::Sphere);
+  AddSquare({50, 50, 0}, 20, Material::Unlit(kRed)).mesh = sphere;
+  At(50, 50);
+  const int whole = Frame::LastStats().triangles;
+  EXPECT_GE(whole, Count(sphere->Data().triangles) / 3);
+  // Another, alone where the screen changes.
+  camera.simplifies = true;
+  AddSquare({140, 140, 0}, 20, Material::Unlit(kRed)).mesh = sphere;
+  for (Vec2 way : {Vec2(0), {1, 0}, {-1, 0}, {0, 1}, {0.7f, -0.7f}}) {
+    const glm::ivec2 inside = Vec2(140, 140) + way * 7.0f;
+    EXPECT_THAT(At(inside.x, inside.y), Shows(kRed, 0.1f));
+  }
+  EXPECT_THAT(At(140, 152), Shows(kWhite, 0.1f));
+  AddSquare({140, 60, 0}, 20, Material::Unlit(kRed)).mesh = sphere;
+  At(140, 60);
+  EXPECT_GT(Frame::LastStats().triangles, 0);
+  EXPECT_LT(Frame::LastStats().triangles, whole / 2);
+}
+
 TEST_F(Drawing, MeshesFollowEditsAndBlendShapesAndRefuseBadIndices) {
   auto& square = AddSquare({50, 50, 0}, 50, Material::Unlit(kRed));
   square.mesh = MakeAsset<Mesh>(*square.mesh);

@@ -120,6 +120,8 @@ void BuildScene(Scene& scene) {
   top.orthographicSize = 23;
   top.farClip = 80;
   top.cullingMask = ~(1u << kPetLayer);
+  // The houses, trees and marks are a few pixels across there.
+  top.simplifies = true;
   mapCamera.SetPosition({0, 40, 0});
   mapCamera.SetEuler({90, 0, 0});
   UIViewsController::DisplayRenderTexture(top, *game.mapRaw);

@@ -300,7 +300,7 @@ void PaintRun(const View& view, const Lighting& lighting, std::span<const Item* 
 /// Each copy looks as it would among any others, by its own size on the screen: so a frame that
 /// paints again only what changed paints the copies that stayed as they were.
 void PaintCopies(const View& view, const Lighting& lighting, std::span<const Item* const> copies) {
-  const bool crowd = Count(copies) >= kCrowd;
+  const bool crowd = view.simplifies || Count(copies) >= kCrowd;
   const auto lookOf = [&](const Item* item) {
     return Look{CanLightAtCorners(view, *item),
                 crowd ? MeshStore::SimplifiedSize(LargestOnScreen(view, std::span(&item, 1))) : 0};

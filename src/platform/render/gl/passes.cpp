@@ -988,7 +988,11 @@ void DrawCamera(Device& device, Camera& camera, const RenderQueue& queue, bool f
 
   const Target& target =
       camera.target ? TextureStore::TargetOf(*camera.target) : ScreenTarget(device);
-  const View view{device, target, viewport, camera.Projection() * camera.WorldToView()};
+  const View view{.device = device,
+                  .target = target,
+                  .viewport = viewport,
+                  .worldToClip = camera.Projection() * camera.WorldToView(),
+                  .simplifies = camera.simplifies};
   const Cast& cast = Cast::Get();
   // A camera that paints the whole of its target afresh, as the 3D views on a board do, paints
   // nothing while all that it shows is as it was: software GL pays for every pixel of a view.

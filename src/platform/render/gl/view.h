@@ -14,6 +14,9 @@ struct View {
   Mat4 worldToClip;
   /// For passes that neither test nor write depth.
   bool withDepth = true;
+  /// Each mesh small in the view is drawn with the triangles that its size needs
+  /// (`Camera::simplifies`).
+  bool simplifies = false;
 
   void Bind() const { target.Bind(viewport, withDepth); }
   /// The box, in pixels, around points of the world; the whole viewport if one is behind the eye.
