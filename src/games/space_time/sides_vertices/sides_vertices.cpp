@@ -80,7 +80,7 @@ void BuildScene(Scene& scene) {
 
   Object& vertices =
       *theme::AddGrid(*game.levelGroups[1], "VerticesDragZone", {.y = 0.16f, .w = 176, .h = 40},
-                      {.cell = {26, 26}, .columns = 6, .spacing = 4})
+                      {.cell = {24, 24}, .columns = 6, .spacing = 3})
            .object;
   Object& vertex = AddGrip(vertices, "Vertex");
   theme::AddPanel(vertex, "Dot", {.w = kLineWidth * 2.4f, .h = kLineWidth * 2.4f},
@@ -97,7 +97,7 @@ void BuildScene(Scene& scene) {
                                       {.size = 13, .font = Typeface::PrintBold});
   Object& shapes =
       *theme::AddGrid(*game.levelGroups[2], "ShapesDragZone", {.y = 0.22f, .w = 176, .h = 70},
-                      {.cell = {54, 54}, .columns = 3, .spacing = 6})
+                      {.cell = {50, 50}, .columns = 3, .spacing = 6})
            .object;
   Object& holder = theme::AddBox(shapes, "Holder");
   theme::AddPanel(holder, "Line", {.w = 0, .h = 4},

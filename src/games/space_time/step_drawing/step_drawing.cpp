@@ -146,7 +146,7 @@ void BuildScene(Scene& scene) {
       theme::AddCard(*game.shapeQuestionView, "ShapeImage", {.y = 0.7f, .w = 110, .h = 110}).object;
   Object& numbers =
       *theme::AddGrid(*game.shapeQuestionView, "Numbers", {.y = 0.25f, .w = 176, .h = 50},
-                      {.cell = {40, 44}, .columns = 4, .spacing = 6})
+                      {.cell = {36, 42}, .columns = 4, .spacing = 6})
            .object;
   theme::Pill number = theme::AddPill(numbers, "Number", "", {},
                                       {.color = theme::kYellow, .size = 20, .radius = 10});
