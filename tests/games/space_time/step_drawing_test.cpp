@@ -90,6 +90,43 @@ TEST_P(StepDrawingClosed, AtAnyStepLeavesNothingGoingOnBehindTheCatalogue) {
 INSTANTIATE_TEST_SUITE_P(Moments, StepDrawingClosed,
                          testing::Values(3.0f, 24.0f, 40.0f, 58.0f, 64.0f));
 
+TEST(StepDrawing, AWrongNumberIsSaidThenBuzzedAndTheCompanionAsksToTryAgain) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  driver.Tap(game.grid->templates.front()->object);
+  driver.Until(
+      [&] {
+        if (game.shapeQuestionView->IsActive() && Count(game.numberCards->Dealt()) == 4) {
+          return true;
+        }
+        if (game.materialView->IsActive() && game.state == Game::State::Materials) {
+          driver.Tap(game.buttonYesMaterials);
+        } else if (game.strokeQuestionContainer->IsActive() &&
+                   game.canvasView->Get<CanvasGroup>()->alpha > 0) {
+          driver.Tap(game.buttonYes);
+        }
+        driver.Wait(0.5f);
+        return false;
+      },
+      "the first side question", 120);
+  driver.Wait(4);
+  Ref<Object> wrong;
+  for (const Ref<Object>& card : game.numberCards->Dealt()) {
+    if (card->name != std::to_string(game.sides)) wrong = card;
+  }
+  ASSERT_TRUE(wrong);
+  driver.Tap(wrong);
+  EXPECT_EQ(game.audioSource->clip->Name(), "number_" + wrong->name);
+  driver.Until([&] { return game.audioSource->clip->Name() == "companion_oh_try_again"; },
+               "the companion's try again", 6);
+  // Nothing moved on: the same question waits for the right number.
+  EXPECT_TRUE(game.shapeQuestionView->IsActive());
+  EXPECT_EQ(Count(game.numberCards->Dealt()), 4);
+}
+
 TEST(StepDrawing, EachCardOfTheCatalogueIsCaptionedWithItsThingInEveryLanguage) {
   const std::map<std::string, std::vector<std::string>> captions{{"ES", {"La casa", "El barco"}},
                                                                  {"EN", {"The house", "The boat"}},

@@ -453,14 +453,25 @@ Task Game::AskShapeQuestion() {
 void Game::OnNumberCard(Ref<Object> card) {
   if (!shapeQuestionView->IsActive() || flow.IsRunning()) return;
   const std::string& id = card->name;
-  const Asset<AudioClip> number = kit::SoundLookup().Require<AudioClip>("number_" + id);
+  wrongVoices.Stop();
   if (id != std::to_string(sides)) {
     // Nothing is recorded: the child answers until right.
-    audioSource->PlayOneShot(number);
-    audioSource->PlayOneShot(kit::Effect("Touch/card_wrong"));
+    wrongVoices = Run(OnTouchIncorrectCardCR(id));
     return;
   }
   flow = Run(OnTouchCorrectCardCR(id));
+}
+
+Task Game::OnTouchIncorrectCardCR(std::string id) {
+  // The number touched, the buzz, and then the companion asks to try again, each after the last.
+  audioSource->clip = kit::SoundLookup().Require<AudioClip>("number_" + id);
+  audioSource->Play();
+  co_await Seconds(LengthOf(audioSource->clip));
+  const kit::Clip wrong = kit::Effect("Touch/card_wrong");
+  audioSource->PlayOneShot(wrong);
+  co_await Seconds(LengthOf(wrong));
+  audioSource->clip = Congratulations::GetAudioClipTryAgain();
+  audioSource->Play();
 }
 
 Task Game::OnTouchCorrectCardCR(std::string id) {
