@@ -139,7 +139,9 @@ void Game::Deal() {
   std::vector<QuestionData>& bank = banks[currentLevel];
   const auto last = std::ranges::find_if(bank.rbegin(), bank.rend(),
                                          [](const QuestionData& q) { return !q.Picked; });
-  _currentQuestion = last != bank.rend() ? *last : bank.front();
+  // The bank holds twins, so the one asked is kept by its place.
+  _currentIndex = last != bank.rend() ? static_cast<int>(std::distance(last, bank.rend())) - 1 : 0;
+  _currentQuestion = bank[_currentIndex];
   if (currentLevel == 0) {
     GenerateLevel1();
   } else if (currentLevel == 1) {
@@ -281,12 +283,7 @@ void Game::CheckCorrect(kit::Piece& picture, Object& target) {
 
 void Game::OnCorrect(const std::string& id) {
   RegisterAC(id, true);
-  for (QuestionData& question : banks[currentLevel]) {
-    if (question.Correct == _currentQuestion.Correct) {
-      question.Picked = true;
-      break;
-    }
-  }
+  banks[currentLevel][_currentIndex].Picked = true;
   Lock();
   board->alpha = 1;
   Win(PlayRight({Sound(Id(id))}) + 1);
