@@ -17,9 +17,12 @@ struct PhoneRow {
   std::string_view row;
   /// The printed page that opens it, where the activities window cannot reach it on the phone.
   std::string_view page = {};
+  /// How many it shows.
+  int pieces = 3;
 };
 
 constexpr PhoneRow kRows[] = {
+    {"MAT_VIS_Time_Orientation_Clock", "DigitalClocks", {}, 2},
     {"MAT_VIS_Identify_Figures_3D", "Options"},
     {"MAT_VIS_Orientation_Before_After_1", "DragZone"},
     {"MAT_VIS_Orientation_Before_After_1", "DropZone"},
@@ -31,14 +34,14 @@ constexpr PhoneRow kRows[] = {
 /// A card this near a side looks cut off, and a finger at the edge misses it.
 constexpr float kMargin = 20;
 
-/// The row of that name once it shows three pieces or more.
-Ref<Object> ShownRow(std::string_view name) {
+/// The row of that name once it shows so many pieces.
+Ref<Object> ShownRow(std::string_view name, int pieces) {
   for (Object* object : AllObjects()) {
     if (object->name != name || !object->IsActive()) continue;
     int shown = 0;
     for (const Object* child : object->Children())
       shown += child->IsActive() ? 1 : 0;
-    if (shown >= 3) return Ref<Object>(*object);
+    if (shown >= pieces) return Ref<Object>(*object);
   }
   return {};
 }
@@ -59,14 +62,14 @@ TEST_P(RowOnThePhone, StandsClearOfItsSides) {
   const drive::Move& move = drive::Player::For(slug);
   driver.Until(
       [&] {
-        if (ShownRow(row.row)) return true;
+        if (ShownRow(row.row, row.pieces)) return true;
         move(play);
         return false;
       },
       row.row, 600);
   // Once it has grown and faded in.
   driver.Wait(1.5f);
-  const Ref<Object> shown = ShownRow(row.row);
+  const Ref<Object> shown = ShownRow(row.row, row.pieces);
   ASSERT_TRUE(shown) << row.row;
   const float width = Screen::Size().x;
   for (const Object* piece : shown->Children()) {
