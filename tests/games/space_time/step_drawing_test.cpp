@@ -127,6 +127,25 @@ TEST(StepDrawing, AWrongNumberIsSaidThenBuzzedAndTheCompanionAsksToTryAgain) {
   EXPECT_EQ(Count(game.numberCards->Dealt()), 4);
 }
 
+// The pencil draws each step over a faint template of it, which shows as a light grey on the
+// sheet, well apart from the dark strokes drawn over it.
+TEST(StepDrawing, TheTemplateOfAStepShowsFaintUnderThePencilsStrokes) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  PlayFor(driver, game, 40);
+  ASSERT_EQ(game.state, Game::State::DrawingPlay);
+  const MorviStepTracing& tracer = *game.tracer;
+  const Color tint = tracer.imageUnder->color;
+  const Pixel& faint = tracer.templateColor;
+  for (const float shown : {faint.r / 255.0f * tint.r, faint.g / 255.0f * tint.g,
+                            faint.b / 255.0f * tint.b}) {
+    EXPECT_GT(shown, 0.6f) << "the template shows dark";
+  }
+}
+
 TEST(StepDrawing, EachCardOfTheCatalogueIsCaptionedWithItsThingInEveryLanguage) {
   const std::map<std::string, std::vector<std::string>> captions{{"ES", {"La casa", "El barco"}},
                                                                  {"EN", {"The house", "The boat"}},

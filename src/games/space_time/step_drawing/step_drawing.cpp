@@ -134,7 +134,8 @@ void BuildScene(Scene& scene) {
   tracer.imageOver = layer(*base.object, "Over");
   tracer.pencilRT = theme::AddPicture(area, "Pencil", {}, {.w = 30, .h = 30}).object;
   tracer.eraserRT = theme::AddPicture(area, "Eraser", {}, {.w = 30, .h = 30}).object;
-  tracer.colorStroke = theme::kInk;
+  // Untinted: the template stays a faint grey under the pencil's black strokes.
+  tracer.colorStroke = kWhite;
   tracer.penThickness = 0.014f;
   tracer.noise = area.Add<AudioSource>();
   game.tracer = tracer;
