@@ -6,8 +6,12 @@
 #include <set>
 
 #include "challenges/kit/dealer.h"
+#include "challenges/kit/turn_game.h"
+#include "content/vfs.h"
+#include "drawing/formats/letter_paths.h"
 #include "drawing/steps/morvi_step_tracing.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
+#include "platform/assets/text_asset.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/canvas_group.h"
 #include "tools/drive/play/player.h"
@@ -38,6 +42,39 @@ TEST(StepDrawing, EveryStepThatAsksNamesAFigureOfKnownSidesAndTheNumbersOfferItO
       for (const int n : numbers)
         EXPECT_TRUE(n >= 0 && n <= 6);
     }
+  }
+}
+
+// A step that asks about a square draws one, as wide as it is tall, and one that asks about a
+// rectangle draws one plainly longer one way.
+TEST(StepDrawing, EachStepDrawsTheFigureItAsksAbout) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  play.Find<Game>();
+  const std::span<const ObjectInfo> objects = StepObjects();
+  for (const ObjectInfo& object : objects.first(objects.size() - 1)) {
+    const Pattern pattern = LetterPaths::LoadCurve(
+        kit::PictureLookup().Require<TextAsset>("patterns/" + object.slug)->text);
+    size_t next = 0;
+    for (const ObjectStep& step : object.steps) {
+      Vec2 low(1e9f);
+      Vec2 high(-1e9f);
+      for (int k = 0; k < step.strokeCount; ++k, ++next) {
+        ASSERT_LT(next, pattern.size()) << object.slug;
+        for (const Vec2& point : pattern[next]) {
+          low = glm::min(low, point);
+          high = glm::max(high, point);
+        }
+      }
+      const Vec2 size = high - low;
+      const float unlike = std::abs(size.x - size.y) / std::max(size.x, size.y);
+      if (step.question == "square")
+        EXPECT_LT(unlike, 0.05f) << object.slug << " " << size.x << " by " << size.y;
+      if (step.question == "rectangle")
+        EXPECT_GT(unlike, 0.2f) << object.slug << " " << size.x << " by " << size.y;
+    }
+    EXPECT_EQ(next, pattern.size()) << object.slug << " draws every stroke of its pattern";
   }
 }
 
@@ -140,8 +177,8 @@ TEST(StepDrawing, TheTemplateOfAStepShowsFaintUnderThePencilsStrokes) {
   const MorviStepTracing& tracer = *game.tracer;
   const Color tint = tracer.imageUnder->color;
   const Pixel& faint = tracer.templateColor;
-  for (const float shown : {faint.r / 255.0f * tint.r, faint.g / 255.0f * tint.g,
-                            faint.b / 255.0f * tint.b}) {
+  for (const float shown :
+       {faint.r / 255.0f * tint.r, faint.g / 255.0f * tint.g, faint.b / 255.0f * tint.b}) {
     EXPECT_GT(shown, 0.6f) << "the template shows dark";
   }
 }
