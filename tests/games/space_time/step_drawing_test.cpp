@@ -204,6 +204,24 @@ TEST(StepDrawing, EachCardOfTheCatalogueIsCaptionedWithItsThingInEveryLanguage) 
   }
 }
 
+// Every thing's choice is a question of the one card: the house chosen lights the house's stars on
+// the catalogue, and the boat's stay dark until the boat is chosen.
+TEST(StepDrawing, OnlyTheThingChosenGetsItsStarsOnTheCatalogue) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  driver.Tap(game.grid->templates.front()->object);
+  driver.Wait(2);
+  driver.Tap("ButtonExitChallenge");
+  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  driver.Wait(1);
+  ASSERT_EQ(game.grid->templates.size(), 2u);
+  EXPECT_EQ(game.grid->templates[0]->starsNumber, 3) << "the house";
+  EXPECT_EQ(game.grid->templates[1]->starsNumber, 0) << "the boat";
+}
+
 TEST(StepDrawing, ChoosingAThingRecordsItsSlugAndTheBarCountsItsDrawingSteps) {
   drive::AppDriver driver;
   drive::EnterActivity(driver, kSlug);

@@ -259,7 +259,7 @@ void UIGridGeneric::DealPicks(const kit::Picks& picks,
   for (const std::string& option : picks.options)
     Clips::BeginLinesOf(Text(option));
   BuildGrid(picks.options, std::move(onPick), typeGrid, picks.cardPrefix, pictures, !pictures,
-            false, false);
+            picks.starsFromOption, false);
 }
 
 float UIGridGeneric::SayPick(const std::string& option, Asset<AudioClip> clip) {

@@ -191,8 +191,10 @@ void Game::MakeReady() {
     picks.pictures.push_back(pictures.Require<Sprite>("Images/" + kObjects[i].slug));
     picks.captions.push_back(
         Texts::GetTextActivities(fmt::format("VIS_MAT_Step_Drawing_1_name_{}", kObjects[i].slug)));
-    picks.cards.emplace_back(kCard.Unique().Id());
   }
+  // Each thing's stars are those of its own choice on the one card, not the card's.
+  picks.cardPrefix = kCard.Unique().Id();
+  picks.starsFromOption = true;
   const auto show = [&](Object& image, std::string_view picture) {
     image.Get<Image>()->sprite = pictures.Require<Sprite>(picture);
   };
