@@ -13,7 +13,9 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "platform/assets/text_asset.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -181,6 +183,19 @@ TEST(StepDrawing, TheTemplateOfAStepShowsFaintUnderThePencilsStrokes) {
        {faint.r / 255.0f * tint.r, faint.g / 255.0f * tint.g, faint.b / 255.0f * tint.b}) {
     EXPECT_GT(shown, 0.6f) << "the template shows dark";
   }
+}
+
+// On the tablet, whose rows hold three, the two things stand in the middle of theirs.
+TEST(StepDrawing, OnTheTabletTheCatalogueStandsCentred) {
+  drive::AppDriver driver({.driver = {.screen = kTabletScreen}});
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  const Game& game = play.Find<Game>();
+  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  ASSERT_EQ(game.grid->templates.size(), 2u);
+  const float left = Ui::ScreenRect(*game.grid->templates[0]->object).min.x;
+  const float right = Screen::Size().x - Ui::ScreenRect(*game.grid->templates[1]->object).Max().x;
+  EXPECT_NEAR(left, right, 0.02f * Screen::Size().x);
 }
 
 TEST(StepDrawing, EachCardOfTheCatalogueIsCaptionedWithItsThingInEveryLanguage) {

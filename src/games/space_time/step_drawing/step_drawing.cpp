@@ -156,6 +156,8 @@ void BuildScene(Scene& scene) {
 
   game.grid = AddGridGeneric(*board.canvas.object);
   game.grid->letterColor = kWhite;
+  // Two things on a tablet's row of three stand in its middle.
+  game.grid->centreShortRows = true;
 }
 
 }  // namespace
