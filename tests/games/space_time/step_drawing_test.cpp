@@ -47,13 +47,27 @@ TEST(StepDrawing, EveryStepThatAsksNamesAFigureOfKnownSidesAndTheNumbersOfferItO
   }
 }
 
+/// The activity entered on that screen and at its catalogue, each thing's card in sight.
+struct AtTheCatalogue {
+  static drive::AppDriver& Entered(drive::AppDriver& driver) {
+    drive::EnterActivity(driver, kSlug);
+    return driver;
+  }
+  explicit AtTheCatalogue(ScreenShape screen = kTabletScreen)
+      : driver({.driver = {.screen = screen}}),
+        play(Entered(driver), kSlug, false),
+        game(play.Find<Game>()) {
+    driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  }
+  drive::AppDriver driver;
+  drive::Play play;
+  const Game& game;
+};
+
 // A step that asks about a square draws one, as wide as it is tall, and one that asks about a
 // rectangle draws one plainly longer one way.
 TEST(StepDrawing, EachStepDrawsTheFigureItAsksAbout) {
-  drive::AppDriver driver;
-  drive::EnterActivity(driver, kSlug);
-  drive::Play play(driver, kSlug, false);
-  play.Find<Game>();
+  const AtTheCatalogue at;
   const std::span<const ObjectInfo> objects = StepObjects();
   for (const ObjectInfo& object : objects.first(objects.size() - 1)) {
     const Pattern pattern = LetterPaths::LoadCurve(
@@ -130,11 +144,9 @@ INSTANTIATE_TEST_SUITE_P(Moments, StepDrawingClosed,
                          testing::Values(3.0f, 24.0f, 40.0f, 58.0f, 64.0f));
 
 TEST(StepDrawing, AWrongNumberIsSaidThenBuzzedAndTheCompanionAsksToTryAgain) {
-  drive::AppDriver driver;
-  drive::EnterActivity(driver, kSlug);
-  drive::Play play(driver, kSlug, false);
-  const Game& game = play.Find<Game>();
-  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  AtTheCatalogue at;
+  drive::AppDriver& driver = at.driver;
+  const Game& game = at.game;
   driver.Tap(game.grid->templates.front()->object);
   driver.Until(
       [&] {
@@ -169,11 +181,9 @@ TEST(StepDrawing, AWrongNumberIsSaidThenBuzzedAndTheCompanionAsksToTryAgain) {
 // The pencil draws each step over a faint template of it, which shows as a light grey on the
 // sheet, well apart from the dark strokes drawn over it.
 TEST(StepDrawing, TheTemplateOfAStepShowsFaintUnderThePencilsStrokes) {
-  drive::AppDriver driver;
-  drive::EnterActivity(driver, kSlug);
-  drive::Play play(driver, kSlug, false);
-  const Game& game = play.Find<Game>();
-  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  AtTheCatalogue at;
+  drive::AppDriver& driver = at.driver;
+  const Game& game = at.game;
   PlayFor(driver, game, 40);
   ASSERT_EQ(game.state, Game::State::DrawingPlay);
   const MorviStepTracing& tracer = *game.tracer;
@@ -187,11 +197,8 @@ TEST(StepDrawing, TheTemplateOfAStepShowsFaintUnderThePencilsStrokes) {
 
 // On the tablet, whose rows hold three, the two things stand in the middle of theirs.
 TEST(StepDrawing, OnTheTabletTheCatalogueStandsCentred) {
-  drive::AppDriver driver({.driver = {.screen = kTabletScreen}});
-  drive::EnterActivity(driver, kSlug);
-  drive::Play play(driver, kSlug, false);
-  const Game& game = play.Find<Game>();
-  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  const AtTheCatalogue at(kTabletScreen);
+  const Game& game = at.game;
   ASSERT_EQ(game.grid->templates.size(), 2u);
   const float left = Ui::ScreenRect(*game.grid->templates[0]->object).min.x;
   const float right = Screen::Size().x - Ui::ScreenRect(*game.grid->templates[1]->object).Max().x;
@@ -222,11 +229,9 @@ TEST(StepDrawing, EachCardOfTheCatalogueIsCaptionedWithItsThingInEveryLanguage) 
 // Every thing's choice is a question of the one card: the house chosen lights the house's stars on
 // the catalogue, and the boat's stay dark until the boat is chosen.
 TEST(StepDrawing, OnlyTheThingChosenGetsItsStarsOnTheCatalogue) {
-  drive::AppDriver driver;
-  drive::EnterActivity(driver, kSlug);
-  drive::Play play(driver, kSlug, false);
-  const Game& game = play.Find<Game>();
-  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  AtTheCatalogue at;
+  drive::AppDriver& driver = at.driver;
+  const Game& game = at.game;
   driver.Tap(game.grid->templates.front()->object);
   driver.Wait(2);
   driver.Tap("ButtonExitChallenge");
