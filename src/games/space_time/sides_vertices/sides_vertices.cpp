@@ -130,6 +130,13 @@ void Game::Prepare() {
     Random::Shuffle(banks[level]);
   }
   Banner().SetCompanionBanner();
+  // Every figure's picture, unseen, so that each is ready whichever the last level deals.
+  for (const std::string_view figure : {"circle", "rectangle", "square", "triangle"}) {
+    Image& ahead =
+        theme::AddPicture(*levelGroups[2], "Ahead", Picture(Id(fmt::format("figure_{}", figure))));
+    ahead.color = kWhite.WithAlpha(0);
+    ahead.takesTouches = false;
+  }
 }
 
 void Game::Deal() {
