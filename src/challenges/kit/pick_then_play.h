@@ -22,6 +22,9 @@ struct Picks {
   /// option its own, in option order.
   std::string cardPrefix;
   std::vector<std::string> cards;
+  /// The options share the one card `cardPrefix`: each option's stars are those of its question
+  /// there, named by the option in lower case.
+  bool starsFromOption = false;
 };
 
 /// A grid of cards that the child picks an option from. The grids of the drawing games implement

@@ -1,6 +1,9 @@
 #include "games/space_time/sides_vertices/sides_vertices.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 #include "challenges/kit/dealer.h"
 #include "games/space_time/sides_vertices/shape_builder.h"
@@ -112,6 +115,37 @@ TEST(SidesVertices, TheCornersLevelRecordsAWrongAndARightFigureOnTheCornersCard)
   drive::PlayUntil(
       play, [&] { return drive::RecordedWrongAndRight("UAC_SPFG_VER", asked); },
       "a wrong and a right figure on the corners card");
+}
+
+// The last level's bank holds two questions about the triangle and two about the rectangle, each
+// with other figures beside it: one answered rightly is not asked again, though its twin may be.
+TEST(SidesVertices, AQuestionAnsweredRightlyIsNotAskedAgain) {
+  for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+    drive::AppDriver driver({.driver = {.seed = seed}});
+    drive::EnterActivity(driver, kSlug);
+    drive::Play play(driver, kSlug, false);
+    const Game& game = play.Find<Game>();
+    std::vector<std::string> asked;
+    bool asking = false;
+    const drive::Move& move = drive::Player::For(kSlug);
+    driver.Until(
+        [&] {
+          if (game.CurrentLevel() == 2 && game.IsAsking() && !asking) {
+            std::vector<std::string> wrong = game._currentQuestion.Wrong;
+            std::ranges::sort(wrong);
+            asked.push_back(
+                fmt::format("{}: {}", game._currentQuestion.Correct, fmt::join(wrong, ", ")));
+          }
+          asking = game.IsAsking();
+          if (game.CurrentLevel() == 3) return true;
+          move(play);
+          return false;
+        },
+        "the end of the last level", 600);
+    EXPECT_EQ(asked.size(), 3u) << seed;
+    EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), asked.size())
+        << "seed " << seed << ": " << fmt::format("{}", fmt::join(asked, " / "));
+  }
 }
 
 }  // namespace

@@ -6,10 +6,16 @@
 #include <set>
 
 #include "challenges/kit/dealer.h"
+#include "challenges/kit/turn_game.h"
+#include "content/vfs.h"
+#include "drawing/formats/letter_paths.h"
 #include "drawing/steps/morvi_step_tracing.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
+#include "platform/assets/text_asset.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -38,6 +44,53 @@ TEST(StepDrawing, EveryStepThatAsksNamesAFigureOfKnownSidesAndTheNumbersOfferItO
       for (const int n : numbers)
         EXPECT_TRUE(n >= 0 && n <= 6);
     }
+  }
+}
+
+/// The activity entered on that screen and at its catalogue, each thing's card in sight.
+struct AtTheCatalogue {
+  static drive::AppDriver& Entered(drive::AppDriver& driver) {
+    drive::EnterActivity(driver, kSlug);
+    return driver;
+  }
+  explicit AtTheCatalogue(ScreenShape screen = kTabletScreen)
+      : driver({.driver = {.screen = screen}}),
+        play(Entered(driver), kSlug, false),
+        game(play.Find<Game>()) {
+    driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  }
+  drive::AppDriver driver;
+  drive::Play play;
+  const Game& game;
+};
+
+// A step that asks about a square draws one, as wide as it is tall, and one that asks about a
+// rectangle draws one plainly longer one way.
+TEST(StepDrawing, EachStepDrawsTheFigureItAsksAbout) {
+  const AtTheCatalogue at;
+  const std::span<const ObjectInfo> objects = StepObjects();
+  for (const ObjectInfo& object : objects.first(objects.size() - 1)) {
+    const Pattern pattern = LetterPaths::LoadCurve(
+        kit::PictureLookup().Require<TextAsset>("patterns/" + object.slug)->text);
+    size_t next = 0;
+    for (const ObjectStep& step : object.steps) {
+      Vec2 low(1e9f);
+      Vec2 high(-1e9f);
+      for (int k = 0; k < step.strokeCount; ++k, ++next) {
+        ASSERT_LT(next, pattern.size()) << object.slug;
+        for (const Vec2& point : pattern[next]) {
+          low = glm::min(low, point);
+          high = glm::max(high, point);
+        }
+      }
+      const Vec2 size = high - low;
+      const float unlike = std::abs(size.x - size.y) / std::max(size.x, size.y);
+      if (step.question == "square")
+        EXPECT_LT(unlike, 0.05f) << object.slug << " " << size.x << " by " << size.y;
+      if (step.question == "rectangle")
+        EXPECT_GT(unlike, 0.2f) << object.slug << " " << size.x << " by " << size.y;
+    }
+    EXPECT_EQ(next, pattern.size()) << object.slug << " draws every stroke of its pattern";
   }
 }
 
@@ -90,6 +143,68 @@ TEST_P(StepDrawingClosed, AtAnyStepLeavesNothingGoingOnBehindTheCatalogue) {
 INSTANTIATE_TEST_SUITE_P(Moments, StepDrawingClosed,
                          testing::Values(3.0f, 24.0f, 40.0f, 58.0f, 64.0f));
 
+TEST(StepDrawing, AWrongNumberIsSaidThenBuzzedAndTheCompanionAsksToTryAgain) {
+  AtTheCatalogue at;
+  drive::AppDriver& driver = at.driver;
+  const Game& game = at.game;
+  driver.Tap(game.grid->templates.front()->object);
+  driver.Until(
+      [&] {
+        if (game.shapeQuestionView->IsActive() && Count(game.numberCards->Dealt()) == 4) {
+          return true;
+        }
+        if (game.materialView->IsActive() && game.state == Game::State::Materials) {
+          driver.Tap(game.buttonYesMaterials);
+        } else if (game.strokeQuestionContainer->IsActive() &&
+                   game.canvasView->Get<CanvasGroup>()->alpha > 0) {
+          driver.Tap(game.buttonYes);
+        }
+        driver.Wait(0.5f);
+        return false;
+      },
+      "the first side question", 120);
+  driver.Wait(4);
+  Ref<Object> wrong;
+  for (const Ref<Object>& card : game.numberCards->Dealt()) {
+    if (card->name != std::to_string(game.sides)) wrong = card;
+  }
+  ASSERT_TRUE(wrong);
+  driver.Tap(wrong);
+  EXPECT_EQ(game.audioSource->clip->Name(), "number_" + wrong->name);
+  driver.Until([&] { return game.audioSource->clip->Name() == "companion_oh_try_again"; },
+               "the companion's try again", 6);
+  // Nothing moved on: the same question waits for the right number.
+  EXPECT_TRUE(game.shapeQuestionView->IsActive());
+  EXPECT_EQ(Count(game.numberCards->Dealt()), 4);
+}
+
+// The pencil draws each step over a faint template of it, which shows as a light grey on the
+// sheet, well apart from the dark strokes drawn over it.
+TEST(StepDrawing, TheTemplateOfAStepShowsFaintUnderThePencilsStrokes) {
+  AtTheCatalogue at;
+  drive::AppDriver& driver = at.driver;
+  const Game& game = at.game;
+  PlayFor(driver, game, 40);
+  ASSERT_EQ(game.state, Game::State::DrawingPlay);
+  const MorviStepTracing& tracer = *game.tracer;
+  const Color tint = tracer.imageUnder->color;
+  const Pixel& faint = tracer.templateColor;
+  for (const float shown :
+       {faint.r / 255.0f * tint.r, faint.g / 255.0f * tint.g, faint.b / 255.0f * tint.b}) {
+    EXPECT_GT(shown, 0.6f) << "the template shows dark";
+  }
+}
+
+// On the tablet, whose rows hold three, the two things stand in the middle of theirs.
+TEST(StepDrawing, OnTheTabletTheCatalogueStandsCentred) {
+  const AtTheCatalogue at(kTabletScreen);
+  const Game& game = at.game;
+  ASSERT_EQ(game.grid->templates.size(), 2u);
+  const float left = Ui::ScreenRect(*game.grid->templates[0]->object).min.x;
+  const float right = Screen::Size().x - Ui::ScreenRect(*game.grid->templates[1]->object).Max().x;
+  EXPECT_NEAR(left, right, 0.02f * Screen::Size().x);
+}
+
 TEST(StepDrawing, EachCardOfTheCatalogueIsCaptionedWithItsThingInEveryLanguage) {
   const std::map<std::string, std::vector<std::string>> captions{{"ES", {"La casa", "El barco"}},
                                                                  {"EN", {"The house", "The boat"}},
@@ -109,6 +224,22 @@ TEST(StepDrawing, EachCardOfTheCatalogueIsCaptionedWithItsThingInEveryLanguage) 
       EXPECT_GT(card.imgLetter->object->Position().y, card.caption->object->Position().y);
     }
   }
+}
+
+// Every thing's choice is a question of the one card: the house chosen lights the house's stars on
+// the catalogue, and the boat's stay dark until the boat is chosen.
+TEST(StepDrawing, OnlyTheThingChosenGetsItsStarsOnTheCatalogue) {
+  AtTheCatalogue at;
+  drive::AppDriver& driver = at.driver;
+  const Game& game = at.game;
+  driver.Tap(game.grid->templates.front()->object);
+  driver.Wait(2);
+  driver.Tap("ButtonExitChallenge");
+  driver.Until([&] { return game.grid->templates.front()->object->IsActive(); }, "the catalogue");
+  driver.Wait(1);
+  ASSERT_EQ(game.grid->templates.size(), 2u);
+  EXPECT_EQ(game.grid->templates[0]->starsNumber, 3) << "the house";
+  EXPECT_EQ(game.grid->templates[1]->starsNumber, 0) << "the boat";
 }
 
 TEST(StepDrawing, ChoosingAThingRecordsItsSlugAndTheBarCountsItsDrawingSteps) {

@@ -126,11 +126,16 @@ void LayOutGrid(const GridRule& rule, float width, const Object& rowModel, const
         .SetAnchoredPosition({0, -(rule.initialSpace + r * (rule.hRow + rule.space))})
         .SetSize({rule.wRow, rule.hRow});
     row.SetActive(true);
+    const int inRow = std::min(rule.LETTERS_BY_ROWS, count - index);
+    const float shift =
+        rule.centreShortRows ? (rule.LETTERS_BY_ROWS - inRow) * (rule.wTemp + rule.space) / 2 : 0;
     for (int c = 0; c < rule.LETTERS_BY_ROWS && index < count; ++c, ++index) {
       Object& card = cardModel.Copy(row);
       card.name = fmt::format("Template_{}", c + 1);
       card.Rect().SetAnchor({0, 0.5f}).SetPivot({0.5f, 0.5f});
-      card.Rect().SetAnchoredPosition({rule.ColumnX(c), 0}).SetSize({rule.wTemp, rule.hTemp});
+      card.Rect()
+          .SetAnchoredPosition({rule.ColumnX(c) + shift, 0})
+          .SetSize({rule.wTemp, rule.hTemp});
       card.SetActive(true);
       fill(card, index);
     }
@@ -233,6 +238,7 @@ void UIGridGeneric::BuildGrid(std::vector<std::string> optionList,
   GridRule rule =
       (optionsInPairs ? GridRule::ForPairs : GridRule::For)(n, w, BrinkoInfo::IsTablet());
   if (addSpaceBar) rule.initialSpace *= 2.7f;
+  rule.centreShortRows = centreShortRows;
   TakeRule(rule);
 
   LayOutGrid(
@@ -259,7 +265,7 @@ void UIGridGeneric::DealPicks(const kit::Picks& picks,
   for (const std::string& option : picks.options)
     Clips::BeginLinesOf(Text(option));
   BuildGrid(picks.options, std::move(onPick), typeGrid, picks.cardPrefix, pictures, !pictures,
-            false, false);
+            picks.starsFromOption, false);
 }
 
 float UIGridGeneric::SayPick(const std::string& option, Asset<AudioClip> clip) {

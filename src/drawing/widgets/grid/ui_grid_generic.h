@@ -45,6 +45,8 @@ struct GridRule {
   float hTemp = 0;
   float space = 0;
   float initialSpace = 0;
+  /// A row with fewer cards than its room stands centred, not from its left.
+  bool centreShortRows = false;
 
   static GridRule For(int count, float width, bool tablet);
   /// For a grid of capitals each followed by its small letter. A tablet's row of three would part
@@ -188,6 +190,8 @@ class UIGridGeneric final : public Component, public GridLayoutFields, public ki
   Color colorGrid = kWhite;
   /// The options go two by two, as a capital and its small letter, and each pair keeps to one row.
   bool optionsInPairs = false;
+  /// A row of fewer cards than it holds, as a last row or a grid of two on a tablet, is centred.
+  bool centreShortRows = false;
 
   /// Builds the rows and cards under `contenScrollView`, each with its stars. `slugAC` is the
   /// prefix of the card ids, or with `starsFromOption` the one card whose questions give the stars.

@@ -197,8 +197,8 @@ void Game::GenerateLvl1() {
 }
 
 void Game::GenerateLvl2() {
-  Shape(*DragZone, 3, 54);
-  Shape(*DropZone, 3, 54);
+  Shape(*DragZone, 3, 50);
+  Shape(*DropZone, 3, 50);
   for (const std::string& id : _currentQuestion.GetOptions(true)) {
     kit::SetPicture(DragZone->Deal(id), Picture(fmt::format("sticker_{}_1", id)));
   }

@@ -21,8 +21,9 @@ namespace brinko::space_time {
 namespace {
 
 // Where the speaker of the turning level stands, and the digital clock beside it, in design units
-// from the middle: the clock, 80 wide, and the speaker, 40, 12 apart, centred as a pair.
-constexpr float kSpeakerAt = 46;
+// from the middle: the clock, 74 wide, and the speaker, 40, 12 apart, centred as a pair.
+constexpr float kDigitalWidth = 74;
+constexpr float kSpeakerAt = 43;
 constexpr float kDigitalBesideSpeaker = -26;
 
 using Game = Challenge_MAT_VIS_Time_Orientation_Clock;
@@ -68,7 +69,7 @@ void BuildScene(Scene& scene) {
   game.analogClock = clock;
 
   Object& row = *theme::AddGrid(clocks, "DigitalClocks", {.y = 0.17f, .w = 180, .h = 56},
-                                {.cell = {80, 46}, .columns = 2, .spacing = 14})
+                                {.cell = {kDigitalWidth, 46}, .columns = 2, .spacing = 14})
                      .object;
   Image& digital = theme::AddPanel(row, "DigitalClock", {}, {.color = kDigitalFace, .radius = 9});
   theme::AddLabel(*digital.object, "Text", "", {.w = -10, .h = -6},

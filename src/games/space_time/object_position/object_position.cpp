@@ -115,7 +115,7 @@ void BuildScene(Scene& scene) {
       theme::AddPicture(middle, "CompanionCinema", {}, {.w = 40, .h = 40}).object;
 
   Object& row = *theme::AddGrid(cinema, "Characters", {.y = 0.1f, .w = 176, .h = 56},
-                                {.cell = {52, 52}, .columns = 3, .spacing = 8})
+                                {.cell = {48, 48}, .columns = 3, .spacing = 8})
                      .object;
   Object& character = theme::AddCard(row, std::string(Game::kOther)).object;
   kit::MakePiece(character).onDrop.Bind(game, &Game::OnDrop);

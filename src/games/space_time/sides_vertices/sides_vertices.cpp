@@ -80,7 +80,7 @@ void BuildScene(Scene& scene) {
 
   Object& vertices =
       *theme::AddGrid(*game.levelGroups[1], "VerticesDragZone", {.y = 0.16f, .w = 176, .h = 40},
-                      {.cell = {26, 26}, .columns = 6, .spacing = 4})
+                      {.cell = {24, 24}, .columns = 6, .spacing = 3})
            .object;
   Object& vertex = AddGrip(vertices, "Vertex");
   theme::AddPanel(vertex, "Dot", {.w = kLineWidth * 2.4f, .h = kLineWidth * 2.4f},
@@ -97,7 +97,7 @@ void BuildScene(Scene& scene) {
                                       {.size = 13, .font = Typeface::PrintBold});
   Object& shapes =
       *theme::AddGrid(*game.levelGroups[2], "ShapesDragZone", {.y = 0.22f, .w = 176, .h = 70},
-                      {.cell = {54, 54}, .columns = 3, .spacing = 6})
+                      {.cell = {50, 50}, .columns = 3, .spacing = 6})
            .object;
   Object& holder = theme::AddBox(shapes, "Holder");
   theme::AddPanel(holder, "Line", {.w = 0, .h = 4},
@@ -130,6 +130,13 @@ void Game::Prepare() {
     Random::Shuffle(banks[level]);
   }
   Banner().SetCompanionBanner();
+  // Every figure's picture, unseen, so that each is ready whichever the last level deals.
+  for (const std::string_view figure : {"circle", "rectangle", "square", "triangle"}) {
+    Image& ahead =
+        theme::AddPicture(*levelGroups[2], "Ahead", Picture(Id(fmt::format("figure_{}", figure))));
+    ahead.color = kWhite.WithAlpha(0);
+    ahead.takesTouches = false;
+  }
 }
 
 void Game::Deal() {
@@ -139,7 +146,9 @@ void Game::Deal() {
   std::vector<QuestionData>& bank = banks[currentLevel];
   const auto last = std::ranges::find_if(bank.rbegin(), bank.rend(),
                                          [](const QuestionData& q) { return !q.Picked; });
-  _currentQuestion = last != bank.rend() ? *last : bank.front();
+  // The bank holds twins, so the one asked is kept by its place.
+  _currentIndex = last != bank.rend() ? static_cast<int>(std::distance(last, bank.rend())) - 1 : 0;
+  _currentQuestion = bank[_currentIndex];
   if (currentLevel == 0) {
     GenerateLevel1();
   } else if (currentLevel == 1) {
@@ -281,12 +290,7 @@ void Game::CheckCorrect(kit::Piece& picture, Object& target) {
 
 void Game::OnCorrect(const std::string& id) {
   RegisterAC(id, true);
-  for (QuestionData& question : banks[currentLevel]) {
-    if (question.Correct == _currentQuestion.Correct) {
-      question.Picked = true;
-      break;
-    }
-  }
+  banks[currentLevel][_currentIndex].Picked = true;
   Lock();
   board->alpha = 1;
   Win(PlayRight({Sound(Id(id))}) + 1);

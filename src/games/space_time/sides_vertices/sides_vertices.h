@@ -71,6 +71,8 @@ class Challenge_MAT_VIS_Sides_Vertices_Figures final : public kit::TurnGame {
   void RegisterAC(const std::string& id, bool correct);
 
   std::vector<QuestionData> banks[3];
+  /// Where the question asked stands in its level's bank.
+  int _currentIndex = 0;
   bool _handHint = true;
   TaskHandle pending;
   kit::Hand hand;

@@ -53,7 +53,7 @@ void BuildScene(Scene& scene) {
   theme::Card target = theme::AddCard(shared, "Target", {.y = 0.7f, .w = 120, .h = 120});
   game.uiImageTarget = target.object;
   Object& row = *theme::AddGrid(shared, "Options", {.y = 0.22f, .w = 176, .h = 62},
-                                {.cell = {56, 56}, .columns = 3, .spacing = 6})
+                                {.cell = {50, 50}, .columns = 3, .spacing = 6})
                      .object;
   Object& option = theme::AddCard(row, "Option").object;
   option.Add<Button>().onClick.Bind(game, &Game::Validate, Ref<Object>(option));

@@ -134,7 +134,8 @@ void BuildScene(Scene& scene) {
   tracer.imageOver = layer(*base.object, "Over");
   tracer.pencilRT = theme::AddPicture(area, "Pencil", {}, {.w = 30, .h = 30}).object;
   tracer.eraserRT = theme::AddPicture(area, "Eraser", {}, {.w = 30, .h = 30}).object;
-  tracer.colorStroke = theme::kInk;
+  // Untinted: the template stays a faint grey under the pencil's black strokes.
+  tracer.colorStroke = kWhite;
   tracer.penThickness = 0.014f;
   tracer.noise = area.Add<AudioSource>();
   game.tracer = tracer;
@@ -146,7 +147,7 @@ void BuildScene(Scene& scene) {
       theme::AddCard(*game.shapeQuestionView, "ShapeImage", {.y = 0.7f, .w = 110, .h = 110}).object;
   Object& numbers =
       *theme::AddGrid(*game.shapeQuestionView, "Numbers", {.y = 0.25f, .w = 176, .h = 50},
-                      {.cell = {40, 44}, .columns = 4, .spacing = 6})
+                      {.cell = {36, 42}, .columns = 4, .spacing = 6})
            .object;
   theme::Pill number = theme::AddPill(numbers, "Number", "", {},
                                       {.color = theme::kYellow, .size = 20, .radius = 10});
@@ -155,6 +156,8 @@ void BuildScene(Scene& scene) {
 
   game.grid = AddGridGeneric(*board.canvas.object);
   game.grid->letterColor = kWhite;
+  // Two things on a tablet's row of three stand in its middle.
+  game.grid->centreShortRows = true;
 }
 
 }  // namespace
@@ -190,8 +193,10 @@ void Game::MakeReady() {
     picks.pictures.push_back(pictures.Require<Sprite>("Images/" + kObjects[i].slug));
     picks.captions.push_back(
         Texts::GetTextActivities(fmt::format("VIS_MAT_Step_Drawing_1_name_{}", kObjects[i].slug)));
-    picks.cards.emplace_back(kCard.Unique().Id());
   }
+  // Each thing's stars are those of its own choice on the one card, not the card's.
+  picks.cardPrefix = kCard.Unique().Id();
+  picks.starsFromOption = true;
   const auto show = [&](Object& image, std::string_view picture) {
     image.Get<Image>()->sprite = pictures.Require<Sprite>(picture);
   };
@@ -453,14 +458,25 @@ Task Game::AskShapeQuestion() {
 void Game::OnNumberCard(Ref<Object> card) {
   if (!shapeQuestionView->IsActive() || flow.IsRunning()) return;
   const std::string& id = card->name;
-  const Asset<AudioClip> number = kit::SoundLookup().Require<AudioClip>("number_" + id);
+  wrongVoices.Stop();
   if (id != std::to_string(sides)) {
     // Nothing is recorded: the child answers until right.
-    audioSource->PlayOneShot(number);
-    audioSource->PlayOneShot(kit::Effect("Touch/card_wrong"));
+    wrongVoices = Run(OnTouchIncorrectCardCR(id));
     return;
   }
   flow = Run(OnTouchCorrectCardCR(id));
+}
+
+Task Game::OnTouchIncorrectCardCR(std::string id) {
+  // The number touched, the buzz, and then the companion asks to try again, each after the last.
+  audioSource->clip = kit::SoundLookup().Require<AudioClip>("number_" + id);
+  audioSource->Play();
+  co_await Seconds(LengthOf(audioSource->clip));
+  const kit::Clip wrong = kit::Effect("Touch/card_wrong");
+  audioSource->PlayOneShot(wrong);
+  co_await Seconds(LengthOf(wrong));
+  audioSource->clip = Congratulations::GetAudioClipTryAgain();
+  audioSource->Play();
 }
 
 Task Game::OnTouchCorrectCardCR(std::string id) {

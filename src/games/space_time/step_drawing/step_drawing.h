@@ -117,9 +117,11 @@ class Challenge_VIS_MAT_Step_Drawing_1 final : public kit::PickThenPlay, public 
   Task RepeatStrokeTransition();
   Task AskShapeQuestion();
   Task OnTouchCorrectCardCR(std::string id);
+  Task OnTouchIncorrectCardCR(std::string id);
 
   TaskHandle qCR;
   TaskHandle flow;
+  TaskHandle wrongVoices;
   kit::Hand hand;
 };
 
