@@ -4,7 +4,11 @@
 
 #include "challenges/kit/claw_machine/claw_machine.h"
 #include "challenges/kit/claw_machine/claw_prize.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/screen.h"
+#include "platform/text/text_3d.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -61,6 +65,67 @@ TEST(DaysClaw, TheBallsLieSideBySideOnThePitsFloorEachInItsDaysColour) {
     for (const DayCode b : BallDays()) {
       if (a != b) EXPECT_NE(ColorOf(a), ColorOf(b)) << NameOf(a) << NameOf(b);
     }
+  }
+}
+
+/// Where a ball's name plate and its name show in the machine's view, from 0 to 1 across it.
+Rect NameSeen(const Camera& camera, const kit::ClawPrize& ball) {
+  std::vector<Ref<Renderer>> parts = ball.object->FindDeep("plate")->GetAllInChildren<Renderer>();
+  parts.emplace_back(*ball.faces.at(0));
+  Vec2 low(1e9f);
+  Vec2 high(-1e9f);
+  for (const Ref<Renderer>& part : parts) {
+    const Bounds bounds = part->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec2 seen(camera.WorldToViewport({corner & 1 ? bounds.max.x : bounds.min.x,
+                                              corner & 2 ? bounds.max.y : bounds.min.y,
+                                              corner & 4 ? bounds.max.z : bounds.min.z}));
+      low = glm::min(low, seen);
+      high = glm::max(high, seen);
+    }
+  }
+  return {low, high - low};
+}
+
+// Balls that come to rest against each other, as the inner two of each board do, each keep their
+// name on their own plate: no name lies over another's, "miércoles" half under "martes".
+TEST(DaysClaw, NoNameLiesOverAnothersWhileTheBallsRest) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.pixels.x);
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::EnterActivity(driver, kSlug);
+    drive::Play play(driver, kSlug, false);
+    const Game& game = play.Find<Game>();
+    const kit::ClawMachine& machine = *game.clawManager;
+    int rests = 0;
+    for (int question = 0; question < 4; ++question) {
+      drive::PlayUntil(
+          play, [&] { return game.IsAsking() && machine.Status() == kit::ClawStatus::Moving; },
+          "a question");
+      const Camera& camera = *machine.object->Parent()->Parent()->Find("Camera")->Get<Camera>();
+      for (int look = 0; look < 6; ++look) {
+        driver.Wait(0.5f);
+        const std::vector<Ref<kit::ClawPrize>> balls = machine.Prizes();
+        if (std::ranges::any_of(balls, [](const Ref<kit::ClawPrize>& ball) {
+              return ball->body->isKinematic || glm::length(ball->body->velocity) > 0.05f;
+            })) {
+          continue;
+        }
+        ++rests;
+        for (size_t a = 0; a < balls.size(); ++a) {
+          for (size_t b = a + 1; b < balls.size(); ++b) {
+            EXPECT_FALSE(NameSeen(camera, *balls[a]).Overlaps(NameSeen(camera, *balls[b])))
+                << balls[a]->id << " and " << balls[b]->id << " at "
+                << balls[a]->object->LocalPosition().x << " and "
+                << balls[b]->object->LocalPosition().x;
+          }
+        }
+      }
+      const DayCode asked = game.current.id;
+      drive::PlayUntil(
+          play, [&] { return !game.IsAsking() || game.current.id != asked; }, "a right catch");
+    }
+    EXPECT_GE(rests, 8) << "the balls came to rest";
   }
 }
 

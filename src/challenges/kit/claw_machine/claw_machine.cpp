@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "challenges/kit/claw_machine/claw_prize.h"
+#include "challenges/widgets/helpers/math_utils.h"
 #include "content/content_lookup.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -45,6 +46,10 @@ constexpr float kFingerOpen = 28;
 /// How much wider than its figure a plate may grow for a long word, before the word shrinks.
 constexpr float kWidestPlate = 1.4f;
 constexpr float kPlateHalfWidth = 0.27f;
+/// A word on a model's own plate keeps this far from its edges, and its letters take this share of
+/// the height left.
+constexpr float kPlateInset = 0.015f;
+constexpr float kFaceShare = 0.83f;
 
 Asset<ObjectTemplate> Model(std::string_view name) {
   return LoadBuiltIn<ObjectTemplate>(fmt::format("{}{}", kModels, name));
@@ -102,6 +107,23 @@ void FitPlate(Object& figure, Text3D& face, CapsuleCollider& shape) {
   }
   shape.radius = std::max(shape.radius, kPlateHalfWidth * wide);
   shape.height = std::max(shape.height, 2 * shape.radius);
+}
+
+/// A game's model that brings a part named "plate" has its word written on that plate, facing the
+/// camera, within its edges: the model sizes its plate to the figure, so that two figures side by
+/// side never have their words over each other.
+void OnPlate(Object& figure, Text3D& face) {
+  const Ref<Object> plate = figure.FindDeep("plate");
+  if (!plate) return;
+  const Bounds bounds =
+      MathUtils::ComputeBounds(*plate).Transformed(glm::inverse(figure.WorldMatrix()));
+  const Vec3 size = bounds.Size();
+  if (size.x <= 0 || size.y <= 0) return;
+  face.object->SetLocalPosition({bounds.Center().x, bounds.Center().y, bounds.min.z - 0.01f});
+  // In the text's own unit, a tenth of the figure's, a little in from the plate's rounded edges.
+  face.box = Vec2(size.x - 2 * kPlateInset, size.y - 2 * kPlateInset) * 10.0f;
+  face.fontSize = face.box.y * kFaceShare;
+  face.minSize = face.fontSize * 0.4f;
 }
 
 }  // namespace
@@ -295,7 +317,11 @@ Task ClawMachine::Spawn(std::vector<ClawPrizeRow> rows, bool freeTheClaw) {
     if (!row.model || !row.word.IsEmpty()) {
       Text3D& face = AddFace(figure, "Word", {0, -0.09f, -0.2f}, {5.4f, 1.8f}, 1.5f);
       face.text = row.word;
-      if (!row.model) FitPlate(figure, face, shape);
+      if (row.model) {
+        OnPlate(figure, face);
+      } else {
+        FitPlate(figure, face, shape);
+      }
       prize.faces = {face};
     }
     Play(voices, "char_happy", Random::Range(1.0f, 1.5f));
