@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "challenges/widgets/helpers/math_utils.h"
+#include "platform/render/camera.h"
+#include "platform/scene/screen.h"
 #include "tests/games/space_time/room_drops.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -81,6 +84,47 @@ TEST(LocationConcepts, TheThingsToMoveAreWellAFingerWideInSightAtEveryPlaceOnBot
       ExpectThingsAFingerWide(driver, game, 36);
       places.insert(game.CurrentPlace().id);
       drive::AnswerOnce(play);
+    }
+  }
+}
+
+// At the shelf the camera looks down onto the upper board, on both screens: a child sees the top
+// of the board, not its edge, and each thing that may stand on it whole under the shelf's top.
+TEST(LocationConcepts, AtTheShelfTheTopOfTheUpperBoardAndWhatStandsOnItAreInSight) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.pixels.x);
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::EnterActivity(driver, kSlug);
+    drive::Play play(driver, kSlug, false);
+    const Game& game = play.Find<Game>();
+    const Camera& camera = *Camera::Main();
+    drive::PlayUntil(
+        play,
+        [&] {
+          return game.IsAsking() && game.CurrentPlace().id == "shelf" &&
+                 glm::distance(camera.object->Position(), game.CameraAt(game.CurrentPlace())) <
+                     0.01f;
+        },
+        "the shelf");
+    const Bounds board = MathUtils::ComputeBounds(*game.room.root->FindDeep("shelf_board"));
+    const Bounds top = MathUtils::ComputeBounds(*game.room.root->FindDeep("shelf_top"));
+    const auto seen = [&](Vec3 point) {
+      return Vec2(camera.WorldToScreen(point)) / Screen::PixelsPerUnit();
+    };
+    const float x = board.Center().x;
+    const float front = seen({x, board.max.y, board.min.z}).y;
+    const float back = seen({x, board.max.y, board.max.z}).y;
+    // The underside of the shelf's top, at its front edge, hides what lies beyond it.
+    const float under = seen({x, top.min.y, top.min.z}).y;
+    const float across = std::abs(seen({board.max.x, board.max.y, board.min.z}).x -
+                                  seen({board.min.x, board.max.y, board.min.z}).x);
+    const float shown = std::min(std::abs(back - front), std::abs(under - front));
+    EXPECT_GT(shown, 0.12f * across) << "the board's top shows " << shown << " of " << across;
+    for (const RoomObject& thing : game.room.objects) {
+      const Bounds stood = MathUtils::ComputeBounds(*thing.obj);
+      const Vec3 lift = game.CurrentPlace().over.rest - thing.obj->Position();
+      const float head = seen({x, stood.max.y + lift.y, stood.Center().z + lift.z}).y;
+      EXPECT_LT(std::abs(head - front), std::abs(under - front)) << thing.id << " reaches the top";
     }
   }
 }

@@ -39,13 +39,14 @@ const RoomPlace kPlaces[] = {
                .width = 1.1f}},
     {.id = "shelf",
      .lookAt = {1.9f, 0.62f, 3.6f},
-     .camera = {1.8f, 1.2f, 1.75f},
-     .over = {.spots = {{1.54f, 0.91f, 3.6f}, {1.9f, 0.91f, 3.6f}, {2.26f, 0.91f, 3.6f}},
+     .camera = {1.8f, 1.8f, 1.9f},
+     .over = {.spots = {{1.58f, 0.91f, 3.6f}, {1.9f, 0.91f, 3.6f}, {2.22f, 0.91f, 3.6f}},
               .rest = {1.9f, 0.91f, 3.6f},
               .width = 1.4f},
-     .under = {.spots = {{1.54f, 0.33f, 3.6f}, {1.9f, 0.33f, 3.6f}, {2.26f, 0.33f, 3.6f}},
+     .under = {.spots = {{1.58f, 0.33f, 3.6f}, {1.9f, 0.33f, 3.6f}, {2.22f, 0.33f, 3.6f}},
                .rest = {1.9f, 0.33f, 3.6f},
-               .width = 1.4f}},
+               .width = 1.4f,
+               .roof = 0.9f}},
     {.id = "table",
      .lookAt = {0, 0.45f, 2.2f},
      .camera = {0, 1.2f, 0.05f},
@@ -144,7 +145,11 @@ Bounds DropBoxOf(const RoomLevel& level, Vec3 camera) {
   const Vec3 over = Lerp(level.rest + Vec3(0, kThingRadius, 0), camera, 0.2f);
   const Vec3 size(level.width, 0.3f, 0.7f);
   const Vec3 centre = over + Vec3(0, 0.12f, 0);
-  return {centre - size / 2.0f, centre + size / 2.0f};
+  Bounds box{centre - size / 2.0f, centre + size / 2.0f};
+  // Under a camera that looks down, the box of a lower level rises in front of the level above:
+  // it stops short of what stands there.
+  box.max.y = std::min(box.max.y, level.roof);
+  return box;
 }
 
 Bounds ThingAt(Vec3 spot) {

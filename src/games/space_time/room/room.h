@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct RoomLevel {
   /// Where a thing put there rests, and how wide the level is.
   Vec3 rest{0};
   float width = 1;
+  /// Where what stands on the level above begins, for a lower level: its drop box stays below.
+  float roof = std::numeric_limits<float>::infinity();
 };
 
 /// A place of the room, in world space.
