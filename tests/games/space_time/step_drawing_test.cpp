@@ -5,6 +5,9 @@
 #include <map>
 #include <set>
 
+#include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "challenges/framework/level_track.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
@@ -94,20 +97,25 @@ TEST(StepDrawing, EachStepDrawsTheFigureItAsksAbout) {
   }
 }
 
+/// Answers what is asked, if anything: "yes", and the right number.
+void Answer(drive::AppDriver& driver, const Game& game) {
+  if (game.materialView->IsActive() && game.state == Game::State::Materials) {
+    driver.Tap(game.buttonYesMaterials);
+  } else if (game.strokeQuestionContainer->IsActive() &&
+             game.canvasView->Get<CanvasGroup>()->alpha > 0) {
+    driver.Tap(game.buttonYes);
+  } else if (game.shapeQuestionView->IsActive() &&
+             game.numberCards->Find(std::to_string(game.sides))) {
+    driver.Tap(game.numberCards->Find(std::to_string(game.sides)));
+  }
+}
+
 /// Picks the house and goes on, answering "yes" and the right number, for so many seconds.
 void PlayFor(drive::AppDriver& driver, const Game& game, float seconds) {
   driver.Tap(game.grid->templates.front()->object);
   for (float played = 0; played < seconds; played += 0.5f) {
     driver.Wait(0.5f);
-    if (game.materialView->IsActive() && game.state == Game::State::Materials) {
-      driver.Tap(game.buttonYesMaterials);
-    } else if (game.strokeQuestionContainer->IsActive() &&
-               game.canvasView->Get<CanvasGroup>()->alpha > 0) {
-      driver.Tap(game.buttonYes);
-    } else if (game.shapeQuestionView->IsActive() &&
-               game.numberCards->Find(std::to_string(game.sides))) {
-      driver.Tap(game.numberCards->Find(std::to_string(game.sides)));
-    }
+    Answer(driver, game);
   }
 }
 
@@ -142,6 +150,67 @@ TEST_P(StepDrawingClosed, AtAnyStepLeavesNothingGoingOnBehindTheCatalogue) {
 // and the side question.
 INSTANTIATE_TEST_SUITE_P(Moments, StepDrawingClosed,
                          testing::Values(3.0f, 24.0f, 40.0f, 58.0f, 64.0f));
+
+/// The level bar's look, its fill and whether it shows.
+struct BarSeen {
+  float fill = 0;
+  float shown = 0;
+};
+
+BarSeen Bar() {
+  const LevelTrack& track = *ChallengeController::Instance().leverBar->track;
+  return {track.Fill(), track.object->Get<CanvasGroup>()->alpha};
+}
+
+// Back at the catalogue, the thing drawn or the drawing left by the exit button, the level bar
+// fades out as it stood, and is emptied only once it is out of sight: a child never sees it empty
+// there.
+TEST(StepDrawing, BackAtTheCatalogueTheLevelBarFadesOutAsItStood) {
+  struct Case {
+    const char* how;
+    float playFor;  // before the exit button, or to the end of the house
+    bool byExit;
+  };
+  // Left at the side question after the first step, its third of the bar filled.
+  for (const Case& each : {Case{"drawn", 240, false}, Case{"left", 64, true}}) {
+    SCOPED_TRACE(each.how);
+    AtTheCatalogue at;
+    drive::AppDriver& driver = at.driver;
+    const Game& game = at.game;
+    // As the bar stood just before.
+    float fill = 0;
+    if (each.byExit) {
+      PlayFor(driver, game, each.playFor);
+      ASSERT_EQ(game.state, Game::State::DrawingPlay);
+      fill = Bar().fill;
+    } else {
+      driver.Tap(game.grid->templates.front()->object);
+      driver.Until([&] { return game.state != Game::State::Choose; }, "the house chosen");
+      int frames = 0;
+      driver.Until(
+          [&] {
+            if (game.state == Game::State::Choose) return true;
+            fill = Bar().fill;
+            if (++frames % 30 == 0) Answer(driver, game);
+            return false;
+          },
+          "the house drawn", each.playFor);
+    }
+    ASSERT_GT(fill, 0);
+    if (each.byExit) {
+      ASSERT_GT(Bar().shown, 0.99f);
+      driver.Tap("ButtonExitChallenge");
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+      const BarSeen bar = Bar();
+      if (bar.shown > 0) EXPECT_EQ(bar.fill, fill) << "frame " << frame;
+      driver.Step();
+    }
+    EXPECT_EQ(Bar().shown, 0);
+    EXPECT_EQ(Bar().fill, 0) << "reset once out of sight";
+    EXPECT_EQ(ChallengeController::Instance().currentLevel, 0);
+  }
+}
 
 TEST(StepDrawing, AWrongNumberIsSaidThenBuzzedAndTheCompanionAsksToTryAgain) {
   AtTheCatalogue at;

@@ -33,6 +33,8 @@ using Game = Challenge_VIS_MAT_Step_Drawing_1;
 
 constexpr CardCode kCard{"SSDRA"};
 constexpr std::string_view kPrefix = "VIS_MAT_Step_Drawing_1_";
+/// Longer than the level bar takes to fade out.
+constexpr float kBarFades = 0.5f;
 
 const ObjectInfo kObjects[] = {
     {"house",
@@ -274,10 +276,20 @@ void Game::BackToPick() {
   audioSource->Stop();
   tracer->Cancel();
   HideViews();
-  LevelBar().HideLevelBar();
-  LevelBar().ResetLevelBarAll();
+  PutTheBarAway();
   state = State::Choose;
   PlayInstruction(Id("select_object"));
+}
+
+void Game::PutTheBarAway() {
+  LevelBar().HideLevelBar();
+  barAway = Run(ResetTheBarOnceHidden());
+}
+
+Task Game::ResetTheBarOnceHidden() {
+  // The bar fades out as it stood: emptied at once, it would show empty over the catalogue.
+  co_await Seconds(kBarFades);
+  LevelBar().ResetLevelBarAll();
 }
 
 Task Game::OnItemSelect() {
@@ -324,6 +336,7 @@ void Game::OnMaterialsYes() {
   hasMaterials = true;
   StopQCR();
   ChallengeSession::ShowUICanvas();
+  barAway.Stop();
   LevelBar().SetLevelInfo(Levels{info.DrawingSteps()}, 0, false);
   LevelBar().ShowLevelBar();
   flow = Run(StartDrawing());
@@ -368,8 +381,7 @@ Task Game::PlayNextStroke() {
   }
   if (lineIndex >= Count(info.steps)) {
     HideViews();
-    LevelBar().HideLevelBar();
-    LevelBar().ResetLevelBarAll();
+    PutTheBarAway();
     state = State::Choose;
     Pick();
     grid->ShowPicks(true);

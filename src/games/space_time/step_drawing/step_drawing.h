@@ -105,6 +105,9 @@ class Challenge_VIS_MAT_Step_Drawing_1 final : public kit::PickThenPlay, public 
   float Play(std::string_view clip);
   void StopQCR();
   void HideViews();
+  /// Hides the level bar, and resets it once it is out of sight.
+  void PutTheBarAway();
+  Task ResetTheBarOnceHidden();
   void ShowCanvas(bool shown);
   Task OnItemSelect();
   Task StartDrawing();
@@ -122,6 +125,7 @@ class Challenge_VIS_MAT_Step_Drawing_1 final : public kit::PickThenPlay, public 
   TaskHandle qCR;
   TaskHandle flow;
   TaskHandle wrongVoices;
+  TaskHandle barAway;
   kit::Hand hand;
 };
 
