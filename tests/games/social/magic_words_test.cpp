@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "challenges/framework/ui_companion_message.h"
 #include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"
+#include "games/social/courtesy/balloons.h"
 #include "games/social/courtesy/characters.h"
 #include "games/social/courtesy/drag_buttons.h"
 #include "games/social/courtesy/phrases.h"
@@ -246,6 +248,90 @@ TEST(Scenes, FollowOneAnotherInFourLevelsOrFromTheThirdInThreeScenes) {
   EXPECT_EQ(LinkOf(ActivityLevel::Level_1_A).levels.Count(), 4);
 }
 
+/// An answer as the child reads it: its words, or its name when it shows none.
+std::string Named(const Object& answer) {
+  const Ref<Label> label = answer.GetInChildren<Label>(Search::All);
+  const std::string text = label ? std::string(label->PlainText()) : "";
+  return text.empty() ? answer.name : "\"" + text + "\"";
+}
+
+/// What a scene asks: the question and card its answer is recorded under, and the phrases it
+/// offers, the right one first; none where the child does something in place of giving a phrase.
+struct Asked {
+  ActivityLevel level;
+  std::string_view question;
+  std::string_view card;
+  std::vector<Phrases> offered;
+};
+
+const std::vector<Asked>& EveryScenesQuestion() {
+  using enum ActivityLevel;
+  using enum Phrases;
+  static const std::vector<Asked> asked{
+      {Level_1_A, "Sorry", "UAC_CNCD", {Im_Sorry, Thanks, Please}},
+      {Level_1_B, "Help me", "UAC_ABDC", {}},
+      {Level_1_C, "Please", "UAC_RSAO", {Please, Thanks, Sorry}},
+      {Level_1_D, "Good morning", "UAC_CCCO", {Good_Morning_High, Good_Night_High}},
+      {Level_2_A, "Help me", "UAC_ABDC", {}},
+      {Level_2_B, "Please", "UAC_RSAO", {Please, Sorry, Good_Bye}},
+      {Level_2_C, "Please", "UAC_RSAO", {Please, Thanks, Sorry}},
+      {Level_2_D, "Good night", "UAC_RCCE", {Good_Night_High, Good_Morning_High}},
+      {Level_3_A, "Let's share", "UAC_RFPF", {}},
+      {Level_3_B, "Excuse me", "UAC_ABNC", {Permission_High, Thanks, Im_Sorry}},
+      {Level_3_C, "Let's share", "UAC_RFPF", {}},
+      {Level_3_D, "Excuse me", "UAC_ABNC", {Permission_High, Thanks, Im_Sorry}},
+      {Level_4_A, "Good morning", "UAC_CCCO", {Good_Morning_Low, Good_Night_Low, Sorry}},
+      {Level_4_B, "Good morning", "UAC_CCCO", {Good_Morning_Low, Good_Night_Low, Sorry}},
+      {Level_4_C, "Good night", "UAC_RCCE", {Good_Night_Low, Good_Morning_Low, Thanks}},
+      {Level_4_D, "Good night", "UAC_RCCE", {Good_Night_Low, Good_Morning_Low, Thanks}},
+  };
+  return asked;
+}
+
+// Each scene offers the phrases meant, each written in the language played and none twice, of
+// which exactly one is right, and records under the question and card of its magic word.
+TEST(MagicWords, EachSceneOffersItsPhrasesWithOneRightAndRecordsOnItsCard) {
+  ASSERT_EQ(EveryScenesQuestion().size(), static_cast<size_t>(kScenes));
+  for (const char* language : {"ES", "EN", "PT"}) {
+    drive::AppDriver driver{{.language = language}};
+    drive::EnterActivity(driver, std::string(kSlug));
+    for (const Asked& asked : EveryScenesQuestion()) {
+      SCOPED_TRACE(fmt::format("{} {}", language, ContentName(asked.level)));
+      driver.LoadScene(SceneName(asked.level));
+      driver.Step(2);
+      std::set<std::pair<std::string, std::string>> records;
+      for (const Ref<courtesy::OptionInfo>& option : FindComponents<courtesy::OptionInfo>(Search::All))
+        records.emplace(option->nameOption, option->idAchievementCard);
+      EXPECT_THAT(records, ElementsAre(std::pair<std::string, std::string>(asked.question,
+                                                                           asked.card)));
+      // The phrases offered, by name, with their texts and whether each is right.
+      std::map<std::string, std::pair<std::string, bool>> offered;
+      for (const Ref<courtesy::ValidateDraggedAnswer>& slot :
+           FindComponents<courtesy::ValidateDraggedAnswer>(Search::All)) {
+        for (const Ref<courtesy::DragUIButton>& button : slot->allAnswerOptions) {
+          const bool right = std::ranges::count(slot->answersWithFlow, button->object) > 0;
+          offered[button->object->name] = {Named(*button->object), right};
+        }
+      }
+      for (const Ref<courtesy::BtnDragable>& bubble :
+           FindComponents<courtesy::BtnDragable>(Search::All)) {
+        offered[bubble->answer] = {Named(*bubble->object),
+                                   bubble->answer == bubble->challenge->answerBubble->answer};
+      }
+      std::map<std::string, std::pair<std::string, bool>> meant;
+      for (const Phrases phrase : asked.offered) {
+        meant[std::string(courtesy::PhraseName(phrase))] = {
+            "\"" + std::string(Translation(language, phrase)) + "\"",
+            phrase == asked.offered.front()};
+      }
+      EXPECT_EQ(offered, meant);
+      std::set<std::string> texts;
+      for (const auto& [name, shown] : offered)
+        EXPECT_TRUE(texts.insert(shown.first).second) << shown.first << " is offered twice";
+    }
+  }
+}
+
 TEST(MagicWords, ARightAndAWrongPhraseAreRecordedUnderTheScenesQuestionOnItsCard) {
   drive::AppDriver driver;
   drive::Play play(driver, std::string(kSlug), true);
@@ -266,25 +352,31 @@ TEST(MagicWords, OnlyTheSevenPhrasesAreRecorded) {
   EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_RSAO", "Please", 1, 1}));
 }
 
+// Played by touch on either screen and in each language, every scene counts its task once.
 TEST(MagicWords, EachOfTheSixteenScenesCountsItsOneTaskAndHandsOver) {
-  drive::AppDriver driver;
-  drive::Play play(driver, std::string(kSlug), false);
-  drive::EnterActivity(driver, play.slug);
-  for (int index = 0; index < kScenes; ++index) {
-    const ActivityLevel level{index};
-    SCOPED_TRACE(ContentName(level));
-    drive::PlayUntil(
-        play,
-        [&] {
-          const Ref<Stage> stage = FindComponent<Stage>();
-          return stage && stage->level == level;
-        },
-        ContentName(level));
-    EXPECT_EQ(kit::TasksCompleted(), index);
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    for (const char* language : {"ES", "EN", "PT"}) {
+      SCOPED_TRACE(fmt::format("{} {}", screen.units, language));
+      drive::AppDriver driver{{.driver = {.screen = screen}, .language = language}};
+      drive::Play play(driver, std::string(kSlug), false);
+      drive::EnterActivity(driver, play.slug);
+      for (int index = 0; index < kScenes; ++index) {
+        const ActivityLevel level{index};
+        SCOPED_TRACE(ContentName(level));
+        drive::PlayUntil(
+            play,
+            [&] {
+              const Ref<Stage> stage = FindComponent<Stage>();
+              return stage && stage->level == level;
+            },
+            ContentName(level));
+        EXPECT_EQ(kit::TasksCompleted(), index);
+      }
+      drive::PlayUntil(play, [&] { return kit::TasksCompleted() == kScenes; }, "the last task");
+      driver.Wait(10);
+      EXPECT_EQ(kit::TasksCompleted(), kScenes);
+    }
   }
-  drive::PlayUntil(play, [&] { return kit::TasksCompleted() == kScenes; }, "the last task");
-  driver.Wait(10);
-  EXPECT_EQ(kit::TasksCompleted(), kScenes);
 }
 
 // The banner outlives the scenes: it shows only what the scene on screen says, beside the face
@@ -546,6 +638,104 @@ TEST(MagicWords, InTheRampAndTheChatScenesEveryFaceStaysClearOfTheSidesAndOfWhat
       drive::EnterActivity(driver, play.slug);
       EXPECT_THAT(FacesHidden(play, scenes), testing::IsEmpty());
     }
+  }
+}
+
+/// What the child answers with, as it shows: the phrases to drag and where they go, and the
+/// colours to tap.
+std::vector<Ref<Object>> AnswersShown() {
+  std::vector<Ref<Object>> shown;
+  for (const Ref<Object>& seen : drive::SeenObjects()) {
+    if (seen->Get<courtesy::DragUIButton>() || seen->Get<courtesy::ValidateDraggedAnswer>() ||
+        seen->Get<courtesy::BtnDragable>() || seen->Get<courtesy::ActivityAnswerBubble>() ||
+        seen->Get<courtesy::BalloonBubble>()) {
+      shown.push_back(seen);
+    }
+  }
+  return shown;
+}
+
+/// Of what shows together, what runs past the screen, and each two that touch or overlap, or stand
+/// closer than a small gap.
+void LookForCrowding(const std::vector<Ref<Object>>& shown, std::string_view where,
+                     std::set<std::string>& crowded) {
+  const float gap = 2 * Screen::PixelsPerUnit();
+  const auto grown = [&](Rect rect) { return Rect{rect.min - gap / 2, rect.size + gap}; };
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (std::string_view edge : PastTheEdges(*shown[i]))
+      crowded.insert(fmt::format("{}: {} past the {}", where, Named(*shown[i]), edge));
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      if (grown(Ui::ScreenRect(*shown[i])).Overlaps(grown(Ui::ScreenRect(*shown[j])))) {
+        crowded.insert(
+            fmt::format("{}: {} and {}", where, Named(*shown[i]), Named(*shown[j])));
+      }
+    }
+  }
+}
+
+/// Plays the scenes through and looks at each set of answers as it first shows, before the child
+/// touches it.
+std::set<std::string> AnswersCrowded(drive::Play& play, std::span<const ActivityLevel> levels) {
+  std::set<std::string> crowded;
+  int looked = 0;
+  for (const ActivityLevel level : levels) {
+    const auto in = [&] {
+      const Ref<Stage> stage = FindComponent<Stage>();
+      return stage && stage->level == level;
+    };
+    drive::PlayUntil(play, in, ContentName(level));
+    std::set<Object*> seen;
+    drive::PlayUntil(
+        play,
+        [&] {
+          if (!in()) return true;
+          const std::vector<Ref<Object>> shown = AnswersShown();
+          if (std::ranges::all_of(shown, [&](const Ref<Object>& o) { return seen.contains(&*o); }))
+            return false;
+          ++looked;
+          for (const Ref<Object>& answer : shown)
+            seen.insert(&*answer);
+          LookForCrowding(shown, ContentName(level), crowded);
+          return false;
+        },
+        "the scene's end");
+  }
+  EXPECT_GT(looked, 0) << "no answers were seen";
+  return crowded;
+}
+
+// The phrases to give, the place to drop them and the colours to choose stand apart and whole on
+// the screen in every scene that asks, with the longest phrases of each language.
+TEST(MagicWords, EveryScenesAnswersStandApartAndWithinTheScreen) {
+  std::vector<ActivityLevel> every;
+  for (int index = 0; index < kScenes; ++index)
+    every.push_back(ActivityLevel{index});
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    for (const char* language : {"ES", "EN", "PT"}) {
+      SCOPED_TRACE(fmt::format("{} {}", screen.units, language));
+      drive::AppDriver driver{{.driver = {.screen = screen}, .language = language}};
+      drive::Play play(driver, std::string(kSlug), false);
+      drive::EnterActivity(driver, play.slug);
+      EXPECT_THAT(AnswersCrowded(play, every), testing::IsEmpty());
+    }
+  }
+}
+
+// In the letter scene the letter asked and the button that says it again, which shows once the
+// boy has asked, stand apart and within the screen.
+TEST(MagicWords, TheLetterAskedAndItsRepeatButtonStandApartAndWithinTheScreen) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.units);
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
+    drive::EnterActivity(driver, std::string(kSlug));
+    driver.LoadScene(SceneName(ActivityLevel::Level_2_A));
+    driver.Until([] { return static_cast<bool>(FindComponent<Level2a>()); }, "2_A");
+    const Ref<Level2a> level = FindComponent<Level2a>();
+    driver.Until([&] { return level->repButton->IsActive(); }, "the repeat button");
+    driver.Step(2);
+    std::set<std::string> crowded;
+    LookForCrowding({level->helpBubble, level->repButton}, "2_A", crowded);
+    EXPECT_THAT(crowded, testing::IsEmpty());
   }
 }
 

@@ -23,17 +23,6 @@ namespace {
 constexpr Color kSlotColor = Color::Hex(0xfff7d6);
 constexpr Color kPhraseColor = Color::Hex(0xffd23f);
 
-/// Where the phrase buttons lie in the area, two to a row.
-theme::Place ButtonPlace(int index, int count) {
-  const int rows = (count + 1) / 2;
-  const int row = index / 2;
-  const bool alone = index == count - 1 && count % 2 == 1;
-  return {.x = alone ? 0.5f : (index % 2 == 0 ? 0.26f : 0.74f),
-          .y = 0.06f + 0.13f * (rows - 1 - row),
-          .w = 88,
-          .h = 30};
-}
-
 void LookWith(Object& model, courtesy::BrinqoCharacter& character) {
   for (const char* side : {"eye_left", "eye_right"}) {
     const Ref<Object> eye = model.FindDeep(side);
@@ -46,6 +35,20 @@ void LookWith(Object& model, courtesy::BrinqoCharacter& character) {
 }
 
 }  // namespace
+
+theme::Place AnswerPlace(int index, int count) {
+  // Two of them and the gap between fit the phone's width with room to spare at its sides.
+  constexpr float kWidth = 80;
+  constexpr float kGap = 10;
+  const int rows = (count + 1) / 2;
+  const int row = index / 2;
+  const bool alone = index == count - 1 && count % 2 == 1;
+  const float side = alone ? 0.0f : (index % 2 == 0 ? -1.0f : 1.0f);
+  return {.y = 0.06f + 0.13f * static_cast<float>(rows - 1 - row),
+          .w = kWidth,
+          .h = 30,
+          .dx = side * (kWidth + kGap) / 2};
+}
 
 Object& AddModel(Object& parent, std::string_view name, Vec3 at, float yaw) {
   const Asset<ObjectTemplate> made =
@@ -134,7 +137,7 @@ PhraseQuestion AddPhraseQuestion(Object& parent, std::vector<courtesy::Phrases> 
   PhraseQuestion made{slot, {}};
   const int count = static_cast<int>(phrases.size());
   for (int i = 0; i < count; ++i) {
-    Object& container = theme::AddBox(parent, "Option" + std::to_string(i), ButtonPlace(i, count));
+    Object& container = theme::AddBox(parent, "Option" + std::to_string(i), AnswerPlace(i, count));
     const theme::Pill pill =
         theme::AddPill(container, std::string(courtesy::PhraseName(phrases[i])),
                        stage.Phrase(phrases[i]), {}, {.color = kPhraseColor, .size = 12});

@@ -5,6 +5,7 @@
 #include "games/social/magic_words/magic_words.h"
 #include "platform/base/math.h"
 #include "theme/art.h"
+#include "theme/place.h"
 
 namespace brinko {
 class AudioSource;
@@ -40,6 +41,10 @@ Object& Marker(Object& parent, std::string name, Vec3 at);
 AudioSource& AddVoice(Object& on, std::string_view key);
 /// A companion line to be played by the manager's number, written on the banner as it is said.
 void AddLine(courtesy::AudioManager& manager, std::string_view key);
+
+/// Where answer `index` of `count` lies on the board: two to a row about its middle, apart on
+/// every screen, the last alone in the middle of its row, the first row highest.
+theme::Place AnswerPlace(int index, int count);
 
 /// A question answered by dragging one of the phrase buttons onto the slot; the first phrase is
 /// the right one. Each drop is recorded under the question's name on its card.

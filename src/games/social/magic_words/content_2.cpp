@@ -94,14 +94,18 @@ void BuildLevel2A(Object& root) {
   Image& tick = theme::AddIcon(marks, "check", {.w = 40, .h = 40}, Color::Hex(0x4caf50));
   tick.object->SetActive(false);
   level.checkmark_rt = tick.object;
-  // The letter to find, written as it is said.
-  Image& bubble = theme::AddPanel(*stage.area, "HelpMe", {.y = 0.86f, .w = 110, .h = 44},
+  // The letter to find, written as it is said, and beside it the button that says it again,
+  // apart from it on the narrowest screen.
+  constexpr float kBubbleWidth = 90;
+  constexpr float kRepeatWidth = 30;
+  Image& bubble = theme::AddPanel(*stage.area, "HelpMe", {.y = 0.86f, .w = kBubbleWidth, .h = 44},
                                   {.color = kWhite, .radius = 16});
   Label& letter = theme::AddLabel(*bubble.object, "Text", Text("?"), {.w = -10, .h = -6},
                                   {.size = 18, .font = Typeface::PrintBold});
   level.helpBubble = bubble.object;
-  Button& again = theme::AddIconButton(*stage.area, "Repeat", "speaker",
-                                       {.x = 0.85f, .y = 0.86f, .w = 30, .h = 30});
+  Button& again = theme::AddIconButton(
+      *stage.area, "Repeat", "speaker",
+      {.y = 0.86f, .w = kRepeatWidth, .h = 30, .dx = (kBubbleWidth + kRepeatWidth) / 2 + 8});
   again.onClick.Bind(level, &Level2a::PlayHelpMe);
   level.repButton = again.object;
 
