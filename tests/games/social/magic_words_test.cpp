@@ -249,7 +249,7 @@ TEST(Scenes, FollowOneAnotherInFourLevelsOrFromTheThirdInThreeScenes) {
 }
 
 /// An answer as the child reads it: its words, or its name when it shows none.
-std::string Named(const Object& answer) {
+std::string Named(Object& answer) {
   const Ref<Label> label = answer.GetInChildren<Label>(Search::All);
   const std::string text = label ? std::string(label->PlainText()) : "";
   return text.empty() ? answer.name : "\"" + text + "\"";
