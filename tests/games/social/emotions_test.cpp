@@ -71,7 +71,8 @@ TEST(Emotions, EachSituationsChoicesAreRecordedAsTheyAreShownAndWrittenInEachLan
         EXPECT_TRUE(Texts::Find(TextTable::Activities, situation.line, language));
         std::set<std::string> written;
         for (const Choice& choice : situation.choices) {
-          const std::optional<Text> text = Texts::Find(TextTable::Activities, choice.text, language);
+          const std::optional<Text> text =
+              Texts::Find(TextTable::Activities, choice.text, language);
           ASSERT_TRUE(text) << choice.text;
           EXPECT_TRUE(written.insert(text->Utf8()).second) << text->Utf8() << " twice";
         }

@@ -300,10 +300,11 @@ TEST(MagicWords, EachSceneOffersItsPhrasesWithOneRightAndRecordsOnItsCard) {
       driver.LoadScene(SceneName(asked.level));
       driver.Step(2);
       std::set<std::pair<std::string, std::string>> records;
-      for (const Ref<courtesy::OptionInfo>& option : FindComponents<courtesy::OptionInfo>(Search::All))
+      for (const Ref<courtesy::OptionInfo>& option :
+           FindComponents<courtesy::OptionInfo>(Search::All))
         records.emplace(option->nameOption, option->idAchievementCard);
-      EXPECT_THAT(records, ElementsAre(std::pair<std::string, std::string>(asked.question,
-                                                                           asked.card)));
+      EXPECT_THAT(records,
+                  ElementsAre(std::pair<std::string, std::string>(asked.question, asked.card)));
       // The phrases offered, by name, with their texts and whether each is right.
       std::map<std::string, std::pair<std::string, bool>> offered;
       for (const Ref<courtesy::ValidateDraggedAnswer>& slot :
@@ -666,8 +667,7 @@ void LookForCrowding(const std::vector<Ref<Object>>& shown, std::string_view whe
       crowded.insert(fmt::format("{}: {} past the {}", where, Named(*shown[i]), edge));
     for (size_t j = i + 1; j < shown.size(); ++j) {
       if (grown(Ui::ScreenRect(*shown[i])).Overlaps(grown(Ui::ScreenRect(*shown[j])))) {
-        crowded.insert(
-            fmt::format("{}: {} and {}", where, Named(*shown[i]), Named(*shown[j])));
+        crowded.insert(fmt::format("{}: {} and {}", where, Named(*shown[i]), Named(*shown[j])));
       }
     }
   }

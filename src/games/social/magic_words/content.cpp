@@ -11,6 +11,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -37,17 +38,20 @@ void LookWith(Object& model, courtesy::BrinqoCharacter& character) {
 }  // namespace
 
 theme::Place AnswerPlace(int index, int count) {
-  // Two of them and the gap between fit the phone's width with room to spare at its sides.
-  constexpr float kWidth = 80;
+  // Two of them and the gap between fit the screen's width with half a gap to spare at its sides,
+  // as wide as the longest phrases need where the screen has room for it.
   constexpr float kGap = 10;
+  constexpr float kWidest = 100;
+  const float across = Screen::SizeInUnits().x / theme::Units(1.0f);
+  const float width = std::min(kWidest, (across - 2 * kGap) / 2);
   const int rows = (count + 1) / 2;
   const int row = index / 2;
   const bool alone = index == count - 1 && count % 2 == 1;
   const float side = alone ? 0.0f : (index % 2 == 0 ? -1.0f : 1.0f);
   return {.y = 0.06f + 0.13f * static_cast<float>(rows - 1 - row),
-          .w = kWidth,
+          .w = width,
           .h = 30,
-          .dx = side * (kWidth + kGap) / 2};
+          .dx = side * (width + kGap) / 2};
 }
 
 Object& AddModel(Object& parent, std::string_view name, Vec3 at, float yaw) {

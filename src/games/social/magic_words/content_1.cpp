@@ -90,9 +90,9 @@ void BuildLevel1A(Object& root) {
   courtesy::RandomizeBubbles& mix = bubbles.Add<courtesy::RandomizeBubbles>();
   const Phrases phrases[] = {Phrases::Im_Sorry, Phrases::Thanks, Phrases::Please};
   for (int i = 0; i < 3; ++i) {
-    const theme::Pill pill = theme::AddPill(bubbles, "Bubble" + std::to_string(i),
-                                            stage.Phrase(phrases[i]), AnswerPlace(i, 3),
-                                            {.color = Color::Hex(0xffd23f), .size = 12});
+    const theme::Pill pill =
+        theme::AddPill(bubbles, "Bubble" + std::to_string(i), stage.Phrase(phrases[i]),
+                       AnswerPlace(i, 3), {.color = Color::Hex(0xffd23f), .size = 12});
     pill.label.object->Add<courtesy::Word>().word = phrases[i];
     pill.object.Add<AudioSource>().playOnWake = false;
     courtesy::BtnDragable& bubble = pill.object.Add<courtesy::BtnDragable>();

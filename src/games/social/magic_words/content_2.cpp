@@ -94,8 +94,8 @@ void BuildLevel2A(Object& root) {
   Image& tick = theme::AddIcon(marks, "check", {.w = 40, .h = 40}, Color::Hex(0x4caf50));
   tick.object->SetActive(false);
   level.checkmark_rt = tick.object;
-  // The letter to find, written as it is said, and beside it the button that says it again,
-  // apart from it on the narrowest screen.
+  // The letter to find, written as it is said, and on its left the button that says it again,
+  // apart from it and clear of the boy, who stands on the right.
   constexpr float kBubbleWidth = 90;
   constexpr float kRepeatWidth = 30;
   Image& bubble = theme::AddPanel(*stage.area, "HelpMe", {.y = 0.86f, .w = kBubbleWidth, .h = 44},
@@ -105,7 +105,7 @@ void BuildLevel2A(Object& root) {
   level.helpBubble = bubble.object;
   Button& again = theme::AddIconButton(
       *stage.area, "Repeat", "speaker",
-      {.y = 0.86f, .w = kRepeatWidth, .h = 30, .dx = (kBubbleWidth + kRepeatWidth) / 2 + 8});
+      {.y = 0.86f, .w = kRepeatWidth, .h = 30, .dx = -(kBubbleWidth + kRepeatWidth) / 2 - 8});
   again.onClick.Bind(level, &Level2a::PlayHelpMe);
   level.repButton = again.object;
 
