@@ -64,8 +64,9 @@ void TowerContent(Object& root, int players) {
   level.lets_share =
       Card(marks, "LetsShare", stage.Phrase(Phrases::Lets_Share), {.w = 120, .h = 34}, kWhite);
   level.bubble_src = Marker(*boy.object, "Bubble", {0, 1, 0});
+  // Where the turn's card was, over the tower and the heads rather than on them.
   level.end_card = Card(*stage.area, "Done", stage.Phrase(Phrases::Thanks),
-                        {.y = 0.6f, .w = 130, .h = 44}, Color::Hex(0x8be28b));
+                        {.y = 0.86f, .w = 130, .h = 44}, Color::Hex(0x8be28b));
   level.success = AddVoice(root, "mw_drop");
   level.sau = root.Add<AudioSource>();
   level.sau->playOnWake = false;
