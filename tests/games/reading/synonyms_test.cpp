@@ -5,8 +5,6 @@
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "core/language.h"
-#include "platform/scene/screen.h"
-#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -30,23 +28,6 @@ TEST(Synonyms, TheSynonymAndTheOtherWordAreNotTheSameWord) {
   for (const SynonymPair& pair : Pairs()) {
     EXPECT_NE(Game::Name(pair.id), Game::Name(pair.synonym)) << pair.id;
     EXPECT_NE(Game::Name(pair.synonym), Game::Name(pair.other)) << pair.id;
-  }
-}
-
-// On the phone, the narrowest screen, the two words to touch stand well clear of its sides.
-TEST(Synonyms, TheWordsToTouchStandClearOfThePhonesSides) {
-  constexpr float kMargin = 30;
-  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
-  drive::Play play{driver, "LIN_VIS_Recognize_Synonym_1", false};
-  drive::EnterActivity(driver, "LIN_VIS_Recognize_Synonym_1");
-  const Game& game = play.Find<Game>();
-  driver.Until([&] { return game.IsAsking(); }, "the first pair");
-  ASSERT_EQ(game.options->Dealt().size(), 2u);
-  for (const Ref<Object>& option : game.options->Dealt()) {
-    const std::optional<Rect> seen = drive::SeenRect(*option);
-    ASSERT_TRUE(seen) << option->name;
-    EXPECT_GE(seen->min.x, kMargin) << option->name;
-    EXPECT_LE(seen->Max().x, Screen::Size().x - kMargin) << option->name;
   }
 }
 

@@ -35,14 +35,14 @@ constexpr std::string_view kInstructions[] = {
     "companion_sort_bird_names", "companion_sort_animal_names", "companion_sort_flower_names"};
 
 /// The cells of the cards and of the boxes, and the columns of both, by level: fewer words are
-/// drawn larger.
+/// drawn larger, and three to a row still stand clear of the phone's sides.
 struct Layout {
   Vec2 card;
   Vec2 box;
   int columns;
 };
 constexpr Layout kLayouts[] = {
-    {{76, 88}, {78, 56}, 2}, {{66, 66}, {78, 50}, 2}, {{54, 66}, {54, 48}, 3}};
+    {{76, 88}, {78, 56}, 2}, {{66, 66}, {78, 50}, 2}, {{50, 66}, {50, 48}, 3}};
 
 void SetCells(kit::Dealer& dealer, Vec2 cell, int columns) {
   GridLayout& grid = *dealer.object->Get<GridLayout>();
