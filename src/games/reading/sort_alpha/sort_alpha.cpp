@@ -31,6 +31,8 @@ constexpr SortWord kWords[] = {
     {3, "tulips"},      {3, "lavender"}};
 
 constexpr int kWordsByLevel[] = {2, 4, 6};
+/// The largest that the names under the pictures are written, in design units.
+constexpr float kNameSize = 11;
 constexpr std::string_view kInstructions[] = {
     "companion_sort_bird_names", "companion_sort_animal_names", "companion_sort_flower_names"};
 
@@ -128,6 +130,11 @@ Task Game::Ask() {
   co_await Seconds(0.1f);
   cards->Freeze();
   boxes->Freeze();
+  // One size for the names of one board, so that no long one looks smaller than the others.
+  std::vector<Ref<Label>> names;
+  for (const Ref<Object>& card : cards->Dealt())
+    names.push_back(card->Find("Text")->Get<Label>());
+  theme::OneTextSize(names, kNameSize);
   ShowBoard();
   const Ref<Object> first = cards->Find(sorted.front());
   Hint(first, boxes->Find(sorted.front()));
