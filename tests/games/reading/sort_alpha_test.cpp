@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/texts.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "tools/drive/driver/sight.h"
@@ -50,6 +51,29 @@ TEST(SortAlpha, EveryWordHasANameAndThereAreEnoughForEachLevel) {
   }
   for (const SortWord& word : Words()) {
     EXPECT_FALSE(Texts::GetTextNameCharacter(word.id).StartsWith("<NF")) << word.id;
+  }
+}
+
+// On every level, the names under the pictures of one board are written at one size, each within
+// its card, on the narrowest screen.
+TEST(SortAlpha, TheNamesOfABoardShareOneSizeAndFitTheirCards) {
+  drive::AppDriver driver{{.driver = {.screen = kPhoneScreen}}};
+  drive::Play play{driver, "LIN_VIS_Sort_Alpha", false};
+  drive::EnterActivity(driver, "LIN_VIS_Sort_Alpha");
+  const Game& game = play.Find<Game>();
+  for (int level = 0; level < 3; ++level) {
+    SCOPED_TRACE(level + 1);
+    drive::PlayUntil(
+        play, [&] { return game.IsAsking() && game.CurrentLevel() == level; }, "the board");
+    std::vector<float> sizes;
+    for (const Ref<Object>& card : game.cards->Dealt()) {
+      const Label& name = *card->Find("Text")->Get<Label>();
+      SCOPED_TRACE(name.text.Utf8());
+      sizes.push_back(name.UsedFontSize());
+      EXPECT_LE(name.PreferredWidth(), name.object->Rect().Width() + 0.5f);
+    }
+    ASSERT_EQ(Count(sizes), 2 * level + 2);
+    EXPECT_THAT(sizes, testing::Each(testing::FloatEq(sizes.front())));
   }
 }
 

@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "challenges/framework/challenge_session.h"
+#include "challenges/framework/level_bar_challenge.h"
+#include "challenges/framework/level_track.h"
 #include "challenges/kit/syllables/syl_word.h"
 #include "challenges/kit/word_table/spanish_syllables.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "games/reading/stress_words/esdrujulas.h"
 #include "games/reading/stress_words/serious_words.h"
 #include "platform/input/input.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -96,6 +100,28 @@ TEST_P(StressBoard, TheWordsChosenLastAreWrittenAndOnlyTheirNamesWithTheirAccent
   EXPECT_TRUE(word.IsRight());
   drive::PlayUntil(play, [] { return kit::BaseGame::Controller().finishChallenge; }, "the end");
   EXPECT_TRUE(drive::LoggedAnswers().empty());
+}
+
+class GraveShop : public testing::TestWithParam<ScreenShape> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, GraveShop, testing::Values(kPhoneScreen, kTabletScreen));
+
+// The robot under the shop stands over no star of the level bar.
+TEST_P(GraveShop, TheRobotStandsOverNoStarOfTheLevelBar) {
+  drive::AppDriver driver{{.driver = {.screen = GetParam()}}};
+  drive::Play play{driver, "LIN_VIS_Identify_Serious_Words", false};
+  drive::EnterActivity(driver, "LIN_VIS_Identify_Serious_Words");
+  const auto& game = play.Find<Challenge_LIN_VIS_Identify_Serious_Words>();
+  driver.Until([&] { return game.IsAsking(); }, "the shop");
+  const Rect robot = Ui::ScreenRect(*game.robot);
+  const LevelTrack& track = *kit::BaseGame::LevelBar().track;
+  ASSERT_EQ(track.PointCount(), 3);
+  for (int star = 0; star < track.PointCount(); ++star) {
+    const Rect under = Ui::ScreenRect(track.Point(star));
+    EXPECT_TRUE(under.Max().x < robot.min.x || under.min.x > robot.Max().x)
+        << "star " << star + 1 << " at x " << under.min.x << " to " << under.Max().x
+        << ", the robot at x " << robot.min.x << " to " << robot.Max().x;
+  }
 }
 
 // An instrument found on the shelf sends notes of music out over it.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "platform/scene/screen.h"
 #include "platform/ui/label.h"
 #include "platform/ui/queries.h"
@@ -21,6 +23,24 @@ TEST(UnderlineWord, EachSentenceStartsWithACapitalAndEndsWithAStop) {
     EXPECT_TRUE(words.front().First().IsUpper()) << sentence.word;
     EXPECT_TRUE(words.back().EndsWith(".")) << sentence.word;
     EXPECT_EQ(words.size(), sentence.phrase.size());
+  }
+}
+
+// A sentence too long for one line is broken where both lines hold two words or more, and fit.
+TEST(UnderlineWord, NoLineOfASentenceHoldsAWordAloneAndEachFits) {
+  const drive::AppDriver driver;
+  for (const Sentence& sentence : Sentences()) {
+    SCOPED_TRACE(sentence.word);
+    const WrittenLines written = LinesOf(sentence);
+    ASSERT_EQ(written.lineOfWord.size(), sentence.phrase.size());
+    EXPECT_TRUE(std::ranges::is_sorted(written.lineOfWord));
+    const auto second = std::ranges::count(written.lineOfWord, 1);
+    if (second > 0) {
+      EXPECT_GE(second, 2);
+      EXPECT_GE(Count(written.lineOfWord) - second, 2);
+    }
+    EXPECT_LE(written.lengths[0], kLineWidth);
+    EXPECT_LE(written.lengths[1], kLineWidth);
   }
 }
 

@@ -50,7 +50,8 @@ void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Classroom);
   Game& game = board.Add<Game>();
   game.uiPhrase = board.DropText({.y = 0.62f, .w = -16, .h = 80});
-  game.tiles = board.Pills({.y = 0.25f, .h = 40}, {.cell = {54, 36}, .columns = 3, .spacing = 6},
+  // Narrower than the board, so that on the phone the row stands clear of its sides.
+  game.tiles = board.Pills({.y = 0.25f, .h = 40}, {.cell = {48, 36}, .columns = 3, .spacing = 6},
                            {.size = 18});
   kit::Piece& tile = kit::MakePiece(*game.tiles->model);
   tile.judgedByLastTouched = true;

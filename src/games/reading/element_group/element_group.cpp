@@ -76,7 +76,7 @@ std::string PictureOf(std::string_view id) {
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Forest);
   Game& game = board.Add<Game>();
-  game.cards = kit::AddAnswerCards(board.area, {.y = 0.56f, .w = -8, .spanY = 0.8f}, *game.object);
+  game.cards = kit::AddAnswerCards(board.area, {.y = 0.56f, .w = -16, .spanY = 0.8f}, *game.object);
   game.label = theme::AddPill(board.area, "Word", {}, {.y = 0.07f, .w = 150, .h = 40},
                               {.color = kWhite, .size = 22})
                    .object;

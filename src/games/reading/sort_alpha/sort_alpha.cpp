@@ -31,18 +31,20 @@ constexpr SortWord kWords[] = {
     {3, "tulips"},      {3, "lavender"}};
 
 constexpr int kWordsByLevel[] = {2, 4, 6};
+/// The largest that the names under the pictures are written, in design units.
+constexpr float kNameSize = 11;
 constexpr std::string_view kInstructions[] = {
     "companion_sort_bird_names", "companion_sort_animal_names", "companion_sort_flower_names"};
 
 /// The cells of the cards and of the boxes, and the columns of both, by level: fewer words are
-/// drawn larger.
+/// drawn larger, and three to a row still stand clear of the phone's sides.
 struct Layout {
   Vec2 card;
   Vec2 box;
   int columns;
 };
 constexpr Layout kLayouts[] = {
-    {{76, 88}, {78, 56}, 2}, {{66, 66}, {78, 50}, 2}, {{54, 66}, {54, 48}, 3}};
+    {{76, 88}, {78, 56}, 2}, {{66, 66}, {78, 50}, 2}, {{50, 66}, {50, 48}, 3}};
 
 void SetCells(kit::Dealer& dealer, Vec2 cell, int columns) {
   GridLayout& grid = *dealer.object->Get<GridLayout>();
@@ -128,6 +130,11 @@ Task Game::Ask() {
   co_await Seconds(0.1f);
   cards->Freeze();
   boxes->Freeze();
+  // One size for the names of one board, so that no long one looks smaller than the others.
+  std::vector<Ref<Label>> names;
+  for (const Ref<Object>& card : cards->Dealt())
+    names.push_back(card->Find("Text")->Get<Label>());
+  theme::OneTextSize(names, kNameSize);
   ShowBoard();
   const Ref<Object> first = cards->Find(sorted.front());
   Hint(first, boxes->Find(sorted.front()));

@@ -43,8 +43,9 @@ void BuildScene(Scene& scene) {
 
   game.writeStage = theme::AddBox(board.area, "Writing", {.y = 0.58f, .spanY = 0.84f});
   game.written = AddWrittenWords(*game.writeStage, game);
+  // Under the shop at the left, over the bare start of the level bar, clear of its stars.
   game.robot =
-      theme::AddView3D(board.area, "Robot", {.x = 0.86f, .y = 0.09f, .w = 44, .h = 50}).object;
+      theme::AddView3D(board.area, "Robot", {.x = 0.14f, .y = 0.09f, .w = 44, .h = 50}).object;
 }
 
 std::vector<kit::WordRound> Rounds() {

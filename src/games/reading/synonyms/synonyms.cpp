@@ -35,8 +35,9 @@ void BuildScene(Scene& scene) {
                              {.color = kWhite, .size = 24})
                   .object;
   game.picture = theme::AddCard(board.area, "Picture", {.y = 0.53f, .w = 120, .h = 120}).object;
+  // Narrower than the board, so that on the phone both stand well clear of its sides.
   Object& row = *theme::AddGrid(board.area, "Options", {.y = 0.18f, .w = -8, .h = 50},
-                                {.cell = {78, 44}, .columns = 2, .spacing = 10})
+                                {.cell = {72, 44}, .columns = 2, .spacing = 8})
                      .object;
   Object& option =
       theme::AddPill(row, "Option", {}, {}, {.color = theme::kYellow, .size = 18}).object;

@@ -1,5 +1,8 @@
 #include "games/reading/underline_word/underline_word.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
@@ -23,8 +26,11 @@ namespace {
 using Game = Challenge_LIN_VIS_Underline_Word_1;
 
 constexpr CardCode kCard{"ROSW1"};
-/// What a line of the sentence holds on the narrowest screen, in design units.
-constexpr float kLineWidth = 164;
+/// Between two words of a line, in design units.
+constexpr float kWordSpacing = 3;
+/// The words' size, and that of a sentence that needs it smaller.
+constexpr float kSize = 16;
+constexpr float kSmallSize = 13;
 constexpr std::string_view kInstruction = "companion_read_each_phrase_and_underline_word_sounds";
 
 const Sentence kSentences[] = {
@@ -70,13 +76,52 @@ void BuildScene(Scene& scene) {
   Object& paper = *theme::AddPanel(board.area, "Paper", {.y = 0.72f, .w = -4, .h = 96}).object;
   Object& column = *theme::AddColumn(paper, "Sentence", {.w = -8, .h = -6}, 0).object;
   for (Ref<kit::Dealer>& line : game.lines) {
-    Object& row = *theme::AddRow(column, "Line", {.w = -8, .h = 44}, 3).object;
+    Object& row = *theme::AddRow(column, "Line", {.w = -8, .h = 44}, kWordSpacing).object;
     kit::Underline& word = kit::AddUnderline(row, "Word", "", {.w = 40, .h = 44}, 16);
     word.onDrawn.Bind(game, &Game::OnUnderlined);
     line = kit::AddDealer(*word.object);
   }
   game.card = theme::AddCaptionedCard(board.area, "Card", {.y = 0.3f, .w = 130, .h = 150}).object;
   game.card->Add<CanvasGroup>().SetShown(false);
+}
+
+/// At one size: on one line where it fits, else broken where it is best.
+WrittenLines LinesAt(const std::vector<Text>& texts, float size) {
+  const int count = Count(texts);
+  WrittenLines written{.size = size, .lineOfWord = std::vector<int>(count)};
+  std::vector<float> widths;
+  for (const Text& text : texts)
+    widths.push_back(WidthOf(text, size));
+  const auto length = [&](int from, int to) {
+    float sum = kWordSpacing * static_cast<float>(to - from - 1);
+    for (int i = from; i < to; ++i)
+      sum += widths[i];
+    return sum;
+  };
+  written.lengths = {length(0, count), 0};
+  if (written.lengths[0] <= kLineWidth || count < 2) return written;
+  // The break whose lines both fit, with no word alone on either, and whose longer line is the
+  // shortest; failing that, the best that there is.
+  const auto worse = [&](int split) {
+    const float longer = std::max(length(0, split), length(split, count));
+    const bool alone = split == 1 || split == count - 1;
+    return std::tuple(longer > kLineWidth, alone, longer);
+  };
+  int best = 1;
+  for (int split = 2; split < count; ++split) {
+    if (worse(split) < worse(best)) best = split;
+  }
+  for (int i = best; i < count; ++i)
+    written.lineOfWord[i] = 1;
+  written.lengths = {length(0, best), length(best, count)};
+  return written;
+}
+
+/// Lines that fit, and hold no word alone where there are two.
+bool IsWellBroken(const WrittenLines& written) {
+  const auto second = std::ranges::count(written.lineOfWord, 1);
+  const bool alone = second == 1 || (second > 0 && Count(written.lineOfWord) - second == 1);
+  return !alone && written.lengths[0] <= kLineWidth && written.lengths[1] <= kLineWidth;
 }
 
 }  // namespace
@@ -92,6 +137,14 @@ std::vector<Text> WordsOf(const Sentence& sentence) {
   words.front() = words.front().Capitalized();
   words.back() += ".";
   return words;
+}
+
+WrittenLines LinesOf(const Sentence& sentence) {
+  const std::vector<Text> texts = WordsOf(sentence);
+  // A long sentence is written smaller, and so is a short one that would leave a word alone.
+  if (texts.size() > 5) return LinesAt(texts, kSmallSize);
+  const WrittenLines written = LinesAt(texts, kSize);
+  return IsWellBroken(written) ? written : LinesAt(texts, kSmallSize);
 }
 
 std::vector<kit::WordRound> Rounds() {
@@ -128,18 +181,11 @@ void Game::Prepare() {
 void Game::Deal() {
   current = sentences.Take(LevelNumber());
   const std::vector<Text> texts = WordsOf(current);
-  // A long sentence is written smaller; the words that do not fit the first line go to the second.
-  const float size = texts.size() > 5 ? 13 : 16;
-  float used = 0;
-  int line = 0;
+  const WrittenLines written = LinesOf(current);
+  const float size = written.size;
   for (int i = 0; i < Count(texts); ++i) {
     const float width = WidthOf(texts[i], size);
-    if (used + width > kLineWidth) {
-      line = 1;
-      used = 0;
-    }
-    used += width + 3;
-    lines[line]->Deal(std::string(current.phrase[i]), [&](Object& word) {
+    lines[written.lineOfWord[i]]->Deal(std::string(current.phrase[i]), [&](Object& word) {
       kit::Underline& underline = *word.Get<kit::Underline>();
       underline.label->text = texts[i];
       underline.label->fontSize = theme::Units(size);

@@ -25,6 +25,19 @@ struct Sentence {
 std::span<const Sentence> Sentences();
 /// Each key's text in lower case, the first word capitalised and the last ending in ".".
 std::vector<Text> WordsOf(const Sentence& sentence);
+
+/// What a line of the sentence holds on the narrowest screen, in design units.
+inline constexpr float kLineWidth = 164;
+/// How a sentence is written: the size of its words, the line of each word, and each line's
+/// length in design units.
+struct WrittenLines {
+  float size = 0;
+  std::vector<int> lineOfWord;
+  std::array<float, 2> lengths{};
+};
+/// On one line where it fits; else on two of lengths as near as may be, neither holding a word
+/// alone unless the sentence has too few words for that.
+WrittenLines LinesOf(const Sentence& sentence);
 std::vector<kit::WordRound> Rounds();
 
 /// The child reads a sentence and underlines, by dragging a finger along under it, the word that
