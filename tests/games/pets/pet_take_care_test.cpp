@@ -1,7 +1,13 @@
 #include "games/pets/pet_take_care/pet_take_care.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "behaviours/scene_utils.h"
 #include "core/language.h"
 #include "hubs/pets/pet_realistic.h"
 #include "platform/render/camera.h"
@@ -188,6 +194,86 @@ TEST(PetTakeCare, EachCloseUpStaysWithinTheCornersOfItsPanel) {
       EXPECT_EQ(drive::PaintedPastCorners(*game.zoomPetRaw->object, *closeUp.Get<Image>()), 0u)
           << screen.units << " " << game.currentPoint->name;
       drive::PlayUntil(play, [&] { return !closeUp.IsActive(); }, "the close-up going");
+    }
+  }
+}
+
+/// The pet's figure of a part: the ear or the eye beside its point, the tongue, the foot of the leg
+/// beside it (as high as the leg is wide), or for the fur the top of the back over its point, a
+/// stretch of coat half as long as the head is high.
+Bounds FigureOf(const Object& pet, const Object& point) {
+  const auto nearest = [&](std::initializer_list<std::string_view> names) {
+    Ref<Object> best;
+    for (std::string_view name : names) {
+      const Ref<Object> node = pet.FindDeep(name);
+      if (node && (!best || glm::distance(node->Position(), point.Position()) <
+                                glm::distance(best->Position(), point.Position())))
+        best = node;
+    }
+    return SceneUtils::ComputeBounds(*best);
+  };
+  if (point.name == "Ears") return nearest({"ear_left", "ear_right"});
+  if (point.name == "Eyes") return nearest({"eye_left", "eye_right"});
+  if (point.name == "Mouth") return nearest({"tongue"});
+  if (point.name == "Paws") {
+    Bounds leg = nearest({"front_left", "front_right", "hind_left", "hind_right"});
+    leg.max.y = leg.min.y + std::min(leg.Size().x, leg.Size().z);
+    return leg;
+  }
+  const float head = SceneUtils::ComputeBounds(*pet.FindDeep("head")).Size().y;
+  const Vec3 top = point.Position();
+  return Bounds{top - Vec3(head / 4, head / 4, head / 4), top + Vec3(head / 4, 0, head / 4)};
+}
+
+// Each close-up of a part found shows the part whole, with some of the pet round it, on every dog
+// and cat of the vet's and on both screens: the part's figure, as the close-up's camera sees it,
+// stands within its picture and fills no more than most of it. From 0.05 before the part the
+// camera showed the mouth and the paws as plain shapes that filled the picture, and the fur as a
+// field. With BRINKO_CLOSE_UPS set, a picture of each close-up goes to that folder.
+TEST(PetTakeCare, EachCloseUpShowsItsPartWholeWithSomeOfThePetRoundIt) {
+  constexpr float kMargin = 0.04f;
+  constexpr float kMost = 0.75f;
+  const char* pictures = std::getenv("BRINKO_CLOSE_UPS");
+  for (const auto& [where, screen] :
+       {std::pair{"phone", kPhoneScreen}, {"tablet", kTabletScreen}}) {
+    for (const Game::Variant& variant : Game::Variants()) {
+      const std::string slug(variant.slug);
+      std::set<std::string> seen;
+      for (uint64_t seed = 1; seen.size() < variant.pets.size() && seed < 40; ++seed) {
+        drive::AppDriver driver({.driver = {.screen = screen, .seed = seed}});
+        drive::EnterActivity(driver, slug);
+        drive::Play play(driver, slug, false);
+        const Game& game = play.Find<Game>();
+        std::string pet = game.obj3dPet->object->name;
+        if (pet.ends_with("(Clone)")) pet.resize(pet.size() - 7);
+        if (!seen.insert(pet).second) continue;
+        const Object& closeUp = *game.zoomPetRaw->object->Parent();
+        for (int phase = 0; phase < 5; ++phase) {
+          drive::PlayUntil(play, [&] { return closeUp.IsActive(); }, "a close-up");
+          // Risen into its place.
+          driver.Wait(0.6f);
+          const std::string part = game.currentPoint->name;
+          const std::string what = fmt::format("{} {} {}", where, pet, part);
+          if (pictures)
+            driver.Shot(std::filesystem::path(pictures) /
+                        fmt::format("{}_{}_{}.png", where, pet, part));
+          const Bounds figure = FigureOf(*game.obj3dPet->object, *game.currentPoint);
+          Vec2 low(2), high(-2);
+          for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? figure.max.x : figure.min.x,
+                          corner & 2 ? figure.max.y : figure.min.y,
+                          corner & 4 ? figure.max.z : figure.min.z};
+            const Vec2 shown(game.zoomPetCam->WorldToViewport(at));
+            low = glm::min(low, shown);
+            high = glm::max(high, shown);
+          }
+          EXPECT_GE(std::min(low.x, low.y), kMargin) << what << " runs past the picture";
+          EXPECT_LE(std::max(high.x, high.y), 1 - kMargin) << what << " runs past the picture";
+          EXPECT_LE(std::max(high.x - low.x, high.y - low.y), kMost) << what << " fills it";
+          drive::PlayUntil(play, [&] { return !closeUp.IsActive(); }, "the close-up going");
+        }
+      }
+      EXPECT_EQ(seen.size(), variant.pets.size()) << where << " " << slug;
     }
   }
 }

@@ -47,6 +47,15 @@ const std::vector<std::string> kTopics{"ears", "eyes", "fur", "mouth", "paws"};
 constexpr float kZoomRadius = 16;
 constexpr float kZoomInset = 4;
 
+/// The layer of the companion in the room, which the close-up leaves out.
+constexpr int kCompanionLayer = 12;
+
+void PutOnLayer(Object& object, int layer) {
+  object.layer = layer;
+  for (Object* child : object.Children())
+    PutOnLayer(*child, layer);
+}
+
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Home);
   Game& game = board.Add<Game>();
@@ -75,6 +84,7 @@ void BuildScene(Scene& scene) {
   game.zoomPetCam = zoomCamera.Add<Camera>();
   game.zoomPetCam->fieldOfView = 40;
   game.zoomPetCam->nearClip = 0.01f;
+  game.zoomPetCam->cullingMask = ~(1u << kCompanionLayer);
   UIViewsController::DisplayRenderTexture(*game.zoomPetCam, *game.zoomPetRaw);
   // It films only while its close-up is in sight: the pet moves all the time, and a hidden view
   // of it would be painted anew in every frame.
@@ -87,6 +97,16 @@ void BuildScene(Scene& scene) {
   board.camera.nearClip = 0.02f;
   game.companion3dPosition = Object::Create("companion3dPosition");
   game.companion3dPosition->SetPosition({0.32f, -0.3f, 1.25f});
+}
+
+/// How much a close-up of a part takes in, as a share of the height of the pet's head: the part
+/// whole, and enough of the pet round it that a child knows where on the pet it is.
+float CloseUpSpan(std::string_view part) {
+  if (part == "Ears") return 1.3f;
+  if (part == "Eyes") return 0.8f;
+  if (part == "Mouth") return 0.9f;
+  if (part == "Paws") return 0.9f;
+  return 1.1f;
 }
 
 /// A place's name fills it once found; until then it keeps to the left of the question mark at
@@ -162,6 +182,8 @@ void Game::SpawnPetAndRoom() {
   room->SetPosition({-0.143f, -0.311f, 0.4f});
   room->SetEuler({0, -28.178f, 0});
   Companion_In_Canvas& companion = Companion_In_Canvas::AddTo(*companion3dPosition);
+  // The close-up shows the pet alone: the companion, back by the table, stood in every one.
+  PutOnLayer(*companion3dPosition, kCompanionLayer);
   companion.object->SetLocalPosition(Vec3(0));
   companion.object->SetLocalScale(0.3f);
   companionInWorldStartPosition = companion3dPosition->Position();
@@ -314,12 +336,21 @@ Task Game::CorrectDrop(std::string id) {
   for (const Ref<Object>& p : obj3dPetParts->GetPoints()) {
     if (AsciiLower(p->name) == AsciiLower(id)) point = p;
   }
-  Vec3 at = point->Position();
+  const Vec3 aim = point->Position();
+  Vec3 at = aim;
   if (id == "Fur") at.x -= 0.1f;
   if (variant->card == "UAC_CPCICG" && (id == "Eyes" || id == "Mouth")) at.y -= 0.01f;
+  // A paw is seen from a little above, standing on the table, where level with it the table's
+  // edge took half the view.
+  if (id == "Paws") at.y += 0.025f;
   at.z -= 0.05f;
-  zoomPetCam->object->SetPosition(at);
-  zoomPetCam->object->LookAt(point->Position());
+  // It looks at the part from that side, but stands back so far that the part shows whole, with
+  // some of the pet round it: from 0.05 the mouth and the paws filled the view as plain shapes.
+  const float span =
+      CloseUpSpan(id) * SceneUtils::ComputeBounds(*obj3dPet->object->FindDeep("head")).Size().y;
+  const float distance = span / 2 / std::tan(glm::radians(zoomPetCam->fieldOfView / 2));
+  zoomPetCam->object->SetPosition(aim + Normalized(at - aim) * distance);
+  zoomPetCam->object->LookAt(aim);
   Object& view = *zoomPetRaw->object->Parent();
   const float below = -heightCanvas;
   view.SetLocalPosition({0, below, 0});
