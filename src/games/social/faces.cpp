@@ -1,5 +1,7 @@
 #include "games/social/faces.h"
 
+#include <algorithm>
+
 #include "core/brinko_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/tween.h"
@@ -16,8 +18,30 @@ constexpr float kUnderHair = 20;
 /// In percent, the faces that have no hair.
 constexpr int kBald = 21;
 
-void Anchor(Object& object, Vec2 min, Vec2 max) {
-  object.Rect().SetAnchors(min, max).SetOffsets(Vec2(0), Vec2(0));
+struct Anchors {
+  Vec2 min;
+  Vec2 max;
+};
+
+void Anchor(Object& object, Anchors anchors) {
+  object.Rect().SetAnchors(anchors.min, anchors.max).SetOffsets(Vec2(0), Vec2(0));
+}
+
+// The features sit a little low in a round head, and the hair is a cap that rises a little over
+// the crown and ends above their eyebrows, which lie high in them; its hairs come down at the
+// sides, within the round.
+constexpr Anchors kRoundParts{{0.065f, 0.03f}, {0.935f, 0.9f}};
+constexpr Anchors kRoundHair{{0.16f, 0.49f}, {0.84f, 1.17f}};
+// An angry star wears its hair high above its head, and its features low in the star.
+constexpr Anchors kAngryStarHair{{0, 0.8f}, {1, 2.25f}};
+constexpr Anchors kAngryStarParts{{0.1f, 0.1f}, {0.9f, 0.7f}};
+constexpr Anchors kStarHair{{0, 0.15f}, {1, 1.15f}};
+
+/// The top of a square picture that fills as much of those anchors as it may, above the middle
+/// of the face, in face sizes.
+float PictureTop(Anchors anchors) {
+  const Vec2 size = anchors.max - anchors.min;
+  return (anchors.min.y + anchors.max.y) / 2 + std::min(size.x, size.y) / 2 - 0.5f;
 }
 
 /// How each emotion comes alive: a turn of the head, so many times there and back.
@@ -46,17 +70,14 @@ void FaceExpressionUICreator::SetShape() {
     head->SetRadius(theme::Units(BrinkoInfo::IsTablet() ? kTabletCorner : kPhoneCorner));
   } else if (shape == kCircular) {
     head->SetRadius(theme::kRound);
-    // The features sit a little low, and the hair is a cap that rises a little over the crown
-    // and ends above their eyebrows, which lie high in them; its hairs come down at the sides,
-    // within the round.
-    Anchor(*facePartsContainer, Vec2(0.065f, 0.03f), Vec2(0.935f, 0.9f));
-    Anchor(*hairContainer, Vec2(0.16f, 0.49f), Vec2(0.84f, 1.17f));
+    Anchor(*facePartsContainer, kRoundParts);
+    Anchor(*hairContainer, kRoundHair);
   } else {
     if (faceId == FaceExpression::ANGRY) {
-      Anchor(*hairContainer, Vec2(0, 0.8f), Vec2(1, 2.25f));
-      Anchor(*facePartsContainer, Vec2(0.1f, 0.1f), Vec2(0.9f, 0.7f));
+      Anchor(*hairContainer, kAngryStarHair);
+      Anchor(*facePartsContainer, kAngryStarParts);
     } else {
-      Anchor(*hairContainer, Vec2(0, 0.15f), Vec2(1, 1.15f));
+      Anchor(*hairContainer, kStarHair);
     }
   }
   SetHair();
@@ -132,6 +153,12 @@ FaceExpression FaceExpressionUIController::Shown() const {
     if (face->object->IsActiveSelf()) return face->faceId;
   }
   return FaceExpression::HAPPY;
+}
+
+float HighestReach(float size) {
+  // The hair of a head with free corners, and the star's points, stay lower than any of these.
+  return size *
+         std::max({PictureTop(kRoundHair), PictureTop(kStarHair), PictureTop(kAngryStarHair)});
 }
 
 FaceExpressionUIController& AddFaces(Object& wrapper, float size) {

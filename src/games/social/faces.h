@@ -71,6 +71,10 @@ class FaceExpressionUIController final : public Component {
   FaceExpression Shown() const;
 };
 
+/// How far above its middle a face of `size` may draw anything: as high as the hair that an angry
+/// star wears over its head.
+float HighestReach(float size);
+
 /// Builds a character's six faces under `wrapper`, each a square of `size` design units.
 FaceExpressionUIController& AddFaces(Object& wrapper, float size);
 

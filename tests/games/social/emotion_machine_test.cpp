@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -10,6 +11,8 @@
 #include "challenges/kit/claw_machine/claw_prize.h"
 #include "platform/base/random.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "theme/view_3d.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -164,6 +167,81 @@ TEST_F(EmotionMachineRound, TheClawTakesTheFigureItsLineWasOnAsTheButtonWasPress
   const Ref<kit::ClawPrize> caught = machine.grip->GetInChildren<kit::ClawPrize>(Search::All);
   ASSERT_TRUE(caught);
   EXPECT_EQ(caught->id, pressedOn->id);
+}
+
+/// Where the machine's camera shows a point, in its pixels.
+Vec2 Shown(const Camera& camera, Vec3 point) {
+  return Vec2(camera.WorldToScreen(point));
+}
+
+float Degrees(Vec2 a, Vec2 b) {
+  return glm::degrees(
+      std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+}
+
+// Every figure in the pit watches the claw come down: the pupils of its eyes slide over the whites
+// towards it, as the child sees them; once the claw lets a figure go, they look at the child.
+TEST_F(EmotionMachineRound, TheFiguresFollowTheClawWithTheirEyesAsItComesDown) {
+  const Game& game = PressPlay();
+  const kit::ClawMachine& machine = *game.robot;
+  const Camera& camera = *game.camera->Get<Camera>();
+  driver.Until(
+      [&] {
+        return game.gameRunning && game.IsAsking() && machine.Status() == kit::ClawStatus::Moving &&
+               machine.Aimed();
+      },
+      "a figure under the claw");
+  // Where each pupil shows against the middle of its eye, and how large the eye shows.
+  struct Look {
+    Vec2 eye;
+    Vec2 pupil;
+    float radius;
+  };
+  const auto look = [&](Object& pupil) {
+    const Vec2 eye = Shown(camera, pupil.Position());
+    const Bounds ball = *theme::DrawnBounds(*pupil.Parent());
+    const Vec3 middle = ball.Center();
+    const float across = glm::length(Shown(camera, {ball.max.x, middle.y, middle.z}) -
+                                     Shown(camera, {ball.min.x, middle.y, middle.z}));
+    return Look{eye, Shown(camera, theme::DrawnBounds(pupil)->Center()) - eye, across / 2};
+  };
+  const auto pupils = [&] {
+    std::vector<Ref<Object>> found;
+    for (const Ref<kit::ClawPrize>& prize : machine.Prizes()) {
+      for (const char* side : {"pupil_left", "pupil_right"}) {
+        const Ref<Object> pupil = prize->object->FindDeep(side);
+        EXPECT_TRUE(pupil) << prize->id << " has no " << side;
+        if (pupil) found.push_back(pupil);
+      }
+    }
+    return found;
+  };
+  driver.Tap(game.actionButton);
+  driver.Until([&] { return machine.Status() == kit::ClawStatus::Falling; }, "the claw going down");
+  int looked = 0;
+  float turned = 0;
+  while (machine.Status() == kit::ClawStatus::Falling && !HasFailure()) {
+    driver.Step();
+    const Vec2 claw = Shown(camera, machine.grip->Position());
+    for (const Ref<Object>& pupil : pupils()) {
+      const Look seen = look(*pupil);
+      // An eye right by the claw, seen from the front, looks along the wood at it.
+      if (glm::length(claw - seen.eye) < 6 * seen.radius) continue;
+      ++looked;
+      turned += glm::length(seen.pupil) / seen.radius;
+      const std::string& eye = pupil->Parent()->Parent()->name;
+      EXPECT_GT(glm::length(seen.pupil), 0.15f * seen.radius) << eye;
+      EXPECT_LT(Degrees(seen.pupil, claw - seen.eye), 25) << eye;
+    }
+  }
+  ASSERT_GT(looked, 100);
+  EXPECT_GT(turned / looked, 0.35f) << "the pupils came well off the middle";
+  driver.Until([&] { return machine.Status() == kit::ClawStatus::GoingUp; }, "the figure let go");
+  driver.Step(2);
+  for (const Ref<Object>& pupil : pupils()) {
+    const Look seen = look(*pupil);
+    EXPECT_LT(glm::length(seen.pupil), 0.15f * seen.radius) << "looking out at the child";
+  }
 }
 
 TEST(EmotionMachine, NothingMoreFallsOnceTheGameIsWon) {

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
 #include "challenges/kit/piece.h"
 #include "games/social/faces.h"
+#include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -18,6 +20,15 @@ using drive::LoggedAnswer;
 using testing::UnorderedElementsAre;
 using Game = Challenge_INTER_LIN_1_Inclusion_Values;
 constexpr char kSlug[] = "INTER_LIN_1_Inclusion_Values";
+
+/// Where a picture that keeps its shape shows in its image's box, on the screen.
+Rect Drawn(const Image& image) {
+  const Rect box = Ui::ScreenRect(*image.object);
+  const Vec2 picture = image.PictureSize();
+  if (!image.preserveAspect || picture.x <= 0 || picture.y <= 0) return box;
+  const Vec2 size = picture * std::min(box.size.x / picture.x, box.size.y / picture.y);
+  return {box.Center() - size / 2.0f, size};
+}
 
 std::vector<std::string> Names(const std::vector<CitizenValue>& values) {
   std::vector<std::string> names;
@@ -130,11 +141,20 @@ TEST_P(InclusionOnScreen, NoCitizenStandsOrWalksUnderACloudAtRest) {
           under.size.y *= 0.64f;
           for (const auto* side : {&game.internalCitizen, &game.outsideCitizen}) {
             for (const Ref<social::FaceExpressionUIController>& face : *side) {
-              const Object& citizen = *face->object->Parent();
+              Object& citizen = *face->object->Parent();
               ++looked;
               EXPECT_FALSE(Ui::ScreenRect(citizen).Overlaps(under))
                   << citizen.name << " at " << Ui::ScreenRect(citizen).Center().y << " under "
                   << cloud->name << " at " << under.min.y << ".." << under.Max().y;
+              // Nor does anything that it wears, as the tuft that an angry star wears high over
+              // its head, reach behind one.
+              for (const Ref<Image>& picture : citizen.GetAllInChildren<Image>()) {
+                if (!Ui::IsDrawn(*picture->object)) continue;
+                const Rect drawn = Drawn(*picture);
+                EXPECT_FALSE(drawn.Overlaps(under))
+                    << citizen.name << "'s " << picture->object->name << " up to " << drawn.Max().y
+                    << " under " << cloud->name << " from " << under.min.y;
+              }
             }
           }
         }
@@ -142,6 +162,52 @@ TEST_P(InclusionOnScreen, NoCitizenStandsOrWalksUnderACloudAtRest) {
       },
       "the last stage");
   EXPECT_GT(looked, 0);
+}
+
+// An angry star wears its tuft high over its head: wherever a citizen may wait around the planet,
+// dressed so, nothing of it reaches behind a cloud, even as it hops.
+TEST_P(InclusionOnScreen, AStarsTuftStaysClearOfTheCloudsWhereverACitizenWaits) {
+  Game& game = const_cast<Game&>(Open());
+  driver.Until([&] { return game.IsAsking() && !game.outsideCitizen.empty(); }, "the first clouds");
+  const Ref<social::FaceExpressionUIController> citizen = game.outsideCitizen[0];
+  for (int i = 0; i < 100 && citizen->Shown() != social::FaceExpression::ANGRY; ++i)
+    citizen->SetABadExpression();
+  social::FaceExpressionUICreator& face =
+      *citizen->faces[static_cast<int>(social::FaceExpression::ANGRY)];
+  for (int i = 0; i < 200 && (face.shape != social::FaceExpressionUICreator::kStar ||
+                              face.hair != social::FaceExpressionUICreator::HAIR_SHORT);
+       ++i) {
+    face.Start();
+  }
+  ASSERT_EQ(citizen->Shown(), social::FaceExpression::ANGRY);
+  ASSERT_EQ(face.hair, social::FaceExpressionUICreator::HAIR_SHORT);
+  std::vector<Rect> clouds;
+  for (const Ref<Object>& cloud : game.currentButtons) {
+    // The cloud's picture fills the middle two thirds of its box's height.
+    Rect drawn = Ui::ScreenRect(*cloud);
+    drawn.min.y += drawn.size.y * 0.18f;
+    drawn.size.y *= 0.64f;
+    clouds.push_back(drawn);
+  }
+  ASSERT_FALSE(clouds.empty());
+  Object& body = *citizen->object->Parent();
+  float highest = 0;
+  for (int spot = 0; spot < 150 && !HasFailure(); ++spot) {
+    body.SetLocalPosition(Vec3(game.GetOutsideFreeSpace({}), 0));
+    driver.Step(3);
+    const Rect hair = Drawn(*face.hairContainer->Child(face.hair - 1).Get<Image>());
+    highest = std::max(highest, hair.Max().y - Ui::ScreenRect(body).Max().y);
+    for (const Ref<Image>& picture : body.GetAllInChildren<Image>()) {
+      if (!Ui::IsDrawn(*picture->object)) continue;
+      for (const Rect& cloud : clouds) {
+        EXPECT_FALSE(Drawn(*picture).Overlaps(cloud))
+            << picture->object->name << " up to " << Drawn(*picture).Max().y
+            << " under a cloud from " << cloud.min.y;
+      }
+    }
+  }
+  // The tuft stood well over the citizen's box.
+  EXPECT_GT(highest, Ui::ScreenRect(body).size.y * 0.5f);
 }
 
 // The land grows with its community, and its glows around it, but all of it stays on the planet:

@@ -10,11 +10,13 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
+#include "challenges/widgets/eyes/eye_look.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
 #include "games/social/little_characters.h"
 #include "platform/base/random.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/tweens.h"
 #include "theme/controls.h"
+#include "theme/view_3d.h"
 
 namespace brinko::emotion_machine {
 namespace {
@@ -38,6 +41,8 @@ constexpr std::string_view kIntro = "companion_help_me_arrange_emotions";
 constexpr float kSliderReturn = 0.05f;
 /// The speed below which a figure lies on the pile.
 constexpr float kAtRest = 0.2f;
+/// How far a figure's pupils turn from looking straight out, up or down, in degrees.
+constexpr float kEyeTurn = 45;
 
 constexpr EmotionShape kPositive[] = {
     {"CUBE_HAPPY", EmotionType::POSITIVE, FaceExpression::HAPPY},
@@ -64,6 +69,12 @@ void BuildScene(Scene& scene) {
   kit::ClawMachine& machine =
       kit::AddClawMachine(board.area, "Machine", {.y = 0.6f, .w = -2, .spanY = 0.78f});
   game.robot = machine;
+  Object& gaze = machine.object->AddChild("Gaze");
+  ClawGaze& follow = gaze.Add<ClawGaze>();
+  follow.claw = machine.grip;
+  follow.camera = board.area.Find("Machine")->Get<theme::View3D>()->GetCamera().object;
+  game.gaze = gaze;
+  game.camera = follow.camera;
   machine.onCorrect.Bind(game, &Game::CorrectAnswer);
   machine.onIncorrect.Bind(game, &Game::WrongAnswer);
   // The mark that the pile may not pass, across the pit: a band of red and white stripes, red at
@@ -166,6 +177,11 @@ std::vector<const EmotionShape*> ThrowShapes(int quantity, ThrowCursors& cursors
                                 : next(cursors.negative, cursors.nextNegative, kNegative));
   }
   return thrown;
+}
+
+void ClawGaze::LateUpdate() {
+  if (!claw || !camera) return;
+  object->SetPosition(claw->Position() + (camera->Position() - claw->Position()) * kShare);
 }
 
 void GrabAim::OnPointerDown(const PointerEvent&) {
@@ -343,9 +359,28 @@ void Game::GetToyButtonPressed() {
   if (!IsAsking() || !gameRunning) return;
   slider->SetValue(0);
   robot->Launch(std::exchange(aimedAtPress, {}));
+  // Every figure watches the claw come down, and follows it until it lets one go.
+  if (robot->Status() == kit::ClawStatus::Falling) SetEmotionsView(gaze);
+}
+
+void Game::SetEmotionsView(const Ref<Object>& target) {
+  for (const Ref<kit::ClawPrize>& prize : robot->Prizes()) {
+    for (Object* part : prize->object->Subtree()) {
+      if (part->name != "pupil_left" && part->name != "pupil_right") continue;
+      Ref<EyeLookSimple> eye = part->Get<EyeLookSimple>();
+      if (!eye) {
+        eye = part->Add<EyeLookSimple>();
+        eye->maxAngle = kEyeTurn;
+        // The look keeps the eye's up downwards: this turns it back upright.
+        eye->directionFix = {0, 0, 180};
+      }
+      eye->target = target;
+    }
+  }
 }
 
 void Game::CorrectAnswer(const std::string& id, const std::string&) {
+  SetEmotionsView(camera);
   const EmotionShape* shape = ShapeOf(id);
   if (!shape || !gameRunning) return;
   Record(UpperName(shape->expression), true, kit::CardNamed(CardOf(shape->expression)));
@@ -358,6 +393,7 @@ void Game::CorrectAnswer(const std::string& id, const std::string&) {
 }
 
 void Game::WrongAnswer(const std::string& id, const std::string&) {
+  SetEmotionsView(camera);
   const EmotionShape* shape = ShapeOf(id);
   if (!shape || !gameRunning) return;
   Record(UpperName(shape->expression), false, kit::CardNamed(CardOf(shape->expression)));

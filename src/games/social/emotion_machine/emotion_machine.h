@@ -67,6 +67,19 @@ class SliderReturn final : public Component, public PointerUpHandler {
 
 class Challenge_INTRA_VIS_Emotion_Machine_1;
 
+/// Keeps its object where the figures' eyes look as the claw moves: on the way from the claw to the
+/// camera, so that a figure, looking at it, looks at the claw as the child sees it, and its pupils
+/// stay on the front of its eyes.
+class ClawGaze final : public Component {
+ public:
+  /// How far along that way, from the claw.
+  static constexpr float kShare = 0.15f;
+  Ref<Object> claw;
+  Ref<Object> camera;
+
+  void LateUpdate() override;
+};
+
 /// Tells the game, as the red button is pressed, which figure the claw's line is on.
 class GrabAim final : public Component, public PointerDownHandler {
  public:
@@ -95,6 +108,10 @@ class Challenge_INTRA_VIS_Emotion_Machine_1 final : public kit::TurnGame {
   Ref<Object> playButton;
   Ref<Label> playButtonText;
   Ref<social::UIStarParticlesGenerator> confetti;
+  /// What the figures' eyes follow while the claw is out for one, and the camera, at which they
+  /// look once it lets a figure go.
+  Ref<Object> gaze;
+  Ref<Object> camera;
 
   EmotionType asked = EmotionType::POSITIVE;
   bool gameRunning = false;
@@ -114,6 +131,8 @@ class Challenge_INTRA_VIS_Emotion_Machine_1 final : public kit::TurnGame {
   void GetToyButtonPressed();
   void CorrectAnswer(const std::string& id, const std::string& group);
   void WrongAnswer(const std::string& id, const std::string& group);
+  /// Turns the eyes of every figure in the machine to `target`.
+  void SetEmotionsView(const Ref<Object>& target);
 
  private:
   void Prepare() override;

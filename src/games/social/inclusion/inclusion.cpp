@@ -259,10 +259,13 @@ Vec2 Game::GetOutsideFreeSpace(std::span<const Vec2> exclude) const {
   // Clear of the rows where the clouds rest: a newcomer walks in at its spot's height, and would
   // pass under them. On a screen as wide as the tablet that leaves the ring little height.
   const float rows = std::min(kTwo[0].y - 0.5f, 0.5f - kFour[2].y) * board->object->Rect().Height();
-  const float jump = citizenModel->GetInChildren<social::UILittleCharacterAnimations>(Search::All)
-                         ->jumpingDistance;
+  // Nor may a citizen's hair reach under them, as an angry star's tuft, high above its head, would;
+  // a jump lifts it, and swells it a little.
+  const Ref<social::UILittleCharacterAnimations> legs =
+      citizenModel->GetInChildren<social::UILittleCharacterAnimations>(Search::All);
+  const float reach = social::HighestReach(kCitizenSize) * legs->scaleMultiplier;
   const float clear = rows - std::abs(centre.y) -
-                      theme::Units(kCloudSize.y * kCloudDrawn / 2 + kCitizenSize / 2 + jump);
+                      theme::Units(kCloudSize.y * kCloudDrawn / 2 + reach + legs->jumpingDistance);
   const float outerY = std::min((tablet ? 0.95f : 1.05f) * w * 0.5f, clear);
   const float innerY = std::min(inner, outerY);
   return FreeSpot(
