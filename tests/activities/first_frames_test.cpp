@@ -180,7 +180,6 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "LIN_VIS_Fluently_Read_Words_1",
     "LIN_VIS_Integration_Syllables_Space_1",
     "LIN_VIS_Vowel_Sequence_Cards_3",
-    "MAT_VIS_1_Subtraction_Sets",
     "NAT_KIN_1_Recycle",
     "NAT_VIS_1_Ecosystem",
 };

@@ -61,6 +61,14 @@ void Game::Deal() {
   NextObject(variant->objects);
   groups[0]->Set(current.GetResponse());
   groups[0]->Fill(objectId, current.first, vfs, true);
+  // The story spoils some of the fruits as it is told: one spoiled already stands hidden in the
+  // first, and goes with it, so that the board is made ready with the look that they take then.
+  if (variant->kind == Kind::Fruits && !groups[0]->objects.empty()) {
+    Object& look = WordObjects::CreateExperience(
+        objectId, {.vfs = &vfs, .container = *groups[0]->objects.front(), .normalizeId = true});
+    WordObjects::ColorizeExperience(look, kSpoiled, true);
+    look.SetActive(false);
+  }
   DealCards(OptionsPool(*variant, current.GetResponse()));
 }
 
