@@ -15,11 +15,17 @@ constexpr float kRowAt = 0.44f;
 constexpr float kRowHeight = 46;
 /// A shown row swells by this much.
 constexpr float kSwollen = 1.1f;
-/// The view's height where the board has room for it, and what it leaves clear over the tiles.
+/// The view's height where the board has room for it, and what it leaves clear over the word.
 constexpr float kViewHeight = 140;
-constexpr float kAboveTiles = 4;
+constexpr float kAboveWord = 4;
 
 }  // namespace
+
+theme::Place ViewAbove(const kit::Board& board, float wordTop) {
+  const float height = board.area.Rect().Size().y / theme::Units(1);
+  const float viewHeight = std::min(kViewHeight, height - wordTop - kAboveWord);
+  return {.y = 1, .w = 160, .h = viewHeight, .dy = -viewHeight / 2};
+}
 
 Object& ShowWordObject(theme::View3D& view, const std::string& id, const VFS& vfs) {
   // What goes stays until the frame ends: it must not count in the framing.
@@ -36,14 +42,10 @@ Object& ShowWordObject(theme::View3D& view, const std::string& id, const VFS& vf
 
 CountingBoard AddCountingBoard(const kit::Board& board) {
   SyllableController& syllables = board.canvas.object->Add<SyllableController>();
-  // The tiles lie a little below the middle, and the view takes what is left above them, up to
-  // its full height: on the tablet's shorter board a tall thing, as the dinosaur, is framed a
-  // little smaller rather than standing on the tiles.
+  // The tiles lie a little below the middle, and the view takes what is left above them.
   const float height = board.area.Rect().Size().y / theme::Units(1);
-  const float rowTop = kRowAt * height + kRowHeight * kSwollen / 2;
-  const float viewHeight = std::min(kViewHeight, height - rowTop - kAboveTiles);
   theme::View3D& view = theme::AddView3D(
-      board.area, "Object", {.y = 1, .w = 160, .h = viewHeight, .dy = -viewHeight / 2});
+      board.area, "Object", ViewAbove(board, kRowAt * height + kRowHeight * kSwollen / 2));
   view.object->Get<Image>()->takesTouches = true;
   Button& tap = view.object->Add<Button>();
   kit::TileRow& row = kit::AddTileRow(board.area, {.y = kRowAt, .h = kRowHeight}, syllables);

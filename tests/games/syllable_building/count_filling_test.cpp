@@ -71,7 +71,7 @@ TEST(CountingBoards, EveryWordToPaintStandsClearAboveItsTilesOnEitherScreen) {
       drive::EnterActivity(driver, play.slug);
       const Game& game = play.Find<Game>();
       OnEachTurn(play, game, [&] {
-        ExpectThePictureAboveTheTiles(
+        ExpectThePictureAboveTheWord(
             *game.objectView, *game.row->object,
             fmt::format("{} on {} units, {}", variant.slug, screen.units, game.CurrentWord().id));
       });

@@ -86,18 +86,18 @@ class SyllableGames : public testing::Test {
   std::vector<drive::LoggedAnswer> answers;
 };
 
-/// What a counting board's view shows stands clear above the word's letter tiles: its lowest mesh
-/// is drawn over the top of the row.
-inline void ExpectThePictureAboveTheTiles(theme::View3D& view, Object& row,
-                                          const std::string& where) {
-  const std::optional<Rect> tiles = drive::SeenRect(row);
-  ASSERT_TRUE(tiles) << where << ": the tiles are shown";
+/// What a word's 3D view shows stands clear above the word, as tiles or written: its lowest mesh
+/// is drawn over the top of what shows the word.
+inline void ExpectThePictureAboveTheWord(theme::View3D& view, Object& word,
+                                         const std::string& where) {
+  const std::optional<Rect> shown = drive::SeenRect(word);
+  ASSERT_TRUE(shown) << where << ": the word is shown";
   const std::vector<Rect> meshes = drive::MeshBoxes(view.Stage());
   ASSERT_FALSE(meshes.empty()) << where << ": the picture is shown";
   float lowest = meshes.front().min.y;
   for (const Rect& mesh : meshes)
     lowest = std::min(lowest, mesh.min.y);
-  EXPECT_GT(lowest, tiles->Max().y) << where << ": the picture stands on the tiles";
+  EXPECT_GT(lowest, shown->Max().y) << where << ": the picture stands on the word";
 }
 
 /// Three buckets fill the phone's width, each of them whole on the screen.
