@@ -12,6 +12,7 @@ void Count_Syllables_Letter::Wake() {
 void Count_Syllables_Letter::Set(const Text& letter, float x, Color letterColor, Text syllable,
                                  std::optional<Typeface> font) {
   const Text lower = letter.ToLower();
+  // A capital I would be taken for an l.
   const bool narrow = lower == "i" || lower == "í";
   const bool wide = lower == "m" || lower == "w";
   size = narrow ? 11 : wide ? 29 : 22;
@@ -21,8 +22,7 @@ void Count_Syllables_Letter::Set(const Text& letter, float x, Color letterColor,
   Clips::BeginSyllableLines(sylGroup);
 
   Label& label = *object->Get<Label>();
-  // Every tile is a capital, an I as well: a small i among capitals reads as another letter.
-  label.text = letter.ToUpper();
+  label.text = narrow ? lower : letter.ToUpper();
   label.color = color;
   label.font = font.value_or(label.font);
   RectTransform& rect = object->Rect();
