@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/scene/screen.h"
 #include "tests/games/syllables/syllable_games.h"
 
 namespace brinko::count_filling {
@@ -58,6 +59,24 @@ TEST_F(SyllableGames, PaintingACircleOutOfTurnIsWrongAtOnceAndTheNextOneShowsIts
   drive::PlayUntil(*play, [&] { return game.currentCircleToPaint == 2; }, "the first circle");
   EXPECT_TRUE(circles[0]->Get<Count_Syllable_Filling_Hole>()->complete);
   EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_CSF1", word, 2, 1}));
+}
+
+// The painting games share the counting board: every word's 3D object stands clear above its
+// letter tiles on either screen.
+TEST(CountingBoards, EveryWordToPaintStandsClearAboveItsTilesOnEitherScreen) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    for (const Variant& variant : Variants()) {
+      drive::AppDriver driver({.driver = {.screen = screen}});
+      drive::Play play(driver, std::string(variant.slug), false);
+      drive::EnterActivity(driver, play.slug);
+      const Game& game = play.Find<Game>();
+      OnEachTurn(play, game, [&] {
+        ExpectThePictureAboveTheWord(
+            *game.objectView, *game.row->object,
+            fmt::format("{} on {} units, {}", variant.slug, screen.units, game.CurrentWord().id));
+      });
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "challenges/framework/challenge.h"
 #include "challenges/framework/level_bar_challenge.h"
+#include "platform/scene/screen.h"
 #include "tests/games/syllables/syllable_games.h"
 
 namespace brinko::count_syllables {
@@ -45,6 +46,24 @@ TEST_F(SyllableGames, AWrongNumberTakesBackTheLevelsWinsAndAsksTheSameWordAgain)
   EXPECT_FALSE(game.IsAsking()) << "the syllables are heard first";
   UntilNextTurn(game);
   EXPECT_EQ(game.CurrentWord().id, asked);
+}
+
+// Every word's 3D object stands clear above its letter tiles on either screen: on the tablet's
+// shorter board the dinosaur's feet came down onto them.
+TEST(CountingBoards, EveryWordsPictureStandsClearAboveItsTilesOnEitherScreen) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    for (const Variant& variant : Variants()) {
+      drive::AppDriver driver({.driver = {.screen = screen}});
+      drive::Play play(driver, std::string(variant.slug), false);
+      drive::EnterActivity(driver, play.slug);
+      const Game& game = play.Find<Game>();
+      OnEachTurn(play, game, [&] {
+        ExpectThePictureAboveTheWord(
+            *game.objectView, *game.row->object,
+            fmt::format("{} on {} units, {}", variant.slug, screen.units, game.CurrentWord().id));
+      });
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/scene/screen.h"
 #include "tests/games/syllables/syllable_games.h"
 
 namespace brinko::segmentation {
@@ -71,6 +72,21 @@ TEST_F(Segmentation, ACircleFillsOnlyWhileTheFingerMovesAndCountsOnlyOnceFullAnd
   Rub(0, 1.3f);
   EXPECT_THAT(drive::LoggedAnswers(), ElementsAre(LoggedAnswer{"UAC_IDSS", first, 1, 1}))
       << "a full circle takes no more touches";
+}
+
+// Every word's 3D object stands clear above the written word on either screen: on the tablet's
+// shorter board the rabbit and the unicorn stood on it.
+TEST(SegmentationBoards, EveryWordsPictureStandsClearAboveTheWordOnEitherScreen) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::Play play(driver, "LIN_VIS_Identifying_Syllabic_Segmentation", false);
+    drive::EnterActivity(driver, play.slug);
+    const Game& game = play.Find<Game>();
+    OnEachTurn(play, game, [&] {
+      ExpectThePictureAboveTheWord(*game.objectView, *game.uiTextExperience->object->Parent(),
+                                   fmt::format("on {} units, {}", screen.units, game.Current().id));
+    });
+  }
 }
 
 }  // namespace

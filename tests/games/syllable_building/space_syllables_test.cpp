@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "challenges/kit/stand_visit.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/scene/screen.h"
 #include "tests/games/syllables/syllable_games.h"
 #include "theme/place.h"
@@ -38,6 +41,26 @@ TEST_F(SyllableGames, OnlyTheTargetShowsTheMissingSyllableAndAHitCountsOnItsName
   }
   EXPECT_EQ(wrong, 1) << "the shot at another planet counts on the target";
   EXPECT_EQ(RemoveAccents("JÚ"), "JU");
+}
+
+// Every syllable that a planet shows, or that the name is read with, has the teacher's recording,
+// said as it sounds in its name: Urano's r and Mercurio's are not trilled, Tierra's is.
+TEST_F(SyllableGames, EverySyllableOfEveryNameIsSaidAsItSoundsThere) {
+  drive::EnterActivity(driver, "LIN_VIS_Integration_Syllables_Space_1");
+  std::map<std::string, std::string> said;
+  for (const PlanetName& planet : PlanetSyllables()) {
+    for (int index = 0; index < Count(planet.syllables); ++index) {
+      const Asset<AudioClip> clip = NameSyllableClip(planet, index);
+      const std::string where = fmt::format("{} {}", planet.id, planet.syllables[index]);
+      ASSERT_TRUE(clip) << where;
+      said[where] = clip->Name();
+    }
+  }
+  EXPECT_EQ(said["uranus RA"], "ra");
+  EXPECT_EQ(said["mercury RIO"], "rio");
+  EXPECT_EQ(said["earth RRA"], "rra");
+  EXPECT_EQ(said["jupiter JÚ"], "ju");
+  EXPECT_THAT(driver.Missing(), testing::IsEmpty());
 }
 
 TEST_F(SyllableGames, FromTheBookFairStandThreePlanetsArePlayed) {

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/kit/answer_cards.h"
@@ -14,6 +17,7 @@
 #include "challenges/widgets/answers/challenge_card.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "platform/scene/screen.h"
+#include "theme/view_3d.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -81,6 +85,20 @@ class SyllableGames : public testing::Test {
   std::optional<drive::Play> play;
   std::vector<drive::LoggedAnswer> answers;
 };
+
+/// What a word's 3D view shows stands clear above the word, as tiles or written: its lowest mesh
+/// is drawn over the top of what shows the word.
+inline void ExpectThePictureAboveTheWord(theme::View3D& view, Object& word,
+                                         const std::string& where) {
+  const std::optional<Rect> shown = drive::SeenRect(word);
+  ASSERT_TRUE(shown) << where << ": the word is shown";
+  const std::vector<Rect> meshes = drive::MeshBoxes(view.Stage());
+  ASSERT_FALSE(meshes.empty()) << where << ": the picture is shown";
+  float lowest = meshes.front().min.y;
+  for (const Rect& mesh : meshes)
+    lowest = std::min(lowest, mesh.min.y);
+  EXPECT_GT(lowest, shown->Max().y) << where << ": the picture stands on the word";
+}
 
 /// Three buckets fill the phone's width, each of them whole on the screen.
 inline void ExpectBucketsFillThePhone(const std::vector<Ref<Object>>& buckets) {

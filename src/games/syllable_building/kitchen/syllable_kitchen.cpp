@@ -20,6 +20,11 @@ using Game = Challenge_LIN_MAT_Syllable_Kitchen_1;
 constexpr CardCode kCard{"ICSPS"};
 constexpr std::string_view kInstruction = "companion_search_and_select_ingredients";
 
+/// The word that the announcement says after the count, in the kitchen's own voice.
+std::string_view CountWord(int count) {
+  return count == 1 ? "syllable" : "syllables";
+}
+
 void BuildScene(Scene& scene) {
   Game& game = BuildKitchen<Game>(scene);
   game.syllables = game.object->Add<SyllableController>();
@@ -59,6 +64,7 @@ std::vector<kit::WordRound> SyllableKitchenRounds() {
           round.clips.emplace_back(plate);
         }
         round.clips.emplace_back(kInstruction);
+        round.clips.emplace_back(CountWord(count));
       }
     }
   }
@@ -112,7 +118,7 @@ Task Game::Ask() {
       Text(fmt::format(fmt::runtime(Texts::GetTextActivities(kInstruction).Utf8()), Asked())) + ".";
   const std::vector<kit::Clip> clips{Sound(kInstruction),
                                      Clips::GetAudioClipTeacherNumber(std::to_string(Asked())),
-                                     Sound(Asked() == 1 ? "syllable" : "syllables")};
+                                     Sound(CountWord(Asked()))};
   Banner().HideMessageNow();
   co_await Seconds(Banner().ShowMessageWithAudio(line, clips, true) + 1);
   ShowCount();

@@ -30,6 +30,9 @@ constexpr std::string_view kInstruction = "lviss_instruction";
 constexpr std::string_view kInstructionEnd = "lviss_instruction_end";
 constexpr int kCircles = 5;
 constexpr float kSpacing = 6;
+/// The word's middle, as a share of the board's height, and its height.
+constexpr float kWordAt = 0.45f;
+constexpr float kWordHeight = 44;
 
 constexpr std::string_view kWords[][6] = {
     {"pig", "bear", "zebra", "monkey", "cat", "dog"},
@@ -41,10 +44,14 @@ void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Meadow);
   Game& game = board.Add<Game>();
   game.syllables = board.canvas.object->Add<SyllableController>();
-  game.objectView = theme::AddView3D(board.area, "Object", {.y = 0.74f, .w = 160, .h = 140});
+  // Over the word, clear of it on the tablet's shorter board too.
+  const float height = board.area.Rect().Size().y / theme::Units(1);
+  game.objectView =
+      theme::AddView3D(board.area, "Object",
+                       syllable_building::ViewAbove(board, kWordAt * height + kWordHeight / 2));
 
   const theme::Pill word =
-      theme::AddPill(board.area, "Word", {}, {.y = 0.45f, .w = 124, .h = 44, .dx = -16},
+      theme::AddPill(board.area, "Word", {}, {.y = kWordAt, .w = 124, .h = kWordHeight, .dx = -16},
                      {.color = theme::kInk, .size = 26});
   game.uiTextExperience = word.label;
   Button& speaker = theme::AddIconButton(board.area, "ButtonWord", "speaker",

@@ -41,10 +41,6 @@ const PlanetName& NameOf(std::string_view id) {
 /// The width of two letters, as a share of their height.
 constexpr float kLeastLettersWide = 1.8f;
 
-kit::Clip SyllableClip(std::string_view syllable) {
-  return kit::WordTable::SyllableClip(Text(RemoveAccents(syllable)).ToLower(), "");
-}
-
 constexpr float kGunDrop = 0.03f;
 constexpr float kHigh = -0.4f;
 constexpr float kLow = -1.4f;
@@ -88,6 +84,16 @@ std::span<const PlanetName> PlanetSyllables() {
 
 std::string RemoveAccents(std::string_view syllable) {
   return Text(syllable).ToLower().StripAccents().ToUpper().Utf8();
+}
+
+Asset<AudioClip> NameSyllableClip(const PlanetName& planet, int index) {
+  const auto plain = [](std::string_view syllable) {
+    return Text(RemoveAccents(syllable)).ToLower();
+  };
+  Text before;
+  for (int earlier = 0; earlier < index; ++earlier)
+    before += plain(planet.syllables[earlier]);
+  return kit::WordTable::SyllableClip(plain(planet.syllables[index]), before);
 }
 
 std::vector<kit::WordRound> Rounds() {
@@ -215,7 +221,7 @@ void Game::NewGame() {
     const std::string_view shown = planet->id == targetPlanet ? name[missing] : own[index];
     planet->syllable->BuildSyllable(shown);
     planet->syllable->object->SetActive(true);
-    planet->syllableClip = SyllableClip(shown);
+    planet->syllableClip = NameSyllableClip(NameOf(planet->id), index);
   }
   for (int index = 0; index < Count(name); ++index) {
     Object& piece = syllablesContainer->Deal(std::string(name[index]));
@@ -316,9 +322,9 @@ Task Game::ShootGun() {
   pieces[missing]->Find("line")->SetActive(false);
   pieces[missing]->Find("Text")->Get<Label>()->color.a = 1;
   CountWin();
-  for (const Ref<Object>& piece : pieces) {
-    Tween::Scale(piece, Vec3(1.15f), 0.15f).PingPong(1);
-    co_await Seconds(Say({SyllableClip(piece->name)}));
+  for (int index = 0; index < Count(pieces); ++index) {
+    Tween::Scale(pieces[index], Vec3(1.15f), 0.15f).PingPong(1);
+    co_await Seconds(Say({NameSyllableClip(NameOf(targetPlanet), index)}));
   }
   canvasElements->ShowMark(*hit->object, true);
   co_await Seconds(Say({kit::Effect("Touch/card_success")}));

@@ -22,6 +22,9 @@ std::span<const PlanetName> PlanetSyllables();
 std::vector<kit::WordRound> Rounds();
 /// The name of a syllable's recording: "JÚ" is "JU".
 std::string RemoveAccents(std::string_view syllable);
+/// The teacher's recording of a syllable of a planet's name, at that place, as it sounds there:
+/// the r of Urano's "RA" is not trilled, as no word begins with it.
+Asset<AudioClip> NameSyllableClip(const PlanetName& planet, int index);
 
 /// A syllable in 3D letters, which always faces the camera.
 class Syllable3D final : public Component {
