@@ -5,9 +5,12 @@
 #include <set>
 #include <string_view>
 
+#include "ar/target_scene.h"
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
+#include "experiences/word_in_view.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
@@ -392,18 +395,12 @@ constexpr CoveredKind kCoveredKinds[] = {
     {"", "dxq1_paper(Clone)", "the cover's sheets of paper fly round each other and its figure"},
     {"Character", "Text", "the television's words come out of it, behind and before it",
      kTelevision},
-    {"Text", "",
-     "left: with no room above it, the word or its initial stands before its character, below the "
-     "face but over its body, on some thirty targets"},
     {"Character", "Character",
      "left: the two readers of the page stand side by side, one a little before the other",
      kReadersSideBySide},
     {"ButtonsBottom", "", "left: the front of the scene sinks under the play button at the foot"},
     {"ButtonsBottomRight", "", "left: the front of the scene sinks under the cubes' bar"},
     {"Strip", "", "left: the cover's figure passes under its own strip of the cover"},
-    {"ButtonsTop", "", "left: the back of the scene rises under the buttons at the top"},
-    {"TargetButtons", "", "left: the back of the scene rises under the buttons at the top"},
-    {"ButtonsTopLeft", "", "left: the back of the scene rises under the child's name at the top"},
 };
 
 bool IsCoveredKind(std::string_view target, const Object& over, const Object& under) {
@@ -483,6 +480,33 @@ std::vector<std::string> CoveredFigures(std::string_view target, Object& brought
   return covered;
 }
 
+/// A word smaller than this share of its size is too small for a child to read.
+constexpr float kLegibleWord = 0.5f;
+
+/// The word of the scene that a target brings, where it stands smaller than a child can read: at
+/// less than half its size, though at half its size it would still fit between the screen's sides.
+/// A longer word is narrowed to the screen's width.
+std::vector<std::string> SmallWords(Object& brought) {
+  const Ref<Object> text = brought.Find("Text");
+  const Ref<WordInView> word = text ? text->Get<WordInView>() : Ref<WordInView>();
+  if (!word || word->Fit() >= kLegibleWord) return {};
+  const Camera& camera = *Camera::Main();
+  float left = 1;
+  float right = 0;
+  for (const Ref<Renderer>& drawn : text->GetAllInChildren<Renderer>()) {
+    if (!drawn->IsEnabled()) continue;
+    const Bounds bounds = drawn->WorldBounds();
+    for (const Vec3& corner : {bounds.min, bounds.max}) {
+      const Vec3 seen = camera.WorldToViewport(corner);
+      left = std::min(left, seen.x);
+      right = std::max(right, seen.x);
+    }
+  }
+  const float legibleWidth = (right - left) / word->Fit() * kLegibleWord;
+  if (legibleWidth > 1 - 2 * WordInView::kSide) return {};
+  return {fmt::format("the word stands at {:.2f} of its size", word->Fit())};
+}
+
 /// Targets whose scenes are not held to the screen, on both screens or on the tablet alone, and
 /// why.
 struct PageApart {
@@ -536,7 +560,7 @@ std::vector<PageWay> PageWays() {
 /// Shows each printed target of the way's product in turn, those apart left out, and gathers
 /// what `look` finds in what each brings, told with its target.
 template <class Look>
-std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look) {
+std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look, bool spelt = false) {
   AppDriver app({.driver = {.screen = way.screen}});
   OpenOnTheShelf(app, way.reading);
   std::vector<std::string> found;
@@ -544,6 +568,12 @@ std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look) {
     if (IsApart(target)) continue;
     const Ref<Object> brought = ShowUntilLoaded(app, target);
     if (!brought) continue;
+    // Its word spelt to its last letter, and come to rest at its place and size.
+    if (const Ref<TargetScene> scene = spelt ? brought->Get<TargetScene>() : Ref<TargetScene>();
+        scene && brought->Find("Text")) {
+      app.WaitFor([&] { return !scene || scene->wordFinish; }, 8);
+      app.Wait(1);
+    }
     for (const std::string& each : look(target, *brought))
       found.push_back(fmt::format("{}: {}", target, each));
     LookAway(app);
@@ -577,9 +607,17 @@ INSTANTIATE_TEST_SUITE_P(Shelf, PageEdges, testing::ValuesIn(PageWays()), NameOf
 using PageFigures = testing::TestWithParam<PageWay>;
 
 // On both screens, no 3D figure that a printed target brings stands over another of its figures,
-// nor under the buttons and the banner that lie over the camera's picture.
+// nor under the buttons and the banner that lie over the camera's picture, and its word, once
+// spelt, stands clear of them at a size that a child reads.
 TEST_P(PageFigures, StandClearOfEachOtherAndOfTheUi) {
-  const std::vector<std::string> found = LookAtEachTarget(GetParam(), CoveredFigures);
+  const std::vector<std::string> found = LookAtEachTarget(
+      GetParam(),
+      [](std::string_view target, Object& brought) {
+        std::vector<std::string> faults = CoveredFigures(target, brought);
+        std::ranges::copy(SmallWords(brought), std::back_inserter(faults));
+        return faults;
+      },
+      true);
   EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
 }
 

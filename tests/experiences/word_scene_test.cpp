@@ -262,6 +262,9 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
         if (const Ref<Object> part = scene.Find(node))
           EXPECT_LT(drive::PaintedOver(*part, *bubble, {low, high - low}), 20u) << word << node;
       }
+      // Nor does it lie over the face: the algae's covered an edge of the turtle's on the phone.
+      if (const Ref<Object> face = scene.FindDeep("skull"))
+        EXPECT_LT(drive::PaintedOver(*bubble, *face, {low, high - low}), 20u) << word << " face";
     }
     // The phone shows the scene smaller, as much of it as the tablet shows, and so leaves room
     // for the coral's and the algae's labels too, clear of the shell's, the word and the turtle.
