@@ -107,7 +107,10 @@ TEST_F(WordScene, SpellingPausesWithTheTargetAndEndsDespiteAHyphenAndATrailingBl
 }
 
 TEST_F(WordScene, ACloseTargetsWordAndInitialStayOnTheScreenOverItsCharacter) {
-  app.Wait(1);
+  // Seen from lower over the table, the cube's scene rises up the screen, and the word must shrink
+  // to stay on it.
+  drive::LookAtTargetsFrom(app, 55);
+  app.Wait(1.5f);
   const Camera& camera = *Camera::Main();
   int letters = 0;
   for (const Ref<Renderer>& drawn : Gen().text->GetAllInChildren<Renderer>()) {
