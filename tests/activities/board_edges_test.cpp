@@ -392,12 +392,11 @@ constexpr std::string_view kReadersSideBySide[] = {"marker_vkt45_vocalized_readi
                                                    "marker_vkt56_vocalized_reading"};
 /// Scenes whose back still rises under the buttons or the name at the top of one of the screens:
 /// the seabed's algae on a page's cube, the turtle, the organ and the spider's web lifted onto
-/// theirs, the music room of two letter pages, and a cover.
+/// theirs, the music room of two letter pages, and the television's programmes on the phone.
 constexpr std::string_view kRisingUnderTheTop[] = {
     "cube_03_letter_o",       "cube_04_letter_p",        "cube_04_letter_t",
     "marker_zuq1_64_shark",   "marker_zuq3_13_fish",     "marker_jqv1_spider",
-    "marker_wyj12_letter_tl", "marker_wyj20_letter_gui", "marker_cover_catalog_2024",
-    "brinko_tzr_marker_06"};
+    "marker_wyj12_letter_tl", "marker_wyj20_letter_gui", "brinko_tzr_marker_06"};
 /// The nest's scenery under the switch to the Ñ, and the companion's hub under the switch of its
 /// intelligences, on the phone.
 constexpr std::string_view kUnderTheSwitches[] = {"cube_03_letter_n", "cube_07_companion"};
