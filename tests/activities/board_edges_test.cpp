@@ -392,11 +392,13 @@ constexpr std::string_view kReadersSideBySide[] = {"marker_vkt45_vocalized_readi
                                                    "marker_vkt56_vocalized_reading"};
 /// Scenes whose back still rises under the buttons or the name at the top of one of the screens:
 /// the seabed's algae on a page's cube, the turtle, the organ and the spider's web lifted onto
-/// theirs, the music room of two letter pages, and the television's programmes on the phone.
+/// theirs, the music room of two letter pages, the snowy scene of another, and the television's
+/// programmes on the phone.
 constexpr std::string_view kRisingUnderTheTop[] = {
     "cube_03_letter_o",       "cube_04_letter_p",        "cube_04_letter_t",
     "marker_zuq1_64_shark",   "marker_zuq3_13_fish",     "marker_jqv1_spider",
-    "marker_wyj12_letter_tl", "marker_wyj20_letter_gui", "brinko_tzr_marker_06"};
+    "marker_wyj12_letter_tl", "marker_wyj20_letter_gui", "marker_wyj20_letter_guui",
+    "brinko_tzr_marker_06"};
 /// The nest's scenery under the switch to the Ñ, and the companion's hub under the switch of its
 /// intelligences, on the phone.
 constexpr std::string_view kUnderTheSwitches[] = {"cube_03_letter_n", "cube_07_companion"};
@@ -551,6 +553,9 @@ constexpr PageApart kPagesApart[] = {
     {"marker_yeti", true, "snow falls all round the yeti, past the edges"},
     {"marker_wyj12_letter_gl", true, "balloons float round the globe and off the sides"},
     {"marker_guitar", true, "its notes float up off the top"},
+    {"marker_wyj20_letter_gui", false,
+     "the guitar's notes float up off the top, as on its own marker, now that the tablet shows the "
+     "music room smaller"},
     {"cube_05_letter_z", true,
      "the zeppelin flies about over the page, among clouds that drift "
      "past the edges"},
