@@ -32,6 +32,9 @@ constexpr float kFrontDistance = 0.6f;
 constexpr Vec3 kUprightUp{0, 0, 1};
 /// The word waits for its initial to be said.
 constexpr float kInitialSeconds = 1;
+/// The largest share of its size at which a scene stands on any screen: at its full size, the back
+/// of many a scene rose under the buttons and the child's name at the top of the tablet.
+constexpr float kLargestShare = 0.85f;
 
 /// In the order of `LetterColor`.
 constexpr std::array kLetterColors{theme::kRed,    theme::kBlue,        Color::Hex(0x8F5A36),
@@ -94,7 +97,7 @@ float BrinkoGeneration::Lift(bool withCube) {
 float BrinkoGeneration::Fit() {
   const Vec2 screen = Screen::Size();
   const Vec2 tablet = kTabletScreen.pixels;
-  return std::min(1.0f, screen.x / screen.y / (tablet.x / tablet.y));
+  return std::min(kLargestShare, screen.x / screen.y / (tablet.x / tablet.y));
 }
 
 void BrinkoGeneration::AddCharacterExp(Object& content, bool withCube) {

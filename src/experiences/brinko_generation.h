@@ -42,7 +42,8 @@ class BrinkoGeneration final : public TargetScene {
   /// this screen. The camera's picture is cropped to cover the screen, so a screen narrower than
   /// the tablet's, as a phone's, sees less of the table on each side of the target: its scenes,
   /// the word with them, are made smaller by as much about the target's middle, so that what the
-  /// tablet shows whole stays whole there too. No screen makes them larger.
+  /// tablet shows whole stays whole there too. No screen shows them at more than 0.85 of their
+  /// size, so that the back of a tall scene stays clear of the buttons at the top of the tablet.
   static float Fit();
 
   /// The source of the spoken name.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "experiences/sight_words/sight_word_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -229,10 +230,19 @@ void WordInView::LateUpdate() {
     }
   }
   const bool wasInFront = inFront;
+  // Clear of the whole character and legible, above it or else in front of it, below it; a word
+  // that would be too small above stands legible in front. Only where neither is clear does it
+  // cover a part of the character, leaving its face clear.
   std::optional<Place> above = Above(sight, Clear::Figure);
-  if (!above || above->size < kLegible) above = Above(sight, Clear::Face);
-  if (above && wasInFront && above->size < kSmallest + kBackAbove) above.reset();
-  const std::optional<Place> front = above ? std::nullopt : InFront(sight);
+  std::optional<Place> front;
+  if (!above || above->size < kLegible + (wasInFront ? kBackAbove : 0)) front = Below(sight);
+  if (front) {
+    above.reset();
+  } else {
+    if (!above || above->size < kLegible) above = Above(sight, Clear::Face);
+    if (above && wasInFront && above->size < kSmallest + kBackAbove) above.reset();
+    if (!above) front = InFront(sight);
+  }
   // With room nowhere, the word stays in sight above, over the face.
   if (!above && !front) above = Above(sight, Clear::Nothing).value_or(Place{kSmallest, kSmallest});
   inFront = !above;
@@ -257,10 +267,9 @@ std::optional<WordInView::Place> WordInView::Above(const Sight& sight, Clear cle
   return std::nullopt;
 }
 
-std::optional<WordInView::Place> WordInView::InFront(const Sight& sight) const {
-  // In front too, the letters keep off the whole character while they stay legible, coming
-  // down the front of the scene if need be: a syllable over its word would otherwise stand on a
-  // skirt or on paws.
+std::optional<WordInView::Place> WordInView::Below(const Sight& sight) const {
+  // The letters keep off the whole character while they stay legible, coming down the front of
+  // the scene if need be: a syllable over its word would otherwise stand on a skirt or on paws.
   for (const float size : Trials()) {
     if (size < kLegible) break;
     for (const float lowered : Trials()) {
@@ -268,6 +277,10 @@ std::optional<WordInView::Place> WordInView::InFront(const Sight& sight) const {
         return Place{size, lowered};
     }
   }
+  return std::nullopt;
+}
+
+std::optional<WordInView::Place> WordInView::InFront(const Sight& sight) const {
   for (const float size : Trials()) {
     if (Fits(sight, PlaceAt(*frontPosition, size, 1), size, kBottom, Clear::Face))
       return Place{size, 1};
@@ -329,8 +342,10 @@ WordInView::Span WordInView::FaceSeen(const Mat4& worldToView, const Mat4& proje
   for (const Ref<Object>& node : faces.empty() || whole ? characters : faces) {
     for (const Ref<Renderer>& drawn : node->GetAllInChildren<Renderer>()) {
       if (!drawn->IsEnabled()) continue;
-      // Notes or sparkles that rise from a character are not part of it, and come and go.
+      // Notes or sparkles that rise from a character are not part of it, and come and go, nor
+      // are the labels that name its parts, which keep off the word themselves.
       if (dynamic_cast<const ParticleSystem*>(drawn.Get())) continue;
+      if (drawn->object->GetInParents<SightWordController>()) continue;
       // What lies flat under the whole, a plate or a board, does not rise over the face.
       if (whole && LiesFlat(*drawn, *parent)) continue;
       for (const Vec3& corner : Corners(drawn->WorldBounds()))

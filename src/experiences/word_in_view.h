@@ -13,9 +13,10 @@ class Camera;
 /// On a word's "Text" node, which stands above the target's character. When the target is so
 /// close that the word and its initial would pass the top or the sides of the screen, or run under
 /// the buttons and bars that lie over the picture, it shrinks them, at their place, until they fit,
-/// and lets them grow back as the target moves away. When they fit nowhere above the character
-/// without covering its face, they stand in front of the scene instead, below the face. They are
-/// drawn over everything.
+/// and lets them grow back as the target moves away. Where they would be too small to read above
+/// the character clear of all of it, they stand in front of the scene, below it, at a legible size;
+/// only where neither place is clear do they cover a part of it, leaving its face clear, above it
+/// or in front of the scene. They are drawn over everything.
 class WordInView final : public Component {
   static constexpr float kFar = 1e9f;
 
@@ -83,6 +84,9 @@ class WordInView final : public Component {
   void DrawOnTop();
   /// The largest size, and then the least lowered place, of the word above the character.
   std::optional<Place> Above(const Sight& sight, Clear clear) const;
+  /// In front of the scene, legible and clear of the whole character, below it or beside it.
+  std::optional<Place> Below(const Sight& sight) const;
+  /// In front of the scene at its front place, clear of the face, at the largest size that fits.
   std::optional<Place> InFront(const Sight& sight) const;
   /// Whether the letters, with the node there and at that size, stay on the screen, and off what
   /// is asked.

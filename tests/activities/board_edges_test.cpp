@@ -5,9 +5,12 @@
 #include <set>
 #include <string_view>
 
+#include "ar/target_scene.h"
 #include "challenges/framework/activities.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
+#include "experiences/word_in_view.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/find.h"
 #include "platform/scene/screen.h"
@@ -387,23 +390,43 @@ struct CoveredKind {
 constexpr std::string_view kTelevision[] = {"brinko_tzr_marker_06"};
 constexpr std::string_view kReadersSideBySide[] = {"marker_vkt45_vocalized_reading",
                                                    "marker_vkt56_vocalized_reading"};
+/// Scenes whose back still rises under the buttons or the name at the top of one of the screens:
+/// the seabed's algae on a page's cube, the turtle, the organ and the spider's web lifted onto
+/// theirs, the music room of two letter pages, the snowy scene of another, and the television's
+/// programmes on the phone.
+constexpr std::string_view kRisingUnderTheTop[] = {
+    "cube_03_letter_o",       "cube_04_letter_p",        "cube_04_letter_t",
+    "marker_zuq1_64_shark",   "marker_zuq3_13_fish",     "marker_jqv1_spider",
+    "marker_wyj12_letter_tl", "marker_wyj20_letter_gui", "marker_wyj20_letter_guui",
+    "brinko_tzr_marker_06"};
+/// The nest's scenery under the switch to the Ñ, and the companion's hub under the switch of its
+/// intelligences, on the phone.
+constexpr std::string_view kUnderTheSwitches[] = {"cube_03_letter_n", "cube_07_companion"};
+/// Words that still stand over a part of their character: the rabbit's ears, the cat's tail, the
+/// guitar's neck, the turtle's shell on the tablet, the ball, and the television's programmes,
+/// whose words come out of it.
+constexpr std::string_view kWordsOverTheirCharacter[] = {
+    "brinko_tzr_marker_06", "marker_jqv1_face_rabbit", "marker_cat",
+    "cube_02_letter_g",     "cube_04_letter_t",        "marker_ball"};
 constexpr CoveredKind kCoveredKinds[] = {
     {"dxq1_paper(Clone)", "", "the cover's sheets of paper fly round each other and its figure"},
     {"", "dxq1_paper(Clone)", "the cover's sheets of paper fly round each other and its figure"},
     {"Character", "Text", "the television's words come out of it, behind and before it",
      kTelevision},
-    {"Text", "",
-     "left: with no room above it, the word or its initial stands before its character, below the "
-     "face but over its body, on some thirty targets"},
     {"Character", "Character",
      "left: the two readers of the page stand side by side, one a little before the other",
      kReadersSideBySide},
     {"ButtonsBottom", "", "left: the front of the scene sinks under the play button at the foot"},
     {"ButtonsBottomRight", "", "left: the front of the scene sinks under the cubes' bar"},
     {"Strip", "", "left: the cover's figure passes under its own strip of the cover"},
-    {"ButtonsTop", "", "left: the back of the scene rises under the buttons at the top"},
-    {"TargetButtons", "", "left: the back of the scene rises under the buttons at the top"},
-    {"ButtonsTopLeft", "", "left: the back of the scene rises under the child's name at the top"},
+    {"ButtonsTop", "", "left: the back of the scene rises under the buttons at the top",
+     kRisingUnderTheTop},
+    {"ButtonsTopLeft", "", "left: the back of the scene rises under the child's name at the top",
+     kRisingUnderTheTop},
+    {"TargetButtons", "", "left: the back of the scene rises under the switches at the side",
+     kUnderTheSwitches},
+    {"Text", "Character", "left: with no clear place, the word stands over a part of its figure",
+     kWordsOverTheirCharacter},
 };
 
 bool IsCoveredKind(std::string_view target, const Object& over, const Object& under) {
@@ -483,6 +506,37 @@ std::vector<std::string> CoveredFigures(std::string_view target, Object& brought
   return covered;
 }
 
+/// A word smaller than this share of its size is too small for a child to read.
+constexpr float kLegibleWord = 0.5f;
+
+/// The word of the scene that a target brings, where it stands smaller than a child can read: at
+/// less than half its size, though at half its size it would still fit between the screen's sides.
+/// A longer word is narrowed to the screen's width.
+std::vector<std::string> SmallWords(std::string_view target, Object& brought) {
+  // Left: on the phone these words stand at 0.45 of their size, above or before their scene.
+  constexpr std::string_view kLeftSmall[] = {"cube_01_letter_b", "marker_wyj30_p45",
+                                             "marker_wyj40_p66"};
+  if (std::ranges::count(kLeftSmall, target) > 0) return {};
+  const Ref<Object> text = brought.Find("Text");
+  const Ref<WordInView> word = text ? text->Get<WordInView>() : Ref<WordInView>();
+  if (!word || word->Fit() >= kLegibleWord) return {};
+  const Camera& camera = *Camera::Main();
+  float left = 1;
+  float right = 0;
+  for (const Ref<Renderer>& drawn : text->GetAllInChildren<Renderer>()) {
+    if (!drawn->IsEnabled()) continue;
+    const Bounds bounds = drawn->WorldBounds();
+    for (const Vec3& corner : {bounds.min, bounds.max}) {
+      const Vec3 seen = camera.WorldToViewport(corner);
+      left = std::min(left, seen.x);
+      right = std::max(right, seen.x);
+    }
+  }
+  const float legibleWidth = (right - left) / word->Fit() * kLegibleWord;
+  if (legibleWidth > 1 - 2 * WordInView::kSide) return {};
+  return {fmt::format("the word stands at {:.2f} of its size", word->Fit())};
+}
+
 /// Targets whose scenes are not held to the screen, on both screens or on the tablet alone, and
 /// why.
 struct PageApart {
@@ -499,6 +553,9 @@ constexpr PageApart kPagesApart[] = {
     {"marker_yeti", true, "snow falls all round the yeti, past the edges"},
     {"marker_wyj12_letter_gl", true, "balloons float round the globe and off the sides"},
     {"marker_guitar", true, "its notes float up off the top"},
+    {"marker_wyj20_letter_gui", false,
+     "the guitar's notes float up off the top, as on its own marker, now that the tablet shows the "
+     "music room smaller"},
     {"cube_05_letter_z", true,
      "the zeppelin flies about over the page, among clouds that drift "
      "past the edges"},
@@ -536,7 +593,7 @@ std::vector<PageWay> PageWays() {
 /// Shows each printed target of the way's product in turn, those apart left out, and gathers
 /// what `look` finds in what each brings, told with its target.
 template <class Look>
-std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look) {
+std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look, bool spelt = false) {
   AppDriver app({.driver = {.screen = way.screen}});
   OpenOnTheShelf(app, way.reading);
   std::vector<std::string> found;
@@ -544,6 +601,12 @@ std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look) {
     if (IsApart(target)) continue;
     const Ref<Object> brought = ShowUntilLoaded(app, target);
     if (!brought) continue;
+    // Its word spelt to its last letter, and come to rest at its place and size.
+    if (const Ref<TargetScene> scene = spelt ? brought->Get<TargetScene>() : Ref<TargetScene>();
+        scene && brought->Find("Text")) {
+      app.WaitFor([&] { return !scene || scene->wordFinish; }, 8);
+      app.Wait(1);
+    }
     for (const std::string& each : look(target, *brought))
       found.push_back(fmt::format("{}: {}", target, each));
     LookAway(app);
@@ -577,9 +640,17 @@ INSTANTIATE_TEST_SUITE_P(Shelf, PageEdges, testing::ValuesIn(PageWays()), NameOf
 using PageFigures = testing::TestWithParam<PageWay>;
 
 // On both screens, no 3D figure that a printed target brings stands over another of its figures,
-// nor under the buttons and the banner that lie over the camera's picture.
+// nor under the buttons and the banner that lie over the camera's picture, and its word, once
+// spelt, stands clear of them at a size that a child reads.
 TEST_P(PageFigures, StandClearOfEachOtherAndOfTheUi) {
-  const std::vector<std::string> found = LookAtEachTarget(GetParam(), CoveredFigures);
+  const std::vector<std::string> found = LookAtEachTarget(
+      GetParam(),
+      [](std::string_view target, Object& brought) {
+        std::vector<std::string> faults = CoveredFigures(target, brought);
+        std::ranges::copy(SmallWords(target, brought), std::back_inserter(faults));
+        return faults;
+      },
+      true);
   EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
 }
 

@@ -107,7 +107,10 @@ TEST_F(WordScene, SpellingPausesWithTheTargetAndEndsDespiteAHyphenAndATrailingBl
 }
 
 TEST_F(WordScene, ACloseTargetsWordAndInitialStayOnTheScreenOverItsCharacter) {
-  app.Wait(1);
+  // Seen from lower over the table, the cube's scene rises up the screen, and the word must shrink
+  // to stay on it.
+  drive::LookAtTargetsFrom(app, 55);
+  app.Wait(1.5f);
   const Camera& camera = *Camera::Main();
   int letters = 0;
   for (const Ref<Renderer>& drawn : Gen().text->GetAllInChildren<Renderer>()) {
@@ -262,6 +265,9 @@ TEST(SightWordLabels, KeepToTheScreenAndClearOfTheButtonsOnBothScreens) {
         if (const Ref<Object> part = scene.Find(node))
           EXPECT_LT(drive::PaintedOver(*part, *bubble, {low, high - low}), 20u) << word << node;
       }
+      // Nor does it lie over the face: the algae's covered an edge of the turtle's on the phone.
+      if (const Ref<Object> face = scene.FindDeep("skull"))
+        EXPECT_LT(drive::PaintedOver(*bubble, *face, {low, high - low}), 20u) << word << " face";
     }
     // The phone shows the scene smaller, as much of it as the tablet shows, and so leaves room
     // for the coral's and the algae's labels too, clear of the shell's, the word and the turtle.

@@ -52,15 +52,17 @@ Ref<Object> Cover_QZTMX_2024::GetEnvironment(const Asset<ObjectTemplate>& /*mode
   // stay in the band over the child's name, apart from the figures that move: drawn between them,
   // their twinkling would join the figures' changed part and have each frame paint a third more.
   // The sixth is nearer the middle than (0.95, -0.03, 3.1), where the phone's smaller scene put it
-  // under the coins.
+  // under the coins. Two stand in the gap between the name and the sound button and below the name,
+  // where at (-0.27, 0.461, 2.4) and (-0.8, 0.43, 2.45) the tablet's scene, no larger than the
+  // phone's share allows, put them behind the name.
   constexpr Vec3 kStars[] = {{0, 0, 0},
                              {-0.561f, 0, 0.314f},
                              {-0.561f, 0.461f, 1.454f},
-                             {-0.27f, 0.461f, 2.4f},
-                             {0.12f, 0.461f, 2.061f},
+                             {0.1f, 0.54f, 2.9f},
+                             {0.14f, 0.54f, 2.42f},
                              {0.5f, -0.03f, 1.9f},
                              {-0.85f, 0.14f, 1.31f},
-                             {-0.8f, 0.43f, 2.45f}};
+                             {-0.25f, 0.46f, 1.8f}};
   Stars(*this, group, 0.03f, kStars);
   Rocket(*this, group, {0.5f, {0, -0.7f, 0.6f}, {0, 180, 0}});
   return group;

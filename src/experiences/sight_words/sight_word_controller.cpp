@@ -18,6 +18,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/time.h"
@@ -146,6 +147,53 @@ std::optional<Rect> WordOnScreen(Object& label, const Camera& camera, float marg
   return Rect{low - margin, high - low + 2 * margin};
 }
 
+/// The box on the screen round the face of the character of the scene that holds the label, by
+/// the vertices of its head's meshes: the box round their bounds reaches far past a round head.
+std::optional<Rect> FaceOnScreen(Object& label, const Camera& camera) {
+  const Ref<TargetScene> scene = label.GetInParents<TargetScene>();
+  if (!scene) return std::nullopt;
+  Vec2 low(std::numeric_limits<float>::infinity());
+  Vec2 high(-std::numeric_limits<float>::infinity());
+  for (Object* node : scene->object->ChildSpan()) {
+    const Ref<Object> face = node->name == "Character" ? node->FindDeep("skull") : Ref<Object>();
+    if (!face) continue;
+    for (const Ref<Renderer>& drawn : face->GetAllInChildren<Renderer>()) {
+      const auto* mesh = dynamic_cast<const MeshRenderer*>(drawn.Get());
+      if (!drawn->IsEnabled() || !mesh || !mesh->mesh) continue;
+      const Mat4 toWorld = drawn->object->WorldMatrix();
+      for (const Vec3& vertex : mesh->mesh->Data().vertices) {
+        const Vec3 point = camera.WorldToScreen(Vec3(toWorld * Vec4(vertex, 1)));
+        if (point.z <= 0) continue;
+        low = glm::min(low, Vec2(point));
+        high = glm::max(high, Vec2(point));
+      }
+    }
+  }
+  if (low.x > high.x) return std::nullopt;
+  return Rect{low, high - low};
+}
+
+/// Whether a bubble, round at its ends, reaches into the round face in that box.
+bool OverTheFace(const Rect& bubble, const Rect& face) {
+  if (!bubble.Overlaps(face)) return false;
+  const Vec2 middle = face.Center();
+  const Vec2 radii = glm::max(face.size / 2.0f, Vec2(1));
+  const float round = bubble.size.y / 2;
+  // Points round the bubble's edge and along its middle.
+  for (int across = 0; across <= 8; ++across) {
+    const float x = bubble.min.x + round + (bubble.size.x - 2 * round) * across / 8.0f;
+    for (const float y : {bubble.min.y, bubble.Center().y, bubble.Max().y}) {
+      const Vec2 offset = (Vec2(x, y) - middle) / radii;
+      if (glm::dot(offset, offset) < 1) return true;
+    }
+  }
+  for (const float x : {bubble.min.x, bubble.Max().x}) {
+    const Vec2 offset = (Vec2(x, bubble.Center().y) - middle) / radii;
+    if (glm::dot(offset, offset) < 1) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<Rect> SightWordController::BubbleOnScreen() const {
@@ -193,6 +241,8 @@ bool SightWordController::BubbleFits() const {
                           [&](const Rect& other) { return other.Overlaps(*rect); }))
     return false;
   if (OverTheWord()) return false;
+  // It names a part of the character, and leaves its face to be seen.
+  if (face && OverTheFace(*rect, *face)) return false;
   // Not behind the model it names, where the model would hide the word.
   const Ray ray = camera->ScreenRay(rect->Center());
   const std::optional<RayHit> hit = Physics::Raycast(ray, 10'000);
@@ -242,6 +292,7 @@ void SightWordController::LateUpdate() {
   if (!camera) return;
   label->SetRotation(camera->object->Rotation());
   label->SetLocalScale(1 / std::max(std::abs(object->WorldScale().x), 0.001f));
+  face = FaceOnScreen(*object, *camera);
   KeepOnScreen();
   // Its text is made again in another language.
   DrawOverTheScene(*label);

@@ -31,7 +31,8 @@ class SightWordController final : public Component {
   void LateUpdate() override;
 
   /// Whether the bubble lies wholly on the screen, clear of the buttons over the camera, of the
-  /// scene's word and of the labels placed before it in this frame, and not behind a model.
+  /// scene's word, of its character's face and of the labels placed before it in this frame, and
+  /// not behind a model.
   bool BubbleFits() const;
   /// The box of the bubble on the screen; none behind the camera or without one.
   std::optional<Rect> BubbleOnScreen() const;
@@ -52,6 +53,8 @@ class SightWordController final : public Component {
   Ref<Object> holder;
   Ref<LineRenderer> line;
   Vec2 side{1};
+  /// Where the face of the scene's character is seen in this frame.
+  std::optional<Rect> face;
   Ref<SightWordBubble> bubble;
   LANGUAGE lastLang = LANGUAGE::ES;
 };
