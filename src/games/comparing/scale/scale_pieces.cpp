@@ -36,6 +36,10 @@ float ModelScale(const ScaleObject& thing) {
   return static_cast<float>(thing.value) / 10;
 }
 
+float SizeShare(const ScaleObject& thing) {
+  return 0.15f + 0.75f * Share(thing.value);
+}
+
 float WeightRobot::TubeHeightFor(int weight) const {
   return Lerp(positionMin, positionMax, Share(weight));
 }
