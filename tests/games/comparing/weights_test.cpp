@@ -174,7 +174,15 @@ void LookAtEveryWeighing(const char* slug, int seed, int questions) {
   std::string weighed;
   std::string compared;
   int results = 0;
+  // Where the tube stands with nothing on the plate, before the first weighing.
+  const float rest = game.robot->tube->LocalPosition().y;
+  int idle = 0;
   const auto look = [&] {
+    // Each question starts with the plate back where it stood.
+    if (game.IsAsking() && game.enableInteraction && game.placedObjects == 0 && !game.scaling) {
+      ++idle;
+      EXPECT_NEAR(game.robot->tube->LocalPosition().y, rest, 0.01f * std::abs(rest) + 0.001f);
+    }
     const ScaleObject& thing = game.currentObjectInScale;
     const Ref<Object> standing =
         thing.i18.empty() ? nullptr : game.robot->plate->FindDeep(thing.i18);
@@ -215,6 +223,7 @@ void LookAtEveryWeighing(const char* slug, int seed, int questions) {
       },
       "the end of the game", 900);
   EXPECT_EQ(results, questions);
+  EXPECT_GE(idle, questions);
   // A heavier thing stands larger on the plate than a lighter one, and the heaviest several times
   // as large as the lightest.
   ASSERT_GE(onPlate.size(), 3u);

@@ -45,6 +45,10 @@ float WeightRobot::TubeHeightFor(int weight) const {
 }
 
 void WeightRobot::Start() {
+  // The tube sinks from where the robot's layout stands it, and comes back there.
+  const float rest = tube->LocalPosition().y / theme::Units(1);
+  positionMax += rest - positionMin;
+  positionMin = rest;
   SetEyeRelaxed();
 }
 

@@ -62,7 +62,8 @@ class WeightRobot final : public Component {
   /// Where a thing's holder stands on the plate: the stage of the plate's view.
   Ref<Object> plate;
 
-  /// The tube's local height for no weight and for the greatest, in design units.
+  /// The tube's local height for no weight and for the greatest, in design units; from its first
+  /// frame on, counted from where the tube stands then.
   float positionMin = 0;
   float positionMax = -34;
   static constexpr int kMaxValue = 12;
