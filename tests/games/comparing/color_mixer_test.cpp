@@ -5,7 +5,9 @@
 #include "core/country.h"
 #include "platform/render/frame.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/screen.h"
+#include "platform/ui/queries.h"
 #include "theme/view_3d.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
@@ -114,6 +116,61 @@ TEST(ColorMixer, EachBucketIsAPailOfItsPaintAndTheMixingPailFillsWithWhatIsPoure
   EXPECT_FLOAT_EQ(game.emptyBucket->Fill(), 0.5f);
   EXPECT_EQ(game.emptyBucket->paintMesh->GetMaterial()->color, game.emptyBucket->targetColor);
   EXPECT_NE(game.emptyBucket->targetColor, kWhite);
+}
+
+/// The pixels of an area of the screen that the splashes paint: those that change when they are
+/// hidden.
+int Splashed(const Game& game, const Rect& area) {
+  const auto grab = [] {
+    Frame::Draw();
+    const Asset<Texture> shot = Frame::Grab();
+    return std::pair{shot->Width(), std::vector(shot->Pixels().begin(), shot->Pixels().end())};
+  };
+  const auto [width, with] = grab();
+  for (const Ref<Image>& splash : game.splashes)
+    splash->object->SetActive(false);
+  const auto without = grab().second;
+  for (const Ref<Image>& splash : game.splashes)
+    splash->object->SetActive(true);
+  int painted = 0;
+  for (int y = std::max(0, int(area.min.y)); y < int(area.Max().y); ++y) {
+    for (int x = std::max(0, int(area.min.x)); x < std::min(width, int(area.Max().x)); ++x) {
+      const size_t at = size_t(x + y * width);
+      if (at < with.size() && with[at] != without[at]) ++painted;
+    }
+  }
+  return painted;
+}
+
+TEST(ColorMixer, ColoursShownLargeSplashAboveTheirPailLeavingItsShapeAndTheirNameClear) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.units);
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::Play play(driver, "VIS_MAT_Color_Mixer_1", false);
+    drive::EnterActivity(driver, "VIS_MAT_Color_Mixer_1");
+    const Game& game = play.Find<Game>();
+    // The three colours of the introduction, and the first one made.
+    for (int shown = 0; shown < 4; ++shown) {
+      drive::PlayUntil(
+          play,
+          [&] {
+            const Ref<Object> last = game.splashes.back()->object;
+            return last->IsActive() && last->LocalScale().x >= 0.999f;
+          },
+          "splashes");
+      SCOPED_TRACE(game.uiTextColorName->text.Utf8());
+      // Splashed in its own colour, a pail seen through a splash round it has no shape: the
+      // splashes rise from its mouth, and leave its lower half clear, and its name above them.
+      Rect pail = Ui::ScreenRect(*game.bigBucket);
+      pail.size.y /= 2;
+      EXPECT_EQ(Splashed(game, pail), 0);
+      EXPECT_EQ(Splashed(game, Ui::ScreenRect(*game.uiTextColorName->object)), 0);
+      // And they are there to see, above it.
+      EXPECT_GT(Splashed(game, {Vec2(0), Screen::Size()}), 1000);
+      drive::PlayUntil(
+          play, [&] { return !game.splashes.back()->object->IsActive(); }, "splashes gone");
+    }
+  }
 }
 
 TEST(ColorMixer, TheThingsOfTheHuntPassBelowItsClockAndScoreOnBothScreens) {

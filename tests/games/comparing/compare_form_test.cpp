@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/framework/challenge_controller.h"
+#include "platform/scene/screen.h"
+#include "platform/ui/queries.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 
@@ -64,6 +68,45 @@ TEST(CompareForm, ThingsAimedForByColourSizeOrUseAreRecordedOnThoseCards) {
           });
         },
         card);
+  }
+}
+
+TEST(CompareForm, EveryThingThatShowsStandsWithinTheBoardBelowThePanelOnBothScreens) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.units);
+    drive::AppDriver driver({.driver = {.screen = screen}});
+    drive::EnterActivity(driver, kSlug);
+    drive::Play play(driver, kSlug, true);
+    const Game& game = play.Find<Game>();
+    const drive::Move& move = drive::Player::For(kSlug);
+    int seen = 0;
+    int held = 0;
+    std::set<std::string> cut;
+    driver.Until(
+        [&] {
+          if (ChallengeController::Instance().finishChallenge) return true;
+          // Below the panel of what to match, and above the level bar.
+          Rect board = Ui::ScreenRect(*game.aim->object->Parent());
+          board.size.y = Ui::ScreenRect(*game.holders[0]->Parent()).min.y - board.min.y;
+          for (const Ref<ObjComponent>& placed : game.addedObjects) {
+            if (!placed) continue;
+            const std::optional<drive::Projected> drawn = drive::ProjectedRect(*placed->object);
+            if (!drawn || !drawn->whole.Overlaps(board) || placed->object->LocalScale().x <= 0)
+              continue;
+            ++seen;
+            const Rect& whole = drawn->whole;
+            if (whole.min.x < board.min.x - 1 || whole.min.y < board.min.y - 1 ||
+                whole.Max().x > board.Max().x + 1 || whole.Max().y > board.Max().y + 1)
+              cut.insert(placed->objectId);
+          }
+          if (game.busy && game.focused && game.focused->state == 0) ++held;
+          move(play);
+          return false;
+        },
+        "the end of the game", 900);
+    EXPECT_GT(seen, 1000);
+    EXPECT_GT(held, 14);
+    EXPECT_EQ(cut, std::set<std::string>());
   }
 }
 

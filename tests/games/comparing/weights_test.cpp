@@ -2,13 +2,16 @@
 
 #include <set>
 
+#include "challenges/framework/challenge_controller.h"
 #include "games/comparing/classify_weight/classify_weight.h"
 #include "games/comparing/comparing_weights/comparing_weights.h"
 #include "platform/base/random.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/selectable.h"
 #include "theme/theme.h"
 #include "theme/view_3d.h"
+#include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/recorded.h"
 #include "tools/drive/play/roads.h"
@@ -118,6 +121,127 @@ TEST(Weights, EachThingDraggedOntoTheRobotIsWeighedThereAndOnItsCard) {
     const Ref<Object> model = view->Stage().Find(thing.i18);
     ASSERT_TRUE(model) << thing.i18;
     EXPECT_EQ(model->LocalPosition(), thing.pos);
+  }
+}
+
+/// How a thing's model shows in the view that films it, its shadow on the ground left out: the
+/// share of the view that it takes up, across or up, whichever is larger, and where its middle and
+/// its foot lie, as shares of the view from its bottom left corner. It must not be cut by the
+/// view's sides or top, nor by its foot where it does not stand on it.
+struct InView {
+  float size = 0;
+  Vec2 middle{0};
+  float foot = 0;
+};
+
+InView Measure(Object& model, bool standsOnTheFoot) {
+  std::vector<Ref<Renderer>> shadows;
+  for (const Ref<Renderer>& renderer : model.GetAllInChildren<Renderer>()) {
+    const Vec3 size = renderer->WorldBounds().Size();
+    if (renderer->IsEnabled() && size.y < 0.01f * std::max(size.x, size.z)) {
+      renderer->SetEnabled(false);
+      shadows.push_back(renderer);
+    }
+  }
+  const std::optional<drive::Projected> seen = drive::ProjectedRect(model);
+  for (const Ref<Renderer>& shadow : shadows)
+    shadow->SetEnabled(true);
+  if (!seen) {
+    ADD_FAILURE() << model.name << " is not seen";
+    return {};
+  }
+  const Rect& view = seen->picture;
+  const Rect& whole = seen->whole;
+  const drive::EdgePixels cut = drive::PaintedAtTheEdges(model, view);
+  EXPECT_EQ(cut.left + cut.right + cut.top, 0u) << model.name;
+  if (!standsOnTheFoot) EXPECT_EQ(cut.bottom, 0u) << model.name;
+  return {.size = std::max(whole.size.x / view.size.x, whole.size.y / view.size.y),
+          .middle = (whole.Center() - view.min) / view.size,
+          .foot = (whole.min.y - view.min.y) / view.size.y};
+}
+
+/// Plays a weight game to its end, looking at each thing as it stands on the plate and at each
+/// result picture: a child compares by sight the two things that the scale weighs.
+template <class Game>
+void LookAtEveryWeighing(const char* slug, int seed, int questions) {
+  SCOPED_TRACE(testing::Message() << slug << " seed " << seed);
+  drive::AppDriver driver({.driver = {.seed = static_cast<uint64_t>(seed)}});
+  drive::Play play(driver, slug, false);
+  drive::EnterActivity(driver, slug);
+  const Game& game = play.Find<Game>();
+  const drive::Move& move = drive::Player::For(slug);
+  std::map<int, float> onPlate;
+  std::string weighed;
+  std::string compared;
+  int results = 0;
+  // Where the tube stands with nothing on the plate, before the first weighing.
+  const float rest = game.robot->tube->LocalPosition().y;
+  int idle = 0;
+  const auto look = [&] {
+    // Each question starts with the plate back where it stood.
+    if (game.IsAsking() && game.enableInteraction && game.placedObjects == 0 && !game.scaling) {
+      ++idle;
+      EXPECT_NEAR(game.robot->tube->LocalPosition().y, rest, 0.01f * std::abs(rest) + 0.001f);
+    }
+    const ScaleObject& thing = game.currentObjectInScale;
+    const Ref<Object> standing =
+        thing.i18.empty() ? nullptr : game.robot->plate->FindDeep(thing.i18);
+    if (standing && game.scaling && weighed != thing.i18) {
+      weighed = thing.i18;
+      SCOPED_TRACE(thing.i18);
+      const InView seen = Measure(*standing, true);
+      // It stands on the plate, at the foot of the view.
+      EXPECT_NEAR(seen.foot, 0, 0.06f);
+      EXPECT_NEAR(seen.middle.x, 0.5f, 0.06f);
+      onPlate[thing.value] = seen.size;
+    }
+    const std::string pair = game.cardA->obj.i18 + " " + game.cardB->obj.i18;
+    if (!game.greaterThanImage->IsActive() || compared == pair) return;
+    compared = pair;
+    ++results;
+    SCOPED_TRACE(pair);
+    std::vector<float> sizes;
+    for (const auto& [view, thing] : {std::pair{game.resultLeft, game.cardA->obj},
+                                      std::pair{game.resultRight, game.cardB->obj}}) {
+      const Ref<Object> model = view->Stage().Find(thing.i18);
+      ASSERT_TRUE(model) << thing.i18 << " is not in the result";
+      const InView seen = Measure(*model, false);
+      // In the middle of its half.
+      EXPECT_NEAR(seen.middle.x, 0.5f, 0.06f) << thing.i18;
+      EXPECT_NEAR(seen.middle.y, 0.5f, 0.06f) << thing.i18;
+      sizes.push_back(seen.size);
+    }
+    // The heavier thing shows the larger, where they differ enough for a child to see it.
+    if (game.cardA->obj.value - game.cardB->obj.value >= 3) EXPECT_GT(sizes[0], sizes[1] * 1.1f);
+  };
+  driver.Until(
+      [&] {
+        if (ChallengeController::Instance().finishChallenge) return true;
+        look();
+        move(play);
+        return false;
+      },
+      "the end of the game", 900);
+  EXPECT_EQ(results, questions);
+  EXPECT_GE(idle, questions);
+  // A heavier thing stands larger on the plate than a lighter one, and the heaviest several times
+  // as large as the lightest.
+  ASSERT_GE(onPlate.size(), 3u);
+  for (const auto& [lighter, lighterSize] : onPlate) {
+    for (const auto& [heavier, heavierSize] : onPlate) {
+      if (heavier - lighter >= 2)
+        EXPECT_GT(heavierSize, lighterSize) << heavier << " against " << lighter;
+    }
+  }
+  EXPECT_GT(onPlate.rbegin()->second, onPlate.begin()->second * 2.5f);
+}
+
+TEST(Weights, OnThePlateAndInTheResultThingsShowTheirSizesAndStandWithinTheirViews) {
+  for (int seed = 1; seed <= 3; ++seed) {
+    LookAtEveryWeighing<Challenge_MAT_VIS_Comparing_Weights_1>("MAT_VIS_Comparing_Weights_1", seed,
+                                                               6);
+    LookAtEveryWeighing<Challenge_MAT_VIS_Classify_By_Attributes_Weight>(
+        "MAT_VIS_Classify_By_Attributes_Weight", seed, 3);
   }
 }
 

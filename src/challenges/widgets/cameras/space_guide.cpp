@@ -30,10 +30,12 @@ void SpaceGuide::PointAt(const Camera& camera, std::optional<Vec3> target) {
   if (!target) return Hide();
   const Vec3 seen = camera.WorldToViewport(*target);
   if (seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > 0) return Hide();
+  Aim(camera, *target);
+}
 
+void SpaceGuide::Aim(const Camera& camera, Vec3 target) {
   Show();
-  const Vec3 local =
-      glm::inverse(camera.object->Rotation()) * (*target - camera.object->Position());
+  const Vec3 local = glm::inverse(camera.object->Rotation()) * (target - camera.object->Position());
   object->SetLocalEuler({0, 0, std::atan2(local.y, local.x) * kRadToDeg});
 }
 

@@ -15,6 +15,8 @@ class SpaceGuide final : public Component {
   void Hide() { anim->SetBool("show", false); }
   /// Call it in each frame. It hides while the target is in view, or when there is none.
   void PointAt(const Camera& camera, std::optional<Vec3> target);
+  /// Shows it pointing at the target, in view or not: for a target that may not show where it is.
+  void Aim(const Camera& camera, Vec3 target);
 };
 
 /// It circles the middle of its parent, and starts hidden.

@@ -34,6 +34,14 @@ using colormix::Paint;
 constexpr int kDrops = 30;
 constexpr int kHuntCopies = 5;
 constexpr int kSplashes = 3;
+/// The side of the largest splash, and how far above the big pail's middle its mouth is, in design
+/// units; where the pail stands in the box of a colour shown large.
+constexpr float kSplashSide = 96;
+constexpr float kMouth = 18;
+constexpr float kPailAt = 0.26f;
+/// How far from its middle a splash, turned any way, may paint: its furthest drop, and its body.
+constexpr float kSplashReach = 0.56f;
+constexpr float kSplashBody = 0.36f;
 constexpr float kFillSpeed = 0.3f;
 constexpr std::string_view kShapes[] = {"box",        "cone",      "cube",      "cylinder", "donut",
                                         "mid_sphere", "pyramid_1", "pyramid_2", "sphere"};
@@ -103,22 +111,26 @@ void BuildScene(Scene& scene) {
   bucket.onDrop.Bind(game, &Game::OnDropBucket);
   game.buckets = kit::AddDealer(*bucket.object);
 
-  // A colour shown large, over the board.
+  // A colour shown large, over the board: the pail stands low, and its paint splashes up out of its
+  // mouth, behind it, below its name. A splash round the pail would hide its shape in its own
+  // colour, and one behind the name its letters.
   Object& shown =
       theme::AddBox(*board.canvas.object, "Presentation", {.y = 0.46f, .w = 180, .h = 250});
   game.presentation = shown.Add<CanvasGroup>();
   game.presentation->SetShown(false);
   for (int i = 0; i < kSplashes; ++i) {
-    Image& splash = theme::AddPicture(shown, "Splash", {},
-                                      {.y = 0.32f, .w = 50.0f * (i + 1), .h = 50.0f * (i + 1)});
+    const float side = kSplashSide * (i + 1) / kSplashes;
+    Image& splash = theme::AddPicture(shown, "Splash", {}, {.y = kPailAt, .w = side, .h = side});
     splash.object->SetActive(false);
     game.splashes.emplace_back(splash);
   }
-  Object& big = AddPaintBucket(shown, "BigBucket", {.y = 0.32f, .w = 100, .h = 100});
+  Object& big = AddPaintBucket(shown, "BigBucket", {.y = kPailAt, .w = 100, .h = 100});
   game.bigBucket = big;
-  game.drop = theme::AddPicture(shown, "Gout", {}, {.y = 0.32f, .w = 24, .h = 24});
-  game.uiTextColorName = theme::AddLabel(shown, "ColorName", "", {.y = 0.82f, .w = 176, .h = 44},
+  game.drop = theme::AddPicture(shown, "Gout", {}, {.y = kPailAt, .w = 24, .h = 24});
+  game.uiTextColorName = theme::AddLabel(shown, "ColorName", "", {.y = 0.88f, .w = 176, .h = 44},
                                          {.size = 26, .font = Typeface::PrintBold});
+  // A darker shade of the colour behind the name, so that a yellow one reads on the paper too.
+  game.uiTextColorName->effects.shadowOffset = {1, -1.5f};
 
   // The hunt's clock and score, and where its things pass.
   Object& hunt = theme::AddBox(*board.canvas.object, "Minigame", {.y = 0.45f, .w = 0, .h = 0});
@@ -307,6 +319,7 @@ Task Game::Present(Paint color, float seconds) {
   presentation->SetShown(true);
   FillPaintBucket(vfs, *bigBucket, color->color);
   uiTextColorName->color = color->color;
+  uiTextColorName->effects.shadowColor = (color->color * 0.7f).WithAlpha(1);
   uiTextColorName->text = Word(*color).ToUpper();
   drop->color = color->color;
   drop->object->SetActive(true);
@@ -320,7 +333,17 @@ Task Game::Present(Paint color, float seconds) {
   if (const kit::Clip splat = kit::Effect("Effects/water_drop")) Effects().PlayOneShot(splat);
   drop->object->SetActive(false);
   drop->object->SetLocalPosition(rest);
-  for (const Ref<Image>& splash : splashes) {
+  for (int i = 0; i < kSplashes; ++i) {
+    const Ref<Image>& splash = splashes[i];
+    // Above the mouth, the smaller ones higher and further out; the largest rises from behind its
+    // rim, and none reaches the lower half of the pail.
+    const float side = kSplashSide * (i + 1) / kSplashes;
+    const float across = std::max(0.0f, 80 - side / 2);
+    const float above = i == kSplashes - 1 ? kSplashBody : kSplashReach;
+    splash->object->SetLocalPosition(rest +
+                                     Vec3(Random::Range(-across, across),
+                                          kMouth + above * side + 14.0f * (kSplashes - 1 - i), 0) *
+                                         unit);
     splash->color = color->color;
     splash->object->SetLocalScale(Vec3(0));
     splash->object->SetEuler({0, 0, static_cast<float>(Random::Range(-90, 90))});

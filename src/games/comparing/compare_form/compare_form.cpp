@@ -10,10 +10,12 @@
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/queries.h"
+#include "theme/view_3d.h"
 
 namespace brinko::MAT_VIS_Quantify_Compare_Form_1 {
 namespace {
@@ -29,6 +31,10 @@ constexpr UniqueCard kUseAC = kCards["UAC_EQCF_USO"];
 constexpr UniqueCard kSizeAC = kCards["UAC_EQCF_TAM"];
 constexpr char kIntro[] = "MAT_VIS_Quantify_Compare_Form_1_Intro";
 constexpr float kObjectSize = 0.55f;
+/// How far within the board a thing keeps, in design units.
+constexpr float kRoom = 3;
+/// A thing that shows at this share of its size, or more, needs no arrow to be found.
+constexpr float kShownWhole = 0.75f;
 
 const std::vector<Obj>& Catalogue() {
   static const std::vector<Obj> objects{
@@ -77,6 +83,8 @@ void BuildScene(Scene& scene) {
   game.world = Object::Create("Sphere");
   // The panel of what to match, one cell for each attribute asked.
   RowLayout& panel = theme::AddRow(board.area, "Attributes", {.y = 0.93f, .w = -20, .h = 46}, 6);
+  game.area = board.area;
+  game.panel = panel.object;
   for (const char* name : {"Shape", "Color", "Use", "Size"}) {
     Image& cell = theme::AddPanel(*panel.object, name, {.w = 44, .h = 44}, {.radius = 10});
     game.holders.emplace_back(cell.object);
@@ -143,7 +151,8 @@ void ObjComponent::Kill() {
 void ObjComponent::Update() {
   if (state == 0) return;
   apT += 2 * Time::Delta();
-  object->SetLocalScale(Vec3(state == 1 ? std::min(apT, 1.0f) : std::max(0.0f, 1 - apT)));
+  grown = state == 1 ? std::min(apT, 1.0f) : std::max(0.0f, 1 - apT);
+  object->SetLocalScale(Vec3(grown * fit));
   if (apT < 1) return;
   if (state == -1) {
     object->Destroy();
@@ -178,6 +187,21 @@ void Game::AddObject(const Obj& obj, bool isRight) {
   addedObjects.emplace_back(placed);
 }
 
+namespace {
+
+/// What a placed thing draws at its full size, as it stands, about its place.
+void MeasureReach(ObjComponent& placed) {
+  Object& holder = *placed.object;
+  const Vec3 scale = holder.LocalScale();
+  holder.SetLocalScale(Vec3(1));
+  if (const std::optional<Bounds> drawn = theme::DrawnBounds(holder)) {
+    placed.reach = {drawn->min - holder.Position(), drawn->max - holder.Position()};
+  }
+  holder.SetLocalScale(scale);
+}
+
+}  // namespace
+
 void Game::ArrangeObjects() {
   const int count = Count(addedObjects);
   const int n = CubeSide(count);
@@ -202,6 +226,7 @@ void Game::ArrangeObjects() {
         Object& holder = *addedObjects[slot]->object;
         holder.SetPosition(Normalized(normal + s * u + t * w) * kDistance + pull);
         holder.LookAt(Vec3(0));
+        MeasureReach(*addedObjects[slot]);
       }
     }
   }
@@ -253,7 +278,8 @@ Ref<ObjComponent> Game::FindBubbleInFocus() const {
   Ref<ObjComponent> best;
   float bestDot = 0;
   for (const Ref<ObjComponent>& placed : addedObjects) {
-    if (!placed || placed->state == -1) continue;
+    // A thing shrunk away at an edge of the board is not there to choose.
+    if (!placed || placed->state == -1 || placed->fit < kShownWhole) continue;
     const float d = glm::dot(forward, Normalized(placed->object->Position()));
     if (d <= 0 || glm::degrees(std::acos(std::min(d, 1.0f))) >= limit || d <= bestDot) continue;
     best = placed;
@@ -271,8 +297,9 @@ void Game::Update() {
     aim->color = focused ? theme::kYellow : kWhite;
     if (focused) Say({Clips::GetExperienceNameAudio(focused->objectId, Need::Optional)});
   }
-  // The arrow shows the way to the nearest right thing in the first level.
-  std::optional<Vec3> nearest;
+  // The arrow shows the way to the nearest right thing in the first level, while that does not
+  // show: off the view, or shrunk away at an edge of the board.
+  Ref<ObjComponent> nearest;
   if (currentLevel == 0) {
     float best = -2;
     for (const Ref<ObjComponent>& placed : addedObjects) {
@@ -280,11 +307,15 @@ void Game::Update() {
       const float d = glm::dot(cam->object->Forward(), Normalized(placed->object->Position()));
       if (d > best) {
         best = d;
-        nearest = placed->object->Position();
+        nearest = placed;
       }
     }
   }
-  indicator->PointAt(*cam, nearest);
+  if (!nearest || nearest->fit >= kShownWhole) {
+    indicator->Hide();
+  } else {
+    indicator->Aim(*cam, nearest->object->Position());
+  }
   if (!focused || thinkingTime <= 0) return;
   thinkingTime -= Time::Delta();
   if (thinkingTime > 0) return;
@@ -292,7 +323,46 @@ void Game::Update() {
   Run(focused->right ? FinishGame() : ErrorCR());
 }
 
+void Game::KeepThingsWithinTheBoard() {
+  // A thing near an edge of the board shrinks as it goes, so that none shows cut by the screen's
+  // sides or passes under the panel, the banner or the level bar.
+  Rect frame = Ui::ScreenRect(*area);
+  frame.size.y = Ui::ScreenRect(*panel).min.y - frame.min.y;
+  // A little room for what its idle moves, which the animator poses after this.
+  const float room = kRoom * Screen::PixelsPerUnit();
+  frame = {frame.min + room, frame.size - 2 * room};
+  for (const Ref<ObjComponent>& placed : addedObjects) {
+    if (!placed) continue;
+    const Vec3 at = placed->object->Position();
+    const auto fits = [&](float scale) {
+      for (int corner = 0; corner < 8; ++corner) {
+        const Bounds& reach = placed->reach;
+        const Vec3 offset(corner & 1 ? reach.max.x : reach.min.x,
+                          corner & 2 ? reach.max.y : reach.min.y,
+                          corner & 4 ? reach.max.z : reach.min.z);
+        const Vec3 point = cam->WorldToScreen(at + offset * scale);
+        if (point.z <= 0 || !frame.Contains(Vec2(point))) return false;
+      }
+      return true;
+    };
+    float fit = 1;
+    if (!fits(1)) {
+      // The largest share that fits, to a thousandth.
+      float low = 0;
+      float high = 1;
+      for (int step = 0; step < 10; ++step) {
+        const float middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+      }
+      fit = fits(low) && low > 0.001f ? low : 0;
+    }
+    placed->fit = fit;
+    placed->object->SetLocalScale(Vec3(placed->grown * fit));
+  }
+}
+
 void Game::LateUpdate() {
+  KeepThingsWithinTheBoard();
   if (!markTarget) return;
   const Vec3 viewport = cam->WorldToViewport(markTarget->Position());
   const Vec2 pixel = cam->ViewportToScreen(viewport);

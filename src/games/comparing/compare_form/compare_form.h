@@ -56,6 +56,12 @@ class ObjComponent final : public Component {
   std::string objectId;
   float apT = 0;
   int state = 1;
+  /// Its size as it grows in or shrinks away, and the share of that which keeps it within the
+  /// board where the view shows it.
+  float grown = 0;
+  float fit = 1;
+  /// The box round what it draws at its full size, about its place.
+  Bounds reach{Vec3(0), Vec3(0)};
 
   void Kill();
   void Update() override;
@@ -67,6 +73,9 @@ class Challenge_MAT_VIS_Quantify_Compare_Form_1 final : public kit::TurnGame {
  public:
   Ref<Camera> cam;
   Ref<Object> world;
+  /// Where the things may show: the board, below the panel of what to match.
+  Ref<Object> area;
+  Ref<Object> panel;
   Ref<Image> aim;
   std::vector<Ref<Object>> holders;
   std::vector<Ref<Image>> images;
@@ -98,6 +107,7 @@ class Challenge_MAT_VIS_Quantify_Compare_Form_1 final : public kit::TurnGame {
   void ClearGame() override;
 
   void AddObject(const Obj& obj, bool isRight);
+  void KeepThingsWithinTheBoard();
   void ArrangeObjects();
   void RecordAnswer(bool correct);
   Task FinishGame();

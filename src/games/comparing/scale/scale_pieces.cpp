@@ -36,11 +36,19 @@ float ModelScale(const ScaleObject& thing) {
   return static_cast<float>(thing.value) / 10;
 }
 
+float SizeShare(const ScaleObject& thing) {
+  return 0.15f + 0.75f * Share(thing.value);
+}
+
 float WeightRobot::TubeHeightFor(int weight) const {
   return Lerp(positionMin, positionMax, Share(weight));
 }
 
 void WeightRobot::Start() {
+  // The tube sinks from where the robot's layout stands it, and comes back there.
+  const float rest = tube->LocalPosition().y / theme::Units(1);
+  positionMax += rest - positionMin;
+  positionMin = rest;
   SetEyeRelaxed();
 }
 

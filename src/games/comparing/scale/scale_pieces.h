@@ -44,6 +44,10 @@ class WeightHost {
 float HolderScale(const ScaleObject& thing);
 /// What a thing's model is scaled by, in its holder and in the result picture.
 float ModelScale(const ScaleObject& thing);
+/// How much of the plate's view a thing takes up, across or up: the heavier the thing, the larger
+/// it shows, from a fifth of the view for the lightest to nine tenths for the heaviest, so that an
+/// ant stands small where a house stood.
+float SizeShare(const ScaleObject& thing);
 
 /// The robot scale. Its tube, with the plate on top, sinks as far as the weight, from `positionMin`
 /// for nothing to `positionMax` for 12; its dial turns a whole turn for 12.
@@ -58,7 +62,8 @@ class WeightRobot final : public Component {
   /// Where a thing's holder stands on the plate: the stage of the plate's view.
   Ref<Object> plate;
 
-  /// The tube's local height for no weight and for the greatest, in design units.
+  /// The tube's local height for no weight and for the greatest, in design units; from its first
+  /// frame on, counted from where the tube stands then.
   float positionMin = 0;
   float positionMax = -34;
   static constexpr int kMaxValue = 12;

@@ -1,5 +1,7 @@
 #include "games/comparing/scale/weight_game.h"
 
+#include <limits>
+
 #include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
@@ -8,9 +10,13 @@
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -23,7 +29,7 @@ namespace {
 constexpr Color kRobotBlue = Color::Hex(0x5B8DEF);
 constexpr Color kSteel = Color::Hex(0xB8C2D6);
 constexpr Color kDark = Color::Hex(0x2B2D5C);
-/// How much of its view a model takes up, in a bubble and in the result picture.
+/// How much of its view a model takes up in a bubble.
 constexpr float kModelShare = 0.8f;
 
 /// A word's model in a view's holder, at `at` and at its scale for its weight.
@@ -34,15 +40,54 @@ Object& AddModel(const VFS& vfs, Object& holder, const ScaleObject& thing, Vec3 
   return model;
 }
 
-/// Frames what stands on a view's stage, with the stage's origin in the picture: on the plate the
-/// origin is the plate, and a thing stands above it or sinks into it as its place says.
-void FrameWithOrigin(theme::View3D& view, float share) {
-  std::optional<Bounds> drawn = theme::DrawnBounds(view.Stage());
-  if (!drawn) return;
-  drawn->Include(view.Stage().Position());
-  // The view is square: a wide thing's box grows upwards, so that its foot stays on the plate.
-  drawn->max.y = std::max(drawn->max.y, drawn->min.y + drawn->Size().x);
-  view.FrameBounds(*drawn, share);
+/// The box round what a thing's meshes draw, leaving out its shadow on the ground, which may spread
+/// past it.
+std::optional<Bounds> SolidBounds(Object& thing) {
+  std::optional<Bounds> solid;
+  for (const Ref<Renderer>& renderer : thing.GetAllInChildren<Renderer>()) {
+    if (!renderer->IsEnabled() || renderer.As<ParticleSystem>()) continue;
+    const Bounds part = renderer->WorldBounds();
+    if (part.Size().y < 0.01f * std::max(part.Size().x, part.Size().z)) continue;
+    if (!solid) solid = part;
+    solid->Include(part);
+  }
+  return solid ? solid : theme::DrawnBounds(thing);
+}
+
+/// Frames a thing so that it takes up that share of the view, across or up, whichever it is larger
+/// in as the camera sees it: views of one size then show which of two things is the bigger. On the
+/// plate its foot is at the foot of the view, where the plate is; elsewhere it is in the middle.
+void FrameAtItsSize(theme::View3D& view, Object& thing, float share, bool onPlate) {
+  // As it stands in its state, which a new model takes only as the frame ends: a bee hovers above
+  // its shadow.
+  for (const Ref<Animator>& animator : thing.GetAllInChildren<Animator>())
+    animator->Advance(0);
+  const std::optional<Bounds> solid = SolidBounds(thing);
+  if (!solid) return;
+  Camera& camera = view.GetCamera();
+  const Vec3 right = camera.object->Right();
+  const Vec3 up = camera.object->Up();
+  const Vec3 forward = camera.object->Forward();
+  // Its box across, up and in depth, along the camera's axes.
+  Vec3 low(std::numeric_limits<float>::max());
+  Vec3 high(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? solid->max.x : solid->min.x,
+                     corner & 2 ? solid->max.y : solid->min.y,
+                     corner & 4 ? solid->max.z : solid->min.z);
+    const Vec3 along(glm::dot(point, right), glm::dot(point, up), glm::dot(point, forward));
+    low = glm::min(low, along);
+    high = glm::max(high, along);
+  }
+  const Vec2 reach = Vec2(high - low);
+  const Vec2 perUnit = camera.ViewSizeAt(1);
+  // The distance from its front at which it takes up the share.
+  const float distance = std::max(reach.x / perUnit.x, reach.y / perUnit.y) / share;
+  const float middleUp = onPlate ? low.y + perUnit.y * distance / 2 : (low.y + high.y) / 2;
+  camera.object->SetPosition(right * ((low.x + high.x) / 2) + up * middleUp +
+                             forward * (low.z - distance));
+  camera.nearClip = distance / 10;
+  camera.farClip = (distance + high.z - low.z) * 3;
 }
 
 /// A thin bar that turns about its lower end, from the middle of its parent.
@@ -243,8 +288,7 @@ void WeightGame::PlacedOnScale(const ScaleObject& thing) {
     model->SetLocalPosition(thing.posOnScale);
     WordObjects::AnimateExperience(model);
   }
-  // All of the view, so that the plate, at its foot, is where the thing stands.
-  FrameWithOrigin(*plateView, 1);
+  FrameAtItsSize(*plateView, *robot->plate, SizeShare(thing), true);
 }
 
 void WeightGame::WeightCompleted() {
@@ -312,9 +356,11 @@ Task WeightGame::ShowResult(std::string_view comparison, bool lighterFirst) {
   greaterThanImage->SetActive(true);
   for (const auto& [view, thing] :
        {std::pair{resultLeft, cardA->obj}, std::pair{resultRight, cardB->obj}}) {
-    view->Stage().DestroyChildren();
-    AddModel(vfs, view->Stage(), thing, thing.pos);
-    view->FrameThing(kModelShare);
+    // The last question's thing goes at once, so that only this one is framed.
+    view->ClearStage();
+    // Beside each other, the lighter one smaller, but large enough to be known at a glance.
+    FrameAtItsSize(*view, AddModel(vfs, view->Stage(), thing, thing.pos),
+                   0.4f + 0.5f * SizeShare(thing), false);
   }
   const Text sentence = fmt::format("{} {} {}", kit::WordText(first.i18).ToLower().Utf8(),
                                     Texts::GetTextActivities(comparison).Utf8(),
