@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/scene/screen.h"
+#include "platform/ui/queries.h"
 #include "tests/games/syllables/syllable_games.h"
 
 namespace brinko::classify_words {
@@ -46,6 +48,30 @@ TEST(ClassifyOnThePhone, TheThreeBucketsOfTheSecondLevelFillItsWidth) {
   drive::PlayUntil(
       play, [&] { return game.CurrentLevel() == 1 && game.IsAsking(); }, "the second level");
   ExpectBucketsFillThePhone(game.buckets->Dealt());
+}
+
+// On the phone the word pills of every level stand a finger's width clear of its sides, the
+// longest words ("mayonesa", "desayuno") among them.
+TEST(ClassifyOnThePhone, EveryLevelsPillsStandClearOfItsSides) {
+  constexpr float kMargin = 20;
+  for (const Variant& variant : Variants()) {
+    const std::string slug(variant.slug);
+    drive::AppDriver driver({.driver = {.screen = kPhoneScreen}});
+    drive::Play play(driver, slug, false);
+    drive::EnterActivity(driver, play.slug);
+    const Game& game = play.Find<Game>();
+    for (int level = 0; level < static_cast<int>(variant.levels.size()); ++level) {
+      drive::PlayUntil(
+          play, [&] { return game.CurrentLevel() == level && game.IsAsking(); }, "the level");
+      const float width = Screen::Size().x;
+      for (const Ref<Object>& pill : game.pills->Dealt()) {
+        if (!pill->IsActive()) continue;
+        const Rect rect = Ui::ScreenRect(*pill);
+        EXPECT_GE(rect.min.x, kMargin) << slug << " level " << level + 1;
+        EXPECT_LE(rect.Max().x, width - kMargin) << slug << " level " << level + 1;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ void BuildScene(Scene& scene) {
   bucket.onTouch.Bind(game, &Game::PlayBucketSound);
   game.buckets = kit::AddDealer(*bucket.object);
 
-  game.pills = &board.Pills({.y = 0.68f, .h = 120}, {.cell = {84, 34}, .columns = 2, .spacing = 8},
+  // Two pills and their gap leave a finger's room at the phone's sides.
+  game.pills = &board.Pills({.y = 0.68f, .h = 120}, {.cell = {76, 34}, .columns = 2, .spacing = 8},
                             {.size = 13});
   WordPill& pill = MakeWordPill(*game.pills->model);
   pill.onPress.Bind(game, &Game::PlayWordAudio);
