@@ -1,5 +1,8 @@
 #include "theme/surfaces.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/time.h"
@@ -54,6 +57,27 @@ void OneTextSize(std::span<const Ref<Label>> labels, float size) {
   }
   for (const Ref<Label>& label : labels)
     label->fontSize = fits;
+}
+
+int BalancedBreak(std::span<const float> widths, float gap, float room) {
+  const int count = static_cast<int>(widths.size());
+  const auto length = [&](int from, int to) {
+    float sum = gap * static_cast<float>(to - from - 1);
+    for (int i = from; i < to; ++i)
+      sum += widths[i];
+    return sum;
+  };
+  if (count < 2 || length(0, count) <= room) return count;
+  const auto worse = [&](int split) {
+    const float longer = std::max(length(0, split), length(split, count));
+    const bool alone = split == 1 || split == count - 1;
+    return std::tuple(longer > room, alone, longer);
+  };
+  int best = 1;
+  for (int split = 2; split < count; ++split) {
+    if (worse(split) < worse(best)) best = split;
+  }
+  return best;
 }
 
 Image& AddPicture(Object& parent, std::string name, Asset<Sprite> sprite, const Place& place) {

@@ -47,6 +47,11 @@ Label& AddLabel(Object& parent, std::string name, Text text, const Place& place 
 /// which each fits its own box, so that no long one looks smaller than the others. Best fit is then
 /// off.
 void OneTextSize(std::span<const Ref<Label>> labels, float size);
+/// Where words of these widths, `gap` apart, break onto two lines of at most `room` each: the index
+/// of the first word of the second line, or the count of words when they fit on one. Of the breaks,
+/// one whose lines both fit and leave no word alone, and of those the one whose longer line is the
+/// shortest; failing that, the best there is.
+int BalancedBreak(std::span<const float> widths, float gap, float room);
 /// Keeps the picture's proportions. Without a picture it draws nothing.
 Image& AddPicture(Object& parent, std::string name, Asset<Sprite> sprite = {},
                   const Place& place = {});

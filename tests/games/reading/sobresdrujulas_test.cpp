@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "challenges/framework/challenge_session.h"
 #include "challenges/kit/syllables/syl_word.h"
 #include "challenges/kit/word_table/spanish_syllables.h"
 #include "core/texts.h"
 #include "platform/input/input.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "tools/drive/driver/sight.h"
@@ -119,6 +122,54 @@ TEST(SobresdrujulasOnThePhone, TheSyllablesStandApartOnThePaperAtOneSize) {
       }
       EXPECT_THAT(sizes, testing::Each(testing::FloatEq(sizes.front()))) << asked;
     }
+  }
+}
+
+// A phrase that takes two lines leaves no word alone on either, on the phone as on the tablet,
+// whether it shows the gap to type into or the word explained.
+TEST(SobresdrujulasPhrases, NoLineOfAPhraseHoldsAWordAlone) {
+  const auto wordsOf = [](const Label& label, TextSpan line) {
+    int words = 0;
+    for (const Text& piece : Text(label.Layout().TextOf(line)).Split(" "))
+      words += piece.Trim().Length() > 0 ? 1 : 0;
+    return words;
+  };
+  const auto check = [&](const Label& label, const std::string& what) {
+    const std::span<const TextSpan> lines = label.Layout().Lines();
+    if (lines.size() < 2) return;
+    EXPECT_EQ(lines.size(), 2u) << what;
+    for (const TextSpan line : lines)
+      EXPECT_GE(wordsOf(label, line), 2) << what << ": " << label.PlainText().Utf8();
+  };
+  const auto phrases = std::ranges::count(Words(), 3, &SobreWord::level);
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    std::set<std::string> seen;
+    for (uint64_t seed = 1; seed <= 20 && std::ssize(seen) < phrases; ++seed) {
+      drive::AppDriver driver{{.driver = {.screen = screen, .seed = seed}}};
+      drive::EnterActivity(driver, "LIN_VIS_Identify_Sobresdrujulas_Words");
+      drive::Play play{driver, "LIN_VIS_Identify_Sobresdrujulas_Words", false};
+      const Game& game = play.Find<Game>();
+      std::string asked;
+      while (true) {
+        drive::PlayUntil(
+            play,
+            [&] {
+              return kit::BaseGame::Controller().finishChallenge ||
+                     (game.CurrentLevel() == 2 && game.IsAsking() && game.current.id != asked);
+            },
+            "a phrase or the end");
+        if (kit::BaseGame::Controller().finishChallenge) break;
+        asked = game.current.id;
+        seen.insert(asked);
+        check(*game.phraseText, asked);
+        // Typed wrong, the phrase shows the word explained on the same lines.
+        driver.Tap(game.input->object);
+        driver.Type(std::string(kit::WordGame::Name(asked).Length(), 'x'));
+        driver.Wait(0.1f);
+        check(*game.phraseText, asked + " explained");
+      }
+    }
+    EXPECT_EQ(std::ssize(seen), phrases) << "the seeds brought too few phrases";
   }
 }
 

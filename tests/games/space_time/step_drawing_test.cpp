@@ -274,6 +274,22 @@ TEST(StepDrawing, OnTheTabletTheCatalogueStandsCentred) {
   EXPECT_NEAR(left, right, 0.02f * Screen::Size().x);
 }
 
+// The two cards of the catalogue take as large a share of the board's width on the tablet as on
+// the phone, and their names as large a share of the card.
+TEST(StepDrawing, OnTheTabletTheCatalogueCardsAreAsLargeAsOnThePhone) {
+  const auto share = [](ScreenShape screen) {
+    const AtTheCatalogue at(screen);
+    const UIGridGenericCard& card = *at.game.grid->templates.front();
+    const Rect seen = Ui::ScreenRect(*card.object);
+    return std::pair(seen.size.x / Screen::Size().x,
+                     card.caption->UsedFontSize() / card.object->Rect().Width());
+  };
+  const auto [phoneCard, phoneName] = share(kPhoneScreen);
+  const auto [tabletCard, tabletName] = share(kTabletScreen);
+  EXPECT_GE(tabletCard, 0.99f * phoneCard);
+  EXPECT_GE(tabletName, 0.9f * phoneName);
+}
+
 TEST(StepDrawing, EachCardOfTheCatalogueIsCaptionedWithItsThingInEveryLanguage) {
   const std::map<std::string, std::vector<std::string>> captions{{"ES", {"La casa", "El barco"}},
                                                                  {"EN", {"The house", "The boat"}},

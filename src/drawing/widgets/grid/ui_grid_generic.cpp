@@ -235,8 +235,8 @@ void UIGridGeneric::BuildGrid(std::vector<std::string> optionList,
   }
 
   const int n = Count(optionList);
-  GridRule rule =
-      (optionsInPairs ? GridRule::ForPairs : GridRule::For)(n, w, BrinkoInfo::IsTablet());
+  GridRule rule = (optionsInPairs ? GridRule::ForPairs : GridRule::For)(
+      n, w, BrinkoInfo::IsTablet() && !phoneSizes);
   if (addSpaceBar) rule.initialSpace *= 2.7f;
   rule.centreShortRows = centreShortRows;
   TakeRule(rule);

@@ -192,6 +192,9 @@ class UIGridGeneric final : public Component, public GridLayoutFields, public ki
   bool optionsInPairs = false;
   /// A row of fewer cards than it holds, as a last row or a grid of two on a tablet, is centred.
   bool centreShortRows = false;
+  /// The cards take the phone's share of the grid's width on every screen, two to a row: for a few
+  /// large pictures, which a tablet's row of three would leave small.
+  bool phoneSizes = false;
 
   /// Builds the rows and cards under `contenScrollView`, each with its stars. `slugAC` is the
   /// prefix of the card ids, or with `starsFromOption` the one card whose questions give the stars.

@@ -71,6 +71,25 @@ kit::Clip AccentedSyllableClip(std::string_view id) {
   return {};
 }
 
+/// Where the phrase's words break onto two lines of the label, none alone on a line: the word
+/// typed is measured as written and as its gap, whichever is wider, so that the lines stay put
+/// while the child types.
+int BreakOf(const SobreWord& word, const Label& label) {
+  const auto width = [&](const Text& text) {
+    Label measure(text, label.fontSize);
+    measure.font = label.font;
+    return measure.PreferredWidth();
+  };
+  const Text gaps = word.Completing("");
+  const std::vector<Text> shown = gaps.Split(" ");
+  const std::vector<Text> written = word.PhraseExplained().Split(" ");
+  std::vector<float> widths;
+  for (int i = 0; i < Count(shown); ++i)
+    widths.push_back(std::max(width(shown[i]), i < Count(written) ? width(written[i]) : 0.f));
+  const float gap = width("a a") - 2 * width("a");
+  return theme::BalancedBreak(widths, gap, label.object->Rect().Width());
+}
+
 void BuildScene(Scene& scene) {
   const kit::Board board(scene, theme::Backdrop::Library);
   Game& game = board.Add<Game>();
@@ -211,7 +230,8 @@ void Game::Deal() {
       input->SetTextSilently("");
       input->characterLimit = Name(current.id).Length();
       input->SetEnabled(true);
-      phraseText->text = current.Completing("");
+      phraseBreak = BreakOf(current, *phraseText);
+      phraseText->text = Lined(current.Completing(""));
   }
 }
 
@@ -249,6 +269,14 @@ void Game::ValidateButtonPress(bool good) {
   ShowTip(Say({kit::Effect("Touch/card_wrong")}));
 }
 
+Text Game::Lined(const Text& phrase) const {
+  std::vector<Text> words = phrase.Split(" ");
+  if (phraseBreak <= 0 || phraseBreak >= Count(words)) return phrase;
+  std::vector<Text> second(words.begin() + phraseBreak, words.end());
+  words.resize(phraseBreak);
+  return Text::Join(words, " ") + "\n" + Text::Join(second, " ");
+}
+
 void Game::ShowTip(float wrongSeconds) {
   const float tip = Banner().ShowMessageByID(kTip, soundsVfs, false);
   StartGame(std::max(wrongSeconds, tip) + 1);
@@ -278,7 +306,7 @@ void Game::OnUnderlined(kit::Underline& underline) {
 
 void Game::CheckWordInput(const Text& typed) {
   if (currentLevel != 2 || !IsAsking()) return;
-  phraseText->text = current.Completing(typed);
+  phraseText->text = Lined(current.Completing(typed));
   const Text word = Name(current.id);
   if (typed.Length() < word.Length()) return;
   const bool right = typed == word;
@@ -289,7 +317,7 @@ void Game::CheckWordInput(const Text& typed) {
     Win(PlayRight({Sound(current.id)}) + 1);
     return;
   }
-  phraseText->text = current.PhraseExplained();
+  phraseText->text = Lined(current.PhraseExplained());
   ShowTip(Say({kit::Effect("Touch/card_wrong")}));
 }
 

@@ -68,9 +68,13 @@ class Challenge_LIN_VIS_Identify_Sobresdrujulas_Words final : public kit::WordGa
   void ValidateButtonPress(bool good);
   /// A wrong answer of the first or third level: the tip, the right spelling, and a new word.
   void ShowTip(float wrongSeconds);
+  /// The phrase as shown, the second line starting at `phraseBreak`.
+  Text Lined(const Text& phrase) const;
 
   kit::Deck<SobreWord> words;
   int failCount = 0;
+  /// The word of the phrase that starts its second line, or the count of its words.
+  int phraseBreak = 0;
 };
 
 }  // namespace brinko::sobresdrujulas

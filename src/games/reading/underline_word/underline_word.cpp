@@ -1,7 +1,6 @@
 #include "games/reading/underline_word/underline_word.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
@@ -98,22 +97,10 @@ WrittenLines LinesAt(const std::vector<Text>& texts, float size) {
       sum += widths[i];
     return sum;
   };
-  written.lengths = {length(0, count), 0};
-  if (written.lengths[0] <= kLineWidth || count < 2) return written;
-  // The break whose lines both fit, with no word alone on either, and whose longer line is the
-  // shortest; failing that, the best that there is.
-  const auto worse = [&](int split) {
-    const float longer = std::max(length(0, split), length(split, count));
-    const bool alone = split == 1 || split == count - 1;
-    return std::tuple(longer > kLineWidth, alone, longer);
-  };
-  int best = 1;
-  for (int split = 2; split < count; ++split) {
-    if (worse(split) < worse(best)) best = split;
-  }
+  const int best = theme::BalancedBreak(widths, kWordSpacing, kLineWidth);
   for (int i = best; i < count; ++i)
     written.lineOfWord[i] = 1;
-  written.lengths = {length(0, best), length(best, count)};
+  written.lengths = {length(0, best), best < count ? length(best, count) : 0};
   return written;
 }
 

@@ -160,6 +160,8 @@ void BuildScene(Scene& scene) {
   game.grid->letterColor = kWhite;
   // Two things on a tablet's row of three stand in its middle.
   game.grid->centreShortRows = true;
+  // The two pictures stand as large on the tablet as on the phone.
+  game.grid->phoneSizes = true;
 }
 
 }  // namespace
