@@ -1,12 +1,8 @@
+#include "tests/games/support/phone_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
-
-#include "platform/scene/find.h"
-#include "platform/scene/screen.h"
-#include "platform/ui/queries.h"
-#include "tools/drive/play/player.h"
-#include "tools/drive/play/roads.h"
 
 namespace brinko::space_time {
 namespace {
@@ -34,18 +30,6 @@ constexpr PhoneRow kRows[] = {
 /// A card this near a side looks cut off, and a finger at the edge misses it.
 constexpr float kMargin = 20;
 
-/// The row of that name once it shows so many pieces.
-Ref<Object> ShownRow(std::string_view name, int pieces) {
-  for (Object* object : AllObjects()) {
-    if (object->name != name || !object->IsActive()) continue;
-    int shown = 0;
-    for (const Object* child : object->Children())
-      shown += child->IsActive() ? 1 : 0;
-    if (shown >= pieces) return Ref<Object>(*object);
-  }
-  return {};
-}
-
 class RowOnThePhone : public testing::TestWithParam<PhoneRow> {};
 
 TEST_P(RowOnThePhone, StandsClearOfItsSides) {
@@ -58,26 +42,7 @@ TEST_P(RowOnThePhone, StandsClearOfItsSides) {
     drive::EnterActivityFromPage(driver, TQMODE::KVY3, std::string(row.page), slug);
   }
   drive::Play play(driver, slug, false);
-  // The last level's rows come after some minutes of play.
-  const drive::Move& move = drive::Player::For(slug);
-  driver.Until(
-      [&] {
-        if (ShownRow(row.row, row.pieces)) return true;
-        move(play);
-        return false;
-      },
-      row.row, 600);
-  // Once it has grown and faded in.
-  driver.Wait(1.5f);
-  const Ref<Object> shown = ShownRow(row.row, row.pieces);
-  ASSERT_TRUE(shown) << row.row;
-  const float width = Screen::Size().x;
-  for (const Object* piece : shown->Children()) {
-    if (!piece->IsActive()) continue;
-    const Rect rect = Ui::ScreenRect(*piece);
-    EXPECT_GE(rect.min.x, kMargin) << piece->name << " of " << row.row;
-    EXPECT_LE(rect.Max().x, width - kMargin) << piece->name << " of " << row.row;
-  }
+  phone_rows::ExpectRowClearOfTheSides(driver, play, row.row, row.pieces, kMargin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RowOnThePhone, testing::ValuesIn(kRows),
