@@ -3,8 +3,15 @@
 #include <set>
 
 #include "challenges/framework/challenge_controller.h"
+#include "challenges/framework/ui_companion_message.h"
+#include "challenges/kit/phrases.h"
+#include "content/vfs.h"
+#include "content/word_objects.h"
+#include "core/country.h"
+#include "core/texts.h"
 #include "games/comparing/classify_weight/classify_weight.h"
 #include "games/comparing/comparing_weights/comparing_weights.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/random.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
@@ -132,6 +139,9 @@ struct InView {
   float size = 0;
   Vec2 middle{0};
   float foot = 0;
+  /// The side of the square of the view's pixels that it paints over what lies behind it, as a
+  /// share of the view's side: how large it looks, whatever its shape.
+  float looks = 0;
 };
 
 InView Measure(Object& model, bool standsOnTheFoot) {
@@ -144,6 +154,7 @@ InView Measure(Object& model, bool standsOnTheFoot) {
     }
   }
   const std::optional<drive::Projected> seen = drive::ProjectedRect(model);
+  const size_t painted = seen ? drive::PaintedIn(model, seen->picture) : 0;
   for (const Ref<Renderer>& shadow : shadows)
     shadow->SetEnabled(true);
   if (!seen) {
@@ -157,7 +168,63 @@ InView Measure(Object& model, bool standsOnTheFoot) {
   if (!standsOnTheFoot) EXPECT_EQ(cut.bottom, 0u) << model.name;
   return {.size = std::max(whole.size.x / view.size.x, whole.size.y / view.size.y),
           .middle = (whole.Center() - view.min) / view.size,
-          .foot = (whole.min.y - view.min.y) / view.size.y};
+          .foot = (whole.min.y - view.min.y) / view.size.y,
+          .looks = std::sqrt(painted / (view.size.x * view.size.y))};
+}
+
+TEST(Weights, OnThePlateAThingLooksLargerThanEveryLighterOneOfItsTable) {
+  const struct {
+    const char* slug;
+    const Pool& pool;
+  } kGames[] = {
+      {"MAT_VIS_Comparing_Weights_1", comparing_weights::Things()},
+      {"MAT_VIS_Classify_By_Attributes_Weight", classify_weight::Fruits()},
+  };
+  drive::AppDriver driver;
+  for (const auto& [slug, pool] : kGames) {
+    SCOPED_TRACE(slug);
+    drive::Play play(driver, slug, false);
+    drive::EnterActivity(driver, slug);
+    const auto& game = play.Find<WeightGame>();
+    ASSERT_TRUE(driver.WaitFor([&] { return game.enableInteraction; }, 30));
+    const VFS vfs = kit::PictureLookup();
+    // Each thing alone on the empty plate, as the game stands it there, and measured as a child
+    // sees it: the pixels that it paints, its shadow left out.
+    std::map<std::string, float> looks;
+    std::set<std::string> fillsTheView;
+    for (const ScaleObject& thing : pool) {
+      Object& plate = game.plateView->Stage();
+      Object& model = WordObjects::CreateExperience(thing.i18, {.vfs = &vfs, .container = plate});
+      model.SetLocalScale(Vec3(ModelScale(thing)));
+      model.SetLocalPosition(thing.posOnScale);
+      FrameAtItsSize(*game.plateView, plate, SizeShare(thing), true);
+      driver.Step();
+      SCOPED_TRACE(thing.i18);
+      const InView seen = Measure(model, true);
+      looks[thing.i18] = seen.looks;
+      if (seen.size > 0.9f) fillsTheView.insert(thing.i18);
+      model.Destroy();
+      driver.Step();
+    }
+    // An aeroplane, which its wings hold to the view's width, may look no larger than lighter
+    // things: it is as large as the view lets it be.
+    EXPECT_LE(fillsTheView.size(), 1u);
+    for (const ScaleObject& heavier : pool) {
+      for (const ScaleObject& lighter : pool) {
+        if (heavier.value > lighter.value && !fillsTheView.contains(heavier.i18))
+          EXPECT_GT(looks[heavier.i18], looks[lighter.i18]) << heavier.i18 << " " << lighter.i18;
+      }
+    }
+    drive::ReturnToMain(driver);
+  }
+}
+
+/// The comparison that the game's question asks for.
+std::string Asked(const Challenge_MAT_VIS_Comparing_Weights_1&) {
+  return "heavier_than";
+}
+std::string Asked(const Challenge_MAT_VIS_Classify_By_Attributes_Weight& game) {
+  return game.wTarget + "_than";
 }
 
 /// Plays a weight game to its end, looking at each thing as it stands on the plate and at each
@@ -171,6 +238,7 @@ void LookAtEveryWeighing(const char* slug, int seed, int questions) {
   const Game& game = play.Find<Game>();
   const drive::Move& move = drive::Player::For(slug);
   std::map<int, float> onPlate;
+  std::map<std::string, float> plateLooks;
   std::string weighed;
   std::string compared;
   int results = 0;
@@ -193,13 +261,22 @@ void LookAtEveryWeighing(const char* slug, int seed, int questions) {
       // It stands on the plate, at the foot of the view.
       EXPECT_NEAR(seen.foot, 0, 0.06f);
       EXPECT_NEAR(seen.middle.x, 0.5f, 0.06f);
-      onPlate[thing.value] = seen.size;
+      onPlate[thing.value] = seen.looks;
+      plateLooks[thing.i18] = seen.looks;
     }
     const std::string pair = game.cardA->obj.i18 + " " + game.cardB->obj.i18;
     if (!game.greaterThanImage->IsActive() || compared == pair) return;
     compared = pair;
     ++results;
     SCOPED_TRACE(pair);
+    // The panel is smaller than the robot behind it, which must not peek out round it.
+    EXPECT_FALSE(drive::SeenRect(*game.robot->object));
+    // What the banner shows is the sentence that compares the two, the one asked for first.
+    const bool lighterFirst = Asked(game) == "lightest_than";
+    const ComparisonSentence sentence =
+        CompareThings(lighterFirst ? game.cardB->obj : game.cardA->obj, Asked(game),
+                      lighterFirst ? game.cardA->obj : game.cardB->obj);
+    EXPECT_EQ(Banner().textMessage->PlainText().Replace("\n", " ").Utf8(), sentence.shown.Utf8());
     std::vector<float> sizes;
     for (const auto& [view, thing] : {std::pair{game.resultLeft, game.cardA->obj},
                                       std::pair{game.resultRight, game.cardB->obj}}) {
@@ -209,10 +286,13 @@ void LookAtEveryWeighing(const char* slug, int seed, int questions) {
       // In the middle of its half.
       EXPECT_NEAR(seen.middle.x, 0.5f, 0.06f) << thing.i18;
       EXPECT_NEAR(seen.middle.y, 0.5f, 0.06f) << thing.i18;
-      sizes.push_back(seen.size);
+      sizes.push_back(seen.looks);
     }
     // The heavier thing shows the larger, where they differ enough for a child to see it.
     if (game.cardA->obj.value - game.cardB->obj.value >= 3) EXPECT_GT(sizes[0], sizes[1] * 1.1f);
+    // On the plate, where the child weighs them one after the other, the heavier looks the larger
+    // however little they differ: bananas against an orange.
+    EXPECT_GT(plateLooks.at(game.cardA->obj.i18), plateLooks.at(game.cardB->obj.i18));
   };
   driver.Until(
       [&] {
@@ -242,6 +322,119 @@ TEST(Weights, OnThePlateAndInTheResultThingsShowTheirSizesAndStandWithinTheirVie
                                                                6);
     LookAtEveryWeighing<Challenge_MAT_VIS_Classify_By_Attributes_Weight>(
         "MAT_VIS_Classify_By_Attributes_Weight", seed, 3);
+  }
+}
+
+/// How a native speaker names each thing in a sentence, in Spanish and in Portuguese: 'm' or 'f',
+/// and whether its word names several things.
+struct Grammar {
+  char es;
+  char pt;
+  bool several = false;
+};
+const std::map<std::string, Grammar, std::less<>> kGrammar{
+    {"airplane", {'m', 'm'}},   {"ant", {'f', 'f'}},       {"apple", {'f', 'f'}},
+    {"bear", {'m', 'm'}},       {"bee", {'f', 'f'}},       {"bull", {'m', 'm'}},
+    {"cow", {'f', 'f'}},        {"dinosaur", {'m', 'm'}},  {"dog", {'m', 'm'}},
+    {"dove", {'f', 'f'}},       {"elephant", {'m', 'm'}},  {"house", {'f', 'f'}},
+    {"leaf", {'f', 'f'}},       {"monkey", {'m', 'm'}},    {"bananas", {'m', 'f', true}},
+    {"grapefruit", {'m', 'f'}}, {"kiwi", {'m', 'm'}},      {"lemon", {'m', 'm'}},
+    {"melon", {'m', 'm'}},      {"one_grape", {'f', 'f'}}, {"orange", {'f', 'f'}},
+    {"pineapple", {'f', 'm'}},  {"raspberry", {'f', 'f'}}, {"watermelon", {'f', 'f'}},
+};
+
+/// The thing's name, from the word book, after the article that agrees with it.
+std::string Named(std::string_view language, const ScaleObject& thing) {
+  const Grammar& grammar = kGrammar.at(thing.i18);
+  std::string article = "the";
+  if (language == "ES") {
+    article =
+        grammar.es == 'm' ? (grammar.several ? "los" : "el") : (grammar.several ? "las" : "la");
+  } else if (language == "PT") {
+    article = grammar.pt == 'm' ? (grammar.several ? "os" : "o") : (grammar.several ? "as" : "a");
+  }
+  return article + " " + kit::WordText(thing.i18).Utf8();
+}
+
+/// The comparison, its verb agreeing with a subject of one thing or of several.
+std::string Compared(std::string_view language, std::string_view comparison, bool several) {
+  const bool heavier = comparison == "heavier_than";
+  if (language == "EN")
+    return fmt::format("{} {} than", several ? "are" : "is", heavier ? "heavier" : "lighter");
+  const std::string_view more = heavier ? (language == "ES" ? "más" : "mais") : "menos";
+  if (language == "ES") return fmt::format("{} {} que", several ? "pesan" : "pesa", more);
+  return fmt::format("{} {} que", several ? "pesam" : "pesa", more);
+}
+
+TEST(Weights, TheResultSaysAndShowsEachThingWithItsArticleAndTheVerbAgreeingWithTheFirst) {
+  const ScaleObject bananas = classify_weight::Fruits()[5];
+  const ScaleObject orange = classify_weight::Fruits()[4];
+  ASSERT_EQ(bananas.i18, "bananas");
+  ASSERT_EQ(orange.i18, "orange");
+  const struct {
+    const char* language;
+    const char* heavier;
+    const char* lighter;
+  } kSaid[] = {
+      {"ES", "Los plátanos pesan más que la naranja.", "La naranja pesa menos que los plátanos."},
+      {"EN", "The bananas are heavier than the orange.", "The orange is lighter than the bananas."},
+      {"PT", "As bananas pesam mais que a laranja.", "A laranja pesa menos que as bananas."},
+  };
+  const struct {
+    const char* slug;
+    const Pool& pool;
+    std::vector<std::string> comparisons;
+  } kGames[] = {
+      {"MAT_VIS_Comparing_Weights_1", comparing_weights::Things(), {"heavier_than"}},
+      {"MAT_VIS_Classify_By_Attributes_Weight",
+       classify_weight::Fruits(),
+       {"heavier_than", "lightest_than"}},
+  };
+  for (const auto& said : kSaid) {
+    SCOPED_TRACE(said.language);
+    drive::AppDriver driver{{.language = said.language}};
+    for (const auto& game : kGames) {
+      drive::EnterActivity(driver, game.slug);
+      const VFS sounds = kit::SoundLookup();
+      for (const char* country : {"", "CL", "MX", "CO", "AR", "BR"}) {
+        Country::Set(country);
+        if (game.comparisons.size() == 2) {
+          EXPECT_EQ(CompareThings(bananas, "heavier_than", orange).shown.Utf8(), said.heavier);
+          EXPECT_EQ(CompareThings(orange, "lightest_than", bananas).shown.Utf8(), said.lighter);
+        }
+        // Every heavier thing of a game's table against every lighter one, in each question that
+        // the game asks of them: the lighter one first when it asks for the lighter.
+        for (const ScaleObject& heavier : game.pool) {
+          for (const ScaleObject& lighter : game.pool) {
+            if (heavier.value <= lighter.value) continue;
+            for (const std::string& comparison : game.comparisons) {
+              const bool lighterFirst = comparison == "lightest_than";
+              const ScaleObject& first = lighterFirst ? lighter : heavier;
+              const ScaleObject& second = lighterFirst ? heavier : lighter;
+              SCOPED_TRACE(fmt::format("{} {} {} {}", country, first.i18, comparison, second.i18));
+              ASSERT_TRUE(kGrammar.contains(first.i18) && kGrammar.contains(second.i18));
+              const ComparisonSentence sentence = CompareThings(first, comparison, second);
+              const std::string parts[] = {
+                  Named(said.language, first),
+                  Compared(said.language, comparison, kGrammar.at(first.i18).several),
+                  Named(said.language, second)};
+              EXPECT_EQ(sentence.shown.Utf8(),
+                        kit::Sentence({parts[0], parts[1], parts[2]}).Utf8());
+              // Each part is said by the clip of the text that shows it.
+              ASSERT_EQ(sentence.clips.size(), 3u);
+              for (int i = 0; i < 3; ++i) {
+                const std::string& clip = sentence.clips[i];
+                ASSERT_TRUE(clip.starts_with("Instructions/")) << clip;
+                EXPECT_EQ(Texts::GetTextActivities(clip.substr(13)).ToLower().Utf8(), parts[i]);
+                EXPECT_TRUE(sounds.Get<AudioClip>(clip)) << clip;
+              }
+            }
+          }
+        }
+      }
+      Country::Set("");
+      drive::ReturnToMain(driver);
+    }
   }
 }
 

@@ -285,6 +285,28 @@ std::vector<Rect> MeshBoxes(Object& object) {
   return boxes;
 }
 
+size_t PaintedIn(Object& object, const Rect& area) {
+  const Drawn drawn = DrawnPixels();
+  std::vector<Pixel> without;
+  {
+    const Hidden hidden(object);
+    without = DrawnPixels().pixels;
+  }
+  const int width = drawn.width;
+  const int height = static_cast<int>(without.size()) / std::max(width, 1);
+  const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(area.min)), 0, width - 1);
+  const glm::ivec2 high =
+      glm::min(glm::ivec2(glm::ceil(area.Max())), glm::ivec2(width, height)) - 1;
+  size_t painted = 0;
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const size_t at = static_cast<size_t>(x + y * width);
+      if (drawn.pixels[at] != without[at]) ++painted;
+    }
+  }
+  return painted;
+}
+
 size_t PaintedOver(Object& over, Object& under, const Rect& area) {
   const Drawn drawn = DrawnPixels();
   const std::vector<Pixel>& both = drawn.pixels;

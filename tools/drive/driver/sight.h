@@ -45,6 +45,10 @@ std::optional<Projected> ProjectedRect(Object& object);
 /// renderers project there, cut to the screen: far closer to its shape than its `SeenRect`.
 std::vector<Rect> MeshBoxes(Object& object);
 
+/// How many pixels of an area (in screen pixels) an object, UI or 3D, paints: those that change
+/// when it is hidden, as `PaintedOver` hides it. How large a 3D figure looks, whatever its shape.
+size_t PaintedIn(Object& object, const Rect& area);
+
 /// How many pixels of an area (in screen pixels) an object, UI or 3D, paints over what another
 /// paints there: those that change when the first is hidden and change again when the second is
 /// hidden too. Either is hidden by turning off what it draws, so its tasks go on.

@@ -26,7 +26,7 @@ const scale::Pool& Fruits() {
       scale::Thing("kiwi", 3, 0, 0, 5),
       scale::Thing("lemon", 3, 0, -0.1f, 1),
       scale::Thing("orange", 4, 0, 0, 1),
-      scale::Thing("bananas", 5, 0, 0, 6),
+      scale::Thing("bananas", 5, 0, 0, 6, scale::Number::Several),
       scale::Thing("grapefruit", 5, 0, -0.1f, 0.7f),
       scale::Thing("melon", 9, 0, 0, 0.4f),
       scale::Thing("watermelon", 12, 0, -0.1f, 0.3f),

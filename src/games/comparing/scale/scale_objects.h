@@ -8,6 +8,10 @@
 
 namespace brinko::scale {
 
+/// Whether a thing's word names one thing or several, as a bunch of bananas does: a sentence about
+/// it agrees with it.
+enum class Number { One, Several };
+
 /// A thing that a child weighs: its word, which names its 3D model, its weight from 1 to 12, and
 /// where its model stands.
 struct ScaleObject {
@@ -19,15 +23,18 @@ struct ScaleObject {
   Vec3 posOnScale{0};
   /// What the bubble's holder is scaled by, besides the weight, so that small models fill it.
   float scaleThreshold = 1;
+  Number number = Number::One;
 };
 
 /// A row of a game's table: x and z are 0 in every place.
-inline ScaleObject Thing(std::string id, int weight, float posY, float onScaleY, float factor) {
+inline ScaleObject Thing(std::string id, int weight, float posY, float onScaleY, float factor,
+                         Number number = Number::One) {
   return {.i18 = std::move(id),
           .value = weight,
           .pos = {0, posY, 0},
           .posOnScale = {0, onScaleY, 0},
-          .scaleThreshold = factor};
+          .scaleThreshold = factor,
+          .number = number};
 }
 
 using Pool = std::vector<ScaleObject>;

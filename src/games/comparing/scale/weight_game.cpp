@@ -1,13 +1,13 @@
 #include "games/comparing/scale/weight_game.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
-#include "challenges/widgets/helpers/string_utils.h"
-#include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/animation/animator.h"
@@ -15,10 +15,12 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "theme/view_3d.h"
@@ -31,6 +33,12 @@ constexpr Color kSteel = Color::Hex(0xB8C2D6);
 constexpr Color kDark = Color::Hex(0x2B2D5C);
 /// How much of its view a model takes up in a bubble.
 constexpr float kModelShare = 0.8f;
+/// The side of the square that a thing framed at a share covers as much of, for each unit of the
+/// share: that of a ball a little smaller than the share, so that things of sparse shapes, as a
+/// dinosaur, look as large as their weights say and still fit in the view.
+constexpr float kLooksPerShare = 0.62f;
+/// How much of its view a thing may take up, across or up, at the most.
+constexpr float kMostOfView = 0.95f;
 
 /// A word's model in a view's holder, at `at` and at its scale for its weight.
 Object& AddModel(const VFS& vfs, Object& holder, const ScaleObject& thing, Vec3 at) {
@@ -40,54 +48,73 @@ Object& AddModel(const VFS& vfs, Object& holder, const ScaleObject& thing, Vec3 
   return model;
 }
 
-/// The box round what a thing's meshes draw, leaving out its shadow on the ground, which may spread
-/// past it.
+/// What a thing draws of itself, leaving out its shadow on the ground, which may spread past it.
+bool IsSolid(const Renderer& renderer) {
+  if (!renderer.IsEnabled() || dynamic_cast<const ParticleSystem*>(&renderer)) return false;
+  const Vec3 size = renderer.WorldBounds().Size();
+  return size.y >= 0.01f * std::max(size.x, size.z);
+}
+
+/// The box round what a thing's meshes draw, its shadow left out.
 std::optional<Bounds> SolidBounds(Object& thing) {
   std::optional<Bounds> solid;
   for (const Ref<Renderer>& renderer : thing.GetAllInChildren<Renderer>()) {
-    if (!renderer->IsEnabled() || renderer.As<ParticleSystem>()) continue;
+    if (!IsSolid(*renderer)) continue;
     const Bounds part = renderer->WorldBounds();
-    if (part.Size().y < 0.01f * std::max(part.Size().x, part.Size().z)) continue;
     if (!solid) solid = part;
     solid->Include(part);
   }
   return solid ? solid : theme::DrawnBounds(thing);
 }
 
-/// Frames a thing so that it takes up that share of the view, across or up, whichever it is larger
-/// in as the camera sees it: views of one size then show which of two things is the bigger. On the
-/// plate its foot is at the foot of the view, where the plate is; elsewhere it is in the middle.
-void FrameAtItsSize(theme::View3D& view, Object& thing, float share, bool onPlate) {
-  // As it stands in its state, which a new model takes only as the frame ends: a bee hovers above
-  // its shadow.
-  for (const Ref<Animator>& animator : thing.GetAllInChildren<Animator>())
-    animator->Advance(0);
-  const std::optional<Bounds> solid = SolidBounds(thing);
-  if (!solid) return;
-  Camera& camera = view.GetCamera();
-  const Vec3 right = camera.object->Right();
-  const Vec3 up = camera.object->Up();
-  const Vec3 forward = camera.object->Forward();
-  // Its box across, up and in depth, along the camera's axes.
-  Vec3 low(std::numeric_limits<float>::max());
-  Vec3 high(std::numeric_limits<float>::lowest());
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point(corner & 1 ? solid->max.x : solid->min.x,
-                     corner & 2 ? solid->max.y : solid->min.y,
-                     corner & 4 ? solid->max.z : solid->min.z);
-    const Vec3 along(glm::dot(point, right), glm::dot(point, up), glm::dot(point, forward));
-    low = glm::min(low, along);
-    high = glm::max(high, along);
+/// How much of its box, across and up as the camera sees it, a thing's meshes cover: about 0.8 for
+/// a ball, far less for a bunch of bananas. Found on a coarse grid, once for each framing.
+float Coverage(Object& thing, Vec3 right, Vec3 up, Vec2 low, Vec2 high) {
+  constexpr int kCells = 32;
+  const Vec2 size = high - low;
+  std::vector<char> covered(kCells * kCells, 0);
+  bool any = false;
+  for (const Ref<MeshRenderer>& renderer : thing.GetAllInChildren<MeshRenderer>()) {
+    if (!renderer->mesh || !IsSolid(*renderer)) continue;
+    const MeshData& data = renderer->mesh->Data();
+    const Mat4& world = renderer->object->WorldMatrix();
+    std::vector<Vec2> cells;
+    cells.reserve(data.vertices.size());
+    for (const Vec3& vertex : data.vertices) {
+      const Vec3 point = world * Vec4(vertex, 1);
+      cells.push_back((Vec2(glm::dot(point, right), glm::dot(point, up)) - low) / size *
+                      float(kCells));
+    }
+    for (size_t i = 0; i + 2 < data.triangles.size(); i += 3) {
+      const uint32_t ia = data.triangles[i];
+      const uint32_t ib = data.triangles[i + 1];
+      const uint32_t ic = data.triangles[i + 2];
+      if (std::max({ia, ib, ic}) >= cells.size()) continue;
+      const Vec2 a = cells[ia];
+      const Vec2 b = cells[ib];
+      const Vec2 c = cells[ic];
+      const auto edge = [](Vec2 from, Vec2 to, Vec2 at) {
+        return (to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x);
+      };
+      const float whole = edge(a, b, c);
+      if (std::abs(whole) < 1e-6f) continue;
+      const glm::ivec2 first =
+          glm::clamp(glm::ivec2(glm::floor(glm::min(a, glm::min(b, c)))), 0, kCells - 1);
+      const glm::ivec2 last =
+          glm::clamp(glm::ivec2(glm::floor(glm::max(a, glm::max(b, c)))), 0, kCells - 1);
+      for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+          const Vec2 at(x + 0.5f, y + 0.5f);
+          // Inside, whichever way the triangle winds as seen.
+          const float u = edge(b, c, at) / whole;
+          const float v = edge(c, a, at) / whole;
+          if (u >= 0 && v >= 0 && u + v <= 1) covered[x + y * kCells] = any = true;
+        }
+      }
+    }
   }
-  const Vec2 reach = Vec2(high - low);
-  const Vec2 perUnit = camera.ViewSizeAt(1);
-  // The distance from its front at which it takes up the share.
-  const float distance = std::max(reach.x / perUnit.x, reach.y / perUnit.y) / share;
-  const float middleUp = onPlate ? low.y + perUnit.y * distance / 2 : (low.y + high.y) / 2;
-  camera.object->SetPosition(right * ((low.x + high.x) / 2) + up * middleUp +
-                             forward * (low.z - distance));
-  camera.nearClip = distance / 10;
-  camera.farClip = (distance + high.z - low.z) * 3;
+  if (!any) return 0.785f;
+  return static_cast<float>(std::count(covered.begin(), covered.end(), 1)) / covered.size();
 }
 
 /// A thin bar that turns about its lower end, from the middle of its parent.
@@ -178,8 +205,49 @@ WeightCard& AddWeightCard(Object& parent, WeightGame& game, float x) {
 
 }  // namespace
 
+void FrameAtItsSize(theme::View3D& view, Object& thing, float share, bool onPlate) {
+  // As it stands in its state, which a new model takes only as the frame ends: a bee hovers above
+  // its shadow.
+  for (const Ref<Animator>& animator : thing.GetAllInChildren<Animator>())
+    animator->Advance(0);
+  const std::optional<Bounds> solid = SolidBounds(thing);
+  if (!solid) return;
+  Camera& camera = view.GetCamera();
+  const Vec3 right = camera.object->Right();
+  const Vec3 up = camera.object->Up();
+  const Vec3 forward = camera.object->Forward();
+  // Its box across, up and in depth, along the camera's axes.
+  Vec3 low(std::numeric_limits<float>::max());
+  Vec3 high(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? solid->max.x : solid->min.x,
+                     corner & 2 ? solid->max.y : solid->min.y,
+                     corner & 4 ? solid->max.z : solid->min.z);
+    const Vec3 along(glm::dot(point, right), glm::dot(point, up), glm::dot(point, forward));
+    low = glm::min(low, along);
+    high = glm::max(high, along);
+  }
+  const Vec2 reach = Vec2(high - low);
+  const Vec2 perUnit = camera.ViewSizeAt(1);
+  // Its sides at a unit's distance from its front, as shares of the view, and the side of the
+  // square that it covers as much of.
+  const Vec2 sides = reach / perUnit;
+  const float looks =
+      std::sqrt(Coverage(thing, right, up, Vec2(low), Vec2(high)) * sides.x * sides.y);
+  // The distance at which it looks as large as its share says, or at which its larger side takes up
+  // nearly all the view, whichever is farther.
+  const float distance =
+      std::max(looks / (share * kLooksPerShare), std::max(sides.x, sides.y) / kMostOfView);
+  const float middleUp = onPlate ? low.y + perUnit.y * distance / 2 : (low.y + high.y) / 2;
+  camera.object->SetPosition(right * ((low.x + high.x) / 2) + up * middleUp +
+                             forward * (low.z - distance));
+  camera.nearClip = distance / 10;
+  camera.farClip = (distance + high.z - low.z) * 3;
+}
+
 void BuildWeightScene(const kit::Board& board, WeightGame& game) {
   game.robot = AddRobot(board.area, game);
+  game.robotGroup = game.robot->object->Add<CanvasGroup>();
   game.bubbleContainerLeft = theme::AddBox(board.area, "BubbleLeft", {.x = 0.18f, .y = 0.76f});
   game.bubbleContainerRight = theme::AddBox(board.area, "BubbleRight", {.x = 0.82f, .y = 0.76f});
   Image& bubble = theme::AddPanel(
@@ -265,6 +333,7 @@ void WeightGame::ClearGame() {
   TurnGame::ClearGame();
   hand.Hide();
   greaterThanImage->SetActive(false);
+  robotGroup->alpha = 1;
   enableInteraction = false;
   currentObjectInScale = {};
   placedObjects = 0;
@@ -354,6 +423,8 @@ Task WeightGame::ShowResult(std::string_view comparison, bool lighterFirst) {
   const ScaleObject second = lighterFirst ? cardA->obj : cardB->obj;
   greaterThanImage->SetLocalScale(lighterFirst ? Vec3(-1, 1, 1) : Vec3(1));
   greaterThanImage->SetActive(true);
+  // It still moves back to rest meanwhile, unseen.
+  robotGroup->alpha = 0;
   for (const auto& [view, thing] :
        {std::pair{resultLeft, cardA->obj}, std::pair{resultRight, cardB->obj}}) {
     // The last question's thing goes at once, so that only this one is framed.
@@ -362,18 +433,29 @@ Task WeightGame::ShowResult(std::string_view comparison, bool lighterFirst) {
     FrameAtItsSize(*view, AddModel(vfs, view->Stage(), thing, thing.pos),
                    0.4f + 0.5f * SizeShare(thing), false);
   }
-  const Text sentence = fmt::format("{} {} {}", kit::WordText(first.i18).ToLower().Utf8(),
-                                    Texts::GetTextActivities(comparison).Utf8(),
-                                    kit::WordText(second.i18).ToLower().Utf8());
-  const float said =
-      Banner().ShowMessageWithAudio(StringUtils::UCFirst(sentence),
-                                    {Clips::GetExperienceNameAudio(first.i18, Need::Optional),
-                                     Sound(fmt::format("Instructions/{}", comparison)),
-                                     Clips::GetExperienceNameAudio(second.i18, Need::Optional)},
-                                    false);
+  const ComparisonSentence sentence = CompareThings(first, comparison, second);
+  std::vector<kit::Clip> clips;
+  for (const std::string& clip : sentence.clips)
+    clips.push_back(Sound(clip));
+  const float said = Banner().ShowMessageWithAudio(sentence.shown, clips, false);
   co_await Seconds(said);
   CountWin();
   StartGame(3);
+}
+
+ComparisonSentence CompareThings(const ScaleObject& first, std::string_view comparison,
+                                 const ScaleObject& second) {
+  const std::string verb =
+      fmt::format("{}{}", comparison, first.number == Number::Several ? "_plural" : "");
+  const std::vector<std::string> ids{"scale_the_" + first.i18, verb, "scale_the_" + second.i18};
+  ComparisonSentence sentence;
+  std::vector<Text> words;
+  for (const std::string& id : ids) {
+    words.push_back(Texts::GetTextActivities(id).ToLower());
+    sentence.clips.push_back("Instructions/" + id);
+  }
+  sentence.shown = kit::Sentence(words);
+  return sentence;
 }
 
 }  // namespace brinko::scale

@@ -11,7 +11,8 @@
 
 namespace brinko {
 class AudioSource;
-}
+class CanvasGroup;
+}  // namespace brinko
 namespace brinko::theme {
 class View3D;
 }
@@ -23,6 +24,8 @@ namespace brinko::scale {
 class WeightGame : public kit::TurnGame, public WeightHost {
  public:
   Ref<WeightRobot> robot;
+  /// Hides the robot while the result picture shows over it, which is smaller than the robot.
+  Ref<CanvasGroup> robotGroup;
   Ref<WeightBubble> bubbleLeft;
   Ref<WeightBubble> bubbleRight;
   Ref<WeightCard> cardA;
@@ -93,5 +96,25 @@ class WeightGame : public kit::TurnGame, public WeightHost {
 
 /// The robot, the bubbles' places, the cards and the result picture, on a game's board.
 void BuildWeightScene(const kit::Board& board, WeightGame& game);
+
+/// Frames a thing so that it looks as large as a ball that takes up `share` of the view across, and
+/// a little less: views of one size then show which of two things is the bigger, whatever their
+/// shapes. A thing that covers less of its box than a ball, as a bunch of bananas, stands nearer,
+/// though never so near that its larger side would leave the view. On the plate its foot is at the
+/// foot of the view, where the plate is; elsewhere it is in the middle.
+void FrameAtItsSize(theme::View3D& view, Object& thing, float share, bool onPlate);
+
+/// The sentence that compares two weighed things, as a parent says it: each thing with its article,
+/// and between them the comparison, its verb agreeing with the first ("Los plátanos pesan más que
+/// la naranja").
+struct ComparisonSentence {
+  Text shown;
+  /// The clips of the game's sounds that say it, part by part.
+  std::vector<std::string> clips;
+};
+/// `comparison` names the activity text of a single thing, as "heavier_than"; that of several
+/// adds "_plural". Each thing is the text "scale_the_" and its word.
+ComparisonSentence CompareThings(const ScaleObject& first, std::string_view comparison,
+                                 const ScaleObject& second);
 
 }  // namespace brinko::scale
