@@ -33,9 +33,9 @@ constexpr Color kSteel = Color::Hex(0xB8C2D6);
 constexpr Color kDark = Color::Hex(0x2B2D5C);
 /// How much of its view a model takes up in a bubble.
 constexpr float kModelShare = 0.8f;
-/// The side of the square that a thing framed at a share covers as much of, for each unit of the
-/// share: that of a ball a little smaller than the share, so that things of sparse shapes, as a
-/// dinosaur, look as large as their weights say and still fit in the view.
+/// How large a thing framed at a share looks, for each unit of the share: the side of the square
+/// that it covers as much of, as a share of the view's side. Well under 1, so that things of sparse
+/// shapes, as a dinosaur, look as large as their weights say and still fit in the view.
 constexpr float kLooksPerShare = 0.62f;
 /// How much of its view a thing may take up, across or up, at the most.
 constexpr float kMostOfView = 0.95f;
@@ -67,8 +67,9 @@ std::optional<Bounds> SolidBounds(Object& thing) {
   return solid ? solid : theme::DrawnBounds(thing);
 }
 
-/// How much of its box, across and up as the camera sees it, a thing's meshes cover: about 0.8 for
-/// a ball, far less for a bunch of bananas. Found on a coarse grid, once for each framing.
+/// How much of its box, across and up as the camera sees it, a thing's meshes cover: far less for a
+/// bunch of bananas than for an orange. Found on a coarse grid, once for each framing; a thing of
+/// no meshes is taken to cover as much as a ball.
 float Coverage(Object& thing, Vec3 right, Vec3 up, Vec2 low, Vec2 high) {
   constexpr int kCells = 32;
   const Vec2 size = high - low;
