@@ -285,6 +285,26 @@ std::vector<Rect> MeshBoxes(Object& object) {
   return boxes;
 }
 
+namespace {
+
+/// How many pixels of a screen's area, as `width` pixels a row of `count`, `differs` holds.
+template <typename Differs>
+size_t CountIn(const Rect& area, int width, size_t count, Differs differs) {
+  const int height = static_cast<int>(count) / std::max(width, 1);
+  const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(area.min)), 0, width - 1);
+  const glm::ivec2 high =
+      glm::min(glm::ivec2(glm::ceil(area.Max())), glm::ivec2(width, height)) - 1;
+  size_t painted = 0;
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      if (differs(static_cast<size_t>(x + y * width))) ++painted;
+    }
+  }
+  return painted;
+}
+
+}  // namespace
+
 size_t PaintedIn(Object& object, const Rect& area) {
   const Drawn drawn = DrawnPixels();
   std::vector<Pixel> without;
@@ -292,19 +312,8 @@ size_t PaintedIn(Object& object, const Rect& area) {
     const Hidden hidden(object);
     without = DrawnPixels().pixels;
   }
-  const int width = drawn.width;
-  const int height = static_cast<int>(without.size()) / std::max(width, 1);
-  const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(area.min)), 0, width - 1);
-  const glm::ivec2 high =
-      glm::min(glm::ivec2(glm::ceil(area.Max())), glm::ivec2(width, height)) - 1;
-  size_t painted = 0;
-  for (int y = low.y; y <= high.y; ++y) {
-    for (int x = low.x; x <= high.x; ++x) {
-      const size_t at = static_cast<size_t>(x + y * width);
-      if (drawn.pixels[at] != without[at]) ++painted;
-    }
-  }
-  return painted;
+  return CountIn(area, drawn.width, without.size(),
+                 [&](size_t at) { return drawn.pixels[at] != without[at]; });
 }
 
 size_t PaintedOver(Object& over, Object& under, const Rect& area) {
@@ -318,19 +327,9 @@ size_t PaintedOver(Object& over, Object& under, const Rect& area) {
     const Hidden hiddenUnder(under);
     withoutEither = DrawnPixels().pixels;
   }
-  const int width = drawn.width;
-  const int height = static_cast<int>(both.size()) / std::max(width, 1);
-  const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(area.min)), 0, width - 1);
-  const glm::ivec2 high =
-      glm::min(glm::ivec2(glm::ceil(area.Max())), glm::ivec2(width, height)) - 1;
-  size_t painted = 0;
-  for (int y = low.y; y <= high.y; ++y) {
-    for (int x = low.x; x <= high.x; ++x) {
-      const size_t at = static_cast<size_t>(x + y * width);
-      if (both[at] != withoutOver[at] && withoutOver[at] != withoutEither[at]) ++painted;
-    }
-  }
-  return painted;
+  return CountIn(area, drawn.width, both.size(), [&](size_t at) {
+    return both[at] != withoutOver[at] && withoutOver[at] != withoutEither[at];
+  });
 }
 
 size_t PaintedPastCorners(Object& object, const Image& panel) {
