@@ -20,6 +20,7 @@
 #include "games/social/magic_words/level2.h"
 #include "games/social/magic_words/level3.h"
 #include "platform/base/random.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/find.h"
@@ -736,6 +737,133 @@ TEST(MagicWords, TheLetterAskedAndItsRepeatButtonStandApartAndWithinTheScreen) {
     std::set<std::string> crowded;
     LookForCrowding({level->helpBubble, level->repButton}, "2_A", crowded);
     EXPECT_THAT(crowded, testing::IsEmpty());
+  }
+}
+
+/// How many pixels of `under` that `over` paints over, where their meshes or rectangles meet.
+size_t Covers(Object& over, Object& under) {
+  const auto boxes = [](Object& object) {
+    return object.HasRect() ? std::vector<Rect>{Ui::ScreenRect(object)} : drive::MeshBoxes(object);
+  };
+  size_t pixels = 0;
+  for (const Rect& a : boxes(over)) {
+    for (const Rect& b : boxes(under)) {
+      if (!a.Overlaps(b)) continue;
+      const Vec2 low = glm::max(a.min, b.min);
+      const Vec2 high = glm::min(a.Max(), b.Max());
+      pixels = std::max(pixels, drive::PaintedOver(over, under, Rect{low, high - low}));
+    }
+  }
+  return pixels;
+}
+
+// Fewer pixels than these are edges that touch.
+constexpr size_t kTouchingPixels = 40;
+
+// The boy's face is in sight over the letter cubes, and the star that he is given stands clear of
+// the bubble of his thanks and of his face, on both screens.
+TEST(MagicWords, NoCubeOrStarStandsOverTheBoysFaceOrUnderABubble) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.units);
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
+    drive::Play play(driver, std::string(kSlug), false);
+    drive::EnterActivity(driver, play.slug);
+    std::set<std::string> covered;
+    const auto look = [&](Object& over, Object& under, std::string_view what) {
+      const size_t pixels = Covers(over, under);
+      if (pixels >= kTouchingPixels) covered.insert(fmt::format("{} ({} pixels)", what, pixels));
+    };
+    drive::PlayUntil(
+        play,
+        [] {
+          const Ref<Level1b> level = FindComponent<Level1b>();
+          return level && level->thanks_e->IsActive() && level->totem->IsActive();
+        },
+        "the star of 1_B");
+    // As long as it shows, turning.
+    for (Ref<Level1b> level = FindComponent<Level1b>(); level && level->totem->IsActive();
+         level = FindComponent<Level1b>()) {
+      Object& face = *FindObject("Boy")->FindDeep("skull");
+      look(*level->thanks_e, *level->totem, "1_B: the star under the thanks");
+      look(*level->totem, face, "1_B: the star over the boy's face");
+      driver.Wait(0.25f);
+    }
+    drive::PlayUntil(
+        play,
+        [] {
+          const Ref<Level2a> level = FindComponent<Level2a>();
+          return level && level->playing;
+        },
+        "the letter of 2_A");
+    driver.Wait(1);
+    const Ref<Level2a> level = FindComponent<Level2a>();
+    Object& face = *level->mini->object->FindDeep("skull");
+    for (const Ref<BrinkoFCube>& cube : level->gen_cubes)
+      look(*cube->object, face, "2_A: a cube over the boy's face");
+    look(*level->helpBubble, face, "2_A: the letter over the boy's face");
+    look(*level->repButton, face, "2_A: the repeat button over the boy's face");
+    EXPECT_THAT(covered, testing::IsEmpty());
+  }
+}
+
+/// The driver's pixel, from the top left, of a point of the world.
+Vec2 PixelOf(Vec3 point) {
+  const Vec3 screen = Camera::Main()->WorldToScreen(point);
+  return {screen.x, screen.y};
+}
+
+/// Drags a balloon, by touch, to a point of the world.
+void DragBalloon(drive::AppDriver& driver, const courtesy::BalloonDrag& balloon, Vec3 to) {
+  driver.Press(drive::Driver::PointOn(balloon.object));
+  driver.MoveTo(PixelOf(to), 0.6f);
+  driver.Release();
+  driver.Step(2);
+}
+
+// Once the boy has his balloon in 2C, the companion wishes for one like the one it thinks of: a
+// wrong one taken to it jumps back to its place, the one wished for stays in its hand, and the
+// others float off and are taken away as they leave the room; then the scene counts its task.
+TEST(MagicWords, TheBalloonWishedForIsCaughtInTheCompanionsHandAndTheOthersFloatAway) {
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    SCOPED_TRACE(screen.units);
+    drive::AppDriver driver{{.driver = {.screen = screen}}};
+    drive::EnterActivity(driver, std::string(kSlug));
+    driver.LoadScene(SceneName(ActivityLevel::Level_2_C));
+    driver.Until([] { return static_cast<bool>(FindComponent<BalloonWish>()); }, "2_C");
+    const Ref<Level1c> level = FindComponent<Level1c>();
+    const Ref<BalloonWish> wish = FindComponent<BalloonWish>();
+    driver.Until([&] { return level->question->object->IsActive(); }, "the question");
+    driver.Drag(level->question->answersWithFlow.front(), level->question->object);
+    driver.Until([&] { return static_cast<bool>(wish->catcher->snappingObject); }, "the wish", 30);
+    const int tasks = kit::TasksCompleted();
+    const Ref<courtesy::BalloonDrag> chosen = wish->Chosen();
+    const std::vector<Ref<courtesy::BalloonDrag>> others = wish->Others();
+    ASSERT_EQ(others.size(), 3u);
+    const Vec3 hand = wish->catcher->object->Position();
+
+    const Ref<courtesy::BalloonDrag> wrong = others.front();
+    DragBalloon(driver, *wrong, hand);
+    EXPECT_LT(glm::distance(wrong->object->Position(), wrong->initialPosition), 1e-4f);
+    EXPECT_FALSE(wish->caught);
+
+    DragBalloon(driver, *chosen, hand);
+    EXPECT_TRUE(wish->caught);
+    EXPECT_LT(glm::distance(chosen->object->Position(), hand), 1e-4f);
+    // Caught, it stays however it is touched.
+    DragBalloon(driver, *chosen, chosen->initialPosition);
+    EXPECT_LT(glm::distance(chosen->object->Position(), hand), 1e-4f);
+
+    const bool gone = driver.WaitFor(
+        [&] {
+          return std::ranges::none_of(others, [](const Ref<courtesy::BalloonDrag>& other) {
+            return static_cast<bool>(other);
+          });
+        },
+        5);
+    EXPECT_TRUE(gone) << "the balloons that floated off stayed";
+    ASSERT_TRUE(chosen);
+    EXPECT_LT(glm::distance(chosen->object->Position(), hand), 1e-4f);
+    driver.Until([&] { return kit::TasksCompleted() == tasks + 1; }, "the task", 30);
   }
 }
 

@@ -78,6 +78,22 @@ void GiveBalloon(drive::Play& play, const Level1c& level) {
   play.driver.Tap(level.balloon_bubbles.front()->object);
 }
 
+/// Drags the balloon that the companion wishes for over to it; for a mistake, another one first.
+void GiveWish(drive::Play& play, const BalloonWish& wish) {
+  if (!wish.begun || wish.caught || !wish.catcher->snappingObject) return;
+  // Its board, as the child first sees it.
+  if (wish.setUp->tag.empty()) {
+    wish.setUp->tag = "pictured";
+    play.driver.Moment("balloon_wish");
+  }
+  Ref<courtesy::BalloonDrag> balloon = wish.Chosen();
+  const std::vector<Ref<courtesy::BalloonDrag>> others = wish.Others();
+  if (!others.empty() && play.WantsMistake()) balloon = others.front();
+  play.driver.Press(drive::Driver::PointOn(balloon->object));
+  play.driver.MoveTo(PixelOf(*Camera::Main(), wish.catcher->object->Position()), 0.6f);
+  play.driver.Release();
+}
+
 /// Taps the cube that shows the letter on top, or another one for a mistake.
 void FindLetter(drive::Play& play, const Level2a& level) {
   if (!level.playing || level.finished) return;
@@ -141,6 +157,7 @@ const drive::Player kPlayer({"INTER_LIN_1_Magic_Words"}, [](drive::Play& play) {
   if (const Ref<Level1a> level = FindComponent<Level1a>()) AnswerBubbles(play, *level);
   if (const Ref<Level1b> level = FindComponent<Level1b>()) DragChair(play, *level);
   if (const Ref<Level1c> level = FindComponent<Level1c>()) GiveBalloon(play, *level);
+  if (const Ref<BalloonWish> wish = FindComponent<BalloonWish>()) GiveWish(play, *wish);
   if (const Ref<Level1d> level = FindComponent<Level1d>()) AnswerPhrase(play, *level->question);
   if (const Ref<Level2a> level = FindComponent<Level2a>()) FindLetter(play, *level);
   if (const Ref<Level2b> level = FindComponent<Level2b>()) AnswerPhrase(play, *level->question);

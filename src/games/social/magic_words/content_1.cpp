@@ -1,6 +1,7 @@
 // The contents of the first group of scenes, and of the two of the second that tell them again:
 // the tower knocked over, the chair, the balloon, and the bedroom by day and by night.
 
+#include "experiences/effects/particles.h"
 #include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"
 #include "games/social/courtesy/balloons.h"
@@ -11,7 +12,11 @@
 #include "games/social/magic_words/level1.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/tween.h"
@@ -149,10 +154,28 @@ void BuildLevel1B(Object& root) {
   level.success = root.Add<AudioSource>();
   level.success->playOnWake = false;
   level.success->clip = kit::Effect("Touch/card_success");
-  Object& star = AddModel(*boy.object, "mw_star", {0, 1.25f, 0});
+  // Beside his head, on the side of the room's middle, above the chair and clear of his thanks.
+  Object& star = AddModel(*boy.object, "mw_star", {0.65f, 0.88f, 0});
   Tween::Spin(star, {0, 1, 0}, 360, 2).Loop();
-  star.SetActive(false);
   level.totem = star;
+  // It grows out of nothing as the chair comes up to the boy, and shrinks back if the chair slides
+  // away; little stars twinkle about it from when the chair is on its way.
+  const float from = glm::distance(star.Position(), path.points.front()->Position());
+  const float to = glm::distance(star.Position(), path.points.back()->Position());
+  courtesy::getObjectDistance& growing = star.Add<courtesy::getObjectDistance>();
+  growing.target = chair;
+  growing.scaleStart = 0;
+  growing.scaleSpeed = 0.8f;
+  growing.scaleToleranceToTotem = to + (from - to) * 0.6f;
+  growing.scaleToleranceToParticles = to + (from - to) * 0.85f;
+  Object& sparkles = Marker(*boy.object, "StarSparkles", star.LocalPosition());
+  ParticleSystem& glints = AddGlints(sparkles);
+  glints.boxSize = {0.5f, 0.5f, 0.1f};
+  glints.startSize = {0.08f, 0.14f};
+  glints.endSize = 0.03f;
+  glints.rate = 0;
+  glints.playOnEnable = true;
+  growing.totemParticles = glints;
   level.actionManager = root.Add<courtesy::ActionManager>();
   boy.object->Add<AudioSource>();
   courtesy::AudioManager& voices = boy.object->Add<courtesy::AudioManager>();
@@ -166,6 +189,96 @@ void BuildLevel1B(Object& root) {
 }
 
 // 1C and 2C: the balloon.
+
+/// A balloon of the activity's, of that shape and colour, to drag at its depth on the screen.
+Object& AddLooseBalloon(Object& parent, std::string_view shape, Color color) {
+  Object& balloon = AddModel(parent, "mw_balloon_" + std::string(shape), Vec3(0));
+  for (const Ref<Renderer>& renderer : balloon.GetAllInChildren<Renderer>(Search::All))
+    renderer->GetMaterial()->color = color;
+  balloon.tag = "Balloon";
+  Rigidbody& body = balloon.Add<Rigidbody>();
+  body.useGravity = false;
+  body.isKinematic = true;
+  // Round its round part, which the finger takes.
+  balloon.Add<SphereCollider>(0.1f).center = {0, 0.06f, 0};
+  balloon.Add<courtesy::BalloonDrag>();
+  return balloon;
+}
+
+/// In 2C, once the boy has his balloon: the companion thinks of a balloon and asks the child for
+/// one like it. The child drags it to the companion, whose hand keeps it, from among others that
+/// are sent back to their places, and that float off and are taken away once it has it.
+BalloonWish& AddBalloonWish(Object& root, courtesy::BrinqoCharacter& companion) {
+  Object& setUp = Object::Create("BalloonWish", root);
+  // The companion stands by the stand by then: its thought shows up on its left, over the room's
+  // middle, where the wall is clear, before the stand.
+  Object& thought = AddModel(setUp, "mw_wish_cloud", {0.02f, 1.22f, 0.35f});
+  thought.name = "Thought";
+  struct Kind {
+    std::string_view shape;
+    Color color;
+  };
+  // The last kind is never wished for.
+  const Kind kinds[] = {{"round", Color::Hex(0xd32f2f)},
+                        {"long", Color::Hex(0x4caf50)},
+                        {"round", Color::Hex(0xffd23f)},
+                        {"long", Color::Hex(0x6ec6ff)}};
+  Object& examples = Object::Create("Examples", setUp);
+  examples.SetPosition({0.02f, 1.19f, 0.3f});
+  courtesy::ChallengeLevel1c& zone = Object::Create("CompanionsHand", setUp).Add<courtesy::ChallengeLevel1c>();
+  for (const Kind& kind : kinds) {
+    Object& example = AddLooseBalloon(examples, kind.shape, kind.color);
+    example.SetLocalPosition({0, -0.02f, 0});
+    example.SetLocalScale(0.9f);
+    example.Get<courtesy::BalloonDrag>()->isExample = true;
+    zone.balloonExamples.push_back(example.Get<courtesy::BalloonDrag>());
+  }
+  // The others lie on either side of the boy and between him and the companion, and the one
+  // wished for anywhere before them in the middle, all of them off the way to the companion.
+  for (const Vec3& place :
+       {Vec3{-0.75f, 0.3f, 0.05f}, Vec3{-0.05f, 0.3f, 0.05f}, Vec3{-0.62f, 0.27f, -0.3f}})
+    zone.balloonPositions.push_back(Marker(setUp, "Place", place));
+  Object& front = Object::Create("Front", setUp);
+  front.SetPosition({0.05f, 0.27f, -0.28f});
+  front.SetLocalScale({0.3f, 0.02f, 0.02f});
+  front.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube)).SetEnabled(false);
+  zone.randomArea = front;
+  // Colours that none of the kinds has; the last is never drawn.
+  zone.materialList = {Material::Lit(Color::Hex(0xff8fb1)), Material::Lit(Color::Hex(0xa070e0)),
+                       Material::Lit(kWhite)};
+  // The hand, by the companion's side, where it stands by then: the catch is kept there, and a
+  // balloon brought over the companion at any depth is taken in.
+  Object& hand = *zone.object;
+  BoxCollider& over = hand.Add<BoxCollider>(Vec3{0.58f, 0.85f, 1.4f});
+  over.center = {0.22f, 0.025f, -0.39f};
+  over.isTrigger = true;
+  // Neither zone takes a touch from what lies within it.
+  hand.layer = kIgnoreRaycastLayer;
+  courtesy::ChallengeLevel3a& catcher = hand.Add<courtesy::ChallengeLevel3a>();
+  // The room, well past what the screen shows: what floats out of it is taken away.
+  Object& room = Object::Create("Room", setUp);
+  room.SetPosition({0, 1.5f, 0.5f});
+  BoxCollider& bounds = room.Add<BoxCollider>(Vec3{6, 5, 5});
+  bounds.isTrigger = true;
+  room.layer = kIgnoreRaycastLayer;
+  room.Add<courtesy::BalloonDestroyer>();
+  setUp.SetActive(false);
+
+  BalloonWish& wish = root.Add<BalloonWish>();
+  wish.setUp = setUp;
+  wish.zone = zone;
+  wish.catcher = catcher;
+  wish.comp = companion;
+  const auto effect = [&root](std::string_view name) {
+    AudioSource& source = root.Add<AudioSource>();
+    source.playOnWake = false;
+    source.clip = kit::Effect(name);
+    return Ref<AudioSource>(source);
+  };
+  wish.wrong = effect("Touch/card_wrong");
+  wish.caughtSound = effect("Touch/card_success");
+  return wish;
+}
 
 void BalloonContent(Object& root, bool ask) {
   Stage& stage = Stage::Current();
@@ -226,15 +339,29 @@ void BalloonContent(Object& root, bool ask) {
   voices.audioClips.back().onAudioClipFinish.Bind(end, &TaskDone::Finish);
   AddLine(voices, "mw_1c_which_colour");
   AddLine(voices, "mw_1c_here_you_are");
-  voices.audioClips.back().onAudioClipFinish.Bind(voices, &courtesy::AudioManager::PlayAudio, 0);
+  BalloonWish* wish = ask ? nullptr : &AddBalloonWish(root, companion);
+  if (wish) {
+    voices.audioClips.back().onAudioClipFinish.Bind(*wish, &BalloonWish::Begin);
+  } else {
+    voices.audioClips.back().onAudioClipFinish.Bind(voices, &courtesy::AudioManager::PlayAudio, 0);
+  }
   AddLine(voices, ask ? "mw_1c_which_word" : "mw_2c_which_word");
   level.companionVoices = voices;
+  if (wish) {
+    wish->voices = voices;
+    wish->askLine = static_cast<int>(voices.audioClips.size());
+    AddLine(voices, "mw_2c_one_like_this");
+    wish->thanksLine = static_cast<int>(voices.audioClips.size());
+    AddLine(voices, "mw_2c_thank_you");
+    voices.audioClips.back().onAudioClipFinish.Bind(voices, &courtesy::AudioManager::PlayAudio, 0);
+  }
 
   const PhraseQuestion question = AddPhraseQuestion(
       *stage.area, {Phrases::Please, Phrases::Thanks, Phrases::Sorry}, "Please", "UAC_RSAO");
   question.slot.eventsOnAnswerSelected.Bind(level, &Level1c::QuestionAnswered);
   SoundWrongDrops(question.slot);
   level.question = question.slot;
+  if (wish) wish->replaced = PartsOf(question);
   if (!ask) return;
   Object& colours = theme::AddBox(*stage.area, "Colours", {.y = 0.14f, .w = 176, .h = 78});
   for (int i = 0; i < 4; ++i) {

@@ -57,7 +57,8 @@ void BuildLevel2A(Object& root) {
   Stage& stage = Stage::Current();
   AddModel(root, "mw_playroom", {0, 0, 0});
   AddModel(root, "mw_table", {0, 0, 0.55f});
-  courtesy::BrinqoMiniCharacter& boy = AddBoy(root, {0.55f, 0, 1.1f}, 200);
+  // Behind the table's far corner, his face above the cubes of its back row.
+  courtesy::BrinqoMiniCharacter& boy = AddBoy(root, {0.55f, 0, 1.3f}, 200);
   // The cubes are read from above: the camera looks down on the table.
   Object& eye = *stage.cam->object;
   const Vec3 table{0, 0.45f, 0.55f};
@@ -95,17 +96,17 @@ void BuildLevel2A(Object& root) {
   tick.object->SetActive(false);
   level.checkmark_rt = tick.object;
   // The letter to find, written as it is said, and on its left the button that says it again,
-  // apart from it and clear of the boy, who stands on the right.
+  // apart from it, under the table, where neither stands over the boy, who is behind it.
   constexpr float kBubbleWidth = 90;
   constexpr float kRepeatWidth = 30;
-  Image& bubble = theme::AddPanel(*stage.area, "HelpMe", {.y = 0.86f, .w = kBubbleWidth, .h = 44},
+  Image& bubble = theme::AddPanel(*stage.area, "HelpMe", {.y = 0.14f, .w = kBubbleWidth, .h = 44},
                                   {.color = kWhite, .radius = 16});
   Label& letter = theme::AddLabel(*bubble.object, "Text", Text("?"), {.w = -10, .h = -6},
                                   {.size = 18, .font = Typeface::PrintBold});
   level.helpBubble = bubble.object;
   Button& again = theme::AddIconButton(
       *stage.area, "Repeat", "speaker",
-      {.y = 0.86f, .w = kRepeatWidth, .h = 30, .dx = -(kBubbleWidth + kRepeatWidth) / 2 - 8});
+      {.y = 0.14f, .w = kRepeatWidth, .h = 30, .dx = -(kBubbleWidth + kRepeatWidth) / 2 - 8});
   again.onClick.Bind(level, &Level2a::PlayHelpMe);
   level.repButton = again.object;
 

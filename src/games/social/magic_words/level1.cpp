@@ -274,6 +274,64 @@ void Level1c::FloatFromStand() {
   });
 }
 
+// The balloon wished for
+
+void BalloonWish::Begin() {
+  if (begun) return;
+  begun = true;
+  // The phrases not given are gone by then.
+  for (const Ref<Object>& gone : replaced)
+    if (gone) gone->SetActive(false);
+  catcher->object->SetPosition(comp->object->Position() + hand);
+  setUp->SetActive(true);
+  voices->PlayAudio(askLine);
+}
+
+Ref<courtesy::BalloonDrag> BalloonWish::Chosen() const {
+  for (const Ref<courtesy::BalloonDrag>& balloon : setUp->GetAllInChildren<courtesy::BalloonDrag>())
+    if (balloon->isChosenOne) return balloon;
+  return {};
+}
+
+std::vector<Ref<courtesy::BalloonDrag>> BalloonWish::Others() const {
+  std::vector<Ref<courtesy::BalloonDrag>> others;
+  for (const Ref<courtesy::BalloonDrag>& balloon : setUp->GetAllInChildren<courtesy::BalloonDrag>())
+    if (!balloon->isExample && !balloon->isChosenOne) others.push_back(balloon);
+  return others;
+}
+
+void BalloonWish::Update() {
+  if (!begun || catcher->snappingObject) return;
+  const Ref<courtesy::BalloonDrag> chosen = Chosen();
+  if (!chosen) return;
+  // The zone has set the balloons out: the hand catches the one wished for, as it is let go.
+  catcher->snappingObject = chosen->object;
+  chosen->OnReleased.Connect(*this, [this, chosen] {
+    if (chosen->isExample) Caught();
+  });
+  for (const Ref<courtesy::BalloonDrag>& other : Others()) {
+    // One taken to the companion is sent back to its place.
+    other->OnReleased.Connect(*this, [this, other] {
+      if (!caught && other->object->Position() == other->initialPosition && wrong) wrong->Play();
+    });
+  }
+}
+
+void BalloonWish::Caught() {
+  if (caught) return;
+  caught = true;
+  if (caughtSound) caughtSound->Play();
+  comp->GoHappy();
+  voices->PlayAudio(thanksLine);
+  for (const Ref<courtesy::BalloonDrag>& other : Others()) {
+    other->isExample = true;
+    const Vec3 from = other->object->Position();
+    courtesy::MovTo& away = other->object->Add<courtesy::MovTo>();
+    away.vel = awaySpeed;
+    away.GoTo({from.x, awayHeight, from.z}, [] {});
+  }
+}
+
 // Level 1d
 
 void Level1d::Start() {

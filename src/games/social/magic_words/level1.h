@@ -22,7 +22,10 @@ class ActionManager;
 class ActivityAnswerBubble;
 class AudioManager;
 class BalloonBubble;
+class BalloonDrag;
 class BalloonGenerator;
+class ChallengeLevel1c;
+class ChallengeLevel3a;
 class BrinqoCharacter;
 class BrinqoMiniCharacter;
 class MovControll1;
@@ -138,6 +141,43 @@ class Level1c final : public courtesy::CLevel {
  private:
   void FloatChosen();
   void FloatFromStand();
+};
+
+/// Once the boy has his balloon, the companion wishes for one like the one it thinks of: the child
+/// drags that one to it from among others, which float away once it has it.
+class BalloonWish final : public Component {
+ public:
+  /// The wish, the balloons and where they go, shown as it begins.
+  Ref<Object> setUp;
+  /// Keeps only the balloon wished for, and catches it in the companion's hand.
+  Ref<courtesy::ChallengeLevel1c> zone;
+  Ref<courtesy::ChallengeLevel3a> catcher;
+  Ref<courtesy::BrinqoCharacter> comp;
+  Ref<courtesy::AudioManager> voices;
+  int askLine = 0;
+  int thanksLine = 0;
+  /// What the wish takes the place of on the screen.
+  std::vector<Ref<Object>> replaced;
+  /// A balloon let go where it does not belong.
+  Ref<AudioSource> wrong;
+  Ref<AudioSource> caughtSound;
+  /// Where the companion's hand holds the balloon, from where the companion stands.
+  Vec3 hand{-0.3f, 0.4f, -0.15f};
+  /// How high the others float away, and how fast.
+  float awayHeight = 6;
+  float awaySpeed = 1.6f;
+  bool begun = false;
+  bool caught = false;
+
+  void Begin();
+  /// The balloon wished for, once the zone has set it out.
+  Ref<courtesy::BalloonDrag> Chosen() const;
+  /// The others that the child may drag.
+  std::vector<Ref<courtesy::BalloonDrag>> Others() const;
+  void Update() override;
+
+ private:
+  void Caught();
 };
 
 /// The bedroom by day or by night: a white flash turns it between awake and asleep, and the
