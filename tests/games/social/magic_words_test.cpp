@@ -19,9 +19,11 @@
 #include "games/social/magic_words/level1.h"
 #include "games/social/magic_words/level2.h"
 #include "games/social/magic_words/level3.h"
+#include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
@@ -864,6 +866,66 @@ TEST(MagicWords, TheBalloonWishedForIsCaughtInTheCompanionsHandAndTheOthersFloat
     ASSERT_TRUE(chosen);
     EXPECT_LT(glm::distance(chosen->object->Position(), hand), 1e-4f);
     driver.Until([&] { return kit::TasksCompleted() == tasks + 1; }, "the task", 30);
+  }
+}
+
+// In the ramp scene the companion takes its pushing pose as it pushes the boy's chair up, and
+// leaves it once the chair is up.
+TEST(MagicWords, OnTheRampTheCompanionPushesTheChairInItsPushingPose) {
+  drive::AppDriver driver;
+  drive::Play play(driver, std::string(kSlug), false);
+  drive::EnterActivity(driver, play.slug);
+  driver.LoadScene(SceneName(ActivityLevel::Level_2_B));
+  driver.Until([] { return static_cast<bool>(FindComponent<Level2b>()); }, "2_B");
+  const Ref<Level2b> level = FindComponent<Level2b>();
+  const Ref<Animator> companion = level->ple->anim;
+  drive::PlayUntil(
+      play, [&] { return level->ple->object->Parent() == level->mini->object; }, "the push");
+  // While the chair goes up the ramp.
+  float pushing = 0;
+  const int tasks = kit::TasksCompleted();
+  drive::PlayUntil(
+      play,
+      [&] {
+        if (companion->IsInState("companion_push")) pushing += Time::Delta();
+        return kit::TasksCompleted() > tasks;
+      },
+      "the chair up");
+  EXPECT_GT(pushing, 0.2f);
+  ASSERT_TRUE(companion);
+  EXPECT_FALSE(companion->IsInState("companion_push"));
+}
+
+// In each bedroom scene the room's animation sparkles over the bed once the child's greeting is
+// taken, and only then, for a moment.
+TEST(MagicWords, InTheBedroomLightSparklesOverTheBedOnceTheGreetingIsTaken) {
+  for (const ActivityLevel scene : {ActivityLevel::Level_1_D, ActivityLevel::Level_2_D,
+                                    ActivityLevel::Level_4_A, ActivityLevel::Level_4_D}) {
+    SCOPED_TRACE(ContentName(scene));
+    drive::AppDriver driver;
+    drive::Play play(driver, std::string(kSlug), false);
+    drive::EnterActivity(driver, play.slug);
+    driver.LoadScene(SceneName(scene));
+    driver.Until([] { return static_cast<bool>(FindObject("BedGlints")); }, "the bedroom");
+    const Ref<ParticleSystem> glints = FindObject("BedGlints")->GetInChildren<ParticleSystem>();
+    const Ref<courtesy::ValidateDraggedAnswer> slot =
+        FindComponent<courtesy::ValidateDraggedAnswer>(Search::All);
+    bool early = false;
+    float sparkling = 0;
+    drive::PlayUntil(
+        play,
+        [&] {
+          if (!FindObject("BedGlints")) return true;
+          if (glints->IsEmitting()) {
+            early = early || !slot->answered;
+            sparkling += Time::Delta();
+          }
+          return false;
+        },
+        "the scene's end");
+    EXPECT_FALSE(early);
+    EXPECT_GT(sparkling, 1.2f);
+    EXPECT_LT(sparkling, 2.0f);
   }
 }
 

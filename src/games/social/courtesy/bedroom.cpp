@@ -65,4 +65,18 @@ void Clock::turnOffAlarm() {
   DestroyComponent();
 }
 
+void BedroomAnimationManager::Relay(std::string_view operation) {
+  using Operation = void (BedroomAnimationManager::*)();
+  static constexpr std::pair<std::string_view, Operation> kOperations[] = {
+      {"ZoomingOut", &BedroomAnimationManager::ZoomingOut},
+      {"Sunrise", &BedroomAnimationManager::Sunrise},
+      {"AnimateCompanion", &BedroomAnimationManager::AnimateCompanion},
+      {"StartLevel", &BedroomAnimationManager::StartLevel},
+      {"EndLevelStartBloom", &BedroomAnimationManager::EndLevelStartBloom},
+      {"EndLevelEndBloom", &BedroomAnimationManager::EndLevelEndBloom},
+  };
+  for (const auto& [name, call] : kOperations)
+    if (name == operation) (this->*call)();
+}
+
 }  // namespace brinko::courtesy

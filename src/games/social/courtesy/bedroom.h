@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -75,6 +76,8 @@ class BedroomAnimationManager final : public Component {
   void StartLevel() { startLevel.Emit(); }
   void EndLevelStartBloom() { endLevelStartBloom.Emit(); }
   void EndLevelEndBloom() { endLevelEndBloom.Emit(); }
+  /// An event of the room's animation, named as the operation that it calls; others do nothing.
+  void Relay(std::string_view operation);
 };
 
 }  // namespace brinko::courtesy

@@ -3,12 +3,16 @@
 #include "challenges/kit/scene_chain.h"
 #include "challenges/widgets/eyes/eye_look.h"
 #include "core/language.h"
+#include "experiences/effects/particles.h"
 #include "games/social/courtesy/actions.h"
+#include "games/social/courtesy/bedroom.h"
 #include "games/social/courtesy/characters.h"
 #include "games/social/courtesy/drag_buttons.h"
 #include "games/social/courtesy/scene_audio.h"
 #include "games/social/magic_words/bedroom_level.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/screen.h"
@@ -184,6 +188,39 @@ Object& AddBedroomCast(Object& root, BedroomLevel& level) {
   flash.takesTouches = false;
   level.flash_img = flash;
   return asleep;
+}
+
+void AddRoomBloom(BedroomLevel& level, courtesy::ValidateDraggedAnswer& slot) {
+  if (!level.room) return;
+  Object& room = *level.room;
+  static const Asset<AnimatorController> kController = [] {
+    const auto bloom = MakeAsset<AnimationClip>("room_bloom");
+    bloom->length = 1.6f;
+    bloom->AddEvent(0, "EndLevelStartBloom");
+    bloom->AddEvent(1.6f, "EndLevelEndBloom");
+    const auto controller = MakeAsset<AnimatorController>();
+    controller->AddLayer("Room State")
+        .State("room_rest")
+        .State("room_bloom", bloom)
+        .When("end", "room_rest", "room_bloom")
+        .After("room_bloom", "room_rest");
+    return controller;
+  }();
+  Animator& animator = room.Add<Animator>(kController);
+  courtesy::BedroomAnimationManager& relay = room.Add<courtesy::BedroomAnimationManager>();
+  animator.clipEvent.Connect(relay, [&relay](const std::string& name) { relay.Relay(name); });
+  // Over the bed, where the companion sleeps or wakes.
+  ParticleSystem& glints = AddGlints(Marker(*level.roomParent, "BedGlints", {0.2f, 0.95f, 1.5f}));
+  glints.boxSize = {0.9f, 0.35f, 0.4f};
+  glints.startSize = {0.08f, 0.14f};
+  glints.endSize = 0.03f;
+  glints.rate = 24;
+  relay.endLevelStartBloom.Bind(glints, &ParticleSystem::Play);
+  relay.endLevelEndBloom.Bind(glints, &ParticleSystem::Stop);
+  courtesy::SetAnimatorParameter& ask = room.Add<courtesy::SetAnimatorParameter>();
+  ask._animator = animator;
+  slot.eventsOnAnswerSelected.Bind(ask, &courtesy::SetAnimatorParameter::activateTriggerParameter,
+                                   std::string("end"));
 }
 
 }  // namespace brinko::INTER_LIN_1_Magic_Words

@@ -62,6 +62,10 @@ std::vector<Ref<Object>> PartsOf(const PhraseQuestion& question);
 /// flash over the screen. Gives the companion asleep.
 Object& AddBedroomCast(Object& root, BedroomLevel& level);
 
+/// The room's own animation, whose events the bedroom relays to the scene: once the child's
+/// greeting is taken, light sparkles over the bed for a moment.
+void AddRoomBloom(BedroomLevel& level, courtesy::ValidateDraggedAnswer& slot);
+
 /// A speech bubble with a phrase, on the stage's canvas, hidden until shown.
 Object& AddSpeechBubble(Object& parent, std::string name, Text text);
 

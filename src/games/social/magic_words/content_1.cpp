@@ -210,9 +210,9 @@ Object& AddLooseBalloon(Object& parent, std::string_view shape, Color color) {
 /// are sent back to their places, and that float off and are taken away once it has it.
 BalloonWish& AddBalloonWish(Object& root, courtesy::BrinqoCharacter& companion) {
   Object& setUp = Object::Create("BalloonWish", root);
-  // The companion stands by the stand by then: its thought shows up on its left, over the room's
-  // middle, where the wall is clear, before the stand.
-  Object& thought = AddModel(setUp, "mw_wish_cloud", {0.02f, 1.22f, 0.35f});
+  // The companion stands by the stand by then: its thought shows up on its left, high over the
+  // room's middle, above the balloon that the boy holds.
+  Object& thought = AddModel(setUp, "mw_wish_cloud", {0.05f, 1.28f, 0.35f});
   thought.name = "Thought";
   struct Kind {
     std::string_view shape;
@@ -224,7 +224,7 @@ BalloonWish& AddBalloonWish(Object& root, courtesy::BrinqoCharacter& companion) 
                         {"round", Color::Hex(0xffd23f)},
                         {"long", Color::Hex(0x6ec6ff)}};
   Object& examples = Object::Create("Examples", setUp);
-  examples.SetPosition({0.02f, 1.19f, 0.3f});
+  examples.SetPosition({0.05f, 1.25f, 0.3f});
   courtesy::ChallengeLevel1c& zone = Object::Create("CompanionsHand", setUp).Add<courtesy::ChallengeLevel1c>();
   for (const Kind& kind : kinds) {
     Object& example = AddLooseBalloon(examples, kind.shape, kind.color);
@@ -233,14 +233,14 @@ BalloonWish& AddBalloonWish(Object& root, courtesy::BrinqoCharacter& companion) 
     example.Get<courtesy::BalloonDrag>()->isExample = true;
     zone.balloonExamples.push_back(example.Get<courtesy::BalloonDrag>());
   }
-  // The others lie on either side of the boy and between him and the companion, and the one
-  // wished for anywhere before them in the middle, all of them off the way to the companion.
+  // The others lie on the boy's left, one behind the other, and between him and the companion, and
+  // the one wished for anywhere before them in the middle, all of them off the companion.
   for (const Vec3& place :
-       {Vec3{-0.75f, 0.3f, 0.05f}, Vec3{-0.05f, 0.3f, 0.05f}, Vec3{-0.62f, 0.27f, -0.3f}})
+       {Vec3{-0.78f, 0.34f, 0.15f}, Vec3{0.08f, 0.3f, 0.05f}, Vec3{-0.55f, 0.24f, -0.32f}})
     zone.balloonPositions.push_back(Marker(setUp, "Place", place));
   Object& front = Object::Create("Front", setUp);
-  front.SetPosition({0.05f, 0.27f, -0.28f});
-  front.SetLocalScale({0.3f, 0.02f, 0.02f});
+  front.SetPosition({0.03f, 0.25f, -0.3f});
+  front.SetLocalScale({0.18f, 0.02f, 0.02f});
   front.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube)).SetEnabled(false);
   zone.randomArea = front;
   // Colours that none of the kinds has; the last is never drawn.
@@ -426,6 +426,7 @@ void BedroomContent(Object& root, bool night) {
   question.slot.eventsOnAnswerSelected.Bind(
       level, night ? &Level1d::QuestionAnsweredNight : &Level1d::QuestionAnswered);
   SoundWrongDrops(question.slot);
+  AddRoomBloom(level, question.slot);
   level.question = question.slot;
   // The question shows once the companion has said what it is about.
   level.answers = PartsOf(question);

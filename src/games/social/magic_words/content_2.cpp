@@ -141,6 +141,9 @@ void BuildLevel2B(Object& root) {
   level.chair = chair;
   courtesy::BrinqoCharacter& companion = AddCompanion(root, {0.45f, 0, 1.0f}, 200);
   level.ple = companion;
+  courtesy::SetAnimatorParameter& pose = companion.object->Add<courtesy::SetAnimatorParameter>();
+  pose._animator = companion.anim;
+  level.pushPose = pose;
   level.pre_path = {Marker(root, "RampFoot", {-0.2f, 0, 0.45f})};
   level.ple_path = {Marker(root, "Behind", {-0.65f, 0, 0.75f}),
                     Marker(root, "Back", {-0.57f, 0, 0.45f})};

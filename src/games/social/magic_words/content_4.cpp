@@ -98,6 +98,7 @@ void BuildBedroom(Object& root, ActivityLevel which) {
                               "Good morning", "UAC_CCCO");
   question.slot.eventsOnAnswerSelected.Bind(level, &Level4d::QuestionAnswered);
   SoundWrongDrops(question.slot);
+  AddRoomBloom(level, question.slot);
   level.answers = PartsOf(question);
   level.question = question.slot;
 

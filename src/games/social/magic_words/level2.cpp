@@ -308,13 +308,13 @@ void Level2b::QuestionAnswered() {
         actionManager->ActivateAction(1);
         companionVoices->PlayAudio(3);
         ple->PopState();
-        if (ple->anim) ple->anim->SetBool("pushing", false);
+        if (pushPose) pushPose->deactivateBoolParameter("pushing");
       };
       mini->PushState(std::move(push));
       ple->PushState(std::make_unique<WalkaState>(*ple));
       ple->object->SetParent(mini->object, Keep::World);
       // Its arms keep to the chair's back as it pushes.
-      if (ple->anim) ple->anim->SetBool("pushing", true);
+      if (pushPose) pushPose->activateBoolParameter("pushing");
     };
     ple->PushState(std::move(walk));
   });

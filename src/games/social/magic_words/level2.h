@@ -140,6 +140,8 @@ class Level2b final : public courtesy::CLevel {
   Ref<courtesy::AudioManager> guideVoices;
   Ref<courtesy::AudioManager> companionVoices;
   Ref<courtesy::ActionManager> actionManager;
+  /// Switches the companion into its pushing pose and out of it.
+  Ref<courtesy::SetAnimatorParameter> pushPose;
   courtesy::ESequence after;
   Ref<courtesy::ValidateDraggedAnswer> question;
   std::vector<Ref<Object>> answers;
