@@ -929,6 +929,34 @@ TEST(MagicWords, InTheBedroomLightSparklesOverTheBedOnceTheGreetingIsTaken) {
   }
 }
 
+// In the chair scene the boy's star grows out of nothing as the child brings the chair up to him,
+// with little stars twinkling about it on the way, and stands whole once the chair is there.
+TEST(MagicWords, TheBoysStarGrowsAsTheChairComesUpToHim) {
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, std::string(kSlug));
+  driver.LoadScene(SceneName(ActivityLevel::Level_1_B));
+  driver.Until([] { return static_cast<bool>(FindComponent<Level1b>()); }, "1_B");
+  const Ref<Level1b> level = FindComponent<Level1b>();
+  driver.Until([&] { return level->chaircont->IsEnabled(); }, "the boy's plea");
+  Object& star = *level->totem;
+  const Ref<ParticleSystem> glints = FindObject("StarSparkles")->GetInChildren<ParticleSystem>();
+  EXPECT_LT(star.LocalScale().x, 0.05f);
+  EXPECT_EQ(glints->rate, 0);
+  driver.Press(drive::Driver::PointOn(level->chaircont->object));
+  float twinkled = 0;
+  for (const Ref<Object>& point : level->chaircont->points) {
+    driver.MoveTo(PixelOf(point->Position()), 0.6f);
+    twinkled = std::max(twinkled, glints->rate);
+  }
+  const Vec3 last = level->chaircont->points.back()->Position();
+  driver.MoveTo(PixelOf(last + (last - level->chaircont->points[1]->Position()) * 0.2f), 0.2f);
+  driver.Release();
+  EXPECT_TRUE(level->finished);
+  driver.Wait(1.5f);
+  EXPECT_GT(twinkled, 0);
+  EXPECT_NEAR(star.LocalScale().x, 1, 1e-3f);
+}
+
 TEST(MagicWords, FromItsWorkbookPageItPlaysTheThreeScenesFromTheThirdGroup) {
   drive::AppDriver driver;
   drive::EnterActivityFromPage(driver, TQMODE::YWP3, "marker_activity_inter_help_others",

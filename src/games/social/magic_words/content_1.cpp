@@ -225,7 +225,8 @@ BalloonWish& AddBalloonWish(Object& root, courtesy::BrinqoCharacter& companion) 
                         {"long", Color::Hex(0x6ec6ff)}};
   Object& examples = Object::Create("Examples", setUp);
   examples.SetPosition({0.05f, 1.25f, 0.3f});
-  courtesy::ChallengeLevel1c& zone = Object::Create("CompanionsHand", setUp).Add<courtesy::ChallengeLevel1c>();
+  courtesy::ChallengeLevel1c& zone =
+      Object::Create("CompanionsHand", setUp).Add<courtesy::ChallengeLevel1c>();
   for (const Kind& kind : kinds) {
     Object& example = AddLooseBalloon(examples, kind.shape, kind.color);
     example.SetLocalPosition({0, -0.02f, 0});
