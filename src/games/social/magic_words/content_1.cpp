@@ -210,9 +210,9 @@ Object& AddLooseBalloon(Object& parent, std::string_view shape, Color color) {
 /// are sent back to their places, and that float off and are taken away once it has it.
 BalloonWish& AddBalloonWish(Object& root, courtesy::BrinqoCharacter& companion) {
   Object& setUp = Object::Create("BalloonWish", root);
-  // The companion stands by the stand by then: its thought shows up on its left, high over the
-  // room's middle, above the balloon that the boy holds.
-  Object& thought = AddModel(setUp, "mw_wish_cloud", {0.05f, 1.28f, 0.35f});
+  // The companion stands by the stand by then: its thought shows up on its left, over the room's
+  // middle where the wall is clear, above the balloon that the boy holds.
+  Object& thought = AddModel(setUp, "mw_wish_cloud", {0.12f, 1.3f, 0.35f});
   thought.name = "Thought";
   struct Kind {
     std::string_view shape;
@@ -224,7 +224,7 @@ BalloonWish& AddBalloonWish(Object& root, courtesy::BrinqoCharacter& companion) 
                         {"round", Color::Hex(0xffd23f)},
                         {"long", Color::Hex(0x6ec6ff)}};
   Object& examples = Object::Create("Examples", setUp);
-  examples.SetPosition({0.05f, 1.25f, 0.3f});
+  examples.SetPosition({0.12f, 1.27f, 0.3f});
   courtesy::ChallengeLevel1c& zone =
       Object::Create("CompanionsHand", setUp).Add<courtesy::ChallengeLevel1c>();
   for (const Kind& kind : kinds) {
@@ -267,6 +267,7 @@ BalloonWish& AddBalloonWish(Object& root, courtesy::BrinqoCharacter& companion) 
 
   BalloonWish& wish = root.Add<BalloonWish>();
   wish.setUp = setUp;
+  wish.thought = thought;
   wish.zone = zone;
   wish.catcher = catcher;
   wish.comp = companion;

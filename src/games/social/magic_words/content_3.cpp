@@ -64,9 +64,10 @@ void TowerContent(Object& root, int players) {
   level.lets_share =
       Card(marks, "LetsShare", stage.Phrase(Phrases::Lets_Share), {.w = 120, .h = 34}, kWhite);
   level.bubble_src = Marker(*boy.object, "Bubble", {0, 1, 0});
-  // Where the turn's card was, over the tower and the heads rather than on them.
+  // On the floor before the tower, which the cubes have left by then: the tower of the three
+  // players rises past where the turn's card was.
   level.end_card = Card(*stage.area, "Done", stage.Phrase(Phrases::Thanks),
-                        {.y = 0.86f, .w = 130, .h = 44}, Color::Hex(0x8be28b));
+                        {.y = 0.14f, .w = 130, .h = 44}, Color::Hex(0x8be28b));
   level.success = AddVoice(root, "mw_drop");
   level.sau = root.Add<AudioSource>();
   level.sau->playOnWake = false;
@@ -117,8 +118,9 @@ void ChatContent(Object& root, std::string_view first, std::string_view second) 
     made.vel = 0.6f;
     return made;
   };
-  level.ple1 = character(first, {0.05f, 0, 0.32f}, 110);
-  level.ple2 = character(second, {0.45f, 0, 0.32f}, 250);
+  // Face to face, a step apart, neither head over the other's face.
+  level.ple1 = character(first, {-0.02f, 0, 0.32f}, 110);
+  level.ple2 = character(second, {0.55f, 0, 0.32f}, 250);
   level.ple1->vel = 0.6f;
   level.ple2->vel = 0.6f;
   level.mini_path1 = {Marker(root, "ChairStop", {-0.45f, 0, 0.35f})};

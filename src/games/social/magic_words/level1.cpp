@@ -323,6 +323,10 @@ void BalloonWish::Caught() {
   if (caughtSound) caughtSound->Play();
   comp->GoHappy();
   voices->PlayAudio(thanksLine);
+  // The wish has come true: the thought goes.
+  if (thought) thought->SetActive(false);
+  for (const Ref<courtesy::BalloonDrag>& example : zone->balloonExamples)
+    example->object->SetActive(false);
   for (const Ref<courtesy::BalloonDrag>& other : Others()) {
     other->isExample = true;
     const Vec3 from = other->object->Position();

@@ -149,6 +149,8 @@ class BalloonWish final : public Component {
  public:
   /// The wish, the balloons and where they go, shown as it begins.
   Ref<Object> setUp;
+  /// What the companion thinks of, which goes once it has it.
+  Ref<Object> thought;
   /// Keeps only the balloon wished for, and catches it in the companion's hand.
   Ref<courtesy::ChallengeLevel1c> zone;
   Ref<courtesy::ChallengeLevel3a> catcher;
