@@ -805,6 +805,10 @@ TEST(MagicWords, NoCubeOrStarStandsOverTheBoysFaceOrUnderABubble) {
     look(*level->helpBubble, face, "2_A: the letter over the boy's face");
     look(*level->repButton, face, "2_A: the repeat button over the boy's face");
     EXPECT_THAT(covered, testing::IsEmpty());
+    // Once the letter is found, the button that says it again goes with it.
+    drive::PlayUntil(play, [&] { return level->finished; }, "the letter found");
+    driver.Step(2);
+    EXPECT_FALSE(level->repButton->IsActive());
   }
 }
 

@@ -228,7 +228,9 @@ void Level2a::Start() {
             actionManager->ActivateAction(0);
             companionAudio->PlayAudio(0);
           })
-      .On(8.9f, [this] { repButton->SetActive(true); });
+      .On(8.9f, [this] {
+        if (!finished) repButton->SetActive(true);
+      });
   PlayHelpMe();
 }
 
@@ -254,7 +256,9 @@ void Level2a::CorrectSelected(Object& o) {
     helpmeDialog->activateBoolParameter("convert");
     helpmeDialog->activateBoolParameter("destroy");
   }
+  // The letter asked and the button that says it again go together.
   if (helpBubble) helpBubble->SetActive(false);
+  if (repButton) repButton->SetActive(false);
   actionManager->AddTaskCompleted();
   correct_s->Play();
   if (onFound) onFound();
