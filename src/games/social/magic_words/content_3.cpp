@@ -119,11 +119,11 @@ void ChatContent(Object& root, std::string_view first, std::string_view second) 
     return made;
   };
   // Face to face, a step apart, neither head over the other's face.
-  level.ple1 = character(first, {-0.02f, 0, 0.32f}, 110);
-  level.ple2 = character(second, {0.55f, 0, 0.32f}, 250);
+  level.ple1 = character(first, {-0.08f, 0, 0.32f}, 110);
+  level.ple2 = character(second, {0.62f, 0, 0.32f}, 250);
   level.ple1->vel = 0.6f;
   level.ple2->vel = 0.6f;
-  level.mini_path1 = {Marker(root, "ChairStop", {-0.45f, 0, 0.35f})};
+  level.mini_path1 = {Marker(root, "ChairStop", {-0.6f, 0, 0.35f})};
   // Past the screen's side, the boy and his chair wholly out of sight.
   level.mini_path2 = {Marker(root, "ChairOn", {0.3f, 0, 0.35f}),
                       Marker(root, "ChairEnd", {2, 0, 0.35f})};
