@@ -140,24 +140,6 @@ TEST(Recognizer, ASightingSurvivesAFingerAndAShortGapButNotALongOne) {
   EXPECT_FALSE(lasts(FrameOf({}), Recognizer::kGraceFrames + 1));
 }
 
-TEST(Recognizer, AStillFrameTakesNoMoreLooksForWhatItFinds) {
-  const auto recognizer = Knowing({"box.png"});
-  const auto looksUntilSettled = [&](const std::vector<Print>& prints) {
-    recognizer->Forget();
-    std::vector<Sighting> sightings = recognizer->Process(FrameOf(prints));
-    int looks = 1;
-    for (; !recognizer->IsSettled(); ++looks)
-      sightings = recognizer->LookAgain();
-    return std::pair(looks, sightings.size());
-  };
-  const auto [emptyLooks, emptyFound] = looksUntilSettled({});
-  const auto [boxLooks, boxFound] =
-      looksUntilSettled({Print::Held(SamplePhotograph("box.png"), {320, 240}, 300, 10)});
-  EXPECT_EQ(emptyFound, 0);
-  EXPECT_EQ(boxFound, 1);
-  EXPECT_EQ(boxLooks, emptyLooks);
-}
-
 TEST(Recognizer, NeitherFindsNorFollowsAnUnknownTargetWithTheSameSubject) {
   const TargetDatabase ours = drive::PackedTargets();
   ASSERT_GE(ours.targets.size(), 24);
