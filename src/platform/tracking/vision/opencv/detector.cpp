@@ -11,16 +11,14 @@ namespace {
 using Match = FeatureIndex::Match;
 
 constexpr int kFrameFeatures = 2000;
-/// Down to about half the size, where the near view takes over: it reaches down to a sixth.
-constexpr int kFrameLevels = 5;
-constexpr int kNearLevels = 7;
+constexpr int kFrameLevels = 7;
 /// A larger frame is searched at this many pixels.
 constexpr double kLargestArea = 800 * 600;
 constexpr double kStretch = 1.6;
 constexpr double kStretchAngles[Detector::kViews - 2] = {90, 0, 45, 135};
 /// Targets are learnt at no more than a few hundred pixels across, and the frame's own sizes reach
-/// down only to about half of it, so a target held close enough to overflow the frame is searched
-/// for in a frame of half the size.
+/// down only to a third of it, so a target held close enough to overflow the frame is searched for
+/// in a frame of half the size.
 constexpr double kNearShrink = 0.5;
 
 constexpr size_t kSeeds = 40;
@@ -68,16 +66,6 @@ cv::Mat MaskOut(std::span<const Placement> known, const View& view) {
     cv::fillConvexPoly(mask, std::vector<cv::Point>(corners.begin(), corners.end()), 0);
   }
   return mask;
-}
-
-/// What is masked out has no features, so the rest of the view has as many as it would have in
-/// a search of the whole: more would only be weaker corners, at a cost.
-int FeatureCount(const cv::Mat& mask, const View& view, cv::Size frame) {
-  if (mask.empty()) return kFrameFeatures;
-  const double masked = double(mask.total()) - cv::countNonZero(mask);
-  const double inView = std::abs(cv::determinant(view.fromFrame)) * frame.area();
-  const double open = std::clamp(1 - masked / inView, 0.0, 1.0);
-  return std::max(1, int(std::lround(kFrameFeatures * open)));
 }
 
 /// One match already tells a target's place, turn and size. These are the matches that agree.
@@ -174,10 +162,8 @@ Detector::Detector(std::vector<const TargetModel*> all) : targets(std::move(all)
 std::vector<Detector::Guess> Detector::Detect(const Frame& frame, int number,
                                               std::span<const Placement> known) const {
   const View view = MakeView(frame, number);
-  const cv::Mat mask = MaskOut(known, view);
   const std::vector<Feature> features =
-      FindFeatures(view.picture, mask, FeatureCount(mask, view, frame.Size()),
-                   number == kViews - 1 ? kNearLevels : kFrameLevels, Ranking::Fast);
+      FindFeatures(view.picture, MaskOut(known, view), kFrameFeatures, kFrameLevels, Ranking::Fast);
 
   std::vector<std::pair<int, std::vector<Match>>> agreements;
   for (std::vector<Match>& matches : index.Find(features)) {

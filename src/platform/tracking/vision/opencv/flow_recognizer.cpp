@@ -114,9 +114,9 @@ void FlowRecognizer::Search() {
     std::erase_if(tracks, [&](const Track& other) {
       return other.misses > 0 && other.placement.Covers(centre);
     });
-    // The views still to come look past it. A view already searched would find the same corners
-    // again, but for those on it, so a frame is searched once in each view.
     known.push_back(*found);
+    // Masking it frees features for others that each view has missed so far.
+    viewsLeft = Detector::kViews;
     quietFrames = 0;
   }
 }
