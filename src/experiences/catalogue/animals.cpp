@@ -152,6 +152,8 @@ std::vector<WordRow> AnimalRows() {
        .wordId = "turtle",
        .raise = 0.8f,
        .stance = {1.6f, {0, -0.65f, 0}},
+       // Lifted onto its cube, its head and shell would rise under the child's name on the tablet.
+       .onAPage = 0.8f,
        .sphere = {0.3f, Vec3(0)},
        .underwaterOn = "cube_04_letter_t",
        .setting = kSeabed,
