@@ -391,23 +391,17 @@ constexpr std::string_view kTelevision[] = {"brinko_tzr_marker_06"};
 constexpr std::string_view kReadersSideBySide[] = {"marker_vkt45_vocalized_reading",
                                                    "marker_vkt56_vocalized_reading"};
 /// Scenes whose back still rises under the buttons or the name at the top of one of the screens:
-/// the seabed's algae on a page's cube, the turtle, the organ and the spider's web lifted onto
-/// theirs, the music room of two letter pages, the snowy scene of another, and the television's
-/// programmes on the phone.
-constexpr std::string_view kRisingUnderTheTop[] = {
-    "cube_03_letter_o",       "cube_04_letter_p",        "cube_04_letter_t",
-    "marker_zuq1_64_shark",   "marker_zuq3_13_fish",     "marker_jqv1_spider",
-    "marker_wyj12_letter_tl", "marker_wyj20_letter_gui", "marker_wyj20_letter_guui",
-    "brinko_tzr_marker_06"};
+/// the snowy scene of a letter page, and the television's programmes on the phone.
+constexpr std::string_view kRisingUnderTheTop[] = {"marker_wyj20_letter_guui",
+                                                   "brinko_tzr_marker_06"};
 /// The nest's scenery under the switch to the Ñ, and the companion's hub under the switch of its
 /// intelligences, on the phone.
 constexpr std::string_view kUnderTheSwitches[] = {"cube_03_letter_n", "cube_07_companion"};
 /// Words that still stand over a part of their character: the rabbit's ears, the cat's tail, the
-/// guitar's neck, the turtle's shell on the tablet, the ball, and the television's programmes,
-/// whose words come out of it.
-constexpr std::string_view kWordsOverTheirCharacter[] = {
-    "brinko_tzr_marker_06", "marker_jqv1_face_rabbit", "marker_cat",
-    "cube_02_letter_g",     "cube_04_letter_t",        "marker_ball"};
+/// guitar's neck, the ball, and the television's programmes, whose words come out of it.
+constexpr std::string_view kWordsOverTheirCharacter[] = {"brinko_tzr_marker_06",
+                                                         "marker_jqv1_face_rabbit", "marker_cat",
+                                                         "cube_02_letter_g", "marker_ball"};
 constexpr CoveredKind kCoveredKinds[] = {
     {"dxq1_paper(Clone)", "", "the cover's sheets of paper fly round each other and its figure"},
     {"", "dxq1_paper(Clone)", "the cover's sheets of paper fly round each other and its figure"},

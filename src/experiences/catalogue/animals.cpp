@@ -151,7 +151,9 @@ std::vector<WordRow> AnimalRows() {
       {.slug = "turtle_ar",
        .wordId = "turtle",
        .raise = 0.8f,
-       .stance = {1.6f, {0, -0.65f, 0}},
+       .stance = {1.4f, {0, -0.65f, -0.08f}},
+       // Lifted onto its cube, its head and shell would rise under the child's name on the tablet.
+       .onAPage = 0.9f,
        .sphere = {0.3f, Vec3(0)},
        .underwaterOn = "cube_04_letter_t",
        .setting = kSeabed,

@@ -4,6 +4,7 @@
 #include "content/content_lookup.h"
 #include "content/sounds_handler.h"
 #include "experiences/catalogue/parts_box.h"
+#include "experiences/catalogue/word_experience.h"
 #include "experiences/catalogue/word_settings.h"
 #include "experiences/effects/particles.h"
 #include "platform/base/random.h"
@@ -67,6 +68,7 @@ Ref<Object> GuitarExperience::GetEnvironment(const Asset<ObjectTemplate>& model)
   const Stance& stance = word_settings::kMeadow.stance;
   Object& environment = Placed(model->Instantiate(), stance.position, stance.rotation, 0);
   environment.SetLocalScale(stance.scale);
+  KeepPropsForTheLift(environment);
   if (const Ref<SoundsHandler> clips = environment.Get<SoundsHandler>())
     SetAudioEnvironmenByClip(environment, clips->GetSound("guitar_environment"));
   return environment;

@@ -39,6 +39,8 @@ std::vector<WordRow> InstrumentRows() {
       {.slug = "organ",
        .raise = 0.8f,
        .stance = {0.55f, {0, 0, 0.1f}, {-30, 180, 0}},
+       // Lifted over a page, its pipes would rise under the child's name on the tablet.
+       .onAPage = 0.85f,
        .sphere = {0},
        .addBehaviour = AddOrgan},
       // In the music room; tapped at rest the maracas shake a rhythm, notes rising over them.

@@ -101,7 +101,7 @@ std::vector<WordRow> JungleAnimalRows() {
        .stance = {0.8f},
        .stanceInChallenge = Stance{1.8f, {0, -1, 0}},
        // Lifted onto its cube, the web's poles would rise past the tablet's top.
-       .onAPage = 0.8f,
+       .onAPage = 0.72f,
        .sphere = {0.45f, {0, 0.2f, 0}},
        .setting = kWeb,
        .behaviour = {.states = {{"jump", {{"spider_jumping"}}},

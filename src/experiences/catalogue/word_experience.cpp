@@ -64,6 +64,13 @@ Object& AddBackdrops(Object& shown, const WordRow& row) {
 
 }  // namespace
 
+void KeepPropsForTheLift(Object& environment) {
+  const bool lifted =
+      BrinkoGeneration::Lift(true) > 0 && !BrinkoTrackableEventHandler::Shared().rotate90;
+  if (const Ref<Object> other = environment.FindDeep(lifted ? kUnliftedProps : kLiftedProps))
+    other->Destroy();
+}
+
 Object& AddRowBehaviour(const WordRow& row, Object& character) {
   return row.addBehaviour ? row.addBehaviour(character, row.behaviour)
                           : *character.Add<WordBehaviour>(row.behaviour).object;
@@ -126,10 +133,7 @@ Ref<Object> WordExperience::GetEnvironment(const Asset<ObjectTemplate>& model) {
   }
   const Ref<Object> props = environment.FindDeep(kCubeProps);
   if (props && !AppModes::InStandardARMode()) props->Destroy();
-  const bool lifted =
-      BrinkoGeneration::Lift(true) > 0 && !BrinkoTrackableEventHandler::Shared().rotate90;
-  if (const Ref<Object> other = environment.FindDeep(lifted ? kUnliftedProps : kLiftedProps))
-    other->Destroy();
+  KeepPropsForTheLift(environment);
   if (const Ref<SoundsHandler> clips = environment.Get<SoundsHandler>())
     SetAudioEnvironmenByClip(environment, clips->GetSound(setting.ambience));
   if (setting.sightWordsOutOfEnglish && Language::Is(LANGUAGE::EN)) {

@@ -18,6 +18,10 @@ class WordExperience final : public Letter {
   WordRow row;
 };
 
+/// Of an environment's props, drops those drawn only where a page lifts the cube towards the
+/// camera, or only where it does not, as this target has it.
+void KeepPropsForTheLift(Object& environment);
+
 /// Gives a copy of the row's model the row's tap behaviour, and the object that answers taps.
 Object& AddRowBehaviour(const WordRow& row, Object& character);
 
