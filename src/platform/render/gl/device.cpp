@@ -13,6 +13,12 @@ namespace {
 /// Short, because resizing the window leaves a target of each size behind.
 constexpr int kIdleFramesKept = 3;
 
+/// A program that none of these last scenes drew with goes: software GL holds about a megabyte
+/// for each, and the programs of the activities played one after another would otherwise add up.
+/// Enough for the main scene's to outlast a round through an activity, its explanation and the
+/// loaders between; an activity makes its own ready behind the loader.
+constexpr uint64_t kScenesProgramsKept = 8;
+
 /// A software renderer sets triangles up on this thread, and its others shade none until a flush.
 constexpr int kTrianglesPerFlush = 25'000;
 
@@ -112,6 +118,10 @@ void Device::LetGoOfScene() {
   current->kept.clear();
   current->unsmoothed = {};
   current->heldBackdrop = {};
+  std::erase_if(current->programs, [](const auto& entry) {
+    return current->scenesGone - entry.second.lastScene >= kScenesProgramsKept;
+  });
+  ++current->scenesGone;
   Handle::DeleteDiscarded();
 }
 
@@ -124,13 +134,15 @@ const Program& Device::UseProgram(const ShaderSource& source,
   const std::tuple key(&source, variant, surface.empty() ? nullptr : surface.data());
   auto [made, fresh] = programs.try_emplace(key, source, options, surface);
   if (fresh) {
+    ++programsMade;
     std::string name = "program";
     for (const ShaderOption& option : options)
       name += fmt::format(" {}={}", option.name, option.value);
     if (!surface.empty()) name += fmt::format(" {}", surface.substr(0, 24));
     GameThread::Count(GameThread::Cost::ProgramBuild, name);
   }
-  const Program& program = made->second;
+  made->second.lastScene = scenesGone;
+  const Program& program = made->second.program;
   program.Use();
   return program;
 }

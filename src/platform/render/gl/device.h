@@ -35,14 +35,18 @@ class Device final {
   /// as on a screen at rest, counts for nothing, so that the next change finds what it drew with.
   void EndFrame(bool drew);
   /// Frees what the scene that has gone drew with: the scratch targets other than the screen's, the
-  /// kept pictures and the objects let go of since the last frame. Nothing when there is no device.
+  /// kept pictures, the programs that no scene of late drew with and the objects let go of since
+  /// the last frame. Nothing when there is no device.
   static void LetGoOfScene();
 
   const Program& UseProgram(const ShaderSource& source,
                             std::initializer_list<ShaderOption> options = {},
                             std::string_view surface = {});
-  /// How many programs have been made, which software GL pays dearly for when first drawing with.
-  size_t ProgramsMade() const { return programs.size(); }
+  /// How many programs have been made since the device was, which software GL pays dearly for
+  /// when first drawing with.
+  size_t ProgramsMade() const { return programsMade; }
+  /// How many it holds now: those that a scene of late drew with.
+  size_t ProgramsHeld() const { return programs.size(); }
   /// Builds each program anew when next used, as a device that has drawn nothing yet would: for a
   /// test of what a scene makes ready of its own, whatever the scenes before it drew.
   void ForgetPrograms() { programs.clear(); }
@@ -126,8 +130,21 @@ class Device final {
     int idleFrames = 0;
   };
 
+  struct HeldProgram {
+    HeldProgram(const ShaderSource& source, std::initializer_list<ShaderOption> options,
+                std::string_view surface)
+        : program(source, options, surface) {}
+
+    Program program;
+    /// Of `scenesGone`, when it was last drawn with.
+    uint64_t lastScene = 0;
+  };
+
   Handle emptyArray{Handle::Kind::VertexArray};
-  std::map<std::tuple<const ShaderSource*, uint64_t, const char*>, Program> programs;
+  std::map<std::tuple<const ShaderSource*, uint64_t, const char*>, HeldProgram> programs;
+  size_t programsMade = 0;
+  /// The scenes let go of since the device was made.
+  uint64_t scenesGone = 0;
   std::map<std::tuple<Scratch, int, int, int>, PooledTarget> targets;
   std::map<std::tuple<uint64_t, int, int>, Kept> kept;
   /// Counted from the start, for `ChangesOften`.
