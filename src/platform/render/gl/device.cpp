@@ -13,7 +13,7 @@ namespace {
 /// Short, because resizing the window leaves a target of each size behind.
 constexpr int kIdleFramesKept = 3;
 
-/// A program that none of these last scenes drew with goes: software GL holds about a megabyte
+/// A program that none of these last scenes drew with goes: software GL holds a megabyte or more
 /// for each, and the programs of the activities played one after another would otherwise add up.
 /// Enough for the main scene's to outlast a round through an activity, its explanation and the
 /// loaders between; an activity makes its own ready behind the loader.
