@@ -165,24 +165,11 @@ std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = fa
 /// that no bundle of theirs holds, and that they do not deal with a board: the segmentation game
 /// deals its syllables under names of its own, and the balloons say a colour that they show as a
 /// colour.
-constexpr std::array kBeginVoicesAsTheySay{
-    "LIN_VIS_Identifying_Syllabic_Segmentation",
-    "MAT_VIS_1_Balloons",
-};
+constexpr std::array<const char*, 0> kBeginVoicesAsTheySay{};
 
 /// Those that decode a model, as a 3D letter, in the frame that makes it, and whose later boards
 /// are not all made ready ahead either.
-constexpr std::array kDecodeModelsAsTheyMake{
-    "KIN_VIS_Modeling_Clay_1",
-    "LIN_VIS_2_Space",
-    "LIN_VIS_2_Space_Words_K",
-    "LIN_VIS_Apply_Cognates_1",
-    "LIN_VIS_Fluently_Read_Words_1",
-    "LIN_VIS_Integration_Syllables_Space_1",
-    "LIN_VIS_Vowel_Sequence_Cards_3",
-    "NAT_KIN_1_Recycle",
-    "NAT_VIS_1_Ecosystem",
-};
+constexpr std::array<const char*, 0> kDecodeModelsAsTheyMake{};
 
 /// Those that are no turn game, or whose later rounds show what they do not deal: what those show
 /// goes to the GPU, or is decoded, as it shows.
