@@ -161,15 +161,16 @@ std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = fa
   return paid;
 }
 
-/// Those that begin, as they say them, lines of the shared banks of letters, numbers and colours
-/// that no bundle of theirs holds, and that they do not deal with a board: the segmentation game
-/// deals its syllables under names of its own, and the balloons say a colour that they show as a
-/// colour.
-constexpr std::array<const char*, 0> kBeginVoicesAsTheySay{};
-
-/// Those that decode a model, as a 3D letter, in the frame that makes it, and whose later boards
-/// are not all made ready ahead either.
-constexpr std::array<const char*, 0> kDecodeModelsAsTheyMake{};
+/// Those that make a model, or begin a voice, in the frame that shows or says it: the space games
+/// make each word's cards, its letters' halos and trails and, from the second level, a new space
+/// of letters as they show them, and say a letter's name as it is caught; the modelling clay and
+/// the ecosystem show, as a round goes on, models and pictures that no board of theirs holds.
+constexpr std::array kDecodeModelsAsTheyMake{
+    "KIN_VIS_Modeling_Clay_1",
+    "LIN_VIS_2_Space",
+    "LIN_VIS_2_Space_Words_K",
+    "NAT_VIS_1_Ecosystem",
+};
 
 /// Those that are no turn game, or whose later rounds show what they do not deal: what those show
 /// goes to the GPU, or is decoded, as it shows.
@@ -202,8 +203,7 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
 };
 
 bool NotReadyAheadYet(std::string_view slug) {
-  return std::ranges::find(kBeginVoicesAsTheySay, slug) != kBeginVoicesAsTheySay.end() ||
-         std::ranges::find(kDecodeModelsAsTheyMake, slug) != kDecodeModelsAsTheyMake.end() ||
+  return std::ranges::find(kDecodeModelsAsTheyMake, slug) != kDecodeModelsAsTheyMake.end() ||
          std::ranges::find(kSendLaterBoardsAsTheyShow, slug) != kSendLaterBoardsAsTheyShow.end();
 }
 
