@@ -67,6 +67,36 @@ TEST_P(FirstFrames, OnlyDraw) {
   EXPECT_EQ(paid, "") << GetParam() << " paid in its first frames for:" << paid;
 }
 
+/// The render targets that the first frames of that activity made after the loader, by frame.
+std::string TargetsMadeInFirstFrames(const std::string& slug, int frames) {
+  const Activity& activity = *Activities::Find(slug);
+  AppDriver driver({.language = NameOf(activity.languages.front())});
+  FrameMeter meter{.drawing = [] { return true; }};
+  driver.Meter(&meter);
+  driver.Open(activity.slug);
+  driver.Until([] { return Scenes::Current() != "Loader" && Scenes::Current() != "Main"; },
+               "the activity after the loader");
+  std::string made;
+  for (int frame = 0; frame < frames; ++frame) {
+    driver.Step();
+    if (const int targets = Frame::LastStats().targetsMade; targets > 0)
+      made += fmt::format("\n  frame {}: {} targets", frame, targets);
+  }
+  driver.Meter(nullptr);
+  return made;
+}
+
+// A 3D view's picture, and the copy that the smoothing of its edges draws from, are made behind
+// the loader, whether the view shows in the first frame (the articles), only once its board shows
+// (the body parts) or after an introduction (the cards).
+TEST(FirstFramesOfA3DView, MakeNoRenderTarget) {
+  for (const char* slug :
+       {"LIN_VIS_Body_Parts_1", "LIN_VIS_Identify_Article_1", "LIN_VIS_1_Cards"}) {
+    const std::string made = TargetsMadeInFirstFrames(slug, kFramesAfterTheLoader);
+    EXPECT_EQ(made, "") << slug << " made after the loader:" << made;
+  }
+}
+
 /// Asks the glyph atlas for glyphs of about 40 pixels that were not asked for before, until it
 /// starts a page, and then for `count` more on that page.
 void FillAFreshPage(int count) {
