@@ -191,14 +191,11 @@ std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = fa
   return paid;
 }
 
-/// Those that make a model, or begin a voice, in the frame that shows or says it: the space games
-/// make each word's cards, its letters' halos and trails and, from the second level, a new space
-/// of letters as they show them, and say a letter's name as it is caught; the modelling clay and
-/// the ecosystem show, as a round goes on, models and pictures that no board of theirs holds.
+/// Those that show, as a round goes on, models and pictures that no board of theirs holds: the
+/// modelling clay the model that the camera brings and its signs, the ecosystem the picture and
+/// the model of each animal as a round asks for it.
 constexpr std::array kDecodeModelsAsTheyMake{
     "KIN_VIS_Modeling_Clay_1",
-    "LIN_VIS_2_Space",
-    "LIN_VIS_2_Space_Words_K",
     "NAT_VIS_1_Ecosystem",
 };
 
