@@ -67,6 +67,36 @@ TEST_P(FirstFrames, OnlyDraw) {
   EXPECT_EQ(paid, "") << GetParam() << " paid in its first frames for:" << paid;
 }
 
+/// The render targets that the first frames of that activity made after the loader, by frame.
+std::string TargetsMadeInFirstFrames(const std::string& slug, int frames) {
+  const Activity& activity = *Activities::Find(slug);
+  AppDriver driver({.language = NameOf(activity.languages.front())});
+  FrameMeter meter{.drawing = [] { return true; }};
+  driver.Meter(&meter);
+  driver.Open(activity.slug);
+  driver.Until([] { return Scenes::Current() != "Loader" && Scenes::Current() != "Main"; },
+               "the activity after the loader");
+  std::string made;
+  for (int frame = 0; frame < frames; ++frame) {
+    driver.Step();
+    if (const int targets = Frame::LastStats().targetsMade; targets > 0)
+      made += fmt::format("\n  frame {}: {} targets", frame, targets);
+  }
+  driver.Meter(nullptr);
+  return made;
+}
+
+// A 3D view's picture, and the copy that the smoothing of its edges draws from, are made behind
+// the loader, whether the view shows in the first frame (the articles), only once its board shows
+// (the body parts) or after an introduction (the cards).
+TEST(FirstFramesOfA3DView, MakeNoRenderTarget) {
+  for (const char* slug :
+       {"LIN_VIS_Body_Parts_1", "LIN_VIS_Identify_Article_1", "LIN_VIS_1_Cards"}) {
+    const std::string made = TargetsMadeInFirstFrames(slug, kFramesAfterTheLoader);
+    EXPECT_EQ(made, "") << slug << " made after the loader:" << made;
+  }
+}
+
 /// Asks the glyph atlas for glyphs of about 40 pixels that were not asked for before, until it
 /// starts a page, and then for `count` more on that page.
 void FillAFreshPage(int count) {
@@ -161,26 +191,11 @@ std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = fa
   return paid;
 }
 
-/// Those that begin, as they say them, lines of the shared banks of letters, numbers and colours
-/// that no bundle of theirs holds, and that they do not deal with a board: the segmentation game
-/// deals its syllables under names of its own, and the balloons say a colour that they show as a
-/// colour.
-constexpr std::array kBeginVoicesAsTheySay{
-    "LIN_VIS_Identifying_Syllabic_Segmentation",
-    "MAT_VIS_1_Balloons",
-};
-
-/// Those that decode a model, as a 3D letter, in the frame that makes it, and whose later boards
-/// are not all made ready ahead either.
+/// Those that show, as a round goes on, models and pictures that no board of theirs holds: the
+/// modelling clay the model that the camera brings and its signs, the ecosystem the picture and
+/// the model of each animal as a round asks for it.
 constexpr std::array kDecodeModelsAsTheyMake{
     "KIN_VIS_Modeling_Clay_1",
-    "LIN_VIS_2_Space",
-    "LIN_VIS_2_Space_Words_K",
-    "LIN_VIS_Apply_Cognates_1",
-    "LIN_VIS_Fluently_Read_Words_1",
-    "LIN_VIS_Integration_Syllables_Space_1",
-    "LIN_VIS_Vowel_Sequence_Cards_3",
-    "NAT_KIN_1_Recycle",
     "NAT_VIS_1_Ecosystem",
 };
 
@@ -215,8 +230,7 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
 };
 
 bool NotReadyAheadYet(std::string_view slug) {
-  return std::ranges::find(kBeginVoicesAsTheySay, slug) != kBeginVoicesAsTheySay.end() ||
-         std::ranges::find(kDecodeModelsAsTheyMake, slug) != kDecodeModelsAsTheyMake.end() ||
+  return std::ranges::find(kDecodeModelsAsTheyMake, slug) != kDecodeModelsAsTheyMake.end() ||
          std::ranges::find(kSendLaterBoardsAsTheyShow, slug) != kSendLaterBoardsAsTheyShow.end();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -28,6 +29,8 @@ theme::Place ViewAbove(const kit::Board& board, float wordTop) {
 }
 
 Object& ShowWordObject(theme::View3D& view, const std::string& id, const VFS& vfs) {
+  // The word shown is said by its name and syllables: dealt with a board, they are made with it.
+  kit::WordTable::BeginLinesOf(id);
   // What goes stays until the frame ends: it must not count in the framing.
   for (Object* gone : view.Stage().Children())
     gone->SetActive(false);

@@ -93,6 +93,14 @@ void SoundPlaybackRoadDynamic::Build() {
   soundRecorder->onPlayStart.Bind(road, &WordRoad::StartPlay, WordRoad::Callbacks{});
   soundRecorder->onRecordStop.Bind(road, &WordRoad::StopPlay);
   soundRecorder->onPlayStop.Bind(road, &WordRoad::StopPlay);
+  std::vector<Text> words;
+  for (const auto& bank : optionsBanks) {
+    for (const Question& question : bank->Options()) {
+      for (const Choice& word : question.options)
+        words.push_back(word.text);
+    }
+  }
+  road->HoldReady(words);
 }
 
 Task SoundPlaybackRoadDynamic::PlayText() {

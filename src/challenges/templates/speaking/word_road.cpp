@@ -67,6 +67,18 @@ void WordRoad::Build(const std::vector<Text>& words) {
   view->FrameStage(0.86f);
 }
 
+void WordRoad::HoldReady(const std::vector<Text>& words) {
+  Text characters;
+  for (const Text& word : words) {
+    for (const Text& character : word.ToUpper().Characters()) {
+      if (!characters.Contains(character)) characters += character;
+    }
+  }
+  Object& held = object->AddChild("Held Ready");
+  held.SetActive(false);
+  SpellInToyLetters(characters).SetParent(held, Keep::Local);
+}
+
 TaskHandle WordRoad::StartPlay(Callbacks callbacks) {
   StopPlay();
   return playCR = Run(Play(std::move(callbacks)));

@@ -31,6 +31,10 @@ class WordRoad final : public Component {
 
   /// In place of the words before.
   void Build(const std::vector<Text>& words);
+  /// Keeps, hidden, a toy letter of each character of these words, which later builds spell: made
+  /// as the first board is dealt, they are decoded and sent to the GPU with it, so that no build
+  /// pays for its letters.
+  void HoldReady(const std::vector<Text>& words);
   /// In place of a drive that is under way. The car waits at the goal, and goes back to the start.
   TaskHandle StartPlay(Callbacks callbacks);
   void StopPlay();

@@ -263,6 +263,11 @@ void Game::Deal() {
   }
   Random::Shuffle(balloonsColors);
   colorCorrect = balloonsColors.front();
+  // What the turn says, from the shared banks of colours and shapes, is found with its board, which
+  // makes it ready before the board shows.
+  colorName = ColorClip(colorCorrect);
+  shapeName = {};
+  andName = numLevel == 4 ? Clips::GetAudioClip("and", ClipKind::ST) : kit::Clip{};
   bubbleText->color = kBlack;
   bubbleText->text =
       Word(numLevel == 2 && !english ? colorCorrect.slugColor + "_s" : colorCorrect.slugColor);
@@ -286,6 +291,7 @@ void Game::Deal() {
     otherOne = others[0];
     otherTwo = others[1];
     lastType = typeCorrect;
+    if (numLevel > 2) shapeName = ShapeClip(typeCorrect);
   }
   // One walled box for all the balloons, in two rows, the lower one nearer.
   const int count = BalloonsFor(numLevel);
@@ -324,6 +330,8 @@ void Game::Deal() {
                                     planned.type == "Star" ? scale - 0.3f : scale);
       balloon.type = planned.type;
       balloon.color = color;
+      balloon.colorVoice = ColorClip(color);
+      if (planned.type != "Normal") balloon.shapeVoice = ShapeClip(planned.type);
       balloon.correct = planned.correct;
       balloon.object->SetLocalPosition(
           {slot * (i + 0.5f) - kBoxWidth / 2, row * rise, row * offset});
@@ -347,8 +355,6 @@ Task Game::Ask() {
 
 Task Game::Instruction() {
   const bool english = Language::Code() == "EN";
-  const kit::Clip colorName = ColorClip(colorCorrect);
-  const kit::Clip shapeName = numLevel > 2 ? ShapeClip(typeCorrect) : kit::Clip{};
   std::vector<std::pair<kit::Clip, bool>> steps;
   const auto said = [&](std::string_view id) { return std::pair{Sound(id), true}; };
   switch (numLevel) {
@@ -444,7 +450,7 @@ void Game::ClearGame() {
 }
 
 void Game::BalloonOptionTouched(Balloon& balloon) {
-  Run(TouchBalloon(balloon.correct, balloon.color, balloon.type));
+  Run(TouchBalloon(balloon.correct, balloon.colorVoice, balloon.shapeVoice, balloon.type));
   // A turn of levels 2 and 3 takes a second right balloon.
   if (balloon.correct && numLevel != 2 && numLevel != 3) disableTouch = true;
 }
@@ -460,7 +466,8 @@ void Game::Record(bool correct) {
   }
 }
 
-Task Game::TouchBalloon(bool isCorrect, BalloonColor color, std::string type) {
+Task Game::TouchBalloon(bool isCorrect, kit::Clip colorVoice, kit::Clip shapeVoice,
+                        std::string type) {
   touchBalloon = true;
   const bool speaking = Speaking();
   // Every touch is recorded, even while a name is still being said.
@@ -475,13 +482,13 @@ Task Game::TouchBalloon(bool isCorrect, BalloonColor color, std::string type) {
   if (isCorrect) {
     if (!speaking) {
       if (numLevel == 3) {
-        co_await Seconds(Voice(ShapeClip(type)));
+        co_await Seconds(Voice(shapeVoice));
       } else {
         bubbleText->color = colorCorrect.color;
-        co_await Seconds(Voice(ColorClip(color)));
+        co_await Seconds(Voice(colorVoice));
         if (numLevel == 4) {
-          co_await Seconds(Voice(Clips::GetAudioClip("and", ClipKind::ST)));
-          co_await Seconds(Voice(ShapeClip(type)));
+          co_await Seconds(Voice(andName));
+          co_await Seconds(Voice(shapeVoice));
         }
       }
     }
@@ -498,12 +505,12 @@ Task Game::TouchBalloon(bool isCorrect, BalloonColor color, std::string type) {
   }
   if (!speaking) {
     if (numLevel == 3) {
-      co_await Seconds(Voice(type != "Normal" ? ShapeClip(type) : ColorClip(color)));
+      co_await Seconds(Voice(type != "Normal" ? shapeVoice : colorVoice));
     } else {
-      co_await Seconds(Voice(ColorClip(color)) + 0.2f);
+      co_await Seconds(Voice(colorVoice) + 0.2f);
       if (numLevel == 4 && type != "Normal") {
-        co_await Seconds(Voice(Clips::GetAudioClip("and", ClipKind::ST)) + 0.2f);
-        co_await Seconds(Voice(ShapeClip(type)));
+        co_await Seconds(Voice(andName) + 0.2f);
+        co_await Seconds(Voice(shapeVoice));
       }
     }
   }

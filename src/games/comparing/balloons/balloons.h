@@ -67,6 +67,10 @@ class Balloon final : public Component, public PressHandler {
  public:
   std::string type;
   BalloonColor color;
+  /// What a touch on it says, found as it is dealt: its colour's name, and its shape's, where it
+  /// has a shape.
+  kit::Clip colorVoice;
+  kit::Clip shapeVoice;
   bool correct = false;
   /// A right balloon already answered.
   bool touch = false;
@@ -120,7 +124,7 @@ class Challenge_MAT_VIS_1_Balloons final : public kit::TurnGame {
   Task Ask() override;
   void ClearGame() override;
 
-  Task TouchBalloon(bool isCorrect, BalloonColor color, std::string type);
+  Task TouchBalloon(bool isCorrect, kit::Clip colorVoice, kit::Clip shapeVoice, std::string type);
   Task Instruction();
   /// A balloon of that shape and colour in the box, with its body and collider.
   Balloon& AddBalloon(Object& holder, const std::string& type, Color color, float scale);
@@ -137,6 +141,10 @@ class Challenge_MAT_VIS_1_Balloons final : public kit::TurnGame {
   std::string lastType;
   bool onlyBlueRed = false;
   TaskHandle instruction;
+  /// What the turn's instruction says of what it asks for, found as the turn is dealt.
+  kit::Clip colorName;
+  kit::Clip shapeName;
+  kit::Clip andName;
 };
 
 }  // namespace brinko::balloons

@@ -71,6 +71,8 @@ void Game::Deal() {
   current = words.Take(currentLevel + 1);
   experience3d = CreateWord();
   WordObjects::ColorizeExperience(*experience3d, kBlack, true);
+  revealed = CreateWord();
+  revealed->SetActive(false);
   CreateBoxes();
 }
 
@@ -148,7 +150,8 @@ void Game::OnPress(LVAC_Box& box) {
 
 Task Game::Reveal(Vec3 from) {
   const Vec3 place = experience3d->Position();
-  const Ref<Object> flying = CreateWord();
+  const Ref<Object> flying = revealed;
+  flying->SetActive(true);
   flying->SetPosition(from);
   flying->SetLocalScale(0);
   Tween::Move(flying, place, 1).Easing(Ease::InOutSine);

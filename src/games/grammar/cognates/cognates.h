@@ -55,6 +55,9 @@ class Challenge_LIN_VIS_Apply_Cognates_1 final : public kit::TurnGame {
   VFS soundsVfsEN;
   std::vector<Ref<LVAC_Box>> boxes;
   Ref<Object> experience3d;
+  /// The word's object in its colours, which flies out of the right box: dealt hidden with the
+  /// board.
+  Ref<Object> revealed;
 };
 
 std::span<const WordCognate> Words();

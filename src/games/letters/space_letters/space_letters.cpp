@@ -5,6 +5,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/session.h"
@@ -257,6 +258,51 @@ void SpaceLetters::MakeReady() {
   GenerateSpace();
   word_id = 0;
   SetWord(words[0], false);
+  HoldLaterRounds();
+}
+
+void SpaceLetters::HoldLaterRounds() {
+  std::vector<std::string> all;
+  if (overrideMode) {
+    for (const LevelOverride& level : overrideMode->levelsOverride)
+      std::ranges::copy(level.words, std::back_inserter(all));
+  } else {
+    for (const std::vector<std::string>& level :
+         Language::Is(LANGUAGE::ES) ? wordsByLevelES : wordsByLevelENPT)
+      std::ranges::copy(level, std::back_inserter(all));
+  }
+  // The letters that fill a space, and those of every word.
+  std::vector<Text> characters;
+  for (char letter = 'a'; letter < 'z'; ++letter)
+    characters.emplace_back(std::string(1, letter));
+  for (const std::string& word : all) {
+    for (const Text& character : SpelledForm(word).Characters()) {
+      if (!character.IsWhiteSpace() && std::ranges::find(characters, character) == characters.end())
+        characters.push_back(character);
+    }
+  }
+  Object& held = kit::HeldReady(*object);
+  for (const Text& character : characters) {
+    if (const auto letter = vfs.Get<ObjectTemplate>("letter_" + LetterPrefabName(character)))
+      letter->Instantiate(held);
+    if (Asset<AudioClip> name = LetterName(character)) heldVoices.push_back(std::move(name));
+    for (const std::string_view look : {"outline_", "fill_"}) {
+      const std::string picture =
+          fmt::format("letter_challenge_03_{}{}", look, LetterCharForImage(character));
+      if (Asset<Sprite> card = vfs.Get<Sprite>(picture)) heldPictures.push_back(std::move(card));
+    }
+  }
+  for (const std::string_view caught : {"space_letter_capsule", "space_letter_link"}) {
+    if (const auto model = vfs.Get<ObjectTemplate>(caught)) model->Instantiate(held);
+  }
+  if (overrideMode) {
+    for (const std::string& word : all) {
+      if (Asset<Sprite> picture = WordAssets::GetExperienceCardSprite(word, Need::Optional))
+        heldPictures.push_back(std::move(picture));
+    }
+  }
+  for (const Asset<Sprite>& picture : heldPictures)
+    Ahead::Send(picture->texture);
 }
 
 void SpaceLetters::SetUpFamilies() {

@@ -234,8 +234,14 @@ class SpaceLetters final : public kit::BaseGame, public ReadyAhead {
   Task EnableChallenge();
   void LeaveFamily();
   void ProcessValuesTQ();
+  /// What the later words and levels show and say, made ready behind the loader: a hidden copy of
+  /// each letter that their spaces hold and of a caught letter's halo and trail, the pictures of
+  /// their cards and words, and the names of their letters, held while the game lasts.
+  void HoldLaterRounds();
 
   VFS vfs;
+  std::vector<Asset<AudioClip>> heldVoices;
+  std::vector<Asset<Sprite>> heldPictures;
 };
 
 /// The name part of a letter's template and of its card pictures.

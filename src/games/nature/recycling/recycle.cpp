@@ -3,6 +3,7 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/cameras/look_round_hint.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
@@ -160,6 +161,10 @@ void Game::Prepare() {
   levels = Levels(wins);
   Container::ResetCounts();
   touch_wave_obj = vfs.Require<ObjectTemplate>("Prefabs/touch_wave_obj");
+  // The wave of a touch and the arrows to the bins show only once a piece is taken.
+  Object& held = kit::HeldReady(*object);
+  touch_wave_obj->Instantiate(held);
+  vfs.Require<ObjectTemplate>("Prefabs/link_prefab")->Instantiate(held);
   orig_pos = main->Position();
   residue_size = kResidueSize;
   companion_front_dis = kFront;

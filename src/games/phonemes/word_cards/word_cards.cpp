@@ -5,6 +5,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/turn_game.h"
@@ -83,6 +84,11 @@ void Game::Prepare() {
   levels = {variant->wordsPerLevel, variant->wordsPerLevel, variant->wordsPerLevel};
   options = OptionsOf(variant->slug, Country::FromChile());
   pieceOrder = variant->pieces;
+  // A right number lays out a grid of one of these things, which no board shows.
+  if (variant->numbers) {
+    for (const std::string_view thing : kGridThings)
+      WordObjects::CreateExperience(thing, {.vfs = &vfs, .container = kit::HeldReady(*object)});
+  }
   // The bubbles of sight words would cover the thing.
   if (Settings::GetInt(SettingKeys::SIGHT_WORD) == 1 && ContentChoices::Instance().SWBoolChecker) {
     ContentChoices::Instance().SWBoolChecker = false;

@@ -10,6 +10,7 @@
 #include "challenges/templates/capture/capture_game.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "content/content_lookup.h"
+#include "content/word_assets.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
@@ -131,8 +132,9 @@ void Syllable3D::BuildSyllable(std::string_view syllable) {
     if (character == "É") name = "EE";
     if (character == "Á") name = "AA";
     if (character == "Ú") name = "UU";
+    // Asked for as a letter, so that the other letters of the later rounds are made ahead.
     const Asset<ObjectTemplate> prefab =
-        LoadBuiltIn<ObjectTemplate>("Prefabs/Letters Numbers/letter_" + name, Need::Optional);
+        WordAssets::GetLetterPrefab("letter_" + name, Need::Optional);
     if (!prefab) continue;
     Object& letter = prefab->Instantiate(object);
     const std::optional<Bounds> bounds = theme::DrawnBounds(letter);

@@ -100,7 +100,7 @@ void Device::EndFrame(bool drew) {
   stats.targetsMade = Target::Made() - targetsBefore;
   const auto idle = [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; };
   if (drew) {
-    std::erase_if(targets, idle);
+    std::erase_if(targets, [&](const auto& entry) { return !entry.second.ahead && idle(entry); });
     std::erase_if(kept, idle);
     return;
   }
@@ -113,8 +113,11 @@ void Device::EndFrame(bool drew) {
 
 void Device::LetGoOfScene() {
   if (!current) return;
-  std::erase_if(current->targets,
-                [](const auto& entry) { return std::get<0>(entry.first) != Scratch::Screen; });
+  std::erase_if(current->targets, [](const auto& entry) {
+    const PooledTarget& pooled = entry.second;
+    const bool forThisScene = pooled.ahead && pooled.madeAt == current->framesBegun;
+    return std::get<0>(entry.first) != Scratch::Screen && !forThisScene;
+  });
   current->kept.clear();
   current->unsmoothed = {};
   current->heldBackdrop = {};
@@ -157,7 +160,16 @@ const Target& Device::GetTarget(Scratch use, PixelRect size, int level) {
     found = targets.emplace(key, Target(size.width, size.height, kind)).first;
   }
   found->second.idleFrames = 0;
+  found->second.ahead = false;
   return found->second.target;
+}
+
+void Device::MakeTargetAhead(Scratch use, PixelRect size, int level) {
+  if (HasTarget(use, size, level)) return;
+  GetTarget(use, size, level);
+  PooledTarget& made = targets.at({use, size.width, size.height, level});
+  made.ahead = true;
+  made.madeAt = framesBegun;
 }
 
 const Target* Device::Keep(uint64_t content, PixelRect size, bool& fresh, bool lasting) {

@@ -52,6 +52,10 @@ class Device final {
   void ForgetPrograms() { programs.clear(); }
   /// Keeps its content while it is asked for in every frame.
   const Target& GetTarget(Scratch use, PixelRect size, int level = 0);
+  /// Makes, ahead of the frame that first asks for it, the target that `GetTarget` gives: kept,
+  /// however many frames go by first, until that frame asks for it, or a later scene is let go of
+  /// (one made in the frame that builds a scene is that scene's, whichever is done first).
+  void MakeTargetAhead(Scratch use, PixelRect size, int level = 0);
   /// Whether `GetTarget` would give one that it has kept, and not one made anew.
   bool HasTarget(Scratch use, PixelRect size, int level = 0) const {
     return targets.contains({use, size.width, size.height, level});
@@ -123,6 +127,9 @@ class Device final {
   struct PooledTarget {
     Target target;
     int idleFrames = 0;
+    /// Made ahead, and not asked for yet, in the frame of that count.
+    bool ahead = false;
+    uint64_t madeAt = 0;
   };
 
   struct Kept {

@@ -1170,7 +1170,13 @@ void DrawSceneAside(Device& device) {
   const Target& aside = device.GetTarget(Device::Scratch::Screen, {0, 0, 1, 1});
   const Cast& cast = Cast::Get();
   for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera->target) continue;
+    if (camera->target) {
+      // A 3D view, shown or not: its picture's target, and the copy that the smoothing of its
+      // edges draws from, so that the frame that first shows it makes neither.
+      const Target& target = TextureStore::TargetOf(*camera->target);
+      device.MakeTargetAhead(Device::Scratch::Copy, target.Area());
+      continue;
+    }
     RenderQueue queue(camera.Get(), true);
     Collect(queue, &Drawable::Draw);
     const View view{device, aside, aside.Area(), camera->Projection() * camera->WorldToView()};
