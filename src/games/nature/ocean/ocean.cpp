@@ -230,6 +230,13 @@ void Game::Prepare() {
   basketTarget = basket->FindDeep("basket_target");
   if (!basketTarget) basketTarget = basket;
 
+  // The pieces that an animal may come over wearing, held hidden, so that they are made ready
+  // with the board.
+  Object& piecesAhead = world->AddChild("Animal Pieces Ahead");
+  piecesAhead.SetActive(false);
+  for (const std::string_view name : kAnimalPieces)
+    vfs.Require<ObjectTemplate>("Prefabs2/" + std::string(name))->Instantiate(piecesAhead);
+
   draggingWasteObjectsPrefabs.assign(std::begin(kSeabedPieces), std::end(kSeabedPieces));
   CreateWaste();
   DisableWasteDragging();
