@@ -320,6 +320,27 @@ void Game::Deal() {
   CleanEnvironment();
   PickInstrument();
   CreateButtonOptions();
+  HoldThePerformerAhead();
+}
+
+void Game::HoldThePerformerAhead() {
+  if (performerAhead) performerAhead->Destroy();
+  performerAhead = world->AddChild("Performer Ahead");
+  performerAhead->SetActive(false);
+  WordObjects::CreateExperience(WordOf(Current().nameId),
+                                {.vfs = &vfs, .container = *performerAhead});
+  if (Current().specialAnimation) {
+    Object& seated = vfs.Require<ObjectTemplate>("prefabs/player_" + Current().nameId)
+                         ->Instantiate(*performerAhead);
+    AddEyesOnPupils(seated, 20);
+    return;
+  }
+  const HeldWith with = HoldersOf(Current().nameId);
+  if (with.strap) vfs.Require<ObjectTemplate>("prefabs/beltSuit")->Instantiate(*performerAhead);
+  if (with.sticks) {
+    for (const char* stick : {"prefabs/drum_stick_1", "prefabs/drum_stick_2"})
+      vfs.Require<ObjectTemplate>(stick)->Instantiate(*performerAhead);
+  }
 }
 
 void Game::CreateButtonOptions() {
