@@ -84,6 +84,14 @@ void Game::MakeReady() {
   cookiesPrefabs = {vfs.Require<ObjectTemplate>("prefabs/phonetic_alphabet_cookie"),
                     vfs.Require<ObjectTemplate>("prefabs/phonetic_alphabet_cookie_square"),
                     vfs.Require<ObjectTemplate>("prefabs/phonetic_alphabet_cookie_star")};
+  // A cookie of each shape, held hidden so that the first cookies are made ready with the board.
+  Object& cookiesAhead = world->AddChild("Cookies Ahead");
+  cookiesAhead.SetActive(false);
+  for (const Asset<ObjectTemplate>& shape : cookiesPrefabs)
+    shape->Instantiate(cookiesAhead);
+  letterSounds.clear();
+  for (const std::string& letter : options)
+    letterSounds.push_back(LetterSound(letter));
   bubblesFx = soundsVfs.Require<AudioClip>("bubbling_reverse");
   bubblesAudioSrc->clip = bubblesFx;
   letterSelectedClip = soundsVfs.Require<AudioClip>("water_drop");
