@@ -12,6 +12,7 @@
 #include "core/coins_controller.h"
 #include "core/language.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/render/ahead.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/tweens.h"
@@ -104,7 +105,8 @@ Task TurnGame::Turn(float delay) {
     // The board shows once what it holds is on the GPU and what it says is made, over as many
     // frames as that takes.
     co_await DealHidden([this] { Deal(); });
-  } else {
+  } else if (Ahead::Sending()) {
+    // Dealt after the scene's first frames: it shows once sent, as a later board.
     co_await Until(BoardIsReady);
   }
   ChallengeSession::ShowUICanvas();

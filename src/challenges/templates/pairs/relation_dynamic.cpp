@@ -1,6 +1,7 @@
 #include "challenges/templates/pairs/relation_dynamic.h"
 
 #include "challenges/framework/framework.h"
+#include "platform/base/random.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/tween.h"
 
@@ -107,6 +108,8 @@ void RelationDynamicJoinObject3D::Init() {
     modelsAhead = object->AddChild("Models Ahead");
     modelsAhead->SetActive(false);
   }
+  // What making them draws by chance is drawn again after, as if they had not been made.
+  const Random::Kept chance;
   std::vector<std::string> ids;
   for (const Ref<CircleHandle>& handle : handles) {
     if (std::ranges::find(ids, handle->id) != ids.end()) continue;

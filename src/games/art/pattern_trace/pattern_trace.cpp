@@ -114,6 +114,8 @@ void Game::MakeReady() {
   }
   // Any road may be picked: the animal of each, its goal and its snacks are held hidden with the
   // grid, so that the first road picked shows without sending them.
+  // What making them draws by chance is drawn again after, as if they had not been made.
+  const Random::Kept chance;
   Object& models = experienceContainer->Stage().AddChild("Walkers Ahead");
   models.SetActive(false);
   Object& pictures = canvas->object->AddRectChild("Goals Ahead");

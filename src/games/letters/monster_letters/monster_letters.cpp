@@ -87,11 +87,15 @@ void Game::MakeReady() {
   // A cookie of each shape, held hidden so that the first cookies are made ready with the board.
   Object& cookiesAhead = world->AddChild("Cookies Ahead");
   cookiesAhead.SetActive(false);
-  for (const Asset<ObjectTemplate>& shape : cookiesPrefabs)
-    shape->Instantiate(cookiesAhead);
   letterSounds.clear();
-  for (const std::string& letter : options)
-    letterSounds.push_back(LetterSound(letter));
+  {
+    // What making them draws by chance is drawn again after, as if they had not been made.
+    const Random::Kept chance;
+    for (const Asset<ObjectTemplate>& shape : cookiesPrefabs)
+      shape->Instantiate(cookiesAhead);
+    for (const std::string& letter : options)
+      letterSounds.push_back(LetterSound(letter));
+  }
   bubblesFx = soundsVfs.Require<AudioClip>("bubbling_reverse");
   bubblesAudioSrc->clip = bubblesFx;
   letterSelectedClip = soundsVfs.Require<AudioClip>("water_drop");

@@ -320,13 +320,14 @@ void Game::Deal() {
   CleanEnvironment();
   PickInstrument();
   CreateButtonOptions();
-  HoldThePerformerAhead();
 }
 
 void Game::HoldThePerformerAhead() {
   if (performerAhead) performerAhead->Destroy();
   performerAhead = world->AddChild("Performer Ahead");
   performerAhead->SetActive(false);
+  // What making them draws by chance is drawn again after, as if they had not been made.
+  const Random::Kept chance;
   WordObjects::CreateExperience(WordOf(Current().nameId),
                                 {.vfs = &vfs, .container = *performerAhead});
   if (Current().specialAnimation) {
@@ -373,6 +374,9 @@ void Game::CreateButtonOptions() {
 
 Task Game::Ask() {
   ShowBoard();
+  // Sent while the question and the names are said, which take longer.
+  HoldThePerformerAhead();
+  SendAheadOfTheAnswer();
   if (!std::exchange(introduced, true)) {
     const float intro = Instruct(INTRO_CLIP);
     co_await Seconds(intro + 1);

@@ -91,7 +91,7 @@ class Challenge_MUS_VIS_Musical_Instruments_1 final : public kit::TurnGame {
   Task ShowNextButtonOnTimeout();
   Object& ShowPerformer();
   /// Holds what a right answer puts on stage for this round, hidden, so that it is made ready
-  /// with the board.
+  /// before the answer.
   void HoldThePerformerAhead();
   /// On the companion, or on the player of a big instrument.
   void Trigger(std::string_view name) const;

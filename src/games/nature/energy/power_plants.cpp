@@ -230,9 +230,13 @@ void Game::Deal() {
   // ready with the board.
   Object& plantsAhead = landscape->AddChild("Plants Ahead");
   plantsAhead.SetActive(false);
-  for (const EnergyPlant& plant : pps->plants) {
-    if (plant.type == ideal)
-      vfs.Require<ObjectTemplate>("prefabs/power_" + ModelOf(plant))->Instantiate(plantsAhead);
+  {
+    // What making them draws by chance is drawn again after, as if they had not been made.
+    const Random::Kept chance;
+    for (const EnergyPlant& plant : pps->plants) {
+      if (plant.type == ideal)
+        vfs.Require<ObjectTemplate>("prefabs/power_" + ModelOf(plant))->Instantiate(plantsAhead);
+    }
   }
   MathUtils::Shuffle(pps->plants);
   for (const EnergyPlant& plant : pps->plants) {

@@ -234,8 +234,12 @@ void Game::Prepare() {
   // with the board.
   Object& piecesAhead = world->AddChild("Animal Pieces Ahead");
   piecesAhead.SetActive(false);
-  for (const std::string_view name : kAnimalPieces)
-    vfs.Require<ObjectTemplate>("Prefabs2/" + std::string(name))->Instantiate(piecesAhead);
+  {
+    // What making them draws by chance is drawn again after, as if they had not been made.
+    const Random::Kept chance;
+    for (const std::string_view name : kAnimalPieces)
+      vfs.Require<ObjectTemplate>("Prefabs2/" + std::string(name))->Instantiate(piecesAhead);
+  }
 
   draggingWasteObjectsPrefabs.assign(std::begin(kSeabedPieces), std::end(kSeabedPieces));
   CreateWaste();

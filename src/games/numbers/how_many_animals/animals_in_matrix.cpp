@@ -181,11 +181,15 @@ Object& Challenge_MAT_NAT_1_Animals_In_Matrix::GetBoxes(int n) {
   SetObjectInBox(*boxes[0]);
   Object& ahead = root.AddChild("Ahead");
   ahead.SetActive(false);
-  for (const std::string& kind : animalsSelected) {
-    if (const Asset<ObjectTemplate> recipe = Template(KindOf(kind).name))
-      recipe->Instantiate(ahead);
+  {
+    // What making them draws by chance is drawn again after, as if they had not been made.
+    const Random::Kept chance;
+    for (const std::string& kind : animalsSelected) {
+      if (const Asset<ObjectTemplate> recipe = Template(KindOf(kind).name))
+        recipe->Instantiate(ahead);
+    }
+    if (check) check->Instantiate(ahead);
   }
-  if (check) check->Instantiate(ahead);
   float delay = 0;
   for (int k = 1; k < numObjects; ++k) {
     delay += INTERVAL_OBJECT;
