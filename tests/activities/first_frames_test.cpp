@@ -199,8 +199,10 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "NAT_VIS_1_Ecosystem",
 };
 
-/// Those that are no turn game, or whose later rounds show what they do not deal: what those show
-/// goes to the GPU, or is decoded, as it shows.
+/// Those whose later rounds show what they do not deal: the writing games make each level's
+/// surfaces, and set each item's pictures and voice, as they come; the space words show their
+/// capsules and letters' outlines as they come; the 3D colouring decodes the sheet picked and sends
+/// its model as the camera finds it.
 constexpr std::array kSendLaterBoardsAsTheyShow{
     "KIN_LIN_1_Uppercase",
     "KIN_LIN_2_Lowercase",
@@ -209,22 +211,8 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "KIN_MAT_1_Numbers",
     "KIN_MAT_2_Numbers",
     "KIN_MAT_2_Shapes",
-    "KIN_VIS_Pattern_Trace_1",
-    "KIN_VIS_Shape_Drawing",
-    "KIN_VIS_Shape_Filling",
-    "LIN_KIN_Relation_3D_Figures_1",
-    "LIN_VIS_1_Monster_Letters",
     "LIN_VIS_2_Space_Words_DR",
     "LIN_VIS_2_Space_Words_VKT_1",
-    "LIN_VIS_Identify_Words_Start_Capital_Letter_1",
-    "LIN_VIS_Recognize_Diphthong_Words",
-    "LIN_VIS_Space_Letters_Handwritten_1",
-    "MAT_NAT_1_Animals",
-    "MAT_VIS_Addition_Up_To_20",
-    "MUS_VIS_Musical_Instruments_1",
-    "NAT_KIN_Recycle_Ocean_1",
-    "NAT_VIS_Sources_Energy_1",
-    "VIS_NAT_1_Draw",
     "VIS_NAT_3D_Coloring_1",
     "VIS_NAT_3D_Coloring_Zeppelin",
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/experience.h"
 
@@ -15,6 +16,7 @@ enum class Complexity;
 class LevelBarChallenge;
 class Levels;
 class Speak;
+class Texture;
 
 }  // namespace brinko
 
@@ -70,6 +72,15 @@ class BaseGame : public Experience {
   /// are the board's, and the task ends once all that the scene holds is on the GPU and those
   /// lines are made, so that the board then shows without paying for either.
   Task DealHidden(std::function<void()> deal);
+
+  /// For a game that picks its next round as the one before it ends: holds the pictures that the
+  /// next round shows, hidden, under `parent` in place of those held before, so that the framework
+  /// sends those that the GPU does not hold yet in the frames to come, before the round shows them.
+  /// Called as the board is built, it holds the first round's, which go with the board.
+  static void DealAhead(Object& parent, const std::vector<Asset<Texture>>& pictures);
+  /// For what a round holds hidden once its board shows, as the model that a right answer brings
+  /// on: sends what the GPU does not hold yet in the frames to come, while the board plays.
+  static void SendAheadOfTheAnswer();
 
   /// The three steps below, with `timeShowLevelCompleted` before the last. The game shows the
   /// interface again when its next level starts.

@@ -3,6 +3,7 @@
 #include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
+#include "challenges/framework/framework.h"
 #include "challenges/framework/level_bar_challenge.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/dealer.h"
@@ -11,6 +12,7 @@
 #include "core/coins_controller.h"
 #include "core/language.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/render/ahead.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/tweens.h"
@@ -48,6 +50,9 @@ void TurnGame::MakeReady() {
   SetUp();
   const VoicesForTheBoard voices;
   Deal();
+  // A game that starts after its scene's first frames, as the later part of an activity, sends
+  // its first board as any later one.
+  SendTheDealtBoard();
   dealtAhead = true;
 }
 
@@ -100,6 +105,9 @@ Task TurnGame::Turn(float delay) {
     // The board shows once what it holds is on the GPU and what it says is made, over as many
     // frames as that takes.
     co_await DealHidden([this] { Deal(); });
+  } else if (Ahead::Sending()) {
+    // Dealt after the scene's first frames: it shows once sent, as a later board.
+    co_await Until(BoardIsReady);
   }
   ChallengeSession::ShowUICanvas();
   co_await Ask();

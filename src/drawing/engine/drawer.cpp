@@ -6,7 +6,6 @@
 #include "platform/assets/resources.h"
 #include "platform/base/heap.h"
 #include "platform/base/work_queue.h"
-#include "platform/render/ahead.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
@@ -249,12 +248,6 @@ void DDrawer::ChangeThick(float tk) {
   thick = tk;
   drawing_canvas.pen.emplace(static_cast<int>(static_cast<float>(w) * tk),
                              static_cast<int>(static_cast<float>(h) * tk), 1.0f);
-}
-
-void DDrawer::SendAhead(Asset<Texture> picture) {
-  if (!picture) return;
-  Ahead::Send(picture);
-  ahead.push_back(std::move(picture));
 }
 
 void DDrawer::LoadAhead(const std::string& path) {

@@ -122,8 +122,6 @@ class DDrawer : public Experience, public ReadyAhead {
   /// the frame that starts the pattern does not wait for it. It is kept while the drawer lives; one
   /// that finds every decoding thread busy is tried again in the frames that follow.
   void LoadAhead(const std::string& path);
-  /// Holds a picture that the board's first frames show, which is sent with the board.
-  void SendAhead(Asset<Texture> picture);
 
   /// Draws `points` (canvas units, at least one) one frame at a time at `speed` canvas units a
   /// second with the canvas's pen, then calls `cb` with `ob`. It waits for `Init` if need be, and

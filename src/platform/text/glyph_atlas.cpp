@@ -15,6 +15,9 @@ constexpr float kMaxPixelsPerEm = 448;
 /// Clear pixels around each glyph, so that its edges are smooth at any angle.
 constexpr int kMargin = 1;
 constexpr int kSpreadStepsPerPixel = 4;
+/// The pages kept ready ahead while a board shows. A frame may start two: the atlas starting anew
+/// once full makes again what is on the screen, where the page before it may have just started.
+constexpr int kSparePages = 2;
 /// A page that no glyph of the last few scenes was on is let go. A round trip from the main scene
 /// to an activity passes through four to six scenes, so the main scene's pages stay.
 constexpr int kScenesKept = 8;
@@ -95,15 +98,14 @@ GlyphAtlas::Stored GlyphAtlas::Store(const GlyphBitmap& bitmap, int pixelsPerEm)
 }
 
 void GlyphAtlas::MakeRoom() {
-  if (pages.empty() || shelf.y + shelf.height > kPageSide * 3 / 4) {
-    StartPage();
-  } else if (!spare) {
-    // What a board shows may need more than the quarter left: its big letters, or its texts at
-    // the sizes that its first frames give them.
-    spare = NewPage();
-  }
+  if (pages.empty() || shelf.y + shelf.height > kPageSide * 3 / 4) StartPage();
+  // What a board shows may need more than the quarter left: its big letters, or its texts at the
+  // sizes that its first frames give them.
+  while (spares.size() < kSparePages)
+    spares.push_back(NewPage());
   Ahead::Send(pages.back().texture);
-  Ahead::Send(spare);
+  for (const Asset<Texture>& spare : spares)
+    Ahead::Send(spare);
 }
 
 void GlyphAtlas::StartPage() {
@@ -112,13 +114,19 @@ void GlyphAtlas::StartPage() {
     glyphs.clear();
     pages.clear();
   }
-  pages.push_back({spare ? std::exchange(spare, {}) : NewPage(), scene});
+  if (spares.empty()) {
+    pages.push_back({NewPage(), scene});
+  } else {
+    pages.push_back({std::move(spares.front()), scene});
+    spares.pop_front();
+  }
   shelf = {0, 0, kPageSide, 0};
-  // While a board shows, the page after this one is made ready ahead, so that the texts of a later
-  // round never start one in a frame that draws them.
-  if (Ahead::ForBoardsNow()) {
-    spare = NewPage();
-    Ahead::Send(spare);
+  // While a board shows, the pages after this one are made ready ahead, so that the texts of a
+  // later round never start one in a frame that draws them.
+  if (!Ahead::ForBoardsNow()) return;
+  while (spares.size() < kSparePages) {
+    spares.push_back(NewPage());
+    Ahead::Send(spares.back());
   }
 }
 

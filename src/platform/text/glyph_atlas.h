@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -34,14 +35,14 @@ class GlyphAtlas final {
   /// Changes each time that glyphs may have been let go of, and the pages that they were on
   /// counted as used: what `Find` gave before then is to be asked again.
   int Generation() const { return scene; }
-  /// Starts a new page now if the last one has less than a quarter of its height left, or else
-  /// makes one ready for the glyphs that do not fit there, and sends both ahead, so that a board
+  /// Starts a new page now if the last one has less than a quarter of its height left, and makes
+  /// pages ready for the glyphs that do not fit there, sending them all ahead, so that a board
   /// about to show its first texts does not start one or send it in its first frames, however
   /// full the last page was.
   void MakeRoom();
-  /// Lets go of the page that `MakeRoom` made ready, if no glyph took it: called as a scene that is
-  /// not a board's is made.
-  void LetGoOfSpare() { spare = {}; }
+  /// Lets go of the pages that `MakeRoom` made ready, if no glyph took them: called as a scene that
+  /// is not a board's is made.
+  void LetGoOfSpare() { spares.clear(); }
 
  private:
   struct Page {
@@ -61,8 +62,8 @@ class GlyphAtlas final {
 
   std::unordered_map<uint64_t, Stored> glyphs;
   std::vector<Page> pages;
-  /// Made and sent ahead, for the next page to start.
-  Asset<Texture> spare;
+  /// Made and sent ahead, for the next pages to start, the first first.
+  std::deque<Asset<Texture>> spares;
   int scene = 0;
   /// The free room of the shelf that is being filled, on the last page; its height is that of its
   /// tallest glyph.

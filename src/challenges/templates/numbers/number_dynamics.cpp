@@ -84,6 +84,11 @@ void NumberOperationDragDynamic::Deal() {
   task->onDrop = [this](int card, Object&) { Run(Drop(card)); };
 }
 
+void NumberOperationDragDynamic::LinesItMaySay(std::vector<Asset<AudioClip>>& lines) const {
+  for (int number = 0; number <= maxOutput; ++number)
+    lines.push_back(NumberClip(number));
+}
+
 Object& NumberOperationDragDynamic::AddRow(int row, const Text& sign, int number, int takenAway) {
   using namespace theme;
   Object& panel =
@@ -129,6 +134,20 @@ void NumberSelectionAdditionDynamic::Build() {
   questionText = theme::AddLabel(*page, "Question", {}, {.x = 0.64f, .y = 0.83f, .w = 112, .h = 58},
                                  {.size = 12});
   answers = AddSelectionCards(*object, {.y = 0.11f, .w = 176, .h = 48}, kAnswers, kAnswers, 20);
+}
+
+void NumberSelectionAdditionDynamic::LinesItMaySay(std::vector<Asset<AudioClip>>& lines) const {
+  int most = 0;
+  for (const auto& bank : optionBanks) {
+    for (const Question& each : bank->Options()) {
+      int sum = 0;
+      for (const Choice& row : each.options)
+        sum += std::stoi(row.text);
+      most = std::max(most, sum);
+    }
+  }
+  for (int number = 0; number <= most + 2; ++number)
+    lines.push_back(NumberClip(number));
 }
 
 void NumberSelectionAdditionDynamic::Init() {

@@ -25,6 +25,8 @@ class NumberOperationDragDynamic final : public ChallengeDynamic {
 
   int GetTotalOptions() override { return 1; }
   void Init() override;
+  /// Every number from none to `maxOutput`.
+  void LinesItMaySay(std::vector<Asset<AudioClip>>& lines) const override;
 
  private:
   void Deal();
@@ -47,6 +49,8 @@ class NumberSelectionAdditionDynamic final : public ChallengeDynamic {
   void Build();
   int GetTotalOptions() override { return 1; }
   void Init() override;
+  /// Every number that an answer card of its questions may show.
+  void LinesItMaySay(std::vector<Asset<AudioClip>>& lines) const override;
 
  private:
   Task BeginGame();

@@ -1,5 +1,7 @@
 #include "challenges/templates/pairs/relation_dynamic.h"
 
+#include "challenges/framework/framework.h"
+#include "platform/base/random.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/tween.h"
 
@@ -98,6 +100,28 @@ void PairRelationDynamic::Init() {
     }
   }
   NewGame();
+}
+
+void RelationDynamicJoinObject3D::Init() {
+  PairRelationDynamic::Init();
+  if (!modelsAhead) {
+    modelsAhead = object->AddChild("Models Ahead");
+    modelsAhead->SetActive(false);
+  }
+  // What making them draws by chance is drawn again after, as if they had not been made.
+  const Random::Kept chance;
+  std::vector<std::string> ids;
+  for (const Ref<CircleHandle>& handle : handles) {
+    if (std::ranges::find(ids, handle->id) != ids.end()) continue;
+    ids.push_back(handle->id);
+    if (const Asset<ObjectTemplate> shape = GetModel(handle->id)) shape->Instantiate(*modelsAhead);
+  }
+  SendTheDealtBoard();
+}
+
+void RelationDynamicJoinObject3D::Cleanup() {
+  PairRelationDynamic::Cleanup();
+  if (modelsAhead) modelsAhead->DestroyChildren();
 }
 
 Task RelationDynamicJoinObject3D::RightOptionAnim(Ref<CircleHandle> end) {

@@ -54,8 +54,15 @@ class RelationDynamicJoinObject3D final : public PairRelationDynamic {
  public:
   float showObjectDuration = 2;
 
+  /// Deals the pairs, and holds the models that a right line may show, hidden, so that they are
+  /// made ready before one shows.
+  void Init() override;
+  void Cleanup() override;
+
  private:
   Task RightOptionAnim(Ref<CircleHandle> end) override;
+
+  Ref<Object> modelsAhead;
 };
 
 }  // namespace brinko

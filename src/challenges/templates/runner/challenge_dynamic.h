@@ -35,6 +35,9 @@ class ChallengeDynamic : public Component {
   virtual int GetTotalOptions() = 0;
   /// When the runner moves on to another turn.
   virtual void Cleanup() {}
+  /// Adds the lines of the shared banks that any of its turns may say, which the runner begins with
+  /// the first board, so that they are made before a turn says one.
+  virtual void LinesItMaySay(std::vector<Asset<AudioClip>>& /*lines*/) const {}
 
   /// Whether it takes an answer now.
   bool IsAsking() const { return asking; }

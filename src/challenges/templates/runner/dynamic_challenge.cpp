@@ -32,6 +32,8 @@ void DynamicChallenge::MakeReady() {
   }
 
   dynamics = object->GetAllInChildren<ChallengeDynamic>();
+  for (const Ref<ChallengeDynamic>& dynamic : dynamics)
+    dynamic->LinesItMaySay(heldLines);
   std::vector<int> timesToWin;
   int sum = 0;
   for (const Ref<ChallengeDynamic>& dynamic : dynamics) {

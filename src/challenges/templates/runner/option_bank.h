@@ -16,6 +16,9 @@ class ChallengeOptionBank final {
  public:
   explicit ChallengeOptionBank(std::vector<T> options) : options(std::move(options)) {}
 
+  /// All that it holds, in no order.
+  const std::vector<T>& Options() const { return options; }
+
   /// Throws when the bank is empty.
   T GetOption() {
     if (optionIndex == 0) Random::Shuffle(options);

@@ -90,9 +90,10 @@ class ColorPalette final : public Component {
 
   void OnCorrectColorPressed();
   void OnIncorrectColorPressed();
+  /// The colours' spoken names, taken once; a board that deals its palette ahead takes them then.
+  void LoadColorNames();
 
  private:
-  void LoadColorNames();
   bool namesLoaded = false;
 };
 

@@ -14,7 +14,6 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/render/ahead.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas.h"
@@ -22,9 +21,13 @@
 
 namespace brinko::Challenge_VIS_NAT_1 {
 
+std::string Card::PictureOf(const std::string& name) {
+  return name.find("ball") != std::string::npos ? "ball_2" : name + "_1";
+}
+
 void Card::SetParams(const std::string& name) {
-  const std::string sprite = name.find("ball") != std::string::npos ? "ball_2" : name + "_1";
-  const Asset<Texture> texture = LoadContent<Texture>("Cards/Letters/" + sprite, Need::Optional);
+  const Asset<Texture> texture =
+      LoadContent<Texture>("Cards/Letters/" + PictureOf(name), Need::Optional);
   if (!texture) LogInfo("<challenge> - Image card NULL");
   card_view->texture = texture;
   if (caption) caption->text = Texts::GetTextNameCharacter(name).Capitalized();
@@ -90,18 +93,32 @@ void Game::MakeReady() {
   // board.
   PrepareListPatterns(Count(levels.front().patterns));
   dealtAhead = true;
-  const FillPattern& first = levels.front().patterns[pattern_list.front()];
+  DealAhead(*object, PicturesOf(levels.front().patterns[pattern_list.front()]));
+  // The palette's voices, which every picture may say.
+  if (palette) palette->LoadColorNames();
+}
+
+std::vector<Asset<Texture>> Game::PicturesOf(const FillPattern& pattern) {
   const VFS pictures = VFS::InBundles({"/"});
-  for (const char* suffix : {"_prefill", "_fill"}) {
-    if (Asset<Texture> texture =
-            pictures.Require<Texture>("Images/" + first.TextureName() + suffix))
-      ahead.push_back(std::move(texture));
+  const std::string base = "Images/" + pattern.TextureName();
+  return {LoadContent<Texture>(
+              "Cards/Letters/" + Challenge_VIS_NAT_1::Card::PictureOf(pattern.experience),
+              Need::Optional),
+          pictures.Require<Texture>(base + "_prefill"), pictures.Require<Texture>(base + "_fill")};
+}
+
+void Game::DealTheNext(bool levelWon) {
+  if (petMode) return;
+  if (!levelWon) {
+    if (pattern_list.empty() || numLv >= Count(levels)) return;
+    const int next = pattern_list[(pattern_idx + 1) % Count(pattern_list)];
+    DealAhead(*object, PicturesOf(levels[numLv].patterns[next]));
+    return;
   }
-  if (Asset<Texture> card =
-          LoadContent<Texture>("Cards/Letters/" + first.experience + "_1", Need::Optional))
-    ahead.push_back(std::move(card));
-  for (const Asset<Texture>& texture : ahead)
-    Ahead::Send(texture);
+  if (numLv >= Count(levels) || numLv >= challengeLevels.Count()) return;
+  PrepareListPatterns(Count(levels[numLv].patterns));
+  dealtAhead = true;
+  DealAhead(*object, PicturesOf(levels[numLv].patterns[pattern_list.front()]));
 }
 
 void Game::Start() {
@@ -260,6 +277,7 @@ void Game::OnPatternCompleted() {
   voices[kCongratulation]->PlayDelayed(sound_delay);
   textPercentage->text = "100 %";
   barProgress->SetProgress(100);
+  DealTheNext(new_level);
 }
 
 Task Game::DisplayViewLevelCompleted() {

@@ -23,6 +23,8 @@ class Card final : public Experience, public PointerDownHandler {
 
   /// Shows the word's card and takes its spoken name.
   void SetParams(const std::string& name);
+  /// The name of the word's card picture.
+  static std::string PictureOf(const std::string& name);
   void OnPointerDown(const PointerEvent&) override { CardTouch(); }
   void CardTouch();
   /// A little jump.
@@ -82,7 +84,7 @@ class Challenge_VIS_NAT_1_Draw final : public kit::BaseGame, public ReadyAhead {
   static inline bool newLevel = true;
   static inline int numLv = 0;
 
-  /// Chooses the first picture, whose pictures go with the board.
+  /// Chooses the first picture, whose pictures go with the board, and makes the colours' names.
   void MakeReady() override;
   void Start() override;
   /// Pet mode: opened from a workbook page or a cube, neither in normal mode nor from the
@@ -106,11 +108,16 @@ class Challenge_VIS_NAT_1_Draw final : public kit::BaseGame, public ReadyAhead {
   void OnPatternCompleted();
   void OnNewPattern();
   Task DisplayViewLevelCompleted();
+  /// What a picture shows: its card, its coloured-in look and its regions.
+  static std::vector<Asset<Texture>> PicturesOf(const Challenge_VIS_NAT_1::FillPattern& pattern);
+  /// Once a picture is coloured in, deals the one that follows it, ordering the next level first
+  /// when this one is won, so that its pictures are made ready while the praise and the overlay
+  /// show.
+  void DealTheNext(bool levelWon);
 
   bool petMode = false;
+  /// Whether the order of the level to come was dealt with the picture before.
   bool dealtAhead = false;
-  /// The first picture's, held until it shows.
-  std::vector<Asset<Texture>> ahead;
   std::vector<Ref<AudioSource>> voices;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/ui/queries.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 namespace {
@@ -109,6 +110,25 @@ void Game::MakeReady() {
     if (Asset<Sprite> picture = vfs.Require<Sprite>("textures/" + road.name)) {
       Ahead::Send(picture->texture);
       gridAhead.push_back(std::move(picture));
+    }
+  }
+  // Any road may be picked: the animal of each, its goal and its snacks are held hidden with the
+  // grid, so that the first road picked shows without sending them.
+  // What making them draws by chance is drawn again after, as if they had not been made.
+  const Random::Kept chance;
+  Object& models = experienceContainer->Stage().AddChild("Walkers Ahead");
+  models.SetActive(false);
+  Object& pictures = canvas->object->AddRectChild("Goals Ahead");
+  pictures.SetActive(false);
+  std::vector<std::string> walkers;
+  for (const Road& road : Roads()) {
+    for (const ExperienceInCurve& attempt : road.attempts) {
+      if (std::ranges::find(walkers, attempt.id) != walkers.end()) continue;
+      walkers.push_back(attempt.id);
+      WordObjects::CreateExperience(attempt.id, {.vfs = &vfs, .container = models});
+      for (const std::string folder : {"textures/goals/", "textures/snacks/"}) {
+        theme::AddPicture(pictures, folder + attempt.id, vfs.Require<Sprite>(folder + attempt.id));
+      }
     }
   }
 }

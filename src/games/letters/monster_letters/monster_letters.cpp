@@ -84,6 +84,18 @@ void Game::MakeReady() {
   cookiesPrefabs = {vfs.Require<ObjectTemplate>("prefabs/phonetic_alphabet_cookie"),
                     vfs.Require<ObjectTemplate>("prefabs/phonetic_alphabet_cookie_square"),
                     vfs.Require<ObjectTemplate>("prefabs/phonetic_alphabet_cookie_star")};
+  // A cookie of each shape, held hidden so that the first cookies are made ready with the board.
+  Object& cookiesAhead = world->AddChild("Cookies Ahead");
+  cookiesAhead.SetActive(false);
+  letterSounds.clear();
+  {
+    // What making them draws by chance is drawn again after, as if they had not been made.
+    const Random::Kept chance;
+    for (const Asset<ObjectTemplate>& shape : cookiesPrefabs)
+      shape->Instantiate(cookiesAhead);
+    for (const std::string& letter : options)
+      letterSounds.push_back(LetterSound(letter));
+  }
   bubblesFx = soundsVfs.Require<AudioClip>("bubbling_reverse");
   bubblesAudioSrc->clip = bubblesFx;
   letterSelectedClip = soundsVfs.Require<AudioClip>("water_drop");

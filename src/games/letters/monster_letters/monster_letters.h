@@ -102,6 +102,8 @@ class Challenge_LIN_VIS_1_Monster_Letters final : public kit::PickThenPlay,
 
   std::vector<Cookie> cookies;
   std::vector<Asset<ObjectTemplate>> cookiesPrefabs;
+  /// The sound of every letter that the grid offers, made with the board, since any may be picked.
+  std::vector<Asset<AudioClip>> letterSounds;
   Ref<MonsterOfCookies> monsterOfCookies;
   Ref<Object> insideMouthPosition;
   std::vector<Ref<ColorBubblesParticles>> colorBubblesParticles;

@@ -322,6 +322,28 @@ void Game::Deal() {
   CreateButtonOptions();
 }
 
+void Game::HoldThePerformerAhead() {
+  if (performerAhead) performerAhead->Destroy();
+  performerAhead = world->AddChild("Performer Ahead");
+  performerAhead->SetActive(false);
+  // What making them draws by chance is drawn again after, as if they had not been made.
+  const Random::Kept chance;
+  WordObjects::CreateExperience(WordOf(Current().nameId),
+                                {.vfs = &vfs, .container = *performerAhead});
+  if (Current().specialAnimation) {
+    Object& seated = vfs.Require<ObjectTemplate>("prefabs/player_" + Current().nameId)
+                         ->Instantiate(*performerAhead);
+    AddEyesOnPupils(seated, 20);
+    return;
+  }
+  const HeldWith with = HoldersOf(Current().nameId);
+  if (with.strap) vfs.Require<ObjectTemplate>("prefabs/beltSuit")->Instantiate(*performerAhead);
+  if (with.sticks) {
+    for (const char* stick : {"prefabs/drum_stick_1", "prefabs/drum_stick_2"})
+      vfs.Require<ObjectTemplate>(stick)->Instantiate(*performerAhead);
+  }
+}
+
 void Game::CreateButtonOptions() {
   inGameButtons = std::make_shared<std::vector<Ref<SimpleButton>>>();
   const std::span<const std::pair<Vec2, Vec2>> layout = ButtonsAt(difficult);
@@ -352,6 +374,9 @@ void Game::CreateButtonOptions() {
 
 Task Game::Ask() {
   ShowBoard();
+  // Sent while the question and the names are said, which take longer.
+  HoldThePerformerAhead();
+  SendAheadOfTheAnswer();
   if (!std::exchange(introduced, true)) {
     const float intro = Instruct(INTRO_CLIP);
     co_await Seconds(intro + 1);

@@ -90,6 +90,9 @@ class Challenge_MUS_VIS_Musical_Instruments_1 final : public kit::TurnGame {
   Task PutAway(bool special);
   Task ShowNextButtonOnTimeout();
   Object& ShowPerformer();
+  /// Holds what a right answer puts on stage for this round, hidden, so that it is made ready
+  /// before the answer.
+  void HoldThePerformerAhead();
   /// On the companion, or on the player of a big instrument.
   void Trigger(std::string_view name) const;
   /// The performer's eyes, at the audience or at the instrument.
@@ -99,6 +102,7 @@ class Challenge_MUS_VIS_Musical_Instruments_1 final : public kit::TurnGame {
   Ref<Object> platform;
   Ref<Object> player;
   std::vector<Ref<Object>> holders;
+  Ref<Object> performerAhead;
   kit::Clip clapsClip;
   float instrumentSoundLength = 0;
   bool introduced = false;

@@ -159,6 +159,10 @@ void BatterySourceEnergy::Shake() {
   After(2, [this] { object->SetLocalEuler(Vec3(0)); });
 }
 
+std::string Game::ModelOf(const EnergyPlant& plant) {
+  return plant.idRaw == "wave" ? "tilda" : plant.idRaw == "hydroelectric" ? "dam" : plant.idRaw;
+}
+
 void Game::Wake() {
   instance = *this;
 }
@@ -221,6 +225,18 @@ void Game::Deal() {
     card.object.GetOrAdd<Button>().onClick.Bind(button, &ButtonEnergyIcon::OnClick);
     button.DisableVerticalLayout();
     beiList.emplace_back(button);
+  }
+  // The plants that a right choice puts on the landscape, held hidden, so that they are made
+  // ready with the board.
+  Object& plantsAhead = landscape->AddChild("Plants Ahead");
+  plantsAhead.SetActive(false);
+  {
+    // What making them draws by chance is drawn again after, as if they had not been made.
+    const Random::Kept chance;
+    for (const EnergyPlant& plant : pps->plants) {
+      if (plant.type == ideal)
+        vfs.Require<ObjectTemplate>("prefabs/power_" + ModelOf(plant))->Instantiate(plantsAhead);
+    }
   }
   MathUtils::Shuffle(pps->plants);
   for (const EnergyPlant& plant : pps->plants) {
@@ -374,9 +390,7 @@ void Game::BadChoice() {
 
 void Game::PutPowerPlants(const EnergyPlant& ep, bool useAlt) {
   dropZone->SetActive(false);
-  const std::string model = ep.idRaw == "wave"            ? "tilda"
-                            : ep.idRaw == "hydroelectric" ? "dam"
-                                                          : ep.idRaw;
+  const std::string model = ModelOf(ep);
   const Ref<Object> places = useAlt ? powerPlaceAlt : powerPlace;
   if (!places) return;
   for (Object* place : places->Children()) {

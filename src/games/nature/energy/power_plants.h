@@ -172,6 +172,8 @@ class Challenge_NAT_VIS_Sources_Energy_p2_1 final : public kit::TurnGame {
   void GoodChoice();
   void BadChoice();
   void PutPowerPlants(const EnergyPlant& ep, bool useAlt);
+  /// The name of the model that stands for a plant on the landscape.
+  static std::string ModelOf(const EnergyPlant& plant);
 
   TaskHandle speech;
   TaskHandle retry;

@@ -230,6 +230,17 @@ void Game::Prepare() {
   basketTarget = basket->FindDeep("basket_target");
   if (!basketTarget) basketTarget = basket;
 
+  // The pieces that an animal may come over wearing, held hidden, so that they are made ready
+  // with the board.
+  Object& piecesAhead = world->AddChild("Animal Pieces Ahead");
+  piecesAhead.SetActive(false);
+  {
+    // What making them draws by chance is drawn again after, as if they had not been made.
+    const Random::Kept chance;
+    for (const std::string_view name : kAnimalPieces)
+      vfs.Require<ObjectTemplate>("Prefabs2/" + std::string(name))->Instantiate(piecesAhead);
+  }
+
   draggingWasteObjectsPrefabs.assign(std::begin(kSeabedPieces), std::end(kSeabedPieces));
   CreateWaste();
   DisableWasteDragging();

@@ -176,8 +176,20 @@ Object& Challenge_MAT_NAT_1_Animals_In_Matrix::GetBoxes(int n) {
     rowZ += spread ? 1 + spaceBZ : 1;
   }
 
-  // The first object shows at once, so that a grid dealt behind the loader has it ready.
+  // The first object shows at once, so that a grid dealt behind the loader has it ready; one of
+  // each kind that the others may be, and the mark of a counted one, are held hidden with it.
   SetObjectInBox(*boxes[0]);
+  Object& ahead = root.AddChild("Ahead");
+  ahead.SetActive(false);
+  {
+    // What making them draws by chance is drawn again after, as if they had not been made.
+    const Random::Kept chance;
+    for (const std::string& kind : animalsSelected) {
+      if (const Asset<ObjectTemplate> recipe = Template(KindOf(kind).name))
+        recipe->Instantiate(ahead);
+    }
+    if (check) check->Instantiate(ahead);
+  }
   float delay = 0;
   for (int k = 1; k < numObjects; ++k) {
     delay += INTERVAL_OBJECT;

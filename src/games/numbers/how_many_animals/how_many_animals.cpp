@@ -21,6 +21,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"
@@ -126,6 +127,8 @@ void Game::Prepare() {
   levels = {wins, wins, wins, wins};
   animals->vfs = vfs;
   animals->nameObjects = KindNames(AppModes::IsCubeMode(), Language::Current());
+  // The mark of a right card, held hidden so that it goes with the board.
+  theme::AddIcon(*board->object, "check", {.w = 26, .h = 26}).object->SetActive(false);
 }
 
 void Game::Deal() {

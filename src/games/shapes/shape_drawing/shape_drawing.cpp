@@ -91,10 +91,12 @@ Vec2 NumberPlace(Vec2 b, Vec2 v, float sep, const Pattern& strokes) {
 void ShapeDrawC::Prepare() {
   DDrawer::Prepare();
   MakeGuide();
-  // The first drawing's outline, which its first frames show, is sent with the board.
-  if (!patterns.empty())
-    SendAhead(LoadBuiltIn<Texture>(template_path + patterns.front().pattern + "_outline",
-                                   Need::Optional));
+  // The first drawing's outline is held with the board, which its first frames show.
+  if (!patterns.empty()) kit::BaseGame::DealAhead(*object, {OutlineOf(patterns.front())});
+}
+
+Asset<Texture> ShapeDrawC::OutlineOf(const SDPattern& p) const {
+  return LoadBuiltIn<Texture>(template_path + p.pattern + "_outline", Need::Optional);
 }
 
 void ShapeDrawC::Init() {
@@ -123,8 +125,7 @@ void ShapeDrawC::MakeGuide() {
 }
 
 void ShapeDrawC::StartPattern(const SDPattern& p, VoidCallback finish) {
-  const Asset<Texture> outline =
-      LoadBuiltIn<Texture>(template_path + p.pattern + "_outline", Need::Optional);
+  const Asset<Texture> outline = OutlineOf(p);
   if (template_image && outline) template_image->texture = outline;
   const Asset<TextAsset> text = LoadBuiltIn<TextAsset>(patterns_path + p.pattern + "_line");
   points = text ? DStrokes::readStroke(text->text) : Pattern{};
@@ -337,15 +338,21 @@ void ShapeDrawLB::dStart() {
   }
   if (drawer && !drawer->patterns.empty()) {
     drawer->StartPattern(drawer->patterns[0], [this] { FCompleted(); });
+    PickNext();
   }
 }
 
 void ShapeDrawLB::FCompleted() {
   ++finished;
-  const int count = Count(drawer->patterns);
-  // Any drawing may follow, the last one of the list too.
-  current = Random::Range(0, count);
+  current = next;
   drawer->StartPattern(drawer->patterns[current], [this] { FCompleted(); });
+  PickNext();
+}
+
+void ShapeDrawLB::PickNext() {
+  // Any drawing may follow, the last one of the list too.
+  next = Random::Range(0, Count(drawer->patterns));
+  DealAhead(*drawer->object, {drawer->OutlineOf(drawer->patterns[next])});
 }
 
 namespace {

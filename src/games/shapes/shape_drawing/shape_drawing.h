@@ -94,6 +94,8 @@ class ShapeDrawC final : public DDrawer {
 
   void Prepare() override;
   void Init() override;
+  /// The picture that a drawing shows under its dots.
+  Asset<Texture> OutlineOf(const SDPattern& p) const;
   void StartPattern(const SDPattern& p, VoidCallback finish);
   void EndPattern();
   void PlayNumber(int i);
@@ -120,12 +122,17 @@ class ShapeDrawLB final : public kit::BaseGame {
   int currentLevel = 0;
   /// How many drawings were finished.
   int finished = 0;
-  /// The index of the drawing on show.
+  /// The index of the drawing on show, and of the one that follows it, picked as it starts.
   int current = 0;
+  int next = 0;
 
   void Start() override;
   void dStart();
   void FCompleted();
+
+ private:
+  /// Picks the drawing that follows the one on show, whose picture is made ready meanwhile.
+  void PickNext();
 };
 
 }  // namespace brinko::shapes

@@ -84,12 +84,15 @@ void ShapeFillC::Prepare() {
   if (patterns.empty()) return;
   preparedMask = LoadBuiltIn<Texture>(patterns_path + patterns.front().fill_base + "_fill");
   if (preparedMask) drawing_canvas.createTester(*preparedMask);
-  // The first shape's pictures, which its first frames show, are sent with the board.
-  const SFPattern& first = patterns.front();
-  if (const Asset<Sprite> card = LoadContent<Sprite>("Cards/Letters/" + first.card, Need::Optional))
-    SendAhead(card->texture);
-  SendAhead(LoadBuiltIn<Texture>(template_path + first.fill_base + "_prefill", Need::Optional));
-  SendAhead(preparedMask);
+  // The first shape's pictures are held with the board, which its first frames show.
+  kit::BaseGame::DealAhead(*object, PicturesOf(patterns.front()));
+}
+
+std::vector<Asset<Texture>> ShapeFillC::PicturesOf(const SFPattern& p) const {
+  const Asset<Sprite> card = LoadContent<Sprite>("Cards/Letters/" + p.card, Need::Optional);
+  return {card ? card->texture : Asset<Texture>(),
+          LoadBuiltIn<Texture>(template_path + p.fill_base + "_prefill", Need::Optional),
+          LoadBuiltIn<Texture>(patterns_path + p.fill_base + "_fill")};
 }
 
 void ShapeFillC::Init() {
@@ -231,7 +234,13 @@ void ShapeFillLB::dStart() {
   }
   if (filler && !filler->patterns.empty()) {
     filler->StartPattern(filler->patterns[0], [this] { FCompleted(); });
+    PickNext();
   }
+}
+
+void ShapeFillLB::PickNext() {
+  next = Random::Range(0, Count(filler->patterns));
+  DealAhead(*filler->object, filler->PicturesOf(filler->patterns[next]));
 }
 
 void ShapeFillLB::FCompleted() {
@@ -253,8 +262,8 @@ void ShapeFillLB::FCompleted() {
     }
     ++currentLevel;
   }
-  const int next = Random::Range(0, Count(filler->patterns));
   filler->StartPattern(filler->patterns[next], [this] { FCompleted(); });
+  PickNext();
 }
 
 Task ShapeFillLB::EndGame() {

@@ -109,6 +109,8 @@ class ShapeFillC final : public DDrawer {
 
   void Prepare() override;
   void Init() override;
+  /// What a shape shows: its card, its coloured-in look and its mask.
+  std::vector<Asset<Texture>> PicturesOf(const SFPattern& p) const;
   void StartPattern(const SFPattern& p, VoidCallback finish);
   using Experience::SetColor;
   void SetColor(FillColorItem& item);
@@ -143,7 +145,10 @@ class ShapeFillLB final : public kit::BaseGame {
 
  private:
   Task EndGame();
+  /// Picks the shape that follows the one on show, whose pictures are made ready meanwhile.
+  void PickNext();
   bool finished = false;
+  int next = 0;
 };
 
 }  // namespace brinko::shapes
