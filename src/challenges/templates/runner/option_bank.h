@@ -28,9 +28,6 @@ class ChallengeOptionBank final {
   }
 
   /// The next that is accepted; those before it are used up.
-  /// Every option, in no order that the draws keep to.
-  const std::vector<T>& Options() const { return options; }
-
   template <std::predicate<const T&> Accept>
   std::optional<T> GetOption(Accept accept) {
     for (int draw = 0; draw < Count(options); ++draw) {
