@@ -443,6 +443,16 @@ TEST(KeptFrames, PaintTheFigureOfACubeFaceHeldUpApartFromAButtonThatGlows) {
   EXPECT_GT(Frame::LastStats().triangles, 10'000);
   ExpectFramesAsIfDrawnAfresh(driver, "a cube's face in view", kRestingFrames);
   EXPECT_LT(PaintedAFrame(driver), 0.6 * Screen::Width() * Screen::Height());
+  // Read back after one wait for GL, both parts together.
+  int apart = 0;
+  for (int frame = 0; frame < kRestingFrames; ++frame) {
+    driver.Step();
+    Frame::Grab();
+    const Frame::Stats drawn = Frame::LastStats();
+    apart += drawn.areasDrawn > 1;
+    EXPECT_EQ(drawn.readBacks, 1) << "frame " << frame << ", " << drawn.areasDrawn << " parts";
+  }
+  EXPECT_GT(apart, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, KeptFrames, testing::ValuesIn(Slugs()),

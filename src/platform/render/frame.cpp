@@ -826,8 +826,7 @@ bool DrawAll(const gl::HeldPixels* pixels = nullptr) {
   }
   gl::KeepDrawingWithin(nullptr, {});
   if (pixels) {
-    for (const PixelRect area : onGl)
-      screen.ReadRows(area, pixels->At(area.x, area.y), pixels->step);
+    screen.ReadRows(onGl, pixels->bottom, pixels->step);
     held.pixels = *pixels;
   }
   held.whole = pixels != nullptr;
@@ -937,8 +936,7 @@ const std::vector<PixelRect>& DrawIntoWindow(const WindowPixels& window) {
   if (!changed) return written;
   if (glAlone) {
     const gl::Target& screen = ScreenOnGl(gl::Device::Get());
-    for (const PixelRect part : areasDrawn)
-      screen.ReadRows(part, pixels.At(part.x, part.y), pixels.step);
+    screen.ReadRows(areasDrawn, pixels.bottom, pixels.step);
   }
   if (areasDrawn.size() == 1 && areasDrawn.front() == screenArea) {
     // With black around it.

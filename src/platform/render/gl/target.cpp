@@ -190,6 +190,20 @@ void Target::ReadRows(PixelRect part, uint8_t* bottom, ptrdiff_t step) const {
   if (Device* device = Device::IfMade()) device->ReadingBack();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  ReadBound(part, bottom, step);
+}
+
+void Target::ReadRows(std::span<const PixelRect> parts, uint8_t* origin, ptrdiff_t step) const {
+  if (std::ranges::all_of(parts, &PixelRect::IsEmpty)) return;
+  if (Device* device = Device::IfMade()) device->ReadingBack();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  for (const PixelRect part : parts) {
+    if (!part.IsEmpty()) ReadBound(part, origin + part.y * step + ptrdiff_t{part.x} * 4, step);
+  }
+}
+
+void Target::ReadBound(PixelRect part, uint8_t* bottom, ptrdiff_t step) {
   const bool bgra = HasBgra() && ReadsBgra();
   const size_t rowBytes = static_cast<size_t>(part.width) * sizeof(Pixel);
   if (bgra && step == static_cast<ptrdiff_t>(rowBytes)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/render/gl/handle.h"
@@ -38,6 +39,10 @@ class Target final {
   /// Of `part`, in the order blue, green, red, alpha: its bottom row at `bottom`, and each row
   /// `step` bytes after the one below it, which may be a negative step.
   void ReadRows(PixelRect part, uint8_t* bottom, ptrdiff_t step) const;
+  /// Each of `parts` so, to its own place of rows that begin at `origin`, where pixel 0 of row 0
+  /// lies. One read-back: GL finishes what it was given before the first part is read, and the
+  /// others wait for nothing.
+  void ReadRows(std::span<const PixelRect> parts, uint8_t* origin, ptrdiff_t step) const;
   /// Puts such rows into `part`. Not a colour target of a kind without colour.
   void WriteRows(PixelRect part, const uint8_t* bottom, ptrdiff_t step) const;
   /// Puts premultiplied pixels, as `ReadPremultiplied` gives them, into `part`: rows of `rowLength`
@@ -45,6 +50,9 @@ class Target final {
   void Write(PixelRect part, const Pixel* first, int rowLength) const;
 
  private:
+  /// Of `part` of the framebuffer bound for reading, as `ReadRows` gives it.
+  static void ReadBound(PixelRect part, uint8_t* bottom, ptrdiff_t step);
+
   PixelRect area;
   Handle color;
   Handle depth;
