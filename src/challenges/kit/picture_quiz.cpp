@@ -2,8 +2,10 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "core/texts.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/tweens.h"
 #include "shell/hand_hint.h"
 #include "theme/controls.h"

@@ -6,6 +6,7 @@
 #include "core/setting_keys.h"
 #include "core/texts.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/input_field.h"
 #include "shell/brinko_reminder_play_tracking.h"
 #include "shell/brinko_screen_timer.h"
 #include "shell/scene_flow.h"

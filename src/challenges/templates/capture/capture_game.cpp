@@ -14,6 +14,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"
 

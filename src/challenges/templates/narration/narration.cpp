@@ -1,7 +1,9 @@
 #include "challenges/templates/narration/narration.h"
 
 #include "challenges/framework/companion/companion_in_canvas.h"
+#include "platform/ui/image.h"
 #include "shell/speak.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

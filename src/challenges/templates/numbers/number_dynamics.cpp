@@ -6,6 +6,9 @@
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/clips.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/speak.h"
 #include "theme/press_effect.h"
 

@@ -4,6 +4,9 @@
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/render/draw_list.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/linear_layout.h"
 
 namespace brinko {
 

@@ -6,6 +6,7 @@
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 
 namespace brinko {

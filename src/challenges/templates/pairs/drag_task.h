@@ -5,7 +5,8 @@
 
 #include "challenges/kit/piece.h"
 #include "platform/audio/audio_source.h"
-#include "theme/theme.h"
+#include "platform/base/text.h"
+#include "theme/place.h"
 
 namespace brinko {
 

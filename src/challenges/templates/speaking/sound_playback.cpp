@@ -7,7 +7,11 @@
 #include "platform/audio/microphone.h"
 #include "platform/audio/samples.h"
 #include "platform/base/strings.h"
+#include "platform/ui/button.h"
 #include "shell/hand_hint.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

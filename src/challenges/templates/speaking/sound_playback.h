@@ -3,6 +3,8 @@
 #include "challenges/templates/runner/challenge_dynamic.h"
 #include "challenges/templates/speaking/sound_recorder.h"
 #include "challenges/templates/speaking/word_road.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace brinko {
 

@@ -7,6 +7,8 @@
 #include "content/word_assets.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 namespace {

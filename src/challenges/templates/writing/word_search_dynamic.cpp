@@ -5,6 +5,10 @@
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/base/log.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

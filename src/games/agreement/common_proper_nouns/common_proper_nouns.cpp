@@ -5,6 +5,8 @@
 #include "challenges/kit/level_bar.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/image.h"
+#include "platform/ui/linear_layout.h"
 
 namespace brinko::common_proper_nouns {
 namespace {

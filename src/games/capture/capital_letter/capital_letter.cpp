@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "games/capture/capture.h"
 #include "platform/render/camera.h"
+#include "platform/ui/image.h"
 
 namespace brinko::capture {
 WordFinder CapitalParagraph::Finder() const {

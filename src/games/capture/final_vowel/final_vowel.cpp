@@ -6,6 +6,8 @@
 #include "games/capture/capture.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace brinko::capture {
 namespace {

@@ -5,6 +5,7 @@
 #include "games/capture/capture.h"
 #include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/button.h"
 
 namespace brinko::capture {
 namespace {

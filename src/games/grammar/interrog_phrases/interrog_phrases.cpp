@@ -6,7 +6,10 @@
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/ahead.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/linear_layout.h"
 #include "shell/hand_hint.h"
 
 namespace brinko::interrog_phrases {

@@ -12,6 +12,7 @@
 #include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"

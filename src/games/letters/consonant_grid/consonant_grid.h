@@ -7,6 +7,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/letters/consonant_grid/consonant_tables.h"
 #include "platform/scene/ready_ahead.h"

@@ -14,6 +14,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
 #include "platform/ui/tweens.h"
 
 namespace brinko::consonant_timer {

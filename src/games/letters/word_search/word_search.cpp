@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
 
 namespace brinko::word_search {
 namespace {

@@ -8,6 +8,7 @@
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "content/word_objects.h"
 #include "core/country.h"
 #include "core/texts.h"

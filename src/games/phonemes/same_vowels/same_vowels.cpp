@@ -6,6 +6,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/letter_plate.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
 #include "core/texts.h"

@@ -4,6 +4,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "platform/base/random.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 
 namespace brinko::select_words {

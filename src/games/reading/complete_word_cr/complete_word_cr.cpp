@@ -12,6 +12,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/scene_builder.h"
 #include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace brinko::complete_word_cr {

@@ -3,6 +3,8 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
+#include "challenges/widgets/answers/challenge_card.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"

@@ -4,6 +4,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "core/modes.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"

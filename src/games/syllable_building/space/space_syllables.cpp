@@ -16,6 +16,12 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/linear_layout.h"
+#include "theme/view_3d.h"
 
 namespace brinko::space_syllables {
 namespace {

@@ -7,6 +7,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/variants.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
 #include "platform/base/random.h"

@@ -8,6 +8,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/variants.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
