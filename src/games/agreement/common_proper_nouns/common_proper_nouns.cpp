@@ -3,7 +3,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
-#include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"

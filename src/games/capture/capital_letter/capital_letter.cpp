@@ -6,7 +6,6 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/capture/capture.h"
-#include "platform/render/camera.h"
 #include "platform/ui/image.h"
 
 namespace brinko::capture {

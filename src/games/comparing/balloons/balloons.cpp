@@ -20,8 +20,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
-#include "platform/scene/time.h"
-#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "theme/view_3d.h"
 

@@ -5,7 +5,6 @@
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
-#include "content/word_assets.h"
 #include "core/complexity.h"
 #include "experiences/effects/particles.h"
 #include "games/music/runner/run_notes.h"

@@ -1,6 +1,5 @@
 #include "games/pets/feed_pet/feed_pet.h"
 
-#include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"

@@ -14,7 +14,6 @@
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
 

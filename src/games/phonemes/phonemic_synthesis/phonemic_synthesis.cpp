@@ -13,7 +13,6 @@
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
-#include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 
 namespace brinko::phonemic_synthesis {

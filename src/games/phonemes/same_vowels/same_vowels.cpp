@@ -13,7 +13,6 @@
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
 
 namespace brinko::same_vowels {
 namespace {

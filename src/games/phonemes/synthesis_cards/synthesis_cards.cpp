@@ -4,7 +4,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"
-#include "content/clips.h"
 #include "content/word_objects.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"

@@ -10,7 +10,6 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

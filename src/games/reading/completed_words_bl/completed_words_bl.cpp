@@ -9,7 +9,6 @@
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "theme/view_3d.h"

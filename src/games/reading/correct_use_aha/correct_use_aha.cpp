@@ -10,7 +10,6 @@
 #include "challenges/widgets/keyboard/screen_keyboard.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"

@@ -12,7 +12,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
-#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 #include "theme/layouts.h"

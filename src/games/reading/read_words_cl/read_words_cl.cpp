@@ -7,7 +7,6 @@
 #include "challenges/kit/piece.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "platform/base/random.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/ui/label.h"
 
 namespace brinko::read_words_cl {

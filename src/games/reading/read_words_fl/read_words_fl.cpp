@@ -6,7 +6,6 @@
 #include "challenges/kit/turn_game.h"
 #include "challenges/templates/parts/interactive_element.h"
 #include "platform/base/random.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/ui/grid_layout.h"
 
 namespace brinko::read_words_fl {

@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
-#include "platform/scene/scene_builder.h"
 
 namespace brinko::read_words_gl {
 namespace {

@@ -8,7 +8,6 @@
 #include "challenges/widgets/matching/paired_terms_controller.h"
 #include "core/texts.h"
 #include "platform/model/model.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

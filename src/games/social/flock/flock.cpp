@@ -10,9 +10,9 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/tweens.h"
 #include "shell/hand_hint.h"
 #include "theme/controls.h"
 

@@ -5,7 +5,6 @@
 #include "challenges/kit/claw_machine/claw_prize.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/touch/canvas_joystick.h"
-#include "content/content_lookup.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/physics/rigidbody.h"

@@ -12,7 +12,6 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/layout_group.h"
 
 namespace brinko::space_time {
 namespace {

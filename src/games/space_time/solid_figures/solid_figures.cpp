@@ -8,7 +8,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"
-#include "platform/ui/image.h"
 
 namespace brinko::space_time {
 namespace {

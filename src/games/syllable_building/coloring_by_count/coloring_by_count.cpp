@@ -26,7 +26,6 @@
 #include "platform/storage/json.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "platform/ui/linear_layout.h"
 #include "theme/press_effect.h"
 #include "theme/theme.h"
 

@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
-#include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/country.h"
 #include "core/texts.h"
