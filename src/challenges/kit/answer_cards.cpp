@@ -6,7 +6,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
-#include "platform/ui/layout.h"
 #include "theme/theme.h"
 
 namespace brinko::kit {

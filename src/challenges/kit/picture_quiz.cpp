@@ -1,7 +1,6 @@
 #include "challenges/kit/picture_quiz.h"
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "core/texts.h"
 #include "platform/ui/button.h"

@@ -9,8 +9,11 @@
 #include "platform/ui/input_field.h"
 #include "shell/brinko_reminder_play_tracking.h"
 #include "shell/brinko_screen_timer.h"
+#include "shell/companion_lines.h"
+#include "shell/message_bar.h"
 #include "shell/scene_flow.h"
 #include "shell/ui_views_controller.h"
+#include "shell/view_helpers.h"
 #include "shell/widgets/ui_input_field_password.h"
 #include "shell/windows/window_frame.h"
 

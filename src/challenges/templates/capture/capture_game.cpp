@@ -1,6 +1,5 @@
 #include "challenges/templates/capture/capture_game.h"
 
-#include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"

@@ -2,7 +2,6 @@
 
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "platform/ui/image.h"
-#include "shell/speak.h"
 #include "theme/surfaces.h"
 
 namespace brinko {

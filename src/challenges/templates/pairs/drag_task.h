@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "challenges/kit/piece.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/text.h"
 #include "theme/place.h"
 

@@ -1,7 +1,6 @@
 #include "challenges/templates/pairs/memory_card.h"
 
 #include "challenges/widgets/answers/challenge_card.h"
-#include "challenges/widgets/helpers/lerp_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/base/color.h"
 #include "platform/scene/easing.h"

@@ -2,7 +2,6 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/session.h"
 #include "challenges/templates/parts/circle_handle.h"
 #include "challenges/templates/relation/join_line.h"

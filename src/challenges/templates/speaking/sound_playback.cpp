@@ -1,6 +1,5 @@
 #include "challenges/templates/speaking/sound_playback.h"
 
-#include "challenges/kit/game.h"
 #include "challenges/kit/session.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"

@@ -5,7 +5,6 @@
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/word_assets.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"

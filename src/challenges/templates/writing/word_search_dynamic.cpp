@@ -1,6 +1,6 @@
 #include "challenges/templates/writing/word_search_dynamic.h"
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/base_game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/base/log.h"

@@ -20,6 +20,7 @@
 #include "core/country.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"

@@ -12,6 +12,7 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 
 namespace brinko::syllable_positions {
