@@ -8,6 +8,7 @@
 #include "platform/ui/tweens.h"
 #include "shell/hand_hint.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::kit {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
 #include "platform/scene/scenes.h"
+#include "theme/art.h"
 
 namespace brinko {
 namespace {

@@ -5,6 +5,9 @@
 #include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::writing {
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"
+#include "theme/palette.h"
 
 namespace brinko::capture {
 namespace {

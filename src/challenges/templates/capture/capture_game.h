@@ -7,6 +7,8 @@
 #include "challenges/templates/capture/object_bubble.h"
 #include "challenges/widgets/cameras/space_guide.h"
 #include "platform/scene/object_template.h"
+#include "platform/scene/scenes.h"
+#include "theme/art.h"
 
 namespace brinko::capture {
 

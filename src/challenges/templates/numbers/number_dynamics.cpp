@@ -10,7 +10,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/speak.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

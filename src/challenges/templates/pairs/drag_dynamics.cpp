@@ -7,6 +7,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

@@ -8,6 +8,8 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/ui/image.h"
 #include "platform/ui/queries.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

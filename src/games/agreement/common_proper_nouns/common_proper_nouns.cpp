@@ -6,6 +6,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::common_proper_nouns {
 namespace {

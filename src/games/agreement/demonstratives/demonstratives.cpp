@@ -17,6 +17,7 @@
 #include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::demonstratives {
 namespace {

@@ -14,6 +14,7 @@
 #include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::nouns_plural_singular {
 namespace {

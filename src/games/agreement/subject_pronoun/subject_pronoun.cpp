@@ -19,6 +19,7 @@
 #include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::subject_pronoun {
 namespace {

@@ -6,7 +6,9 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 namespace {

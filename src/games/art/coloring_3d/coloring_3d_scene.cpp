@@ -8,8 +8,11 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 namespace {

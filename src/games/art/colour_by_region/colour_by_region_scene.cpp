@@ -3,6 +3,8 @@
 #include "games/art/colour_by_region/colour_by_region.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/fitters.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 namespace {

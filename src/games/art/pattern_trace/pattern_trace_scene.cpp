@@ -8,6 +8,9 @@
 #include "games/art/pattern_trace/pattern_trace.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "games/capture/capture.h"
 #include "platform/ui/image.h"
+#include "theme/surfaces.h"
 
 namespace brinko::capture {
 WordFinder CapitalParagraph::Finder() const {

@@ -8,6 +8,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "theme/surfaces.h"
 
 namespace brinko::capture {
 namespace {

@@ -6,6 +6,8 @@
 #include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
+#include "theme/layouts.h"
+#include "theme/place.h"
 
 namespace brinko::capture {
 namespace {

@@ -21,6 +21,8 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::balloons {

@@ -16,6 +16,7 @@
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
 
 namespace brinko::cursive {
 namespace {

@@ -10,6 +10,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::interrog_phrases {
 namespace {

@@ -5,7 +5,9 @@
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::alphabet_spiral {
 namespace {

@@ -26,6 +26,8 @@
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::consonant_grid {
 namespace {

@@ -12,6 +12,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::final_consonant {
 namespace {

@@ -4,6 +4,11 @@
 #include "platform/ui/endless_scroll.h"
 #include "platform/ui/fitters.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::monster_letters {
 namespace {

@@ -21,7 +21,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::runner {
 namespace {

@@ -17,6 +17,10 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::cell_sum {
 namespace {

@@ -15,6 +15,8 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
+#include "theme/art.h"
+#include "theme/palette.h"
 
 namespace brinko::pets {
 namespace {

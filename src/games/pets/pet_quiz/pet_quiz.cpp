@@ -14,6 +14,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::pets {
 namespace {

@@ -25,7 +25,11 @@
 #include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
 #include "shell/view_helpers.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
 #include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::pets {
 namespace {

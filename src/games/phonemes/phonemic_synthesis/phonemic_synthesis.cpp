@@ -14,6 +14,9 @@
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::phonemic_synthesis {
 namespace {

@@ -11,7 +11,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::synthesis_cards {
 namespace {

@@ -16,6 +16,7 @@
 #include "shell/hand_hint.h"
 #include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
 #include "theme/surfaces.h"
 
 namespace brinko::correct_use_aha {

@@ -14,6 +14,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
 #include "theme/surfaces.h"
 
 namespace brinko::element_group {

@@ -14,6 +14,7 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/surfaces.h"
 #include "theme/view_3d.h"

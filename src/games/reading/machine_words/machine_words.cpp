@@ -14,6 +14,7 @@
 #include "platform/base/strings.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/palette.h"
 

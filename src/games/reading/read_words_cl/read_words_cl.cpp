@@ -8,6 +8,11 @@
 #include "challenges/kit/word_table/word_table.h"
 #include "platform/base/random.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::read_words_cl {
 namespace {

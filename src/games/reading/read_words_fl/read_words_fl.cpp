@@ -7,6 +7,9 @@
 #include "challenges/templates/parts/interactive_element.h"
 #include "platform/base/random.h"
 #include "platform/ui/grid_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::read_words_fl {
 namespace {

@@ -9,7 +9,9 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::read_words_nn {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"

@@ -15,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/surfaces.h"
 

@@ -18,8 +18,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::shapes {
 

@@ -20,6 +20,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
 #include "theme/controls.h"
 
 namespace brinko::INTRA_LIN_1_Emotions {

@@ -14,7 +14,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::flock {
 namespace {

@@ -17,6 +17,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/canvas.h"
+#include "theme/art.h"
 
 namespace brinko::INTER_LIN_1_Magic_Words {
 namespace {

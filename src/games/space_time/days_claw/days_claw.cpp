@@ -11,6 +11,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/palette.h"
 

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/scene/object_template.h"
+#include "theme/art.h"
 
 namespace brinko::space_time {
 namespace {

@@ -24,6 +24,10 @@
 #include "platform/ui/mask.h"
 #include "platform/ui/queries.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::count_filling {
 namespace {

@@ -18,6 +18,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::objects_syllables {
 namespace {

@@ -14,6 +14,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::syllable_positions {
 namespace {

@@ -16,6 +16,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::recognize_words {
 namespace {

@@ -9,6 +9,9 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::same_final_1 {
 namespace {
