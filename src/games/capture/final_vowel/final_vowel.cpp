@@ -4,6 +4,7 @@
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
 #include "games/capture/capture.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
