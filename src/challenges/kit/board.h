@@ -6,12 +6,12 @@
 #include "platform/base/color.h"
 #include "platform/base/text.h"
 #include "platform/scene/object.h"
-#include "platform/scene/scenes.h"
 
 namespace brinko {
 class Camera;
 class Canvas;
 class Label;
+class Scene;
 class Sprite;
 }  // namespace brinko
 
