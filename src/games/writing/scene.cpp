@@ -2,6 +2,7 @@
 
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
 #include "platform/ui/button.h"

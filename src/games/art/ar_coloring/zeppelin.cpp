@@ -1,6 +1,7 @@
 #include "ar/ar_view.h"
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/art/ar_coloring/ar_coloring.h"
 #include "platform/render/camera.h"

@@ -1,6 +1,7 @@
 #include "ar/ar_view.h"
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/art/coloring_3d/coloring_3d.h"
 #include "games/art/coloring_3d/toys.h"

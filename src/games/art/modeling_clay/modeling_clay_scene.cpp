@@ -1,6 +1,7 @@
 #include "ar/ar_view.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"

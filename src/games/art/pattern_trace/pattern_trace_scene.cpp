@@ -1,4 +1,5 @@
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/content_lookup.h"
 #include "drawing/tracing/dynamic_free_tracing.h"

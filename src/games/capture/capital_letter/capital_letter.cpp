@@ -1,5 +1,6 @@
 #include "games/capture/capital_letter/capital_letter.h"
 
+#include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/templates/capture/canvas_elements.h"
 #include "challenges/templates/capture/gun.h"

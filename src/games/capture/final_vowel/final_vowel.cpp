@@ -1,5 +1,6 @@
 #include "games/capture/final_vowel/final_vowel.h"
 
+#include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"

@@ -1,5 +1,6 @@
 #include "games/capture/patterns/patterns.h"
 
+#include "challenges/kit/game.h"
 #include "challenges/templates/parts/interactive_element.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"

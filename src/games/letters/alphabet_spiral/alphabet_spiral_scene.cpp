@@ -1,5 +1,6 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/companion_tovi.h"
+#include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "games/letters/alphabet_spiral/alphabet_spiral.h"
 #include "platform/model/model.h"

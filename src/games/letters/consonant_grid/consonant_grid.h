@@ -4,7 +4,6 @@
 
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/companion_tovi.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/answers/challenge_card.h"

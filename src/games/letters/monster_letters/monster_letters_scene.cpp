@@ -1,4 +1,5 @@
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "games/letters/monster_letters/monster_letters.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/endless_scroll.h"

@@ -1,4 +1,5 @@
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "games/letters/monster_letters/monster_letters.h"
 #include "games/letters/monster_letters_2/monster_letters_2.h"
 #include "platform/scene/scenes.h"

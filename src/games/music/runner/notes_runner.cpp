@@ -2,6 +2,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"

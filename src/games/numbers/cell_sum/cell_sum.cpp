@@ -4,6 +4,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/session.h"

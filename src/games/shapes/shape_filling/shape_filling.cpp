@@ -4,6 +4,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/level_track.h"
 #include "content/content_lookup.h"
 #include "core/complexity.h"

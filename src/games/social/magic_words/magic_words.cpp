@@ -4,6 +4,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/scene_chain.h"
 #include "core/app_modes.h"
 #include "core/complexity.h"
