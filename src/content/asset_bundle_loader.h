@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/assets/bundle.h"
-#include "platform/scene/task.h"
 #include "platform/scene/world.h"
 
 namespace brinko {

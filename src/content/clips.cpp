@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/clip_names.h"
+#include "content/content_lookup.h"
 #include "content/vfs.h"
 #include "content/word_assets.h"
 #include "core/language.h"

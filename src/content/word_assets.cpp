@@ -1,5 +1,7 @@
 #include "content/word_assets.h"
 
+#include "content/ab_manager.h"
+#include "content/content_lookup.h"
 #include "content/vfs.h"
 #include "core/app_modes.h"
 #include "core/country.h"
@@ -7,6 +9,7 @@
 #include "core/language.h"
 #include "core/letter_experiences.h"
 #include "core/palette.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/model/model.h"

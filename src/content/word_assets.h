@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/content_lookup.h"
+#include "content/need.h"
+#include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"

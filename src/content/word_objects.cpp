@@ -9,6 +9,7 @@
 #include "content/word_assets.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"

@@ -8,6 +8,7 @@
 #include "experiences/experience_table.h"
 #include "experiences/experience_tv.h"
 #include "experiences/visual_loader_handler.h"
+#include "platform/base/log.h"
 #include "shell/companion_lines.h"
 
 namespace brinko {

@@ -9,9 +9,13 @@
 #include "shell/brinko_analytics.h"
 #include "shell/brinko_reminder_play_challenge.h"
 #include "shell/brinko_screen_timer.h"
+#include "shell/companion_lines.h"
 #include "shell/fcm.h"
+#include "shell/message_bar.h"
 #include "shell/scene_flow.h"
+#include "shell/shared_windows.h"
 #include "shell/ui_views_controller.h"
+#include "shell/view_helpers.h"
 #include "shell/windows/ui_store.h"
 
 namespace brinko {

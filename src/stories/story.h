@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/base_game.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/vfs.h"
-#include "core/language.h"
+#include "core/modes.h"
 #include "platform/base/text.h"
 #include "platform/scene/ready_ahead.h"
 #include "platform/storage/json_record.h"

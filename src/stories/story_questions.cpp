@@ -1,7 +1,6 @@
 #include "stories/story_questions.h"
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/language.h"
@@ -13,7 +12,6 @@
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
 #include "stories/story_options.h"
 #include "stories/ui_story.h"
 

@@ -5,7 +5,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
-#include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/label.h"

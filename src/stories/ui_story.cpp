@@ -2,7 +2,6 @@
 
 #include "behaviours/animate_scale_pop_up.h"
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
@@ -12,7 +11,6 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/queries.h"
 #include "stories/ui_hand_move.h"
 
 namespace brinko {

@@ -8,7 +8,6 @@
 #include "platform/base/text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/task.h"
-#include "platform/ui/pointer_handlers.h"
 
 namespace brinko {
 

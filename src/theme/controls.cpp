@@ -10,6 +10,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::theme {
 namespace {

@@ -4,7 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "theme/surfaces.h"
+#include "platform/base/color.h"
+#include "platform/base/text.h"
+#include "platform/scene/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "theme/palette.h"
+#include "theme/place.h"
 
 namespace brinko {
 class Button;

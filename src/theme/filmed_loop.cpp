@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/animation/animator.h"
+
 namespace brinko::theme {
 
 void FilmedLoop::Film() {

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/animator.h"
 #include "platform/render/texture.h"
 #include "theme/view_3d.h"
+
+namespace brinko {
+class Animator;
+}  // namespace brinko
 
 namespace brinko::theme {
 

@@ -3,7 +3,6 @@
 #include "challenges/cards/open_cards.h"
 #include "challenges/framework/answers.h"
 #include "challenges/framework/attempt_store.h"
-#include "challenges/framework/challenge.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/challenge_signals.h"
 #include "challenges/framework/continue/ui_continue_challenge.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/scene/tween.h"
 #include "theme/place.h"
 
 namespace brinko {

@@ -5,7 +5,6 @@
 
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/level_bar_challenge.h"
-#include "core/records/activity_info.h"
 #include "core/records/intelligence.h"
 #include "core/records/logs.h"
 #include "platform/audio/audio_clip.h"

@@ -19,6 +19,8 @@
 #include "platform/base/random.h"
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
+#include "platform/scene/easing.h"
+#include "platform/scene/tween.h"
 #include "shell/brinko_analytics.h"
 #include "shell/brinko_reminder_play_challenge.h"
 #include "shell/scene_flow.h"

@@ -6,6 +6,8 @@
 #include "core/coins_controller.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/easing.h"
+#include "platform/scene/tween.h"
 #include "shell/hand_hint.h"
 #include "theme/theme.h"
 

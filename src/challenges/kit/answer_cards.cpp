@@ -1,7 +1,11 @@
 #include "challenges/kit/answer_cards.h"
 
+#include "challenges/kit/dealer.h"
+#include "challenges/widgets/answers/challenge_card.h"
+#include "content/vfs.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
-#include "platform/ui/layout.h"
 #include "theme/theme.h"
 
 namespace brinko::kit {

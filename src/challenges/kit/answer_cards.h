@@ -2,12 +2,19 @@
 
 #include <functional>
 
-#include "challenges/kit/dealer.h"
-#include "challenges/widgets/answers/challenge_card.h"
-#include "platform/audio/audio_source.h"
-#include "platform/render/sprite.h"
+#include "platform/base/asset.h"
+#include "theme/place.h"
+
+namespace brinko {
+class AudioSource;
+class ChallengeCard;
+class Sprite;
+class VFS;
+}  // namespace brinko
 
 namespace brinko::kit {
+
+class Dealer;
 
 /// The picture cards of a turn, as large as their rectangle allows. They stand in two columns; more
 /// than four take three, unless that makes them much smaller.

@@ -41,6 +41,10 @@ Label& Board::DropText(const theme::Place& place, float size) const {
                          {.size = size, .font = Typeface::PrintBold});
 }
 
+Dealer& Board::Pills(const theme::Place& place, const theme::GridStyle& grid) const {
+  return Pills(place, grid, {});
+}
+
 Dealer& Board::Pills(const theme::Place& place, const theme::GridStyle& grid,
                      const theme::PillStyle& style) const {
   Object& holder = *theme::AddGrid(area, "Pills", place, grid).object;

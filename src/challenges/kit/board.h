@@ -2,14 +2,26 @@
 
 #include <concepts>
 
-#include "theme/art.h"
-#include "theme/layouts.h"
-#include "theme/surfaces.h"
+#include "platform/base/asset.h"
+#include "platform/base/color.h"
+#include "platform/base/text.h"
+#include "platform/scene/object.h"
 
 namespace brinko {
 class Camera;
 class Canvas;
+class Label;
+class Scene;
+class Sprite;
 }  // namespace brinko
+
+// The builders' styles, which a game that sets them includes from the theme.
+namespace brinko::theme {
+enum class Backdrop;
+struct GridStyle;
+struct PillStyle;
+struct Place;
+}  // namespace brinko::theme
 
 namespace brinko::kit {
 
@@ -40,8 +52,9 @@ class Board final {
   Label& DropText(const theme::Place& place, float size = 15) const;
   /// A grid that deals pills, or cards, which are not yet pieces or buttons: make the dealer's
   /// `model` one.
+  Dealer& Pills(const theme::Place& place, const theme::GridStyle& grid) const;
   Dealer& Pills(const theme::Place& place, const theme::GridStyle& grid,
-                const theme::PillStyle& style = {}) const;
+                const theme::PillStyle& style) const;
   Dealer& Cards(const theme::Place& place, const theme::GridStyle& grid) const;
 
  private:

@@ -1,12 +1,14 @@
 #include "challenges/kit/picture_quiz.h"
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "core/texts.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/tweens.h"
 #include "shell/hand_hint.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::kit {
 namespace {

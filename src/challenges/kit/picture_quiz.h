@@ -7,6 +7,7 @@
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 
 namespace brinko::kit {
 

@@ -1,6 +1,5 @@
 #include "challenges/kit/turn_game.h"
 
-#include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_session.h"
 #include "challenges/framework/congratulations.h"
 #include "challenges/framework/framework.h"

@@ -5,7 +5,6 @@
 #include "content/content_lookup.h"
 #include "covers/family/cover_scene.h"
 #include "experiences/word_behaviours.h"
-#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 

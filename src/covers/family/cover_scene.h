@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "content/content_lookup.h"
+#include "content/need.h"
 #include "experiences/letter.h"
 #include "hubs/companions/companion_in_cube.h"
 #include "platform/audio/audio_clip.h"

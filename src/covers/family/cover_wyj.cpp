@@ -1,6 +1,7 @@
 #include "covers/family/cover_wyj.h"
 
 #include "ar/content_choices.h"
+#include "content/need.h"
 #include "covers/family/cover_scene.h"
 #include "hubs/companions/book_character_hub.h"
 #include "hubs/companions/companion_in_cube.h"

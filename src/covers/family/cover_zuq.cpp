@@ -1,5 +1,6 @@
 #include "covers/family/cover_zuq.h"
 
+#include "content/need.h"
 #include "core/app_modes.h"
 #include "covers/family/cover_scene.h"
 #include "hubs/companions/tovi_in_cube.h"

@@ -6,7 +6,6 @@
 #include "ar/brinko_trackable_event_handler.h"
 #include "ar/content_choices.h"
 #include "ar/tracking_signals.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/session.h"
 #include "content/clips.h"
 #include "content/word_assets.h"

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/base_game.h"
+#include "content/experience.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/canvas.h"
 

@@ -16,8 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/object_template.h"
 
 namespace brinko {

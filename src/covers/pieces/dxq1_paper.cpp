@@ -1,6 +1,5 @@
 #include "covers/pieces/dxq1_paper.h"
 
-#include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "content/clips.h"
 #include "content/content_lookup.h"

@@ -10,7 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/model/model.h"
 #include "platform/physics/collider.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 
 namespace brinko {

@@ -4,7 +4,6 @@
 #include "challenges/framework/companion/companion_accesories_switcher.h"
 #include "challenges/framework/companion/companion_eyes.h"
 #include "challenges/framework/companion/companion_model.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/session.h"
 #include "challenges/kit/words/character_look.h"
 #include "content/async_experience_loader.h"

@@ -9,7 +9,7 @@
 #include "platform/model/model.h"
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 
 namespace brinko {
 

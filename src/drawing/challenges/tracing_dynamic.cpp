@@ -1,7 +1,6 @@
 #include "drawing/challenges/tracing_dynamic.h"
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/ab_manager.h"
 #include "content/content_lookup.h"
@@ -13,7 +12,6 @@
 #include "drawing/tracing/dynamic_free_tracing.h"
 #include "drawing/tracing/funny_dots.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
-#include "platform/assets/resources.h"
 
 namespace brinko {
 

@@ -1,7 +1,6 @@
 #include "drawing/challenges/ui_button_phonetic_sound.h"
 
 #include "content/clips.h"
-#include "content/content_lookup.h"
 #include "core/brinko_info.h"
 #include "platform/base/strings.h"
 #include "platform/ui/button.h"

@@ -4,7 +4,6 @@
 
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
-#include "platform/ui/image.h"
 #include "platform/ui/pointer_handlers.h"
 
 namespace brinko {

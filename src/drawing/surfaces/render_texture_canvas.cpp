@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include "platform/base/log.h"
-#include "platform/render/draw_list.h"
+#include "platform/render/shape_style.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace brinko {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/render/texture.h"
-#include "platform/ui/image.h"
+#include "platform/scene/component.h"
 
 namespace brinko {
 

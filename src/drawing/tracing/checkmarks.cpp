@@ -1,6 +1,5 @@
 #include "drawing/tracing/checkmarks.h"
 
-#include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "theme/theme.h"
 

@@ -14,7 +14,6 @@
 #include "experiences/catalogue/parts_box.h"
 #include "experiences/effects/particles.h"
 #include "platform/base/log.h"
-#include "platform/physics/collider.h"
 #include "platform/scene/find.h"
 #include "platform/scene/time.h"
 

@@ -2,6 +2,7 @@
 
 #include "ar/brinko_trackable_event_handler.h"
 #include "ar/content_choices.h"
+#include "content/content_lookup.h"
 #include "content/word_assets.h"
 #include "core/brinko_info.h"
 #include "core/setting_keys.h"

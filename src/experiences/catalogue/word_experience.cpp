@@ -2,6 +2,7 @@
 
 #include "ar/brinko_ar_controller.h"
 #include "ar/brinko_trackable_event_handler.h"
+#include "content/content_lookup.h"
 #include "content/sounds_handler.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"

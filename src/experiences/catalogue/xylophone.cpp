@@ -11,7 +11,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
-#include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 
 namespace brinko {

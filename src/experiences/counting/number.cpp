@@ -7,6 +7,7 @@
 #include "ar/brinko_trackable_event_handler.h"
 #include "content/async_experience_loader.h"
 #include "content/clips.h"
+#include "content/content_lookup.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
 #include "core/language.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/content_lookup.h"
 #include "content/word_assets.h"
 #include "theme/palette.h"
 

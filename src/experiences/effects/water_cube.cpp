@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/content_lookup.h"
 #include "content/experience.h"
 #include "content/word_assets.h"
 #include "experiences/effects/particles.h"

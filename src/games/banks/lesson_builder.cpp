@@ -7,6 +7,7 @@
 #include "challenges/templates/pairs/drag_dynamics.h"
 #include "challenges/templates/pairs/memory_dynamic.h"
 #include "challenges/templates/pairs/relation_dynamic.h"
+#include "challenges/templates/runner/option_bank.h"
 #include "challenges/templates/selection/image_selection.h"
 #include "challenges/templates/selection/text_selection.h"
 #include "challenges/templates/speaking/sound_playback.h"

@@ -2,13 +2,17 @@
 
 #include <map>
 
+#include "challenges/cards/card_rows.h"
+#include "challenges/kit/base_game.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "core/language.h"
 #include "games/banks/lesson_builder.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
 #include "platform/scene/scenes.h"
+#include "theme/art.h"
 
 namespace brinko {
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/templates/capture/capture_game.h"
 #include "core/modes.h"
 

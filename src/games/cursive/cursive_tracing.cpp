@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::cursive {
 

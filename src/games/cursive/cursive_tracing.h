@@ -6,8 +6,8 @@
 
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/board.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "drawing/tracing/checkmarks.h"
 #include "drawing/tracing/dynamic_free_tracing.h"

@@ -1,3 +1,4 @@
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"

@@ -3,6 +3,7 @@
 #include "content/clips.h"
 #include "core/country.h"
 #include "platform/base/random.h"
+#include "theme/palette.h"
 
 namespace brinko::relation {
 

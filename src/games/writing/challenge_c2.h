@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "core/records/activity_info.h"
 #include "drawing/challenges/ui_button_phonetic_sound.h"

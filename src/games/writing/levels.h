@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "games/writing/level_widgets.h"
 #include "games/writing/writing_surface.h"
 #include "platform/audio/audio_source.h"

@@ -2,9 +2,13 @@
 
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "games/writing/challenge_c2.h"
 #include "games/writing/levels.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::writing {
 namespace {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "content/clips.h"
+#include "content/content_lookup.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
 #include "core/data_controller.h"
@@ -12,7 +13,9 @@
 #include "core/palette.h"
 #include "drawing/engine/drawer.h"
 #include "games/writing/challenge_c2.h"
+#include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/input/input.h"
 #include "platform/scene/find.h"

@@ -2,7 +2,8 @@
 
 #include "experiences/visual_object_loader.h"
 #include "hubs/companions/companion_in_cube.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/tween.h"
 #include "theme/palette.h"
 

@@ -6,6 +6,7 @@
 #include "ar/brinko_trackable_event_handler.h"
 #include "challenges/kit/words/character_look.h"
 #include "content/clips.h"
+#include "content/content_lookup.h"
 #include "content/word_assets.h"
 #include "core/brinko_info.h"
 #include "core/intelligence_facts.h"

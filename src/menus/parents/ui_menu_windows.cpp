@@ -22,6 +22,7 @@
 #include "shell/brinko_screen_timer.h"
 #include "shell/main_scene_link.h"
 #include "shell/message_bar.h"
+#include "shell/shared_windows.h"
 #include "shell/ui_views_controller.h"
 #include "shell/widgets/ui_focus_animation.h"
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/physics/handlers.h"
 #include "platform/physics/physics.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/object.h"

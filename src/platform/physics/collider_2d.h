@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/physics/handlers.h"
 #include "platform/scene/object.h"
 
 namespace brinko {

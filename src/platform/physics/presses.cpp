@@ -4,6 +4,7 @@
 
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/handlers.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/space_2d.h"
 #include "platform/render/camera.h"

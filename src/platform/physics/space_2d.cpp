@@ -1,5 +1,6 @@
 #include "platform/physics/space_2d.h"
 
+#include "platform/physics/handlers.h"
 #include "platform/scene/time.h"
 
 namespace brinko {

@@ -1,6 +1,7 @@
 #include "platform/physics/space_3d.h"
 
 #include "platform/physics/character_controller.h"
+#include "platform/physics/handlers.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/solid.h"
 

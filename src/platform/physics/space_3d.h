@@ -3,6 +3,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_book.h"
 #include "platform/physics/dynamics.h"
+#include "platform/physics/handlers.h"
 #include "platform/scene/world.h"
 
 namespace brinko {

@@ -4,7 +4,6 @@
 
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/render/draw_list.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"

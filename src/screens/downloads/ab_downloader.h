@@ -5,7 +5,6 @@
 
 #include "platform/ui/label.h"
 #include "screens/downloads/asset_bundle_checker.h"
-#include "theme/surfaces.h"
 
 namespace brinko {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/net/http.h"
+#include "platform/net/http_message.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer_handlers.h"
 

@@ -8,7 +8,11 @@
 #include "core/records/logs.h"
 #include "platform/base/strings.h"
 #include "screens/login/ui_avatar_sign_up.h"
+#include "shell/companion_lines.h"
+#include "shell/message_bar.h"
+#include "shell/shared_windows.h"
 #include "shell/ui_views_controller.h"
+#include "shell/view_helpers.h"
 
 namespace brinko::login {
 namespace {

@@ -3,7 +3,6 @@
 #include "challenges/framework/congratulations.h"
 #include "content/experience.h"
 #include "shell/companion_view.h"
-#include "theme/place.h"
 
 namespace brinko {
 

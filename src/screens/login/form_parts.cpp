@@ -4,7 +4,11 @@
 #include "core/brinko_info.h"
 #include "core/data_controller.h"
 #include "platform/base/strings.h"
+#include "shell/companion_lines.h"
+#include "shell/message_bar.h"
+#include "shell/shared_windows.h"
 #include "shell/ui_views_controller.h"
+#include "shell/view_helpers.h"
 #include "shell/widgets/ui_input_field_password.h"
 
 namespace brinko::login {

@@ -11,7 +11,11 @@
 #include "core/tracker_dataset_info.h"
 #include "platform/storage/settings.h"
 #include "shell/brinko_analytics.h"
+#include "shell/companion_lines.h"
+#include "shell/message_bar.h"
+#include "shell/shared_windows.h"
 #include "shell/ui_views_controller.h"
+#include "shell/view_helpers.h"
 
 namespace brinko::login {
 namespace {

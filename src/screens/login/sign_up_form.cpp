@@ -6,7 +6,11 @@
 #include "core/language.h"
 #include "platform/base/strings.h"
 #include "shell/brinko_analytics.h"
+#include "shell/companion_lines.h"
+#include "shell/message_bar.h"
+#include "shell/shared_windows.h"
 #include "shell/ui_views_controller.h"
+#include "shell/view_helpers.h"
 
 namespace brinko::login {
 namespace {

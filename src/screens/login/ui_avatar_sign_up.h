@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "core/palette.h"
-#include "theme/surfaces.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+#include "platform/ui/image.h"
+#include "theme/place.h"
 
 namespace brinko::login {
 

@@ -7,6 +7,8 @@
 #include "shell/brinko_analytics.h"
 #include "shell/brinko_reminder_play_tracking.h"
 #include "shell/brinko_screen_timer.h"
+#include "shell/message_bar.h"
+#include "shell/shared_windows.h"
 #include "shell/ui_views_controller.h"
 #include "shell/widgets/ui_focus_animation.h"
 

@@ -1,9 +1,11 @@
 #include "shell/windows/event_prize_window.h"
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "shell/sort_orders.h"
 #include "shell/widgets/ui_simple_particles_generator.h"
 #include "shell/windows/window_frame.h"
+#include "theme/art.h"
 
 namespace brinko {
 

@@ -2,12 +2,14 @@
 #include "core/data_controller.h"
 #include "core/language.h"
 #include "platform/base/strings.h"
+#include "platform/ui/linear_layout.h"
 #include "shell/companion_lines.h"
 #include "shell/scene_flow.h"
 #include "shell/widgets/ui_button.h"
 #include "shell/windows/parent_update.h"
 #include "shell/windows/ui_container_flags_language.h"
 #include "shell/windows/window_frame.h"
+#include "theme/layouts.h"
 
 namespace brinko::UIViewsController {
 namespace {

@@ -1,5 +1,7 @@
 #include "core/texts.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/windows/window_frame.h"
 
 namespace brinko::UIViewsController {

@@ -2,6 +2,7 @@
 #include "core/data_controller.h"
 #include "platform/base/strings.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/input_field.h"
 #include "shell/brinko_reminder_play_tracking.h"
 #include "shell/brinko_screen_timer.h"
 #include "shell/companion_lines.h"

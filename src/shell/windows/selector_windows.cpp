@@ -8,6 +8,7 @@
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/dropdown.h"
 #include "shell/countries.h"
 #include "shell/widgets/ui_button.h"
 #include "shell/windows/parent_update.h"

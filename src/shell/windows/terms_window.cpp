@@ -3,7 +3,10 @@
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
 #include "platform/storage/json.h"
+#include "platform/ui/linear_layout.h"
+#include "platform/ui/scroll_view.h"
 #include "shell/windows/window_frame.h"
+#include "theme/layouts.h"
 
 namespace brinko::UIViewsController {
 namespace {

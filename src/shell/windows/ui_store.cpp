@@ -1,11 +1,16 @@
 #include "shell/windows/ui_store.h"
 
 #include "core/texts.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/grid_layout.h"
 #include "shell/companion_lines.h"
 #include "shell/sort_orders.h"
 #include "shell/widgets/ui_coins_indicator.h"
 #include "shell/windows/window_frame.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
 
 namespace brinko {
 

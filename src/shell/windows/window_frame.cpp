@@ -3,9 +3,15 @@
 #include <map>
 
 #include "core/texts.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
 #include "shell/sort_orders.h"
 #include "shell/widgets/ui_pop_up.h"
+#include "theme/art.h"
 
 namespace brinko {
 namespace {

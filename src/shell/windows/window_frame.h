@@ -4,8 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/input_field.h"
 #include "shell/shared_windows.h"
-#include "theme/theme.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

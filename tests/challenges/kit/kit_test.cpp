@@ -9,6 +9,9 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 #include "tools/drive/driver/driver.h"
 
 namespace brinko::kit {

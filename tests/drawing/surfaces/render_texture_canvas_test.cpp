@@ -6,6 +6,7 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "tests/support/expected_errors.h"
 
 namespace brinko {

@@ -7,6 +7,7 @@
 
 #include "challenges/kit/phrases.h"
 #include "challenges/kit/variants.h"
+#include "platform/scene/tween.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 

@@ -6,6 +6,7 @@
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/templates/numbers/number_dynamics.h"
 #include "challenges/templates/pairs/relation_dynamic.h"
+#include "challenges/templates/parts/circle_handle.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "challenges/templates/selection/text_selection.h"
 #include "challenges/templates/speaking/sound_playback.h"
@@ -13,6 +14,7 @@
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/audio/microphone.h"
 #include "platform/audio/samples.h"
+#include "platform/scene/scenes.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
 

@@ -10,6 +10,7 @@
 #include "content/clips.h"
 #include "core/country.h"
 #include "core/glyphs.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"

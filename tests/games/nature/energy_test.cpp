@@ -3,6 +3,7 @@
 #include "challenges/framework/answers.h"
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/level_track.h"
+#include "challenges/templates/parts/circle_handle.h"
 #include "games/nature/energy/energy_pairing.h"
 #include "games/nature/energy/power_plants.h"
 #include "platform/scene/find.h"

@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_feed.h"
 #include "platform/physics/character_controller.h"
+#include "platform/physics/handlers.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/handlers.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"

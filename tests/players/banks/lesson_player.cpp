@@ -2,6 +2,7 @@
 #include "challenges/templates/pairs/drag_dynamics.h"
 #include "challenges/templates/pairs/memory_dynamic.h"
 #include "challenges/templates/pairs/relation_dynamic.h"
+#include "challenges/templates/parts/circle_handle.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "challenges/templates/selection/image_selection.h"
 #include "challenges/templates/selection/text_selection.h"
@@ -12,6 +13,8 @@
 #include "platform/audio/microphone.h"
 #include "platform/audio/samples.h"
 #include "platform/text/text_layout.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/play/player.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "challenges/templates/capture/gun.h"
 #include "challenges/widgets/cameras/space_guide.h"
 #include "challenges/widgets/cameras/touch_cameras.h"
 #include "challenges/widgets/helpers/math_utils.h"

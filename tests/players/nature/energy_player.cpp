@@ -1,3 +1,4 @@
+#include "challenges/templates/parts/circle_handle.h"
 #include "games/nature/energy/energy_pairing.h"
 #include "games/nature/energy/power_plants.h"
 #include "platform/scene/find.h"

@@ -1,3 +1,4 @@
+#include "challenges/templates/parts/circle_handle.h"
 #include "games/relation/bank_game.h"
 #include "games/relation/table_game.h"
 #include "tools/drive/play/player.h"

@@ -2,6 +2,7 @@
 
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "tools/drive/play/player.h"
 
 /// What the players of the syllable games of answer cards share.

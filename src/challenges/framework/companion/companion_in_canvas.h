@@ -5,10 +5,13 @@
 #include "content/experience.h"
 #include "platform/physics/handlers.h"
 #include "shell/speak.h"
-#include "theme/filmed_loop.h"
 #include "theme/place.h"
 
 namespace brinko {
+
+namespace theme {
+class FilmedLoop;
+}  // namespace theme
 class Model;
 
 class CompanionAccesoriesSwitcher;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/base/text.h"
 #include "platform/scene/object.h"
 
 namespace brinko {

@@ -1,6 +1,7 @@
 #include "challenges/kit/syllables/count_syllables_letter.h"
 
 #include "content/clips.h"
+#include "platform/ui/label.h"
 #include "theme/surfaces.h"
 
 namespace brinko {

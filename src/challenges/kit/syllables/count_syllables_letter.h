@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include "platform/base/color.h"
+#include "platform/base/text.h"
 #include "platform/scene/event.h"
 #include "platform/scene/tween.h"
-#include "platform/ui/label.h"
+#include "platform/text/text_style.h"
 #include "platform/ui/pointer_handlers.h"
 
 namespace brinko {

@@ -2,6 +2,8 @@
 
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/syllables/count_syllables_letter.h"
+#include "platform/base/color.h"
+#include "platform/base/text.h"
 #include "theme/place.h"
 
 namespace brinko {

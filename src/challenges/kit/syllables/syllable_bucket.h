@@ -2,7 +2,6 @@
 
 #include "platform/render/sprite.h"
 #include "platform/scene/event.h"
-#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace brinko {

@@ -2,9 +2,9 @@
 
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/clips.h"
-#include "content/content_lookup.h"
 #include "core/language.h"
 #include "platform/base/random.h"
+#include "platform/ui/label.h"
 
 namespace brinko {
 namespace {

@@ -9,6 +9,7 @@
 #include "content/experience.h"
 #include "content/vfs.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/ui/label.h"
 
 namespace brinko {
 

@@ -1,5 +1,6 @@
 #include "challenges/kit/syllables/word_syllabe_view.h"
 
+#include "challenges/kit/syllables/count_syllables_letter.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/clips.h"
 #include "theme/theme.h"

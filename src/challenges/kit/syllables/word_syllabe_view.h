@@ -2,10 +2,11 @@
 
 #include <functional>
 
-#include "challenges/kit/syllables/count_syllables_letter.h"
 #include "content/experience.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/text.h"
+#include "platform/ui/label.h"
 #include "theme/palette.h"
 #include "theme/place.h"
 

@@ -2,8 +2,6 @@
 
 #include "challenges/kit/word_table/word_table.h"
 #include "platform/render/sprite.h"
-#include "platform/ui/image.h"
-#include "platform/ui/input_field.h"
 #include "theme/theme.h"
 
 namespace brinko::kit {

@@ -4,7 +4,6 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "theme/controls.h"
-#include "theme/palette.h"
 #include "theme/surfaces.h"
 
 namespace brinko::kit {

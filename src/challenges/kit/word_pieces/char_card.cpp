@@ -1,8 +1,6 @@
 #include "challenges/kit/word_pieces/char_card.h"
 
 #include "challenges/kit/piece.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
 #include "theme/theme.h"
 
 namespace brinko::kit {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "challenges/kit/turn_game.h"
-#include "platform/render/sprite.h"
 
 namespace brinko::kit {
 

@@ -4,7 +4,6 @@
 #include "challenges/kit/word_pieces/char_card.h"
 #include "platform/scene/find.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
 #include "theme/theme.h"
 
 namespace brinko::kit {

@@ -3,7 +3,15 @@
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/render/ahead.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::capture {
 namespace {

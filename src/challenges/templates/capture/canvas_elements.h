@@ -1,8 +1,15 @@
 #pragma once
 
 #include "challenges/templates/parts/interactive_element.h"
+#include "platform/base/text.h"
 #include "platform/scene/ready_ahead.h"
-#include "theme/theme.h"
+
+namespace brinko {
+class AudioClip;
+class Image;
+class Label;
+class Sprite;
+}  // namespace brinko
 
 namespace brinko::capture {
 

@@ -1,21 +1,26 @@
 #include "challenges/templates/capture/capture_game.h"
 
-#include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/templates/capture/bubble_sphere.h"
+#include "challenges/templates/capture/canvas_elements.h"
+#include "challenges/templates/capture/gun.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
+#include "challenges/widgets/cameras/space_guide.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/word_assets.h"
 #include "core/language.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"
+#include "theme/palette.h"
 
 namespace brinko::capture {
 namespace {

@@ -2,13 +2,19 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/turn_game.h"
-#include "challenges/templates/capture/canvas_elements.h"
-#include "challenges/templates/capture/gun.h"
 #include "challenges/templates/capture/object_bubble.h"
-#include "challenges/widgets/cameras/space_guide.h"
-#include "platform/scene/object_template.h"
+#include "platform/scene/scenes.h"
+#include "theme/art.h"
+
+namespace brinko {
+class ObjectTemplate;
+class SpaceGuide;
+}  // namespace brinko
 
 namespace brinko::capture {
+
+class CanvasElements;
+class Gun;
 
 /// The base of the games in which a child turns around inside a sphere of bubbles, and shoots the
 /// right ones. A game fills each level, and says for each answer which bubbles are right.

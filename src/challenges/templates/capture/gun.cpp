@@ -5,7 +5,6 @@
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
 #include "theme/palette.h"
 

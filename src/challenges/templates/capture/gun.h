@@ -3,7 +3,6 @@
 #include <array>
 
 #include "challenges/widgets/helpers/physics_stepped.h"
-#include "platform/audio/audio_source.h"
 #include "platform/physics/handlers.h"
 #include "platform/scene/event.h"
 #include "platform/scene/object.h"

@@ -3,7 +3,6 @@
 #include "challenges/templates/parts/toy_word.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "challenges/widgets/helpers/math_utils.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
 #include "platform/text/text_3d.h"

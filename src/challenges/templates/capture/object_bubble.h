@@ -1,7 +1,7 @@
 #pragma once
 
 #include "challenges/cards/card_rows.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/text.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object.h"

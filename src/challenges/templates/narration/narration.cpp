@@ -1,7 +1,8 @@
 #include "challenges/templates/narration/narration.h"
 
 #include "challenges/framework/companion/companion_in_canvas.h"
-#include "shell/speak.h"
+#include "platform/ui/image.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "challenges/templates/runner/challenge_dynamic.h"
-#include "theme/theme.h"
 
 namespace brinko {
+
+class Image;
 
 /// The companion says the instruction, and that is all.
 class CutScene final : public ChallengeDynamic {

@@ -6,8 +6,14 @@
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/clips.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/speak.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

@@ -4,6 +4,12 @@
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/render/draw_list.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/linear_layout.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

@@ -2,6 +2,7 @@
 
 #include "challenges/templates/pairs/drag_task.h"
 #include "challenges/templates/runner/challenge_dynamic.h"
+#include "challenges/templates/runner/option_bank.h"
 
 namespace brinko {
 

@@ -6,7 +6,10 @@
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/ui/image.h"
 #include "platform/ui/queries.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "challenges/kit/piece.h"
-#include "platform/audio/audio_source.h"
-#include "theme/theme.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/base/text.h"
+#include "theme/place.h"
 
 namespace brinko {
 

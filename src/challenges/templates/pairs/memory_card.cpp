@@ -1,8 +1,14 @@
 #include "challenges/templates/pairs/memory_card.h"
 
 #include "challenges/widgets/answers/challenge_card.h"
-#include "challenges/widgets/helpers/lerp_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
+#include "platform/base/color.h"
+#include "platform/scene/easing.h"
+#include "platform/scene/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

@@ -4,9 +4,12 @@
 
 #include "challenges/templates/runner/options.h"
 #include "platform/audio/audio_source.h"
-#include "theme/theme.h"
 
 namespace brinko {
+
+class Image;
+class Label;
+class Sprite;
 
 /// A card that lies face down until it is turned.
 class MemoryCard final : public Component {

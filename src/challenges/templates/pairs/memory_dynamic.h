@@ -4,6 +4,7 @@
 
 #include "challenges/templates/pairs/memory_card.h"
 #include "challenges/templates/runner/challenge_dynamic.h"
+#include "challenges/templates/runner/option_bank.h"
 
 namespace brinko {
 

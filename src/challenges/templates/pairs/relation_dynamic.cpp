@@ -1,9 +1,15 @@
 #include "challenges/templates/pairs/relation_dynamic.h"
 
 #include "challenges/framework/framework.h"
+#include "challenges/templates/parts/circle_handle.h"
 #include "platform/base/random.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "theme/palette.h"
+#include "theme/view_3d.h"
 
 namespace brinko {
 

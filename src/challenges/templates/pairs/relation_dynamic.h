@@ -3,6 +3,7 @@
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/templates/relation/join_line.h"
 #include "challenges/templates/runner/challenge_dynamic.h"
+#include "challenges/templates/runner/option_bank.h"
 
 namespace brinko {
 

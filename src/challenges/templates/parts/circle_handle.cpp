@@ -2,6 +2,11 @@
 
 #include "challenges/widgets/answers/challenge_card.h"
 #include "challenges/widgets/sound/sound_effects.h"
+#include "platform/text/text_style.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

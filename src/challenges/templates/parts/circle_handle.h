@@ -2,11 +2,19 @@
 
 #include <functional>
 
-#include "platform/audio/audio_source.h"
+#include "platform/base/asset.h"
+#include "platform/base/color.h"
+#include "platform/base/text.h"
+#include "platform/scene/object.h"
 #include "platform/ui/pointer_handlers.h"
-#include "theme/theme.h"
 
 namespace brinko {
+
+class AudioClip;
+class AudioSource;
+class Image;
+class Label;
+class Sprite;
 
 /// One end of a pair to join: a picture or a word, with a dot where its line attaches.
 class CircleHandle final : public Component,

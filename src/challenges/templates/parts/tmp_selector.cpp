@@ -2,6 +2,7 @@
 
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "platform/text/text_layout.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

@@ -5,7 +5,8 @@
 
 #include "platform/ui/label.h"
 #include "platform/ui/pointer_handlers.h"
-#include "theme/theme.h"
+#include "theme/palette.h"
+#include "theme/place.h"
 
 namespace brinko {
 

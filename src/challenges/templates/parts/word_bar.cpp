@@ -2,6 +2,7 @@
 
 #include "challenges/templates/parts/circle_handle.h"
 #include "platform/input/input.h"
+#include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 #include "theme/place.h"
 

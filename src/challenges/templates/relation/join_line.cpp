@@ -1,6 +1,10 @@
 #include "challenges/templates/relation/join_line.h"
 
+#include "challenges/templates/parts/circle_handle.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
+#include "platform/ui/image.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
 
 namespace brinko {

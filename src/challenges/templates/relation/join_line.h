@@ -1,9 +1,10 @@
 #pragma once
 
-#include "challenges/templates/parts/circle_handle.h"
 #include "platform/scene/event.h"
 
 namespace brinko {
+
+class CircleHandle;
 
 /// The line that follows a finger from one handle to a handle of the other column. The lines are
 /// children of its object.

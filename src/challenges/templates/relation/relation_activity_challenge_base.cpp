@@ -1,11 +1,17 @@
 #include "challenges/templates/relation/relation_activity_challenge_base.h"
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/session.h"
+#include "challenges/templates/parts/circle_handle.h"
+#include "challenges/templates/relation/join_line.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/place.h"
 
 namespace brinko {
 namespace {

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/kit/board.h"
 #include "challenges/kit/turn_game.h"
-#include "challenges/templates/relation/join_line.h"
+#include "platform/base/text.h"
 
 namespace brinko {
+
+class CircleHandle;
+class JoinLine;
+
+namespace kit {
+class Board;
+}  // namespace kit
 
 /// The base of the games in which a child joins each handle of one column to its partner in the
 /// other. A game's manifest gives the activity text "<slug>_i0", spoken as "i0", and for an intro

@@ -1,10 +1,12 @@
 #include "challenges/templates/runner/challenge_dynamic.h"
 
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/templates/runner/dynamic_challenge.h"
 #include "challenges/widgets/sound/sound_effects.h"
+#include "content/experience.h"
+#include "platform/ui/canvas_group.h"
 #include "shell/speak.h"
 
 namespace brinko {

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "challenges/templates/runner/option_bank.h"
 #include "challenges/templates/runner/options.h"
 #include "content/vfs.h"
 #include "platform/audio/audio_source.h"

@@ -2,14 +2,15 @@
 
 #include "challenges/framework/answers.h"
 #include "challenges/kit/banner.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/session.h"
-#include "core/coins_controller.h"
+#include "challenges/kit/turn_game.h"
+#include "core/complexity.h"
 #include "core/language.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/ahead.h"
+#include "platform/render/draw_list.h"
 #include "platform/ui/canvas.h"
 
 namespace brinko {

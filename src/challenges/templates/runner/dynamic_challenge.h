@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/base_game.h"
 #include "challenges/templates/runner/challenge_dynamic.h"
 #include "platform/scene/ready_ahead.h"
 

@@ -2,7 +2,10 @@
 
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/render/draw_list.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
+#include "theme/palette.h"
 
 namespace brinko {
 

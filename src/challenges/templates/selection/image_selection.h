@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/templates/runner/challenge_dynamic.h"
+#include "challenges/templates/runner/option_bank.h"
 #include "challenges/templates/selection/selection_card.h"
 
 namespace brinko {

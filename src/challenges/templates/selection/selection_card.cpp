@@ -2,8 +2,13 @@
 
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/widgets/sound/sound_effects.h"
+#include "platform/text/text_style.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

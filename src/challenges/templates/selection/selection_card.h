@@ -4,9 +4,13 @@
 
 #include "challenges/templates/parts/interactive_element.h"
 #include "challenges/widgets/answers/challenge_card.h"
-#include "theme/theme.h"
+#include "theme/place.h"
 
 namespace brinko {
+
+class Image;
+class Label;
+class Sprite;
 
 /// A picture or a caption to tap, which its template judges.
 class SelectionCard final : public Component, public PointerDownHandler {

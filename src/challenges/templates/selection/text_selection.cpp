@@ -2,6 +2,8 @@
 
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
+#include "platform/ui/image.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

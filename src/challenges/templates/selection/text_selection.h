@@ -2,6 +2,7 @@
 
 #include "challenges/templates/parts/word_finder.h"
 #include "challenges/templates/runner/challenge_dynamic.h"
+#include "challenges/templates/runner/option_bank.h"
 #include "challenges/templates/selection/selection_card.h"
 
 namespace brinko {

@@ -1,13 +1,16 @@
 #include "challenges/templates/speaking/sound_playback.h"
 
-#include "challenges/kit/game.h"
 #include "challenges/kit/session.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "platform/audio/microphone.h"
 #include "platform/audio/samples.h"
 #include "platform/base/strings.h"
+#include "platform/ui/button.h"
 #include "shell/hand_hint.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

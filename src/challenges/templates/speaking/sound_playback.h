@@ -1,8 +1,11 @@
 #pragma once
 
 #include "challenges/templates/runner/challenge_dynamic.h"
+#include "challenges/templates/runner/option_bank.h"
 #include "challenges/templates/speaking/sound_recorder.h"
 #include "challenges/templates/speaking/word_road.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace brinko {
 

@@ -4,6 +4,9 @@
 #include "platform/audio/microphone.h"
 #include "platform/audio/samples.h"
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
 
 namespace brinko {
 

@@ -2,9 +2,11 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/event.h"
-#include "theme/theme.h"
+#include "theme/place.h"
 
 namespace brinko {
+
+class Button;
 
 /// Buttons with which a child records their voice, listens to it and moves on. It judges nothing.
 class SoundRecorder final : public Component {

@@ -5,8 +5,9 @@
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/word_assets.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 namespace {

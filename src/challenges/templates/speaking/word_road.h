@@ -3,7 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "theme/theme.h"
+#include "platform/base/text.h"
+#include "theme/place.h"
 #include "theme/view_3d.h"
 
 namespace brinko {

@@ -1,7 +1,15 @@
 #include "challenges/templates/writing/nouns_write_dynamic.h"
 
 #include "challenges/widgets/answers/challenge_card.h"
+#include "platform/text/text_style.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/controls.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "challenges/templates/runner/challenge_dynamic.h"
-#include "theme/theme.h"
+#include "challenges/templates/runner/option_bank.h"
 
 namespace brinko {
+
+class Button;
+class Image;
+class InputField;
+class Label;
 
 /// The child listens to a word and types it. A question's text is the word. Its options are said
 /// before it, and the first of them is also shown, as a hint.

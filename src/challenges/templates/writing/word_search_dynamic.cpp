@@ -1,10 +1,14 @@
 #include "challenges/templates/writing/word_search_dynamic.h"
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/base_game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/base/log.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko {
 

@@ -3,6 +3,7 @@
 #include "challenges/templates/parts/static_grid_layout.h"
 #include "challenges/templates/parts/word_bar.h"
 #include "challenges/templates/runner/challenge_dynamic.h"
+#include "challenges/templates/runner/option_bank.h"
 #include "challenges/templates/selection/selection_card.h"
 #include "challenges/templates/writing/letter_grid.h"
 

@@ -1,8 +1,14 @@
 #include "challenges/widgets/answers/challenge_card.h"
 
+#include "content/vfs.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
 #include "platform/base/strings.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/easing.h"
 #include "platform/scene/find.h"
+#include "platform/scene/tween.h"
 #include "theme/theme.h"
 
 namespace brinko {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "content/vfs.h"
-#include "platform/animation/animator.h"
-#include "platform/render/sprite.h"
-#include "platform/scene/tween.h"
-#include "platform/ui/image.h"
+#include "platform/base/asset.h"
 #include "platform/ui/pointer_handlers.h"
 #include "theme/place.h"
 
 namespace brinko {
 
 class ChallengeCard;
+class Image;
+class Sprite;
+class Tween;
+class VFS;
 
 /// A component of a card's owner hears of its touches by deriving from this.
 class CardOwner {

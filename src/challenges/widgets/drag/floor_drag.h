@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/physics/handlers.h"
-#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
 

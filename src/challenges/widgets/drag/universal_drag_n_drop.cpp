@@ -5,6 +5,8 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
+#include "platform/ui/event_trigger.h"
+#include "platform/ui/pointer_handlers.h"
 
 namespace brinko {
 namespace {

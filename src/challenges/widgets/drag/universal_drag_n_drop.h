@@ -2,8 +2,9 @@
 
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/handlers.h"
+#include "platform/scene/event.h"
 #include "platform/scene/object.h"
-#include "platform/ui/event_trigger.h"
+#include "platform/ui/pointer_handlers.h"
 
 namespace brinko {
 

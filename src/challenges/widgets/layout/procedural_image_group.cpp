@@ -1,6 +1,5 @@
 #include "challenges/widgets/layout/procedural_image_group.h"
 
-#include "platform/render/draw_list.h"
 #include "theme/surfaces.h"
 
 namespace brinko {

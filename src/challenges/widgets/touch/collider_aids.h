@@ -2,7 +2,6 @@
 
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/handlers.h"
-#include "platform/scene/event.h"
 #include "platform/scene/object.h"
 
 namespace brinko {

@@ -12,7 +12,6 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "theme/place.h"
 
 namespace brinko {
 

@@ -8,6 +8,7 @@
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
+#include "challenges/widgets/answers/challenge_card.h"
 
 namespace brinko::article_image {
 

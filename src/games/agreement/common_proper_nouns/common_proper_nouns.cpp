@@ -3,8 +3,12 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
-#include "core/texts.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/image.h"
+#include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::common_proper_nouns {
 namespace {

@@ -1,6 +1,7 @@
 #include "games/agreement/demonstratives/demonstratives.h"
 
 #include "challenges/kit/banner.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
@@ -13,7 +14,10 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::demonstratives {
 namespace {

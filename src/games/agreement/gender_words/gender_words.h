@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/word_game/word_game.h"

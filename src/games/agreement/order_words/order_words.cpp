@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/phrases.h"
 #include "challenges/kit/praise.h"
@@ -10,6 +11,9 @@
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::order_words {
 namespace {

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
 #include "challenges/kit/piece.h"

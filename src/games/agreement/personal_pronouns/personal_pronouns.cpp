@@ -6,6 +6,9 @@
 #include "challenges/kit/praise.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::personal_pronouns {
 namespace {

@@ -1,6 +1,7 @@
 #include "games/agreement/qualifying_adjectives/qualifying_adjectives.h"
 
 #include "challenges/kit/banner.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "core/texts.h"
@@ -13,6 +14,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::qualifying_adjectives {

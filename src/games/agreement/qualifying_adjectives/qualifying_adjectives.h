@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/deck.h"
 #include "challenges/kit/word_game/word_game.h"

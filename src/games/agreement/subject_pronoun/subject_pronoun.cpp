@@ -1,6 +1,7 @@
 #include "games/agreement/subject_pronoun/subject_pronoun.h"
 
 #include "challenges/kit/banner.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/piece.h"
@@ -15,7 +16,10 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/linear_layout.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::subject_pronoun {
 namespace {

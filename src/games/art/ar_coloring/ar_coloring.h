@@ -5,7 +5,7 @@
 
 #include "ar/coloring/drawing_target.h"
 #include "challenges/cards/card_rows.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/ready_ahead.h"

@@ -1,12 +1,15 @@
 #include "ar/ar_view.h"
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/art/ar_coloring/ar_coloring.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 namespace {

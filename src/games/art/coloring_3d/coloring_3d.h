@@ -5,7 +5,7 @@
 
 #include "ar/coloring/drawing_target.h"
 #include "backend/endpoint.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "games/art/morvi_ar_view.h"

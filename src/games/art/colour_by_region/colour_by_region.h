@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "drawing/surfaces/fill_view.h"
 #include "drawing/widgets/palette/color_palette.h"

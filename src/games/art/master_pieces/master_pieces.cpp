@@ -1,5 +1,6 @@
 #include "games/art/master_pieces/master_pieces.h"
 
+#include "challenges/kit/game.h"
 #include "core/app_modes.h"
 #include "games/art/painting/frame_scene.h"
 

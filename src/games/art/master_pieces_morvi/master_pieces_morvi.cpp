@@ -1,5 +1,6 @@
 #include "games/art/master_pieces_morvi/master_pieces_morvi.h"
 
+#include "challenges/kit/game.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/art/master_pieces_morvi/ui_morvi_windows_process_master_pieces.h"

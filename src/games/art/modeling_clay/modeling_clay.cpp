@@ -19,6 +19,7 @@
 #include "platform/scene/tween.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/canvas.h"
+#include "theme/filmed_loop.h"
 #include "theme/palette.h"
 
 namespace brinko::art {

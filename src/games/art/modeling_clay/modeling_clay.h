@@ -5,7 +5,7 @@
 
 #include "challenges/cards/card_rows.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "content/asset_bundle_bank.h"
 #include "content/vfs.h"
 #include "core/modes.h"

@@ -1,6 +1,7 @@
 #include "ar/ar_view.h"
 #include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "core/texts.h"
 #include "games/art/modeling_clay/modeling_clay.h"
@@ -9,8 +10,11 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "drawing/surfaces/brush_drawer.h"
 #include "games/art/album.h"

@@ -1,4 +1,5 @@
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/content_lookup.h"
 #include "drawing/tracing/dynamic_free_tracing.h"
@@ -8,6 +9,9 @@
 #include "games/art/pattern_trace/pattern_trace.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::art {
 namespace {

@@ -8,7 +8,6 @@
 #include "content/clips.h"
 #include "core/language.h"
 #include "core/texts.h"
-#include "games/art/painting/template_draw_option.h"
 #include "games/art/painting/tool_bar.h"
 #include "games/art/stickers/sticker_element.h"
 #include "platform/base/random.h"

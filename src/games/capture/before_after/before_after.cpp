@@ -1,5 +1,7 @@
 #include "games/capture/before_after/before_after.h"
 
+#include "challenges/kit/game.h"
+#include "challenges/templates/capture/canvas_elements.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "games/capture/capture.h"
 

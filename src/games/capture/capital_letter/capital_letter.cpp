@@ -1,12 +1,17 @@
 #include "games/capture/capital_letter/capital_letter.h"
 
+#include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
+#include "challenges/templates/capture/canvas_elements.h"
+#include "challenges/templates/capture/gun.h"
 #include "challenges/widgets/cameras/sensor_cameras.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "games/capture/capture.h"
 #include "platform/render/camera.h"
+#include "platform/ui/image.h"
+#include "theme/surfaces.h"
 
 namespace brinko::capture {
 WordFinder CapitalParagraph::Finder() const {

@@ -1,5 +1,6 @@
 #include "games/capture/diphthongs/diphthongs.h"
 
+#include "challenges/kit/game.h"
 #include "games/capture/capture.h"
 
 namespace brinko::capture {

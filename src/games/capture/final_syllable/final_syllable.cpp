@@ -1,5 +1,7 @@
 #include "games/capture/final_syllable/final_syllable.h"
 
+#include "challenges/kit/game.h"
+#include "challenges/templates/capture/canvas_elements.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/clips.h"
 #include "games/capture/capture.h"

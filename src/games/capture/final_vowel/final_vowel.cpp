@@ -1,11 +1,16 @@
 #include "games/capture/final_vowel/final_vowel.h"
 
+#include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
 #include "games/capture/capture.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "theme/surfaces.h"
 
 namespace brinko::capture {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/capture/final_syllable/final_syllable.h"
+#include "theme/surfaces.h"
 
 namespace brinko::capture {
 

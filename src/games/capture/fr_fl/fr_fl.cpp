@@ -1,5 +1,7 @@
 #include "games/capture/fr_fl/fr_fl.h"
 
+#include "challenges/kit/game.h"
+#include "challenges/templates/capture/canvas_elements.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "games/capture/capture.h"
 

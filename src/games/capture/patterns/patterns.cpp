@@ -1,10 +1,15 @@
 #include "games/capture/patterns/patterns.h"
 
+#include "challenges/kit/game.h"
+#include "challenges/templates/parts/interactive_element.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "challenges/widgets/sound/sound_effects.h"
 #include "games/capture/capture.h"
 #include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/button.h"
+#include "theme/layouts.h"
+#include "theme/place.h"
 
 namespace brinko::capture {
 namespace {

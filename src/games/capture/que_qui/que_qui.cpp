@@ -1,5 +1,6 @@
 #include "games/capture/que_qui/que_qui.h"
 
+#include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "games/capture/capture.h"
 

@@ -1,6 +1,8 @@
 #include "games/capture/space_letters/space_letters.h"
 
 #include "challenges/kit/banner.h"
+#include "challenges/kit/game.h"
+#include "challenges/templates/capture/canvas_elements.h"
 #include "challenges/widgets/helpers/math_utils.h"
 #include "content/clips.h"
 #include "core/texts.h"

@@ -20,9 +20,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
-#include "platform/scene/time.h"
-#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::balloons {

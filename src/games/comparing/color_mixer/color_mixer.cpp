@@ -1,6 +1,7 @@
 #include "games/comparing/color_mixer/color_mixer.h"
 
 #include "challenges/kit/banner.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/variants.h"
@@ -21,6 +22,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::color_mixer {

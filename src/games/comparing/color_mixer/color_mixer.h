@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/hand.h"
 #include "challenges/kit/piece.h"

@@ -15,6 +15,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/queries.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::MAT_VIS_Quantify_Compare_Form_1 {

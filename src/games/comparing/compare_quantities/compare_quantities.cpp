@@ -1,6 +1,7 @@
 #include "games/comparing/compare_quantities/compare_quantities.h"
 
 #include "challenges/kit/banner.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
@@ -8,6 +9,11 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::compare_quantities {
 namespace {

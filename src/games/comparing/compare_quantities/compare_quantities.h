@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/hand.h"
 #include "challenges/kit/piece.h"

@@ -2,6 +2,7 @@
 
 #include "challenges/kit/game.h"
 #include "platform/scene/scenes.h"
+#include "theme/art.h"
 
 namespace brinko::comparing_weights {
 namespace {

@@ -1,6 +1,7 @@
 #include "games/comparing/create_patterns/create_patterns.h"
 
 #include "challenges/kit/banner.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "platform/base/random.h"
@@ -8,6 +9,10 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::create_patterns {
 namespace {

@@ -1,6 +1,7 @@
 #include "games/comparing/parts_of_whole/parts_of_whole.h"
 
 #include "challenges/kit/banner.h"
+#include "challenges/kit/board.h"
 #include "challenges/kit/companion_tovi.h"
 #include "challenges/kit/game.h"
 #include "platform/base/random.h"
@@ -9,6 +10,10 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::parts_of_whole {
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/board.h"
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/widgets/matching/paired_terms_controller.h"

@@ -5,7 +5,6 @@
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
 #include "platform/ui/queries.h"
 #include "platform/ui/selectable.h"
 #include "theme/palette.h"

@@ -15,6 +15,7 @@
 #include "platform/render/ahead.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "theme/art.h"
 
 namespace brinko::cursive {
 namespace {

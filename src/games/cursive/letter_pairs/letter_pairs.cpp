@@ -13,8 +13,10 @@
 #include "core/brinko_info.h"
 #include "core/texts.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
 
 namespace brinko::cursive {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "platform/scene/scenes.h"
 #include "theme/art.h"
+#include "theme/layouts.h"
 #include "theme/surfaces.h"
 
 namespace brinko::articles {

@@ -9,6 +9,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"
+#include "theme/layouts.h"
 #include "theme/palette.h"
 #include "theme/press_effect.h"
 #include "theme/surfaces.h"

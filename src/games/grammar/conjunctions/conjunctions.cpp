@@ -8,6 +8,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/scenes.h"
 #include "theme/art.h"
+#include "theme/layouts.h"
 #include "theme/surfaces.h"
 
 namespace brinko::conjunctions {

@@ -9,6 +9,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/place.h"
 
 namespace brinko::diminutives {
 namespace {

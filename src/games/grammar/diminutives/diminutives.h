@@ -3,7 +3,6 @@
 #include "challenges/kit/dealer.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/turn_game.h"
-#include "platform/base/errors.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/task.h"

@@ -9,6 +9,7 @@
 #include "platform/base/strings.h"
 #include "platform/scene/scenes.h"
 #include "theme/art.h"
+#include "theme/layouts.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"
 

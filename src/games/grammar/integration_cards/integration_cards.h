@@ -8,6 +8,7 @@
 #include "challenges/kit/turn_game.h"
 #include "games/grammar/integration_cards/syl_word_group.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
 
 namespace brinko::integration_cards {
 

@@ -3,11 +3,16 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
-#include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/ahead.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/linear_layout.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::interrog_phrases {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/modes.h"
 #include "platform/scene/scenes.h"
 #include "theme/art.h"
+#include "theme/layouts.h"
 #include "theme/surfaces.h"
 
 namespace brinko::noun_gender {

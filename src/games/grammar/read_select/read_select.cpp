@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"
+#include "theme/layouts.h"
 #include "theme/palette.h"
 #include "theme/place.h"
 #include "theme/surfaces.h"

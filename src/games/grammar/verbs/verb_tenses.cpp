@@ -8,6 +8,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "theme/art.h"
+#include "theme/layouts.h"
 #include "theme/palette.h"
 #include "theme/press_effect.h"
 #include "theme/surfaces.h"

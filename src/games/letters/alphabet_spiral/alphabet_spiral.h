@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "challenges/framework/companion/companion_in_canvas.h"
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"

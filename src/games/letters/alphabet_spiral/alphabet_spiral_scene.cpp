@@ -1,11 +1,14 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/companion_tovi.h"
+#include "challenges/kit/game.h"
 #include "content/vfs.h"
 #include "games/letters/alphabet_spiral/alphabet_spiral.h"
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::alphabet_spiral {
 namespace {

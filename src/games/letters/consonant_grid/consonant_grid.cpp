@@ -12,6 +12,7 @@
 #include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/variants.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/word_assets.h"
 #include "core/app_modes.h"
@@ -19,11 +20,14 @@
 #include "core/country.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::consonant_grid {
 namespace {

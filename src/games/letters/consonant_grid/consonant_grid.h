@@ -4,9 +4,9 @@
 
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/companion_tovi.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/letters/consonant_grid/consonant_tables.h"
 #include "platform/scene/ready_ahead.h"

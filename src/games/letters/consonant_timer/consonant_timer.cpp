@@ -14,7 +14,12 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::consonant_timer {
 namespace {

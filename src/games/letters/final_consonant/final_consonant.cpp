@@ -4,12 +4,16 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "content/word_objects.h"
 #include "core/country.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::final_consonant {
 namespace {

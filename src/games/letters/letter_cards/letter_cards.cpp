@@ -6,18 +6,23 @@
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/turn_game.h"
 #include "challenges/kit/words/letters_3d.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "content/clips.h"
 #include "core/app_modes.h"
 #include "core/complexity.h"
 #include "core/glyphs.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::letter_cards {
 namespace {

@@ -6,7 +6,9 @@
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "games/letters/letter_cards/letter_words.h"
+#include "platform/ui/image.h"
 #include "theme/view_3d.h"
 
 namespace brinko::letter_cards {

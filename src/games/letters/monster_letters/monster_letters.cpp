@@ -8,7 +8,6 @@
 #include "challenges/kit/praise.h"
 #include "challenges/widgets/helpers/lerp_utils.h"
 #include "content/clips.h"
-#include "content/content_lookup.h"
 #include "core/complexity.h"
 #include "core/language.h"
 #include "core/texts.h"

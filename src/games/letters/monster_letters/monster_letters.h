@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/drag/drag_3d_simple.h"
 #include "challenges/widgets/feedback/fading_ui.h"
 #include "content/vfs.h"

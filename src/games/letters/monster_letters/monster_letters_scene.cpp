@@ -1,9 +1,15 @@
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "games/letters/monster_letters/monster_letters.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/endless_scroll.h"
 #include "platform/ui/fitters.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::monster_letters {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/sound/audio_player.h"
 #include "content/vfs.h"
 #include "games/letters/monster_letters_2/ml_carousel.h"

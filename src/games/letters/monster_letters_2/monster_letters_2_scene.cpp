@@ -1,8 +1,14 @@
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "games/letters/monster_letters/monster_letters.h"
 #include "games/letters/monster_letters_2/monster_letters_2.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::monster_letters_2 {
 namespace {

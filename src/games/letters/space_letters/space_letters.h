@@ -5,6 +5,7 @@
 
 #include "challenges/cards/card_rows.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "challenges/widgets/cameras/space_guide.h"
 #include "content/vfs.h"
 #include "core/modes.h"

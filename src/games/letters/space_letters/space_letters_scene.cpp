@@ -5,6 +5,10 @@
 #include "drawing/widgets/grid/ui_grid_generic.h"
 #include "games/letters/space_letters/space_letters.h"
 #include "platform/scene/scenes.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::space_letters {
 namespace {

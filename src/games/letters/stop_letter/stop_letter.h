@@ -3,9 +3,9 @@
 #include <map>
 
 #include "challenges/kit/dealer.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
 #include "challenges/kit/piece.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "games/letters/stop_letter/stop_words.h"
 #include "platform/scene/ready_ahead.h"

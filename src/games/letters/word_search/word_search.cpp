@@ -10,6 +10,10 @@
 #include "core/texts.h"
 #include "platform/base/log.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::word_search {
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/scene/scenes.h"
+#include "theme/art.h"
 
 namespace brinko::identify_patterns {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/session.h"
 #include "challenges/kit/turn_game.h"
-#include "content/word_assets.h"
 #include "core/complexity.h"
 #include "experiences/effects/particles.h"
 #include "games/music/runner/run_notes.h"
@@ -22,7 +22,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::runner {
 namespace {

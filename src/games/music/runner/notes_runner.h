@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/color.h"

@@ -7,7 +7,6 @@
 #include "challenges/widgets/cameras/camera_moves.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/clips.h"
-#include "content/word_assets.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "games/music/stage/music_player.h"

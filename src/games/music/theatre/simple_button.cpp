@@ -5,6 +5,7 @@
 #include "challenges/widgets/answers/challenge_card.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
+#include "platform/scene/tween.h"
 #include "platform/text/text_style.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/effects.h"

@@ -11,8 +11,10 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
+#include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::NAT_VIS_1_Ecosystem {
 namespace {

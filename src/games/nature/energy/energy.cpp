@@ -2,8 +2,11 @@
 #include "challenges/kit/game.h"
 #include "games/nature/energy/energy_pairing.h"
 #include "games/nature/energy/power_plants.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::NAT_VIS_Sources_Energy_1 {

@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "games/nature/energy/power_plants.h"
 #include "platform/base/random.h"
+#include "platform/ui/canvas_group.h"
 #include "theme/surfaces.h"
 
 namespace brinko::NAT_VIS_Sources_Energy_1 {

@@ -16,6 +16,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas_group.h"
+#include "theme/art.h"
 #include "theme/surfaces.h"
 
 namespace brinko::NAT_VIS_Firemans_1 {

@@ -20,7 +20,9 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::NAT_KIN_Recycle_Ocean_1 {

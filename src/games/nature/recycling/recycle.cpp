@@ -16,6 +16,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
+#include "theme/art.h"
 #include "theme/view_3d.h"
 
 namespace brinko::NAT_KIN_1_Recycle {

@@ -4,6 +4,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/session.h"
@@ -17,6 +18,10 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::cell_sum {
 namespace {

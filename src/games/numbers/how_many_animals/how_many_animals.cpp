@@ -25,6 +25,7 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"
+#include "theme/layouts.h"
 #include "theme/surfaces.h"
 
 namespace brinko::how_many_animals {

@@ -17,6 +17,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "theme/art.h"
+#include "theme/layouts.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"
 

@@ -19,6 +19,7 @@
 #include "platform/ui/tweens.h"
 #include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
 #include "theme/palette.h"
 #include "theme/place.h"
 #include "theme/surfaces.h"

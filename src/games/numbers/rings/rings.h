@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"

@@ -12,6 +12,9 @@
 #include "platform/scene/object_template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/tweens.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::sets {
 namespace {

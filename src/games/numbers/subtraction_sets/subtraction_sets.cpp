@@ -10,6 +10,7 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
 
 namespace brinko::subtraction_sets {
 namespace {

@@ -5,6 +5,7 @@
 #include "challenges/widgets/helpers/math_utils.h"
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
 
 namespace brinko::pets {
 namespace {

@@ -1,6 +1,5 @@
 #include "games/pets/feed_pet/feed_pet.h"
 
-#include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
@@ -16,6 +15,8 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
+#include "theme/art.h"
+#include "theme/palette.h"
 
 namespace brinko::pets {
 namespace {

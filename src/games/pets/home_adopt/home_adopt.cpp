@@ -14,7 +14,6 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"

@@ -8,6 +8,7 @@
 #include "hubs/pets/pet_realistic.h"
 #include "platform/render/camera.h"
 #include "platform/scene/tween.h"
+#include "theme/art.h"
 
 namespace brinko::pets {
 namespace {

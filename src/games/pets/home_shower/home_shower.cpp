@@ -15,6 +15,8 @@
 #include "platform/scene/object_template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::pets {
 namespace {

@@ -3,6 +3,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/helpers/math_utils.h"
+#include "theme/art.h"
 
 namespace brinko::pets {
 namespace {

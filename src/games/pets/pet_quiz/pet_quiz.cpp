@@ -1,23 +1,22 @@
 #include "games/pets/pet_quiz/pet_quiz.h"
 
-#include "challenges/framework/companion/companion_in_canvas.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
-#include "challenges/widgets/helpers/math_utils.h"
 #include "core/texts.h"
 #include "games/pets/topic_intro/topic_intro.h"
 #include "hubs/pets/pet_realistic.h"
 #include "platform/audio/audio_source.h"
-#include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::pets {
 namespace {

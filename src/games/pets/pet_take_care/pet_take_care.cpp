@@ -20,13 +20,16 @@
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
 #include "shell/view_helpers.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
 #include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::pets {
 namespace {

@@ -31,6 +31,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/surfaces.h"
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/vfs.h"
 #include "platform/physics/handlers.h"
 #include "platform/scene/object.h"
 

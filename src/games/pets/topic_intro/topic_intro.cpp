@@ -18,6 +18,7 @@
 #include "theme/controls.h"
 #include "theme/layouts.h"
 #include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::pets {
 

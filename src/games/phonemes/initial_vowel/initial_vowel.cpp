@@ -9,7 +9,6 @@
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "content/word_objects.h"
-#include "core/brinko_info.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
@@ -17,10 +16,12 @@
 #include "platform/render/ahead.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/time.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::initial_vowel {
 namespace {

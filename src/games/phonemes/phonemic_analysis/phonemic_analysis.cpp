@@ -14,9 +14,12 @@
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::phonemic_analysis {
 namespace {

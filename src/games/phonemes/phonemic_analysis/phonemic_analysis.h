@@ -8,7 +8,6 @@
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
 #include "platform/base/text.h"
-#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko {

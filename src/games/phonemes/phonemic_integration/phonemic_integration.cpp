@@ -8,6 +8,7 @@
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/variants.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "content/word_objects.h"
 #include "core/country.h"
 #include "core/texts.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::phonemic_integration {
 namespace {

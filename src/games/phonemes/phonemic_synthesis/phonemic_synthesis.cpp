@@ -13,8 +13,10 @@
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
-#include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::phonemic_synthesis {
 namespace {

@@ -10,6 +10,10 @@
 #include "platform/base/random.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::r_buckets {
 namespace {

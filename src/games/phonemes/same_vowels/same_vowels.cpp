@@ -6,13 +6,16 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/letter_plate.h"
 #include "challenges/kit/word_table/word_table.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::same_vowels {
 namespace {

@@ -7,6 +7,7 @@
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "theme/view_3d.h"
 
 namespace brinko {

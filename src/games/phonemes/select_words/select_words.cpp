@@ -1,10 +1,15 @@
 #include "games/phonemes/select_words/select_words.h"
 
 #include "challenges/kit/board.h"
+#include "challenges/kit/dealer.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "platform/base/random.h"
+#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::select_words {
 namespace {

@@ -20,6 +20,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::sound_count_cards {
 namespace {

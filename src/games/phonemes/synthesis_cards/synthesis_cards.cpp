@@ -4,7 +4,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/word_table/word_table.h"
-#include "content/clips.h"
 #include "content/word_objects.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
@@ -12,7 +11,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::synthesis_cards {
 namespace {

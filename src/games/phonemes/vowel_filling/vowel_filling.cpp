@@ -21,6 +21,10 @@
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/queries.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::vowel_filling {
 namespace {

@@ -10,9 +10,13 @@
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::complete_word_cr {
 namespace {

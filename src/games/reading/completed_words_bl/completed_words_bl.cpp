@@ -9,9 +9,13 @@
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/scene/scene_builder.h"
+#include "platform/text/text_style.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::completed_words_bl {

@@ -10,13 +10,13 @@
 #include "challenges/widgets/keyboard/screen_keyboard.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "shell/hand_hint.h"
 #include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
 #include "theme/surfaces.h"
 
 namespace brinko::correct_use_aha {

@@ -6,6 +6,7 @@
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
 #include "challenges/kit/variants.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
 #include "theme/surfaces.h"
 
 namespace brinko::element_group {

@@ -13,8 +13,8 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/render/texture.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/palette.h"
 

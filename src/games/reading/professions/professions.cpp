@@ -9,6 +9,7 @@
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
+#include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/surfaces.h"
 

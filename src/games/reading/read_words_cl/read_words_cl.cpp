@@ -7,8 +7,12 @@
 #include "challenges/kit/piece.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "platform/base/random.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::read_words_cl {
 namespace {

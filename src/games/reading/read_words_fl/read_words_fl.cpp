@@ -6,8 +6,10 @@
 #include "challenges/kit/turn_game.h"
 #include "challenges/templates/parts/interactive_element.h"
 #include "platform/base/random.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/ui/grid_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::read_words_fl {
 namespace {

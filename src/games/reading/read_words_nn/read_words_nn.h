@@ -6,6 +6,7 @@
 #include "challenges/kit/deck.h"
 #include "challenges/kit/word_game/word_game.h"
 #include "challenges/kit/word_game/word_rounds.h"
+#include "challenges/widgets/answers/challenge_card.h"
 
 namespace brinko::read_words_nn {
 

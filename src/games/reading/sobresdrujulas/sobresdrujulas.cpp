@@ -12,6 +12,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"

@@ -12,6 +12,7 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"

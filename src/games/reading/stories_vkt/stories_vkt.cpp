@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/palette.h"
 #include "theme/surfaces.h"

@@ -5,6 +5,7 @@
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
+#include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/surfaces.h"
 

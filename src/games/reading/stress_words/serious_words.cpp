@@ -6,6 +6,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
+#include "theme/art.h"
 #include "theme/layouts.h"
 #include "theme/surfaces.h"
 #include "theme/view_3d.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "challenges/kit/dealer.h"
 #include "games/reading/stress_words/choose_then_write.h"
 
 namespace brinko::stress_words {

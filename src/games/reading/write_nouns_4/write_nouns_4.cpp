@@ -11,12 +11,11 @@
 #include "core/texts.h"
 #include "games/reading/crossword/crossword_engine.h"
 #include "platform/scene/rect_transform.h"
-#include "platform/scene/scene_builder.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
-#include "platform/ui/label.h"
+#include "theme/art.h"
 #include "theme/controls.h"
 #include "theme/surfaces.h"
 

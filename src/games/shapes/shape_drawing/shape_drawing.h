@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/kit/game.h"
+#include "challenges/kit/turn_game.h"
 #include "drawing/engine/drawer.h"
 #include "drawing/engine/stroke_tester.h"
 #include "platform/audio/audio_clip.h"

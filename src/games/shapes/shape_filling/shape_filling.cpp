@@ -4,6 +4,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/level_track.h"
 #include "content/content_lookup.h"
 #include "core/complexity.h"
@@ -18,8 +19,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 
 namespace brinko::shapes {
 

@@ -5,7 +5,6 @@
 #include "games/social/courtesy/actions.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
-#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/time.h"

@@ -2,7 +2,6 @@
 
 #include "challenges/widgets/eyes/eye_look.h"
 #include "platform/animation/animator.h"
-#include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "platform/audio/audio_clip.h"
-#include "platform/base/asset.h"
 #include "platform/base/color.h"
 #include "platform/scene/event.h"
 #include "platform/scene/object.h"

@@ -9,7 +9,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/label.h"
 
 namespace brinko::courtesy {

@@ -8,7 +8,6 @@
 #include "platform/base/asset.h"
 #include "platform/base/text.h"
 #include "platform/scene/event.h"
-#include "platform/scene/object.h"
 
 namespace brinko {
 class AudioSource;

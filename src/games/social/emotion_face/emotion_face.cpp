@@ -17,7 +17,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::emotion_face {
 namespace {

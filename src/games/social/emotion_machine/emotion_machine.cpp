@@ -26,7 +26,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::emotion_machine {

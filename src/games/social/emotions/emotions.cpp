@@ -4,6 +4,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/scene_chain.h"
 #include "core/complexity.h"
@@ -14,14 +15,13 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
-#include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
-#include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
 #include "theme/controls.h"
 
 namespace brinko::INTRA_LIN_1_Emotions {

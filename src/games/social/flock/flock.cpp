@@ -10,11 +10,13 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/tweens.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::flock {
 namespace {

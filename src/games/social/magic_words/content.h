@@ -4,7 +4,6 @@
 
 #include "games/social/magic_words/magic_words.h"
 #include "platform/base/math.h"
-#include "theme/art.h"
 #include "theme/place.h"
 
 namespace brinko {

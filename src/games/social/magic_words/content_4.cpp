@@ -10,7 +10,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "theme/surfaces.h"
 

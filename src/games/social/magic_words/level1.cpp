@@ -12,8 +12,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/scene/find.h"
-#include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"

@@ -3,13 +3,9 @@
 #include <vector>
 
 #include "challenges/kit/state_stack.h"
-#include "content/vfs.h"
 #include "games/social/courtesy/sequence.h"
 #include "games/social/magic_words/bedroom_level.h"
-#include "platform/audio/audio_clip.h"
-#include "platform/base/asset.h"
 #include "platform/scene/object.h"
-#include "platform/ui/image.h"
 
 namespace brinko {
 class Animator;

@@ -15,7 +15,6 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
-#include "platform/scene/find.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 

@@ -6,7 +6,6 @@
 #include "games/social/courtesy/scene_audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
-#include "platform/scene/object_template.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 

@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "content/vfs.h"
 #include "games/social/courtesy/sequence.h"
 #include "games/social/magic_words/bedroom_level.h"
-#include "platform/scene/object.h"
 
 namespace brinko {
 class AudioSource;

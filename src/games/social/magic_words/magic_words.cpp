@@ -4,6 +4,7 @@
 
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
+#include "challenges/kit/game.h"
 #include "challenges/kit/scene_chain.h"
 #include "core/app_modes.h"
 #include "core/complexity.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/canvas.h"
+#include "theme/art.h"
 
 namespace brinko::INTER_LIN_1_Magic_Words {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "challenges/kit/game.h"
 #include "challenges/kit/scene_chain.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "games/social/courtesy/phrases.h"
 #include "platform/base/text.h"

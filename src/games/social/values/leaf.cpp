@@ -4,7 +4,6 @@
 #include "core/texts.h"
 #include "games/social/values/values.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "theme/palette.h"
 #include "theme/place.h"

@@ -12,6 +12,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::values {
 namespace {

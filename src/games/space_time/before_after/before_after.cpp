@@ -14,7 +14,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_group.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::space_time {
 namespace {

@@ -13,9 +13,12 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
 #include "theme/palette.h"
 #include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::space_time {
 namespace {

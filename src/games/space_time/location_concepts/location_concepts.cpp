@@ -2,21 +2,11 @@
 
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
-#include "challenges/widgets/helpers/string_utils.h"
-#include "content/content_lookup.h"
 #include "core/texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
-#include "platform/render/camera.h"
 #include "platform/scene/object_template.h"
-#include "platform/scene/time.h"
-#include "platform/scene/tween.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/tweens.h"
-#include "shell/hand_hint.h"
-#include "theme/layouts.h"
+#include "theme/art.h"
 
 namespace brinko::space_time {
 namespace {

@@ -4,6 +4,7 @@
 #include "challenges/kit/game.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "theme/art.h"
 
 namespace brinko::space_time {
 namespace {

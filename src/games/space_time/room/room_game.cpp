@@ -14,6 +14,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/tweens.h"
 #include "shell/hand_hint.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::space_time {
 namespace {

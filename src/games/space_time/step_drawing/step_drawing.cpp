@@ -18,13 +18,17 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::space_time {
 namespace {

@@ -27,8 +27,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
 #include "theme/press_effect.h"
-#include "theme/theme.h"
+#include "theme/surfaces.h"
 
 namespace brinko::coloring_by_count {
 namespace {

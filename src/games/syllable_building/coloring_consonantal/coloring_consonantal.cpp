@@ -6,6 +6,7 @@
 #include "content/clips.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "theme/art.h"
 
 namespace brinko::coloring_consonantal {
 namespace {

@@ -9,6 +9,7 @@
 #include "core/country.h"
 #include "core/texts.h"
 #include "platform/base/random.h"
+#include "theme/art.h"
 
 namespace brinko::coloring_final_vowel {
 namespace {

@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "drawing/widgets/palette/color_palette.h"
 #include "platform/base/random.h"
+#include "theme/art.h"
 
 namespace brinko::coloring_syllables {
 namespace {

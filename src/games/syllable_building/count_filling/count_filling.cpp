@@ -20,11 +20,14 @@
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
-#include "platform/ui/button.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/queries.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::count_filling {
 namespace {

@@ -5,7 +5,6 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/word_table/word_table.h"
 #include "challenges/widgets/feedback/ui_particle_system_fx.h"
-#include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/country.h"
 #include "core/texts.h"
@@ -18,7 +17,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
 #include "theme/press_effect.h"
+#include "theme/surfaces.h"
 #include "theme/view_3d.h"
 
 namespace brinko::form_new_words {

@@ -11,6 +11,10 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "shell/palettes.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::join_first_sounds {
 namespace {

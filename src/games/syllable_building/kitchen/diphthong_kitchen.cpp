@@ -10,6 +10,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas_group.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::kitchen {
 namespace {

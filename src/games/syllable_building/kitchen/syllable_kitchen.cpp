@@ -11,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/text/text_3d.h"
 #include "platform/ui/canvas_group.h"
+#include "theme/palette.h"
 
 namespace brinko::kitchen {
 namespace {

@@ -17,7 +17,10 @@
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/layouts.h"
+#include "theme/surfaces.h"
 
 namespace brinko::segmentation {
 namespace {

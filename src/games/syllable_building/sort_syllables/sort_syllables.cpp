@@ -17,6 +17,8 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
 #include "theme/surfaces.h"
 #include "theme/view_3d.h"
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "challenges/kit/dealer.h"
-#include "challenges/kit/deck.h"
 #include "challenges/kit/piece.h"
 #include "challenges/kit/syllables/syl_word.h"
 #include "challenges/kit/word_game/word_game.h"

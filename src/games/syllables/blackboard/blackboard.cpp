@@ -3,7 +3,6 @@
 #include "challenges/widgets/sound/sound_effects.h"
 #include "content/async_asset_loader.h"
 #include "content/clips.h"
-#include "content/content_lookup.h"
 #include "core/brinko_info.h"
 #include "core/language.h"
 #include "shell/companion_lines.h"

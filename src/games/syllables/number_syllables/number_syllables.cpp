@@ -9,6 +9,10 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/linear_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/place.h"
+#include "theme/surfaces.h"
 
 namespace brinko::number_syllables {
 namespace {

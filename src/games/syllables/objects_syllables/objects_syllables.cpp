@@ -7,14 +7,21 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/variants.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
 #include "games/syllables/word_showcase.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/tweens.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
+#include "theme/palette.h"
+#include "theme/surfaces.h"
 
 namespace brinko::objects_syllables {
 namespace {

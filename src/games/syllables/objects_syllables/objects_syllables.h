@@ -3,6 +3,7 @@
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/deck.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "games/syllables/objects_syllables/sum_tables.h"
 #include "platform/ui/label.h"
 #include "theme/view_3d.h"

@@ -1,5 +1,6 @@
 #include "games/syllables/positions/position_tables.h"
 
+#include "challenges/kit/game.h"
 #include "platform/base/random.h"
 
 namespace brinko::syllable_positions {

@@ -3,7 +3,9 @@
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/syllables/letter_plate.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "games/syllables/positions/position_tables.h"
+#include "platform/ui/image.h"
 
 namespace brinko::syllable_positions {
 

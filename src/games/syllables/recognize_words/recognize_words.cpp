@@ -8,6 +8,7 @@
 #include "challenges/kit/game.h"
 #include "challenges/kit/syllables/syllable_controller.h"
 #include "challenges/kit/variants.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "content/clips.h"
 #include "content/word_objects.h"
 #include "core/texts.h"
@@ -15,6 +16,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "shell/hand_hint.h"
+#include "theme/art.h"
+#include "theme/surfaces.h"
 
 namespace brinko::recognize_words {
 namespace {

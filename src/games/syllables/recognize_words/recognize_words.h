@@ -3,6 +3,7 @@
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/deck.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "games/syllables/recognize_words/vowel_words.h"
 #include "theme/view_3d.h"
 

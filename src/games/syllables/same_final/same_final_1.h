@@ -5,6 +5,7 @@
 #include "challenges/kit/deck.h"
 #include "challenges/kit/syllables/word_groups.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 
 namespace brinko::same_final_1 {
 

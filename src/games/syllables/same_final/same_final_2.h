@@ -3,7 +3,9 @@
 #include "challenges/kit/answer_cards.h"
 #include "challenges/kit/deck.h"
 #include "challenges/kit/turn_game.h"
+#include "challenges/widgets/answers/challenge_card.h"
 #include "games/syllables/word_pool.h"
+#include "platform/scene/tween.h"
 
 namespace brinko::same_final_2 {
 

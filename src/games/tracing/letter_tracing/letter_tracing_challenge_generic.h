@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "challenges/cards/card_rows.h"
-#include "challenges/kit/game.h"
 #include "challenges/kit/pick_then_play.h"
+#include "challenges/kit/turn_game.h"
 #include "content/vfs.h"
 #include "drawing/challenges/letter_tracing_definition.h"
 #include "drawing/tracing/tracing_surface.h"

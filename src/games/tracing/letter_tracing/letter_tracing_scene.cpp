@@ -12,7 +12,9 @@
 #include "games/tracing/letter_tracing/letter_tracing_challenge_generic.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "theme/art.h"
 #include "theme/controls.h"
+#include "theme/surfaces.h"
 
 namespace brinko::letter_tracing {
 namespace {

@@ -5,6 +5,9 @@
 #include "core/data_controller.h"
 #include "core/texts.h"
 #include "menus/parents/gate/ui_test_access_matrix.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
 #include "shell/main_scene_link.h"
 #include "shell/windows/window_frame.h"
 

@@ -5,7 +5,9 @@
 #include "menus/parents/profiles/ui_color_selector.h"
 #include "menus/parents/ui_menu_windows.h"
 #include "platform/base/strings.h"
+#include "shell/companion_lines.h"
 #include "shell/ui_views_controller.h"
+#include "shell/view_helpers.h"
 #include "shell/windows/window_frame.h"
 #include "theme/theme.h"
 

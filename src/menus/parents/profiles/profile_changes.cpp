@@ -9,8 +9,10 @@
 #include "core/log_queue.h"
 #include "core/texts.h"
 #include "menus/parents/menu_outcomes.h"
+#include "shell/companion_lines.h"
 #include "shell/main_scene_link.h"
 #include "shell/message_bar.h"
+#include "shell/shared_windows.h"
 #include "shell/ui_views_controller.h"
 
 namespace brinko {

@@ -5,6 +5,8 @@
 #include "challenges/kit/board.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/grid_layout.h"
+#include "theme/art.h"
+#include "theme/layouts.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/driver/driver.h"
 

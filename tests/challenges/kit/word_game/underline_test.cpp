@@ -6,6 +6,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/queries.h"
 #include "platform/ui/slider.h"
+#include "theme/art.h"
 #include "tools/drive/app_driver.h"
 #include "tools/drive/driver/driver.h"
 

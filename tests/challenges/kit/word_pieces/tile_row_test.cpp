@@ -8,6 +8,7 @@
 #include "platform/scene/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/queries.h"
+#include "theme/art.h"
 #include "tools/drive/driver/driver.h"
 
 namespace brinko::kit {
