@@ -9,12 +9,7 @@
 # - those that play a video through the capture module, whose arm64 OpenCV library is unpacked for
 #   linking, not installed;
 # - the emotion machine's round left alone until its pile passes the mark: 10 to 15 minutes of the
-#   game, half a minute on x86, more than the ten minutes a test may take under qemu;
-# - two checks of what is drawn that read otherwise on ARM, though the things shown and their order
-#   are those of x86: the courtesy scenes' plays through the table of letter cubes (the player's
-#   touch at a cube's middle would reach the cube beside it) and the weighing plate's sizes (the
-#   heaviest thing of a play covers under 2.5 times what the lightest does); both pass on x86, and
-#   the cause on ARM is not found yet.
+#   game, half a minute on x86, more than the ten minutes a test may take under qemu.
 # The games', experiences' and covers' suites are run, some 1,100 tests; the activities' suite is
 # not: its 3,600 tests play every activity in each language on each screen, some three hours of
 # processor time on x86, a day's under qemu. Three plays to their end stand for it.

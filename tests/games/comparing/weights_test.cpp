@@ -5,6 +5,7 @@
 #include "challenges/framework/challenge_controller.h"
 #include "challenges/framework/ui_companion_message.h"
 #include "challenges/kit/phrases.h"
+#include "challenges/widgets/feedback/ui_particle_system_fx.h"
 #include "content/vfs.h"
 #include "content/word_objects.h"
 #include "core/country.h"
@@ -227,6 +228,12 @@ std::string Asked(const Challenge_MAT_VIS_Classify_By_Attributes_Weight& game) {
   return game.wTarget + "_than";
 }
 
+/// Whether the stars of a bubble's burst still fly from the plate.
+bool Bursting(const WeightRobot& robot) {
+  const std::vector<Object*> stars = robot.bubbleExplosion->object->Children();
+  return std::ranges::any_of(stars, [](const Object* star) { return star->IsActiveSelf(); });
+}
+
 /// Plays a weight game to its end, looking at each thing as it stands on the plate and at each
 /// result picture: a child compares by sight the two things that the scale weighs.
 template <class Game>
@@ -254,7 +261,9 @@ void LookAtEveryWeighing(const char* slug, int seed, int questions) {
     const ScaleObject& thing = game.currentObjectInScale;
     const Ref<Object> standing =
         thing.i18.empty() ? nullptr : game.robot->plate->FindDeep(thing.i18);
-    if (standing && game.scaling && weighed != thing.i18) {
+    // Measured as the scale weighs it, once the stars of its bubble's burst have flown off it: over
+    // it they would count the pixels of their soft edges that take a shade of it.
+    if (standing && game.scaling && !Bursting(*game.robot) && weighed != thing.i18) {
       weighed = thing.i18;
       SCOPED_TRACE(thing.i18);
       const InView seen = Measure(*standing, true);

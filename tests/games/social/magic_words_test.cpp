@@ -21,6 +21,7 @@
 #include "games/social/magic_words/level3.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/queries.h"
+#include "theme/view_3d.h"
 #include "tools/drive/driver/sight.h"
 #include "tools/drive/play/player.h"
 #include "tools/drive/play/roads.h"
@@ -227,6 +229,58 @@ TEST(LetterCubes, OnceTheLetterIsFoundATapOnACubeDoesNothingMore) {
   cube.lev = level;
   cube.OnPressClick();
   EXPECT_EQ(cube.jump, 0);
+}
+
+/// The cubes that a child touches in a scene: the letter cubes of 2A and the toy cubes of the
+/// tower scenes.
+std::vector<Ref<Object>> CubesToTouch() {
+  std::vector<Ref<Object>> cubes;
+  if (const Ref<Level2a> level = FindComponent<Level2a>()) {
+    for (const Ref<BrinkoFCube>& cube : level->gen_cubes)
+      cubes.push_back(cube->object);
+  }
+  if (const Ref<Level3a> level = FindComponent<Level3a>()) {
+    for (const Ref<Level3aCube>& cube : level->c_set)
+      cubes.push_back(cube->object);
+  }
+  return cubes;
+}
+
+// The cubes stand a little apart, turned every way: a touch at the middle of one, where it shows
+// on the screen, takes that cube and not one beside it, in every layout the table is dealt.
+TEST(LetterCubes, ATouchAtTheMiddleOfACubeTakesThatCube) {
+  const struct {
+    ActivityLevel scene;
+    int seeds;
+  } kScenes[] = {
+      {ActivityLevel::Level_2_A, 6},
+      {ActivityLevel::Level_3_A, 1},
+      {ActivityLevel::Level_3_C, 1},
+  };
+  for (const ScreenShape& screen : {kPhoneScreen, kTabletScreen}) {
+    for (const auto& [scene, seeds] : kScenes) {
+      for (int seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE(fmt::format("{} {} seed {}", screen.units, SceneName(scene), seed));
+        drive::AppDriver driver{
+            {.driver = {.screen = screen, .seed = static_cast<uint64_t>(seed)}}};
+        drive::EnterActivity(driver, std::string(kSlug));
+        driver.LoadScene(SceneName(scene));
+        driver.Until([] { return CubesToTouch().size() >= 4; }, "the cubes");
+        driver.Wait(1);
+        for (const Ref<Object>& cube : CubesToTouch()) {
+          const std::optional<Bounds> drawn = theme::DrawnBounds(*cube);
+          ASSERT_TRUE(drawn);
+          const Vec3 middle = Camera::Main()->WorldToScreen(drawn->Center());
+          const Ref<Object> touched = Physics::PressTargetAt({middle.x, middle.y});
+          // The table's sixth cube is a copy of one of the five, under the same name.
+          EXPECT_EQ(touched.Get(), cube.Get()) << cube->name << " gives way to "
+                                               << (!touched                      ? "nothing"
+                                                   : touched->name == cube->name ? "its copy"
+                                                                                 : touched->name);
+        }
+      }
+    }
+  }
 }
 
 TEST(Scenes, FollowOneAnotherInFourLevelsOrFromTheThirdInThreeScenes) {

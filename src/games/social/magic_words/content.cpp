@@ -14,6 +14,8 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/canvas.h"
@@ -97,6 +99,22 @@ Object& Marker(Object& parent, std::string name, Vec3 at) {
   Object& marker = parent.AddChild(std::move(name));
   marker.SetLocalPosition(at);
   return marker;
+}
+
+BoxCollider& AddTouchBox(Object& model) {
+  const Mat4 toOwn = glm::inverse(model.WorldMatrix());
+  std::optional<Bounds> drawn;
+  for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>(Search::All)) {
+    if (!renderer->mesh) continue;
+    const Bounds part =
+        renderer->mesh->GetBounds().Transformed(toOwn * renderer->object->WorldMatrix());
+    if (!drawn) drawn = part;
+    drawn->Include(part);
+  }
+  if (!drawn) return model.Add<BoxCollider>();
+  BoxCollider& box = model.Add<BoxCollider>(drawn->Size());
+  box.center = drawn->Center();
+  return box;
 }
 
 AudioSource& AddVoice(Object& on, std::string_view key) {

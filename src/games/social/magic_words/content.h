@@ -8,6 +8,7 @@
 
 namespace brinko {
 class AudioSource;
+class BoxCollider;
 class ObjectTemplate;
 }  // namespace brinko
 
@@ -36,6 +37,10 @@ courtesy::BrinqoCharacter& AddCompanion(Object& parent, Vec3 at, float yaw = 0);
 courtesy::BrinqoMiniCharacter& AddBoy(Object& parent, Vec3 at, float yaw = 0);
 /// An empty point of the scene, to look at or walk through.
 Object& Marker(Object& parent, std::string name, Vec3 at);
+/// A box to touch on a model, round what its meshes draw, in its own space. A box added bare to a
+/// model's root, which draws nothing itself, is a unit one however small the model: the boxes of
+/// things that stand near one another would then take each other's touches.
+BoxCollider& AddTouchBox(Object& model);
 /// A source on the object that plays a clip of the activity's.
 AudioSource& AddVoice(Object& on, std::string_view key);
 /// A companion line to be played by the manager's number, written on the banner as it is said.

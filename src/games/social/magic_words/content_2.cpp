@@ -50,7 +50,7 @@ void BuildLetterCube(int i, Object& root) {
   cube.js = 0.12f;
   for (int face = 0; face < 6; ++face)
     cube.faces[face].word = std::string(kCubeLetters[i][face]);
-  root.Add<BoxCollider>();
+  AddTouchBox(root);
 }
 
 void BuildLevel2A(Object& root) {

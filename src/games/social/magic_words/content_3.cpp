@@ -49,7 +49,7 @@ void TowerContent(Object& root, int players) {
     Object& cube = AddModel(root, "mw_toy_cube", {x, 0, 0.05f + 0.08f * static_cast<float>(i % 2)});
     cube.name = "Cube" + std::to_string(i);
     cube.GetInChildren<MeshRenderer>(Search::All)->GetMaterial()->color = kCubeColors[i % 6];
-    cube.Add<BoxCollider>();
+    AddTouchBox(cube);
     level.cube_set.push_back(cube);
   }
   level.cube_root = Marker(root, "TowerBase", {0, 0, 0.45f});
