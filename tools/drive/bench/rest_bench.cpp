@@ -4,8 +4,10 @@
 // (`--instr-atstart=no`), only the metered stretch is counted.
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <iterator>
+#include <thread>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -16,6 +18,7 @@
 
 #include "platform/render/texture.h"
 #include "platform/scene/screen.h"
+#include "platform/scene/time.h"
 #include "platform/tracking/tracker.h"
 #include "platform/video/camera_feed.h"
 #include "tools/drive/app_driver.h"
@@ -60,8 +63,15 @@ class WindowCopy final {
                Screen::Height(),
                {0, 0, Screen::Width(), Screen::Height()}} {}
 
-  FrameMeter Meter() {
-    return {.drawing = [] { return true; },
+  /// `paced`: each frame waits for its moment on the wall clock, sixty a second, as the window's
+  /// frames do, so that what a frame reads has had the time between to leave the processor's
+  /// caches.
+  FrameMeter Meter(bool paced = false) {
+    return {.drawing =
+                [this, paced] {
+                  if (paced) Pace();
+                  return true;
+                },
             .draw =
                 [this] {
                   const double start = ProcessMilliseconds();
@@ -79,21 +89,36 @@ class WindowCopy final {
   std::vector<double> drawing;
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  /// Sleeps until the next frame is due, as the window's loop does; one that came late is due at
+  /// once, and the next a frame after it.
+  void Pace() {
+    constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / Time::kFramesPerSecond));
+    const Clock::time_point now = Clock::now();
+    if (due < now) due = now;
+    std::this_thread::sleep_until(due);
+    due += kFrame;
+  }
+
+  Clock::time_point due;
   std::vector<uint8_t> pixels;
   Frame::WindowPixels window;
 };
 
 /// Draws `driver`'s frames for the metered stretch: each figure's name begins with `what`. Frames
 /// of kept pictures are measured apart where `kept`, and else the drawing of each where
-/// `drawingToo`.
+/// `drawingToo`. Under callgrind the stretch is counted where `counted`.
 Figures MeterRest(AppDriver& driver, WindowCopy& copy, FrameMeter meter, std::string_view what,
-                  bool kept, bool drawingToo = false, double budget = kFrameBudget) {
+                  bool kept, bool drawingToo = false, double budget = kFrameBudget,
+                  bool counted = true) {
   copy.drawing.clear();
   driver.Meter(&meter);
   const double start = ProcessMilliseconds();
-  CALLGRIND_START_INSTRUMENTATION;
+  if (counted) CALLGRIND_START_INSTRUMENTATION;
   driver.Wait(kMetered);
-  CALLGRIND_STOP_INSTRUMENTATION;
+  if (counted) CALLGRIND_STOP_INSTRUMENTATION;
   const double frames = static_cast<double>(meter.drawn.size());
   const double processor = (ProcessMilliseconds() - start) / frames;
   driver.Meter(nullptr);
@@ -149,8 +174,16 @@ Figures MeterOnMain(bool activitiesWindow) {
   FrameMeter settling = copy.Meter();
   driver.Meter(&settling);
   driver.Wait(kSettle);
-  if (!activitiesWindow)
-    return MeterRest(driver, copy, copy.Meter(), "the main scene at rest", true);
+  if (!activitiesWindow) {
+    Figures figures = MeterRest(driver, copy, copy.Meter(), "the main scene at rest", true);
+    // The same frames cost the window more, paced, than back to back on the driver's clock.
+    Figures paced =
+        MeterRest(driver, copy, copy.Meter(true), "the main scene at rest, paced as the window",
+                  true, false, kFrameBudget, false);
+    figures.push_back(paced.front());
+    figures.push_back(paced[1]);
+    return figures;
+  }
   driver.Tap("ButtonActivities");
   driver.Wait(kWindowOpens);
   return MeterRest(driver, copy, copy.Meter(), "the activities window at rest", false);
