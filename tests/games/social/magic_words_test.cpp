@@ -19,6 +19,7 @@
 #include "games/social/magic_words/level1.h"
 #include "games/social/magic_words/level2.h"
 #include "games/social/magic_words/level3.h"
+#include "games/social/magic_words/level4.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/physics/physics.h"
@@ -985,6 +986,34 @@ TEST(MagicWords, InTheBedroomLightSparklesOverTheBedOnceTheGreetingIsTaken) {
     EXPECT_GT(sparkling, 1.2f);
     EXPECT_LT(sparkling, 2.0f);
   }
+}
+
+// Once the three of them have built the tower, a tick shows over it as their thanks card comes,
+// and fades within a second or so.
+TEST(MagicWords, TheTowerOfThreeShowsItsTickAsTheirThanksCardComes) {
+  drive::AppDriver driver;
+  drive::Play play(driver, std::string(kSlug), false);
+  drive::EnterActivity(driver, play.slug);
+  driver.LoadScene(SceneName(ActivityLevel::Level_3_C));
+  driver.Until([] { return static_cast<bool>(FindComponent<ChallengeLevel3c>()); }, "3_C");
+  const Ref<Level3a> level = FindComponent<Level3a>();
+  const Ref<Image> tick = FindComponent<ChallengeLevel3c>()->checkmark->object->Get<Image>();
+  bool early = false;
+  float shown = 0;
+  drive::PlayUntil(
+      play,
+      [&] {
+        if (!FindComponent<ChallengeLevel3c>()) return true;
+        if (tick->IsEnabled()) {
+          early = early || !level->end_card->IsShown();
+          shown += Time::Delta();
+        }
+        return false;
+      },
+      "the scene's end");
+  EXPECT_FALSE(early);
+  EXPECT_GT(shown, 0.8f);
+  EXPECT_LT(shown, 1.5f);
 }
 
 // In the chair scene the boy's star grows out of nothing as the child brings the chair up to him,

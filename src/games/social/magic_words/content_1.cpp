@@ -91,6 +91,10 @@ void BuildLevel1A(Object& root) {
   judge.maxDistance = Screen::Width() * 0.2f;
   judge.audioSource = target.object->Add<AudioSource>();
   judge.audioSource2 = target.object->Add<AudioSource>();
+  courtesy::ActivityInterLin1a& settings = target.object->Add<courtesy::ActivityInterLin1a>();
+  settings.audioSource = judge.audioSource;
+  settings.answerBubble = answer;
+  settings.maxDistance = judge.maxDistance;
   level.question = judge;
   courtesy::RandomizeBubbles& mix = bubbles.Add<courtesy::RandomizeBubbles>();
   const Phrases phrases[] = {Phrases::Im_Sorry, Phrases::Thanks, Phrases::Please};
