@@ -36,6 +36,21 @@ void AnswerBubbles(drive::Play& play, const Level1a& level) {
   play.driver.Drag(other && play.WantsMistake() ? other : chosen, level.question->object);
 }
 
+/// Drags the greeting of the time of day that the bedroom's target drew, or the other for a
+/// mistake.
+void Greet(drive::Play& play, const TimeOfDayBedroom& watch) {
+  const courtesy::ChallengeInterLin1& target = *watch.target;
+  if (watch.greeted || !target.object->IsActive()) return;
+  Ref<Object> right;
+  Ref<Object> wrong;
+  for (const Ref<courtesy::BtnDragable>& bubble : watch.bubbles) {
+    if (bubble->isSelected) return;
+    (bubble->timeOfDay == target.timeOfDay() ? right : wrong) = bubble->object;
+  }
+  if (!right) return;
+  play.driver.Drag(wrong && play.WantsMistake() ? wrong : right, target.object);
+}
+
 /// Drags a phrase button onto its slot: the right one, or another for a mistake.
 void AnswerPhrase(drive::Play& play, const courtesy::ValidateDraggedAnswer& slot) {
   if (slot.answered || !slot.object->IsActive()) return;
@@ -158,7 +173,11 @@ const drive::Player kPlayer({"INTER_LIN_1_Magic_Words"}, [](drive::Play& play) {
   if (const Ref<Level1b> level = FindComponent<Level1b>()) DragChair(play, *level);
   if (const Ref<Level1c> level = FindComponent<Level1c>()) GiveBalloon(play, *level);
   if (const Ref<BalloonWish> wish = FindComponent<BalloonWish>()) GiveWish(play, *wish);
-  if (const Ref<Level1d> level = FindComponent<Level1d>()) AnswerPhrase(play, *level->question);
+  if (const Ref<TimeOfDayBedroom> watch = FindComponent<TimeOfDayBedroom>()) {
+    Greet(play, *watch);
+  } else if (const Ref<Level1d> level = FindComponent<Level1d>()) {
+    AnswerPhrase(play, *level->question);
+  }
   if (const Ref<Level2a> level = FindComponent<Level2a>()) FindLetter(play, *level);
   if (const Ref<Level2b> level = FindComponent<Level2b>()) AnswerPhrase(play, *level->question);
   if (const Ref<Level3a> level = FindComponent<Level3a>()) TakeTurn(play, *level);

@@ -373,4 +373,38 @@ void Level1d::QuestionAnsweredNight() {
   });
 }
 
+bool TimeOfDayBedroom::Night() const {
+  return target->timeOfDay() == courtesy::TimeOfDay::Night;
+}
+
+void TimeOfDayBedroom::Start() {
+  level->night = level->skyNight = Night();
+  level->UseRoom(Night() ? *nightRoom : *dayRoom);
+  if (Night()) {
+    // Both lines show the question as they end: only what is said changes places.
+    courtesy::AudioArrayI18N& awake = level->companionAudio->audioClips.at(awakeLine);
+    courtesy::AudioArrayI18N& sleepy = level->companionAudio->audioClips.at(awakeLine + 1);
+    std::swap(awake.languages, sleepy.languages);
+    std::swap(awake.caption, sleepy.caption);
+    std::swap(awake.speaker, sleepy.speaker);
+  }
+}
+
+void TimeOfDayBedroom::Update() {
+  if (greeted) return;
+  const auto taken = std::ranges::find_if(
+      bubbles, [](const Ref<courtesy::BtnDragable>& bubble) { return bubble && bubble->placed; });
+  if (taken == bubbles.end()) return;
+  greeted = true;
+  if (const Ref<courtesy::OptionInfo> option = (*taken)->object->Get<courtesy::OptionInfo>()) {
+    option->ProcessOption();
+  }
+  if (Night()) {
+    level->QuestionAnsweredNight();
+  } else {
+    level->QuestionAnswered();
+  }
+  onGreeted.Emit();
+}
+
 }  // namespace brinko::INTER_LIN_1_Magic_Words
