@@ -1045,8 +1045,9 @@ bool WearsSleepy(const Level1d& level) {
 
 // The first bedroom's target draws day or night as the scene starts, about as often each: at night
 // the night room shows with its lamp lit and the companion in its sleepy set, and only the good
-// night is taken; by day the day room and the good morning. A wrong greeting goes back, and the
-// right one is recorded under its own question, counts the scene's task and hands over.
+// night is taken; by day the day room and the good morning. The other greeting goes back and is
+// recorded as wrong, and the right one is recorded under the same question, counts the scene's
+// task and hands over.
 TEST(MagicWords, TheFirstBedroomIsByDayOrByNightAsItsTargetDrawsAndTakesThatTimesGreeting) {
   std::map<courtesy::TimeOfDay, int> draws;
   for (uint64_t seed = 1; seed <= 12; ++seed) {
@@ -1086,8 +1087,8 @@ TEST(MagicWords, TheFirstBedroomIsByDayOrByNightAsItsTargetDrawsAndTakesThatTime
     EXPECT_TRUE(right->placed);
     driver.Until([] { return Scenes::Current() == SceneName(ActivityLevel::Level_2_A); }, "2_A");
     EXPECT_THAT(drive::LoggedAnswers(),
-                ElementsAre(night ? LoggedAnswer{"UAC_RCCE", "Good night", 1, 1}
-                                  : LoggedAnswer{"UAC_CCCO", "Good morning", 1, 1}));
+                ElementsAre(night ? LoggedAnswer{"UAC_RCCE", "Good night", 2, 1}
+                                  : LoggedAnswer{"UAC_CCCO", "Good morning", 2, 1}));
   }
   EXPECT_GE(draws[courtesy::TimeOfDay::Day], 3);
   EXPECT_GE(draws[courtesy::TimeOfDay::Night], 3);

@@ -527,10 +527,9 @@ void BuildLevel1D(Object& root) {
     bubble.challenge = judge;
     bubble.answer = name;
     bubble.timeOfDay = greeting.time;
-    bubble.sfxWord = stage.Voice("mw_word_" + name);
     bubble.sfxTouch = stage.Voice("mw_pick");
     bubble.sfxDrop = stage.Voice("mw_drop");
-    // Only the greeting of the time drawn is taken, and recorded as right.
+    // The answers are recorded on the option of the greeting of the time drawn.
     courtesy::OptionInfo& option = pill.object.Add<courtesy::OptionInfo>();
     option.nameOption = std::string(greeting.question);
     option.optionCorrect = true;

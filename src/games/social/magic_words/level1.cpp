@@ -390,15 +390,38 @@ void TimeOfDayBedroom::Start() {
   }
 }
 
+Ref<courtesy::BtnDragable> TimeOfDayBedroom::Right() const {
+  for (const Ref<courtesy::BtnDragable>& bubble : bubbles)
+    if (bubble && bubble->timeOfDay == target->timeOfDay()) return bubble;
+  return {};
+}
+
 void TimeOfDayBedroom::Update() {
   if (greeted) return;
-  const auto taken = std::ranges::find_if(
-      bubbles, [](const Ref<courtesy::BtnDragable>& bubble) { return bubble && bubble->placed; });
-  if (taken == bubbles.end()) return;
-  greeted = true;
-  if (const Ref<courtesy::OptionInfo> option = (*taken)->object->Get<courtesy::OptionInfo>()) {
-    option->ProcessOption();
+  heldAt.resize(bubbles.size());
+  const Ref<courtesy::BtnDragable> right = Right();
+  const Ref<courtesy::OptionInfo> option =
+      right ? right->object->Get<courtesy::OptionInfo>() : Ref<courtesy::OptionInfo>();
+  for (size_t i = 0; i < bubbles.size(); ++i) {
+    courtesy::BtnDragable& bubble = *bubbles[i];
+    if (bubble.isSelected) {
+      heldAt[i] = bubble.object->Position();
+      continue;
+    }
+    const std::optional<Vec3> dropped = std::exchange(heldAt[i], std::nullopt);
+    if (!dropped || bubble.placed || bubble.timeOfDay == target->timeOfDay()) continue;
+    // The other time's greeting, let go on the target: the target sends it back, and the scene
+    // records the mistake on its question.
+    const Vec3 at = target->answerBubble->object->Position();
+    if (option && glm::distance(*dropped, at) < target->maxDistance) {
+      option->optionCorrect = false;
+      option->ProcessOption();
+      option->optionCorrect = true;
+    }
   }
+  if (!right || !right->placed) return;
+  greeted = true;
+  if (option) option->ProcessOption();
   if (Night()) {
     level->QuestionAnsweredNight();
   } else {

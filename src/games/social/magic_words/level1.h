@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "challenges/kit/state_stack.h"
@@ -199,8 +200,9 @@ class Level1d final : public BedroomLevel {
 
 /// The bedroom whose time of day its greeting's target draws as the scene starts. The level takes
 /// the room of that time and what the companion says in it; once a greeting is taken on the
-/// target, the scene records it and the companion answers, by day or by night. Its first frame
-/// comes after the target's and before the level's.
+/// target, the scene records it and the companion answers, by day or by night; the other one,
+/// dropped on the target, is recorded there as a wrong answer. Its first frame comes after the
+/// target's and before the level's.
 class TimeOfDayBedroom final : public Component {
  public:
   Ref<courtesy::ChallengeInterLin1> target;
@@ -216,6 +218,12 @@ class TimeOfDayBedroom final : public Component {
   bool Night() const;
   void Start() override;
   void Update() override;
+
+ private:
+  /// The greeting of the time drawn, whose option the scene's answers are recorded on.
+  Ref<courtesy::BtnDragable> Right() const;
+  /// Where each bubble was while held, in the last frame it was.
+  std::vector<std::optional<Vec3>> heldAt;
 };
 
 }  // namespace brinko::INTER_LIN_1_Magic_Words
