@@ -406,15 +406,9 @@ void BuildLevel2C(Object& root) {
 
 // 1D and 2D: the bedroom.
 
-void BedroomContent(Object& root, bool night) {
-  Stage& stage = Stage::Current();
-  Level1d& level = root.Add<Level1d>();
-  level.night = night;
-  level.skyNight = night;
-  level.sleepingP = AddBedroomCast(root, level).Add<courtesy::BrinqoCharacter>();
-  level.cha = level.companionNormal->Get<courtesy::BrinqoCharacter>();
-  level.init();
-
+/// The bedroom's lines by the manager's numbers: the two greetings said back, each ending the
+/// scene, and two unused places before the lines the companion opens with.
+courtesy::AudioManager& AddBedroomVoices(Object& root) {
   courtesy::AudioManager& voices = root.Add<courtesy::AudioManager>();
   root.Add<AudioSource>();
   TaskDone& end = AddTaskDone(root);
@@ -424,6 +418,19 @@ void BedroomContent(Object& root, bool night) {
   voices.audioClips.back().onAudioClipFinish.Bind(end, &TaskDone::Finish);
   voices.audioClips.emplace_back();
   voices.audioClips.emplace_back();
+  return voices;
+}
+
+void BedroomContent(Object& root, bool night) {
+  Stage& stage = Stage::Current();
+  Level1d& level = root.Add<Level1d>();
+  level.night = night;
+  level.skyNight = night;
+  level.sleepingP = AddBedroomCast(root, level).Add<courtesy::BrinqoCharacter>();
+  level.cha = level.companionNormal->Get<courtesy::BrinqoCharacter>();
+  level.init();
+
+  courtesy::AudioManager& voices = AddBedroomVoices(root);
   AddLine(voices, night ? "mw_2d_sleepy" : "mw_1d_awake");
   level.companionAudio = voices;
 
@@ -490,15 +497,7 @@ void BuildLevel1D(Object& root) {
   judge.companion = level.companionNormal->Add<CompanionAccesoriesSwitcher>();
   level.init();
 
-  courtesy::AudioManager& voices = root.Add<courtesy::AudioManager>();
-  root.Add<AudioSource>();
-  TaskDone& end = AddTaskDone(root);
-  AddLine(voices, "mw_good_morning");
-  voices.audioClips.back().onAudioClipFinish.Bind(end, &TaskDone::Finish);
-  AddLine(voices, "mw_good_night");
-  voices.audioClips.back().onAudioClipFinish.Bind(end, &TaskDone::Finish);
-  voices.audioClips.emplace_back();
-  voices.audioClips.emplace_back();
+  courtesy::AudioManager& voices = AddBedroomVoices(root);
   watch.awakeLine = static_cast<int>(voices.audioClips.size());
   AddLine(voices, "mw_1d_awake");
   voices.audioClips.back().onAudioClipFinish.Bind(level, &Level1d::ShowQuestion);
