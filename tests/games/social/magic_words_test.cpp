@@ -19,12 +19,14 @@
 #include "games/social/magic_words/level1.h"
 #include "games/social/magic_words/level2.h"
 #include "games/social/magic_words/level3.h"
+#include "games/social/magic_words/level4.h"
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
@@ -345,6 +347,15 @@ const std::vector<Asked>& EveryScenesQuestion() {
   return asked;
 }
 
+/// Whether the bubble's target takes it: by its answer, or by its time of day where the target
+/// judges by the time it drew.
+bool Takes(const courtesy::BtnDragable& bubble) {
+  const courtesy::ActivityAnswerBubble& target = *bubble.challenge;
+  if (const auto* drawn = dynamic_cast<const courtesy::ChallengeInterLin1*>(&target))
+    return bubble.timeOfDay == drawn->timeOfDay();
+  return bubble.answer == target.answerBubble->answer;
+}
+
 // Each scene offers the phrases meant, each written in the language played and none twice, of
 // which exactly one is right, and records under the question and card of its magic word.
 TEST(MagicWords, EachSceneOffersItsPhrasesWithOneRightAndRecordsOnItsCard) {
@@ -352,14 +363,24 @@ TEST(MagicWords, EachSceneOffersItsPhrasesWithOneRightAndRecordsOnItsCard) {
   for (const char* language : {"ES", "EN", "PT"}) {
     drive::AppDriver driver{{.language = language}};
     drive::EnterActivity(driver, std::string(kSlug));
-    for (const Asked& asked : EveryScenesQuestion()) {
-      SCOPED_TRACE(fmt::format("{} {}", language, ContentName(asked.level)));
-      driver.LoadScene(SceneName(asked.level));
+    for (const Asked& scene : EveryScenesQuestion()) {
+      SCOPED_TRACE(fmt::format("{} {}", language, ContentName(scene.level)));
+      driver.LoadScene(SceneName(scene.level));
       driver.Step(2);
+      // The bedroom whose target draws the time of day asks as the night's bedroom does at night.
+      const Ref<courtesy::ChallengeInterLin1> drawn =
+          FindComponent<courtesy::ChallengeInterLin1>(Search::All);
+      const Asked& asked = drawn && drawn->timeOfDay() == courtesy::TimeOfDay::Night
+                               ? EveryScenesQuestion()[static_cast<int>(ActivityLevel::Level_2_D)]
+                               : scene;
       std::set<std::pair<std::string, std::string>> records;
       for (const Ref<courtesy::OptionInfo>& option :
-           FindComponents<courtesy::OptionInfo>(Search::All))
+           FindComponents<courtesy::OptionInfo>(Search::All)) {
+        // Where only the greeting of the time drawn is taken, only its option can be recorded.
+        const Ref<courtesy::BtnDragable> bubble = option->object->Get<courtesy::BtnDragable>();
+        if (bubble && !Takes(*bubble)) continue;
         records.emplace(option->nameOption, option->idAchievementCard);
+      }
       EXPECT_THAT(records,
                   ElementsAre(std::pair<std::string, std::string>(asked.question, asked.card)));
       // The phrases offered, by name, with their texts and whether each is right.
@@ -373,8 +394,7 @@ TEST(MagicWords, EachSceneOffersItsPhrasesWithOneRightAndRecordsOnItsCard) {
       }
       for (const Ref<courtesy::BtnDragable>& bubble :
            FindComponents<courtesy::BtnDragable>(Search::All)) {
-        offered[bubble->answer] = {Named(*bubble->object),
-                                   bubble->answer == bubble->challenge->answerBubble->answer};
+        offered[bubble->answer] = {Named(*bubble->object), Takes(*bubble)};
       }
       std::map<std::string, std::pair<std::string, bool>> meant;
       for (const Phrases phrase : asked.offered) {
@@ -968,6 +988,8 @@ TEST(MagicWords, InTheBedroomLightSparklesOverTheBedOnceTheGreetingIsTaken) {
     const Ref<ParticleSystem> glints = FindObject("BedGlints")->GetInChildren<ParticleSystem>();
     const Ref<courtesy::ValidateDraggedAnswer> slot =
         FindComponent<courtesy::ValidateDraggedAnswer>(Search::All);
+    const Ref<TimeOfDayBedroom> drawn = FindComponent<TimeOfDayBedroom>();
+    const auto greeted = [&] { return slot ? slot->answered : drawn->greeted; };
     bool early = false;
     float sparkling = 0;
     drive::PlayUntil(
@@ -975,7 +997,7 @@ TEST(MagicWords, InTheBedroomLightSparklesOverTheBedOnceTheGreetingIsTaken) {
         [&] {
           if (!FindObject("BedGlints")) return true;
           if (glints->IsEmitting()) {
-            early = early || !slot->answered;
+            early = early || !greeted();
             sparkling += Time::Delta();
           }
           return false;
@@ -985,6 +1007,91 @@ TEST(MagicWords, InTheBedroomLightSparklesOverTheBedOnceTheGreetingIsTaken) {
     EXPECT_GT(sparkling, 1.2f);
     EXPECT_LT(sparkling, 2.0f);
   }
+}
+
+// Once the three of them have built the tower, a tick shows over it as their thanks card comes,
+// and fades within a second or so.
+TEST(MagicWords, TheTowerOfThreeShowsItsTickAsTheirThanksCardComes) {
+  drive::AppDriver driver;
+  drive::Play play(driver, std::string(kSlug), false);
+  drive::EnterActivity(driver, play.slug);
+  driver.LoadScene(SceneName(ActivityLevel::Level_3_C));
+  driver.Until([] { return static_cast<bool>(FindComponent<ChallengeLevel3c>()); }, "3_C");
+  const Ref<Level3a> level = FindComponent<Level3a>();
+  const Ref<Image> tick = FindComponent<ChallengeLevel3c>()->checkmark->object->Get<Image>();
+  bool early = false;
+  float shown = 0;
+  drive::PlayUntil(
+      play,
+      [&] {
+        if (!FindComponent<ChallengeLevel3c>()) return true;
+        if (tick->IsEnabled()) {
+          early = early || !level->end_card->IsShown();
+          shown += Time::Delta();
+        }
+        return false;
+      },
+      "the scene's end");
+  EXPECT_FALSE(early);
+  EXPECT_GT(shown, 0.8f);
+  EXPECT_LT(shown, 1.5f);
+}
+
+/// The companion awake, dressed as it is: whether it wears the set of the sleepy.
+bool WearsSleepy(const Level1d& level) {
+  const Ref<Object> cap = level.companionNormal->FindDeep("Sleepy_head");
+  return cap && cap->IsActive();
+}
+
+// The first bedroom's target draws day or night as the scene starts, about as often each: at night
+// the night room shows with its lamp lit and the companion in its sleepy set, and only the good
+// night is taken; by day the day room and the good morning. The other greeting goes back and is
+// recorded as wrong, and the right one is recorded under the same question, counts the scene's
+// task and hands over.
+TEST(MagicWords, TheFirstBedroomIsByDayOrByNightAsItsTargetDrawsAndTakesThatTimesGreeting) {
+  std::map<courtesy::TimeOfDay, int> draws;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    drive::AppDriver driver{{.driver = {.seed = seed}}};
+    drive::EnterActivity(driver, std::string(kSlug));
+    driver.LoadScene(SceneName(ActivityLevel::Level_1_D));
+    driver.Until([] { return static_cast<bool>(FindComponent<TimeOfDayBedroom>()); }, "1_D");
+    driver.Step(2);
+    const Ref<TimeOfDayBedroom> watch = FindComponent<TimeOfDayBedroom>();
+    const Ref<Level1d> level = watch->level;
+    const courtesy::ChallengeInterLin1& target = *watch->target;
+    const bool night = target.timeOfDay() == courtesy::TimeOfDay::Night;
+    ++draws[target.timeOfDay()];
+    EXPECT_EQ(level->night, night);
+    EXPECT_EQ(watch->nightRoom->IsActive(), night);
+    EXPECT_EQ(watch->dayRoom->IsActive(), !night);
+    EXPECT_EQ(level->room, night ? watch->nightRoom : watch->dayRoom);
+    EXPECT_EQ(WearsSleepy(*level), night);
+    const Ref<Renderer> lamp = target.lamp->Get<Renderer>();
+    EXPECT_EQ(lamp->SharedMaterial(), night ? target.lampMaterialNight : target.lampMaterialDay);
+    if (seed > 2) continue;
+    // Played through by touch, the other time's greeting first.
+    driver.Until([&] { return watch->target->object->IsActive(); }, "the question");
+    Ref<courtesy::BtnDragable> right;
+    Ref<courtesy::BtnDragable> wrong;
+    for (const Ref<courtesy::BtnDragable>& bubble : watch->bubbles)
+      (bubble->timeOfDay == target.timeOfDay() ? right : wrong) = bubble;
+    const Vec3 home = wrong->object->Position();
+    driver.Drag(wrong->object, target.object);
+    driver.Wait(1);
+    EXPECT_FALSE(wrong->placed);
+    EXPECT_NEAR(glm::distance(wrong->object->Position(), home), 0, 1);
+    EXPECT_EQ(kit::TasksCompleted(), 0);
+    driver.Drag(right->object, target.object);
+    driver.Until([] { return kit::TasksCompleted() == 1; }, "the task");
+    EXPECT_TRUE(right->placed);
+    driver.Until([] { return Scenes::Current() == SceneName(ActivityLevel::Level_2_A); }, "2_A");
+    EXPECT_THAT(drive::LoggedAnswers(),
+                ElementsAre(night ? LoggedAnswer{"UAC_RCCE", "Good night", 2, 1}
+                                  : LoggedAnswer{"UAC_CCCO", "Good morning", 2, 1}));
+  }
+  EXPECT_GE(draws[courtesy::TimeOfDay::Day], 3);
+  EXPECT_GE(draws[courtesy::TimeOfDay::Night], 3);
 }
 
 // In the chair scene the boy's star grows out of nothing as the child brings the chair up to him,

@@ -11,6 +11,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/screen.h"
+#include "platform/ui/image.h"
 #include "tools/drive/play/player.h"
 
 namespace brinko::INTER_LIN_1_Magic_Words {
@@ -34,6 +35,21 @@ void AnswerBubbles(drive::Play& play, const Level1a& level) {
   }
   if (!chosen) return;
   play.driver.Drag(other && play.WantsMistake() ? other : chosen, level.question->object);
+}
+
+/// Drags the greeting of the time of day that the bedroom's target drew, or the other for a
+/// mistake.
+void Greet(drive::Play& play, const TimeOfDayBedroom& watch) {
+  const courtesy::ChallengeInterLin1& target = *watch.target;
+  if (watch.greeted || !target.object->IsActive()) return;
+  Ref<Object> right;
+  Ref<Object> wrong;
+  for (const Ref<courtesy::BtnDragable>& bubble : watch.bubbles) {
+    if (bubble->isSelected) return;
+    (bubble->timeOfDay == target.timeOfDay() ? right : wrong) = bubble->object;
+  }
+  if (!right) return;
+  play.driver.Drag(wrong && play.WantsMistake() ? wrong : right, target.object);
 }
 
 /// Drags a phrase button onto its slot: the right one, or another for a mistake.
@@ -128,6 +144,14 @@ void TakeTurn(drive::Play& play, const Level3a& level) {
   play.driver.Release();
 }
 
+/// Keeps a picture of the tick over the tower of three as it shows.
+void PictureTheTick(drive::Play& play, const ChallengeLevel3c& done) {
+  Object& tick = *done.checkmark->object;
+  if (!tick.tag.empty() || !tick.Get<Image>()->IsEnabled()) return;
+  tick.tag = "pictured";
+  play.driver.Moment("3_C_tick");
+}
+
 /// Keeps a picture of each scene as it hands over, once its ending has played out, beside the
 /// one of its board as it begins, taken after its first frame, as a child first sees it. False
 /// in the call that sees a scene for the first time, which makes no move.
@@ -158,10 +182,16 @@ const drive::Player kPlayer({"INTER_LIN_1_Magic_Words"}, [](drive::Play& play) {
   if (const Ref<Level1b> level = FindComponent<Level1b>()) DragChair(play, *level);
   if (const Ref<Level1c> level = FindComponent<Level1c>()) GiveBalloon(play, *level);
   if (const Ref<BalloonWish> wish = FindComponent<BalloonWish>()) GiveWish(play, *wish);
-  if (const Ref<Level1d> level = FindComponent<Level1d>()) AnswerPhrase(play, *level->question);
+  if (const Ref<TimeOfDayBedroom> watch = FindComponent<TimeOfDayBedroom>()) {
+    Greet(play, *watch);
+  } else if (const Ref<Level1d> level = FindComponent<Level1d>()) {
+    AnswerPhrase(play, *level->question);
+  }
   if (const Ref<Level2a> level = FindComponent<Level2a>()) FindLetter(play, *level);
   if (const Ref<Level2b> level = FindComponent<Level2b>()) AnswerPhrase(play, *level->question);
   if (const Ref<Level3a> level = FindComponent<Level3a>()) TakeTurn(play, *level);
+  if (const Ref<ChallengeLevel3c> done = FindComponent<ChallengeLevel3c>())
+    PictureTheTick(play, *done);
   if (const Ref<Level3b> level = FindComponent<Level3b>()) AnswerPhrase(play, *level->question);
   if (const Ref<Level4d> level = FindComponent<Level4d>()) AnswerPhrase(play, *level->question);
 });

@@ -72,6 +72,15 @@ class ChallengeInterLin1 final : public ActivityAnswerBubble {
   TimeOfDay _timeOfDay = TimeOfDay::Day;
 };
 
+/// The settings of a bubble scene's target kept beside it: its source, its target and how near a
+/// drop must come. Nothing reads them.
+class ActivityInterLin1a final : public Component {
+ public:
+  Ref<AudioSource> audioSource;
+  Ref<AnswerBubble> answerBubble;
+  float maxDistance = 0.5f;
+};
+
 /// A phrase bubble that the child drags onto its target; a rejected one glides back to where it lay
 /// when first pressed, and one that is taken stays there and can no longer be moved.
 class BtnDragable final : public Component,

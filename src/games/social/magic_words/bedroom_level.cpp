@@ -17,7 +17,11 @@ void BedroomLevel::MakeRoom(const VFS& vfs) {
       vfs.Require<ObjectTemplate>(night ? "CompanionRoom/challenge_interpersonal_room_night"
                                         : "CompanionRoom/challenge_interpersonal_room_day");
   if (!made) return;
-  room = made->Instantiate(roomParent ? roomParent : Ref<Object>(object));
+  UseRoom(made->Instantiate(roomParent ? roomParent : Ref<Object>(object)));
+}
+
+void BedroomLevel::UseRoom(Object& made) {
+  room = made;
   if (const Ref<Object> day = room->FindDeep("BG_Day")) day->SetActive(!skyNight);
   if (const Ref<Object> dark = room->FindDeep("BG_Night")) dark->SetActive(skyNight);
   objects_day = {room->FindDeep("bed_mattress_cover_normal"), companionNormal};

@@ -38,6 +38,8 @@ class BedroomLevel : public courtesy::CLevel {
 
   /// Before the first frame, so that the room is made behind the loader.
   void MakeRoom(const VFS& vfs);
+  /// Takes a room made before: its sky, and its bed covers beside the companions.
+  void UseRoom(Object& made);
   void ShowQuestion() { SetAllActive(answers, true); }
   /// Shows the awake companion by day and the asleep one by night.
   void change();

@@ -208,9 +208,7 @@ Object& AddBedroomCast(Object& root, BedroomLevel& level) {
   return asleep;
 }
 
-void AddRoomBloom(BedroomLevel& level, courtesy::ValidateDraggedAnswer& slot) {
-  if (!level.room) return;
-  Object& room = *level.room;
+void AddRoomBloom(BedroomLevel& level, Event<>& answered, const std::vector<Ref<Object>>& rooms) {
   static const Asset<AnimatorController> kController = [] {
     const auto bloom = MakeAsset<AnimationClip>("room_bloom");
     bloom->length = 1.6f;
@@ -224,21 +222,28 @@ void AddRoomBloom(BedroomLevel& level, courtesy::ValidateDraggedAnswer& slot) {
         .After("room_bloom", "room_rest");
     return controller;
   }();
-  Animator& animator = room.Add<Animator>(kController);
-  courtesy::BedroomAnimationManager& relay = room.Add<courtesy::BedroomAnimationManager>();
-  animator.clipEvent.Connect(relay, [&relay](const std::string& name) { relay.Relay(name); });
   // Over the bed, where the companion sleeps or wakes.
   ParticleSystem& glints = AddGlints(Marker(*level.roomParent, "BedGlints", {0.2f, 0.95f, 1.5f}));
   glints.boxSize = {0.9f, 0.35f, 0.4f};
   glints.startSize = {0.08f, 0.14f};
   glints.endSize = 0.03f;
   glints.rate = 24;
-  relay.endLevelStartBloom.Bind(glints, &ParticleSystem::Play);
-  relay.endLevelEndBloom.Bind(glints, &ParticleSystem::Stop);
-  courtesy::SetAnimatorParameter& ask = room.Add<courtesy::SetAnimatorParameter>();
-  ask._animator = animator;
-  slot.eventsOnAnswerSelected.Bind(ask, &courtesy::SetAnimatorParameter::activateTriggerParameter,
-                                   std::string("end"));
+  // Only the room shown runs its animation.
+  for (const Ref<Object>& room : rooms) {
+    Animator& animator = room->Add<Animator>(kController);
+    courtesy::BedroomAnimationManager& relay = room->Add<courtesy::BedroomAnimationManager>();
+    animator.clipEvent.Connect(relay, [&relay](const std::string& name) { relay.Relay(name); });
+    relay.endLevelStartBloom.Bind(glints, &ParticleSystem::Play);
+    relay.endLevelEndBloom.Bind(glints, &ParticleSystem::Stop);
+    courtesy::SetAnimatorParameter& ask = room->Add<courtesy::SetAnimatorParameter>();
+    ask._animator = animator;
+    answered.Bind(ask, &courtesy::SetAnimatorParameter::activateTriggerParameter,
+                  std::string("end"));
+  }
+}
+
+void AddRoomBloom(BedroomLevel& level, courtesy::ValidateDraggedAnswer& slot) {
+  if (level.room) AddRoomBloom(level, slot.eventsOnAnswerSelected, {level.room});
 }
 
 }  // namespace brinko::INTER_LIN_1_Magic_Words

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "games/social/magic_words/magic_words.h"
 #include "platform/base/math.h"
+#include "platform/scene/event.h"
 #include "theme/place.h"
 
 namespace brinko {
@@ -69,6 +71,8 @@ Object& AddBedroomCast(Object& root, BedroomLevel& level);
 /// The room's own animation, whose events the bedroom relays to the scene: once the child's
 /// greeting is taken, light sparkles over the bed for a moment.
 void AddRoomBloom(BedroomLevel& level, courtesy::ValidateDraggedAnswer& slot);
+/// The same, for each of the rooms made, at that event.
+void AddRoomBloom(BedroomLevel& level, Event<>& answered, const std::vector<Ref<Object>>& rooms);
 
 /// A speech bubble with a phrase, on the stage's canvas, hidden until shown.
 Object& AddSpeechBubble(Object& parent, std::string name, Text text);

@@ -1,6 +1,7 @@
 // The contents of the first group of scenes, and of the two of the second that tell them again:
 // the tower knocked over, the chair, the balloon, and the bedroom by day and by night.
 
+#include "challenges/framework/companion/companion_accesories_switcher.h"
 #include "experiences/effects/particles.h"
 #include "games/social/courtesy/actions.h"
 #include "games/social/courtesy/answer_bubbles.h"
@@ -32,6 +33,8 @@ namespace brinko::INTER_LIN_1_Magic_Words {
 namespace {
 
 using courtesy::Phrases;
+
+constexpr Color kSlotFace = Color::Hex(0xfff7d6);
 
 /// Degrees about y that face a model, made facing +z, along (dx, dz).
 float Facing(float dx, float dz) {
@@ -91,6 +94,10 @@ void BuildLevel1A(Object& root) {
   judge.maxDistance = Screen::Width() * 0.2f;
   judge.audioSource = target.object->Add<AudioSource>();
   judge.audioSource2 = target.object->Add<AudioSource>();
+  courtesy::ActivityInterLin1a& settings = target.object->Add<courtesy::ActivityInterLin1a>();
+  settings.audioSource = judge.audioSource;
+  settings.answerBubble = answer;
+  settings.maxDistance = judge.maxDistance;
   level.question = judge;
   courtesy::RandomizeBubbles& mix = bubbles.Add<courtesy::RandomizeBubbles>();
   const Phrases phrases[] = {Phrases::Im_Sorry, Phrases::Thanks, Phrases::Please};
@@ -399,15 +406,9 @@ void BuildLevel2C(Object& root) {
 
 // 1D and 2D: the bedroom.
 
-void BedroomContent(Object& root, bool night) {
-  Stage& stage = Stage::Current();
-  Level1d& level = root.Add<Level1d>();
-  level.night = night;
-  level.skyNight = night;
-  level.sleepingP = AddBedroomCast(root, level).Add<courtesy::BrinqoCharacter>();
-  level.cha = level.companionNormal->Get<courtesy::BrinqoCharacter>();
-  level.init();
-
+/// The bedroom's lines by the manager's numbers: the two greetings said back, each ending the
+/// scene, and two unused places before the lines the companion opens with.
+courtesy::AudioManager& AddBedroomVoices(Object& root) {
   courtesy::AudioManager& voices = root.Add<courtesy::AudioManager>();
   root.Add<AudioSource>();
   TaskDone& end = AddTaskDone(root);
@@ -417,6 +418,19 @@ void BedroomContent(Object& root, bool night) {
   voices.audioClips.back().onAudioClipFinish.Bind(end, &TaskDone::Finish);
   voices.audioClips.emplace_back();
   voices.audioClips.emplace_back();
+  return voices;
+}
+
+void BedroomContent(Object& root, bool night) {
+  Stage& stage = Stage::Current();
+  Level1d& level = root.Add<Level1d>();
+  level.night = night;
+  level.skyNight = night;
+  level.sleepingP = AddBedroomCast(root, level).Add<courtesy::BrinqoCharacter>();
+  level.cha = level.companionNormal->Get<courtesy::BrinqoCharacter>();
+  level.init();
+
+  courtesy::AudioManager& voices = AddBedroomVoices(root);
   AddLine(voices, night ? "mw_2d_sleepy" : "mw_1d_awake");
   level.companionAudio = voices;
 
@@ -435,8 +449,95 @@ void BedroomContent(Object& root, bool night) {
   voices.audioClips.back().onAudioClipFinish.Bind(level, &Level1d::ShowQuestion);
 }
 
+// 1D: the bedroom by day or by night, as the greeting's target draws it.
+
 void BuildLevel1D(Object& root) {
-  BedroomContent(root, false);
+  Stage& stage = Stage::Current();
+  // The target and the scene's watch come first: the draw, and then the room that follows it,
+  // before the level's own first frame.
+  Object& greetings = theme::AddBox(*stage.area, "Greetings", {.spanX = 1, .spanY = 1});
+  Image& target = theme::AddPanel(greetings, "AnswerTarget", {.y = 0.86f, .w = 120, .h = 38},
+                                  {.color = kSlotFace, .radius = 16});
+  theme::AddLabel(*target.object, "Text", Text("?"), {.w = -10, .h = -6}, {.size = 14});
+  courtesy::AnswerBubble& answer = target.object->Add<courtesy::AnswerBubble>();
+  answer.sfxRight = kit::Effect("Touch/card_success");
+  answer.sfxWrong = kit::Effect("Touch/card_wrong");
+  target.object->Add<AudioSource>().playOnWake = false;
+  courtesy::ChallengeInterLin1& judge = target.object->Add<courtesy::ChallengeInterLin1>();
+  judge.answerBubble = answer;
+  judge.maxDistance = Screen::Width() * 0.2f;
+  TimeOfDayBedroom& watch = root.Add<TimeOfDayBedroom>();
+  watch.target = judge;
+
+  Level1d& level = root.Add<Level1d>();
+  watch.level = level;
+  level.sleepingP = AddBedroomCast(root, level).Add<courtesy::BrinqoCharacter>();
+  level.cha = level.companionNormal->Get<courtesy::BrinqoCharacter>();
+  watch.dayRoom = level.room;
+  level.night = level.skyNight = true;
+  level.MakeRoom(stage.models);
+  watch.nightRoom = level.room;
+  level.night = level.skyNight = false;
+  level.UseRoom(*watch.dayRoom);
+  // The scene is set for the day; the target turns it to the night.
+  watch.nightRoom->SetActive(false);
+  judge.listObjectsDay = {watch.dayRoom};
+  judge.listOjbectsNight = {watch.nightRoom};
+  // By day the lamp is off; at night it is lit.
+  if (const Ref<Object> light = watch.dayRoom->FindDeep("light")) light->SetActive(false);
+  if (const Ref<Object> shade = watch.nightRoom->FindDeep("shade")) {
+    if (const Ref<MeshRenderer> face = shade->GetInChildren<MeshRenderer>(Search::All)) {
+      judge.lamp = face->object;
+      judge.lampMaterialDay = face->SharedMaterial();
+      const auto lit = MakeAsset<Material>(*judge.lampMaterialDay);
+      lit->emission = Color::Hex(0x8a5c00);
+      judge.lampMaterialNight = lit;
+    }
+  }
+  judge.companion = level.companionNormal->Add<CompanionAccesoriesSwitcher>();
+  level.init();
+
+  courtesy::AudioManager& voices = AddBedroomVoices(root);
+  watch.awakeLine = static_cast<int>(voices.audioClips.size());
+  AddLine(voices, "mw_1d_awake");
+  voices.audioClips.back().onAudioClipFinish.Bind(level, &Level1d::ShowQuestion);
+  AddLine(voices, "mw_2d_sleepy");
+  voices.audioClips.back().onAudioClipFinish.Bind(level, &Level1d::ShowQuestion);
+  level.companionAudio = voices;
+
+  struct Greeting {
+    Phrases phrase;
+    courtesy::TimeOfDay time;
+    std::string_view question;
+    std::string_view card;
+  };
+  constexpr Greeting kGreetings[] = {
+      {Phrases::Good_Morning_High, courtesy::TimeOfDay::Day, "Good morning", "UAC_CCCO"},
+      {Phrases::Good_Night_High, courtesy::TimeOfDay::Night, "Good night", "UAC_RCCE"}};
+  for (int i = 0; i < 2; ++i) {
+    const Greeting& greeting = kGreetings[i];
+    const std::string name(courtesy::PhraseName(greeting.phrase));
+    const theme::Pill pill =
+        theme::AddPill(greetings, "Bubble" + std::to_string(i), stage.Phrase(greeting.phrase),
+                       AnswerPlace(i, 2), {.color = Color::Hex(0xffd23f), .size = 12});
+    pill.label.object->Add<courtesy::Word>().word = greeting.phrase;
+    pill.object.Add<AudioSource>().playOnWake = false;
+    courtesy::BtnDragable& bubble = pill.object.Add<courtesy::BtnDragable>();
+    bubble.challenge = judge;
+    bubble.answer = name;
+    bubble.timeOfDay = greeting.time;
+    bubble.sfxTouch = stage.Voice("mw_pick");
+    bubble.sfxDrop = stage.Voice("mw_drop");
+    // The answers are recorded on the option of the greeting of the time drawn.
+    courtesy::OptionInfo& option = pill.object.Add<courtesy::OptionInfo>();
+    option.nameOption = std::string(greeting.question);
+    option.optionCorrect = true;
+    option.idAchievementCard = std::string(greeting.card);
+    watch.bubbles.push_back(bubble);
+  }
+  AddRoomBloom(level, watch.onGreeted, {watch.dayRoom, watch.nightRoom});
+  // The question shows once the companion has said what it is about.
+  level.answers = {greetings};
 }
 
 void BuildLevel2D(Object& root) {

@@ -6,6 +6,7 @@
 #include "games/social/courtesy/scene_audio.h"
 #include "games/social/magic_words/content.h"
 #include "games/social/magic_words/level3.h"
+#include "games/social/magic_words/level4.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
@@ -92,6 +93,14 @@ void BuildLevel3A(Object& root) {
 
 void BuildLevel3C(Object& root) {
   TowerContent(root, 3);
+  // The tower of the three of them is done: a tick over it, as their thanks card comes.
+  Image& tick = theme::AddIcon(*Stage::Current().area, "check", {.y = 0.62f, .w = 80, .h = 80},
+                               Color::Hex(0x4caf50));
+  tick.SetEnabled(false);
+  AppearVanish2D& vanish = tick.object->Add<AppearVanish2D>();
+  ChallengeLevel3c& done = root.Add<ChallengeLevel3c>();
+  done.checkmark = vanish;
+  root.Get<Level3a>()->end_card->onShown.Bind(vanish, &AppearVanish2D::Activate);
 }
 
 // 3B and 3D: the chat in the way.

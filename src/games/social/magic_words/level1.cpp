@@ -373,4 +373,61 @@ void Level1d::QuestionAnsweredNight() {
   });
 }
 
+bool TimeOfDayBedroom::Night() const {
+  return target->timeOfDay() == courtesy::TimeOfDay::Night;
+}
+
+void TimeOfDayBedroom::Start() {
+  level->night = level->skyNight = Night();
+  level->UseRoom(Night() ? *nightRoom : *dayRoom);
+  if (Night()) {
+    // Both lines show the question as they end: only what is said changes places.
+    courtesy::AudioArrayI18N& awake = level->companionAudio->audioClips.at(awakeLine);
+    courtesy::AudioArrayI18N& sleepy = level->companionAudio->audioClips.at(awakeLine + 1);
+    std::swap(awake.languages, sleepy.languages);
+    std::swap(awake.caption, sleepy.caption);
+    std::swap(awake.speaker, sleepy.speaker);
+  }
+}
+
+Ref<courtesy::BtnDragable> TimeOfDayBedroom::Right() const {
+  for (const Ref<courtesy::BtnDragable>& bubble : bubbles)
+    if (bubble && bubble->timeOfDay == target->timeOfDay()) return bubble;
+  return {};
+}
+
+void TimeOfDayBedroom::Update() {
+  if (greeted) return;
+  heldAt.resize(bubbles.size());
+  const Ref<courtesy::BtnDragable> right = Right();
+  const Ref<courtesy::OptionInfo> option =
+      right ? right->object->Get<courtesy::OptionInfo>() : Ref<courtesy::OptionInfo>();
+  for (size_t i = 0; i < bubbles.size(); ++i) {
+    courtesy::BtnDragable& bubble = *bubbles[i];
+    if (bubble.isSelected) {
+      heldAt[i] = bubble.object->Position();
+      continue;
+    }
+    const std::optional<Vec3> dropped = std::exchange(heldAt[i], std::nullopt);
+    if (!dropped || bubble.placed || bubble.timeOfDay == target->timeOfDay()) continue;
+    // The other time's greeting, let go on the target: the target sends it back, and the scene
+    // records the mistake on its question.
+    const Vec3 at = target->answerBubble->object->Position();
+    if (option && glm::distance(*dropped, at) < target->maxDistance) {
+      option->optionCorrect = false;
+      option->ProcessOption();
+      option->optionCorrect = true;
+    }
+  }
+  if (!right || !right->placed) return;
+  greeted = true;
+  if (option) option->ProcessOption();
+  if (Night()) {
+    level->QuestionAnsweredNight();
+  } else {
+    level->QuestionAnswered();
+  }
+  onGreeted.Emit();
+}
+
 }  // namespace brinko::INTER_LIN_1_Magic_Words

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "challenges/kit/state_stack.h"
 #include "games/social/courtesy/sequence.h"
 #include "games/social/magic_words/bedroom_level.h"
+#include "platform/scene/event.h"
 #include "platform/scene/object.h"
 
 namespace brinko {
@@ -16,6 +18,8 @@ class AudioSource;
 namespace brinko::courtesy {
 class ActionManager;
 class ActivityAnswerBubble;
+class BtnDragable;
+class ChallengeInterLin1;
 class AudioManager;
 class BalloonBubble;
 class BalloonDrag;
@@ -192,6 +196,34 @@ class Level1d final : public BedroomLevel {
   /// The room starts in the state opposite to the one it ends in: awake at night, asleep by day.
   void init();
   void Start() override;
+};
+
+/// The bedroom whose time of day its greeting's target draws as the scene starts. The level takes
+/// the room of that time and what the companion says in it; once a greeting is taken on the
+/// target, the scene records it and the companion answers, by day or by night; the other one,
+/// dropped on the target, is recorded there as a wrong answer. Its first frame comes after the
+/// target's and before the level's.
+class TimeOfDayBedroom final : public Component {
+ public:
+  Ref<courtesy::ChallengeInterLin1> target;
+  Ref<Level1d> level;
+  Ref<Object> dayRoom;
+  Ref<Object> nightRoom;
+  std::vector<Ref<courtesy::BtnDragable>> bubbles;
+  /// The companion's line as the question shows, by day; the next one is that of the night.
+  int awakeLine = 4;
+  Event<> onGreeted;
+  bool greeted = false;
+
+  bool Night() const;
+  void Start() override;
+  void Update() override;
+
+ private:
+  /// The greeting of the time drawn, whose option the scene's answers are recorded on.
+  Ref<courtesy::BtnDragable> Right() const;
+  /// Where each bubble was while held, in the last frame it was.
+  std::vector<std::optional<Vec3>> heldAt;
 };
 
 }  // namespace brinko::INTER_LIN_1_Magic_Words

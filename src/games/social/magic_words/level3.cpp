@@ -50,6 +50,7 @@ void PopCard::Show() {
   object->SetLocalScale(0.2f);
   object->SetActive(true);
   Tween::Scale(object, Vec3(1), 0.35f).Easing(Ease::OutBack);
+  onShown.Emit();
 }
 
 void PopCard::ConvertAndDestroy() {

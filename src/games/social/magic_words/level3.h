@@ -4,6 +4,7 @@
 
 #include "games/social/courtesy/sequence.h"
 #include "platform/physics/handlers.h"
+#include "platform/scene/event.h"
 #include "platform/scene/object.h"
 
 namespace brinko {
@@ -25,6 +26,9 @@ namespace brinko::INTER_LIN_1_Magic_Words {
 /// animations would do.
 class PopCard final : public Component {
  public:
+  /// As it begins to pop in.
+  Event<> onShown;
+
   void Show();
   /// Shrinks it away; nothing when it is not shown.
   void ConvertAndDestroy();

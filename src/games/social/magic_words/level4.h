@@ -36,6 +36,12 @@ class AppearVanish2D final : public Component {
   TaskHandle fading;
 };
 
+/// Holds the tick of the tower of three; the scene shows it.
+class ChallengeLevel3c final : public Component {
+ public:
+  Ref<AppearVanish2D> checkmark;
+};
+
 /// Shows its tick when the scene is done.
 class ChallengeLevel4d final : public Component {
  public:
