@@ -226,9 +226,8 @@ constexpr std::array kDecodeModelsAsTheyMake{
 };
 
 /// Those whose later rounds show what they do not deal: the writing games make each level's
-/// surfaces, and set each item's pictures and voice, as they come; the space words show their
-/// capsules and letters' outlines as they come; the 3D colouring decodes the sheet picked and sends
-/// its model as the camera finds it.
+/// surfaces, and set each item's pictures and voice, as they come; the 3D colouring decodes the
+/// sheet picked and sends its model as the camera finds it.
 constexpr std::array kSendLaterBoardsAsTheyShow{
     "KIN_LIN_1_Uppercase",
     "KIN_LIN_2_Lowercase",
@@ -237,8 +236,6 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "KIN_MAT_1_Numbers",
     "KIN_MAT_2_Numbers",
     "KIN_MAT_2_Shapes",
-    "LIN_VIS_2_Space_Words_DR",
-    "LIN_VIS_2_Space_Words_VKT_1",
     "VIS_NAT_3D_Coloring_1",
     "VIS_NAT_3D_Coloring_Zeppelin",
 };
@@ -271,7 +268,8 @@ TEST_P(EveryRound, IsReadyBeforeItShowsOnTheTablet) {
 // none of the programs that smooth a model's edges: the level overlay's companion, drawn in a
 // view of its own, must find them made behind the activity's loader all the same.
 TEST(EveryRoundWhateverTheScenesBeforeDrew, IsReadyBeforeItShows) {
-  const std::string paid = PaidAfterTheLoader("LIN_VIS_Identify_Verb_Tenses_1", {.forgetPrograms = true});
+  const std::string paid =
+      PaidAfterTheLoader("LIN_VIS_Identify_Verb_Tenses_1", {.forgetPrograms = true});
   EXPECT_EQ(paid, "") << "paid after the loader for:" << paid;
 }
 
