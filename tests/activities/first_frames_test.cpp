@@ -165,17 +165,19 @@ TEST(FirstFramesAfterOtherTexts, OnlyDrawOnceBigLettersAreDrawnAside) {
 /// all but what stays on the screen for less than a tenth of a second.
 constexpr int kFramesADrawing = 6;
 
-/// What an activity paid for on the game thread once its loader had gone, played to its results
-/// as the child would, with the frames of its scenes drawn as a window draws them, after an
-/// activity whose banner had another companion's face. With `forgetPrograms`, GL's programs are
-/// built anew from the loader on, as where the scenes before built none of those that it draws
-/// with; with `mistakes`, answering wrongly on the way too.
+/// How it is played. With `forgetPrograms`, GL's programs are built anew from the loader on, as
+/// where the scenes before built none of those that it draws with; with `mistakes`, answering
+/// wrongly on the way too.
 struct Play {
   bool forgetPrograms = false;
   bool mistakes = false;
   ScreenShape screen = kPhoneScreen;
   uint64_t seed = 1;
 };
+
+/// What an activity paid for on the game thread once its loader had gone, played to its results
+/// as the child would, with the frames of its scenes drawn as a window draws them, after an
+/// activity whose banner had another companion's face.
 std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
   const Activity& activity = *Activities::Find(slug);
   AppDriver driver({.driver = {.screen = play.screen, .seed = play.seed},
