@@ -242,9 +242,12 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "VIS_NAT_3D_Coloring_Zeppelin",
 };
 
-/// Those whose play on the tablet, by its seed, reaches what they do not deal: the notes runner
-/// makes each obstacle as the road comes to it, and sends the model of one not shown before.
+/// Those not played on the tablet here yet. The notes runner, by that seed, reaches what it does
+/// not deal: it makes each obstacle as the road comes to it, and sends the model of one not shown
+/// before. The comparing of forms, by that seed and with one frame in six drawn, is not finished by
+/// its player (12 right answers, then no end), though `play` finishes it there.
 constexpr std::array kSendLaterOnTheTablet{
+    "MAT_VIS_Quantify_Compare_Form_1",
     "MUS_VIS_1_Notes_Runner",
 };
 
