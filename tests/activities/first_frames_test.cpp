@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "challenges/framework/activities.h"
+#include "challenges/framework/ui_companion_message.h"
 #include "platform/base/game_thread.h"
 #include "platform/render/ahead.h"
 #include "platform/render/frame.h"
@@ -26,8 +27,16 @@ std::vector<std::string> Slugs() {
   return slugs;
 }
 
-/// What the first frames of that activity paid for, after the loader, once `before` has run in the
-/// main scene.
+/// As an activity whose banner spoke with another companion's face leaves it, which the next
+/// activity's banner turns back to the app's own.
+void AfterAnotherCompanion() {
+  UICompanionMessage::Instance().SetQueluBanner();
+  UICompanionMessage::Instance().Reset();
+}
+
+/// What the first frames of that activity paid for after the loader, once `before` has run in the
+/// main scene: those of its explanation, where it has one, and those of its own scene, after the
+/// explanation's play button and the loader that follows it.
 std::string PaidInFirstFrames(const std::string& slug, const std::function<void()>& before = {}) {
   const Activity& activity = *Activities::Find(slug);
   AppDriver driver({.language = NameOf(activity.languages.front())});
@@ -39,20 +48,29 @@ std::string PaidInFirstFrames(const std::string& slug, const std::function<void(
     return std::exchange(first, false) || (scene != "Main" && scene != "Intro");
   }};
   driver.Meter(&meter);
+  AfterAnotherCompanion();
   if (before) before();
   driver.Open(activity.slug);
   driver.Until([] { return Scenes::Current() != "Loader" && Scenes::Current() != "Main"; },
                "the activity after the loader");
-  GameThread::TakeNames();
   std::string paid;
-  for (int frame = 0; frame < kFramesAfterTheLoader; ++frame) {
-    driver.Step();
-    const Frame::Stats stats = Frame::LastStats();
-    const std::vector<std::string> names = GameThread::TakeNames();
-    if (stats.decodes + stats.firstUploads + stats.programBuilds == 0) continue;
-    paid +=
-        fmt::format("\n  frame {}: {} decodes, {} first uploads, {} programs built: {}", frame,
-                    stats.decodes, stats.firstUploads, stats.programBuilds, fmt::join(names, ", "));
+  const auto countFrames = [&] {
+    GameThread::TakeNames();
+    for (int frame = 0; frame < kFramesAfterTheLoader; ++frame) {
+      driver.Step();
+      const Frame::Stats stats = Frame::LastStats();
+      const std::vector<std::string> names = GameThread::TakeNames();
+      if (stats.decodes + stats.firstUploads + stats.programBuilds == 0) continue;
+      paid += fmt::format("\n  frame {} of {}: {} decodes, {} first uploads, {} programs built: {}",
+                          frame, Scenes::Current(), stats.decodes, stats.firstUploads,
+                          stats.programBuilds, fmt::join(names, ", "));
+    }
+  };
+  countFrames();
+  if (activity.haveTutorial && Scenes::Current() != activity.FirstScene()) {
+    driver.Tap("ButtonPlay");
+    driver.UntilScene(activity.FirstScene());
+    countFrames();
   }
   driver.Meter(nullptr);
   return paid;
@@ -61,7 +79,8 @@ std::string PaidInFirstFrames(const std::string& slug, const std::function<void(
 using FirstFrames = testing::TestWithParam<std::string>;
 
 // What a board shows, says and draws with is made ready while the loader shows, so that its first
-// frames only draw: one that pays for a decode, a first upload or a program there stutters.
+// frames only draw: one that pays for a decode, a first upload or a program there stutters. So are
+// an explanation's, and the board's after it.
 TEST_P(FirstFrames, OnlyDraw) {
   const std::string paid = PaidInFirstFrames(GetParam());
   EXPECT_EQ(paid, "") << GetParam() << " paid in its first frames for:" << paid;
@@ -146,15 +165,23 @@ TEST(FirstFramesAfterOtherTexts, OnlyDrawOnceBigLettersAreDrawnAside) {
 /// all but what stays on the screen for less than a tenth of a second.
 constexpr int kFramesADrawing = 6;
 
+/// How it is played. With `forgetPrograms`, GL's programs are built anew from the loader on, as
+/// where the scenes before built none of those that it draws with; with `mistakes`, answering
+/// wrongly on the way too.
+struct Play {
+  bool forgetPrograms = false;
+  bool mistakes = false;
+  ScreenShape screen = kPhoneScreen;
+  uint64_t seed = 1;
+};
+
 /// What an activity paid for on the game thread once its loader had gone, played to its results
-/// as the child would, with the frames of its scenes drawn as a window draws them. With
-/// `forgetPrograms`, GL's programs are built anew from the loader on, as where the scenes before
-/// built none of those that it draws with; with `mistakes`, answering wrongly on the way too.
-std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = false,
-                               bool mistakes = false) {
+/// as the child would, with the frames of its scenes drawn as a window draws them, after an
+/// activity whose banner had another companion's face.
+std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
   const Activity& activity = *Activities::Find(slug);
-  AppDriver driver(
-      {.driver = {.screen = kPhoneScreen}, .language = NameOf(activity.languages.front())});
+  AppDriver driver({.driver = {.screen = play.screen, .seed = play.seed},
+                    .language = NameOf(activity.languages.front())});
   bool first = true;
   bool counting = false;
   GameThread::Costs before;
@@ -176,7 +203,7 @@ std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = fa
           paidNow.voices, fmt::join(names, ", "));
     }
     before = now;
-    if (forgetPrograms && Scenes::Current() == "Loader" && scene != "Loader")
+    if (play.forgetPrograms && Scenes::Current() == "Loader" && scene != "Loader")
       gl::Device::Get().ForgetPrograms();
     scene = Scenes::Current();
     const bool other = scene == "Main" || scene == "Intro";
@@ -185,7 +212,8 @@ std::string PaidAfterTheLoader(const std::string& slug, bool forgetPrograms = fa
     return std::exchange(first, false) || (!other && (!counting || frame % kFramesADrawing == 0));
   }};
   driver.Meter(&meter);
-  const RunReport report = PlayActivity(driver, slug, mistakes);
+  AfterAnotherCompanion();
+  const RunReport report = PlayActivity(driver, slug, play.mistakes);
   driver.Meter(nullptr);
   EXPECT_TRUE(report.succeeded) << report.json.Dump();
   return paid;
@@ -200,9 +228,8 @@ constexpr std::array kDecodeModelsAsTheyMake{
 };
 
 /// Those whose later rounds show what they do not deal: the writing games make each level's
-/// surfaces, and set each item's pictures and voice, as they come; the space words show their
-/// capsules and letters' outlines as they come; the 3D colouring decodes the sheet picked and sends
-/// its model as the camera finds it.
+/// surfaces, and set each item's pictures and voice, as they come; the 3D colouring decodes the
+/// sheet picked and sends its model as the camera finds it.
 constexpr std::array kSendLaterBoardsAsTheyShow{
     "KIN_LIN_1_Uppercase",
     "KIN_LIN_2_Lowercase",
@@ -211,10 +238,17 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
     "KIN_MAT_1_Numbers",
     "KIN_MAT_2_Numbers",
     "KIN_MAT_2_Shapes",
-    "LIN_VIS_2_Space_Words_DR",
-    "LIN_VIS_2_Space_Words_VKT_1",
     "VIS_NAT_3D_Coloring_1",
     "VIS_NAT_3D_Coloring_Zeppelin",
+};
+
+/// Those not played on the tablet here yet. The notes runner, by that seed, reaches what it does
+/// not deal: it makes each obstacle as the road comes to it, and sends the model of one not shown
+/// before. The comparing of forms, by that seed and with one frame in six drawn, is not finished by
+/// its player (12 right answers, then no end), though `play` finishes it there.
+constexpr std::array kSendLaterOnTheTablet{
+    "MAT_VIS_Quantify_Compare_Form_1",
+    "MUS_VIS_1_Notes_Runner",
 };
 
 bool NotReadyAheadYet(std::string_view slug) {
@@ -233,18 +267,29 @@ TEST_P(EveryRound, IsReadyBeforeItShows) {
   EXPECT_EQ(paid, "") << GetParam() << " paid after the loader for:" << paid;
 }
 
+// The same on the larger screen, where boards are laid out otherwise, and by another seed, which
+// leads players that choose their way by it down another.
+TEST_P(EveryRound, IsReadyBeforeItShowsOnTheTablet) {
+  if (NotReadyAheadYet(GetParam()) ||
+      std::ranges::find(kSendLaterOnTheTablet, GetParam()) != kSendLaterOnTheTablet.end())
+    GTEST_SKIP() << "its later rounds are not made ready ahead yet";
+  const std::string paid = PaidAfterTheLoader(GetParam(), {.screen = kTabletScreen, .seed = 2});
+  EXPECT_EQ(paid, "") << GetParam() << " paid after the loader for:" << paid;
+}
+
 // The main scene's companion may come from its kept film, read on a worker, and then draws with
 // none of the programs that smooth a model's edges: the level overlay's companion, drawn in a
 // view of its own, must find them made behind the activity's loader all the same.
 TEST(EveryRoundWhateverTheScenesBeforeDrew, IsReadyBeforeItShows) {
-  const std::string paid = PaidAfterTheLoader("LIN_VIS_Identify_Verb_Tenses_1", true);
+  const std::string paid =
+      PaidAfterTheLoader("LIN_VIS_Identify_Verb_Tenses_1", {.forgetPrograms = true});
   EXPECT_EQ(paid, "") << "paid after the loader for:" << paid;
 }
 
 // A wrong answer is marked with a cross, which a faultless play never shows: it is ready all the
 // same, and its first mark sends nothing.
 TEST(EveryRoundWithMistakes, SendsNoCrossToMarkAWrongAnswer) {
-  const std::string paid = PaidAfterTheLoader("LIN_VIS_Identify_Antonyms_1", false, true);
+  const std::string paid = PaidAfterTheLoader("LIN_VIS_Identify_Antonyms_1", {.mistakes = true});
   EXPECT_EQ(paid.find("picture close"), std::string::npos) << "paid after the loader for:" << paid;
 }
 

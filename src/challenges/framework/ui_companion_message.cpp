@@ -91,7 +91,8 @@ void UICompanionMessage::Reset() {
   HideMessageNow();
   UnscaleBanner();
   SetBannerNormalColours();
-  currentMode = CHARACTER_CIRCLE::BRINKO;
+  // The portrait too, which the next activity's first board is made ready with.
+  SetPortrait(CHARACTER_CIRCLE::BRINKO);
   posY.reset();
   PutInTop();
 }

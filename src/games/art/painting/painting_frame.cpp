@@ -16,6 +16,7 @@
 #include "games/art/painting/tool_bar.h"
 #include "platform/base/log.h"
 #include "platform/render/ahead.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
 
 namespace brinko::art {
@@ -102,6 +103,27 @@ const FolderRow* PaintingFrame::FindFolder(FolderDrawOption folder) const {
 void PaintingFrame::CreateInitialSelector() {
   FillSelector(*contentInitial, templateInfoInitial, FolderDrawOption::NA);
   Run(ScrollToTop(m_scrollRect));
+  HoldFolderPictures();
+}
+
+void PaintingFrame::HoldFolderPictures() {
+  folderPictures.clear();
+  for (const TemplateInfo& entry : templateInfoInitial) {
+    if (entry.type != TypeTemplateOption::FOLDER_DRAW) continue;
+    const FolderRow* row = FindFolder(entry.folderOption);
+    if (!row) continue;
+    const size_t shown =
+        std::min(row->templates.size(), static_cast<size_t>(std::max(entry.numOptionsFolder, 0)));
+    for (size_t index = 0; index < shown; ++index) {
+      const std::string& id = row->templates[index].idImg;
+      if (id.empty()) continue;
+      const Asset<Sprite> picture =
+          vfs.Require<Sprite>(fmt::format("Images/{}/{}", FolderName(row->folder), id));
+      if (!picture) continue;
+      Ahead::Send(picture->texture);
+      folderPictures.push_back(picture);
+    }
+  }
 }
 
 void PaintingFrame::CreateFolderOptionSelector() {

@@ -160,6 +160,9 @@ class PaintingFrame : public kit::BaseGame, public ReadyAhead {
 
  private:
   void CreateInitialSelector();
+  /// Holds the templates that each folder of the first selector shows once opened, sent to the GPU
+  /// behind the loader, so that opening one only draws.
+  void HoldFolderPictures();
   Task ScrollToTop(Ref<ScrollView> scroll);
   void FillSelector(Object& content, const std::vector<TemplateInfo>& entries,
                     FolderDrawOption folder);
@@ -174,6 +177,7 @@ class PaintingFrame : public kit::BaseGame, public ReadyAhead {
   TaskHandle speaking;
   bool setUp = false;
   Asset<Texture> blankTemplate;
+  std::vector<Asset<Sprite>> folderPictures;
   /// (game, child) of the first pages chosen in this run.
   static inline std::set<std::pair<std::string, std::string>> painted;
 };

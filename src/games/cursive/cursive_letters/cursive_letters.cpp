@@ -61,6 +61,8 @@ void Self::Wake() {
 }
 
 void Self::MakeReady() {
+  // The surface is made ready at the size that the first letter traces at.
+  ChangeSizeByLetter("a");
   if (!AppModes::IsNormalMode()) return;
   for (const Asset<Sprite>& picture : lettersImgs) {
     if (picture) Ahead::Send(picture->texture);

@@ -1214,11 +1214,12 @@ void DrawSceneAside(Device& device) {
     usual.AddRounded({{0, 0}, {4, 4}}, {.radii = CornerRadii::All(1)}, kWhite,
                      {.texture = picture, .mode = mode});
   }
-  // And what is drawn under a mask, as a ring that fills as a level is won.
+  // And what is drawn under a mask, as a ring that fills as a level is won, rounded or plain.
   usual.BeginMask();
   usual.AddQuad({{0, 0}, {4, 4}}, kWhite, {});
   usual.EndMask();
   usual.AddRounded({{0, 0}, {4, 4}}, {.radii = CornerRadii::All(1)}, kWhite, {});
+  usual.AddQuad({{0, 0}, {4, 4}}, kWhite, {});
   usual.PopClip();
   // And the pictures of a list that scrolls within a rounded frame, shown once it is opened.
   usual.BeginMask();
