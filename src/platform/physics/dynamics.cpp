@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
+#include <unordered_map>
 
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/rigidbody.h"
@@ -69,11 +70,8 @@ struct Dynamics::Engine {
 /// A simulated body as the solver sees it for one step.
 class Dynamics::Mover final {
  public:
-  Mover(Rigidbody& body, std::span<Collider* const> solids, Vec3 gravity) : body(body) {
-    std::vector<Collider*> parts;
-    for (Collider* collider : solids) {
-      if (collider->Body().Get() == &body) parts.push_back(collider);
-    }
+  /// `parts` are its solid colliders.
+  Mover(Rigidbody& body, const std::vector<Collider*>& parts, Vec3 gravity) : body(body) {
     Assemble(parts);
     Accelerate(gravity);
   }
@@ -208,9 +206,13 @@ std::optional<Touch3D> Dynamics::Test(Solid& a, Solid& b, bool resting) {
 
 void Dynamics::Step(std::span<Rigidbody* const> bodies, std::span<Collider* const> solids,
                     Vec3 gravity) {
+  std::unordered_map<const Rigidbody*, std::vector<Collider*>> parts;
+  for (Collider* collider : solids) {
+    if (const Ref<Rigidbody> body = collider->Body()) parts[body.Get()].push_back(collider);
+  }
   std::deque<Mover> movers;
   for (Rigidbody* body : bodies)
-    movers.emplace_back(*body, solids, gravity);
+    movers.emplace_back(*body, parts[body], gravity);
 
   std::deque<btCollisionObject> obstacles;
   for (const Collider* collider : solids) {

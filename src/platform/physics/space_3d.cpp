@@ -2,6 +2,7 @@
 
 #include "platform/physics/character_controller.h"
 #include "platform/physics/handlers.h"
+#include "platform/physics/near_pairs.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/solid.h"
 
@@ -77,24 +78,28 @@ std::vector<Space3D::Contact> Space3D::FindContacts() {
     parties.push_back({member, &member.collider->Placed(), member.collider->Body().Get()});
   }
 
+  // Members are kept in the order of their serials, so the earlier of two that report is the one
+  // whose serial is lower.
+  std::vector<Reach> crowd;
+  crowd.reserve(parties.size());
+  for (const Party& party : parties) {
+    const Bounds& bounds = party.solid->WorldBounds();
+    crowd.push_back({bounds, 0.05f * glm::length(bounds.Size()), party.Reports()});
+  }
+
   std::vector<Contact> found;
-  for (const Party& a : parties) {
-    if (!a.Reports()) continue;
-    const Bounds& bounds = a.solid->WorldBounds();
-    const float gap = 0.05f * glm::length(bounds.Size());
-    for (const Party& b : parties) {
-      if (b.Reports() && b.member.serial <= a.member.serial) continue;
-      if (!b.solid->IsNear(bounds, gap) || (a.body && a.body == b.body)) continue;
-      const bool trigger = a.member.collider->isTrigger || b.member.collider->isTrigger;
-      if (!trigger && !a.Collides() && !b.Collides()) continue;
-      const std::optional<Touch3D> touch = GetDynamics().Test(*a.solid, *b.solid, !trigger);
-      if (!touch) continue;
-      found.push_back(
-          {std::minmax(a.member.serial, b.member.serial),
-           a.member.collider,
-           {b.member.collider, touch->point, touch->normal, b.Velocity() - a.Velocity()},
-           trigger});
-    }
+  for (const auto& [first, second] : NearPairs(crowd)) {
+    const Party& a = parties[first];
+    const Party& b = parties[second];
+    if (b.solid->IsEmpty() || (a.body && a.body == b.body)) continue;
+    const bool trigger = a.member.collider->isTrigger || b.member.collider->isTrigger;
+    if (!trigger && !a.Collides() && !b.Collides()) continue;
+    const std::optional<Touch3D> touch = GetDynamics().Test(*a.solid, *b.solid, !trigger);
+    if (!touch) continue;
+    found.push_back({std::minmax(a.member.serial, b.member.serial),
+                     a.member.collider,
+                     {b.member.collider, touch->point, touch->normal, b.Velocity() - a.Velocity()},
+                     trigger});
   }
   return found;
 }
