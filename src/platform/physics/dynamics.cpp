@@ -2,12 +2,14 @@
 
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <LinearMath/btTransformUtil.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
 #include <unordered_map>
 
 #include "platform/physics/bullet_math.h"
+#include "platform/physics/near_pairs.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/solid.h"
 #include "platform/scene/time.h"
@@ -55,6 +57,18 @@ struct DeepestPoint final : btCollisionWorld::ContactResultCallback {
   std::optional<Touch3D> touch;
 };
 
+/// Around an object as it starts the step, widened by the distance within which the engine takes
+/// two shapes for touching. Two whose boxes are apart get no contact from it in this step.
+Bounds ReachOf(const btCollisionObject& object) {
+  const btCollisionShape& shape = *object.getCollisionShape();
+  btVector3 low;
+  btVector3 high;
+  shape.getAabb(object.getWorldTransform(), low, high);
+  const btScalar threshold = shape.getContactBreakingThreshold(gContactBreakingThreshold);
+  const btVector3 widening(threshold, threshold, threshold);
+  return {FromBullet(low - widening), FromBullet(high + widening)};
+}
+
 }  // namespace
 
 struct Dynamics::Engine {
@@ -80,6 +94,18 @@ class Dynamics::Mover final {
   bool MayTouch(const Solid& solid) const {
     return reach && solid.IsNear(*reach, 0.05f * glm::length(reach->Size()));
   }
+
+  /// Where the engine would end the step of a body that meets nothing.
+  btTransform Carried() const {
+    btTransform end;
+    btTransformUtil::integrateTransform(start, rigid.getLinearVelocity(),
+                                        rigid.getAngularVelocity(), kStep, end);
+    return end;
+  }
+  /// Whether it has solid colliders, which alone meet others.
+  bool IsSolid() const { return reach.has_value(); }
+  /// Moves it on as the engine moves a body that meets nothing.
+  void CarryOn() { rigid.setWorldTransform(Carried()); }
 
   void WriteBack() {
     body.velocity = FromBullet(rigid.getLinearVelocity());
@@ -225,16 +251,43 @@ void Dynamics::Step(std::span<Rigidbody* const> bodies, std::span<Collider* cons
     SetSurface(obstacles.back(), *collider);
   }
 
+  // A body that comes near nothing, or has nothing solid to meet with, is only carried on by its
+  // speeds; that is done here, without the engine.
+  std::vector<Reach> crowd;
+  std::vector<size_t> members;
+  for (size_t i = 0; i < movers.size(); ++i) {
+    if (!movers[i].IsSolid()) continue;
+    crowd.push_back({ReachOf(movers[i].Rigid()), 0, true});
+    members.push_back(i);
+  }
+  for (size_t i = 0; i < obstacles.size(); ++i) {
+    crowd.push_back({ReachOf(obstacles[i]), 0, true});
+    members.push_back(movers.size() + i);
+  }
+  std::vector<bool> meets(movers.size() + obstacles.size(), false);
+  for (const auto& [one, other] : NearPairs(crowd)) {
+    if (members[one] >= movers.size() && members[other] >= movers.size()) continue;
+    meets[members[one]] = meets[members[other]] = true;
+  }
+
   btDiscreteDynamicsWorld& world = engine->world;
-  for (Mover& mover : movers)
-    world.addRigidBody(&mover.Rigid());
-  for (btCollisionObject& obstacle : obstacles)
-    world.addCollisionObject(&obstacle);
+  for (size_t i = 0; i < movers.size(); ++i) {
+    if (meets[i]) world.addRigidBody(&movers[i].Rigid());
+  }
+  for (size_t i = 0; i < obstacles.size(); ++i) {
+    if (meets[movers.size() + i]) world.addCollisionObject(&obstacles[i]);
+  }
   world.stepSimulation(kStep, 0);
-  for (btCollisionObject& obstacle : obstacles)
-    world.removeCollisionObject(&obstacle);
-  for (Mover& mover : movers) {
-    world.removeRigidBody(&mover.Rigid());
+  for (size_t i = 0; i < obstacles.size(); ++i) {
+    if (meets[movers.size() + i]) world.removeCollisionObject(&obstacles[i]);
+  }
+  for (size_t i = 0; i < movers.size(); ++i) {
+    Mover& mover = movers[i];
+    if (meets[i]) {
+      world.removeRigidBody(&mover.Rigid());
+    } else {
+      mover.CarryOn();
+    }
     mover.WriteBack();
   }
 }

@@ -9,11 +9,26 @@
 namespace brinko {
 namespace {
 
+bool HasHandler(const Object& object) {
+  return std::ranges::any_of(object.ComponentSpan(), [](const auto& component) {
+    return dynamic_cast<const CollisionHandler*>(component.get()) ||
+           dynamic_cast<const TriggerHandler*>(component.get());
+  });
+}
+
+/// Whether a contact of the collider reaches anyone: its object or that of its body.
+bool IsHeard(const Collider& collider) {
+  if (HasHandler(*collider.object)) return true;
+  const Ref<Rigidbody> body = collider.object->GetInParents<Rigidbody>();
+  return body && body->object != collider.object && HasHandler(*body->object);
+}
+
 /// A collider as one step sees it.
 struct Party {
   Space3D::Member member;
   Solid* solid;
   Rigidbody* body;
+  bool heard;
 
   bool Reports() const { return body || member.walks; }
   bool Collides() const { return body && !body->isKinematic; }
@@ -74,9 +89,14 @@ std::vector<Space3D::Contact> Space3D::FindContacts() {
   if (bodies.empty() && walkerCount == 0) return {};
   std::vector<Party> parties;
   parties.reserve(members.size());
+  bool anyHeard = false;
   for (const Member& member : members) {
-    parties.push_back({member, &member.collider->Placed(), member.collider->Body().Get()});
+    const bool heard = IsHeard(*member.collider);
+    anyHeard |= heard;
+    parties.push_back({member, &member.collider->Placed(), member.collider->Body().Get(), heard});
   }
+  // The solver finds its own contacts; these are only for reporting.
+  if (!anyHeard) return {};
 
   // Members are kept in the order of their serials, so the earlier of two that report is the one
   // whose serial is lower.
@@ -91,6 +111,7 @@ std::vector<Space3D::Contact> Space3D::FindContacts() {
   for (const auto& [first, second] : NearPairs(crowd)) {
     const Party& a = parties[first];
     const Party& b = parties[second];
+    if (!a.heard && !b.heard) continue;
     if (b.solid->IsEmpty() || (a.body && a.body == b.body)) continue;
     const bool trigger = a.member.collider->isTrigger || b.member.collider->isTrigger;
     if (!trigger && !a.Collides() && !b.Collides()) continue;
