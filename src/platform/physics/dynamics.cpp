@@ -9,7 +9,6 @@
 #include <unordered_map>
 
 #include "platform/physics/bullet_math.h"
-#include "platform/physics/near_pairs.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/solid.h"
 #include "platform/scene/time.h"
@@ -57,18 +56,6 @@ struct DeepestPoint final : btCollisionWorld::ContactResultCallback {
   std::optional<Touch3D> touch;
 };
 
-/// Around an object as it starts the step, widened by the distance within which the engine takes
-/// two shapes for touching. Two whose boxes are apart get no contact from it in this step.
-Bounds ReachOf(const btCollisionObject& object) {
-  const btCollisionShape& shape = *object.getCollisionShape();
-  btVector3 low;
-  btVector3 high;
-  shape.getAabb(object.getWorldTransform(), low, high);
-  const btScalar threshold = shape.getContactBreakingThreshold(gContactBreakingThreshold);
-  const btVector3 widening(threshold, threshold, threshold);
-  return {FromBullet(low - widening), FromBullet(high + widening)};
-}
-
 }  // namespace
 
 struct Dynamics::Engine {
@@ -95,7 +82,7 @@ class Dynamics::Mover final {
     return reach && solid.IsNear(*reach, 0.05f * glm::length(reach->Size()));
   }
 
-  /// Where the engine would end the step of a body that meets nothing.
+  /// Where the engine ends the step of a body that meets nothing.
   btTransform Carried() const {
     btTransform end;
     btTransformUtil::integrateTransform(start, rigid.getLinearVelocity(),
@@ -104,8 +91,16 @@ class Dynamics::Mover final {
   }
   /// Whether it has solid colliders, which alone meet others.
   bool IsSolid() const { return reach.has_value(); }
-  /// Moves it on as the engine moves a body that meets nothing.
-  void CarryOn() { rigid.setWorldTransform(Carried()); }
+  /// Moves it on as the engine moves a body that meets nothing. When the engine's solver has
+  /// contacts to solve, it also corrects the spin of every body that it holds for the turning of
+  /// its axes.
+  void CarryOn(bool solved) {
+    if (solved && (rigid.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)) {
+      rigid.setAngularVelocity(rigid.getAngularVelocity() +
+                               rigid.computeGyroscopicImpulseImplicit_Body(kStep));
+    }
+    rigid.setWorldTransform(Carried());
+  }
 
   void WriteBack() {
     body.velocity = FromBullet(rigid.getLinearVelocity());
@@ -251,42 +246,23 @@ void Dynamics::Step(std::span<Rigidbody* const> bodies, std::span<Collider* cons
     SetSurface(obstacles.back(), *collider);
   }
 
-  // A body that comes near nothing, or has nothing solid to meet with, is only carried on by its
-  // speeds; that is done here, without the engine.
-  std::vector<Reach> crowd;
-  std::vector<size_t> members;
-  for (size_t i = 0; i < movers.size(); ++i) {
-    if (!movers[i].IsSolid()) continue;
-    crowd.push_back({ReachOf(movers[i].Rigid()), 0, true});
-    members.push_back(i);
-  }
-  for (size_t i = 0; i < obstacles.size(); ++i) {
-    crowd.push_back({ReachOf(obstacles[i]), 0, true});
-    members.push_back(movers.size() + i);
-  }
-  std::vector<bool> meets(movers.size() + obstacles.size(), false);
-  for (const auto& [one, other] : NearPairs(crowd)) {
-    if (members[one] >= movers.size() && members[other] >= movers.size()) continue;
-    meets[members[one]] = meets[members[other]] = true;
-  }
-
+  // A body with nothing solid meets nothing: the engine only carries it on by its speeds, and that
+  // is done here without it, which costs far less.
   btDiscreteDynamicsWorld& world = engine->world;
-  for (size_t i = 0; i < movers.size(); ++i) {
-    if (meets[i]) world.addRigidBody(&movers[i].Rigid());
+  for (Mover& mover : movers) {
+    if (mover.IsSolid()) world.addRigidBody(&mover.Rigid());
   }
-  for (size_t i = 0; i < obstacles.size(); ++i) {
-    if (meets[movers.size() + i]) world.addCollisionObject(&obstacles[i]);
-  }
+  for (btCollisionObject& obstacle : obstacles)
+    world.addCollisionObject(&obstacle);
   world.stepSimulation(kStep, 0);
-  for (size_t i = 0; i < obstacles.size(); ++i) {
-    if (meets[movers.size() + i]) world.removeCollisionObject(&obstacles[i]);
-  }
-  for (size_t i = 0; i < movers.size(); ++i) {
-    Mover& mover = movers[i];
-    if (meets[i]) {
+  const bool solved = engine->dispatcher.getNumManifolds() > 0;
+  for (btCollisionObject& obstacle : obstacles)
+    world.removeCollisionObject(&obstacle);
+  for (Mover& mover : movers) {
+    if (mover.IsSolid()) {
       world.removeRigidBody(&mover.Rigid());
     } else {
-      mover.CarryOn();
+      mover.CarryOn(solved);
     }
     mover.WriteBack();
   }

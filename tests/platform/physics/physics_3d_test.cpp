@@ -235,28 +235,24 @@ TEST_F(Physics3D, ABouncyBallComesBackAlongItsFreeAxes) {
   EXPECT_EQ(ball.object->Position().z, 0);
 }
 
-TEST_F(Physics3D, BodiesApartFlyFreelyAndThoseThatMeetStillCollide) {
+TEST_F(Physics3D, ABodyWithNothingSolidFliesThroughAllAndOthersStillLandOnOneAnother) {
   Floor();
-  // Far from everything, thrown up and spinning.
-  Rigidbody& thrown = Make<BoxCollider>("thrown", {30, 50, 0}).object->Add<Rigidbody>();
+  Object& ghost = Object::Create("ghost");
+  ghost.SetPosition({0, 1, 0});
+  Rigidbody& thrown = ghost.Add<Rigidbody>();
   thrown.velocity = {1, 5, 0};
   thrown.angularVelocity = {0, 2, 0};
   thrown.angularDrag = 0;
-  // Nothing solid to meet with: it falls through the floor.
-  Object& ghost = Object::Create("ghost");
-  ghost.SetPosition({-5, 1, 0});
-  ghost.Add<Rigidbody>();
-  // A box lands on another, which lies on the floor.
-  Make<BoxCollider>("lower", {0, 0.5f, 0}).object->Add<Rigidbody>();
-  Rigidbody& upper = Make<BoxCollider>("upper", {0, 3, 0}).object->Add<Rigidbody>();
+  Make<BoxCollider>("lower", {5, 0.5f, 0}).object->Add<Rigidbody>();
+  Rigidbody& upper = Make<BoxCollider>("upper", {5, 3, 0}).object->Add<Rigidbody>();
 
   world.StepSeconds(1);
-  const Vec3 flown = thrown.object->Position() - Vec3(30, 50, 0);
+  const Vec3 flown = ghost.Position() - Vec3(0, 1, 0);
   EXPECT_NEAR(flown.x, 1, 0.01);
   EXPECT_NEAR(flown.y, 5 - 9.81f / 2, 0.15);
-  EXPECT_NEAR(glm::angle(thrown.object->Rotation()), 2, 0.05);
-  EXPECT_LT(ghost.Position().y, -2);
-  world.StepSeconds(2);
+  EXPECT_NEAR(glm::angle(ghost.Rotation()), 2, 0.05);
+  world.StepSeconds(1);
+  EXPECT_LT(ghost.Position().y, -5);
   EXPECT_NEAR(upper.object->Position().y, 1.5f, 0.03);
   EXPECT_LT(glm::length(upper.velocity), 0.05);
 }

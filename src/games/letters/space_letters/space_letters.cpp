@@ -154,7 +154,8 @@ void SpaceLetter::KeepSolidInSight() {
   const Ref<Camera> camera = Camera::Main();
   if (!box || !camera) return;
   const Vec3 seen = camera->WorldToViewport(object->Position());
-  constexpr float kBorder = 0.25f;
+  // Beyond the edges by more than half a letter.
+  constexpr float kBorder = 0.1f;
   const bool inSight = seen.z > 0 && seen.x > -kBorder && seen.x < 1 + kBorder &&
                        seen.y > -kBorder && seen.y < 1 + kBorder;
   if (box->IsEnabled() != inSight) box->SetEnabled(inSight);
