@@ -2,9 +2,11 @@
 
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <LinearMath/btTransformUtil.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
+#include <unordered_map>
 
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/rigidbody.h"
@@ -69,11 +71,8 @@ struct Dynamics::Engine {
 /// A simulated body as the solver sees it for one step.
 class Dynamics::Mover final {
  public:
-  Mover(Rigidbody& body, std::span<Collider* const> solids, Vec3 gravity) : body(body) {
-    std::vector<Collider*> parts;
-    for (Collider* collider : solids) {
-      if (collider->Body().Get() == &body) parts.push_back(collider);
-    }
+  /// `parts` are its solid colliders.
+  Mover(Rigidbody& body, const std::vector<Collider*>& parts, Vec3 gravity) : body(body) {
     Assemble(parts);
     Accelerate(gravity);
   }
@@ -81,6 +80,26 @@ class Dynamics::Mover final {
   btRigidBody& Rigid() { return rigid; }
   bool MayTouch(const Solid& solid) const {
     return reach && solid.IsNear(*reach, 0.05f * glm::length(reach->Size()));
+  }
+
+  /// Where the engine ends the step of a body that meets nothing.
+  btTransform Carried() const {
+    btTransform end;
+    btTransformUtil::integrateTransform(start, rigid.getLinearVelocity(),
+                                        rigid.getAngularVelocity(), kStep, end);
+    return end;
+  }
+  /// Whether it has solid colliders, which alone meet others.
+  bool IsSolid() const { return reach.has_value(); }
+  /// Moves it on as the engine moves a body that meets nothing. When the engine's solver has
+  /// contacts to solve, it also corrects the spin of every body that it holds for the turning of
+  /// its axes.
+  void CarryOn(bool solved) {
+    if (solved && (rigid.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)) {
+      rigid.setAngularVelocity(rigid.getAngularVelocity() +
+                               rigid.computeGyroscopicImpulseImplicit_Body(kStep));
+    }
+    rigid.setWorldTransform(Carried());
   }
 
   void WriteBack() {
@@ -208,9 +227,13 @@ std::optional<Touch3D> Dynamics::Test(Solid& a, Solid& b, bool resting) {
 
 void Dynamics::Step(std::span<Rigidbody* const> bodies, std::span<Collider* const> solids,
                     Vec3 gravity) {
+  std::unordered_map<const Rigidbody*, std::vector<Collider*>> parts;
+  for (Collider* collider : solids) {
+    if (const Ref<Rigidbody> body = collider->Body()) parts[body.Get()].push_back(collider);
+  }
   std::deque<Mover> movers;
   for (Rigidbody* body : bodies)
-    movers.emplace_back(*body, solids, gravity);
+    movers.emplace_back(*body, parts[body], gravity);
 
   std::deque<btCollisionObject> obstacles;
   for (const Collider* collider : solids) {
@@ -223,16 +246,24 @@ void Dynamics::Step(std::span<Rigidbody* const> bodies, std::span<Collider* cons
     SetSurface(obstacles.back(), *collider);
   }
 
+  // A body with nothing solid meets nothing: the engine only carries it on by its speeds, and that
+  // is done here without it, which costs far less.
   btDiscreteDynamicsWorld& world = engine->world;
-  for (Mover& mover : movers)
-    world.addRigidBody(&mover.Rigid());
+  for (Mover& mover : movers) {
+    if (mover.IsSolid()) world.addRigidBody(&mover.Rigid());
+  }
   for (btCollisionObject& obstacle : obstacles)
     world.addCollisionObject(&obstacle);
   world.stepSimulation(kStep, 0);
+  const bool solved = engine->dispatcher.getNumManifolds() > 0;
   for (btCollisionObject& obstacle : obstacles)
     world.removeCollisionObject(&obstacle);
   for (Mover& mover : movers) {
-    world.removeRigidBody(&mover.Rigid());
+    if (mover.IsSolid()) {
+      world.removeRigidBody(&mover.Rigid());
+    } else {
+      mover.CarryOn(solved);
+    }
     mover.WriteBack();
   }
 }

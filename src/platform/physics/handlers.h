@@ -5,7 +5,9 @@
 
 // A component hears of contacts and presses by also deriving from one of these, even while it is
 // disabled. Contacts reach the object of each collider and that of its body. In a physics step the
-// exits come first; a contact that goes on is reported as staying from its second step.
+// exits come first; a contact that goes on is reported as staying from its second step. 3D
+// contacts that no one hears are not looked for, so a handler that comes while two touch hears them
+// begin.
 namespace brinko {
 
 class Collider;

@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/bullet_math.h"
+#include "platform/physics/near_pairs.h"
 
 namespace brinko {
 namespace {
@@ -114,8 +115,7 @@ void Solid::Place(const ColliderShape& local, Vec3 center, Quat turn, Vec3 newSc
 }
 
 bool Solid::IsNear(const Bounds& other, float gap) const {
-  return !empty && glm::all(glm::lessThanEqual(bounds.min - gap, other.max)) &&
-         glm::all(glm::lessThanEqual(other.min, bounds.max + gap));
+  return !empty && ComesNear(bounds, other, gap);
 }
 
 btCollisionShape& Solid::Shape() {

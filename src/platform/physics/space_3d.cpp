@@ -2,17 +2,33 @@
 
 #include "platform/physics/character_controller.h"
 #include "platform/physics/handlers.h"
+#include "platform/physics/near_pairs.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/solid.h"
 
 namespace brinko {
 namespace {
 
+bool HasHandler(const Object& object) {
+  return std::ranges::any_of(object.ComponentSpan(), [](const auto& component) {
+    return dynamic_cast<const CollisionHandler*>(component.get()) ||
+           dynamic_cast<const TriggerHandler*>(component.get());
+  });
+}
+
+/// Whether a contact of the collider reaches anyone: its object or that of its body.
+bool IsHeard(const Collider& collider) {
+  if (HasHandler(*collider.object)) return true;
+  const Ref<Rigidbody> body = collider.object->GetInParents<Rigidbody>();
+  return body && body->object != collider.object && HasHandler(*body->object);
+}
+
 /// A collider as one step sees it.
 struct Party {
   Space3D::Member member;
   Solid* solid;
   Rigidbody* body;
+  bool heard;
 
   bool Reports() const { return body || member.walks; }
   bool Collides() const { return body && !body->isKinematic; }
@@ -73,28 +89,38 @@ std::vector<Space3D::Contact> Space3D::FindContacts() {
   if (bodies.empty() && walkerCount == 0) return {};
   std::vector<Party> parties;
   parties.reserve(members.size());
+  bool anyHeard = false;
   for (const Member& member : members) {
-    parties.push_back({member, &member.collider->Placed(), member.collider->Body().Get()});
+    const bool heard = IsHeard(*member.collider);
+    anyHeard |= heard;
+    parties.push_back({member, &member.collider->Placed(), member.collider->Body().Get(), heard});
+  }
+  // The solver finds its own contacts; these are only for reporting.
+  if (!anyHeard) return {};
+
+  // Members are kept in the order of their serials, so the earlier of two that report is the one
+  // whose serial is lower.
+  std::vector<Reach> crowd;
+  crowd.reserve(parties.size());
+  for (const Party& party : parties) {
+    const Bounds& bounds = party.solid->WorldBounds();
+    crowd.push_back({bounds, 0.05f * glm::length(bounds.Size()), party.Reports()});
   }
 
   std::vector<Contact> found;
-  for (const Party& a : parties) {
-    if (!a.Reports()) continue;
-    const Bounds& bounds = a.solid->WorldBounds();
-    const float gap = 0.05f * glm::length(bounds.Size());
-    for (const Party& b : parties) {
-      if (b.Reports() && b.member.serial <= a.member.serial) continue;
-      if (!b.solid->IsNear(bounds, gap) || (a.body && a.body == b.body)) continue;
-      const bool trigger = a.member.collider->isTrigger || b.member.collider->isTrigger;
-      if (!trigger && !a.Collides() && !b.Collides()) continue;
-      const std::optional<Touch3D> touch = GetDynamics().Test(*a.solid, *b.solid, !trigger);
-      if (!touch) continue;
-      found.push_back(
-          {std::minmax(a.member.serial, b.member.serial),
-           a.member.collider,
-           {b.member.collider, touch->point, touch->normal, b.Velocity() - a.Velocity()},
-           trigger});
-    }
+  for (const auto& [first, second] : NearPairs(crowd)) {
+    const Party& a = parties[first];
+    const Party& b = parties[second];
+    if (!a.heard && !b.heard) continue;
+    if (b.solid->IsEmpty() || (a.body && a.body == b.body)) continue;
+    const bool trigger = a.member.collider->isTrigger || b.member.collider->isTrigger;
+    if (!trigger && !a.Collides() && !b.Collides()) continue;
+    const std::optional<Touch3D> touch = GetDynamics().Test(*a.solid, *b.solid, !trigger);
+    if (!touch) continue;
+    found.push_back({std::minmax(a.member.serial, b.member.serial),
+                     a.member.collider,
+                     {b.member.collider, touch->point, touch->normal, b.Velocity() - a.Velocity()},
+                     trigger});
   }
   return found;
 }

@@ -8,6 +8,7 @@
 #include "challenges/framework/hub_access_activities.h"
 #include "core/app_modes.h"
 #include "core/texts.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 #include "platform/scene/screen.h"
 #include "tools/drive/driver/sight.h"
@@ -166,6 +167,35 @@ TEST(SpaceLetters, TheSpaceHoldsSixHundredLettersAroundTheView) {
     if (id == Text("z") || id == Text("ñ") || id.Utf8().size() > 1)
       EXPECT_TRUE(wordLetters.contains(letter->id)) << letter->id;
   }
+}
+
+TEST(SpaceLetters, AtALevelsEndEveryLetterFallsAwayAndThoseInSightCanStillBeTouched) {
+  drive::AppDriver driver;
+  SpaceLetters& game = UntilAiming(driver);
+  const std::vector<Ref<SpaceLetter>> letters = game.generated_letters;
+  std::vector<float> heights;
+  for (const Ref<SpaceLetter>& letter : letters)
+    heights.push_back(letter->object->Position().y);
+  // As the level's last word ends.
+  for (const Ref<SpaceLetter>& letter : letters)
+    letter->DestroyLetter();
+  driver.Wait(1);
+  int seen = 0;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    ASSERT_TRUE(letters[i]);
+    const Vec3 at = letters[i]->object->Position();
+    // Half of gravity in the first second, give or take a bump from a neighbour.
+    EXPECT_NEAR(heights[i] - at.y, 9.81f / 2, 0.5f) << letters[i]->id;
+    const Vec3 view = game.cam->WorldToViewport(at);
+    if (view.z > 0 && view.x > 0 && view.x < 1 && view.y > 0 && view.y < 1) {
+      ++seen;
+      EXPECT_TRUE(letters[i]->object->Get<BoxCollider>()->IsEnabled()) << letters[i]->id;
+    }
+  }
+  EXPECT_GT(seen, 0);
+  driver.Wait(2.1f);
+  EXPECT_TRUE(std::ranges::none_of(
+      letters, [](const Ref<SpaceLetter>& letter) { return static_cast<bool>(letter); }));
 }
 
 TEST(SpaceLetters, TheViewTurnsByDraggingWithoutAGyroscope) {

@@ -235,6 +235,41 @@ TEST_F(Physics3D, ABouncyBallComesBackAlongItsFreeAxes) {
   EXPECT_EQ(ball.object->Position().z, 0);
 }
 
+TEST_F(Physics3D, ABodyWithNothingSolidFliesThroughAllAndOthersStillLandOnOneAnother) {
+  Floor();
+  Object& ghost = Object::Create("ghost");
+  ghost.SetPosition({0, 1, 0});
+  Rigidbody& thrown = ghost.Add<Rigidbody>();
+  thrown.velocity = {1, 5, 0};
+  thrown.angularVelocity = {0, 2, 0};
+  thrown.angularDrag = 0;
+  Make<BoxCollider>("lower", {5, 0.5f, 0}).object->Add<Rigidbody>();
+  Rigidbody& upper = Make<BoxCollider>("upper", {5, 3, 0}).object->Add<Rigidbody>();
+
+  world.StepSeconds(1);
+  const Vec3 flown = ghost.Position() - Vec3(0, 1, 0);
+  EXPECT_NEAR(flown.x, 1, 0.01);
+  EXPECT_NEAR(flown.y, 5 - 9.81f / 2, 0.15);
+  EXPECT_NEAR(glm::angle(ghost.Rotation()), 2, 0.05);
+  world.StepSeconds(1);
+  EXPECT_LT(ghost.Position().y, -5);
+  EXPECT_NEAR(upper.object->Position().y, 1.5f, 0.03);
+  EXPECT_LT(glm::length(upper.velocity), 0.05);
+}
+
+// Contacts are looked for only where someone hears them, so one that comes to a touching pair
+// hears it begin.
+TEST_F(Physics3D, AHandlerThatComesWhileTwoTouchHearsTheContactBegin) {
+  Floor();
+  Object& box = *Make<BoxCollider>("box", {0, 0.5f, 0}).object;
+  box.Add<Rigidbody>();
+  world.StepSeconds(0.5f);
+  const Recorder& late = box.Add<Recorder>();
+  world.StepFrames(3);
+  ASSERT_EQ(late.impacts.size(), 1u);
+  EXPECT_EQ(late.impacts[0].other->object->name, "floor");
+}
+
 TEST_F(Physics3D, BodiesMovedByTheirTransformReportContacts) {
   Make<BoxCollider>("zone", {5, 0, 0}).isTrigger = true;
   Make<BoxCollider>("wall", {10, 0, 0});

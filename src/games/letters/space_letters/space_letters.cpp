@@ -100,7 +100,8 @@ void SpaceLetter::Start() {
 }
 
 void SpaceLetter::Update() {
-  if (!started || falling) return;
+  if (falling) return KeepSolidInSight();
+  if (!started) return;
   const float dt = Time::Delta();
   if (dt <= 0) return;
   const float rotTarget = highlight || taken ? 1.f : 0.f;
@@ -143,8 +144,21 @@ void SpaceLetter::DestroyLetter() {
   falling = true;
   Rigidbody& body = object->Add<Rigidbody>();
   body.useGravity = true;
-  object->Add<SphereCollider>(0.3f);
+  KeepSolidInSight();
   After(3, [this] { object->Destroy(); });
+}
+
+void SpaceLetter::KeepSolidInSight() {
+  // The letters out of sight fall as well, only without meeting one another, which costs little.
+  const Ref<BoxCollider> box = object->Get<BoxCollider>();
+  const Ref<Camera> camera = Camera::Main();
+  if (!box || !camera) return;
+  const Vec3 seen = camera->WorldToViewport(object->Position());
+  // Beyond the edges by more than half a letter.
+  constexpr float kBorder = 0.1f;
+  const bool inSight = seen.z > 0 && seen.x > -kBorder && seen.x < 1 + kBorder &&
+                       seen.y > -kBorder && seen.y < 1 + kBorder;
+  if (box->IsEnabled() != inSight) box->SetEnabled(inSight);
 }
 
 // The cards.

@@ -47,9 +47,13 @@ class SpaceLetter final : public Component, public PressHandler {
   void Update() override;
   /// A tap speaks the letter and makes it pulse; it does not catch it.
   void OnPressClick() override;
+  /// It falls away, under gravity, and is gone 3 s later.
   void DestroyLetter();
 
  private:
+  /// A falling letter meets others only where it can be seen.
+  void KeepSolidInSight();
+
   bool started = false;
   bool falling = false;
 };
