@@ -44,7 +44,13 @@ View MakeView(const Frame& frame, int number) {
 
   const double angle = kStretchAngles[number - 1] * kDegToRad;
   const cv::Vec2d along(std::cos(angle), std::sin(angle));
-  const cv::Matx22d m = cv::Matx22d::eye() + (kStretch - 1) * along * along.t();
+  cv::Matx22d m = cv::Matx22d::eye() + (kStretch - 1) * along * along.t();
+  // Stretched along a slant, the frame fills only part of its box, and the rest would be searched
+  // as well: such a view is made smaller, to be no larger than one stretched upright.
+  const double box = (m(0, 0) * picture.cols + std::abs(m(0, 1)) * picture.rows) *
+                     (m(1, 1) * picture.rows + std::abs(m(1, 0)) * picture.cols);
+  const double excess = box / (kStretch * picture.total());
+  if (excess > 1.01) m *= 1 / std::sqrt(excess);
   const cv::Vec2d shear(m(0, 1) * picture.rows, m(1, 0) * picture.cols);
   const cv::Matx33d stretch(m(0, 0), m(0, 1), std::max(0.0, -shear[0]),  //
                             m(1, 0), m(1, 1), std::max(0.0, -shear[1]),  //
