@@ -74,6 +74,16 @@ cv::Mat MaskOut(std::span<const Placement> known, const View& view) {
   return mask;
 }
 
+/// What is masked out has no features, so the rest of the view has as many as it would have in
+/// a search of the whole: more would only be weaker corners, at a cost.
+int FeatureCount(const cv::Mat& mask, const View& view, cv::Size frame) {
+  if (mask.empty()) return kFrameFeatures;
+  const double masked = double(mask.total()) - cv::countNonZero(mask);
+  const double inView = std::abs(cv::determinant(view.fromFrame)) * frame.area();
+  const double open = std::clamp(1 - masked / inView, 0.0, 1.0);
+  return std::max(1, int(std::lround(kFrameFeatures * open)));
+}
+
 /// One match already tells a target's place, turn and size. These are the matches that agree.
 std::vector<Match> Agreeing(const Match& seed, const std::vector<Match>& matches) {
   const float turn = seed.seen->angle - seed.printed->angle;
@@ -168,8 +178,9 @@ Detector::Detector(std::vector<const TargetModel*> all) : targets(std::move(all)
 std::vector<Detector::Guess> Detector::Detect(const Frame& frame, int number,
                                               std::span<const Placement> known) const {
   const View view = MakeView(frame, number);
-  const std::vector<Feature> features =
-      FindFeatures(view.picture, MaskOut(known, view), kFrameFeatures, kFrameLevels, Ranking::Fast);
+  const cv::Mat mask = MaskOut(known, view);
+  const std::vector<Feature> features = FindFeatures(
+      view.picture, mask, FeatureCount(mask, view, frame.Size()), kFrameLevels, Ranking::Fast);
 
   std::vector<std::pair<int, std::vector<Match>>> agreements;
   for (std::vector<Match>& matches : index.Find(features)) {
