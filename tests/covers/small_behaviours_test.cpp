@@ -36,6 +36,27 @@ TEST_F(SmallBehaviours, ASensorCountsOnlyItsLayersAndForgetsWhatLeaves) {
   EXPECT_TRUE(counted.objects.empty());
 }
 
+// A scene built after the frame's updates is drawn before the mover's first update.
+TEST_F(SmallBehaviours, AMoverHidesItsObjectFromTheMomentItIsSet) {
+  Object& from = Object::Create("from");
+  from.SetPosition({-3, 1, 0});
+  Object& to = Object::Create("to");
+  to.SetPosition({4, 2, 0});
+  Object& star = Object::Create("star");
+  star.SetPosition(to.Position());
+  star.SetLocalScale(0.5f);
+  world.StepFrames(1);
+  MoveAndScale& mover = star.Add<MoveAndScale>();
+  mover.Set(from, to);
+  EXPECT_EQ(star.LocalScale(), Vec3(0));
+  world.StepFrames(1);
+  EXPECT_LT(star.Position().x, -2.8f);
+  world.StepFrames(120);
+  EXPECT_FALSE(star.Get<MoveAndScale>());
+  EXPECT_EQ(star.LocalScale(), Vec3(0.5f));
+  EXPECT_EQ(star.Position(), to.Position());
+}
+
 TEST_F(SmallBehaviours, AMoverLandsExactlyAtItsEndAtFullSizeAndThenLetsGo) {
   Object& from = Object::Create("from");
   Object& to = Object::Create("to");

@@ -34,6 +34,10 @@ TEST_F(Stand, EverythingFliesOutOfTheStandToItsPlaceAndTheCompanionGreets) {
   ASSERT_TRUE(saturn->Get<MoveAndScale>());
   const Vec3 saturnScale = saturn->Get<MoveAndScale>()->initialScale;
   const Vec3 from = shown->ap1->Position();
+  // The scene may be built after its frame's updates, and so drawn before the first of them:
+  // nothing shows at its end before its flight.
+  EXPECT_LT(saturn->LocalScale().x, saturnScale.x * 0.05f);
+  app.Step();
   // In world units, where the page is sixty wide.
   EXPECT_LT(glm::distance(saturn->Position(), from), 1);
   EXPECT_LT(saturn->LocalScale().x, saturnScale.x * 0.05f);

@@ -62,10 +62,15 @@ void MoveAndScale::Set(Ref<Object> from, Ref<Object> to) {
   initialScale = object->LocalScale();
   startTime = Time::Now();
   go = true;
+  // A scene is often built after its frame's updates, and drawn before the mover's first: the
+  // object must not show at its end, at its full size, in the frame before its flight. It is left
+  // where it is until then, as others on it take their rest from there.
+  object->SetLocalScale(Vec3(0));
 }
 
 void MoveAndScale::Start() {
-  initialScale = object->LocalScale();
+  // Once set, the object has been shrunk to nothing, and its size is the one that Set took.
+  if (!go) initialScale = object->LocalScale();
   startTime = Time::Now();
 }
 

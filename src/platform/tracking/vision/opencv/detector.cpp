@@ -44,7 +44,13 @@ View MakeView(const Frame& frame, int number) {
 
   const double angle = kStretchAngles[number - 1] * kDegToRad;
   const cv::Vec2d along(std::cos(angle), std::sin(angle));
-  const cv::Matx22d m = cv::Matx22d::eye() + (kStretch - 1) * along * along.t();
+  cv::Matx22d m = cv::Matx22d::eye() + (kStretch - 1) * along * along.t();
+  // Stretched along a slant, the frame fills only part of its box, and the rest would be searched
+  // as well: such a view is made smaller, to be no larger than one stretched upright.
+  const double box = (m(0, 0) * picture.cols + std::abs(m(0, 1)) * picture.rows) *
+                     (m(1, 1) * picture.rows + std::abs(m(1, 0)) * picture.cols);
+  const double excess = box / (kStretch * picture.total());
+  if (excess > 1.01) m *= 1 / std::sqrt(excess);
   const cv::Vec2d shear(m(0, 1) * picture.rows, m(1, 0) * picture.cols);
   const cv::Matx33d stretch(m(0, 0), m(0, 1), std::max(0.0, -shear[0]),  //
                             m(1, 0), m(1, 1), std::max(0.0, -shear[1]),  //
@@ -66,6 +72,16 @@ cv::Mat MaskOut(std::span<const Placement> known, const View& view) {
     cv::fillConvexPoly(mask, std::vector<cv::Point>(corners.begin(), corners.end()), 0);
   }
   return mask;
+}
+
+/// What is masked out has no features, so the rest of the view has as many as it would have in
+/// a search of the whole: more would only be weaker corners, at a cost.
+int FeatureCount(const cv::Mat& mask, const View& view, cv::Size frame) {
+  if (mask.empty()) return kFrameFeatures;
+  const double masked = double(mask.total()) - cv::countNonZero(mask);
+  const double inView = std::abs(cv::determinant(view.fromFrame)) * frame.area();
+  const double open = std::clamp(1 - masked / inView, 0.0, 1.0);
+  return std::max(1, int(std::lround(kFrameFeatures * open)));
 }
 
 /// One match already tells a target's place, turn and size. These are the matches that agree.
@@ -162,8 +178,9 @@ Detector::Detector(std::vector<const TargetModel*> all) : targets(std::move(all)
 std::vector<Detector::Guess> Detector::Detect(const Frame& frame, int number,
                                               std::span<const Placement> known) const {
   const View view = MakeView(frame, number);
-  const std::vector<Feature> features =
-      FindFeatures(view.picture, MaskOut(known, view), kFrameFeatures, kFrameLevels, Ranking::Fast);
+  const cv::Mat mask = MaskOut(known, view);
+  const std::vector<Feature> features = FindFeatures(
+      view.picture, mask, FeatureCount(mask, view, frame.Size()), kFrameLevels, Ranking::Fast);
 
   std::vector<std::pair<int, std::vector<Match>>> agreements;
   for (std::vector<Match>& matches : index.Find(features)) {

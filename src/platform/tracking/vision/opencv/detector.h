@@ -22,8 +22,9 @@ std::vector<Feature> FindFeatures(const cv::Mat& picture, const cv::Mat& mask, i
 class Detector final {
  public:
   /// Features bear only a slight tilt. So after the plain frame come views of it that are stretched
-  /// in four directions, each of which undoes a steep tilt and enlarges small targets as well, and
-  /// last a view of half its size, for a target that is held very close.
+  /// in four directions, each of which undoes a steep tilt and enlarges small targets as well (the
+  /// slanting ones less, to be no larger than the others), and last a view of half its size, for a
+  /// target that is held very close.
   static constexpr int kViews = 6;
 
   struct Guess {

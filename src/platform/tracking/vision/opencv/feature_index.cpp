@@ -20,7 +20,7 @@ uint32_t Bucket(const Descriptor& descriptor, int table) {
   return table << kKeyBits | (run & ((1 << kKeyBits) - 1));
 }
 
-int Distance(const Descriptor& a, const Descriptor& b) {
+[[gnu::always_inline]] inline int Distance(const Descriptor& a, const Descriptor& b) {
   int bits = 0;
   for (size_t word = 0; word < a.size(); ++word)
     bits += std::popcount(a[word] ^ b[word]);
@@ -34,7 +34,7 @@ struct Vote {
 };
 
 /// Keeps the nearest votes, nearest first, and one to a target.
-void Cast(const Vote& vote, std::array<Vote, kVotes>& votes) {
+[[gnu::always_inline]] inline void Cast(const Vote& vote, std::array<Vote, kVotes>& votes) {
   auto place = std::ranges::find(votes.begin(), votes.end() - 1, vote.target, &Vote::target);
   if (place->distance <= vote.distance) return;
   for (*place = vote; place != votes.begin() && place[-1].distance > vote.distance; --place) {
@@ -63,10 +63,9 @@ FeatureIndex::FeatureIndex(std::span<const TargetModel* const> targets)
   }
 }
 
-std::vector<std::vector<FeatureIndex::Match>> FeatureIndex::Find(
-    std::span<const Feature> seen) const {
-  std::vector<std::vector<Match>> matches(targetCount);
-  if (members.empty()) return matches;
+// Inlined into both of its callers, so that each counts bits in its own way.
+[[gnu::always_inline]] inline void FeatureIndex::Gather(
+    std::span<const Feature> seen, std::vector<std::vector<Match>>& matches) const {
   for (const Feature& feature : seen) {
     std::array<Vote, kVotes> votes;
     for (int table = 0; table < kTables; ++table) {
@@ -82,6 +81,31 @@ std::vector<std::vector<FeatureIndex::Match>> FeatureIndex::Find(
     for (const Vote& vote : votes) {
       if (vote.feature) matches[vote.target].push_back({vote.feature, &feature, vote.distance});
     }
+  }
+}
+
+#if defined(__x86_64__)
+__attribute__((target("popcnt")))
+#endif
+void FeatureIndex::GatherCountingInOneStep(std::span<const Feature> seen,
+                                           std::vector<std::vector<Match>>& matches) const {
+  Gather(seen, matches);
+}
+
+std::vector<std::vector<FeatureIndex::Match>> FeatureIndex::Find(
+    std::span<const Feature> seen) const {
+  std::vector<std::vector<Match>> matches(targetCount);
+  if (members.empty()) return matches;
+  // Most of a search is spent comparing descriptors, bit count by bit count.
+#if defined(__x86_64__)
+  static const bool countsInOneStep = __builtin_cpu_supports("popcnt");
+#else
+  constexpr bool countsInOneStep = false;
+#endif
+  if (countsInOneStep) {
+    GatherCountingInOneStep(seen, matches);
+  } else {
+    Gather(seen, matches);
   }
   return matches;
 }

@@ -30,6 +30,12 @@ class FeatureIndex final {
     int target;
   };
 
+  /// The body of `Find`. It is built twice: for processors that count a word's bits in one step,
+  /// and for the others.
+  void Gather(std::span<const Feature> seen, std::vector<std::vector<Match>>& matches) const;
+  void GatherCountingInOneStep(std::span<const Feature> seen,
+                               std::vector<std::vector<Match>>& matches) const;
+
   int targetCount = 0;
   std::vector<Descriptor> descriptors;
   std::vector<Origin> origins;
