@@ -393,9 +393,8 @@ constexpr std::string_view kReadersSideBySide[] = {"marker_vkt45_vocalized_readi
 /// Scenes whose back still rises under the buttons or the name at the top of one of the screens:
 /// the television's programmes on the phone.
 constexpr std::string_view kRisingUnderTheTop[] = {"brinko_tzr_marker_06"};
-/// The nest's scenery under the switch to the Ñ, and the companion's hub under the switch of its
-/// intelligences, on the phone.
-constexpr std::string_view kUnderTheSwitches[] = {"cube_03_letter_n", "cube_07_companion"};
+/// The nest's scenery under the switch to the Ñ, on the phone.
+constexpr std::string_view kUnderTheSwitches[] = {"cube_03_letter_n"};
 /// Words that still stand over a part of their character: the cat's tail, the guitar's neck, and
 /// the television's programmes, whose words come out of it.
 constexpr std::string_view kWordsOverTheirCharacter[] = {"brinko_tzr_marker_06", "marker_cat",
