@@ -300,16 +300,18 @@ std::optional<WordInView::Place> WordInView::InFront(const Sight& sight) const {
 
 std::optional<float> WordInView::FitsAt(const Sight& sight, Vec3 position, float size, float bottom,
                                         Clear clear) const {
-  if (Fits(sight, position, size, bottom, clear)) return 0.0f;
   // Only a word that is narrow enough for the screen, and runs past one side, is moved.
   Span seen;
   for (const Vec3& corner : sight.letters)
     seen.Include(ToViewport(sight.toView, sight.projection, position + corner * restScale * size));
-  if (seen.IsEmpty() || seen.right - seen.left > 1 - 2 * kSide) return std::nullopt;
+  if (seen.IsEmpty() || seen.top > kTop || seen.bottom < bottom) return std::nullopt;
   const float past = seen.left < kSide        ? kSide - seen.left
                      : seen.right > 1 - kSide ? 1 - kSide - seen.right
                                               : 0.0f;
-  if (past == 0) return std::nullopt;
+  if (past == 0 || seen.right - seen.left > 1 - 2 * kSide) {
+    if (!Fits(sight, position, size, bottom, clear)) return std::nullopt;
+    return 0.0f;
+  }
   // How far the word's middle moves across the screen for a unit along the parent's x.
   const Vec3 middle =
       position + (sight.letters.front() + sight.letters.back()) * 0.5f * restScale * size;
