@@ -539,7 +539,6 @@ constexpr PageApart kPagesApart[] = {
     {"cube_05_letter_y", true, "snow falls all round the yeti, past the edges"},
     {"marker_yeti", true, "snow falls all round the yeti, past the edges"},
     {"marker_wyj12_letter_gl", true, "balloons float round the globe and off the sides"},
-    {"marker_guitar", true, "its notes float up off the top"},
     {"cube_05_letter_z", true,
      "the zeppelin flies about over the page, among clouds that drift "
      "past the edges"},
