@@ -231,11 +231,16 @@ void WordInView::LateUpdate() {
   }
   const bool wasInFront = inFront;
   // Clear of the whole character and legible, above it or else in front of it, below it; a word
-  // that would be too small above stands legible in front. Only where neither is clear does it
-  // cover a part of the character, leaving its face clear.
-  std::optional<Place> above = Above(sight, Clear::Figure);
+  // that would be too small above, or would have to cover the ears on its head, stands legible in
+  // front. Only where neither is clear does it cover a part of the character: the top of its head
+  // at most, or else only its face is left clear.
+  const float backAbove = wasInFront ? kBackAbove : 0;
+  std::optional<Place> above = Above(sight, Clear::Whole);
   std::optional<Place> front;
-  if (!above || above->size < kLegible + (wasInFront ? kBackAbove : 0)) front = Below(sight);
+  if (!above || above->size < kLegible + backAbove) {
+    front = Below(sight);
+    if (!front) above = Above(sight, Clear::Figure);
+  }
   if (front) {
     above.reset();
   } else {
@@ -250,9 +255,11 @@ void WordInView::LateUpdate() {
   if (inFront != wasInFront) {
     fit = wanted.size;
     height = wanted.height;
+    shift = wanted.shift;
   } else {
     fit = Toward(fit, wanted.size);
     height = Toward(height, wanted.height);
+    shift = wanted.shift;
   }
   Apply();
 }
@@ -260,8 +267,9 @@ void WordInView::LateUpdate() {
 std::optional<WordInView::Place> WordInView::Above(const Sight& sight, Clear clear) const {
   for (const float size : Trials()) {
     for (const float lowered : Trials()) {
-      if (Fits(sight, PlaceAt(restPosition, size, lowered), size, 0, clear))
-        return Place{size, lowered};
+      if (const std::optional<float> moved =
+              FitsAt(sight, PlaceAt(restPosition, size, lowered), size, 0, clear))
+        return Place{size, lowered, *moved};
     }
   }
   return std::nullopt;
@@ -273,8 +281,9 @@ std::optional<WordInView::Place> WordInView::Below(const Sight& sight) const {
   for (const float size : Trials()) {
     if (size < kLegible) break;
     for (const float lowered : Trials()) {
-      if (Fits(sight, PlaceAt(*frontPosition, size, lowered), size, kBottom, Clear::Under))
-        return Place{size, lowered};
+      if (const std::optional<float> moved =
+              FitsAt(sight, PlaceAt(*frontPosition, size, lowered), size, kBottom, Clear::Under))
+        return Place{size, lowered, *moved};
     }
   }
   return std::nullopt;
@@ -282,10 +291,37 @@ std::optional<WordInView::Place> WordInView::Below(const Sight& sight) const {
 
 std::optional<WordInView::Place> WordInView::InFront(const Sight& sight) const {
   for (const float size : Trials()) {
-    if (Fits(sight, PlaceAt(*frontPosition, size, 1), size, kBottom, Clear::Face))
-      return Place{size, 1};
+    if (const std::optional<float> moved =
+            FitsAt(sight, PlaceAt(*frontPosition, size, 1), size, kBottom, Clear::Face))
+      return Place{size, 1, *moved};
   }
   return std::nullopt;
+}
+
+std::optional<float> WordInView::FitsAt(const Sight& sight, Vec3 position, float size, float bottom,
+                                        Clear clear) const {
+  // Only a word that is narrow enough for the screen, and runs past one side, is moved.
+  Span seen;
+  for (const Vec3& corner : sight.letters)
+    seen.Include(ToViewport(sight.toView, sight.projection, position + corner * restScale * size));
+  if (seen.IsEmpty() || seen.top > kTop || seen.bottom < bottom) return std::nullopt;
+  const float past = seen.left < kSide        ? kSide - seen.left
+                     : seen.right > 1 - kSide ? 1 - kSide - seen.right
+                                              : 0.0f;
+  if (past == 0 || seen.right - seen.left > 1 - 2 * kSide) {
+    if (!Fits(sight, position, size, bottom, clear)) return std::nullopt;
+    return 0.0f;
+  }
+  // How far the word's middle moves across the screen for a unit along the parent's x.
+  const Vec3 middle =
+      position + (sight.letters.front() + sight.letters.back()) * 0.5f * restScale * size;
+  const float across = ToViewport(sight.toView, sight.projection, middle + Vec3(1, 0, 0)).x -
+                       ToViewport(sight.toView, sight.projection, middle).x;
+  if (std::abs(across) < 1e-4f) return std::nullopt;
+  // A little past the side's margin, as the view narrows the word's far end.
+  const float moved = past * (1 + kTrial) / across;
+  if (!Fits(sight, position + Vec3(moved, 0, 0), size, bottom, clear)) return std::nullopt;
+  return moved;
 }
 
 bool WordInView::Fits(const Sight& sight, Vec3 position, float size, float bottom,
@@ -323,7 +359,7 @@ bool WordInView::Fits(const Sight& sight, Vec3 position, float size, float botto
   const bool headOnTop =
       figure.top <= face.top &&
       (figure.bottom < face.bottom || figure.left < face.left || figure.right > face.right);
-  const float coverable = headOnTop ? height * kCoverableTop : 0;
+  const float coverable = headOnTop && clear == Clear::Figure ? height * kCoverableTop : 0;
   return beside(figure) || seen.bottom >= figure.top - coverable;
 }
 
@@ -338,25 +374,34 @@ WordInView::Span WordInView::FaceSeen(const Mat4& worldToView, const Mat4& proje
     characters.emplace_back(*node);
     if (const Ref<Object> face = node->FindDeep(kFace)) faces.push_back(face);
   }
-  Span seen;
-  for (const Ref<Object>& node : faces.empty() || whole ? characters : faces) {
-    for (const Ref<Renderer>& drawn : node->GetAllInChildren<Renderer>()) {
-      if (!drawn->IsEnabled()) continue;
-      // Notes or sparkles that rise from a character are not part of it, and come and go, nor
-      // are the labels that name its parts, which keep off the word themselves.
-      if (dynamic_cast<const ParticleSystem*>(drawn.Get())) continue;
-      if (drawn->object->GetInParents<SightWordController>()) continue;
-      // What lies flat under the whole, a plate or a board, does not rise over the face.
-      if (whole && LiesFlat(*drawn, *parent)) continue;
-      for (const Vec3& corner : Corners(drawn->WorldBounds()))
-        seen.Include(ToViewport(worldToView, projection, corner));
+  // A character without a head is its own face, but for what lies flat under it, as a ball's
+  // shadow on the ground, unless it is all flat, as a number's plate.
+  const bool headless = faces.empty() && !whole;
+  const auto seenOf = [&](bool flatToo) {
+    Span seen;
+    for (const Ref<Object>& node : faces.empty() || whole ? characters : faces) {
+      for (const Ref<Renderer>& drawn : node->GetAllInChildren<Renderer>()) {
+        if (!drawn->IsEnabled()) continue;
+        // Notes or sparkles that rise from a character are not part of it, and come and go, nor
+        // are the labels that name its parts, which keep off the word themselves.
+        if (dynamic_cast<const ParticleSystem*>(drawn.Get())) continue;
+        if (drawn->object->GetInParents<SightWordController>()) continue;
+        // What lies flat under the whole, a plate or a board, does not rise over the face.
+        if (!flatToo && LiesFlat(*drawn, *parent)) continue;
+        for (const Vec3& corner : Corners(drawn->WorldBounds()))
+          seen.Include(ToViewport(worldToView, projection, corner));
+      }
     }
-  }
-  return seen;
+    return seen;
+  };
+  if (!whole && !headless) return seenOf(true);
+  const Span seen = seenOf(false);
+  return headless && seen.IsEmpty() ? seenOf(true) : seen;
 }
 
 void WordInView::Apply() {
-  object->SetLocalPosition(PlaceAt(inFront ? *frontPosition : restPosition, fit, height));
+  object->SetLocalPosition(PlaceAt(inFront ? *frontPosition : restPosition, fit, height) +
+                           Vec3(shift, 0, 0));
   object->SetLocalScale(restScale * fit);
 }
 

@@ -56,12 +56,15 @@ class WordInView final : public Component {
 
  private:
   /// What the letters must leave clear: the face but for its top and foot, the character too,
-  /// down to as much of its top as of the face's, or the whole character from below it.
-  enum class Clear { Nothing, Face, Figure, Under };
-  /// A size, and the share of its height at rest that the word keeps.
+  /// down to as much of its top as of the face's, the whole character, or the whole character
+  /// from below it.
+  enum class Clear { Nothing, Face, Figure, Whole, Under };
+  /// A size, the share of its height at rest that the word keeps, and how far it moves along its
+  /// parent's x to stay between the screen's sides, which a long word off the middle needs.
   struct Place {
     float size = 1;
     float height = 1;
+    float shift = 0;
   };
   struct Sight {
     /// From the node's parent to the camera's view, and on to its clip space.
@@ -91,6 +94,10 @@ class WordInView final : public Component {
   /// Whether the letters, with the node there and at that size, stay on the screen, and off what
   /// is asked.
   bool Fits(const Sight& sight, Vec3 position, float size, float bottom, Clear clear) const;
+  /// Where along the parent's x the letters fit, there or moved sideways just enough to come
+  /// within the screen's sides: the move, or absent where they fit neither way.
+  std::optional<float> FitsAt(const Sight& sight, Vec3 position, float size, float bottom,
+                              Clear clear) const;
   /// The character's head, or the whole of it.
   Span FaceSeen(const Mat4& worldToView, const Mat4& projection, bool whole) const;
   static std::vector<Span> ControlsSeen(const Camera& camera);
@@ -101,6 +108,7 @@ class WordInView final : public Component {
   Vec3 upAxis = kUp;
   float fit = 1;
   float height = 1;
+  float shift = 0;
   bool inFront = false;
 };
 

@@ -391,17 +391,14 @@ constexpr std::string_view kTelevision[] = {"brinko_tzr_marker_06"};
 constexpr std::string_view kReadersSideBySide[] = {"marker_vkt45_vocalized_reading",
                                                    "marker_vkt56_vocalized_reading"};
 /// Scenes whose back still rises under the buttons or the name at the top of one of the screens:
-/// the snowy scene of a letter page, and the television's programmes on the phone.
-constexpr std::string_view kRisingUnderTheTop[] = {"marker_wyj20_letter_guui",
-                                                   "brinko_tzr_marker_06"};
-/// The nest's scenery under the switch to the Ñ, and the companion's hub under the switch of its
-/// intelligences, on the phone.
-constexpr std::string_view kUnderTheSwitches[] = {"cube_03_letter_n", "cube_07_companion"};
-/// Words that still stand over a part of their character: the rabbit's ears, the cat's tail, the
-/// guitar's neck, the ball, and the television's programmes, whose words come out of it.
-constexpr std::string_view kWordsOverTheirCharacter[] = {"brinko_tzr_marker_06",
-                                                         "marker_jqv1_face_rabbit", "marker_cat",
-                                                         "cube_02_letter_g", "marker_ball"};
+/// the television's programmes on the phone.
+constexpr std::string_view kRisingUnderTheTop[] = {"brinko_tzr_marker_06"};
+/// The nest's scenery under the switch to the Ñ, on the phone.
+constexpr std::string_view kUnderTheSwitches[] = {"cube_03_letter_n"};
+/// Words that still stand over a part of their character: the cat's tail, the guitar's neck, and
+/// the television's programmes, whose words come out of it.
+constexpr std::string_view kWordsOverTheirCharacter[] = {"brinko_tzr_marker_06", "marker_cat",
+                                                         "cube_02_letter_g"};
 constexpr CoveredKind kCoveredKinds[] = {
     {"dxq1_paper(Clone)", "", "the cover's sheets of paper fly round each other and its figure"},
     {"", "dxq1_paper(Clone)", "the cover's sheets of paper fly round each other and its figure"},
@@ -506,11 +503,7 @@ constexpr float kLegibleWord = 0.5f;
 /// The word of the scene that a target brings, where it stands smaller than a child can read: at
 /// less than half its size, though at half its size it would still fit between the screen's sides.
 /// A longer word is narrowed to the screen's width.
-std::vector<std::string> SmallWords(std::string_view target, Object& brought) {
-  // Left: on the phone these words stand at 0.45 of their size, above or before their scene.
-  constexpr std::string_view kLeftSmall[] = {"cube_01_letter_b", "marker_wyj30_p45",
-                                             "marker_wyj40_p66"};
-  if (std::ranges::count(kLeftSmall, target) > 0) return {};
+std::vector<std::string> SmallWords(Object& brought) {
   const Ref<Object> text = brought.Find("Text");
   const Ref<WordInView> word = text ? text->Get<WordInView>() : Ref<WordInView>();
   if (!word || word->Fit() >= kLegibleWord) return {};
@@ -546,10 +539,6 @@ constexpr PageApart kPagesApart[] = {
     {"cube_05_letter_y", true, "snow falls all round the yeti, past the edges"},
     {"marker_yeti", true, "snow falls all round the yeti, past the edges"},
     {"marker_wyj12_letter_gl", true, "balloons float round the globe and off the sides"},
-    {"marker_guitar", true, "its notes float up off the top"},
-    {"marker_wyj20_letter_gui", false,
-     "the guitar's notes float up off the top, as on its own marker, now that the tablet shows the "
-     "music room smaller"},
     {"cube_05_letter_z", true,
      "the zeppelin flies about over the page, among clouds that drift "
      "past the edges"},
@@ -641,7 +630,7 @@ TEST_P(PageFigures, StandClearOfEachOtherAndOfTheUi) {
       GetParam(),
       [](std::string_view target, Object& brought) {
         std::vector<std::string> faults = CoveredFigures(target, brought);
-        std::ranges::copy(SmallWords(target, brought), std::back_inserter(faults));
+        std::ranges::copy(SmallWords(brought), std::back_inserter(faults));
         return faults;
       },
       true);

@@ -87,7 +87,9 @@ void Guitar::SetAudioGuitar() {
   for (int k = 0; k < 8; ++k)
     sounds[k]->clip = soundsHandler ? soundsHandler->GetSound(kClips[k]) : nullptr;
   SetAudioMixers(sounds, "Experience", "Character");
-  MusicNotes::AddMusicNotes(*object, sounds, {0, 0.5f, 0.3f}, Vec3(0));
+  // The notes come out of its sound hole: from its neck, on a guitar lying on its case, they rose
+  // past the top of the tablet.
+  MusicNotes::AddMusicNotes(*object, sounds, {0, -0.4f, 0.3f}, Vec3(0));
   sounds[7]->PlayDelayed(1);
 }
 

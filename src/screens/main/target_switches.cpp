@@ -16,7 +16,9 @@ TargetSwitches& TargetSwitches::AddTo(Object& parent) {
   letter.object.Add<Button>().onClick.Bind(self, &TargetSwitches::ChangeExperience);
   self.btSwitchNN = letter.picture;
 
-  self.buttonsInterIntra = AddColumn(box, "InterIntra", {}).object;
+  // A little above the middle, clear of the ring of the companion's hub, which reaches the right
+  // side of the phone below it.
+  self.buttonsInterIntra = AddColumn(box, "InterIntra", {.dy = 8}).object;
   for (const INTELLIGENCE intelligence : {INTELLIGENCE::INTER, INTELLIGENCE::INTRA}) {
     const std::string key = NameOf(intelligence);
     AddCard(*self.buttonsInterIntra, "ButtonSwitch" + key, {.w = 30, .h = 30},
