@@ -2,7 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
+
 #include "challenges/framework/challenge_controller.h"
+#include "challenges/kit/turn_game.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/queries.h"
 #include "tools/drive/driver/sight.h"
@@ -42,6 +49,64 @@ TEST(CompareForm, OnlyTheCopiesOfTheTargetHaveAllThatEachQuestionAsks) {
   EXPECT_EQ(CubeSide(12), 2);
   EXPECT_EQ(CubeSide(24), 2);
   EXPECT_EQ(CubeSide(25), 3);
+}
+
+/// An icon's colours on a grid of `kGrid` by `kGrid`, with nothing where it is clear or shows only
+/// the pale plate that some icons stand on.
+constexpr int kGrid = 48;
+std::vector<std::optional<Color>> FigureOf(const Sprite& icon) {
+  std::vector<std::optional<Color>> figure(kGrid * kGrid);
+  for (int j = 0; j < kGrid; ++j) {
+    for (int i = 0; i < kGrid; ++i) {
+      const Color c =
+          icon.texture->GetPixel(int(icon.rect.min.x + (i + 0.5f) * icon.rect.size.x / kGrid),
+                                 int(icon.rect.min.y + (j + 0.5f) * icon.rect.size.y / kGrid));
+      const float low = std::min({c.r, c.g, c.b});
+      const float high = std::max({c.r, c.g, c.b});
+      if (c.a > 0.5f && !(low > 0.85f && high - low < 0.08f)) figure[j * kGrid + i] = c;
+    }
+  }
+  return figure;
+}
+
+/// Of the cells where either icon draws, the share where both draw much the same colour.
+float Likeness(const std::vector<std::optional<Color>>& a,
+               const std::vector<std::optional<Color>>& b) {
+  int same = 0;
+  int either = 0;
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (!a[k] && !b[k]) continue;
+    ++either;
+    if (a[k] && b[k] &&
+        std::abs(a[k]->r - b[k]->r) + std::abs(a[k]->g - b[k]->g) + std::abs(a[k]->b - b[k]->b) <
+            0.2f)
+      ++same;
+  }
+  return either ? float(same) / float(either) : 1;
+}
+
+TEST(CompareForm, NoTwoAttributesOfTheCatalogueShowTheSamePicture) {
+  std::set<std::string> names{"form_water_drop"};
+  for (const Obj& obj : Objects())
+    names.insert({"form_" + obj.shapeId, "form_" + obj.useId, "form_" + obj.sizeId});
+  drive::AppDriver driver;
+  drive::EnterActivity(driver, kSlug);
+  drive::Play play(driver, kSlug, false);
+  play.Find<Game>();
+  const VFS pictures = kit::PictureLookup();
+  std::vector<std::pair<std::string, std::vector<std::optional<Color>>>> figures;
+  for (const std::string& name : names) {
+    const Asset<Sprite> icon = pictures.Require<Sprite>(name);
+    ASSERT_TRUE(icon) << name;
+    figures.emplace_back(name, FigureOf(*icon));
+  }
+  // A square and a disc of the same blue are as alike as two different icons may be.
+  for (size_t a = 0; a < figures.size(); ++a) {
+    for (size_t b = a + 1; b < figures.size(); ++b) {
+      const float likeness = Likeness(figures[a].second, figures[b].second);
+      EXPECT_LT(likeness, 0.92f) << figures[a].first << " and " << figures[b].first;
+    }
+  }
 }
 
 TEST(CompareForm, ItsPageOpensItAndAnAimedThingIsRecordedOnTheCardOfWhatIsAsked) {

@@ -53,18 +53,27 @@ const std::vector<SortOrder>& Bank() {
   return bank;
 }
 
+/// A place to drop on that stands out from the wall and floor behind it: solid, with its outline
+/// in the full colour and thicker than the theme's pale one.
+Image& AddClearDropZone(Object& parent, std::string name, const theme::Place& place, Color color) {
+  Image& zone = theme::AddDropZone(parent, std::move(name), place, color);
+  zone.color = kWhite;
+  Image& border = *zone.object->Find("Border")->Get<Image>();
+  border.color = color;
+  border.borderWidth = theme::Units(2.5f);
+  return zone;
+}
+
 /// The line that pictures are put on, over the row that they come from: the first level's four
 /// pictures lie in one row, the second's two by two.
 void AddLine(Game& game, Object& group, int columns) {
-  Image& zone =
-      theme::AddDropZone(group, "DropZone", {.y = 0.76f, .w = 176, .h = 58}, theme::kGreen);
+  Image& zone = AddClearDropZone(group, "DropZone", {.y = 0.76f, .w = 176, .h = 58}, theme::kGreen);
   game.linesTop.emplace_back(
       theme::AddRow(*zone.object, "LineTop", {.w = -6, .h = -6}, kLineSpacing).object);
   const float cell = columns == kSizes ? kLineCell : 58;
   const float rows = static_cast<float>(kSizes / columns);
-  Image& bottom =
-      theme::AddPanel(group, "LineBottom", {.y = 0.3f, .w = 176, .h = rows * (cell + 6) + 10},
-                      {.color = kWhite.WithAlpha(0.7f)});
+  Image& bottom = theme::AddPanel(
+      group, "LineBottom", {.y = 0.3f, .w = 176, .h = rows * (cell + 6) + 10}, {.color = kWhite});
   GridLayout& grid = theme::AddGrid(*bottom.object, "Options", {},
                                     {.cell = {cell, cell}, .columns = columns, .spacing = 6});
   Image& option = theme::AddPicture(*grid.object, "Option");
@@ -79,7 +88,7 @@ void AddNumbering(Game& game, Object& group) {
                                     {.cell = {80, 98}, .columns = 2, .spacing = 8});
   Image& dual = theme::AddPanel(*grid.object, "Dual");
   theme::AddPicture(*dual.object, "Picture", {}, {.y = 0.66f, .w = 58, .h = 58});
-  theme::AddDropZone(*dual.object, "Slot", {.y = 0.2f, .w = 34, .h = 30}, theme::kPurple);
+  AddClearDropZone(*dual.object, "Slot", {.y = 0.2f, .w = 34, .h = 30}, theme::kPurple);
   game.duals = kit::AddDealer(*dual.object);
   theme::Pill number =
       theme::AddPill(*theme::AddGrid(group, "Numbers", {.y = 0.12f, .w = 176, .h = 40},
