@@ -94,11 +94,14 @@ LevelLooks Challenge_C2_Level::LooksOf(std::string_view name, int index,
   const std::string& slug = Slug();
   const bool numberCard = Challenge_C2::WritesNumbers(slug) || Challenge_C2::WritesShapes(slug);
   LevelLooks looks;
+  // Each once: the letters of the words come again and again.
   const auto picture = [&](Asset<Texture> texture) {
-    if (texture) looks.pictures.push_back(std::move(texture));
+    if (texture && std::ranges::find(looks.pictures, texture) == looks.pictures.end())
+      looks.pictures.push_back(std::move(texture));
   };
   const auto voice = [&](Asset<AudioClip> clip) {
-    if (clip) looks.voices.push_back(std::move(clip));
+    if (clip && std::ranges::find(looks.voices, clip) == looks.voices.end())
+      looks.voices.push_back(std::move(clip));
   };
   // A letter's card shows a thing, a number's or a shape's its colour.
   const auto card = [&](const std::string& item) {
