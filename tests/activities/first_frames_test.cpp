@@ -6,6 +6,7 @@
 
 #include "challenges/framework/activities.h"
 #include "challenges/framework/ui_companion_message.h"
+#include "core/brinko_info.h"
 #include "platform/base/game_thread.h"
 #include "platform/render/ahead.h"
 #include "platform/render/frame.h"
@@ -173,6 +174,8 @@ struct Play {
   bool mistakes = false;
   ScreenShape screen = kPhoneScreen;
   uint64_t seed = 1;
+  /// Runs once the main scene shows, before the activity opens.
+  std::function<void()> setUp;
 };
 
 /// What an activity paid for on the game thread once its loader had gone, played to its results
@@ -182,6 +185,10 @@ std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
   const Activity& activity = *Activities::Find(slug);
   AppDriver driver({.driver = {.screen = play.screen, .seed = play.seed},
                     .language = NameOf(activity.languages.front())});
+  if (play.setUp) {
+    driver.UntilScene("Main");
+    play.setUp();
+  }
   bool first = true;
   bool counting = false;
   GameThread::Costs before;
@@ -227,17 +234,9 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "NAT_VIS_1_Ecosystem",
 };
 
-/// Those whose later rounds show what they do not deal: the writing games make each level's
-/// surfaces, and set each item's pictures and voice, as they come; the 3D colouring decodes the
-/// sheet picked and sends its model as the camera finds it.
+/// Those whose later rounds show what they do not deal: the 3D colouring decodes the sheet picked
+/// and sends its model as the camera finds it.
 constexpr std::array kSendLaterBoardsAsTheyShow{
-    "KIN_LIN_1_Uppercase",
-    "KIN_LIN_2_Lowercase",
-    "KIN_LIN_Script_Vocals_DXQ_Lower",
-    "KIN_LIN_Script_Vocals_DXQ_Upper",
-    "KIN_MAT_1_Numbers",
-    "KIN_MAT_2_Numbers",
-    "KIN_MAT_2_Shapes",
     "VIS_NAT_3D_Coloring_1",
     "VIS_NAT_3D_Coloring_Zeppelin",
 };
@@ -291,6 +290,16 @@ TEST(EveryRoundWhateverTheScenesBeforeDrew, IsReadyBeforeItShows) {
 TEST(EveryRoundWithMistakes, SendsNoCrossToMarkAWrongAnswer) {
   const std::string paid = PaidAfterTheLoader("LIN_VIS_Identify_Antonyms_1", {.mistakes = true});
   EXPECT_EQ(paid.find("picture close"), std::string::npos) << "paid after the loader for:" << paid;
+}
+
+// A school picks what to write from a grid: the grid comes with the board, and the level of the
+// letter or number picked is made while the pick is said, and shows ready.
+TEST(EveryRoundOfASchool, IsReadyBeforeItShows) {
+  for (const char* slug : {"KIN_LIN_1_Uppercase", "KIN_MAT_1_Numbers"}) {
+    const std::string paid = PaidAfterTheLoader(
+        slug, {.setUp = [] { BrinkoInfo::Instance().USER_TYPE_APP = "SCHOOL"; }});
+    EXPECT_EQ(paid, "") << slug << " paid after the loader for:" << paid;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Activity, EveryRound, testing::ValuesIn(Slugs()),

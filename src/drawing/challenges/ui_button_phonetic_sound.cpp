@@ -8,11 +8,16 @@
 
 namespace brinko {
 
-void UIButtonPhoneticSound::SetLetterSound(std::string_view letter) {
+Asset<AudioClip> UIButtonPhoneticSound::SoundOf(std::string_view letter) {
   const std::string lower = AsciiLower(letter);
   Asset<AudioClip> clip = Clips::GetAudioClipAlphabetPhonetic(lower, Need::Optional);
   if (!clip) clip = Clips::GetAudioClipAlphabetPhonetic(lower + "_1", Need::Optional);
   if (!clip) clip = Clips::GetAudioClipAlphabetPhonetic(lower + "_2", Need::Optional);
+  return clip;
+}
+
+void UIButtonPhoneticSound::SetLetterSound(std::string_view letter) {
+  const Asset<AudioClip> clip = SoundOf(letter);
   if (audioSource) audioSource->clip = clip;
 }
 

@@ -19,6 +19,8 @@ class UIButtonPhoneticSound final : public Component {
 
   /// Keeps the letter's sound: its own, or else that of its first or second recording.
   void SetLetterSound(std::string_view letter);
+  /// That sound of a letter, for whoever makes it ready before the letter is set.
+  static Asset<AudioClip> SoundOf(std::string_view letter);
   void PlayFoneticSoundLetter();
 
   void Start() override;

@@ -12,8 +12,10 @@
 #include "core/data_controller.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "games/writing/levels.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/scene/object_template.h"
 #include "shell/brinko_reminder_play_challenge.h"
@@ -35,6 +37,24 @@ bool TargetIs(std::string_view table, int entry) {
 
 bool IsBook(TQMODE book) {
   return AppModes::Instance().tqMode == book;
+}
+
+constexpr char kLevelsFolder[] = "Prefabs/Challenges/C2/";
+
+std::vector<std::string> CubeLevels(std::string_view slug) {
+  if (Challenge_C2::WritesNumbers(slug)) {
+    const char* twoDigits = BrinkoInfo::IsTablet() ? "Level3_4NT" : "Level3_4N";
+    return {"Level1", "Level2", twoDigits, twoDigits};
+  }
+  if (Challenge_C2::WritesShapes(slug)) return {"Level1", "Level2", "Level3", "Level4S"};
+  return {"Level1", "Level2", "Level3", "Level4"};
+}
+
+/// The level's place under the shell: all of it.
+void PlaceLevel(Object& level) {
+  level.Rect().SetAnchors({0, 0}, {1, 1});
+  level.Rect().SetOffsets({0, 0}, {0, 0});
+  level.SetLocalScale(1);
 }
 
 }  // namespace
@@ -153,6 +173,57 @@ void Challenge_C2::SetCompanionInCenter() {
   companionInCamera->SetLocalRotation(kNoRotation);
 }
 
+void Challenge_C2::MakeReady() {
+  if (!InCubePlay()) {
+    // The grid is the first board.
+    PrepareGrid();
+    gridChosen = ChooseOptions();
+    DealGrid(gridChosen);
+    return;
+  }
+  const std::string& slug = Slug();
+  levels = CubeLevels(slug);
+  if (WritesShapes(slug)) SetDiccionaryShapesNames();
+  BuildLevelAhead(LevelName(0), 0, {});
+}
+
+std::string Challenge_C2::LevelName(int index) const {
+  if (InCubePlay()) return levels.at(static_cast<size_t>(index));
+  if (!UIGridGenericCard::cardTwoObjects) return "Level1";
+  return BrinkoInfo::IsTablet() ? "Level3_4NT" : "Level3_4N";
+}
+
+void Challenge_C2::BuildLevelAhead(const std::string& name, int index,
+                                   const std::vector<std::string>& picked) {
+  // Whatever it draws as it is built is drawn again after, as the run would have drawn it.
+  const Random::Kept chance;
+  if (levelAhead) levelAhead->Destroy();
+  levelAhead = {};
+  const Asset<ObjectTemplate> prefab = Templates::Find(kLevelsFolder + name);
+  if (!prefab) return;
+  Ref<Object> holder = object->Find("Level Ahead");
+  if (!holder) {
+    holder = object->AddRectChild("Level Ahead");
+    holder->Rect().Stretch(0);
+    holder->SetActive(false);
+  }
+  Object& built = prefab->Instantiate(holder);
+  PlaceLevel(built);
+  for (const Ref<Instancer>& instancer : built.GetAllInChildren<Instancer>(Search::All))
+    instancer->Load();
+  for (const Ref<LetterCanvas>& canvas : built.GetAllInChildren<LetterCanvas>(Search::All))
+    canvas->MakeReady();
+  levelAhead = built;
+  levelAheadName = name;
+  const VoicesForTheBoard voices;
+  LevelLooks looks = Challenge_C2_Level::LooksOf(name, index, picked);
+  picturesNext = std::move(looks.pictures);
+  voicesNext = std::move(looks.voices);
+  std::vector<Asset<Texture>> held = picturesNow;
+  held.insert(held.end(), picturesNext.begin(), picturesNext.end());
+  DealAhead(*object, held);
+}
+
 void Challenge_C2::Start() {
   BrinkoReminderPlayChallenge::Shared().TIME_LAPSE = 180;
   soundsVfs = kit::SoundLookup();
@@ -167,30 +238,24 @@ void Challenge_C2::Start() {
     if (!DataController::IsASchool()) {
       BeginPlay();
       LevelBar().SetLevelInfo(challengeLevels, 0, false);
-      if (WritesNumbers(slug)) {
-        const char* twoDigits = BrinkoInfo::IsTablet() ? "Level3_4NT" : "Level3_4N";
-        levels = {"Level1", "Level2", twoDigits, twoDigits};
-      } else if (WritesShapes(slug)) {
+      levels = CubeLevels(slug);
+      if (WritesShapes(slug)) {
         SetDiccionaryShapesNames();
-        levels = {"Level1", "Level2", "Level3", "Level4S"};
-      } else {
-        levels = {"Level1", "Level2", "Level3", "Level4"};
-        if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(true);
+      } else if (!WritesNumbers(slug) && containerButtonFoneticSound) {
+        containerButtonFoneticSound->SetActive(true);
       }
       AddAudioChallenge();
       SetLevel(LevelBar().infoLevels[0]);
       return;
     }
-    PrepareGrid();
   } else {
     LogInfo("<grid><challenge><letter> TQ MODE");
     if (containerButtonFoneticSound) containerButtonFoneticSound->SetActive(false);
-    PrepareGrid();
     LogWarning("<challenge> - Trackable: {} {}", BrinkoDataTrackable::Instance().trackableFound,
                NameOf(AppModes::Instance().tqMode));
   }
   // The shared exit button stays: it leads back from a level to the grid, and from the grid out.
-  BuildGrid(ChooseOptions());
+  SayGrid(gridChosen);
 }
 
 void Challenge_C2::PrepareGrid() {
@@ -284,14 +349,21 @@ void Challenge_C2::SetShape() {
 }
 
 void Challenge_C2::BuildGrid(const GridOptions& chosen) {
+  SayGrid(chosen);
+  DealGrid(chosen);
+}
+
+void Challenge_C2::SayGrid(const GridOptions& chosen) {
+  if (!gridGeneric || chosen.instruction.empty()) return;
+  const Asset<AudioClip> clip = soundsVfs.Require<AudioClip>(chosen.instruction);
+  gridGeneric->PlayInstruction(clip);
+  // The banner shows what is said, over the grid.
+  Banner().SetLinesByLeght(Texts::GetTextActivities(chosen.instruction));
+  Banner().ShowMessage(clip ? clip->Length() + 1 : 3);
+}
+
+void Challenge_C2::DealGrid(const GridOptions& chosen) {
   if (!gridGeneric) return;
-  if (!chosen.instruction.empty()) {
-    const Asset<AudioClip> clip = soundsVfs.Require<AudioClip>(chosen.instruction);
-    gridGeneric->PlayInstruction(clip);
-    // The banner shows what is said, over the grid.
-    Banner().SetLinesByLeght(Texts::GetTextActivities(chosen.instruction));
-    Banner().ShowMessage(clip ? clip->Length() + 1 : 3);
-  }
   optionsGrid = chosen.options;
   if (Controller().currentAccessInfo.categoryActivity != chosen.category) {
     LogWarning("<grid><challenge> - the options do not match the activity's category");
@@ -319,6 +391,7 @@ void Challenge_C2::HandleAction(const std::string& option) {
   }
   LogInfo("<grid><challenge><letter> - EnableChallenge()");
   // The option first chosen is written: a second choice before its level starts is ignored.
+  if (!IsPicking()) BuildLevelAhead(LevelName(0), 0, {option});
   Picked(*gridGeneric, option, std::move(clip), Repick::Ignored);
 }
 
@@ -351,24 +424,28 @@ void Challenge_C2::NextLevel() {
 void Challenge_C2::CreateLevel() {
   LogInfo("<grid><challenge><letter>  - CreateLevel(): {} numLevel: {} levels: {}",
           UIGridGenericCard::cardTwoObjects, level->numLevel, levels.size());
-  std::string path = "Prefabs/Challenges/C2/";
-  if (!InCubePlay()) {
-    path += UIGridGenericCard::cardTwoObjects
-                ? (BrinkoInfo::IsTablet() ? "Level3_4NT" : "Level3_4N")
-                : "Level1";
+  const int index = InCubePlay() ? level->numLevel - 1 : 0;
+  const std::string name = LevelName(index);
+  const std::string path = kLevelsFolder + name;
+  if (InCubePlay()) LogInfo("<grid><challenge><letter> - pathPrefab{}", path);
+  Ref<Object> created;
+  if (levelAhead && levelAheadName == name) {
+    // Built while the level before played: it wakes and starts now, as a new one would.
+    created = std::exchange(levelAhead, {});
+    created->SetParent(object, Keep::Local);
+    picturesNow = std::move(picturesNext);
+    voicesNow = std::move(voicesNext);
   } else {
-    path += levels.at(static_cast<size_t>(level->numLevel - 1));
-    LogInfo("<grid><challenge><letter> - pathPrefab{}", path);
+    const Asset<ObjectTemplate> prefab = Templates::Find(path);
+    if (!prefab) throw std::runtime_error("no level template " + path);
+    created = prefab->Instantiate(object);
   }
-  const Asset<ObjectTemplate> prefab = Templates::Find(path);
-  if (!prefab) throw std::runtime_error("no level template " + path);
-  Object& created = prefab->Instantiate(object);
   gameObjectLevel = created;
-  created.SetActive(true);
+  created->SetActive(true);
   if (containerButtonFoneticSound) containerButtonFoneticSound->SetAsLastSibling();
-  created.Rect().SetAnchors({0, 0}, {1, 1});
-  created.Rect().SetOffsets({0, 0}, {0, 0});
-  created.SetLocalScale(1);
+  PlaceLevel(*created);
+  if (InCubePlay() && index + 1 < static_cast<int>(levels.size()))
+    BuildLevelAhead(LevelName(index + 1), index + 1, {});
 }
 
 void Challenge_C2::BackToPick() {

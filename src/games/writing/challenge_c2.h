@@ -12,6 +12,7 @@
 #include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "drawing/surfaces/shape_info.h"
 #include "drawing/widgets/grid/ui_grid_generic.h"
+#include "platform/scene/ready_ahead.h"
 #include "platform/ui/canvas.h"
 
 namespace brinko {
@@ -19,8 +20,9 @@ namespace brinko {
 /// The letter-writing games: the child writes print letters, numbers or shapes with a finger, one
 /// at a time. With the cubes four levels follow one another; a school, or a workbook, first picks
 /// the item from a grid and then writes it in one level. The levels find this shell by its
-/// object's name and share its state.
-class Challenge_C2 : public kit::PickThenPlay {
+/// object's name and share its state. Each level is built hidden while the one before plays, or
+/// the grid is said, with what it may show and say made ready, so that it shows at once.
+class Challenge_C2 : public kit::PickThenPlay, public ReadyAhead {
  public:
   static constexpr char kObjectName[] = "CanvasChallengeDoubleView";
 
@@ -96,6 +98,10 @@ class Challenge_C2 : public kit::PickThenPlay {
 
   void Start() override;
 
+ protected:
+  /// With the cubes, builds the first level with the board.
+  void MakeReady() override;
+
  private:
   /// Starts the one level of the option chosen.
   void PlayPicked(const std::string& option) override;
@@ -103,6 +109,26 @@ class Challenge_C2 : public kit::PickThenPlay {
   void BackToPick() override;
   void PrepareGrid();
   void BuildGrid(const GridOptions& chosen);
+  /// The grid's instruction, said and shown over it.
+  void SayGrid(const GridOptions& chosen);
+  /// Its cards, with the board.
+  void DealGrid(const GridOptions& chosen);
+
+  /// The options of the grid, chosen as the board is built.
+  GridOptions gridChosen;
+
+  /// The template of the `index`th level with the cubes, or of the level of the option picked.
+  std::string LevelName(int index) const;
+  /// The next level, hidden, under a holder of the shell's size, with all that its items may
+  /// show and say held from then on, beside those of the level that plays.
+  void BuildLevelAhead(const std::string& name, int index, const std::vector<std::string>& picked);
+
+  Ref<Object> levelAhead;
+  std::string levelAheadName;
+  std::vector<Asset<Texture>> picturesNow;
+  std::vector<Asset<Texture>> picturesNext;
+  std::vector<Asset<AudioClip>> voicesNow;
+  std::vector<Asset<AudioClip>> voicesNext;
 
   static inline std::map<int, ShapeInfo> nameQuestionsShapes;
 };

@@ -28,6 +28,7 @@ constexpr Color kWritten{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 void Instancer::Load() {
+  if (ob) return;
   Object& copy = tmpl->Instantiate(object);
   ob = copy;
   copy.Rect().SetAnchors({0, 0}, {1, 1});
@@ -36,13 +37,18 @@ void Instancer::Load() {
   copy.SetLocalScale(object->LocalScale());
 }
 
-void LetterCanvas::Start() {
+void LetterCanvas::MakeReady() {
   container = object->Parent();
   const float side = container->Rect().Height();
   for (const Ref<Object>& rect : {rectImageLetter, rectDrawCanvas, rectBaseCanvas}) {
     rect->Rect().SetAnchor({0.5f, 0.5f});
     rect->Rect().SetSize({side, side});
   }
+  rectDrawCanvas->Get<Challenge_C2_Draw>()->MakeCanvases();
+}
+
+void LetterCanvas::Start() {
+  MakeReady();
   rectDrawCanvas->Get<Challenge_C2_Draw>()->Init();
 }
 

@@ -17,6 +17,7 @@ class Instancer final : public Component {
   Asset<ObjectTemplate> tmpl;
   Ref<Object> ob;
 
+  /// Once: a level built ahead has its copy from then on.
   void Load();
 };
 
@@ -28,6 +29,8 @@ class LetterCanvas final : public Component {
   Ref<Object> rectBaseCanvas;
   Ref<Object> container;
 
+  /// Sizes the surface and makes its canvases, as a level built ahead does before it shows.
+  void MakeReady();
   void Start() override;
 };
 

@@ -12,6 +12,7 @@
 #include "core/letter_experiences.h"
 #include "core/palette.h"
 #include "core/texts.h"
+#include "drawing/challenges/ui_button_phonetic_sound.h"
 #include "games/writing/challenge_c2.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
@@ -41,7 +42,7 @@ void Challenge_C2_Level::FindShell() {
 
 Ref<Challenge_C2_Draw> Challenge_C2_Level::LoadSurface(std::string_view container) {
   Instancer& instancer = *object->FindDeep(container)->Get<Instancer>();
-  instancer.Load();
+  instancer.Load();  // A level built ahead has it already.
   return instancer.ob->GetInChildren<Challenge_C2_Draw>(Search::All);
 }
 
@@ -75,21 +76,98 @@ void Challenge_C2_Level::ShowItemCard(const std::string& item) {
   }
 }
 
-void Challenge_C2_Level::SetImageCard(const std::string& str) {
-  Asset<Texture> picture;
-  if (Challenge_C2::WritesNumbers(Slug())) {
-    picture = WordAssets::GetNumberTexture(str, Need::Optional);
+Asset<Texture> Challenge_C2_Level::CardPicture(const std::string& str, std::string& slugExp) {
+  if (Challenge_C2::WritesNumbers(Slug())) return WordAssets::GetNumberTexture(str, Need::Optional);
+  if (Text(str).Length() > 1) {
+    slugExp = ReviewARSlug(str);
+  } else if (AppModes::IsTqMode() && Text(str).ToUpper() == "L") {
+    slugExp = "lion";
   } else {
-    if (Text(str).Length() > 1) {
-      currentSlugExp = ReviewARSlug(str);
-    } else if (AppModes::IsTqMode() && Text(str).ToUpper() == "L") {
-      currentSlugExp = "lion";
-    } else {
-      currentSlugExp = ReviewARSlug(
-          LetterExperiences::GetFirstExperiencesEnabledForLetter(Text(str).ToUpper().Utf8()));
-    }
-    picture = currentSlugExp.empty() ? nullptr : WordAssets::GetLetterTexture(str, currentSlugExp);
+    slugExp = ReviewARSlug(
+        LetterExperiences::GetFirstExperiencesEnabledForLetter(Text(str).ToUpper().Utf8()));
   }
+  return slugExp.empty() ? nullptr : WordAssets::GetLetterTexture(str, slugExp);
+}
+
+LevelLooks Challenge_C2_Level::LooksOf(std::string_view name, int index,
+                                       const std::vector<std::string>& picked) {
+  const std::string& slug = Slug();
+  const bool numberCard = Challenge_C2::WritesNumbers(slug) || Challenge_C2::WritesShapes(slug);
+  LevelLooks looks;
+  // Each once: the letters of the words come again and again.
+  const auto picture = [&](Asset<Texture> texture) {
+    if (texture && std::ranges::find(looks.pictures, texture) == looks.pictures.end())
+      looks.pictures.push_back(std::move(texture));
+  };
+  const auto voice = [&](Asset<AudioClip> clip) {
+    if (clip && std::ranges::find(looks.voices, clip) == looks.voices.end())
+      looks.voices.push_back(std::move(clip));
+  };
+  // A letter's card shows a thing, a number's or a shape's its colour.
+  const auto card = [&](const std::string& item) {
+    std::string shown;
+    if (!numberCard) picture(CardPicture(item, shown));
+  };
+  if (numberCard) {
+    for (Asset<Texture>& colour : WordAssets::GetListColorTextureNumbers())
+      picture(std::move(colour));
+  }
+  if (name == "Level4") {
+    for (const std::string& thing : Challenge_C2_Level_4::Words()) {
+      card(thing);
+      const Text word = Texts::GetTextNameCharacter(ReviewARSlug(thing));
+      for (int i = 0; i < word.Length(); ++i) {
+        // The strip's tile, and the surface's letter.
+        const Text c = word[i];
+        picture(Challenge_C2_Draw::ModelPicture(
+            slug, c.ToLower() == "ñ" ? "NN" : Glyphs::ReviewLetterAcent(c).Utf8()));
+        const std::string letter =
+            Challenge_C2_Draw::ItemName(Glyphs::ReviewLetterAcent(c).ToUpper().Utf8());
+        picture(Challenge_C2_Draw::ModelPicture(slug, letter));
+        voice(Challenge_C2_Draw::VoiceOf(slug, letter));
+        voice(UIButtonPhoneticSound::SoundOf(letter));
+      }
+    }
+    return looks;
+  }
+  if (name.starts_with("Level3_4N")) {
+    std::vector<std::string> numbers = picked;
+    if (numbers.empty()) {
+      numbers = index == 2 ? Challenge_C2::Numbers(10, 14) : Challenge_C2::Numbers(15, 20);
+    }
+    for (const std::string& number : numbers) {
+      for (const std::string& digit : {number.substr(0, 1), number.substr(1, 1)})
+        picture(Challenge_C2_Draw::ModelPicture(slug, digit));
+      voice(Clips::GetAudioClipTeacherNumber(number));
+    }
+    return looks;
+  }
+  using Kind = Challenge_C2_SingleLevel::Kind;
+  const Kind kind = name == "Level2"    ? Kind::Two
+                    : name == "Level3"  ? Kind::Three
+                    : name == "Level4S" ? Kind::FourShapes
+                                        : Kind::One;
+  const std::vector<std::string> items =
+      kind == Kind::One && !picked.empty() ? picked : Challenge_C2_SingleLevel::OwnList(kind, slug);
+  for (const std::string& item : items) {
+    card(item);
+    const std::string shown = Challenge_C2_Draw::ItemName(item);
+    picture(Challenge_C2_Draw::ModelPicture(slug, shown));
+    voice(Challenge_C2_Draw::VoiceOf(slug, shown));
+    // The sound that the letter's button says.
+    if (!numberCard) voice(UIButtonPhoneticSound::SoundOf(shown));
+    if (Challenge_C2::WritesShapes(slug)) {
+      // What it is said to be once it is drawn.
+      const bool an = Language::Is(LANGUAGE::EN) &&
+                      (item == "7" || item == "10" || item == "13" || item == "18");
+      voice(Clips::GetAudioClip(an ? "Is_An" : "Is_A", ClipKind::ST));
+    }
+  }
+  return looks;
+}
+
+void Challenge_C2_Level::SetImageCard(const std::string& str) {
+  const Asset<Texture> picture = CardPicture(str, currentSlugExp);
   if (const Ref<Image> image = cardImage->Child(0).FindDeep("Picture")->Get<Image>()) {
     image->texture = picture;
     image->preserveAspect = true;
@@ -390,6 +468,16 @@ bool Challenge_C2_Level_4::IsWritable(const Text& name) {
   return name.Length() > 0;
 }
 
+std::vector<std::string> Challenge_C2_Level_4::Words() {
+  std::vector<std::string> words = Language::Is(LANGUAGE::PT)
+                                       ? LetterExperiences::GetSlugsExperiencesForPT()
+                                       : LetterExperiences::GetAllSlugsExperiences();
+  std::erase_if(words, [](const std::string& slug) {
+    return !IsWritable(Texts::GetTextNameCharacter(kit::BaseGame::ReviewARSlug(slug)));
+  });
+  return words;
+}
+
 std::string Challenge_C2_Level_4::LetterAt(int index) const {
   const Text letter = Glyphs::ReviewLetterAcent(Text(currentWord)[index]).ToUpper();
   return letter.Utf8();
@@ -404,11 +492,7 @@ void Challenge_C2_Level_4::Start() {
   FindShell();
   ShowNumberCard(false);
   letterCanvas = LoadSurface("LetterCanvasContainer");
-  words = Language::Is(LANGUAGE::PT) ? LetterExperiences::GetSlugsExperiencesForPT()
-                                     : LetterExperiences::GetAllSlugsExperiences();
-  std::erase_if(words, [](const std::string& slug) {
-    return !IsWritable(Texts::GetTextNameCharacter(kit::BaseGame::ReviewARSlug(slug)));
-  });
+  words = Words();
   DisorderWords();
   currentSlugExp = words.at(0);
   currentWord = Texts::GetTextNameCharacter(ReviewARSlug(currentSlugExp)).Utf8();

@@ -14,6 +14,12 @@ namespace brinko {
 class Challenge_C2;
 class Companion_In_Canvas;
 
+/// What a level may show and say, whichever items its chance draws.
+struct LevelLooks {
+  std::vector<Asset<Texture>> pictures;
+  std::vector<Asset<AudioClip>> voices;
+};
+
 /// A level of the writing games: it makes its writing surface, keeps the items to write, shows the
 /// model card of each, and answers the surface's callbacks by recording, moving the level bar and
 /// going on to the next item or level.
@@ -36,6 +42,13 @@ class Challenge_C2_Level : public kit::BaseGame {
   std::vector<std::string> items;
 
   void SetImageCard(const std::string& str);
+  /// The picture on the card of a letter, or of a thing by its slug; `slugExp` becomes the thing
+  /// that it shows.
+  static Asset<Texture> CardPicture(const std::string& str, std::string& slugExp);
+  /// All that the level of that template, the `index`th of the activity counted from 0, may show
+  /// and say as its items come: those picked in the grid, or else its own.
+  static LevelLooks LooksOf(std::string_view name, int index,
+                            const std::vector<std::string>& picked);
   void AddInfoToNumberCard(Object& card, std::string n);
   Task PlaySoundCompanion(std::string opt);
   void PlayMustFollowPattern();
@@ -122,6 +135,8 @@ class Challenge_C2_Level_4 final : public Challenge_C2_Level {
   /// Whether every letter of a name has strokes to write. A blank, a hyphen or a ç has none, and a
   /// word that held one would stop the level at that letter, so such names are never offered.
   static bool IsWritable(const Text& name);
+  /// The slugs of the things whose names it may write, before shuffling.
+  static std::vector<std::string> Words();
   /// The letter at `nl`, as the surface writes it: in capitals and without its accent.
   std::string LetterAt(int index) const;
   void DisorderWords();

@@ -102,9 +102,8 @@ void Challenge_C2_Draw::ShowPoint(bool show) {
   if (show && good_job && good_job->IsActiveSelf()) good_job->SetActive(false);
 }
 
-void Challenge_C2_Draw::Init() {
-  if (started) throw std::logic_error("why are you starting this again?");
-  started = true;
+void Challenge_C2_Draw::MakeCanvases() {
+  if (draw_canvas->started && base_canvas->started) return;
   ComputeRE();
   const int sw = static_cast<int>(screen_rec.size.x);
   const int sh = static_cast<int>(screen_rec.size.y);
@@ -114,6 +113,15 @@ void Challenge_C2_Draw::Init() {
   ww = static_cast<float>(std::min(m, 256));
   w = static_cast<int>(ww * ax);
   h = static_cast<int>(ww * ay);
+  draw_canvas->Init(w, h);
+  base_canvas->Init(w, h);
+}
+
+void Challenge_C2_Draw::Init() {
+  if (started) throw std::logic_error("why are you starting this again?");
+  started = true;
+  MakeCanvases();
+  ComputeRE();
   tester = DStrokeTester();
   if (letter_image) letter_image->uv = {{0, 0}, {1, 1}};
   challengeC2 = FindComponent<Challenge_C2>();
@@ -123,8 +131,6 @@ void Challenge_C2_Draw::Init() {
       backgroundLetter = tile->Get<Image>();
     }
   }
-  draw_canvas->Init(w, h);
-  base_canvas->Init(w, h);
   if (!letter.empty()) SetLetter(letter);
   base_canvas->SetColor(base_color);
 }
@@ -135,7 +141,7 @@ void Challenge_C2_Draw::SetLetter(std::string name) {
   completedDraw = false;
   last_gp_active = true;
   ShowPoint(draw_enabled);
-  if (Language::Is(LANGUAGE::ES) && name == "Ñ") name = "NN";
+  name = ItemName(std::move(name));
   letter = name;
   SetSoundLetter(name);
   PlaySoundElement();
@@ -164,33 +170,41 @@ void Challenge_C2_Draw::SetLetter(std::string name) {
   }
 }
 
+std::string Challenge_C2_Draw::ItemName(std::string name) {
+  return Language::Is(LANGUAGE::ES) && name == "Ñ" ? "NN" : name;
+}
+
+Asset<AudioClip> Challenge_C2_Draw::VoiceOf(std::string_view slug, const std::string& l) {
+  if (Contains(slug, "Shapes")) {
+    const std::optional<ShapeInfo> shape = Challenge_C2::GetShapeInfo(std::atoi(l.c_str()));
+    return shape ? Clips::GetAudioClipTeacherShape(shape->nameAudio) : nullptr;
+  }
+  if (Contains(slug, "Numbers")) return Clips::GetAudioClipTeacherNumber(l);
+  const Text letterText(l == "NN" ? "Ñ" : l);
+  if ((AppModes::IsNormalMode() && !DataController::IsASchool()) || AppModes::IsCubeMode() ||
+      !Clips::IsAConsonant(letterText)) {
+    return Clips::GetAudioClipTeacherLetter(Text(l).ToUpper().Utf8());
+  }
+  return Clips::GetAudioClipAlphabetPhonetic(
+      Clips::ReviewConsonantString(letterText.ToLower()).Utf8());
+}
+
 void Challenge_C2_Draw::SetSoundLetter(const std::string& l) {
   if (!challengeC2 || challengeC2->sounds.empty()) return;
   AudioSource& voice = *challengeC2->sounds[0];
   const std::string& slug = Challenge_C2::Slug();
-  if (Contains(slug, "Shapes")) {
-    const std::optional<ShapeInfo> shape = Challenge_C2::GetShapeInfo(std::atoi(l.c_str()));
-    voice.clip = shape ? Clips::GetAudioClipTeacherShape(shape->nameAudio) : nullptr;
-  } else if (Contains(slug, "Numbers")) {
+  if (Contains(slug, "Numbers") && !Contains(slug, "Shapes")) {
     const bool twoDigits = !AppModes::IsNormalMode() || DataController::IsASchool()
                                ? UIGridGenericCard::cardTwoObjects
                                : Challenge_C2::numLv > 1;
     if (twoDigits) {
       if (!voice.IsPlaying()) voice.clip = Clips::GetAudioClipTeacherNumber(numCaseNumber);
-    } else {
-      voice.clip = Clips::GetAudioClipTeacherNumber(l);
+      return;
     }
-  } else {
-    if (challengeC2->uIButtonFoneticSound) challengeC2->uIButtonFoneticSound->SetLetterSound(l);
-    const Text letterText(l == "NN" ? "Ñ" : l);
-    if ((AppModes::IsNormalMode() && !DataController::IsASchool()) || AppModes::IsCubeMode() ||
-        !Clips::IsAConsonant(letterText)) {
-      voice.clip = Clips::GetAudioClipTeacherLetter(Text(l).ToUpper().Utf8());
-    } else {
-      voice.clip = Clips::GetAudioClipAlphabetPhonetic(
-          Clips::ReviewConsonantString(letterText.ToLower()).Utf8());
-    }
+  } else if (!Contains(slug, "Shapes") && challengeC2->uIButtonFoneticSound) {
+    challengeC2->uIButtonFoneticSound->SetLetterSound(l);
   }
+  voice.clip = VoiceOf(slug, l);
 }
 
 void Challenge_C2_Draw::PlaySoundElement() {

@@ -93,10 +93,18 @@ class Challenge_C2_Draw final : public Experience {
 
   /// Once; a second call throws.
   void Init();
+  /// Sizes the two canvases to the surface as it is laid out and makes their pictures, once: a
+  /// level built ahead, hidden, makes them before it shows.
+  void MakeCanvases();
   void SetLetter(std::string name);
   /// The model picture and the strokes of an item of the activity; absent when there are none.
   static Asset<Texture> ModelPicture(std::string_view slug, const std::string& name);
   static Asset<TextAsset> StrokeText(std::string_view slug, const std::string& name);
+  /// An item as the surface names it: in Spanish, "NN" for Ñ.
+  static std::string ItemName(std::string name);
+  /// What says an item of one character, a letter, a digit or a shape (not a digit of a whole
+  /// number, which says the number).
+  static Asset<AudioClip> VoiceOf(std::string_view slug, const std::string& name);
   /// Throws `StrokeFormatError`.
   static Pattern readStroke(std::string_view text);
   void SetStroke(Pattern pattern);
