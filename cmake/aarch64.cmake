@@ -9,7 +9,9 @@
 # - those that play a video through the capture module, whose arm64 OpenCV library is unpacked for
 #   linking, not installed;
 # - the emotion machine's round left alone until its pile passes the mark: 10 to 15 minutes of the
-#   game, half a minute on x86, more than the ten minutes a test may take under qemu.
+#   game, half a minute on x86, too long a wait for the run.
+# A test may take twenty minutes under qemu where it may take ten on x86: the plays through all of
+# the courtesy scenes and the dog rows took four to nine minutes with the machine fully loaded.
 # The games', experiences' and covers' suites are run, some 1,100 tests; the activities' suite is
 # not: its 3,600 tests play every activity in each language on each screen, some three hours of
 # processor time on x86, a day's under qemu. Three plays to their end stand for it.
