@@ -542,17 +542,20 @@ std::vector<std::string> SmallWords(Object& brought) {
 }
 
 /// Targets whose scenes are not held to the screen, on both screens or on the tablet alone, and
-/// why.
+/// why; and whether their figures are not held to stand clear of each other and the UI either.
 struct PageApart {
   std::string_view target;
   bool alsoOnThePhone = true;
   std::string_view why;
+  bool figuresToo = true;
 };
 constexpr PageApart kPagesApart[] = {
     {"marker_vkt56_windsurf_joystic", true,
      "a game on the page, whose buoys float past the screen"},
-    {"brinko_tzr_marker_06", false,
-     "the television's words come out of it among stars that burst past the sides"},
+    {"brinko_tzr_marker_06", true,
+     "the television's words come out of it among stars that burst past the sides, and the snow "
+     "of its yeti falls past them",
+     false},
     {"cube_05_letter_y", true, "snow falls all round the yeti, past the edges"},
     {"marker_yeti", true, "snow falls all round the yeti, past the edges"},
     {"marker_wyj12_letter_gl", true, "balloons float round the globe and off the sides"},
@@ -564,10 +567,11 @@ constexpr PageApart kPagesApart[] = {
      "left: the hint's hand that points at the play button reaches past the foot of the screen"},
 };
 
-bool IsApart(std::string_view target) {
+bool IsApart(std::string_view target, bool figures) {
   const bool phone = Screen::Width() < kTabletScreen.pixels.x;
   return std::ranges::any_of(kPagesApart, [&](const PageApart& apart) {
-    return apart.target == target && (apart.alsoOnThePhone || !phone);
+    return apart.target == target && (apart.alsoOnThePhone || !phone) &&
+           (!figures || apart.figuresToo);
   });
 }
 
@@ -591,18 +595,19 @@ std::vector<PageWay> PageWays() {
 }
 
 /// Shows each printed target of the way's product in turn, those apart left out, and gathers
-/// what `look` finds in what each brings, told with its target.
+/// what `look` finds in what each brings, told with its target. Looking at its figures, each word
+/// is first spelt to its end.
 template <class Look>
-std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look, bool spelt = false) {
+std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look, bool figures = false) {
   AppDriver app({.driver = {.screen = way.screen}});
   OpenOnTheShelf(app, way.reading);
   std::vector<std::string> found;
   for (const std::string& target : TargetsOfTheProduct()) {
-    if (IsApart(target)) continue;
+    if (IsApart(target, figures)) continue;
     const Ref<Object> brought = ShowUntilLoaded(app, target);
     if (!brought) continue;
     // Its word spelt to its last letter, and come to rest at its place and size.
-    if (const Ref<TargetScene> scene = spelt ? brought->Get<TargetScene>() : Ref<TargetScene>();
+    if (const Ref<TargetScene> scene = figures ? brought->Get<TargetScene>() : Ref<TargetScene>();
         scene && brought->Find("Text")) {
       app.WaitFor([&] { return !scene || scene->wordFinish; }, 8);
       app.Wait(1);
