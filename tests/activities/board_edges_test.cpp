@@ -368,13 +368,30 @@ std::optional<Rect> WhereBoxesMeet(const std::vector<Rect>& a, const std::vector
   return Rect{Vec2(met->min), Vec2(met->Size())};
 }
 
+/// Whether a figure is the block of ground itself that a scene stands on, its environment or the
+/// stage of a hub, and not what stands on it.
+bool IsTheGroundItself(const Object& figure) {
+  return figure.name == "Environment" || figure.name == "HubStage";
+}
+
 /// Whether a figure is the ground that a scene stands on, which all the others stand over: its
 /// environment, or the stage of a hub whose ring of buttons passes before and behind its companion.
 bool IsTheGround(const Object& figure) {
-  const auto ground = [](const Object& object) {
-    return object.name == "Environment" || object.name == "HubStage";
-  };
-  return ground(figure) || (figure.Parent() && ground(*figure.Parent()));
+  return IsTheGroundItself(figure) || (figure.Parent() && IsTheGroundItself(*figure.Parent()));
+}
+
+/// Whether an object is of the node of that name, or within it.
+bool IsWithin(const Object& object, std::string_view name) {
+  for (const Object* each = &object; each; each = each->Parent() ? &*each->Parent() : nullptr) {
+    if (each->name == name) return true;
+  }
+  return false;
+}
+
+/// Whether a piece of the UI is one of the buttons along the foot of the screen.
+bool IsAtTheFoot(const Object& element) {
+  return IsWithin(element, "ButtonsBottom") || IsWithin(element, "ButtonsBottomLeft") ||
+         IsWithin(element, "ButtonsBottomRight");
 }
 
 /// Figures, or pieces of the UI, that stand over others by design, or are left so for now, and
@@ -388,47 +405,44 @@ struct CoveredKind {
   std::span<const std::string_view> only = {};
 };
 constexpr std::string_view kTelevision[] = {"brinko_tzr_marker_06"};
-constexpr std::string_view kReadersSideBySide[] = {"marker_vkt45_vocalized_reading",
-                                                   "marker_vkt56_vocalized_reading"};
-/// Scenes whose back still rises under the buttons or the name at the top of one of the screens:
-/// the television's programmes on the phone.
-constexpr std::string_view kRisingUnderTheTop[] = {"brinko_tzr_marker_06"};
 /// The nest's scenery under the switch to the Ñ, on the phone.
 constexpr std::string_view kUnderTheSwitches[] = {"cube_03_letter_n"};
-/// Words that still stand over a part of their character: the cat's tail, the guitar's neck, and
-/// the television's programmes, whose words come out of it.
-constexpr std::string_view kWordsOverTheirCharacter[] = {"brinko_tzr_marker_06", "marker_cat",
-                                                         "cube_02_letter_g"};
+/// What still touches the play button from above on the tablet: the front rim of a number's
+/// plate, a card of the order of words, and the one button of the emotions' hub.
+constexpr std::string_view kTouchingThePlayButton[] = {"cube_06_number_0",
+                                                       "cube_06_number_1",
+                                                       "cube_06_number_2",
+                                                       "cube_06_number_3",
+                                                       "cube_06_number_4",
+                                                       "cube_07_number_5",
+                                                       "cube_07_number_6",
+                                                       "cube_07_number_7",
+                                                       "cube_07_number_8",
+                                                       "cube_07_number_9",
+                                                       "marker_number_4",
+                                                       "marker_number_7",
+                                                       "marker_number_9",
+                                                       "marker_number_10",
+                                                       "marker_wyj11_order_words_hoy_soy_feliz",
+                                                       "marker_vkt45_heart_emotions"};
 constexpr CoveredKind kCoveredKinds[] = {
     {"dxq1_paper(Clone)", "", "the cover's sheets of paper fly round each other and its figure"},
     {"", "dxq1_paper(Clone)", "the cover's sheets of paper fly round each other and its figure"},
     {"Character", "Text", "the television's words come out of it, behind and before it",
      kTelevision},
-    {"Character", "Character",
-     "left: the two readers of the page stand side by side, one a little before the other",
-     kReadersSideBySide},
-    {"ButtonsBottom", "", "left: the front of the scene sinks under the play button at the foot"},
+    {"ButtonsBottom", "", "left: what stands at the front of the scene touches the play button",
+     kTouchingThePlayButton},
     {"ButtonsBottomRight", "", "left: the front of the scene sinks under the cubes' bar"},
     {"Strip", "", "left: the cover's figure passes under its own strip of the cover"},
-    {"ButtonsTop", "", "left: the back of the scene rises under the buttons at the top",
-     kRisingUnderTheTop},
-    {"ButtonsTopLeft", "", "left: the back of the scene rises under the child's name at the top",
-     kRisingUnderTheTop},
     {"TargetButtons", "", "left: the back of the scene rises under the switches at the side",
      kUnderTheSwitches},
-    {"Text", "Character", "left: with no clear place, the word stands over a part of its figure",
-     kWordsOverTheirCharacter},
 };
 
 bool IsCoveredKind(std::string_view target, const Object& over, const Object& under) {
   // A figure may be one of the pieces of its node, as the word's letters and initial are, and a
   // piece of the UI one of a group of buttons.
   const auto named = [](std::string_view wanted, const Object& object) {
-    if (wanted.empty()) return true;
-    for (const Object* each = &object; each; each = each->Parent() ? &*each->Parent() : nullptr) {
-      if (each->name == wanted) return true;
-    }
-    return false;
+    return wanted.empty() || IsWithin(object, wanted);
   };
   return std::ranges::any_of(kCoveredKinds, [&](const CoveredKind& kind) {
     return named(kind.over, over) && named(kind.under, under) &&
@@ -485,6 +499,9 @@ std::vector<std::string> CoveredFigures(std::string_view target, Object& brought
     const std::vector<Rect> ui{Ui::ScreenRect(*element)};
     for (size_t k = 0; k < figures.size(); ++k) {
       if (IsCoveredKind(target, *element, *figures[k])) continue;
+      // The ground runs on towards the child, and its front may pass under the buttons at the
+      // foot: what stands on it, a figure or a hub's button, may not.
+      if (IsTheGroundItself(*figures[k]) && IsAtTheFoot(*element)) continue;
       const std::optional<Rect> met = WhereBoxesMeet(ui, boxes[k]);
       if (!met) continue;
       const size_t pixels = PaintedOver(*element, *figures[k], *met);
@@ -525,17 +542,20 @@ std::vector<std::string> SmallWords(Object& brought) {
 }
 
 /// Targets whose scenes are not held to the screen, on both screens or on the tablet alone, and
-/// why.
+/// why; and whether their figures are not held to stand clear of each other and the UI either.
 struct PageApart {
   std::string_view target;
   bool alsoOnThePhone = true;
   std::string_view why;
+  bool figuresToo = true;
 };
 constexpr PageApart kPagesApart[] = {
     {"marker_vkt56_windsurf_joystic", true,
      "a game on the page, whose buoys float past the screen"},
-    {"brinko_tzr_marker_06", false,
-     "the television's words come out of it among stars that burst past the sides"},
+    {"brinko_tzr_marker_06", true,
+     "the television's words come out of it among stars that burst past the sides, and the snow "
+     "of its yeti falls past them",
+     false},
     {"cube_05_letter_y", true, "snow falls all round the yeti, past the edges"},
     {"marker_yeti", true, "snow falls all round the yeti, past the edges"},
     {"marker_wyj12_letter_gl", true, "balloons float round the globe and off the sides"},
@@ -547,10 +567,11 @@ constexpr PageApart kPagesApart[] = {
      "left: the hint's hand that points at the play button reaches past the foot of the screen"},
 };
 
-bool IsApart(std::string_view target) {
+bool IsApart(std::string_view target, bool figures) {
   const bool phone = Screen::Width() < kTabletScreen.pixels.x;
   return std::ranges::any_of(kPagesApart, [&](const PageApart& apart) {
-    return apart.target == target && (apart.alsoOnThePhone || !phone);
+    return apart.target == target && (apart.alsoOnThePhone || !phone) &&
+           (!figures || apart.figuresToo);
   });
 }
 
@@ -574,18 +595,19 @@ std::vector<PageWay> PageWays() {
 }
 
 /// Shows each printed target of the way's product in turn, those apart left out, and gathers
-/// what `look` finds in what each brings, told with its target.
+/// what `look` finds in what each brings, told with its target. Looking at its figures, each word
+/// is first spelt to its end.
 template <class Look>
-std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look, bool spelt = false) {
+std::vector<std::string> LookAtEachTarget(const PageWay& way, Look look, bool figures = false) {
   AppDriver app({.driver = {.screen = way.screen}});
   OpenOnTheShelf(app, way.reading);
   std::vector<std::string> found;
   for (const std::string& target : TargetsOfTheProduct()) {
-    if (IsApart(target)) continue;
+    if (IsApart(target, figures)) continue;
     const Ref<Object> brought = ShowUntilLoaded(app, target);
     if (!brought) continue;
     // Its word spelt to its last letter, and come to rest at its place and size.
-    if (const Ref<TargetScene> scene = spelt ? brought->Get<TargetScene>() : Ref<TargetScene>();
+    if (const Ref<TargetScene> scene = figures ? brought->Get<TargetScene>() : Ref<TargetScene>();
         scene && brought->Find("Text")) {
       app.WaitFor([&] { return !scene || scene->wordFinish; }, 8);
       app.Wait(1);

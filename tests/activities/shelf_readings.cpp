@@ -1,6 +1,7 @@
 #include "tests/activities/shelf_readings.h"
 
 #include "ar/brinko_data_trackable.h"
+#include "ar/brinko_trackable_event_handler.h"
 #include "ar/live_set.h"
 #include "core/app_modes.h"
 #include "core/country.h"
@@ -80,6 +81,12 @@ std::vector<std::string> TargetsOfTheProduct() {
 Ref<Object> ShowUntilLoaded(AppDriver& app, const std::string& target) {
   const BrinkoDataTrackable& data = BrinkoDataTrackable::Instance();
   ShowTargets(app, {target});
+  // What stands up from its print, as the television's programmes from the picture on a screen,
+  // is looked at as a child sees that print: standing before the camera.
+  if (data.trackableFound == target && BrinkoTrackableEventHandler::Shared().rotate90) {
+    LookAway(app);
+    ShowTargets(app, {target}, true);
+  }
   const Ref<Object> found = data.currentTrackableBehaviour;
   if (data.trackableFound != target || !found) return {};
   app.WaitFor(

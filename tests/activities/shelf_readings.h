@@ -38,7 +38,8 @@ void ChooseReading(AppDriver& app, const Reading& reading);
 /// The targets of the product chosen, each once.
 std::vector<std::string> TargetsOfTheProduct();
 /// Shows the target alone, through the tracker, until what it brings has loaded, and a second
-/// more: what it brought, or absent when the tracker did not find it.
+/// more: what it brought, or absent when the tracker did not find it. A target whose scene stands
+/// up from it, as from a picture on a screen, is shown standing.
 Ref<Object> ShowUntilLoaded(AppDriver& app, const std::string& target);
 /// The camera sees nothing for long enough that all content has gone.
 void LookAway(AppDriver& app);

@@ -114,6 +114,8 @@ std::vector<WordRow> AnimalRows() {
        .raise = -0.5f,
        .stance = {0.9f},
        .stanceInChallenge = Stance{1.4f},
+       // Lifted onto its cube, its tail would rise into its word on the tablet.
+       .onAPage = 0.85f,
        .behaviour = {.states = {{"cat_jump", {{"cat_run"}}},
                                 {"cat_sit", {{"cat_idle"}}},
                                 {"cat_eating", {{"cat_sniff"}}},

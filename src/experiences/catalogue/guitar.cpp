@@ -34,8 +34,9 @@ Ref<Object> GuitarExperience::GetCharacter(const Asset<ObjectTemplate>& /*model*
       loader ? loader->bank.GetAsset<ObjectTemplate>(kGuitar) : nullptr;
   if (!Checked(guitar, "the guitar's model", Need::Required)) return {};
   Object& set = Object::Create("SetGuitar");
-  // The guitar lies on the child's left of its case, its face to a camera that looks down.
-  Object& aux = Placed(Object::Create("GuitarAux", set), {-0.3f, 0.1f, 0.3f}, {-80, 180, 0}, 0.8f);
+  // The guitar lies on the child's left of its case, its face to a camera that looks down, its neck
+  // short of the word above it on the tablet.
+  Object& aux = Placed(Object::Create("GuitarAux", set), {-0.3f, 0.1f, 0.3f}, {-80, 180, 0}, 0.75f);
   Object& copy = guitar->Instantiate(aux);
   const Ref<Object> holder = copy.ChildCount() > 0 ? Ref<Object>(copy.Child(0)) : nullptr;
   const Ref<Object> body =

@@ -82,6 +82,8 @@ std::vector<WordRow> JungleAnimalRows() {
       // Half out of the water; a tap at rest makes it leap forwards or roll in the air.
       {.slug = "dolphin",
        .stance = {3, {0, 0.02f, 0}},
+       // Over a picture on a screen its water would reach past the phone's foot.
+       .standing = 0.75f,
        .sphere = {0.55f, {0, 0.4f, 0}},
        .setting = kSea,
        .behaviour =

@@ -64,6 +64,8 @@ std::vector<WordRow> MoreAnimalRows() {
        .raise = 0.8f,
        .stance = {0.55f},
        .stanceInChallenge = Stance{1.15f},
+       // Over a picture on a screen its horn would reach into its word on the phone.
+       .standing = 0.85f,
        .sphere = {0.5f, {0, 0.1f, 0}},
        .setting = kClouds,
        .behaviour =

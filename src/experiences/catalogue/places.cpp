@@ -13,6 +13,8 @@ std::vector<WordRow> PlaceRows() {
        .raise = 0.5f,
        .stance = {0.42f, {0, 0.02f, 0}},
        .stanceInChallenge = Stance{0.7f},
+       // Over a picture on a screen its town would reach past the phone's foot.
+       .standing = 0.75f,
        .sphere = {0.6f, {0, 0.3f, 0}},
        .setting = {word_settings::kMeadow.stance,
                    "airplane_idle",
