@@ -227,11 +227,9 @@ std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
 }
 
 /// Those that show, as a round goes on, models and pictures that no board of theirs holds: the
-/// modelling clay the model that the camera brings and its signs, the ecosystem the picture and
-/// the model of each animal as a round asks for it.
+/// modelling clay the model that the camera brings and its signs.
 constexpr std::array kDecodeModelsAsTheyMake{
     "KIN_VIS_Modeling_Clay_1",
-    "NAT_VIS_1_Ecosystem",
 };
 
 /// Those whose later rounds show what they do not deal: the 3D colouring decodes the sheet picked
