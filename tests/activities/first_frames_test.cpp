@@ -227,7 +227,8 @@ std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
 }
 
 /// Those that show, as a round goes on, models and pictures that no board of theirs holds: the
-/// modelling clay the model that the camera brings and its signs.
+/// modelling clay, once the camera finds the marker, reads the marker for the tracker there and
+/// makes the model that it brings and its signs.
 constexpr std::array kDecodeModelsAsTheyMake{
     "KIN_VIS_Modeling_Clay_1",
 };

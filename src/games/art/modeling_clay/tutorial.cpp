@@ -5,6 +5,7 @@
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
+#include "platform/render/ahead.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
 
@@ -236,10 +237,16 @@ Task VideoTutorialController::VideoPreload(const AssetBundleBank& bank) {
       if (Asset<Texture> texture = bank.GetAsset<Texture>(name)) frames.push_back(texture);
       co_await NextFrame();
     }
+    for (const Asset<Texture>& frame : frames)
+      Ahead::Send(frame);
     videoSteps.push_back(std::move(frames));
     parentScript->loadAsyncProgress =
         static_cast<float>(step) * 50 / static_cast<float>(totalSteps) + 50;
   }
+  // The frames are sent as they are taken out, a little a frame, while the bar fills: the steps
+  // show once all are.
+  while (Ahead::Sending())
+    co_await NextFrame();
   // Only frames taken out whole are kept for the next opening of the same model.
   lastExp = id;
   ready = true;
