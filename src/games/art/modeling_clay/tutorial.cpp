@@ -234,16 +234,17 @@ Task VideoTutorialController::VideoPreload(const AssetBundleBank& bank) {
     std::vector<Asset<Texture>> frames;
     for (int frame = 1; frame <= jsonClay.data[static_cast<size_t>(step - 1)].frames; ++frame) {
       const std::string name = fmt::format("{}/step_{}/frame_{}", id, step, frame);
-      if (Asset<Texture> texture = bank.GetAsset<Texture>(name)) frames.push_back(texture);
+      if (Asset<Texture> texture = bank.GetAsset<Texture>(name)) {
+        Ahead::Send(texture);
+        frames.push_back(texture);
+      }
       co_await NextFrame();
     }
-    for (const Asset<Texture>& frame : frames)
-      Ahead::Send(frame);
     videoSteps.push_back(std::move(frames));
     parentScript->loadAsyncProgress =
         static_cast<float>(step) * 50 / static_cast<float>(totalSteps) + 50;
   }
-  // The frames are sent as they are taken out, a little a frame, while the bar fills: the steps
+  // Each frame is sent at the end of the frame that takes it out, while the bar fills: the steps
   // show once all are.
   while (Ahead::Sending())
     co_await NextFrame();
