@@ -230,7 +230,7 @@ std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
 /// modelling clay, once the camera finds the marker, reads the marker for the tracker there and
 /// makes the model that it brings and its signs.
 constexpr std::array kDecodeModelsAsTheyMake{
-    "KIN_VIS_Modeling_Clay_1_x",
+    "KIN_VIS_Modeling_Clay_1",
 };
 
 /// Those whose later rounds show what they do not deal: the 3D colouring decodes the sheet picked
