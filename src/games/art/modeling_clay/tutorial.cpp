@@ -5,7 +5,6 @@
 #include "games/art/modeling_clay/modeling_clay.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/log.h"
-#include "platform/render/ahead.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/tween.h"
 
@@ -234,20 +233,13 @@ Task VideoTutorialController::VideoPreload(const AssetBundleBank& bank) {
     std::vector<Asset<Texture>> frames;
     for (int frame = 1; frame <= jsonClay.data[static_cast<size_t>(step - 1)].frames; ++frame) {
       const std::string name = fmt::format("{}/step_{}/frame_{}", id, step, frame);
-      if (Asset<Texture> texture = bank.GetAsset<Texture>(name)) {
-        Ahead::Send(texture);
-        frames.push_back(texture);
-      }
+      if (Asset<Texture> texture = bank.GetAsset<Texture>(name)) frames.push_back(texture);
       co_await NextFrame();
     }
     videoSteps.push_back(std::move(frames));
     parentScript->loadAsyncProgress =
         static_cast<float>(step) * 50 / static_cast<float>(totalSteps) + 50;
   }
-  // Each frame is sent at the end of the frame that takes it out, while the bar fills: the steps
-  // show once all are.
-  while (Ahead::Sending())
-    co_await NextFrame();
   // Only frames taken out whole are kept for the next opening of the same model.
   lastExp = id;
   ready = true;
