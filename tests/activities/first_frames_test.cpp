@@ -227,11 +227,10 @@ std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
 }
 
 /// Those that show, as a round goes on, models and pictures that no board of theirs holds: the
-/// modelling clay the model that the camera brings and its signs, the ecosystem the picture and
-/// the model of each animal as a round asks for it.
+/// modelling clay, once the camera finds the marker, reads the marker for the tracker there and
+/// makes the model that it brings and its signs.
 constexpr std::array kDecodeModelsAsTheyMake{
     "KIN_VIS_Modeling_Clay_1",
-    "NAT_VIS_1_Ecosystem",
 };
 
 /// Those whose later rounds show what they do not deal: the 3D colouring decodes the sheet picked
@@ -244,10 +243,13 @@ constexpr std::array kSendLaterBoardsAsTheyShow{
 /// Those not played on the tablet here yet. The notes runner, by that seed, reaches what it does
 /// not deal: it makes each obstacle as the road comes to it, and sends the model of one not shown
 /// before. The comparing of forms, by that seed and with one frame in six drawn, is not finished by
-/// its player (12 right answers, then no end), though `play` finishes it there.
+/// its player (12 right answers, then no end), though `play` finishes it there. The ecosystem, by
+/// that seed and in a process of its own, still builds three programs as later worlds show (a
+/// blended lit mesh, and a textured one both near and far) that its held copies did not need.
 constexpr std::array kSendLaterOnTheTablet{
     "MAT_VIS_Quantify_Compare_Form_1",
     "MUS_VIS_1_Notes_Runner",
+    "NAT_VIS_1_Ecosystem",
 };
 
 bool NotReadyAheadYet(std::string_view slug) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/ahead.h"
 #include "platform/render/camera.h"
+#include "platform/render/environment.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl/device.h"
 #include "platform/render/light.h"
@@ -138,6 +139,23 @@ TEST_F(BoardBuild, ACoveredCameraDrawsNothingYetWhatIsSentMeanwhileIsMadeReadyTh
   const Asset<Texture> uncovered = Frame::Grab();
   EXPECT_GT(Differing(*uncovered, *covered), 0);
   EXPECT_EQ(gl::Device::Get().ProgramsMade(), made);
+}
+
+// A board that turns the fog on later, as the sea's does, draws its models with other programs
+// then: they are made at its build when its scene says so, and only then.
+TEST_F(BoardBuild, TheProgramsOfAFogThatComesLaterAreMadeAtTheBuild) {
+  for (const bool later : {false, true}) {
+    Environment& environment = Environment::Current();
+    environment.fog = false;
+    environment.fogLater = later;
+    Frame::Grab();
+    Build(true);
+    const size_t made = gl::Device::Get().ProgramsMade();
+    environment.fog = true;
+    Frame::Grab();
+    EXPECT_EQ(gl::Device::Get().ProgramsMade() == made, later) << later;
+    gl::Device::Get().ForgetPrograms();
+  }
 }
 
 }  // namespace

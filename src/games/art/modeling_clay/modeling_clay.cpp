@@ -5,6 +5,7 @@
 #include "ar/brinko_ar_controller.h"
 #include "ar/content_choices.h"
 #include "challenges/kit/banner.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/praise.h"
 #include "challenges/kit/session.h"
@@ -13,6 +14,8 @@
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/render/ahead.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_template.h"
@@ -216,7 +219,33 @@ void Game::MakeReady() {
     viewAR->audioScanThisSymbol =
         soundsVfs.Get<AudioClip>("Instructions/companion_scan_this_symbol");
   BuildGridOptions();
+  HoldWhatTheViewsShow();
   if (imgCompanionTop) imgCompanionTop->FilmIdle();
+}
+
+void Game::HoldWhatTheViewsShow() {
+  const Random::Kept chance;
+  Object& held = kit::HeldReady(*object);
+  // The sticks of the colours, and each model, as the tutorial and the finished window show it.
+  if (const auto stick = vfs.Require<ObjectTemplate>("prefabs/clay_stick"))
+    stick->Instantiate(held);
+  std::vector<MORVIMODE> products;
+  for (const UIMorviItemObject3DInfo& model : objects) {
+    if (const auto made = vfs.Require<ObjectTemplate>("prefabs/experiences/" + model.slugObject3D))
+      made->Instantiate(held);
+    if (std::ranges::count(products, model.product) == 0) products.push_back(model.product);
+  }
+  // The product whose clay a model needs, and the marker that the camera's view asks for.
+  for (const MORVIMODE product : products) {
+    const std::string name = Text(std::string(NameOf(product))).ToLower().Utf8();
+    for (const std::string& key :
+         {"morvi_product_" + name, "Images/Markers/marker_morvi_" + name}) {
+      if (Asset<Sprite> picture = vfs.Get<Sprite>(key)) {
+        Ahead::Send(picture->texture);
+        heldPictures.push_back(std::move(picture));
+      }
+    }
+  }
 }
 
 void Game::Start() {

@@ -3,11 +3,13 @@
 #include "challenges/kit/banner.h"
 #include "challenges/kit/board.h"
 #include "challenges/kit/game.h"
+#include "challenges/kit/held_ready.h"
 #include "challenges/kit/level_bar.h"
 #include "challenges/kit/phrases.h"
 #include "challenges/kit/praise.h"
 #include "content/word_objects.h"
 #include "platform/base/random.h"
+#include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tween.h"
@@ -184,6 +186,7 @@ void Game::Prepare() {
   levels = {questionsToPlay};
   optionsToPlay = PrepareOptionsToPlay(questionsToPlay);
   SetFirstEcosystem();
+  HoldWhatTheRoundsShow();
 }
 
 void Game::Deal() {

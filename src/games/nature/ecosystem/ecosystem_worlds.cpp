@@ -1,5 +1,8 @@
+#include "challenges/kit/held_ready.h"
 #include "content/word_objects.h"
 #include "games/nature/ecosystem/ecosystem.h"
+#include "platform/base/random.h"
+#include "platform/render/ahead.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
@@ -102,6 +105,37 @@ void Game::SetFirstEcosystem() {
   SetSkyGradient();
   PlayEcosystemSound();
   SetEcosystemPostEffects();
+}
+
+void Game::HoldWhatTheRoundsShow() {
+  // The game's nine animals are drawn before its first board: what their rounds show, the buttons'
+  // pictures, the animals, the worlds they live in and the birds over the sea, is held hidden and
+  // sent behind the loader, so that no round pays for it as it shows.
+  const Random::Kept chance;
+  Object& held = kit::HeldReady(*object);
+  std::vector<std::string_view> worlds{WorldOf(*optionsToPlay.front()).name};
+  for (const EcosystemAnimal* option : optionsToPlay) {
+    if (Asset<Sprite> picture = Picture(option->iconId + "_1")) {
+      Ahead::Send(picture->texture);
+      heldPictures.push_back(std::move(picture));
+    }
+    WordObjects::CreateExperience(option->modelId, {.vfs = &vfs, .container = held});
+    const World& world = WorldOf(*option);
+    if (std::ranges::count(worlds, world.name) > 0) continue;
+    worlds.push_back(world.name);
+    if (const auto found = vfs.Require<ObjectTemplate>(fmt::format("enviroments/{}", world.name)))
+      found->Instantiate(held);
+    Object& floor = held.AddChild("Plane");
+    floor.Add<MeshRenderer>(PrimitiveMesh(Primitive::Cylinder))
+        .SetMaterial(vfs.Require<Material>(world.floorMaterial));
+  }
+  const bool sea = std::ranges::any_of(optionsToPlay, [](const EcosystemAnimal* option) {
+    return option->ecosystem == Ecosystem::MARINE;
+  });
+  if (!sea) return;
+  WordObjects::CreateExperience("dove", {.vfs = &vfs, .container = held});
+  // Under the sea the fog is on, and other programs draw.
+  Environment::Current().fogLater = true;
 }
 
 Ref<Object> Game::InstantiateNextEcosystem() {

@@ -1115,15 +1115,28 @@ void DrawItemsAside(Device& device, const Camera& camera, std::span<const MeshIt
   // both as large as it is now, through the camera's own viewport, and as small as can be.
   const Target& aside = device.GetTarget(Device::Scratch::Screen, {0, 0, 1, 1});
   const Cast& cast = Cast::Get();
-  const Lighting lighting(camera, cast.lights, cast.GetEnvironment());
+  const Environment& environment = cast.GetEnvironment();
   std::vector<const MeshItem*> items;
   for (const MeshItem& item : meshes)
     items.push_back(&item);
-  for (const PixelRect seen : {viewport, aside.Area()}) {
-    const View view{device, aside, seen, camera.Projection() * camera.WorldToView()};
-    view.Bind();
-    PaintMeshes(view, lighting, items);
-  }
+  const auto paint = [&](const Environment& under) {
+    const Lighting lighting(camera, cast.lights, under);
+    for (const PixelRect seen : {viewport, aside.Area()}) {
+      const View view{device, aside, seen, camera.Projection() * camera.WorldToView()};
+      view.Bind();
+      PaintMeshes(view, lighting, items);
+    }
+  };
+  paint(environment);
+  if (!environment.fogLater || environment.fog) return;
+  Environment fogged;
+  fogged.ambientAbove = environment.ambientAbove;
+  fogged.ambientBelow = environment.ambientBelow;
+  fogged.fog = true;
+  fogged.fogColor = environment.fogColor;
+  fogged.fogStart = environment.fogStart;
+  fogged.fogEnd = environment.fogEnd;
+  paint(fogged);
 }
 
 /// Lit, opaque and covered with a picture that repeats and has its levels, as a model's own
