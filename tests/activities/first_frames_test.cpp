@@ -178,6 +178,19 @@ struct Play {
   std::function<void()> setUp;
 };
 
+/// The pictures that only a camera's frame makes, as it comes: the camera's own, and a coloured
+/// sheet as the camera saw it, which the model on it wears. None is there to send before.
+constexpr std::array kMadeFromTheCamera{"first sent picture camera",
+                                        "first sent picture sheet as seen"};
+
+/// Whether a frame paid only for sending such pictures.
+bool MadeFromTheCamera(const GameThread::Costs& paid, const std::vector<std::string>& names) {
+  return paid.decodes + paid.programBuilds + paid.voices == 0 && paid.firstUploads > 0 &&
+         std::ssize(names) == paid.firstUploads && std::ranges::all_of(names, [](const auto& name) {
+           return std::ranges::find(kMadeFromTheCamera, name) != kMadeFromTheCamera.end();
+         });
+}
+
 /// What an activity paid for on the game thread once its loader had gone, played to its results
 /// as the child would, with the frames of its scenes drawn as a window draws them, after an
 /// activity whose banner had another companion's face.
@@ -202,7 +215,7 @@ std::string PaidAfterTheLoader(const std::string& slug, const Play& play = {}) {
     const GameThread::Costs paidNow{
         now.decodes - before.decodes, now.firstUploads - before.firstUploads,
         now.programBuilds - before.programBuilds, now.voices - before.voices};
-    if (counting &&
+    if (counting && !MadeFromTheCamera(paidNow, names) &&
         paidNow.decodes + paidNow.firstUploads + paidNow.programBuilds + paidNow.voices > 0) {
       paid += fmt::format(
           "\n  frame {} of {}: {} decodes, {} first uploads, {} programs built, {} voices: {}",
@@ -233,28 +246,15 @@ constexpr std::array kDecodeModelsAsTheyMake{
     "KIN_VIS_Modeling_Clay_1",
 };
 
-/// Those whose later rounds show what they do not deal: the 3D colouring decodes the sheet picked
-/// and sends its model as the camera finds it.
-constexpr std::array kSendLaterBoardsAsTheyShow{
-    "VIS_NAT_3D_Coloring_1",
-    "VIS_NAT_3D_Coloring_Zeppelin",
-};
-
-/// Those not played on the tablet here yet. The notes runner, by that seed, reaches what it does
-/// not deal: it makes each obstacle as the road comes to it, and sends the model of one not shown
-/// before. The comparing of forms, by that seed and with one frame in six drawn, is not finished by
-/// its player (12 right answers, then no end), though `play` finishes it there. The ecosystem, by
-/// that seed and in a process of its own, still builds three programs as later worlds show (a
-/// blended lit mesh, and a textured one both near and far) that its held copies did not need.
+/// Those not played on the tablet here yet. The ecosystem, by that seed and in a process of its
+/// own, still builds three programs as later worlds show (a blended lit mesh, and a textured one
+/// both near and far) that its held copies did not need.
 constexpr std::array kSendLaterOnTheTablet{
-    "MAT_VIS_Quantify_Compare_Form_1",
-    "MUS_VIS_1_Notes_Runner",
     "NAT_VIS_1_Ecosystem",
 };
 
 bool NotReadyAheadYet(std::string_view slug) {
-  return std::ranges::find(kDecodeModelsAsTheyMake, slug) != kDecodeModelsAsTheyMake.end() ||
-         std::ranges::find(kSendLaterBoardsAsTheyShow, slug) != kSendLaterBoardsAsTheyShow.end();
+  return std::ranges::find(kDecodeModelsAsTheyMake, slug) != kDecodeModelsAsTheyMake.end();
 }
 
 using EveryRound = testing::TestWithParam<std::string>;

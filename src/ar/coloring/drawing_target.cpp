@@ -37,6 +37,7 @@ SheetGrid GridOf(const Rect& area) {
 Asset<Texture> Flatten(const Texture& screen, const Mat4& toClip, const Rect& area) {
   const SheetGrid grid = GridOf(area);
   auto flat = MakeAsset<Texture>(grid.width, grid.height);
+  flat->name = "sheet as seen";
   const std::span<Pixel> texels = flat->EditPixels();
   for (int y = 0; y < grid.height; ++y) {
     for (int x = 0; x < grid.width; ++x) {
@@ -60,7 +61,25 @@ Mat4 SideViewOnSheet(const DrawingTarget::SideView& view) {
   return flat;
 }
 
+/// Gives a part the look that takes the sheet's colours.
+void Dress(Material& material, const Asset<Texture>& picture) {
+  material.surface = kSheetColours;
+  material.SetTexture("_Capture", picture);
+}
+
+bool TakesColours(const Renderer& renderer, std::string_view filter) {
+  const Asset<Material> material = renderer.SharedMaterial();
+  return material && material->name.find(filter) != std::string::npos;
+}
+
 }  // namespace
+
+void DrawingTarget::DressAhead(Object& model, std::string_view filter) {
+  const Asset<Texture> blank = MakeAsset<Texture>(1, 1, kWhite);
+  for (const Ref<Renderer>& renderer : model.GetAllInChildren<Renderer>(Search::All)) {
+    if (TakesColours(*renderer, filter)) Dress(*renderer->GetMaterial(), blank);
+  }
+}
 
 void DrawingTarget::SetObject(Ref<Object> model) {
   baseObj = model;
@@ -68,11 +87,13 @@ void DrawingTarget::SetObject(Ref<Object> model) {
   restPoses.clear();
   if (!model) return;
   const Mat4 toModel = glm::inverse(model->WorldMatrix());
+  // Dressed as it shows once it wears the sheet, it is made ready, hidden, with the scene.
+  const Asset<Texture> blank = MakeAsset<Texture>(1, 1, kWhite);
   for (const Ref<Renderer>& renderer : model->GetAllInChildren<Renderer>(Search::All)) {
-    const Asset<Material> material = renderer->SharedMaterial();
-    if (material && material->name.find(materialNameFilter) != std::string::npos) {
+    if (TakesColours(*renderer, materialNameFilter)) {
       targetRenderers.push_back(renderer);
       restPoses.push_back(toModel * renderer->object->WorldMatrix());
+      Dress(*renderer->GetMaterial(), blank);
     }
   }
   model->SetActive(false);
@@ -142,8 +163,7 @@ Task DrawingTarget::Grab() {
   for (const Ref<Renderer>& renderer : targetRenderers) {
     if (!renderer) continue;
     const Asset<Material> material = renderer->GetMaterial();
-    material->surface = kSheetColours;
-    material->SetTexture("_Capture", picture);
+    Dress(*material, picture);
     material->SetMatrix("_UM", um);
     material->SetVector("_SheetArea", area);
     material->SetVector("_TLTR", tltr);

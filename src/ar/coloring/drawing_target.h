@@ -49,6 +49,10 @@ class DrawingTarget final : public Component {
   /// Takes the model, picks its renderers and hides it. The pose that its parts have now is the one
   /// whose side view is printed.
   void SetObject(Ref<Object> model);
+  /// Gives the parts of `model` whose material name holds `filter` the look that takes the sheet's
+  /// colours, with a blank picture for them, so that drawing the model, hidden, aside makes ready
+  /// what it draws with once it wears a sheet.
+  static void DressAhead(Object& model, std::string_view filter);
   void EnableObject() { objectEnabled = true; }
   void DisableObject() { objectEnabled = false; }
 

@@ -86,6 +86,7 @@ Asset<Texture> CameraFeed::Picture() {
   if (std::exchange(textureNumber, frame->number) != frame->number) {
     if (!texture || texture->Size() != Vec2(frame->width, frame->height)) {
       texture = MakeAsset<Texture>(frame->width, frame->height);
+      texture->name = "camera";
     }
     // The frame stays as it is while the texture holds it: it is drawn from without a copy.
     texture->ShowPixelsOf(frame, frame->pixels);

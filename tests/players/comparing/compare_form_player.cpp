@@ -7,6 +7,11 @@ namespace {
 
 using Game = Challenge_MAT_VIS_Quantify_Compare_Form_1;
 
+/// Degrees from the horizon past which the view is steep, and degrees about the upright past
+/// which a thing is far round from it.
+constexpr float kSteepest = 45;
+constexpr float kFarRound = 30;
+
 /// Turns the view by dragging until a right thing, or a wrong one for a mistake, is in the circle,
 /// and then holds still.
 const drive::Player kPlayer({"MAT_VIS_Quantify_Compare_Form_1"}, [](drive::Play& play) {
@@ -24,8 +29,17 @@ const drive::Player kPlayer({"MAT_VIS_Quantify_Compare_Form_1"}, [](drive::Play&
     }
     if (!aimed) return;
   }
-  nature_players::TurnTowards(play.driver, *game.cam->object, aimed->object->Position(),
-                              {0.5f, 0.45f});
+  // Looking far down or up, a sideways drag turns the view about the upright by much more than
+  // at the horizon, and one long enough to pass under the view brings it back where it was: the
+  // view turns to a thing far round with it raised or lowered to the horizon, and then to it.
+  const Object& eye = *game.cam->object;
+  const Vec3 at = aimed->object->Position();
+  const Vec3 heading(at.x - eye.Position().x, 0, at.z - eye.Position().z);
+  const bool steep = std::abs(eye.Forward().y) > std::sin(kSteepest * kDegToRad);
+  const bool farRound = std::abs(nature_players::Offset(eye, at).x) > kFarRound;
+  const Vec3 towards =
+      steep && farRound && heading != Vec3(0) ? eye.Position() + Normalized(heading) : at;
+  nature_players::TurnTowards(play.driver, eye, towards, {0.5f, 0.45f});
 });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/drive/tracking/camera_stage.h"
 
+#include <future>
+
 #include "platform/tracking/tracker.h"
 #include "platform/video/camera_feed.h"
 #include "tools/drive/tracking/staging.h"
@@ -85,24 +87,29 @@ void Lay(Driver& driver, const std::vector<std::string>& names, bool standing,
   if (stage.photo != photo) stage.Arrange({});
   stage.photo = photo;
   stage.Arrange(names);
-  std::vector<Print> prints;
-  for (size_t index = 0; index < stage.places.size(); ++index) {
-    if (stage.places[index].empty()) continue;
-    const Place& place = (*stage.layout)[index];
-    const Asset<Texture> artwork = PackedArtwork(stage.places[index]);
-    Print print = Print::Held(
-        photo ? ColouredIn(*artwork, photo->crayons, photo->strokes, photo->flaws.seed) : artwork,
-        kFrameSize / 2.0f + place.offset, place.width);
-    // All lie at one slant, as on a table, or all stand.
-    print.rotation =
-        AngleAxis(standing ? kStandingTilt : stage.tilt - 90, kRight) * AngleAxis(stage.turn, kUp);
-    prints.push_back(std::move(print));
-  }
-  const Asset<Texture> table = photo && photo->wooden
-                                   ? WoodenTable()
-                                   : MakeAsset<Texture>(kFrameSize.x, kFrameSize.y, kTable);
-  Present(driver, Photograph(stage.backdrop ? *stage.backdrop : *table, prints,
-                             photo ? photo->flaws : Flaws{}));
+  // The picture is made as a camera makes its own, on a thread of its own: what it reads and
+  // paints is none of the app's.
+  const auto photograph = [&] {
+    std::vector<Print> prints;
+    for (size_t index = 0; index < stage.places.size(); ++index) {
+      if (stage.places[index].empty()) continue;
+      const Place& place = (*stage.layout)[index];
+      const Asset<Texture> artwork = PackedArtwork(stage.places[index]);
+      Print print = Print::Held(
+          photo ? ColouredIn(*artwork, photo->crayons, photo->strokes, photo->flaws.seed) : artwork,
+          kFrameSize / 2.0f + place.offset, place.width);
+      // All lie at one slant, as on a table, or all stand.
+      print.rotation = AngleAxis(standing ? kStandingTilt : stage.tilt - 90, kRight) *
+                       AngleAxis(stage.turn, kUp);
+      prints.push_back(std::move(print));
+    }
+    const Asset<Texture> table = photo && photo->wooden
+                                     ? WoodenTable()
+                                     : MakeAsset<Texture>(kFrameSize.x, kFrameSize.y, kTable);
+    return Photograph(stage.backdrop ? *stage.backdrop : *table, prints,
+                      photo ? photo->flaws : Flaws{});
+  };
+  Present(driver, std::async(std::launch::async, photograph).get());
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ void MorviColoringMarkerBehaviour::Changed(bool found) {
     if (ob) ob->Destroy();
     ob = {};
     if (const Asset<ObjectTemplate> model =
-            mainScript->vfs.Require<ObjectTemplate>("Models/MORVI_" + slug)) {
+            mainScript->vfs.Require<ObjectTemplate>(Game::ModelOf(slug))) {
       Object& made = model->Instantiate(drawingTarget->object);
       made.SetLocalScale(kModelScale);
       ob = made;
@@ -164,7 +164,7 @@ Task UIMorviARView3DColoring::PutSheetOnTarget(std::string sheet) {
   Object& paper = target->object->AddChild("Sheet");
   DrawingTarget& drawing = paper.Add<DrawingTarget>();
   drawing.sideView = kSheetSideView;
-  drawing.materialNameFilter = "paper";
+  drawing.materialNameFilter = kSheetMaterial;
   MorviColoringMarkerBehaviour& listener = paper.Add<MorviColoringMarkerBehaviour>();
   listener.drawingTarget = drawing;
   listener.mainScript = mainScript;
@@ -173,8 +173,7 @@ Task UIMorviARView3DColoring::PutSheetOnTarget(std::string sheet) {
 
 void UIMorviARView3DColoring::SetImageObjectInTarget() {
   LogInfo("<challenge> - SetImageObjectInTarget() {}", Game::objectSelected);
-  imgObject->sprite =
-      mainScript->vfs.Get<Sprite>("Images/TargetObjects/" + Game::objectSelected + "_target_ar");
+  imgObject->sprite = mainScript->vfs.Get<Sprite>(Game::TargetPicture(Game::objectSelected));
 }
 
 int UIMorviARView3DColoring::GetRandomNumber(int max) {
@@ -287,11 +286,29 @@ void Game::PutItemInRow(int index, Object& row, float x, Vec2 cardSize) {
   gridOptions.push_back(option);
 }
 
+void Game::HoldEverySheet() {
+  Object& held = object->AddChild("Sheets Ahead");
+  held.SetActive(false);
+  std::vector<Asset<Texture>> pictures;
+  for (const UIMorviItemObject3DInfo& sheet : ColoringSheets()) {
+    const std::string& slug = sheet.slugObject3D;
+    if (const Asset<Sprite> picture = vfs.Get<Sprite>(TargetPicture(slug)))
+      pictures.push_back(picture->texture);
+    if (const Asset<ObjectTemplate> model = vfs.Require<ObjectTemplate>(ModelOf(slug))) {
+      Object& copy = model->Instantiate(held);
+      copy.SetLocalScale(kModelScale);
+      DrawingTarget::DressAhead(copy, kSheetMaterial);
+    }
+  }
+  DealAhead(held, pictures);
+}
+
 void Game::MakeReady() {
   complexity = Complexity::Moderate;
   vfs = VFS::InBundles({"/" + Language::Code() + "/", "/"});
   PrepareInstructions();
   BuildGridOptions();
+  HoldEverySheet();
 }
 
 void Game::Start() {

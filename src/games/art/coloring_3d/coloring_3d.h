@@ -100,6 +100,11 @@ class Challenge_VIS_NAT_3D_Coloring_1 final : public kit::BaseGame, public Ready
   static std::string SheetName(std::string_view slug) {
     return "marker_morvi_3d_" + std::string(slug);
   }
+  /// The picture of a sheet that the camera's view shows, and its model.
+  static std::string TargetPicture(std::string_view slug) {
+    return "Images/TargetObjects/" + std::string(slug) + "_target_ar";
+  }
+  static std::string ModelOf(std::string_view slug) { return "Models/MORVI_" + std::string(slug); }
 
   /// The last sheet chosen, in any run.
   static inline std::string objectSelected;
@@ -132,6 +137,9 @@ class Challenge_VIS_NAT_3D_Coloring_1 final : public kit::BaseGame, public Ready
   static float CardX(int column, int count, int index, float width, float cardWidth, float gap);
 
  private:
+  /// Holds, hidden, the picture and the model of every sheet that may be picked, dressed as the
+  /// camera's view shows them, so that the loader makes them ready with the grid.
+  void HoldEverySheet();
 };
 
 /// The six sheets, in the order of the grid.
@@ -144,6 +152,8 @@ inline constexpr DrawingTarget::SideView kSheetSideView{
     .model = {{-0.618f, -0.018f}, {1.236f, 1.236f}},
     .sheet = {{-0.27f, -0.27f}, {0.54f, 0.54f}},
 };
+/// The parts of a model that take the sheet's colours are those of this material.
+inline constexpr char kSheetMaterial[] = "paper";
 /// The model's scale on its sheet, at which it is as large as its drawing.
 inline constexpr float kModelScale = 0.45f;
 

@@ -101,6 +101,7 @@ void Game::SetUp() {
   beatKick = soundsVfs.Require<AudioClip>("kick");
   beatClap = soundsVfs.Require<AudioClip>("clap");
   BuildRoad();
+  runObstacles->HoldEveryKind(*object);
   Object& runner = vfs.Require<ObjectTemplate>("prefabs/companion_runner")->Instantiate();
   companion = runner;
   RUN_Companion& behaviour = runner.Add<RUN_Companion>();

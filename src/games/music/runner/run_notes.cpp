@@ -166,9 +166,14 @@ Task RUN_Notes::StopAfterOneNote() {
   musicPlayer->Stop();
 }
 
+namespace {
+
+constexpr std::string_view kObstacles[] = {"music_cone", "music_box", "music_frame"};
+
+}  // namespace
+
 Ref<Object> RUN_Obstacles::GetObstacle() {
   if (Random::Range(0, 100) > obstaclePercent) return {};
-  constexpr std::string_view kObstacles[] = {"music_cone", "music_box", "music_frame"};
   const std::string_view name = kObstacles[Random::Range(0, 3)];
   Object& obstacle =
       game->vfs.Require<ObjectTemplate>(fmt::format("prefabs/{}", name))->Instantiate();
@@ -180,6 +185,13 @@ Ref<Object> RUN_Obstacles::GetObstacle() {
   box.center = {0, post ? 1.1f : 0, 0};
   box.isTrigger = true;
   return obstacle;
+}
+
+void RUN_Obstacles::HoldEveryKind(Object& parent) const {
+  Object& held = parent.AddChild("ObstacleKinds");
+  held.SetActive(false);
+  for (const std::string_view name : kObstacles)
+    game->vfs.Require<ObjectTemplate>(fmt::format("prefabs/{}", name))->Instantiate(held);
 }
 
 }  // namespace brinko::runner

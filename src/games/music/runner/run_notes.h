@@ -63,6 +63,9 @@ class RUN_Obstacles final : public Component {
 
   /// A new obstacle named as its template, or none.
   Ref<Object> GetObstacle();
+  /// Holds one obstacle of each kind, hidden, under `parent`, so that what they draw with is made
+  /// ready with the road, before the road brings one of a kind not shown yet.
+  void HoldEveryKind(Object& parent) const;
 };
 
 }  // namespace brinko::runner
