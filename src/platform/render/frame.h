@@ -150,6 +150,8 @@ struct Stats {
   /// GL targets that the frame's drawing made: each is memory that software GL gives and fills,
   /// and one that keeps a picture is drawn whole when it is made.
   int targetsMade = 0;
+  /// Their pixels, all together: what the frame gave and cleared.
+  int targetPixelsMade = 0;
   /// Whether the screen still held the picture of this frame, which was then not drawn at all.
   bool unchanged = false;
   /// Otherwise, how many parts of the screen were drawn again, one after the other, and how many
