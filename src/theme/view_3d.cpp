@@ -66,7 +66,9 @@ class StagePresses final : public Component, public PointerDownHandler, public P
 /// own to the first.
 class SparePictures final : public Service {
  public:
-  static constexpr size_t kMostKept = 2;
+  /// Enough for the views of a board's level, which go as the next is dealt, beside the overlay's
+  /// companion; no more than the scene showed at once.
+  static constexpr size_t kMostKept = 8;
 
   SparePictures() {
     [[maybe_unused]] static const bool connected = [] {
