@@ -6,6 +6,7 @@
 #include "platform/physics/handlers.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -89,6 +90,8 @@ class SparePictures final : public Service {
     if (found == spare.end()) return nullptr;
     Asset<Texture> picture = std::move(found->picture);
     spare.erase(found);
+    // Painted whole by its new view, with nothing of what the last one kept.
+    Frame::ForgetPicture(*picture);
     return picture;
   }
 

@@ -125,6 +125,11 @@ struct Snapshot {
 /// is drawn for it at its end.
 std::future<Snapshot> GrabWhenDrawn();
 
+/// Forgets what that render texture holds and what was kept of it, but keeps its GL target: the
+/// next camera that paints into it paints it whole, as into a new one. For a picture that passes
+/// from one view to another.
+void ForgetPicture(const Texture& target);
+
 /// The pixels that a camera last drew into a render texture, as a new picture.
 Asset<Texture> ReadBack(const Texture& target);
 
